@@ -1,0 +1,18 @@
+# Every dependency comes from the distribution's packages, through its own CMake or pkg-config files.
+find_package(Threads REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Xml Svg Multimedia Concurrent LinguistTools)
+find_package(Boost 1.74 REQUIRED COMPONENTS system thread)
+find_package(log4cxx CONFIG REQUIRED)
+find_package(jsoncpp CONFIG REQUIRED)
+find_package(LibXml2 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
+
+if(TESSEL_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(TESSEL_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,22 @@
+# Compiler flags and launcher shared by every target of the tree.
+add_compile_options(-Wall -Wextra)
+
+# ccache with the source folder as base, so that a fresh clone in another folder hits the cache
+# filled by an earlier build of the same preset.
+find_program(TESSEL_CCACHE ccache)
+if(TESSEL_CCACHE)
+  set(_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                CCACHE_SLOPPINESS=time_macros ${TESSEL_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+endif()
+
+if(TESSEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(TESSEL_LLD ld.lld)
+if(TESSEL_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()

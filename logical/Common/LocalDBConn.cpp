@@ -1,0 +1,6 @@
+#include "logical/Common/LocalDBConn.h"
+
+namespace tessel
+{
+CLocalDBConn::CLocalDBConn() : CBaseDBConn("Local") {}
+} // namespace tessel

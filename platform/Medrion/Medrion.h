@@ -1,0 +1,8 @@
+#pragma once
+// Multimedia library.
+
+namespace Medrion
+{
+bool InitMedrion();
+void UninitMedrion();
+} // namespace Medrion

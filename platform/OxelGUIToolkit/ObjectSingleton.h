@@ -1,0 +1,43 @@
+#pragma once
+// One QObject per type, made on first use with the given parent and never deleted here. The object may be
+// destroyed by its parent or by anyone else; the next Instance() then makes a new one.
+
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QPointer>
+
+class QObject;
+
+namespace OxelGUIToolkit
+{
+template <class T> class CObjectSingleton
+{
+public:
+    // The parent is used only when a new object is made.
+    static T* Instance(QObject* parent = nullptr)
+    {
+        QMutexLocker lock(&Mutex());
+        QPointer<T>& object = Object();
+        if (object.isNull())
+        {
+            object = new T(parent);
+        }
+        return object.data();
+    }
+
+    CObjectSingleton() = delete;
+
+private:
+    static QMutex& Mutex()
+    {
+        static QMutex mutex;
+        return mutex;
+    }
+    // Never destroyed: the object may outlive static destruction (it is owned by its parent, if any).
+    static QPointer<T>& Object()
+    {
+        static QPointer<T>* object = new QPointer<T>;
+        return *object;
+    }
+};
+} // namespace OxelGUIToolkit

@@ -1,0 +1,50 @@
+#pragma once
+// One object per type, made on first use under a mutex and deleted at process exit. A class may keep
+// its constructor private and befriend OxelGUIToolkit::CUiSingleton<Self>.
+
+#include <mutex>
+
+namespace OxelGUIToolkit
+{
+template <class T> class CUiSingleton
+{
+public:
+    static T* Instance()
+    {
+        std::lock_guard<std::mutex> lock(Mutex());
+        if (s_instance == nullptr)
+        {
+            s_instance = new T();
+            // Registered after T's constructor, so whatever T made meanwhile is deleted after T.
+            static CDestroyer destroyer;
+            (void)destroyer;
+        }
+        return s_instance;
+    }
+
+    CUiSingleton() = delete;
+
+private:
+    struct CDestroyer
+    {
+        ~CDestroyer()
+        {
+            T* instance = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(Mutex());
+                instance = s_instance;
+                s_instance = nullptr;
+            }
+            delete instance;
+        }
+    };
+
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    inline static T* s_instance = nullptr;
+};
+} // namespace OxelGUIToolkit

@@ -1,0 +1,271 @@
+#include "ConnState.h"
+
+#include <Quarro/SQlite3Error.h>
+
+#include <cctype>
+
+namespace Quarro::details
+{
+namespace
+{
+// Enough for every statement a program uses repeatedly; texts beyond it are prepared per call.
+constexpr std::size_t kCacheLimit = 64;
+
+bool OnlySpaceOrSemicolons(const char* text)
+{
+    for (; *text != '\0'; ++text)
+    {
+        if (!std::isspace(static_cast<unsigned char>(*text)) && *text != ';')
+        {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+CConnState::CConnState(sqlite3* db) : m_db(db) {}
+
+CConnState::~CConnState()
+{
+    Close();
+}
+
+void CConnState::Raise(int code, const std::string& message, const std::string& sql, bool bound)
+{
+    if (bound && !sql.empty())
+    {
+        throw CSQlite3Error(code, message + " [" + sql + "]");
+    }
+    throw CSQlite3Error(code, message);
+}
+
+void CConnState::RaiseNotOpen()
+{
+    throw CSQlite3Error(SQLITE_MISUSE, "database is not open");
+}
+
+sqlite3_stmt* CConnState::Prepare(const std::string& sql, bool bound)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    std::string message;
+    const int rc = Guarded(
+        [&] { return sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size() + 1), &stmt, &tail); }, message);
+    if (rc != SQLITE_OK)
+    {
+        Raise(rc, message, sql, bound);
+    }
+    // One statement per call: a second one would be silently skipped otherwise.
+    if (tail != nullptr && !OnlySpaceOrSemicolons(tail))
+    {
+        sqlite3_stmt* extra = nullptr;
+        const int tailRc = sqlite3_prepare_v2(m_db, tail, -1, &extra, nullptr);
+        const bool hasMore = tailRc != SQLITE_OK || extra != nullptr;
+        sqlite3_finalize(extra);
+        if (hasMore)
+        {
+            sqlite3_finalize(stmt);
+            Raise(SQLITE_MISUSE, "more than one statement given where one is expected", sql, bound);
+        }
+    }
+    return stmt;
+}
+
+SLease CConnState::Acquire(const std::string& sql, bool useCache, bool bound)
+{
+    SLease lease;
+    if (useCache)
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        auto found = m_cache.find(sql);
+        if (found != m_cache.end() && !found->second.inUse)
+        {
+            found->second.inUse = true;
+            found->second.lastUse = ++m_useClock;
+            lease.stmt = found->second.stmt;
+            lease.cached = true;
+            return lease;
+        }
+    }
+    lease.stmt = Prepare(sql, bound);
+    if (useCache && lease.stmt != nullptr)
+    {
+        CacheFresh(sql, lease);
+    }
+    return lease;
+}
+
+void CConnState::CacheFresh(const std::string& sql, SLease& lease)
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    if (m_cache.count(sql) != 0)
+    {
+        return; // the cached one is busy in another record set: this one stays fresh
+    }
+    if (m_cache.size() >= kCacheLimit)
+    {
+        auto oldest = m_cache.end();
+        for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
+        {
+            if (!it->second.inUse && (oldest == m_cache.end() || it->second.lastUse < oldest->second.lastUse))
+            {
+                oldest = it;
+            }
+        }
+        if (oldest == m_cache.end())
+        {
+            return;
+        }
+        sqlite3_finalize(oldest->second.stmt);
+        m_cache.erase(oldest);
+    }
+    SCached& entry = m_cache[sql];
+    entry.stmt = lease.stmt;
+    entry.inUse = true;
+    entry.lastUse = ++m_useClock;
+    lease.cached = true;
+}
+
+void CConnState::Exec(const std::string& sql)
+{
+    std::string message;
+    const int rc = Guarded([&] { return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr); }, message);
+    if (rc != SQLITE_OK)
+    {
+        Raise(rc, message, sql, false);
+    }
+}
+
+void CConnState::Bind(sqlite3_stmt* stmt, const CSQLite3Params& params, bool copy, const std::string& sql,
+                      bool bound) const
+{
+    const int expected = stmt != nullptr ? sqlite3_bind_parameter_count(stmt) : 0;
+    if (expected != static_cast<int>(params.size()))
+    {
+        Raise(SQLITE_RANGE,
+              "bind parameter count mismatch: " + std::to_string(expected) + " expected, " +
+                  std::to_string(params.size()) + " given",
+              sql, bound);
+    }
+    sqlite3_destructor_type keep = copy ? SQLITE_TRANSIENT : SQLITE_STATIC;
+    for (int i = 0; i < expected; ++i)
+    {
+        const CSQLite3Value& value = params[static_cast<std::size_t>(i)];
+        const int slot = i + 1;
+        int rc = SQLITE_OK;
+        switch (value.GetType())
+        {
+        case CSQLite3Value::Type::Null:
+            rc = sqlite3_bind_null(stmt, slot);
+            break;
+        case CSQLite3Value::Type::Integer:
+            rc = sqlite3_bind_int64(stmt, slot, value.GetInteger());
+            break;
+        case CSQLite3Value::Type::Real:
+            rc = sqlite3_bind_double(stmt, slot, value.GetReal());
+            break;
+        case CSQLite3Value::Type::Text:
+            rc = sqlite3_bind_text64(stmt, slot, value.GetBytes().data(), value.GetBytes().size(), keep, SQLITE_UTF8);
+            break;
+        case CSQLite3Value::Type::Blob:
+            // A null pointer would bind NULL: an empty blob is a zero-length blob.
+            rc = value.GetBytes().empty()
+                     ? sqlite3_bind_zeroblob(stmt, slot, 0)
+                     : sqlite3_bind_blob64(stmt, slot, value.GetBytes().data(), value.GetBytes().size(), keep);
+            break;
+        }
+        if (rc != SQLITE_OK)
+        {
+            sqlite3_clear_bindings(stmt);
+            Raise(rc, sqlite3_errstr(rc), sql, bound);
+        }
+    }
+}
+
+bool CConnState::Step(sqlite3_stmt* stmt, const std::string& sql, bool bound) const
+{
+    if (stmt == nullptr)
+    {
+        return false;
+    }
+    std::string message;
+    const int rc = Guarded([&] { return sqlite3_step(stmt); }, message);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    {
+        sqlite3_reset(stmt);
+        Raise(rc, message, sql, bound);
+    }
+    return rc == SQLITE_ROW;
+}
+
+void CConnState::Run(const std::string& sql, const CSQLite3Params& params)
+{
+    struct SHandBack
+    {
+        CConnState& state;
+        const std::string& sql;
+        SLease lease;
+        ~SHandBack() { state.ReleaseLocked(sql, lease); }
+    } taken{*this, sql, Acquire(sql, true, true)};
+    Bind(taken.lease.stmt, params, false, sql, true);
+    while (Step(taken.lease.stmt, sql, true))
+    {
+    }
+}
+
+void CConnState::Release(const std::string& sql, const SLease& lease)
+{
+    if (lease.stmt == nullptr)
+    {
+        return;
+    }
+    std::shared_lock<std::shared_mutex> lifetime(m_lifetime);
+    ReleaseLocked(sql, lease);
+}
+
+void CConnState::ReleaseLocked(const std::string& sql, const SLease& lease)
+{
+    if (lease.stmt == nullptr)
+    {
+        return;
+    }
+    if (m_db != nullptr && lease.cached)
+    {
+        sqlite3_reset(lease.stmt);
+        sqlite3_clear_bindings(lease.stmt);
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        auto found = m_cache.find(sql);
+        if (found != m_cache.end() && found->second.stmt == lease.stmt)
+        {
+            found->second.inUse = false;
+            return;
+        }
+    }
+    // Fresh, or its connection closed meanwhile (then this may be what finally frees the connection).
+    sqlite3_finalize(lease.stmt);
+}
+
+void CConnState::Close()
+{
+    std::unique_lock<std::shared_mutex> lifetime(m_lifetime);
+    if (m_db == nullptr)
+    {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        for (auto& entry : m_cache)
+        {
+            if (!entry.second.inUse)
+            {
+                sqlite3_finalize(entry.second.stmt);
+            }
+        }
+        m_cache.clear();
+    }
+    // Statements still held by record sets keep the handle alive until they are finalized.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+} // namespace Quarro::details

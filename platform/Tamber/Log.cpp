@@ -1,0 +1,152 @@
+#include <Tamber/Log.h>
+
+#include <log4cxx/basicconfigurator.h>
+#include <log4cxx/file.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/logmanager.h>
+#include <log4cxx/propertyconfigurator.h>
+#include <log4cxx/spi/location/locationinfo.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace Tamber
+{
+namespace details
+{
+namespace
+{
+log4cxx::LoggerPtr LoggerOf(const char* category)
+{
+    if (category == nullptr || *category == '\0')
+    {
+        return log4cxx::Logger::getRootLogger();
+    }
+    return log4cxx::Logger::getLogger(category);
+}
+
+void Write(const log4cxx::LevelPtr& level, const char* category, const char* message,
+           const log4cxx::spi::LocationInfo& location)
+{
+    const log4cxx::LoggerPtr logger = LoggerOf(category);
+    if (logger->isEnabledFor(level))
+    {
+        logger->forcedLog(level, message != nullptr ? message : "", location);
+    }
+}
+
+void Write(const log4cxx::LevelPtr& level, const char* category, const char* message, const char* file,
+           const char* function, int line)
+{
+    const char* fileName = file != nullptr ? file : log4cxx::spi::LocationInfo::NA;
+    const log4cxx::spi::LocationInfo location(fileName, log4cxx::spi::LocationInfo::calcShortFileName(fileName),
+                                              function != nullptr ? function : log4cxx::spi::LocationInfo::NA_METHOD,
+                                              line);
+    Write(level, category, message, location);
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+} // namespace
+
+CLog::CLog()
+{
+    // Makes log4cxx's own process-wide objects before this one, so they outlive it.
+    log4cxx::LogManager::getLoggerRepository();
+}
+
+void CLog::Debug(const char* category, const char* message, const char* file, const char* function, int line)
+{
+    Write(log4cxx::Level::getDebug(), category, message, file, function, line);
+}
+
+void CLog::Info(const char* category, const char* message, const char* file, const char* function, int line)
+{
+    Write(log4cxx::Level::getInfo(), category, message, file, function, line);
+}
+
+void CLog::Warn(const char* category, const char* message, const char* file, const char* function, int line)
+{
+    Write(log4cxx::Level::getWarn(), category, message, file, function, line);
+}
+
+void CLog::Error(const char* category, const char* message, const char* file, const char* function, int line)
+{
+    Write(log4cxx::Level::getError(), category, message, file, function, line);
+}
+
+void CLog::Fatal(const char* category, const char* message, const char* file, const char* function, int line)
+{
+    Write(log4cxx::Level::getFatal(), category, message, file, function, line);
+}
+
+void CLog::Debug(const char* category, const char* message, const log4cxx::spi::LocationInfo& location)
+{
+    Write(log4cxx::Level::getDebug(), category, message, location);
+}
+
+void CLog::Info(const char* category, const char* message, const log4cxx::spi::LocationInfo& location)
+{
+    Write(log4cxx::Level::getInfo(), category, message, location);
+}
+
+void CLog::Warn(const char* category, const char* message, const log4cxx::spi::LocationInfo& location)
+{
+    Write(log4cxx::Level::getWarn(), category, message, location);
+}
+
+void CLog::Error(const char* category, const char* message, const log4cxx::spi::LocationInfo& location)
+{
+    Write(log4cxx::Level::getError(), category, message, location);
+}
+
+void CLog::Fatal(const char* category, const char* message, const log4cxx::spi::LocationInfo& location)
+{
+    Write(log4cxx::Level::getFatal(), category, message, location);
+}
+
+bool CLog::Configure(const std::string& propertiesFile)
+{
+    if (IsRegularFile(propertiesFile) && log4cxx::PropertyConfigurator::configure(log4cxx::File(propertiesFile)) ==
+                                             log4cxx::spi::ConfigurationStatus::Configured)
+    {
+        return true;
+    }
+    if (log4cxx::Logger::getRootLogger()->getAllAppenders().empty())
+    {
+        log4cxx::BasicConfigurator::configure();
+    }
+    return false;
+}
+
+void CLog::Shutdown()
+{
+    log4cxx::LogManager::shutdown();
+}
+
+int FormatLog(char (&buffer)[kLogBufferSize], const char* format, ...)
+{
+    buffer[0] = '\0';
+    if (format == nullptr)
+    {
+        return 0;
+    }
+    va_list args;
+    va_start(args, format);
+    const int written = std::vsnprintf(buffer, kLogBufferSize, format, args);
+    va_end(args);
+    if (written < 0)
+    {
+        buffer[0] = '\0';
+        return 0;
+    }
+    return written < static_cast<int>(kLogBufferSize) ? written : static_cast<int>(kLogBufferSize) - 1;
+}
+} // namespace details
+} // namespace Tamber

@@ -1,0 +1,37 @@
+#include "logical/Common/ConvertUtil.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(ConvertUtilTest, StdStringToUIntReadsTheLeadingNumber)
+{
+    const struct
+    {
+        const char* text;
+        unsigned int expected;
+    } cases[] = {
+        {"42", 42u},         {" 42abc", 42u}, {"\t7,8", 7u}, {"abc", 0u}, {"", 0u}, {"4294967295", 4294967295u},
+        {"-1", 4294967295u}, // an ID list stores "none" as -1
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(tessel::StdStringToUInt(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(ConvertUtilTest, FixedTextIsCutToItsWidthAndAlwaysTerminated)
+{
+    char field[4 + 1];
+    std::memset(field, 'x', sizeof(field));
+    tessel::StdStringToFixedText(field, "abcdefgh");
+    EXPECT_STREQ(field, "abcd");
+
+    tessel::StdStringToFixedText(field, "ab");
+    EXPECT_STREQ(field, "ab");
+    EXPECT_EQ(field[4], '\0');
+
+    char unterminated[3] = {'a', 'b', 'c'};
+    EXPECT_EQ(tessel::FixedTextToStdString(unterminated), "ab");
+}
+} // namespace

@@ -1,0 +1,79 @@
+#include "logical/Common/DBSchema.h"
+
+#include "logical/Common/BaseDBConn.h"
+
+#include "tests/support/AppFolderTest.h"
+#include "tests/support/LogCapture.h"
+
+#include <Quarro/SQLite3.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+using tessel::DBSchema::Database;
+using ::testing::ElementsAreArray;
+
+class DBSchemaTest : public tessel::test::CAppFolderTest
+{
+};
+
+// The column names of the table as the file has them.
+std::vector<std::string> FileColumns(tessel::CBaseDBConn& conn, const std::string& table)
+{
+    std::vector<std::string> names;
+    conn.ForEachRow("SELECT name FROM pragma_table_info(?) ORDER BY cid", {table},
+                    [&names](const Quarro::CSQLite3Recordset& row) { names.push_back(row.GetString(0)); });
+    return names;
+}
+
+TEST_F(DBSchemaTest, EntityTablesHaveTheirColumnsInTableOrder)
+{
+    const struct
+    {
+        const char* table;
+        std::vector<std::string> columns;
+    } cases[] = {
+        {"Grouping", {"ID", "Name", "IsThirdParty", "Sequence"}},
+        {"Camera",
+         {"ID", "GroupID", "Name", "ChannelID", "PID", "IsSubsystem", "StreamType", "ProtocolType", "SMSID",
+          "TranscoderStreamIDInfoID", "Sequence", "PreviewMode", "RotateType", "ChannelGUID", "PlaybackStreamType",
+          "VideoLevel", "DoorID", "StreamProtocolType", "StreamTypeDisplay"}},
+    };
+    tessel::CBaseDBConn conn("Entity");
+    ASSERT_TRUE(tessel::DBSchema::CreateMissingTables(conn, Database::Entity));
+
+    for (const auto& c : cases)
+    {
+        EXPECT_THAT(tessel::DBSchema::ColumnNames(Database::Entity, c.table), ElementsAreArray(c.columns)) << c.table;
+        EXPECT_THAT(FileColumns(conn, c.table), ElementsAreArray(c.columns)) << c.table;
+    }
+    EXPECT_TRUE(tessel::DBSchema::ColumnNames(Database::System, "Camera").empty());
+}
+
+TEST_F(DBSchemaTest, CreatingAgainKeepsTablesAndRows)
+{
+    tessel::CBaseDBConn conn("Entity");
+    ASSERT_TRUE(tessel::DBSchema::CreateMissingTables(conn, Database::Entity));
+    ASSERT_TRUE(conn.Execute("INSERT INTO Grouping (ID, Name) VALUES (?, ?)", {1, "kept"}));
+
+    ASSERT_TRUE(tessel::DBSchema::CreateMissingTables(conn, Database::Entity));
+
+    std::string name;
+    ASSERT_TRUE(conn.ForEachRow("SELECT Name FROM Grouping", {},
+                                [&name](const Quarro::CSQLite3Recordset& row) { name = row.GetString(0); }));
+    EXPECT_EQ(name, "kept");
+}
+
+TEST_F(DBSchemaTest, ADatabaseThatDidNotOpenReportsFailure)
+{
+    std::filesystem::create_directory(PathOf("Entity"));
+    tessel::test::CLogCapture log;
+    tessel::CBaseDBConn conn("Entity");
+
+    EXPECT_FALSE(tessel::DBSchema::CreateMissingTables(conn, Database::Entity));
+}
+} // namespace

@@ -1,0 +1,26 @@
+#include "tests/support/Wait.h"
+
+#include <QCoreApplication>
+
+#include <thread>
+
+namespace tessel::test
+{
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            return condition();
+        }
+        if (QCoreApplication::instance() != nullptr)
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+} // namespace tessel::test

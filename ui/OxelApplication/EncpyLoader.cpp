@@ -1,0 +1,15 @@
+#include "ui/OxelApplication/EncpyLoader.h"
+
+namespace tessel
+{
+EncpyLoader* EncpyLoader::Instance()
+{
+    static EncpyLoader loader;
+    return &loader;
+}
+
+EncpyKeyStruct EncpyLoader::GetKeyConfig() const
+{
+    return EncpyKeyStruct{};
+}
+} // namespace tessel
