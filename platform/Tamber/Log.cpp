@@ -2,6 +2,8 @@
 
 #include <log4cxx/basicconfigurator.h>
 #include <log4cxx/file.h>
+#include <log4cxx/helpers/fileinputstream.h>
+#include <log4cxx/helpers/properties.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/logmanager.h>
 #include <log4cxx/propertyconfigurator.h>
@@ -111,12 +113,45 @@ void CLog::Fatal(const char* category, const char* message, const log4cxx::spi::
     Write(log4cxx::Level::getFatal(), category, message, location);
 }
 
+namespace
+{
+// Relative log file names are taken from the folder of the properties file, not from whatever folder
+// the process was started in.
+void AnchorRelativeFiles(log4cxx::helpers::Properties& properties, const std::string& propertiesFile)
+{
+    const std::string::size_type slash = propertiesFile.rfind('/');
+    if (slash == std::string::npos)
+    {
+        return;
+    }
+    const std::string folder = propertiesFile.substr(0, slash + 1);
+    const std::string suffix = ".File";
+    for (const log4cxx::LogString& key : properties.propertyNames())
+    {
+        if (key.size() <= suffix.size() || key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+        {
+            continue;
+        }
+        const log4cxx::LogString value = properties.getProperty(key);
+        if (!value.empty() && value[0] != '/' && value.find("${") == log4cxx::LogString::npos)
+        {
+            properties.setProperty(key, folder + value);
+        }
+    }
+}
+} // namespace
+
 bool CLog::Configure(const std::string& propertiesFile)
 {
-    if (IsRegularFile(propertiesFile) && log4cxx::PropertyConfigurator::configure(log4cxx::File(propertiesFile)) ==
-                                             log4cxx::spi::ConfigurationStatus::Configured)
+    if (IsRegularFile(propertiesFile))
     {
-        return true;
+        log4cxx::helpers::Properties properties;
+        properties.load(std::make_shared<log4cxx::helpers::FileInputStream>(propertiesFile));
+        AnchorRelativeFiles(properties, propertiesFile);
+        if (log4cxx::PropertyConfigurator::configure(properties) == log4cxx::spi::ConfigurationStatus::Configured)
+        {
+            return true;
+        }
     }
     if (log4cxx::Logger::getRootLogger()->getAllAppenders().empty())
     {

@@ -78,14 +78,13 @@ TEST_F(LogConfigureTest, ConfigureReadsThePropertiesFileOrFallsBackToTheConsole)
 
     WriteFile("log.properties", "log4j.rootLogger=WARN, file\n"
                                 "log4j.appender.file=org.apache.log4j.FileAppender\n"
-                                "log4j.appender.file.File=" +
-                                    PathOf("client.log") +
-                                    "\n"
-                                    "log4j.appender.file.layout=org.apache.log4j.PatternLayout\n"
-                                    "log4j.appender.file.layout.ConversionPattern=%p %c %m%n\n");
+                                "log4j.appender.file.File=log/client.log\n"
+                                "log4j.appender.file.layout=org.apache.log4j.PatternLayout\n"
+                                "log4j.appender.file.layout.ConversionPattern=%p %c %m%n\n");
     ASSERT_TRUE(Tamber::details::CLog::Configure(PathOf("log.properties")));
     TLOG_INFO("Cfg", "below the threshold");
     TLOG_WARN("Cfg", "written %d", 1);
     Tamber::details::CLog::Shutdown();
-    EXPECT_EQ(ReadFile("client.log"), "WARN Cfg written 1\n");
+    // A relative file name is taken from the folder of the properties file.
+    EXPECT_EQ(ReadFile("log/client.log"), "WARN Cfg written 1\n");
 }
