@@ -1,0 +1,36 @@
+#pragma once
+
+#include "logical/AbstractDeviceStruct.h"
+#include "logical/AbstractNorvDeviceElement.h"
+#include "logical/DeviceDefine.h"
+
+#include <string>
+
+namespace tessel
+{
+class IACSDoorObserver;
+struct TriggerActionStruct;
+
+// An access-control door. The Reserved places stand for operations that the system never calls.
+class IAbstractACSDoor : public IAbstractNorvDeviceElement
+{
+public:
+    ~IAbstractACSDoor() override = default;
+
+    virtual std::string GetDoorGUID() const = 0;
+    virtual std::string GetDoorName() const = 0;
+    virtual void Reserved21() {}
+    virtual int GetDoorNo() const = 0;
+    virtual void Reserved23() {}
+    virtual AbstractACSDoorStruct ToStruct() const = 0;
+    virtual bool IsOnline() const = 0;
+    virtual void SetDoorVisible(bool visible) = 0;
+    virtual bool GetEvent(TriggerActionStruct& action, Event::EventType type) const = 0;
+    virtual bool SetEvent(Event::EventType type, const TriggerActionStruct& action) = 0;
+    virtual void Reserved29() {}
+    virtual void Reserved30() {}
+    virtual void RegisterObserver(IACSDoorObserver* observer) = 0;
+    virtual void Reserved32() {}
+    virtual void UnregisterObserver(IACSDoorObserver* observer) = 0;
+};
+} // namespace tessel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "logical/AbstractDeviceStruct.h"
+#include "logical/BaseAbstractDeviceManager.h"
+
+#include <string>
+#include <vector>
+
+namespace tessel
+{
+class IAbstractRegion;
+
+// The manager of the alarm panels. Every list operation answers false on failure, with the reason in the calling
+// thread's last error; on success every element in the list is a copy to be given back to this manager.
+// The Reserved places stand for operations that the system never calls.
+class IAbstractCalvorDeviceManager : public IBaseAbstractDeviceManager
+{
+public:
+    virtual void Reserved3() {}
+    virtual void Reserved4() {}
+    virtual bool GetDeviceStructByID(AbstractDeviceStruct& record, unsigned int deviceId) = 0;
+    virtual void Reserved6() {}
+    virtual void Reserved7() {}
+    virtual void Reserved8() {}
+    virtual void Reserved9() {}
+    virtual void Reserved10() {}
+    virtual void Reserved11() {}
+    virtual void Reserved12() {}
+    virtual void Reserved13() {}
+    virtual void Reserved14() {}
+    virtual void Reserved15() {}
+    virtual void Reserved16() {}
+    virtual void Reserved17() {}
+    virtual bool GetZoneStruct(AbstractRegionStruct& record, unsigned int zoneKey) = 0;
+    virtual void Reserved19() {}
+    virtual void Reserved20() {}
+    virtual void Reserved21() {}
+    virtual void Reserved22() {}
+    virtual bool CreateZoneCopys(std::vector<IAbstractRegion*>& zones, unsigned int deviceId) = 0;
+    virtual bool DestroyRegionCopy(IAbstractRegion* zone) = 0;
+
+    virtual ~IAbstractCalvorDeviceManager() = default;
+};
+} // namespace tessel

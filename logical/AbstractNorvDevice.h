@@ -1,0 +1,91 @@
+#pragma once
+
+#include "logical/AbstractDevice.h"
+#include "logical/AbstractDeviceStruct.h"
+
+namespace tessel
+{
+// A device of the maker, handed out as a copy (CreateDeviceCopy of its manager) and given back to the same
+// manager (DestroyDeviceCopy). The places of the operations are shared with the plug-ins; the Reserved ones
+// stand for operations that the system never calls.
+class IAbstractNorvDevice : public IAbstractDevice
+{
+public:
+    ~IAbstractNorvDevice() override = default;
+
+    virtual void Reserved3() {}
+    virtual void Reserved4() {}
+    virtual void Reserved5() {}
+    virtual void Reserved6() {}
+    virtual void Reserved7() {}
+    virtual void Reserved8() {}
+    virtual void Reserved9() {}
+    virtual void Reserved10() {}
+    virtual void Reserved11() {}
+    virtual void Reserved12() {}
+    virtual void Reserved13() {}
+    virtual void Reserved14() {}
+    virtual void Reserved15() {}
+    virtual void Reserved16() {}
+    virtual bool Logout() = 0;
+    virtual void Reserved18() {}
+    virtual void Reserved19() {}
+    virtual void Reserved20() {}
+    virtual void Reserved21() {}
+    virtual void Reserved22() {}
+    virtual void Reserved23() {}
+    virtual void Reserved24() {}
+    virtual void Reserved25() {}
+    virtual void Reserved26() {}
+    virtual void Reserved27() {}
+    virtual void Reserved28() {}
+    virtual void Reserved29() {}
+    virtual void Reserved30() {}
+    // The device checks its online state and reports it to its observers.
+    virtual void RefreshOnlineState() = 0;
+    virtual void Reserved32() {}
+    virtual void Reserved33() {}
+    virtual void Reserved34() {}
+    virtual void Reserved35() {}
+    virtual void Reserved36() {}
+    virtual void Reserved37() {}
+    virtual void Reserved38() {}
+    virtual void Reserved39() {}
+    virtual void Reserved40() {}
+    virtual void Reserved41() {}
+    virtual void Reserved42() {}
+    virtual void Reserved43() {}
+    virtual void Reserved44() {}
+    virtual void Reserved45() {}
+    virtual void Reserved46() {}
+    virtual void Reserved47() {}
+    virtual void Reserved48() {}
+    virtual void Reserved49() {}
+    virtual void Reserved50() {}
+    virtual void Reserved51() {}
+    virtual void Reserved52() {}
+    virtual void Reserved53() {}
+    virtual void Reserved54() {}
+    virtual void Reserved55() {}
+    virtual bool GetAlarmInputStructByNo(AbstractAlarmInputStruct& record, unsigned int inputNo) const = 0;
+    virtual void Reserved57() {}
+    virtual void Reserved58() {}
+    virtual void Reserved59() {}
+    virtual void Reserved60() {}
+    virtual void Reserved61() {}
+    virtual void Reserved62() {}
+    virtual void Reserved63() {}
+    virtual void Reserved64() {}
+    virtual void Reserved65() {}
+    virtual bool GetDoorStructByNo(AbstractACSDoorStruct& record, unsigned int doorNo) const = 0;
+    virtual void Reserved67() {}
+    virtual bool GetCardReaderStructByNo(AbstractACSCardReaderStruct& record, unsigned int readerNo) const = 0;
+    virtual void Reserved69() {}
+    virtual void Reserved70() {}
+    virtual void Reserved71() {}
+    virtual void Reserved72() {}
+    virtual void Reserved73() {}
+    virtual void Reserved74() {}
+    virtual bool GetRegionStructByNo(AbstractRegionStruct& record, unsigned int regionNo) const = 0;
+};
+} // namespace tessel

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "logical/AbstractDeviceStruct.h"
+#include "logical/BaseAbstractDeviceManager.h"
+
+#include <string>
+#include <vector>
+
+namespace tessel
+{
+class IAbstractACSDoor;
+class IAbstractAlarmInput;
+class IAbstractAlarmOutput;
+class IAbstractChannel;
+class IAbstractController;
+class IAbstractDecodeOutput;
+class IAbstractNorvDevice;
+class IAbstractRegion;
+
+// The manager of the maker's own devices. The login ID is the device network library's login handle. Every list
+// operation answers false on failure, with the reason in the calling thread's last error; on success every element in
+// the list is a copy to be given back to this manager. The Reserved places stand for operations that the system never
+// calls.
+class IAbstractNorvDeviceManager : public IBaseAbstractDeviceManager
+{
+public:
+    virtual bool GetDeviceStructByGUID(AbstractNorvDeviceStruct& record, const std::string& deviceGuid) = 0;
+    virtual void Reserved4() {}
+    virtual bool GetDeviceStructForLoginID(AbstractNorvDeviceStruct& record, int loginId) = 0;
+    // Null for an unknown device.
+    virtual IAbstractNorvDevice* CreateDeviceCopy(const std::string& deviceGuid) = 0;
+    virtual void Reserved7() {}
+    virtual void Reserved8() {}
+    virtual void DestroyDeviceCopy(IAbstractNorvDevice* device) = 0;
+    virtual void Reserved10() {}
+    virtual void Reserved11() {}
+    virtual void Reserved12() {}
+    virtual void Reserved13() {}
+    virtual void Reserved14() {}
+    virtual bool GetChannelStruct(AbstractChannelStruct& record, unsigned int channelNo, int loginId) = 0;
+    virtual void Reserved16() {}
+    virtual void Reserved17() {}
+    virtual bool GetChannelStructsByDeviceGUID(std::vector<AbstractChannelStruct>& records,
+                                               const std::string& deviceGuid) = 0;
+    virtual bool GetChannelStructs(std::vector<AbstractChannelStruct>& records, int loginId) = 0;
+    virtual void Reserved20() {}
+    // Null for an unknown channel.
+    virtual IAbstractChannel* CreateChannelCopy(const std::string& channelGuid) = 0;
+    // The channel copies of a device; the import uses this listing when its listing flag is set, the next otherwise.
+    virtual bool CreateChannelCopysForListing(std::vector<IAbstractChannel*>& channels,
+                                              const std::string& deviceGuid) = 0;
+    virtual bool CreateChannelCopys(std::vector<IAbstractChannel*>& channels, const std::string& deviceGuid) = 0;
+    virtual bool DestroyChannelCopy(const IAbstractChannel* channel) = 0;
+    virtual void Reserved25() {}
+    virtual bool GetAlarmInputStruct(AbstractAlarmInputStruct& record, unsigned int inputNo, int loginId) = 0;
+    virtual void Reserved27() {}
+    virtual bool GetAllAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) = 0;
+    virtual void Reserved29() {}
+    virtual bool GetWirelessAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) = 0;
+    virtual bool GetHelpAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) = 0;
+    virtual void Reserved32() {}
+    virtual bool CreateAlarmInputCopys(std::vector<IAbstractAlarmInput*>& inputs, const std::string& deviceGuid) = 0;
+    virtual bool DestroyAlarmInputCopy(const IAbstractAlarmInput* input) = 0;
+    virtual void Reserved35() {}
+    virtual bool GetDecodeOutputStruct(AbstractDecodeOutputStruct& record, unsigned int outputNo, int loginId) = 0;
+    virtual void Reserved37() {}
+    virtual bool GetDecodeOutputStructs(std::vector<AbstractDecodeOutputStruct>& records, int loginId) = 0;
+    virtual void Reserved39() {}
+    virtual void Reserved40() {}
+    virtual bool DestroyDecodeOutputCopy(const IAbstractDecodeOutput* output) = 0;
+    virtual void Reserved42() {}
+    virtual void Reserved43() {}
+    virtual void Reserved44() {}
+    virtual void Reserved45() {}
+    virtual void Reserved46() {}
+    virtual void Reserved47() {}
+    virtual void Reserved48() {}
+    virtual void Reserved49() {}
+    virtual void Reserved50() {}
+    virtual void Reserved51() {}
+    virtual void Reserved52() {}
+    virtual void Reserved53() {}
+    virtual void Reserved54() {}
+    virtual void Reserved55() {}
+    virtual void Reserved56() {}
+    virtual void Reserved57() {}
+    virtual void Reserved58() {}
+    virtual void Reserved59() {}
+    virtual void Reserved60() {}
+    virtual void Reserved61() {}
+    virtual void Reserved62() {}
+    virtual void Reserved63() {}
+    virtual void Reserved64() {}
+    virtual void Reserved65() {}
+    virtual bool CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid,
+                                 int reserved) = 0;
+    virtual bool DestroyDoorCopy(IAbstractACSDoor* door) = 0;
+    virtual void Reserved68() {}
+    virtual void Reserved69() {}
+    virtual void Reserved70() {}
+    virtual void Reserved71() {}
+    virtual void Reserved72() {}
+    virtual void Reserved73() {}
+    virtual void Reserved74() {}
+    virtual void Reserved75() {}
+    virtual void Reserved76() {}
+    virtual void Reserved77() {}
+    virtual void Reserved78() {}
+    virtual void Reserved79() {}
+    virtual void Reserved80() {}
+    virtual void Reserved81() {}
+    virtual void Reserved82() {}
+    virtual bool CreateControllerCopys(std::vector<IAbstractController*>& controllers,
+                                       const std::string& deviceGuid) = 0;
+    virtual bool DestroyControllerCopy(IAbstractController* controller) = 0;
+    virtual void Reserved85() {}
+    virtual bool GetRegionStruct(AbstractRegionStruct& record, unsigned int regionNo, int loginId) = 0;
+    virtual void Reserved87() {}
+    virtual void Reserved88() {}
+    virtual void Reserved89() {}
+    virtual bool CreateRegionCopys(std::vector<IAbstractRegion*>& regions, const std::string& deviceGuid) = 0;
+    virtual bool DestroyRegionCopy(IAbstractRegion* region) = 0;
+    virtual void Reserved92() {}
+    virtual void Reserved93() {}
+    virtual void Reserved94() {}
+    virtual void Reserved95() {}
+    virtual void Reserved96() {}
+    virtual void Reserved97() {}
+    virtual void Reserved98() {}
+    virtual void Reserved99() {}
+    virtual void Reserved100() {}
+    virtual void Reserved101() {}
+    virtual void Reserved102() {}
+    virtual void Reserved103() {}
+    virtual void Reserved104() {}
+    virtual void Reserved105() {}
+    virtual void Reserved106() {}
+    virtual void Reserved107() {}
+    virtual void Reserved108() {}
+    virtual void Reserved109() {}
+    virtual void Reserved110() {}
+    virtual void Reserved111() {}
+    virtual void Reserved112() {}
+    virtual void Reserved113() {}
+    virtual void Reserved114() {}
+    virtual void Reserved115() {}
+    virtual void Reserved116() {}
+    virtual void Reserved117() {}
+    virtual void Reserved118() {}
+    virtual void Reserved119() {}
+    virtual bool CreateAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>& outputs, const std::string& deviceGuid,
+                                        int reserved) = 0;
+    virtual bool DestroyAlarmOutputCopy(IAbstractAlarmOutput* output) = 0;
+
+    virtual ~IAbstractNorvDeviceManager() = default;
+};
+} // namespace tessel

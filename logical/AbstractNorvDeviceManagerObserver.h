@@ -1,0 +1,21 @@
+#pragma once
+
+#include "logical/Entity/BaseObserver.h"
+#include <string>
+
+namespace tessel
+{
+// Called by the device layer on its own threads.
+class IAbstractNorvDeviceManagerObserver : public IBaseObserver
+{
+public:
+    struct Param
+    {
+        int iState = -1;
+        std::string strDeviceGUID;
+    };
+
+    virtual void UpdateAbstractNorvDeviceManagerState(const Param& param) = 0;
+    virtual ~IAbstractNorvDeviceManagerObserver() = default;
+};
+} // namespace tessel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "logical/AbstractDevice.h"
+
+namespace tessel
+{
+// A device of the cloud service.
+class IAbstractQuelt : public IAbstractDevice
+{
+public:
+    ~IAbstractQuelt() override = default;
+};
+} // namespace tessel

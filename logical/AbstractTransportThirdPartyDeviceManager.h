@@ -1,0 +1,33 @@
+#pragma once
+
+#include "logical/AbstractDeviceStruct.h"
+#include "logical/BaseAbstractDeviceManager.h"
+
+#include <string>
+#include <vector>
+
+namespace tessel
+{
+class IAbstractChannel;
+
+// The manager of other makers' transport devices. Every list operation answers false on failure, with the reason in the
+// calling thread's last error; on success every element in the list is a copy to be given back to this manager. The
+// Reserved places stand for operations that the system never calls.
+class IAbstractTransportThirdPartyDeviceManager : public IBaseAbstractDeviceManager
+{
+public:
+    virtual void Reserved3() {}
+    virtual void Reserved4() {}
+    virtual void Reserved5() {}
+    virtual void Reserved6() {}
+    virtual void Reserved7() {}
+    virtual void Reserved8() {}
+    virtual void Reserved9() {}
+    virtual void Reserved10() {}
+    virtual void Reserved11() {}
+    virtual bool CreateChannelCopys(std::vector<IAbstractChannel*>& channels, unsigned int deviceId) = 0;
+    virtual bool DestroyChannelCopy(const IAbstractChannel* channel) = 0;
+
+    virtual ~IAbstractTransportThirdPartyDeviceManager() = default;
+};
+} // namespace tessel

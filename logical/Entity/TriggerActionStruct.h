@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tessel
+{
+// The linkage of one event of a node.
+struct TriggerActionStruct
+{
+    bool TriggerAlarmSound = false;
+    unsigned int TriggerSoundID = 0xFFFFFFFF;
+    bool TriggerSendEmail = false;
+    bool TriggerEMap = false;
+    bool TriggerVideo = false;
+    bool TriggerTVWall = false;
+    unsigned int TriggerCameraID = 0xFFFFFFFF; // 0xFFFFFFFF: no linked camera
+};
+} // namespace tessel

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "logical/AbstractDeviceStruct.h"
+#include "logical/AbstractNorvDevice.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+// One device of a CFakeNorvDeviceManager, shared by the manager and every copy of the device.
+struct FakeNorvDeviceData
+{
+    AbstractNorvDeviceStruct stRecord; // stRecord.iUserID is the login ID
+    // Element records that device copies answer by number.
+    std::map<unsigned int, AbstractAlarmInputStruct> mapAlarmInputs;
+    std::map<unsigned int, AbstractACSDoorStruct> mapDoors;
+    std::map<unsigned int, AbstractACSCardReaderStruct> mapCardReaders;
+    std::map<unsigned int, AbstractRegionStruct> mapRegions;
+    // The manager's lists of the device.
+    std::vector<AbstractAlarmInputStruct> vecWirelessAlarmInputs;
+    std::vector<AbstractAlarmInputStruct> vecHelpAlarmInputs;
+    std::vector<AbstractDecodeOutputStruct> vecDecodeOutputs;
+
+    std::atomic<int> iLogoutCount{0};
+    std::atomic<int> iRefreshCount{0};
+};
+
+class CFakeNorvDevice final : public IAbstractNorvDevice
+{
+public:
+    explicit CFakeNorvDevice(std::shared_ptr<FakeNorvDeviceData> data) : m_data(std::move(data)) {}
+
+    std::string GetPluginID() const override { return m_data->stRecord.strPluginID; }
+    bool Logout() override
+    {
+        ++m_data->iLogoutCount;
+        return true;
+    }
+    void RefreshOnlineState() override { ++m_data->iRefreshCount; }
+    bool GetAlarmInputStructByNo(AbstractAlarmInputStruct& record, unsigned int inputNo) const override
+    {
+        return Find(m_data->mapAlarmInputs, inputNo, record);
+    }
+    bool GetDoorStructByNo(AbstractACSDoorStruct& record, unsigned int doorNo) const override
+    {
+        return Find(m_data->mapDoors, doorNo, record);
+    }
+    bool GetCardReaderStructByNo(AbstractACSCardReaderStruct& record, unsigned int readerNo) const override
+    {
+        return Find(m_data->mapCardReaders, readerNo, record);
+    }
+    bool GetRegionStructByNo(AbstractRegionStruct& record, unsigned int regionNo) const override
+    {
+        return Find(m_data->mapRegions, regionNo, record);
+    }
+
+private:
+    // An unknown number leaves a trace in the record, as a careless plug-in would.
+    template <class Record>
+    static bool Find(const std::map<unsigned int, Record>& records, unsigned int no, Record& record)
+    {
+        auto it = records.find(no);
+        if (it == records.end())
+        {
+            record.strPluginID = "partial";
+            return false;
+        }
+        record = it->second;
+        return true;
+    }
+
+    std::shared_ptr<FakeNorvDeviceData> m_data;
+};
+} // namespace tessel::test

@@ -1,0 +1,522 @@
+#include "tests/fakes/FakeNorvDeviceManager.h"
+
+#include "logical/AbstractACSDoor.h"
+#include "logical/AbstractAlarmOutput.h"
+#include "logical/AbstractController.h"
+#include "logical/AbstractDecodeOutput.h"
+
+namespace tessel::test
+{
+namespace
+{
+// The device properties an element carries in the head of its record.
+void FillHead(DeviceElementStruct& head, const AbstractNorvDeviceStruct& device)
+{
+    head.strPluginID = device.strPluginID;
+    head.uiDeviceID = device.uiDeviceID;
+    head.iUserID = device.iUserID;
+    head.strDeviceName = device.strDeviceName;
+    head.eDeviceCategory = device.eDeviceCategory;
+    head.iCompanyType = device.iCompanyType;
+    head.iDeviceType = device.iDeviceType;
+    head.byCharEncodeType = device.byCharEncodeType;
+    head.strSN = device.strSN;
+    head.strIPAddress = device.strIPAddress;
+    head.usPort = device.usPort;
+    head.iStartAChanNo = device.iStartAChanNo;
+    head.stLoginParam = device.stDetail.stLoginParam;
+}
+
+template <class Data>
+void Start(Data& data, const std::string& pluginId, const std::string& deviceGuid,
+           const std::shared_ptr<FakeNorvDeviceData>& device)
+{
+    if (device)
+    {
+        FillHead(data.stRecord, device->stRecord);
+    }
+    data.stRecord.strPluginID = pluginId;
+    data.stRecord.strDeviceGUID = deviceGuid;
+}
+
+template <class Record> void Scribble(Record& record)
+{
+    record.strPluginID = "partial";
+}
+
+template <class Record> void Scribble(std::vector<Record>& records)
+{
+    records.emplace_back();
+    records.back().strPluginID = "partial";
+}
+} // namespace
+
+CFakeNorvDeviceManager::CFakeNorvDeviceManager(const std::string& pluginId, int managerType)
+    : CFakeDeviceManager(pluginId, managerType)
+{
+}
+
+CFakeNorvDeviceManager::~CFakeNorvDeviceManager() = default;
+
+std::shared_ptr<FakeNorvDeviceData> CFakeNorvDeviceManager::AddDevice(const std::string& deviceGuid, int loginId)
+{
+    auto device = std::make_shared<FakeNorvDeviceData>();
+    device->stRecord.strPluginID = PluginID();
+    device->stRecord.strDeviceGUID = deviceGuid;
+    device->stRecord.iUserID = loginId;
+    device->stRecord.eDeviceCategory = Device::ENCODE_DEVICE;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecDevices.push_back(device);
+    return device;
+}
+
+std::shared_ptr<FakeChannelData> CFakeNorvDeviceManager::AddChannel(const std::string& deviceGuid,
+                                                                    const std::string& channelGuid, int channelNo)
+{
+    auto channel = std::make_shared<FakeChannelData>();
+    Start(*channel, PluginID(), deviceGuid, DeviceByGUID(deviceGuid));
+    channel->stRecord.strChannelGUID = channelGuid;
+    channel->stRecord.iChannelNo = channelNo;
+    channel->stRecord.iChannelID = channelNo;
+    channel->stRecord.bEnable = true;
+    channel->stRecord.bOnline = true;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecChannels.push_back(channel);
+    return channel;
+}
+
+std::shared_ptr<FakeAlarmInputData> CFakeNorvDeviceManager::AddAlarmInput(const std::string& deviceGuid,
+                                                                          const std::string& inputGuid, int inputNo)
+{
+    auto input = std::make_shared<FakeAlarmInputData>();
+    Start(*input, PluginID(), deviceGuid, DeviceByGUID(deviceGuid));
+    input->stRecord.strAlarmInputGUID = inputGuid;
+    input->stRecord.iAlarmInputNo = inputNo;
+    input->stRecord.uiAlarmInputID = static_cast<unsigned int>(inputNo);
+    input->stRecord.bOnline = true;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecAlarmInputs.push_back(input);
+    return input;
+}
+
+std::shared_ptr<FakeRegionData> CFakeNorvDeviceManager::AddRegion(const std::string& deviceGuid,
+                                                                  const std::string& regionGuid, int regionNo)
+{
+    auto region = std::make_shared<FakeRegionData>();
+    Start(*region, PluginID(), deviceGuid, DeviceByGUID(deviceGuid));
+    region->stRecord.strRegionGUID = regionGuid;
+    region->stRecord.iRegionNo = regionNo;
+    region->stRecord.bOnline = true;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecRegions.push_back(region);
+    return region;
+}
+
+std::shared_ptr<FakeNorvDeviceData> CFakeNorvDeviceManager::DeviceByGUID(const std::string& deviceGuid) const
+{
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    for (const auto& device : m_vecDevices)
+    {
+        if (device->stRecord.strDeviceGUID == deviceGuid)
+        {
+            return device;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<FakeNorvDeviceData> CFakeNorvDeviceManager::DeviceByLoginID(int loginId) const
+{
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    for (const auto& device : m_vecDevices)
+    {
+        if (device->stRecord.iUserID == loginId)
+        {
+            return device;
+        }
+    }
+    return nullptr;
+}
+
+bool CFakeNorvDeviceManager::GetDeviceStructByGUID(AbstractNorvDeviceStruct& record, const std::string& deviceGuid)
+{
+    auto device = DeviceByGUID(deviceGuid);
+    if (Enter("GetDeviceStructByGUID") || !device)
+    {
+        Scribble(record);
+        return false;
+    }
+    record = device->stRecord;
+    return true;
+}
+
+bool CFakeNorvDeviceManager::GetDeviceStructForLoginID(AbstractNorvDeviceStruct& record, int loginId)
+{
+    auto device = DeviceByLoginID(loginId);
+    if (Enter("GetDeviceStructForLoginID") || !device)
+    {
+        Scribble(record);
+        return false;
+    }
+    record = device->stRecord;
+    return true;
+}
+
+IAbstractNorvDevice* CFakeNorvDeviceManager::CreateDeviceCopy(const std::string& deviceGuid)
+{
+    auto device = DeviceByGUID(deviceGuid);
+    if (Enter("CreateDeviceCopy") || !device)
+    {
+        return nullptr;
+    }
+    return HandOut(new CFakeNorvDevice(device));
+}
+
+void CFakeNorvDeviceManager::DestroyDeviceCopy(IAbstractNorvDevice* device)
+{
+    Release("DestroyDeviceCopy", device);
+}
+
+bool CFakeNorvDeviceManager::GetChannelStruct(AbstractChannelStruct& record, unsigned int channelNo, int loginId)
+{
+    const bool fail = Enter("GetChannelStruct");
+    auto device = DeviceByLoginID(loginId);
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    if (!fail && device)
+    {
+        for (const auto& channel : m_vecChannels)
+        {
+            if (channel->stRecord.strDeviceGUID == device->stRecord.strDeviceGUID &&
+                static_cast<unsigned int>(channel->stRecord.iChannelNo) == channelNo)
+            {
+                record = channel->stRecord;
+                return true;
+            }
+        }
+    }
+    Scribble(record);
+    return false;
+}
+
+bool CFakeNorvDeviceManager::GetChannelStructsByDeviceGUID(std::vector<AbstractChannelStruct>& records,
+                                                           const std::string& deviceGuid)
+{
+    if (Enter("GetChannelStructsByDeviceGUID") || !DeviceByGUID(deviceGuid))
+    {
+        Scribble(records);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    records.clear();
+    for (const auto& channel : m_vecChannels)
+    {
+        if (channel->stRecord.strDeviceGUID == deviceGuid)
+        {
+            records.push_back(channel->stRecord);
+        }
+    }
+    return true;
+}
+
+bool CFakeNorvDeviceManager::GetChannelStructs(std::vector<AbstractChannelStruct>& records, int loginId)
+{
+    auto device = DeviceByLoginID(loginId);
+    if (Enter("GetChannelStructs") || !device)
+    {
+        Scribble(records);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    records.clear();
+    for (const auto& channel : m_vecChannels)
+    {
+        if (channel->stRecord.strDeviceGUID == device->stRecord.strDeviceGUID)
+        {
+            records.push_back(channel->stRecord);
+        }
+    }
+    return true;
+}
+
+IAbstractChannel* CFakeNorvDeviceManager::CreateChannelCopy(const std::string& channelGuid)
+{
+    if (Enter("CreateChannelCopy"))
+    {
+        return nullptr;
+    }
+    std::shared_ptr<FakeChannelData> found;
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        for (const auto& channel : m_vecChannels)
+        {
+            if (channel->stRecord.strChannelGUID == channelGuid)
+            {
+                found = channel;
+                break;
+            }
+        }
+    }
+    return found ? HandOut(new CFakeChannel(found)) : nullptr;
+}
+
+bool CFakeNorvDeviceManager::ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,
+                                              const std::string& deviceGuid)
+{
+    if (Enter(operation))
+    {
+        return false;
+    }
+    std::vector<std::shared_ptr<FakeChannelData>> listed;
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        for (const auto& channel : m_vecChannels)
+        {
+            if (channel->stRecord.strDeviceGUID == deviceGuid)
+            {
+                listed.push_back(channel);
+            }
+        }
+    }
+    channels.clear();
+    for (const auto& channel : listed)
+    {
+        channels.push_back(HandOut(new CFakeChannel(channel)));
+    }
+    return true;
+}
+
+bool CFakeNorvDeviceManager::CreateChannelCopysForListing(std::vector<IAbstractChannel*>& channels,
+                                                          const std::string& deviceGuid)
+{
+    return ListChannelCopys("CreateChannelCopysForListing", channels, deviceGuid);
+}
+
+bool CFakeNorvDeviceManager::CreateChannelCopys(std::vector<IAbstractChannel*>& channels, const std::string& deviceGuid)
+{
+    return ListChannelCopys("CreateChannelCopys", channels, deviceGuid);
+}
+
+bool CFakeNorvDeviceManager::DestroyChannelCopy(const IAbstractChannel* channel)
+{
+    return Release("DestroyChannelCopy", channel);
+}
+
+bool CFakeNorvDeviceManager::GetAlarmInputStruct(AbstractAlarmInputStruct& record, unsigned int inputNo, int loginId)
+{
+    const bool fail = Enter("GetAlarmInputStruct");
+    auto device = DeviceByLoginID(loginId);
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    if (!fail && device)
+    {
+        for (const auto& input : m_vecAlarmInputs)
+        {
+            if (input->stRecord.strDeviceGUID == device->stRecord.strDeviceGUID &&
+                static_cast<unsigned int>(input->stRecord.iAlarmInputNo) == inputNo)
+            {
+                record = input->stRecord;
+                return true;
+            }
+        }
+    }
+    Scribble(record);
+    return false;
+}
+
+bool CFakeNorvDeviceManager::GetAllAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId)
+{
+    auto device = DeviceByLoginID(loginId);
+    if (Enter("GetAllAlarmInputStructs") || !device)
+    {
+        Scribble(records);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    records.clear();
+    for (const auto& input : m_vecAlarmInputs)
+    {
+        if (input->stRecord.strDeviceGUID == device->stRecord.strDeviceGUID)
+        {
+            records.push_back(input->stRecord);
+        }
+    }
+    return true;
+}
+
+bool CFakeNorvDeviceManager::GetWirelessAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId)
+{
+    auto device = DeviceByLoginID(loginId);
+    if (Enter("GetWirelessAlarmInputStructs") || !device)
+    {
+        Scribble(records);
+        return false;
+    }
+    records = device->vecWirelessAlarmInputs;
+    return true;
+}
+
+bool CFakeNorvDeviceManager::GetHelpAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId)
+{
+    auto device = DeviceByLoginID(loginId);
+    if (Enter("GetHelpAlarmInputStructs") || !device)
+    {
+        Scribble(records);
+        return false;
+    }
+    records = device->vecHelpAlarmInputs;
+    return true;
+}
+
+bool CFakeNorvDeviceManager::CreateAlarmInputCopys(std::vector<IAbstractAlarmInput*>& inputs,
+                                                   const std::string& deviceGuid)
+{
+    if (Enter("CreateAlarmInputCopys"))
+    {
+        return false;
+    }
+    std::vector<std::shared_ptr<FakeAlarmInputData>> listed;
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        for (const auto& input : m_vecAlarmInputs)
+        {
+            if (input->stRecord.strDeviceGUID == deviceGuid)
+            {
+                listed.push_back(input);
+            }
+        }
+    }
+    inputs.clear();
+    for (const auto& input : listed)
+    {
+        inputs.push_back(HandOut(new CFakeAlarmInput(input)));
+    }
+    return true;
+}
+
+bool CFakeNorvDeviceManager::DestroyAlarmInputCopy(const IAbstractAlarmInput* input)
+{
+    return Release("DestroyAlarmInputCopy", input);
+}
+
+bool CFakeNorvDeviceManager::GetDecodeOutputStruct(AbstractDecodeOutputStruct& record, unsigned int outputNo,
+                                                   int loginId)
+{
+    auto device = DeviceByLoginID(loginId);
+    if (!Enter("GetDecodeOutputStruct") && device)
+    {
+        for (const auto& output : device->vecDecodeOutputs)
+        {
+            if (static_cast<unsigned int>(output.iDecodeOutputNo) == outputNo)
+            {
+                record = output;
+                return true;
+            }
+        }
+    }
+    Scribble(record);
+    return false;
+}
+
+bool CFakeNorvDeviceManager::GetDecodeOutputStructs(std::vector<AbstractDecodeOutputStruct>& records, int loginId)
+{
+    auto device = DeviceByLoginID(loginId);
+    if (Enter("GetDecodeOutputStructs") || !device)
+    {
+        Scribble(records);
+        return false;
+    }
+    records = device->vecDecodeOutputs;
+    return true;
+}
+
+bool CFakeNorvDeviceManager::DestroyDecodeOutputCopy(const IAbstractDecodeOutput* output)
+{
+    return Release("DestroyDecodeOutputCopy", output);
+}
+
+bool CFakeNorvDeviceManager::CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& /*deviceGuid*/,
+                                             int /*reserved*/)
+{
+    doors.clear();
+    return !Enter("CreateDoorCopys");
+}
+
+bool CFakeNorvDeviceManager::DestroyDoorCopy(IAbstractACSDoor* door)
+{
+    return Release("DestroyDoorCopy", door);
+}
+
+bool CFakeNorvDeviceManager::CreateControllerCopys(std::vector<IAbstractController*>& controllers,
+                                                   const std::string& /*deviceGuid*/)
+{
+    controllers.clear();
+    return !Enter("CreateControllerCopys");
+}
+
+bool CFakeNorvDeviceManager::DestroyControllerCopy(IAbstractController* controller)
+{
+    return Release("DestroyControllerCopy", controller);
+}
+
+bool CFakeNorvDeviceManager::GetRegionStruct(AbstractRegionStruct& record, unsigned int regionNo, int loginId)
+{
+    const bool fail = Enter("GetRegionStruct");
+    auto device = DeviceByLoginID(loginId);
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    if (!fail && device)
+    {
+        for (const auto& region : m_vecRegions)
+        {
+            if (region->stRecord.strDeviceGUID == device->stRecord.strDeviceGUID &&
+                static_cast<unsigned int>(region->stRecord.iRegionNo) == regionNo)
+            {
+                record = region->stRecord;
+                return true;
+            }
+        }
+    }
+    Scribble(record);
+    return false;
+}
+
+bool CFakeNorvDeviceManager::CreateRegionCopys(std::vector<IAbstractRegion*>& regions, const std::string& deviceGuid)
+{
+    if (Enter("CreateRegionCopys"))
+    {
+        return false;
+    }
+    std::vector<std::shared_ptr<FakeRegionData>> listed;
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        for (const auto& region : m_vecRegions)
+        {
+            if (region->stRecord.strDeviceGUID == deviceGuid)
+            {
+                listed.push_back(region);
+            }
+        }
+    }
+    regions.clear();
+    for (const auto& region : listed)
+    {
+        regions.push_back(HandOut(new CFakeRegion(region)));
+    }
+    return true;
+}
+
+bool CFakeNorvDeviceManager::DestroyRegionCopy(IAbstractRegion* region)
+{
+    return Release("DestroyRegionCopy", region);
+}
+
+bool CFakeNorvDeviceManager::CreateAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>& outputs,
+                                                    const std::string& /*deviceGuid*/, int /*reserved*/)
+{
+    outputs.clear();
+    return !Enter("CreateAlarmOutputCopys");
+}
+
+bool CFakeNorvDeviceManager::DestroyAlarmOutputCopy(IAbstractAlarmOutput* output)
+{
+    return Release("DestroyAlarmOutputCopy", output);
+}
+} // namespace tessel::test

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "logical/AbstractNorvDeviceManager.h"
+#include "tests/fakes/FakeAlarmInput.h"
+#include "tests/fakes/FakeChannel.h"
+#include "tests/fakes/FakeDeviceManager.h"
+#include "tests/fakes/FakeNorvDevice.h"
+#include "tests/fakes/FakeRegion.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+// A fake manager of the maker's devices (see FakeDeviceManager.h). Add a device first and fill its
+// record: its elements take their device properties from it when they are added. Doors, channel
+// controllers and alarm outputs are listed empty.
+class CFakeNorvDeviceManager final : public IAbstractNorvDeviceManager, public CFakeDeviceManager
+{
+public:
+    explicit CFakeNorvDeviceManager(const std::string& pluginId, int managerType = 0);
+    ~CFakeNorvDeviceManager() override;
+
+    std::shared_ptr<FakeNorvDeviceData> AddDevice(const std::string& deviceGuid, int loginId);
+    std::shared_ptr<FakeChannelData> AddChannel(const std::string& deviceGuid, const std::string& channelGuid,
+                                                int channelNo);
+    std::shared_ptr<FakeAlarmInputData> AddAlarmInput(const std::string& deviceGuid, const std::string& inputGuid,
+                                                      int inputNo);
+    std::shared_ptr<FakeRegionData> AddRegion(const std::string& deviceGuid, const std::string& regionGuid,
+                                              int regionNo);
+
+    int GetManagerType() const override { return ManagerType(); }
+    std::string GetPluginID() const override { return PluginID(); }
+
+    bool GetDeviceStructByGUID(AbstractNorvDeviceStruct& record, const std::string& deviceGuid) override;
+    bool GetDeviceStructForLoginID(AbstractNorvDeviceStruct& record, int loginId) override;
+    IAbstractNorvDevice* CreateDeviceCopy(const std::string& deviceGuid) override;
+    void DestroyDeviceCopy(IAbstractNorvDevice* device) override;
+    bool GetChannelStruct(AbstractChannelStruct& record, unsigned int channelNo, int loginId) override;
+    bool GetChannelStructsByDeviceGUID(std::vector<AbstractChannelStruct>& records,
+                                       const std::string& deviceGuid) override;
+    bool GetChannelStructs(std::vector<AbstractChannelStruct>& records, int loginId) override;
+    IAbstractChannel* CreateChannelCopy(const std::string& channelGuid) override;
+    bool CreateChannelCopysForListing(std::vector<IAbstractChannel*>& channels, const std::string& deviceGuid) override;
+    bool CreateChannelCopys(std::vector<IAbstractChannel*>& channels, const std::string& deviceGuid) override;
+    bool DestroyChannelCopy(const IAbstractChannel* channel) override;
+    bool GetAlarmInputStruct(AbstractAlarmInputStruct& record, unsigned int inputNo, int loginId) override;
+    bool GetAllAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) override;
+    bool GetWirelessAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) override;
+    bool GetHelpAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) override;
+    bool CreateAlarmInputCopys(std::vector<IAbstractAlarmInput*>& inputs, const std::string& deviceGuid) override;
+    bool DestroyAlarmInputCopy(const IAbstractAlarmInput* input) override;
+    bool GetDecodeOutputStruct(AbstractDecodeOutputStruct& record, unsigned int outputNo, int loginId) override;
+    bool GetDecodeOutputStructs(std::vector<AbstractDecodeOutputStruct>& records, int loginId) override;
+    bool DestroyDecodeOutputCopy(const IAbstractDecodeOutput* output) override;
+    bool CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid, int reserved) override;
+    bool DestroyDoorCopy(IAbstractACSDoor* door) override;
+    bool CreateControllerCopys(std::vector<IAbstractController*>& controllers, const std::string& deviceGuid) override;
+    bool DestroyControllerCopy(IAbstractController* controller) override;
+    bool GetRegionStruct(AbstractRegionStruct& record, unsigned int regionNo, int loginId) override;
+    bool CreateRegionCopys(std::vector<IAbstractRegion*>& regions, const std::string& deviceGuid) override;
+    bool DestroyRegionCopy(IAbstractRegion* region) override;
+    bool CreateAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>& outputs, const std::string& deviceGuid,
+                                int reserved) override;
+    bool DestroyAlarmOutputCopy(IAbstractAlarmOutput* output) override;
+
+private:
+    std::shared_ptr<FakeNorvDeviceData> DeviceByGUID(const std::string& deviceGuid) const;
+    std::shared_ptr<FakeNorvDeviceData> DeviceByLoginID(int loginId) const;
+    bool ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,
+                          const std::string& deviceGuid);
+
+    mutable std::mutex m_worldMutex;
+    std::vector<std::shared_ptr<FakeNorvDeviceData>> m_vecDevices;
+    std::vector<std::shared_ptr<FakeChannelData>> m_vecChannels;
+    std::vector<std::shared_ptr<FakeAlarmInputData>> m_vecAlarmInputs;
+    std::vector<std::shared_ptr<FakeRegionData>> m_vecRegions;
+};
+} // namespace tessel::test

@@ -1,0 +1,212 @@
+#include "tests/fakes/FakeQueltManager.h"
+
+namespace tessel::test
+{
+CFakeQueltManager::CFakeQueltManager(const std::string& pluginId, int managerType)
+    : CFakeDeviceManager(pluginId, managerType)
+{
+}
+
+CFakeQueltManager::~CFakeQueltManager() = default;
+
+void CFakeQueltManager::AddAccount(unsigned int accountId, const std::string& accountName)
+{
+    AbstractQueltAccountStruct account;
+    account.uiAccountID = accountId;
+    account.strAccountName = accountName;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecAccounts.push_back(account);
+}
+
+AbstractQueltStruct& CFakeQueltManager::AddDevice(unsigned int deviceId, const std::string& serial)
+{
+    auto device = std::make_unique<AbstractQueltStruct>();
+    device->strPluginID = PluginID();
+    device->uiDeviceID = deviceId;
+    device->strSN = serial;
+    device->eDeviceCategory = Device::QUELT_DEVICE;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecDevices.push_back(std::move(device));
+    return *m_vecDevices.back();
+}
+
+std::shared_ptr<FakeChannelData> CFakeQueltManager::AddChannel(unsigned int deviceId, unsigned int channelId,
+                                                               int channelNo)
+{
+    auto channel = std::make_shared<FakeChannelData>();
+    AbstractQueltChannelStruct& record = channel->stRecord;
+    record.strPluginID = PluginID();
+    record.uiDeviceID = deviceId;
+    record.eDeviceCategory = Device::QUELT_DEVICE;
+    record.uiQueltDeviceID = deviceId;
+    record.iChannelID = static_cast<int>(channelId);
+    record.iChannelNo = channelNo;
+    record.bEnable = true;
+    record.bOnline = true;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    for (const auto& device : m_vecDevices)
+    {
+        if (device->uiDeviceID == deviceId)
+        {
+            record.strSN = device->strSN;
+            record.strDeviceName = device->strDeviceName;
+            record.iQueltAccountID = device->iQueltAccountID;
+            record.strAccountName = device->strAccountName;
+        }
+    }
+    m_vecChannels.push_back(channel);
+    return channel;
+}
+
+bool CFakeQueltManager::GetQueltAccountStructByID(AbstractQueltAccountStruct& record, unsigned int accountId)
+{
+    if (!Enter("GetQueltAccountStructByID"))
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        for (const auto& account : m_vecAccounts)
+        {
+            if (account.uiAccountID == accountId)
+            {
+                record = account;
+                return true;
+            }
+        }
+    }
+    record.strAccountName = "partial";
+    return false;
+}
+
+bool CFakeQueltManager::GetQueltStructs(std::vector<AbstractQueltStruct>& records)
+{
+    if (Enter("GetQueltStructs"))
+    {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    records.clear();
+    for (const auto& device : m_vecDevices)
+    {
+        records.push_back(*device);
+    }
+    return true;
+}
+
+bool CFakeQueltManager::GetQueltStructBySN(AbstractQueltStruct& record, const std::string& serial)
+{
+    if (!Enter("GetQueltStructBySN"))
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        for (const auto& device : m_vecDevices)
+        {
+            if (device->strSN == serial)
+            {
+                record = *device;
+                return true;
+            }
+        }
+    }
+    record.strPluginID = "partial";
+    return false;
+}
+
+bool CFakeQueltManager::GetQueltChannelStructByID(AbstractQueltChannelStruct& record, unsigned int channelId)
+{
+    if (!Enter("GetQueltChannelStructByID"))
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        for (const auto& channel : m_vecChannels)
+        {
+            if (static_cast<unsigned int>(channel->stRecord.iChannelID) == channelId)
+            {
+                record = channel->stRecord;
+                return true;
+            }
+        }
+    }
+    record.strPluginID = "partial";
+    return false;
+}
+
+bool CFakeQueltManager::GetQueltChannelStructs(std::vector<AbstractQueltChannelStruct>& records,
+                                               unsigned int queltDeviceId)
+{
+    if (Enter("GetQueltChannelStructs"))
+    {
+        records.emplace_back();
+        records.back().strPluginID = "partial";
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    records.clear();
+    for (const auto& channel : m_vecChannels)
+    {
+        if (channel->stRecord.uiQueltDeviceID == queltDeviceId)
+        {
+            records.push_back(channel->stRecord);
+        }
+    }
+    return true;
+}
+
+IAbstractChannel* CFakeQueltManager::CreateChannelCopy(unsigned int channelId)
+{
+    if (Enter("CreateChannelCopy"))
+    {
+        return nullptr;
+    }
+    std::shared_ptr<FakeChannelData> found;
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        for (const auto& channel : m_vecChannels)
+        {
+            if (static_cast<unsigned int>(channel->stRecord.iChannelID) == channelId)
+            {
+                found = channel;
+                break;
+            }
+        }
+    }
+    return found ? HandOut(new CFakeQueltChannel(found)) : nullptr;
+}
+
+bool CFakeQueltManager::ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,
+                                         unsigned int deviceId)
+{
+    if (Enter(operation))
+    {
+        return false;
+    }
+    std::vector<std::shared_ptr<FakeChannelData>> listed;
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        for (const auto& channel : m_vecChannels)
+        {
+            if (channel->stRecord.uiQueltDeviceID == deviceId)
+            {
+                listed.push_back(channel);
+            }
+        }
+    }
+    channels.clear();
+    for (const auto& channel : listed)
+    {
+        channels.push_back(HandOut(new CFakeQueltChannel(channel)));
+    }
+    return true;
+}
+
+bool CFakeQueltManager::CreateChannelCopysForListing(std::vector<IAbstractChannel*>& channels, unsigned int deviceId)
+{
+    return ListChannelCopys("CreateChannelCopysForListing", channels, deviceId);
+}
+
+bool CFakeQueltManager::CreateChannelCopys(std::vector<IAbstractChannel*>& channels, unsigned int deviceId)
+{
+    return ListChannelCopys("CreateChannelCopys", channels, deviceId);
+}
+
+bool CFakeQueltManager::DestroyChannelCopy(IAbstractQueltChannel* channel)
+{
+    return Release("DestroyChannelCopy", channel);
+}
+} // namespace tessel::test

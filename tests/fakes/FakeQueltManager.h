@@ -1,0 +1,50 @@
+#pragma once
+
+#include "logical/AbstractQueltManager.h"
+#include "tests/fakes/FakeDeviceManager.h"
+#include "tests/fakes/FakeQueltChannel.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+// A fake cloud manager (see FakeDeviceManager.h): accounts, cloud devices and their cloud channels. Its
+// channel copies are CFakeQueltChannel; both channel listings list the same channels.
+class CFakeQueltManager final : public IAbstractQueltManager, public CFakeDeviceManager
+{
+public:
+    explicit CFakeQueltManager(const std::string& pluginId, int managerType = DeviceManager::MANAGER_QUELT);
+    ~CFakeQueltManager() override;
+
+    void AddAccount(unsigned int accountId, const std::string& accountName);
+    // A cloud device: category 100, the cloud device ID as device ID.
+    AbstractQueltStruct& AddDevice(unsigned int deviceId, const std::string& serial);
+    // A channel of a cloud device added before; its head carries the device's serial and name.
+    std::shared_ptr<FakeChannelData> AddChannel(unsigned int deviceId, unsigned int channelId, int channelNo);
+
+    int GetManagerType() const override { return ManagerType(); }
+    std::string GetPluginID() const override { return PluginID(); }
+
+    bool GetQueltAccountStructByID(AbstractQueltAccountStruct& record, unsigned int accountId) override;
+    bool GetQueltStructs(std::vector<AbstractQueltStruct>& records) override;
+    bool GetQueltStructBySN(AbstractQueltStruct& record, const std::string& serial) override;
+    bool GetQueltChannelStructByID(AbstractQueltChannelStruct& record, unsigned int channelId) override;
+    bool GetQueltChannelStructs(std::vector<AbstractQueltChannelStruct>& records, unsigned int queltDeviceId) override;
+    IAbstractChannel* CreateChannelCopy(unsigned int channelId) override;
+    bool CreateChannelCopysForListing(std::vector<IAbstractChannel*>& channels, unsigned int deviceId) override;
+    bool CreateChannelCopys(std::vector<IAbstractChannel*>& channels, unsigned int deviceId) override;
+    bool DestroyChannelCopy(IAbstractQueltChannel* channel) override;
+
+private:
+    bool ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,
+                          unsigned int deviceId);
+
+    mutable std::mutex m_worldMutex;
+    std::vector<AbstractQueltAccountStruct> m_vecAccounts;
+    std::vector<std::unique_ptr<AbstractQueltStruct>> m_vecDevices;
+    std::vector<std::shared_ptr<FakeChannelData>> m_vecChannels;
+};
+} // namespace tessel::test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "logical/AbstractRegion.h"
+#include "logical/AbstractRegionObserver.h"
+#include "tests/fakes/FakeElement.h"
+#include "tests/fakes/FakeObserverList.h"
+
+#include <atomic>
+
+namespace tessel::test
+{
+// A region of a device, or a zone of an alarm panel.
+struct FakeRegionData : FakeElementData<AbstractRegionStruct>
+{
+    void Report(const IAbstractRegionObserver::Param& param)
+    {
+        observers.Notify(&IAbstractRegionObserver::UpdateAbstractRegionState, param);
+    }
+
+    CFakeObserverList<IAbstractRegionObserver> observers;
+    bool bNameUpdatable = true;
+    // The region linkage belongs to the device layer: the fake only counts the calls and answers.
+    bool bEventAnswer = true;
+    std::atomic<int> iGetEventCount{0};
+    std::atomic<int> iSetEventCount{0};
+};
+
+class CFakeRegion final : public CFakeElementT<IAbstractRegion, FakeRegionData>
+{
+public:
+    using CFakeElementT::CFakeElementT;
+
+    std::string GetRegionGUID() const override { return m_data->stRecord.strRegionGUID; }
+    int GetRegionNo() const override { return m_data->stRecord.iRegionNo; }
+    std::string GetRegionName() const override { return m_data->stRecord.strRegionName; }
+    bool IsOnline() const override { return m_data->stRecord.bOnline; }
+    int GetStateValue() const override { return m_data->stRecord.iStateValue; }
+    AbstractRegionStruct ToStruct() const override { return m_data->stRecord; }
+    bool IsNameUpdatable() const override { return m_data->bNameUpdatable; }
+    bool GetEvent(TriggerMultiCameraActionStruct& /*action*/, Event::EventType /*type*/) const override
+    {
+        ++m_data->iGetEventCount;
+        return m_data->bEventAnswer;
+    }
+    bool SetEvent(Event::EventType /*type*/, const TriggerMultiCameraActionStruct& /*action*/) override
+    {
+        ++m_data->iSetEventCount;
+        return m_data->bEventAnswer;
+    }
+    void RegisterObserver(IAbstractRegionObserver* observer) override { m_data->observers.Register(observer); }
+    void UnregisterObserver(IAbstractRegionObserver* observer) override { m_data->observers.Unregister(observer); }
+};
+} // namespace tessel::test

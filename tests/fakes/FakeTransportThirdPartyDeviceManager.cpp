@@ -1,0 +1,59 @@
+#include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
+
+namespace tessel::test
+{
+CFakeTransportThirdPartyDeviceManager::CFakeTransportThirdPartyDeviceManager(const std::string& pluginId,
+                                                                             int managerType)
+    : CFakeDeviceManager(pluginId, managerType)
+{
+}
+
+CFakeTransportThirdPartyDeviceManager::~CFakeTransportThirdPartyDeviceManager() = default;
+
+std::shared_ptr<FakeChannelData> CFakeTransportThirdPartyDeviceManager::AddChannel(unsigned int deviceId, int channelId,
+                                                                                   int channelNo)
+{
+    auto channel = std::make_shared<FakeChannelData>();
+    channel->stRecord.strPluginID = PluginID();
+    channel->stRecord.uiDeviceID = deviceId;
+    channel->stRecord.eDeviceCategory = Device::TRANSPORT_THIRD_PARTY_DEVICE;
+    channel->stRecord.iChannelID = channelId;
+    channel->stRecord.iChannelNo = channelNo;
+    channel->stRecord.bEnable = true;
+    channel->stRecord.bOnline = true;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecChannels.push_back(channel);
+    return channel;
+}
+
+bool CFakeTransportThirdPartyDeviceManager::CreateChannelCopys(std::vector<IAbstractChannel*>& channels,
+                                                               unsigned int deviceId)
+{
+    if (Enter("CreateChannelCopys"))
+    {
+        return false;
+    }
+    std::vector<std::shared_ptr<FakeChannelData>> listed;
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        for (const auto& channel : m_vecChannels)
+        {
+            if (channel->stRecord.uiDeviceID == deviceId)
+            {
+                listed.push_back(channel);
+            }
+        }
+    }
+    channels.clear();
+    for (const auto& channel : listed)
+    {
+        channels.push_back(HandOut(new CFakeChannel(channel)));
+    }
+    return true;
+}
+
+bool CFakeTransportThirdPartyDeviceManager::DestroyChannelCopy(const IAbstractChannel* channel)
+{
+    return Release("DestroyChannelCopy", channel);
+}
+} // namespace tessel::test

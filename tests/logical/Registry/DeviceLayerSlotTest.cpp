@@ -1,0 +1,171 @@
+// The places of the device-layer operations are shared with plug-ins built elsewhere: a moved operation
+// breaks every plug-in silently. Places are read from pointers to virtual members, which the Itanium C++ ABI
+// represents as one plus the operation's byte offset in the virtual table.
+
+#include "logical/ACSDoorObserver.h"
+#include "logical/AbstractACSDoor.h"
+#include "logical/AbstractAlarmInput.h"
+#include "logical/AbstractAlarmInputObserver.h"
+#include "logical/AbstractAlarmOutput.h"
+#include "logical/AbstractAlarmOutputObserver.h"
+#include "logical/AbstractCalvorDeviceManager.h"
+#include "logical/AbstractCalvorDeviceObserver.h"
+#include "logical/AbstractChannel.h"
+#include "logical/AbstractChannelObserver.h"
+#include "logical/AbstractController.h"
+#include "logical/AbstractControllerObserver.h"
+#include "logical/AbstractEventManager.h"
+#include "logical/AbstractNorvDevice.h"
+#include "logical/AbstractNorvDeviceManager.h"
+#include "logical/AbstractNorvDeviceManagerObserver.h"
+#include "logical/AbstractNorvDeviceObserver.h"
+#include "logical/AbstractQueltChannel.h"
+#include "logical/AbstractQueltManager.h"
+#include "logical/AbstractRegion.h"
+#include "logical/AbstractRegionObserver.h"
+#include "logical/AbstractTransportThirdPartyDeviceManager.h"
+#include "logical/AbstractUpgradeServerManager.h"
+#include "logical/NetworkDataHub.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+namespace tessel
+{
+namespace
+{
+template <class F> long PlaceOf(F member)
+{
+    static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t), "Itanium C++ ABI member pointer expected");
+    std::ptrdiff_t words[2];
+    std::memcpy(words, &member, sizeof(member));
+    EXPECT_EQ(words[0] % static_cast<std::ptrdiff_t>(sizeof(void*)), 1) << "not a virtual operation";
+    return static_cast<long>(words[0] / static_cast<std::ptrdiff_t>(sizeof(void*)));
+}
+
+template <class... F> std::vector<long> Places(F... members)
+{
+    return {PlaceOf(members)...};
+}
+
+std::vector<long> Range(long first, long last)
+{
+    std::vector<long> places(static_cast<std::size_t>(last - first + 1));
+    std::iota(places.begin(), places.end(), first);
+    return places;
+}
+
+TEST(DeviceLayerSlotTest, ElementsKeepTheirPlaces)
+{
+    using E = IAbstractNorvDeviceElement;
+    EXPECT_EQ(Places(&IAbstractEntity::GetPluginID), std::vector<long>({0}));
+    EXPECT_EQ(Places(&E::GetDeviceID, &E::GetUserID, &E::GetDeviceName, &E::GetDeviceCategoty, &E::GetCompanyType,
+                     &E::GetLoginParam, &E::GetDeviceType, &E::GetCharEncodeType, &E::GetSN, &E::GetIPAddress,
+                     &E::GetPort, &E::GetStartAChanNo, &E::GetMultiStreamProto, &E::GetSupport2, &E::GetSoftwareVersion,
+                     &E::GetDeviceGUID),
+              Range(3, 18));
+
+    using C = IAbstractChannel;
+    EXPECT_EQ(Places(&C::GetChannelID, &C::GetChannelGUID, &C::GetChannelName, &C::GetChannelType, &C::GetChannelNo,
+                     &C::GetStorageServerGUID, &C::IsEnable, &C::IsOnline, &C::ToStruct, &C::GetCapturePath,
+                     &C::AsynCapture, &C::SetStorageServerGUID, &C::IsNameUpdatable, &C::GetStartDChanNo,
+                     &C::GetTalkStartDChanNo, &C::GetStreamKey, &C::SetStreamKey, &C::GetQueltChannelCapability,
+                     &C::GetFECPlaceType, &C::SetFECPlaceType, &C::GetKestrovaPlayBackParam,
+                     &C::SetKestrovaPlayBackParam, &C::GetEvent, &C::SetEvent, &C::GetAbstractPTZ, &C::RegisterObserver,
+                     &C::UnregisterObserver),
+              std::vector<long>({19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                                 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 44, 45, 47}));
+    EXPECT_EQ(Places(&IAbstractQueltChannel::IsStreamKeyCorrect), std::vector<long>({48}));
+    using Q = IAbstractQueltElement;
+    EXPECT_EQ(
+        Places(&Q::GetQueltAccountID, &Q::GetAccountName, &Q::GetDeviceInfo, &Q::GetOpenQueltUserID, &Q::IsEncrypt),
+        Range(2, 6));
+
+    using AI = IAbstractAlarmInput;
+    EXPECT_EQ(Places(&AI::GetAlarmInputID, &AI::GetAlarmInputGUID, &AI::GetAlarmInputNo, &AI::GetAlarmInputName,
+                     &AI::GetAlarmInputType, &AI::IsOnline, &AI::GetRelatedChannelNo, &AI::ToStruct,
+                     &AI::IsNameUpdatable, &AI::GetEvent, &AI::SetEvent, &AI::RegisterObserver,
+                     &AI::UnregisterObserver),
+              std::vector<long>({19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 34}));
+    using AO = IAbstractAlarmOutput;
+    EXPECT_EQ(Places(&AO::GetAlarmOutputGUID, &AO::GetAlarmOutputName, &AO::GetAlarmOutputNo, &AO::ToStruct,
+                     &AO::IsOnline, &AO::IsOpened, &AO::SetOpened, &AO::GetEvent, &AO::SetEvent, &AO::RegisterObserver,
+                     &AO::UnregisterObserver),
+              std::vector<long>({19, 20, 22, 23, 24, 26, 27, 28, 29, 30, 32}));
+    using CT = IAbstractController;
+    EXPECT_EQ(Places(&CT::GetControllerGUID, &CT::GetControllerName, &CT::GetControllerNo, &CT::ToStruct,
+                     &CT::RegisterObserver, &CT::UnregisterObserver),
+              std::vector<long>({19, 20, 21, 22, 24, 26}));
+    using D = IAbstractACSDoor;
+    EXPECT_EQ(Places(&D::GetDoorGUID, &D::GetDoorName, &D::GetDoorNo, &D::ToStruct, &D::IsOnline, &D::SetDoorVisible,
+                     &D::GetEvent, &D::SetEvent, &D::RegisterObserver, &D::UnregisterObserver),
+              std::vector<long>({19, 20, 22, 24, 25, 26, 27, 28, 31, 33}));
+    using R = IAbstractRegion;
+    EXPECT_EQ(Places(&R::GetRegionGUID, &R::GetRegionNo, &R::GetRegionName, &R::IsOnline, &R::GetStateValue,
+                     &R::ToStruct, &R::IsNameUpdatable, &R::GetEvent, &R::SetEvent, &R::RegisterObserver,
+                     &R::UnregisterObserver),
+              std::vector<long>({19, 20, 21, 22, 23, 24, 25, 26, 27, 30, 32}));
+}
+
+TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
+{
+    using ND = IAbstractNorvDevice;
+    EXPECT_EQ(Places(&ND::Logout, &ND::RefreshOnlineState, &ND::GetAlarmInputStructByNo, &ND::GetDoorStructByNo,
+                     &ND::GetCardReaderStructByNo, &ND::GetRegionStructByNo),
+              std::vector<long>({17, 31, 56, 66, 68, 75}));
+
+    EXPECT_EQ(Places(&IBaseAbstractDeviceManager::GetManagerType, &IBaseAbstractDeviceManager::GetPluginID),
+              Range(0, 1));
+    using N = IAbstractNorvDeviceManager;
+    EXPECT_EQ(Places(&N::GetDeviceStructByGUID, &N::GetDeviceStructForLoginID, &N::CreateDeviceCopy,
+                     &N::DestroyDeviceCopy, &N::GetChannelStruct, &N::GetChannelStructsByDeviceGUID,
+                     &N::GetChannelStructs, &N::CreateChannelCopy, &N::CreateChannelCopysForListing,
+                     &N::CreateChannelCopys, &N::DestroyChannelCopy, &N::GetAlarmInputStruct,
+                     &N::GetAllAlarmInputStructs, &N::GetWirelessAlarmInputStructs, &N::GetHelpAlarmInputStructs,
+                     &N::CreateAlarmInputCopys, &N::DestroyAlarmInputCopy, &N::GetDecodeOutputStruct,
+                     &N::GetDecodeOutputStructs, &N::DestroyDecodeOutputCopy, &N::CreateDoorCopys, &N::DestroyDoorCopy,
+                     &N::CreateControllerCopys, &N::DestroyControllerCopy, &N::GetRegionStruct, &N::CreateRegionCopys,
+                     &N::DestroyRegionCopy, &N::CreateAlarmOutputCopys, &N::DestroyAlarmOutputCopy),
+              std::vector<long>({3,  5,  6,  9,  15, 18, 19, 21, 22, 23, 24, 26, 28,  30, 31,
+                                 33, 34, 36, 38, 41, 66, 67, 83, 84, 86, 90, 91, 120, 121}));
+    using Q = IAbstractQueltManager;
+    EXPECT_EQ(Places(&Q::GetQueltAccountStructByID, &Q::GetQueltStructs, &Q::GetQueltStructBySN,
+                     &Q::GetQueltChannelStructByID, &Q::GetQueltChannelStructs, &Q::CreateChannelCopy,
+                     &Q::CreateChannelCopysForListing, &Q::CreateChannelCopys, &Q::DestroyChannelCopy),
+              std::vector<long>({3, 8, 11, 15, 17, 19, 20, 21, 22}));
+    using T = IAbstractTransportThirdPartyDeviceManager;
+    EXPECT_EQ(Places(&T::CreateChannelCopys, &T::DestroyChannelCopy), Range(12, 13));
+    using A = IAbstractCalvorDeviceManager;
+    EXPECT_EQ(Places(&A::GetDeviceStructByID, &A::GetZoneStruct, &A::CreateZoneCopys, &A::DestroyRegionCopy),
+              std::vector<long>({5, 18, 23, 24}));
+    EXPECT_EQ(Places(&IAbstractEventManager::OnCameraDeleted), std::vector<long>({0}));
+}
+
+TEST(DeviceLayerSlotTest, ObserversAndDataHubKeepTheirPlaces)
+{
+    EXPECT_EQ(Places(&IAbstractChannelObserver::UpdateChannelState,
+                     &IAbstractAlarmInputObserver::UpdateAbstractAlarmInputState,
+                     &IAbstractAlarmOutputObserver::UpdateAlarmOutputState,
+                     &IAbstractControllerObserver::UpdateControllerState, &IACSDoorObserver::UpdateACSDoorState,
+                     &IAbstractRegionObserver::UpdateAbstractRegionState,
+                     &IAbstractNorvDeviceManagerObserver::UpdateAbstractNorvDeviceManagerState,
+                     &IAbstractNorvDeviceObserver::UpdateAbstractNorvDeviceState,
+                     &IAbstractCalvorDeviceObserver::UpdateCalvorDeviceState),
+              std::vector<long>(9, 0));
+
+    using H = INetworkDataHub;
+    EXPECT_EQ(Places(static_cast<void (H::*)(unsigned int, unsigned int)>(&H::DeleteCamera), &H::DeleteAlarmInput,
+                     &H::DeleteRegion,
+                     static_cast<void (H::*)(const Tamber::CScopedRefptr<CDeleteCameraInterrupted>&)>(&H::DeleteCamera),
+                     &H::DeleteCameraList, &H::CreateCamera, &H::ModifyCamera, &H::ModifyCameraIndex, &H::DeleteGroup,
+                     &H::CreateGroup, &H::ModifyGroup, &H::ModifyGroupIndex, &H::CreateSMS, &H::ModifySMS,
+                     &H::DeleteSMS, &H::CreateUser, &H::DeleteUser, &H::ModifyUser, &H::LogoutDevice,
+                     &H::RefreshDeviceOnlineState),
+              Range(2, 21));
+}
+} // namespace
+} // namespace tessel
