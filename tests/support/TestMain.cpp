@@ -7,6 +7,17 @@
 
 #ifdef TESSEL_TEST_QT
 #include <QApplication>
+
+// Qt 5's offscreen platform never frees its screen at exit; that is not ours to mend.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
 #endif
 
 int main(int argc, char** argv)
