@@ -6,6 +6,7 @@
 #include "logical/Common/SDKException.h"
 #include "logical/CustomConfig.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/Entity/SMSManager.h"
 #include "logical/Entity/ViewManager.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LogIDCacheManager.h"
@@ -114,6 +115,8 @@ bool InitLogical(int language, int obrinCmsPort, int obrinAmsPort, size_t maxGro
 
     Tamber::CSingleton<CLocalDataManager>::Instance()->InitManager();
     Tamber::CSingleton<CViewManager>::Instance()->InitManager();
+    // Saved stream media servers load with the views; cameras name them by ID.
+    Tamber::CSingleton<CSMSManager>::Instance()->InitManager();
     Tamber::CSingleton<CAlarmCenter>::Instance()->InitCenter();
     Tamber::CSingleton<CSDKException>::Instance()->InitException();
     Tamber::CSingleton<CLogIDCacheManager>::Instance()->Init();
@@ -135,6 +138,7 @@ bool UninitLogical()
     Tamber::CSingleton<CSDKException>::Instance()->UninitException();
     Tamber::CSingleton<CAlarmCenter>::Instance()->UninitCenter();
     Tamber::CSingleton<CViewManager>::Instance()->UninitManager();
+    Tamber::CSingleton<CSMSManager>::Instance()->UninitManager();
     Tamber::CSingleton<CGroupManager>::Instance()->UninitManager();
     Tamber::CSingleton<CLocalDataManager>::Instance()->UninitManager();
     Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();

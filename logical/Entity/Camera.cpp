@@ -1,6 +1,7 @@
 #include "logical/Entity/Camera.h"
 
 #include "logical/Entity/DatabaseSession/CameraSession.h"
+#include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/InterfaceSet.h"
 #include "logical/NetworkDataHub.h"

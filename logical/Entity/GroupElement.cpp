@@ -1,13 +1,11 @@
 #include "logical/Entity/GroupElement.h"
 
+#include "logical/Entity/Group.h"
+
 #include <zux/MutexGuard.h>
 
 namespace tessel
 {
-CGroup::CGroup(unsigned int id, const std::string& name) : CEntity(id), m_strName(name) {}
-
-CGroup::~CGroup() = default;
-
 CGroupElement::CGroupElement(CGroup* group) : m_pHostGroup(group)
 {
     ZUX_MutexCreate(&m_mutex);

@@ -1,28 +1,12 @@
 #pragma once
 
-#include "logical/Entity/Entity.h"
-
 #include <zux/zux.h>
 
 #include <string>
 
 namespace tessel
 {
-// The host group as far as its nodes see it: its ID and name. The group's containers, table row and
-// observers come with the group tree.
-class CGroup : public CEntity
-{
-public:
-    CGroup(unsigned int id, const std::string& name);
-
-    std::string GetName() const { return m_strName; }
-
-protected:
-    ~CGroup() override;
-
-private:
-    const std::string m_strName;
-};
+class CGroup;
 
 // The group a node belongs to.
 class IGroupElement

@@ -25,6 +25,13 @@ public:
         return object.data();
     }
 
+    // The object held now, or null when none was made or it has been destroyed; never makes one.
+    static T* Current()
+    {
+        QMutexLocker lock(&Mutex());
+        return Object().data();
+    }
+
     CObjectSingleton() = delete;
 
 private:

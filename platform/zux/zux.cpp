@@ -2,7 +2,16 @@
 
 #include <Journal/Journal.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <string>
@@ -11,6 +20,22 @@ struct ZUX_MutexObject
 {
     std::recursive_mutex mutex;
 };
+
+struct ZUX_FileObject
+{
+    int descriptor;
+};
+
+namespace
+{
+thread_local int t_lastError = 0;
+
+int FailWith(int error)
+{
+    t_lastError = error;
+    return -1;
+}
+} // namespace
 
 int ZUX_MutexCreate(ZUX_Mutex* mutex, int /*flag*/)
 {
@@ -77,4 +102,197 @@ void ZUX_OutputDebug(const char* format, ...)
     const bool hasLineEnd = !text.empty() && text.back() == '\n';
     std::fprintf(stderr, hasLineEnd ? "%s" : "%s\n", text.c_str());
     Journal::Record("ZUX_OutputDebug", text);
+}
+
+int ZUX_GetLastError()
+{
+    return t_lastError;
+}
+
+int ZUX_MakeDir(const char* path)
+{
+    Journal::Record("ZUX_MakeDir", path != nullptr ? path : "");
+    if (path == nullptr)
+    {
+        return FailWith(EINVAL);
+    }
+    return ::mkdir(path, 0755) == 0 ? 0 : FailWith(errno);
+}
+
+ZUX_File ZUX_OpenFile(const char* path, int flags, int attributes)
+{
+    Journal::Record("ZUX_OpenFile", path != nullptr ? path : "", flags, attributes);
+    if (path == nullptr)
+    {
+        FailWith(EINVAL);
+        return nullptr;
+    }
+    int openFlags = O_CLOEXEC;
+    const bool read = (flags & ZUX_FILE_READ) != 0;
+    const bool write = (flags & (ZUX_FILE_WRITE | ZUX_FILE_APPEND)) != 0;
+    openFlags |= read && write ? O_RDWR : (write ? O_WRONLY : O_RDONLY);
+    openFlags |= (flags & ZUX_FILE_CREATE) != 0 ? O_CREAT : 0;
+    openFlags |= (flags & ZUX_FILE_TRUNCATE) != 0 ? O_TRUNC : 0;
+    openFlags |= (flags & ZUX_FILE_APPEND) != 0 ? O_APPEND : 0;
+    const int descriptor = ::open(path, openFlags, 0644);
+    if (descriptor < 0)
+    {
+        FailWith(errno);
+        return nullptr;
+    }
+    ZUX_File file = new (std::nothrow) ZUX_FileObject{descriptor};
+    if (file == nullptr)
+    {
+        ::close(descriptor);
+        FailWith(ENOMEM);
+    }
+    return file;
+}
+
+int ZUX_WriteFile(ZUX_File file, const void* data, unsigned int size, unsigned int* written)
+{
+    Journal::Record("ZUX_WriteFile", size);
+    if (written != nullptr)
+    {
+        *written = 0;
+    }
+    if (file == nullptr || (data == nullptr && size > 0))
+    {
+        return FailWith(EINVAL);
+    }
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    unsigned int done = 0;
+    while (done < size)
+    {
+        const ssize_t count = ::write(file->descriptor, bytes + done, size - done);
+        if (count < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            return FailWith(errno);
+        }
+        done += static_cast<unsigned int>(count);
+        if (written != nullptr)
+        {
+            *written = done;
+        }
+    }
+    return 0;
+}
+
+int ZUX_CloseFile(ZUX_File file)
+{
+    Journal::Record("ZUX_CloseFile");
+    if (file == nullptr)
+    {
+        return 0;
+    }
+    const int result = ::close(file->descriptor);
+    const int error = errno;
+    delete file;
+    return result == 0 ? 0 : FailWith(error);
+}
+
+int ZUX_DeleteFile(const char* path)
+{
+    Journal::Record("ZUX_DeleteFile", path != nullptr ? path : "");
+    if (path == nullptr)
+    {
+        return FailWith(EINVAL);
+    }
+    return ::unlink(path) == 0 ? 0 : FailWith(errno);
+}
+
+int ZUX_GetAddressInfo(const char* host, ZUX_ADDRINFO** list)
+{
+    Journal::Record("ZUX_GetAddressInfo", host != nullptr ? host : "");
+    if (list == nullptr)
+    {
+        return FailWith(EINVAL);
+    }
+    *list = nullptr;
+    if (host == nullptr)
+    {
+        return FailWith(EINVAL);
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM; // one entry per address, not one per socket type
+    addrinfo* found = nullptr;
+    const int result = ::getaddrinfo(host, nullptr, &hints, &found);
+    if (result != 0)
+    {
+        return FailWith(result == EAI_SYSTEM ? errno : result);
+    }
+    ZUX_ADDRINFO** tail = list;
+    for (const addrinfo* entry = found; entry != nullptr; entry = entry->ai_next)
+    {
+        ZUX_ADDRESS address{};
+        if (entry->ai_family == AF_INET)
+        {
+            address.family = ZUX_AF_INET;
+            const auto* in = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
+            std::memcpy(address.address, &in->sin_addr, 4);
+        }
+        else if (entry->ai_family == AF_INET6)
+        {
+            address.family = ZUX_AF_INET6;
+            const auto* in6 = reinterpret_cast<const sockaddr_in6*>(entry->ai_addr);
+            std::memcpy(address.address, &in6->sin6_addr, 16);
+        }
+        else
+        {
+            continue;
+        }
+        auto* node = new (std::nothrow) ZUX_ADDRINFO{address, nullptr};
+        if (node == nullptr)
+        {
+            ::freeaddrinfo(found);
+            ZUX_FreeAddressInfo(*list);
+            *list = nullptr;
+            return FailWith(ENOMEM);
+        }
+        *tail = node;
+        tail = &node->next;
+    }
+    ::freeaddrinfo(found);
+    return 0;
+}
+
+void ZUX_FreeAddressInfo(ZUX_ADDRINFO* list)
+{
+    while (list != nullptr)
+    {
+        ZUX_ADDRINFO* next = list->next;
+        delete list;
+        list = next;
+    }
+}
+
+int ZUX_InetPton(const char* text, ZUX_ADDRESS* address)
+{
+    if (text == nullptr)
+    {
+        return -1;
+    }
+    ZUX_ADDRESS parsed{};
+    if (::inet_pton(AF_INET, text, parsed.address) == 1)
+    {
+        parsed.family = ZUX_AF_INET;
+    }
+    else if (::inet_pton(AF_INET6, text, parsed.address) == 1)
+    {
+        parsed.family = ZUX_AF_INET6;
+    }
+    else
+    {
+        return -1;
+    }
+    if (address != nullptr)
+    {
+        *address = parsed;
+    }
+    return 0;
 }

@@ -13,5 +13,53 @@ int ZUX_MutexDestroy(ZUX_Mutex* mutex);
 int ZUX_MutexLock(ZUX_Mutex* mutex);
 int ZUX_MutexUnlock(ZUX_Mutex* mutex);
 
+// Files. Flags of ZUX_OpenFile, combined with |.
+constexpr int ZUX_FILE_READ = 0x01;
+constexpr int ZUX_FILE_WRITE = 0x02;
+constexpr int ZUX_FILE_CREATE = 0x04; // create when missing
+constexpr int ZUX_FILE_APPEND = 0x08;
+constexpr int ZUX_FILE_TRUNCATE = 0x10; // an existing file is emptied
+// Attributes of a file that ZUX_OpenFile creates.
+constexpr int ZUX_FILE_ATTR_NORMAL = 0x2000;
+
+typedef struct ZUX_FileObject* ZUX_File;
+
+// The calling thread's error code of its last failed ZUX_ file or address call (errno values, or the
+// negative codes of the name resolver); 0 before any failure.
+int ZUX_GetLastError();
+
+// Creates one folder level; -1 when it cannot be made or exists already.
+int ZUX_MakeDir(const char* path);
+// Null on failure.
+ZUX_File ZUX_OpenFile(const char* path, int flags, int attributes);
+// Writes all `size` bytes, or fails (-1) with whatever part was written left in the file.
+int ZUX_WriteFile(ZUX_File file, const void* data, unsigned int size, unsigned int* written);
+// A null handle is ignored.
+int ZUX_CloseFile(ZUX_File file);
+int ZUX_DeleteFile(const char* path);
+
+// Addresses: the runtime's own family values, whatever the operating system uses.
+constexpr int ZUX_AF_INET = 2;
+constexpr int ZUX_AF_INET6 = 30;
+
+struct ZUX_ADDRESS
+{
+    int family;                // ZUX_AF_INET or ZUX_AF_INET6
+    unsigned char address[16]; // in network order; 4 bytes used for ZUX_AF_INET
+};
+
+struct ZUX_ADDRINFO
+{
+    ZUX_ADDRESS address;
+    ZUX_ADDRINFO* next;
+};
+
+// The addresses of a host name or numeric address, in the resolver's order, one entry per address;
+// freed with ZUX_FreeAddressInfo. -1 (and *list null) when the name does not resolve.
+int ZUX_GetAddressInfo(const char* host, ZUX_ADDRINFO** list);
+void ZUX_FreeAddressInfo(ZUX_ADDRINFO* list);
+// 0 when the text is a numeric IPv4 or IPv6 address (then stored in *address, when not null), -1 otherwise.
+int ZUX_InetPton(const char* text, ZUX_ADDRESS* address);
+
 // Writes the printf-style text, ending it with a line end when it has none, to the debug output (stderr).
 void ZUX_OutputDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));

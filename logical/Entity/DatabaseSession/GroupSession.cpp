@@ -13,12 +13,6 @@ CBaseDBConn& Conn()
 {
     return *Tamber::CSingleton<CEntityDBConn>::Instance();
 }
-
-// Integers are stored as 32-bit signed values: all bits set is stored as -1.
-int AsColumn(unsigned long value)
-{
-    return static_cast<int>(static_cast<unsigned int>(value));
-}
 } // namespace
 
 void GroupSession::Query(std::vector<GroupInfo>& groups)

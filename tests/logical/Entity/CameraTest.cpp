@@ -474,7 +474,7 @@ TEST_F(CameraTest, BindingMatchingAndGivingTheChannelBack)
 TEST_F(CameraTest, GroupAndSequenceAreStored)
 {
     auto camera = RowCamera(Row(1));
-    Tamber::CScopedRefptr<tessel::CGroup> other(new tessel::CGroup(9, "Yard"));
+    Tamber::CScopedRefptr<tessel::CGroup> other(new tessel::CGroup(9, "Yard", false, 0, false));
 
     ASSERT_TRUE(camera->SetGroup(other.get()));
     EXPECT_EQ(camera->GetGroupID(), 9u);

@@ -83,7 +83,7 @@ void CNodeTest::SetUp()
     Registry()->SetIAbstractNorvDeviceManager(&m_norv);
     Registry()->SetIAbstractQueltManager(&m_quelt);
     Registry()->SetINetworkDataHub(&m_hub);
-    m_group = new CGroup(kGroupID, "Lobby");
+    m_group = new CGroup(kGroupID, "Lobby", false, 0, false);
     m_norv.AddDevice("dev-guid", 5);
 }
 

@@ -4,7 +4,7 @@
 
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/CameraObserver.h"
-#include "logical/Entity/GroupElement.h"
+#include "logical/Entity/Group.h"
 
 #include "tests/fakes/FakeNetworkDataHub.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"

@@ -1,7 +1,11 @@
 #include "logical/InitLogical.h"
 
+#include "logical/Common/DBSchema.h"
+#include "logical/Common/EntityDBConn.h"
 #include "logical/Common/MessageLoopForServerLogin.h"
 #include "logical/CustomConfig.h"
+#include "logical/Entity/DatabaseSession/StreamMediaServerSession.h"
+#include "logical/Entity/SMSManager.h"
 #include "logical/Local/LogIDCacheManager.h"
 
 #include "tests/support/AppFolderTest.h"
@@ -22,6 +26,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdio>
 #include <cstring>
 
 namespace tessel
@@ -100,6 +105,25 @@ TEST_F(InitLogicalTest, StartsAndStopsTheLibrariesInTheirOrder)
 
     // The layer can be brought up again after a shut-down.
     EXPECT_TRUE(Start());
+}
+
+TEST_F(InitLogicalTest, SavedStreamMediaServersLoadWithTheLogicLayer)
+{
+    ASSERT_TRUE(
+        DBSchema::CreateMissingTables(*Tamber::CSingleton<CEntityDBConn>::Instance(), DBSchema::Database::Entity));
+    StreamMediaServerInfo server;
+    server.uiID = 1;
+    std::snprintf(server.szName, sizeof(server.szName), "%s", "Relay");
+    std::snprintf(server.szAddress, sizeof(server.szAddress), "%s", "10.0.0.5");
+    server.usPort = 554;
+    StreamMediaServerSession::Insert(server);
+
+    CSMSManager* manager = Tamber::CSingleton<CSMSManager>::Instance();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(manager->IsInitedManager());
+    EXPECT_EQ(manager->GetStreamMediaServerCount(), 1u);
+    ASSERT_TRUE(UninitLogical());
+    EXPECT_FALSE(manager->IsInitedManager());
 }
 
 TEST_F(InitLogicalTest, ARefusedDeviceLibraryStartsNothing)

@@ -1,0 +1,182 @@
+#pragma once
+// Names of the Contact-ID events that alarm hosts report, picked by the event code.
+
+#include "logical/Common/TranslationField.h"
+
+#include <string>
+
+namespace tessel
+{
+// Every field starts with its built-in text; start-up stores the texts of the interface language once
+// (the application's InitTranslation), and from then on the record is only read, without a lock.
+struct CIDAlarmTranslation
+{
+    CIDAlarmTranslation();
+
+    std::string m_strInstantAlarm;
+    std::string m_strFireAlarm;
+    std::string m_strDuressReport;
+    std::string m_str24HSilentAlarm;
+    std::string m_str24HAudibleAlarm;
+    std::string m_str24HAuxZoneAlarm;
+    std::string m_str24HVibZoneAlarm;
+    std::string m_strEmergencyCallHelpAlarm;
+    std::string m_strPerimeterAlarm;
+    std::string m_strInternalDelayedAlarm;
+    std::string m_strDelayedAlarm;
+    std::string m_strDeviceTamperingAlarm;
+    std::string m_strACPowerOff;
+    std::string m_strLowBatteryVoltage;
+    std::string m_strPanelReset;
+    std::string m_strPrinterDisconnected;
+    std::string m_strTelephoneDisconnected;
+    std::string m_strXBUSModuleDisconnection;
+    std::string m_strDisarming;
+    std::string m_strAutoDisarming;
+    std::string m_strClear;
+    std::string m_strInstantDisarming;
+    std::string m_strKeyZoneDisarming;
+    std::string m_strStayDisarming;
+    std::string m_strActivateTriggerBySchedule;
+    std::string m_strAutoArmDisarmFailed;
+    std::string m_strFailedToActivateTheTrigger;
+    std::string m_strFailedToDeactivateTheTrigger;
+    std::string m_strFailedToAutoDisarm;
+    std::string m_strBypass;
+    std::string m_strPartitionGroupBypass;
+    std::string m_strManualTestReport;
+    std::string m_strScheduledTestReport;
+    std::string m_strEnterProgramming;
+    std::string m_strExitProgramming;
+    std::string m_strEmergencyAlarm;
+    std::string m_strSoftFireAlarm;
+    std::string m_strSoftBurglaryAlarm;
+    std::string m_strKeypadDisconnected;
+    std::string m_strKBUSRelayDisconnection;
+    std::string m_strKBUSGPKDisconnection;
+    std::string m_strKBUSMNKDisconnection;
+    std::string m_strMobileNetworkDisconnected;
+    std::string m_strSIMCardException;
+    std::string m_strIPAddressConflict;
+    std::string m_strNetworkDisconnected;
+    std::string m_strMotionDetectionAlarmStarted;
+    std::string m_strTamperingAlarmStarted;
+    std::string m_strVideoSignalLoss;
+    std::string m_strInputOutputFormatMismatch;
+    std::string m_strVideoInputException;
+    std::string m_strHardDiskIsFull;
+    std::string m_strHardDiskException;
+    std::string m_strFailedToUploadThePicture;
+    std::string m_strBusSearch;
+    std::string m_strBusRegister;
+    std::string m_strSingleZoneDisarming;
+    std::string m_strInstantAlarmRecovered;
+    std::string m_strFireAlarmRecovered;
+    std::string m_str24HSilentAlarmRecovered;
+    std::string m_str24HAudibleAlarmRecovered;
+    std::string m_str24HAuxZoneAlarmRecovered;
+    std::string m_str24HVibZoneAlarmRecovered;
+    std::string m_strEmergencyCallHelpAlarmRestore;
+    std::string m_strPerimeterAlarmRecovered;
+    std::string m_strInternalDelayedAlarmRecovered;
+    std::string m_strDelayedAlarmRecovered;
+    std::string m_strDeviceTamperingAlarmRecovered;
+    std::string m_strKeypadConnected;
+    std::string m_strACPowerOn;
+    std::string m_strNormalBatteryVoltage;
+    std::string m_strPrinterRecovered;
+    std::string m_strTelephoneConnected;
+    std::string m_strXBUSModuleConnectionRecovered;
+    std::string m_strSensorTampered;
+    std::string m_strSensorTamperRecovered;
+    std::string m_strArming;
+    std::string m_strAutoArming;
+    std::string m_strInstantArming;
+    std::string m_strKeyZoneArming;
+    std::string m_strStayArming;
+    std::string m_strForcedArming;
+    std::string m_strDeactivateTriggerBySchedule;
+    std::string m_strBypassRecovered;
+    std::string m_strPartitionGroupBypassRecovered;
+    std::string m_strKBUSRelayConnected;
+    std::string m_strGPKOnKeyboardBusRecovered;
+    std::string m_strMNKOnKeyboardBusRecovered;
+    std::string m_strMobileNetworkConnected;
+    std::string m_strSIMCardRecovered;
+    std::string m_strIPAddressIsNormal;
+    std::string m_strNetworkIsNormal;
+    std::string m_strMotionDetectionAlarmStopped;
+    std::string m_strTamperingAlarmStopped;
+    std::string m_strVideoSignalRecovered;
+    std::string m_strInputOutputFormatRecovered;
+    std::string m_strVideoInputRecovered;
+    std::string m_strHardDiskIsFree;
+    std::string m_strHardDiskRecovered;
+    std::string m_strSingleZoneArming;
+    std::string m_strAddDetector;
+    std::string m_strDeleteDetector;
+    std::string m_strWirelessDetectorOffline;
+    std::string m_strWirelessDetectorOnline;
+    std::string m_strWirelessDetectorUndervoltage;
+    std::string m_strWirelessDetectorPowerRecovered;
+    std::string m_strBusShortingOut;
+    std::string m_strBusShortingOutRecover;
+    std::string m_strExtendModuleFault;
+    std::string m_strExtendModuleFaultRecover;
+    std::string m_strConsult;
+    std::string m_strConsultRecovered;
+    std::string m_strBUSOpenCircuitRestored;
+    std::string m_strTimeOutZoneAlarm;
+    std::string m_strTimeOutZoneRecover;
+    std::string m_strExtendModuleRemove;
+    std::string m_strExtendModuleRecover;
+    std::string m_strExtendModuleLoss;
+    std::string m_strExtendModuleLossRecover;
+    std::string m_strBUSOpenCircuitAlarm;
+    std::string m_strZone24HNoTheftAlarm;
+    std::string m_strZone24HNoTheftAlarmRecovered;
+    std::string m_strTwentyFourHourZoneRecovered;
+    std::string m_strNormalExtensionModuleVoltage;
+    std::string m_strExtensionModuleACPowerOn;
+    std::string m_strBatteryTestFaultRecovered;
+    std::string m_strExtensionModuleLowVoltage;
+    std::string m_strExtensionModuleACPowerDown;
+    std::string m_strBatteryTestFault;
+    std::string m_strSystemAroundFault;
+    std::string m_strUserPasswordAdd;
+    std::string m_strUserPasswordDelete;
+    std::string m_strUserPasswordChange;
+    std::string m_strCancel;
+    std::string m_strSingleZoneArming2;
+    std::string m_strHostProgramChanged;
+    std::string m_strPaceTestMode;
+    std::string m_strTelephoneConnectionTest;
+    std::string m_strKeypadUnlocked;
+    std::string m_strKeypadLocked;
+    std::string m_strWiFiCommunicationFault;
+    std::string m_strRFSignalException;
+    std::string m_strWellConnectedWiFi;
+    std::string m_strNormalRFSignal;
+    std::string m_strWirelessRepeaterTampered;
+    std::string m_strWirelessRepeaterRestored;
+    std::string m_strZoneOpenCircuitAlarm;
+    std::string m_strZoneShortCircuitAlarm;
+    std::string m_strWirelessRepeaterDisconnected;
+    std::string m_strWirelessRepeaterConnected;
+    std::string m_strNetworkFlowExceeded;
+    std::string m_strDeleteExtensionModule;
+    std::string m_strAddExtensionModule;
+    std::string m_strDeleteWirelessRepeater;
+    std::string m_strAddWirelessRepeater;
+    std::string m_strDeleteWirelessSiren;
+    std::string m_strAddWirelessSiren;
+    std::string m_strWirelessSirenTampered;
+    std::string m_strWirelessSirenRestored;
+    std::string m_strWirelessSirenDisconnected;
+    std::string m_strWirelessSirenConnected;
+};
+
+template <> TranslationFieldList<CIDAlarmTranslation> GetTranslationFields<CIDAlarmTranslation>();
+
+extern CIDAlarmTranslation g_struCIDAlarmTranslation;
+} // namespace tessel

@@ -1,0 +1,50 @@
+#pragma once
+// Table ChannelControllerNode of the "Entity" database: one row per channel-controller node.
+
+#include <string>
+#include <vector>
+
+namespace tessel
+{
+// One row of ChannelControllerNode, fields in column order; a row read overwrites every field.
+struct ChannelControllerNodeInfo
+{
+    ChannelControllerNodeInfo() = default;
+    // Texts are cut to their widths; Sequence is -1.
+    ChannelControllerNodeInfo(unsigned int id, unsigned int groupId, const std::string& name,
+                              unsigned int absControllerId, const std::string& guid, const std::string& pid);
+
+    unsigned int uiID = static_cast<unsigned int>(-1);
+    unsigned int uiGroupID = static_cast<unsigned int>(-1);
+    char szName[128 + 1] = {};
+    unsigned int uiAbsControllerID = static_cast<unsigned int>(-1);
+    char szControllerGUID[64 + 1] = {};
+    char szPID[512 + 1] = {};
+    int iSequence = -1;
+};
+
+// Static operations only. Failures are logged by the connection; only the bool form of QueryMaxID
+// reports them.
+class ChannelControllerNodeSession
+{
+public:
+    ChannelControllerNodeSession() = delete;
+
+    // Appends the nodes of the group, ordered by Sequence.
+    static void Query(std::vector<ChannelControllerNodeInfo>& nodes, unsigned int groupId);
+    // The largest ID, 0 for an empty table and also when the query failed.
+    static unsigned int QueryMaxID();
+    // False when the query failed, so that no ID is handed out from it.
+    static bool QueryMaxID(unsigned int& maxId);
+    // Writes every column but Sequence, which keeps the table's default until UpdateSequence.
+    static void Insert(const ChannelControllerNodeInfo& node);
+    static void UpdateName(const std::string& name, unsigned int id);
+    static void UpdateGroupID(unsigned int groupId, unsigned int id);
+    // Stored as 32 bits: the low half of the position.
+    static void UpdateSequence(unsigned long sequence, unsigned int id);
+    static void Remove(unsigned int id);
+    // The transaction of the whole "Entity" connection, shared with every other session on it.
+    static bool Begin();
+    static bool Commit();
+};
+} // namespace tessel

@@ -1,0 +1,49 @@
+#pragma once
+// One row of the operation log.
+
+#include "logical/DeviceDefine.h"
+#include "logical/Local/LocalLogDefine.h"
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace tessel
+{
+struct OperationLogStruct
+{
+    // The operation, in blocks of one hundred per area of the client (texts: com::OperationTypeToString).
+    // The UI data controller's operation-log calls take the same values.
+    enum LogType : std::int32_t
+    {
+    };
+
+    OperationLogStruct() = default;
+    OperationLogStruct(int id, LogType type, time_t occurTime, const std::string& deviceName,
+                       Device::DeviceCategory deviceCategory, const std::string& groupName,
+                       const std::string& elementName, LocalLog::ElementType elementType, int elementID,
+                       const std::string& userName, int userID, int videoFileID, int pictureFileID,
+                       const std::string& detailInfo)
+        : ID(id), Type(type), OccurTime(occurTime), DeviceName(deviceName), DeviceCategory(deviceCategory),
+          GroupName(groupName), ElementName(elementName), ElementType(elementType), ElementID(elementID),
+          UserName(userName), UserID(userID), VideoFileID(videoFileID), PictureFileID(pictureFileID),
+          DetailInfo(detailInfo)
+    {
+    }
+
+    int ID = 0; // given by the database on insert
+    LogType Type = LogType(0);
+    time_t OccurTime = 0;
+    std::string DeviceName;
+    Device::DeviceCategory DeviceCategory = Device::CATEGORY_NONE;
+    std::string GroupName;
+    std::string ElementName;
+    LocalLog::ElementType ElementType = LocalLog::ELEMENT_NONE;
+    int ElementID = -1;
+    std::string UserName; // plain text here, encrypted in the table
+    int UserID = -1;
+    int VideoFileID = -1;   // the clip the operation made (table VideoFile)
+    int PictureFileID = -1; // the snapshot the operation made (table PictureFile)
+    std::string DetailInfo;
+};
+} // namespace tessel

@@ -1,0 +1,97 @@
+#include "logical/System/AutoBackupManager.h"
+
+#include "logical/Common/ConvertUtil.h"
+#include "logical/CustomConfig.h"
+#include "logical/System/DatabaseSession/ParamsConfigSession.h"
+#include "logical/System/StruParamsConfig.h"
+
+#include <Tamber/StringUtil.h>
+
+#include <vector>
+
+namespace tessel
+{
+namespace
+{
+constexpr int kAutoBackupParamsType = 0;
+const char* const kSeparator = "|";
+// The row a first start stores; its folder is fixed, whatever the application is called.
+const char* const kBuiltInContent = "1|64|00:00:00|C:/Razevi Deruzuvezu|0";
+constexpr int kSunday = 64;
+
+StruParamsConfig BackupRow(const std::string& content)
+{
+    StruParamsConfig row;
+    row.iParamsType = kAutoBackupParamsType;
+    row.strParamsContent = content;
+    return row;
+}
+} // namespace
+
+void CAutoBackupManager::InitManager()
+{
+    if (m_initialised)
+    {
+        return;
+    }
+    std::vector<StruParamsConfig> rows;
+    ParamsConfigSession::Query(rows, std::string());
+    const StruParamsConfig* backupRow = nullptr;
+    for (const StruParamsConfig& row : rows)
+    {
+        if (row.iParamsType == kAutoBackupParamsType)
+        {
+            backupRow = &row;
+            break;
+        }
+    }
+    if (backupRow == nullptr)
+    {
+        m_params.bEnable = true;
+        m_params.iWeekdays = kSunday;
+        m_params.strTime = "00:00:00";
+        m_params.strFolder = "C:/" + Tamber::CSingleton<CCustomConfig>::Instance()->GetAppName();
+        m_params.llLastBackupTime = 0;
+        ParamsConfigSession::Insert(BackupRow(kBuiltInContent));
+    }
+    else
+    {
+        const std::vector<std::string> pieces =
+            Tamber::StringUtil::SplitString(backupRow->strParamsContent, kSeparator);
+        if (pieces.size() == 5)
+        {
+            m_params.bEnable = pieces[0] == "1";
+            m_params.iWeekdays = StdStringToInt(pieces[1]);
+            m_params.strTime = pieces[2];
+            m_params.strFolder = pieces[3];
+            m_params.llLastBackupTime = StdStringToLong(pieces[4]);
+        }
+    }
+    m_initialised = true;
+}
+
+void CAutoBackupManager::UninitManager()
+{
+    m_initialised = false;
+}
+
+void CAutoBackupManager::GetAutoBackupParams(AutoBackupParams& params) const
+{
+    params = m_params;
+}
+
+bool CAutoBackupManager::SetAutoBackupParams(const AutoBackupParams& params)
+{
+    // A separator inside a piece would split the stored row into more than five pieces at the next load.
+    if (params.strTime.find(kSeparator) != std::string::npos || params.strFolder.find(kSeparator) != std::string::npos)
+    {
+        return false;
+    }
+    m_params = params;
+    // The last backup time is written as the 64-bit value it is read as.
+    const std::string content = std::string(m_params.bEnable ? "1|" : "0|") + IntToStdString(m_params.iWeekdays) +
+                                kSeparator + m_params.strTime + kSeparator + m_params.strFolder + kSeparator +
+                                std::to_string(m_params.llLastBackupTime);
+    return ParamsConfigSession::Update(BackupRow(content));
+}
+} // namespace tessel

@@ -1,0 +1,233 @@
+#include "logical/CustomConfig.h"
+#include "logical/InterfaceSet.h"
+#include "tests/logical/Groups/GroupTreeTest.h"
+
+#include <Tamber/Error.h>
+#include <Tamber/Singleton.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using tessel::test::kEnd;
+using Sequences = std::vector<std::uint64_t>;
+using IDs = std::vector<unsigned int>;
+using Lines = std::vector<std::string>;
+
+constexpr size_t kKeep = static_cast<size_t>(-1);
+
+int LastCode()
+{
+    return Tamber::Error::GetLastError().code;
+}
+
+class GroupManagerTest : public tessel::test::CGroupTreeTest
+{
+};
+
+TEST_F(GroupManagerTest, GroupPositionsRenumberAndReachTheTableAtShutDown)
+{
+    const unsigned int a = NewGroup("A")->GetID();
+    const unsigned int b = NewGroup("B")->GetID();
+    const unsigned int c = NewGroup("C")->GetID();
+    const unsigned int d = NewGroup("D", 0)->GetID(); // D A B C
+    EXPECT_EQ(GroupIDs(), (IDs{d, a, b, c}));
+    EXPECT_EQ(GroupSequences(), (Sequences{0, 1, 2, 3}));
+    const unsigned int e = NewGroup("E", 10)->GetID(); // past the end: appended
+
+    ASSERT_TRUE(Manager()->ChangeGroupOrder(a, 99)); // to the end: D B C E A
+    ASSERT_TRUE(Manager()->ChangeGroupOrder(b, 0));  // B D C E A
+    ASSERT_TRUE(Manager()->ChangeGroupOrder(c, 2));  // where it is: nothing posted
+    ASSERT_TRUE(Manager()->DeleteGroup(d));          // B C E A, no gap
+    EXPECT_EQ(GroupIDs(), (IDs{b, c, e, a}));
+    EXPECT_EQ(GroupSequences(), (Sequences{0, 1, 2, 3}));
+    EXPECT_EQ(Manager()->GetCurrentGroupCount(), 4u);
+
+    DrainNotifications();
+    EXPECT_EQ(m_managerRecorder.Lines(),
+              (Lines{"0:1@0", "0:2@1", "0:3@2", "0:4@0", "0:5@4", "2:1@4", "2:2@0", "1:4@-1"}));
+
+    Restart();
+    EXPECT_EQ(GroupIDs(), (IDs{b, c, e, a}));
+    EXPECT_EQ(GroupSequences(), (Sequences{0, 1, 2, 3}));
+    EXPECT_EQ(Column("Grouping", a, "Sequence"), "3");
+    EXPECT_EQ(Column("Grouping", d, "ID"), "<no row>");
+}
+
+TEST_F(GroupManagerTest, CreateGroupRefusesTakenNamesWhateverTheFlagAndAFullTree)
+{
+    Tamber::CSingleton<tessel::CCustomConfig>::Instance()->Init(3, kKeep, kKeep, kKeep, kKeep, kKeep, nullptr);
+    GroupRef yard = Manager()->CreateGroup("Yard", true, kEnd);
+    ASSERT_TRUE(yard);
+    EXPECT_TRUE(yard->IsThirdParty());
+    EXPECT_FALSE(Manager()->CreateGroup("Yard", false, kEnd));
+    EXPECT_EQ(LastCode(), 210);
+    EXPECT_FALSE(Manager()->CreateGroup("Yard", true, kEnd));
+    EXPECT_EQ(LastCode(), 210);
+    EXPECT_EQ(Manager()->FindGroupByNameAndIsThirdParty("Yard", true), yard);
+    EXPECT_FALSE(Manager()->FindGroupByNameAndIsThirdParty("Yard", false));
+    EXPECT_FALSE(Manager()->FindGroupByName("yard")); // byte for byte
+
+    // The row keeps 64 bytes; the group keeps the whole name until the next start.
+    const std::string longName(70, 'n');
+    GroupRef longOne = NewGroup(longName);
+    EXPECT_EQ(longOne->GetName(), longName);
+    EXPECT_EQ(Column("Grouping", longOne->GetID(), "Name"), std::string(64, 'n'));
+
+    NewGroup("Third");
+    EXPECT_FALSE(Manager()->CreateGroup("Fourth", false, kEnd));
+    EXPECT_EQ(LastCode(), 200);
+    EXPECT_FALSE(Manager()->CreateGroup("Yard", false, kEnd)); // the name is checked first
+    EXPECT_EQ(LastCode(), 210);
+    EXPECT_EQ(RowCount("Grouping"), 3);
+    EXPECT_EQ(Manager()->GetCurrentGroupCount(), 3u);
+}
+
+TEST_F(GroupManagerTest, UnknownGroupIDsAreRefusedWith211)
+{
+    NewGroup("A");
+    DrainNotifications();
+    m_managerRecorder.Clear();
+
+    EXPECT_FALSE(Manager()->DeleteGroup(42));
+    EXPECT_EQ(LastCode(), 211);
+    EXPECT_FALSE(Manager()->ChangeGroupOrder(42, 0));
+    EXPECT_EQ(LastCode(), 211);
+    DrainNotifications();
+    EXPECT_TRUE(m_managerRecorder.Lines().empty());
+}
+
+TEST_F(GroupManagerTest, ACreationWithoutAFreshIDIsRefusedAndWritesNothing)
+{
+    const unsigned int a = NewGroup("A")->GetID();
+    // Its row gone, the table's next ID is one the tree still uses.
+    Execute("DELETE FROM Grouping");
+    EXPECT_FALSE(Manager()->CreateGroup("B", false, kEnd));
+    EXPECT_EQ(LastCode(), 1);
+    EXPECT_EQ(RowCount("Grouping"), 0);
+
+    // An unreadable table gives no ID at all.
+    Execute("DROP TABLE Grouping");
+    EXPECT_FALSE(Manager()->CreateGroup("C", false, kEnd));
+    EXPECT_EQ(LastCode(), 1);
+
+    EXPECT_EQ(GroupIDs(), (IDs{a}));
+    EXPECT_FALSE(Manager()->FindGroupByName("B"));
+    DrainNotifications();
+    EXPECT_EQ(m_managerRecorder.Lines(), (Lines{"0:1@0"}));
+}
+
+TEST_F(GroupManagerTest, NothingExistsBeforeInitManagerAndASecondInitChangesNothing)
+{
+    const unsigned int a = NewGroup("A")->GetID();
+    Manager()->UninitManager();
+    EXPECT_FALSE(Manager()->FindGroupByID(a));
+    EXPECT_FALSE(Manager()->FindGroupByName("A"));
+    EXPECT_EQ(Manager()->GetCurrentGroupCount(), 0u);
+
+    Manager()->InitManager();
+    NewGroup("B");
+    Manager()->InitManager();
+    EXPECT_EQ(Manager()->GetCurrentGroupCount(), 2u);
+    EXPECT_EQ(Manager()->FindGroupByID(a)->GetName(), "A");
+}
+
+TEST_F(GroupManagerTest, RenamingChecksTheOtherGroupsAndPostsTheNewName)
+{
+    GroupRef a = NewGroup("A");
+    GroupRef b = NewGroup("B");
+    tessel::test::CGroupRecorder recorder;
+    ASSERT_TRUE(a->RegisterObserver(&recorder));
+
+    EXPECT_FALSE(a->SetName("B"));
+    EXPECT_EQ(LastCode(), 210);
+    EXPECT_TRUE(a->SetName("A")); // its own name: nothing happens
+    EXPECT_TRUE(a->SetName("Gate"));
+    EXPECT_EQ(a->GetName(), "Gate");
+    EXPECT_EQ(a->ToStruct().strGroupName, "Gate");
+    EXPECT_EQ(Column("Grouping", a->GetID(), "Name"), "Gate");
+    EXPECT_TRUE(Manager()->IsNameExisted("Gate", b->GetID()));
+    EXPECT_FALSE(Manager()->IsNameExisted("Gate", a->GetID()));
+
+    DrainNotifications();
+    const auto entries = recorder.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].param.iType, tessel::IGroupObserver::GROUP_RENAMED);
+    EXPECT_EQ(entries[0].param.uiGroupID, a->GetID());
+    EXPECT_EQ(entries[0].param.strText, "Gate");
+    EXPECT_EQ(entries[0].param.uiCameraID, 0xFFFFFFFFu);
+    EXPECT_EQ(entries[0].param.ullSequence, kEnd);
+    EXPECT_TRUE(entries[0].bOnNotifyThread);
+    a->SyncUnregisterObserver(&recorder);
+}
+
+TEST_F(GroupManagerTest, DeleteGroupEmptiesItsNodesRemovesItsRowAndLeavesAnInvalidGroup)
+{
+    GroupRef group = NewGroup("A");
+    GroupRef other = NewGroup("B");
+    AddChannel("ch1", 1);
+    AddChannel("ch2", 2);
+    CameraRef first = Create(group, "ch1");
+    CameraRef second = Create(group, "ch2");
+    ASSERT_TRUE(first && second);
+    DrainNotifications(); // earlier changes are not this recorder's
+    tessel::test::CGroupRecorder recorder;
+    ASSERT_TRUE(group->RegisterObserver(&recorder));
+
+    ASSERT_TRUE(Manager()->DeleteGroup(group->GetID()));
+    EXPECT_FALSE(group->IsValid());
+    EXPECT_EQ(group->GetSequence(), kEnd);
+    EXPECT_EQ(group->GetCurrentCameraCount(), 0u);
+    EXPECT_EQ(Column("Grouping", group->GetID(), "ID"), "<no row>");
+    EXPECT_EQ(RowCount("Camera"), 0);
+    EXPECT_FALSE(first->IsValid());
+    EXPECT_EQ(first->GetGroupID(), 0xFFFFFFFFu);
+    EXPECT_EQ(m_norv.Outstanding(), 0u);
+    EXPECT_EQ(m_deletedLog, (Lines{"A:1", "B:1", "A:2", "B:2"}));
+    EXPECT_EQ(other->GetSequence(), 0u);
+
+    // A caller still holding the group sees it refuse changes, while look-ups answer from the empty tree.
+    tessel::IAbstractChannel* copy = m_norv.CreateChannelCopy("ch1");
+    EXPECT_FALSE(group->CreateCamera(copy, kEnd));
+    EXPECT_EQ(LastCode(), 2);
+    Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->DestroyChannelCopy(copy);
+    EXPECT_FALSE(group->SetName("Z"));
+    EXPECT_EQ(LastCode(), 2);
+    Tamber::Error::SetLastError(0, 0);
+    EXPECT_FALSE(group->FindCameraByID(first->GetID()));
+    EXPECT_EQ(LastCode(), 0);
+
+    DrainNotifications();
+    EXPECT_EQ(recorder.Lines(), (Lines{"2:1@-1", "2:2@-1"}));
+    EXPECT_EQ(m_managerRecorder.Lines().back(), "1:" + std::to_string(group->GetID()) + "@-1");
+    group->SyncUnregisterObserver(&recorder);
+
+    Restart();
+    EXPECT_EQ(GroupIDs(), (IDs{other->GetID()}));
+}
+
+TEST_F(GroupManagerTest, DetachAllElementsSavesTheNodeOrdersAndKeepsTheGroups)
+{
+    GroupRef group = NewGroup("A");
+    AddChannel("ch1", 1);
+    AddChannel("ch2", 2);
+    ASSERT_TRUE(Create(group, "ch1"));
+    ASSERT_TRUE(Create(group, "ch2", 0)); // 2 1
+
+    Manager()->DetachAllElements();
+    EXPECT_EQ(m_norv.Outstanding(), 0u);
+    EXPECT_EQ(group->GetCurrentCameraCount(), 0u);
+    EXPECT_EQ(GroupIDs(), (IDs{group->GetID()}));
+    EXPECT_EQ(Column("Camera", 2, "Sequence"), "0");
+    EXPECT_EQ(Column("Camera", 1, "Sequence"), "1");
+
+    Restart();
+    EXPECT_EQ(CameraIDs(Manager()->FindGroupByID(group->GetID())), (IDs{2, 1}));
+}
+
+TEST_F(GroupManagerTest, CreatGroupBySizeAddsTheSizeAsSuffix)
+{
+    EXPECT_EQ(Manager()->CreatGroupBySize(0, "Hall"), "Hall");
+    EXPECT_EQ(Manager()->CreatGroupBySize(3, "Hall"), "Hall_3");
+}
+} // namespace
