@@ -98,6 +98,16 @@ const std::vector<Table> kSystemTables = {
     {"AutoRun", "EnableAutoRun INTEGER"},
     {"Email", "SMTPAddr TEXT, SMTPPort INTEGER, SMTPUserName TEXT, SMTPPwd TEXT, EmailFrom TEXT, EmailTo TEXT, "
               "EnableSSL INTEGER, EnableSmtpServerVerify INTEGER, EnableSTARTTLS INTEGER"},
+    {"User", "ID INTEGER UNIQUE, Name TEXT, Password TEXT, Role INTEGER, LoginTimes INTEGER, LastLoginTime TEXT"},
+    {"UserPermission", "UserID INTEGER, PermissionType INTEGER, IParam INTEGER, SParam TEXT, DeviceGUID TEXT"},
+    {"Keyboard", "KeyType INTEGER, OperationType INTEGER"},
+    {"Joystick", "KeyType INTEGER, OperationType INTEGER"},
+    {"USBKeyboard", "KeyType INTEGER, OperationType INTEGER"},
+    {"Toolbar", "Place INTEGER, Visible INTEGER, ButtonType INTEGER"},
+    {"PlanTemplate", "ID INTEGER UNIQUE, TemplateNo INTEGER, TemplateName TEXT, PlanType INTEGER"},
+    {"TemplateDay", "ID INTEGER UNIQUE, DayNo INTEGER, PlanTemplateID INTEGER"},
+    {"TemplatePeriod",
+     "ID INTEGER UNIQUE, BeginTime TEXT, EndTime TEXT, PeriodType INTEGER, TemplateDayID INTEGER, Enable INTEGER"},
 };
 
 // Log IDs of OperationLog and SystemLog and file index IDs are given by the database (the largest plus one).
@@ -121,7 +131,12 @@ const std::vector<Table> kLocalTables = {
 
 const std::vector<Index> kEntityIndexes = {};
 
-const std::vector<Index> kSystemIndexes = {};
+// Every permission check looks up the user's rows; template loading looks up days and periods.
+const std::vector<Index> kSystemIndexes = {
+    {"UserPermissionUserType", "UserPermission", "UserID, PermissionType, IParam"},
+    {"TemplateDayTemplate", "TemplateDay", "PlanTemplateID"},
+    {"TemplatePeriodDay", "TemplatePeriod", "TemplateDayID"},
+};
 
 // The columns the searches filter on.
 const std::vector<Index> kLocalIndexes = {

@@ -1,7 +1,6 @@
 #include "logical/Local/PictureFileSession.h"
 
-#include "logical/Common/BaseDBConn.h"
-#include "logical/Local/LocalDBUtil.h"
+#include "logical/Local/LocalFileTable.h"
 
 #include <Quarro/SQLite3.h>
 
@@ -23,51 +22,7 @@ PictureFileStruct ReadRow(const Quarro::CSQLite3Recordset& row)
     return file;
 }
 
-bool QueryOne(PictureFileStruct& out, const std::string& condition, const Quarro::CSQLite3Params& params)
-{
-    bool found = false;
-    PictureFileStruct file;
-    const bool ok = Conn().ForEachRow("SELECT * FROM PictureFile WHERE " + condition + " ORDER BY ID LIMIT 1", params,
-                                      [&](const Quarro::CSQLite3Recordset& row)
-                                      {
-                                          file = ReadRow(row);
-                                          found = true;
-                                      });
-    if (ok && found)
-    {
-        out = file;
-    }
-    return ok && found;
-}
-
-void QueryCameras(std::vector<PictureFileStruct>& out, const std::vector<unsigned int>& cameraIDs, const long* from,
-                  const long* to)
-{
-    out.clear();
-    if (cameraIDs.empty())
-    {
-        return;
-    }
-    Quarro::CSQLite3Params params;
-    for (unsigned int cameraID : cameraIDs)
-    {
-        params.emplace_back(AsColumn(cameraID));
-    }
-    // Only placeholders are added to the text; every value is bound.
-    std::string sql = "SELECT * FROM PictureFile WHERE CameraID IN (" + Placeholders(cameraIDs.size()) + ")";
-    if (from != nullptr && to != nullptr)
-    {
-        sql += " AND OccurTime >= ? AND OccurTime <= ?";
-        params.emplace_back(DateTime(*from));
-        params.emplace_back(DateTime(*to));
-    }
-    sql += " ORDER BY OccurTime, ID";
-    std::vector<PictureFileStruct> read;
-    if (Conn().ForEachRow(sql, params, [&read](const Quarro::CSQLite3Recordset& row) { read.push_back(ReadRow(row)); }))
-    {
-        out = std::move(read);
-    }
-}
+constexpr CLocalFileTable<PictureFileStruct> kTable("PictureFile", ReadRow);
 } // namespace
 
 bool PictureFileSession::Insert(unsigned int cameraID, const std::string& fileName, const std::string& filePath,
@@ -80,38 +35,34 @@ bool PictureFileSession::Insert(unsigned int cameraID, const std::string& fileNa
 
 void PictureFileSession::Remove(unsigned int id)
 {
-    Conn().Execute("DELETE FROM PictureFile WHERE ID = ?", {AsColumn(id)});
+    kTable.Remove(id);
 }
 
 bool PictureFileSession::QueryByID(PictureFileStruct& out, unsigned int id)
 {
-    return QueryOne(out, "ID = ?", {AsColumn(id)});
+    return kTable.QueryOne(out, "ID = ?", {AsColumn(id)});
 }
 
 bool PictureFileSession::QueryByPath(PictureFileStruct& out, const std::string& path)
 {
-    return QueryOne(out, "FilePath = ?", {UpToNul(path)});
+    return kTable.QueryOne(out, "FilePath = ?", {UpToNul(path)});
 }
 
 void PictureFileSession::QueryByCameraID(std::vector<PictureFileStruct>& out,
                                          const std::vector<unsigned int>& cameraIDs)
 {
-    QueryCameras(out, cameraIDs, nullptr, nullptr);
+    kTable.QueryCameras(out, cameraIDs, nullptr, nullptr);
 }
 
 void PictureFileSession::QueryByCameraID(std::vector<PictureFileStruct>& out,
                                          const std::vector<unsigned int>& cameraIDs, long from, long to)
 {
-    QueryCameras(out, cameraIDs, &from, &to);
+    kTable.QueryCameras(out, cameraIDs, &from, &to);
 }
 
 unsigned int PictureFileSession::QueryMaxID()
 {
-    unsigned int largest = 0;
-    Conn().ForEachRow("SELECT MAX(ID) FROM PictureFile", {},
-                      [&largest](const Quarro::CSQLite3Recordset& row)
-                      { largest = static_cast<unsigned int>(row.GetInt(0)); });
-    return largest;
+    return kTable.QueryMaxID();
 }
 
 bool PictureFileSession::Begin()

@@ -1,7 +1,6 @@
 #include "logical/Local/VideoFileSession.h"
 
-#include "logical/Common/BaseDBConn.h"
-#include "logical/Local/LocalDBUtil.h"
+#include "logical/Local/LocalFileTable.h"
 
 #include <Quarro/SQLite3.h>
 
@@ -39,51 +38,7 @@ VideoFileStruct ReadRow(const Quarro::CSQLite3Recordset& row)
     return file;
 }
 
-bool QueryOne(VideoFileStruct& out, const std::string& condition, const Quarro::CSQLite3Params& params)
-{
-    bool found = false;
-    VideoFileStruct file;
-    const bool ok = Conn().ForEachRow("SELECT * FROM VideoFile WHERE " + condition + " ORDER BY ID LIMIT 1", params,
-                                      [&](const Quarro::CSQLite3Recordset& row)
-                                      {
-                                          file = ReadRow(row);
-                                          found = true;
-                                      });
-    if (ok && found)
-    {
-        out = file;
-    }
-    return ok && found;
-}
-
-void QueryCameras(std::vector<VideoFileStruct>& out, const std::vector<unsigned int>& cameraIDs, const long* from,
-                  const long* to)
-{
-    out.clear();
-    if (cameraIDs.empty())
-    {
-        return;
-    }
-    Quarro::CSQLite3Params params;
-    for (unsigned int cameraID : cameraIDs)
-    {
-        params.emplace_back(AsColumn(cameraID));
-    }
-    // Only placeholders are added to the text; every value is bound.
-    std::string sql = "SELECT * FROM VideoFile WHERE CameraID IN (" + Placeholders(cameraIDs.size()) + ")";
-    if (from != nullptr && to != nullptr)
-    {
-        sql += " AND OccurTime >= ? AND OccurTime <= ?";
-        params.emplace_back(DateTime(*from));
-        params.emplace_back(DateTime(*to));
-    }
-    sql += " ORDER BY OccurTime, ID";
-    std::vector<VideoFileStruct> read;
-    if (Conn().ForEachRow(sql, params, [&read](const Quarro::CSQLite3Recordset& row) { read.push_back(ReadRow(row)); }))
-    {
-        out = std::move(read);
-    }
-}
+constexpr CLocalFileTable<VideoFileStruct> kTable("VideoFile", ReadRow);
 } // namespace
 
 bool VideoFileSession::Insert(unsigned int cameraID, const std::string& fileName, const std::string& filePath,
@@ -108,7 +63,7 @@ void VideoFileSession::Update(unsigned int id, const std::string& fileName, cons
 
 void VideoFileSession::Remove(unsigned int id)
 {
-    Conn().Execute("DELETE FROM VideoFile WHERE ID = ?", {AsColumn(id)});
+    kTable.Remove(id);
 }
 
 void VideoFileSession::RemoveByFilePath(const std::string& path)
@@ -118,32 +73,28 @@ void VideoFileSession::RemoveByFilePath(const std::string& path)
 
 bool VideoFileSession::QueryByID(VideoFileStruct& out, unsigned int id)
 {
-    return QueryOne(out, "ID = ?", {AsColumn(id)});
+    return kTable.QueryOne(out, "ID = ?", {AsColumn(id)});
 }
 
 bool VideoFileSession::QueryByPath(VideoFileStruct& out, const std::string& path)
 {
-    return QueryOne(out, "FilePath = ?", {StoredPath(path)});
+    return kTable.QueryOne(out, "FilePath = ?", {StoredPath(path)});
 }
 
 void VideoFileSession::QueryByCameraID(std::vector<VideoFileStruct>& out, const std::vector<unsigned int>& cameraIDs)
 {
-    QueryCameras(out, cameraIDs, nullptr, nullptr);
+    kTable.QueryCameras(out, cameraIDs, nullptr, nullptr);
 }
 
 void VideoFileSession::QueryByCameraID(std::vector<VideoFileStruct>& out, const std::vector<unsigned int>& cameraIDs,
                                        long from, long to)
 {
-    QueryCameras(out, cameraIDs, &from, &to);
+    kTable.QueryCameras(out, cameraIDs, &from, &to);
 }
 
 unsigned int VideoFileSession::QueryMaxID()
 {
-    unsigned int largest = 0;
-    Conn().ForEachRow("SELECT MAX(ID) FROM VideoFile", {},
-                      [&largest](const Quarro::CSQLite3Recordset& row)
-                      { largest = static_cast<unsigned int>(row.GetInt(0)); });
-    return largest;
+    return kTable.QueryMaxID();
 }
 
 bool VideoFileSession::Begin()

@@ -10,7 +10,13 @@ namespace tessel
 {
 class CAlarmWindowConfig;
 class CEmailConfig;
+class CJoystickConfig;
+class CKeyboardConfig;
 class CSystemConfig;
+class CTemplateConfig;
+class CToolbarConfig;
+class CUSBKeyboardConfig;
+class CUserConfig;
 
 class CSystemManager
 {
@@ -26,6 +32,12 @@ public:
     // Owned by the manager; valid, and in their default state, before InitManager.
     CSystemConfig* GetSystemConfig() const;
     CEmailConfig* GetEmailConfig() const;
+    CJoystickConfig* GetJoystickConfig() const;
+    CKeyboardConfig* GetKeyboardConfig() const;
+    CUSBKeyboardConfig* GetUSBKeyboardConfig() const;
+    CTemplateConfig* GetTemplateConfig() const;
+    CUserConfig* GetUserConfig() const;
+    CToolbarConfig* GetToolbarConfig() const;
     CAlarmWindowConfig* GetAlarmWindowConfig() const;
 
 private:
@@ -33,11 +45,15 @@ private:
     CSystemManager();
     ~CSystemManager();
 
-    // Member order is construction order. The toolbar, the three key maps and the schedule templates
-    // sit between e-mail and the alarm window, the local users after it; they come with the users and
-    // permissions work.
+    // Member order is construction order.
     std::unique_ptr<CSystemConfig> m_pSystemConfig;
     std::unique_ptr<CEmailConfig> m_pEmailConfig;
+    std::unique_ptr<CToolbarConfig> m_pToolbarConfig;
+    std::unique_ptr<CJoystickConfig> m_pJoystickConfig;
+    std::unique_ptr<CKeyboardConfig> m_pKeyboardConfig;
+    std::unique_ptr<CUSBKeyboardConfig> m_pUSBKeyboardConfig;
+    std::unique_ptr<CTemplateConfig> m_pTemplateConfig;
     std::unique_ptr<CAlarmWindowConfig> m_pAlarmWindowConfig;
+    std::unique_ptr<CUserConfig> m_pUserConfig;
 };
 } // namespace tessel

@@ -109,7 +109,11 @@ bool UserConfig(State& state, int loginID, int channel, void* outBuffer, unsigne
     }
     auto* bytes = static_cast<unsigned char*>(outBuffer);
     std::memset(bytes, 0, DAXO_USERCFG_V30_SIZE);
-    std::memcpy(bytes, device->userConfig.data(), std::min<std::size_t>(device->userConfig.size(), DAXO_USERCFG_V30_SIZE));
+    if (!device->userConfig.empty())
+    {
+        std::memcpy(bytes, device->userConfig.data(),
+                    std::min<std::size_t>(device->userConfig.size(), DAXO_USERCFG_V30_SIZE));
+    }
     const unsigned int blockSize = DAXO_USERCFG_V30_SIZE;
     std::memcpy(bytes, &blockSize, sizeof(blockSize));
     if (returned != nullptr)
@@ -646,6 +650,18 @@ void AddDevice(const Device& device)
 {
     std::lock_guard<std::mutex> lock(Mutex());
     TheState().devices.push_back(device);
+}
+
+void SetUserConfig(const std::string& address, unsigned short port, const std::vector<unsigned char>& block)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    for (Device& device : TheState().devices)
+    {
+        if (device.address == address && device.port == port)
+        {
+            device.userConfig = block;
+        }
+    }
 }
 
 void AddResolveEntry(const ResolveEntry& entry)

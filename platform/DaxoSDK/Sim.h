@@ -113,6 +113,8 @@ bool IsInitialised(); // DAXO_Init succeeded and no DAXO_Cleanup since
 void SetLocalConfig(const tagDAXO_SDKLOCAL_CFG& config);
 tagDAXO_SDKLOCAL_CFG LocalConfig();
 void AddDevice(const Device& device);
+// Replaces the user accounts of the devices at that address and port, as an edit on the device would.
+void SetUserConfig(const std::string& address, unsigned short port, const std::vector<unsigned char>& block);
 void AddResolveEntry(const ResolveEntry& entry);
 // Logins that are open (login IDs count up from 0).
 std::vector<int> OpenLogins();

@@ -2,9 +2,9 @@
 #include <DaxoUtils/Sim.h>
 
 #include <Journal/Journal.h>
+#include <Journal/SimState.h>
 
 #include <map>
-#include <mutex>
 #include <set>
 
 namespace
@@ -17,21 +17,21 @@ struct State
     std::optional<DaxoUtilsSim::LogSetting> logToFile;
 };
 
-std::mutex& Mutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+using Sim = Journal::CSimState<State>;
 
-State& TheState()
+// The call fails while it is told to; otherwise apply runs on the state and the call succeeds.
+template <typename Apply> bool Run(DaxoUtilsSim::Call call, Apply apply)
 {
-    static State state;
-    return state;
-}
-
-bool Fails(const State& state, DaxoUtilsSim::Call call)
-{
-    return state.failures.count(call) != 0;
+    return Sim::With(
+        [call, &apply](State& state)
+        {
+            if (state.failures.count(call) != 0)
+            {
+                return false;
+            }
+            apply(state);
+            return true;
+        });
 }
 
 std::string TextOf(const char* text)
@@ -43,98 +43,69 @@ std::string TextOf(const char* text)
 bool NET_UTILS_Init()
 {
     Journal::Record("NET_UTILS_Init");
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (Fails(state, DaxoUtilsSim::Call::Init))
-    {
-        return false;
-    }
-    state.initialised = true;
-    return true;
+    return Run(DaxoUtilsSim::Call::Init, [](State& state) { state.initialised = true; });
 }
 
 bool NET_UTILS_SetDllLoadPath(int kind, const char* path)
 {
     const std::string pathText = TextOf(path);
     Journal::Record("NET_UTILS_SetDllLoadPath", kind, pathText);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (path == nullptr || Fails(state, DaxoUtilsSim::Call::SetDllLoadPath))
-    {
-        return false;
-    }
-    state.dllLoadPaths[kind] = pathText;
-    return true;
+    return path != nullptr && Run(DaxoUtilsSim::Call::SetDllLoadPath,
+                                  [kind, &pathText](State& state) { state.dllLoadPaths[kind] = pathText; });
 }
 
 bool NET_UTILS_SetLogToFile(int level, const char* folder, bool autoDelete)
 {
     const std::string folderText = TextOf(folder);
     Journal::Record("NET_UTILS_SetLogToFile", level, folderText, autoDelete);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (Fails(state, DaxoUtilsSim::Call::SetLogToFile))
-    {
-        return false;
-    }
-    state.logToFile = DaxoUtilsSim::LogSetting{level, folderText, autoDelete};
-    return true;
+    const DaxoUtilsSim::LogSetting setting{level, folderText, autoDelete};
+    return Run(DaxoUtilsSim::Call::SetLogToFile, [&setting](State& state) { state.logToFile = setting; });
 }
 
 bool NET_UTILS_Fini()
 {
     Journal::Record("NET_UTILS_Fini");
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (Fails(state, DaxoUtilsSim::Call::Fini))
-    {
-        return false;
-    }
-    state.initialised = false;
-    return true;
+    return Run(DaxoUtilsSim::Call::Fini, [](State& state) { state.initialised = false; });
 }
 
 namespace DaxoUtilsSim
 {
 void Reset()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState() = State{};
+    Sim::Reset();
 }
 
 void Fail(Call call)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().failures.insert(call);
+    Sim::With([call](State& state) { state.failures.insert(call); });
 }
 
 void Succeed(Call call)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().failures.erase(call);
+    Sim::With([call](State& state) { state.failures.erase(call); });
 }
 
 bool IsInitialised()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().initialised;
+    return Sim::Get(&State::initialised);
 }
 
 std::optional<std::string> DllLoadPath(int kind)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    const auto& paths = TheState().dllLoadPaths;
-    const auto found = paths.find(kind);
-    if (found == paths.end())
-    {
-        return std::nullopt;
-    }
-    return found->second;
+    return Sim::With(
+        [kind](State& state) -> std::optional<std::string>
+        {
+            const auto found = state.dllLoadPaths.find(kind);
+            if (found == state.dllLoadPaths.end())
+            {
+                return std::nullopt;
+            }
+            return found->second;
+        });
 }
 
 std::optional<LogSetting> LogToFile()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().logToFile;
+    return Sim::Get(&State::logToFile);
 }
 } // namespace DaxoUtilsSim

@@ -2,8 +2,7 @@
 #include <Gantrel/Sim.h>
 
 #include <Journal/Journal.h>
-
-#include <mutex>
+#include <Journal/SimState.h>
 
 namespace
 {
@@ -14,17 +13,7 @@ struct State
     std::optional<gnt::GantrelInitParam> lastInitParam;
 };
 
-std::mutex& Mutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-State& TheState()
-{
-    static State state;
-    return state;
-}
+using Sim = Journal::CSimState<State>;
 } // namespace
 
 namespace gnt
@@ -32,18 +21,19 @@ namespace gnt
 int GantrelInit(const GantrelInitParam& param)
 {
     Journal::Record("GantrelInit", param.language, param.cmsPort, param.amsPort);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    state.lastInitParam = param;
-    state.initialised = state.initResult == 0;
-    return state.initResult;
+    return Sim::With(
+        [&param](State& state)
+        {
+            state.lastInitParam = param;
+            state.initialised = state.initResult == 0;
+            return state.initResult;
+        });
 }
 
 void GantrelUnInit()
 {
     Journal::Record("GantrelUnInit");
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().initialised = false;
+    Sim::Set(&State::initialised, false);
 }
 } // namespace gnt
 
@@ -51,25 +41,21 @@ namespace GantrelSim
 {
 void Reset()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState() = State{};
+    Sim::Reset();
 }
 
 void SetInitResult(int result)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().initResult = result;
+    Sim::Set(&State::initResult, result);
 }
 
 bool IsInitialised()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().initialised;
+    return Sim::Get(&State::initialised);
 }
 
 std::optional<gnt::GantrelInitParam> LastInitParam()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().lastInitParam;
+    return Sim::Get(&State::lastInitParam);
 }
 } // namespace GantrelSim

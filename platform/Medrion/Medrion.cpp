@@ -2,8 +2,7 @@
 #include <Medrion/Sim.h>
 
 #include <Journal/Journal.h>
-
-#include <mutex>
+#include <Journal/SimState.h>
 
 namespace
 {
@@ -13,17 +12,7 @@ struct State
     bool initialised = false;
 };
 
-std::mutex& Mutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-State& TheState()
-{
-    static State state;
-    return state;
-}
+using Sim = Journal::CSimState<State>;
 } // namespace
 
 namespace Medrion
@@ -31,17 +20,18 @@ namespace Medrion
 bool InitMedrion()
 {
     Journal::Record("InitMedrion");
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    state.initialised = !state.failInit;
-    return state.initialised;
+    return Sim::With(
+        [](State& state)
+        {
+            state.initialised = !state.failInit;
+            return state.initialised;
+        });
 }
 
 void UninitMedrion()
 {
     Journal::Record("UninitMedrion");
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().initialised = false;
+    Sim::Set(&State::initialised, false);
 }
 } // namespace Medrion
 
@@ -49,19 +39,16 @@ namespace MedrionSim
 {
 void Reset()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState() = State{};
+    Sim::Reset();
 }
 
 void FailInit(bool fail)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().failInit = fail;
+    Sim::Set(&State::failInit, fail);
 }
 
 bool IsInitialised()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().initialised;
+    return Sim::Get(&State::initialised);
 }
 } // namespace MedrionSim

@@ -2,8 +2,7 @@
 #include <QueltOpenSDKComm/Sim.h>
 
 #include <Journal/Journal.h>
-
-#include <mutex>
+#include <Journal/SimState.h>
 
 namespace
 {
@@ -14,17 +13,7 @@ struct State
     std::optional<std::string> loadFolder;
 };
 
-std::mutex& Mutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-State& TheState()
-{
-    static State state;
-    return state;
-}
+using Sim = Journal::CSimState<State>;
 } // namespace
 
 namespace QueltOpenSDKComm
@@ -32,18 +21,19 @@ namespace QueltOpenSDKComm
 bool NetQueltLoadLib(const std::string& folder)
 {
     Journal::Record("NetQueltLoadLib", folder);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    state.loadFolder = folder;
-    state.loaded = !state.failLoad;
-    return state.loaded;
+    return Sim::With(
+        [&folder](State& state)
+        {
+            state.loadFolder = folder;
+            state.loaded = !state.failLoad;
+            return state.loaded;
+        });
 }
 
 void NetQueltUnloadLib()
 {
     Journal::Record("NetQueltUnloadLib");
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().loaded = false;
+    Sim::Set(&State::loaded, false);
 }
 } // namespace QueltOpenSDKComm
 
@@ -51,25 +41,21 @@ namespace QueltSim
 {
 void Reset()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState() = State{};
+    Sim::Reset();
 }
 
 void FailLoad(bool fail)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().failLoad = fail;
+    Sim::Set(&State::failLoad, fail);
 }
 
 bool IsLoaded()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().loaded;
+    return Sim::Get(&State::loaded);
 }
 
 std::optional<std::string> LoadFolder()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().loadFolder;
+    return Sim::Get(&State::loadFolder);
 }
 } // namespace QueltSim

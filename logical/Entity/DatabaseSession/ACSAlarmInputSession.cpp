@@ -1,6 +1,6 @@
 #include "logical/Entity/DatabaseSession/ACSAlarmInputSession.h"
 
-#include "logical/Common/EntityDBConn.h"
+#include "logical/Entity/DatabaseSession/ACSSessionUtil.h"
 
 #include <Quarro/SQLite3.h>
 
@@ -8,37 +8,29 @@ namespace tessel
 {
 namespace
 {
-CBaseDBConn& Conn()
-{
-    return *Tamber::CSingleton<CEntityDBConn>::Instance();
-}
+using namespace ACSSessionUtil;
 
 // Widths of the text columns.
 const std::size_t kGuidWidth = sizeof(ACSAlarmInputInfo::szDeviceGUID) - 1;
 const std::size_t kNameWidth = sizeof(ACSAlarmInputInfo::szName) - 1;
+
+ACSAlarmInputInfo ReadRow(const Quarro::CSQLite3Recordset& row)
+{
+    ACSAlarmInputInfo element;
+    element.uiID = static_cast<ID>(row.GetInt(0));
+    StdStringToFixedText(element.szAlarmInputGUID, row.GetString(1));
+    element.iDeviceID = row.GetInt(2);
+    StdStringToFixedText(element.szDeviceGUID, row.GetString(3));
+    StdStringToFixedText(element.szName, row.GetString(4));
+    element.iAlarmInputNo = row.GetInt(5);
+    element.bZoneInput = row.GetInt(6) != 0;
+    return element;
+}
 } // namespace
 
 void ACSAlarmInputSession::Query(std::vector<ACSAlarmInputInfo>& rows, const std::string& deviceGuid)
 {
-    std::vector<ACSAlarmInputInfo> read;
-    const bool ok =
-        Conn().ForEachRow("SELECT * FROM ACSAlarmInput WHERE DeviceGUID = ?", {CutToWidth(deviceGuid, kGuidWidth)},
-                          [&read](const Quarro::CSQLite3Recordset& row)
-                          {
-                              ACSAlarmInputInfo element;
-                              element.uiID = static_cast<ID>(row.GetInt(0));
-                              StdStringToFixedText(element.szAlarmInputGUID, row.GetString(1));
-                              element.iDeviceID = row.GetInt(2);
-                              StdStringToFixedText(element.szDeviceGUID, row.GetString(3));
-                              StdStringToFixedText(element.szName, row.GetString(4));
-                              element.iAlarmInputNo = row.GetInt(5);
-                              element.bZoneInput = row.GetInt(6) != 0;
-                              read.push_back(element);
-                          });
-    if (ok)
-    {
-        rows.insert(rows.end(), read.begin(), read.end());
-    }
+    Append(rows, "SELECT * FROM ACSAlarmInput WHERE DeviceGUID = ?", {CutToWidth(deviceGuid, kGuidWidth)}, ReadRow);
 }
 
 void ACSAlarmInputSession::Insert(const ACSAlarmInputInfo& element)
@@ -63,21 +55,12 @@ void ACSAlarmInputSession::Remove(const std::string& guid)
 
 unsigned int ACSAlarmInputSession::QueryMaxID()
 {
-    unsigned int maxId = 0;
-    return QueryMaxID(maxId) ? maxId : 0;
+    return ACSSessionUtil::QueryMaxID("ACSAlarmInput");
 }
 
 bool ACSAlarmInputSession::QueryMaxID(unsigned int& maxId)
 {
-    unsigned int largest = 0;
-    const bool ok = Conn().ForEachRow("SELECT MAX(ID) FROM ACSAlarmInput", {},
-                                      [&largest](const Quarro::CSQLite3Recordset& row)
-                                      { largest = static_cast<unsigned int>(row.GetInt(0)); });
-    if (ok)
-    {
-        maxId = largest;
-    }
-    return ok;
+    return ACSSessionUtil::QueryMaxID("ACSAlarmInput", maxId);
 }
 
 bool ACSAlarmInputSession::Begin()

@@ -1,6 +1,6 @@
 #include "logical/Entity/DatabaseSession/ACSCardReaderSession.h"
 
-#include "logical/Common/EntityDBConn.h"
+#include "logical/Entity/DatabaseSession/ACSSessionUtil.h"
 
 #include <Quarro/SQLite3.h>
 
@@ -8,37 +8,29 @@ namespace tessel
 {
 namespace
 {
-CBaseDBConn& Conn()
-{
-    return *Tamber::CSingleton<CEntityDBConn>::Instance();
-}
+using namespace ACSSessionUtil;
 
 // Widths of the text columns.
 const std::size_t kGuidWidth = sizeof(ACSCardReaderInfo::szDeviceGUID) - 1;
 const std::size_t kNameWidth = sizeof(ACSCardReaderInfo::szName) - 1;
+
+ACSCardReaderInfo ReadRow(const Quarro::CSQLite3Recordset& row)
+{
+    ACSCardReaderInfo element;
+    element.uiID = static_cast<ID>(row.GetInt(0));
+    StdStringToFixedText(element.szCardReaderGUID, row.GetString(1));
+    element.iDoorID = row.GetInt(2);
+    element.iDeviceID = row.GetInt(3);
+    StdStringToFixedText(element.szDeviceGUID, row.GetString(4));
+    StdStringToFixedText(element.szName, row.GetString(5));
+    element.iCardReadNo = row.GetInt(6);
+    return element;
+}
 } // namespace
 
 void ACSCardReaderSession::Query(std::vector<ACSCardReaderInfo>& rows, const std::string& deviceGuid)
 {
-    std::vector<ACSCardReaderInfo> read;
-    const bool ok =
-        Conn().ForEachRow("SELECT * FROM ACSCardReader WHERE DeviceGUID = ?", {CutToWidth(deviceGuid, kGuidWidth)},
-                          [&read](const Quarro::CSQLite3Recordset& row)
-                          {
-                              ACSCardReaderInfo element;
-                              element.uiID = static_cast<ID>(row.GetInt(0));
-                              StdStringToFixedText(element.szCardReaderGUID, row.GetString(1));
-                              element.iDoorID = row.GetInt(2);
-                              element.iDeviceID = row.GetInt(3);
-                              StdStringToFixedText(element.szDeviceGUID, row.GetString(4));
-                              StdStringToFixedText(element.szName, row.GetString(5));
-                              element.iCardReadNo = row.GetInt(6);
-                              read.push_back(element);
-                          });
-    if (ok)
-    {
-        rows.insert(rows.end(), read.begin(), read.end());
-    }
+    Append(rows, "SELECT * FROM ACSCardReader WHERE DeviceGUID = ?", {CutToWidth(deviceGuid, kGuidWidth)}, ReadRow);
 }
 
 void ACSCardReaderSession::Insert(const ACSCardReaderInfo& element)
@@ -63,21 +55,12 @@ void ACSCardReaderSession::Remove(const std::string& guid)
 
 unsigned int ACSCardReaderSession::QueryMaxID()
 {
-    unsigned int maxId = 0;
-    return QueryMaxID(maxId) ? maxId : 0;
+    return ACSSessionUtil::QueryMaxID("ACSCardReader");
 }
 
 bool ACSCardReaderSession::QueryMaxID(unsigned int& maxId)
 {
-    unsigned int largest = 0;
-    const bool ok = Conn().ForEachRow("SELECT MAX(ID) FROM ACSCardReader", {},
-                                      [&largest](const Quarro::CSQLite3Recordset& row)
-                                      { largest = static_cast<unsigned int>(row.GetInt(0)); });
-    if (ok)
-    {
-        maxId = largest;
-    }
-    return ok;
+    return ACSSessionUtil::QueryMaxID("ACSCardReader", maxId);
 }
 
 bool ACSCardReaderSession::Begin()

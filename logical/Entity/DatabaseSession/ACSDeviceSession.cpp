@@ -1,6 +1,6 @@
 #include "logical/Entity/DatabaseSession/ACSDeviceSession.h"
 
-#include "logical/Common/EntityDBConn.h"
+#include "logical/Entity/DatabaseSession/ACSSessionUtil.h"
 
 #include <Quarro/SQLite3.h>
 #include <Tamber/Encrypt.h>
@@ -9,10 +9,7 @@ namespace tessel
 {
 namespace
 {
-CBaseDBConn& Conn()
-{
-    return *Tamber::CSingleton<CEntityDBConn>::Instance();
-}
+using namespace ACSSessionUtil;
 
 // Widths of the text columns.
 const std::size_t kGuidWidth = sizeof(ACSDeviceInfo::szDeviceGUID) - 1;
@@ -47,26 +44,21 @@ void UpdateLogin(const std::string& userName, const std::string& password, const
 
 void ACSDeviceSession::Query(std::vector<ACSDeviceInfo>& devices)
 {
-    std::vector<ACSDeviceInfo> read;
-    const bool ok = Conn().ForEachRow("SELECT * FROM ACSDevice", {},
-                                      [&read](const Quarro::CSQLite3Recordset& row)
-                                      {
-                                          ACSDeviceInfo device;
-                                          device.uiID = static_cast<ID>(row.GetInt(0));
-                                          StdStringToFixedText(device.szDeviceGUID, row.GetString(1));
-                                          StdStringToFixedText(device.szName, row.GetString(2));
-                                          StdStringToFixedText(device.szLoginAddress, row.GetString(3));
-                                          device.usLoginPort = static_cast<unsigned short>(row.GetInt(4));
-                                          ReadLogin(device.szUserName, row.GetString(5));
-                                          ReadLogin(device.szUserPwd, row.GetString(6));
-                                          device.iDeviceType = row.GetInt(7);
-                                          StdStringToFixedText(device.szDeviceSN, row.GetString(8));
-                                          read.push_back(device);
-                                      });
-    if (ok)
-    {
-        devices.insert(devices.end(), read.begin(), read.end());
-    }
+    Append(devices, "SELECT * FROM ACSDevice", {},
+           [](const Quarro::CSQLite3Recordset& row)
+           {
+               ACSDeviceInfo device;
+               device.uiID = static_cast<ID>(row.GetInt(0));
+               StdStringToFixedText(device.szDeviceGUID, row.GetString(1));
+               StdStringToFixedText(device.szName, row.GetString(2));
+               StdStringToFixedText(device.szLoginAddress, row.GetString(3));
+               device.usLoginPort = static_cast<unsigned short>(row.GetInt(4));
+               ReadLogin(device.szUserName, row.GetString(5));
+               ReadLogin(device.szUserPwd, row.GetString(6));
+               device.iDeviceType = row.GetInt(7);
+               StdStringToFixedText(device.szDeviceSN, row.GetString(8));
+               return device;
+           });
 }
 
 void ACSDeviceSession::Insert(const ACSDeviceInfo& device)
@@ -136,21 +128,12 @@ void ACSDeviceSession::Remove(unsigned int id)
 
 unsigned int ACSDeviceSession::QueryMaxID()
 {
-    unsigned int maxId = 0;
-    return QueryMaxID(maxId) ? maxId : 0;
+    return ACSSessionUtil::QueryMaxID("ACSDevice");
 }
 
 bool ACSDeviceSession::QueryMaxID(unsigned int& maxId)
 {
-    unsigned int largest = 0;
-    const bool ok = Conn().ForEachRow("SELECT MAX(ID) FROM ACSDevice", {},
-                                      [&largest](const Quarro::CSQLite3Recordset& row)
-                                      { largest = static_cast<unsigned int>(row.GetInt(0)); });
-    if (ok)
-    {
-        maxId = largest;
-    }
-    return ok;
+    return ACSSessionUtil::QueryMaxID("ACSDevice", maxId);
 }
 
 bool ACSDeviceSession::Begin()

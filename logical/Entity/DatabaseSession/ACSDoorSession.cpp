@@ -1,6 +1,6 @@
 #include "logical/Entity/DatabaseSession/ACSDoorSession.h"
 
-#include "logical/Common/EntityDBConn.h"
+#include "logical/Entity/DatabaseSession/ACSSessionUtil.h"
 
 #include <Quarro/SQLite3.h>
 
@@ -8,36 +8,28 @@ namespace tessel
 {
 namespace
 {
-CBaseDBConn& Conn()
-{
-    return *Tamber::CSingleton<CEntityDBConn>::Instance();
-}
+using namespace ACSSessionUtil;
 
 // Widths of the text columns.
 const std::size_t kGuidWidth = sizeof(ACSDoorInfo::szDeviceGUID) - 1;
 const std::size_t kNameWidth = sizeof(ACSDoorInfo::szName) - 1;
+
+ACSDoorInfo ReadRow(const Quarro::CSQLite3Recordset& row)
+{
+    ACSDoorInfo element;
+    element.uiID = static_cast<ID>(row.GetInt(0));
+    StdStringToFixedText(element.szDoorGUID, row.GetString(1));
+    element.iDeviceID = row.GetInt(2);
+    StdStringToFixedText(element.szDeviceGUID, row.GetString(3));
+    StdStringToFixedText(element.szName, row.GetString(4));
+    element.iDoorNo = row.GetInt(5);
+    return element;
+}
 } // namespace
 
 void ACSDoorSession::Query(std::vector<ACSDoorInfo>& rows, const std::string& deviceGuid)
 {
-    std::vector<ACSDoorInfo> read;
-    const bool ok =
-        Conn().ForEachRow("SELECT * FROM ACSDoor WHERE DeviceGUID = ?", {CutToWidth(deviceGuid, kGuidWidth)},
-                          [&read](const Quarro::CSQLite3Recordset& row)
-                          {
-                              ACSDoorInfo element;
-                              element.uiID = static_cast<ID>(row.GetInt(0));
-                              StdStringToFixedText(element.szDoorGUID, row.GetString(1));
-                              element.iDeviceID = row.GetInt(2);
-                              StdStringToFixedText(element.szDeviceGUID, row.GetString(3));
-                              StdStringToFixedText(element.szName, row.GetString(4));
-                              element.iDoorNo = row.GetInt(5);
-                              read.push_back(element);
-                          });
-    if (ok)
-    {
-        rows.insert(rows.end(), read.begin(), read.end());
-    }
+    Append(rows, "SELECT * FROM ACSDoor WHERE DeviceGUID = ?", {CutToWidth(deviceGuid, kGuidWidth)}, ReadRow);
 }
 
 void ACSDoorSession::Insert(const ACSDoorInfo& element)
@@ -60,21 +52,12 @@ void ACSDoorSession::Remove(const std::string& guid)
 
 unsigned int ACSDoorSession::QueryMaxID()
 {
-    unsigned int maxId = 0;
-    return QueryMaxID(maxId) ? maxId : 0;
+    return ACSSessionUtil::QueryMaxID("ACSDoor");
 }
 
 bool ACSDoorSession::QueryMaxID(unsigned int& maxId)
 {
-    unsigned int largest = 0;
-    const bool ok = Conn().ForEachRow("SELECT MAX(ID) FROM ACSDoor", {},
-                                      [&largest](const Quarro::CSQLite3Recordset& row)
-                                      { largest = static_cast<unsigned int>(row.GetInt(0)); });
-    if (ok)
-    {
-        maxId = largest;
-    }
-    return ok;
+    return ACSSessionUtil::QueryMaxID("ACSDoor", maxId);
 }
 
 bool ACSDoorSession::Begin()

@@ -99,8 +99,9 @@ TEST_F(SystemManagerWithoutTablesTest, EveryLoadFailsOnceAndDefaultsHold)
 {
     test::CLogCapture log;
     Manager()->InitManager();
-    // The alarm window at construction, then the settings row, the sound list and the e-mail row.
-    EXPECT_EQ(log.LinesAt("FATAL").size(), 4u);
+    // The alarm window at construction, then the users, the settings row, the sound list, the e-mail row,
+    // the three key maps, the templates and the toolbar.
+    EXPECT_EQ(log.LinesAt("FATAL").size(), 10u);
     EXPECT_EQ(Manager()->GetSystemConfig()->GetUpgradeServerPort(), 15100);
     EXPECT_EQ(Manager()->GetEmailConfig()->GetSMTPPort(), 25);
     EXPECT_EQ(Manager()->GetAlarmWindowConfig()->GetAlarmWindowConfig().iHeight, 620);

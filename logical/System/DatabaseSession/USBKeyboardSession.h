@@ -1,0 +1,23 @@
+#pragma once
+// Table USBKeyboard of the "System" database: one row per key bound otherwise than by default (key, operation).
+
+namespace tessel
+{
+struct USBKeyboardStruct;
+
+// Static operations only.
+class USBKeyboardSession
+{
+public:
+    USBKeyboardSession() = delete;
+
+    // The built-in record, then every stored row of a known key over it; true when a row was applied.
+    static bool Query(USBKeyboardStruct& record);
+    // Every key in order; run it inside Begin and Commit (or Rollback on false).
+    static bool ClearAndInsert(const USBKeyboardStruct& record);
+    static bool Remove();
+    static bool Begin();
+    static bool Commit();
+    static bool Rollback();
+};
+} // namespace tessel
