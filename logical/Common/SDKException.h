@@ -9,8 +9,8 @@ public:
     void InitException();
     void UninitException();
 
-    // Runs on a library thread. The reactions to broken exchanges, voice-talk and playback exceptions come
-    // with the device-library utilities work.
+    // Runs on a library thread: a broken exchange raises a device-offline alarm and logs the device out, a
+    // voice-talk exception stops the talk, a playback exception is logged. A non-zero source is ignored.
     static void SDKExceptionCallBack(int source, unsigned int type, long userID, long handle, void* user);
 };
 } // namespace tessel

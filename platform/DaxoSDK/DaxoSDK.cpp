@@ -18,6 +18,7 @@ struct State
     std::map<DaxoSim::Call, unsigned int> failures;
     unsigned int lastError = 0;
     bool initialised = false;
+    int nextBroadcastHandle = 0;
     tagDAXO_SDKLOCAL_CFG localConfig{};
     std::optional<tagDAXO_SDKLOCAL_CFG> lastSetLocalConfig;
     std::optional<DaxoSim::LogSetting> logToFile;
@@ -570,6 +571,39 @@ int DAXO_SetupAlarmChan_V41(int loginID, tagDAXO_SETUPALARM_PARAM_V41* setup)
     }
     state.lastAlarmSetup = *setup;
     return state.nextAlarmHandle++;
+}
+
+bool DAXO_ClientAudioStart_V30(DAXO_VoiceDataCallBack callBack, void* user)
+{
+    Journal::Record("DAXO_ClientAudioStart_V30", callBack != nullptr ? 1 : 0, user != nullptr ? 1 : 0);
+    std::lock_guard<std::mutex> lock(Mutex());
+    return Admit(TheState(), DaxoSim::Call::ClientAudioStart);
+}
+
+bool DAXO_ClientAudioStop()
+{
+    Journal::Record("DAXO_ClientAudioStop");
+    std::lock_guard<std::mutex> lock(Mutex());
+    return Admit(TheState(), DaxoSim::Call::ClientAudioStop);
+}
+
+int DAXO_AddDVR_V30(int loginID, unsigned int voiceChannel)
+{
+    Journal::Record("DAXO_AddDVR_V30", loginID, voiceChannel);
+    std::lock_guard<std::mutex> lock(Mutex());
+    State& state = TheState();
+    if (!Admit(state, DaxoSim::Call::AddDVR))
+    {
+        return -1;
+    }
+    return state.nextBroadcastHandle++;
+}
+
+bool DAXO_DelDVR_V30(int handle)
+{
+    Journal::Record("DAXO_DelDVR_V30", handle);
+    std::lock_guard<std::mutex> lock(Mutex());
+    return Admit(TheState(), DaxoSim::Call::DelDVR);
 }
 
 unsigned int DAXO_GetLastError()

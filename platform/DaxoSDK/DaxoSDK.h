@@ -235,5 +235,12 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
 bool DAXO_GetDVRWorkState_V30(int loginID, tagDAXO_WORKSTATE_V30* state);
 // Returns the alarm channel handle, -1 on failure.
 int DAXO_SetupAlarmChan_V41(int loginID, tagDAXO_SETUPALARM_PARAM_V41* setup);
+// Voice broadcast: the client's microphone audio, then the devices it is sent to.
+typedef void (*DAXO_VoiceDataCallBack)(char* buffer, unsigned int size, unsigned char flag, void* user);
+bool DAXO_ClientAudioStart_V30(DAXO_VoiceDataCallBack callBack, void* user);
+bool DAXO_ClientAudioStop();
+// Returns the broadcast handle of the device, -1 on failure.
+int DAXO_AddDVR_V30(int loginID, unsigned int voiceChannel);
+bool DAXO_DelDVR_V30(int handle);
 // Error code of the last refused call; 0 after a call that succeeded.
 unsigned int DAXO_GetLastError();

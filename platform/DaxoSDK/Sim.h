@@ -31,6 +31,10 @@ enum class Call
     GetDVRConfig,
     GetDVRWorkState,
     SetupAlarmChan,
+    ClientAudioStart,
+    ClientAudioStop,
+    AddDVR,
+    DelDVR,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal

@@ -11,4 +11,16 @@ public:
 
     // The display name of the cloud service.
     QString GetQueltTrans() const;
+
+    // Safe from any thread. Journal: "SendDeviceOfflineAlarm" (login ID, alarm type),
+    // "StopVoiceTalkByUserID" (login ID, 1/0).
+    void SendDeviceOfflineAlarm(long userID, int alarmType);
+    void StopVoiceTalkByUserID(long userID, bool stopAll);
+
+    // Journal: "SetHasVideoIntercomPlugin" (1/0).
+    void SetHasVideoIntercomPlugin(bool has);
+    bool HasVideoIntercomPlugin() const { return m_bHasVideoIntercomPlugin; }
+
+private:
+    bool m_bHasVideoIntercomPlugin = false;
 };

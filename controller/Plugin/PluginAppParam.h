@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tessel
+{
+// What "Plugin.xml" says of an application plug-in beyond its file name.
+struct PluginAppParam
+{
+    bool bDrag = false;
+};
+} // namespace tessel

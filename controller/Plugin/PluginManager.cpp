@@ -1,0 +1,395 @@
+#include "controller/Plugin/PluginManager.h"
+
+#include "controller/Plugin/AbstractDBOperation.h"
+#include "controller/Plugin/ClientAppPluginAPI.h"
+#include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "controller/Plugin/PluginProfile.h"
+#include "logical/AbstractCalvorDeviceManager.h"
+#include "logical/AbstractNorvDeviceManager.h"
+#include "logical/AbstractQueltManager.h"
+#include "logical/AbstractTransportThirdPartyDeviceManager.h"
+#include "logical/AbstractUpgradeServerManager.h"
+#include "logical/Common/TimePrint.h"
+#include "logical/Entity/Camera.h"
+#include "logical/Entity/Group.h"
+#include "logical/Entity/GroupManager.h"
+#include "logical/InterfaceSet.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <Tamber/Log.h>
+
+#include <QtCore/QDebug>
+#include <QtCore/QPluginLoader>
+
+#include <algorithm>
+
+namespace tessel
+{
+namespace
+{
+const char* const kLogCategory = "CPluginManager";
+const char* const kTimerTag = "ZUR";
+const int kTimerThreshold = 5;
+
+enum ManagerKind
+{
+    KIND_NORV = 0,
+    KIND_TRANSPORT = 1,
+    KIND_QUELT = 2,
+    KIND_CALVOR = 4,
+    KIND_UPGRADE_SERVER = 5
+};
+
+// A listed name must stay a file of the application folder: no folder part, no way out of it.
+bool IsBareFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find(':') == std::string::npos;
+}
+
+// The root object of the plug-in file in the target folder, or null (logged).
+QObject* LoadRoot(QPluginLoader& loader, const std::string& name)
+{
+    if (!IsBareFileName(name))
+    {
+        TLOG_FATAL(kLogCategory, "Refused plugin outside the application folder, %s", name.c_str());
+        return nullptr;
+    }
+    loader.setFileName(OxelGUIToolkit::GetTargetPath() + QString::fromStdString(name));
+    QObject* root = loader.instance();
+    if (root == nullptr)
+    {
+        qDebug() << loader.errorString();
+        TLOG_FATAL(kLogCategory, "Failed to load library,  %s", name.c_str());
+    }
+    return root;
+}
+} // namespace
+
+void CPluginManager::GetAppPlugins(std::vector<IClientAppPluginAPI*>& plugins,
+                                   std::vector<PluginAppParam>& params) const
+{
+    plugins = m_vecAppPlugins;
+    params = m_vecAppParams;
+}
+
+void CPluginManager::GetManagerPlugins(std::vector<IClientManagerPluginAPI*>& plugins) const
+{
+    plugins = m_vecManagerPlugins;
+}
+
+IClientAppPluginAPI* CPluginManager::FindAppPlugin(const std::string& id) const
+{
+    for (IClientAppPluginAPI* plugin : m_vecAppPlugins)
+    {
+        if (plugin->GetPluginID() == id)
+        {
+            return plugin;
+        }
+    }
+    return nullptr;
+}
+
+IClientManagerPluginAPI* CPluginManager::FindManagerPlugin(const std::string& id) const
+{
+    for (IClientManagerPluginAPI* plugin : m_vecManagerPlugins)
+    {
+        if (plugin->GetPluginID() == id)
+        {
+            return plugin;
+        }
+    }
+    return nullptr;
+}
+
+void CPluginManager::GetAllDBOperations(DBOperationMap& operations) const
+{
+    operations = m_mapDBOperations;
+}
+
+IAbstractDBOperation* CPluginManager::FindDBOperation(const std::string& name) const
+{
+    const auto found = m_mapDBOperations.find(name);
+    return found != m_mapDBOperations.end() ? found->second : nullptr;
+}
+
+void CPluginManager::GetAllDBNames(std::vector<std::string>& names, bool pluginOnly) const
+{
+    names.clear();
+    for (const auto& entry : m_mapDBOperations)
+    {
+        if (pluginOnly &&
+            std::find(m_vecBuiltInDBNames.begin(), m_vecBuiltInDBNames.end(), entry.first) != m_vecBuiltInDBNames.end())
+        {
+            continue;
+        }
+        names.push_back(entry.first);
+    }
+}
+
+void CPluginManager::InitPrivate()
+{
+    comm_method::CTimePrint timer("InitPrivate", kTimerTag, kTimerThreshold);
+    const std::string path = OxelGUIToolkit::ConvertFromUnicode(OxelGUIToolkit::GetTargetPath() + "Plugin.xml");
+    std::vector<std::string> appNames;
+    std::vector<PluginAppParam> appParams;
+    std::vector<std::string> managerNames;
+    CPluginProfile(path).GetPlugins(appNames, appParams, managerNames);
+    LoadManagerPlugins(managerNames);
+    LoadAppPlugins(appNames, appParams);
+}
+
+void CPluginManager::AddDBNames(IAbstractDBOperation* operation)
+{
+    if (operation == nullptr)
+    {
+        return;
+    }
+    std::vector<std::string> names;
+    operation->GetDBNames(names);
+    for (const std::string& name : names)
+    {
+        m_mapDBOperations.emplace(name, operation); // the first entry for a name stays
+    }
+}
+
+void CPluginManager::LoadManagerPlugins(const std::vector<std::string>& names)
+{
+    comm_method::CTimePrint timer("LoadManagerPlugins", kTimerTag, kTimerThreshold);
+    for (const std::string& name : names)
+    {
+        QPluginLoader loader;
+        QObject* root = LoadRoot(loader, name);
+        if (root == nullptr)
+        {
+            continue;
+        }
+        IClientManagerPluginAPI* plugin = qobject_cast<IClientManagerPluginAPI*>(root);
+        if (plugin == nullptr)
+        {
+            loader.unload();
+            TLOG_FATAL(kLogCategory, "Failed to cast to IClientManagerPluginAPI, %s", name.c_str());
+            continue;
+        }
+        plugin->SetSystemManager(m_pSystemManager);
+        plugin->SetLocalDataManager(m_pLocalDataManager);
+        plugin->SetAlarmCenter(m_pAlarmCenter);
+        plugin->SetImportGroup(m_pImportGroup);
+        plugin->SetGroupManager(m_pGroupManager);
+        if (!plugin->Init())
+        {
+            loader.unload();
+            TLOG_FATAL(kLogCategory, "Failed to initialize plugin, %s", name.c_str());
+            continue;
+        }
+        IBaseAbstractDeviceManager* manager = plugin->GetDeviceManager();
+        if (manager == nullptr)
+        {
+            // Nothing to register; the plug-in is given back as refused.
+            plugin->Uninit();
+            loader.unload();
+            TLOG_FATAL(kLogCategory, "Failed to initialize plugin, %s", name.c_str());
+            continue;
+        }
+        switch (manager->GetManagerType())
+        {
+        case KIND_NORV:
+            m_pNorvDeviceManager = static_cast<IAbstractNorvDeviceManager*>(manager);
+            break;
+        case KIND_TRANSPORT:
+            m_pTransportManager = static_cast<IAbstractTransportThirdPartyDeviceManager*>(manager);
+            break;
+        case KIND_QUELT:
+            m_pQueltManager = static_cast<IAbstractQueltManager*>(manager);
+            break;
+        case KIND_CALVOR:
+            m_pCalvorManager = static_cast<IAbstractCalvorDeviceManager*>(manager);
+            break;
+        case KIND_UPGRADE_SERVER:
+            m_pUpgradeServerManager = static_cast<IAbstractUpgradeServerManager*>(manager);
+            break;
+        default:
+            break;
+        }
+        if (IAbstractEventManager* events = plugin->GetEventManager())
+        {
+            m_vecEventManagers.push_back(events);
+        }
+        AddDBNames(plugin->GetDBOperation());
+        plugin->OnLoaded();
+        m_vecManagerPlugins.push_back(plugin);
+    }
+
+    CInterfaceSet* registry = CInterfaceSet::Instance();
+    registry->SetIAbstractNorvDeviceManager(m_pNorvDeviceManager);
+    registry->SetIAbstractTransportThirdPartyDeviceManager(m_pTransportManager);
+    registry->SetIAbstractEventManagers(m_vecEventManagers);
+    registry->SetIAbstractQueltManager(m_pQueltManager);
+    registry->SetIAbstractCalvorDeviceManager(m_pCalvorManager);
+    registry->SetIAbstractUpgradeServerManager(m_pUpgradeServerManager);
+
+    // The database operations of the built-in names and the post-processing of the resource database
+    // come with the database-operation work; until then the group tree always loads.
+    m_vecBuiltInDBNames = {"AlarmHost", "DecodeDevice", "EncodeDevice", "VideoIntercomDevice", "VideoIntercom"};
+
+    Tamber::CSingleton<CGroupManager>::Instance()->InitManager();
+    AttachAllElements();
+}
+
+void CPluginManager::AttachAllElements()
+{
+    comm_method::CTimePrint timer("AttachAllElements", kTimerTag, kTimerThreshold);
+    CGroupManager* groups = Tamber::CSingleton<CGroupManager>::Instance();
+    std::vector<CGroupManager::GroupRef> allGroups;
+    groups->GetAllGroups(allGroups);
+    for (const CGroupManager::GroupRef& group : allGroups)
+    {
+        std::vector<CGroupManager::CameraRef> cameras;
+        group->GetAllCameras(cameras);
+        std::vector<unsigned int> unknown;
+        for (const CGroupManager::CameraRef& camera : cameras)
+        {
+            const std::string pluginId = camera->GetPluginID();
+            bool tried = false;
+            bool attached = false;
+            if (m_pNorvDeviceManager != nullptr && m_pNorvDeviceManager->GetPluginID() == pluginId)
+            {
+                tried = true;
+                IAbstractChannel* channel = m_pNorvDeviceManager->CreateChannelCopy(camera->GetChannelGUID());
+                if (channel != nullptr && groups->AttachChannel(camera->GetID(), channel))
+                {
+                    attached = true;
+                }
+                else
+                {
+                    if (channel != nullptr)
+                    {
+                        m_pNorvDeviceManager->DestroyChannelCopy(channel);
+                    }
+                    TLOG_ERROR(kLogCategory,
+                               "Failed to find IAbstractChannel from plugin, IAbstractChannel guid: %s, plugin id: %s",
+                               camera->GetChannelGUID().c_str(), pluginId.c_str());
+                }
+            }
+            if (!attached && m_pQueltManager != nullptr && m_pQueltManager->GetPluginID() == pluginId)
+            {
+                tried = true;
+                IAbstractChannel* channel =
+                    m_pQueltManager->CreateChannelCopy(static_cast<unsigned int>(camera->GetChannelID()));
+                if (channel != nullptr && groups->AttachChannel(camera->GetID(), channel))
+                {
+                    attached = true;
+                }
+                else
+                {
+                    if (channel != nullptr)
+                    {
+                        CInterfaceSet::Instance()->DestroyChannelCopy(channel);
+                    }
+                    TLOG_ERROR(kLogCategory,
+                               "Failed to find IAbstractChannel from plugin, IAbstractChannel id: %d, plugin id: %s",
+                               camera->GetChannelID(), pluginId.c_str());
+                }
+            }
+            // A node whose plug-in is not loaded keeps its place until the plug-in comes back.
+            if (tried && !attached)
+            {
+                unknown.push_back(camera->GetID());
+            }
+        }
+        for (unsigned int cameraID : unknown)
+        {
+            group->DeleteCamera(cameraID);
+        }
+    }
+}
+
+void CPluginManager::LoadAppPlugins(const std::vector<std::string>& names, const std::vector<PluginAppParam>& params)
+{
+    comm_method::CTimePrint timer("LoadAppPlugins", kTimerTag, kTimerThreshold);
+    for (std::size_t index = 0; index < names.size(); ++index)
+    {
+        const std::string& name = names[index];
+        TLOG_INFO(kLogCategory, "Start load plugin [%s].", name.c_str());
+        QPluginLoader loader;
+        QObject* root = LoadRoot(loader, name);
+        if (root == nullptr)
+        {
+            continue;
+        }
+        IClientAppPluginAPI* plugin = qobject_cast<IClientAppPluginAPI*>(root);
+        if (plugin == nullptr)
+        {
+            loader.unload();
+            TLOG_FATAL(kLogCategory, "Failed to cast to IClientAppPluginAPI, %s", name.c_str());
+            continue;
+        }
+        plugin->SetSystemManager(m_pSystemManager);
+        plugin->SetLocalDataManager(m_pLocalDataManager);
+        plugin->SetGroupManager(m_pGroupManager);
+        plugin->SetNorvDeviceManager(m_pNorvDeviceManager);
+        plugin->SetViewManager(m_pViewManager);
+        plugin->SetAlarmCenter(m_pAlarmCenter);
+        plugin->SetTransportThirdPartyDeviceManager(m_pTransportManager);
+        plugin->SetQueltManager(m_pQueltManager);
+        plugin->SetCalvorDeviceManager(m_pCalvorManager);
+        plugin->SetUpgradeServerManager(m_pUpgradeServerManager);
+        if (!plugin->Init())
+        {
+            loader.unload();
+            TLOG_FATAL(kLogCategory, "Failed to initialize plugin, %s", name.c_str());
+            continue;
+        }
+        AddDBNames(plugin->GetDBOperation());
+        plugin->OnLoaded();
+        m_vecAppPlugins.push_back(plugin);
+        m_vecAppParams.push_back(index < params.size() ? params[index] : PluginAppParam());
+        TLOG_INFO(kLogCategory, "load plugin [%s] finished.", name.c_str());
+    }
+}
+
+void CPluginManager::UninitPrivate()
+{
+    comm_method::CTimePrint timer("UninitPrivate", kTimerTag, kTimerThreshold);
+    UnloadAppPlugins();
+    UnloadManagerPlugins();
+}
+
+void CPluginManager::UnloadAppPlugins()
+{
+    comm_method::CTimePrint timer("UnloadAppPlugins", kTimerTag, kTimerThreshold);
+    for (IClientAppPluginAPI* plugin : m_vecAppPlugins)
+    {
+        plugin->OnUnload();
+        plugin->Uninit();
+    }
+    m_vecAppPlugins.clear();
+    m_vecAppParams.clear();
+}
+
+void CPluginManager::UnloadManagerPlugins()
+{
+    comm_method::CTimePrint timer("UnloadManagerPlugins", kTimerTag, kTimerThreshold);
+    Tamber::CSingleton<CGroupManager>::Instance()->DetachAllElements();
+    CInterfaceSet* registry = CInterfaceSet::Instance();
+    registry->SetIAbstractNorvDeviceManager(nullptr);
+    registry->SetIAbstractTransportThirdPartyDeviceManager(nullptr);
+    registry->SetIAbstractEventManagers({});
+    registry->SetIAbstractQueltManager(nullptr);
+    registry->SetIAbstractCalvorDeviceManager(nullptr);
+    registry->SetIAbstractUpgradeServerManager(nullptr);
+    m_pNorvDeviceManager = nullptr;
+    m_pTransportManager = nullptr;
+    m_pQueltManager = nullptr;
+    m_pCalvorManager = nullptr;
+    m_pUpgradeServerManager = nullptr;
+    m_vecEventManagers.clear();
+    m_mapDBOperations.clear();
+    for (IClientManagerPluginAPI* plugin : m_vecManagerPlugins)
+    {
+        plugin->OnUnload();
+        plugin->Uninit();
+    }
+    m_vecManagerPlugins.clear();
+}
+} // namespace tessel

@@ -1,0 +1,26 @@
+#pragma once
+// The list of plug-ins in "Plugin.xml", read once when constructed; the file is never written.
+
+#include "controller/Plugin/PluginAppParam.h"
+
+#include <string>
+#include <vector>
+
+namespace tessel
+{
+class CPluginProfile
+{
+public:
+    // path: the file's full path, 8-bit. A missing or malformed file leaves every list empty.
+    explicit CPluginProfile(const std::string& path);
+
+    // Application file names, their parameters (parallel) and manager file names, in document order.
+    void GetPlugins(std::vector<std::string>& appNames, std::vector<PluginAppParam>& appParams,
+                    std::vector<std::string>& managerNames) const;
+
+private:
+    std::vector<std::string> m_vecAppNames;
+    std::vector<PluginAppParam> m_vecAppParams;
+    std::vector<std::string> m_vecManagerNames;
+};
+} // namespace tessel

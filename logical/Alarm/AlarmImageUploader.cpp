@@ -1,0 +1,8 @@
+#include "logical/Alarm/AlarmImageUploader.h"
+
+namespace tessel
+{
+void CAlarmImageUploader::PushAlarm(const IAlarm* /*alarm*/) {}
+
+void CAlarmImageUploader::FreePic(unsigned int /*picID*/) {}
+} // namespace tessel

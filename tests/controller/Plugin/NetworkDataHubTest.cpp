@@ -1,0 +1,169 @@
+#include "controller/Plugin/NetworkDataHub.h"
+
+#include "logical/InterfaceSet.h"
+#include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/Wait.h"
+
+#include <Tamber/Error.h>
+
+#include <QtCore/QThread>
+
+#include <gmock/gmock.h>
+
+#include <thread>
+#include <utility>
+
+namespace tessel
+{
+namespace
+{
+using ErrorPair = std::pair<int, int>;
+using test::kEnd;
+
+template <class Record> ErrorPair ErrorOf(const Record& request)
+{
+    ErrorPair error;
+    request->GetErrorCode(error.first, error.second);
+    return error;
+}
+
+const ID kNone = static_cast<ID>(-1);
+} // namespace
+
+class NetworkDataHubTest : public test::CGroupTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        test::CGroupTreeTest::SetUp();
+        AddChannel("ch1", 1);
+        AddChannel("ch2", 2);
+        m_quelt.AddDevice(1, "SN1");
+        m_quelt.AddChannel(1, 50, 1);
+    }
+
+    // The hub lives in the test's (GUI) thread.
+    CNetworkDataHub m_dataHub;
+};
+
+TEST_F(NetworkDataHubTest, AWorkerRequestRunsOnTheGuiThreadAndWakesTheCaller)
+{
+    const Tamber::CScopedRefptr<CCreateGroupInterrupted> request(new CCreateGroupInterrupted("From plug-in", kEnd));
+    std::thread worker([this, request] { m_dataHub.CreateGroup(request); });
+    worker.join();
+    // The GUI thread has not run its events yet, so nothing has happened.
+    EXPECT_FALSE(request->IsWokenUp());
+    EXPECT_EQ(Manager()->FindGroupByName("From plug-in"), nullptr);
+
+    ASSERT_TRUE(test::WaitFor([&] { return request->IsWokenUp(); }));
+    const GroupRef group = Manager()->FindGroupByName("From plug-in");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(request->GetGroupID(), group->GetID());
+    EXPECT_EQ(ErrorOf(request), ErrorPair(0, 0));
+}
+
+TEST_F(NetworkDataHubTest, AWaitingWorkerIsWokenWithItsCamera)
+{
+    const GroupRef group = NewGroup("A");
+    const Tamber::CScopedRefptr<CCreateCameraInterrupted> request(
+        new CCreateCameraInterrupted(group->GetID(), 50, kQueltPlugin, kEnd));
+    std::atomic<bool> woken{false};
+    QThread* worker = QThread::create(
+        [this, request, &woken]
+        {
+            m_dataHub.CreateCamera(request);
+            woken = request->Wait(5000);
+        });
+    worker->start();
+    ASSERT_TRUE(test::WaitFor([&] { return worker->isFinished(); }));
+    delete worker;
+    ASSERT_TRUE(woken);
+    ASSERT_NE(request->GetCameraID(), kNone);
+    EXPECT_THAT(CameraIDs(group), ::testing::ElementsAre(request->GetCameraID()));
+}
+
+TEST_F(NetworkDataHubTest, ARequestOnTheGuiThreadIsCompleteOnReturn)
+{
+    const GroupRef group = NewGroup("A");
+    const Tamber::CScopedRefptr<CModifyGroupInterrupted> request(new CModifyGroupInterrupted(group->GetID(), "B"));
+    m_dataHub.ModifyGroup(request);
+    ASSERT_TRUE(request->IsWokenUp());
+    EXPECT_TRUE(request->GetModifyRst());
+    EXPECT_EQ(group->GetName(), "B");
+    EXPECT_EQ(ErrorOf(request), ErrorPair(-1, -1)); // the record's initial pair stays on success
+}
+
+TEST_F(NetworkDataHubTest, RefusedRequestsCarryTheHubCodes)
+{
+    const GroupRef group = NewGroup("A");
+    const ID missing = group->GetID() + 100;
+
+    const Tamber::CScopedRefptr<CCreateCameraInterrupted> noGroup(
+        new CCreateCameraInterrupted(missing, 1, kNorvPlugin, kEnd));
+    m_dataHub.CreateCamera(noGroup);
+    EXPECT_EQ(ErrorOf(noGroup), ErrorPair(0, 211));
+    EXPECT_EQ(noGroup->GetCameraID(), 4294967295u);
+
+    const Tamber::CScopedRefptr<CCreateCameraInterrupted> noManager(
+        new CCreateCameraInterrupted(group->GetID(), 1, "no-such-plugin", kEnd));
+    m_dataHub.CreateCamera(noManager);
+    EXPECT_EQ(ErrorOf(noManager), ErrorPair(0, 115));
+
+    const Tamber::CScopedRefptr<CModifyCameraInterrupted> notInGroup(
+        new CModifyCameraInterrupted(group->GetID(), 999, "X", Stream::SUB_STREAM, Stream::PROTOCOL_UDP, 0));
+    m_dataHub.ModifyCamera(notInGroup);
+    EXPECT_EQ(ErrorOf(notInGroup), ErrorPair(0, 207));
+    EXPECT_FALSE(notInGroup->GetModifyRst());
+
+    const Tamber::CScopedRefptr<CCreateGroupInterrupted> sameName(new CCreateGroupInterrupted("A", kEnd));
+    m_dataHub.CreateGroup(sameName);
+    EXPECT_EQ(ErrorOf(sameName), ErrorPair(0, 210));
+    EXPECT_EQ(sameName->GetGroupID(), kNone);
+    EXPECT_EQ(GroupIDs().size(), 1u);
+
+    const Tamber::CScopedRefptr<CModifyGroupInterrupted> noGroupToRename(new CModifyGroupInterrupted(missing, "C"));
+    m_dataHub.ModifyGroup(noGroupToRename);
+    EXPECT_EQ(ErrorOf(noGroupToRename), ErrorPair(0, 211));
+
+    const Tamber::CScopedRefptr<CModifyCameraIndexInterrupted> noGroupToOrder(
+        new CModifyCameraIndexInterrupted(missing, 1, 0));
+    m_dataHub.ModifyCameraIndex(noGroupToOrder);
+    EXPECT_EQ(ErrorOf(noGroupToOrder), ErrorPair(0, 211));
+
+    const Tamber::CScopedRefptr<CModifySMSInterrupted> noServer(
+        new CModifySMSInterrupted(77, "S", "10.0.0.1", 554, Stream::PROTOCOL_TCP));
+    m_dataHub.ModifySMS(noServer);
+    EXPECT_EQ(ErrorOf(noServer), ErrorPair(0, 104));
+    EXPECT_FALSE(noServer->GetModifyRst());
+}
+
+TEST_F(NetworkDataHubTest, ModifyCameraStoresEverySetting)
+{
+    const GroupRef group = NewGroup("A");
+    const CameraRef camera = Create(group, "ch1");
+    const Tamber::CScopedRefptr<CModifyCameraInterrupted> request(new CModifyCameraInterrupted(
+        group->GetID(), camera->GetID(), "Gate", Stream::SUB_STREAM, Stream::PROTOCOL_UDP, 4));
+    m_dataHub.ModifyCamera(request);
+    EXPECT_TRUE(request->GetModifyRst());
+    EXPECT_EQ(ErrorOf(request), ErrorPair(0, 0));
+    EXPECT_EQ(request->GetPlaybackStreamType(), 0);
+    EXPECT_EQ(camera->GetStreamType(), Stream::SUB_STREAM);
+    EXPECT_EQ(camera->GetProtocolType(), Stream::PROTOCOL_UDP);
+    EXPECT_EQ(camera->GetSMSID(), 4u);
+    EXPECT_EQ(Column("Camera", camera->GetID(), "Name"), "Gate");
+}
+
+TEST_F(NetworkDataHubTest, ADeletionByGroupFallsBackToTheCameraID)
+{
+    const GroupRef first = NewGroup("A");
+    const GroupRef second = NewGroup("B");
+    const CameraRef camera = Create(second, "ch1");
+    ASSERT_NE(camera, nullptr);
+    const ID cameraID = camera->GetID();
+    const ID firstID = first->GetID();
+    std::thread worker([this, firstID, cameraID] { m_dataHub.DeleteCamera(firstID, cameraID); });
+    worker.join();
+    ASSERT_TRUE(test::WaitFor([&] { return CameraIDs(second).empty(); }));
+}
+
+} // namespace tessel

@@ -1,0 +1,594 @@
+#include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/ACSIntelAlarm.h"
+#include "logical/Alarm/AlarmListener.h"
+#include "logical/Alarm/AlarmNodeLookup.h"
+#include "logical/Alarm/AlarmUploaders.h"
+#include "logical/Alarm/ChannelAlarm.h"
+#include "logical/Alarm/DeviceAlarm.h"
+#include "logical/Alarm/QueltAlarm.h"
+#include "tests/support/Wait.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+namespace tessel
+{
+namespace
+{
+using ::testing::ElementsAre;
+
+const Alarm::AlarmType kMotion = static_cast<Alarm::AlarmType>(3);
+const Device::DeviceCategory kEncoder = Device::ENCODE_DEVICE;
+
+struct Node
+{
+    unsigned int ownCameraID = ALARM_NO_ID;
+    std::map<int, unsigned int> linked; // event type -> linked camera
+};
+
+class CFakeLookup : public IAlarmNodeLookup
+{
+public:
+    Event::EventType AlarmTypeToEventType(Alarm::AlarmType type) const override
+    {
+        const auto it = events.find(type);
+        return it == events.end() ? Event::EVENT_NONE : static_cast<Event::EventType>(it->second);
+    }
+    bool FindCameraByChannelGUID(const std::string& guid, const std::string& /*pluginID*/, Event::EventType event,
+                                 unsigned int& own, unsigned int& linked) const override
+    {
+        return Find(cameras, guid, event, own, linked);
+    }
+    bool FindAlarmInputByGUID(const std::string& guid, const std::string& /*pluginID*/, Event::EventType event,
+                              unsigned int& linked) const override
+    {
+        unsigned int own = 0;
+        return Find(inputs, guid, event, own, linked);
+    }
+    bool FindCameraByChannelID(unsigned int channelID, const std::string& /*pluginID*/,
+                               unsigned int& own) const override
+    {
+        const auto it = cloudCameras.find(channelID);
+        if (it == cloudCameras.end())
+        {
+            return false;
+        }
+        own = it->second;
+        return true;
+    }
+    bool GetRegionLinkedCameras(const std::string& /*deviceGUID*/, Device::DeviceCategory /*category*/,
+                                unsigned int regionNo, Event::EventType event,
+                                std::vector<unsigned int>& cameraIDs) const override
+    {
+        const auto it = regions.find(regionNo);
+        if (it == regions.end() || event != 400)
+        {
+            return false;
+        }
+        cameraIDs = it->second;
+        return true;
+    }
+    bool GetAcsObjectLinkedCamera(IAlarm::ObjectType /*type*/, const std::string& guid, Event::EventType event,
+                                  unsigned int& linked) const override
+    {
+        unsigned int own = 0;
+        return Find(acsObjects, guid, event, own, linked);
+    }
+    bool GetCameraIDByDeviceAndChannelNo(const std::string& /*deviceGUID*/, Device::DeviceCategory /*category*/,
+                                         int channelNo, unsigned int& cameraID) const override
+    {
+        const auto it = channelCameras.find(channelNo);
+        if (it == channelCameras.end())
+        {
+            return false;
+        }
+        cameraID = it->second;
+        return true;
+    }
+
+    std::map<int, int> events;
+    std::map<std::string, Node> cameras;
+    std::map<std::string, Node> inputs;
+    std::map<std::string, Node> acsObjects;
+    std::map<unsigned int, unsigned int> cloudCameras;
+    std::map<int, unsigned int> channelCameras;
+    std::map<unsigned int, std::vector<unsigned int>> regions;
+
+private:
+    static bool Find(const std::map<std::string, Node>& nodes, const std::string& guid, Event::EventType event,
+                     unsigned int& own, unsigned int& linked)
+    {
+        const auto it = nodes.find(guid);
+        if (it == nodes.end())
+        {
+            return false;
+        }
+        own = it->second.ownCameraID;
+        const auto link = it->second.linked.find(event);
+        linked = link == it->second.linked.end() ? ALARM_NO_ID : link->second;
+        return true;
+    }
+};
+
+class CFakeUploaders : public IAlarmUploaders
+{
+public:
+    void PushAlarmPictures(const IAlarm* alarm) override { Add("push " + std::to_string(alarm->GetAlarmID())); }
+    void FreePic(unsigned int picID) override { Add("free " + std::to_string(picID)); }
+    void PushBeginAlarm(unsigned int alarmID, unsigned int pulseNo, unsigned int /*cameraID*/,
+                        std::time_t /*time*/) override
+    {
+        Add("begin " + std::to_string(alarmID) + "/" + std::to_string(static_cast<int>(pulseNo)));
+    }
+    void RegisterUrlListener(IAlarmListener* /*listener*/) override {}
+    void UnregisterUrlListener(IAlarmListener* /*listener*/) override {}
+
+    std::vector<std::string> Calls()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return calls;
+    }
+
+private:
+    void Add(const std::string& call)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        calls.push_back(call);
+    }
+    std::mutex mutex;
+    std::vector<std::string> calls;
+};
+
+// Writes "B id", "P id/pulse", "E id" per call; the plug-in filter refuses `filteredPlugin`.
+class CRecordingListener : public IAlarmListener
+{
+public:
+    bool FilterAlarmType(Alarm::AlarmType /*type*/) const override { return false; }
+    bool FilterDevice(unsigned int /*deviceID*/, const std::string& pluginID) const override
+    {
+        return pluginID == filteredPlugin;
+    }
+    bool FilterChannel(unsigned int /*objectID*/) const override { return false; }
+    bool FilterAlarmInput(unsigned int /*objectID*/) const override { return false; }
+    void BeginAlarm(const IAlarm* alarm) override
+    {
+        Add("B " + std::to_string(alarm->GetAlarmID()));
+        if (onBegin)
+        {
+            onBegin(this);
+        }
+    }
+    void EndAlarm(const IAlarm* alarm) override { Add("E " + std::to_string(alarm->GetAlarmID())); }
+    void AlarmPulseCallBack(const IAlarm* alarm) override
+    {
+        Add("P " + std::to_string(alarm->GetAlarmID()) + "/" +
+            std::to_string(alarm->GetLastAlarmPulse()->GetPulseNo()) + " t" + std::to_string(alarm->GetOccurredTime()));
+    }
+    void SetAlarmUrl(unsigned int alarmID, unsigned int /*pulseNo*/, long /*time*/, const std::string& /*guid*/,
+                     const std::string& url, unsigned int /*urlType*/) override
+    {
+        Add("U " + std::to_string(alarmID) + " " + url);
+    }
+
+    std::vector<std::string> Calls()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return calls;
+    }
+    std::size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return calls.size();
+    }
+
+    std::string filteredPlugin = "none";
+    std::function<void(CRecordingListener*)> onBegin;
+
+private:
+    void Add(const std::string& call)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        calls.push_back(call);
+    }
+    std::mutex mutex;
+    std::vector<std::string> calls;
+};
+
+IAlarm* Channel(const std::string& guid = "ch-1", std::time_t time = 1000, unsigned int pic = ALARM_NO_ID,
+                const std::string& plugin = "plugin")
+{
+    return new CChannelAlarm(kMotion, "dev", "dev", kEncoder, plugin, time, guid, "ch", pic, ALARM_NO_ID);
+}
+
+IAlarm* Intel(std::time_t time = 1000, const std::string& guid = "ch-1")
+{
+    return new CChannelIntelAlarm(kMotion, "dev", "dev", kEncoder, "plugin", time, guid, "ch", time, ALARM_NO_ID,
+                                  ALARM_NO_ID);
+}
+
+IAlarm* Info(Alarm::AlarmType type = kMotion, unsigned int region = ALARM_NO_ID, const std::string& channel = "",
+             const std::string& cid = "")
+{
+    return new CDeviceInfoAlarm(type, "dev", "dev", kEncoder, "plugin", 1000, "text", region, "", channel, cid,
+                                ALARM_NO_ID, ALARM_NO_ID, "", ALARM_NO_ID);
+}
+
+IAlarm* Acs(const std::string& objectGUID, unsigned int picID, int captureChannel)
+{
+    ACSAlarmStruct event;
+    event.iCaptureChannel = captureChannel;
+    return static_cast<CBaseAlarm*>(new CACSIntelAlarm(kMotion, IAlarm::OBJECT_ACS_DOOR, objectGUID, ALARM_NO_ID, "dev",
+                                                       "door", "dev", 1000, "plugin", picID, ALARM_NO_ID, "", &event));
+}
+
+IAlarm* Cloud(unsigned int channelID, const std::string& url = "")
+{
+    return static_cast<CBaseAlarm*>(
+        new CQueltAlarm(kMotion, IAlarm::OBJECT_QUELT_CHANNEL, channelID, "cam", 3, "dev", 1000, "plugin", "", url));
+}
+
+IAlarm* Extra(const std::string& text)
+{
+    return static_cast<CBaseAlarm*>(new CExtraInfoAlarm(kMotion, "dev", "dev", kEncoder, "plugin", 1000, text));
+}
+
+class AlarmCenterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        details::uAlarmIDRefCount = 0;
+        details::uAlarmPulseNoRefCount = 0;
+        center->SetNodeLookup(&lookup);
+        center->SetUploaders(&uploaders);
+        center->SetClock([this] { return now.load(); });
+        ASSERT_TRUE(center->RegisterListener(&listener));
+    }
+    void TearDown() override
+    {
+        center->EndThread();
+        center->ClearAlarm();
+        center->UnregisterListener(&listener);
+        center->SetNodeLookup(nullptr);
+        center->SetUploaders(nullptr);
+    }
+
+    CAlarmCenter* center = Tamber::CSingleton<CAlarmCenter>::Instance();
+    CFakeLookup lookup;
+    CFakeUploaders uploaders;
+    CRecordingListener listener;
+    std::atomic<std::time_t> now{1000};
+};
+
+TEST_F(AlarmCenterTest, NewAlarmsAreNumberedAndPulsesCountedProcessWide)
+{
+    center->PushAlarm(nullptr);
+    center->PushAlarm(Channel("ch-1"));
+    center->PushAlarm(Intel(1000, "ch-2"));
+    center->PushAlarm(Intel(1000, "ch-3"));
+    center->Run();
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "B 2", "P 2/1 t1000", "B 3", "P 3/2 t1000"));
+}
+
+struct MergeCase
+{
+    const char* name;
+    std::function<IAlarm*()> first;
+    std::function<IAlarm*()> repeat;
+    std::vector<std::string> calls;
+    std::vector<std::string> uploads;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AlarmMergeTest : public AlarmCenterTest, public ::testing::WithParamInterface<MergeCase>
+{
+};
+
+TEST_P(AlarmMergeTest, RepeatsMergeOnlyWhereTheyShould)
+{
+    center->PushAlarm(GetParam().first());
+    center->Run();
+    now = 1003;
+    center->PushAlarm(GetParam().repeat());
+    center->Run();
+    EXPECT_EQ(listener.Calls(), GetParam().calls);
+    EXPECT_EQ(uploaders.Calls(), GetParam().uploads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlarmMergeTest,
+    ::testing::Values(
+        // A pulse-less repeat calls nobody; its picture is the centre's to free.
+        MergeCase{"PlainChannel",
+                  [] { return Channel("ch-1", 1000, 5); },
+                  [] { return Channel("ch-1", 1003, 6); },
+                  {"B 1"},
+                  {"push 1", "begin 1/-1", "free 6"}},
+        // The repeat carries the alarm's ID and first time, and the second pulse number.
+        MergeCase{"IntelChannel",
+                  [] { return Intel(1000); },
+                  [] { return Intel(1003); },
+                  {"B 1", "P 1/1 t1000", "P 1/2 t1000"},
+                  {"push 1", "begin 1/1", "push 1", "begin 1/2"}},
+        MergeCase{"DeviceInfoNeverMerged",
+                  [] { return Info(); },
+                  [] { return Info(); },
+                  {"B 1", "P 1/1 t1000", "B 2", "P 2/2 t1000"},
+                  {}},
+        MergeCase{"ExtraInfoDifferentText", [] { return Extra("a"); }, [] { return Extra("b"); }, {"B 1", "B 2"}, {}},
+        MergeCase{"ExtraInfoSameText", [] { return Extra("a"); }, [] { return Extra("a"); }, {"B 1"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AlarmCenterTest, PulseUrlsGoToTheListenersAndNoticesToTheUploaders)
+{
+    center->PushAlarm(Cloud(9, "http://cloud/pic"));
+    center->PushAlarm(new CChannelIntelUrlAlarm(kMotion, "dev", "dev", kEncoder, "plugin", 1000, "ch-1", "ch", 1000,
+                                                "http://dev/pic", {}));
+    center->PushAlarm(Acs("door-1", 8, -1));
+    center->Run();
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "P 1/1 t1000", "U 1 http://cloud/pic", "B 2", "P 2/2 t1000",
+                                              "U 2 http://dev/pic", "B 3", "P 3/3 t1000"));
+    // Only the access-control record's pictures go to the picture uploader.
+    EXPECT_THAT(uploaders.Calls(), ElementsAre("push 3", "begin 3/3"));
+}
+
+TEST_F(AlarmCenterTest, RepeatMovesItsAlarmToTheEndAndRefreshesIt)
+{
+    center->PushAlarm(Channel("ch-1"));
+    center->PushAlarm(Channel("ch-2"));
+    center->Run();
+    now = 1005;
+    center->PushAlarm(Channel("ch-1"));
+    center->Run();
+    now = 1014;
+    center->Run();
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "B 2", "E 2"));
+    now = 1015;
+    center->Run();
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "B 2", "E 2", "E 1"));
+}
+
+TEST_F(AlarmCenterTest, AlarmEndsTenSecondsAfterItWasKept)
+{
+    center->PushAlarm(Channel("ch-1", 1000, 5));
+    center->Run();
+    now = 1009;
+    center->Run();
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1"));
+    now = 1010;
+    center->Run();
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "E 1"));
+    // Handed to the picture uploader at begin: not freed here.
+    EXPECT_THAT(uploaders.Calls(), ElementsAre("push 1", "begin 1/-1"));
+}
+
+TEST_F(AlarmCenterTest, PicturesNeverHandedOnAreFreedWhenTheAlarmEnds)
+{
+    // A pulse whose pictures are reached by URL never goes to the picture uploader.
+    auto* alarm = new CChannelIntelAlarm(kMotion, "dev", "dev", kEncoder, "plugin", 1000, "ch-1", "ch", 1000, 5, 6);
+    alarm->SetAlarmPictureUrlType(AlarmPictureUrlType::ALARM_PICTURE_BY_URL);
+    center->PushAlarm(alarm);
+    center->Run();
+    center->ClearAlarm();
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "P 1/1 t1000", "E 1"));
+    EXPECT_THAT(uploaders.Calls(), ElementsAre("begin 1/1", "free 5", "free 6"));
+}
+
+TEST_F(AlarmCenterTest, LateListenerGetsReplaysBeforeNewAlarms)
+{
+    center->PushAlarm(Channel("ch-1"));
+    center->PushAlarm(Intel(1000, "ch-2"));
+    center->PushAlarm(Channel("ch-3"));
+    center->Run();
+    const auto uploadsBefore = uploaders.Calls();
+    CRecordingListener late;
+    ASSERT_TRUE(center->RegisterListener(&late));
+    center->PushAlarm(Channel("ch-4"));
+    center->Run();
+    EXPECT_THAT(late.Calls(), ElementsAre("B 1", "B 2", "P 2/1 t1000", "B 3", "B 4"));
+    // Replays hand nothing to the uploaders again; only alarm 4 does.
+    auto expected = uploadsBefore;
+    expected.insert(expected.end(), {"push 4", "begin 4/-1"});
+    EXPECT_EQ(uploaders.Calls(), expected);
+    center->UnregisterListener(&late);
+}
+
+TEST_F(AlarmCenterTest, FilteredPluginGetsNothingNotEvenTheEnd)
+{
+    CRecordingListener filtering;
+    filtering.filteredPlugin = "other";
+    center->RegisterListener(&filtering);
+    center->Run();
+    center->PushAlarm(Channel("ch-1", 1000, ALARM_NO_ID, "other"));
+    center->PushAlarm(Channel("ch-2"));
+    center->Run();
+    center->ClearAlarm();
+    EXPECT_THAT(filtering.Calls(), ElementsAre("B 2", "E 2"));
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "B 2", "E 1", "E 2"));
+    center->UnregisterListener(&filtering);
+}
+
+TEST_F(AlarmCenterTest, ListenerUnregisteredDuringARoundIsNotCalledAgain)
+{
+    CRecordingListener leaving;
+    leaving.onBegin = [this](CRecordingListener* self) { EXPECT_TRUE(center->UnregisterListener(self)); };
+    center->RegisterListener(&leaving);
+    center->Run();
+    center->PushAlarm(Intel(1000, "ch-1"));
+    center->PushAlarm(Intel(1000, "ch-2"));
+    center->Run();
+    EXPECT_THAT(leaving.Calls(), ElementsAre("B 1"));
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "P 1/1 t1000", "B 2", "P 2/2 t1000"));
+    EXPECT_FALSE(center->UnregisterListener(&leaving));
+    EXPECT_FALSE(center->UnregisterListener(nullptr));
+    EXPECT_FALSE(center->RegisterListener(nullptr));
+}
+
+TEST_F(AlarmCenterTest, ClearEndsActiveAlarmsAndLeavesTheQueue)
+{
+    center->ClearAlarm();
+    center->PushAlarm(Channel("ch-1"));
+    center->PushAlarm(Channel("ch-2"));
+    center->Run();
+    center->PushAlarm(Channel("ch-3"));
+    center->ClearAlarm();
+    center->Run();
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "B 2", "E 1", "E 2", "B 3"));
+}
+
+struct LinkCase
+{
+    const char* name;
+    std::function<IAlarm*()> make;
+    unsigned int cameraID;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AlarmLinkTest : public AlarmCenterTest, public ::testing::WithParamInterface<LinkCase>
+{
+protected:
+    void SetUp() override
+    {
+        AlarmCenterTest::SetUp();
+        lookup.events[3] = 7;                // motion -> event 7
+        lookup.cameras["ch-own"] = {41, {}}; // no linkage
+        lookup.cameras["ch-linked"] = {42, {{7, 50}}};
+        lookup.cameras["cid-ch"] = {43, {{10, 60}, {11, 61}, {13, 62}}};
+        lookup.inputs["in-1"] = {0, {}};
+        lookup.acsObjects["door-1"] = {0, {{7, 70}}};
+        lookup.cloudCameras[9] = 80;
+        lookup.channelCameras[4] = 75;
+        lookup.regions[2] = {90, 91};
+    }
+};
+
+TEST_P(AlarmLinkTest, CameraIsLinkedByObjectType)
+{
+    IAlarm* alarm = GetParam().make();
+    alarm->SetCameraID(5); // what a factory may have set
+    center->PushAlarm(alarm);
+    unsigned int cameraID = 0;
+    listener.onBegin = nullptr;
+    struct CCameraListener : CRecordingListener
+    {
+        void BeginAlarm(const IAlarm* a) override { *out = a->GetCameraID(); }
+        unsigned int* out = nullptr;
+    } probe;
+    probe.out = &cameraID;
+    center->RegisterListener(&probe);
+    center->Run();
+    EXPECT_EQ(cameraID, GetParam().cameraID);
+    center->UnregisterListener(&probe);
+}
+
+const Alarm::AlarmType kUnlinked = static_cast<Alarm::AlarmType>(4);
+const Alarm::AlarmType kCID = static_cast<Alarm::AlarmType>(1600);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlarmLinkTest,
+    ::testing::Values(LinkCase{"LinkedCamera", [] { return Channel("ch-linked"); }, 50},
+                      LinkCase{"NoEventGivesOwnCamera",
+                               [] {
+                                   return new CChannelAlarm(kUnlinked, "d", "d", kEncoder, "p", 1, "ch-own", "c",
+                                                            ALARM_NO_ID, ALARM_NO_ID);
+                               },
+                               41},
+                      LinkCase{"EventWithoutLinkKeepsTheID", [] { return Channel("ch-own"); }, 5},
+                      LinkCase{"NodeNotFoundKeepsTheID", [] { return Channel("ch-missing"); }, 5},
+                      LinkCase{"AlarmInputTakesItsLinkEvenNone",
+                               [] { return new CAlarmInputAlarm(kMotion, "d", "d", kEncoder, "p", 1, "in-1", "in"); },
+                               ALARM_NO_ID},
+                      LinkCase{"CIDRegionFirstCamera", [] { return Info(kCID, 2); }, 90},
+                      LinkCase{"CIDChannelOverridesRegion", [] { return Info(kCID, 2, "cid-ch", "0000"); }, 43},
+                      LinkCase{"CIDCode3941", [] { return Info(kCID, ALARM_NO_ID, "cid-ch", "3941"); }, 60},
+                      LinkCase{"CIDCode1940", [] { return Info(kCID, ALARM_NO_ID, "cid-ch", "1940"); }, 61},
+                      LinkCase{"CIDCode3942", [] { return Info(kCID, ALARM_NO_ID, "cid-ch", "3942"); }, 62},
+                      LinkCase{"DeviceInfoOtherTypeUnchanged", [] { return Info(kMotion, 2, "cid-ch"); }, 5},
+                      LinkCase{"AcsLinkage", [] { return Acs("door-1", ALARM_NO_ID, 4); }, 70},
+                      LinkCase{"AcsUnknownObject", [] { return Acs("door-2", ALARM_NO_ID, 4); }, ALARM_NO_ID},
+                      LinkCase{"AcsCaptureChannelWithPicture", [] { return Acs("door-1", 8, 4); }, 75},
+                      LinkCase{"AcsCaptureChannelNone", [] { return Acs("door-1", 8, -1); }, 70},
+                      LinkCase{"CloudByObjectID", [] { return Cloud(9); }, 80},
+                      LinkCase{"CloudUnknownKeepsTheID", [] { return Cloud(10); }, 5},
+                      LinkCase{"OtherObjectTypeNone", [] { return Extra("x"); }, ALARM_NO_ID}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AlarmCenterTest, ConcurrentPushesClearsAndRegistrationsDoNotDeadlock)
+{
+    center->SetClock(nullptr);
+    ASSERT_TRUE(center->BeginThread(1));
+    constexpr int kPushers = 4;
+    constexpr int kPerPusher = 50;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kPushers; ++t)
+    {
+        threads.emplace_back(
+            [this, t]
+            {
+                for (int i = 0; i < kPerPusher; ++i)
+                {
+                    center->PushAlarm(Intel(1000, "ch-" + std::to_string(t * kPerPusher + i)));
+                }
+            });
+    }
+    std::atomic<bool> stop{false};
+    std::thread other(
+        [this, &stop]
+        {
+            CRecordingListener visitor;
+            while (!stop)
+            {
+                center->RegisterListener(&visitor);
+                center->ClearAlarm();
+                center->UnregisterListener(&visitor);
+                std::this_thread::yield();
+            }
+        });
+    for (auto& thread : threads)
+    {
+        thread.join();
+    }
+    // Every alarm begins exactly once, whether it then ends by clearing or not.
+    EXPECT_TRUE(test::WaitFor(
+        [this]
+        {
+            const auto calls = listener.Calls();
+            return std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c[0] == 'B'; }) ==
+                   kPushers * kPerPusher;
+        }));
+    stop = true;
+    other.join();
+    center->EndThread();
+}
+
+TEST(AlarmCenterLifeTest, InitAndUninitRunOnce)
+{
+    CAlarmCenter* center = Tamber::CSingleton<CAlarmCenter>::Instance();
+    center->InitCenter();
+    center->InitCenter();
+    EXPECT_TRUE(center->IsRunning());
+    center->UninitCenter();
+    EXPECT_FALSE(center->IsRunning());
+    center->UninitCenter();
+    center->InitCenter();
+    EXPECT_TRUE(center->IsRunning());
+    center->UninitCenter();
+}
+} // namespace
+} // namespace tessel
