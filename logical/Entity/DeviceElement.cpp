@@ -1,6 +1,11 @@
 #include "logical/Entity/DeviceElement.h"
 
+#include "logical/AbstractACSDoor.h"
+#include "logical/AbstractAlarmInput.h"
+#include "logical/AbstractAlarmOutput.h"
 #include "logical/AbstractChannel.h"
+#include "logical/AbstractController.h"
+#include "logical/AbstractRegion.h"
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
@@ -101,4 +106,9 @@ template <class I, class Base> std::string CDeviceElement<I, Base>::GetDeviceGUI
 
 // One line per element interface that a node binds.
 template class CDeviceElement<IAbstractChannel, IAbstractNorvDeviceElement>;
+template class CDeviceElement<IAbstractAlarmInput, IAbstractNorvDeviceElement>;
+template class CDeviceElement<IAbstractAlarmOutput, IAbstractNorvDeviceElement>;
+template class CDeviceElement<IAbstractController, IAbstractNorvDeviceElement>;
+template class CDeviceElement<IAbstractACSDoor, IAbstractNorvDeviceElement>;
+template class CDeviceElement<IAbstractRegion, IAbstractNorvDeviceElement>;
 } // namespace tessel

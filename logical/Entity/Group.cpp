@@ -1,9 +1,14 @@
 #include "logical/Entity/Group.h"
 
+#include "logical/Entity/AlarmInputNode.h"
+#include "logical/Entity/AlarmOutputNode.h"
 #include "logical/Entity/Camera.h"
+#include "logical/Entity/ChannelControllerNode.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
+#include "logical/Entity/DoorNode.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/QueltCamera.h"
+#include "logical/Entity/RegionNode.h"
 
 #include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
@@ -18,12 +23,17 @@ constexpr int kErrorNameExists = 210;
 } // namespace
 
 CGroup::CGroup(unsigned int id, const std::string& name, bool isThirdParty, std::uint64_t sequence, bool load)
-    : CEntity(id), m_strName(name), m_bIsThirdParty(isThirdParty), m_uiSequence(sequence), m_cameras(this)
+    : CEntity(id), m_strName(name), m_bIsThirdParty(isThirdParty), m_uiSequence(sequence), m_cameras(this),
+      m_alarmInputs(this), m_regions(this), m_doors(this), m_channelControllers(this), m_alarmOutputs(this)
 {
     if (load)
     {
         m_cameras.LoadFromDB();
-        // The other kinds load here, in the order of their containers.
+        m_alarmInputs.LoadFromDB();
+        m_regions.LoadFromDB();
+        m_doors.LoadFromDB();
+        m_channelControllers.LoadFromDB();
+        m_alarmOutputs.LoadFromDB();
     }
 }
 
@@ -113,14 +123,22 @@ bool CGroup::SaveElementsOrders()
         return false;
     }
     m_cameras.SaveOrders();
-    // The other kinds save their orders here, in the order of their containers.
+    m_alarmInputs.SaveOrders();
+    m_regions.SaveOrders();
+    m_doors.SaveOrders();
+    m_channelControllers.SaveOrders();
+    m_alarmOutputs.SaveOrders();
     return true;
 }
 
 void CGroup::DetachAllElementsNTS()
 {
     m_cameras.DetachAllChannels();
-    // The other kinds detach here, in the order of their containers.
+    m_alarmInputs.DetachAllAbstractAlarmInputs();
+    m_regions.DetachAllAbstractRegions();
+    m_doors.DetachAllAbstractDoors();
+    m_channelControllers.DetachAllAbstractControllers();
+    m_alarmOutputs.DetachAllAbstractAlarmOutputs();
 }
 
 bool CGroup::RegisterObserver(IGroupObserver* observer)
@@ -252,5 +270,327 @@ void CGroup::RemoveStorageServerID(const std::string& storageServerGuid)
     {
         m_cameras.RemoveStorageServerID(storageServerGuid);
     }
+}
+
+CGroup::AlarmInputRef CGroup::CreateAlarmInput(IAbstractAlarmInput* element, std::uint64_t position)
+{
+    return CheckValid() ? m_alarmInputs.CreateAlarmInput(element, position) : nullptr;
+}
+
+bool CGroup::CreateAlarmInputs(std::vector<unsigned int>& ids, const std::vector<IAbstractAlarmInput*>& elements)
+{
+    return CheckValid() && m_alarmInputs.CreateAlarmInputs(ids, elements);
+}
+
+bool CGroup::CreateAlarmInputByOrder(std::vector<IAbstractAlarmInput*>& existing,
+                                     const std::vector<IAbstractAlarmInput*>& ordered)
+{
+    return CheckValid() && m_alarmInputs.CreateAlarmInputByOrder(existing, ordered);
+}
+
+bool CGroup::DeleteAlarmInput(unsigned int id)
+{
+    return CheckValid() && m_alarmInputs.DeleteAlarmInput(id);
+}
+
+bool CGroup::DeleteAllAlarmInputs(bool inOneTransaction)
+{
+    if (!CheckValid())
+    {
+        return false;
+    }
+    if (inOneTransaction)
+    {
+        GroupSession::Begin();
+    }
+    const bool result = m_alarmInputs.DeleteAllAlarmInputs();
+    if (inOneTransaction)
+    {
+        GroupSession::Commit();
+    }
+    return result;
+}
+
+bool CGroup::AttachAlarmInputNode(const AlarmInputRef& node, std::uint64_t position)
+{
+    return CheckValid() && m_alarmInputs.AttachAlarmInputNode(node, position);
+}
+
+CGroup::AlarmInputRef CGroup::DetachAlarmInputNode(unsigned int id)
+{
+    return CheckValid() ? m_alarmInputs.DetachAlarmInputNode(id) : nullptr;
+}
+
+bool CGroup::ChangeAlarmInputNodeOrder(unsigned int id, std::uint64_t position)
+{
+    return CheckValid() && m_alarmInputs.ChangeAlarmInputNodeOrder(id, position);
+}
+
+bool CGroup::GetAllAlarmInputs(std::vector<AlarmInputRef>& nodes, bool all)
+{
+    return CheckValid() && m_alarmInputs.GetAllAlarmInputs(nodes, all);
+}
+
+CGroup::AlarmInputRef CGroup::FindAlarmInputByID(unsigned int id) const
+{
+    return m_alarmInputs.FindAlarmInputByID(id);
+}
+
+CGroup::AlarmInputRef CGroup::FindAlarmInputByAbsIAlarmInputGUID(const std::string& guid,
+                                                                 const std::string& pluginID) const
+{
+    return m_alarmInputs.FindAlarmInputByAbsIAlarmInputGUID(guid, pluginID);
+}
+
+CGroup::AlarmInputRef CGroup::FindAlarmInputNodeByAbsAlarmInputGUID(const std::string& guid) const
+{
+    return m_alarmInputs.FindAlarmInputNodeByAbsAlarmInputGUID(guid);
+}
+
+std::uint64_t CGroup::GetCurrentAlarmInputCount() const
+{
+    return m_alarmInputs.GetCurrentAlarmInputCount();
+}
+
+CGroup::RegionRef CGroup::CreateRegion(IAbstractRegion* element, std::uint64_t position)
+{
+    return CheckValid() ? m_regions.CreateRegion(element, position) : nullptr;
+}
+
+bool CGroup::CreateRegions(std::vector<unsigned int>& ids, const std::vector<IAbstractRegion*>& elements)
+{
+    return CheckValid() && m_regions.CreateRegions(ids, elements);
+}
+
+bool CGroup::DeleteRegion(unsigned int id)
+{
+    return CheckValid() && m_regions.DeleteRegion(id);
+}
+
+bool CGroup::DeleteAllRegions(bool /*inOneTransaction*/)
+{
+    return CheckValid() && m_regions.DeleteAllRegions();
+}
+
+bool CGroup::AttachRegionNode(const RegionRef& node, std::uint64_t position)
+{
+    return CheckValid() && m_regions.AttachRegionNode(node, position);
+}
+
+CGroup::RegionRef CGroup::DetachRegionNode(unsigned int id)
+{
+    return CheckValid() ? m_regions.DetachRegionNode(id) : nullptr;
+}
+
+bool CGroup::ChangeRegionNodeOrder(unsigned int id, std::uint64_t position)
+{
+    return CheckValid() && m_regions.ChangeRegionNodeOrder(id, position);
+}
+
+bool CGroup::GetAllRegions(std::vector<RegionRef>& nodes) const
+{
+    return m_regions.GetAllRegions(nodes);
+}
+
+std::uint64_t CGroup::GetCurrentRegionCount() const
+{
+    return m_regions.GetCurrentRegionCount();
+}
+
+CGroup::RegionRef CGroup::FindRegionByRegionID(unsigned int id) const
+{
+    return m_regions.FindRegionByRegionID(id);
+}
+
+CGroup::RegionRef CGroup::FindRegionByAbsRegionGUID(const std::string& guid) const
+{
+    return m_regions.FindRegionByAbstractRegionGUID(guid);
+}
+
+CGroup::RegionRef CGroup::FindRegionByAbsRegionGUID(const std::string& guid, const std::string& pluginID) const
+{
+    return m_regions.FindRegionByAbstractRegionGUID(guid, pluginID);
+}
+
+CGroup::DoorRef CGroup::CreateDoor(IAbstractACSDoor* element, std::uint64_t position)
+{
+    return CheckValid() ? m_doors.CreateDoor(element, position) : nullptr;
+}
+
+bool CGroup::CreateDoors(std::vector<unsigned int>& ids, const std::vector<IAbstractACSDoor*>& elements)
+{
+    return CheckValid() && m_doors.CreateDoors(ids, elements);
+}
+
+bool CGroup::DeleteDoor(unsigned int id)
+{
+    return CheckValid() && m_doors.DeleteDoor(id);
+}
+
+bool CGroup::DeleteAllDoors(bool /*inOneTransaction*/)
+{
+    return CheckValid() && m_doors.DeleteAllDoors();
+}
+
+bool CGroup::AttachDoorNode(const DoorRef& node, std::uint64_t position)
+{
+    return CheckValid() && m_doors.AttachDoorNode(node, position);
+}
+
+CGroup::DoorRef CGroup::DetachDoorNode(unsigned int id)
+{
+    return CheckValid() ? m_doors.DetachDoorNode(id) : nullptr;
+}
+
+bool CGroup::ChangeDoorNodeOrder(unsigned int id, std::uint64_t position)
+{
+    return CheckValid() && m_doors.ChangeDoorNodeOrder(id, position);
+}
+
+bool CGroup::GetAllDoors(std::vector<DoorRef>& nodes) const
+{
+    return m_doors.GetAllDoors(nodes);
+}
+
+std::uint64_t CGroup::GetCurrentDoorCount() const
+{
+    return m_doors.GetCurrentDoorCount();
+}
+
+CGroup::DoorRef CGroup::FindDoorByDoorID(unsigned int id) const
+{
+    return m_doors.FindDoorByDoorID(id);
+}
+
+CGroup::DoorRef CGroup::FindDoorByAbsDoorGUID(const std::string& guid) const
+{
+    return m_doors.FindDoorByAbstractDoorGUID(guid);
+}
+
+CGroup::DoorRef CGroup::FindDoorByAbsDoorGUID(const std::string& guid, const std::string& pluginID) const
+{
+    return m_doors.FindDoorByAbstractDoorGUID(guid, pluginID);
+}
+
+CGroup::ChannelControllerRef CGroup::CreateChannelController(IAbstractController* element, std::uint64_t position)
+{
+    return CheckValid() ? m_channelControllers.CreateChannelController(element, position) : nullptr;
+}
+
+bool CGroup::CreateChannelControllers(std::vector<unsigned int>& ids, const std::vector<IAbstractController*>& elements)
+{
+    return CheckValid() && m_channelControllers.CreateChannelControllers(ids, elements);
+}
+
+bool CGroup::DeleteChannelController(unsigned int id)
+{
+    return CheckValid() && m_channelControllers.DeleteChannelController(id);
+}
+
+bool CGroup::DeleteAllChannelControllers(bool /*inOneTransaction*/)
+{
+    return CheckValid() && m_channelControllers.DeleteAllChannelControllers();
+}
+
+bool CGroup::AttachChannelControllerNode(const ChannelControllerRef& node, std::uint64_t position)
+{
+    return CheckValid() && m_channelControllers.AttachChannelControllerNode(node, position);
+}
+
+CGroup::ChannelControllerRef CGroup::DetachChannelControllerNode(unsigned int id)
+{
+    return CheckValid() ? m_channelControllers.DetachChannelControllerNode(id) : nullptr;
+}
+
+bool CGroup::ChangeChannelControllerNodeOrder(unsigned int id, std::uint64_t position)
+{
+    return CheckValid() && m_channelControllers.ChangeChannelControllerNodeOrder(id, position);
+}
+
+bool CGroup::GetAllChannelControllers(std::vector<ChannelControllerRef>& nodes) const
+{
+    return m_channelControllers.GetAllChannelControllers(nodes);
+}
+
+std::uint64_t CGroup::GetCurrentChannelControllerCount() const
+{
+    return m_channelControllers.GetCurrentChannelControllerCount();
+}
+
+CGroup::ChannelControllerRef CGroup::FindChannelControllerByChannelControllerID(unsigned int id) const
+{
+    return m_channelControllers.FindChannelControllerByChannelControllerID(id);
+}
+
+CGroup::ChannelControllerRef CGroup::FindChannelControllerByAbsControllerGUID(const std::string& guid) const
+{
+    return m_channelControllers.FindChannelControllerByAbstractControllerGUID(guid);
+}
+
+CGroup::ChannelControllerRef CGroup::FindChannelControllerByAbsControllerGUID(const std::string& guid,
+                                                                              const std::string& pluginID) const
+{
+    return m_channelControllers.FindChannelControllerByAbstractControllerGUID(guid, pluginID);
+}
+
+CGroup::AlarmOutputRef CGroup::CreateAlarmOutput(IAbstractAlarmOutput* element, std::uint64_t position)
+{
+    return CheckValid() ? m_alarmOutputs.CreateAlarmOutput(element, position) : nullptr;
+}
+
+bool CGroup::CreateAlarmOutputs(std::vector<unsigned int>& ids, const std::vector<IAbstractAlarmOutput*>& elements)
+{
+    return CheckValid() && m_alarmOutputs.CreateAlarmOutputs(ids, elements);
+}
+
+bool CGroup::DeleteAlarmOutput(unsigned int id)
+{
+    return CheckValid() && m_alarmOutputs.DeleteAlarmOutput(id);
+}
+
+bool CGroup::DeleteAllAlarmOutputs(bool /*inOneTransaction*/)
+{
+    return CheckValid() && m_alarmOutputs.DeleteAllAlarmOutputs();
+}
+
+bool CGroup::AttachAlarmOutputNode(const AlarmOutputRef& node, std::uint64_t position)
+{
+    return CheckValid() && m_alarmOutputs.AttachAlarmOutputNode(node, position);
+}
+
+CGroup::AlarmOutputRef CGroup::DetachAlarmOutputNode(unsigned int id)
+{
+    return CheckValid() ? m_alarmOutputs.DetachAlarmOutputNode(id) : nullptr;
+}
+
+bool CGroup::ChangeAlarmOutputNodeOrder(unsigned int id, std::uint64_t position)
+{
+    return CheckValid() && m_alarmOutputs.ChangeAlarmOutputNodeOrder(id, position);
+}
+
+bool CGroup::GetAllAlarmOutputs(std::vector<AlarmOutputRef>& nodes) const
+{
+    return m_alarmOutputs.GetAllAlarmOutputs(nodes);
+}
+
+std::uint64_t CGroup::GetCurrentAlarmOutputCount() const
+{
+    return m_alarmOutputs.GetCurrentAlarmOutputCount();
+}
+
+CGroup::AlarmOutputRef CGroup::FindAlarmOutputByAlarmOutputID(unsigned int id) const
+{
+    return m_alarmOutputs.FindAlarmOutputByAlarmOutputID(id);
+}
+
+CGroup::AlarmOutputRef CGroup::FindAlarmOutputByAbsAlarmOutputGUID(const std::string& guid) const
+{
+    return m_alarmOutputs.FindAlarmOutputByAbstractAlarmOutputGUID(guid);
+}
+
+CGroup::AlarmOutputRef CGroup::FindAlarmOutputByAbsAlarmOutputGUID(const std::string& guid,
+                                                                   const std::string& pluginID) const
+{
+    return m_alarmOutputs.FindAlarmOutputByAbstractAlarmOutputGUID(guid, pluginID);
 }
 } // namespace tessel

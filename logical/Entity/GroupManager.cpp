@@ -2,10 +2,15 @@
 
 #include "logical/Common/ConvertUtil.h"
 #include "logical/CustomConfig.h"
+#include "logical/Entity/AlarmInputNode.h"
+#include "logical/Entity/AlarmOutputNode.h"
 #include "logical/Entity/Camera.h"
+#include "logical/Entity/ChannelControllerNode.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/DestroyEntityTask.h"
+#include "logical/Entity/DoorNode.h"
 #include "logical/Entity/Group.h"
+#include "logical/Entity/RegionNode.h"
 
 #include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
@@ -43,6 +48,181 @@ CCustomConfig* Config()
 {
     return Tamber::CSingleton<CCustomConfig>::Instance();
 }
+
+// What the routing of each node kind asks of the groups, its nodes and the limits.
+struct AlarmInputKind
+{
+    using Node = CAlarmInputNode;
+    using Ref = Tamber::CScopedRefptr<CAlarmInputNode>;
+    using Element = IAbstractAlarmInput;
+    static constexpr int kAlreadyInGroup = 205;
+    static constexpr int kNotFound = 208;
+    static constexpr int kGroupFull = 213;
+
+    static Ref Find(const CGroup& group, unsigned int id) { return group.FindAlarmInputByID(id); }
+    static Ref FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
+    {
+        return group.FindAlarmInputByAbsIAlarmInputGUID(guid, pluginID);
+    }
+    static Ref FindByGUIDOnly(const CGroup& group, const std::string& guid)
+    {
+        return group.FindAlarmInputNodeByAbsAlarmInputGUID(guid);
+    }
+    static std::string GUIDOf(const Node& node) { return node.GetAbsAlarmInputGUID(); }
+    static std::uint64_t Count(const CGroup& group) { return group.GetCurrentAlarmInputCount(); }
+    static std::uint64_t GroupLimit() { return Config()->GetMaxAlarmInputCountOfGroup(); }
+    static bool Delete(CGroup& group, unsigned int id) { return group.DeleteAlarmInput(id); }
+    static bool ChangeOrder(CGroup& group, unsigned int id, std::uint64_t position)
+    {
+        return group.ChangeAlarmInputNodeOrder(id, position);
+    }
+    static Ref Detach(CGroup& group, unsigned int id) { return group.DetachAlarmInputNode(id); }
+    static bool Attach(CGroup& group, const Ref& node, std::uint64_t position)
+    {
+        return group.AttachAlarmInputNode(node, position);
+    }
+    static bool Bind(Node& node, Element* element) { return node.AttachAbsAlarmInput(element); }
+};
+
+struct RegionKind
+{
+    using Node = CRegionNode;
+    using Ref = Tamber::CScopedRefptr<CRegionNode>;
+    using Element = IAbstractRegion;
+    static constexpr int kGroupFull = 217;
+    static constexpr int kAlreadyInGroup = 218;
+    static constexpr int kNotFound = 219;
+
+    static Ref Find(const CGroup& group, unsigned int id) { return group.FindRegionByRegionID(id); }
+    static Ref FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
+    {
+        return group.FindRegionByAbsRegionGUID(guid, pluginID);
+    }
+    static Ref FindByGUIDOnly(const CGroup& group, const std::string& guid)
+    {
+        return group.FindRegionByAbsRegionGUID(guid);
+    }
+    static std::string GUIDOf(const Node& node) { return node.GetAbsRegionGUID(); }
+    static std::uint64_t Count(const CGroup& group) { return group.GetCurrentRegionCount(); }
+    static std::uint64_t GroupLimit() { return Config()->GetMaxRegionCountOfGroup(); }
+    static bool Delete(CGroup& group, unsigned int id) { return group.DeleteRegion(id); }
+    static bool ChangeOrder(CGroup& group, unsigned int id, std::uint64_t position)
+    {
+        return group.ChangeRegionNodeOrder(id, position);
+    }
+    static Ref Detach(CGroup& group, unsigned int id) { return group.DetachRegionNode(id); }
+    static bool Attach(CGroup& group, const Ref& node, std::uint64_t position)
+    {
+        return group.AttachRegionNode(node, position);
+    }
+    static bool Bind(Node& node, Element* element) { return node.AttachAbsRegion(element); }
+};
+
+struct DoorKind
+{
+    using Node = CDoorNode;
+    using Ref = Tamber::CScopedRefptr<CDoorNode>;
+    using Element = IAbstractACSDoor;
+    static constexpr int kGroupFull = 221;
+    static constexpr int kAlreadyInGroup = 222;
+    static constexpr int kNotFound = 223;
+
+    static Ref Find(const CGroup& group, unsigned int id) { return group.FindDoorByDoorID(id); }
+    static Ref FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
+    {
+        return group.FindDoorByAbsDoorGUID(guid, pluginID);
+    }
+    static Ref FindByGUIDOnly(const CGroup& group, const std::string& guid)
+    {
+        return group.FindDoorByAbsDoorGUID(guid);
+    }
+    static std::string GUIDOf(const Node& node) { return node.GetAbsDoorGUID(); }
+    static std::uint64_t Count(const CGroup& group) { return group.GetCurrentDoorCount(); }
+    static std::uint64_t GroupLimit() { return Config()->GetMaxDoorCountOfGroup(); }
+    static bool Delete(CGroup& group, unsigned int id) { return group.DeleteDoor(id); }
+    static bool ChangeOrder(CGroup& group, unsigned int id, std::uint64_t position)
+    {
+        return group.ChangeDoorNodeOrder(id, position);
+    }
+    static Ref Detach(CGroup& group, unsigned int id) { return group.DetachDoorNode(id); }
+    static bool Attach(CGroup& group, const Ref& node, std::uint64_t position)
+    {
+        return group.AttachDoorNode(node, position);
+    }
+    static bool Bind(Node& node, Element* element) { return node.AttachAbsDoor(element); }
+};
+
+struct ChannelControllerKind
+{
+    using Node = CChannelControllerNode;
+    using Ref = Tamber::CScopedRefptr<CChannelControllerNode>;
+    using Element = IAbstractController;
+    static constexpr int kGroupFull = 225;
+    static constexpr int kAlreadyInGroup = 226;
+    static constexpr int kNotFound = 227;
+
+    static Ref Find(const CGroup& group, unsigned int id)
+    {
+        return group.FindChannelControllerByChannelControllerID(id);
+    }
+    static Ref FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
+    {
+        return group.FindChannelControllerByAbsControllerGUID(guid, pluginID);
+    }
+    static Ref FindByGUIDOnly(const CGroup& group, const std::string& guid)
+    {
+        return group.FindChannelControllerByAbsControllerGUID(guid);
+    }
+    static std::string GUIDOf(const Node& node) { return node.GetAbsControllerGUID(); }
+    static std::uint64_t Count(const CGroup& group) { return group.GetCurrentChannelControllerCount(); }
+    static std::uint64_t GroupLimit() { return Config()->GetMaxChannelControllerOfGroup(); }
+    static bool Delete(CGroup& group, unsigned int id) { return group.DeleteChannelController(id); }
+    static bool ChangeOrder(CGroup& group, unsigned int id, std::uint64_t position)
+    {
+        return group.ChangeChannelControllerNodeOrder(id, position);
+    }
+    static Ref Detach(CGroup& group, unsigned int id) { return group.DetachChannelControllerNode(id); }
+    static bool Attach(CGroup& group, const Ref& node, std::uint64_t position)
+    {
+        return group.AttachChannelControllerNode(node, position);
+    }
+    static bool Bind(Node& node, Element* element) { return node.AttachAbsController(element); }
+};
+
+// Alarm outputs share the codes of the channel controllers.
+struct AlarmOutputKind
+{
+    using Node = CAlarmOutputNode;
+    using Ref = Tamber::CScopedRefptr<CAlarmOutputNode>;
+    using Element = IAbstractAlarmOutput;
+    static constexpr int kGroupFull = 225;
+    static constexpr int kAlreadyInGroup = 226;
+    static constexpr int kNotFound = 227;
+
+    static Ref Find(const CGroup& group, unsigned int id) { return group.FindAlarmOutputByAlarmOutputID(id); }
+    static Ref FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
+    {
+        return group.FindAlarmOutputByAbsAlarmOutputGUID(guid, pluginID);
+    }
+    static Ref FindByGUIDOnly(const CGroup& group, const std::string& guid)
+    {
+        return group.FindAlarmOutputByAbsAlarmOutputGUID(guid);
+    }
+    static std::string GUIDOf(const Node& node) { return node.GetAbsAlarmOutputGUID(); }
+    static std::uint64_t Count(const CGroup& group) { return group.GetCurrentAlarmOutputCount(); }
+    static std::uint64_t GroupLimit() { return Config()->GetMaxAlarmOutputCountOfGroup(); }
+    static bool Delete(CGroup& group, unsigned int id) { return group.DeleteAlarmOutput(id); }
+    static bool ChangeOrder(CGroup& group, unsigned int id, std::uint64_t position)
+    {
+        return group.ChangeAlarmOutputNodeOrder(id, position);
+    }
+    static Ref Detach(CGroup& group, unsigned int id) { return group.DetachAlarmOutputNode(id); }
+    static bool Attach(CGroup& group, const Ref& node, std::uint64_t position)
+    {
+        return group.AttachAlarmOutputNode(node, position);
+    }
+    static bool Bind(Node& node, Element* element) { return node.AttachAbsAlarmOutput(element); }
+};
 
 // Gives each group from `from` to the end its position as sequence.
 void Renumber(std::list<CGroupManager::GroupRef>& groups, std::list<CGroupManager::GroupRef>::iterator from)
@@ -179,7 +359,11 @@ bool CGroupManager::DeleteGroup(unsigned int groupID)
     }
     // The nodes go without the manager lock.
     group->DeleteAllCameras(false);
-    // The alarm inputs, alarm outputs, regions, doors and channel controllers go here, in that order.
+    group->DeleteAllAlarmInputs(false);
+    group->DeleteAllAlarmOutputs(false);
+    group->DeleteAllRegions(false);
+    group->DeleteAllDoors(false);
+    group->DeleteAllChannelControllers(false);
     Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->PostDelayTask(new CDestroyEntityTask(group.get()));
     GroupSession::Remove(groupID);
     Post(IGroupManagerObserver::GROUP_DELETED, groupID, kNoSequence);
@@ -536,5 +720,508 @@ bool CGroupManager::IsCameraMaxCount() const
 {
     const std::uint64_t count = GetCurrentCameraCount();
     return count >= GetMaxCameraCount();
+}
+
+template <class Kind>
+bool CGroupManager::FindGroupAndNodeByID(GroupRef& group, typename Kind::Ref& node, unsigned int id) const
+{
+    SharedLock lock(*m_pLock);
+    for (const auto& entry : m_mapGroups)
+    {
+        typename Kind::Ref found = Kind::Find(*entry.second, id);
+        if (found)
+        {
+            group = entry.second;
+            node = found;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Kind>
+bool CGroupManager::FindGroupAndNode(GroupRef& group, typename Kind::Ref& node, unsigned int groupID,
+                                     unsigned int id) const
+{
+    SharedLock lock(*m_pLock);
+    auto found = m_mapGroups.find(groupID);
+    if (found == m_mapGroups.end())
+    {
+        return false;
+    }
+    group = found->second;
+    node = Kind::Find(*found->second, id);
+    return static_cast<bool>(node);
+}
+
+template <class Kind>
+bool CGroupManager::FindGroupAndNodeByGUID(GroupRef& group, typename Kind::Ref& node, const std::string& guid,
+                                           const std::string& pluginID) const
+{
+    SharedLock lock(*m_pLock);
+    for (const auto& entry : m_mapGroups)
+    {
+        typename Kind::Ref found = Kind::FindByGUID(*entry.second, guid, pluginID);
+        if (found)
+        {
+            group = entry.second;
+            node = found;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Kind> bool CGroupManager::DeleteNode(unsigned int id)
+{
+    GroupRef group;
+    typename Kind::Ref node;
+    if (!FindGroupAndNodeByID<Kind>(group, node, id))
+    {
+        return Refuse(Kind::kNotFound);
+    }
+    return Kind::Delete(*group, id);
+}
+
+template <class Kind> bool CGroupManager::DeleteNode(unsigned int groupID, unsigned int id)
+{
+    GroupRef group = FindGroupByID(groupID);
+    if (!group)
+    {
+        return Refuse(kErrorNoSuchGroup);
+    }
+    return Kind::Delete(*group, id);
+}
+
+template <class Kind> bool CGroupManager::AttachElement(unsigned int id, typename Kind::Element* element)
+{
+    GroupRef group;
+    typename Kind::Ref node;
+    if (!FindGroupAndNodeByID<Kind>(group, node, id))
+    {
+        return Refuse(Kind::kNotFound);
+    }
+    return Kind::Bind(*node, element);
+}
+
+template <class Kind>
+bool CGroupManager::MoveNode(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID,
+                             std::uint64_t position)
+{
+    GroupRef source;
+    typename Kind::Ref node;
+    if (!FindGroupAndNode<Kind>(source, node, sourceGroupID, id))
+    {
+        return Refuse(Kind::kNotFound);
+    }
+    if (targetGroupID == sourceGroupID)
+    {
+        return Kind::ChangeOrder(*source, id, position);
+    }
+    GroupRef target = FindGroupByID(targetGroupID);
+    if (!target)
+    {
+        return Refuse(kErrorNoSuchGroup);
+    }
+    if (Kind::Count(*target) == Kind::GroupLimit())
+    {
+        return Refuse(Kind::kGroupFull);
+    }
+    if (Kind::FindByGUIDOnly(*target, Kind::GUIDOf(*node)))
+    {
+        return Refuse(Kind::kAlreadyInGroup);
+    }
+    const std::uint64_t formerPosition = node->GetSequence();
+    typename Kind::Ref moved = Kind::Detach(*source, id);
+    if (!moved)
+    {
+        return false;
+    }
+    if (Kind::Attach(*target, moved, position))
+    {
+        return true;
+    }
+    // A refused move leaves the node where it was: back into its source at its former place.
+    const Tamber::Error::_ErrorCode refusal = Tamber::Error::GetLastError();
+    if (!Kind::Attach(*source, moved, formerPosition))
+    {
+        // The source has gone meanwhile: let the node go the way of a deleted one.
+        moved->Invalid();
+        Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->PostDelayTask(
+            new CDestroyEntityTask(moved.get()));
+    }
+    Tamber::Error::SetLastError(refusal);
+    return false;
+}
+
+template <class Kind> std::uint64_t CGroupManager::CountNodes() const
+{
+    SharedLock lock(*m_pLock);
+    std::uint64_t count = 0;
+    for (const auto& entry : m_mapGroups)
+    {
+        count += Kind::Count(*entry.second);
+    }
+    return count;
+}
+
+CGroupManager::AlarmInputRef CGroupManager::CreateAlarmInput(IAbstractAlarmInput* element, unsigned int groupID,
+                                                             std::uint64_t position)
+{
+    // The group's capacity check asks this manager again: no manager lock may be held here.
+    GroupRef group = FindGroupByID(groupID);
+    return group ? group->CreateAlarmInput(element, position) : nullptr;
+}
+
+bool CGroupManager::DeleteAlarmInput(unsigned int id)
+{
+    return DeleteNode<AlarmInputKind>(id);
+}
+
+bool CGroupManager::DeleteAlarmInput(unsigned int groupID, unsigned int id)
+{
+    return DeleteNode<AlarmInputKind>(groupID, id);
+}
+
+bool CGroupManager::FindGroupAndAlarmInputNodeByID(GroupRef& group, AlarmInputRef& node, unsigned int id) const
+{
+    return FindGroupAndNodeByID<AlarmInputKind>(group, node, id);
+}
+
+CGroupManager::AlarmInputRef CGroupManager::FindAlarmInputNodeByID(unsigned int id) const
+{
+    GroupRef group;
+    AlarmInputRef node;
+    FindGroupAndNodeByID<AlarmInputKind>(group, node, id);
+    return node;
+}
+
+bool CGroupManager::FindGroupAndAlarmInputNode(GroupRef& group, AlarmInputRef& node, unsigned int groupID,
+                                               unsigned int id) const
+{
+    return FindGroupAndNode<AlarmInputKind>(group, node, groupID, id);
+}
+
+bool CGroupManager::FindGroupAndAlarmInputNodeByIAbsAlarmInputGUID(GroupRef& group, AlarmInputRef& node,
+                                                                   const std::string& guid,
+                                                                   const std::string& pluginID) const
+{
+    return FindGroupAndNodeByGUID<AlarmInputKind>(group, node, guid, pluginID);
+}
+
+bool CGroupManager::FindAlarmInputNodesByGroupID(std::vector<AlarmInputRef>& nodes, unsigned int groupID,
+                                                 bool listAll) const
+{
+    GroupRef group = FindGroupByID(groupID);
+    return group && group->GetAllAlarmInputs(nodes, listAll);
+}
+
+bool CGroupManager::AttachAbsAlarmInput(unsigned int id, IAbstractAlarmInput* element)
+{
+    return AttachElement<AlarmInputKind>(id, element);
+}
+
+bool CGroupManager::AlarmInputMoveTo(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID,
+                                     std::uint64_t position)
+{
+    return MoveNode<AlarmInputKind>(id, sourceGroupID, targetGroupID, position);
+}
+
+std::uint64_t CGroupManager::GetCurrentAlarmInputCount() const
+{
+    return CountNodes<AlarmInputKind>();
+}
+
+bool CGroupManager::IsAlarmInputMaxCount() const
+{
+    const std::uint64_t count = GetCurrentAlarmInputCount();
+    return count >= Config()->GetMaxAlarmInputCount();
+}
+
+CGroupManager::RegionRef CGroupManager::CreateRegion(IAbstractRegion* element, unsigned int groupID,
+                                                     std::uint64_t position)
+{
+    // The group's capacity check asks this manager again: no manager lock may be held here.
+    GroupRef group = FindGroupByID(groupID);
+    return group ? group->CreateRegion(element, position) : nullptr;
+}
+
+bool CGroupManager::DeleteRegion(unsigned int id)
+{
+    return DeleteNode<RegionKind>(id);
+}
+
+bool CGroupManager::DeleteRegion(unsigned int groupID, unsigned int id)
+{
+    return DeleteNode<RegionKind>(groupID, id);
+}
+
+bool CGroupManager::FindGroupAndRegionNodeByID(GroupRef& group, RegionRef& node, unsigned int id) const
+{
+    return FindGroupAndNodeByID<RegionKind>(group, node, id);
+}
+
+CGroupManager::RegionRef CGroupManager::FindRegionNodeByRegionID(unsigned int id) const
+{
+    GroupRef group;
+    RegionRef node;
+    FindGroupAndNodeByID<RegionKind>(group, node, id);
+    return node;
+}
+
+bool CGroupManager::FindGroupAndRegionNode(GroupRef& group, RegionRef& node, unsigned int groupID,
+                                           unsigned int id) const
+{
+    return FindGroupAndNode<RegionKind>(group, node, groupID, id);
+}
+
+bool CGroupManager::FindGroupAndRegionNodeByIAbsRegionGUID(GroupRef& group, RegionRef& node, const std::string& guid,
+                                                           const std::string& pluginID) const
+{
+    return FindGroupAndNodeByGUID<RegionKind>(group, node, guid, pluginID);
+}
+
+bool CGroupManager::FindRegionNodesByGroupID(std::vector<RegionRef>& nodes, unsigned int groupID) const
+{
+    GroupRef group = FindGroupByID(groupID);
+    return group && group->GetAllRegions(nodes);
+}
+
+bool CGroupManager::AttachAbsRegion(unsigned int id, IAbstractRegion* element)
+{
+    return AttachElement<RegionKind>(id, element);
+}
+
+bool CGroupManager::RegionNodeMoveTo(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID,
+                                     std::uint64_t position)
+{
+    return MoveNode<RegionKind>(id, sourceGroupID, targetGroupID, position);
+}
+
+std::uint64_t CGroupManager::GetCurrentRegionInputCount() const
+{
+    return CountNodes<RegionKind>();
+}
+
+bool CGroupManager::IsRegionInputMaxCount() const
+{
+    const std::uint64_t count = GetCurrentRegionInputCount();
+    return count >= Config()->GetMaxRegionCount();
+}
+
+CGroupManager::DoorRef CGroupManager::CreateDoor(IAbstractACSDoor* element, unsigned int groupID,
+                                                 std::uint64_t position)
+{
+    // The group's capacity check asks this manager again: no manager lock may be held here.
+    GroupRef group = FindGroupByID(groupID);
+    return group ? group->CreateDoor(element, position) : nullptr;
+}
+
+bool CGroupManager::DeleteDoor(unsigned int id)
+{
+    return DeleteNode<DoorKind>(id);
+}
+
+bool CGroupManager::DeleteDoor(unsigned int groupID, unsigned int id)
+{
+    return DeleteNode<DoorKind>(groupID, id);
+}
+
+bool CGroupManager::FindGroupAndDoorNodeByID(GroupRef& group, DoorRef& node, unsigned int id) const
+{
+    return FindGroupAndNodeByID<DoorKind>(group, node, id);
+}
+
+CGroupManager::DoorRef CGroupManager::FindDoorNodeByDoorID(unsigned int id) const
+{
+    GroupRef group;
+    DoorRef node;
+    FindGroupAndNodeByID<DoorKind>(group, node, id);
+    return node;
+}
+
+bool CGroupManager::FindGroupAndDoorNode(GroupRef& group, DoorRef& node, unsigned int groupID, unsigned int id) const
+{
+    return FindGroupAndNode<DoorKind>(group, node, groupID, id);
+}
+
+bool CGroupManager::FindGroupAndDoorNodeByIAbsDoorGUID(GroupRef& group, DoorRef& node, const std::string& guid,
+                                                       const std::string& pluginID) const
+{
+    return FindGroupAndNodeByGUID<DoorKind>(group, node, guid, pluginID);
+}
+
+bool CGroupManager::FindDoorNodesByGroupID(std::vector<DoorRef>& nodes, unsigned int groupID) const
+{
+    GroupRef group = FindGroupByID(groupID);
+    return group && group->GetAllDoors(nodes);
+}
+
+bool CGroupManager::AttachAbsDoor(unsigned int id, IAbstractACSDoor* element)
+{
+    return AttachElement<DoorKind>(id, element);
+}
+
+bool CGroupManager::DoorMoveTo(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID,
+                               std::uint64_t position)
+{
+    return MoveNode<DoorKind>(id, sourceGroupID, targetGroupID, position);
+}
+
+std::uint64_t CGroupManager::GetCurrentDoorCount() const
+{
+    return CountNodes<DoorKind>();
+}
+
+bool CGroupManager::IsDoorMaxCount() const
+{
+    const std::uint64_t count = GetCurrentDoorCount();
+    return count >= Config()->GetMaxDoorCount();
+}
+
+CGroupManager::ChannelControllerRef CGroupManager::CreateChannelController(IAbstractController* element,
+                                                                           unsigned int groupID, std::uint64_t position)
+{
+    // The group's capacity check asks this manager again: no manager lock may be held here.
+    GroupRef group = FindGroupByID(groupID);
+    return group ? group->CreateChannelController(element, position) : nullptr;
+}
+
+bool CGroupManager::DeleteChannelController(unsigned int id)
+{
+    return DeleteNode<ChannelControllerKind>(id);
+}
+
+bool CGroupManager::DeleteChannelController(unsigned int groupID, unsigned int id)
+{
+    return DeleteNode<ChannelControllerKind>(groupID, id);
+}
+
+bool CGroupManager::FindGroupAndChannelControllerNodeByID(GroupRef& group, ChannelControllerRef& node,
+                                                          unsigned int id) const
+{
+    return FindGroupAndNodeByID<ChannelControllerKind>(group, node, id);
+}
+
+CGroupManager::ChannelControllerRef CGroupManager::FindChannelControllerNodeByChannelControllerID(unsigned int id) const
+{
+    GroupRef group;
+    ChannelControllerRef node;
+    FindGroupAndNodeByID<ChannelControllerKind>(group, node, id);
+    return node;
+}
+
+bool CGroupManager::FindGroupAndChannelControllerNode(GroupRef& group, ChannelControllerRef& node, unsigned int groupID,
+                                                      unsigned int id) const
+{
+    return FindGroupAndNode<ChannelControllerKind>(group, node, groupID, id);
+}
+
+bool CGroupManager::FindGroupAndChannelControllerNodeByIAbsControllerGUID(GroupRef& group, ChannelControllerRef& node,
+                                                                          const std::string& guid,
+                                                                          const std::string& pluginID) const
+{
+    return FindGroupAndNodeByGUID<ChannelControllerKind>(group, node, guid, pluginID);
+}
+
+bool CGroupManager::FindChannelControllerNodesByGroupID(std::vector<ChannelControllerRef>& nodes,
+                                                        unsigned int groupID) const
+{
+    GroupRef group = FindGroupByID(groupID);
+    return group && group->GetAllChannelControllers(nodes);
+}
+
+bool CGroupManager::AttachAbsController(unsigned int id, IAbstractController* element)
+{
+    return AttachElement<ChannelControllerKind>(id, element);
+}
+
+bool CGroupManager::ChannelControllerMoveTo(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID,
+                                            std::uint64_t position)
+{
+    return MoveNode<ChannelControllerKind>(id, sourceGroupID, targetGroupID, position);
+}
+
+std::uint64_t CGroupManager::GetCurrentChannelControllerCount() const
+{
+    return CountNodes<ChannelControllerKind>();
+}
+
+bool CGroupManager::IsChannelControllerMaxCount() const
+{
+    const std::uint64_t count = GetCurrentChannelControllerCount();
+    return count >= Config()->GetMaxChannelControllerCount();
+}
+
+CGroupManager::AlarmOutputRef CGroupManager::CreateAlarmOutput(IAbstractAlarmOutput* element, unsigned int groupID,
+                                                               std::uint64_t position)
+{
+    // The group's capacity check asks this manager again: no manager lock may be held here.
+    GroupRef group = FindGroupByID(groupID);
+    return group ? group->CreateAlarmOutput(element, position) : nullptr;
+}
+
+bool CGroupManager::DeleteAlarmOutput(unsigned int id)
+{
+    return DeleteNode<AlarmOutputKind>(id);
+}
+
+bool CGroupManager::DeleteAlarmOutput(unsigned int groupID, unsigned int id)
+{
+    return DeleteNode<AlarmOutputKind>(groupID, id);
+}
+
+bool CGroupManager::FindGroupAndAlarmOutputNodeByID(GroupRef& group, AlarmOutputRef& node, unsigned int id) const
+{
+    return FindGroupAndNodeByID<AlarmOutputKind>(group, node, id);
+}
+
+CGroupManager::AlarmOutputRef CGroupManager::FindAlarmOutputNodeByAlarmOutputID(unsigned int id) const
+{
+    GroupRef group;
+    AlarmOutputRef node;
+    FindGroupAndNodeByID<AlarmOutputKind>(group, node, id);
+    return node;
+}
+
+bool CGroupManager::FindGroupAndAlarmOutputNode(GroupRef& group, AlarmOutputRef& node, unsigned int groupID,
+                                                unsigned int id) const
+{
+    return FindGroupAndNode<AlarmOutputKind>(group, node, groupID, id);
+}
+
+bool CGroupManager::FindGroupAndAlarmOutputNodeByIAbsAlarmOutputGUID(GroupRef& group, AlarmOutputRef& node,
+                                                                     const std::string& guid,
+                                                                     const std::string& pluginID) const
+{
+    return FindGroupAndNodeByGUID<AlarmOutputKind>(group, node, guid, pluginID);
+}
+
+bool CGroupManager::FindAlarmOutputNodesByGroupID(std::vector<AlarmOutputRef>& nodes, unsigned int groupID) const
+{
+    GroupRef group = FindGroupByID(groupID);
+    return group && group->GetAllAlarmOutputs(nodes);
+}
+
+bool CGroupManager::AttachAbsAlarmOutput(unsigned int id, IAbstractAlarmOutput* element)
+{
+    return AttachElement<AlarmOutputKind>(id, element);
+}
+
+bool CGroupManager::AlarmOutputMoveTo(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID,
+                                      std::uint64_t position)
+{
+    return MoveNode<AlarmOutputKind>(id, sourceGroupID, targetGroupID, position);
+}
+
+std::uint64_t CGroupManager::GetCurrentAlarmOutputCount() const
+{
+    return CountNodes<AlarmOutputKind>();
+}
+
+bool CGroupManager::IsAlarmOutputMaxCount() const
+{
+    const std::uint64_t count = GetCurrentAlarmOutputCount();
+    return count >= Config()->GetMaxAlarmOutputCount();
 }
 } // namespace tessel

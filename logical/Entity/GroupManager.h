@@ -21,9 +21,19 @@ class shared_mutex;
 
 namespace tessel
 {
+class CAlarmInputNode;
+class CAlarmOutputNode;
 class CCamera;
+class CChannelControllerNode;
+class CDoorNode;
 class CGroup;
+class CRegionNode;
+class IAbstractACSDoor;
+class IAbstractAlarmInput;
+class IAbstractAlarmOutput;
 class IAbstractChannel;
+class IAbstractController;
+class IAbstractRegion;
 
 // Every group of the resource tree, by ID and in display order (the group at position i has sequence
 // i), and through them every node. One per process (Tamber::CSingleton<CGroupManager>::Instance); no
@@ -34,6 +44,11 @@ class CGroupManager
 public:
     using GroupRef = Tamber::CScopedRefptr<CGroup>;
     using CameraRef = Tamber::CScopedRefptr<CCamera>;
+    using AlarmInputRef = Tamber::CScopedRefptr<CAlarmInputNode>;
+    using RegionRef = Tamber::CScopedRefptr<CRegionNode>;
+    using DoorRef = Tamber::CScopedRefptr<CDoorNode>;
+    using ChannelControllerRef = Tamber::CScopedRefptr<CChannelControllerNode>;
+    using AlarmOutputRef = Tamber::CScopedRefptr<CAlarmOutputNode>;
 
     // Loads the groups and their nodes from the tables; the nodes stay unbound until the plug-in host
     // binds them.
@@ -99,6 +114,90 @@ public:
     std::uint64_t GetMaxCameraCount() const;
     bool IsCameraMaxCount() const;
 
+    // The other kinds follow the camera family: creation leaves the last error alone when no group has
+    // the ID; the deletes by node ID, the binds and the moves report the kind's not-found code (alarm
+    // inputs 208, regions 219, doors 223, channel controllers and alarm outputs 227); the deletes by
+    // group report 211. A refused move leaves the node where it was; the duplicate test of a move compares
+    // the element GUID alone.
+    AlarmInputRef CreateAlarmInput(IAbstractAlarmInput* element, unsigned int groupID, std::uint64_t position);
+    bool DeleteAlarmInput(unsigned int id);
+    bool DeleteAlarmInput(unsigned int groupID, unsigned int id);
+    bool FindGroupAndAlarmInputNodeByID(GroupRef& group, AlarmInputRef& node, unsigned int id) const;
+    AlarmInputRef FindAlarmInputNodeByID(unsigned int id) const;
+    bool FindGroupAndAlarmInputNode(GroupRef& group, AlarmInputRef& node, unsigned int groupID, unsigned int id) const;
+    bool FindGroupAndAlarmInputNodeByIAbsAlarmInputGUID(GroupRef& group, AlarmInputRef& node, const std::string& guid,
+                                                        const std::string& pluginID) const;
+    // Without listAll, inputs of type 4 are left out.
+    bool FindAlarmInputNodesByGroupID(std::vector<AlarmInputRef>& nodes, unsigned int groupID, bool listAll) const;
+    bool AttachAbsAlarmInput(unsigned int id, IAbstractAlarmInput* element);
+    bool AlarmInputMoveTo(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID,
+                          std::uint64_t position);
+    std::uint64_t GetCurrentAlarmInputCount() const;
+    bool IsAlarmInputMaxCount() const;
+
+    RegionRef CreateRegion(IAbstractRegion* element, unsigned int groupID, std::uint64_t position);
+    bool DeleteRegion(unsigned int id);
+    bool DeleteRegion(unsigned int groupID, unsigned int id);
+    bool FindGroupAndRegionNodeByID(GroupRef& group, RegionRef& node, unsigned int id) const;
+    RegionRef FindRegionNodeByRegionID(unsigned int id) const;
+    bool FindGroupAndRegionNode(GroupRef& group, RegionRef& node, unsigned int groupID, unsigned int id) const;
+    bool FindGroupAndRegionNodeByIAbsRegionGUID(GroupRef& group, RegionRef& node, const std::string& guid,
+                                                const std::string& pluginID) const;
+    bool FindRegionNodesByGroupID(std::vector<RegionRef>& nodes, unsigned int groupID) const;
+    bool AttachAbsRegion(unsigned int id, IAbstractRegion* element);
+    bool RegionNodeMoveTo(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID,
+                          std::uint64_t position);
+    std::uint64_t GetCurrentRegionInputCount() const;
+    bool IsRegionInputMaxCount() const;
+
+    DoorRef CreateDoor(IAbstractACSDoor* element, unsigned int groupID, std::uint64_t position);
+    bool DeleteDoor(unsigned int id);
+    bool DeleteDoor(unsigned int groupID, unsigned int id);
+    bool FindGroupAndDoorNodeByID(GroupRef& group, DoorRef& node, unsigned int id) const;
+    DoorRef FindDoorNodeByDoorID(unsigned int id) const;
+    bool FindGroupAndDoorNode(GroupRef& group, DoorRef& node, unsigned int groupID, unsigned int id) const;
+    bool FindGroupAndDoorNodeByIAbsDoorGUID(GroupRef& group, DoorRef& node, const std::string& guid,
+                                            const std::string& pluginID) const;
+    bool FindDoorNodesByGroupID(std::vector<DoorRef>& nodes, unsigned int groupID) const;
+    bool AttachAbsDoor(unsigned int id, IAbstractACSDoor* element);
+    bool DoorMoveTo(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID, std::uint64_t position);
+    std::uint64_t GetCurrentDoorCount() const;
+    bool IsDoorMaxCount() const;
+
+    ChannelControllerRef CreateChannelController(IAbstractController* element, unsigned int groupID,
+                                                 std::uint64_t position);
+    bool DeleteChannelController(unsigned int id);
+    bool DeleteChannelController(unsigned int groupID, unsigned int id);
+    bool FindGroupAndChannelControllerNodeByID(GroupRef& group, ChannelControllerRef& node, unsigned int id) const;
+    ChannelControllerRef FindChannelControllerNodeByChannelControllerID(unsigned int id) const;
+    bool FindGroupAndChannelControllerNode(GroupRef& group, ChannelControllerRef& node, unsigned int groupID,
+                                           unsigned int id) const;
+    bool FindGroupAndChannelControllerNodeByIAbsControllerGUID(GroupRef& group, ChannelControllerRef& node,
+                                                               const std::string& guid,
+                                                               const std::string& pluginID) const;
+    bool FindChannelControllerNodesByGroupID(std::vector<ChannelControllerRef>& nodes, unsigned int groupID) const;
+    bool AttachAbsController(unsigned int id, IAbstractController* element);
+    bool ChannelControllerMoveTo(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID,
+                                 std::uint64_t position);
+    std::uint64_t GetCurrentChannelControllerCount() const;
+    bool IsChannelControllerMaxCount() const;
+
+    AlarmOutputRef CreateAlarmOutput(IAbstractAlarmOutput* element, unsigned int groupID, std::uint64_t position);
+    bool DeleteAlarmOutput(unsigned int id);
+    bool DeleteAlarmOutput(unsigned int groupID, unsigned int id);
+    bool FindGroupAndAlarmOutputNodeByID(GroupRef& group, AlarmOutputRef& node, unsigned int id) const;
+    AlarmOutputRef FindAlarmOutputNodeByAlarmOutputID(unsigned int id) const;
+    bool FindGroupAndAlarmOutputNode(GroupRef& group, AlarmOutputRef& node, unsigned int groupID,
+                                     unsigned int id) const;
+    bool FindGroupAndAlarmOutputNodeByIAbsAlarmOutputGUID(GroupRef& group, AlarmOutputRef& node,
+                                                          const std::string& guid, const std::string& pluginID) const;
+    bool FindAlarmOutputNodesByGroupID(std::vector<AlarmOutputRef>& nodes, unsigned int groupID) const;
+    bool AttachAbsAlarmOutput(unsigned int id, IAbstractAlarmOutput* element);
+    bool AlarmOutputMoveTo(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID,
+                           std::uint64_t position);
+    std::uint64_t GetCurrentAlarmOutputCount() const;
+    bool IsAlarmOutputMaxCount() const;
+
 private:
     friend class Tamber::CSingleton<CGroupManager>;
 
@@ -110,6 +209,19 @@ private:
     // The caller holds the manager lock.
     GroupRef FindGroupByNameNTS(const std::string& name) const;
     bool FindGroupAndCameraByIDNTS(GroupRef& group, CameraRef& camera, unsigned int cameraID) const;
+    // The routing that the other node kinds share; Kind is one of the kind descriptions of the source.
+    template <class Kind> bool FindGroupAndNodeByID(GroupRef& group, typename Kind::Ref& node, unsigned int id) const;
+    template <class Kind>
+    bool FindGroupAndNode(GroupRef& group, typename Kind::Ref& node, unsigned int groupID, unsigned int id) const;
+    template <class Kind>
+    bool FindGroupAndNodeByGUID(GroupRef& group, typename Kind::Ref& node, const std::string& guid,
+                                const std::string& pluginID) const;
+    template <class Kind> bool DeleteNode(unsigned int id);
+    template <class Kind> bool DeleteNode(unsigned int groupID, unsigned int id);
+    template <class Kind> bool AttachElement(unsigned int id, typename Kind::Element* element);
+    template <class Kind>
+    bool MoveNode(unsigned int id, unsigned int sourceGroupID, unsigned int targetGroupID, std::uint64_t position);
+    template <class Kind> std::uint64_t CountNodes() const;
     void Post(int kind, unsigned int groupID, std::uint64_t sequence);
 
     std::map<unsigned int, GroupRef> m_mapGroups;

@@ -112,6 +112,45 @@ std::shared_ptr<FakeRegionData> CFakeNorvDeviceManager::AddRegion(const std::str
     return region;
 }
 
+std::shared_ptr<FakeAlarmOutputData> CFakeNorvDeviceManager::AddAlarmOutput(const std::string& deviceGuid,
+                                                                            const std::string& outputGuid, int outputNo)
+{
+    auto output = std::make_shared<FakeAlarmOutputData>();
+    Start(*output, PluginID(), deviceGuid, DeviceByGUID(deviceGuid));
+    output->stRecord.strAlarmOutputGUID = outputGuid;
+    output->stRecord.iAlarmOutputNo = outputNo;
+    output->stRecord.bOnline = true;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecAlarmOutputs.push_back(output);
+    return output;
+}
+
+std::shared_ptr<FakeControllerData> CFakeNorvDeviceManager::AddController(const std::string& deviceGuid,
+                                                                          const std::string& controllerGuid,
+                                                                          int controllerNo)
+{
+    auto controller = std::make_shared<FakeControllerData>();
+    Start(*controller, PluginID(), deviceGuid, DeviceByGUID(deviceGuid));
+    controller->stRecord.strControllerGUID = controllerGuid;
+    controller->stRecord.iControllerNo = controllerNo;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecControllers.push_back(controller);
+    return controller;
+}
+
+std::shared_ptr<FakeACSDoorData> CFakeNorvDeviceManager::AddDoor(const std::string& deviceGuid,
+                                                                 const std::string& doorGuid, int doorNo)
+{
+    auto door = std::make_shared<FakeACSDoorData>();
+    Start(*door, PluginID(), deviceGuid, DeviceByGUID(deviceGuid));
+    door->stRecord.strDoorGUID = doorGuid;
+    door->stRecord.iDoorNo = doorNo;
+    door->stRecord.bOnline = true;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecDoors.push_back(door);
+    return door;
+}
+
 std::shared_ptr<FakeNorvDeviceData> CFakeNorvDeviceManager::DeviceByGUID(const std::string& deviceGuid) const
 {
     std::lock_guard<std::mutex> lock(m_worldMutex);
@@ -433,11 +472,10 @@ bool CFakeNorvDeviceManager::DestroyDecodeOutputCopy(const IAbstractDecodeOutput
     return Release("DestroyDecodeOutputCopy", output);
 }
 
-bool CFakeNorvDeviceManager::CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& /*deviceGuid*/,
+bool CFakeNorvDeviceManager::CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid,
                                              int /*reserved*/)
 {
-    doors.clear();
-    return !Enter("CreateDoorCopys");
+    return ListCopys<CFakeACSDoor>("CreateDoorCopys", doors, m_vecDoors, deviceGuid);
 }
 
 bool CFakeNorvDeviceManager::DestroyDoorCopy(IAbstractACSDoor* door)
@@ -446,10 +484,9 @@ bool CFakeNorvDeviceManager::DestroyDoorCopy(IAbstractACSDoor* door)
 }
 
 bool CFakeNorvDeviceManager::CreateControllerCopys(std::vector<IAbstractController*>& controllers,
-                                                   const std::string& /*deviceGuid*/)
+                                                   const std::string& deviceGuid)
 {
-    controllers.clear();
-    return !Enter("CreateControllerCopys");
+    return ListCopys<CFakeController>("CreateControllerCopys", controllers, m_vecControllers, deviceGuid);
 }
 
 bool CFakeNorvDeviceManager::DestroyControllerCopy(IAbstractController* controller)
@@ -509,10 +546,9 @@ bool CFakeNorvDeviceManager::DestroyRegionCopy(IAbstractRegion* region)
 }
 
 bool CFakeNorvDeviceManager::CreateAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>& outputs,
-                                                    const std::string& /*deviceGuid*/, int /*reserved*/)
+                                                    const std::string& deviceGuid, int /*reserved*/)
 {
-    outputs.clear();
-    return !Enter("CreateAlarmOutputCopys");
+    return ListCopys<CFakeAlarmOutput>("CreateAlarmOutputCopys", outputs, m_vecAlarmOutputs, deviceGuid);
 }
 
 bool CFakeNorvDeviceManager::DestroyAlarmOutputCopy(IAbstractAlarmOutput* output)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "logical/AbstractNorvDeviceManager.h"
+#include "tests/fakes/FakeACSDoor.h"
 #include "tests/fakes/FakeAlarmInput.h"
+#include "tests/fakes/FakeAlarmOutput.h"
 #include "tests/fakes/FakeChannel.h"
+#include "tests/fakes/FakeController.h"
 #include "tests/fakes/FakeDeviceManager.h"
 #include "tests/fakes/FakeNorvDevice.h"
 #include "tests/fakes/FakeRegion.h"
@@ -15,8 +18,7 @@
 namespace tessel::test
 {
 // A fake manager of the maker's devices (see FakeDeviceManager.h). Add a device first and fill its
-// record: its elements take their device properties from it when they are added. Doors, channel
-// controllers and alarm outputs are listed empty.
+// record: its elements take their device properties from it when they are added.
 class CFakeNorvDeviceManager final : public IAbstractNorvDeviceManager, public CFakeDeviceManager
 {
 public:
@@ -30,6 +32,12 @@ public:
                                                       int inputNo);
     std::shared_ptr<FakeRegionData> AddRegion(const std::string& deviceGuid, const std::string& regionGuid,
                                               int regionNo);
+    // Alarm outputs and doors start online; fill the records for names and the rest.
+    std::shared_ptr<FakeAlarmOutputData> AddAlarmOutput(const std::string& deviceGuid, const std::string& outputGuid,
+                                                        int outputNo);
+    std::shared_ptr<FakeControllerData> AddController(const std::string& deviceGuid, const std::string& controllerGuid,
+                                                      int controllerNo);
+    std::shared_ptr<FakeACSDoorData> AddDoor(const std::string& deviceGuid, const std::string& doorGuid, int doorNo);
 
     int GetManagerType() const override { return ManagerType(); }
     std::string GetPluginID() const override { return PluginID(); }
@@ -71,11 +79,41 @@ private:
     std::shared_ptr<FakeNorvDeviceData> DeviceByLoginID(int loginId) const;
     bool ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,
                           const std::string& deviceGuid);
+    // Hands out a copy of every element of the device, in the order they were added.
+    template <class Copy, class Element, class Data>
+    bool ListCopys(const std::string& operation, std::vector<Element*>& copies,
+                   const std::vector<std::shared_ptr<Data>>& world, const std::string& deviceGuid)
+    {
+        if (Enter(operation))
+        {
+            return false;
+        }
+        std::vector<std::shared_ptr<Data>> listed;
+        {
+            std::lock_guard<std::mutex> lock(m_worldMutex);
+            for (const auto& element : world)
+            {
+                if (element->stRecord.strDeviceGUID == deviceGuid)
+                {
+                    listed.push_back(element);
+                }
+            }
+        }
+        copies.clear();
+        for (const auto& element : listed)
+        {
+            copies.push_back(HandOut(new Copy(element)));
+        }
+        return true;
+    }
 
     mutable std::mutex m_worldMutex;
     std::vector<std::shared_ptr<FakeNorvDeviceData>> m_vecDevices;
     std::vector<std::shared_ptr<FakeChannelData>> m_vecChannels;
     std::vector<std::shared_ptr<FakeAlarmInputData>> m_vecAlarmInputs;
     std::vector<std::shared_ptr<FakeRegionData>> m_vecRegions;
+    std::vector<std::shared_ptr<FakeAlarmOutputData>> m_vecAlarmOutputs;
+    std::vector<std::shared_ptr<FakeControllerData>> m_vecControllers;
+    std::vector<std::shared_ptr<FakeACSDoorData>> m_vecDoors;
 };
 } // namespace tessel::test

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "logical/AbstractAlarmOutput.h"
+#include "logical/AbstractAlarmOutputObserver.h"
+#include "logical/Entity/AlarmOutputObserver.h"
+#include "logical/Entity/AlarmOutputStruct.h"
+#include "logical/Entity/DeviceElement.h"
+#include "logical/Entity/Entity.h"
+#include "logical/Entity/GroupElement.h"
+#include "logical/Entity/ObserverableWrap.h"
+
+#include <Tamber/NonThreadSafe.h>
+#include <Tamber/RunnableMethod.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tessel
+{
+struct TriggerActionStruct;
+
+// One alarm output of a device placed in a group, kept in table AlarmOutputNode. It opens and closes the
+// output through its element; every notification, state reports included, reaches the observers on the
+// notification thread.
+class CAlarmOutputNode : public CEntity,
+                         public CGroupElement,
+                         public CDeviceElement<IAbstractAlarmOutput, IAbstractNorvDeviceElement>,
+                         public CObserverableWrap<IAlarmOutputObserver>,
+                         private IAbstractAlarmOutputObserver,
+                         private Tamber::CNonThreadSafe
+{
+public:
+    // Bound to element (not null): plug-in ID and GUID come from it; the abstract ID stays -1.
+    CAlarmOutputNode(unsigned int id, const std::string& name, CGroup* group, IAbstractAlarmOutput* element,
+                     std::uint64_t sequence);
+    // Rebuilt from its row: unbound and offline.
+    CAlarmOutputNode(unsigned int id, const std::string& name, CGroup* group, unsigned int absAlarmOutputId,
+                     const std::string& guid, const std::string& pluginId, std::uint64_t sequence);
+
+    std::string GetPluginID() const override;
+    // The element's state reports, on the device layer's threads.
+    void UpdateAlarmOutputState(const IAbstractAlarmOutputObserver::Param& param) override;
+
+    unsigned int GetAlarmOutputID() const { return m_uiAlarmOutputID; }
+    unsigned int GetAbsAlarmOutputID() const { return m_uiAbsAlarmOutputID; }
+    std::string GetAbsAlarmOutputGUID() const { return m_strGUID; }
+    std::string GetAlarmOutputName() const;
+    // -1 when unbound.
+    int GetAlarmOutputNo() const;
+    // Not owned by the caller; null when unbound.
+    IAbstractAlarmOutput* GetAbstractAlarmOutput() const;
+    bool IsOnline() const { return m_bOnline.load(std::memory_order_acquire); }
+    // The element's answers; false when unbound.
+    bool IsOpened() const;
+    bool SetOpened(bool opened);
+    AlarmOutputStruct ToStruct() const;
+
+    // "<output name>_<device name>" without the characters names may not hold; false when unbound.
+    bool RefreshName();
+    bool SetNickName(const std::string& name);
+    // False with 3 for a null group.
+    bool SetGroup(CGroup* group);
+    // -1 once the node is invalid.
+    std::uint64_t GetSequence() const;
+    // In memory only; SaveSequence writes it.
+    bool SetSequence(std::uint64_t sequence);
+    void SaveSequence();
+
+    // Same GUID and plug-in ID as the bound element.
+    bool MatchAbstractAlarmOutput(const IAbstractAlarmOutput* element) const;
+    // False with 3 when an element is bound already or the element is null.
+    bool AttachAbsAlarmOutput(IAbstractAlarmOutput* element);
+    // Leaves the host group and gives the element copy back; the valid flag and the online flag stay.
+    void Invalid();
+
+    // The linkage lives in the device layer; false when unbound.
+    bool GetEvent(TriggerActionStruct& action, Event::EventType type) const;
+    bool SetEvent(Event::EventType type, const TriggerActionStruct& action);
+
+    // Runs one notification round on the calling thread; meant for the notification thread.
+    void NotifyObserversEIT(const IAlarmOutputObserver::Param& param);
+
+protected:
+    ~CAlarmOutputNode() override;
+
+private:
+    // The caller holds the node lock exclusively.
+    void BindNTS(IAbstractAlarmOutput* element);
+    void Post(const IAlarmOutputObserver::Param& param);
+    void PostKind(int kind);
+
+    std::string m_strName;
+    std::atomic<std::uint64_t> m_uiSequence{0};
+    const unsigned int m_uiAlarmOutputID;
+    std::string m_strPluginID;
+    unsigned int m_uiAbsAlarmOutputID = 0xFFFFFFFF;
+    std::string m_strGUID;
+    // Written by the device layer's threads.
+    std::atomic<bool> m_bOnline{false};
+    IAbstractAlarmOutput* m_pElement = nullptr;
+    // Guards the bound element and the name.
+    std::unique_ptr<boost::shared_mutex> m_pLock;
+    Tamber::CScopedRunnableMethodFactory<CAlarmOutputNode> m_factory{this};
+};
+} // namespace tessel

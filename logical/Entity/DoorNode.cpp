@@ -1,0 +1,305 @@
+#include "logical/Entity/DoorNode.h"
+
+#include "logical/AbstractNorvDeviceManager.h"
+#include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
+#include "logical/Entity/Group.h"
+#include "logical/InterfaceSet.h"
+
+#include <Tamber/Error.h>
+#include <Tamber/MessageLoop.h>
+#include <Tamber/Singleton.h>
+#include <Tamber/StringUtil.h>
+
+#include <boost/thread/locks.hpp>
+#include <boost/thread/shared_mutex.hpp>
+
+namespace tessel
+{
+namespace
+{
+using SharedLock = boost::shared_lock<boost::shared_mutex>;
+using ExclusiveLock = boost::unique_lock<boost::shared_mutex>;
+
+constexpr int kErrorBadArgument = 3;
+
+// State codes of IACSDoorObserver::Param.
+enum DoorState
+{
+    STATE_ONLINE = 1,
+    STATE_OFFLINE = 2,
+    STATE_NAME_CHANGED = 3,
+    STATE_REMOVED = 1000
+};
+
+bool Refuse()
+{
+    Tamber::Error::SetLastError(0, kErrorBadArgument);
+    return false;
+}
+} // namespace
+
+CDoorNode::CDoorNode(unsigned int id, const std::string& name, CGroup* group, IAbstractACSDoor* element,
+                     std::uint64_t sequence)
+    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiDoorID(id),
+      m_pLock(std::make_unique<boost::shared_mutex>())
+{
+    SetElementSource(&m_pElement, m_pLock.get());
+    m_strPluginID = element->GetPluginID();
+    m_strGUID = element->GetDoorGUID();
+    BindNTS(element);
+}
+
+CDoorNode::CDoorNode(unsigned int id, const std::string& name, CGroup* group, unsigned int absDoorId,
+                     const std::string& guid, const std::string& pluginId, std::uint64_t sequence)
+    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiDoorID(id),
+      m_strPluginID(pluginId), m_uiAbsDoorID(absDoorId), m_strGUID(guid),
+      m_pLock(std::make_unique<boost::shared_mutex>())
+{
+    SetElementSource(&m_pElement, m_pLock.get());
+}
+
+CDoorNode::~CDoorNode()
+{
+    // No notification may run on a node that is going.
+    m_factory.RevokeAll();
+}
+
+std::string CDoorNode::GetPluginID() const
+{
+    return m_strPluginID;
+}
+
+void CDoorNode::UpdateACSDoorState(const IACSDoorObserver::Param& param)
+{
+    // The flag is set before the notice is posted, so observers read the new state; every report is
+    // passed on, also a repeated one.
+    switch (param.iState)
+    {
+    case STATE_ONLINE:
+        m_bOnline = true;
+        PostKind(IDoorObserver::ONLINE);
+        break;
+    case STATE_OFFLINE:
+        m_bOnline = false;
+        PostKind(IDoorObserver::OFFLINE);
+        break;
+    case STATE_NAME_CHANGED:
+        RefreshName();
+        break;
+    case STATE_REMOVED:
+        m_bOnline = false;
+        PostKind(IDoorObserver::REMOVED);
+        break;
+    default:
+        break;
+    }
+}
+
+std::string CDoorNode::GetDoorName() const
+{
+    SharedLock lock(*m_pLock);
+    return m_strName;
+}
+
+int CDoorNode::GetDoorNo() const
+{
+    SharedLock lock(*m_pLock);
+    return m_pElement != nullptr ? m_pElement->GetDoorNo() : -1;
+}
+
+DoorStruct CDoorNode::ToStruct() const
+{
+    DoorStruct record;
+    SharedLock lock(*m_pLock);
+    record.DoorID = m_uiDoorID;
+    record.DoorName = m_strName;
+    record.AbsDoorID = m_uiAbsDoorID;
+    const IAbstractACSDoor* element = m_pElement;
+    if (element == nullptr)
+    {
+        // Without an element neither the plug-in ID nor the group is filled.
+        return record;
+    }
+    record.strPluginID = m_strPluginID;
+    // Read from the element itself: the node lock is held already.
+    record.uiDeviceID = element->GetDeviceID();
+    record.iUserID = element->GetUserID();
+    record.strDeviceName = element->GetDeviceName();
+    record.eDeviceCategory = element->GetDeviceCategoty();
+    record.iCompanyType = element->GetCompanyType();
+    record.stLoginParam = element->GetLoginParam();
+    record.iDeviceType = element->GetDeviceType();
+    record.byCharEncodeType = element->GetCharEncodeType();
+    record.strSN = element->GetSN();
+    record.strIPAddress = element->GetIPAddress();
+    record.usPort = element->GetPort();
+    record.iStartAChanNo = element->GetStartAChanNo();
+    record.GroupID = static_cast<int>(GetGroupID());
+    record.GroupName = GetGroupName();
+    record.DoorNo = element->GetDoorNo();
+    return record;
+}
+
+bool CDoorNode::RefreshName()
+{
+    std::string name;
+    {
+        SharedLock lock(*m_pLock);
+        if (m_pElement == nullptr)
+        {
+            return false;
+        }
+        name =
+            Tamber::StringUtil::StringEraseInvalidChar(m_pElement->GetDoorName() + "_" + m_pElement->GetDeviceName());
+    }
+    return SetNickName(name);
+}
+
+bool CDoorNode::SetNickName(const std::string& name)
+{
+    if (!IsValid())
+    {
+        return false;
+    }
+    {
+        ExclusiveLock lock(*m_pLock);
+        if (name == m_strName)
+        {
+            return true;
+        }
+        m_strName = name;
+    }
+    ACSDoorNodeSession::UpdateName(name, GetID());
+    IDoorObserver::Param param;
+    param.DoorID = GetID();
+    param.Kind = IDoorObserver::RENAMED;
+    param.Name = name;
+    param.DoorNo = GetDoorNo();
+    Post(param);
+    return true;
+}
+
+bool CDoorNode::SetGroup(CGroup* group)
+{
+    if (!IsValid())
+    {
+        return false;
+    }
+    if (group == nullptr)
+    {
+        return Refuse();
+    }
+    SetHostGroup(group);
+    ACSDoorNodeSession::UpdateGroupID(group->GetID(), GetID());
+    return true;
+}
+
+std::uint64_t CDoorNode::GetSequence() const
+{
+    return IsValid() ? m_uiSequence.load() : static_cast<std::uint64_t>(-1);
+}
+
+bool CDoorNode::SetSequence(std::uint64_t sequence)
+{
+    if (!IsValid())
+    {
+        return false;
+    }
+    m_uiSequence = sequence;
+    return true;
+}
+
+void CDoorNode::SaveSequence()
+{
+    ACSDoorNodeSession::UpdateSequence(m_uiSequence.load(), m_uiDoorID);
+}
+
+bool CDoorNode::MatchAbstractDoor(const IAbstractACSDoor* element) const
+{
+    if (element == nullptr)
+    {
+        return false;
+    }
+    SharedLock lock(*m_pLock);
+    return m_pElement != nullptr && m_pElement->GetDoorGUID() == element->GetDoorGUID() &&
+           m_pElement->GetPluginID() == element->GetPluginID();
+}
+
+bool CDoorNode::AttachAbsDoor(IAbstractACSDoor* element)
+{
+    ExclusiveLock lock(*m_pLock);
+    if (m_pElement != nullptr || element == nullptr)
+    {
+        return Refuse();
+    }
+    BindNTS(element);
+    return true;
+}
+
+void CDoorNode::Invalid()
+{
+    InvalidHostGroup();
+    ExclusiveLock lock(*m_pLock);
+    IAbstractACSDoor* element = m_pElement;
+    if (element == nullptr)
+    {
+        return;
+    }
+    element->UnregisterObserver(this);
+    m_pElement = nullptr;
+    // Doors come only from the maker's devices.
+    IAbstractNorvDeviceManager* manager =
+        Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractNorvDeviceManager();
+    if (manager != nullptr)
+    {
+        manager->DestroyDoorCopy(element);
+    }
+}
+
+bool CDoorNode::GetEvent(TriggerActionStruct& action, Event::EventType type) const
+{
+    SharedLock lock(*m_pLock);
+    return m_pElement != nullptr && m_pElement->GetEvent(action, type);
+}
+
+bool CDoorNode::SetEvent(Event::EventType type, const TriggerActionStruct& action)
+{
+    SharedLock lock(*m_pLock);
+    return m_pElement != nullptr && m_pElement->SetEvent(type, action);
+}
+
+void CDoorNode::SetDoorVisible(bool visible)
+{
+    SharedLock lock(*m_pLock);
+    if (m_pElement != nullptr)
+    {
+        m_pElement->SetDoorVisible(visible);
+    }
+}
+
+void CDoorNode::NotifyObserversEIT(const IDoorObserver::Param& param)
+{
+    NotifyObservers(&IDoorObserver::UpdateDoorState, param);
+}
+
+void CDoorNode::BindNTS(IAbstractACSDoor* element)
+{
+    m_pElement = element;
+    element->RegisterObserver(this);
+    m_bOnline = element->IsOnline();
+}
+
+void CDoorNode::Post(const IDoorObserver::Param& param)
+{
+    Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->PostTask(
+        m_factory.NewRunnableMethod(&CDoorNode::NotifyObserversEIT, param));
+}
+
+void CDoorNode::PostKind(int kind)
+{
+    IDoorObserver::Param param;
+    param.DoorID = GetID();
+    param.Kind = kind;
+    Post(param);
+}
+} // namespace tessel

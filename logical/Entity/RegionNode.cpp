@@ -1,0 +1,325 @@
+#include "logical/Entity/RegionNode.h"
+
+#include "logical/Entity/DatabaseSession/RegionNodeSession.h"
+#include "logical/Entity/Group.h"
+#include "logical/InterfaceSet.h"
+#include "logical/NetworkDataHub.h"
+
+#include <Tamber/Error.h>
+#include <Tamber/MessageLoop.h>
+#include <Tamber/Singleton.h>
+#include <Tamber/StringUtil.h>
+
+#include <boost/thread/locks.hpp>
+#include <boost/thread/shared_mutex.hpp>
+
+namespace tessel
+{
+namespace
+{
+using SharedLock = boost::shared_lock<boost::shared_mutex>;
+using ExclusiveLock = boost::unique_lock<boost::shared_mutex>;
+
+constexpr int kErrorBadArgument = 3;
+
+// State codes of IAbstractRegionObserver::Param.
+enum RegionState
+{
+    STATE_ONLINE = 0,
+    STATE_OFFLINE = 1,
+    STATE_CHANGED = 2,
+    STATE_REMOVED = 1000
+};
+
+bool Refuse()
+{
+    Tamber::Error::SetLastError(0, kErrorBadArgument);
+    return false;
+}
+} // namespace
+
+CRegionNode::CRegionNode(unsigned int id, const std::string& name, CGroup* group, IAbstractRegion* region,
+                         std::uint64_t sequence)
+    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiRegionID(id),
+      m_pLock(std::make_unique<boost::shared_mutex>())
+{
+    SetElementSource(&m_pElement, m_pLock.get());
+    m_strPluginID = region->GetPluginID();
+    m_strGUID = region->GetRegionGUID();
+    BindNTS(region);
+}
+
+CRegionNode::CRegionNode(unsigned int id, const std::string& name, CGroup* group, unsigned int absRegionId,
+                         const std::string& pluginId, std::uint64_t sequence, const std::string& guid)
+    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiRegionID(id),
+      m_strPluginID(pluginId), m_uiAbsRegionID(absRegionId), m_strGUID(guid),
+      m_pLock(std::make_unique<boost::shared_mutex>())
+{
+    SetElementSource(&m_pElement, m_pLock.get());
+}
+
+CRegionNode::~CRegionNode()
+{
+    // No notification may run on a node that is going.
+    m_factory.RevokeAll();
+}
+
+std::string CRegionNode::GetPluginID() const
+{
+    return m_strPluginID;
+}
+
+void CRegionNode::UpdateAbstractRegionState(const IAbstractRegionObserver::Param& param)
+{
+    switch (param.iState)
+    {
+    case STATE_ONLINE:
+        m_bOnline = true;
+        NotifyNow(IRegionObserver::ONLINE, -1, -1);
+        break;
+    case STATE_OFFLINE:
+        m_bOnline = false;
+        NotifyNow(IRegionObserver::OFFLINE, -1, -1);
+        break;
+    case STATE_CHANGED:
+    {
+        // The reporting region is the bound one; the node lock is not taken on the device layer's thread.
+        const IAbstractRegion* region = GetAbstractRegion();
+        NotifyNow(IRegionObserver::STATE_CHANGED, param.iValue, region != nullptr ? region->GetStateValue() : -1);
+        break;
+    }
+    case STATE_REMOVED:
+    {
+        m_bOnline = false;
+        // The hub removes the node later, on the GUI thread.
+        INetworkDataHub* hub = Tamber::CSingleton<CInterfaceSet>::Instance()->GetINetworkDataHub();
+        if (hub != nullptr)
+        {
+            hub->DeleteRegion(GetGroupID(), GetID());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+std::string CRegionNode::GetRegionName() const
+{
+    SharedLock lock(*m_pLock);
+    return m_strName;
+}
+
+int CRegionNode::GetRegionNo() const
+{
+    SharedLock lock(*m_pLock);
+    return m_pElement != nullptr ? m_pElement->GetRegionNo() : -1;
+}
+
+RegionStruct CRegionNode::ToStruct() const
+{
+    RegionStruct record;
+    SharedLock lock(*m_pLock);
+    record.uiRegionID = m_uiRegionID;
+    record.strRegionName = m_strName;
+    record.bOnline = IsOnline();
+    record.uiAbsRegionID = m_uiAbsRegionID;
+    const IAbstractRegion* region = m_pElement;
+    if (region == nullptr)
+    {
+        // Without a region neither the plug-in ID nor the group is filled.
+        return record;
+    }
+    record.strPluginID = m_strPluginID;
+    // Read from the region itself: the node lock is held already.
+    record.uiDeviceID = region->GetDeviceID();
+    record.iUserID = region->GetUserID();
+    record.strDeviceName = region->GetDeviceName();
+    record.eDeviceCategory = region->GetDeviceCategoty();
+    record.iCompanyType = region->GetCompanyType();
+    record.stLoginParam = region->GetLoginParam();
+    record.iDeviceType = region->GetDeviceType();
+    record.byCharEncodeType = region->GetCharEncodeType();
+    record.strSN = region->GetSN();
+    record.strIPAddress = region->GetIPAddress();
+    record.usPort = region->GetPort();
+    record.iStartAChanNo = region->GetStartAChanNo();
+    record.iGroupID = static_cast<int>(GetGroupID());
+    record.strGroupName = GetGroupName();
+    record.iRegionNo = region->GetRegionNo();
+    record.iStateValue = region->GetStateValue();
+    return record;
+}
+
+bool CRegionNode::RefreshName()
+{
+    std::string name;
+    {
+        SharedLock lock(*m_pLock);
+        if (m_pElement == nullptr || !m_pElement->IsNameUpdatable())
+        {
+            return false;
+        }
+        name =
+            Tamber::StringUtil::StringEraseInvalidChar(m_pElement->GetRegionName() + "_" + m_pElement->GetDeviceName());
+    }
+    return SetNickName(name);
+}
+
+bool CRegionNode::SetNickName(const std::string& name)
+{
+    if (!IsValid())
+    {
+        return false;
+    }
+    {
+        ExclusiveLock lock(*m_pLock);
+        if (name == m_strName)
+        {
+            return true;
+        }
+        m_strName = name;
+    }
+    RegionNodeSession::UpdateName(name, GetID());
+    IRegionObserver::Param param;
+    param.uiRegionID = GetID();
+    param.iType = IRegionObserver::RENAMED;
+    param.strName = name;
+    {
+        SharedLock lock(*m_pLock);
+        if (m_pElement != nullptr)
+        {
+            param.iRegionNo = m_pElement->GetRegionNo();
+            param.iStateValue = m_pElement->GetStateValue();
+        }
+    }
+    AddToNotifyQueue(param);
+    return true;
+}
+
+bool CRegionNode::SetGroup(CGroup* group)
+{
+    if (!IsValid())
+    {
+        return false;
+    }
+    if (group == nullptr)
+    {
+        return Refuse();
+    }
+    SetHostGroup(group);
+    RegionNodeSession::UpdateGroupID(group->GetID(), GetID());
+    return true;
+}
+
+std::uint64_t CRegionNode::GetSequence() const
+{
+    return IsValid() ? m_uiSequence.load() : static_cast<std::uint64_t>(-1);
+}
+
+bool CRegionNode::SetSequence(std::uint64_t sequence)
+{
+    if (!IsValid())
+    {
+        return false;
+    }
+    m_uiSequence = sequence;
+    return true;
+}
+
+void CRegionNode::SaveSequence()
+{
+    RegionNodeSession::UpdateSequence(m_uiSequence.load(), m_uiRegionID);
+}
+
+bool CRegionNode::MatchAbstractRegion(const IAbstractRegion* region) const
+{
+    if (region == nullptr)
+    {
+        return false;
+    }
+    SharedLock lock(*m_pLock);
+    return m_pElement != nullptr && m_pElement->GetRegionGUID() == region->GetRegionGUID() &&
+           m_pElement->GetRegionNo() == region->GetRegionNo();
+}
+
+bool CRegionNode::AttachAbsRegion(IAbstractRegion* region)
+{
+    ExclusiveLock lock(*m_pLock);
+    if (m_pElement != nullptr || region == nullptr)
+    {
+        return Refuse();
+    }
+    BindNTS(region);
+    return true;
+}
+
+void CRegionNode::Invalid()
+{
+    InvalidHostGroup();
+    ExclusiveLock lock(*m_pLock);
+    IAbstractRegion* region = m_pElement;
+    if (region == nullptr)
+    {
+        return;
+    }
+    region->UnregisterObserver(this);
+    m_pElement = nullptr;
+    Tamber::CSingleton<CInterfaceSet>::Instance()->DestroyRegionCopy(region);
+}
+
+bool CRegionNode::GetEvent(TriggerMultiCameraActionStruct& action, Event::EventType type) const
+{
+    SharedLock lock(*m_pLock);
+    return m_pElement != nullptr && m_pElement->GetEvent(action, type);
+}
+
+bool CRegionNode::SetEvent(Event::EventType type, const TriggerMultiCameraActionStruct& action)
+{
+    SharedLock lock(*m_pLock);
+    return m_pElement != nullptr && m_pElement->SetEvent(type, action);
+}
+
+bool CRegionNode::RegisterObserver(IRegionObserver* observer)
+{
+    return m_observers.RegisterObserver(observer);
+}
+
+bool CRegionNode::AsyncUnregisterObserver(IRegionObserver* observer)
+{
+    return m_observers.AsyncUnregisterObserver(observer);
+}
+
+bool CRegionNode::SyncUnregisterObserver(IRegionObserver* observer)
+{
+    return m_observers.SyncUnregisterObserver(observer);
+}
+
+void CRegionNode::AddToNotifyQueue(const IRegionObserver::Param& param)
+{
+    Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->PostTask(
+        m_factory.NewRunnableMethod(&CRegionNode::NotifyObserversEIT, param));
+}
+
+void CRegionNode::NotifyObserversEIT(const IRegionObserver::Param& param)
+{
+    m_observers.NotifyObservers(&IRegionObserver::UpdateRegionState, param);
+}
+
+void CRegionNode::BindNTS(IAbstractRegion* region)
+{
+    m_pElement = region;
+    region->RegisterObserver(this);
+    m_bOnline = region->IsOnline();
+}
+
+void CRegionNode::NotifyNow(int kind, int regionNo, int stateValue)
+{
+    IRegionObserver::Param param;
+    param.uiRegionID = GetID();
+    param.iType = kind;
+    param.iRegionNo = regionNo;
+    param.iStateValue = stateValue;
+    NotifyObserversEIT(param);
+}
+} // namespace tessel
