@@ -218,10 +218,21 @@ void CNetworkDataHub::OnDeleteCamera(unsigned int groupID, unsigned int cameraID
     }
 }
 
-// The group manager has no alarm-input or region nodes yet: these deletions wait for them.
-void CNetworkDataHub::OnDeleteAlarmInput(unsigned int, unsigned int) {}
+void CNetworkDataHub::OnDeleteAlarmInput(unsigned int groupID, unsigned int alarmInputID)
+{
+    if (!GroupManager()->DeleteAlarmInput(groupID, alarmInputID))
+    {
+        GroupManager()->DeleteAlarmInput(alarmInputID);
+    }
+}
 
-void CNetworkDataHub::OnDeleteRegion(unsigned int, unsigned int) {}
+void CNetworkDataHub::OnDeleteRegion(unsigned int groupID, unsigned int regionID)
+{
+    if (!GroupManager()->DeleteRegion(groupID, regionID))
+    {
+        GroupManager()->DeleteRegion(regionID);
+    }
+}
 
 void CNetworkDataHub::OnDeleteCamera(const Tamber::CScopedRefptr<CDeleteCameraInterrupted>& request)
 {

@@ -7,12 +7,15 @@
 #include "logical/AbstractCalvorDeviceManager.h"
 #include "logical/AbstractNorvDeviceManager.h"
 #include "logical/AbstractQueltManager.h"
+#include "logical/AbstractRegion.h"
 #include "logical/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/AbstractUpgradeServerManager.h"
+#include "logical/Common/ConvertUtil.h"
 #include "logical/Common/TimePrint.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/Entity/RegionNode.h"
 #include "logical/InterfaceSet.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -236,6 +239,136 @@ void CPluginManager::LoadManagerPlugins(const std::vector<std::string>& names)
     AttachAllElements();
 }
 
+namespace
+{
+// What the managers of a node's plug-in answered for it.
+enum class BindResult
+{
+    Attached,
+    // A manager of the node's plug-in was asked and knows no such element.
+    Unknown,
+    // No loaded manager of the node's plug-in could be asked: the node waits for its plug-in.
+    Kept
+};
+
+bool SamePlugin(const IBaseAbstractDeviceManager* manager, const std::string& pluginId)
+{
+    return manager != nullptr && manager->GetPluginID() == pluginId;
+}
+
+// Binds every node of one kind in one group, then deletes, in that order, the nodes that no manager knows.
+template <class Ref, class Bind, class Delete>
+void BindNodes(const std::vector<Ref>& nodes, Bind bind, Delete deleteNode)
+{
+    std::vector<unsigned int> unknown;
+    for (const Ref& node : nodes)
+    {
+        if (bind(node) == BindResult::Unknown)
+        {
+            unknown.push_back(node->GetID());
+        }
+    }
+    for (unsigned int id : unknown)
+    {
+        deleteNode(id);
+    }
+}
+
+// Alarm-panel zones are keyed by their number; the manager hands zones out by device only.
+IAbstractRegion* CreateZoneCopy(IAbstractCalvorDeviceManager* manager, int zoneNo)
+{
+    AbstractRegionStruct record;
+    std::vector<IAbstractRegion*> zones;
+    if (zoneNo < 0 || !manager->GetZoneStruct(record, static_cast<unsigned int>(zoneNo)) ||
+        !manager->CreateZoneCopys(zones, record.uiDeviceID))
+    {
+        return nullptr;
+    }
+    IAbstractRegion* found = nullptr;
+    for (IAbstractRegion* zone : zones)
+    {
+        if (found == nullptr && zone->GetRegionNo() == zoneNo)
+        {
+            found = zone;
+        }
+        else
+        {
+            manager->DestroyRegionCopy(zone);
+        }
+    }
+    return found;
+}
+
+BindResult AttachCamera(const CGroupManager::CameraRef& camera, IAbstractNorvDeviceManager* norv,
+                        IAbstractTransportThirdPartyDeviceManager* transport, IAbstractQueltManager* quelt)
+{
+    CGroupManager* groups = Tamber::CSingleton<CGroupManager>::Instance();
+    const std::string pluginId = camera->GetPluginID();
+    bool asked = false;
+    if (SamePlugin(norv, pluginId))
+    {
+        asked = true;
+        IAbstractChannel* channel = norv->CreateChannelCopy(camera->GetChannelGUID());
+        if (channel != nullptr && groups->AttachChannel(camera->GetID(), channel))
+        {
+            return BindResult::Attached;
+        }
+        if (channel != nullptr)
+        {
+            norv->DestroyChannelCopy(channel);
+        }
+        TLOG_ERROR(kLogCategory,
+                   "Failed to find IAbstractChannel from plugin, IAbstractChannel guid: %s, plugin id: %s",
+                   camera->GetChannelGUID().c_str(), pluginId.c_str());
+    }
+    // The transport manager hands channels out by device only; its cameras wait unbound.
+    if (SamePlugin(transport, pluginId))
+    {
+        return BindResult::Kept;
+    }
+    if (SamePlugin(quelt, pluginId))
+    {
+        asked = true;
+        IAbstractChannel* channel = quelt->CreateChannelCopy(static_cast<unsigned int>(camera->GetChannelID()));
+        if (channel != nullptr && groups->AttachChannel(camera->GetID(), channel))
+        {
+            return BindResult::Attached;
+        }
+        if (channel != nullptr)
+        {
+            CInterfaceSet::Instance()->DestroyChannelCopy(channel);
+        }
+        TLOG_ERROR(kLogCategory, "Failed to find IAbstractChannel from plugin, IAbstractChannel id: %d, plugin id: %s",
+                   camera->GetChannelID(), pluginId.c_str());
+    }
+    return asked ? BindResult::Unknown : BindResult::Kept;
+}
+
+BindResult AttachRegion(const CGroupManager::RegionRef& region, IAbstractNorvDeviceManager* norv,
+                        IAbstractCalvorDeviceManager* calvor)
+{
+    const std::string pluginId = region->GetPluginID();
+    // Zones of the maker's devices cannot be looked up by GUID.
+    if (SamePlugin(norv, pluginId) || !SamePlugin(calvor, pluginId))
+    {
+        return BindResult::Kept;
+    }
+    const std::string guid = region->GetAbsRegionGUID();
+    IAbstractRegion* zone = CreateZoneCopy(calvor, StdStringToInt(guid));
+    if (zone != nullptr && region->AttachAbsRegion(zone))
+    {
+        return BindResult::Attached;
+    }
+    if (zone != nullptr)
+    {
+        calvor->DestroyRegionCopy(zone);
+    }
+    TLOG_ERROR(kLogCategory, "Failed to find IAbstractRegion from plugin, IAbstractRegion id: %s, plugin id: %s",
+               guid.c_str(), pluginId.c_str());
+    return BindResult::Unknown;
+}
+} // namespace
+
 void CPluginManager::AttachAllElements()
 {
     comm_method::CTimePrint timer("AttachAllElements", kTimerTag, kTimerThreshold);
@@ -246,61 +379,22 @@ void CPluginManager::AttachAllElements()
     {
         std::vector<CGroupManager::CameraRef> cameras;
         group->GetAllCameras(cameras);
-        std::vector<unsigned int> unknown;
-        for (const CGroupManager::CameraRef& camera : cameras)
-        {
-            const std::string pluginId = camera->GetPluginID();
-            bool tried = false;
-            bool attached = false;
-            if (m_pNorvDeviceManager != nullptr && m_pNorvDeviceManager->GetPluginID() == pluginId)
-            {
-                tried = true;
-                IAbstractChannel* channel = m_pNorvDeviceManager->CreateChannelCopy(camera->GetChannelGUID());
-                if (channel != nullptr && groups->AttachChannel(camera->GetID(), channel))
-                {
-                    attached = true;
-                }
-                else
-                {
-                    if (channel != nullptr)
-                    {
-                        m_pNorvDeviceManager->DestroyChannelCopy(channel);
-                    }
-                    TLOG_ERROR(kLogCategory,
-                               "Failed to find IAbstractChannel from plugin, IAbstractChannel guid: %s, plugin id: %s",
-                               camera->GetChannelGUID().c_str(), pluginId.c_str());
-                }
-            }
-            if (!attached && m_pQueltManager != nullptr && m_pQueltManager->GetPluginID() == pluginId)
-            {
-                tried = true;
-                IAbstractChannel* channel =
-                    m_pQueltManager->CreateChannelCopy(static_cast<unsigned int>(camera->GetChannelID()));
-                if (channel != nullptr && groups->AttachChannel(camera->GetID(), channel))
-                {
-                    attached = true;
-                }
-                else
-                {
-                    if (channel != nullptr)
-                    {
-                        CInterfaceSet::Instance()->DestroyChannelCopy(channel);
-                    }
-                    TLOG_ERROR(kLogCategory,
-                               "Failed to find IAbstractChannel from plugin, IAbstractChannel id: %d, plugin id: %s",
-                               camera->GetChannelID(), pluginId.c_str());
-                }
-            }
-            // A node whose plug-in is not loaded keeps its place until the plug-in comes back.
-            if (tried && !attached)
-            {
-                unknown.push_back(camera->GetID());
-            }
-        }
-        for (unsigned int cameraID : unknown)
-        {
-            group->DeleteCamera(cameraID);
-        }
+        BindNodes(
+            cameras,
+            [this](const CGroupManager::CameraRef& camera)
+            { return AttachCamera(camera, m_pNorvDeviceManager, m_pTransportManager, m_pQueltManager); },
+            [&](unsigned int id) { return group->DeleteCamera(id); });
+
+        // The maker's device manager offers no look-up of alarm inputs, alarm outputs, doors, channel
+        // controllers or zones by GUID: those nodes keep their place unbound, as when their plug-in is
+        // missing, rather than be taken for deleted elements.
+        std::vector<CGroupManager::RegionRef> regions;
+        group->GetAllRegions(regions);
+        BindNodes(
+            regions,
+            [this](const CGroupManager::RegionRef& region)
+            { return AttachRegion(region, m_pNorvDeviceManager, m_pCalvorManager); },
+            [&](unsigned int id) { return group->DeleteRegion(id); });
     }
 }
 

@@ -11,6 +11,7 @@
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/QueltAlarm.h"
+#include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
@@ -61,10 +62,22 @@ public:
         return true;
     }
 
-    bool FindAlarmInputByGUID(const std::string& /*alarmInputGUID*/, const std::string& /*pluginID*/,
-                              Event::EventType /*event*/, unsigned int& /*linkedCameraID*/) const override
+    bool FindAlarmInputByGUID(const std::string& alarmInputGUID, const std::string& pluginID, Event::EventType event,
+                              unsigned int& linkedCameraID) const override
     {
-        return false;
+        CGroupManager::GroupRef group;
+        CGroupManager::AlarmInputRef node;
+        if (!Tamber::CSingleton<CGroupManager>::Instance()->FindGroupAndAlarmInputNodeByIAbsAlarmInputGUID(
+                group, node, alarmInputGUID, pluginID) ||
+            !node)
+        {
+            return false;
+        }
+        // The linked camera even when the linkage names none (-1).
+        TriggerActionStruct action;
+        node->GetEvent(action, event);
+        linkedCameraID = action.TriggerCameraID;
+        return true;
     }
 
     bool FindCameraByChannelID(unsigned int channelID, const std::string& pluginID,

@@ -1,16 +1,30 @@
 #include "logical/Entity/GroupManager.h"
 
+#include "logical/AbstractACSDoor.h"
+#include "logical/AbstractAlarmInput.h"
+#include "logical/AbstractAlarmOutput.h"
+#include "logical/AbstractCalvorDeviceManager.h"
+#include "logical/AbstractChannel.h"
+#include "logical/AbstractController.h"
+#include "logical/AbstractNorvDeviceManager.h"
+#include "logical/AbstractQueltChannel.h"
+#include "logical/AbstractQueltManager.h"
+#include "logical/AbstractRegion.h"
+#include "logical/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/CustomConfig.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/AlarmOutputNode.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/ChannelControllerNode.h"
+#include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/DestroyEntityTask.h"
 #include "logical/Entity/DoorNode.h"
 #include "logical/Entity/Group.h"
+#include "logical/Entity/QueltCamera.h"
 #include "logical/Entity/RegionNode.h"
+#include "logical/InterfaceSet.h"
 
 #include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
@@ -19,6 +33,7 @@
 #include <boost/thread/shared_mutex.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace tessel
@@ -1223,5 +1238,605 @@ bool CGroupManager::IsAlarmOutputMaxCount() const
 {
     const std::uint64_t count = GetCurrentAlarmOutputCount();
     return count >= Config()->GetMaxAlarmOutputCount();
+}
+namespace
+{
+constexpr int kErrorNoDeviceManager = 103;
+constexpr int kErrorQueltAccount = 121;
+
+// What an import does when a kind reaches its tree limit, or when a group refuses an element.
+struct Outcome
+{
+    bool bFailKind = false; // the record takes the failure kind
+    bool bSetError = false; // the record takes an error
+    bool bCodeOnly = false; // ... its code only, the module stays
+    int iCode = 0;          // the code to record; 0: the last error
+};
+
+// One import call: its record, the failure kind, the group flag and the group the kinds share.
+struct ImportRun
+{
+    CGroupManager& manager;
+    IGroupManagerObserver::Param record;
+    int iFailKind;
+    bool bThirdParty;
+    CGroupManager::GroupRef group;
+
+    void Record(const Outcome& outcome)
+    {
+        if (outcome.bFailKind)
+        {
+            record.iType = iFailKind;
+        }
+        if (!outcome.bSetError)
+        {
+            return;
+        }
+        const Tamber::Error::_ErrorCode error =
+            outcome.iCode != 0 ? Tamber::Error::_ErrorCode{0, outcome.iCode} : Tamber::Error::GetLastError();
+        if (outcome.bCodeOnly)
+        {
+            record.stError.code = error.code;
+        }
+        else
+        {
+            record.stError = error;
+        }
+    }
+
+    // An early stop: the failure kind, the last error, and no lists.
+    bool Stop()
+    {
+        IGroupManagerObserver::Param posted = record;
+        posted.iType = iFailKind;
+        posted.stError = Tamber::Error::GetLastError();
+        posted.vecCameraIDs.clear();
+        posted.vecAlarmInputIDs.clear();
+        posted.vecRegionIDs.clear();
+        posted.vecDoorIDs.clear();
+        posted.vecChannelControllerIDs.clear();
+        posted.vecAlarmOutputIDs.clear();
+        posted.vecFailedChannels.clear();
+        posted.vecFailedAlarmInputs.clear();
+        posted.vecFailedRegions.clear();
+        posted.vecFailedDoors.clear();
+        posted.vecFailedChannelControllers.clear();
+        posted.vecFailedAlarmOutputs.clear();
+        manager.AddToNotifyQueue(posted);
+        return false;
+    }
+};
+
+enum class GroupChoice
+{
+    KeepCurrent, // the current group when there is one, otherwise the group named after the first element
+    ByName       // always the group named after the first element
+};
+
+// The rules of one element kind of one import.
+template <class Element, class Record> struct KindRules
+{
+    std::function<bool(std::vector<Element*>&)> list;
+    // Creates the node in the group; 0xFFFFFFFF when refused, with the last error set.
+    std::function<unsigned int(CGroup&, Element*)> create;
+    std::function<void(Element*)> release;
+    std::function<Record(const Element&)> record;
+    std::function<std::uint64_t()> count;
+    std::uint64_t ullLimit = 0;
+    GroupChoice eChoice = GroupChoice::KeepCurrent;
+    int iAlreadyInGroup = 0;
+    Outcome onLimit;
+    Outcome onRefusal;
+};
+
+// One kind of an import; false when the import stops here (its notification is posted).
+template <class Element, class Record>
+bool ImportKind(ImportRun& run, const KindRules<Element, Record>& rules, std::vector<unsigned int>& ids,
+                std::vector<Record>& failures)
+{
+    std::vector<Element*> elements;
+    if (!rules.list(elements))
+    {
+        return run.Stop();
+    }
+    if (elements.empty())
+    {
+        return true;
+    }
+    if (rules.eChoice == GroupChoice::ByName || !run.group)
+    {
+        const std::string name = elements.front()->GetDeviceName();
+        run.group = run.manager.FindGroupByNameAndIsThirdParty(name, run.bThirdParty);
+        if (!run.group)
+        {
+            run.group = run.manager.CreateGroup(name, run.bThirdParty, static_cast<std::uint64_t>(-1));
+            if (!run.group)
+            {
+                const Tamber::Error::_ErrorCode refusal = Tamber::Error::GetLastError();
+                for (Element* element : elements)
+                {
+                    rules.release(element);
+                }
+                Tamber::Error::SetLastError(refusal);
+                return run.Stop();
+            }
+            run.record.strCreatedGroupName = run.group->GetName();
+        }
+    }
+    std::uint64_t count = rules.count();
+    for (Element* element : elements)
+    {
+        if (count >= rules.ullLimit)
+        {
+            failures.push_back(rules.record(*element));
+            rules.release(element);
+            run.Record(rules.onLimit);
+            continue;
+        }
+        const unsigned int id = rules.create(*run.group, element);
+        if (id != 0xFFFFFFFF)
+        {
+            ids.push_back(id);
+            ++count;
+            continue;
+        }
+        const Tamber::Error::_ErrorCode refusal = Tamber::Error::GetLastError();
+        if (refusal.code != rules.iAlreadyInGroup)
+        {
+            failures.push_back(rules.record(*element));
+            Tamber::Error::SetLastError(refusal);
+            run.Record(rules.onRefusal);
+        }
+        rules.release(element);
+    }
+    return true;
+}
+
+template <class Ref> unsigned int IDOf(const Ref& node)
+{
+    return node ? node->GetID() : 0xFFFFFFFF;
+}
+
+// A limit that takes the failure kind and its code, one that only records its code, and none.
+Outcome LimitWithKind(int code)
+{
+    return {true, true, false, code};
+}
+Outcome LimitCode(int code)
+{
+    return {false, true, false, code};
+}
+constexpr Outcome kNoError{false, false, false, 0};
+constexpr Outcome kRefusalWithKind{true, true, false, 0};
+constexpr Outcome kRefusalCodeOnly{false, true, true, 0};
+
+// Cloud channels of one cloud device into the run's group.
+bool ImportQueltChannels(ImportRun& run, IAbstractQueltManager* manager, unsigned int deviceID, bool listingFlag)
+{
+    KindRules<IAbstractChannel, AbstractChannelStruct> rules;
+    rules.list = [manager, deviceID, listingFlag](std::vector<IAbstractChannel*>& list)
+    {
+        return listingFlag ? manager->CreateChannelCopysForListing(list, deviceID)
+                           : manager->CreateChannelCopys(list, deviceID);
+    };
+    rules.create = [](CGroup& group, IAbstractChannel* channel) -> unsigned int
+    {
+        IAbstractQueltChannel* cloudChannel = dynamic_cast<IAbstractQueltChannel*>(channel);
+        if (!cloudChannel)
+        {
+            Tamber::Error::SetLastError(0, 3);
+            return 0xFFFFFFFF;
+        }
+        return IDOf(group.CreateCamera(cloudChannel, static_cast<std::uint64_t>(-1)));
+    };
+    rules.release = [manager](IAbstractChannel* channel)
+    {
+        // Only cloud channels can go back through the cloud manager's release.
+        if (IAbstractQueltChannel* cloudChannel = dynamic_cast<IAbstractQueltChannel*>(channel))
+        {
+            manager->DestroyChannelCopy(cloudChannel);
+        }
+    };
+    rules.record = [](const IAbstractChannel& channel) { return channel.ToStruct(); };
+    rules.count = [&run]() { return run.manager.GetCurrentCameraCount(); };
+    rules.ullLimit = run.manager.GetMaxCameraCount();
+    rules.iAlreadyInGroup = kErrorAlreadyInGroup;
+    rules.onLimit = kNoError;
+    rules.onRefusal = kRefusalCodeOnly;
+    return ImportKind(run, rules, run.record.vecCameraIDs, run.record.vecFailedChannels);
+}
+
+// Deletes every node of the list that matches, through the group.
+template <class Ref, class Match, class Delete> void Sweep(const std::vector<Ref>& nodes, Match match, Delete remove)
+{
+    for (const Ref& node : nodes)
+    {
+        if (match(*node))
+        {
+            remove(node->GetID());
+        }
+    }
+}
+} // namespace
+
+bool CGroupManager::ImportDevice2Group(unsigned int deviceID, const std::string& deviceGUID,
+                                       const std::string& pluginID, Device::DeviceCategory /*category*/,
+                                       bool listingFlag)
+{
+    IBaseAbstractDeviceManager* manager =
+        Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractDeviceManager(pluginID);
+    IAbstractTransportThirdPartyDeviceManager* transport = nullptr;
+    IAbstractQueltManager* quelt = nullptr;
+    IAbstractCalvorDeviceManager* calvor = nullptr;
+    IAbstractNorvDeviceManager* norv = nullptr;
+    if (manager)
+    {
+        switch (manager->GetManagerType())
+        {
+        case DeviceManager::MANAGER_TRANSPORT_THIRD_PARTY:
+            transport = dynamic_cast<IAbstractTransportThirdPartyDeviceManager*>(manager);
+            break;
+        case DeviceManager::MANAGER_QUELT:
+            quelt = dynamic_cast<IAbstractQueltManager*>(manager);
+            break;
+        case DeviceManager::MANAGER_CALVOR:
+            calvor = dynamic_cast<IAbstractCalvorDeviceManager*>(manager);
+            break;
+        default:
+            norv = dynamic_cast<IAbstractNorvDeviceManager*>(manager);
+            break;
+        }
+    }
+    if (transport)
+    {
+        return ImportTransportThirdPartyDevice2Group(transport, deviceID, pluginID);
+    }
+    if (quelt)
+    {
+        return ImportQuelt2Group(quelt, deviceID, pluginID, listingFlag);
+    }
+    if (calvor)
+    {
+        return ImportCalvor2Group(calvor, deviceID, pluginID);
+    }
+    if (norv)
+    {
+        return ImportNorvDevice2Group(norv, deviceGUID, pluginID, listingFlag);
+    }
+    // No manager, or one whose kind does not match its interface: nothing can list the device.
+    IGroupManagerObserver::Param record;
+    record.iType = IGroupManagerObserver::DEVICE_IMPORT_FAILED;
+    record.iDeviceID = static_cast<int>(deviceID);
+    record.strDeviceGUID = deviceGUID;
+    record.strPluginID = pluginID;
+    record.stError = {0, kErrorNoDeviceManager};
+    AddToNotifyQueue(record);
+    Tamber::Error::SetLastError(0, kErrorNoDeviceManager);
+    return false;
+}
+
+bool CGroupManager::ImportNorvDevice2Group(IAbstractNorvDeviceManager* manager, const std::string& deviceGUID,
+                                           const std::string& pluginID, bool listingFlag)
+{
+    ImportRun run{*this, {}, IGroupManagerObserver::DEVICE_IMPORT_FAILED, false, nullptr};
+    run.record.iType = IGroupManagerObserver::DEVICE_IMPORTED;
+    run.record.strDeviceGUID = deviceGUID;
+    run.record.strPluginID = pluginID;
+    IGroupManagerObserver::Param& record = run.record;
+    constexpr std::uint64_t kAppend = static_cast<std::uint64_t>(-1);
+
+    GroupSession::Begin();
+    bool done = false;
+    do
+    {
+        KindRules<IAbstractChannel, AbstractChannelStruct> channels;
+        channels.list = [manager, &deviceGUID, listingFlag](std::vector<IAbstractChannel*>& list)
+        {
+            return listingFlag ? manager->CreateChannelCopysForListing(list, deviceGUID)
+                               : manager->CreateChannelCopys(list, deviceGUID);
+        };
+        channels.create = [](CGroup& group, IAbstractChannel* e) { return IDOf(group.CreateCamera(e, kAppend)); };
+        channels.release = [manager](IAbstractChannel* e) { manager->DestroyChannelCopy(e); };
+        channels.record = [](const IAbstractChannel& e) { return e.ToStruct(); };
+        channels.count = [this]() { return GetCurrentCameraCount(); };
+        channels.ullLimit = Config()->GetMaxCameraCount();
+        channels.iAlreadyInGroup = kErrorAlreadyInGroup;
+        channels.onLimit = LimitWithKind(201);
+        channels.onRefusal = kRefusalWithKind;
+        if (!ImportKind(run, channels, record.vecCameraIDs, record.vecFailedChannels))
+        {
+            break;
+        }
+
+        KindRules<IAbstractAlarmInput, AbstractAlarmInputStruct> inputs;
+        inputs.list = [manager, &deviceGUID](std::vector<IAbstractAlarmInput*>& list)
+        { return manager->CreateAlarmInputCopys(list, deviceGUID); };
+        inputs.create = [](CGroup& group, IAbstractAlarmInput* e) { return IDOf(group.CreateAlarmInput(e, kAppend)); };
+        inputs.release = [manager](IAbstractAlarmInput* e) { manager->DestroyAlarmInputCopy(e); };
+        inputs.record = [](const IAbstractAlarmInput& e) { return e.ToStruct(); };
+        inputs.count = [this]() { return GetCurrentAlarmInputCount(); };
+        inputs.ullLimit = Config()->GetMaxAlarmInputCount();
+        inputs.iAlreadyInGroup = AlarmInputKind::kAlreadyInGroup;
+        inputs.onLimit = LimitCode(202);
+        inputs.onRefusal = kRefusalWithKind;
+        if (!ImportKind(run, inputs, record.vecAlarmInputIDs, record.vecFailedAlarmInputs))
+        {
+            break;
+        }
+
+        KindRules<IAbstractRegion, AbstractRegionStruct> regions;
+        regions.list = [manager, &deviceGUID](std::vector<IAbstractRegion*>& list)
+        { return manager->CreateRegionCopys(list, deviceGUID); };
+        regions.create = [](CGroup& group, IAbstractRegion* e) { return IDOf(group.CreateRegion(e, kAppend)); };
+        regions.release = [manager](IAbstractRegion* e) { manager->DestroyRegionCopy(e); };
+        regions.record = [](const IAbstractRegion& e) { return e.ToStruct(); };
+        regions.count = [this]() { return GetCurrentRegionInputCount(); };
+        regions.ullLimit = Config()->GetMaxRegionCount();
+        regions.iAlreadyInGroup = RegionKind::kAlreadyInGroup;
+        regions.onLimit = LimitCode(216);
+        regions.onRefusal = kRefusalWithKind;
+        if (!ImportKind(run, regions, record.vecRegionIDs, record.vecFailedRegions))
+        {
+            break;
+        }
+
+        KindRules<IAbstractACSDoor, AbstractACSDoorStruct> doors;
+        doors.list = [manager, &deviceGUID](std::vector<IAbstractACSDoor*>& list)
+        { return manager->CreateDoorCopys(list, deviceGUID, 0); };
+        doors.create = [](CGroup& group, IAbstractACSDoor* e) { return IDOf(group.CreateDoor(e, kAppend)); };
+        doors.release = [manager](IAbstractACSDoor* e) { manager->DestroyDoorCopy(e); };
+        doors.record = [](const IAbstractACSDoor& e) { return e.ToStruct(); };
+        doors.count = [this]() { return GetCurrentDoorCount(); };
+        doors.ullLimit = Config()->GetMaxDoorCount();
+        doors.eChoice = GroupChoice::ByName;
+        doors.iAlreadyInGroup = DoorKind::kAlreadyInGroup;
+        doors.onLimit = LimitCode(220);
+        doors.onRefusal = kRefusalWithKind;
+        if (!ImportKind(run, doors, record.vecDoorIDs, record.vecFailedDoors))
+        {
+            break;
+        }
+
+        KindRules<IAbstractController, AbstractControllerStruct> controllers;
+        controllers.list = [manager, &deviceGUID](std::vector<IAbstractController*>& list)
+        { return manager->CreateControllerCopys(list, deviceGUID); };
+        controllers.create = [](CGroup& group, IAbstractController* e)
+        { return IDOf(group.CreateChannelController(e, kAppend)); };
+        controllers.release = [manager](IAbstractController* e) { manager->DestroyControllerCopy(e); };
+        controllers.record = [](const IAbstractController& e) { return e.ToStruct(); };
+        controllers.count = [this]() { return GetCurrentChannelControllerCount(); };
+        controllers.ullLimit = Config()->GetMaxChannelControllerCount();
+        controllers.eChoice = GroupChoice::ByName;
+        controllers.iAlreadyInGroup = ChannelControllerKind::kAlreadyInGroup;
+        controllers.onLimit = LimitCode(224);
+        controllers.onRefusal = kRefusalWithKind;
+        if (!ImportKind(run, controllers, record.vecChannelControllerIDs, record.vecFailedChannelControllers))
+        {
+            break;
+        }
+
+        KindRules<IAbstractAlarmOutput, AbstractAlarmOutputStruct> outputs;
+        outputs.list = [manager, &deviceGUID](std::vector<IAbstractAlarmOutput*>& list)
+        { return manager->CreateAlarmOutputCopys(list, deviceGUID, 0); };
+        outputs.create = [](CGroup& group, IAbstractAlarmOutput* e)
+        { return IDOf(group.CreateAlarmOutput(e, kAppend)); };
+        outputs.release = [manager](IAbstractAlarmOutput* e) { manager->DestroyAlarmOutputCopy(e); };
+        outputs.record = [](const IAbstractAlarmOutput& e) { return e.ToStruct(); };
+        outputs.count = [this]() { return GetCurrentAlarmOutputCount(); };
+        outputs.ullLimit = Config()->GetMaxAlarmOutputCount();
+        outputs.eChoice = GroupChoice::ByName;
+        outputs.iAlreadyInGroup = AlarmOutputKind::kAlreadyInGroup;
+        outputs.onLimit = LimitCode(224);
+        outputs.onRefusal = kRefusalWithKind;
+        if (!ImportKind(run, outputs, record.vecAlarmOutputIDs, record.vecFailedAlarmOutputs))
+        {
+            break;
+        }
+        done = true;
+    } while (false);
+    if (done)
+    {
+        AddToNotifyQueue(record);
+    }
+    GroupSession::Commit();
+    return done;
+}
+
+bool CGroupManager::ImportQuelt2Group(IAbstractQueltManager* manager, unsigned int deviceID,
+                                      const std::string& pluginID, bool listingFlag)
+{
+    ImportRun run{*this, {}, IGroupManagerObserver::DEVICE_IMPORT_FAILED, false, nullptr};
+    run.record.iType = IGroupManagerObserver::DEVICE_IMPORTED;
+    run.record.iDeviceID = static_cast<int>(deviceID);
+    run.record.strPluginID = pluginID;
+    GroupSession::Begin();
+    const bool done = ImportQueltChannels(run, manager, deviceID, listingFlag);
+    if (done)
+    {
+        AddToNotifyQueue(run.record);
+    }
+    GroupSession::Commit();
+    return done;
+}
+
+bool CGroupManager::ImportTransportThirdPartyDevice2Group(IAbstractTransportThirdPartyDeviceManager* manager,
+                                                          unsigned int deviceID, const std::string& pluginID)
+{
+    ImportRun run{*this, {}, IGroupManagerObserver::DEVICE_IMPORT_FAILED, true, nullptr};
+    run.record.iType = IGroupManagerObserver::DEVICE_IMPORTED;
+    run.record.iDeviceID = static_cast<int>(deviceID);
+    run.record.strPluginID = pluginID;
+
+    KindRules<IAbstractChannel, AbstractChannelStruct> rules;
+    rules.list = [manager, deviceID](std::vector<IAbstractChannel*>& list)
+    { return manager->CreateChannelCopys(list, deviceID); };
+    rules.create = [](CGroup& group, IAbstractChannel* e)
+    { return IDOf(group.CreateCamera(e, static_cast<std::uint64_t>(-1))); };
+    rules.release = [manager](IAbstractChannel* e) { manager->DestroyChannelCopy(e); };
+    rules.record = [](const IAbstractChannel& e) { return e.ToStruct(); };
+    rules.count = [this]() { return GetCurrentCameraCount(); };
+    rules.ullLimit = Config()->GetMaxCameraCount();
+    rules.iAlreadyInGroup = kErrorAlreadyInGroup;
+    rules.onLimit = kNoError;
+    rules.onRefusal = kRefusalCodeOnly;
+
+    GroupSession::Begin();
+    const bool done = ImportKind(run, rules, run.record.vecCameraIDs, run.record.vecFailedChannels);
+    if (done)
+    {
+        AddToNotifyQueue(run.record);
+    }
+    GroupSession::Commit();
+    return done;
+}
+
+bool CGroupManager::ImportCalvor2Group(IAbstractCalvorDeviceManager* manager, unsigned int deviceID,
+                                       const std::string& pluginID)
+{
+    ImportRun run{*this, {}, IGroupManagerObserver::DEVICE_IMPORT_FAILED, false, nullptr};
+    run.record.iType = IGroupManagerObserver::DEVICE_IMPORTED;
+    run.record.strDeviceGUID = std::to_string(deviceID);
+    run.record.strPluginID = pluginID;
+
+    KindRules<IAbstractRegion, AbstractRegionStruct> rules;
+    rules.list = [manager, deviceID](std::vector<IAbstractRegion*>& list)
+    { return manager->CreateZoneCopys(list, deviceID); };
+    rules.create = [](CGroup& group, IAbstractRegion* e)
+    { return IDOf(group.CreateRegion(e, static_cast<std::uint64_t>(-1))); };
+    rules.release = [manager](IAbstractRegion* e) { manager->DestroyRegionCopy(e); };
+    rules.record = [](const IAbstractRegion& e) { return e.ToStruct(); };
+    rules.count = [this]() { return GetCurrentRegionInputCount(); };
+    rules.ullLimit = Config()->GetMaxRegionCount();
+    rules.iAlreadyInGroup = RegionKind::kAlreadyInGroup;
+    rules.onLimit = LimitCode(216);
+    rules.onRefusal = kRefusalWithKind;
+
+    GroupSession::Begin();
+    const bool done = ImportKind(run, rules, run.record.vecRegionIDs, run.record.vecFailedRegions);
+    if (done)
+    {
+        AddToNotifyQueue(run.record);
+    }
+    GroupSession::Commit();
+    return done;
+}
+
+bool CGroupManager::ImportQueltAccount2Group(unsigned int accountID, const std::string& pluginID)
+{
+    ImportRun run{*this, {}, IGroupManagerObserver::QUELT_ACCOUNT_IMPORT_FAILED, false, nullptr};
+    run.record.iType = IGroupManagerObserver::QUELT_ACCOUNT_IMPORTED;
+    run.record.iQueltAccountID = static_cast<int>(accountID);
+    run.record.strPluginID = pluginID;
+
+    IAbstractQueltManager* manager = Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractQueltManager();
+    AbstractQueltAccountStruct account;
+    if (!manager || manager->GetPluginID() != pluginID || !manager->GetQueltAccountStructByID(account, accountID))
+    {
+        Tamber::Error::SetLastError(0, kErrorQueltAccount);
+        return run.Stop();
+    }
+    std::vector<AbstractQueltStruct> devices;
+    if (!manager->GetQueltStructs(devices))
+    {
+        return run.Stop();
+    }
+
+    GroupSession::Begin();
+    run.group = FindGroupByNameAndIsThirdParty(account.strAccountName, false);
+    if (!run.group)
+    {
+        run.group = CreateGroup(account.strAccountName, false, static_cast<std::uint64_t>(-1));
+        if (!run.group)
+        {
+            run.Stop();
+            GroupSession::Commit();
+            return false;
+        }
+    }
+    run.record.strCreatedGroupName = account.strAccountName;
+    for (const AbstractQueltStruct& device : devices)
+    {
+        if (!ImportQueltChannels(run, manager, device.uiDeviceID, true))
+        {
+            GroupSession::Commit();
+            return false;
+        }
+    }
+    AddToNotifyQueue(run.record);
+    GroupSession::Commit();
+    return true;
+}
+
+void CGroupManager::DeleteAllLogicalResourcesByDevice(Device::DeviceCategory category, unsigned int deviceID)
+{
+    SharedLock lock(*m_pLock);
+    GroupSession::Begin();
+    for (const auto& entry : m_mapGroups)
+    {
+        CGroup& group = *entry.second;
+        std::vector<CameraRef> cameras;
+        group.GetAllCameras(cameras);
+        Sweep(
+            cameras,
+            [category, deviceID](const CCamera& camera)
+            {
+                return static_cast<int>(camera.GetDeviceCategoty()) == static_cast<int>(category) &&
+                       camera.GetDeviceID() == deviceID;
+            },
+            [&group](unsigned int id) { group.DeleteCamera(id); });
+    }
+    GroupSession::Commit();
+}
+
+void CGroupManager::DeleteAllLogicalResourcesByDevice(const std::string& deviceGUID)
+{
+    SharedLock lock(*m_pLock);
+    GroupSession::Begin();
+    const auto ofDevice = [&deviceGUID](const auto& node) { return node.GetDeviceGUID() == deviceGUID; };
+    for (const auto& entry : m_mapGroups)
+    {
+        CGroup& group = *entry.second;
+        std::vector<CameraRef> cameras;
+        group.GetAllCameras(cameras);
+        Sweep(cameras, ofDevice, [&group](unsigned int id) { group.DeleteCamera(id); });
+        std::vector<AlarmInputRef> inputs;
+        group.GetAllAlarmInputs(inputs, true);
+        Sweep(inputs, ofDevice, [&group](unsigned int id) { group.DeleteAlarmInput(id); });
+        std::vector<RegionRef> regions;
+        group.GetAllRegions(regions);
+        Sweep(regions, ofDevice, [&group](unsigned int id) { group.DeleteRegion(id); });
+        std::vector<DoorRef> doors;
+        group.GetAllDoors(doors);
+        Sweep(doors, ofDevice, [&group](unsigned int id) { group.DeleteDoor(id); });
+        std::vector<ChannelControllerRef> controllers;
+        group.GetAllChannelControllers(controllers);
+        Sweep(controllers, ofDevice, [&group](unsigned int id) { group.DeleteChannelController(id); });
+        std::vector<AlarmOutputRef> outputs;
+        group.GetAllAlarmOutputs(outputs);
+        Sweep(outputs, ofDevice, [&group](unsigned int id) { group.DeleteAlarmOutput(id); });
+    }
+    GroupSession::Commit();
+}
+
+void CGroupManager::RemoveSMSID(unsigned int smsID)
+{
+    SharedLock lock(*m_pLock);
+    CameraSession::Begin();
+    for (const auto& entry : m_mapGroups)
+    {
+        entry.second->RemoveSMSID(smsID);
+    }
+    CameraSession::Commit();
+}
+
+void CGroupManager::RemoveStorageServerID(const std::string& storageServerGUID)
+{
+    SharedLock lock(*m_pLock);
+    CameraSession::Begin();
+    for (const auto& entry : m_mapGroups)
+    {
+        entry.second->RemoveStorageServerID(storageServerGUID);
+    }
+    CameraSession::Commit();
 }
 } // namespace tessel

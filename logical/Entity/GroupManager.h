@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logical/DeviceDefine.h"
 #include "logical/Entity/GroupManagerObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
 
@@ -31,9 +32,13 @@ class CRegionNode;
 class IAbstractACSDoor;
 class IAbstractAlarmInput;
 class IAbstractAlarmOutput;
+class IAbstractCalvorDeviceManager;
 class IAbstractChannel;
 class IAbstractController;
+class IAbstractNorvDeviceManager;
+class IAbstractQueltManager;
 class IAbstractRegion;
+class IAbstractTransportThirdPartyDeviceManager;
 
 // Every group of the resource tree, by ID and in display order (the group at position i has sequence
 // i), and through them every node. One per process (Tamber::CSingleton<CGroupManager>::Instance); no
@@ -197,6 +202,33 @@ public:
                            std::uint64_t position);
     std::uint64_t GetCurrentAlarmOutputCount() const;
     bool IsAlarmOutputMaxCount() const;
+
+    // Imports: every element the device's manager lists becomes a node of the group named after the
+    // device (created, appended, when missing). The outcome is one notification of kind 3 to 6 with the
+    // IDs created and the records of the elements refused; every copy not bound is handed back. False
+    // when the import stopped early (after its notification). The category is not used.
+    bool ImportDevice2Group(unsigned int deviceID, const std::string& deviceGUID, const std::string& pluginID,
+                            Device::DeviceCategory category, bool listingFlag);
+    bool ImportNorvDevice2Group(IAbstractNorvDeviceManager* manager, const std::string& deviceGUID,
+                                const std::string& pluginID, bool listingFlag);
+    bool ImportQuelt2Group(IAbstractQueltManager* manager, unsigned int deviceID, const std::string& pluginID,
+                           bool listingFlag);
+    // Groups of transport devices carry the third-party flag.
+    bool ImportTransportThirdPartyDevice2Group(IAbstractTransportThirdPartyDeviceManager* manager,
+                                               unsigned int deviceID, const std::string& pluginID);
+    bool ImportCalvor2Group(IAbstractCalvorDeviceManager* manager, unsigned int deviceID, const std::string& pluginID);
+    // The cameras of every cloud device of the account, in the group named after the account.
+    bool ImportQueltAccount2Group(unsigned int accountID, const std::string& pluginID);
+
+    // Sweeps over every group, in ascending group ID; groups stay, even emptied. This form deletes
+    // cameras only.
+    void DeleteAllLogicalResourcesByDevice(Device::DeviceCategory category, unsigned int deviceID);
+    // Deletes the nodes of every kind whose element reports the device GUID.
+    void DeleteAllLogicalResourcesByDevice(const std::string& deviceGUID);
+    // Cameras streamed through the server get SMS ID -1.
+    void RemoveSMSID(unsigned int smsID);
+    // Cameras recording to the storage server get an empty storage-server GUID.
+    void RemoveStorageServerID(const std::string& storageServerGUID);
 
 private:
     friend class Tamber::CSingleton<CGroupManager>;

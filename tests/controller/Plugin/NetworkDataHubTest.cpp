@@ -1,5 +1,7 @@
 #include "controller/Plugin/NetworkDataHub.h"
 
+#include "logical/Entity/AlarmInputNode.h"
+#include "logical/Entity/RegionNode.h"
 #include "logical/InterfaceSet.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/Wait.h"
@@ -164,6 +166,42 @@ TEST_F(NetworkDataHubTest, ADeletionByGroupFallsBackToTheCameraID)
     std::thread worker([this, firstID, cameraID] { m_dataHub.DeleteCamera(firstID, cameraID); });
     worker.join();
     ASSERT_TRUE(test::WaitFor([&] { return CameraIDs(second).empty(); }));
+}
+
+// Alarm inputs and regions: deleted from the given group, else from whichever group holds them.
+TEST_F(NetworkDataHubTest, NodeDeletionsRunOnTheGuiThreadAndFallBackToTheNodeID)
+{
+    m_norv.AddAlarmInput("dev-guid", "ai", 1);
+    m_norv.AddRegion("dev-guid", "rg", 1);
+    const GroupRef first = NewGroup("A");
+    const GroupRef second = NewGroup("B");
+    std::vector<IAbstractAlarmInput*> inputs;
+    std::vector<IAbstractRegion*> regions;
+    ASSERT_TRUE(m_norv.CreateAlarmInputCopys(inputs, "dev-guid"));
+    ASSERT_TRUE(m_norv.CreateRegionCopys(regions, "dev-guid"));
+    const auto input = second->CreateAlarmInput(inputs.at(0), kEnd);
+    const auto region = first->CreateRegion(regions.at(0), kEnd);
+    ASSERT_TRUE(input && region);
+    const ID inputID = input->GetID();
+    const ID regionID = region->GetID();
+    const ID firstID = first->GetID();
+
+    std::thread worker(
+        [&]
+        {
+            m_dataHub.DeleteAlarmInput(firstID, inputID); // it sits in the other group
+            m_dataHub.DeleteRegion(firstID, regionID);
+        });
+    worker.join();
+    EXPECT_NE(Manager()->FindAlarmInputNodeByID(inputID), nullptr); // not before the GUI thread runs
+    ASSERT_TRUE(test::WaitFor(
+        [&]
+        {
+            return Manager()->FindAlarmInputNodeByID(inputID) == nullptr &&
+                   Manager()->FindRegionNodeByRegionID(regionID) == nullptr;
+        }));
+    EXPECT_EQ(RowCount("AlarmInputNode"), 0);
+    EXPECT_EQ(RowCount("RegionNode"), 0);
 }
 
 } // namespace tessel

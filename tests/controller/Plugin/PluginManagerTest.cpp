@@ -3,8 +3,12 @@
 #include "controller/Plugin/AbstractDBOperation.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "logical/Entity/DatabaseSession/AlarmInputNodeSession.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
+#include "logical/Entity/DatabaseSession/RegionNodeSession.h"
+#include "logical/Entity/RegionNode.h"
 #include "logical/InterfaceSet.h"
+#include "tests/fakes/FakeCalvorDeviceManager.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -81,9 +85,10 @@ protected:
         m_world.managers["norv-plugin"] = &m_norv;
         m_world.managers["norv-plugin-2"] = &m_norv2;
         m_world.managers["kind3-plugin"] = &m_kind3;
+        m_world.managers["calvor-plugin"] = &m_calvor;
         OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
         for (const char* name : {"FakeManagerNorv.so", "FakeManagerNorv2.so", "FakeManagerKind3.so",
-                                 "FakeManagerRefuse.so", "FakeAppA.so", "FakeAppRefuse.so"})
+                                 "FakeManagerCalvor.so", "FakeManagerRefuse.so", "FakeAppA.so", "FakeAppRefuse.so"})
         {
             ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/plugins/" + name,
                                     QString::fromStdString(PathOf(name))))
@@ -158,6 +163,7 @@ protected:
     PluginWorld m_world;
     test::CFakeNorvDeviceManager m_norv2{"norv-plugin-2"};
     test::CFakeNorvDeviceManager m_kind3{"kind3-plugin", 3};
+    test::CFakeCalvorDeviceManager m_calvor{"calvor-plugin"};
     test::CLogCapture m_log;
 };
 
@@ -280,4 +286,45 @@ TEST_F(PluginManagerTest, NodesBindThroughTheirOwnPluginAndOnlyUnknownElementsAr
                 ElementsAre("Failed to find IAbstractChannel from plugin, IAbstractChannel guid: gone, plugin id: "
                             "norv-plugin"));
 }
+// Zones of alarm panels are found by the number their GUID text holds; nodes of the other kinds, which the
+// maker's manager cannot look up by GUID, wait unbound like nodes of a missing plug-in.
+TEST_F(PluginManagerTest, ZonesBindByTheirNumberAndOnlyZonesTheirPanelDoesNotKnowAreDeleted)
+{
+    m_calvor.AddDevice(70);
+    m_calvor.AddZone(70, 2);
+    m_calvor.AddZone(70, 3);
+    m_norv.AddRegion("dev-guid", "rg", 1);
+    m_norv.AddAlarmInput("dev-guid", "ai", 1);
+    const GroupRef group = NewGroup("G");
+    const unsigned int groupId = group->GetID();
+    Manager()->UninitManager();
+    RegionNodeSession::Insert(RegionNodeInfo(1, groupId, "Zone", 3, "calvor-plugin", "3"));      // bound
+    RegionNodeSession::Insert(RegionNodeInfo(2, groupId, "Zone", 9, "calvor-plugin", "9"));      // deleted
+    RegionNodeSession::Insert(RegionNodeInfo(3, groupId, "Zone", 3, "other-plugin", "3"));       // kept
+    RegionNodeSession::Insert(RegionNodeInfo(4, groupId, "Zone", 1, "norv-plugin", "rg"));       // kept
+    AlarmInputNodeSession::Insert(AlarmInputNodeInfo(5, groupId, "In", 1, "norv-plugin", "ai")); // kept
+
+    Start(ManagerEntry("FakeManagerNorv.so") + ManagerEntry("FakeManagerCalvor.so"));
+
+    std::vector<CGroupManager::RegionRef> regions;
+    ASSERT_TRUE(Manager()->FindRegionNodesByGroupID(regions, groupId));
+    std::vector<unsigned int> ids;
+    for (const auto& region : regions)
+    {
+        ids.push_back(region->GetID());
+    }
+    EXPECT_EQ(ids, (std::vector<unsigned int>{1, 3, 4}));
+    EXPECT_EQ(regions.at(0)->GetRegionNo(), 3);
+    EXPECT_EQ(regions.at(1)->GetRegionNo(), -1);
+    EXPECT_EQ(RowCount("RegionNode"), 3);
+    EXPECT_EQ(RowCount("AlarmInputNode"), 1);
+    EXPECT_EQ(m_calvor.Outstanding(), 1u); // zone 1 holds its copy, every other went back
+    EXPECT_THAT(
+        Messages("ERROR"),
+        ElementsAre("Failed to find IAbstractRegion from plugin, IAbstractRegion id: 9, plugin id: calvor-plugin"));
+
+    Plugins()->Uninit();
+    EXPECT_EQ(m_calvor.Outstanding(), 0u);
+}
+
 } // namespace tessel

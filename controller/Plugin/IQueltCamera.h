@@ -1,0 +1,21 @@
+#pragma once
+
+#include "controller/Plugin/ICamera.h"
+
+#include "logical/AbstractQueltElement.h"
+#include "logical/Entity/QueltCameraStruct.h"
+
+#include <string>
+
+namespace tessel
+{
+// A camera of a cloud device as plug-ins see it. Plug-ins built apart rely on this slot order.
+class IQueltCamera : public ICamera, public IAbstractQueltElement
+{
+public:
+    ~IQueltCamera() override = default;
+    virtual bool IsStreamKeyCorrect(const std::string& key) const = 0;
+    virtual bool SetStreamKey(const std::string& key, bool allChannels) const = 0;
+    virtual QueltCameraStruct ToQueltStruct() const = 0;
+};
+} // namespace tessel
