@@ -1,5 +1,11 @@
 #include "controller/Plugin/PluginManager.h"
 
+#include "controller/Plugin/AlarmCenterDelegate.h"
+#include "controller/Plugin/GroupManagerDeletage.h"
+#include "controller/Plugin/LocalDataManagerDelegate.h"
+#include "controller/Plugin/SystemManagerDelegate.h"
+#include "controller/Plugin/ViewManagerDelegate.h"
+
 #include "controller/Plugin/AbstractDBOperation.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/ClientManagerPluginAPI.h"
@@ -133,6 +139,12 @@ void CPluginManager::GetAllDBNames(std::vector<std::string>& names, bool pluginO
 void CPluginManager::InitPrivate()
 {
     comm_method::CTimePrint timer("InitPrivate", kTimerTag, kTimerThreshold);
+    // The import-group delegate is not built yet: plug-ins receive null for it.
+    m_pSystemManager = new CSystemManagerDelegate;
+    m_pLocalDataManager = new CLocalDataManagerDelegate;
+    m_pGroupManager = new CGroupManagerDeletage;
+    m_pViewManager = new CViewManagerDelegate;
+    m_pAlarmCenter = new CAlarmCenterDelegate;
     const std::string path = OxelGUIToolkit::ConvertFromUnicode(OxelGUIToolkit::GetTargetPath() + "Plugin.xml");
     std::vector<std::string> appNames;
     std::vector<PluginAppParam> appParams;
@@ -447,6 +459,17 @@ void CPluginManager::UninitPrivate()
     comm_method::CTimePrint timer("UninitPrivate", kTimerTag, kTimerThreshold);
     UnloadAppPlugins();
     UnloadManagerPlugins();
+    // The interfaces handed to plug-ins have no public destructors: delete through the classes.
+    delete static_cast<CAlarmCenterDelegate*>(m_pAlarmCenter);
+    m_pAlarmCenter = nullptr;
+    delete static_cast<CViewManagerDelegate*>(m_pViewManager);
+    m_pViewManager = nullptr;
+    delete static_cast<CGroupManagerDeletage*>(m_pGroupManager);
+    m_pGroupManager = nullptr;
+    delete static_cast<CLocalDataManagerDelegate*>(m_pLocalDataManager);
+    m_pLocalDataManager = nullptr;
+    delete static_cast<CSystemManagerDelegate*>(m_pSystemManager);
+    m_pSystemManager = nullptr;
 }
 
 void CPluginManager::UnloadAppPlugins()

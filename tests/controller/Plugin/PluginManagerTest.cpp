@@ -179,6 +179,7 @@ TEST_F(PluginManagerTest, ManagersLoadBeforeApplicationsAndReceiveTheirDelegates
                                               "SetTransportThirdPartyDeviceManager", "SetQueltManager",
                                               "SetCalvorDeviceManager", "SetUpgradeServerManager", "Init", "OnLoaded"));
     EXPECT_EQ(Plugins()->GetIAbstractNorvDeviceManager(), &m_norv);
+    EXPECT_NE(Plugins()->GetIGroupManager(), nullptr);
     EXPECT_EQ(CInterfaceSet::Instance()->GetIAbstractNorvDeviceManager(), &m_norv);
     EXPECT_EQ(CInterfaceSet::Instance()->GetIAbstractQueltManager(), nullptr);
     ASSERT_NE(Plugins()->FindAppPlugin("app-a"), nullptr);
@@ -197,6 +198,7 @@ TEST_F(PluginManagerTest, ManagersLoadBeforeApplicationsAndReceiveTheirDelegates
                 ElementsAre("app-a:OnUnload", "app-a:Uninit", "norv-plugin:OnUnload", "norv-plugin:Uninit"));
     EXPECT_EQ(CInterfaceSet::Instance()->GetIAbstractNorvDeviceManager(), nullptr);
     EXPECT_EQ(Plugins()->GetIAbstractNorvDeviceManager(), nullptr);
+    EXPECT_EQ(Plugins()->GetIGroupManager(), nullptr);
 }
 
 TEST_F(PluginManagerTest, BrokenPluginsAreLoggedAndSkipped)

@@ -1,0 +1,109 @@
+#include "controller/Plugin/GroupManagerDeletage.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "controller/Plugin/IGroup.h"
+#include "controller/Plugin/IQueltCamera.h"
+
+#include "logical/Entity/QueltCamera.h"
+
+#include "tests/logical/Groups/GroupTreeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using namespace tessel;
+
+class GroupManagerDeletageTest : public tessel::test::CGroupTreeTest
+{
+protected:
+    CGroupManagerDeletage m_delegate;
+};
+
+TEST_F(GroupManagerDeletageTest, ListReadsLeaveTheVectorOnRefusalAndEmptyItForAnEmptyGroup)
+{
+    const GroupRef group = NewGroup("Lobby");
+    std::vector<CameraStruct> cameras(3);
+    cameras[0].uiCameraID = 42;
+
+    EXPECT_FALSE(m_delegate.GetCameraStructsByGroupID(cameras, 999));
+    ASSERT_EQ(cameras.size(), 3u);
+    EXPECT_EQ(cameras[0].uiCameraID, 42u);
+    EXPECT_TRUE(m_delegate.GetCameraStructsByGroupID(cameras, group->GetID()));
+    EXPECT_TRUE(cameras.empty());
+
+    GroupStruct record;
+    record.strGroupName = "untouched";
+    EXPECT_FALSE(m_delegate.GetGroupStructByID(record, 999));
+    EXPECT_EQ(record.strGroupName, "untouched");
+    ASSERT_TRUE(m_delegate.GetGroupStructByID(record, group->GetID()));
+    EXPECT_EQ(record.strGroupName, "Lobby");
+    std::vector<GroupStruct> groups;
+    ASSERT_TRUE(m_delegate.GetAllGroupStructs(groups));
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].uiGroupID, group->GetID());
+}
+
+TEST_F(GroupManagerDeletageTest, OnlyACloudCameraCopyIsACloudCamera)
+{
+    const GroupRef group = NewGroup("Lobby");
+    AddChannel("chan-a", 1);
+    const CameraRef plain = Create(group, "chan-a");
+    ASSERT_TRUE(plain);
+    m_quelt.AddDevice(77, "SN77");
+    m_quelt.AddChannel(77, 9, 2);
+    auto* channel = dynamic_cast<IAbstractQueltChannel*>(m_quelt.CreateChannelCopy(9));
+    ASSERT_NE(channel, nullptr);
+    ASSERT_TRUE(group->CreateCamera(channel, tessel::test::kEnd));
+
+    std::vector<ICamera*> copies;
+    ASSERT_TRUE(m_delegate.CreateAllCameraCopys(copies, group->GetID()));
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(dynamic_cast<IQueltCamera*>(copies[0]), nullptr);
+    EXPECT_NE(dynamic_cast<IQueltCamera*>(copies[1]), nullptr);
+    EXPECT_EQ(copies[0]->GetCameraID(), plain->GetID());
+    for (ICamera* copy : copies)
+    {
+        EXPECT_TRUE(m_delegate.DestroyCameraCopy(copy));
+    }
+    EXPECT_TRUE(m_delegate.DestroyCameraCopy(nullptr));
+    EXPECT_EQ(m_delegate.CreateCameraCopy(999), nullptr);
+}
+
+TEST_F(GroupManagerDeletageTest, ACameraCopyOutlivesTheDeletionOfItsCamera)
+{
+    const GroupRef group = NewGroup("Lobby");
+    AddChannel("chan-a", 1);
+    const unsigned int id = Create(group, "chan-a")->GetID();
+    std::unique_ptr<ICamera> copy(m_delegate.CreateCameraCopy(id));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetChannelNo(), 1);
+
+    ASSERT_TRUE(group->DeleteCamera(id));
+    DrainNotifications();
+    EXPECT_EQ(copy->GetCameraID(), id);
+    EXPECT_EQ(copy->GetChannelNo(), -1);
+    EXPECT_TRUE(m_delegate.DestroyCameraCopy(copy.release()));
+}
+
+TEST_F(GroupManagerDeletageTest, GroupCopiesAndObserversGoThroughTheManager)
+{
+    NewGroup("One");
+    IGroup* kept = nullptr;
+    std::vector<IGroup*> groups{kept};
+    ASSERT_TRUE(m_delegate.CreataAllGroupCopys(groups));
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->GetName(), "One");
+    EXPECT_TRUE(m_delegate.DestroyGroupCopy(groups[0]));
+
+    tessel::test::CManagerRecorder recorder;
+    EXPECT_FALSE(m_delegate.RegisterObserver(nullptr));
+    ASSERT_TRUE(m_delegate.RegisterObserver(&recorder));
+    NewGroup("Two");
+    DrainNotifications();
+    EXPECT_FALSE(recorder.Lines().empty());
+    EXPECT_TRUE(m_delegate.SyncUnregisterObserver(&recorder));
+}
+} // namespace
