@@ -4,67 +4,78 @@
 #include "logical/CustomConfig.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/DatabaseSession/AlarmInputNodeSession.h"
-#include "logical/Entity/DestroyEntityTask.h"
-#include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/GroupObserver.h"
-#include "logical/Entity/NodeOrder.h"
+#include "logical/Entity/NodeContainer.h"
 
-#include <Tamber/Error.h>
-#include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
 #include <Tamber/StringUtil.h>
 
-#include <boost/thread/locks.hpp>
-#include <boost/thread/shared_mutex.hpp>
-
 #include <algorithm>
+#include <list>
 #include <mutex>
 
 namespace tessel
 {
 namespace
 {
-using SharedLock = boost::shared_lock<boost::shared_mutex>;
-using ExclusiveLock = boost::unique_lock<boost::shared_mutex>;
+// What the shared node bookkeeping needs to know of the alarm inputs.
+struct AlarmInputTraits
+{
+    using Node = CAlarmInputNode;
+    using Element = IAbstractAlarmInput;
+    using Row = AlarmInputNodeInfo;
+    using Session = AlarmInputNodeSession;
 
-constexpr std::uint64_t kAppend = static_cast<std::uint64_t>(-1);
-constexpr int kErrorBadArgument = 3;
-constexpr int kErrorTreeFull = 202;
-constexpr int kErrorAlreadyInGroup = 205;
-constexpr int kErrorNoSuchNode = 208;
-constexpr int kErrorGroupFull = 213;
-// The table could not give a new ID: its largest ID was unreadable, or the ID after it is in use here.
-constexpr int kErrorNoNewID = 1;
+    static constexpr int kErrorTreeFull = 202;
+    static constexpr int kErrorGroupFull = 213;
+    static constexpr int kErrorAlreadyInGroup = 205;
+    static constexpr int kErrorNoSuchNode = 208;
+    static constexpr int kAdded = IGroupObserver::ALARM_INPUT_ADDED;
+    static constexpr int kRemoved = IGroupObserver::ALARM_INPUT_REMOVED;
+    static constexpr int kMoved = IGroupObserver::ALARM_INPUT_MOVED;
+    static constexpr bool kIdsKeepEntries = false;
+    static constexpr bool kGUIDLookupByID = true;
+
+    static std::uint64_t MaxPerGroup()
+    {
+        return Tamber::CSingleton<CCustomConfig>::Instance()->GetMaxAlarmInputCountOfGroup();
+    }
+    static bool TreeFull() { return Tamber::CSingleton<CGroupManager>::Instance()->IsAlarmInputMaxCount(); }
+
+    static CAlarmInputNode* FromRow(const Row& row, CGroup* host)
+    {
+        return new CAlarmInputNode(row.uiID, FixedTextToStdString(row.szName), host, row.uiAbsAlarmInputID,
+                                   FixedTextToStdString(row.szPID),
+                                   static_cast<std::uint64_t>(static_cast<unsigned int>(row.iSequence)),
+                                   FixedTextToStdString(row.szAlarmInputGUID));
+    }
+    static std::string NameOf(const IAbstractAlarmInput* element)
+    {
+        return Tamber::StringUtil::StringEraseInvalidChar(element->GetAlarmInputName() + "_" +
+                                                          element->GetDeviceName());
+    }
+    // From the node's stored values: the element copy may go with a concurrent delete.
+    static void InsertRow(const CAlarmInputNode& node, unsigned int groupId)
+    {
+        AlarmInputNodeInfo row(node.GetID(), groupId, node.GetAlarmInputName(), node.GetAbstractAlarmInputID(),
+                               node.GetPluginID(), node.GetAbsAlarmInputGUID());
+        AlarmInputNodeSession::Insert(row);
+    }
+    static bool Matches(const CAlarmInputNode& node, const IAbstractAlarmInput* element)
+    {
+        return node.MatchAbstractAlarmInput(element);
+    }
+    static std::string GUIDOf(const CAlarmInputNode& node) { return node.GetAbsAlarmInputGUID(); }
+    static unsigned int OrderKeyOf(const CAlarmInputNode& node) { return node.GetID(); }
+    static void SetNotifiedID(IGroupObserver::Param& param, unsigned int id) { param.uiAlarmInputID = id; }
+};
+
+using Nodes = CNodeContainer<AlarmInputTraits>;
+
+using ExclusiveLock = Nodes::ExclusiveLock;
+constexpr std::uint64_t kAppend = Nodes::kAppend;
 // Type of the inputs that ordinary listings leave out.
 constexpr int kUnlistedType = 4;
-
-bool Refuse(int code)
-{
-    Tamber::Error::SetLastError(0, code);
-    return false;
-}
-
-// New IDs are the table's largest ID plus one. Groups create nodes on several threads at once, so the
-// largest ID is read and its row written under this one mutex, taken after a container's lock.
-std::mutex& TableIDMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::string NameOf(const IAbstractAlarmInput* element)
-{
-    return Tamber::StringUtil::StringEraseInvalidChar(element->GetAlarmInputName() + "_" + element->GetDeviceName());
-}
-
-// From the node's stored values: the element copy may go with a concurrent delete.
-void InsertRow(const CAlarmInputNode& node, unsigned int groupId)
-{
-    AlarmInputNodeInfo row(node.GetID(), groupId, node.GetAlarmInputName(), node.GetAbstractAlarmInputID(),
-                           node.GetPluginID(), node.GetAbsAlarmInputGUID());
-    AlarmInputNodeSession::Insert(row);
-}
 } // namespace
 
 CAlarmInputGroup::CAlarmInputGroup(CGroup* group)
@@ -76,96 +87,23 @@ CAlarmInputGroup::~CAlarmInputGroup() = default;
 
 void CAlarmInputGroup::LoadFromDB()
 {
-    std::vector<AlarmInputNodeInfo> rows;
-    AlarmInputNodeSession::Query(rows, m_pHostGroup->GetID());
-    for (const AlarmInputNodeInfo& row : rows)
-    {
-        NodeRef node(new CAlarmInputNode(row.uiID, FixedTextToStdString(row.szName), m_pHostGroup,
-                                         row.uiAbsAlarmInputID, FixedTextToStdString(row.szPID),
-                                         static_cast<std::uint64_t>(static_cast<unsigned int>(row.iSequence)),
-                                         FixedTextToStdString(row.szAlarmInputGUID)));
-        if (m_mapNodes.emplace(row.uiID, node).second)
-        {
-            node->SetSequence(m_listNodes.size());
-            m_listNodes.push_back(node);
-        }
-    }
+    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).LoadFromDB();
 }
 
 bool CAlarmInputGroup::HasEnoughSize() const
 {
-    std::uint64_t count = 0;
-    {
-        SharedLock lock(*m_pLock);
-        count = m_mapNodes.size();
-    }
-    // The manager is asked without this container's lock: its lock comes first.
-    if (count >= Tamber::CSingleton<CCustomConfig>::Instance()->GetMaxAlarmInputCountOfGroup())
-    {
-        return Refuse(kErrorGroupFull);
-    }
-    if (Tamber::CSingleton<CGroupManager>::Instance()->IsAlarmInputMaxCount())
-    {
-        return Refuse(kErrorTreeFull);
-    }
-    return true;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).HasEnoughSize();
 }
 
 CAlarmInputGroup::NodeRef CAlarmInputGroup::CreateAlarmInput(IAbstractAlarmInput* element, std::uint64_t position)
 {
-    if (element == nullptr || !HasEnoughSize())
-    {
-        return nullptr;
-    }
-    std::unique_lock<std::mutex> idLock(TableIDMutex(), std::defer_lock);
-    NodeRef node;
-    std::uint64_t sequence = 0;
-    {
-        ExclusiveLock lock(*m_pLock);
-        for (const auto& entry : m_mapNodes)
-        {
-            if (entry.second->MatchAbstractAlarmInput(element))
-            {
-                Refuse(kErrorAlreadyInGroup);
-                return nullptr;
-            }
-        }
-        idLock.lock();
-        unsigned int maxId = 0;
-        if (!AlarmInputNodeSession::QueryMaxID(maxId) || m_mapNodes.count(maxId + 1) != 0)
-        {
-            Refuse(kErrorNoNewID);
-            return nullptr;
-        }
-        const unsigned int id = maxId + 1;
-        sequence = std::min<std::uint64_t>(position, m_listNodes.size());
-        node = new CAlarmInputNode(id, NameOf(element), m_pHostGroup, element, sequence);
-        m_mapNodes.emplace(id, node);
-        NodeOrder::InsertAt(m_listNodes, node, sequence);
-    }
-    InsertRow(*node, m_pHostGroup->GetID());
-    idLock.unlock();
-    Post(IGroupObserver::ALARM_INPUT_ADDED, node->GetID(), sequence);
-    return node;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Create(element, position);
 }
 
 bool CAlarmInputGroup::CreateAlarmInputs(std::vector<unsigned int>& ids,
                                          const std::vector<IAbstractAlarmInput*>& elements)
 {
-    ids.assign(elements.size(), 0xFFFFFFFF);
-    for (std::size_t i = 0; i < elements.size(); ++i)
-    {
-        if (elements[i] == nullptr)
-        {
-            continue;
-        }
-        NodeRef node = CreateAlarmInput(elements[i], kAppend);
-        if (node)
-        {
-            ids[i] = node->GetID();
-        }
-    }
-    return true;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).CreateMany(ids, elements);
 }
 
 bool CAlarmInputGroup::CreateAlarmInputByOrder(std::vector<IAbstractAlarmInput*>& existing,
@@ -173,7 +111,7 @@ bool CAlarmInputGroup::CreateAlarmInputByOrder(std::vector<IAbstractAlarmInput*>
 {
     existing.clear();
     ExclusiveLock lock(*m_pLock);
-    std::lock_guard<std::mutex> idLock(TableIDMutex());
+    std::lock_guard<std::mutex> idLock(Nodes::TableIDMutex());
     AlarmInputNodeSession::Begin();
     unsigned int nextId = 0;
     const bool haveMaxId = AlarmInputNodeSession::QueryMaxID(nextId);
@@ -202,16 +140,16 @@ bool CAlarmInputGroup::CreateAlarmInputByOrder(std::vector<IAbstractAlarmInput*>
         if (!haveMaxId || m_mapNodes.count(nextId + 1) != 0)
         {
             // Map and list stay equal: this element and the rest go back, the nodes not reached stay.
-            Refuse(kErrorNoNewID);
+            Nodes::Refuse(Nodes::kErrorNoNewID);
             existing.push_back(element);
             stopped = true;
             continue;
         }
         ++nextId;
-        NodeRef node(new CAlarmInputNode(nextId, NameOf(element), m_pHostGroup, element, kAppend));
+        NodeRef node(new CAlarmInputNode(nextId, AlarmInputTraits::NameOf(element), m_pHostGroup, element, kAppend));
         m_mapNodes.emplace(nextId, node);
         newOrder.push_back(node);
-        InsertRow(*node, m_pHostGroup->GetID());
+        AlarmInputTraits::InsertRow(*node, m_pHostGroup->GetID());
         Post(IGroupObserver::ALARM_INPUT_ADDED, nextId, kAppend);
     }
     // Nodes that no element reached keep their order behind the listed ones.
@@ -224,190 +162,78 @@ bool CAlarmInputGroup::CreateAlarmInputByOrder(std::vector<IAbstractAlarmInput*>
 
 bool CAlarmInputGroup::DeleteAlarmInput(unsigned int id)
 {
-    NodeRef node;
-    {
-        ExclusiveLock lock(*m_pLock);
-        node = NodeOrder::TakeOut(m_mapNodes, m_listNodes, id);
-        if (!node)
-        {
-            return Refuse(kErrorNoSuchNode);
-        }
-    }
-    DeleteAlarmInputNTS(node);
-    return true;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Delete(id);
 }
 
 void CAlarmInputGroup::DeleteAlarmInputNTS(const NodeRef& node)
 {
-    const unsigned int id = node->GetID();
-    node->Invalid();
-    Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->PostDelayTask(new CDestroyEntityTask(node.get()));
-    AlarmInputNodeSession::Remove(id);
-    Post(IGroupObserver::ALARM_INPUT_REMOVED, id, kAppend);
+    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DeleteNTS(node);
 }
 
 bool CAlarmInputGroup::DeleteAllAlarmInputs()
 {
-    ExclusiveLock lock(*m_pLock);
-    m_listNodes.clear();
-    for (const auto& entry : m_mapNodes)
-    {
-        DeleteAlarmInputNTS(entry.second);
-    }
-    m_mapNodes.clear();
-    return true;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DeleteAll();
 }
 
 CAlarmInputGroup::NodeRef CAlarmInputGroup::FindAlarmInputByID(unsigned int id) const
 {
-    SharedLock lock(*m_pLock);
-    auto found = m_mapNodes.find(id);
-    return found != m_mapNodes.end() ? found->second : nullptr;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByID(id);
 }
 
 CAlarmInputGroup::NodeRef CAlarmInputGroup::FindAlarmInputByAbsIAlarmInputGUID(std::string guid,
                                                                                const std::string& pluginId) const
 {
-    SharedLock lock(*m_pLock);
-    for (const NodeRef& node : m_listNodes)
-    {
-        if (node->GetAbsAlarmInputGUID() == guid && node->GetPluginID() == pluginId)
-        {
-            return node;
-        }
-    }
-    return nullptr;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByGUID(guid, pluginId);
 }
 
 CAlarmInputGroup::NodeRef CAlarmInputGroup::FindAlarmInputNodeByAbsAlarmInputGUID(std::string guid) const
 {
-    SharedLock lock(*m_pLock);
-    for (const auto& entry : m_mapNodes)
-    {
-        if (entry.second->GetAbsAlarmInputGUID() == guid)
-        {
-            return entry.second;
-        }
-    }
-    return nullptr;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByGUID(guid);
 }
 
 CAlarmInputGroup::NodeRef CAlarmInputGroup::FindAlarmInputByAbstractAlarmInputNTS(IAbstractAlarmInput* element) const
 {
-    if (element == nullptr)
-    {
-        return nullptr;
-    }
-    for (const auto& entry : m_mapNodes)
-    {
-        if (entry.second->MatchAbstractAlarmInput(element))
-        {
-            return entry.second;
-        }
-    }
-    return nullptr;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByElementNTS(element);
 }
 
 bool CAlarmInputGroup::GetAllAlarmInputs(std::vector<NodeRef>& nodes, bool all) const
 {
-    nodes.clear();
-    SharedLock lock(*m_pLock);
-    for (const NodeRef& node : m_listNodes)
-    {
-        if (all || node->GetAlarmInputType() != kUnlistedType)
-        {
-            nodes.push_back(node);
-        }
-    }
-    return true;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock)
+        .GetAll(nodes, [all](const CAlarmInputNode& node) { return all || node.GetAlarmInputType() != kUnlistedType; });
 }
 
 std::uint64_t CAlarmInputGroup::GetCurrentAlarmInputCount() const
 {
-    SharedLock lock(*m_pLock);
-    return m_mapNodes.size();
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Count();
 }
 
 CAlarmInputGroup::NodeRef CAlarmInputGroup::DetachAlarmInputNode(unsigned int id)
 {
-    NodeRef node;
-    {
-        ExclusiveLock lock(*m_pLock);
-        node = NodeOrder::TakeOut(m_mapNodes, m_listNodes, id);
-        if (!node)
-        {
-            return nullptr;
-        }
-    }
-    Post(IGroupObserver::ALARM_INPUT_REMOVED, id, kAppend);
-    return node;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Detach(id);
 }
 
 bool CAlarmInputGroup::AttachAlarmInputNode(const NodeRef& node, std::uint64_t position)
 {
-    if (!node)
-    {
-        return Refuse(kErrorBadArgument);
-    }
-    std::uint64_t sequence = 0;
-    {
-        ExclusiveLock lock(*m_pLock);
-        if (!m_mapNodes.emplace(node->GetID(), node).second)
-        {
-            return Refuse(kErrorAlreadyInGroup);
-        }
-        sequence = NodeOrder::InsertAt(m_listNodes, node, position);
-    }
-    node->SetGroup(m_pHostGroup);
-    Post(IGroupObserver::ALARM_INPUT_ADDED, node->GetID(), sequence);
-    return true;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Attach(node, position);
 }
 
 bool CAlarmInputGroup::ChangeAlarmInputNodeOrder(unsigned int id, std::uint64_t position)
 {
-    ExclusiveLock lock(*m_pLock);
-    auto found = NodeOrder::FindInList(m_listNodes, id);
-    if (found == m_listNodes.end())
-    {
-        return Refuse(kErrorNoSuchNode);
-    }
-    if ((*found)->GetSequence() == position)
-    {
-        return true;
-    }
-    const std::uint64_t at = NodeOrder::MoveTo(m_listNodes, found, position);
-    Post(IGroupObserver::ALARM_INPUT_MOVED, id, at);
-    NodeOrder::RenumberFrom(m_listNodes, 0);
-    return true;
+    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).ChangeOrder(id, position);
 }
 
 void CAlarmInputGroup::DetachAllAbstractAlarmInputs()
 {
-    ExclusiveLock lock(*m_pLock);
-    for (const auto& entry : m_mapNodes)
-    {
-        entry.second->Invalid();
-    }
-    m_mapNodes.clear();
-    m_listNodes.clear();
+    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DetachAll();
 }
 
 void CAlarmInputGroup::SaveOrders() const
 {
-    SharedLock lock(*m_pLock);
-    for (const NodeRef& node : m_listNodes)
-    {
-        node->SaveSequence();
-    }
+    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).SaveOrders();
 }
 
 void CAlarmInputGroup::Post(int kind, unsigned int id, std::uint64_t sequence) const
 {
-    IGroupObserver::Param param;
-    param.uiGroupID = m_pHostGroup->GetID();
-    param.iType = kind;
-    param.uiAlarmInputID = id;
-    param.ullSequence = sequence;
-    m_pHostGroup->AddToNotifyQueue(param);
+    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Post(kind, id, sequence);
 }
 } // namespace tessel
