@@ -2,13 +2,12 @@
 
 #include "logical/Entity/DatabaseSession/AlarmInputNodeSession.h"
 #include "logical/Entity/Group.h"
+#include "logical/Entity/NodeCommon.h"
 #include "logical/InterfaceSet.h"
 #include "logical/NetworkDataHub.h"
 
-#include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
-#include <Tamber/StringUtil.h>
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
@@ -20,8 +19,6 @@ namespace
 using SharedLock = boost::shared_lock<boost::shared_mutex>;
 using ExclusiveLock = boost::unique_lock<boost::shared_mutex>;
 
-constexpr int kErrorBadArgument = 3;
-
 // State codes of IAbstractAlarmInputObserver::Param.
 enum InputState
 {
@@ -30,12 +27,6 @@ enum InputState
     STATE_REPORT = 2,
     STATE_REMOVED = 1000
 };
-
-bool Refuse()
-{
-    Tamber::Error::SetLastError(0, kErrorBadArgument);
-    return false;
-}
 } // namespace
 
 CAlarmInputNode::CAlarmInputNode(unsigned int id, const std::string& name, CGroup* group, IAbstractAlarmInput* element,
@@ -108,7 +99,7 @@ std::string CAlarmInputNode::GetAlarmInputName() const
 
 std::uint64_t CAlarmInputNode::GetSequence() const
 {
-    return IsValid() ? m_uiSequence.load() : static_cast<std::uint64_t>(-1);
+    return NodeCommon::GetSequence(*this, m_uiSequence);
 }
 
 int CAlarmInputNode::GetAlarmInputNo() const
@@ -144,19 +135,7 @@ AlarmInputStruct CAlarmInputNode::ToStruct() const
         record.strGroupName = GetGroupName();
         return record;
     }
-    // Read from the element itself: the node lock is held already.
-    record.uiDeviceID = element->GetDeviceID();
-    record.iUserID = element->GetUserID();
-    record.strDeviceName = element->GetDeviceName();
-    record.eDeviceCategory = element->GetDeviceCategoty();
-    record.iCompanyType = element->GetCompanyType();
-    record.iDeviceType = element->GetDeviceType();
-    record.byCharEncodeType = element->GetCharEncodeType();
-    record.strSN = element->GetSN();
-    record.strIPAddress = element->GetIPAddress();
-    record.usPort = element->GetPort();
-    record.iStartAChanNo = element->GetStartAChanNo();
-    record.stLoginParam = element->GetLoginParam();
+    NodeCommon::CopyDeviceFields(record, *element);
     record.uiGroupID = GetGroupID();
     record.strGroupName = GetGroupName();
     record.uiAbsAlarmInputID = element->GetAlarmInputID();
@@ -170,64 +149,31 @@ AlarmInputStruct CAlarmInputNode::ToStruct() const
 bool CAlarmInputNode::RefreshName()
 {
     std::string name;
-    {
-        SharedLock lock(*m_pLock);
-        if (m_pElement == nullptr || !m_pElement->IsNameUpdatable())
-        {
-            return false;
-        }
-        name = Tamber::StringUtil::StringEraseInvalidChar(m_pElement->GetAlarmInputName() + "_" +
-                                                          m_pElement->GetDeviceName());
-    }
-    return SetNickName(name);
+    return NodeCommon::ComposeName<true>(*m_pLock, m_pElement, &IAbstractAlarmInput::GetAlarmInputName, name) &&
+           SetNickName(name);
 }
 
 bool CAlarmInputNode::SetNickName(const std::string& name)
 {
-    if (!IsValid())
+    const auto notify = [this, &name]
     {
-        return false;
-    }
-    {
-        ExclusiveLock lock(*m_pLock);
-        if (name == m_strName)
-        {
-            return true;
-        }
-        m_strName = name;
-    }
-    AlarmInputNodeSession::UpdateName(name, GetID());
-    IAlarmInputObserver::Param param;
-    param.uiAlarmInputID = GetID();
-    param.iType = IAlarmInputObserver::RENAMED;
-    param.strName = name;
-    AddToNotifyQueue(param);
-    return true;
+        IAlarmInputObserver::Param param;
+        param.uiAlarmInputID = GetID();
+        param.iType = IAlarmInputObserver::RENAMED;
+        param.strName = name;
+        AddToNotifyQueue(param);
+    };
+    return NodeCommon::SetNickName<AlarmInputNodeSession>(*this, *m_pLock, m_strName, name, notify);
 }
 
 bool CAlarmInputNode::SetGroup(CGroup* group)
 {
-    if (!IsValid())
-    {
-        return false;
-    }
-    if (group == nullptr)
-    {
-        return Refuse();
-    }
-    SetHostGroup(group);
-    AlarmInputNodeSession::UpdateGroupID(group->GetID(), GetID());
-    return true;
+    return NodeCommon::SetGroup<AlarmInputNodeSession>(*this, group);
 }
 
 bool CAlarmInputNode::SetSequence(std::uint64_t sequence)
 {
-    if (!IsValid())
-    {
-        return false;
-    }
-    m_uiSequence = sequence;
-    return true;
+    return NodeCommon::SetSequence(*this, m_uiSequence, sequence);
 }
 
 void CAlarmInputNode::SaveSequence()
@@ -237,38 +183,21 @@ void CAlarmInputNode::SaveSequence()
 
 bool CAlarmInputNode::MatchAbstractAlarmInput(const IAbstractAlarmInput* element) const
 {
-    if (element == nullptr)
-    {
-        return false;
-    }
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->GetAlarmInputGUID() == element->GetAlarmInputGUID() &&
-           m_pElement->GetPluginID() == element->GetPluginID();
+    return NodeCommon::Match(*m_pLock, m_pElement, element, &IAbstractAlarmInput::GetAlarmInputGUID,
+                             &IAbstractAlarmInput::GetPluginID);
 }
 
 bool CAlarmInputNode::AttachAbsAlarmInput(IAbstractAlarmInput* element)
 {
-    ExclusiveLock lock(*m_pLock);
-    if (m_pElement != nullptr || element == nullptr)
-    {
-        return Refuse();
-    }
-    BindNTS(element);
-    return true;
+    return NodeCommon::Attach(*m_pLock, m_pElement, element, [this](IAbstractAlarmInput* bound) { BindNTS(bound); });
 }
 
 void CAlarmInputNode::Invalid()
 {
-    InvalidHostGroup();
-    ExclusiveLock lock(*m_pLock);
-    IAbstractAlarmInput* element = m_pElement;
-    if (element == nullptr)
-    {
-        return;
-    }
-    element->UnregisterObserver(this);
-    m_pElement = nullptr;
-    Tamber::CSingleton<CInterfaceSet>::Instance()->DestroyAlarmInputCopy(element);
+    NodeCommon::Invalid<IAbstractAlarmInputObserver>(
+        *this, *m_pLock, m_pElement, this,
+        [](IAbstractAlarmInput* element)
+        { Tamber::CSingleton<CInterfaceSet>::Instance()->DestroyAlarmInputCopy(element); });
 }
 
 bool CAlarmInputNode::GetEvent(TriggerActionStruct& action, Event::EventType type) const

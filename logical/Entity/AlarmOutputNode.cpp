@@ -3,12 +3,11 @@
 #include "logical/AbstractNorvDeviceManager.h"
 #include "logical/Entity/DatabaseSession/AlarmOutputNodeSession.h"
 #include "logical/Entity/Group.h"
+#include "logical/Entity/NodeCommon.h"
 #include "logical/InterfaceSet.h"
 
-#include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
-#include <Tamber/StringUtil.h>
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
@@ -20,8 +19,6 @@ namespace
 using SharedLock = boost::shared_lock<boost::shared_mutex>;
 using ExclusiveLock = boost::unique_lock<boost::shared_mutex>;
 
-constexpr int kErrorBadArgument = 3;
-
 // State codes of IAbstractAlarmOutputObserver::Param.
 enum OutputState
 {
@@ -32,12 +29,6 @@ enum OutputState
     STATE_5 = 5,
     STATE_REMOVED = 1000
 };
-
-bool Refuse()
-{
-    Tamber::Error::SetLastError(0, kErrorBadArgument);
-    return false;
-}
 } // namespace
 
 CAlarmOutputNode::CAlarmOutputNode(unsigned int id, const std::string& name, CGroup* group,
@@ -146,19 +137,7 @@ AlarmOutputStruct CAlarmOutputNode::ToStruct() const
         return record;
     }
     record.strPluginID = m_strPluginID;
-    // Read from the element itself: the node lock is held already.
-    record.uiDeviceID = element->GetDeviceID();
-    record.iUserID = element->GetUserID();
-    record.strDeviceName = element->GetDeviceName();
-    record.eDeviceCategory = element->GetDeviceCategoty();
-    record.iCompanyType = element->GetCompanyType();
-    record.iDeviceType = element->GetDeviceType();
-    record.byCharEncodeType = element->GetCharEncodeType();
-    record.strSN = element->GetSN();
-    record.strIPAddress = element->GetIPAddress();
-    record.usPort = element->GetPort();
-    record.iStartAChanNo = element->GetStartAChanNo();
-    record.stLoginParam = element->GetLoginParam();
+    NodeCommon::CopyDeviceFields(record, *element);
     record.uiGroupID = GetGroupID();
     record.strGroupName = GetGroupName();
     record.iAlarmOutputNo = element->GetAlarmOutputNo();
@@ -168,70 +147,37 @@ AlarmOutputStruct CAlarmOutputNode::ToStruct() const
 bool CAlarmOutputNode::RefreshName()
 {
     std::string name;
-    {
-        SharedLock lock(*m_pLock);
-        if (m_pElement == nullptr)
-        {
-            return false;
-        }
-        name = Tamber::StringUtil::StringEraseInvalidChar(m_pElement->GetAlarmOutputName() + "_" +
-                                                          m_pElement->GetDeviceName());
-    }
-    return SetNickName(name);
+    return NodeCommon::ComposeName<false>(*m_pLock, m_pElement, &IAbstractAlarmOutput::GetAlarmOutputName, name) &&
+           SetNickName(name);
 }
 
 bool CAlarmOutputNode::SetNickName(const std::string& name)
 {
-    if (!IsValid())
+    const auto notify = [this, &name]
     {
-        return false;
-    }
-    {
-        ExclusiveLock lock(*m_pLock);
-        if (name == m_strName)
-        {
-            return true;
-        }
-        m_strName = name;
-    }
-    AlarmOutputNodeSession::UpdateName(name, GetID());
-    IAlarmOutputObserver::Param param;
-    param.uiAlarmOutputID = GetID();
-    param.iType = IAlarmOutputObserver::RENAMED;
-    param.strName = name;
-    param.iAlarmOutputNo = GetAlarmOutputNo();
-    Post(param);
-    return true;
+        IAlarmOutputObserver::Param param;
+        param.uiAlarmOutputID = GetID();
+        param.iType = IAlarmOutputObserver::RENAMED;
+        param.strName = name;
+        param.iAlarmOutputNo = GetAlarmOutputNo();
+        Post(param);
+    };
+    return NodeCommon::SetNickName<AlarmOutputNodeSession>(*this, *m_pLock, m_strName, name, notify);
 }
 
 bool CAlarmOutputNode::SetGroup(CGroup* group)
 {
-    if (!IsValid())
-    {
-        return false;
-    }
-    if (group == nullptr)
-    {
-        return Refuse();
-    }
-    SetHostGroup(group);
-    AlarmOutputNodeSession::UpdateGroupID(group->GetID(), GetID());
-    return true;
+    return NodeCommon::SetGroup<AlarmOutputNodeSession>(*this, group);
 }
 
 std::uint64_t CAlarmOutputNode::GetSequence() const
 {
-    return IsValid() ? m_uiSequence.load() : static_cast<std::uint64_t>(-1);
+    return NodeCommon::GetSequence(*this, m_uiSequence);
 }
 
 bool CAlarmOutputNode::SetSequence(std::uint64_t sequence)
 {
-    if (!IsValid())
-    {
-        return false;
-    }
-    m_uiSequence = sequence;
-    return true;
+    return NodeCommon::SetSequence(*this, m_uiSequence, sequence);
 }
 
 void CAlarmOutputNode::SaveSequence()
@@ -241,44 +187,29 @@ void CAlarmOutputNode::SaveSequence()
 
 bool CAlarmOutputNode::MatchAbstractAlarmOutput(const IAbstractAlarmOutput* element) const
 {
-    if (element == nullptr)
-    {
-        return false;
-    }
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->GetAlarmOutputGUID() == element->GetAlarmOutputGUID() &&
-           m_pElement->GetPluginID() == element->GetPluginID();
+    return NodeCommon::Match(*m_pLock, m_pElement, element, &IAbstractAlarmOutput::GetAlarmOutputGUID,
+                             &IAbstractAlarmOutput::GetPluginID);
 }
 
 bool CAlarmOutputNode::AttachAbsAlarmOutput(IAbstractAlarmOutput* element)
 {
-    ExclusiveLock lock(*m_pLock);
-    if (m_pElement != nullptr || element == nullptr)
-    {
-        return Refuse();
-    }
-    BindNTS(element);
-    return true;
+    return NodeCommon::Attach(*m_pLock, m_pElement, element, [this](IAbstractAlarmOutput* bound) { BindNTS(bound); });
 }
 
 void CAlarmOutputNode::Invalid()
 {
-    InvalidHostGroup();
-    ExclusiveLock lock(*m_pLock);
-    IAbstractAlarmOutput* element = m_pElement;
-    if (element == nullptr)
-    {
-        return;
-    }
-    element->UnregisterObserver(this);
-    m_pElement = nullptr;
-    // Alarm outputs come only from the maker's devices.
-    IAbstractNorvDeviceManager* manager =
-        Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractNorvDeviceManager();
-    if (manager != nullptr)
-    {
-        manager->DestroyAlarmOutputCopy(element);
-    }
+    NodeCommon::Invalid<IAbstractAlarmOutputObserver>(
+        *this, *m_pLock, m_pElement, this,
+        [](IAbstractAlarmOutput* element)
+        {
+            // Alarm outputs come only from the maker's devices.
+            IAbstractNorvDeviceManager* manager =
+                Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractNorvDeviceManager();
+            if (manager != nullptr)
+            {
+                manager->DestroyAlarmOutputCopy(element);
+            }
+        });
 }
 
 bool CAlarmOutputNode::GetEvent(TriggerActionStruct& action, Event::EventType type) const

@@ -3,12 +3,11 @@
 #include "logical/AbstractNorvDeviceManager.h"
 #include "logical/Entity/DatabaseSession/ChannelControllerNodeSession.h"
 #include "logical/Entity/Group.h"
+#include "logical/Entity/NodeCommon.h"
 #include "logical/InterfaceSet.h"
 
-#include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
-#include <Tamber/StringUtil.h>
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
@@ -20,15 +19,8 @@ namespace
 using SharedLock = boost::shared_lock<boost::shared_mutex>;
 using ExclusiveLock = boost::unique_lock<boost::shared_mutex>;
 
-constexpr int kErrorBadArgument = 3;
 // The state code of IAbstractControllerObserver::Param that the node handles.
 constexpr int kStateNameChanged = 3;
-
-bool Refuse()
-{
-    Tamber::Error::SetLastError(0, kErrorBadArgument);
-    return false;
-}
 } // namespace
 
 CChannelControllerNode::CChannelControllerNode(unsigned int id, const std::string& name, CGroup* group,
@@ -97,19 +89,7 @@ ChannelControllerStruct CChannelControllerNode::ToStruct() const
         return record;
     }
     record.strPluginID = m_strPluginID;
-    // Read from the element itself: the node lock is held already.
-    record.uiDeviceID = element->GetDeviceID();
-    record.iUserID = element->GetUserID();
-    record.strDeviceName = element->GetDeviceName();
-    record.eDeviceCategory = element->GetDeviceCategoty();
-    record.iCompanyType = element->GetCompanyType();
-    record.stLoginParam = element->GetLoginParam();
-    record.iDeviceType = element->GetDeviceType();
-    record.byCharEncodeType = element->GetCharEncodeType();
-    record.strSN = element->GetSN();
-    record.strIPAddress = element->GetIPAddress();
-    record.usPort = element->GetPort();
-    record.iStartAChanNo = element->GetStartAChanNo();
+    NodeCommon::CopyDeviceFields(record, *element);
     record.GroupID = static_cast<int>(GetGroupID());
     record.GroupName = GetGroupName();
     record.ControllerNo = element->GetControllerNo();
@@ -119,71 +99,38 @@ ChannelControllerStruct CChannelControllerNode::ToStruct() const
 bool CChannelControllerNode::RefreshName()
 {
     std::string name;
-    {
-        SharedLock lock(*m_pLock);
-        if (m_pElement == nullptr)
-        {
-            return false;
-        }
-        name = Tamber::StringUtil::StringEraseInvalidChar(m_pElement->GetControllerName() + "_" +
-                                                          m_pElement->GetDeviceName());
-    }
-    return SetNickName(name);
+    return NodeCommon::ComposeName<false>(*m_pLock, m_pElement, &IAbstractController::GetControllerName, name) &&
+           SetNickName(name);
 }
 
 bool CChannelControllerNode::SetNickName(const std::string& name)
 {
-    if (!IsValid())
+    const auto notify = [this, &name]
     {
-        return false;
-    }
-    {
-        ExclusiveLock lock(*m_pLock);
-        if (name == m_strName)
-        {
-            return true;
-        }
-        m_strName = name;
-    }
-    ChannelControllerNodeSession::UpdateName(name, GetID());
-    IChannelControllerObserver::Param param;
-    param.ChannelControllerID = GetID();
-    param.Kind = IChannelControllerObserver::RENAMED;
-    param.Name = name;
-    param.ControllerNo = GetControllerNo();
-    Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->PostTask(
-        m_factory.NewRunnableMethod(&CChannelControllerNode::NotifyObserversEIT, param));
-    return true;
+        IChannelControllerObserver::Param param;
+        param.ChannelControllerID = GetID();
+        param.Kind = IChannelControllerObserver::RENAMED;
+        param.Name = name;
+        param.ControllerNo = GetControllerNo();
+        Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->PostTask(
+            m_factory.NewRunnableMethod(&CChannelControllerNode::NotifyObserversEIT, param));
+    };
+    return NodeCommon::SetNickName<ChannelControllerNodeSession>(*this, *m_pLock, m_strName, name, notify);
 }
 
 bool CChannelControllerNode::SetGroup(CGroup* group)
 {
-    if (!IsValid())
-    {
-        return false;
-    }
-    if (group == nullptr)
-    {
-        return Refuse();
-    }
-    SetHostGroup(group);
-    ChannelControllerNodeSession::UpdateGroupID(group->GetID(), GetID());
-    return true;
+    return NodeCommon::SetGroup<ChannelControllerNodeSession>(*this, group);
 }
 
 std::uint64_t CChannelControllerNode::GetSequence() const
 {
-    return IsValid() ? m_uiSequence.load() : static_cast<std::uint64_t>(-1);
+    return NodeCommon::GetSequence(*this, m_uiSequence);
 }
 
 bool CChannelControllerNode::SetSequence(std::uint64_t sequence)
 {
-    if (!IsValid())
-    {
-        return false;
-    }
-    m_uiSequence = sequence;
-    return true;
+    return NodeCommon::SetSequence(*this, m_uiSequence, sequence);
 }
 
 void CChannelControllerNode::SaveSequence()
@@ -193,45 +140,34 @@ void CChannelControllerNode::SaveSequence()
 
 bool CChannelControllerNode::MatchAbstractController(const IAbstractController* element) const
 {
-    if (element == nullptr)
-    {
-        return false;
-    }
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->GetControllerGUID() == element->GetControllerGUID() &&
-           m_pElement->GetPluginID() == element->GetPluginID();
+    return NodeCommon::Match(*m_pLock, m_pElement, element, &IAbstractController::GetControllerGUID,
+                             &IAbstractController::GetPluginID);
 }
 
 bool CChannelControllerNode::AttachAbsController(IAbstractController* element)
 {
-    ExclusiveLock lock(*m_pLock);
-    if (m_pElement != nullptr || element == nullptr)
-    {
-        return Refuse();
-    }
-    m_pElement = element;
-    element->RegisterObserver(this);
-    return true;
+    return NodeCommon::Attach(*m_pLock, m_pElement, element,
+                              [this](IAbstractController* bound)
+                              {
+                                  m_pElement = bound;
+                                  bound->RegisterObserver(this);
+                              });
 }
 
 void CChannelControllerNode::Invalid()
 {
-    InvalidHostGroup();
-    ExclusiveLock lock(*m_pLock);
-    IAbstractController* element = m_pElement;
-    if (element == nullptr)
-    {
-        return;
-    }
-    element->UnregisterObserver(this);
-    m_pElement = nullptr;
-    // Channel controllers come only from the maker's devices.
-    IAbstractNorvDeviceManager* manager =
-        Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractNorvDeviceManager();
-    if (manager != nullptr)
-    {
-        manager->DestroyControllerCopy(element);
-    }
+    NodeCommon::Invalid<IAbstractControllerObserver>(
+        *this, *m_pLock, m_pElement, this,
+        [](IAbstractController* element)
+        {
+            // Channel controllers come only from the maker's devices.
+            IAbstractNorvDeviceManager* manager =
+                Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractNorvDeviceManager();
+            if (manager != nullptr)
+            {
+                manager->DestroyControllerCopy(element);
+            }
+        });
 }
 
 void CChannelControllerNode::NotifyObserversEIT(const IChannelControllerObserver::Param& param)

@@ -3,12 +3,11 @@
 #include "logical/AbstractNorvDeviceManager.h"
 #include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
 #include "logical/Entity/Group.h"
+#include "logical/Entity/NodeCommon.h"
 #include "logical/InterfaceSet.h"
 
-#include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
-#include <Tamber/StringUtil.h>
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
@@ -20,8 +19,6 @@ namespace
 using SharedLock = boost::shared_lock<boost::shared_mutex>;
 using ExclusiveLock = boost::unique_lock<boost::shared_mutex>;
 
-constexpr int kErrorBadArgument = 3;
-
 // State codes of IACSDoorObserver::Param.
 enum DoorState
 {
@@ -30,12 +27,6 @@ enum DoorState
     STATE_NAME_CHANGED = 3,
     STATE_REMOVED = 1000
 };
-
-bool Refuse()
-{
-    Tamber::Error::SetLastError(0, kErrorBadArgument);
-    return false;
-}
 } // namespace
 
 CDoorNode::CDoorNode(unsigned int id, const std::string& name, CGroup* group, IAbstractACSDoor* element,
@@ -121,19 +112,7 @@ DoorStruct CDoorNode::ToStruct() const
         return record;
     }
     record.strPluginID = m_strPluginID;
-    // Read from the element itself: the node lock is held already.
-    record.uiDeviceID = element->GetDeviceID();
-    record.iUserID = element->GetUserID();
-    record.strDeviceName = element->GetDeviceName();
-    record.eDeviceCategory = element->GetDeviceCategoty();
-    record.iCompanyType = element->GetCompanyType();
-    record.stLoginParam = element->GetLoginParam();
-    record.iDeviceType = element->GetDeviceType();
-    record.byCharEncodeType = element->GetCharEncodeType();
-    record.strSN = element->GetSN();
-    record.strIPAddress = element->GetIPAddress();
-    record.usPort = element->GetPort();
-    record.iStartAChanNo = element->GetStartAChanNo();
+    NodeCommon::CopyDeviceFields(record, *element);
     record.GroupID = static_cast<int>(GetGroupID());
     record.GroupName = GetGroupName();
     record.DoorNo = element->GetDoorNo();
@@ -143,70 +122,37 @@ DoorStruct CDoorNode::ToStruct() const
 bool CDoorNode::RefreshName()
 {
     std::string name;
-    {
-        SharedLock lock(*m_pLock);
-        if (m_pElement == nullptr)
-        {
-            return false;
-        }
-        name =
-            Tamber::StringUtil::StringEraseInvalidChar(m_pElement->GetDoorName() + "_" + m_pElement->GetDeviceName());
-    }
-    return SetNickName(name);
+    return NodeCommon::ComposeName<false>(*m_pLock, m_pElement, &IAbstractACSDoor::GetDoorName, name) &&
+           SetNickName(name);
 }
 
 bool CDoorNode::SetNickName(const std::string& name)
 {
-    if (!IsValid())
+    const auto notify = [this, &name]
     {
-        return false;
-    }
-    {
-        ExclusiveLock lock(*m_pLock);
-        if (name == m_strName)
-        {
-            return true;
-        }
-        m_strName = name;
-    }
-    ACSDoorNodeSession::UpdateName(name, GetID());
-    IDoorObserver::Param param;
-    param.DoorID = GetID();
-    param.Kind = IDoorObserver::RENAMED;
-    param.Name = name;
-    param.DoorNo = GetDoorNo();
-    Post(param);
-    return true;
+        IDoorObserver::Param param;
+        param.DoorID = GetID();
+        param.Kind = IDoorObserver::RENAMED;
+        param.Name = name;
+        param.DoorNo = GetDoorNo();
+        Post(param);
+    };
+    return NodeCommon::SetNickName<ACSDoorNodeSession>(*this, *m_pLock, m_strName, name, notify);
 }
 
 bool CDoorNode::SetGroup(CGroup* group)
 {
-    if (!IsValid())
-    {
-        return false;
-    }
-    if (group == nullptr)
-    {
-        return Refuse();
-    }
-    SetHostGroup(group);
-    ACSDoorNodeSession::UpdateGroupID(group->GetID(), GetID());
-    return true;
+    return NodeCommon::SetGroup<ACSDoorNodeSession>(*this, group);
 }
 
 std::uint64_t CDoorNode::GetSequence() const
 {
-    return IsValid() ? m_uiSequence.load() : static_cast<std::uint64_t>(-1);
+    return NodeCommon::GetSequence(*this, m_uiSequence);
 }
 
 bool CDoorNode::SetSequence(std::uint64_t sequence)
 {
-    if (!IsValid())
-    {
-        return false;
-    }
-    m_uiSequence = sequence;
-    return true;
+    return NodeCommon::SetSequence(*this, m_uiSequence, sequence);
 }
 
 void CDoorNode::SaveSequence()
@@ -216,44 +162,29 @@ void CDoorNode::SaveSequence()
 
 bool CDoorNode::MatchAbstractDoor(const IAbstractACSDoor* element) const
 {
-    if (element == nullptr)
-    {
-        return false;
-    }
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->GetDoorGUID() == element->GetDoorGUID() &&
-           m_pElement->GetPluginID() == element->GetPluginID();
+    return NodeCommon::Match(*m_pLock, m_pElement, element, &IAbstractACSDoor::GetDoorGUID,
+                             &IAbstractACSDoor::GetPluginID);
 }
 
 bool CDoorNode::AttachAbsDoor(IAbstractACSDoor* element)
 {
-    ExclusiveLock lock(*m_pLock);
-    if (m_pElement != nullptr || element == nullptr)
-    {
-        return Refuse();
-    }
-    BindNTS(element);
-    return true;
+    return NodeCommon::Attach(*m_pLock, m_pElement, element, [this](IAbstractACSDoor* bound) { BindNTS(bound); });
 }
 
 void CDoorNode::Invalid()
 {
-    InvalidHostGroup();
-    ExclusiveLock lock(*m_pLock);
-    IAbstractACSDoor* element = m_pElement;
-    if (element == nullptr)
-    {
-        return;
-    }
-    element->UnregisterObserver(this);
-    m_pElement = nullptr;
-    // Doors come only from the maker's devices.
-    IAbstractNorvDeviceManager* manager =
-        Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractNorvDeviceManager();
-    if (manager != nullptr)
-    {
-        manager->DestroyDoorCopy(element);
-    }
+    NodeCommon::Invalid<IACSDoorObserver>(
+        *this, *m_pLock, m_pElement, this,
+        [](IAbstractACSDoor* element)
+        {
+            // Doors come only from the maker's devices.
+            IAbstractNorvDeviceManager* manager =
+                Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractNorvDeviceManager();
+            if (manager != nullptr)
+            {
+                manager->DestroyDoorCopy(element);
+            }
+        });
 }
 
 bool CDoorNode::GetEvent(TriggerActionStruct& action, Event::EventType type) const

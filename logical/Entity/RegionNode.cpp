@@ -2,13 +2,12 @@
 
 #include "logical/Entity/DatabaseSession/RegionNodeSession.h"
 #include "logical/Entity/Group.h"
+#include "logical/Entity/NodeCommon.h"
 #include "logical/InterfaceSet.h"
 #include "logical/NetworkDataHub.h"
 
-#include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
-#include <Tamber/StringUtil.h>
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
@@ -20,8 +19,6 @@ namespace
 using SharedLock = boost::shared_lock<boost::shared_mutex>;
 using ExclusiveLock = boost::unique_lock<boost::shared_mutex>;
 
-constexpr int kErrorBadArgument = 3;
-
 // State codes of IAbstractRegionObserver::Param.
 enum RegionState
 {
@@ -30,12 +27,6 @@ enum RegionState
     STATE_CHANGED = 2,
     STATE_REMOVED = 1000
 };
-
-bool Refuse()
-{
-    Tamber::Error::SetLastError(0, kErrorBadArgument);
-    return false;
-}
 } // namespace
 
 CRegionNode::CRegionNode(unsigned int id, const std::string& name, CGroup* group, IAbstractRegion* region,
@@ -131,19 +122,7 @@ RegionStruct CRegionNode::ToStruct() const
         return record;
     }
     record.strPluginID = m_strPluginID;
-    // Read from the region itself: the node lock is held already.
-    record.uiDeviceID = region->GetDeviceID();
-    record.iUserID = region->GetUserID();
-    record.strDeviceName = region->GetDeviceName();
-    record.eDeviceCategory = region->GetDeviceCategoty();
-    record.iCompanyType = region->GetCompanyType();
-    record.stLoginParam = region->GetLoginParam();
-    record.iDeviceType = region->GetDeviceType();
-    record.byCharEncodeType = region->GetCharEncodeType();
-    record.strSN = region->GetSN();
-    record.strIPAddress = region->GetIPAddress();
-    record.usPort = region->GetPort();
-    record.iStartAChanNo = region->GetStartAChanNo();
+    NodeCommon::CopyDeviceFields(record, *region);
     record.iGroupID = static_cast<int>(GetGroupID());
     record.strGroupName = GetGroupName();
     record.iRegionNo = region->GetRegionNo();
@@ -154,77 +133,44 @@ RegionStruct CRegionNode::ToStruct() const
 bool CRegionNode::RefreshName()
 {
     std::string name;
-    {
-        SharedLock lock(*m_pLock);
-        if (m_pElement == nullptr || !m_pElement->IsNameUpdatable())
-        {
-            return false;
-        }
-        name =
-            Tamber::StringUtil::StringEraseInvalidChar(m_pElement->GetRegionName() + "_" + m_pElement->GetDeviceName());
-    }
-    return SetNickName(name);
+    return NodeCommon::ComposeName<true>(*m_pLock, m_pElement, &IAbstractRegion::GetRegionName, name) &&
+           SetNickName(name);
 }
 
 bool CRegionNode::SetNickName(const std::string& name)
 {
-    if (!IsValid())
+    const auto notify = [this, &name]
     {
-        return false;
-    }
-    {
-        ExclusiveLock lock(*m_pLock);
-        if (name == m_strName)
+        IRegionObserver::Param param;
+        param.uiRegionID = GetID();
+        param.iType = IRegionObserver::RENAMED;
+        param.strName = name;
         {
-            return true;
+            SharedLock lock(*m_pLock);
+            if (m_pElement != nullptr)
+            {
+                param.iRegionNo = m_pElement->GetRegionNo();
+                param.iStateValue = m_pElement->GetStateValue();
+            }
         }
-        m_strName = name;
-    }
-    RegionNodeSession::UpdateName(name, GetID());
-    IRegionObserver::Param param;
-    param.uiRegionID = GetID();
-    param.iType = IRegionObserver::RENAMED;
-    param.strName = name;
-    {
-        SharedLock lock(*m_pLock);
-        if (m_pElement != nullptr)
-        {
-            param.iRegionNo = m_pElement->GetRegionNo();
-            param.iStateValue = m_pElement->GetStateValue();
-        }
-    }
-    AddToNotifyQueue(param);
-    return true;
+        AddToNotifyQueue(param);
+    };
+    return NodeCommon::SetNickName<RegionNodeSession>(*this, *m_pLock, m_strName, name, notify);
 }
 
 bool CRegionNode::SetGroup(CGroup* group)
 {
-    if (!IsValid())
-    {
-        return false;
-    }
-    if (group == nullptr)
-    {
-        return Refuse();
-    }
-    SetHostGroup(group);
-    RegionNodeSession::UpdateGroupID(group->GetID(), GetID());
-    return true;
+    return NodeCommon::SetGroup<RegionNodeSession>(*this, group);
 }
 
 std::uint64_t CRegionNode::GetSequence() const
 {
-    return IsValid() ? m_uiSequence.load() : static_cast<std::uint64_t>(-1);
+    return NodeCommon::GetSequence(*this, m_uiSequence);
 }
 
 bool CRegionNode::SetSequence(std::uint64_t sequence)
 {
-    if (!IsValid())
-    {
-        return false;
-    }
-    m_uiSequence = sequence;
-    return true;
+    return NodeCommon::SetSequence(*this, m_uiSequence, sequence);
 }
 
 void CRegionNode::SaveSequence()
@@ -234,38 +180,20 @@ void CRegionNode::SaveSequence()
 
 bool CRegionNode::MatchAbstractRegion(const IAbstractRegion* region) const
 {
-    if (region == nullptr)
-    {
-        return false;
-    }
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->GetRegionGUID() == region->GetRegionGUID() &&
-           m_pElement->GetRegionNo() == region->GetRegionNo();
+    return NodeCommon::Match(*m_pLock, m_pElement, region, &IAbstractRegion::GetRegionGUID,
+                             &IAbstractRegion::GetRegionNo);
 }
 
 bool CRegionNode::AttachAbsRegion(IAbstractRegion* region)
 {
-    ExclusiveLock lock(*m_pLock);
-    if (m_pElement != nullptr || region == nullptr)
-    {
-        return Refuse();
-    }
-    BindNTS(region);
-    return true;
+    return NodeCommon::Attach(*m_pLock, m_pElement, region, [this](IAbstractRegion* bound) { BindNTS(bound); });
 }
 
 void CRegionNode::Invalid()
 {
-    InvalidHostGroup();
-    ExclusiveLock lock(*m_pLock);
-    IAbstractRegion* region = m_pElement;
-    if (region == nullptr)
-    {
-        return;
-    }
-    region->UnregisterObserver(this);
-    m_pElement = nullptr;
-    Tamber::CSingleton<CInterfaceSet>::Instance()->DestroyRegionCopy(region);
+    NodeCommon::Invalid<IAbstractRegionObserver>(
+        *this, *m_pLock, m_pElement, this,
+        [](IAbstractRegion* element) { Tamber::CSingleton<CInterfaceSet>::Instance()->DestroyRegionCopy(element); });
 }
 
 bool CRegionNode::GetEvent(TriggerMultiCameraActionStruct& action, Event::EventType type) const
