@@ -1,6 +1,7 @@
 #include "logical/Alarm/AlarmCenter.h"
 
 #include "logical/Alarm/ACSIntelAlarm.h"
+#include "logical/Alarm/AlarmFactorySlots.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmListener.h"
 #include "logical/Alarm/AlarmNodeLookup.h"
@@ -36,7 +37,6 @@ namespace
 constexpr Alarm::AlarmType kCIDAlarmType = static_cast<Alarm::AlarmType>(1600);
 constexpr Event::EventType kRegionEventType = static_cast<Event::EventType>(400);
 constexpr int kExpirySeconds = 10;
-constexpr int kCycleMs = 300;
 
 // The group manager's nodes; the facade's look-ups answer "none" until the UI data controller offers them.
 class CDefaultNodeLookup : public IAlarmNodeLookup
@@ -386,6 +386,7 @@ CAlarmCenter::CAlarmCenter()
 CAlarmCenter::~CAlarmCenter()
 {
     EndThread();
+    DeleteFactories();
     for (IAlarm* alarm : m_lstIncoming)
     {
         delete alarm;
@@ -397,26 +398,6 @@ CAlarmCenter::~CAlarmCenter()
     ZUX_MutexDestroy(&m_listenerMutex);
     ZUX_MutexDestroy(&m_activeMutex);
     ZUX_MutexDestroy(&m_queueMutex);
-}
-
-void CAlarmCenter::InitCenter()
-{
-    if (m_bInitialized)
-    {
-        return;
-    }
-    BeginThread(kCycleMs);
-    m_bInitialized = true;
-}
-
-void CAlarmCenter::UninitCenter()
-{
-    if (!m_bInitialized)
-    {
-        return;
-    }
-    EndThread();
-    m_bInitialized = false;
 }
 
 void CAlarmCenter::SetNodeLookup(IAlarmNodeLookup* lookup)

@@ -16,6 +16,13 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <shared_mutex>
+
+struct DAXO_ALARMER;
+namespace Zebo
+{
+struct struZeboEventInfo;
+}
 
 namespace tessel
 {
@@ -23,18 +30,36 @@ class IAlarm;
 class IAlarmListener;
 class IAlarmNodeLookup;
 class IAlarmUploaders;
+struct CAlarmFactorySlots;
+
+// The library callbacks; the user data is the centre.
+void SDKAlarmCallback(int command, void* alarmer, char* buffer, unsigned int length, void* user);
+void SDKAlarmCallbackACS(Zebo::struZeboEventInfo* event, const char* text, void* user);
+void OpenSDKAlarmMessageCallBack(const char* first, const char* second, const char* third, void* user);
 
 class CAlarmCenter : public Tamber::CSingleton<CAlarmCenter>, public Tamber::CSingleBaseThread
 {
     friend class Tamber::CSingleton<CAlarmCenter>;
+    friend void SDKAlarmCallbackACS(Zebo::struZeboEventInfo* event, const char* text, void* user);
 
 public:
     using Clock = std::function<std::time_t()>;
+    static constexpr int kCycleMs = 300;
 
     ~CAlarmCenter() override;
 
+    // Factories, alarm work thread, uploaders, the centre's thread, then the library callbacks; stopped in
+    // the reverse order. Each runs once per start.
     void InitCenter();
     void UninitCenter();
+
+    // Intake, on the libraries' threads: each raw record goes to the factory that owns its command code;
+    // other codes, and every record while the centre is stopped, are ignored.
+    void ReceiveAlarmData(int command, DAXO_ALARMER* alarmer, char* buffer, unsigned int length);
+    void ReceiveAlarmDataACS(Zebo::struZeboEventInfo* event, const char* text);
+    void ReceiveOpenSDKAlarmData(const char* first, const char* second, const char* third);
+    // An alarm the client raises itself for a device login, produced like a device's 0x4000 record.
+    void ReceiveAlarm(int loginID, Alarm::AlarmType type);
 
     // Takes ownership of a non-null record.
     void PushAlarm(IAlarm* alarm);
@@ -64,8 +89,12 @@ private:
     // Deletes a record; its pictures are freed unless the deliveries gave them to the picture uploader.
     void DeleteAlarm(IAlarm* alarm, bool wasActive);
     void EndFrontNTS();
+    void DeleteFactories();
 
     bool m_bInitialized = false;
+    // Held shared by every reception, exclusively while the factories are deleted.
+    std::shared_mutex m_factoryMutex;
+    std::unique_ptr<CAlarmFactorySlots> m_pFactories;
     std::list<IAlarm*> m_lstIncoming;
     ZUX_Mutex m_queueMutex = nullptr;
     std::list<IAlarm*> m_lstActive;

@@ -2,6 +2,10 @@
 
 namespace tessel
 {
+void CAlarmUrlUploader::InitAlarmUrlUploader() {}
+
+void CAlarmUrlUploader::UninitAlarmUrlUploader() {}
+
 void CAlarmUrlUploader::PushBeginAlarm(unsigned int /*alarmID*/, unsigned int /*pulseNo*/, unsigned int /*cameraID*/,
                                        std::time_t /*time*/)
 {

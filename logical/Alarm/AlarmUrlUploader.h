@@ -13,6 +13,8 @@ class IAlarmListener;
 class CAlarmUrlUploader : public Tamber::CSingleton<CAlarmUrlUploader>
 {
 public:
+    void InitAlarmUrlUploader();
+    void UninitAlarmUrlUploader();
     void PushBeginAlarm(unsigned int alarmID, unsigned int pulseNo, unsigned int cameraID, std::time_t time);
     bool RegisterListener(IAlarmListener* listener);
     bool UnregisterListener(IAlarmListener* listener);

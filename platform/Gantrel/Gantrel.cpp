@@ -4,6 +4,9 @@
 #include <Journal/Journal.h>
 #include <Journal/SimState.h>
 
+#include <mutex>
+#include <shared_mutex>
+
 namespace
 {
 struct State
@@ -14,6 +17,36 @@ struct State
 };
 
 using Sim = Journal::CSimState<State>;
+
+// The registered callbacks. A delivery holds the lock shared, so that unregistration (exclusive) returns only
+// once no call of the callback is running, as the real layer does.
+struct Callbacks
+{
+    gnt::AlarmCallBack alarm = nullptr;
+    void* alarmUser = nullptr;
+    gnt::AlarmCallBack calvor = nullptr;
+    void* calvorUser = nullptr;
+    gnt::ACSEventCallBack acs = nullptr;
+    void* acsUser = nullptr;
+};
+
+std::shared_mutex& CallbackMutex()
+{
+    static std::shared_mutex mutex;
+    return mutex;
+}
+
+Callbacks& TheCallbacks()
+{
+    static Callbacks callbacks;
+    return callbacks;
+}
+
+template <typename F> void Change(F&& f)
+{
+    std::unique_lock<std::shared_mutex> lock(CallbackMutex());
+    f(TheCallbacks());
+}
 } // namespace
 
 namespace gnt
@@ -35,6 +68,59 @@ void GantrelUnInit()
     Journal::Record("GantrelUnInit");
     Sim::Set(&State::initialised, false);
 }
+
+bool RegisterAlarmCallBack(AlarmCallBack callBack, void* user)
+{
+    Journal::Record("RegisterAlarmCallBack", callBack != nullptr);
+    Change([&](Callbacks& c) { c.alarm = callBack, c.alarmUser = user; });
+    return true;
+}
+
+bool UnRegisterAlarmCallBack(AlarmCallBack callBack)
+{
+    Journal::Record("UnRegisterAlarmCallBack", callBack != nullptr);
+    bool found = false;
+    Change(
+        [&](Callbacks& c)
+        {
+            found = c.alarm == callBack;
+            if (found)
+            {
+                c.alarm = nullptr, c.alarmUser = nullptr;
+            }
+        });
+    return found;
+}
+
+bool RegisterACSEventCallBack(ACSEventCallBack callBack, void* user)
+{
+    Journal::Record("RegisterACSEventCallBack", callBack != nullptr);
+    Change([&](Callbacks& c) { c.acs = callBack, c.acsUser = user; });
+    return true;
+}
+
+bool UnRegisterACSEventCallBack(ACSEventCallBack callBack)
+{
+    Journal::Record("UnRegisterACSEventCallBack", callBack != nullptr);
+    bool found = false;
+    Change(
+        [&](Callbacks& c)
+        {
+            found = c.acs == callBack;
+            if (found)
+            {
+                c.acs = nullptr, c.acsUser = nullptr;
+            }
+        });
+    return found;
+}
+
+bool SetCalvorAlarmCallBack(AlarmCallBack callBack, void* user)
+{
+    Journal::Record("SetCalvorAlarmCallBack", callBack != nullptr);
+    Change([&](Callbacks& c) { c.calvor = callBack, c.calvorUser = user; });
+    return true;
+}
 } // namespace gnt
 
 namespace GantrelSim
@@ -42,6 +128,7 @@ namespace GantrelSim
 void Reset()
 {
     Sim::Reset();
+    Change([](Callbacks& c) { c = Callbacks{}; });
 }
 
 void SetInitResult(int result)
@@ -57,5 +144,41 @@ bool IsInitialised()
 std::optional<gnt::GantrelInitParam> LastInitParam()
 {
     return Sim::Get(&State::lastInitParam);
+}
+
+bool RaiseAlarm(int command, void* alarmer, char* buffer, unsigned int length)
+{
+    std::shared_lock<std::shared_mutex> lock(CallbackMutex());
+    const Callbacks& c = TheCallbacks();
+    if (c.alarm == nullptr)
+    {
+        return false;
+    }
+    c.alarm(command, alarmer, buffer, length, c.alarmUser);
+    return true;
+}
+
+bool RaiseCalvorAlarm(int command, void* alarmer, char* buffer, unsigned int length)
+{
+    std::shared_lock<std::shared_mutex> lock(CallbackMutex());
+    const Callbacks& c = TheCallbacks();
+    if (c.calvor == nullptr)
+    {
+        return false;
+    }
+    c.calvor(command, alarmer, buffer, length, c.calvorUser);
+    return true;
+}
+
+bool RaiseACSEvent(Zebo::struZeboEventInfo* event, const char* text)
+{
+    std::shared_lock<std::shared_mutex> lock(CallbackMutex());
+    const Callbacks& c = TheCallbacks();
+    if (c.acs == nullptr)
+    {
+        return false;
+    }
+    c.acs(event, text, c.acsUser);
+    return true;
 }
 } // namespace GantrelSim

@@ -1,6 +1,8 @@
 #pragma once
 // Control of the simulated device-access layer, for tests only.
-// Journal: "GantrelInit" (language, cmsPort, amsPort), "GantrelUnInit".
+// Journal: "GantrelInit" (language, cmsPort, amsPort), "GantrelUnInit", "RegisterAlarmCallBack",
+// "UnRegisterAlarmCallBack", "RegisterACSEventCallBack", "UnRegisterACSEventCallBack",
+// "SetCalvorAlarmCallBack" (1/0 callback set).
 
 #include <Gantrel/Gantrel.h>
 
@@ -13,4 +15,9 @@ void SetInitResult(int result); // what GantrelInit returns (0 by default; non-z
 
 bool IsInitialised();
 std::optional<gnt::GantrelInitParam> LastInitParam();
+
+// Deliver to the registered callbacks on the calling thread; false when none is registered.
+bool RaiseAlarm(int command, void* alarmer, char* buffer, unsigned int length);
+bool RaiseCalvorAlarm(int command, void* alarmer, char* buffer, unsigned int length);
+bool RaiseACSEvent(Zebo::struZeboEventInfo* event, const char* text);
 } // namespace GantrelSim

@@ -71,7 +71,9 @@ TEST_F(InitLogicalTest, StartsAndStopsTheLibrariesInTheirOrder)
                 ElementsAre("DAXO_Init", "GantrelInit", "NET_UTILS_Init", "NET_UTILS_SetDllLoadPath", "NetQueltLoadLib",
                             "DAXO_GetSDKLocalConfig", "DAXO_SetSDKLocalConfig", "DAXO_SetLogToFile",
                             "NET_UTILS_SetLogToFile", "DAXO_SetConnectTime", "DAXO_SetNetworkEnvironment",
-                            "DAXO_SetSDKLocalCfg", "Zebo_SetExceptionCallBack", "InitMedrion"));
+                            "DAXO_SetSDKLocalCfg", "RegisterAlarmCallBack", "RegisterACSEventCallBack",
+                            "SetCalvorAlarmCallBack", "SetAlarmMsgCallBack", "Zebo_SetExceptionCallBack",
+                            "InitMedrion"));
     const auto entries = Journal::Entries();
     EXPECT_EQ(entries[1].args, "2, 7660, 7661");
     EXPECT_EQ(entries[3].args, "9, /usr/lib");
@@ -96,8 +98,10 @@ TEST_F(InitLogicalTest, StartsAndStopsTheLibrariesInTheirOrder)
 
     Journal::Clear();
     ASSERT_TRUE(UninitLogical());
-    EXPECT_THAT(Journal::Names(), ElementsAre("UninitMedrion", "Zebo_SetExceptionCallBack", "NetQueltUnloadLib",
-                                              "GantrelUnInit", "DAXO_Cleanup", "NET_UTILS_Fini"));
+    EXPECT_THAT(Journal::Names(),
+                ElementsAre("UninitMedrion", "Zebo_SetExceptionCallBack", "UnRegisterAlarmCallBack",
+                            "UnRegisterACSEventCallBack", "SetCalvorAlarmCallBack", "SetAlarmMsgCallBack",
+                            "NetQueltUnloadLib", "GantrelUnInit", "DAXO_Cleanup", "NET_UTILS_Fini"));
     EXPECT_EQ(Journal::Entries()[1].args, "0, 0");
     EXPECT_FALSE(Tamber::CSingleton<CLogIDCacheManager>::Instance()->IsStarted());
     EXPECT_FALSE(Tamber::CSingleton<CMessageLoopForServerLogin>::Instance()->IsRunning());
