@@ -2,6 +2,7 @@
 
 #include "controller/Plugin/AlarmCenterDelegate.h"
 #include "controller/Plugin/GroupManagerDeletage.h"
+#include "controller/Plugin/ImportGroupDelegate.h"
 #include "controller/Plugin/LocalDataManagerDelegate.h"
 #include "controller/Plugin/SystemManagerDelegate.h"
 #include "controller/Plugin/ViewManagerDelegate.h"
@@ -139,10 +140,10 @@ void CPluginManager::GetAllDBNames(std::vector<std::string>& names, bool pluginO
 void CPluginManager::InitPrivate()
 {
     comm_method::CTimePrint timer("InitPrivate", kTimerTag, kTimerThreshold);
-    // The import-group delegate is not built yet: plug-ins receive null for it.
     m_pSystemManager = new CSystemManagerDelegate;
     m_pLocalDataManager = new CLocalDataManagerDelegate;
     m_pGroupManager = new CGroupManagerDeletage;
+    m_pImportGroup = new CImportGroupDelegate;
     m_pViewManager = new CViewManagerDelegate;
     m_pAlarmCenter = new CAlarmCenterDelegate;
     const std::string path = OxelGUIToolkit::ConvertFromUnicode(OxelGUIToolkit::GetTargetPath() + "Plugin.xml");
@@ -464,6 +465,8 @@ void CPluginManager::UninitPrivate()
     m_pAlarmCenter = nullptr;
     delete static_cast<CViewManagerDelegate*>(m_pViewManager);
     m_pViewManager = nullptr;
+    delete m_pImportGroup;
+    m_pImportGroup = nullptr;
     delete static_cast<CGroupManagerDeletage*>(m_pGroupManager);
     m_pGroupManager = nullptr;
     delete static_cast<CLocalDataManagerDelegate*>(m_pLocalDataManager);

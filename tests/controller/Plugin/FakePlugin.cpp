@@ -72,7 +72,10 @@ public:
     void SetAlarmCenter(tessel::IAlarmCenter*) override { Record("SetAlarmCenter"); }
     void SetSystemManager(tessel::ISystemManager*) override { Record("SetSystemManager"); }
     void SetLocalDataManager(tessel::ILocalDataManager*) override { Record("SetLocalDataManager"); }
-    void SetImportGroup(tessel::IImportGroup*) override { Record("SetImportGroup"); }
+    void SetImportGroup(tessel::IImportGroup* importGroup) override
+    {
+        Record(importGroup != nullptr ? "SetImportGroup" : "SetImportGroup(null)");
+    }
     void SetGroupManager(tessel::IGroupManager*) override { Record("SetGroupManager"); }
     bool Init() override
     {
