@@ -49,8 +49,7 @@ struct CAlarmImageDownloader::CPending
 class CAlarmImageDownloader::CNoticeTask : public Tamber::CTask
 {
 public:
-    CNoticeTask(Tamber::CTask* inner, std::shared_ptr<CPending> pending)
-        : m_inner(inner), m_pending(std::move(pending))
+    CNoticeTask(Tamber::CTask* inner, std::shared_ptr<CPending> pending) : m_inner(inner), m_pending(std::move(pending))
     {
         m_pending->Add();
     }
@@ -242,7 +241,7 @@ bool CAlarmImageDownloader::Fetch(const ImageDownloadParam& param)
     {
         AbstractQueltChannelStruct channel;
         if (!Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractQueltChannelStructByID(channel,
-                                                                                             param.uiQueltChannelID))
+                                                                                              param.uiQueltChannelID))
         {
             break;
         }

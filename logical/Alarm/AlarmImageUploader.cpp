@@ -354,9 +354,7 @@ bool CAlarmImageUploader::PushAlarm(IAlarm* alarm)
 bool CAlarmImageUploader::IsAlarmInList(unsigned int alarmID, unsigned int pulseNo, const std::string& channelGUID)
 {
     const auto same = [&](const CUploadAlarm* task)
-    {
-        return task->GetAlarmID() == alarmID && task->GetChannelGUID() == channelGUID && task->GetPulseNo() == pulseNo;
-    };
+    { return task->GetAlarmID() == alarmID && task->GetChannelGUID() == channelGUID && task->GetPulseNo() == pulseNo; };
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         if (std::any_of(m_lstPending.begin(), m_lstPending.end(), same))

@@ -77,6 +77,30 @@ Element LinkedOnly(LocalLog::ElementType type, const IAlarm* alarm)
     return element;
 }
 
+Element PanelElement(const IAlarm* alarm)
+{
+    return LinkedOnly(alarm->GetObjectType() == IAlarm::OBJECT_CALVOR_FIRST ? LocalLog::ELEMENT_CALVOR_PANEL
+                                                                            : LocalLog::ELEMENT_CALVOR_PANEL_ZONE,
+                      alarm);
+}
+
+LocalLog::ElementType AcsElementType(IAlarm::ObjectType type)
+{
+    switch (type)
+    {
+    case IAlarm::OBJECT_ACS_DEVICE:
+        return LocalLog::ELEMENT_ACS_DEVICE;
+    case IAlarm::OBJECT_ACS_DOOR:
+        return LocalLog::ELEMENT_ACS_DOOR;
+    case IAlarm::OBJECT_ACS_CARD_READER:
+        return LocalLog::ELEMENT_ACS_CARD_READER;
+    case IAlarm::OBJECT_ACS_ALARM_INPUT:
+        return LocalLog::ELEMENT_ACS_ALARM_INPUT;
+    default:
+        return LocalLog::ELEMENT_ACS_REGION_INPUT;
+    }
+}
+
 // The UI data controller does not offer its device and maker-device look-ups yet: the element stays
 // unnamed (ID -1), as when the facade has no maker-device manager.
 Element FacadeElement(LocalLog::ElementType type, const IAlarm* alarm)
@@ -220,10 +244,8 @@ void CAlarmLogsSave::BeginAlarm(const IAlarm* alarm)
         element.iID = static_cast<int>(alarm->GetObjectID());
         break;
     case IAlarm::OBJECT_CALVOR_FIRST:
-        element = LinkedOnly(LocalLog::ELEMENT_CALVOR_PANEL, alarm);
-        break;
     case IAlarm::OBJECT_CALVOR_SECOND:
-        element = LinkedOnly(LocalLog::ELEMENT_CALVOR_PANEL_ZONE, alarm);
+        element = PanelElement(alarm);
         break;
     default:
         break;
@@ -269,25 +291,15 @@ void CAlarmLogsSave::AlarmPulseCallBack(const IAlarm* alarm)
         element = DeviceInfoElement(alarm);
         break;
     case IAlarm::OBJECT_ACS_DEVICE:
-        element = FacadeElement(LocalLog::ELEMENT_ACS_DEVICE, alarm);
-        break;
     case IAlarm::OBJECT_ACS_DOOR:
-        element = FacadeElement(LocalLog::ELEMENT_ACS_DOOR, alarm);
-        break;
     case IAlarm::OBJECT_ACS_CARD_READER:
-        element = FacadeElement(LocalLog::ELEMENT_ACS_CARD_READER, alarm);
-        break;
     case IAlarm::OBJECT_ACS_ALARM_INPUT:
-        element = FacadeElement(LocalLog::ELEMENT_ACS_ALARM_INPUT, alarm);
-        break;
     case IAlarm::OBJECT_ACS_ZONE:
-        element = FacadeElement(LocalLog::ELEMENT_ACS_REGION_INPUT, alarm);
+        element = FacadeElement(AcsElementType(alarm->GetObjectType()), alarm);
         break;
     case IAlarm::OBJECT_CALVOR_FIRST:
-        element = LinkedOnly(LocalLog::ELEMENT_CALVOR_PANEL, alarm);
-        break;
     case IAlarm::OBJECT_CALVOR_SECOND:
-        element = LinkedOnly(LocalLog::ELEMENT_CALVOR_PANEL_ZONE, alarm);
+        element = PanelElement(alarm);
         break;
     default:
         break;

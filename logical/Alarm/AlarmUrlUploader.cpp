@@ -116,8 +116,7 @@ bool CAlarmUrlUploader::FreeAlarmAndListener(unsigned int alarmID, unsigned int 
 {
     Lock lock(m_locks->waiting);
     const auto found = std::find_if(m_vecWaiting.begin(), m_vecWaiting.end(),
-                                    [&](const WaitingEntry& entry)
-                                    {
+                                    [&](const WaitingEntry& entry) {
                                         return entry.uiAlarmID == alarmID && entry.uiPulseNo == pulseNo &&
                                                entry.strChannelGUID == guid;
                                     });
@@ -154,8 +153,8 @@ void CAlarmUrlUploader::Run()
             Lock listenerLock(m_locks->listener);
             for (IAlarmListener* listener : m_lstListeners)
             {
-                listener->SetAlarmUrl(url->uiAlarmID, url->uiPulseNo, static_cast<long>(waiting->llTime),
-                                      url->strGUID, url->strUrl, kPictureUrlByID);
+                listener->SetAlarmUrl(url->uiAlarmID, url->uiPulseNo, static_cast<long>(waiting->llTime), url->strGUID,
+                                      url->strUrl, kPictureUrlByID);
             }
         }
         m_vecWaiting.erase(waiting);

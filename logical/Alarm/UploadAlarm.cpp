@@ -195,8 +195,7 @@ bool CUploadAlarm::IsSupportAlarmImage(unsigned int channelNo, int userID)
     if (!DAXO_GetDVRConfig(userID, DAXO_GET_ALARM_PIC_SWITCH, static_cast<int>(channelNo), &record, sizeof(record),
                            &returned))
     {
-        TLOG_ERROR(kLogCategory,
-                   "Failed to get storage server switch, storage server no : [%d], error code : [%d].",
+        TLOG_ERROR(kLogCategory, "Failed to get storage server switch, storage server no : [%d], error code : [%d].",
                    static_cast<int>(channelNo), static_cast<int>(DAXO_GetLastError()));
         return false;
     }
@@ -206,6 +205,21 @@ bool CUploadAlarm::IsSupportAlarmImage(unsigned int channelNo, int userID)
 bool CUploadAlarm::ReadUrl(int handle, std::string& url)
 {
     return AlarmPictrueHelper::GetStoreAlarmPictureUrl(url, handle) && !url.empty();
+}
+
+bool CUploadAlarm::FirstUrl(int handle, std::string& url, const std::string& deviceName, int channelNo)
+{
+    if (!AlarmPictrueHelper::GetStoreAlarmPictureUrl(url, handle))
+    {
+        return false;
+    }
+    if (url.empty())
+    {
+        TLOG_ERROR(kLogCategory, "Picture url is empty, device name : %s, ChannelId: %d", deviceName.c_str(),
+                   channelNo);
+        return false;
+    }
+    return true;
 }
 
 void CUploadAlarm::LogFailedState(int state, const std::string& deviceName, int channelNo)
@@ -245,18 +259,11 @@ int CUploadAlarm::GetUploadState()
         }
         else if (state == kStateDone)
         {
-            std::string first;
-            if (!AlarmPictrueHelper::GetStoreAlarmPictureUrl(first, m_iStoreHandle))
+            std::string text;
+            if (!FirstUrl(m_iStoreHandle, text, deviceName, channelNo))
             {
                 return kStateDone;
             }
-            if (first.empty())
-            {
-                TLOG_ERROR(kLogCategory, "Picture url is empty, device name : %s, ChannelId: %d", deviceName.c_str(),
-                           channelNo);
-                return state;
-            }
-            std::string text = first;
             for (const int handle : m_vecSubStoreHandles)
             {
                 std::string sub;
@@ -298,25 +305,17 @@ int CUploadAlarm::GetUploadState()
         else if (state == kStateDone)
         {
             std::string second;
-            if (!AlarmPictrueHelper::GetStoreAlarmPictureUrl(second, m_iStoreHandle2))
+            if (FirstUrl(m_iStoreHandle2, second, deviceName, channelNo))
             {
-                return kStateDone;
+                HandOn("##" + second, deviceName, channelNo); // the first picture is missing
             }
-            if (second.empty())
-            {
-                TLOG_ERROR(kLogCategory, "Picture url is empty, device name : %s, ChannelId: %d", deviceName.c_str(),
-                           channelNo);
-                return state;
-            }
-            HandOn("##" + second, deviceName, channelNo);
         }
         return state;
     }
     return 0;
 }
 
-bool CUploadAlarm::StoreBytes(unsigned char* data, unsigned int length, int userID, unsigned int channelNo,
-                              int& handle)
+bool CUploadAlarm::StoreBytes(unsigned char* data, unsigned int length, int userID, unsigned int channelNo, int& handle)
 {
     handle = AlarmPictrueHelper::StoreAlarmPicture2StorageServer(userID, channelNo, data, length);
     if (handle == -1)
@@ -331,8 +330,8 @@ bool CUploadAlarm::StorePicture(unsigned int picID, int userID, unsigned int cha
 {
     unsigned char* data = nullptr;
     unsigned int length = 0;
-    stored = picID != kNoPicture &&
-             Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPic(data, length, picID);
+    stored =
+        picID != kNoPicture && Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPic(data, length, picID);
     if (!stored)
     {
         return false;

@@ -13,8 +13,8 @@ class IAbstractChannel;
 class CUploadAlarm
 {
 public:
-    CUploadAlarm(const std::string& pluginID, unsigned int alarmID, const std::string& objectGUID,
-                 unsigned int pulseNo, const std::string& channelGUID);
+    CUploadAlarm(const std::string& pluginID, unsigned int alarmID, const std::string& objectGUID, unsigned int pulseNo,
+                 const std::string& channelGUID);
     CUploadAlarm(const CUploadAlarm&) = delete;
     CUploadAlarm& operator=(const CUploadAlarm&) = delete;
     virtual ~CUploadAlarm();
@@ -63,6 +63,8 @@ protected:
 private:
     // Reads the URL of a finished handle; false when it cannot be read or is empty.
     static bool ReadUrl(int handle, std::string& url);
+    // The URL that starts the text of a finished handle; an empty one is logged. False: nothing to hand on.
+    static bool FirstUrl(int handle, std::string& url, const std::string& deviceName, int channelNo);
     void LogFailedState(int state, const std::string& deviceName, int channelNo);
     void HandOn(const std::string& url, const std::string& deviceName, int channelNo);
 

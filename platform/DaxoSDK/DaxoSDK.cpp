@@ -570,7 +570,8 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
         {
             config->struStreamMode[entry].uGetStream.struChanInfo.byEnable = device->ipChannels[index].enable;
             config->struStreamMode[entry].uGetStream.struChanInfo.byDeviceID = device->ipChannels[index].deviceID;
-            config->struStreamMode[entry].uGetStream.struChanInfo.byDeviceIDHigh = device->ipChannels[index].deviceIDHigh;
+            config->struStreamMode[entry].uGetStream.struChanInfo.byDeviceIDHigh =
+                device->ipChannels[index].deviceIDHigh;
         }
     }
     if (returned != nullptr)

@@ -217,9 +217,11 @@ static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.sIpV6)
 static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.wDVRPort) == 372, "kind 1 port at byte 372");
 static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.byChannel) == 374, "kind 1 channel at 374");
 static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.byDomain) == 384, "kind 1 domain at 384");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struDDNSStream.byDeviceIdentify) == 194, "kind 2 identifier at 194");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struDDNSStream.byDeviceIdentify) == 194,
+              "kind 2 identifier at 194");
 static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struDDNSStream.byChannel) == 290, "kind 2 channel at 290");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struHkDDNSStream.byDeviceIdentify) == 76, "kind 5 identifier at 76");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struHkDDNSStream.byDeviceIdentify) == 76,
+              "kind 5 identifier at 76");
 static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struHkDDNSStream.bySerialNumber) == 112, "kind 5 serial at 112");
 static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struHkDDNSStream.byChannel) == 208, "kind 5 channel at 208");
 

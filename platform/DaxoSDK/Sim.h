@@ -49,7 +49,7 @@ constexpr unsigned int kErrorConnect = 7;        // no device at the address and
 constexpr unsigned int kErrorNoSuchHandle = 12;  // unknown upload handle
 constexpr unsigned int kErrorNoSuchPicture = 23; // no stored picture under the URL
 constexpr unsigned int kErrorBufferSmall = 43;
-constexpr unsigned int kErrorResolve = 91; // the resolve server does not know the device
+constexpr unsigned int kErrorResolve = 91;       // the resolve server does not know the device
 constexpr unsigned int kErrorCaptureBuffer = 41; // the captured picture does not fit the buffer
 
 struct LogSetting

@@ -294,7 +294,7 @@ bool StorageAlarmPicture(std::string& filePath, unsigned char* data, unsigned in
     const std::string folder = config->GetAlarmPicSavePath() + timeText.substr(0, 8) + "/";
     filePath = folder + timeText + "_" + SafeNamePart(firstName) + "_" + SafeNamePart(secondName) + ".jpg";
     return Tamber::CSingleton<CPictureStorage>::Instance()->WritePicture(data, length, folder.c_str(),
-                                                                        filePath.c_str());
+                                                                         filePath.c_str());
 }
 
 namespace utils

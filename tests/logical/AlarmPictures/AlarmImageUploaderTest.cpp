@@ -14,9 +14,9 @@
 
 #include <cstring>
 #include <functional>
-#include <sys/stat.h>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 namespace tessel
 {
@@ -143,34 +143,89 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AlarmImageUploaderDecisionTest,
     ::testing::Values(
         DecisionCase{"OwnCameraOnePicture", kChannel, 3, 'A', {"P1", ""}, {}, kNone, "ch-1", {"P1"}, {true}},
-        DecisionCase{"OwnCameraTwoPictures", kChannel, 3, 'A', {"P1", "P2"}, {}, 7, "ch-1", {"P1", "P2"},
-                     {true, true}},
-        DecisionCase{"OwnCameraSubPictures", kChannel, 3, 'A', {"P1", ""}, {"", "S7"}, kNone, "ch-1", {"P1", "S7"},
+        DecisionCase{"OwnCameraTwoPictures", kChannel, 3, 'A', {"P1", "P2"}, {}, 7, "ch-1", {"P1", "P2"}, {true, true}},
+        DecisionCase{"OwnCameraSubPictures",
+                     kChannel,
+                     3,
+                     'A',
+                     {"P1", ""},
+                     {"", "S7"},
+                     kNone,
+                     "ch-1",
+                     {"P1", "S7"},
                      {true, true}},
         DecisionCase{"OwnCameraNoPicture", kChannel, 3, 'A', {"", ""}, {}, kNone, "ch-1", {Captured()}, {}},
-        DecisionCase{"OtherChannelCaptures", kChannel, 3, 'B', {"P1", "P2"}, {"S3"}, kNone, "ch-2", {Captured()},
+        DecisionCase{"OtherChannelCaptures",
+                     kChannel,
+                     3,
+                     'B',
+                     {"P1", "P2"},
+                     {"S3"},
+                     kNone,
+                     "ch-2",
+                     {Captured()},
                      {false, false, false}},
-        DecisionCase{"SameChannelOtherNodeSkipsMissingFirstSub", kChannel, 3, 'C', {"P1", ""}, {"", "S7"}, 12,
-                     "ch-1", {"P1"}, {true, false}},
-        DecisionCase{"SameChannelOtherNodeWithoutPictureCaptures", kChannel, 3, 'C', {"", "P2"}, {}, kNone, "ch-1",
-                     {Captured()}, {false}},
-        DecisionCase{"UnknownLinkedCamera", kChannel, 3, '-', {"P1", ""}, {}, kNone, "", {}, {false}},
-        DecisionCase{"AlarmInputCaptures", IAlarm::OBJECT_ALARM_INPUT, 3, 'A', {"", ""}, {}, 5, "ch-1",
-                     {Captured()}, {}},
-        DecisionCase{"ContactIDCaptures", IAlarm::OBJECT_DEVICE_INFO, 1600, 'A', {"", ""}, {}, kNone, "ch-1",
-                     {Captured()}, {}},
-        DecisionCase{"OtherDeviceInfoGetsNothing", IAlarm::OBJECT_DEVICE_INFO, 3, 'A', {"P1", ""}, {}, kNone, "", {},
+        DecisionCase{"SameChannelOtherNodeSkipsMissingFirstSub",
+                     kChannel,
+                     3,
+                     'C',
+                     {"P1", ""},
+                     {"", "S7"},
+                     12,
+                     "ch-1",
+                     {"P1"},
+                     {true, false}},
+        DecisionCase{"SameChannelOtherNodeWithoutPictureCaptures",
+                     kChannel,
+                     3,
+                     'C',
+                     {"", "P2"},
+                     {},
+                     kNone,
+                     "ch-1",
+                     {Captured()},
                      {false}},
-        DecisionCase{"DoorWithPictures", IAlarm::OBJECT_ACS_DOOR, 3, 'A', {"P1", ""}, {}, kNone, "ch-1", {"P1"},
-                     {true}},
-        DecisionCase{"CardReaderWithoutPictures", IAlarm::OBJECT_ACS_CARD_READER, 3, 'A', {"", ""}, {}, kNone, "ch-1",
-                     {Captured()}, {}},
+        DecisionCase{"UnknownLinkedCamera", kChannel, 3, '-', {"P1", ""}, {}, kNone, "", {}, {false}},
+        DecisionCase{
+            "AlarmInputCaptures", IAlarm::OBJECT_ALARM_INPUT, 3, 'A', {"", ""}, {}, 5, "ch-1", {Captured()}, {}},
+        DecisionCase{
+            "ContactIDCaptures", IAlarm::OBJECT_DEVICE_INFO, 1600, 'A', {"", ""}, {}, kNone, "ch-1", {Captured()}, {}},
+        DecisionCase{
+            "OtherDeviceInfoGetsNothing", IAlarm::OBJECT_DEVICE_INFO, 3, 'A', {"P1", ""}, {}, kNone, "", {}, {false}},
+        DecisionCase{
+            "DoorWithPictures", IAlarm::OBJECT_ACS_DOOR, 3, 'A', {"P1", ""}, {}, kNone, "ch-1", {"P1"}, {true}},
+        DecisionCase{"CardReaderWithoutPictures",
+                     IAlarm::OBJECT_ACS_CARD_READER,
+                     3,
+                     'A',
+                     {"", ""},
+                     {},
+                     kNone,
+                     "ch-1",
+                     {Captured()},
+                     {}},
         DecisionCase{"DoorWithoutCamera", IAlarm::OBJECT_ACS_DOOR, 3, '-', {"", ""}, {}, kNone, "", {}, {}},
-        DecisionCase{"PanelCaptures", IAlarm::OBJECT_CALVOR_SECOND, 3, 'A', {"", ""}, {}, kNone, "ch-1",
-                     {Captured()}, {}},
-        DecisionCase{"ChannelUrlAlarmGetsNothing", IAlarm::OBJECT_CHANNEL_URL, 3, 'A', {"P1", ""}, {"S2"}, kNone, "",
-                     {}, {false, false}},
-        DecisionCase{"CloudChannelGetsNothing", IAlarm::OBJECT_QUELT_CHANNEL, 3, 'A', {"P1", "P2"}, {}, kNone, "", {},
+        DecisionCase{
+            "PanelCaptures", IAlarm::OBJECT_CALVOR_SECOND, 3, 'A', {"", ""}, {}, kNone, "ch-1", {Captured()}, {}},
+        DecisionCase{"ChannelUrlAlarmGetsNothing",
+                     IAlarm::OBJECT_CHANNEL_URL,
+                     3,
+                     'A',
+                     {"P1", ""},
+                     {"S2"},
+                     kNone,
+                     "",
+                     {},
+                     {false, false}},
+        DecisionCase{"CloudChannelGetsNothing",
+                     IAlarm::OBJECT_QUELT_CHANNEL,
+                     3,
+                     'A',
+                     {"P1", "P2"},
+                     {},
+                     kNone,
+                     "",
+                     {},
                      {false, false}}),
     [](const ::testing::TestParamInfo<DecisionCase>& info) { return std::string(info.param.name); });
 
@@ -234,8 +289,8 @@ TEST_F(AlarmImageUploaderTest, TheStorageServerChannelIsFoundByEverySourceKind)
         std::function<void(tagDAXO_IPPARACFG_V40&)> fill;
         unsigned int expected;
     };
-    const auto ipDevice = [](tagDAXO_IPPARACFG_V40& c, int number, const char* v4, const char* v6,
-                             const char* domain, unsigned short port)
+    const auto ipDevice = [](tagDAXO_IPPARACFG_V40& c, int number, const char* v4, const char* v6, const char* domain,
+                             unsigned short port)
     {
         tagDAXO_IPDEVINFO_V31& device = c.struIPDevInfo[number - 1];
         device.byEnable = 1;
@@ -360,9 +415,8 @@ TEST_F(AlarmImageUploaderTest, RefusedStorageEndsTheTaskAndWithdrawsTheWaitingEn
 
     EXPECT_THAT(UploadedPictures(), IsEmpty());
     EXPECT_THAT(m_log.Urls(), IsEmpty());
-    EXPECT_THAT(ErrorMessages(log),
-                ElementsAre("GetAbstractDeviceStructByDeviceGUID failed. StorageServer GUID: .",
-                            "Is Not SupportAlarmImage,  DeviceName : Hall, ChannelId: 2, "));
+    EXPECT_THAT(ErrorMessages(log), ElementsAre("GetAbstractDeviceStructByDeviceGUID failed. StorageServer GUID: .",
+                                                "Is Not SupportAlarmImage,  DeviceName : Hall, ChannelId: 2, "));
     EXPECT_EQ(log.LinesAt("ERROR").at(0).category, "AlarmImageUploader");
     EXPECT_FALSE(Uploader()->IsAlarmInList(a->GetID(), kNone, "ch-1"));
     Urls()->UnregisterListener(&writer);
@@ -437,8 +491,8 @@ TEST_F(AlarmImageUploaderTest, FinishedUploadsReachTheAlarmLogAsJoinedUrls)
     {
         texts.push_back(update.url + " @" + std::to_string(update.alarmID) + "/" + std::to_string(update.time));
     }
-    EXPECT_THAT(texts, ElementsAre("pic://0/0##pic://0/1 @11/1011", "pic://0/2 @12/1012",
-                                   "pic://0/4####pic://0/5 @13/1013"));
+    EXPECT_THAT(texts,
+                ElementsAre("pic://0/0##pic://0/1 @11/1011", "pic://0/2 @12/1012", "pic://0/4####pic://0/5 @13/1013"));
     for (int handle = 0; handle < 6; ++handle)
     {
         EXPECT_FALSE(DaxoSim::GetUpload(handle)->open) << "handle " << handle;
@@ -465,8 +519,8 @@ TEST_F(AlarmImageUploaderTest, AnUnexpectedStateEndsTheTaskWithItsLine)
         DaxoSim::SetUploadState(static_cast<int>(UploadedPictures().size()) - 1, state);
         Uploader()->Run();
         EXPECT_FALSE(Uploader()->IsAlarmInList(alarm.GetAlarmID(), kNone, "ch-1"));
-        EXPECT_THAT(ErrorMessages(log), ElementsAre("GetUploadState Unkown state, iState : " +
-                                                    std::to_string(state) + " "));
+        EXPECT_THAT(ErrorMessages(log),
+                    ElementsAre("GetUploadState Unkown state, iState : " + std::to_string(state) + " "));
     }
 }
 
@@ -497,6 +551,41 @@ TEST_F(AlarmImageUploaderTest, StoppingFinishesTasksUnderWayBeforeTheLibraryGoes
     EXPECT_FALSE(IsStored(pending.uiPicID));
     EXPECT_FALSE(Uploader()->IsAlarmInList(1, kNone, "ch-1"));
     EXPECT_FALSE(Uploader()->IsAlarmInList(2, kNone, "ch-1"));
+}
+} // namespace
+} // namespace tessel
+
+namespace tessel
+{
+namespace
+{
+// A picture freed by someone else never comes back: its task ends instead of waiting for ever.
+TEST_F(AlarmImageUploaderTest, ATaskWhosePicturesAreGoneEnds)
+{
+    AddCamera(1);
+    RecordOnServer(0, 1);
+    const GroupRef group = NewGroup("G");
+    const CameraRef camera = Create(group, "ch-1");
+    test::CTestAlarm alarm(IAlarm::OBJECT_CHANNEL, "ch-1", kNorvPlugin);
+    alarm.SetAlarmID(3);
+    alarm.SetCameraID(camera->GetID());
+    alarm.uiPicID = Store("P1");
+    alarm.vecSubIDs = {Store("S1")};
+    ASSERT_TRUE(Uploader()->PushAlarm(&alarm));
+    ASSERT_TRUE(Urls()->PushBeginAlarm(3, kNone, camera->GetID(), 1000));
+    ASSERT_TRUE(Uploader()->FreePic(alarm.uiPicID));
+
+    Uploader()->Run();
+
+    EXPECT_FALSE(Uploader()->IsAlarmInList(3, kNone, "ch-1"));
+    EXPECT_FALSE(IsStored(alarm.vecSubIDs[0]));
+    EXPECT_THAT(UploadedPictures(), IsEmpty());
+    CAlarmLogsSave writer(&m_log);
+    ASSERT_TRUE(Urls()->RegisterListener(&writer));
+    ASSERT_TRUE(Urls()->PushAlarmUrl(3, kNone, "ch-1", "late"));
+    Urls()->Run();
+    EXPECT_THAT(m_log.Urls(), IsEmpty()); // its waiting entry went with it
+    Urls()->UnregisterListener(&writer);
 }
 } // namespace
 } // namespace tessel

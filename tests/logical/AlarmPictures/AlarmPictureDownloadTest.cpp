@@ -113,8 +113,8 @@ TEST_F(AlarmPictureDownloadTest, DeviceDownloadsGiveANoticePerUrlInOrder)
     ASSERT_TRUE(downloader.RegisterObserver(&observer));
     test::CLogCapture log;
 
-    EXPECT_TRUE(downloader.DownloadAlarmImages(kDeviceLogin, {m_server.Url("/1"), m_server.Url("/2"), m_server.Url("/3")},
-                                               ImageDownloadParam::FROM_DEVICE));
+    EXPECT_TRUE(downloader.DownloadAlarmImages(
+        kDeviceLogin, {m_server.Url("/1"), m_server.Url("/2"), m_server.Url("/3")}, ImageDownloadParam::FROM_DEVICE));
     ASSERT_TRUE(observer.WaitForFinished());
 
     EXPECT_THAT(observer.Lines(), ElementsAre("0", "1 /1", "2 /2 (17)", "1 /3", "3"));
@@ -275,8 +275,8 @@ TEST_F(AlarmPictureDownloadTest, GetAlarmPicByUrlUsesTheLoginsRecord)
     unsigned char* data = nullptr;
     unsigned int length = 0;
 
-    ASSERT_TRUE(Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPicByUrl(data, length,
-                                                                                      m_server.Url("/p"), device));
+    ASSERT_TRUE(Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPicByUrl(data, length, m_server.Url("/p"),
+                                                                                      device));
     EXPECT_EQ(std::string(reinterpret_cast<char*>(data), length), "OWN");
     Tamber::CSingleton<CAlarmImageUploader>::Instance()->FreePicBuffer(data);
 }

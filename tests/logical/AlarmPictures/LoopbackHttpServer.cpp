@@ -144,8 +144,8 @@ void CLoopbackHttpServer::Answer(int client)
     }
     else
     {
-        answer = "HTTP/1.0 " + std::to_string(route.status) + " X\r\nContent-Length: " +
-                 std::to_string(route.body.size()) + "\r\n\r\n" + route.body;
+        answer = "HTTP/1.0 " + std::to_string(route.status) +
+                 " X\r\nContent-Length: " + std::to_string(route.body.size()) + "\r\n\r\n" + route.body;
     }
     std::size_t sent = 0;
     while (sent < answer.size())

@@ -44,29 +44,15 @@ std::vector<UrlUpdate> CFakeLocalLog::Urls() const
 void CPictureWorld::SetUp()
 {
     CGroupTreeTest::SetUp();
-    DaxoSim::Reset();
-    DaxoSim::Device server;
-    server.address = "10.0.0.9";
-    server.userName = "admin";
-    server.password = "pw";
-    DaxoSim::AddDevice(server);
-    DaxoSim::Device camera;
-    camera.address = "10.0.0.5";
-    camera.userName = "admin";
-    camera.password = "pw";
-    DaxoSim::AddDevice(camera);
-    tagDAXO_DEVICEINFO_V30 info{};
-    m_iServerLogin = DAXO_Login_V30("10.0.0.9", 8000, "admin", "pw", &info);
-    m_iCameraLogin = DAXO_Login_V30("10.0.0.5", 8000, "admin", "pw", &info);
-    ASSERT_GE(m_iServerLogin, 0);
-    ASSERT_GE(m_iCameraLogin, 0);
-    m_norv.AddDevice("ss-guid", m_iServerLogin);
     m_config.dwSize = sizeof(m_config);
     m_config.dwStartDChan = kFirstChannel;
     m_config.struIPDevInfo[0].byEnable = 1;
     std::strcpy(m_config.struIPDevInfo[0].sIpV4, "10.0.0.5");
     m_config.struIPDevInfo[0].wDVRPort = 8000;
     SetServerConfig();
+    ASSERT_GE(m_iServerLogin, 0);
+    ASSERT_GE(m_iCameraLogin, 0);
+    m_norv.AddDevice("ss-guid", m_iServerLogin);
 
     // Started, then their threads ended: the tests run the cycles themselves.
     CAlarmImageUploader* uploader = Tamber::CSingleton<CAlarmImageUploader>::Instance();
