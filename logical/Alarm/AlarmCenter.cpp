@@ -120,7 +120,8 @@ class CDefaultUploaders : public IAlarmUploaders
 public:
     void PushAlarmPictures(const IAlarm* alarm) override
     {
-        Tamber::CSingleton<CAlarmImageUploader>::Instance()->PushAlarm(alarm);
+        // The uploader reads the record only.
+        Tamber::CSingleton<CAlarmImageUploader>::Instance()->PushAlarm(const_cast<IAlarm*>(alarm));
     }
     void FreePic(unsigned int picID) override { Tamber::CSingleton<CAlarmImageUploader>::Instance()->FreePic(picID); }
     void PushBeginAlarm(unsigned int alarmID, unsigned int pulseNo, unsigned int cameraID, std::time_t time) override

@@ -1,10 +1,13 @@
 #pragma once
-// A picture held by pointer for an alarm window. The picture buffers complete it.
+// A picture that an alarm record holds by pointer (the bytes are not the entry's), with the parts of it
+// that the alarm windows show.
 
 #include <cstdint>
+#include <vector>
 
 namespace tessel
 {
+// Fractions of the picture's width and height; (0, 0, 1, 1) is the whole picture.
 struct AlarmPictureRect
 {
     float fX = 0.0F;
@@ -15,7 +18,9 @@ struct AlarmPictureRect
 
 struct AlarmPictureBufferInfo
 {
-    unsigned int uiPicID = 0xFFFFFFFF;
-    AlarmPictureRect struRect;
+    unsigned char* pPicData = nullptr;
+    unsigned int uiPicLen = 0;
+    std::vector<AlarmPictureRect> vecRects;
+    std::int64_t llFlag = 0; // carried unchanged
 };
 } // namespace tessel

@@ -88,14 +88,14 @@ bool ReadChannelGroup(StorageServerLoginData& result, unsigned int group, unsign
     for (unsigned int index = first; index < end; ++index)
     {
         const tagDAXO_STREAM_MODE& mode = config->struStreamMode[index - first];
-        if (mode.byDeviceID == 0 && mode.byDeviceIDHigh == 0)
+        if (mode.uGetStream.struChanInfo.byDeviceID == 0 && mode.uGetStream.struChanInfo.byDeviceIDHigh == 0)
         {
             continue;
         }
         StorageServerLoginData::ChannelInfo channel;
         channel.iChannelNo = static_cast<int>(config->dwStartDChan + index);
         channel.strName = std::to_string(index + 1);
-        channel.bEnable = mode.byEnable == 1;
+        channel.bEnable = mode.uGetStream.struChanInfo.byEnable == 1;
         result.vecChannels.push_back(channel);
     }
     return true;

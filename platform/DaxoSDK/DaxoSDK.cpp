@@ -16,6 +16,7 @@ constexpr std::size_t kCheckDevBytes = 2 * 4 + 256;
 struct State
 {
     std::map<DaxoSim::Call, unsigned int> failures;
+    std::map<unsigned int, unsigned int> configFailures; // command -> error
     unsigned int lastError = 0;
     bool initialised = false;
     int nextBroadcastHandle = 0;
@@ -120,6 +121,35 @@ bool UserConfig(State& state, int loginID, int channel, void* outBuffer, unsigne
     if (returned != nullptr)
     {
         *returned = DAXO_USERCFG_V30_SIZE;
+    }
+    return true;
+}
+
+// Under the lock: the alarm-picture switch of a storage-server channel.
+bool AlarmPictureSwitch(State& state, int loginID, int channel, void* outBuffer, unsigned int size,
+                        unsigned int* returned)
+{
+    if (outBuffer == nullptr)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    if (size < sizeof(tagDAXO_ALARM_PIC_SWITCH))
+    {
+        return Refuse(state, DaxoSim::kErrorBufferSmall);
+    }
+    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    if (device == nullptr)
+    {
+        return false;
+    }
+    auto* record = static_cast<tagDAXO_ALARM_PIC_SWITCH*>(outBuffer);
+    std::memset(record, 0, sizeof(*record));
+    record->dwSize = sizeof(*record);
+    const auto entry = device->alarmPictureSwitch.find(channel);
+    record->byEnable = entry != device->alarmPictureSwitch.end() ? entry->second : 0;
+    if (returned != nullptr)
+    {
+        *returned = sizeof(*record);
     }
     return true;
 }
@@ -491,9 +521,18 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
     {
         return false;
     }
+    const auto configFailure = state.configFailures.find(command);
+    if (configFailure != state.configFailures.end())
+    {
+        return Refuse(state, configFailure->second);
+    }
     if (command == DAXO_GET_USERCFG_V30)
     {
         return UserConfig(state, loginID, channel, outBuffer, size, returned);
+    }
+    if (command == DAXO_GET_ALARM_PIC_SWITCH)
+    {
+        return AlarmPictureSwitch(state, loginID, channel, outBuffer, size, returned);
     }
     if (command != DAXO_GET_IPPARACFG_V40 || outBuffer == nullptr || channel < 0)
     {
@@ -510,6 +549,18 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
     }
     auto* config = static_cast<tagDAXO_IPPARACFG_V40*>(outBuffer);
     std::memset(config, 0, sizeof(*config));
+    if (!device->ipParaConfig.empty())
+    {
+        if (channel == 0)
+        {
+            std::memcpy(config, device->ipParaConfig.data(), std::min(device->ipParaConfig.size(), sizeof(*config)));
+        }
+        if (returned != nullptr)
+        {
+            *returned = sizeof(*config);
+        }
+        return true;
+    }
     config->dwSize = sizeof(*config);
     config->dwStartDChan = device->startChannel;
     for (std::size_t entry = 0; entry < 64; ++entry)
@@ -517,15 +568,48 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
         const std::size_t index = static_cast<std::size_t>(channel) * 64 + entry;
         if (index < device->ipChannels.size())
         {
-            config->struStreamMode[entry].byEnable = device->ipChannels[index].enable;
-            config->struStreamMode[entry].byDeviceID = device->ipChannels[index].deviceID;
-            config->struStreamMode[entry].byDeviceIDHigh = device->ipChannels[index].deviceIDHigh;
+            config->struStreamMode[entry].uGetStream.struChanInfo.byEnable = device->ipChannels[index].enable;
+            config->struStreamMode[entry].uGetStream.struChanInfo.byDeviceID = device->ipChannels[index].deviceID;
+            config->struStreamMode[entry].uGetStream.struChanInfo.byDeviceIDHigh =
+                device->ipChannels[index].deviceIDHigh;
         }
     }
     if (returned != nullptr)
     {
         *returned = sizeof(*config);
     }
+    return true;
+}
+
+bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* param, char* buffer, unsigned int size,
+                                 unsigned int* returned)
+{
+    Journal::Record("DAXO_CaptureJPEGPicture_NEW", loginID, channel, param != nullptr ? param->wPicSize : 0,
+                    param != nullptr ? param->wPicQuality : 0, size);
+    std::lock_guard<std::mutex> lock(Mutex());
+    State& state = TheState();
+    if (!Admit(state, DaxoSim::Call::CaptureJPEGPicture))
+    {
+        return false;
+    }
+    if (param == nullptr || buffer == nullptr || returned == nullptr)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    if (device == nullptr)
+    {
+        return false;
+    }
+    const auto own = device->capturePictures.find(channel);
+    const std::vector<unsigned char> picture =
+        own != device->capturePictures.end() ? own->second : DaxoSim::DefaultCapturePicture();
+    if (picture.size() > size)
+    {
+        return Refuse(state, DaxoSim::kErrorCaptureBuffer);
+    }
+    std::memcpy(buffer, picture.data(), picture.size());
+    *returned = static_cast<unsigned int>(picture.size());
     return true;
 }
 
@@ -624,6 +708,17 @@ void Fail(Call call, unsigned int error)
 {
     std::lock_guard<std::mutex> lock(Mutex());
     TheState().failures[call] = error;
+}
+
+void FailConfig(unsigned int command, unsigned int error)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    TheState().configFailures[command] = error;
+}
+
+std::vector<unsigned char> DefaultCapturePicture()
+{
+    return {0xFF, 0xD8, 0xFF, 0xE0, 'c', 'a', 'p', 't', 'u', 'r', 'e', 0xFF, 0xD9};
 }
 
 void Succeed(Call call)

@@ -148,30 +148,116 @@ static_assert(offsetof(tagDAXO_DEVICEINFO_V30, wDevType) == 62, "device type at 
 static_assert(offsetof(tagDAXO_DEVICEINFO_V30, byDeviceValue2) == 66, "second device value at byte 66");
 static_assert(offsetof(tagDAXO_DEVICEINFO_V30, byHighIPChanNum) == 68, "IP channels high byte at byte 68");
 
-// The stream mode of one IP channel.
+// One IP device of a storage server's IP channel configuration; texts end at a zero byte or their field.
+struct tagDAXO_IPDEVINFO_V31
+{
+    unsigned char byEnable; // 1 enabled
+    unsigned char byRes1[51];
+    unsigned char byDomain[64];
+    char sIpV4[16];
+    char sIpV6[128];
+    unsigned short wDVRPort;
+    unsigned char byRes2[34];
+};
+static_assert(sizeof(tagDAXO_IPDEVINFO_V31) == 296, "IP device entry of 296 bytes");
+static_assert(offsetof(tagDAXO_IPDEVINFO_V31, byDomain) == 52, "domain name at byte 52");
+static_assert(offsetof(tagDAXO_IPDEVINFO_V31, sIpV4) == 116, "IPv4 address at byte 116");
+static_assert(offsetof(tagDAXO_IPDEVINFO_V31, sIpV6) == 132, "IPv6 address at byte 132");
+static_assert(offsetof(tagDAXO_IPDEVINFO_V31, wDVRPort) == 260, "port at byte 260");
+
+// Where the stream of one IP channel comes from: the source kind, then the fields of that kind.
 struct tagDAXO_STREAM_MODE
 {
-    unsigned char byRes1[4];
-    unsigned char byEnable;   // 1 enabled
-    unsigned char byDeviceID; // non-zero: a device is assigned
-    unsigned char byRes2;
-    unsigned char byDeviceIDHigh; // non-zero: a device is assigned
-    unsigned char byRes3[488];
+    unsigned char byGetStreamType; // 0 a channel of an IP device; 1, 2 and 5 the kinds below
+    unsigned char byRes1[3];
+    union
+    {
+        struct // kind 0
+        {
+            unsigned char byEnable;   // 1 enabled
+            unsigned char byDeviceID; // 1-based IP device number; 0 none
+            unsigned char byChannel;  // channel on that device
+            unsigned char byDeviceIDHigh;
+        } struChanInfo;
+        struct // kind 1
+        {
+            unsigned char byRes[224];
+            char sIpV4[16];
+            char sIpV6[128];
+            unsigned short wDVRPort;
+            unsigned char byChannel;
+            unsigned char byRes2[9];
+            unsigned char byDomain[64];
+        } struStreamMediaUrl;
+        struct // kind 2
+        {
+            unsigned char byRes[190];
+            unsigned char byDeviceIdentify[48];
+            unsigned char byRes2[48];
+            unsigned char byChannel;
+        } struDDNSStream;
+        struct // kind 5
+        {
+            unsigned char byRes[72];
+            unsigned char byDeviceIdentify[32];
+            unsigned char byRes2[4];
+            unsigned char bySerialNumber[48];
+            unsigned char byRes3[48];
+            unsigned char byChannel;
+        } struHkDDNSStream;
+        unsigned char byRes[492];
+    } uGetStream;
 };
-static_assert(sizeof(tagDAXO_STREAM_MODE) == 496, "stream mode entry of 496 bytes");
+static_assert(sizeof(tagDAXO_STREAM_MODE) == 496, "stream source entry of 496 bytes");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struChanInfo.byEnable) == 4, "enabled flag at byte 4");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struChanInfo.byDeviceID) == 5, "IP device number at byte 5");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struChanInfo.byChannel) == 6, "channel at byte 6");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.sIpV4) == 228, "kind 1 IPv4 at byte 228");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.sIpV6) == 244, "kind 1 IPv6 at byte 244");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.wDVRPort) == 372, "kind 1 port at byte 372");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.byChannel) == 374, "kind 1 channel at 374");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.byDomain) == 384, "kind 1 domain at 384");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struDDNSStream.byDeviceIdentify) == 194,
+              "kind 2 identifier at 194");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struDDNSStream.byChannel) == 290, "kind 2 channel at 290");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struHkDDNSStream.byDeviceIdentify) == 76,
+              "kind 5 identifier at 76");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struHkDDNSStream.bySerialNumber) == 112, "kind 5 serial at 112");
+static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struHkDDNSStream.byChannel) == 208, "kind 5 channel at 208");
 
 struct tagDAXO_IPPARACFG_V40
 {
     unsigned int dwSize;
     unsigned char byRes1[12];
     unsigned int dwStartDChan; // channel number of the group's first channel
-    unsigned char byRes2[19008];
+    unsigned char byRes2[64];
+    tagDAXO_IPDEVINFO_V31 struIPDevInfo[64];
     tagDAXO_STREAM_MODE struStreamMode[64];
     unsigned char byRes3[20];
 };
 static_assert(sizeof(tagDAXO_IPPARACFG_V40) == 50792, "IP channel configuration of 50792 bytes");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwStartDChan) == 16, "start channel at byte 16");
+static_assert(offsetof(tagDAXO_IPPARACFG_V40, struIPDevInfo) == 84, "IP devices at byte 84");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, struStreamMode) == 19028, "stream modes at byte 19028");
+
+// Alarm-picture switch of one storage-server channel.
+constexpr unsigned int DAXO_GET_ALARM_PIC_SWITCH = 1290;
+struct tagDAXO_ALARM_PIC_SWITCH
+{
+    unsigned int dwSize;
+    unsigned char byEnable; // not 0: the channel accepts alarm pictures
+    unsigned char byRes[451];
+};
+static_assert(sizeof(tagDAXO_ALARM_PIC_SWITCH) == 456, "switch record of 456 bytes");
+static_assert(offsetof(tagDAXO_ALARM_PIC_SWITCH, byEnable) == 4, "switch at byte 4");
+
+// Picture parameters of a JPEG capture.
+struct tagDAXO_JPEGPARA
+{
+    unsigned short wPicSize;    // 0xFF: the channel's current resolution
+    unsigned short wPicQuality; // 2: normal
+};
+static_assert(sizeof(tagDAXO_JPEGPARA) == 4, "JPEG parameters of 4 bytes");
 
 struct tagDAXO_DISK_STATE
 {
@@ -242,5 +328,8 @@ bool DAXO_ClientAudioStop();
 // Returns the broadcast handle of the device, -1 on failure.
 int DAXO_AddDVR_V30(int loginID, unsigned int voiceChannel);
 bool DAXO_DelDVR_V30(int handle);
+// A JPEG picture of the channel into the caller's buffer; *returned gets its length.
+bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* param, char* buffer, unsigned int size,
+                                 unsigned int* returned);
 // Error code of the last refused call; 0 after a call that succeeded.
 unsigned int DAXO_GetLastError();

@@ -4,6 +4,7 @@
 
 #include <DaxoSDK/DaxoSDK.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ enum class Call
     ClientAudioStop,
     AddDVR,
     DelDVR,
+    CaptureJPEGPicture,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal
@@ -47,7 +49,8 @@ constexpr unsigned int kErrorConnect = 7;        // no device at the address and
 constexpr unsigned int kErrorNoSuchHandle = 12;  // unknown upload handle
 constexpr unsigned int kErrorNoSuchPicture = 23; // no stored picture under the URL
 constexpr unsigned int kErrorBufferSmall = 43;
-constexpr unsigned int kErrorResolve = 91; // the resolve server does not know the device
+constexpr unsigned int kErrorResolve = 91;       // the resolve server does not know the device
+constexpr unsigned int kErrorCaptureBuffer = 41; // the captured picture does not fit the buffer
 
 struct LogSetting
 {
@@ -81,6 +84,13 @@ struct Device
     tagDAXO_WORKSTATE_V30 workState{};
     // What DAXO_GET_USERCFG_V30 returns, zero-padded to DAXO_USERCFG_V30_SIZE; the size field is the library's.
     std::vector<unsigned char> userConfig;
+    // When not empty: the whole IP channel configuration that group 0 answers (zero-padded to its size),
+    // in place of the one built from ipChannels.
+    std::vector<unsigned char> ipParaConfig;
+    // Alarm-picture switch byte by storage-server channel number; channels not listed answer 0.
+    std::map<int, unsigned char> alarmPictureSwitch;
+    // What a JPEG capture of a channel gives; channels not listed give a small default picture.
+    std::map<int, std::vector<unsigned char>> capturePictures;
 };
 
 // An entry of a resolve server: found by the name or by the serial (a non-empty key that matches).
@@ -110,6 +120,10 @@ void Reset();
 // From now on `call` returns false and sets the last error to `error` (until Reset or Succeed).
 void Fail(Call call, unsigned int error = kErrorRefused);
 void Succeed(Call call);
+// From now on DAXO_GetDVRConfig with `command` fails with `error` (until Reset).
+void FailConfig(unsigned int command, unsigned int error);
+// The picture a capture without a picture of its own gives.
+std::vector<unsigned char> DefaultCapturePicture();
 
 bool IsInitialised(); // DAXO_Init succeeded and no DAXO_Cleanup since
 

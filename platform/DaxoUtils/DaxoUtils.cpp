@@ -40,6 +40,11 @@ std::string TextOf(const char* text)
 }
 } // namespace
 
+bool DaxoUtilsHttpFails(DaxoUtilsSim::Call call)
+{
+    return Sim::With([call](State& state) { return state.failures.count(call) != 0; });
+}
+
 bool NET_UTILS_Init()
 {
     Journal::Record("NET_UTILS_Init");

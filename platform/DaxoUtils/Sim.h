@@ -1,5 +1,7 @@
 #pragma once
-// Control of the simulated network utilities, for tests only. Every NET_UTILS_ call is journalled.
+// Control of the simulated network utilities, for tests only. Every NET_UTILS_ and NET_HTTPCLIENT_ call is
+// journalled (the HTTP client's values never, only the handle, the parameter type and the URL). The HTTP
+// client speaks HTTP for real; tests give it a server of their own on loopback.
 
 #include <optional>
 #include <string>
@@ -12,6 +14,10 @@ enum class Call
     SetDllLoadPath,
     SetLogToFile,
     Fini,
+    HttpCreate,
+    HttpSetParam,
+    HttpExchange,
+    HttpDestroy,
 };
 
 struct LogSetting
@@ -28,4 +34,6 @@ void Succeed(Call call);
 bool IsInitialised();
 std::optional<std::string> DllLoadPath(int kind);
 std::optional<LogSetting> LogToFile();
+// Handles of the HTTP client not destroyed yet.
+int OpenHttpHandles();
 } // namespace DaxoUtilsSim

@@ -1,9 +1,11 @@
 #pragma once
 // Control of the simulated cloud SDK loader, for tests only.
-// Journal: "NetQueltLoadLib" (folder), "NetQueltUnloadLib".
+// Journal: "NetQueltLoadLib" (folder), "NetQueltUnloadLib", "DecryptPicture" (URL, serial; never the key),
+// "DataFree".
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace QueltSim
 {
@@ -12,4 +14,10 @@ void FailLoad(bool fail = true);
 
 bool IsLoaded();
 std::optional<std::string> LoadFolder(); // folder of the last load attempt
+
+// What DecryptPicture gives for the URL of the device when asked with the key; anything else fails.
+void AddPicture(const std::string& url, const std::string& deviceSerial, const std::string& key,
+                const std::vector<unsigned char>& bytes);
+// Buffers handed out by DecryptPicture and not given back yet.
+int OutstandingBuffers();
 } // namespace QueltSim

@@ -71,6 +71,11 @@ std::string TimeT2StrDatetime(time_t time)
     return Format(time, "%Y-%m-%d %H:%M:%S");
 }
 
+std::string TimeT2StrShortDatetime(time_t time)
+{
+    return Format(time, "%Y%m%d%H%M%S");
+}
+
 time_t StrDatetime2TimeT(const std::string& text)
 {
     if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ')

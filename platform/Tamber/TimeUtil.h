@@ -11,7 +11,9 @@ namespace TimeUtil
 {
 // "YYYY-MM-DD hh:mm:ss" (fixed width, so text order is time order).
 std::string TimeT2StrDatetime(time_t time);
-// The reverse; 0 for text not of that form or naming no real date and time.
+// "YYYYMMDDhhmmss".
+std::string TimeT2StrShortDatetime(time_t time);
+// The reverse of TimeT2StrDatetime; 0 for text not of that form or naming no real date and time.
 time_t StrDatetime2TimeT(const std::string& text);
 // "hh:mm:ss", the time of day.
 std::string TimeT2StrTime(time_t time);

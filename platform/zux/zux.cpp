@@ -109,6 +109,57 @@ int ZUX_GetLastError()
     return t_lastError;
 }
 
+namespace
+{
+std::mutex& ExePathMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& ExePathOverride()
+{
+    static std::string path;
+    return path;
+}
+} // namespace
+
+int ZUX_GetCurExePath(char* buffer, unsigned int size)
+{
+    Journal::Record("ZUX_GetCurExePath", size);
+    if (buffer == nullptr || size == 0)
+    {
+        return FailWith(EINVAL);
+    }
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(ExePathMutex());
+        path = ExePathOverride();
+    }
+    if (path.empty())
+    {
+        char real[4096];
+        const ssize_t length = ::readlink("/proc/self/exe", real, sizeof(real));
+        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof(real))
+        {
+            return FailWith(errno != 0 ? errno : ENAMETOOLONG);
+        }
+        path.assign(real, static_cast<std::size_t>(length));
+    }
+    if (path.size() >= size)
+    {
+        return FailWith(ENAMETOOLONG);
+    }
+    std::memcpy(buffer, path.c_str(), path.size() + 1);
+    return 0;
+}
+
+void ZUX_SetCurExePath(const char* path)
+{
+    std::lock_guard<std::mutex> lock(ExePathMutex());
+    ExePathOverride() = path != nullptr ? path : "";
+}
+
 int ZUX_MakeDir(const char* path)
 {
     Journal::Record("ZUX_MakeDir", path != nullptr ? path : "");

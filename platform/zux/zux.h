@@ -19,6 +19,7 @@ constexpr int ZUX_FILE_WRITE = 0x02;
 constexpr int ZUX_FILE_CREATE = 0x04; // create when missing
 constexpr int ZUX_FILE_APPEND = 0x08;
 constexpr int ZUX_FILE_TRUNCATE = 0x10; // an existing file is emptied
+constexpr int ZUX_FILE_BINARY = 0x20;   // no line-end translation (there is none here)
 // Attributes of a file that ZUX_OpenFile creates.
 constexpr int ZUX_FILE_ATTR_NORMAL = 0x2000;
 
@@ -27,6 +28,11 @@ typedef struct ZUX_FileObject* ZUX_File;
 // The calling thread's error code of its last failed ZUX_ file or address call (errno values, or the
 // negative codes of the name resolver); 0 before any failure.
 int ZUX_GetLastError();
+
+// The executable's full path as zero-ended text; -1 when it does not fit the buffer.
+int ZUX_GetCurExePath(char* buffer, unsigned int size);
+// Points the executable's path elsewhere (tests); null or empty goes back to the real one. Thread-safe.
+void ZUX_SetCurExePath(const char* path);
 
 // Creates one folder level; -1 when it cannot be made or exists already.
 int ZUX_MakeDir(const char* path);
