@@ -85,7 +85,7 @@ std::vector<ProducedAlarm> CAlarmFactoryFixture::Produced()
     return alarms;
 }
 
-void CAlarmFactoryFixture::UseEnglishTexts()
+void UseEnglishAlarmTexts()
 {
     FillSourceTexts(g_struAlarmHostTranslation);
     FillSourceTexts(g_struCIDAlarmTranslation);
@@ -102,6 +102,7 @@ void CAlarmFactoryFixture::CCopyingListener::BeginAlarm(const IAlarm* alarm)
     copy.strDeviceGUID = alarm->GetAbstrctDeviceGUID();
     copy.uiDeviceID = alarm->GetAbstrctDeviceID();
     copy.strDeviceName = alarm->GetDeviceName();
+    copy.eCategory = alarm->GetDeviceCategory();
     copy.strPluginID = alarm->GetPluginID();
     copy.tOccurred = alarm->GetOccurredTime();
     copy.strDetails = alarm->GetAlarmDetails()->GetDetails();

@@ -33,6 +33,7 @@ struct ProducedAlarm
     std::string strDeviceGUID;
     unsigned int uiDeviceID = 0;
     std::string strDeviceName;
+    Device::DeviceCategory eCategory = Device::CATEGORY_NONE;
     std::string strPluginID;
     std::time_t tOccurred = 0;
     std::string strDetails;
@@ -87,6 +88,9 @@ public:
     std::map<std::string, Camera> mapCameras; // by channel GUID
 };
 
+// Production texts in English, as start-up stores them for an English interface.
+void UseEnglishAlarmTexts();
+
 class CAlarmFactoryFixture : public ::testing::Test
 {
 protected:
@@ -99,8 +103,6 @@ protected:
 
     // Runs every posted production, then one centre cycle; the new alarms in push order.
     std::vector<ProducedAlarm> Produced();
-    // Production texts in English, as start-up stores them for an English interface.
-    static void UseEnglishTexts();
 
     CFakeNorvDeviceManager m_norv{kNorvPlugin};
     CFakeQueltManager m_quelt{kQueltPlugin};
