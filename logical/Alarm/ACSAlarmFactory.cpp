@@ -303,6 +303,25 @@ void FreePictures(unsigned int picID, unsigned int picID2)
         }
     }
 }
+// The object an event names: the device unless the device's own object is found.
+struct NamedObject
+{
+    std::string strGUID;
+    std::string strName;
+};
+
+template <class Record>
+void NameObject(bool (CInterfaceSet::*lookup)(Record&, const std::string&, unsigned int) const,
+                std::string Record::*guid, std::string Record::*name, const std::string& deviceGUID,
+                unsigned int number, NamedObject& object)
+{
+    Record record;
+    if ((Tamber::CSingleton<CInterfaceSet>::Instance()->*lookup)(record, deviceGUID, number))
+    {
+        object.strGUID = record.*guid;
+        object.strName = record.*name;
+    }
+}
 } // namespace
 
 void CACSAlarmFactory::ReceiveRawData(const Zebo::struZeboEventInfo& event, const char* text)
@@ -346,55 +365,30 @@ void CACSAlarmFactory::ProduceEIT(const RawACSAlarm& raw)
         return;
     }
 
-    std::string objectGUID = deviceGUID;
-    std::string objectName = device.strDeviceName;
     const std::time_t occurred = Tamber::TimeUtil::StrDatetime2TimeT(FieldText(raw.struEvent.szOccurTime));
+    NamedObject object{deviceGUID, device.strDeviceName};
     switch (objectType)
     {
     case IAlarm::OBJECT_ACS_DOOR:
-    {
-        AbstractACSDoorStruct door;
-        if (devices->GetDoorStructByDeviceGUIDAndDoorNo(door, deviceGUID, static_cast<unsigned int>(parsed.iDoorID)))
-        {
-            objectGUID = door.strDoorGUID;
-            objectName = door.strDoorName;
-        }
+        NameObject(&CInterfaceSet::GetDoorStructByDeviceGUIDAndDoorNo, &AbstractACSDoorStruct::strDoorGUID,
+                   &AbstractACSDoorStruct::strDoorName, deviceGUID, static_cast<unsigned int>(parsed.iDoorID), object);
         break;
-    }
     case IAlarm::OBJECT_ACS_CARD_READER:
-    {
-        AbstractACSCardReaderStruct reader;
-        if (devices->GetCardReaderStructByDeviceGUIDAndCardReaderNo(reader, deviceGUID,
-                                                                    static_cast<unsigned int>(parsed.iReaderID)))
-        {
-            objectGUID = reader.strCardReaderGUID;
-            objectName = reader.strCardReaderName;
-        }
+        NameObject(&CInterfaceSet::GetCardReaderStructByDeviceGUIDAndCardReaderNo,
+                   &AbstractACSCardReaderStruct::strCardReaderGUID, &AbstractACSCardReaderStruct::strCardReaderName,
+                   deviceGUID, static_cast<unsigned int>(parsed.iReaderID), object);
         break;
-    }
     case IAlarm::OBJECT_ACS_ALARM_INPUT:
-    {
-        AbstractAlarmInputStruct input;
-        if (devices->GetAlarmInputStructByDeviceGUIDAndAlarmInputNo(input, deviceGUID,
-                                                                    static_cast<unsigned int>(parsed.iEventAlarmInID)))
-        {
-            objectGUID = input.strAlarmInputGUID;
-            objectName = input.strAlarmInputName;
-        }
+        NameObject(&CInterfaceSet::GetAlarmInputStructByDeviceGUIDAndAlarmInputNo,
+                   &AbstractAlarmInputStruct::strAlarmInputGUID, &AbstractAlarmInputStruct::strAlarmInputName,
+                   deviceGUID, static_cast<unsigned int>(parsed.iEventAlarmInID), object);
         break;
-    }
     case IAlarm::OBJECT_ACS_ZONE:
-    {
         // Zones count from 0, the event's alarm input IDs from 1.
-        AbstractRegionStruct zone;
-        if (devices->GetRegionStructByDeviceGUIDAndRegionInputNo(zone, deviceGUID,
-                                                                 static_cast<unsigned int>(parsed.iAlarmInID) - 1u))
-        {
-            objectGUID = zone.strRegionGUID;
-            objectName = zone.strRegionName;
-        }
+        NameObject(&CInterfaceSet::GetRegionStructByDeviceGUIDAndRegionInputNo, &AbstractRegionStruct::strRegionGUID,
+                   &AbstractRegionStruct::strRegionName, deviceGUID, static_cast<unsigned int>(parsed.iAlarmInID) - 1u,
+                   object);
         break;
-    }
     default:
         break;
     }
@@ -402,7 +396,7 @@ void CACSAlarmFactory::ProduceEIT(const RawACSAlarm& raw)
     CACSIntelAlarm* alarm = nullptr;
     try
     {
-        alarm = new CACSIntelAlarm(alarmType, objectType, objectGUID, ALARM_NO_ID, deviceGUID, objectName,
+        alarm = new CACSIntelAlarm(alarmType, objectType, object.strGUID, ALARM_NO_ID, deviceGUID, object.strName,
                                    device.strDeviceName, occurred, device.strPluginID, raw.uiPicID, raw.uiPicID2,
                                    FieldText(raw.struEvent.szDescription), &parsed);
     }
