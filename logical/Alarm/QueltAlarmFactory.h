@@ -1,5 +1,9 @@
 #pragma once
-// Cloud alarm messages; not turned into records yet.
+// Alarm messages of cameras reached through the cloud video service: each valid message becomes one cloud
+// channel record carrying the alarm picture's URL.
+
+#include "logical/Alarm/AlarmDefine.h"
+#include "logical/Alarm/RawAlarmTask.h"
 
 #include <string>
 
@@ -7,20 +11,31 @@ namespace tessel
 {
 namespace details
 {
-void LogUnhandledAlarm(const char* factory, int command, unsigned int length);
+// The alarm type of a cloud alarm code; 205499 for a code the client does not know.
+Alarm::AlarmType QueltAlarm2AlarmType(int code);
 } // namespace details
 
 class CQueltAlarmFactory
 {
 public:
+    // The three texts of a cloud message; only the second, the JSON body, is read.
+    struct RawQueltAlarm
+    {
+        std::string strFirst;
+        std::string strBody;
+        std::string strThird;
+    };
+    using CQueltAlarmTask = CRawAlarmTask<RawQueltAlarm>;
+
     CQueltAlarmFactory() = default;
     CQueltAlarmFactory(const CQueltAlarmFactory&) = delete;
     CQueltAlarmFactory& operator=(const CQueltAlarmFactory&) = delete;
     virtual ~CQueltAlarmFactory() = default;
 
-    virtual void ReceiveRawData(const std::string& /*first*/, const std::string& second, const std::string& /*third*/)
-    {
-        details::LogUnhandledAlarm("CQueltAlarmFactory", 0, static_cast<unsigned int>(second.size()));
-    }
+    // On the cloud SDK's callback thread.
+    virtual void ReceiveRawData(const std::string& first, const std::string& body, const std::string& third);
+
+    // On the alarm work thread.
+    void ProduceEIT(const RawQueltAlarm& raw);
 };
 } // namespace tessel

@@ -1,0 +1,358 @@
+#include "logical/Alarm/ACSAlarmFactory.h"
+#include "logical/Alarm/ACSAlarmStruct.h"
+#include "tests/logical/Alarm/AcsFactoryFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <Tamber/TimeUtil.h>
+
+#include <cstring>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tessel
+{
+namespace
+{
+using test::ProducedAlarm;
+
+const char* const kDeviceGUID = "acs-guid";
+const char* const kTime = "2021-03-04 05:06:07";
+
+Zebo::struZeboEventInfo Event(int code, const std::string& deviceGUID = kDeviceGUID)
+{
+    Zebo::struZeboEventInfo event{};
+    event.iEventCode = code;
+    std::strncpy(event.szDeviceGUID, deviceGUID.c_str(), sizeof(event.szDeviceGUID) - 1);
+    std::strncpy(event.szOccurTime, kTime, sizeof(event.szOccurTime) - 1);
+    std::strncpy(event.szDescription, "Door opened by card", sizeof(event.szDescription) - 1);
+    return event;
+}
+
+class ACSAlarmFactoryTest : public test::CAlarmFactoryFixture
+{
+protected:
+    void SetUp() override
+    {
+        test::CAlarmFactoryFixture::SetUp();
+        auto device = m_norv.AddDevice(kDeviceGUID, 7);
+        device->stRecord.strDeviceName = "Gate";
+        device->mapDoors[2].strDoorGUID = "door-2";
+        device->mapDoors[2].strDoorName = "Back door";
+        device->mapCardReaders[1].strCardReaderGUID = "reader-1";
+        device->mapCardReaders[1].strCardReaderName = "Reader 1";
+        device->mapAlarmInputs[1].strAlarmInputGUID = "input-1";
+        device->mapAlarmInputs[1].strAlarmInputName = "Input 1";
+        device->mapRegions[0].strRegionGUID = "zone-0";
+        device->mapRegions[0].strRegionName = "Zone 0";
+        device->mapRegions[1].strRegionGUID = "zone-1";
+        device->mapRegions[1].strRegionName = "Zone 1";
+    }
+
+    std::vector<ProducedAlarm> Produce(const Zebo::struZeboEventInfo& event, const char* text)
+    {
+        m_factory.ReceiveRawData(event, text);
+        return Produced();
+    }
+
+    CACSAlarmFactory m_factory;
+};
+
+TEST_F(ACSAlarmFactoryTest, ControllerEventNamesTheDevice)
+{
+    const auto alarms = Produce(Event(0x10301), "<Event><ExtEventDoorID>2</ExtEventDoorID></Event>");
+    ASSERT_EQ(alarms.size(), 1u);
+    const ProducedAlarm& alarm = alarms[0];
+    EXPECT_EQ(alarm.eType, 200000);
+    EXPECT_EQ(alarm.eObjectType, IAlarm::OBJECT_ACS_DEVICE);
+    EXPECT_EQ(alarm.strObjectGUID, kDeviceGUID);
+    EXPECT_EQ(alarm.strObjectName, "Gate");
+    EXPECT_EQ(alarm.uiObjectID, ALARM_NO_ID);
+    EXPECT_EQ(alarm.strDeviceGUID, kDeviceGUID);
+    EXPECT_EQ(alarm.strDeviceName, "Gate");
+    EXPECT_EQ(alarm.strPluginID, kNorvPlugin);
+    EXPECT_EQ(alarm.tOccurred, Tamber::TimeUtil::StrDatetime2TimeT(kTime));
+    EXPECT_NE(alarm.tOccurred, 0);
+    EXPECT_EQ(alarm.strDetails, "Door opened by card");
+    EXPECT_EQ(alarm.uiPicID, ALARM_NO_ID);
+    EXPECT_EQ(alarm.uiPicID2, ALARM_NO_ID);
+    EXPECT_EQ(alarm.struAcs.iDoorID, 2);
+}
+
+struct ObjectCase
+{
+    const char* name;
+    int code;
+    const char* xml;
+    int type;
+    IAlarm::ObjectType objectType;
+    const char* objectGUID;
+    const char* objectName;
+};
+
+void PrintTo(const ObjectCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ACSObjectTest : public ACSAlarmFactoryTest, public ::testing::WithParamInterface<ObjectCase>
+{
+};
+
+TEST_P(ACSObjectTest, ObjectIsLookedUpByItsNumberWithTheDeviceAsFallback)
+{
+    const ObjectCase& c = GetParam();
+    const auto alarms = Produce(Event(c.code), c.xml);
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].eType, c.type);
+    EXPECT_EQ(alarms[0].eObjectType, c.objectType);
+    EXPECT_EQ(alarms[0].strObjectGUID, c.objectGUID);
+    EXPECT_EQ(alarms[0].strObjectName, c.objectName);
+    EXPECT_EQ(alarms[0].uiObjectID, ALARM_NO_ID);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ACSObjectTest,
+    ::testing::Values(
+        ObjectCase{"Door", 0x10331, "<E><ExtEventDoorID>2</ExtEventDoorID></E>", 201027, IAlarm::OBJECT_ACS_DOOR,
+                   "door-2", "Back door"},
+        ObjectCase{"MissingDoor", 0x10331, "<E><ExtEventDoorID>5</ExtEventDoorID></E>", 201027, IAlarm::OBJECT_ACS_DOOR,
+                   kDeviceGUID, "Gate"},
+        ObjectCase{"Reader", 0x30101, "<E><ExtEventReaderID>1</ExtEventReaderID><ExtEventDoorID>2</ExtEventDoorID></E>",
+                   202103, IAlarm::OBJECT_ACS_CARD_READER, "reader-1", "Reader 1"},
+        // Zones count from 0: alarm input ID 1 is zone 0.
+        ObjectCase{"Zone", 0x10315,
+                   "<E><ExtEventAlarmInID>1</ExtEventAlarmInID><ExtEventEventAlarmInID>2</ExtEventEventAlarmInID></E>",
+                   200500, IAlarm::OBJECT_ACS_ZONE, "zone-0", "Zone 0"},
+        ObjectCase{"ZoneBeforeTheFirst", 0x1032A, "<E><ExtEventAlarmInID>0</ExtEventAlarmInID></E>", 200038,
+                   IAlarm::OBJECT_ACS_ZONE, kDeviceGUID, "Gate"},
+        ObjectCase{"AlarmInput", 0x1032D,
+                   "<E><ExtEventEventAlarmInID>1</ExtEventEventAlarmInID><ExtEventAlarmInID>2</ExtEventAlarmInID></E>",
+                   200504, IAlarm::OBJECT_ACS_ALARM_INPUT, "input-1", "Input 1"},
+        ObjectCase{"NoXml", 0x10331, "", 201027, IAlarm::OBJECT_ACS_DOOR, kDeviceGUID, "Gate"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ACSAlarmFactoryTest, TheGatewayCodeReplacesTheCodeOfTheXml)
+{
+    const auto alarms = Produce(Event(0x30A01), "<E><ExtEventCode>5</ExtEventCode><ExtEventType>3</ExtEventType></E>");
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].eType, 201011);
+    EXPECT_EQ(alarms[0].struAcs.iEventCode, 0x30A01);
+    EXPECT_EQ(alarms[0].struAcs.iEventType, 3);
+}
+
+TEST_F(ACSAlarmFactoryTest, UnknownCodeOrDeviceMakesNothing)
+{
+    unsigned char picture[1024] = {1, 2, 3};
+    for (const int code : {0x10330, 0x90003, 0x10300, 0, -1})
+    {
+        Zebo::struZeboEventInfo event = Event(code);
+        event.pPicData = picture;
+        event.ullPicLen = sizeof(picture);
+        event.pPicData2 = picture;
+        event.ullPicLen2 = sizeof(picture);
+        EXPECT_TRUE(Produce(event, "").empty()) << std::hex << code;
+    }
+    EXPECT_TRUE(Produce(Event(0x10301, "other-guid"), "").empty());
+}
+
+// A picture length the 32-bit store cannot take is refused, not cut to its low bits; the alarm still comes.
+TEST_F(ACSAlarmFactoryTest, OversizedPictureLengthIsRefused)
+{
+    unsigned char picture[8] = {};
+    Zebo::struZeboEventInfo event = Event(0x10301);
+    event.pPicData = picture;
+    event.ullPicLen = (1ull << 32) + sizeof(picture);
+    const auto alarms = Produce(event, nullptr);
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].uiPicID, ALARM_NO_ID);
+}
+
+TEST_F(ACSAlarmFactoryTest, UnterminatedTextFieldsStopAtTheirEnd)
+{
+    Zebo::struZeboEventInfo event = Event(0x10301);
+    std::memset(event.szDescription, 'd', sizeof(event.szDescription));
+    const auto alarms = Produce(event, "");
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].strDetails, std::string(sizeof(event.szDescription), 'd'));
+}
+
+// Every known code gives an alarm type of its own; the rest give 300000 and leave the object type alone.
+TEST(ACSEventCodeTest, KnownCodesMapToDistinctAlarmTypes)
+{
+    std::set<int> types;
+    int unknown = 0;
+    for (int code = 0; code <= 0xFFFFF; ++code)
+    {
+        IAlarm::ObjectType objectType = IAlarm::OBJECT_CHANNEL;
+        const int type = CACSAlarmFactory::GetAlarmTypeAndObjTypeByEventCode(objectType, code);
+        if (type == 300000)
+        {
+            ++unknown;
+            ASSERT_EQ(objectType, IAlarm::OBJECT_CHANNEL) << code;
+        }
+        else
+        {
+            types.insert(type);
+            ASSERT_GE(objectType, IAlarm::OBJECT_ACS_DEVICE) << code;
+            ASSERT_LE(objectType, IAlarm::OBJECT_ACS_ZONE) << code;
+        }
+    }
+    EXPECT_EQ(types.size(), 318u);
+    EXPECT_EQ(unknown, 0x100000 - 318);
+}
+
+TEST(ACSEventCodeTest, RunsMapOneToOne)
+{
+    struct Case
+    {
+        int code;
+        int type;
+        IAlarm::ObjectType objectType;
+    };
+    const Case cases[] = {
+        {0x10301, 200000, IAlarm::OBJECT_ACS_DEVICE},      {0x10308, 200012, IAlarm::OBJECT_ACS_DEVICE},
+        {0x10309, 200013, IAlarm::OBJECT_ACS_DEVICE},      {0x10311, 200021, IAlarm::OBJECT_ACS_DEVICE},
+        {0x10318, 200503, IAlarm::OBJECT_ACS_ZONE},        {0x1032E, 200505, IAlarm::OBJECT_ACS_ALARM_INPUT},
+        {0x1032F, 200008, IAlarm::OBJECT_ACS_DEVICE},      {0x10331, 201027, IAlarm::OBJECT_ACS_DOOR},
+        {0x1037D, 200108, IAlarm::OBJECT_ACS_DEVICE},      {0x30120, 202027, IAlarm::OBJECT_ACS_CARD_READER},
+        {0x30138, 202051, IAlarm::OBJECT_ACS_CARD_READER}, {0x3100C, 201095, IAlarm::OBJECT_ACS_DOOR},
+        {0x3FF07, 200042, IAlarm::OBJECT_ACS_DEVICE},      {0x90001, 200506, IAlarm::OBJECT_ACS_ALARM_INPUT},
+        {0x90002, 200507, IAlarm::OBJECT_ACS_ALARM_INPUT},
+    };
+    for (const Case& c : cases)
+    {
+        IAlarm::ObjectType objectType = IAlarm::OBJECT_NONE;
+        EXPECT_EQ(CACSAlarmFactory::GetAlarmTypeAndObjTypeByEventCode(objectType, c.code), c.type)
+            << std::hex << c.code;
+        EXPECT_EQ(objectType, c.objectType) << std::hex << c.code;
+    }
+    for (const int gap : {0x10330, 0x1033B, 0x1033F, 0x10367, 0x10369, 0x3016F, 0x30142, 0x3FF05, 0x90003})
+    {
+        IAlarm::ObjectType objectType = IAlarm::OBJECT_NONE;
+        EXPECT_EQ(CACSAlarmFactory::GetAlarmTypeAndObjTypeByEventCode(objectType, gap), 300000) << std::hex << gap;
+    }
+}
+
+TEST(ACSParseAlarmInfoTest, ReadsEveryValueAndBothBlocks)
+{
+    const std::string xml = "<AnyRoot version=\"1\">"
+                            "<ExtEventType>1</ExtEventType><ExtEventMainDevID>2</ExtEventMainDevID>"
+                            "<ExtEventTrigger>4</ExtEventTrigger><ExtEventDoorID>5</ExtEventDoorID>"
+                            "<ExtEventSubDevID>6</ExtEventSubDevID><ExtEventReaderID>7</ExtEventReaderID>"
+                            "<ExtEventCardReaderKind>8</ExtEventCardReaderKind><ExtEventCardNo>0012AB</ExtEventCardNo>"
+                            "<ExtEventInOut>1</ExtEventInOut><ExtEventVerifyID>9</ExtEventVerifyID>"
+                            "<ExtEventRoleID>10</ExtEventRoleID><ExtEventEventAlarmInID>11</ExtEventEventAlarmInID>"
+                            "<ExtEventAlarmOutID>12</ExtEventAlarmOutID><ExtEventAlarmInID>13</ExtEventAlarmInID>"
+                            "<ExtEventPictureURL>http://pic/1</ExtEventPictureURL>"
+                            "<ExtEventWhiteListNo>14</ExtEventWhiteListNo>"
+                            "<ExtEventReportChannel>15</ExtEventReportChannel>"
+                            "<ExtEventSerialNo>4294967295</ExtEventSerialNo><ExtEventCardType>16</ExtEventCardType>"
+                            "<ExtEventCaptureChannel>-1</ExtEventCaptureChannel><ExtEventMac>aa:bb</ExtEventMac>"
+                            "<ExtEventSwipeCardType>17</ExtEventSwipeCardType>"
+                            "<ExtEventDistractID>18</ExtEventDistractID>"
+                            "<ExtEventIdentityCardInfo><Name>Li Ming</Name><Sex>1</Sex><Nation>2</Nation>"
+                            "<Birth>1990-01-01</Birth><Address>Road 1</Address><IdNum>X123</IdNum>"
+                            "<IssuingAuthority>Office</IssuingAuthority><TermOfValidity>1</TermOfValidity>"
+                            "<StartDate>2020-01-01</StartDate><EndDate>2030-01-01</EndDate>"
+                            "<ExtEventDoorID>99</ExtEventDoorID></ExtEventIdentityCardInfo>"
+                            "<ExtEventCustomerNumInfo><AccessChannel>3</AccessChannel><EntryTimes>4</EntryTimes>"
+                            "<ExitTimes>5</ExitTimes><TotalTimes>9</TotalTimes><Name>x</Name>"
+                            "</ExtEventCustomerNumInfo>"
+                            "</AnyRoot>";
+    ACSAlarmStruct r;
+    CACSAlarmFactory::ParseAlarmInfo(xml, r);
+    EXPECT_EQ(r.iEventType, 1);
+    EXPECT_EQ(r.iMainDevID, 2);
+    EXPECT_EQ(r.iTrigger, 4);
+    EXPECT_EQ(r.iDoorID, 5); // the block's own ExtEventDoorID is not a door
+    EXPECT_EQ(r.iSubDevID, 6);
+    EXPECT_EQ(r.iReaderID, 7);
+    EXPECT_EQ(r.iCardReaderKind, 8);
+    EXPECT_EQ(r.strCardNo, "0012AB");
+    EXPECT_EQ(r.iInOut, 1);
+    EXPECT_EQ(r.iVerifyID, 9);
+    EXPECT_EQ(r.iRoleID, 10);
+    EXPECT_EQ(r.iEventAlarmInID, 11);
+    EXPECT_EQ(r.iAlarmOutID, 12);
+    EXPECT_EQ(r.iAlarmInID, 13);
+    EXPECT_EQ(r.strPictureURL, "http://pic/1");
+    EXPECT_EQ(r.iWhiteListNo, 14);
+    EXPECT_EQ(r.iReportChannel, 15);
+    EXPECT_EQ(r.uiSerialNo, 4294967295u);
+    EXPECT_EQ(r.iCardType, 16);
+    EXPECT_EQ(r.iCaptureChannel, -1);
+    EXPECT_EQ(r.strMac, "aa:bb");
+    EXPECT_EQ(r.iSwipeCardType, 17);
+    EXPECT_EQ(r.iDistractID, 18);
+    const ACSIdentityCardInfo& card = r.struIdentityCard;
+    EXPECT_EQ(card.strName, "Li Ming");
+    EXPECT_EQ(card.iSex, 1);
+    EXPECT_EQ(card.iNation, 2);
+    EXPECT_EQ(card.strBirth, "1990-01-01");
+    EXPECT_EQ(card.strAddress, "Road 1");
+    EXPECT_EQ(card.strIdNum, "X123");
+    EXPECT_EQ(card.strIssuingAuthority, "Office");
+    EXPECT_EQ(card.iTermOfValidity, 1);
+    EXPECT_EQ(card.strStartDate, "2020-01-01");
+    EXPECT_EQ(card.strEndDate, "2030-01-01");
+    EXPECT_EQ(r.struCustomerNum.iAccessChannel, 3);
+    EXPECT_EQ(r.struCustomerNum.iEntryTimes, 4);
+    EXPECT_EQ(r.struCustomerNum.iExitTimes, 5);
+    EXPECT_EQ(r.struCustomerNum.iTotalTimes, 9);
+}
+
+struct ParseCase
+{
+    const char* name;
+    const char* xml;
+    int doorID;
+    std::string cardNo;
+    std::string identityName;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ACSParseCaseTest : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(ACSParseCaseTest, GivesTheValuesItFindsAndNothingElse)
+{
+    ACSAlarmStruct r;
+    CACSAlarmFactory::ParseAlarmInfo(GetParam().xml, r);
+    EXPECT_EQ(r.iDoorID, GetParam().doorID);
+    EXPECT_EQ(r.strCardNo, GetParam().cardNo);
+    EXPECT_EQ(r.struIdentityCard.strName, GetParam().identityName);
+    EXPECT_EQ(r.iReaderID, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ACSParseCaseTest,
+    ::testing::Values(
+        ParseCase{"LeadingBlanks", "  \n<e><ExtEventDoorID>3</ExtEventDoorID></e>", 3, "", ""},
+        ParseCase{"RepeatTakesTheLater", "<e><ExtEventDoorID>3</ExtEventDoorID><ExtEventDoorID>4</ExtEventDoorID></e>",
+                  4, "", ""},
+        ParseCase{"DeclarationFirst", "<?xml version=\"1.0\"?><e><ExtEventDoorID>3</ExtEventDoorID></e>", 0, "", ""},
+        ParseCase{"CommentFirst", "<!-- c --><e><ExtEventDoorID>3</ExtEventDoorID></e>", 0, "", ""},
+        ParseCase{"TextFirst", "x<e><ExtEventDoorID>3</ExtEventDoorID></e>", 0, "", ""},
+        ParseCase{"NestedDeeperIsNotRead", "<e><inner><ExtEventDoorID>3</ExtEventDoorID></inner></e>", 0, "", ""},
+        ParseCase{"NameOutsideTheCardBlock", "<e><Name>Li</Name></e>", 0, "", ""},
+        ParseCase{"NotANumber", "<e><ExtEventDoorID>three</ExtEventDoorID></e>", 0, "", ""},
+        ParseCase{"EmptyElements", "<e><ExtEventDoorID/><ExtEventCardNo></ExtEventCardNo></e>", 0, "", ""},
+        ParseCase{"CaseSensitive", "<e><exteventdoorid>3</exteventdoorid></e>", 0, "", ""},
+        // What the parser built before an error is read.
+        ParseCase{"CutShort", "<e><ExtEventDoorID>3</ExtEventDoorID><ExtEventCardNo>12", 3, "12", ""},
+        ParseCase{"NotXml", "{\"ExtEventDoorID\": 3}", 0, "", ""}, ParseCase{"Empty", "", 0, "", ""},
+        ParseCase{"ValueAndBlock",
+                  "<e><ExtEventCardNo>77</ExtEventCardNo>"
+                  "<ExtEventIdentityCardInfo><Name>Li</Name></ExtEventIdentityCardInfo></e>",
+                  0, "77", "Li"}),
+    [](const auto& info) { return std::string(info.param.name); });
+} // namespace
+} // namespace tessel
