@@ -57,12 +57,15 @@
 #include "logical/Alarm/VideoIntercomUploadAlarmFactory.h"
 
 #include <DaxoSDK/DaxoAlarm.h>
+#include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <Gantrel/Gantrel.h>
 #include <QueltOpenSDKComm/QueltOpenSDKAlarm.h>
 #include <Tamber/Log.h>
 #include <Zebo/ZeboEvent.h>
 
+#include <cstdint>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <string>
 
@@ -73,106 +76,117 @@ namespace
 const char* const kLogCategory = "[AlarmCenter]";
 
 constexpr int kV30Command = 0x4000;
-constexpr unsigned int kV30RecordLength = 268;
 
-// The factory that owns a device library command code; null for codes no factory owns.
-CBaseAlarmFactory* RoutedFactory(const CAlarmFactorySlots& slots, int command)
+// An exception must not reach a library's thread: the alarm is lost, the library goes on.
+template <typename F> void Guarded(const char* callback, F&& f) noexcept
+{
+    try
+    {
+        f();
+    }
+    catch (const std::exception& e)
+    {
+        TLOG_ERROR(kLogCategory, "%s dropped an alarm: %s.", callback, e.what());
+    }
+}
+} // namespace
+
+CBaseAlarmFactory* CAlarmFactorySlots::FactoryFor(int command) const
 {
     switch (command)
     {
     case 0x64:
-        return slots.pCalvorAlarmFactory.get();
+        return pCalvorAlarmFactory.get();
     case 0x1100:
-        return slots.pAlarmFactory.get();
+        return pAlarmFactory.get();
     case 0x1102:
-        return slots.pVCAAlarmFactory.get();
+        return pVCAAlarmFactory.get();
     case 0x1104:
-        return slots.pMatrixAlarmResultFactory.get();
+        return pMatrixAlarmResultFactory.get();
     case 0x1106:
-        return slots.pFaceDetectAlarmFactory.get();
+        return pFaceDetectAlarmFactory.get();
     case 0x1107:
-        return slots.pRuleAlarmFactory.get();
+        return pRuleAlarmFactory.get();
     case 0x1112:
-        return slots.pFaceSnapAlarmResultFactory.get();
+        return pFaceSnapAlarmResultFactory.get();
     case 0x1113:
-        return slots.pTPSAlarmFactory.get();
+        return pTPSAlarmFactory.get();
     case 0x1115:
-        return slots.pAIDAlarmFactory.get();
+        return pAIDAlarmFactory.get();
     case 0x1116:
-        return slots.pVQDExAlarmFactory.get();
+        return pVQDExAlarmFactory.get();
     case 0x1120:
-        return slots.pSensorValueUploadAlarmFactory.get();
+        return pSensorValueUploadAlarmFactory.get();
     case 0x1121:
-        return slots.pSensorAlarmFactory.get();
+        return pSensorAlarmFactory.get();
     case 0x1122:
-        return slots.pSwitchAlarmFactory.get();
+        return pSwitchAlarmFactory.get();
     case 0x1123:
-        return slots.pHostExceptionAlarmFactory.get();
+        return pHostExceptionAlarmFactory.get();
     case 0x1127:
-        return slots.pCIDAlarmFactory.get();
+        return pCIDAlarmFactory.get();
     case 0x1128:
-        return slots.pExternalDeviceAlarmFactory.get();
+        return pExternalDeviceAlarmFactory.get();
     case 0x1129:
-        return slots.pDataUploadAlarmFactory.get();
+        return pDataUploadAlarmFactory.get();
     case 0x1130:
-        return slots.pSceneChangeAlarmFactory.get();
+        return pSceneChangeAlarmFactory.get();
     case 0x1132:
-        return slots.pVideoIntercomUploadAlarmFactory.get();
+        return pVideoIntercomUploadAlarmFactory.get();
     case 0x1133:
-        return slots.pVideoIntercomAlarmFactory.get();
+        return pVideoIntercomAlarmFactory.get();
     case 0x1150:
-        return slots.pAudioExceptionAlarmFactory.get();
+        return pAudioExceptionAlarmFactory.get();
     case 0x1151:
-        return slots.pDefocusAlarmFactory.get();
+        return pDefocusAlarmFactory.get();
     case 0x1202:
-        return slots.pGPSAlarmFactory.get();
+        return pGPSAlarmFactory.get();
     case 0x2820:
-        return slots.pAUXAlarmResultFactory.get();
+        return pAUXAlarmResultFactory.get();
     case 0x2902:
-        return slots.pFaceContrastAlarmFactory.get();
+        return pFaceContrastAlarmFactory.get();
     case 0x3050:
-        return slots.pVehicleDetectionAlarmResultFactory.get();
+        return pVehicleDetectionAlarmResultFactory.get();
     case 0x3059:
-        return slots.pBlackWhiteListWithPicAlarmFactory.get();
+        return pBlackWhiteListWithPicAlarmFactory.get();
     case 0x4000:
-        return slots.pAlarmV30Factory.get();
+        return pAlarmV30Factory.get();
     case 0x4005:
-        return slots.pAlarmCVRFactory.get();
+        return pAlarmCVRFactory.get();
     case 0x4006:
-        return slots.pHotSpareExceptedAlarmFactory.get();
+        return pHotSpareExceptedAlarmFactory.get();
     case 0x4007:
-        return slots.pAlarmV40Factory.get();
+        return pAlarmV40Factory.get();
     case 0x4009:
-        return slots.pAlarmCVRDeviceV40Factory.get();
+        return pAlarmCVRDeviceV40Factory.get();
     case 0x4010:
-        return slots.pFaceDetectWithPicAlarmFactory.get();
+        return pFaceDetectWithPicAlarmFactory.get();
     case 0x4013:
-        return slots.pVanDalproofAlarmFactory.get();
+        return pVanDalproofAlarmFactory.get();
     case 0x4015:
-        return slots.pAlarmStorageDetectionFactory.get();
+        return pAlarmStorageDetectionFactory.get();
     case 0x4521:
-        return slots.pShipsDetectionAlarmFactory.get();
+        return pShipsDetectionAlarmFactory.get();
     case 0x4991:
-        return slots.pFireDetectWithPicAlarmFactory.get();
+        return pFireDetectWithPicAlarmFactory.get();
     case 0x4993:
-        return slots.pMimeJsonAlarmFactory.get();
+        return pMimeJsonAlarmFactory.get();
     case 0x4994:
-        return slots.pFaceThermometryAlarmFactory.get();
+        return pFaceThermometryAlarmFactory.get();
     case 0x5211:
-        return slots.pTemperatureDiffAlarmFactory.get();
+        return pTemperatureDiffAlarmFactory.get();
     case 0x5212:
-        return slots.pTemperatureAlarmFactory.get();
+        return pTemperatureAlarmFactory.get();
     case 0x6000:
-        return slots.pVQDAlarmFactory.get();
+        return pVQDAlarmFactory.get();
     case 0x6002:
-        return slots.pLampAlarmFactory.get();
+        return pLampAlarmFactory.get();
     case 0x6020:
-        return slots.pClusterDevAlarmFactory.get();
+        return pClusterDevAlarmFactory.get();
     default:
         return nullptr;
     }
 }
-} // namespace
 
 CAlarmFactorySlots::CAlarmFactorySlots()
     : pACSAlarmFactory(std::make_unique<CACSAlarmFactory>()),
@@ -231,8 +245,11 @@ void SDKAlarmCallback(int command, void* alarmer, char* buffer, unsigned int len
 {
     if (user != nullptr)
     {
-        static_cast<CAlarmCenter*>(user)->ReceiveAlarmData(command, static_cast<DAXO_ALARMER*>(alarmer), buffer,
-                                                           length);
+        Guarded("SDKAlarmCallback",
+                [&] {
+                    static_cast<CAlarmCenter*>(user)->ReceiveAlarmData(command, static_cast<DAXO_ALARMER*>(alarmer),
+                                                                       buffer, length);
+                });
     }
 }
 
@@ -242,20 +259,25 @@ void SDKAlarmCallbackACS(Zebo::struZeboEventInfo* event, const char* text, void*
     {
         return;
     }
-    const Zebo::struZeboEventInfo copy = *event;
-    CAlarmCenter* center = static_cast<CAlarmCenter*>(user);
-    std::shared_lock<std::shared_mutex> lock(center->m_factoryMutex);
-    if (center->m_pFactories != nullptr)
-    {
-        center->m_pFactories->pACSAlarmFactory->ReceiveRawData(copy, text);
-    }
+    Guarded("SDKAlarmCallbackACS",
+            [&]
+            {
+                const Zebo::struZeboEventInfo copy = *event;
+                CAlarmCenter* center = static_cast<CAlarmCenter*>(user);
+                std::shared_lock<std::shared_mutex> lock(center->m_factoryMutex);
+                if (center->m_pFactories != nullptr)
+                {
+                    center->m_pFactories->pACSAlarmFactory->ReceiveRawData(copy, text);
+                }
+            });
 }
 
 void OpenSDKAlarmMessageCallBack(const char* first, const char* second, const char* third, void* user)
 {
     if (user != nullptr)
     {
-        static_cast<CAlarmCenter*>(user)->ReceiveOpenSDKAlarmData(first, second, third);
+        Guarded("OpenSDKAlarmMessageCallBack",
+                [&] { static_cast<CAlarmCenter*>(user)->ReceiveOpenSDKAlarmData(first, second, third); });
     }
 }
 
@@ -313,7 +335,7 @@ void CAlarmCenter::ReceiveAlarmData(int command, DAXO_ALARMER* alarmer, char* bu
     {
         return;
     }
-    if (CBaseAlarmFactory* factory = RoutedFactory(*m_pFactories, command))
+    if (CBaseAlarmFactory* factory = m_pFactories->FactoryFor(command))
     {
         factory->ReceiveRawData(command, alarmer, buffer, length);
     }
@@ -345,13 +367,14 @@ void CAlarmCenter::ReceiveAlarm(int loginID, Alarm::AlarmType type)
     DAXO_ALARMER alarmer;
     std::memset(&alarmer, 0, sizeof(alarmer));
     alarmer.lUserID = loginID;
-    char record[kV30RecordLength] = {};
-    const std::int32_t alarmType = type;
-    std::memcpy(record, &alarmType, sizeof(alarmType));
+    DAXO_ALARMINFO_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.dwAlarmType = static_cast<std::uint32_t>(type);
     std::shared_lock<std::shared_mutex> lock(m_factoryMutex);
     if (m_pFactories != nullptr)
     {
-        m_pFactories->pAlarmV30Factory->ReceiveRawData(kV30Command, &alarmer, record, kV30RecordLength);
+        m_pFactories->pAlarmV30Factory->ReceiveRawData(kV30Command, &alarmer, reinterpret_cast<char*>(&record),
+                                                       sizeof(record));
     }
 }
 } // namespace tessel
