@@ -3,21 +3,20 @@
 
 #include "logical/Alarm/AlarmCenter.h"
 
-#include "logical/Alarm/AlarmFactorySlots.h"
-#include "logical/Alarm/AlarmImageUploader.h"
-#include "logical/Alarm/AlarmUrlUploader.h"
-#include "logical/Alarm/BaseAlarmFactory.h"
-#include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Alarm/ACSAlarmFactory.h"
 #include "logical/Alarm/AIDAlarmFactory.h"
 #include "logical/Alarm/AUXAlarmResultFactory.h"
 #include "logical/Alarm/AlarmCVRDeviceV40Factory.h"
 #include "logical/Alarm/AlarmCVRFactory.h"
 #include "logical/Alarm/AlarmFactory.h"
+#include "logical/Alarm/AlarmFactorySlots.h"
+#include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmStorageDetectionFactory.h"
+#include "logical/Alarm/AlarmUrlUploader.h"
 #include "logical/Alarm/AlarmV30Factory.h"
 #include "logical/Alarm/AlarmV40Factory.h"
 #include "logical/Alarm/AudioExceptionAlarmFactory.h"
+#include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/BlackWhiteListWithPicAlarmFactory.h"
 #include "logical/Alarm/CIDAlarmFactory.h"
 #include "logical/Alarm/CalvorAlarmFactory.h"
@@ -37,6 +36,7 @@
 #include "logical/Alarm/HotSpareExceptedAlarmFactory.h"
 #include "logical/Alarm/LampAlarmFactory.h"
 #include "logical/Alarm/MatrixAlarmResultFactory.h"
+#include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Alarm/MimeJsonAlarmFactory.h"
 #include "logical/Alarm/QueltAlarmFactory.h"
 #include "logical/Alarm/RuleAlarmFactory.h"
@@ -189,8 +189,7 @@ CBaseAlarmFactory* CAlarmFactorySlots::FactoryFor(int command) const
 }
 
 CAlarmFactorySlots::CAlarmFactorySlots()
-    : pACSAlarmFactory(std::make_unique<CACSAlarmFactory>()),
-      pAlarmFactory(std::make_unique<CAlarmFactory>()),
+    : pACSAlarmFactory(std::make_unique<CACSAlarmFactory>()), pAlarmFactory(std::make_unique<CAlarmFactory>()),
       pAlarmV30Factory(std::make_unique<CAlarmV30Factory>()),
       pAUXAlarmResultFactory(std::make_unique<CAUXAlarmResultFactory>()),
       pMatrixAlarmResultFactory(std::make_unique<CMatrixAlarmResultFactory>()),
@@ -201,8 +200,7 @@ CAlarmFactorySlots::CAlarmFactorySlots()
       pAudioExceptionAlarmFactory(std::make_unique<CAudioExceptionAlarmFactory>()),
       pRuleAlarmFactory(std::make_unique<CRuleAlarmFactory>()),
       pFaceDetectAlarmFactory(std::make_unique<CFaceDetectAlarmFactory>()),
-      pAIDAlarmFactory(std::make_unique<CAIDAlarmFactory>()),
-      pTPSAlarmFactory(std::make_unique<CTPSAlarmFactory>()),
+      pAIDAlarmFactory(std::make_unique<CAIDAlarmFactory>()), pTPSAlarmFactory(std::make_unique<CTPSAlarmFactory>()),
       pSwitchAlarmFactory(std::make_unique<CSwitchAlarmFactory>()),
       pSensorAlarmFactory(std::make_unique<CSensorAlarmFactory>()),
       pHostExceptionAlarmFactory(std::make_unique<CHostExceptionAlarmFactory>()),
@@ -215,8 +213,7 @@ CAlarmFactorySlots::CAlarmFactorySlots()
       pVQDAlarmFactory(std::make_unique<CVQDAlarmFactory>()),
       pVQDExAlarmFactory(std::make_unique<CVQDExAlarmFactory>()),
       pFaceDetectWithPicAlarmFactory(std::make_unique<CFaceDetectWithPicAlarmFactory>()),
-      pAlarmV40Factory(std::make_unique<CAlarmV40Factory>()),
-      pAlarmCVRFactory(std::make_unique<CAlarmCVRFactory>()),
+      pAlarmV40Factory(std::make_unique<CAlarmV40Factory>()), pAlarmCVRFactory(std::make_unique<CAlarmCVRFactory>()),
       pVideoIntercomUploadAlarmFactory(std::make_unique<CVideoIntercomUploadAlarmFactory>()),
       pVideoIntercomAlarmFactory(std::make_unique<CVideoIntercomAlarmFactory>()),
       pLampAlarmFactory(std::make_unique<CLampAlarmFactory>()),
@@ -357,8 +354,7 @@ void CAlarmCenter::ReceiveOpenSDKAlarmData(const char* first, const char* second
     std::shared_lock<std::shared_mutex> lock(m_factoryMutex);
     if (m_pFactories != nullptr)
     {
-        m_pFactories->pQueltAlarmFactory->ReceiveRawData(std::string(first), std::string(second),
-                                                         std::string(third));
+        m_pFactories->pQueltAlarmFactory->ReceiveRawData(std::string(first), std::string(second), std::string(third));
     }
 }
 

@@ -24,9 +24,9 @@ void CAlarmV30Factory::ProduceEIT(const RawAlarmV30& raw)
     const DAXO_ALARMINFO_V30& record = raw.struRecord;
     std::vector<IAlarm*> alarms;
     CAlarmListGuard guard(alarms);
-    DeviceAlarmBuilder::Produce(alarms, DeviceAlarmBuilder::Generation::Second, raw.GetLoginID(),
-                                record.dwAlarmType, record.dwAlarmInputNumber, record.byChannel,
-                                std::size(record.byChannel), record.byDiskNumber, std::size(record.byDiskNumber));
+    DeviceAlarmBuilder::Produce(alarms, DeviceAlarmBuilder::Generation::Second, raw.GetLoginID(), record.dwAlarmType,
+                                record.dwAlarmInputNumber, record.byChannel, std::size(record.byChannel),
+                                record.byDiskNumber, std::size(record.byDiskNumber));
     AlarmFactoryHelper::PushAlarms(alarms);
 }
 } // namespace tessel

@@ -76,8 +76,8 @@ void ListOf(const DAXO_ALARMINFO_V40& header, std::uint64_t& first, std::uint64_
 }
 } // namespace
 
-CAlarmV40Factory::RawAlarmV40::RawAlarmV40(int command, const DAXO_ALARMER& alarmer,
-                                           const DAXO_ALARMINFO_V40& header, unsigned int length)
+CAlarmV40Factory::RawAlarmV40::RawAlarmV40(int command, const DAXO_ALARMER& alarmer, const DAXO_ALARMINFO_V40& header,
+                                           unsigned int length)
 {
     iCommand = command;
     struAlarmer = alarmer;
@@ -112,8 +112,8 @@ void CAlarmV40Factory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* 
                    static_cast<int>(header.dwAlarmType));
     }
     auto* task = CAlarmV40Task::Take(
-        "CAlarmV40Factory", command, [this](const RawAlarmV40& raw) { ProduceEIT(raw); }, command, *alarmer,
-        header, length);
+        "CAlarmV40Factory", command, [this](const RawAlarmV40& raw) { ProduceEIT(raw); }, command, *alarmer, header,
+        length);
     if (task != nullptr)
     {
         PostAlarmTask(task);
@@ -148,9 +148,9 @@ void CAlarmV40Factory::ProduceEIT(const RawAlarmV40& raw)
                 }
             }
         }
-        DeviceAlarmBuilder::Produce(alarms, DeviceAlarmBuilder::Generation::Third, raw.GetLoginID(),
-                                    header.dwAlarmType, header.dwAlarmInputNoOrCount, flags.data(), flags.size(),
-                                    flags.data(), flags.size());
+        DeviceAlarmBuilder::Produce(alarms, DeviceAlarmBuilder::Generation::Third, raw.GetLoginID(), header.dwAlarmType,
+                                    header.dwAlarmInputNoOrCount, flags.data(), flags.size(), flags.data(),
+                                    flags.size());
     }
     catch (const std::exception&)
     {

@@ -22,8 +22,7 @@ public:
 
         RawAlarmV40() = default;
         // `length` is the whole record's as the library handed it (at least the header).
-        RawAlarmV40(int command, const DAXO_ALARMER& alarmer, const DAXO_ALARMINFO_V40& header,
-                    unsigned int length);
+        RawAlarmV40(int command, const DAXO_ALARMER& alarmer, const DAXO_ALARMINFO_V40& header, unsigned int length);
         RawAlarmV40(const RawAlarmV40&) = delete;
         RawAlarmV40& operator=(const RawAlarmV40&) = delete;
 

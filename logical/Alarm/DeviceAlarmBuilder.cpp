@@ -74,10 +74,10 @@ void AddAlarmInputAlarm(std::vector<IAlarm*>& out, int loginID, unsigned int inp
     {
         return;
     }
-    AlarmFactoryHelper::AppendAlarm(out, new CAlarmInputAlarm(kAlarmSemaphore, input.strDeviceGUID,
-                                                              input.strDeviceName, input.eDeviceCategory,
-                                                              input.strPluginID, std::time(nullptr),
-                                                              input.strAlarmInputGUID, input.strAlarmInputName));
+    AlarmFactoryHelper::AppendAlarm(out,
+                                    new CAlarmInputAlarm(kAlarmSemaphore, input.strDeviceGUID, input.strDeviceName,
+                                                         input.eDeviceCategory, input.strPluginID, std::time(nullptr),
+                                                         input.strAlarmInputGUID, input.strAlarmInputName));
 }
 
 void AddDiskAlarm(std::vector<IAlarm*>& out, int loginID, Alarm::AlarmType type, const std::string& diskNames)

@@ -12,7 +12,7 @@ struct DAXO_ALARMINFO
     std::uint32_t dwAlarmType;
     std::uint32_t dwAlarmInputNumber; // for alarm type 0
     std::uint8_t byRes1[80];
-    std::uint32_t dwChannel[16]; // 1: the channel of that index is concerned
+    std::uint32_t dwChannel[16];    // 1: the channel of that index is concerned
     std::uint32_t dwDiskNumber[16]; // 1: disk index + 1 is concerned
 };
 static_assert(sizeof(DAXO_ALARMINFO) == 216, "first-generation record of 216 bytes");

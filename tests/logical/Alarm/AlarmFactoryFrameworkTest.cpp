@@ -89,8 +89,7 @@ TEST(AlarmTaskTest, TakeRecordTaskCopiesOrRefuses)
 
     EXPECT_EQ(TakeRecordTask<RawProbe>("probe", produce, 0x77, &alarmer, info, 15), nullptr);
     EXPECT_EQ(TakeRecordTask<RawProbe>("probe", produce, 0x77, nullptr, info, 16), nullptr);
-    EXPECT_EQ(TakeRecordTask<RawProbe>("probe", produce, 0x77, &alarmer, nullptr, 16, RecordLength::Exactly),
-              nullptr);
+    EXPECT_EQ(TakeRecordTask<RawProbe>("probe", produce, 0x77, &alarmer, nullptr, 16, RecordLength::Exactly), nullptr);
     EXPECT_THAT(log.LinesAt("ERROR"), SizeIs(3));
 }
 
@@ -104,8 +103,8 @@ TEST(AlarmTaskTest, ProductionThatRunsOutOfMemoryDiscardsWhatItMade)
                                             std::vector<IAlarm*> alarms;
                                             CAlarmListGuard guard(alarms);
                                             AlarmFactoryHelper::AppendAlarm(
-                                                alarms, new CNoneObjectAlarm(static_cast<Alarm::AlarmType>(1), "d",
-                                                                             "d", Device::ENCODE_DEVICE, "p", 1));
+                                                alarms, new CNoneObjectAlarm(static_cast<Alarm::AlarmType>(1), "d", "d",
+                                                                             Device::ENCODE_DEVICE, "p", 1));
                                             ++made;
                                             throw std::bad_alloc();
                                         });

@@ -45,9 +45,7 @@ public:
     void BeginAlarm(const IAlarm* alarm) override;
     void EndAlarm(const IAlarm*) override {}
     void AlarmPulseCallBack(const IAlarm*) override {}
-    void SetAlarmUrl(unsigned int, unsigned int, long, const std::string&, const std::string&, unsigned int) override
-    {
-    }
+    void SetAlarmUrl(unsigned int, unsigned int, long, const std::string&, const std::string&, unsigned int) override {}
 
     std::vector<SeenAlarm> Seen() const;
     std::size_t Count() const;
@@ -82,8 +80,7 @@ public:
     {
         return false;
     }
-    bool GetCameraIDByDeviceAndChannelNo(const std::string&, Device::DeviceCategory, int,
-                                         unsigned int&) const override
+    bool GetCameraIDByDeviceAndChannelNo(const std::string&, Device::DeviceCategory, int, unsigned int&) const override
     {
         return false;
     }

@@ -70,8 +70,7 @@ protected:
     std::vector<SeenAlarm> Produce(V40Record& record, unsigned int length = 0)
     {
         HoldWorkThread();
-        factory.ReceiveRawData(kCommand, &record.alarmer, record.buffer.data(),
-                               length == 0 ? record.Length() : length);
+        factory.ReceiveRawData(kCommand, &record.alarmer, record.buffer.data(), length == 0 ? record.Length() : length);
         std::fill(record.buffer.begin() + sizeof(DAXO_ALARMINFO_V40), record.buffer.end(), 0);
         return Produced();
     }

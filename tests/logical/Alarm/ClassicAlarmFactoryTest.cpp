@@ -1,5 +1,5 @@
-#include "logical/Alarm/AlarmFactory.h"
 #include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/AlarmFactory.h"
 #include "logical/Alarm/AlarmV30Factory.h"
 #include "tests/logical/Alarm/AlarmFactoryTest.h"
 #include "tests/support/LogCapture.h"
@@ -217,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlarmTypeTest,
 // Only encoding, decoding, storage, cascading and transcoding devices are told offline.
 TEST_F(ClassicAlarmFactoryTest, OfflineAlarmOnlyForSomeDeviceCategories)
 {
-    const std::map<int, bool> categories = {{0, true},  {1, true},  {2, true}, {3, false},
-                                            {4, true},  {5, false}, {8, true}, {9, false}};
+    const std::map<int, bool> categories = {{0, true}, {1, true},  {2, true}, {3, false},
+                                            {4, true}, {5, false}, {8, true}, {9, false}};
     for (const auto& [category, offline] : categories)
     {
         m_device->stRecord.eDeviceCategory = static_cast<Device::DeviceCategory>(category);

@@ -1,5 +1,5 @@
-#include "logical/Alarm/MessageLoopForAlarm.h"
 #include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
+#include "logical/Alarm/MessageLoopForAlarm.h"
 
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
