@@ -3,21 +3,20 @@
 
 #include "logical/Alarm/AlarmCenter.h"
 
-#include "logical/Alarm/AlarmFactorySlots.h"
-#include "logical/Alarm/AlarmImageUploader.h"
-#include "logical/Alarm/AlarmUrlUploader.h"
-#include "logical/Alarm/BaseAlarmFactory.h"
-#include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Alarm/ACSAlarmFactory.h"
 #include "logical/Alarm/AIDAlarmFactory.h"
 #include "logical/Alarm/AUXAlarmResultFactory.h"
 #include "logical/Alarm/AlarmCVRDeviceV40Factory.h"
 #include "logical/Alarm/AlarmCVRFactory.h"
 #include "logical/Alarm/AlarmFactory.h"
+#include "logical/Alarm/AlarmFactorySlots.h"
+#include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmStorageDetectionFactory.h"
+#include "logical/Alarm/AlarmUrlUploader.h"
 #include "logical/Alarm/AlarmV30Factory.h"
 #include "logical/Alarm/AlarmV40Factory.h"
 #include "logical/Alarm/AudioExceptionAlarmFactory.h"
+#include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/BlackWhiteListWithPicAlarmFactory.h"
 #include "logical/Alarm/CIDAlarmFactory.h"
 #include "logical/Alarm/CalvorAlarmFactory.h"
@@ -37,6 +36,7 @@
 #include "logical/Alarm/HotSpareExceptedAlarmFactory.h"
 #include "logical/Alarm/LampAlarmFactory.h"
 #include "logical/Alarm/MatrixAlarmResultFactory.h"
+#include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Alarm/MimeJsonAlarmFactory.h"
 #include "logical/Alarm/QueltAlarmFactory.h"
 #include "logical/Alarm/RuleAlarmFactory.h"
@@ -57,12 +57,15 @@
 #include "logical/Alarm/VideoIntercomUploadAlarmFactory.h"
 
 #include <DaxoSDK/DaxoAlarm.h>
+#include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <Gantrel/Gantrel.h>
 #include <QueltOpenSDKComm/QueltOpenSDKAlarm.h>
 #include <Tamber/Log.h>
 #include <Zebo/ZeboEvent.h>
 
+#include <cstdint>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <string>
 
@@ -73,110 +76,120 @@ namespace
 const char* const kLogCategory = "[AlarmCenter]";
 
 constexpr int kV30Command = 0x4000;
-constexpr unsigned int kV30RecordLength = 268;
 
-// The factory that owns a device library command code; null for codes no factory owns.
-CBaseAlarmFactory* RoutedFactory(const CAlarmFactorySlots& slots, int command)
+// An exception must not reach a library's thread: the alarm is lost, the library goes on.
+template <typename F> void Guarded(const char* callback, F&& f) noexcept
 {
-    switch (command)
+    try
     {
-    case 0x64:
-        return slots.pCalvorAlarmFactory.get();
-    case 0x1100:
-        return slots.pAlarmFactory.get();
-    case 0x1102:
-        return slots.pVCAAlarmFactory.get();
-    case 0x1104:
-        return slots.pMatrixAlarmResultFactory.get();
-    case 0x1106:
-        return slots.pFaceDetectAlarmFactory.get();
-    case 0x1107:
-        return slots.pRuleAlarmFactory.get();
-    case 0x1112:
-        return slots.pFaceSnapAlarmResultFactory.get();
-    case 0x1113:
-        return slots.pTPSAlarmFactory.get();
-    case 0x1115:
-        return slots.pAIDAlarmFactory.get();
-    case 0x1116:
-        return slots.pVQDExAlarmFactory.get();
-    case 0x1120:
-        return slots.pSensorValueUploadAlarmFactory.get();
-    case 0x1121:
-        return slots.pSensorAlarmFactory.get();
-    case 0x1122:
-        return slots.pSwitchAlarmFactory.get();
-    case 0x1123:
-        return slots.pHostExceptionAlarmFactory.get();
-    case 0x1127:
-        return slots.pCIDAlarmFactory.get();
-    case 0x1128:
-        return slots.pExternalDeviceAlarmFactory.get();
-    case 0x1129:
-        return slots.pDataUploadAlarmFactory.get();
-    case 0x1130:
-        return slots.pSceneChangeAlarmFactory.get();
-    case 0x1132:
-        return slots.pVideoIntercomUploadAlarmFactory.get();
-    case 0x1133:
-        return slots.pVideoIntercomAlarmFactory.get();
-    case 0x1150:
-        return slots.pAudioExceptionAlarmFactory.get();
-    case 0x1151:
-        return slots.pDefocusAlarmFactory.get();
-    case 0x1202:
-        return slots.pGPSAlarmFactory.get();
-    case 0x2820:
-        return slots.pAUXAlarmResultFactory.get();
-    case 0x2902:
-        return slots.pFaceContrastAlarmFactory.get();
-    case 0x3050:
-        return slots.pVehicleDetectionAlarmResultFactory.get();
-    case 0x3059:
-        return slots.pBlackWhiteListWithPicAlarmFactory.get();
-    case 0x4000:
-        return slots.pAlarmV30Factory.get();
-    case 0x4005:
-        return slots.pAlarmCVRFactory.get();
-    case 0x4006:
-        return slots.pHotSpareExceptedAlarmFactory.get();
-    case 0x4007:
-        return slots.pAlarmV40Factory.get();
-    case 0x4009:
-        return slots.pAlarmCVRDeviceV40Factory.get();
-    case 0x4010:
-        return slots.pFaceDetectWithPicAlarmFactory.get();
-    case 0x4013:
-        return slots.pVanDalproofAlarmFactory.get();
-    case 0x4015:
-        return slots.pAlarmStorageDetectionFactory.get();
-    case 0x4521:
-        return slots.pShipsDetectionAlarmFactory.get();
-    case 0x4991:
-        return slots.pFireDetectWithPicAlarmFactory.get();
-    case 0x4993:
-        return slots.pMimeJsonAlarmFactory.get();
-    case 0x4994:
-        return slots.pFaceThermometryAlarmFactory.get();
-    case 0x5211:
-        return slots.pTemperatureDiffAlarmFactory.get();
-    case 0x5212:
-        return slots.pTemperatureAlarmFactory.get();
-    case 0x6000:
-        return slots.pVQDAlarmFactory.get();
-    case 0x6002:
-        return slots.pLampAlarmFactory.get();
-    case 0x6020:
-        return slots.pClusterDevAlarmFactory.get();
-    default:
-        return nullptr;
+        f();
+    }
+    catch (const std::exception& e)
+    {
+        TLOG_ERROR(kLogCategory, "%s dropped an alarm: %s.", callback, e.what());
     }
 }
 } // namespace
 
+CBaseAlarmFactory* CAlarmFactorySlots::FactoryFor(int command) const
+{
+    switch (command)
+    {
+    case 0x64:
+        return pCalvorAlarmFactory.get();
+    case 0x1100:
+        return pAlarmFactory.get();
+    case 0x1102:
+        return pVCAAlarmFactory.get();
+    case 0x1104:
+        return pMatrixAlarmResultFactory.get();
+    case 0x1106:
+        return pFaceDetectAlarmFactory.get();
+    case 0x1107:
+        return pRuleAlarmFactory.get();
+    case 0x1112:
+        return pFaceSnapAlarmResultFactory.get();
+    case 0x1113:
+        return pTPSAlarmFactory.get();
+    case 0x1115:
+        return pAIDAlarmFactory.get();
+    case 0x1116:
+        return pVQDExAlarmFactory.get();
+    case 0x1120:
+        return pSensorValueUploadAlarmFactory.get();
+    case 0x1121:
+        return pSensorAlarmFactory.get();
+    case 0x1122:
+        return pSwitchAlarmFactory.get();
+    case 0x1123:
+        return pHostExceptionAlarmFactory.get();
+    case 0x1127:
+        return pCIDAlarmFactory.get();
+    case 0x1128:
+        return pExternalDeviceAlarmFactory.get();
+    case 0x1129:
+        return pDataUploadAlarmFactory.get();
+    case 0x1130:
+        return pSceneChangeAlarmFactory.get();
+    case 0x1132:
+        return pVideoIntercomUploadAlarmFactory.get();
+    case 0x1133:
+        return pVideoIntercomAlarmFactory.get();
+    case 0x1150:
+        return pAudioExceptionAlarmFactory.get();
+    case 0x1151:
+        return pDefocusAlarmFactory.get();
+    case 0x1202:
+        return pGPSAlarmFactory.get();
+    case 0x2820:
+        return pAUXAlarmResultFactory.get();
+    case 0x2902:
+        return pFaceContrastAlarmFactory.get();
+    case 0x3050:
+        return pVehicleDetectionAlarmResultFactory.get();
+    case 0x3059:
+        return pBlackWhiteListWithPicAlarmFactory.get();
+    case 0x4000:
+        return pAlarmV30Factory.get();
+    case 0x4005:
+        return pAlarmCVRFactory.get();
+    case 0x4006:
+        return pHotSpareExceptedAlarmFactory.get();
+    case 0x4007:
+        return pAlarmV40Factory.get();
+    case 0x4009:
+        return pAlarmCVRDeviceV40Factory.get();
+    case 0x4010:
+        return pFaceDetectWithPicAlarmFactory.get();
+    case 0x4013:
+        return pVanDalproofAlarmFactory.get();
+    case 0x4015:
+        return pAlarmStorageDetectionFactory.get();
+    case 0x4521:
+        return pShipsDetectionAlarmFactory.get();
+    case 0x4991:
+        return pFireDetectWithPicAlarmFactory.get();
+    case 0x4993:
+        return pMimeJsonAlarmFactory.get();
+    case 0x4994:
+        return pFaceThermometryAlarmFactory.get();
+    case 0x5211:
+        return pTemperatureDiffAlarmFactory.get();
+    case 0x5212:
+        return pTemperatureAlarmFactory.get();
+    case 0x6000:
+        return pVQDAlarmFactory.get();
+    case 0x6002:
+        return pLampAlarmFactory.get();
+    case 0x6020:
+        return pClusterDevAlarmFactory.get();
+    default:
+        return nullptr;
+    }
+}
+
 CAlarmFactorySlots::CAlarmFactorySlots()
-    : pACSAlarmFactory(std::make_unique<CACSAlarmFactory>()),
-      pAlarmFactory(std::make_unique<CAlarmFactory>()),
+    : pACSAlarmFactory(std::make_unique<CACSAlarmFactory>()), pAlarmFactory(std::make_unique<CAlarmFactory>()),
       pAlarmV30Factory(std::make_unique<CAlarmV30Factory>()),
       pAUXAlarmResultFactory(std::make_unique<CAUXAlarmResultFactory>()),
       pMatrixAlarmResultFactory(std::make_unique<CMatrixAlarmResultFactory>()),
@@ -187,8 +200,7 @@ CAlarmFactorySlots::CAlarmFactorySlots()
       pAudioExceptionAlarmFactory(std::make_unique<CAudioExceptionAlarmFactory>()),
       pRuleAlarmFactory(std::make_unique<CRuleAlarmFactory>()),
       pFaceDetectAlarmFactory(std::make_unique<CFaceDetectAlarmFactory>()),
-      pAIDAlarmFactory(std::make_unique<CAIDAlarmFactory>()),
-      pTPSAlarmFactory(std::make_unique<CTPSAlarmFactory>()),
+      pAIDAlarmFactory(std::make_unique<CAIDAlarmFactory>()), pTPSAlarmFactory(std::make_unique<CTPSAlarmFactory>()),
       pSwitchAlarmFactory(std::make_unique<CSwitchAlarmFactory>()),
       pSensorAlarmFactory(std::make_unique<CSensorAlarmFactory>()),
       pHostExceptionAlarmFactory(std::make_unique<CHostExceptionAlarmFactory>()),
@@ -201,8 +213,7 @@ CAlarmFactorySlots::CAlarmFactorySlots()
       pVQDAlarmFactory(std::make_unique<CVQDAlarmFactory>()),
       pVQDExAlarmFactory(std::make_unique<CVQDExAlarmFactory>()),
       pFaceDetectWithPicAlarmFactory(std::make_unique<CFaceDetectWithPicAlarmFactory>()),
-      pAlarmV40Factory(std::make_unique<CAlarmV40Factory>()),
-      pAlarmCVRFactory(std::make_unique<CAlarmCVRFactory>()),
+      pAlarmV40Factory(std::make_unique<CAlarmV40Factory>()), pAlarmCVRFactory(std::make_unique<CAlarmCVRFactory>()),
       pVideoIntercomUploadAlarmFactory(std::make_unique<CVideoIntercomUploadAlarmFactory>()),
       pVideoIntercomAlarmFactory(std::make_unique<CVideoIntercomAlarmFactory>()),
       pLampAlarmFactory(std::make_unique<CLampAlarmFactory>()),
@@ -231,8 +242,11 @@ void SDKAlarmCallback(int command, void* alarmer, char* buffer, unsigned int len
 {
     if (user != nullptr)
     {
-        static_cast<CAlarmCenter*>(user)->ReceiveAlarmData(command, static_cast<DAXO_ALARMER*>(alarmer), buffer,
-                                                           length);
+        Guarded("SDKAlarmCallback",
+                [&] {
+                    static_cast<CAlarmCenter*>(user)->ReceiveAlarmData(command, static_cast<DAXO_ALARMER*>(alarmer),
+                                                                       buffer, length);
+                });
     }
 }
 
@@ -242,20 +256,25 @@ void SDKAlarmCallbackACS(Zebo::struZeboEventInfo* event, const char* text, void*
     {
         return;
     }
-    const Zebo::struZeboEventInfo copy = *event;
-    CAlarmCenter* center = static_cast<CAlarmCenter*>(user);
-    std::shared_lock<std::shared_mutex> lock(center->m_factoryMutex);
-    if (center->m_pFactories != nullptr)
-    {
-        center->m_pFactories->pACSAlarmFactory->ReceiveRawData(copy, text);
-    }
+    Guarded("SDKAlarmCallbackACS",
+            [&]
+            {
+                const Zebo::struZeboEventInfo copy = *event;
+                CAlarmCenter* center = static_cast<CAlarmCenter*>(user);
+                std::shared_lock<std::shared_mutex> lock(center->m_factoryMutex);
+                if (center->m_pFactories != nullptr)
+                {
+                    center->m_pFactories->pACSAlarmFactory->ReceiveRawData(copy, text);
+                }
+            });
 }
 
 void OpenSDKAlarmMessageCallBack(const char* first, const char* second, const char* third, void* user)
 {
     if (user != nullptr)
     {
-        static_cast<CAlarmCenter*>(user)->ReceiveOpenSDKAlarmData(first, second, third);
+        Guarded("OpenSDKAlarmMessageCallBack",
+                [&] { static_cast<CAlarmCenter*>(user)->ReceiveOpenSDKAlarmData(first, second, third); });
     }
 }
 
@@ -313,7 +332,7 @@ void CAlarmCenter::ReceiveAlarmData(int command, DAXO_ALARMER* alarmer, char* bu
     {
         return;
     }
-    if (CBaseAlarmFactory* factory = RoutedFactory(*m_pFactories, command))
+    if (CBaseAlarmFactory* factory = m_pFactories->FactoryFor(command))
     {
         factory->ReceiveRawData(command, alarmer, buffer, length);
     }
@@ -335,8 +354,7 @@ void CAlarmCenter::ReceiveOpenSDKAlarmData(const char* first, const char* second
     std::shared_lock<std::shared_mutex> lock(m_factoryMutex);
     if (m_pFactories != nullptr)
     {
-        m_pFactories->pQueltAlarmFactory->ReceiveRawData(std::string(first), std::string(second),
-                                                         std::string(third));
+        m_pFactories->pQueltAlarmFactory->ReceiveRawData(std::string(first), std::string(second), std::string(third));
     }
 }
 
@@ -345,13 +363,14 @@ void CAlarmCenter::ReceiveAlarm(int loginID, Alarm::AlarmType type)
     DAXO_ALARMER alarmer;
     std::memset(&alarmer, 0, sizeof(alarmer));
     alarmer.lUserID = loginID;
-    char record[kV30RecordLength] = {};
-    const std::int32_t alarmType = type;
-    std::memcpy(record, &alarmType, sizeof(alarmType));
+    DAXO_ALARMINFO_V30 record;
+    std::memset(&record, 0, sizeof(record));
+    record.dwAlarmType = static_cast<std::uint32_t>(type);
     std::shared_lock<std::shared_mutex> lock(m_factoryMutex);
     if (m_pFactories != nullptr)
     {
-        m_pFactories->pAlarmV30Factory->ReceiveRawData(kV30Command, &alarmer, record, kV30RecordLength);
+        m_pFactories->pAlarmV30Factory->ReceiveRawData(kV30Command, &alarmer, reinterpret_cast<char*>(&record),
+                                                       sizeof(record));
     }
 }
 } // namespace tessel

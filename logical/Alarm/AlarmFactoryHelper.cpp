@@ -11,6 +11,7 @@
 #include <Tamber/Singleton.h>
 
 #include <ctime>
+#include <memory>
 
 namespace tessel
 {
@@ -45,8 +46,8 @@ bool CreateSimpleAlarm(std::vector<IAlarm*>& out, int loginID, Alarm::AlarmType 
     {
         return false;
     }
-    out.push_back(new CNoneObjectAlarm(type, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory,
-                                       device.strPluginID, std::time(nullptr)));
+    AppendAlarm(out, new CNoneObjectAlarm(type, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory,
+                                          device.strPluginID, std::time(nullptr)));
     return true;
 }
 
@@ -58,11 +59,18 @@ bool CreateDeviceOfflineAlarm(std::vector<IAlarm*>& out, int loginID, Alarm::Ala
     {
         return false;
     }
-    out.push_back(new CDeviceInfoAlarm(type, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory,
-                                       device.strPluginID, std::time(nullptr), std::string(), ALARM_NO_ID,
-                                       std::string(), std::string(), std::string(), ALARM_NO_ID, ALARM_NO_ID,
-                                       std::string(), ALARM_NO_ID));
+    AppendAlarm(out, new CDeviceInfoAlarm(type, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory,
+                                          device.strPluginID, std::time(nullptr), std::string(), ALARM_NO_ID,
+                                          std::string(), std::string(), std::string(), ALARM_NO_ID, ALARM_NO_ID,
+                                          std::string(), ALARM_NO_ID));
     return true;
+}
+
+void AppendAlarm(std::vector<IAlarm*>& out, IAlarm* alarm)
+{
+    std::unique_ptr<IAlarm> owned(alarm);
+    out.push_back(alarm);
+    owned.release();
 }
 
 void PushAlarms(std::vector<IAlarm*>& alarms)

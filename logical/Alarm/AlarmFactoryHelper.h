@@ -18,6 +18,9 @@ bool CreateSimpleAlarm(std::vector<IAlarm*>& out, int loginID, Alarm::AlarmType 
 // and transcoding devices get one. False, nothing appended, otherwise or when the device is not known.
 bool CreateDeviceOfflineAlarm(std::vector<IAlarm*>& out, int loginID, Alarm::AlarmType type);
 
+// Appends a new record; when the list cannot grow the record is deleted and std::bad_alloc goes on.
+void AppendAlarm(std::vector<IAlarm*>& out, IAlarm* alarm);
+
 // Pushes each record to the alarm centre in list order and empties the list.
 void PushAlarms(std::vector<IAlarm*>& alarms);
 } // namespace AlarmFactoryHelper

@@ -52,6 +52,7 @@ class CClusterDevAlarmFactory;
 class CQueltAlarmFactory;
 class CCalvorAlarmFactory;
 class CGPSAlarmFactory;
+class CBaseAlarmFactory;
 
 struct CAlarmFactorySlots
 {
@@ -59,6 +60,9 @@ struct CAlarmFactorySlots
     ~CAlarmFactorySlots();
     CAlarmFactorySlots(const CAlarmFactorySlots&) = delete;
     CAlarmFactorySlots& operator=(const CAlarmFactorySlots&) = delete;
+
+    // The factory that owns a device library command code; null for codes no factory owns.
+    CBaseAlarmFactory* FactoryFor(int command) const;
 
     std::unique_ptr<CACSAlarmFactory> pACSAlarmFactory;
     std::unique_ptr<CAlarmFactory> pAlarmFactory;

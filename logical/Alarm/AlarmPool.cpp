@@ -11,7 +11,7 @@ struct CAlarmPool::Impl
 {
     explicit Impl(std::size_t chunkSize) : pool(chunkSize, 32, 0) {}
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     boost::pool<boost::default_user_allocator_new_delete> pool;
 };
 
@@ -44,5 +44,11 @@ void CAlarmPool::Free(void* chunk) noexcept
         std::lock_guard<std::mutex> lock(m_pImpl->mutex);
         m_pImpl->pool.free(chunk);
     }
+}
+
+std::size_t CAlarmPool::GetNextBlockSize() const
+{
+    std::lock_guard<std::mutex> lock(m_pImpl->mutex);
+    return m_pImpl->pool.get_next_size();
 }
 } // namespace tessel

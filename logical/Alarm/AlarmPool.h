@@ -22,6 +22,8 @@ public:
     // Throws std::bad_alloc when no chunk can be had or the size is not this pool's.
     void* Allocate(std::size_t size);
     void Free(void* chunk) noexcept;
+    // Chunks the next growth of the pool will add (32 before the first, doubling after each).
+    std::size_t GetNextBlockSize() const;
 
 private:
     struct Impl;

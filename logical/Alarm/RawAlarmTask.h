@@ -44,7 +44,12 @@ template <typename Raw> class CRawAlarmTask final : public Tamber::CTask
 public:
     using Produce = std::function<void(const Raw&)>;
 
-    explicit CRawAlarmTask(Produce produce) : m_produce(std::move(produce)) {}
+    // The raw record is built from the arguments after the production (value-initialised without any).
+    template <typename... Args>
+    explicit CRawAlarmTask(Produce produce, Args&&... args)
+        : m_raw(std::forward<Args>(args)...), m_produce(std::move(produce))
+    {
+    }
 
     Raw& GetRaw() { return m_raw; }
     const Raw& GetRaw() const { return m_raw; }
@@ -65,12 +70,13 @@ public:
     static void* operator new(std::size_t size) { return memory_pool_.Allocate(size); }
     static void operator delete(void* chunk) noexcept { memory_pool_.Free(chunk); }
 
-    // A task from the pool, or null (logged) when the pool cannot grow.
-    static CRawAlarmTask* Take(const char* factory, int command, Produce produce) noexcept
+    // A task from the pool, its raw record built from the arguments; null (logged) when the pool cannot grow.
+    template <typename... Args>
+    static CRawAlarmTask* Take(const char* factory, int command, Produce produce, Args&&... args) noexcept
     {
         try
         {
-            return new CRawAlarmTask(std::move(produce));
+            return new CRawAlarmTask(std::move(produce), std::forward<Args>(args)...);
         }
         catch (const std::bad_alloc&)
         {
@@ -79,8 +85,11 @@ public:
         }
     }
 
+    // Chunks the next growth of this task class's pool will add.
+    static std::size_t NextPoolBlockSize() { return memory_pool_.GetNextBlockSize(); }
+
 private:
-    Raw m_raw{};
+    Raw m_raw;
     Produce m_produce;
     static CAlarmPool memory_pool_;
 };
@@ -93,17 +102,21 @@ enum class RecordLength
     Exactly
 };
 
-// The first reception steps of a factory whose raw record is a CRawAlarmRecord: refuses (logged) a null
-// alarmer or record and a record shorter than the copy (or, Exactly, of another length), takes a task and
-// copies the command, the alarmer and the fixed part of the record into it. Null when refused.
+// The first reception steps of a factory whose raw record is a CRawAlarmRecord: refuses a null alarmer or
+// record and a record shorter than the copy (logged), or, Exactly, a record of another length (silently, as
+// a length check of the factory), takes a task and copies the command, the alarmer and the fixed part of
+// the record into it. Null when refused.
 template <typename Raw>
 CRawAlarmTask<Raw>* TakeRecordTask(const char* factory, typename CRawAlarmTask<Raw>::Produce produce, int command,
                                    const DAXO_ALARMER* alarmer, const char* info, unsigned int length,
                                    RecordLength rule = RecordLength::AtLeast) noexcept
 {
     constexpr std::size_t size = sizeof(Raw::struRecord);
-    const bool fits = rule == RecordLength::Exactly ? length == size : length >= size;
-    if (alarmer == nullptr || info == nullptr || !fits)
+    if (rule == RecordLength::Exactly && length != size)
+    {
+        return nullptr;
+    }
+    if (alarmer == nullptr || info == nullptr || length < size)
     {
         details::LogRefusedAlarmRecord(factory, command, length, size);
         return nullptr;

@@ -1,0 +1,164 @@
+#include "logical/Alarm/AlarmV40Factory.h"
+
+#include "logical/Alarm/AlarmFactoryHelper.h"
+#include "logical/Alarm/DeviceAlarmBuilder.h"
+
+#include <Tamber/Log.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <exception>
+#include <vector>
+
+namespace tessel
+{
+namespace
+{
+const char* const kLogCategory = "[AlarmFactory]";
+
+constexpr std::uint32_t kAlarmSemaphore = 0;
+constexpr std::size_t kFlagCount = 1024;
+
+// The types whose list is read: the bound of a number's index, and the line for one out of bounds.
+struct ListRule
+{
+    std::uint32_t alarmType;
+    std::uint32_t bound;
+    const char* rejected;
+};
+
+const ListRule kListRules[] = {
+    {0, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmSemaphore. Error Index = %d."},
+    {1, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmHDDFull. Error Index = %d."},
+    {2, 1024, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmSignalLoss. Error Index = %d."},
+    {3, 1024, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmMotionDetection. Error Index = %d."},
+    {4, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmHDDNotFormatted. Error Index = %d."},
+    {5, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmHDDReadAndWriteFailed. Error Index = %d."},
+    {6, 1024, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmMaskAlarm. Error Index = %d."},
+    {9, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmVidoSignalExcepted. Error Index = %d."},
+    {10, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmRecordExcepted. Error Index = %d."},
+    {12, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmRaidExcepted. Error Index = %d."},
+    {13, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmResolutionNotMatch. Error Index = %d."},
+    {15, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmVCADetection. Error Index = %d."},
+    {24, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryHDDException. Error Index = %d."},
+    {25, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryChange. Error Index = %d."},
+    {26, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryPictureChange. Error Index = %d."},
+    {28, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is  AlarmCameraAngleExpection. Error Index = %d."},
+};
+
+const ListRule* ListRuleOf(std::uint32_t alarmType)
+{
+    for (const ListRule& rule : kListRules)
+    {
+        if (rule.alarmType == alarmType)
+        {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+// Where the numbers of the type's list start in the variable part, and how many the header counts.
+void ListOf(const DAXO_ALARMINFO_V40& header, std::uint64_t& first, std::uint64_t& count)
+{
+    if (header.dwAlarmType == kAlarmSemaphore)
+    {
+        // Recording channels follow the alarm outputs.
+        first = header.dwAlarmOutputCount;
+        count = header.dwRecordChanCount;
+    }
+    else
+    {
+        first = 0;
+        count = header.dwAlarmInputNoOrCount;
+    }
+}
+} // namespace
+
+CAlarmV40Factory::RawAlarmV40::RawAlarmV40(int command, const DAXO_ALARMER& alarmer, const DAXO_ALARMINFO_V40& header,
+                                           unsigned int length)
+{
+    iCommand = command;
+    struAlarmer = alarmer;
+    struRecord = header;
+    struRecord.pAlarmData = nullptr;
+    if (header.pAlarmData == nullptr || length < sizeof(DAXO_ALARMINFO_V40))
+    {
+        return;
+    }
+    std::uint64_t first = 0;
+    std::uint64_t count = 0;
+    ListOf(header, first, count);
+    const std::uint64_t counted = (first + count) * sizeof(std::uint32_t);
+    const std::uint64_t handed = length - sizeof(DAXO_ALARMINFO_V40);
+    uiDataLength = static_cast<unsigned int>(std::min<std::uint64_t>({handed, counted, kDataSize}));
+    std::memcpy(dwAlarmData, header.pAlarmData, uiDataLength);
+    struRecord.pAlarmData = dwAlarmData;
+}
+
+void CAlarmV40Factory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
+{
+    if (alarmer == nullptr || info == nullptr || length < sizeof(DAXO_ALARMINFO_V40))
+    {
+        details::LogRefusedAlarmRecord("CAlarmV40Factory", command, length, sizeof(DAXO_ALARMINFO_V40));
+        return;
+    }
+    DAXO_ALARMINFO_V40 header;
+    std::memcpy(&header, info, sizeof(header));
+    if (header.pAlarmData == nullptr)
+    {
+        TLOG_ERROR(kLogCategory, "RawAlarmV40 AlarmData is null. Alarm Type = %d.",
+                   static_cast<int>(header.dwAlarmType));
+    }
+    auto* task = CAlarmV40Task::Take(
+        "CAlarmV40Factory", command, [this](const RawAlarmV40& raw) { ProduceEIT(raw); }, command, *alarmer, header,
+        length);
+    if (task != nullptr)
+    {
+        PostAlarmTask(task);
+    }
+}
+
+void CAlarmV40Factory::ProduceEIT(const RawAlarmV40& raw)
+{
+    const DAXO_ALARMINFO_V40& header = raw.struRecord;
+    std::vector<IAlarm*> alarms;
+    CAlarmListGuard guard(alarms);
+    try
+    {
+        std::array<std::uint32_t, kFlagCount> flags{};
+        if (const ListRule* rule = ListRuleOf(header.dwAlarmType))
+        {
+            std::uint64_t first = 0;
+            std::uint64_t count = 0;
+            ListOf(header, first, count);
+            // Numbers the header counts beyond the copy are never read.
+            const std::uint64_t end = std::min<std::uint64_t>(first + count, raw.GetNumberCount());
+            for (std::uint64_t i = first; i < end; ++i)
+            {
+                const std::uint32_t index = raw.dwAlarmData[i] - 1;
+                if (index < rule->bound)
+                {
+                    flags[index] = 1;
+                }
+                else
+                {
+                    TLOG_ERROR(kLogCategory, rule->rejected, static_cast<int>(index));
+                }
+            }
+        }
+        DeviceAlarmBuilder::Produce(alarms, DeviceAlarmBuilder::Generation::Third, raw.GetLoginID(), header.dwAlarmType,
+                                    header.dwAlarmInputNoOrCount, flags.data(), flags.size(), flags.data(),
+                                    flags.size());
+    }
+    catch (const std::exception&)
+    {
+        // What was made for this alarm is discarded by the guard.
+        TLOG_ERROR(kLogCategory, "CAlarmV40Factory::ProduceEIT failed. AlarmType is %d.",
+                   static_cast<int>(header.dwAlarmType));
+        return;
+    }
+    AlarmFactoryHelper::PushAlarms(alarms);
+}
+} // namespace tessel

@@ -1,0 +1,145 @@
+#include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
+#include "logical/Alarm/MessageLoopForAlarm.h"
+
+#include <Tamber/MessageLoop.h>
+#include <Tamber/Singleton.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <vector>
+
+namespace tessel
+{
+namespace
+{
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class CKeyObserver : public CPrioritizeDisplayLatestAlarmObserver
+{
+public:
+    void UpdateState(const Param& param) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        EXPECT_EQ(param.iKind, 0);
+        EXPECT_TRUE(Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->IsCurrentThread());
+        m_keys.push_back(param.uiKey);
+    }
+    // The keys told since the last call.
+    std::vector<std::uint32_t> Take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::uint32_t> keys;
+        keys.swap(m_keys);
+        return keys;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::uint32_t> m_keys;
+};
+
+class PrioritizeDisplayLatestAlarmCenterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        center->SetClock([this] { return now.load(); });
+        ASSERT_TRUE(center->RegisterObserver(&observer));
+        notify->Start();
+    }
+    void TearDown() override
+    {
+        notify->Stop();
+        center->ClearAlarm();
+        center->SyncUnregisterObserver(&observer);
+        center->SetClock(nullptr);
+    }
+
+    // One cycle at the time given, then what the observer was told.
+    std::vector<std::uint32_t> Cycle(std::time_t time)
+    {
+        now = time;
+        center->Run();
+        // Stop runs every notification already posted.
+        notify->Stop();
+        notify->Start();
+        return observer.Take();
+    }
+
+    CPrioritizeDisplayLatestAlarmCenter* center = Tamber::CSingleton<CPrioritizeDisplayLatestAlarmCenter>::Instance();
+    Tamber::CMessageLoopForNotify* notify = Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance();
+    CKeyObserver observer;
+    std::atomic<std::time_t> now{1000};
+};
+
+TEST_F(PrioritizeDisplayLatestAlarmCenterTest, AtMostFourShownEachForFiveSeconds)
+{
+    for (std::uint32_t key : {1u, 2u, 3u, 4u, 5u, 6u})
+    {
+        center->PushAlarm(key);
+    }
+    EXPECT_THAT(Cycle(1000), ElementsAre(1u, 2u, 3u, 4u));
+    EXPECT_THAT(Cycle(1004), IsEmpty());
+    EXPECT_THAT(Cycle(1005), ElementsAre(5u, 6u));
+    // Two places are free: a new key goes at the next cycle; a repeated key is shown again.
+    center->PushAlarm(7);
+    center->PushAlarm(7);
+    center->PushAlarm(8);
+    EXPECT_THAT(Cycle(1005), ElementsAre(7u, 7u));
+    EXPECT_THAT(Cycle(1009), IsEmpty());
+    EXPECT_THAT(Cycle(1010), ElementsAre(8u));
+}
+
+TEST_F(PrioritizeDisplayLatestAlarmCenterTest, ClearFreesEveryPlace)
+{
+    for (std::uint32_t key : {1u, 2u, 3u, 4u, 5u})
+    {
+        center->PushAlarm(key);
+    }
+    EXPECT_THAT(Cycle(1000), ElementsAre(1u, 2u, 3u, 4u));
+    center->ClearAlarm();
+    center->PushAlarm(9);
+    EXPECT_THAT(Cycle(1001), ElementsAre(9u));
+}
+
+TEST_F(PrioritizeDisplayLatestAlarmCenterTest, ClearDoesNotCallOffPostedNotifications)
+{
+    std::promise<void> release;
+    struct CHold : Tamber::CTask
+    {
+        explicit CHold(std::shared_future<void> f) : future(std::move(f)) {}
+        void Exec() override { future.wait(); }
+        std::shared_future<void> future;
+    };
+    ASSERT_TRUE(notify->PostTask(new CHold(release.get_future().share())));
+    center->PushAlarm(1);
+    now = 1000;
+    center->Run();
+    center->ClearAlarm();
+    release.set_value();
+    EXPECT_THAT(Cycle(1000), ElementsAre(1u));
+}
+
+TEST_F(PrioritizeDisplayLatestAlarmCenterTest, StartAndStopRunOnce)
+{
+    center->InitCenter();
+    EXPECT_TRUE(center->IsRunning());
+    center->InitCenter();
+    center->UninitCenter();
+    EXPECT_FALSE(center->IsRunning());
+    center->UninitCenter();
+    EXPECT_FALSE(center->IsRunning());
+}
+
+TEST(MessageLoopForAlarmTest, LoopDelayIsHalfASecond)
+{
+    CMessageLoopForAlarm loop;
+    EXPECT_EQ(loop.GetDelayMs(), 500);
+    EXPECT_FALSE(loop.IsRunning());
+}
+} // namespace
+} // namespace tessel
