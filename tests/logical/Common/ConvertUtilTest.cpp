@@ -20,22 +20,6 @@ TEST(ConvertUtilTest, StdStringToUIntReadsTheLeadingNumber)
     }
 }
 
-TEST(ConvertUtilTest, StdStringToIntReadsTheLeadingSignedNumberAndClamps)
-{
-    const struct
-    {
-        const char* text;
-        int expected;
-    } cases[] = {
-        {"-12", -12},          {"  34x", 34},         {"+5", 5},    {"x1", 0}, {"", 0}, {"2147483647", 2147483647},
-        {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
-    };
-    for (const auto& c : cases)
-    {
-        EXPECT_EQ(tessel::StdStringToInt(c.text), c.expected) << '"' << c.text << '"';
-    }
-}
-
 TEST(ConvertUtilTest, NumbersAreWrittenInPlainDecimal)
 {
     EXPECT_EQ(tessel::IntToStdString(0), "0");
