@@ -42,8 +42,7 @@ void AppendEncoder(std::string& text, const char (&ip)[144], unsigned int channe
 
 namespace details
 {
-bool GetCVRDeviceAlarmInfoAndType(const tagDAXO_ALARMINFO_DEV_V40& record, std::string& info,
-                                  Alarm::AlarmType& type)
+bool GetCVRDeviceAlarmInfoAndType(const tagDAXO_ALARMINFO_DEV_V40& record, std::string& info, Alarm::AlarmType& type)
 {
     const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
     std::string text;
@@ -154,8 +153,7 @@ void CAlarmCVRDeviceV40Factory::ReceiveRawData(int command, DAXO_ALARMER* alarme
 void CAlarmCVRDeviceV40Factory::ProduceEIT(const RawCVRDeviceAlarmV40& raw)
 {
     details::ProduceCVRDeviceInfoAlarm("CAlarmCVRDeviceV40Factory", raw.iCommand, raw.GetLoginID(),
-                                       [&raw](std::string& info, Alarm::AlarmType& type) {
-                                           details::GetCVRDeviceAlarmInfoAndType(raw.struRecord, info, type);
-                                       });
+                                       [&raw](std::string& info, Alarm::AlarmType& type)
+                                       { details::GetCVRDeviceAlarmInfoAndType(raw.struRecord, info, type); });
 }
 } // namespace tessel

@@ -16,8 +16,7 @@ namespace details
 {
 // Appends the details text of the event to info and sets its alarm type; false, nothing written, for an
 // event kind it does not know.
-bool GetCVRDeviceAlarmInfoAndType(const tagDAXO_ALARMINFO_DEV_V40& record, std::string& info,
-                                  Alarm::AlarmType& type);
+bool GetCVRDeviceAlarmInfoAndType(const tagDAXO_ALARMINFO_DEV_V40& record, std::string& info, Alarm::AlarmType& type);
 } // namespace details
 
 class CAlarmCVRDeviceV40Factory : public CBaseAlarmFactory

@@ -58,10 +58,18 @@ std::string ConvertCVRAlarmString(const std::string& keyword)
 {
     using R = AlarmDetailsTranslation;
     static const std::pair<const char*, std::string R::*> kNames[] = {
-        {"chassis", &R::m_strChassis}, {"enclosure", &R::m_strEnclosure},     {"power", &R::m_strPower},
-        {"cpu", &R::m_strCPU},         {"system", &R::m_strSystem},           {"disk", &R::m_strDisk},
-        {"IC", &R::m_strIC},           {"memory", &R::m_strMemory},           {"environment", &R::m_strEnvironment},
-        {"board", &R::m_strBoard},     {"fan", &R::m_strFan},                 {"temp", &R::m_strTemperature},
+        {"chassis", &R::m_strChassis},
+        {"enclosure", &R::m_strEnclosure},
+        {"power", &R::m_strPower},
+        {"cpu", &R::m_strCPU},
+        {"system", &R::m_strSystem},
+        {"disk", &R::m_strDisk},
+        {"IC", &R::m_strIC},
+        {"memory", &R::m_strMemory},
+        {"environment", &R::m_strEnvironment},
+        {"board", &R::m_strBoard},
+        {"fan", &R::m_strFan},
+        {"temp", &R::m_strTemperature},
     };
     for (const auto& name : kNames)
     {
@@ -83,8 +91,8 @@ void GetCVRAlarmInfoAndType(const tagDAXO_CVR_ALARM& record, std::string& info, 
 {
     const std::string keywords[] = {FieldText(record.szLevel0Keyword), FieldText(record.szLevel1Keyword),
                                     FieldText(record.szLevel2Keyword), FieldText(record.szLevel3Keyword)};
-    const std::string ids[] = {FieldText(record.szLevel0ID), FieldText(record.szLevel1ID),
-                               FieldText(record.szLevel2ID), FieldText(record.szLevel3ID)};
+    const std::string ids[] = {FieldText(record.szLevel0ID), FieldText(record.szLevel1ID), FieldText(record.szLevel2ID),
+                               FieldText(record.szLevel3ID)};
     // The deepest level that names a component, whatever lies between.
     int depth = 3;
     while (depth >= 0 && keywords[depth].empty())
@@ -99,7 +107,8 @@ void GetCVRAlarmInfoAndType(const tagDAXO_CVR_ALARM& record, std::string& info, 
 
     const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
     std::string text = t.m_strAlarmLevel + IntToStdString(record.byAlarmLevel) + " ";
-    const auto appendPath = [&] {
+    const auto appendPath = [&]
+    {
         for (int level = 0; level <= depth; ++level)
         {
             ProduceCVRAlarmString(text, ConvertCVRAlarmString(keywords[level]), ids[level]);
@@ -148,9 +157,8 @@ void GetCVRAlarmInfoAndType(const tagDAXO_CVR_ALARM& record, std::string& info, 
     else if (keyword == "raid")
     {
         static const std::string kNone;
-        const std::string& phrase =
-            ByStatus(status, {{8, &t.m_strRaidIsDisable}, {5, &t.m_strRaidDemoted}, {3, &t.m_strRaidReconstructed}},
-                     kNone);
+        const std::string& phrase = ByStatus(
+            status, {{8, &t.m_strRaidIsDisable}, {5, &t.m_strRaidDemoted}, {3, &t.m_strRaidReconstructed}}, kNone);
         if (&phrase == &kNone)
         {
             return;
@@ -169,8 +177,8 @@ void GetCVRAlarmInfoAndType(const tagDAXO_CVR_ALARM& record, std::string& info, 
     }
     else if (keyword == "iscsi")
     {
-        text += ByStatus(status, {{2, &t.m_strISCSIConfigInconsistent}, {1, &t.m_strISCSIIsAbnormal}},
-                         t.m_strException);
+        text +=
+            ByStatus(status, {{2, &t.m_strISCSIConfigInconsistent}, {1, &t.m_strISCSIIsAbnormal}}, t.m_strException);
         code = 412;
     }
     else if (keyword == "fc")
@@ -196,8 +204,7 @@ void GetCVRAlarmInfoAndType(const tagDAXO_CVR_ALARM& record, std::string& info, 
     }
     else if (keyword == "storage")
     {
-        text += ByStatus(status, {{255, &t.m_strStoragePoolLost}, {2, &t.m_strStoragePoolUnmounted}},
-                         t.m_strException);
+        text += ByStatus(status, {{255, &t.m_strStoragePoolLost}, {2, &t.m_strStoragePoolUnmounted}}, t.m_strException);
         code = 416;
     }
     else
@@ -244,8 +251,7 @@ void CAlarmCVRFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* 
 void CAlarmCVRFactory::ProduceEIT(const RawCVRAlarm& raw)
 {
     details::ProduceCVRDeviceInfoAlarm("CAlarmCVRFactory", raw.iCommand, raw.GetLoginID(),
-                                       [&raw](std::string& info, Alarm::AlarmType& type) {
-                                           details::GetCVRAlarmInfoAndType(raw.struRecord, info, type);
-                                       });
+                                       [&raw](std::string& info, Alarm::AlarmType& type)
+                                       { details::GetCVRAlarmInfoAndType(raw.struRecord, info, type); });
 }
 } // namespace tessel

@@ -33,18 +33,16 @@ std::string GetAlarmDetails(int status, int badSectors, int powerFailures)
     default:
         break;
     }
-    return texts.m_strStatus + ":" + *word + "," + texts.m_strBadSectorNumber + ":" + IntToStdString(badSectors) +
-           "," + texts.m_strAbnormalPowerFailureTimes + ":" + IntToStdString(powerFailures);
+    return texts.m_strStatus + ":" + *word + "," + texts.m_strBadSectorNumber + ":" + IntToStdString(badSectors) + "," +
+           texts.m_strAbnormalPowerFailureTimes + ":" + IntToStdString(powerFailures);
 }
 } // namespace Storagedetails
 
-void CAlarmStorageDetectionFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info,
-                                                   unsigned int length)
+void CAlarmStorageDetectionFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    CStorageAlarmTask* task =
-        TakeRecordTask<RawStorgaeAlarm>("CAlarmStorageDetectionFactory",
-                                        [this](const RawStorgaeAlarm& raw) { ProduceEIT(raw); }, command, alarmer,
-                                        info, length);
+    CStorageAlarmTask* task = TakeRecordTask<RawStorgaeAlarm>(
+        "CAlarmStorageDetectionFactory", [this](const RawStorgaeAlarm& raw) { ProduceEIT(raw); }, command, alarmer,
+        info, length);
     if (task != nullptr)
     {
         PostAlarmTask(task);
@@ -56,13 +54,13 @@ void CAlarmStorageDetectionFactory::ProduceEIT(const RawStorgaeAlarm& raw)
     const DAXO_STORAGE_DETECTION_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
     if (!Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractChannelStrcut(channel, record.byChannel,
-                                                                                  raw.GetLoginID()))
+                                                                                 raw.GetLoginID()))
     {
         return;
     }
     const std::time_t now = std::time(nullptr);
-    const std::string details =
-        Storagedetails::GetAlarmDetails(record.byHealthStatus, record.wBadSectorNumber, record.wAbnormalPowerFailureTimes);
+    const std::string details = Storagedetails::GetAlarmDetails(record.byHealthStatus, record.wBadSectorNumber,
+                                                                record.wAbnormalPowerFailureTimes);
     Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(
         new CStorageAlarm(channel.strDeviceGUID, channel.strDeviceName, channel.eDeviceCategory, channel.strPluginID,
                           now, channel.strChannelGUID, channel.strChannelName, now, details, ALARM_NO_ID));

@@ -41,8 +41,8 @@ bool IsSilentException(unsigned int code)
 void CHostExceptionAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
     CHostExceptionAlarmTask* task = TakeRecordTask<RawHostExceptionAlarm>(
-        "CHostExceptionAlarmFactory", [this](const RawHostExceptionAlarm& raw) { ProduceEIT(raw); }, command,
-        alarmer, info, length);
+        "CHostExceptionAlarmFactory", [this](const RawHostExceptionAlarm& raw) { ProduceEIT(raw); }, command, alarmer,
+        info, length);
     if (task != nullptr)
     {
         PostAlarmTask(task);
@@ -61,8 +61,8 @@ void CHostExceptionAlarmFactory::ProduceEIT(const RawHostExceptionAlarm& raw)
     {
         return;
     }
-    Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(
-        static_cast<CBaseAlarm*>(new CExtraInfoAlarm(kAlarmHostException, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory,
+    Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(static_cast<CBaseAlarm*>(
+        new CExtraInfoAlarm(kAlarmHostException, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory,
                             device.strPluginID, std::time(nullptr), UIntToStdString(code))));
 }
 } // namespace tessel

@@ -6,8 +6,7 @@
 
 namespace tessel
 {
-void CHotSpareExceptedAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info,
-                                                   unsigned int length)
+void CHotSpareExceptedAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
     CHotSpareExceptedAlarmTask* task = TakeRecordTask<RawHotSpareExceptionAlarm>(
         "CHotSpareExceptedAlarmFactory", [this](const RawHotSpareExceptionAlarm& raw) { ProduceEIT(raw); }, command,

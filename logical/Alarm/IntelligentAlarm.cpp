@@ -60,16 +60,16 @@ CTemperatureAlarm::CTemperatureAlarm(const std::string& deviceGUID, const std::s
                                      const std::string& channelName, std::time_t triggerTime,
                                      const std::string& details, unsigned int picID, unsigned int picID2,
                                      unsigned int preset, unsigned int regionID, const std::string& curThmp)
-    : CIntelDetailsAlarm(Type(1002), deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID,
-                         channelName, triggerTime, picID, picID2, details, preset, regionID, triggerTime, curThmp)
+    : CIntelDetailsAlarm(Type(1002), deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
+                         triggerTime, picID, picID2, details, preset, regionID, triggerTime, curThmp)
 {
 }
 
 CHumanSnapAlarm::CHumanSnapAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                 Device::DeviceCategory category, const std::string& pluginID,
-                                 std::time_t occurredTime, const std::string& channelGUID,
-                                 const std::string& channelName, std::time_t triggerTime, const std::string& details,
-                                 unsigned int picID, std::vector<unsigned int> picSubIDs,
+                                 Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
+                                 const std::string& channelGUID, const std::string& channelName,
+                                 std::time_t triggerTime, const std::string& details, unsigned int picID,
+                                 std::vector<unsigned int> picSubIDs,
                                  const std::vector<AlarmPictureBufferInfo>& picBuffers)
     : CIntelDetailsAlarm(Type(100104), deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID,
                          channelName, triggerTime, picID, ALARM_NO_ID, details),
@@ -119,8 +119,7 @@ CFireDetectionIntelAlarm::CFireDetectionIntelAlarm(const std::string& deviceGUID
 CFaceSnapSmartAlarm::CFaceSnapSmartAlarm(const std::string& deviceGUID, const std::string& deviceName,
                                          Device::DeviceCategory category, const std::string& pluginID,
                                          std::time_t occurredTime, const std::string& channelGUID,
-                                         const std::string& channelName, const std::string& details,
-                                         unsigned int picID)
+                                         const std::string& channelName, const std::string& details, unsigned int picID)
     : CChannelAlarm(Type(1001), deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
                     picID, ALARM_NO_ID),
       m_details(details)

@@ -214,13 +214,13 @@ private:
 template <class Details, std::int32_t AlarmTypeCode> class COnePictureIntelAlarm : public CIntelDetailsAlarm<Details>
 {
 public:
-    COnePictureIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                          Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
-                          const std::string& channelGUID, const std::string& channelName, std::time_t triggerTime,
-                          const std::string& details, unsigned int picID)
+    COnePictureIntelAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
+                          const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
+                          const std::string& channelName, std::time_t triggerTime, const std::string& details,
+                          unsigned int picID)
         : CIntelDetailsAlarm<Details>(static_cast<Alarm::AlarmType>(AlarmTypeCode), deviceGUID, deviceName, category,
-                                      pluginID, occurredTime, channelGUID, channelName, triggerTime, picID,
-                                      ALARM_NO_ID, details)
+                                      pluginID, occurredTime, channelGUID, channelName, triggerTime, picID, ALARM_NO_ID,
+                                      details)
     {
     }
 };
@@ -229,10 +229,10 @@ public:
 template <class Details, std::int32_t AlarmTypeCode> class CTwoPictureIntelAlarm : public CIntelDetailsAlarm<Details>
 {
 public:
-    CTwoPictureIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                          Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
-                          const std::string& channelGUID, const std::string& channelName, std::time_t triggerTime,
-                          const std::string& details, unsigned int picID, unsigned int picID2)
+    CTwoPictureIntelAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
+                          const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
+                          const std::string& channelName, std::time_t triggerTime, const std::string& details,
+                          unsigned int picID, unsigned int picID2)
         : CIntelDetailsAlarm<Details>(static_cast<Alarm::AlarmType>(AlarmTypeCode), deviceGUID, deviceName, category,
                                       pluginID, occurredTime, channelGUID, channelName, triggerTime, picID, picID2,
                                       details)
@@ -304,8 +304,7 @@ public:
     using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
-class CMixedTrafficDetectionIntelAlarm final
-    : public COnePictureIntelAlarm<CMixedTrafficDetectionAlarmDetails, 100502>
+class CMixedTrafficDetectionIntelAlarm final : public COnePictureIntelAlarm<CMixedTrafficDetectionAlarmDetails, 100502>
 {
     TESSEL_ALARM_POOL(CMixedTrafficDetectionIntelAlarm);
 
@@ -361,8 +360,7 @@ public:
     using CTwoPictureIntelAlarm::CTwoPictureIntelAlarm;
 };
 
-class CFaceSnapBlackListIntelAlarm final
-    : public CTwoPictureIntelAlarm<CFaceSnapBlackWhiteListAlarmDetails, 100505>
+class CFaceSnapBlackListIntelAlarm final : public CTwoPictureIntelAlarm<CFaceSnapBlackWhiteListAlarmDetails, 100505>
 {
     TESSEL_ALARM_POOL(CFaceSnapBlackListIntelAlarm);
 
@@ -370,8 +368,7 @@ public:
     using CTwoPictureIntelAlarm::CTwoPictureIntelAlarm;
 };
 
-class CFaceSnapWhiteListIntelAlarm final
-    : public CTwoPictureIntelAlarm<CFaceSnapBlackWhiteListAlarmDetails, 100506>
+class CFaceSnapWhiteListIntelAlarm final : public CTwoPictureIntelAlarm<CFaceSnapBlackWhiteListAlarmDetails, 100506>
 {
     TESSEL_ALARM_POOL(CFaceSnapWhiteListIntelAlarm);
 
@@ -386,9 +383,9 @@ class CFaceThermometryIntelAlarm final : public CIntelDetailsAlarm<CFaceThermome
 public:
     CFaceThermometryIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
                                Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
-                               const std::string& channelGUID, const std::string& channelName,
-                               std::time_t triggerTime, const std::string& details, unsigned int picID,
-                               unsigned int picID2, float value1, float value2);
+                               const std::string& channelGUID, const std::string& channelName, std::time_t triggerTime,
+                               const std::string& details, unsigned int picID, unsigned int picID2, float value1,
+                               float value2);
 };
 
 // The details keep the pulse trigger time as the time of the measurement.
@@ -429,10 +426,9 @@ class CPanoramicLinkageIntelAlarm final : public CIntelDetailsAlarm<CPanoramicLi
 
 public:
     CPanoramicLinkageIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                Device::DeviceCategory category, const std::string& pluginID,
-                                std::time_t occurredTime, const std::string& channelGUID,
-                                const std::string& channelName, std::time_t triggerTime, const std::string& details,
-                                unsigned int picID, std::vector<unsigned int> picSubIDs);
+                                Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
+                                const std::string& channelGUID, const std::string& channelName, std::time_t triggerTime,
+                                const std::string& details, unsigned int picID, std::vector<unsigned int> picSubIDs);
 
     std::vector<unsigned int> GetAlarmPicSubIDs() const override { return m_vecPicSubIDs; }
 

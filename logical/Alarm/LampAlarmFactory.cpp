@@ -58,7 +58,8 @@ void CLampAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char*
 void CLampAlarmFactory::ProduceEIT(const RawLampAlarm& raw)
 {
     // Without a record to carry it, the picture kept at reception is ours to free.
-    const auto freePicture = [&raw] {
+    const auto freePicture = [&raw]
+    {
         if (raw.uiPicID != ALARM_NO_ID)
         {
             Tamber::CSingleton<CAlarmImageUploader>::Instance()->FreePic(raw.uiPicID);
@@ -66,8 +67,7 @@ void CLampAlarmFactory::ProduceEIT(const RawLampAlarm& raw)
     };
     const unsigned int channelNo = raw.struRecord.byChannel;
     AbstractChannelStruct channel;
-    if (!Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractChannelStrcut(channel, channelNo,
-                                                                                  raw.GetLoginID()))
+    if (!Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractChannelStrcut(channel, channelNo, raw.GetLoginID()))
     {
         freePicture();
         TLOG_ERROR("[AlarmFactory]", "Faile to GetAbstractChannelStrcut , ChannelNo : %d", static_cast<int>(channelNo));

@@ -5,7 +5,7 @@
 
 struct tagDAXO_TIME_EX
 {
-    unsigned short wYear; // full year
+    unsigned short wYear;  // full year
     unsigned char byMonth; // 1 to 12
     unsigned char byDay;   // 1 to 31
     unsigned char byHour;

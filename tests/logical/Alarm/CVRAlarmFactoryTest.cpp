@@ -118,14 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         CVRCase{{"disk"}, {"5"}, 1, "HDD lost.HDD location:5", 404},
         CVRCase{{"chassis", "disk"}, {"c1", "d2"}, 4, "HDD broken.HDD location:c1", 404},
         CVRCase{{"disk"}, {"5"}, 9, "exception.HDD location:5", 404},
-        CVRCase{{"memory"}, {"m"}, 1, "Insufficient memory.", 408},
-        CVRCase{{"hda"}, {}, 3, "DOM is full.", 409},
-        CVRCase{{"hda"}, {}, 2, "DOM is abnormal", 409},
-        CVRCase{{"hda"}, {}, 1, "exception.", 409},
+        CVRCase{{"memory"}, {"m"}, 1, "Insufficient memory.", 408}, CVRCase{{"hda"}, {}, 3, "DOM is full.", 409},
+        CVRCase{{"hda"}, {}, 2, "DOM is abnormal", 409}, CVRCase{{"hda"}, {}, 1, "exception.", 409},
         CVRCase{{"raid"}, {"r0"}, 3, "Raid reconstructed.Raid name:r0", 410},
         CVRCase{{"raid"}, {"r0"}, 5, "Raid demoted.Raid name:r0", 410},
-        CVRCase{{"raid"}, {"r0"}, 8, "Raid is disable.Raid name:r0", 410},
-        CVRCase{{"raid"}, {"r0"}, 4, "", 0},
+        CVRCase{{"raid"}, {"r0"}, 8, "Raid is disable.Raid name:r0", 410}, CVRCase{{"raid"}, {"r0"}, 4, "", 0},
         CVRCase{{"nas", "cifs"}, {}, 1, "cifsprotocol is abnormal.", 411},
         CVRCase{{"nas", "smb"}, {}, 1, "protocol is abnormal.", 411},
         CVRCase{{"nas", "nfs", "fc"}, {}, 1, "nfsprotocol is abnormal.", 411},
@@ -139,11 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         CVRCase{{"network"}, {"eth0"}, 1, "Network speed is fast.Network port name:eth0", 414},
         CVRCase{{"pv"}, {"pv1"}, 1, "Physical volume loss.Physical volume name:pv1", 415},
         CVRCase{{"storage"}, {}, 255, "Storage pool lost.", 416},
-        CVRCase{{"storage"}, {}, 2, "Storage pool unmounted.", 416},
-        CVRCase{{"storage"}, {}, 1, "exception.", 416},
-        CVRCase{{}, {"1"}, 1, "", 0},
-        CVRCase{{"fan"}, {"1"}, 0, "", 0},
-        CVRCase{{"chassis"}, {"1"}, 1, "", 0}));
+        CVRCase{{"storage"}, {}, 2, "Storage pool unmounted.", 416}, CVRCase{{"storage"}, {}, 1, "exception.", 416},
+        CVRCase{{}, {"1"}, 1, "", 0}, CVRCase{{"fan"}, {"1"}, 0, "", 0}, CVRCase{{"chassis"}, {"1"}, 1, "", 0}));
 
 TEST_F(CVRAlarmFactoryTest, ComponentTextsAreReadWithinTheirFields)
 {
@@ -284,7 +278,7 @@ TEST_F(CVRAlarmFactoryTest, ComponentAlarmsReachTheCentreAndUnrecognisedOnesDoNo
         EXPECT_EQ(alarm.detailsType, 1);
         EXPECT_EQ(alarm.details, "Alarm Level:2 Chassis1 fan3 low speed.");
     }
-    EXPECT_EQ(log.LinesAt("WARN").size(), 1u); // the unrecognised record
+    EXPECT_EQ(log.LinesAt("WARN").size(), 1u);  // the unrecognised record
     EXPECT_EQ(log.LinesAt("ERROR").size(), 1u); // the short record
 }
 

@@ -31,10 +31,9 @@ std::unique_ptr<CFaceContrastAlarm> FaceContrast(const IntelAlarmInfoStruct& inf
 {
     AlarmPictureBufferInfo buffer;
     buffer.uiPicID = 9;
-    return std::make_unique<CFaceContrastAlarm>(static_cast<Alarm::AlarmType>(100103), "dev", "Recorder", kEncoder,
-                                                "plugin", kOccurred, "ch", "Gate", kTrigger, "match", 5,
-                                                std::vector<unsigned int>{11, 12},
-                                                std::vector<AlarmPictureBufferInfo>{buffer}, info);
+    return std::make_unique<CFaceContrastAlarm>(
+        static_cast<Alarm::AlarmType>(100103), "dev", "Recorder", kEncoder, "plugin", kOccurred, "ch", "Gate", kTrigger,
+        "match", 5, std::vector<unsigned int>{11, 12}, std::vector<AlarmPictureBufferInfo>{buffer}, info);
 }
 
 // One record of each class with a fixed type, as its factory would build it: pictures 1 and (where
@@ -82,37 +81,43 @@ const RecordCase kRecords[] = {
     {"FaceSnapBlackList", TwoPictures<CFaceSnapBlackListIntelAlarm>, 100505, 16, 2},
     {"FaceSnapWhiteList", TwoPictures<CFaceSnapWhiteListIntelAlarm>, 100506, 16, 2},
     {"FaceThermometry",
-     [] {
+     []
+     {
          return new CFaceThermometryIntelAlarm("dev", "Recorder", kEncoder, "plugin", kOccurred, "ch", "Gate", kTrigger,
                                                "d", 1, 2, 36.5F, 37.0F);
      },
      100110, 24, 2},
     {"Temperature",
-     [] {
+     []
+     {
          return new CTemperatureAlarm("dev", "Recorder", kEncoder, "plugin", kOccurred, "ch", "Gate", kTrigger, "d", 1,
                                       2, 3, 4, "41.5");
      },
      1002, 12, 2},
     {"HumanSnap",
-     [] {
+     []
+     {
          return new CHumanSnapAlarm("dev", "Recorder", kEncoder, "plugin", kOccurred, "ch", "Gate", kTrigger, "d", 1,
                                     {}, {});
      },
      100104, 17, ALARM_NO_ID},
     {"PanoramicLinkage",
-     [] {
+     []
+     {
          return new CPanoramicLinkageIntelAlarm("dev", "Recorder", kEncoder, "plugin", kOccurred, "ch", "Gate",
                                                 kTrigger, "d", 1, {});
      },
      100105, 20, ALARM_NO_ID},
     {"HighFrequency",
-     [] {
+     []
+     {
          return new CHighFrequencyAlarm("dev", "Recorder", kEncoder, "plugin", kOccurred, "ch", "Gate", kTrigger, "d",
                                         1, {}, IntelAlarmInfoStruct());
      },
      100112, 26, ALARM_NO_ID},
     {"FireDetection",
-     [] {
+     []
+     {
          return new CFireDetectionIntelAlarm("dev", "Recorder", kEncoder, "plugin", kOccurred, "ch", "Gate", kTrigger,
                                              "d", 1, {}, 2, 0);
      },
@@ -243,8 +248,8 @@ TEST(IntelligentAlarmTest, ExtrasAnswerOnlyWhereTheClassCarriesThem)
     EXPECT_THAT(panoramic.GetAlarmPicSubIDs(), ElementsAre(6u));
     EXPECT_TRUE(panoramic.GetAlarmPicBufferInfo().empty());
 
-    const CHighFrequencyAlarm frequent("dev", "Recorder", kEncoder, "plugin", kOccurred, "ch", "Gate", kTrigger, "d",
-                                       1, {buffer}, Info("s", ""));
+    const CHighFrequencyAlarm frequent("dev", "Recorder", kEncoder, "plugin", kOccurred, "ch", "Gate", kTrigger, "d", 1,
+                                       {buffer}, Info("s", ""));
     EXPECT_EQ(frequent.GetAlarmPicBufferInfo().size(), 1u);
     EXPECT_TRUE(frequent.GetAlarmPicSubIDs().empty());
     EXPECT_TRUE(frequent.GetIntelAlarmInfoData().bValid);
