@@ -1,6 +1,6 @@
 #pragma once
-// The intelligent-alarm information of a channel record, copied whole with the record. The alarm centre
-// reads only its two picture URLs; the analysis factories give it the rest of its fields.
+// The intelligent-alarm information of a channel record, copied whole with the record. The records
+// read only its two picture URLs; the analysis factories give it the rest of its fields.
 
 #include <string>
 
