@@ -1,13 +1,21 @@
 #pragma once
-// The alarms of command 0x4006; not turned into records yet.
+// Exceptions of a device's hot spare (command 0x4006): one device-level record per event.
 
-#include "logical/Alarm/UnhandledAlarmFactory.h"
+#include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/Alarm/RawAlarmTask.h"
+
+#include <DaxoSDK/DaxoStorageAlarm.h>
 
 namespace tessel
 {
-class CHotSpareExceptedAlarmFactory : public CUnhandledAlarmFactory
+class CHotSpareExceptedAlarmFactory : public CBaseAlarmFactory
 {
-protected:
-    const char* Name() const override { return "CHotSpareExceptedAlarmFactory"; }
+public:
+    using RawHotSpareExceptionAlarm = CRawAlarmRecord<DAXO_HOT_SPARE_EXCEPTION_ALARM>;
+    using CHotSpareExceptedAlarmTask = CRawAlarmTask<RawHotSpareExceptionAlarm>;
+
+    // A record whose own size differs from the length handed over is dropped without a word.
+    void ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length) override;
+    void ProduceEIT(const RawHotSpareExceptionAlarm& raw);
 };
 } // namespace tessel

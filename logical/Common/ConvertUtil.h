@@ -33,6 +33,7 @@ unsigned int StdStringToUInt(const std::string& text);
 // nearest limit.
 int StdStringToInt(const std::string& text);
 std::string IntToStdString(int value);
+std::string UIntToStdString(unsigned int value);
 
 // The numbers in decimal, in order, with the separator between two of them; an empty list gives "".
 void JoinIntVector(std::string& text, const std::vector<int>& numbers, char separator);

@@ -32,7 +32,9 @@ public:
         return Object().data();
     }
 
-    CObjectSingleton() = delete;
+protected:
+    // A class may derive from its own singleton.
+    CObjectSingleton() = default;
 
 private:
     static QMutex& Mutex()

@@ -134,6 +134,20 @@ time_t GotoDay(int n)
     return std::mktime(&fields);
 }
 
+time_t LocalFields2TimeT(int year, int month, int day, int hour, int minute, int second)
+{
+    struct tm fields
+    {
+    };
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    return Make(fields);
+}
+
 std::uint64_t GetTickCountMs()
 {
     return static_cast<std::uint64_t>(

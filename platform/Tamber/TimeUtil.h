@@ -22,6 +22,14 @@ std::string TimeT2StrTime(time_t time);
 time_t StrTime2TimeT(const std::string& text);
 // The start (00:00:00) of the day n days away from today; negative n goes back.
 time_t GotoDay(int n);
+// The local time of those calendar fields (month 1 to 12); 0 when they name no real date and time.
+time_t LocalFields2TimeT(int year, int month, int day, int hour, int minute, int second);
+// The local time of a device time record (fields wYear, byMonth, byDay, byHour, byMinute, bySecond);
+// 0 when it names no real date and time.
+template <class DeviceTime> time_t DVRTime2TimeTEx(const DeviceTime& time)
+{
+    return LocalFields2TimeT(time.wYear, time.byMonth, time.byDay, time.byHour, time.byMinute, time.bySecond);
+}
 // A steady millisecond count, for measuring intervals.
 std::uint64_t GetTickCountMs();
 } // namespace TimeUtil

@@ -20,6 +20,14 @@ TEST(ConvertUtilTest, StdStringToUIntReadsTheLeadingNumber)
     }
 }
 
+TEST(ConvertUtilTest, NumbersAreWrittenInPlainDecimal)
+{
+    EXPECT_EQ(tessel::IntToStdString(0), "0");
+    EXPECT_EQ(tessel::IntToStdString(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(tessel::IntToStdString(1000000), "1000000");
+    EXPECT_EQ(tessel::UIntToStdString(4294967295u), "4294967295");
+}
+
 TEST(ConvertUtilTest, FixedTextIsCutToItsWidthAndAlwaysTerminated)
 {
     char field[4 + 1];

@@ -77,3 +77,19 @@ TEST_F(TimeUtilTest, GotoDayGivesTheStartOfTheDayNDaysAway)
         EXPECT_NEAR(days, n, 0.05 * (n < 0 ? -n : n));
     }
 }
+
+namespace
+{
+struct DeviceTime
+{
+    unsigned short wYear;
+    unsigned char byMonth, byDay, byHour, byMinute, bySecond;
+};
+} // namespace
+
+TEST_F(TimeUtilTest, DeviceTimeRecordGivesItsLocalTime)
+{
+    EXPECT_EQ(Tamber::TimeUtil::DVRTime2TimeTEx(DeviceTime{2020, 9, 13, 14, 26, 40}), 1600000000);
+    EXPECT_EQ(Tamber::TimeUtil::DVRTime2TimeTEx(DeviceTime{2020, 2, 30, 0, 0, 0}), 0);
+    EXPECT_EQ(Tamber::TimeUtil::DVRTime2TimeTEx(DeviceTime{0, 0, 0, 0, 0, 0}), 0);
+}

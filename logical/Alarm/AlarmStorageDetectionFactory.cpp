@@ -1,0 +1,68 @@
+#include "logical/Alarm/AlarmStorageDetectionFactory.h"
+
+#include "logical/AbstractDeviceStruct.h"
+#include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/IntelligentAlarm.h"
+#include "logical/Common/AlarmDetailsTranslation.h"
+#include "logical/Common/ConvertUtil.h"
+#include "logical/InterfaceSet.h"
+
+#include <Tamber/Singleton.h>
+
+#include <ctime>
+
+namespace tessel
+{
+namespace Storagedetails
+{
+std::string GetAlarmDetails(int status, int badSectors, int powerFailures)
+{
+    const AlarmDetailsTranslation& texts = g_struAlarmDetailsTranslation;
+    const std::string* word = &texts.m_strUnknownHealth;
+    switch (status)
+    {
+    case 0:
+        word = &texts.m_strGood;
+        break;
+    case 1:
+        word = &texts.m_strBad;
+        break;
+    case 2:
+        word = &texts.m_strDamaged;
+        break;
+    default:
+        break;
+    }
+    return texts.m_strStatus + ":" + *word + "," + texts.m_strBadSectorNumber + ":" + IntToStdString(badSectors) + "," +
+           texts.m_strAbnormalPowerFailureTimes + ":" + IntToStdString(powerFailures);
+}
+} // namespace Storagedetails
+
+void CAlarmStorageDetectionFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
+{
+    CStorageAlarmTask* task = TakeRecordTask<RawStorgaeAlarm>(
+        "CAlarmStorageDetectionFactory", [this](const RawStorgaeAlarm& raw) { ProduceEIT(raw); }, command, alarmer,
+        info, length);
+    if (task != nullptr)
+    {
+        PostAlarmTask(task);
+    }
+}
+
+void CAlarmStorageDetectionFactory::ProduceEIT(const RawStorgaeAlarm& raw)
+{
+    const DAXO_STORAGE_DETECTION_ALARM& record = raw.struRecord;
+    AbstractChannelStruct channel;
+    if (!Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractChannelStrcut(channel, record.byChannel,
+                                                                                 raw.GetLoginID()))
+    {
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    const std::string details = Storagedetails::GetAlarmDetails(record.byHealthStatus, record.wBadSectorNumber,
+                                                                record.wAbnormalPowerFailureTimes);
+    Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(
+        new CStorageAlarm(channel.strDeviceGUID, channel.strDeviceName, channel.eDeviceCategory, channel.strPluginID,
+                          now, channel.strChannelGUID, channel.strChannelName, now, details, ALARM_NO_ID));
+}
+} // namespace tessel
