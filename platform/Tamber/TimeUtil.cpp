@@ -1,5 +1,7 @@
 #include <Tamber/TimeUtil.h>
 
+#include <DaxoSDK/DaxoTimeEx.h>
+
 #include <chrono>
 
 namespace Tamber
@@ -90,6 +92,20 @@ time_t StrDatetime2TimeT(const std::string& text)
     fields.tm_year = year - 1900;
     fields.tm_mon = month - 1;
     fields.tm_mday = day;
+    return Make(fields);
+}
+
+time_t DVRTime2TimeTEx(const tagDAXO_TIME_EX& time)
+{
+    struct tm fields
+    {
+    };
+    fields.tm_year = time.wYear - 1900;
+    fields.tm_mon = time.byMonth - 1;
+    fields.tm_mday = time.byDay;
+    fields.tm_hour = time.byHour;
+    fields.tm_min = time.byMinute;
+    fields.tm_sec = time.bySecond;
     return Make(fields);
 }
 

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+struct tagDAXO_TIME_EX;
+
 namespace Tamber
 {
 namespace TimeUtil
@@ -20,6 +22,8 @@ std::string TimeT2StrTime(time_t time);
 time_t StrTime2TimeT(const std::string& text);
 // The start (00:00:00) of the day n days away from today; negative n goes back.
 time_t GotoDay(int n);
+// The device library's compact local time; 0 when it names no real date and time.
+time_t DVRTime2TimeTEx(const tagDAXO_TIME_EX& time);
 // A steady millisecond count, for measuring intervals.
 std::uint64_t GetTickCountMs();
 } // namespace TimeUtil
