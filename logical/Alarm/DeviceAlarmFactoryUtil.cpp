@@ -29,8 +29,8 @@ IAlarm* NewDeviceInfoAlarm(Alarm::AlarmType type, const AbstractNorvDeviceStruct
 IAlarm* NewExtraInfoAlarm(Alarm::AlarmType type, const AbstractNorvDeviceStruct& device, const std::string& extraInfo)
 {
     return static_cast<CBaseAlarm*>(new CExtraInfoAlarm(type, device.strDeviceGUID, device.strDeviceName,
-                                                        device.eDeviceCategory, device.strPluginID,
-                                                        std::time(nullptr), extraInfo));
+                                                        device.eDeviceCategory, device.strPluginID, std::time(nullptr),
+                                                        extraInfo));
 }
 
 void PushOneAlarm(IAlarm* alarm)

@@ -107,7 +107,8 @@ bool CreateFanAlarm(std::vector<IAlarm*>& alarms, int loginID, Alarm::AlarmType 
 bool CreateSubSystemAlarm(std::vector<IAlarm*>& alarms, int loginID, Alarm::AlarmType type, unsigned int subSystemNo,
                           unsigned int boardNo)
 {
-    IAbstractNorvDeviceManager* manager = Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractNorvDeviceManager();
+    IAbstractNorvDeviceManager* manager =
+        Tamber::CSingleton<CInterfaceSet>::Instance()->GetIAbstractNorvDeviceManager();
     if (manager == nullptr)
     {
         return false;

@@ -6,8 +6,7 @@
 
 namespace tessel
 {
-void CSensorValueUploadAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info,
-                                                    unsigned int length)
+void CSensorValueUploadAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
     details::ReceiveFixedRecord<RawSensorValueUploadAlarm>("CSensorValueUploadAlarmFactory", this, command, alarmer,
                                                            info, length);
@@ -20,8 +19,7 @@ void CSensorValueUploadAlarmFactory::ProduceEIT(const RawSensorValueUploadAlarm&
     {
         return;
     }
-    const std::string text =
-        IntToStdString(raw.struRecord.bySensorNo) + "#" + FloatToStdString(raw.struRecord.fValue);
+    const std::string text = IntToStdString(raw.struRecord.bySensorNo) + "#" + FloatToStdString(raw.struRecord.fValue);
     details::PushOneAlarm(details::NewDeviceInfoAlarm(details::AlarmCode(1800), device, text));
 }
 } // namespace tessel

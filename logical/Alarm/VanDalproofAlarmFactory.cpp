@@ -28,9 +28,8 @@ void CVanDalproofAlarmFactory::ProduceEIT(const RawVanDalproofAlarm& raw)
         return;
     }
     const std::time_t now = std::time(nullptr);
-    details::PushOneAlarm(new CChannelIntelAlarm(details::AlarmCode(100901), channel.strDeviceGUID,
-                                                 channel.strDeviceName, channel.eDeviceCategory, channel.strPluginID,
-                                                 now, channel.strChannelGUID, channel.strChannelName, now, raw.uiPicID,
-                                                 ALARM_NO_ID));
+    details::PushOneAlarm(new CChannelIntelAlarm(
+        details::AlarmCode(100901), channel.strDeviceGUID, channel.strDeviceName, channel.eDeviceCategory,
+        channel.strPluginID, now, channel.strChannelGUID, channel.strChannelName, now, raw.uiPicID, ALARM_NO_ID));
 }
 } // namespace tessel

@@ -25,7 +25,7 @@ constexpr int kStationOrganization = 1;
 constexpr std::int32_t kAnalogIndoorStation = 17;
 
 // The name of each alarm type 1 to 13, in order.
-std::string Texts::* const kAlarmNames[kLastAlarmType] = {
+std::string Texts::*const kAlarmNames[kLastAlarmType] = {
     &Texts::m_strZoneAlarm,
     &Texts::m_strTamperAlarm,
     &Texts::m_strHijackAlarm,

@@ -23,11 +23,10 @@ constexpr unsigned char kUnlockEvent = 1;
 constexpr unsigned char kReadReceipt = 2;
 
 // The way of each unlock type 1 to 9, in order.
-std::string Texts::* const kUnlockWays[] = {
-    &Texts::m_strUnlockByPassword,      &Texts::m_strUnlockByHijack,    &Texts::m_strUnlockByCard,
-    &Texts::m_strUnlockByHouseHolder,   &Texts::m_strUnlockByCenterPlatform,
-    &Texts::m_strUnlockByBluetooth,     &Texts::m_strUnlockByQRCode,    &Texts::m_strUnlockByFace,
-    &Texts::m_strUnlockByFingerPrint,
+std::string Texts::*const kUnlockWays[] = {
+    &Texts::m_strUnlockByPassword,    &Texts::m_strUnlockByHijack,         &Texts::m_strUnlockByCard,
+    &Texts::m_strUnlockByHouseHolder, &Texts::m_strUnlockByCenterPlatform, &Texts::m_strUnlockByBluetooth,
+    &Texts::m_strUnlockByQRCode,      &Texts::m_strUnlockByFace,           &Texts::m_strUnlockByFingerPrint,
 };
 
 void ProduceReadReceipt(const CVideoIntercomUploadAlarmFactory::RawVideoIntercomUploadAlarm& raw)
@@ -37,8 +36,8 @@ void ProduceReadReceipt(const CVideoIntercomUploadAlarmFactory::RawVideoIntercom
     AbstractNorvDeviceStruct device;
     if (details::FindAlarmDevice(device, raw.GetLoginID()))
     {
-        details::PushOneAlarm(details::NewDeviceInfoAlarm(details::AlarmCode(100608), device,
-                                                          details::GetEventInfo(raw.struRecord)));
+        details::PushOneAlarm(
+            details::NewDeviceInfoAlarm(details::AlarmCode(100608), device, details::GetEventInfo(raw.struRecord)));
     }
 }
 
@@ -70,8 +69,9 @@ std::string GetEventInfo(const tagDAXO_VIDEO_INTERCOM_EVENT& event)
         return std::string();
     }
     const unsigned int way = event.uEvent.struUnlock.byUnlockType;
-    const std::string wayText =
-        way >= 1 && way <= std::size(kUnlockWays) ? g_struVideoIntercomTranslation.*kUnlockWays[way - 1] : std::string();
+    const std::string wayText = way >= 1 && way <= std::size(kUnlockWays)
+                                    ? g_struVideoIntercomTranslation.*kUnlockWays[way - 1]
+                                    : std::string();
     return wayText + "_" + BoundedTextToStdString(event.uEvent.struUnlock.szUnlockSource);
 }
 } // namespace details
@@ -91,7 +91,7 @@ void CVideoIntercomUploadAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER*
     if (event.dwPicDataLen != 0 && event.pPicData != nullptr)
     {
         raw.uiPicID = Tamber::CSingleton<CAlarmImageUploader>::Instance()->PushAlarmPic(event.pPicData,
-                                                                                         event.dwPicDataLen, false);
+                                                                                        event.dwPicDataLen, false);
     }
     // The library's buffer is gone once the call returns.
     event.pPicData = nullptr;

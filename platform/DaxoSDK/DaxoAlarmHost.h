@@ -8,7 +8,7 @@
 struct tagDAXO_AUX_ALARM_RESULT
 {
     unsigned char byRes1[4];
-    unsigned int dwChannel; // channel number, for a PIR alarm
+    unsigned int dwChannel;    // channel number, for a PIR alarm
     unsigned char byAlarmType; // 1 PIR, 2 wireless input, 3 help input
     unsigned char byRes2[36];
     unsigned char byWirelessInputNo;
@@ -39,8 +39,8 @@ static_assert(offsetof(tagDAXO_SENSOR_ALARM, szSensorName) == 8 && offsetof(tagD
 struct tagDAXO_SWITCH_ALARM
 {
     unsigned char byRes1[4];
-    char szSwitchName[32]; // zero byte only when shorter
-    unsigned short wSwitchNo; // counted from 0
+    char szSwitchName[32];     // zero byte only when shorter
+    unsigned short wSwitchNo;  // counted from 0
     unsigned char byAlarmKind; // 1 to 3
     unsigned char byRes2[41];
 };

@@ -14,8 +14,8 @@ struct tagDAXO_MATRIX_ALARM
     unsigned char byBoardNo; // the sub-board concerned, or the board a sub-system sits on
     unsigned char byRes2[2];
     unsigned char bySubSystemNo[8]; // 0 marks an empty entry
-    int iTemperature; // hundredths of a degree
-    unsigned char byMainBoard; // non-zero: the temperature is the main board's
+    int iTemperature;               // hundredths of a degree
+    unsigned char byMainBoard;      // non-zero: the temperature is the main board's
     unsigned char byRes3[3];
     unsigned char byFanException[32]; // index i: fan i + 1
     unsigned char byRes4[100];

@@ -7,7 +7,7 @@
 struct tagDAXO_VIDEO_INTERCOM_ALARM
 {
     unsigned char byRes1[12];
-    char szDeviceNo[32]; // zero byte only when shorter
+    char szDeviceNo[32];       // zero byte only when shorter
     unsigned char byAlarmType; // 1 to 13
     unsigned char byRes2[39];
     unsigned char byZoneType; // for alarm type 1
@@ -34,7 +34,7 @@ struct tagDAXO_VIDEO_INTERCOM_EVENT
     union
     {
         tagDAXO_VIDEO_INTERCOM_UNLOCK struUnlock; // event type 1
-        char szEventText[36];                    // event type 2; zero byte only when shorter
+        char szEventText[36];                     // event type 2; zero byte only when shorter
     } uEvent;
     unsigned int dwPicDataLen; // 0: no picture
     unsigned char* pPicData;   // valid only during the callback

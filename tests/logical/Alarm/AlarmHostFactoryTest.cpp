@@ -100,9 +100,9 @@ TEST_F(AlarmHostFactoryTest, HelpAlarmIgnoresTheChannelAndWirelessNumbers)
 
 TEST_F(AlarmHostFactoryTest, AuxRecordsThatNameNothingKnownMakeNoAlarm)
 {
-    EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(1, 3, 0)), IsEmpty());  // no channel 3
-    EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(2, 1, 6)), IsEmpty());  // no wireless input 6
-    EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(4, 1, 5)), IsEmpty());  // no such kind
+    EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(1, 3, 0)), IsEmpty()); // no channel 3
+    EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(2, 1, 6)), IsEmpty()); // no wireless input 6
+    EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(4, 1, 5)), IsEmpty()); // no such kind
     EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(0, 1, 5)), IsEmpty());
     EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(3, 1, 5), kUnknownLogin), IsEmpty());
     m_device->vecHelpAlarmInputs.clear();

@@ -105,8 +105,7 @@ TEST_F(ClusterAlarmTest, LibraryErrorIsLoggedAndWhatWasReadStays)
 {
     CLogCapture log;
     CClusterDevAlarmFactory factory;
-    const auto alarms = Produce(factory, kClusterCommand,
-                                Text(R"({"eventType":"sysStorFull","channelID":"three",
+    const auto alarms = Produce(factory, kClusterCommand, Text(R"({"eventType":"sysStorFull","channelID":"three",
                                          "clusterCapacityInfo":{"curCapacity":100}})"));
     ASSERT_THAT(alarms, SizeIs(1));
     EXPECT_EQ(alarms[0].details, "");

@@ -39,9 +39,9 @@ std::string Number(unsigned int value)
 
 void PrintTo(const AlarmSnapshot& alarm, std::ostream* os)
 {
-    *os << "{type " << alarm.type << ", device " << alarm.deviceGUID << "/" << alarm.deviceName << "/"
-        << alarm.category << "/" << alarm.pluginID << ", object " << alarm.objectType << "/" << Number(alarm.objectID)
-        << "/" << alarm.objectGUID << "/" << alarm.objectName << ", pictures " << Number(alarm.picID) << "/"
+    *os << "{type " << alarm.type << ", device " << alarm.deviceGUID << "/" << alarm.deviceName << "/" << alarm.category
+        << "/" << alarm.pluginID << ", object " << alarm.objectType << "/" << Number(alarm.objectID) << "/"
+        << alarm.objectGUID << "/" << alarm.objectName << ", pictures " << Number(alarm.picID) << "/"
         << Number(alarm.picID2) << ", details \"" << alarm.details << "\", extra \"" << alarm.extraInfo
         << "\", address \"" << alarm.deviceAddress << "\"}";
 }

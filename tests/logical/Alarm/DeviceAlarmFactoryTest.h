@@ -57,9 +57,7 @@ public:
     void BeginAlarm(const IAlarm* alarm) override;
     void EndAlarm(const IAlarm*) override {}
     void AlarmPulseCallBack(const IAlarm*) override {}
-    void SetAlarmUrl(unsigned int, unsigned int, long, const std::string&, const std::string&, unsigned int) override
-    {
-    }
+    void SetAlarmUrl(unsigned int, unsigned int, long, const std::string&, const std::string&, unsigned int) override {}
 
     std::vector<AlarmSnapshot> Take();
 
@@ -92,8 +90,7 @@ public:
     {
         return false;
     }
-    bool GetCameraIDByDeviceAndChannelNo(const std::string&, Device::DeviceCategory, int,
-                                         unsigned int&) const override
+    bool GetCameraIDByDeviceAndChannelNo(const std::string&, Device::DeviceCategory, int, unsigned int&) const override
     {
         return false;
     }

@@ -35,9 +35,12 @@ using GPSAlarmTest = CDeviceAlarmFactoryTest;
 
 TEST_F(GPSAlarmTest, AnglesAreWrittenInDegreesMinutesAndSeconds)
 {
-    EXPECT_EQ(details::ConvertLongitude(120 * 360000 + 30 * 6000 + 1550), "120\xC2\xB0" "30'15.5''");
-    EXPECT_EQ(details::ConvertLongitude(0), "0\xC2\xB0" "0'0''");
-    EXPECT_EQ(details::ConvertLongitude(359999), "0\xC2\xB0" "59'59.99''");
+    EXPECT_EQ(details::ConvertLongitude(120 * 360000 + 30 * 6000 + 1550), "120\xC2\xB0"
+                                                                          "30'15.5''");
+    EXPECT_EQ(details::ConvertLongitude(0), "0\xC2\xB0"
+                                            "0'0''");
+    EXPECT_EQ(details::ConvertLongitude(359999), "0\xC2\xB0"
+                                                 "59'59.99''");
 }
 
 TEST_F(GPSAlarmTest, ReportGivesOneDeviceAlarmWithItsPosition)
@@ -49,7 +52,9 @@ TEST_F(GPSAlarmTest, ReportGivesOneDeviceAlarmWithItsPosition)
     EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_DEVICE_INFO);
     EXPECT_EQ(alarms[0].deviceName, "Host");
     EXPECT_EQ(alarms[0].details, "Time:2024-05-06 07:08:09 "
-                                 "Location:120\xC2\xB0" "30'15.5''E 30\xC2\xB0" "15'10''N "
+                                 "Location:120\xC2\xB0"
+                                 "30'15.5''E 30\xC2\xB0"
+                                 "15'10''N "
                                  "Speed:60 Direction:90.5\xC2\xB0 ");
     EXPECT_EQ(alarms[0].emptyDetails, "----");
 }

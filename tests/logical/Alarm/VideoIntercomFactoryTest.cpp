@@ -135,10 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Types, IntercomAlarmNameTest,
                                            AlarmNameCase{8, 0, 100609, "Talk Alarm"},
                                            AlarmNameCase{13, 0, 100614, "Smart Lock Low Power Alarm"},
                                            AlarmNameCase{0, 0, 0, ""}, AlarmNameCase{14, 0, 0, ""}),
-                         [](const auto& info)
-                         {
-                             return "Type" + std::to_string(info.param.type) + "Zone" +
-                                    std::to_string(info.param.zone);
+                         [](const auto& info) {
+                             return "Type" + std::to_string(info.param.type) + "Zone" + std::to_string(info.param.zone);
                          });
 
 TEST_F(IntercomAlarmTest, IndoorStationNumbersFollowTheirRule)
