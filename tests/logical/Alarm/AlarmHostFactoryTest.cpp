@@ -131,6 +131,23 @@ void PrintTo(const KindCase& c, std::ostream* os)
     *os << "kind" << static_cast<int>(c.kind);
 }
 
+// The one record of an accepted kind, none for another.
+void ExpectKind(const std::vector<AlarmSnapshot>& alarms, const KindCase& c, int objectType, unsigned int objectID,
+                const std::string& objectName)
+{
+    if (c.type == 0)
+    {
+        EXPECT_THAT(alarms, IsEmpty());
+        return;
+    }
+    ASSERT_THAT(alarms, SizeIs(1));
+    EXPECT_EQ(alarms[0].type, c.type);
+    EXPECT_EQ(alarms[0].objectType, objectType);
+    EXPECT_EQ(alarms[0].objectID, objectID);
+    EXPECT_EQ(alarms[0].objectName, objectName);
+    EXPECT_EQ(alarms[0].deviceName, "Host");
+}
+
 class SensorKindTest : public CDeviceAlarmFactoryTest, public ::testing::WithParamInterface<KindCase>
 {
 };
@@ -142,18 +159,7 @@ TEST_P(SensorKindTest, KindGivesTheAlarmType)
     record.byAlarmKind = GetParam().kind;
     record.bySensorNo = 3;
     std::memcpy(record.szSensorName, "Tank", 4);
-    const auto alarms = ProduceRecord(factory, kSensorCommand, record);
-    if (GetParam().type == 0)
-    {
-        EXPECT_THAT(alarms, IsEmpty());
-        return;
-    }
-    ASSERT_THAT(alarms, SizeIs(1));
-    EXPECT_EQ(alarms[0].type, GetParam().type);
-    EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_SENSOR);
-    EXPECT_EQ(alarms[0].objectID, 3u);
-    EXPECT_EQ(alarms[0].objectName, "Tank");
-    EXPECT_EQ(alarms[0].deviceName, "Host");
+    ExpectKind(ProduceRecord(factory, kSensorCommand, record), GetParam(), IAlarm::OBJECT_SENSOR, 3, "Tank");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SensorKindTest,
@@ -184,17 +190,7 @@ TEST_P(SwitchKindTest, KindGivesTheAlarmTypeAndNumbersCountFromOne)
     record.byAlarmKind = GetParam().kind;
     record.wSwitchNo = 0;
     std::memcpy(record.szSwitchName, "Relay", 5);
-    const auto alarms = ProduceRecord(factory, kSwitchCommand, record);
-    if (GetParam().type == 0)
-    {
-        EXPECT_THAT(alarms, IsEmpty());
-        return;
-    }
-    ASSERT_THAT(alarms, SizeIs(1));
-    EXPECT_EQ(alarms[0].type, GetParam().type);
-    EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_SWITCH);
-    EXPECT_EQ(alarms[0].objectID, 1u);
-    EXPECT_EQ(alarms[0].objectName, "Relay");
+    ExpectKind(ProduceRecord(factory, kSwitchCommand, record), GetParam(), IAlarm::OBJECT_SWITCH, 1, "Relay");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SwitchKindTest,

@@ -109,12 +109,7 @@ TEST_F(ClusterAlarmTest, LibraryErrorIsLoggedAndWhatWasReadStays)
                                          "clusterCapacityInfo":{"curCapacity":100}})"));
     ASSERT_THAT(alarms, SizeIs(1));
     EXPECT_EQ(alarms[0].details, "");
-    std::vector<std::string> errors;
-    for (const LogLine& line : log.LinesAt("ERROR"))
-    {
-        errors.push_back(line.message);
-    }
-    EXPECT_THAT(errors, ::testing::ElementsAre("<<json>> ParseSystemSotreFullFromJson"));
+    EXPECT_THAT(ErrorMessages(log), ::testing::ElementsAre("<<json>> ParseSystemSotreFullFromJson"));
 
     // Members read before the error keep their values.
     const VERSION_ABNORMAL_ALARM_INFO version = ParseVersionAbnormalFromJson(

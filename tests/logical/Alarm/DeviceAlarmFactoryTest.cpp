@@ -8,6 +8,7 @@
 #include "logical/Common/MatrixTranslation.h"
 #include "logical/Common/VideoIntercomTranslation.h"
 #include "logical/InterfaceSet.h"
+#include "tests/support/LogCapture.h"
 
 #include <Tamber/Singleton.h>
 
@@ -44,6 +45,16 @@ void PrintTo(const AlarmSnapshot& alarm, std::ostream* os)
         << alarm.objectGUID << "/" << alarm.objectName << ", pictures " << Number(alarm.picID) << "/"
         << Number(alarm.picID2) << ", details \"" << alarm.details << "\", extra \"" << alarm.extraInfo
         << "\", address \"" << alarm.deviceAddress << "\"}";
+}
+
+std::vector<std::string> ErrorMessages(const CLogCapture& log)
+{
+    std::vector<std::string> messages;
+    for (const LogLine& line : log.LinesAt("ERROR"))
+    {
+        messages.push_back(line.message);
+    }
+    return messages;
 }
 
 void CSnapshotListener::BeginAlarm(const IAlarm* alarm)

@@ -47,6 +47,10 @@ struct AlarmSnapshot
 
 void PrintTo(const AlarmSnapshot& alarm, std::ostream* os);
 
+class CLogCapture;
+// The messages logged at error level, in order.
+std::vector<std::string> ErrorMessages(const CLogCapture& log);
+
 class CSnapshotListener final : public IAlarmListener
 {
 public:

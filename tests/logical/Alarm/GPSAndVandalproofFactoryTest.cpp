@@ -106,12 +106,7 @@ TEST_F(VandalproofAlarmTest, UnknownChannelIsLoggedWithItsNumber)
     tagDAXO_VANDALPROOF_ALARM record{};
     record.byChannel = 255;
     EXPECT_THAT(ProduceRecord(factory, kVandalproofCommand, record), IsEmpty());
-    std::vector<std::string> errors;
-    for (const LogLine& line : log.LinesAt("ERROR"))
-    {
-        errors.push_back(line.message);
-    }
-    EXPECT_THAT(errors, ElementsAre("Faile to GetAbstractChannelStrcut , ChannelNo : 255"));
+    EXPECT_THAT(ErrorMessages(log), ElementsAre("Faile to GetAbstractChannelStrcut , ChannelNo : 255"));
 
     std::vector<char> shortRecord = Bytes(record);
     shortRecord.resize(159);
