@@ -7,15 +7,12 @@ namespace tessel
 {
 // A device of the maker, handed out as a copy (CreateDeviceCopy of its manager) and given back to the same
 // manager (DestroyDeviceCopy). The places of the operations are shared with the plug-ins; the Reserved ones
-// stand for operations that the system never calls.
+// stand for operations that the system never calls. Places 3 to 5 are those of IAbstractDevice.
 class IAbstractNorvDevice : public IAbstractDevice
 {
 public:
     ~IAbstractNorvDevice() override = default;
 
-    virtual void Reserved3() {}
-    virtual void Reserved4() {}
-    virtual void Reserved5() {}
     virtual void Reserved6() {}
     virtual void Reserved7() {}
     virtual void Reserved8() {}

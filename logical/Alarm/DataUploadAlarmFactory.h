@@ -1,13 +1,22 @@
 #pragma once
-// The alarms of command 0x1129; not turned into records yet.
+// Alarm data uploaded by alarm hosts (command 0x1129): the seven numbers of a record of data type 1 as text.
 
-#include "logical/Alarm/UnhandledAlarmFactory.h"
+#include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/Alarm/RawAlarmTask.h"
+
+#include <DaxoSDK/DaxoAlarmHost.h>
 
 namespace tessel
 {
-class CDataUploadAlarmFactory : public CUnhandledAlarmFactory
+class CDataUploadAlarmFactory : public CBaseAlarmFactory
 {
-protected:
-    const char* Name() const override { return "CDataUploadAlarmFactory"; }
+public:
+    struct RawDataUploadAlarm : CRawAlarmRecord<tagDAXO_ALARMHOST_DATA_UPLOAD>
+    {
+    };
+    using CDataUploadAlarmTask = CRawAlarmTask<RawDataUploadAlarm>;
+
+    void ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length) override;
+    void ProduceEIT(const RawDataUploadAlarm& raw);
 };
 } // namespace tessel

@@ -1,13 +1,22 @@
 #pragma once
-// The alarms of command 0x1120; not turned into records yet.
+// Analog values uploaded by alarm hosts (command 0x1120): "sensor#value" as the details text.
 
-#include "logical/Alarm/UnhandledAlarmFactory.h"
+#include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/Alarm/RawAlarmTask.h"
+
+#include <DaxoSDK/DaxoAlarmHost.h>
 
 namespace tessel
 {
-class CSensorValueUploadAlarmFactory : public CUnhandledAlarmFactory
+class CSensorValueUploadAlarmFactory : public CBaseAlarmFactory
 {
-protected:
-    const char* Name() const override { return "CSensorValueUploadAlarmFactory"; }
+public:
+    struct RawSensorValueUploadAlarm : CRawAlarmRecord<tagDAXO_SENSOR_VALUE_UPLOAD>
+    {
+    };
+    using CSensorValueUploadAlarmTask = CRawAlarmTask<RawSensorValueUploadAlarm>;
+
+    void ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length) override;
+    void ProduceEIT(const RawSensorValueUploadAlarm& raw);
 };
 } // namespace tessel

@@ -1,13 +1,22 @@
 #pragma once
-// The alarms of command 0x1122; not turned into records yet.
+// Switch alarms of alarm hosts (command 0x1122): short circuit, circuit break, abnormity.
 
-#include "logical/Alarm/UnhandledAlarmFactory.h"
+#include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/Alarm/RawAlarmTask.h"
+
+#include <DaxoSDK/DaxoAlarmHost.h>
 
 namespace tessel
 {
-class CSwitchAlarmFactory : public CUnhandledAlarmFactory
+class CSwitchAlarmFactory : public CBaseAlarmFactory
 {
-protected:
-    const char* Name() const override { return "CSwitchAlarmFactory"; }
+public:
+    struct RawSwitchAlarm : CRawAlarmRecord<tagDAXO_SWITCH_ALARM>
+    {
+    };
+    using CSwitchAlarmTask = CRawAlarmTask<RawSwitchAlarm>;
+
+    void ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length) override;
+    void ProduceEIT(const RawSwitchAlarm& raw);
 };
 } // namespace tessel

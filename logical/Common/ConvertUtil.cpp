@@ -65,6 +65,13 @@ std::string UIntToStdString(unsigned int value)
     return stream.str();
 }
 
+std::string FloatToStdString(float value)
+{
+    std::ostringstream stream;
+    stream << value;
+    return stream.str();
+}
+
 void JoinIntVector(std::string& text, const std::vector<int>& numbers, char separator)
 {
     text.clear();

@@ -34,6 +34,9 @@ unsigned int StdStringToUInt(const std::string& text);
 int StdStringToInt(const std::string& text);
 std::string IntToStdString(int value);
 std::string UIntToStdString(unsigned int value);
+// Through a stream's default format: at most six significant digits, no trailing zeros, exponent form for
+// very large or very small values (15.5, 10, -10, 1.25e+06).
+std::string FloatToStdString(float value);
 
 // The numbers in decimal, in order, with the separator between two of them; an empty list gives "".
 void JoinIntVector(std::string& text, const std::vector<int>& numbers, char separator);
@@ -51,6 +54,13 @@ std::int64_t StdStringToLong(const std::string& text);
 template <std::size_t N> std::string FixedTextToStdString(const char (&field)[N])
 {
     return std::string(field, ::strnlen(field, N - 1));
+}
+
+// The text of a device field of N bytes that is zero-terminated only when shorter: up to the first zero
+// byte, all N bytes when there is none.
+template <std::size_t N> std::string BoundedTextToStdString(const char (&field)[N])
+{
+    return std::string(field, ::strnlen(field, N));
 }
 
 // Stores at most N - 1 bytes of text in the field, always terminated; a longer text is cut (a multi-byte

@@ -1,6 +1,8 @@
 #pragma once
 // Facade of the UI data controller, reached through OxelGUIToolkit::CObjectSingleton<CPublicClientController>.
 
+#include <Vistrel/OrganizationManager.h>
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -21,6 +23,10 @@ public:
     void SetHasVideoIntercomPlugin(bool has);
     bool HasVideoIntercomPlugin() const { return m_bHasVideoIntercomPlugin; }
 
+    // The organisation data; lives as long as the controller.
+    COrganizationManager* GetOrganizationManager() { return &m_organizationManager; }
+
 private:
     bool m_bHasVideoIntercomPlugin = false;
+    COrganizationManager m_organizationManager;
 };

@@ -2,6 +2,7 @@
 
 #include "logical/AbstractDeviceStruct.h"
 #include "logical/AbstractNorvDevice.h"
+#include "logical/AbstractSlave.h"
 
 #include <atomic>
 #include <map>
@@ -24,6 +25,9 @@ struct FakeNorvDeviceData
     std::vector<AbstractAlarmInputStruct> vecWirelessAlarmInputs;
     std::vector<AbstractAlarmInputStruct> vecHelpAlarmInputs;
     std::vector<AbstractDecodeOutputStruct> vecDecodeOutputs;
+    // What device copies answer of the device's slaves and of its own slave part (null: no slave).
+    std::vector<std::string> vecSlaveDeviceGUIDs;
+    std::shared_ptr<IAbstractSlave> pSlave;
 
     std::atomic<int> iLogoutCount{0};
     std::atomic<int> iRefreshCount{0};
@@ -41,6 +45,13 @@ public:
         return true;
     }
     void RefreshOnlineState() override { ++m_data->iRefreshCount; }
+    void GetSlaveDeviceGUIDs(std::vector<std::string>& guids) const override { guids = m_data->vecSlaveDeviceGUIDs; }
+    const IAbstractSlave* GetSlave() const override { return m_data->pSlave.get(); }
+    bool ToStruct(AbstractNorvDeviceStruct& record) const override
+    {
+        record = m_data->stRecord;
+        return true;
+    }
     bool GetAlarmInputStructByNo(AbstractAlarmInputStruct& record, unsigned int inputNo) const override
     {
         return Find(m_data->mapAlarmInputs, inputNo, record);
