@@ -4,6 +4,7 @@
 #include "logical/Alarm/ACSIntelAlarm.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
+#include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/InterfaceSet.h"
 
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <new>
@@ -275,12 +275,6 @@ void ReadBlock(const TiXmlElement& block, Record& record, const XmlField<Record>
     }
 }
 
-// A zero-terminated text field, read no further than the field's end.
-template <std::size_t N> std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, ::strnlen(field, N));
-}
-
 // The store takes 32-bit lengths: a longer picture is refused rather than cut.
 unsigned int KeepPicture(unsigned char* data, unsigned long long length)
 {
@@ -294,14 +288,8 @@ unsigned int KeepPicture(unsigned char* data, unsigned long long length)
 
 void FreePictures(unsigned int picID, unsigned int picID2)
 {
-    CAlarmImageUploader* store = Tamber::CSingleton<CAlarmImageUploader>::Instance();
-    for (const unsigned int id : {picID, picID2})
-    {
-        if (id != ALARM_NO_ID)
-        {
-            store->FreePic(id);
-        }
-    }
+    details::FreeKeptPicture(picID);
+    details::FreeKeptPicture(picID2);
 }
 // The object an event names: the device unless the device's own object is found.
 struct NamedObject
@@ -356,7 +344,7 @@ void CACSAlarmFactory::ProduceEIT(const RawACSAlarm& raw)
 
     IAlarm::ObjectType objectType = IAlarm::OBJECT_NONE;
     const Alarm::AlarmType alarmType = GetAlarmTypeAndObjTypeByEventCode(objectType, parsed.iEventCode);
-    const std::string deviceGUID = FieldText(raw.struEvent.szDeviceGUID);
+    const std::string deviceGUID = BoundedTextToStdString(raw.struEvent.szDeviceGUID);
     CInterfaceSet* devices = Tamber::CSingleton<CInterfaceSet>::Instance();
     AbstractNorvDeviceStruct device;
     if (alarmType == kUnknownEvent || !devices->GetAbstractDeviceStructByDeviceGUID(device, deviceGUID))
@@ -365,7 +353,7 @@ void CACSAlarmFactory::ProduceEIT(const RawACSAlarm& raw)
         return;
     }
 
-    const std::time_t occurred = Tamber::TimeUtil::StrDatetime2TimeT(FieldText(raw.struEvent.szOccurTime));
+    const std::time_t occurred = Tamber::TimeUtil::StrDatetime2TimeT(BoundedTextToStdString(raw.struEvent.szOccurTime));
     NamedObject object{deviceGUID, device.strDeviceName};
     switch (objectType)
     {
@@ -398,7 +386,7 @@ void CACSAlarmFactory::ProduceEIT(const RawACSAlarm& raw)
     {
         alarm = new CACSIntelAlarm(alarmType, objectType, object.strGUID, ALARM_NO_ID, deviceGUID, object.strName,
                                    device.strDeviceName, occurred, device.strPluginID, raw.uiPicID, raw.uiPicID2,
-                                   FieldText(raw.struEvent.szDescription), &parsed);
+                                   BoundedTextToStdString(raw.struEvent.szDescription), &parsed);
     }
     catch (const std::bad_alloc&)
     {

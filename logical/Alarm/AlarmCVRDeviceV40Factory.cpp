@@ -7,17 +7,10 @@
 #include <Tamber/Log.h>
 #include <Tamber/TimeUtil.h>
 
-#include <cstring>
-
 namespace tessel
 {
 namespace
 {
-template <std::size_t N> std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, ::strnlen(field, N));
-}
-
 std::string TimeText(const tagDAXO_TIME_EX& time)
 {
     return Tamber::TimeUtil::TimeT2StrDatetime(Tamber::TimeUtil::DVRTime2TimeTEx(time));
@@ -33,10 +26,10 @@ void AppendEncoder(std::string& text, const char (&ip)[144], unsigned int channe
                    const char (&encoderName)[32])
 {
     const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
-    AppendItem(text, t.m_strIPAddress, FieldText(ip));
+    AppendItem(text, t.m_strIPAddress, BoundedTextToStdString(ip));
     AppendItem(text, t.m_strChannelNo, UIntToStdString(channel));
     AppendItem(text, t.m_strEncoderID, UIntToStdString(encoderID));
-    AppendItem(text, t.m_strEncoderName, FieldText(encoderName));
+    AppendItem(text, t.m_strEncoderName, BoundedTextToStdString(encoderName));
 }
 } // namespace
 
@@ -111,7 +104,7 @@ bool GetCVRDeviceAlarmInfoAndType(const tagDAXO_ALARMINFO_DEV_V40& record, std::
         {
             text = *kinds[recording.byExceptionKind];
         }
-        text += " " + t.m_strVideoVolumeName + ":" + FieldText(recording.szVolumeName);
+        text += " " + t.m_strVideoVolumeName + ":" + BoundedTextToStdString(recording.szVolumeName);
         text += " " + t.m_strVideoVolumeID + ":" + UIntToStdString(recording.dwVolumeID);
         code = 425;
         break;

@@ -1,17 +1,12 @@
 #include "logical/Alarm/AlarmCVRFactory.h"
 
 #include "logical/AbstractDeviceStruct.h"
-#include "logical/Alarm/AlarmCenter.h"
-#include "logical/Alarm/DeviceAlarm.h"
+#include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/ConvertUtil.h"
-#include "logical/InterfaceSet.h"
 
 #include <Tamber/Log.h>
-#include <Tamber/Singleton.h>
 
-#include <cstring>
-#include <ctime>
 #include <initializer_list>
 #include <utility>
 
@@ -20,11 +15,6 @@ namespace tessel
 namespace
 {
 using Phrase = std::pair<unsigned int, const std::string*>;
-
-template <std::size_t N> std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, ::strnlen(field, N));
-}
 
 // The phrase of the status, or `other` when no phrase names it.
 const std::string& ByStatus(unsigned int status, std::initializer_list<Phrase> phrases, const std::string& other)
@@ -89,10 +79,11 @@ void ProduceCVRAlarmString(std::string& out, const std::string& a, const std::st
 
 void GetCVRAlarmInfoAndType(const tagDAXO_CVR_ALARM& record, std::string& info, Alarm::AlarmType& type)
 {
-    const std::string keywords[] = {FieldText(record.szLevel0Keyword), FieldText(record.szLevel1Keyword),
-                                    FieldText(record.szLevel2Keyword), FieldText(record.szLevel3Keyword)};
-    const std::string ids[] = {FieldText(record.szLevel0ID), FieldText(record.szLevel1ID), FieldText(record.szLevel2ID),
-                               FieldText(record.szLevel3ID)};
+    const std::string keywords[] = {
+        BoundedTextToStdString(record.szLevel0Keyword), BoundedTextToStdString(record.szLevel1Keyword),
+        BoundedTextToStdString(record.szLevel2Keyword), BoundedTextToStdString(record.szLevel3Keyword)};
+    const std::string ids[] = {BoundedTextToStdString(record.szLevel0ID), BoundedTextToStdString(record.szLevel1ID),
+                               BoundedTextToStdString(record.szLevel2ID), BoundedTextToStdString(record.szLevel3ID)};
     // The deepest level that names a component, whatever lies between.
     int depth = 3;
     while (depth >= 0 && keywords[depth].empty())
@@ -218,11 +209,10 @@ void GetCVRAlarmInfoAndType(const tagDAXO_CVR_ALARM& record, std::string& info, 
 void ProduceCVRDeviceInfoAlarm(const char* factory, int command, int loginID, const CVRConversion& convert)
 {
     AbstractNorvDeviceStruct device;
-    if (!Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractDeviceStruct(device, loginID))
+    if (!FindAlarmDevice(device, loginID))
     {
         return;
     }
-    const std::time_t now = std::time(nullptr);
     std::string info;
     Alarm::AlarmType type = Alarm::ALARM_TYPE_NONE;
     convert(info, type);
@@ -231,21 +221,13 @@ void ProduceCVRDeviceInfoAlarm(const char* factory, int command, int loginID, co
         TLOG_WARN("[AlarmFactory]", "%s made no alarm of an unrecognised record, command 0x%x.", factory, command);
         return;
     }
-    Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(
-        new CDeviceInfoAlarm(type, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory,
-                             device.strPluginID, now, info, ALARM_NO_ID, std::string(), std::string(), std::string(),
-                             ALARM_NO_ID, ALARM_NO_ID, std::string(), ALARM_NO_ID));
+    PushOneAlarm(NewDeviceInfoAlarm(type, device, info));
 }
 } // namespace details
 
 void CAlarmCVRFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    CCVRAlarmTask* task = TakeRecordTask<RawCVRAlarm>(
-        "CAlarmCVRFactory", [this](const RawCVRAlarm& raw) { ProduceEIT(raw); }, command, alarmer, info, length);
-    if (task != nullptr)
-    {
-        PostAlarmTask(task);
-    }
+    details::ReceiveFixedRecord<RawCVRAlarm>("CAlarmCVRFactory", this, command, alarmer, info, length);
 }
 
 void CAlarmCVRFactory::ProduceEIT(const RawCVRAlarm& raw)

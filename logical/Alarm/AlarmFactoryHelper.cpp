@@ -3,6 +3,7 @@
 #include "logical/AbstractDeviceStruct.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/DeviceAlarm.h"
+#include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Alarm/RawAlarmTask.h"
 #include "logical/InterfaceSet.h"
@@ -59,10 +60,7 @@ bool CreateDeviceOfflineAlarm(std::vector<IAlarm*>& out, int loginID, Alarm::Ala
     {
         return false;
     }
-    AppendAlarm(out, new CDeviceInfoAlarm(type, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory,
-                                          device.strPluginID, std::time(nullptr), std::string(), ALARM_NO_ID,
-                                          std::string(), std::string(), std::string(), ALARM_NO_ID, ALARM_NO_ID,
-                                          std::string(), ALARM_NO_ID));
+    AppendAlarm(out, details::NewDeviceInfoAlarm(type, device, std::string()));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "logical/AbstractDeviceStruct.h"
 #include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/ConvertUtil.h"
@@ -40,13 +41,7 @@ std::string GetAlarmDetails(int status, int badSectors, int powerFailures)
 
 void CAlarmStorageDetectionFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    CStorageAlarmTask* task = TakeRecordTask<RawStorgaeAlarm>(
-        "CAlarmStorageDetectionFactory", [this](const RawStorgaeAlarm& raw) { ProduceEIT(raw); }, command, alarmer,
-        info, length);
-    if (task != nullptr)
-    {
-        PostAlarmTask(task);
-    }
+    details::ReceiveFixedRecord<RawStorgaeAlarm>("CAlarmStorageDetectionFactory", this, command, alarmer, info, length);
 }
 
 void CAlarmStorageDetectionFactory::ProduceEIT(const RawStorgaeAlarm& raw)

@@ -2,6 +2,7 @@
 
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/DeviceAlarm.h"
+#include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/AlarmHostTranslation.h"
 #include "logical/Common/CIDAlarmTranslation.h"
 #include "logical/Common/ConvertUtil.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <sstream>
@@ -197,12 +197,6 @@ const CIDDescription kDescriptions[] = {
     {3979, &CIDAlarmTranslation::m_strAddWirelessSiren},
 };
 
-// A text field of N bytes, ending at its first zero byte; N bytes without one give all N.
-template <std::size_t N> std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, ::strnlen(field, N));
-}
-
 // A labelled piece of the details line: the label, the value and one blank.
 void AppendPiece(std::string& line, const std::string& label, const std::string& value)
 {
@@ -251,11 +245,11 @@ std::string CIDAlarmTranslate(const std::string& code)
 std::string GetAlarmInfo(const tagDAXO_CID_ALARM& record)
 {
     const AlarmHostTranslation& texts = g_struAlarmHostTranslation;
-    const std::string code = FieldText(record.sCIDCode);
+    const std::string code = BoundedTextToStdString(record.sCIDCode);
     std::string line;
     AppendPiece(line, texts.m_strCIDCode, code);
     AppendPiece(line, texts.m_strCIDDescription, CIDAlarmTranslate(code));
-    const std::string account = FieldText(record.sCenterAccount);
+    const std::string account = BoundedTextToStdString(record.sCenterAccount);
     if (!account.empty())
     {
         AppendPiece(line, texts.m_strCenterAccount, account);
@@ -263,7 +257,7 @@ std::string GetAlarmInfo(const tagDAXO_CID_ALARM& record)
     const std::string* kind = ReportKind(record.byReportType);
     AppendPiece(line, texts.m_strReportType, kind == nullptr ? std::string() : *kind);
 
-    const std::string userName = FieldText(record.sUserName);
+    const std::string userName = BoundedTextToStdString(record.sUserName);
     switch (record.byUserType)
     {
     case 0:
@@ -312,7 +306,7 @@ std::string GetAlarmInfo(const tagDAXO_CID_ALARM& record)
     {
         AppendPiece(line, texts.m_strModuleAdd, UShortToStdString(record.wModuleAddr));
     }
-    const std::string serial = FieldText(record.sSerialNo);
+    const std::string serial = BoundedTextToStdString(record.sSerialNo);
     if (!serial.empty())
     {
         AppendPiece(line, texts.m_strSerialNo, serial);
@@ -323,12 +317,7 @@ std::string GetAlarmInfo(const tagDAXO_CID_ALARM& record)
 
 void CCIDAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    CCIDAlarmTask* task = TakeRecordTask<RawCIDAlarm>(
-        kFactoryName, [this](const RawCIDAlarm& raw) { ProduceEIT(raw); }, command, alarmer, info, length);
-    if (task != nullptr)
-    {
-        PostAlarmTask(task);
-    }
+    details::ReceiveFixedRecord<RawCIDAlarm>(kFactoryName, this, command, alarmer, info, length);
 }
 
 void CCIDAlarmFactory::ProduceEIT(const RawCIDAlarm& raw)
@@ -373,7 +362,7 @@ void CCIDAlarmFactory::ProduceEIT(const RawCIDAlarm& raw)
     const unsigned int keyUserNo = record.wKeyUserNo == kNoWord ? ALARM_NO_ID : record.wKeyUserNo;
     Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(new CDeviceInfoAlarm(
         kCIDAlarm, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory, device.strPluginID, occurred,
-        detailsLine, regionNo, regionGUID, channelGUID, FieldText(record.sCIDCode), subSysNo, record.byUserType,
-        FieldText(record.sUserName), keyUserNo));
+        detailsLine, regionNo, regionGUID, channelGUID, BoundedTextToStdString(record.sCIDCode), subSysNo,
+        record.byUserType, BoundedTextToStdString(record.sUserName), keyUserNo));
 }
 } // namespace tessel

@@ -99,19 +99,25 @@ std::string Megabytes(int value)
     return IntToStdString(value) + "MB";
 }
 
+// "<first>: nMB, <second>: mMB"; a value of -1 is not known and leaves its part out.
+std::string MegabytePair(const std::string& firstLabel, int first, const std::string& secondLabel, int second)
+{
+    std::string text;
+    if (first != -1)
+    {
+        text += Label(firstLabel, Megabytes(first));
+    }
+    if (second != -1)
+    {
+        text += Separated(Label(secondLabel, Megabytes(second)));
+    }
+    return text;
+}
+
 std::string StoreFullDetails(const SYSTEM_STOREFULL_ALARM_INFO& info)
 {
     const AlarmDetailsTranslation& texts = g_struAlarmDetailsTranslation;
-    std::string text;
-    if (info.iUsedSpace != -1)
-    {
-        text += Label(texts.m_strUsedSpace, Megabytes(info.iUsedSpace));
-    }
-    if (info.iFreeSpace != -1)
-    {
-        text += Separated(Label(texts.m_strFreeSpace, Megabytes(info.iFreeSpace)));
-    }
-    return text;
+    return MegabytePair(texts.m_strUsedSpace, info.iUsedSpace, texts.m_strFreeSpace, info.iFreeSpace);
 }
 
 std::string CountDetails(int count)
@@ -161,16 +167,7 @@ std::string OfflineDetails(const CLUSTER_OFFLINE_ALARM_INFO& info)
 std::string StorageCycleDetails(const STORAGECYCLE_ALARM_INFO& info)
 {
     const AlarmDetailsTranslation& texts = g_struAlarmDetailsTranslation;
-    std::string text;
-    if (info.iTotalCapacity != -1)
-    {
-        text += Label(texts.m_strTotalCapacity, Megabytes(info.iTotalCapacity));
-    }
-    if (info.iQuotaCapacity != -1)
-    {
-        text += Separated(Label(texts.m_strQuotaCapacity, Megabytes(info.iQuotaCapacity)));
-    }
-    return text;
+    return MegabytePair(texts.m_strTotalCapacity, info.iTotalCapacity, texts.m_strQuotaCapacity, info.iQuotaCapacity);
 }
 
 std::string TransferDetails(const IPC_TRANSFER_ALARM_INFO& info)

@@ -90,5 +90,17 @@ void Produce(std::vector<IAlarm*>& out, Generation generation, int loginID, std:
         break;
     }
 }
+
+// Makes the records of one classic alarm whose record lists channels and disks as flag arrays, and hands
+// them to the alarm centre.
+template <typename Flag, std::size_t Channels, std::size_t Disks>
+void PushClassicAlarms(Generation generation, int loginID, std::uint32_t alarmType, unsigned int inputNo,
+                       const Flag (&channels)[Channels], const Flag (&disks)[Disks])
+{
+    std::vector<IAlarm*> alarms;
+    CAlarmListGuard guard(alarms);
+    Produce(alarms, generation, loginID, alarmType, inputNo, channels, Channels, disks, Disks);
+    AlarmFactoryHelper::PushAlarms(alarms);
+}
 } // namespace DeviceAlarmBuilder
 } // namespace tessel

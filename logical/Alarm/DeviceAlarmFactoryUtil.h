@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace tessel
 {
@@ -29,16 +30,25 @@ IAlarm* NewDeviceInfoAlarm(Alarm::AlarmType type, const AbstractNorvDeviceStruct
 IAlarm* NewExtraInfoAlarm(Alarm::AlarmType type, const AbstractNorvDeviceStruct& device, const std::string& extraInfo);
 
 // Reception of a factory that keeps the fixed part of the record and nothing else.
-template <class Raw, class Factory>
-void ReceiveFixedRecord(const char* name, Factory* factory, int command, const DAXO_ALARMER* alarmer, const char* info,
-                        unsigned int length, RecordLength rule = RecordLength::AtLeast)
+template <class Raw>
+void ReceiveFixedRecord(const char* name, typename CRawAlarmTask<Raw>::Produce produce, int command,
+                        const DAXO_ALARMER* alarmer, const char* info, unsigned int length,
+                        RecordLength rule = RecordLength::AtLeast)
 {
-    CRawAlarmTask<Raw>* task = TakeRecordTask<Raw>(
-        name, [factory](const Raw& raw) { factory->ProduceEIT(raw); }, command, alarmer, info, length, rule);
+    CRawAlarmTask<Raw>* task = TakeRecordTask<Raw>(name, std::move(produce), command, alarmer, info, length, rule);
     if (task != nullptr)
     {
         PostAlarmTask(task);
     }
+}
+
+// The same for a factory whose production is its public ProduceEIT.
+template <class Raw, class Factory>
+void ReceiveFixedRecord(const char* name, Factory* factory, int command, const DAXO_ALARMER* alarmer, const char* info,
+                        unsigned int length, RecordLength rule = RecordLength::AtLeast)
+{
+    ReceiveFixedRecord<Raw>(
+        name, [factory](const Raw& raw) { factory->ProduceEIT(raw); }, command, alarmer, info, length, rule);
 }
 
 // Hands one finished record to the alarm centre.

@@ -1,14 +1,8 @@
 #include "logical/Alarm/HostExceptionAlarmFactory.h"
 
 #include "logical/AbstractDeviceStruct.h"
-#include "logical/Alarm/AlarmCenter.h"
-#include "logical/Alarm/DeviceAlarm.h"
+#include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/ConvertUtil.h"
-#include "logical/InterfaceSet.h"
-
-#include <Tamber/Singleton.h>
-
-#include <ctime>
 
 namespace tessel
 {
@@ -40,19 +34,14 @@ bool IsSilentException(unsigned int code)
 
 void CHostExceptionAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    CHostExceptionAlarmTask* task = TakeRecordTask<RawHostExceptionAlarm>(
-        "CHostExceptionAlarmFactory", [this](const RawHostExceptionAlarm& raw) { ProduceEIT(raw); }, command, alarmer,
-        info, length);
-    if (task != nullptr)
-    {
-        PostAlarmTask(task);
-    }
+    details::ReceiveFixedRecord<RawHostExceptionAlarm>("CHostExceptionAlarmFactory", this, command, alarmer, info,
+                                                       length);
 }
 
 void CHostExceptionAlarmFactory::ProduceEIT(const RawHostExceptionAlarm& raw)
 {
     AbstractNorvDeviceStruct device;
-    if (!Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractDeviceStruct(device, raw.GetLoginID()))
+    if (!details::FindAlarmDevice(device, raw.GetLoginID()))
     {
         return;
     }
@@ -61,8 +50,6 @@ void CHostExceptionAlarmFactory::ProduceEIT(const RawHostExceptionAlarm& raw)
     {
         return;
     }
-    Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(static_cast<CBaseAlarm*>(
-        new CExtraInfoAlarm(kAlarmHostException, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory,
-                            device.strPluginID, std::time(nullptr), UIntToStdString(code))));
+    details::PushOneAlarm(details::NewExtraInfoAlarm(kAlarmHostException, device, UIntToStdString(code)));
 }
 } // namespace tessel

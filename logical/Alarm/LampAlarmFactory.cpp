@@ -3,6 +3,7 @@
 #include "logical/AbstractDeviceStruct.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
+#include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/InterfaceSet.h"
@@ -49,22 +50,16 @@ void CLampAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char*
     }
     raw.struRecord.pPicData = nullptr;
     const unsigned int picID = raw.uiPicID;
-    if (!PostAlarmTask(task) && picID != ALARM_NO_ID)
+    if (!PostAlarmTask(task))
     {
-        Tamber::CSingleton<CAlarmImageUploader>::Instance()->FreePic(picID);
+        details::FreeKeptPicture(picID);
     }
 }
 
 void CLampAlarmFactory::ProduceEIT(const RawLampAlarm& raw)
 {
     // Without a record to carry it, the picture kept at reception is ours to free.
-    const auto freePicture = [&raw]
-    {
-        if (raw.uiPicID != ALARM_NO_ID)
-        {
-            Tamber::CSingleton<CAlarmImageUploader>::Instance()->FreePic(raw.uiPicID);
-        }
-    };
+    const auto freePicture = [&raw] { details::FreeKeptPicture(raw.uiPicID); };
     const unsigned int channelNo = raw.struRecord.byChannel;
     AbstractChannelStruct channel;
     if (!Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractChannelStrcut(channel, channelNo, raw.GetLoginID()))

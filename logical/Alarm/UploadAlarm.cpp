@@ -222,10 +222,16 @@ bool CUploadAlarm::FirstUrl(int handle, std::string& url, const std::string& dev
     return true;
 }
 
-void CUploadAlarm::LogFailedState(int state, const std::string& deviceName, int channelNo)
+int CUploadAlarm::ReadState(int handle, const std::string& deviceName, int channelNo)
 {
-    TLOG_ERROR(kLogCategory, "GetStoreAlarmPictureStatus Failed ,state = %d, DeviceName : %s, ChannelId: %d, ", state,
-               deviceName.c_str(), channelNo);
+    int state = -1;
+    AlarmPictrueHelper::GetStoreAlarmPictureState(state, handle);
+    if (state == 3 || state == 4)
+    {
+        TLOG_ERROR(kLogCategory, "GetStoreAlarmPictureStatus Failed ,state = %d, DeviceName : %s, ChannelId: %d, ",
+                   state, deviceName.c_str(), channelNo);
+    }
+    return state;
 }
 
 void CUploadAlarm::HandOn(const std::string& url, const std::string& deviceName, int channelNo)
@@ -251,13 +257,8 @@ int CUploadAlarm::GetUploadState()
     const int channelNo = channel.Get()->GetChannelNo();
     if (m_iStoreHandle != -1)
     {
-        int state = -1;
-        AlarmPictrueHelper::GetStoreAlarmPictureState(state, m_iStoreHandle);
-        if (state == 3 || state == 4)
-        {
-            LogFailedState(state, deviceName, channelNo);
-        }
-        else if (state == kStateDone)
+        const int state = ReadState(m_iStoreHandle, deviceName, channelNo);
+        if (state == kStateDone)
         {
             std::string text;
             if (!FirstUrl(m_iStoreHandle, text, deviceName, channelNo))
@@ -278,14 +279,8 @@ int CUploadAlarm::GetUploadState()
             }
             if (m_iStoreHandle2 != -1)
             {
-                int state2 = -1;
-                AlarmPictrueHelper::GetStoreAlarmPictureState(state2, m_iStoreHandle2);
                 std::string second;
-                if (state2 == 3 || state2 == 4)
-                {
-                    LogFailedState(state2, deviceName, channelNo);
-                }
-                else if (state2 == kStateDone && ReadUrl(m_iStoreHandle2, second))
+                if (ReadState(m_iStoreHandle2, deviceName, channelNo) == kStateDone && ReadUrl(m_iStoreHandle2, second))
                 {
                     text += "##" + second;
                 }
@@ -296,13 +291,8 @@ int CUploadAlarm::GetUploadState()
     }
     if (m_iStoreHandle2 != -1)
     {
-        int state = -1;
-        AlarmPictrueHelper::GetStoreAlarmPictureState(state, m_iStoreHandle2);
-        if (state == 3 || state == 4)
-        {
-            LogFailedState(state, deviceName, channelNo);
-        }
-        else if (state == kStateDone)
+        const int state = ReadState(m_iStoreHandle2, deviceName, channelNo);
+        if (state == kStateDone)
         {
             std::string second;
             if (FirstUrl(m_iStoreHandle2, second, deviceName, channelNo))
@@ -367,6 +357,18 @@ void CUploadAlarm::FreePicture(unsigned int picID)
     }
 }
 
+bool CUploadAlarm::FinishStores()
+{
+    CloseHandle(m_iStoreHandle);
+    CloseHandle(m_iStoreHandle2);
+    for (int& handle : m_vecSubStoreHandles)
+    {
+        CloseHandle(handle);
+    }
+    WithdrawUnlessDelivered();
+    return true;
+}
+
 void CUploadAlarm::WithdrawUnlessDelivered()
 {
     if (!m_bUrlDelivered)
@@ -404,9 +406,7 @@ bool CUploadAlarmWithPic::UploadPic()
 bool CUploadAlarmWithPic::FinisUploadPic()
 {
     FreePicture(m_uiPicID);
-    CloseHandle(m_iStoreHandle);
-    WithdrawUnlessDelivered();
-    return true;
+    return FinishStores();
 }
 
 CUploadAlarmWith2Pic::CUploadAlarmWith2Pic(const std::string& pluginID, unsigned int alarmID,
@@ -449,10 +449,7 @@ bool CUploadAlarmWith2Pic::FinisUploadPic()
 {
     FreePicture(m_uiPicID);
     FreePicture(m_uiPicID2);
-    CloseHandle(m_iStoreHandle);
-    CloseHandle(m_iStoreHandle2);
-    WithdrawUnlessDelivered();
-    return true;
+    return FinishStores();
 }
 
 CUploadAlarmWithMultiPic::CUploadAlarmWithMultiPic(const std::string& pluginID, unsigned int alarmID,
@@ -500,13 +497,7 @@ bool CUploadAlarmWithMultiPic::FinisUploadPic()
     {
         FreePicture(subID);
     }
-    CloseHandle(m_iStoreHandle);
-    for (int& handle : m_vecSubStoreHandles)
-    {
-        CloseHandle(handle);
-    }
-    WithdrawUnlessDelivered();
-    return true;
+    return FinishStores();
 }
 
 CUploadAlarmNotWithPic::CUploadAlarmNotWithPic(const std::string& pluginID, unsigned int alarmID,
@@ -563,8 +554,6 @@ bool CUploadAlarmNotWithPic::FinisUploadPic()
     AlarmPictrueHelper::FreeCapPicBuffer(m_pCapPic);
     m_pCapPic = nullptr;
     m_uiCapPicLen = 0;
-    CloseHandle(m_iStoreHandle);
-    WithdrawUnlessDelivered();
-    return true;
+    return FinishStores();
 }
 } // namespace tessel

@@ -48,8 +48,9 @@ protected:
     void LogFailedStore();
     static void CloseHandle(int& handle);
     static void FreePicture(unsigned int picID);
-    // Called by every FinisUploadPic: nobody waits for a URL that was never handed on.
-    void WithdrawUnlessDelivered();
+    // The end of every FinisUploadPic: closes the store handles and withdraws a URL never handed on, so
+    // nobody waits for it. True.
+    bool FinishStores();
 
     std::string m_strPluginID;
     unsigned int m_uiAlarmID;
@@ -65,7 +66,9 @@ private:
     static bool ReadUrl(int handle, std::string& url);
     // The URL that starts the text of a finished handle; an empty one is logged. False: nothing to hand on.
     static bool FirstUrl(int handle, std::string& url, const std::string& deviceName, int channelNo);
-    void LogFailedState(int state, const std::string& deviceName, int channelNo);
+    // The store's state of the handle; a failed store (3 or 4) is logged.
+    static int ReadState(int handle, const std::string& deviceName, int channelNo);
+    void WithdrawUnlessDelivered();
     void HandOn(const std::string& url, const std::string& deviceName, int channelNo);
 
     bool m_bUrlDelivered = false;
