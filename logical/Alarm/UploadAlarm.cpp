@@ -1,6 +1,7 @@
 #include "logical/Alarm/UploadAlarm.h"
 
 #include "logical/AbstractChannel.h"
+#include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmUrlUploader.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
@@ -17,7 +18,6 @@ namespace tessel
 namespace
 {
 constexpr const char* kLogCategory = "AlarmImageUploader";
-constexpr unsigned int kNoPicture = 0xFFFFFFFF;
 constexpr int kIPDevices = 64;
 constexpr int kStateDone = 1;
 
@@ -321,7 +321,7 @@ bool CUploadAlarm::StorePicture(unsigned int picID, int userID, unsigned int cha
     unsigned char* data = nullptr;
     unsigned int length = 0;
     stored =
-        picID != kNoPicture && Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPic(data, length, picID);
+        picID != ALARM_NO_ID && Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPic(data, length, picID);
     if (!stored)
     {
         return false;
@@ -351,7 +351,7 @@ void CUploadAlarm::CloseHandle(int& handle)
 
 void CUploadAlarm::FreePicture(unsigned int picID)
 {
-    if (picID != kNoPicture)
+    if (picID != ALARM_NO_ID)
     {
         Tamber::CSingleton<CAlarmImageUploader>::Instance()->FreePic(picID);
     }
