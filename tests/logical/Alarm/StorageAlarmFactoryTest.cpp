@@ -22,7 +22,7 @@ template <class Record> char* Bytes(Record& record)
     return reinterpret_cast<char*>(&record);
 }
 
-class StorageAlarmFactoryTest : public test::CAlarmFactoryTest
+class StorageAlarmFactoryTest : public test::CIntelFactoryTest
 {
 protected:
     void ReceiveLamp(unsigned char channel, unsigned char state, unsigned int length = sizeof(DAXO_LAMP_ALARM))
@@ -64,8 +64,8 @@ TEST_F(StorageAlarmFactoryTest, LampEventsBecomeLampRecordsOfTheirChannel)
         EXPECT_EQ(alarm.deviceName, "Recorder");
         EXPECT_EQ(alarm.pluginID, "plugin");
         EXPECT_EQ(alarm.picID, ALARM_NO_ID); // no picture came with it
-        EXPECT_GE(alarm.occurredTime, before);
-        EXPECT_LE(alarm.occurredTime, std::time(nullptr));
+        EXPECT_GE(alarm.occurred, before);
+        EXPECT_LE(alarm.occurred, std::time(nullptr));
     }
 }
 
@@ -134,8 +134,8 @@ TEST_F(StorageAlarmFactoryTest, HostExceptionCodesMakeAtMostOneAlarmEach)
     }
     const auto seen = Produce();
 
-    EXPECT_THAT(seen, ElementsAre(Field(&test::SeenAlarm::details, "22"), Field(&test::SeenAlarm::details, "0"),
-                                  Field(&test::SeenAlarm::details, "4294967295")));
+    EXPECT_THAT(seen, ElementsAre(Field(&test::SeenAlarm::extraInfo, "22"), Field(&test::SeenAlarm::extraInfo, "0"),
+                                  Field(&test::SeenAlarm::extraInfo, "4294967295")));
     for (const auto& alarm : seen)
     {
         EXPECT_EQ(alarm.type, 1500);
