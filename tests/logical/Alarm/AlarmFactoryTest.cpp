@@ -1,6 +1,7 @@
 #include "tests/logical/Alarm/AlarmFactoryTest.h"
 
 #include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/BaseAlarm.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/InterfaceSet.h"
@@ -87,6 +88,29 @@ void PrintTo(const SeenAlarm& alarm, std::ostream* os)
         << "\", address \"" << alarm.deviceAddress << "\"}";
 }
 
+CPictureStore::CPictureStore()
+{
+    Tamber::CSingleton<CAlarmImageUploader>::Instance()->InitAlarmImageUploader();
+}
+
+CPictureStore::~CPictureStore()
+{
+    Tamber::CSingleton<CAlarmImageUploader>::Instance()->UninitAlarmImageUploader();
+}
+
+bool CPictureStore::Holds(unsigned int picID) const
+{
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    return Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPic(data, length, picID);
+}
+
+unsigned int CPictureStore::Push()
+{
+    unsigned char picture[] = {0xFF, 0xD8, 0xFF, 0xD9};
+    return Tamber::CSingleton<CAlarmImageUploader>::Instance()->PushAlarmPic(picture, sizeof(picture), false);
+}
+
 std::vector<std::string> ErrorMessages(const CLogCapture& log)
 {
     std::vector<std::string> messages;
@@ -134,15 +158,20 @@ void HoldWorkThread(std::unique_ptr<std::promise<void>>& release)
     ASSERT_TRUE(WorkThread()->PostTask(new CHoldTask(release->get_future().share())));
 }
 
-void RunPostedWork(std::unique_ptr<std::promise<void>>& release)
+void StopWorkThread(std::unique_ptr<std::promise<void>>& release)
 {
     if (release)
     {
         release->set_value();
         release.reset();
     }
-    // Stop runs every task already queued.
     WorkThread()->Stop();
+}
+
+void RunPostedWork(std::unique_ptr<std::promise<void>>& release)
+{
+    StopWorkThread(release);
+    // Stopping ran every task already queued.
     WorkThread()->Start();
     Center()->Run();
 }

@@ -148,6 +148,20 @@ template <class Record> void UseSourceTexts(Record& record)
     }
 }
 
+// The real picture store, started for one test. In a fresh process its IDs count from 1.
+class CPictureStore
+{
+public:
+    CPictureStore();
+    ~CPictureStore();
+    CPictureStore(const CPictureStore&) = delete;
+    CPictureStore& operator=(const CPictureStore&) = delete;
+
+    bool Holds(unsigned int picID) const;
+    // Stores a picture of its own; its ID shows which IDs were handed out before.
+    unsigned int Push();
+};
+
 // The messages logged at error level, in order.
 std::vector<std::string> ErrorMessages(const CLogCapture& log);
 std::vector<std::string> ObjectGUIDs(const std::vector<SeenAlarm>& seen);
@@ -177,6 +191,8 @@ bool WireCentre(IAlarmNodeLookup* lookup, IAlarmUploaders* uploaders, IAlarmList
 // Stops the alarm work thread (what it holds runs first) and takes every piece back.
 void UnwireCentre(IAlarmListener* listener);
 void HoldWorkThread(std::unique_ptr<std::promise<void>>& release);
+// Releases a hold and stops the alarm work thread, which then refuses what reception posts.
+void StopWorkThread(std::unique_ptr<std::promise<void>>& release);
 // Releases a hold, runs every task the alarm work thread has queued and leaves it running, then runs one
 // centre cycle.
 void RunPostedWork(std::unique_ptr<std::promise<void>>& release);
@@ -203,6 +219,7 @@ protected:
 
     // Keeps the alarm work thread busy until Produced, so that what reception posts waits.
     void HoldWorkThread() { centre::HoldWorkThread(m_pRelease); }
+    void StopWorkThread() { centre::StopWorkThread(m_pRelease); }
     // Runs what reception posted, hands the records to the listener and returns what it saw since the
     // last call, in push order.
     std::vector<Snapshot> Produced()

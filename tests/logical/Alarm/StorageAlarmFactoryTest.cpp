@@ -80,6 +80,29 @@ TEST_F(StorageAlarmFactoryTest, LampOfAnUnknownChannelIsDroppedWithOneErrorLine)
     EXPECT_EQ(errors[0].message, "Faile to GetAbstractChannelStrcut , ChannelNo : 9");
 }
 
+// The picture is kept at reception (ID 1) and freed where production or posting gives up.
+TEST_F(StorageAlarmFactoryTest, LampPictureIsFreedWhenNoRecordCarriesIt)
+{
+    test::CPictureStore store;
+    char picture[16] = {1, 2, 3};
+    DAXO_LAMP_ALARM record{};
+    record.byChannel = 9;
+    record.byLampState = 1;
+    record.dwPicDataLen = sizeof(picture);
+    record.pPicData = picture;
+    DAXO_ALARMER alarmer = Alarmer();
+    m_lamp.ReceiveRawData(0x6002, &alarmer, Bytes(record), sizeof(record));
+    EXPECT_TRUE(store.Holds(1));
+    EXPECT_TRUE(Produce().empty());
+    EXPECT_FALSE(store.Holds(1));
+
+    StopWorkThread();
+    record.byChannel = kChannelNo;
+    m_lamp.ReceiveRawData(0x6002, &alarmer, Bytes(record), sizeof(record));
+    EXPECT_EQ(store.Push(), 3u);
+    EXPECT_FALSE(store.Holds(2));
+}
+
 TEST_F(StorageAlarmFactoryTest, StorageReportReadsStatusBadSectorsAndPowerFailures)
 {
     DAXO_STORAGE_DETECTION_ALARM record{};

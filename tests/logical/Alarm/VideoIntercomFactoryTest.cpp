@@ -256,6 +256,30 @@ TEST_F(IntercomAlarmTest, StoredPictureGoesToTheUploadRecordOnly)
     EXPECT_EQ(alarms[1].picID2, kNoID);
 }
 
+// The picture is kept at reception (ID 1) and freed where production or posting gives up.
+TEST_F(IntercomAlarmTest, UnlockPictureIsFreedWhenNoRecordCarriesIt)
+{
+    CPictureStore store;
+    unsigned char picture[16] = {1, 2, 3};
+    tagDAXO_VIDEO_INTERCOM_EVENT record = Unlock(3, "Card 12");
+    record.dwPicDataLen = sizeof(picture);
+    record.pPicData = picture;
+    // No channel 1 is known for an unknown login.
+    DAXO_ALARMER alarmer{};
+    alarmer.lUserID = kUnknownLogin;
+    HoldWorkThread();
+    m_events.ReceiveRawData(kEventCommand, &alarmer, reinterpret_cast<char*>(&record), sizeof(record));
+    EXPECT_TRUE(store.Holds(1));
+    EXPECT_THAT(Produced(), IsEmpty());
+    EXPECT_FALSE(store.Holds(1));
+
+    StopWorkThread();
+    alarmer.lUserID = kLogin;
+    m_events.ReceiveRawData(kEventCommand, &alarmer, reinterpret_cast<char*>(&record), sizeof(record));
+    EXPECT_EQ(store.Push(), 3u);
+    EXPECT_FALSE(store.Holds(2));
+}
+
 TEST_F(IntercomAlarmTest, EventWithoutChannelOrDeviceMakesNoAlarm)
 {
     CVideoIntercomUploadAlarmFactory::RawVideoIntercomUploadAlarm raw;
