@@ -158,6 +158,38 @@ TEST_F(ACSAlarmFactoryTest, UnknownCodeOrDeviceMakesNothing)
     EXPECT_TRUE(Produce(Event(0x10301, "other-guid"), "").empty());
 }
 
+// Both pictures are kept at reception (IDs 1 and 2) and freed again where no record carries them.
+TEST_F(ACSAlarmFactoryTest, PicturesOfAnEventThatGivesNoRecordAreFreed)
+{
+    test::CPictureStore store;
+    unsigned char picture[16] = {1, 2, 3};
+    Zebo::struZeboEventInfo event = Event(0x10301, "other-guid");
+    event.pPicData = picture;
+    event.ullPicLen = sizeof(picture);
+    event.pPicData2 = picture;
+    event.ullPicLen2 = sizeof(picture);
+    HoldWorkThread();
+    m_factory.ReceiveRawData(event, "");
+    EXPECT_TRUE(store.Holds(1));
+    EXPECT_TRUE(store.Holds(2));
+    EXPECT_TRUE(Produced().empty());
+    EXPECT_FALSE(store.Holds(1));
+    EXPECT_FALSE(store.Holds(2));
+
+    // A known event whose task the stopped work thread refuses.
+    StopWorkThread();
+    m_factory.ReceiveRawData(Event(0x10301), "");
+    event = Event(0x10301);
+    event.pPicData = picture;
+    event.ullPicLen = sizeof(picture);
+    event.pPicData2 = picture;
+    event.ullPicLen2 = sizeof(picture);
+    m_factory.ReceiveRawData(event, "");
+    EXPECT_EQ(store.Push(), 5u);
+    EXPECT_FALSE(store.Holds(3));
+    EXPECT_FALSE(store.Holds(4));
+}
+
 // A picture length the 32-bit store cannot take is refused, not cut to its low bits; the alarm still comes.
 TEST_F(ACSAlarmFactoryTest, OversizedPictureLengthIsRefused)
 {

@@ -1,22 +1,15 @@
 #pragma once
-// Runs factories end to end: receptions post to the real alarm work thread, Produced() drains it, lets the
-// alarm centre deliver what was pushed and returns a copy of each new alarm. The device look-ups go to
-// fake managers registered with the interface set.
+// Access-control, alarm-panel and cloud factories end to end: the shared centre fixture with the cloud and
+// panel managers too, a look-up that knows cameras by channel GUID, and a copy of the access-control, cloud
+// and device-information parts of each new alarm.
 
 #include "logical/Alarm/ACSAlarmStruct.h"
-#include "logical/Alarm/Alarm.h"
-#include "logical/Alarm/AlarmListener.h"
-#include "logical/Alarm/AlarmNodeLookup.h"
-#include "logical/Alarm/AlarmUploaders.h"
 #include "tests/fakes/FakeCalvorDeviceManager.h"
-#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeQueltManager.h"
-
-#include <gtest/gtest.h>
+#include "tests/logical/Alarm/AlarmFactoryTest.h"
 
 #include <ctime>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -52,8 +45,10 @@ struct ProducedAlarm
     unsigned int uiKeyUserNo = 0;
 };
 
-// Knows no node, except cameras by channel GUID: own camera and the cameras linked per event type.
-class CCameraLookup : public IAlarmNodeLookup
+void Note(const IAlarm& alarm, ProducedAlarm& copy);
+
+// Knows cameras by channel GUID only: own camera and the cameras linked per event type.
+class CCameraLookup : public CNoLinkLookup
 {
 public:
     struct Camera
@@ -62,28 +57,8 @@ public:
         std::map<int, unsigned int> mapLinked;
     };
 
-    Event::EventType AlarmTypeToEventType(Alarm::AlarmType) const override { return Event::EVENT_NONE; }
     bool FindCameraByChannelGUID(const std::string& channelGUID, const std::string& pluginID, Event::EventType event,
                                  unsigned int& ownCameraID, unsigned int& linkedCameraID) const override;
-    bool FindAlarmInputByGUID(const std::string&, const std::string&, Event::EventType, unsigned int&) const override
-    {
-        return false;
-    }
-    bool FindCameraByChannelID(unsigned int, const std::string&, unsigned int&) const override { return false; }
-    bool GetRegionLinkedCameras(const std::string&, Device::DeviceCategory, unsigned int, Event::EventType,
-                                std::vector<unsigned int>&) const override
-    {
-        return false;
-    }
-    bool GetAcsObjectLinkedCamera(IAlarm::ObjectType, const std::string&, Event::EventType,
-                                  unsigned int&) const override
-    {
-        return false;
-    }
-    bool GetCameraIDByDeviceAndChannelNo(const std::string&, Device::DeviceCategory, int, unsigned int&) const override
-    {
-        return false;
-    }
 
     std::map<std::string, Camera> mapCameras; // by channel GUID
 };
@@ -91,57 +66,19 @@ public:
 // Production texts in English, as start-up stores them for an English interface.
 void UseEnglishAlarmTexts();
 
-class CAlarmFactoryFixture : public ::testing::Test
+class CAlarmFactoryFixture : public CAlarmCentreTest<ProducedAlarm>
 {
 protected:
     static constexpr const char* kNorvPlugin = "norv-plugin";
     static constexpr const char* kQueltPlugin = "quelt-plugin";
     static constexpr const char* kCalvorPlugin = "calvor-plugin";
 
+    CAlarmFactoryFixture() : CAlarmCentreTest(kNorvPlugin) { m_pLookup = &m_lookup; }
     void SetUp() override;
     void TearDown() override;
 
-    // Runs every posted production, then one centre cycle; the new alarms in push order.
-    std::vector<ProducedAlarm> Produced();
-
-    CFakeNorvDeviceManager m_norv{kNorvPlugin};
     CFakeQueltManager m_quelt{kQueltPlugin};
     CFakeCalvorDeviceManager m_calvor{kCalvorPlugin};
     CCameraLookup m_lookup;
-
-private:
-    class CNoUploaders : public IAlarmUploaders
-    {
-    public:
-        void PushAlarmPictures(const IAlarm*) override {}
-        void FreePic(unsigned int) override {}
-        void PushBeginAlarm(unsigned int, unsigned int, unsigned int, std::time_t) override {}
-        void RegisterUrlListener(IAlarmListener*) override {}
-        void UnregisterUrlListener(IAlarmListener*) override {}
-    };
-
-    class CCopyingListener : public IAlarmListener
-    {
-    public:
-        bool FilterAlarmType(Alarm::AlarmType) const override { return false; }
-        bool FilterDevice(unsigned int, const std::string&) const override { return false; }
-        bool FilterChannel(unsigned int) const override { return false; }
-        bool FilterAlarmInput(unsigned int) const override { return false; }
-        void BeginAlarm(const IAlarm* alarm) override;
-        void EndAlarm(const IAlarm*) override {}
-        void AlarmPulseCallBack(const IAlarm*) override {}
-        void SetAlarmUrl(unsigned int, unsigned int, long, const std::string&, const std::string&,
-                         unsigned int) override
-        {
-        }
-        std::vector<ProducedAlarm> Take();
-
-    private:
-        std::mutex m_mutex;
-        std::vector<ProducedAlarm> m_vecAlarms;
-    };
-
-    CNoUploaders m_uploaders;
-    CCopyingListener m_listener;
 };
 } // namespace tessel::test

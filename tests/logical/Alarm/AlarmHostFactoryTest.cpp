@@ -132,7 +132,7 @@ void PrintTo(const KindCase& c, std::ostream* os)
 }
 
 // The one record of an accepted kind, none for another.
-void ExpectKind(const std::vector<AlarmSnapshot>& alarms, const KindCase& c, int objectType, unsigned int objectID,
+void ExpectKind(const std::vector<SeenAlarm>& alarms, const KindCase& c, int objectType, unsigned int objectID,
                 const std::string& objectName)
 {
     if (c.type == 0)
@@ -295,7 +295,7 @@ TEST_F(AlarmHostRecordTest, ExternalEquipmentKindNamesTheTypeAndThirdNumberIsSig
     {
         record.byDeviceKind = kind;
         record.iValue3 = kind == 4 ? -1 : 3;
-        for (const AlarmSnapshot& alarm : ProduceRecord(factory, kExternalCommand, record))
+        for (const SeenAlarm& alarm : ProduceRecord(factory, kExternalCommand, record))
         {
             EXPECT_EQ(alarm.objectType, IAlarm::OBJECT_EXTRA_INFO);
             seen.emplace_back(alarm.type, alarm.extraInfo);

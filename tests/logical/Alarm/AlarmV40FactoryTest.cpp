@@ -53,16 +53,6 @@ std::string Rejected(const std::string& name, int index)
            ".";
 }
 
-std::vector<std::string> Errors(const CLogCapture& log)
-{
-    std::vector<std::string> messages;
-    for (const LogLine& line : log.LinesAt("ERROR"))
-    {
-        messages.push_back(line.message);
-    }
-    return messages;
-}
-
 class AlarmV40FactoryTest : public CAlarmFactoryTest
 {
 protected:
@@ -92,12 +82,12 @@ TEST_F(AlarmV40FactoryTest, BoundDependsOnTheType)
     CLogCapture log;
     V40Record signal(9, {600});
     EXPECT_THAT(Produce(signal), IsEmpty());
-    EXPECT_THAT(Errors(log), ElementsAre(Rejected("AlarmVidoSignalExcepted", 599)));
+    EXPECT_THAT(ErrorMessages(log), ElementsAre(Rejected("AlarmVidoSignalExcepted", 599)));
 
     log.Clear();
     V40Record motion(3, {600});
     EXPECT_THAT(ObjectGUIDs(Produce(motion)), ElementsAre("ch-600"));
-    EXPECT_THAT(Errors(log), IsEmpty());
+    EXPECT_THAT(ErrorMessages(log), IsEmpty());
 }
 
 TEST_F(AlarmV40FactoryTest, RejectedNumbersAreLoggedOneByOneAndSkipped)
@@ -107,13 +97,13 @@ TEST_F(AlarmV40FactoryTest, RejectedNumbersAreLoggedOneByOneAndSkipped)
     const auto seen = Produce(disks);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].hddNames, "HDD3 HDD512");
-    EXPECT_THAT(Errors(log), ElementsAre(Rejected("AlarmHDDFull", -1), Rejected("AlarmHDDFull", 512)));
+    EXPECT_THAT(ErrorMessages(log), ElementsAre(Rejected("AlarmHDDFull", -1), Rejected("AlarmHDDFull", 512)));
 
     log.Clear();
     V40Record angle(28, {2000});
     Produce(angle);
     // The double blank is the device's own.
-    EXPECT_THAT(Errors(log), ElementsAre(Rejected(" AlarmCameraAngleExpection", 1999)));
+    EXPECT_THAT(ErrorMessages(log), ElementsAre(Rejected(" AlarmCameraAngleExpection", 1999)));
 }
 
 TEST_F(AlarmV40FactoryTest, AlarmInputReadsRecordingChannelsAfterTheOutputs)
@@ -128,7 +118,7 @@ TEST_F(AlarmV40FactoryTest, AlarmInputReadsRecordingChannelsAfterTheOutputs)
     EXPECT_EQ(seen[0].objectGUID, "in-5");
     EXPECT_EQ(seen[0].type, 0);
     // Only the recording channel (the third entry) is checked.
-    EXPECT_THAT(Errors(log), ElementsAre(Rejected("AlarmSemaphore", 999)));
+    EXPECT_THAT(ErrorMessages(log), ElementsAre(Rejected("AlarmSemaphore", 999)));
 }
 
 TEST_F(AlarmV40FactoryTest, DeviceTypesMakeOneRecordWhateverTheNumbers)
@@ -161,7 +151,7 @@ TEST_F(AlarmV40FactoryTest, WithoutAListProductionReadsEmptyLists)
     auto seen = Produce(disks);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].hddNames, "");
-    EXPECT_THAT(Errors(log), ElementsAre("RawAlarmV40 AlarmData is null. Alarm Type = 1."));
+    EXPECT_THAT(ErrorMessages(log), ElementsAre("RawAlarmV40 AlarmData is null. Alarm Type = 1."));
 
     V40Record channels(2, {1});
     channels.Header().pAlarmData = nullptr;

@@ -34,7 +34,7 @@ void PrintTo(const CVRCase& c, std::ostream* os)
     *os << " status " << static_cast<int>(c.status);
 }
 
-class CVRAlarmFactoryTest : public test::CAlarmFactoryTest
+class CVRAlarmFactoryTest : public test::CIntelFactoryTest
 {
 protected:
     static tagDAXO_CVR_ALARM Record(const std::vector<std::string>& keywords, const std::vector<std::string>& ids,

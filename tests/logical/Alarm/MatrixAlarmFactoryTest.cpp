@@ -44,10 +44,10 @@ tagDAXO_MATRIX_ALARM Event(unsigned char kind, unsigned char board = 3)
     return record;
 }
 
-std::vector<std::string> Names(const std::vector<AlarmSnapshot>& alarms)
+std::vector<std::string> Names(const std::vector<SeenAlarm>& alarms)
 {
     std::vector<std::string> names;
-    for (const AlarmSnapshot& alarm : alarms)
+    for (const SeenAlarm& alarm : alarms)
     {
         names.push_back(std::to_string(alarm.type) + " " + std::to_string(alarm.objectType) + " " +
                         std::to_string(alarm.objectID) + " " + alarm.objectName);

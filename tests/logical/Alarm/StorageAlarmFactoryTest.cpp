@@ -22,7 +22,7 @@ template <class Record> char* Bytes(Record& record)
     return reinterpret_cast<char*>(&record);
 }
 
-class StorageAlarmFactoryTest : public test::CAlarmFactoryTest
+class StorageAlarmFactoryTest : public test::CIntelFactoryTest
 {
 protected:
     void ReceiveLamp(unsigned char channel, unsigned char state, unsigned int length = sizeof(DAXO_LAMP_ALARM))
@@ -64,8 +64,8 @@ TEST_F(StorageAlarmFactoryTest, LampEventsBecomeLampRecordsOfTheirChannel)
         EXPECT_EQ(alarm.deviceName, "Recorder");
         EXPECT_EQ(alarm.pluginID, "plugin");
         EXPECT_EQ(alarm.picID, ALARM_NO_ID); // no picture came with it
-        EXPECT_GE(alarm.occurredTime, before);
-        EXPECT_LE(alarm.occurredTime, std::time(nullptr));
+        EXPECT_GE(alarm.occurred, before);
+        EXPECT_LE(alarm.occurred, std::time(nullptr));
     }
 }
 
@@ -78,6 +78,29 @@ TEST_F(StorageAlarmFactoryTest, LampOfAnUnknownChannelIsDroppedWithOneErrorLine)
     const auto errors = log.LinesAt("ERROR");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].message, "Faile to GetAbstractChannelStrcut , ChannelNo : 9");
+}
+
+// The picture is kept at reception (ID 1) and freed where production or posting gives up.
+TEST_F(StorageAlarmFactoryTest, LampPictureIsFreedWhenNoRecordCarriesIt)
+{
+    test::CPictureStore store;
+    char picture[16] = {1, 2, 3};
+    DAXO_LAMP_ALARM record{};
+    record.byChannel = 9;
+    record.byLampState = 1;
+    record.dwPicDataLen = sizeof(picture);
+    record.pPicData = picture;
+    DAXO_ALARMER alarmer = Alarmer();
+    m_lamp.ReceiveRawData(0x6002, &alarmer, Bytes(record), sizeof(record));
+    EXPECT_TRUE(store.Holds(1));
+    EXPECT_TRUE(Produce().empty());
+    EXPECT_FALSE(store.Holds(1));
+
+    StopWorkThread();
+    record.byChannel = kChannelNo;
+    m_lamp.ReceiveRawData(0x6002, &alarmer, Bytes(record), sizeof(record));
+    EXPECT_EQ(store.Push(), 3u);
+    EXPECT_FALSE(store.Holds(2));
 }
 
 TEST_F(StorageAlarmFactoryTest, StorageReportReadsStatusBadSectorsAndPowerFailures)
@@ -134,8 +157,8 @@ TEST_F(StorageAlarmFactoryTest, HostExceptionCodesMakeAtMostOneAlarmEach)
     }
     const auto seen = Produce();
 
-    EXPECT_THAT(seen, ElementsAre(Field(&test::SeenAlarm::details, "22"), Field(&test::SeenAlarm::details, "0"),
-                                  Field(&test::SeenAlarm::details, "4294967295")));
+    EXPECT_THAT(seen, ElementsAre(Field(&test::SeenAlarm::extraInfo, "22"), Field(&test::SeenAlarm::extraInfo, "0"),
+                                  Field(&test::SeenAlarm::extraInfo, "4294967295")));
     for (const auto& alarm : seen)
     {
         EXPECT_EQ(alarm.type, 1500);

@@ -93,11 +93,11 @@ protected:
             ->SetDeviceOrganization(m_device->stRecord.uiDeviceID, 1, 5)
             ->SetRoom(101, "Room 101");
     }
-    AlarmSnapshot ProduceOne(const tagDAXO_VIDEO_INTERCOM_ALARM& record)
+    SeenAlarm ProduceOne(const tagDAXO_VIDEO_INTERCOM_ALARM& record)
     {
         const auto alarms = ProduceRecord(m_alarms, kAlarmCommand, record);
         EXPECT_THAT(alarms, SizeIs(1));
-        return alarms.empty() ? AlarmSnapshot() : alarms[0];
+        return alarms.empty() ? SeenAlarm() : alarms[0];
     }
     CVideoIntercomAlarmFactory m_alarms;
     CVideoIntercomUploadAlarmFactory m_events;
@@ -152,7 +152,7 @@ TEST_F(IntercomAlarmTest, IndoorStationNumbersFollowTheirRule)
 TEST_F(IntercomAlarmTest, IndoorStationIsNamedAfterItsRoom)
 {
     AddRoom101();
-    const AlarmSnapshot alarm = ProduceOne(IntercomAlarm(7, 0, "10102000101"));
+    const SeenAlarm alarm = ProduceOne(IntercomAlarm(7, 0, "10102000101"));
     EXPECT_EQ(alarm.deviceName, "Room 101");
     EXPECT_EQ(alarm.category, 17);
     EXPECT_EQ(alarm.deviceGUID, "dev-1");
@@ -168,7 +168,7 @@ TEST_F(IntercomAlarmTest, OtherNumbersAndDevicesKeepTheDeviceName)
     AddRoom101();
     for (const char* number : {"10000000101", "10102000001", "1010200010", "101020001011", ""})
     {
-        const AlarmSnapshot alarm = ProduceOne(IntercomAlarm(3, 0, number));
+        const SeenAlarm alarm = ProduceOne(IntercomAlarm(3, 0, number));
         EXPECT_EQ(alarm.deviceName, "Host") << number;
         EXPECT_EQ(alarm.category, Device::ENCODE_DEVICE) << number;
     }
@@ -182,7 +182,7 @@ TEST_F(IntercomAlarmTest, FailedRoomLookUpKeepsTheAlarm)
 {
     EXPECT_EQ(ProduceOne(IntercomAlarm(2, 0, "10102000101")).deviceName, "Host"); // no controller
     AddRoom101();
-    const AlarmSnapshot alarm = ProduceOne(IntercomAlarm(2, 0, "10102000102"));
+    const SeenAlarm alarm = ProduceOne(IntercomAlarm(2, 0, "10102000102"));
     EXPECT_EQ(alarm.deviceName, "Host");
     EXPECT_EQ(alarm.category, Device::ENCODE_DEVICE);
     EXPECT_TRUE(LookedUp());
@@ -246,7 +246,7 @@ TEST_F(IntercomAlarmTest, StoredPictureGoesToTheUploadRecordOnly)
     m_events.ProduceEIT(raw);
     raw.struRecord = ReadReceipt("Read");
     m_events.ProduceEIT(raw);
-    const auto alarms = Begun();
+    const auto alarms = Produced();
     ASSERT_THAT(alarms, SizeIs(2));
     EXPECT_EQ(alarms[0].picID, 42u);
     EXPECT_EQ(alarms[1].type, 100608);
@@ -254,6 +254,30 @@ TEST_F(IntercomAlarmTest, StoredPictureGoesToTheUploadRecordOnly)
     EXPECT_EQ(alarms[1].details, "Read");
     EXPECT_EQ(alarms[1].picID, kNoID);
     EXPECT_EQ(alarms[1].picID2, kNoID);
+}
+
+// The picture is kept at reception (ID 1) and freed where production or posting gives up.
+TEST_F(IntercomAlarmTest, UnlockPictureIsFreedWhenNoRecordCarriesIt)
+{
+    CPictureStore store;
+    unsigned char picture[16] = {1, 2, 3};
+    tagDAXO_VIDEO_INTERCOM_EVENT record = Unlock(3, "Card 12");
+    record.dwPicDataLen = sizeof(picture);
+    record.pPicData = picture;
+    // No channel 1 is known for an unknown login.
+    DAXO_ALARMER alarmer{};
+    alarmer.lUserID = kUnknownLogin;
+    HoldWorkThread();
+    m_events.ReceiveRawData(kEventCommand, &alarmer, reinterpret_cast<char*>(&record), sizeof(record));
+    EXPECT_TRUE(store.Holds(1));
+    EXPECT_THAT(Produced(), IsEmpty());
+    EXPECT_FALSE(store.Holds(1));
+
+    StopWorkThread();
+    alarmer.lUserID = kLogin;
+    m_events.ReceiveRawData(kEventCommand, &alarmer, reinterpret_cast<char*>(&record), sizeof(record));
+    EXPECT_EQ(store.Push(), 3u);
+    EXPECT_FALSE(store.Holds(2));
 }
 
 TEST_F(IntercomAlarmTest, EventWithoutChannelOrDeviceMakesNoAlarm)
@@ -265,6 +289,6 @@ TEST_F(IntercomAlarmTest, EventWithoutChannelOrDeviceMakesNoAlarm)
     m_events.ProduceEIT(raw);
     raw.struRecord = Unlock(1, "");
     m_events.ProduceEIT(raw);
-    EXPECT_THAT(Begun(), IsEmpty());
+    EXPECT_THAT(Produced(), IsEmpty());
 }
 } // namespace tessel::test
