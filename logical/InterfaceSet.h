@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractDeviceStruct.h"
-#include "logical/DeviceDefine.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/DeviceDefine.h"
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/Singleton.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractNorvDeviceElement.h"
+#include "logical/Device/AbstractNorvDeviceElement.h"
 #include "logical/Entity/AlarmInputStruct.h"
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/TriggerActionStruct.h"

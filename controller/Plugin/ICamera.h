@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractChannel.h"
-#include "logical/AbstractNorvDeviceElement.h"
+#include "logical/Device/AbstractChannel.h"
+#include "logical/Device/AbstractNorvDeviceElement.h"
 #include "logical/Entity/CameraStruct.h"
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/StreamDefine.h"

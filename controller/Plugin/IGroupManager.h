@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/DeviceDefine.h"
+#include "logical/Device/DeviceDefine.h"
 #include "logical/Entity/AlarmInputStruct.h"
 #include "logical/Entity/AlarmOutputStruct.h"
 #include "logical/Entity/CameraStruct.h"

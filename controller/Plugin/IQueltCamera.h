@@ -2,7 +2,7 @@
 
 #include "controller/Plugin/ICamera.h"
 
-#include "logical/AbstractQueltElement.h"
+#include "logical/Device/AbstractQueltElement.h"
 #include "logical/Entity/QueltCameraStruct.h"
 
 #include <string>

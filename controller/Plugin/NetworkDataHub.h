@@ -18,7 +18,7 @@
 #include "controller/Plugin/ModifySMSInterrupted.h"
 #include "controller/Plugin/ModifyUserInterrupted.h"
 #include "logical/Common/ConvertUtil.h"
-#include "logical/NetworkDataHub.h"
+#include "logical/Device/NetworkDataHub.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QObject>

@@ -1,6 +1,6 @@
 #include "logical/Alarm/AUXAlarmResultFactory.h"
 
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"

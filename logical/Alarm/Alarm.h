@@ -4,7 +4,7 @@
 
 #include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/DeviceDefine.h"
+#include "logical/Device/DeviceDefine.h"
 
 #include <ctime>
 #include <string>

@@ -6,7 +6,7 @@
 // is never held with either.
 
 #include "logical/Alarm/AlarmDefine.h"
-#include "logical/DeviceDefine.h"
+#include "logical/Device/DeviceDefine.h"
 
 #include <Tamber/SingleBaseThread.h>
 #include <Tamber/Singleton.h>

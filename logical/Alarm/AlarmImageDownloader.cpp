@@ -1,6 +1,6 @@
 #include "logical/Alarm/AlarmImageDownloader.h"
 
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
 #include "logical/InterfaceSet.h"
 

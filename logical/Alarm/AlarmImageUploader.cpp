@@ -1,6 +1,6 @@
 #include "logical/Alarm/AlarmImageUploader.h"
 
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
 #include "logical/Alarm/UploadAlarm.h"

@@ -1,6 +1,6 @@
 #include "logical/Alarm/GPSAlarmFactory.h"
 
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/AlarmHostTranslation.h"

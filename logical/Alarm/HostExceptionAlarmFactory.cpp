@@ -1,6 +1,6 @@
 #include "logical/Alarm/HostExceptionAlarmFactory.h"
 
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/ConvertUtil.h"
 

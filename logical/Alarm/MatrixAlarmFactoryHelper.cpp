@@ -1,9 +1,9 @@
 #include "logical/Alarm/MatrixAlarmFactoryHelper.h"
 
-#include "logical/AbstractDeviceStruct.h"
-#include "logical/AbstractNorvDevice.h"
-#include "logical/AbstractNorvDeviceManager.h"
-#include "logical/AbstractSubsystem.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Device/AbstractSubsystem.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/ConvertUtil.h"

@@ -1,6 +1,6 @@
 #include "logical/Alarm/UploadAlarm.h"
 
-#include "logical/AbstractChannel.h"
+#include "logical/Device/AbstractChannel.h"
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmUrlUploader.h"

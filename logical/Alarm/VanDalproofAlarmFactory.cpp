@@ -1,6 +1,6 @@
 #include "logical/Alarm/VanDalproofAlarmFactory.h"
 
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/InterfaceSet.h"

@@ -1,6 +1,6 @@
 #include "logical/Alarm/VideoIntercomUploadAlarmFactory.h"
 
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/VideoIntercomUploadAlarm.h"

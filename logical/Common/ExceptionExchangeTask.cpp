@@ -1,7 +1,7 @@
 #include "logical/Common/ExceptionExchangeTask.h"
 
 #include "logical/InterfaceSet.h"
-#include "logical/NetworkDataHub.h"
+#include "logical/Device/NetworkDataHub.h"
 
 namespace tessel
 {

@@ -1,6 +1,6 @@
 #include "logical/Entity/AlarmOutputNode.h"
 
-#include "logical/AbstractNorvDeviceManager.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Entity/DatabaseSession/AlarmOutputNodeSession.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/NodeCommon.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractAlarmOutput.h"
-#include "logical/AbstractAlarmOutputObserver.h"
+#include "logical/Device/AbstractAlarmOutput.h"
+#include "logical/Device/AbstractAlarmOutputObserver.h"
 #include "logical/Entity/AlarmOutputObserver.h"
 #include "logical/Entity/AlarmOutputStruct.h"
 #include "logical/Entity/DeviceElement.h"

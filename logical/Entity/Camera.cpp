@@ -4,7 +4,7 @@
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/InterfaceSet.h"
-#include "logical/NetworkDataHub.h"
+#include "logical/Device/NetworkDataHub.h"
 
 #include <Tamber/Error.h>
 #include <Tamber/Log.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractChannel.h"
-#include "logical/AbstractChannelObserver.h"
+#include "logical/Device/AbstractChannel.h"
+#include "logical/Device/AbstractChannelObserver.h"
 #include "logical/Entity/CameraObserver.h"
 #include "logical/Entity/CameraStruct.h"
 #include "logical/Entity/DeviceElement.h"

@@ -1,6 +1,6 @@
 #include "logical/Entity/CameraGroup.h"
 
-#include "logical/AbstractQueltChannel.h"
+#include "logical/Device/AbstractQueltChannel.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/CustomConfig.h"
 #include "logical/Entity/Camera.h"

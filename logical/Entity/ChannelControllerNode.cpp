@@ -1,6 +1,6 @@
 #include "logical/Entity/ChannelControllerNode.h"
 
-#include "logical/AbstractNorvDeviceManager.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Entity/DatabaseSession/ChannelControllerNodeSession.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/NodeCommon.h"

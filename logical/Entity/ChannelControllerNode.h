@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractController.h"
-#include "logical/AbstractControllerObserver.h"
+#include "logical/Device/AbstractController.h"
+#include "logical/Device/AbstractControllerObserver.h"
 #include "logical/Entity/ChannelControllerObserver.h"
 #include "logical/Entity/ChannelControllerStruct.h"
 #include "logical/Entity/DeviceElement.h"

@@ -1,11 +1,11 @@
 #include "logical/Entity/DeviceElement.h"
 
-#include "logical/AbstractACSDoor.h"
-#include "logical/AbstractAlarmInput.h"
-#include "logical/AbstractAlarmOutput.h"
-#include "logical/AbstractChannel.h"
-#include "logical/AbstractController.h"
-#include "logical/AbstractRegion.h"
+#include "logical/Device/AbstractACSDoor.h"
+#include "logical/Device/AbstractAlarmInput.h"
+#include "logical/Device/AbstractAlarmOutput.h"
+#include "logical/Device/AbstractChannel.h"
+#include "logical/Device/AbstractController.h"
+#include "logical/Device/AbstractRegion.h"
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>

@@ -1,6 +1,6 @@
 #include "logical/Entity/DoorNode.h"
 
-#include "logical/AbstractNorvDeviceManager.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/NodeCommon.h"

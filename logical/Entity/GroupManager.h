@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/DeviceDefine.h"
+#include "logical/Device/DeviceDefine.h"
 #include "logical/Entity/GroupManagerObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
 

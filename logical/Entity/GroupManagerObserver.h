@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Entity/BaseObserver.h"
 
 #include <Tamber/Error.h>

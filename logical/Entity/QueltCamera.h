@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractQueltChannel.h"
+#include "logical/Device/AbstractQueltChannel.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/QueltCameraStruct.h"
 #include "logical/Entity/QueltElement.h"

@@ -1,6 +1,6 @@
 #include "logical/Entity/QueltElement.h"
 
-#include "logical/AbstractQueltChannel.h"
+#include "logical/Device/AbstractQueltChannel.h"
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractQueltElement.h"
+#include "logical/Device/AbstractQueltElement.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "logical/Entity/Group.h"
 #include "logical/Entity/NodeCommon.h"
 #include "logical/InterfaceSet.h"
-#include "logical/NetworkDataHub.h"
+#include "logical/Device/NetworkDataHub.h"
 
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>

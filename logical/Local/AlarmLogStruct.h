@@ -2,7 +2,7 @@
 // One row of the alarm log: the beginning of an alarm or one further pulse of it.
 
 #include "logical/Alarm/AlarmDefine.h"
-#include "logical/DeviceDefine.h"
+#include "logical/Device/DeviceDefine.h"
 #include "logical/Local/LocalLogDefine.h"
 
 #include <ctime>

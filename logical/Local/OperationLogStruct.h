@@ -1,7 +1,7 @@
 #pragma once
 // One row of the operation log.
 
-#include "logical/DeviceDefine.h"
+#include "logical/Device/DeviceDefine.h"
 #include "logical/Local/LocalLogDefine.h"
 
 #include <cstdint>

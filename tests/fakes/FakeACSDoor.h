@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/ACSDoorObserver.h"
-#include "logical/AbstractACSDoor.h"
+#include "logical/Device/ACSDoorObserver.h"
+#include "logical/Device/AbstractACSDoor.h"
 #include "logical/Entity/TriggerActionStruct.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractAlarmInput.h"
-#include "logical/AbstractAlarmInputObserver.h"
+#include "logical/Device/AbstractAlarmInput.h"
+#include "logical/Device/AbstractAlarmInputObserver.h"
 #include "logical/Entity/TriggerActionStruct.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"

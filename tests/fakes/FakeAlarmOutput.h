@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractAlarmOutput.h"
-#include "logical/AbstractAlarmOutputObserver.h"
+#include "logical/Device/AbstractAlarmOutput.h"
+#include "logical/Device/AbstractAlarmOutputObserver.h"
 #include "logical/Entity/TriggerActionStruct.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractCalvorDeviceManager.h"
+#include "logical/Device/AbstractCalvorDeviceManager.h"
 #include "tests/fakes/FakeDeviceManager.h"
 #include "tests/fakes/FakeRegion.h"
 

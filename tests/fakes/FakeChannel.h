@@ -2,9 +2,9 @@
 // Fake channels (see FakeDeviceManager.h). CFakeChannel is a plain channel, CFakeQueltChannel a cloud
 // channel; both answer from a FakeChannelData that all copies of the channel share.
 
-#include "logical/AbstractChannel.h"
-#include "logical/AbstractChannelObserver.h"
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractChannel.h"
+#include "logical/Device/AbstractChannelObserver.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Entity/TriggerActionStruct.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractController.h"
-#include "logical/AbstractControllerObserver.h"
+#include "logical/Device/AbstractController.h"
+#include "logical/Device/AbstractControllerObserver.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"
 

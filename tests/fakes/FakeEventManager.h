@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractEventManager.h"
+#include "logical/Device/AbstractEventManager.h"
 
 #include <mutex>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/NetworkDataHub.h"
+#include "logical/Device/NetworkDataHub.h"
 
 #include <mutex>
 #include <string>

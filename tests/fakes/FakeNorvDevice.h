@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/AbstractDeviceStruct.h"
-#include "logical/AbstractNorvDevice.h"
-#include "logical/AbstractSlave.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Device/AbstractSlave.h"
 
 #include <atomic>
 #include <map>

@@ -1,9 +1,9 @@
 #include "tests/fakes/FakeNorvDeviceManager.h"
 
-#include "logical/AbstractACSDoor.h"
-#include "logical/AbstractAlarmOutput.h"
-#include "logical/AbstractController.h"
-#include "logical/AbstractDecodeOutput.h"
+#include "logical/Device/AbstractACSDoor.h"
+#include "logical/Device/AbstractAlarmOutput.h"
+#include "logical/Device/AbstractController.h"
+#include "logical/Device/AbstractDecodeOutput.h"
 
 namespace tessel::test
 {

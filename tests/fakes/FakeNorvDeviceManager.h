@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractNorvDeviceManager.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "tests/fakes/FakeACSDoor.h"
 #include "tests/fakes/FakeAlarmInput.h"
 #include "tests/fakes/FakeAlarmOutput.h"

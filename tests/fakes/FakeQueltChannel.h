@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractQueltChannel.h"
+#include "logical/Device/AbstractQueltChannel.h"
 #include "tests/fakes/FakeChannel.h"
 
 namespace tessel::test

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractQueltManager.h"
+#include "logical/Device/AbstractQueltManager.h"
 #include "tests/fakes/FakeDeviceManager.h"
 #include "tests/fakes/FakeQueltChannel.h"
 

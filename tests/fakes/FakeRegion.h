@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractRegion.h"
-#include "logical/AbstractRegionObserver.h"
+#include "logical/Device/AbstractRegion.h"
+#include "logical/Device/AbstractRegionObserver.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"
 

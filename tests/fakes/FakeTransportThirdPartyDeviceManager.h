@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractTransportThirdPartyDeviceManager.h"
+#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "tests/fakes/FakeChannel.h"
 #include "tests/fakes/FakeDeviceManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractUpgradeServerManager.h"
+#include "logical/Device/AbstractUpgradeServerManager.h"
 #include "tests/fakes/FakeDeviceManager.h"
 
 #include <string>

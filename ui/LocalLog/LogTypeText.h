@@ -2,7 +2,7 @@
 // Display texts of the codes stored in the local logs: operation and system log types, device categories
 // and element kinds.
 
-#include "logical/DeviceDefine.h"
+#include "logical/Device/DeviceDefine.h"
 #include "logical/Local/LocalLogDefine.h"
 #include "logical/Local/OperationLogStruct.h"
 #include "logical/Local/SystemLogStruct.h"

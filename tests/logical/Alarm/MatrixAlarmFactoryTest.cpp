@@ -1,4 +1,4 @@
-#include "logical/AbstractSubsystem.h"
+#include "logical/Device/AbstractSubsystem.h"
 #include "logical/Alarm/MatrixAlarmFactoryHelper.h"
 #include "logical/Alarm/MatrixAlarmResultFactory.h"
 #include "logical/InterfaceSet.h"

@@ -1,6 +1,6 @@
 #include "logical/InterfaceSet.h"
 
-#include "logical/AbstractQueltChannel.h"
+#include "logical/Device/AbstractQueltChannel.h"
 #include "tests/fakes/FakeCalvorDeviceManager.h"
 #include "tests/fakes/FakeEventManager.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"

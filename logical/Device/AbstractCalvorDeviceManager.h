@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractDeviceStruct.h"
-#include "logical/BaseAbstractDeviceManager.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/BaseAbstractDeviceManager.h"
 
 #include <string>
 #include <vector>

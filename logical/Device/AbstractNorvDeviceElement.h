@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractDeviceElement.h"
-#include "logical/DeviceDefine.h"
+#include "logical/Device/AbstractDeviceElement.h"
+#include "logical/Device/DeviceDefine.h"
 #include "logical/Entity/LoginParam.h"
 
 #include <string>

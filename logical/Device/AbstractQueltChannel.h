@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractChannel.h"
-#include "logical/AbstractQueltElement.h"
+#include "logical/Device/AbstractChannel.h"
+#include "logical/Device/AbstractQueltElement.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractDeviceStruct.h"
-#include "logical/AbstractNorvDeviceElement.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractNorvDeviceElement.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractDevice.h"
+#include "logical/Device/AbstractDevice.h"
 
 namespace tessel
 {

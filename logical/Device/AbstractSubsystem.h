@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractSlave.h"
+#include "logical/Device/AbstractSlave.h"
 
 namespace tessel
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/AbstractDevice.h"
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractDevice.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 
 namespace tessel
 {

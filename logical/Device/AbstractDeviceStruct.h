@@ -2,7 +2,7 @@
 // Plain records exchanged with the device-manager plug-ins. Their layout is shared with the plug-ins, so
 // fields are only ever appended; the system copies them whole and reads only a few fields.
 
-#include "logical/DeviceDefine.h"
+#include "logical/Device/DeviceDefine.h"
 #include "logical/Entity/DeviceElementStruct.h"
 #include "logical/Entity/LoginParam.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/AbstractDeviceStruct.h"
-#include "logical/AbstractNorvDeviceElement.h"
-#include "logical/DeviceDefine.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractNorvDeviceElement.h"
+#include "logical/Device/DeviceDefine.h"
 
 #include <string>
 

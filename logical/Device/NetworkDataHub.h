@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 
 #include <Tamber/ScopedRefptr.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/AbstractEntity.h"
+#include "logical/Device/AbstractEntity.h"
 
 #include <string>
 #include <vector>

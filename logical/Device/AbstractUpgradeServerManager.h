@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/BaseAbstractDeviceManager.h"
+#include "logical/Device/BaseAbstractDeviceManager.h"
 
 namespace tessel
 {
