@@ -1,13 +1,25 @@
 #pragma once
-// The alarms of command 0x1115; not turned into records yet.
+// Traffic incidents (command 0x1115): one intelligent channel record per incident, with its picture.
 
-#include "logical/Alarm/UnhandledAlarmFactory.h"
+#include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/Alarm/RawAlarmTask.h"
+
+#include <DaxoSDK/DaxoIntelAlarm.h>
 
 namespace tessel
 {
-class CAIDAlarmFactory : public CUnhandledAlarmFactory
+class CAIDAlarmFactory : public CBaseAlarmFactory
 {
-protected:
-    const char* Name() const override { return "CAIDAlarmFactory"; }
+public:
+    struct RawAIDAlarm : CRawAlarmRecord<DAXO_AID_ALARM>
+    {
+        unsigned int uiPicID = 0xFFFFFFFF; // the picture kept at reception
+    };
+    using CAIDAlarmTask = CRawAlarmTask<RawAIDAlarm>;
+
+    void ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length) override;
+
+private:
+    void ProduceEIT(const RawAIDAlarm& raw);
 };
 } // namespace tessel
