@@ -47,19 +47,29 @@ namespace
 bool TrafficIncidentAlarmType(std::uint32_t kind, bool takeControlList, std::int32_t& alarmType)
 {
     constexpr std::uint32_t kControlList = 0x80;
-    if (kind == 0 || kind > 0x400 || (kind & (kind - 1)) != 0 || (kind == kControlList && !takeControlList))
+    const int bit = SingleBitIndex(kind);
+    if (bit < 0 || kind > 0x400 || (kind == kControlList && !takeControlList))
     {
         return false;
-    }
-    std::int32_t bit = 0;
-    while ((kind >> bit) != 1)
-    {
-        ++bit;
     }
     alarmType = 100401 + bit;
     return true;
 }
 } // namespace
+
+int SingleBitIndex(std::uint32_t flag)
+{
+    if (flag == 0 || (flag & (flag - 1)) != 0)
+    {
+        return -1;
+    }
+    int bit = 0;
+    while ((flag >> bit) != 1)
+    {
+        ++bit;
+    }
+    return bit;
+}
 
 void PushTrafficIncidentAlarm(std::uint32_t kind, bool takeControlList, unsigned int channelNo, int loginID,
                               unsigned int picID)

@@ -26,6 +26,9 @@ inline unsigned int ExtendedOrIPChannel(unsigned int extended, unsigned int ip)
     return extended != 0 ? extended : ip;
 }
 
+// The index of the one bit set in a flag; -1 when none or several are set.
+int SingleBitIndex(std::uint32_t flag);
+
 // A channel record without pictures or details, of the channel found; nothing when it is not found.
 void PushPlainChannelAlarm(std::int32_t type, unsigned int channelNo, int loginID);
 

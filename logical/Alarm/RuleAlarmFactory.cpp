@@ -18,14 +18,10 @@ constexpr std::uint32_t kStandUpFlag = 0x20000u;
 // 100001 plus the bit index of a listed one-bit flag; false for any other flag.
 bool RuleAlarmType(std::uint32_t flag, std::int32_t& type)
 {
-    if (flag == 0 || (flag & (flag - 1)) != 0 || (flag & kListedRuleFlags) == 0)
+    const int bit = details::SingleBitIndex(flag);
+    if (bit < 0 || (flag & kListedRuleFlags) == 0)
     {
         return false;
-    }
-    std::int32_t bit = 0;
-    while ((flag >> bit) != 1)
-    {
-        ++bit;
     }
     type = 100001 + bit;
     return true;

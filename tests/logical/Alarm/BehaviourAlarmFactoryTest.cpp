@@ -56,6 +56,16 @@ protected:
         return types;
     }
 
+    static std::vector<std::string> Channels(const std::vector<IntelSeen>& seen)
+    {
+        std::vector<std::string> channels;
+        for (const IntelSeen& alarm : seen)
+        {
+            channels.push_back(alarm.objectGUID);
+        }
+        return channels;
+    }
+
     CVCAAlarmFactory m_vca;
     CRuleAlarmFactory m_rule;
 };
@@ -119,11 +129,7 @@ TEST_F(BehaviourAlarmFactoryTest, ExtendedThenIPChannelWithTheDeviceChannelForTh
         const auto seen = ProduceVCA(record);
         const std::vector<std::string> expected =
             c.channel != nullptr ? std::vector<std::string>{c.channel} : std::vector<std::string>{};
-        std::vector<std::string> channels;
-        for (const IntelSeen& alarm : seen)
-        {
-            channels.push_back(alarm.objectGUID);
-        }
+        const std::vector<std::string> channels = Channels(seen);
         EXPECT_EQ(channels, expected) << "event " << c.eventType << ", extended " << c.extended << ", IP " << int(c.ip)
                                       << ", device " << int(c.device);
     }
@@ -308,11 +314,7 @@ TEST_F(BehaviourAlarmFactoryTest, StandUpFallsBackToTheDeviceChannelAndAFailedLo
             record.struRules[i].dwEventType = c.flags[i];
         }
         Receive(m_rule, kRuleCommand, record);
-        std::vector<std::string> channels;
-        for (const IntelSeen& alarm : ProduceIntel())
-        {
-            channels.push_back(alarm.objectGUID);
-        }
+        const std::vector<std::string> channels = Channels(ProduceIntel());
         EXPECT_EQ(channels, c.channels) << c.name;
     }
 }
