@@ -8,7 +8,9 @@
 
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tessel
@@ -316,6 +318,49 @@ TEST_F(BehaviourAlarmFactoryTest, StandUpFallsBackToTheDeviceChannelAndAFailedLo
         Receive(m_rule, kRuleCommand, record);
         const std::vector<std::string> channels = Channels(ProduceIntel());
         EXPECT_EQ(channels, c.channels) << c.name;
+    }
+}
+TEST_F(BehaviourAlarmFactoryTest, HandOversFromSeveralThreadsAreProducedInPostingOrder)
+{
+    // Each thread reports on a channel of its own, one rule per report, in rising bit order.
+    const int channels[] = {0, 2, 5, 7};
+    constexpr int kReports = 16;
+    {
+        std::vector<std::thread> threads;
+        for (const int channelNo : channels)
+        {
+            threads.emplace_back(
+                [this, channelNo]
+                {
+                    for (int bit = 0; bit < kReports; ++bit)
+                    {
+                        DAXO_RULE_ALARM record{};
+                        record.byIPChannel = static_cast<unsigned char>(channelNo);
+                        record.byRuleNum = 1;
+                        record.struRules[0].dwEventType = 1u << bit;
+                        Receive(m_rule, kRuleCommand, record);
+                    }
+                });
+        }
+        for (std::thread& thread : threads)
+        {
+            thread.join();
+        }
+    }
+    std::map<std::string, std::vector<int>> typesByChannel;
+    for (const IntelSeen& alarm : ProduceIntel())
+    {
+        typesByChannel[alarm.objectGUID].push_back(alarm.type);
+    }
+    std::vector<int> inOrder;
+    for (int bit = 0; bit < kReports; ++bit)
+    {
+        inOrder.push_back(100001 + bit);
+    }
+    ASSERT_EQ(typesByChannel.size(), 4u);
+    for (const auto& channel : typesByChannel)
+    {
+        EXPECT_EQ(channel.second, inOrder) << channel.first;
     }
 }
 } // namespace
