@@ -258,9 +258,13 @@ TEST_F(CameraExceptionAlarmFactoryTest, ExtendedDiagnosisOfAnUnknownChannelFrees
 
     // Of the wrong length, no picture is taken at all.
     record.byIPChannel = kChannelNo;
-    Receive(m_vqdEx, 0x1116, record, sizeof(record) - 1);
-    EXPECT_TRUE(marks.HeldSinceMark().empty());
-    EXPECT_TRUE(ProduceIntel().empty());
+    for (const unsigned int length : {311u, 313u})
+    {
+        ReceiveLent(m_vqdEx, 0x1116, record, length);
+        EXPECT_TRUE(marks.HeldSinceMark().empty()) << length;
+        EXPECT_TRUE(ProduceIntel().empty()) << length;
+    }
+    EXPECT_EQ(test::ErrorMessages(log).size(), 1u);
 }
 
 TEST(VideoQualityDetailsTest, EachDiagnosisTypeHasItsTextAndOthersNone)
