@@ -162,22 +162,19 @@ bool CInterfaceSet::DestroyChannelCopy(const IAbstractChannel* channel)
         return false;
     }
     const std::string pluginId = channel->GetPluginID();
-    if (Matches(m_pNorvDeviceManager, pluginId))
+    // The cloud manager takes back only the cloud channels it handed out, and they go to it even when
+    // another manager shares its plug-in ID: only the maker of a copy may take it back.
+    const auto* queltChannel = dynamic_cast<const IAbstractQueltChannel*>(channel);
+    const bool cloudCopy = queltChannel != nullptr && Matches(m_pQueltManager, pluginId);
+    if (!cloudCopy && Matches(m_pNorvDeviceManager, pluginId))
     {
         return m_pNorvDeviceManager->DestroyChannelCopy(channel);
     }
-    if (Matches(m_pTransportThirdPartyDeviceManager, pluginId))
+    if (!cloudCopy && Matches(m_pTransportThirdPartyDeviceManager, pluginId))
     {
         return m_pTransportThirdPartyDeviceManager->DestroyChannelCopy(channel);
     }
-    if (Matches(m_pQueltManager, pluginId))
-    {
-        // The cloud manager takes back only the cloud channels it handed out.
-        const auto* queltChannel = dynamic_cast<const IAbstractQueltChannel*>(channel);
-        return queltChannel != nullptr &&
-               m_pQueltManager->DestroyChannelCopy(const_cast<IAbstractQueltChannel*>(queltChannel));
-    }
-    return false;
+    return cloudCopy && m_pQueltManager->DestroyChannelCopy(const_cast<IAbstractQueltChannel*>(queltChannel));
 }
 
 bool CInterfaceSet::DestroyAlarmInputCopy(const IAbstractAlarmInput* input)

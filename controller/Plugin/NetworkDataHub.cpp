@@ -311,16 +311,13 @@ void CNetworkDataHub::OnModifyCamera(const Tamber::CScopedRefptr<CModifyCameraIn
     };
     CEntityDBConn* connection = Tamber::CSingleton<CEntityDBConn>::Instance();
     connection->Begin();
-    // Every setter runs even after one has failed; the last failure is the one reported.
+    // Every setter runs even after one has failed; the last failure is the one reported. The request
+    // carries no playback stream type, so the camera keeps its own.
     if (!camera->SetNickName(request->GetCameraName()))
     {
         fail();
     }
     if (!camera->SetStreamType(request->GetStreamType()))
-    {
-        fail();
-    }
-    if (!camera->SetPlaybackStreamType(static_cast<Stream::StreamType>(request->GetPlaybackStreamType())))
     {
         fail();
     }

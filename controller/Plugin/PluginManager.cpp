@@ -11,15 +11,23 @@
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/PluginProfile.h"
+#include "logical/Common/ConvertUtil.h"
+#include "logical/Common/TimePrint.h"
+#include "logical/Device/AbstractACSDoor.h"
+#include "logical/Device/AbstractAlarmInput.h"
+#include "logical/Device/AbstractAlarmOutput.h"
 #include "logical/Device/AbstractCalvorDeviceManager.h"
+#include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Device/AbstractQueltManager.h"
 #include "logical/Device/AbstractRegion.h"
 #include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/Device/AbstractUpgradeServerManager.h"
-#include "logical/Common/ConvertUtil.h"
-#include "logical/Common/TimePrint.h"
+#include "logical/Entity/AlarmInputNode.h"
+#include "logical/Entity/AlarmOutputNode.h"
 #include "logical/Entity/Camera.h"
+#include "logical/Entity/ChannelControllerNode.h"
+#include "logical/Entity/DoorNode.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/RegionNode.h"
@@ -32,6 +40,7 @@
 #include <QtCore/QPluginLoader>
 
 #include <algorithm>
+#include <functional>
 
 namespace tessel
 {
@@ -269,9 +278,46 @@ bool SamePlugin(const IBaseAbstractDeviceManager* manager, const std::string& pl
     return manager != nullptr && manager->GetPluginID() == pluginId;
 }
 
+// One manager of a node kind's list: its look-up, how a copy goes back to it, and the error of a miss.
+template <class Element> struct LookUp
+{
+    const IBaseAbstractDeviceManager* pManager;
+    std::function<Element*()> find;
+    std::function<void(Element*)> giveBack;
+    std::function<void()> logMiss;
+};
+
+// Asks the managers of the node's plug-in in list order until one's element binds; a copy that does not
+// bind goes back to the manager that made it.
+template <class Element>
+BindResult Bind(const std::string& pluginId, const std::vector<LookUp<Element>>& lookUps,
+                const std::function<bool(Element*)>& attach)
+{
+    bool asked = false;
+    for (const LookUp<Element>& lookUp : lookUps)
+    {
+        if (!SamePlugin(lookUp.pManager, pluginId))
+        {
+            continue;
+        }
+        asked = true;
+        Element* element = lookUp.find();
+        if (element != nullptr && attach(element))
+        {
+            return BindResult::Attached;
+        }
+        if (element != nullptr)
+        {
+            lookUp.giveBack(element);
+        }
+        lookUp.logMiss();
+    }
+    return asked ? BindResult::Unknown : BindResult::Kept;
+}
+
 // Binds every node of one kind in one group, then deletes, in that order, the nodes that no manager knows.
-template <class Ref, class Bind, class Delete>
-void BindNodes(const std::vector<Ref>& nodes, Bind bind, Delete deleteNode)
+template <class Ref, class BindNode, class Delete>
+void BindNodes(const std::vector<Ref>& nodes, BindNode bind, Delete deleteNode)
 {
     std::vector<unsigned int> unknown;
     for (const Ref& node : nodes)
@@ -285,6 +331,22 @@ void BindNodes(const std::vector<Ref>& nodes, Bind bind, Delete deleteNode)
     {
         deleteNode(id);
     }
+}
+
+void LogMiss(const char* kind, const std::string& guid, const std::string& pluginId)
+{
+    TLOG_ERROR(kLogCategory, "Failed to find %s from plugin, %s id: %s, plugin id: %s", kind, kind, guid.c_str(),
+               pluginId.c_str());
+}
+
+// The maker-device look-up of a kind that only the maker's devices supply.
+template <class Element>
+LookUp<Element> OwnLookUp(IAbstractNorvDeviceManager* norv, const char* kind, const std::string& guid,
+                          const std::string& pluginId, Element* (IAbstractNorvDeviceManager::*find)(const std::string&),
+                          std::function<void(Element*)> giveBack)
+{
+    return {norv, [norv, find, guid] { return (norv->*find)(guid); }, std::move(giveBack),
+            [kind, guid, pluginId] { LogMiss(kind, guid, pluginId); }};
 }
 
 // Alarm-panel zones are keyed by their number; the manager hands zones out by device only.
@@ -312,73 +374,120 @@ IAbstractRegion* CreateZoneCopy(IAbstractCalvorDeviceManager* manager, int zoneN
     return found;
 }
 
-BindResult AttachCamera(const CGroupManager::CameraRef& camera, IAbstractNorvDeviceManager* norv,
-                        IAbstractTransportThirdPartyDeviceManager* transport, IAbstractQueltManager* quelt)
+BindResult BindCamera(const CGroupManager::CameraRef& camera, IAbstractNorvDeviceManager* norv,
+                      IAbstractTransportThirdPartyDeviceManager* transport, IAbstractQueltManager* quelt)
 {
-    CGroupManager* groups = Tamber::CSingleton<CGroupManager>::Instance();
     const std::string pluginId = camera->GetPluginID();
-    bool asked = false;
-    if (SamePlugin(norv, pluginId))
+    const std::string guid = camera->GetChannelGUID();
+    const int channelId = camera->GetChannelID();
+    const auto missById = [channelId, pluginId]
     {
-        asked = true;
-        IAbstractChannel* channel = norv->CreateChannelCopy(camera->GetChannelGUID());
-        if (channel != nullptr && groups->AttachChannel(camera->GetID(), channel))
-        {
-            return BindResult::Attached;
-        }
-        if (channel != nullptr)
-        {
-            norv->DestroyChannelCopy(channel);
-        }
-        TLOG_ERROR(kLogCategory,
-                   "Failed to find IAbstractChannel from plugin, IAbstractChannel guid: %s, plugin id: %s",
-                   camera->GetChannelGUID().c_str(), pluginId.c_str());
-    }
-    // The transport manager hands channels out by device only; its cameras wait unbound.
-    if (SamePlugin(transport, pluginId))
-    {
-        return BindResult::Kept;
-    }
-    if (SamePlugin(quelt, pluginId))
-    {
-        asked = true;
-        IAbstractChannel* channel = quelt->CreateChannelCopy(static_cast<unsigned int>(camera->GetChannelID()));
-        if (channel != nullptr && groups->AttachChannel(camera->GetID(), channel))
-        {
-            return BindResult::Attached;
-        }
-        if (channel != nullptr)
-        {
-            CInterfaceSet::Instance()->DestroyChannelCopy(channel);
-        }
         TLOG_ERROR(kLogCategory, "Failed to find IAbstractChannel from plugin, IAbstractChannel id: %d, plugin id: %s",
-                   camera->GetChannelID(), pluginId.c_str());
-    }
-    return asked ? BindResult::Unknown : BindResult::Kept;
+                   channelId, pluginId.c_str());
+    };
+    const std::vector<LookUp<IAbstractChannel>> lookUps = {
+        {norv, [norv, guid] { return norv->CreateChannelCopy(guid); },
+         [norv](IAbstractChannel* channel) { norv->DestroyChannelCopy(channel); },
+         [guid, pluginId]
+         {
+             TLOG_ERROR(kLogCategory,
+                        "Failed to find IAbstractChannel from plugin, IAbstractChannel guid: %s, plugin id: %s",
+                        guid.c_str(), pluginId.c_str());
+         }},
+        {transport, [transport, channelId] { return transport->FindChannelByID(static_cast<unsigned int>(channelId)); },
+         [transport](IAbstractChannel* channel) { transport->DestroyChannelCopy(channel); }, missById},
+        {quelt, [quelt, channelId] { return quelt->CreateChannelCopy(static_cast<unsigned int>(channelId)); },
+         [](IAbstractChannel* channel) { CInterfaceSet::Instance()->DestroyChannelCopy(channel); }, missById}};
+    return Bind<IAbstractChannel>(pluginId, lookUps,
+                                  [&camera](IAbstractChannel* channel) { return camera->AttachChannel(channel); });
 }
 
-BindResult AttachRegion(const CGroupManager::RegionRef& region, IAbstractNorvDeviceManager* norv,
-                        IAbstractCalvorDeviceManager* calvor)
+BindResult BindRegion(const CGroupManager::RegionRef& region, IAbstractNorvDeviceManager* norv,
+                      IAbstractCalvorDeviceManager* calvor)
 {
+    const char* const kind = "IAbstractRegion";
     const std::string pluginId = region->GetPluginID();
-    // Zones of the maker's devices cannot be looked up by GUID.
-    if (SamePlugin(norv, pluginId) || !SamePlugin(calvor, pluginId))
-    {
-        return BindResult::Kept;
-    }
     const std::string guid = region->GetAbsRegionGUID();
-    IAbstractRegion* zone = CreateZoneCopy(calvor, StdStringToInt(guid));
-    if (zone != nullptr && region->AttachAbsRegion(zone))
-    {
-        return BindResult::Attached;
-    }
-    if (zone != nullptr)
-    {
-        calvor->DestroyRegionCopy(zone);
-    }
-    TLOG_ERROR(kLogCategory, "Failed to find IAbstractRegion from plugin, IAbstractRegion id: %s, plugin id: %s",
-               guid.c_str(), pluginId.c_str());
-    return BindResult::Unknown;
+    const std::vector<LookUp<IAbstractRegion>> lookUps = {
+        OwnLookUp<IAbstractRegion>(norv, kind, guid, pluginId, &IAbstractNorvDeviceManager::FindRegionByGUID,
+                                   [norv](IAbstractRegion* element) { norv->DestroyRegionCopy(element); }),
+        {calvor, [calvor, guid] { return CreateZoneCopy(calvor, StdStringToInt(guid)); },
+         [calvor](IAbstractRegion* zone) { calvor->DestroyRegionCopy(zone); },
+         [kind, guid, pluginId] { LogMiss(kind, guid, pluginId); }}};
+    return Bind<IAbstractRegion>(pluginId, lookUps,
+                                 [&region](IAbstractRegion* element) { return region->AttachAbsRegion(element); });
+}
+
+// The kinds that only the maker's devices supply: how a group lists them, their key, look-up, give-back,
+// attach and delete.
+struct AlarmInputKind
+{
+    using Ref = CGroupManager::AlarmInputRef;
+    using Element = IAbstractAlarmInput;
+    static constexpr const char* kName = "IAbstractAlarmInput";
+    static constexpr auto kFind = &IAbstractNorvDeviceManager::FindAlarmInputByGUID;
+    static void List(CGroup& group, std::vector<Ref>& nodes) { group.GetAllAlarmInputs(nodes, true); }
+    static std::string GUIDOf(const Ref& node) { return node->GetAbsAlarmInputGUID(); }
+    static void GiveBack(IAbstractNorvDeviceManager* norv, Element* element) { norv->DestroyAlarmInputCopy(element); }
+    static bool Attach(const Ref& node, Element* element) { return node->AttachAbsAlarmInput(element); }
+    static bool Delete(CGroup& group, unsigned int id) { return group.DeleteAlarmInput(id); }
+};
+
+struct AlarmOutputKind
+{
+    using Ref = CGroupManager::AlarmOutputRef;
+    using Element = IAbstractAlarmOutput;
+    static constexpr const char* kName = "IAbstractAlarmOutput";
+    static constexpr auto kFind = &IAbstractNorvDeviceManager::FindAlarmOutputByGUID;
+    static void List(CGroup& group, std::vector<Ref>& nodes) { group.GetAllAlarmOutputs(nodes); }
+    static std::string GUIDOf(const Ref& node) { return node->GetAbsAlarmOutputGUID(); }
+    static void GiveBack(IAbstractNorvDeviceManager* norv, Element* element) { norv->DestroyAlarmOutputCopy(element); }
+    static bool Attach(const Ref& node, Element* element) { return node->AttachAbsAlarmOutput(element); }
+    static bool Delete(CGroup& group, unsigned int id) { return group.DeleteAlarmOutput(id); }
+};
+
+struct DoorKind
+{
+    using Ref = CGroupManager::DoorRef;
+    using Element = IAbstractACSDoor;
+    static constexpr const char* kName = "IAbstractACSDoor";
+    static constexpr auto kFind = &IAbstractNorvDeviceManager::FindDoorByGUID;
+    static void List(CGroup& group, std::vector<Ref>& nodes) { group.GetAllDoors(nodes); }
+    static std::string GUIDOf(const Ref& node) { return node->GetAbsDoorGUID(); }
+    static void GiveBack(IAbstractNorvDeviceManager* norv, Element* element) { norv->DestroyDoorCopy(element); }
+    static bool Attach(const Ref& node, Element* element) { return node->AttachAbsDoor(element); }
+    static bool Delete(CGroup& group, unsigned int id) { return group.DeleteDoor(id); }
+};
+
+struct ChannelControllerKind
+{
+    using Ref = CGroupManager::ChannelControllerRef;
+    using Element = IAbstractController;
+    static constexpr const char* kName = "IAbstractController";
+    static constexpr auto kFind = &IAbstractNorvDeviceManager::FindControllerByGUID;
+    static void List(CGroup& group, std::vector<Ref>& nodes) { group.GetAllChannelControllers(nodes); }
+    static std::string GUIDOf(const Ref& node) { return node->GetAbsControllerGUID(); }
+    static void GiveBack(IAbstractNorvDeviceManager* norv, Element* element) { norv->DestroyControllerCopy(element); }
+    static bool Attach(const Ref& node, Element* element) { return node->AttachAbsController(element); }
+    static bool Delete(CGroup& group, unsigned int id) { return group.DeleteChannelController(id); }
+};
+
+template <class Kind> void BindOwnKind(CGroup& group, IAbstractNorvDeviceManager* norv)
+{
+    using Element = typename Kind::Element;
+    std::vector<typename Kind::Ref> nodes;
+    Kind::List(group, nodes);
+    BindNodes(
+        nodes,
+        [norv](const typename Kind::Ref& node)
+        {
+            const std::string pluginId = node->GetPluginID();
+            const LookUp<Element> lookUp =
+                OwnLookUp<Element>(norv, Kind::kName, Kind::GUIDOf(node), pluginId, Kind::kFind,
+                                   [norv](Element* element) { Kind::GiveBack(norv, element); });
+            return Bind<Element>(pluginId, {lookUp}, [&node](Element* element) { return Kind::Attach(node, element); });
+        },
+        [&group](unsigned int id) { return Kind::Delete(group, id); });
 }
 } // namespace
 
@@ -395,19 +504,22 @@ void CPluginManager::AttachAllElements()
         BindNodes(
             cameras,
             [this](const CGroupManager::CameraRef& camera)
-            { return AttachCamera(camera, m_pNorvDeviceManager, m_pTransportManager, m_pQueltManager); },
+            { return BindCamera(camera, m_pNorvDeviceManager, m_pTransportManager, m_pQueltManager); },
             [&](unsigned int id) { return group->DeleteCamera(id); });
 
-        // The maker's device manager offers no look-up of alarm inputs, alarm outputs, doors, channel
-        // controllers or zones by GUID: those nodes keep their place unbound, as when their plug-in is
-        // missing, rather than be taken for deleted elements.
+        BindOwnKind<AlarmInputKind>(*group, m_pNorvDeviceManager);
+        BindOwnKind<AlarmOutputKind>(*group, m_pNorvDeviceManager);
+
         std::vector<CGroupManager::RegionRef> regions;
         group->GetAllRegions(regions);
         BindNodes(
             regions,
             [this](const CGroupManager::RegionRef& region)
-            { return AttachRegion(region, m_pNorvDeviceManager, m_pCalvorManager); },
+            { return BindRegion(region, m_pNorvDeviceManager, m_pCalvorManager); },
             [&](unsigned int id) { return group->DeleteRegion(id); });
+
+        BindOwnKind<DoorKind>(*group, m_pNorvDeviceManager);
+        BindOwnKind<ChannelControllerKind>(*group, m_pNorvDeviceManager);
     }
 }
 

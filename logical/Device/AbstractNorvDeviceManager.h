@@ -58,7 +58,8 @@ public:
     virtual void Reserved29() {}
     virtual bool GetWirelessAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) = 0;
     virtual bool GetHelpAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) = 0;
-    virtual void Reserved32() {}
+    // A copy of the alarm input with the GUID, given back with DestroyAlarmInputCopy; null for an unknown input.
+    virtual IAbstractAlarmInput* FindAlarmInputByGUID(const std::string& alarmInputGuid) = 0;
     virtual bool CreateAlarmInputCopys(std::vector<IAbstractAlarmInput*>& inputs, const std::string& deviceGuid) = 0;
     virtual bool DestroyAlarmInputCopy(const IAbstractAlarmInput* input) = 0;
     virtual void Reserved35() {}
@@ -91,7 +92,8 @@ public:
     virtual void Reserved62() {}
     virtual void Reserved63() {}
     virtual void Reserved64() {}
-    virtual void Reserved65() {}
+    // A copy of the door, given back with DestroyDoorCopy; null for an unknown door.
+    virtual IAbstractACSDoor* FindDoorByGUID(const std::string& doorGuid) = 0;
     virtual bool CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid,
                                  int reserved) = 0;
     virtual bool DestroyDoorCopy(IAbstractACSDoor* door) = 0;
@@ -109,7 +111,8 @@ public:
     virtual void Reserved79() {}
     virtual void Reserved80() {}
     virtual void Reserved81() {}
-    virtual void Reserved82() {}
+    // A copy of the channel controller, given back with DestroyControllerCopy; null for an unknown controller.
+    virtual IAbstractController* FindControllerByGUID(const std::string& controllerGuid) = 0;
     virtual bool CreateControllerCopys(std::vector<IAbstractController*>& controllers,
                                        const std::string& deviceGuid) = 0;
     virtual bool DestroyControllerCopy(IAbstractController* controller) = 0;
@@ -117,7 +120,8 @@ public:
     virtual bool GetRegionStruct(AbstractRegionStruct& record, unsigned int regionNo, int loginId) = 0;
     virtual void Reserved87() {}
     virtual void Reserved88() {}
-    virtual void Reserved89() {}
+    // A copy of the region, given back with DestroyRegionCopy; null for an unknown region.
+    virtual IAbstractRegion* FindRegionByGUID(const std::string& regionGuid) = 0;
     virtual bool CreateRegionCopys(std::vector<IAbstractRegion*>& regions, const std::string& deviceGuid) = 0;
     virtual bool DestroyRegionCopy(IAbstractRegion* region) = 0;
     virtual void Reserved92() {}
@@ -147,7 +151,8 @@ public:
     virtual void Reserved116() {}
     virtual void Reserved117() {}
     virtual void Reserved118() {}
-    virtual void Reserved119() {}
+    // A copy of the alarm output, given back with DestroyAlarmOutputCopy; null for an unknown output.
+    virtual IAbstractAlarmOutput* FindAlarmOutputByGUID(const std::string& alarmOutputGuid) = 0;
     virtual bool CreateAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>& outputs, const std::string& deviceGuid,
                                         int reserved) = 0;
     virtual bool DestroyAlarmOutputCopy(IAbstractAlarmOutput* output) = 0;

@@ -24,7 +24,8 @@ public:
     virtual void Reserved8() {}
     virtual void Reserved9() {}
     virtual void Reserved10() {}
-    virtual void Reserved11() {}
+    // A copy of the channel with the channel ID, given back with DestroyChannelCopy; null for an unknown channel.
+    virtual IAbstractChannel* FindChannelByID(unsigned int channelId) = 0;
     virtual bool CreateChannelCopys(std::vector<IAbstractChannel*>& channels, unsigned int deviceId) = 0;
     virtual bool DestroyChannelCopy(const IAbstractChannel* channel) = 0;
 

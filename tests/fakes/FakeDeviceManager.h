@@ -69,6 +69,30 @@ protected:
         Keep(dynamic_cast<const void*>(copy), std::unique_ptr<const IAbstractEntity>(copy));
         return copy;
     }
+    // Logs the call and hands out a copy of the first element of world that match accepts; null when the
+    // operation is to fail or no element matches.
+    template <class Copy, class Data, class Match>
+    Copy* FindCopy(const std::string& operation, std::mutex& worldMutex,
+                   const std::vector<std::shared_ptr<Data>>& world, Match match)
+    {
+        if (Enter(operation))
+        {
+            return nullptr;
+        }
+        std::shared_ptr<Data> found;
+        {
+            std::lock_guard<std::mutex> lock(worldMutex);
+            for (const auto& element : world)
+            {
+                if (match(element->stRecord))
+                {
+                    found = element;
+                    break;
+                }
+            }
+        }
+        return found ? HandOut(new Copy(found)) : nullptr;
+    }
     // A release: deletes the copy when this manager handed it out and releases are answered true.
     bool Release(const std::string& operation, const IAbstractEntity* copy);
 

@@ -279,23 +279,8 @@ bool CFakeNorvDeviceManager::GetChannelStructs(std::vector<AbstractChannelStruct
 
 IAbstractChannel* CFakeNorvDeviceManager::CreateChannelCopy(const std::string& channelGuid)
 {
-    if (Enter("CreateChannelCopy"))
-    {
-        return nullptr;
-    }
-    std::shared_ptr<FakeChannelData> found;
-    {
-        std::lock_guard<std::mutex> lock(m_worldMutex);
-        for (const auto& channel : m_vecChannels)
-        {
-            if (channel->stRecord.strChannelGUID == channelGuid)
-            {
-                found = channel;
-                break;
-            }
-        }
-    }
-    return found ? HandOut(new CFakeChannel(found)) : nullptr;
+    return FindByGUID<CFakeChannel>("CreateChannelCopy", m_vecChannels, &AbstractChannelStruct::strChannelGUID,
+                                    channelGuid);
 }
 
 bool CFakeNorvDeviceManager::ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,
@@ -405,6 +390,12 @@ bool CFakeNorvDeviceManager::GetHelpAlarmInputStructs(std::vector<AbstractAlarmI
     return true;
 }
 
+IAbstractAlarmInput* CFakeNorvDeviceManager::FindAlarmInputByGUID(const std::string& alarmInputGuid)
+{
+    return FindByGUID<CFakeAlarmInput>("FindAlarmInputByGUID", m_vecAlarmInputs,
+                                       &AbstractAlarmInputStruct::strAlarmInputGUID, alarmInputGuid);
+}
+
 bool CFakeNorvDeviceManager::CreateAlarmInputCopys(std::vector<IAbstractAlarmInput*>& inputs,
                                                    const std::string& deviceGuid)
 {
@@ -472,6 +463,11 @@ bool CFakeNorvDeviceManager::DestroyDecodeOutputCopy(const IAbstractDecodeOutput
     return Release("DestroyDecodeOutputCopy", output);
 }
 
+IAbstractACSDoor* CFakeNorvDeviceManager::FindDoorByGUID(const std::string& doorGuid)
+{
+    return FindByGUID<CFakeACSDoor>("FindDoorByGUID", m_vecDoors, &AbstractACSDoorStruct::strDoorGUID, doorGuid);
+}
+
 bool CFakeNorvDeviceManager::CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid,
                                              int /*reserved*/)
 {
@@ -481,6 +477,12 @@ bool CFakeNorvDeviceManager::CreateDoorCopys(std::vector<IAbstractACSDoor*>& doo
 bool CFakeNorvDeviceManager::DestroyDoorCopy(IAbstractACSDoor* door)
 {
     return Release("DestroyDoorCopy", door);
+}
+
+IAbstractController* CFakeNorvDeviceManager::FindControllerByGUID(const std::string& controllerGuid)
+{
+    return FindByGUID<CFakeController>("FindControllerByGUID", m_vecControllers,
+                                       &AbstractControllerStruct::strControllerGUID, controllerGuid);
 }
 
 bool CFakeNorvDeviceManager::CreateControllerCopys(std::vector<IAbstractController*>& controllers,
@@ -515,6 +517,11 @@ bool CFakeNorvDeviceManager::GetRegionStruct(AbstractRegionStruct& record, unsig
     return false;
 }
 
+IAbstractRegion* CFakeNorvDeviceManager::FindRegionByGUID(const std::string& regionGuid)
+{
+    return FindByGUID<CFakeRegion>("FindRegionByGUID", m_vecRegions, &AbstractRegionStruct::strRegionGUID, regionGuid);
+}
+
 bool CFakeNorvDeviceManager::CreateRegionCopys(std::vector<IAbstractRegion*>& regions, const std::string& deviceGuid)
 {
     if (Enter("CreateRegionCopys"))
@@ -543,6 +550,12 @@ bool CFakeNorvDeviceManager::CreateRegionCopys(std::vector<IAbstractRegion*>& re
 bool CFakeNorvDeviceManager::DestroyRegionCopy(IAbstractRegion* region)
 {
     return Release("DestroyRegionCopy", region);
+}
+
+IAbstractAlarmOutput* CFakeNorvDeviceManager::FindAlarmOutputByGUID(const std::string& alarmOutputGuid)
+{
+    return FindByGUID<CFakeAlarmOutput>("FindAlarmOutputByGUID", m_vecAlarmOutputs,
+                                        &AbstractAlarmOutputStruct::strAlarmOutputGUID, alarmOutputGuid);
 }
 
 bool CFakeNorvDeviceManager::CreateAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>& outputs,

@@ -58,18 +58,23 @@ public:
     bool GetAllAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) override;
     bool GetWirelessAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) override;
     bool GetHelpAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& records, int loginId) override;
+    IAbstractAlarmInput* FindAlarmInputByGUID(const std::string& alarmInputGuid) override;
     bool CreateAlarmInputCopys(std::vector<IAbstractAlarmInput*>& inputs, const std::string& deviceGuid) override;
     bool DestroyAlarmInputCopy(const IAbstractAlarmInput* input) override;
     bool GetDecodeOutputStruct(AbstractDecodeOutputStruct& record, unsigned int outputNo, int loginId) override;
     bool GetDecodeOutputStructs(std::vector<AbstractDecodeOutputStruct>& records, int loginId) override;
     bool DestroyDecodeOutputCopy(const IAbstractDecodeOutput* output) override;
+    IAbstractACSDoor* FindDoorByGUID(const std::string& doorGuid) override;
     bool CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid, int reserved) override;
     bool DestroyDoorCopy(IAbstractACSDoor* door) override;
+    IAbstractController* FindControllerByGUID(const std::string& controllerGuid) override;
     bool CreateControllerCopys(std::vector<IAbstractController*>& controllers, const std::string& deviceGuid) override;
     bool DestroyControllerCopy(IAbstractController* controller) override;
     bool GetRegionStruct(AbstractRegionStruct& record, unsigned int regionNo, int loginId) override;
+    IAbstractRegion* FindRegionByGUID(const std::string& regionGuid) override;
     bool CreateRegionCopys(std::vector<IAbstractRegion*>& regions, const std::string& deviceGuid) override;
     bool DestroyRegionCopy(IAbstractRegion* region) override;
+    IAbstractAlarmOutput* FindAlarmOutputByGUID(const std::string& alarmOutputGuid) override;
     bool CreateAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>& outputs, const std::string& deviceGuid,
                                 int reserved) override;
     bool DestroyAlarmOutputCopy(IAbstractAlarmOutput* output) override;
@@ -105,6 +110,15 @@ private:
             copies.push_back(HandOut(new Copy(element)));
         }
         return true;
+    }
+
+    // A copy of the element whose GUID (the record field) is guid.
+    template <class Copy, class Data, class Field>
+    Copy* FindByGUID(const std::string& operation, const std::vector<std::shared_ptr<Data>>& world, Field field,
+                     const std::string& guid)
+    {
+        return FindCopy<Copy>(operation, m_worldMutex, world,
+                              [field, &guid](const auto& record) { return record.*field == guid; });
     }
 
     mutable std::mutex m_worldMutex;

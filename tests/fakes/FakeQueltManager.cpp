@@ -150,23 +150,9 @@ bool CFakeQueltManager::GetQueltChannelStructs(std::vector<AbstractQueltChannelS
 
 IAbstractChannel* CFakeQueltManager::CreateChannelCopy(unsigned int channelId)
 {
-    if (Enter("CreateChannelCopy"))
-    {
-        return nullptr;
-    }
-    std::shared_ptr<FakeChannelData> found;
-    {
-        std::lock_guard<std::mutex> lock(m_worldMutex);
-        for (const auto& channel : m_vecChannels)
-        {
-            if (static_cast<unsigned int>(channel->stRecord.iChannelID) == channelId)
-            {
-                found = channel;
-                break;
-            }
-        }
-    }
-    return found ? HandOut(new CFakeQueltChannel(found)) : nullptr;
+    return FindCopy<CFakeQueltChannel>("CreateChannelCopy", m_worldMutex, m_vecChannels,
+                                       [channelId](const AbstractChannelStruct& record)
+                                       { return static_cast<unsigned int>(record.iChannelID) == channelId; });
 }
 
 bool CFakeQueltManager::ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,

@@ -26,6 +26,13 @@ std::shared_ptr<FakeChannelData> CFakeTransportThirdPartyDeviceManager::AddChann
     return channel;
 }
 
+IAbstractChannel* CFakeTransportThirdPartyDeviceManager::FindChannelByID(unsigned int channelId)
+{
+    return FindCopy<CFakeChannel>("FindChannelByID", m_worldMutex, m_vecChannels,
+                                  [channelId](const AbstractChannelStruct& record)
+                                  { return static_cast<unsigned int>(record.iChannelID) == channelId; });
+}
+
 bool CFakeTransportThirdPartyDeviceManager::CreateChannelCopys(std::vector<IAbstractChannel*>& channels,
                                                                unsigned int deviceId)
 {

@@ -27,6 +27,7 @@ public:
     int GetManagerType() const override { return ManagerType(); }
     std::string GetPluginID() const override { return PluginID(); }
 
+    IAbstractChannel* FindChannelByID(unsigned int channelId) override;
     bool CreateChannelCopys(std::vector<IAbstractChannel*>& channels, unsigned int deviceId) override;
     bool DestroyChannelCopy(const IAbstractChannel* channel) override;
 

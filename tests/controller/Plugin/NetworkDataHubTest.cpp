@@ -155,6 +155,21 @@ TEST_F(NetworkDataHubTest, ModifyCameraStoresEverySetting)
     EXPECT_EQ(Column("Camera", camera->GetID(), "Name"), "Gate");
 }
 
+// The request carries no playback stream type: the camera's own stays, in memory and in its row.
+TEST_F(NetworkDataHubTest, ModifyCameraKeepsThePlaybackStreamType)
+{
+    const GroupRef group = NewGroup("A");
+    const CameraRef camera = Create(group, "ch1");
+    ASSERT_TRUE(camera->SetPlaybackStreamType(Stream::SUB_STREAM));
+    const Tamber::CScopedRefptr<CModifyCameraInterrupted> request(new CModifyCameraInterrupted(
+        group->GetID(), camera->GetID(), "Gate", Stream::MAIN_STREAM, Stream::PROTOCOL_TCP, 0));
+    m_dataHub.ModifyCamera(request);
+    EXPECT_TRUE(request->GetModifyRst());
+    EXPECT_EQ(camera->GetStreamType(), Stream::MAIN_STREAM);
+    EXPECT_EQ(camera->GetPlaybackStreamType(), Stream::SUB_STREAM);
+    EXPECT_EQ(Column("Camera", camera->GetID(), "PlaybackStreamType"), "1");
+}
+
 TEST_F(NetworkDataHubTest, ADeletionByGroupFallsBackToTheCameraID)
 {
     const GroupRef first = NewGroup("A");

@@ -3,12 +3,21 @@
 #include "controller/Plugin/AbstractDBOperation.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "logical/Entity/AlarmInputNode.h"
+#include "logical/Entity/AlarmOutputNode.h"
+#include "logical/Entity/ChannelControllerNode.h"
+#include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
 #include "logical/Entity/DatabaseSession/AlarmInputNodeSession.h"
+#include "logical/Entity/DatabaseSession/AlarmOutputNodeSession.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
+#include "logical/Entity/DatabaseSession/ChannelControllerNodeSession.h"
 #include "logical/Entity/DatabaseSession/RegionNodeSession.h"
+#include "logical/Entity/DoorNode.h"
 #include "logical/Entity/RegionNode.h"
+#include "logical/Entity/TriggerActionStruct.h"
 #include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeCalvorDeviceManager.h"
+#include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -21,6 +30,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -86,9 +96,12 @@ protected:
         m_world.managers["norv-plugin-2"] = &m_norv2;
         m_world.managers["kind3-plugin"] = &m_kind3;
         m_world.managers["calvor-plugin"] = &m_calvor;
+        m_world.managers["transport-plugin"] = &m_transport;
+        m_world.managers["quelt-plugin"] = &m_quelt;
         OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
         for (const char* name : {"FakeManagerNorv.so", "FakeManagerNorv2.so", "FakeManagerKind3.so",
-                                 "FakeManagerCalvor.so", "FakeManagerRefuse.so", "FakeAppA.so", "FakeAppRefuse.so"})
+                                 "FakeManagerCalvor.so", "FakeManagerTransport.so", "FakeManagerQuelt.so",
+                                 "FakeManagerRefuse.so", "FakeAppA.so", "FakeAppRefuse.so"})
         {
             ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/plugins/" + name,
                                     QString::fromStdString(PathOf(name))))
@@ -99,6 +112,12 @@ protected:
     void TearDown() override
     {
         Plugins()->Uninit();
+        for (const test::CFakeDeviceManager* manager : {static_cast<const test::CFakeDeviceManager*>(&m_calvor),
+                                                        static_cast<const test::CFakeDeviceManager*>(&m_transport)})
+        {
+            EXPECT_EQ(manager->Outstanding(), 0u) << manager->PluginID();
+            EXPECT_EQ(manager->ForeignReleases(), 0u) << manager->PluginID();
+        }
         OxelGUIToolkit::SetTargetPath(QString());
         g_world = nullptr;
         test::CGroupTreeTest::TearDown();
@@ -164,6 +183,7 @@ protected:
     test::CFakeNorvDeviceManager m_norv2{"norv-plugin-2"};
     test::CFakeNorvDeviceManager m_kind3{"kind3-plugin", 3};
     test::CFakeCalvorDeviceManager m_calvor{"calvor-plugin"};
+    test::CFakeTransportThirdPartyDeviceManager m_transport{"transport-plugin"};
     test::CLogCapture m_log;
 };
 
@@ -288,8 +308,8 @@ TEST_F(PluginManagerTest, NodesBindThroughTheirOwnPluginAndOnlyUnknownElementsAr
                 ElementsAre("Failed to find IAbstractChannel from plugin, IAbstractChannel guid: gone, plugin id: "
                             "norv-plugin"));
 }
-// Zones of alarm panels are found by the number their GUID text holds; nodes of the other kinds, which the
-// maker's manager cannot look up by GUID, wait unbound like nodes of a missing plug-in.
+// Zones of alarm panels are found by the number their GUID text holds; the maker's regions and alarm inputs
+// by their GUID.
 TEST_F(PluginManagerTest, ZonesBindByTheirNumberAndOnlyZonesTheirPanelDoesNotKnowAreDeleted)
 {
     m_calvor.AddDevice(70);
@@ -303,8 +323,8 @@ TEST_F(PluginManagerTest, ZonesBindByTheirNumberAndOnlyZonesTheirPanelDoesNotKno
     RegionNodeSession::Insert(RegionNodeInfo(1, groupId, "Zone", 3, "calvor-plugin", "3"));      // bound
     RegionNodeSession::Insert(RegionNodeInfo(2, groupId, "Zone", 9, "calvor-plugin", "9"));      // deleted
     RegionNodeSession::Insert(RegionNodeInfo(3, groupId, "Zone", 3, "other-plugin", "3"));       // kept
-    RegionNodeSession::Insert(RegionNodeInfo(4, groupId, "Zone", 1, "norv-plugin", "rg"));       // kept
-    AlarmInputNodeSession::Insert(AlarmInputNodeInfo(5, groupId, "In", 1, "norv-plugin", "ai")); // kept
+    RegionNodeSession::Insert(RegionNodeInfo(4, groupId, "Zone", 1, "norv-plugin", "rg"));       // bound
+    AlarmInputNodeSession::Insert(AlarmInputNodeInfo(5, groupId, "In", 1, "norv-plugin", "ai")); // bound
 
     Start(ManagerEntry("FakeManagerNorv.so") + ManagerEntry("FakeManagerCalvor.so"));
 
@@ -318,6 +338,7 @@ TEST_F(PluginManagerTest, ZonesBindByTheirNumberAndOnlyZonesTheirPanelDoesNotKno
     EXPECT_EQ(ids, (std::vector<unsigned int>{1, 3, 4}));
     EXPECT_EQ(regions.at(0)->GetRegionNo(), 3);
     EXPECT_EQ(regions.at(1)->GetRegionNo(), -1);
+    EXPECT_EQ(regions.at(2)->GetRegionNo(), 1);
     EXPECT_EQ(RowCount("RegionNode"), 3);
     EXPECT_EQ(RowCount("AlarmInputNode"), 1);
     EXPECT_EQ(m_calvor.Outstanding(), 1u); // zone 1 holds its copy, every other went back
@@ -329,4 +350,198 @@ TEST_F(PluginManagerTest, ZonesBindByTheirNumberAndOnlyZonesTheirPanelDoesNotKno
     EXPECT_EQ(m_calvor.Outstanding(), 0u);
 }
 
+namespace
+{
+// One node kind of the maker's devices in the restart table: how a row is stored, which nodes the group
+// holds, and what a node answers from its element (-1 unbound).
+struct NodeKind
+{
+    const char* name;
+    const char* table;
+    std::function<void(unsigned int id, unsigned int groupId, const char* pluginId, const char* guid)> store;
+    std::function<std::vector<unsigned int>(unsigned int groupId)> ids;
+    std::function<int(unsigned int id)> answer;
+    const char* guid; // of the element the maker's manager offers
+    int number;       // that element's number
+};
+
+template <class Ref> std::vector<unsigned int> IDsOf(const std::vector<Ref>& nodes)
+{
+    std::vector<unsigned int> ids;
+    for (const Ref& node : nodes)
+    {
+        ids.push_back(node->GetID());
+    }
+    return ids;
+}
+
+template <class Info> Info Placed(Info row, unsigned int id)
+{
+    row.iSequence = static_cast<int>(id);
+    return row;
+}
+
+CGroupManager* Groups()
+{
+    return Tamber::CSingleton<CGroupManager>::Instance();
+}
+
+std::vector<NodeKind> MakerKinds()
+{
+    return {
+        {"IAbstractAlarmInput", "AlarmInputNode",
+         [](unsigned int id, unsigned int groupId, const char* pluginId, const char* guid)
+         { AlarmInputNodeSession::Insert(Placed(AlarmInputNodeInfo(id, groupId, "In", 1, pluginId, guid), id)); },
+         [](unsigned int groupId)
+         {
+             std::vector<CGroupManager::AlarmInputRef> nodes;
+             Groups()->FindAlarmInputNodesByGroupID(nodes, groupId, true);
+             return IDsOf(nodes);
+         },
+         [](unsigned int id) { return Groups()->FindAlarmInputNodeByID(id)->GetAlarmInputNo(); }, "ai", 1},
+        {"IAbstractAlarmOutput", "AlarmOutputNode",
+         [](unsigned int id, unsigned int groupId, const char* pluginId, const char* guid)
+         { AlarmOutputNodeSession::Insert(Placed(AlarmOutputNodeInfo(id, groupId, "Out", 2, guid, pluginId), id)); },
+         [](unsigned int groupId)
+         {
+             std::vector<CGroupManager::AlarmOutputRef> nodes;
+             Groups()->FindAlarmOutputNodesByGroupID(nodes, groupId);
+             return IDsOf(nodes);
+         },
+         [](unsigned int id) { return Groups()->FindAlarmOutputNodeByAlarmOutputID(id)->GetAlarmOutputNo(); }, "ao", 2},
+        {"IAbstractRegion", "RegionNode",
+         [](unsigned int id, unsigned int groupId, const char* pluginId, const char* guid)
+         { RegionNodeSession::Insert(Placed(RegionNodeInfo(id, groupId, "Zone", 3, pluginId, guid), id)); },
+         [](unsigned int groupId)
+         {
+             std::vector<CGroupManager::RegionRef> nodes;
+             Groups()->FindRegionNodesByGroupID(nodes, groupId);
+             return IDsOf(nodes);
+         },
+         [](unsigned int id) { return Groups()->FindRegionNodeByRegionID(id)->GetRegionNo(); }, "rg", 3},
+        {"IAbstractACSDoor", "DoorNode",
+         [](unsigned int id, unsigned int groupId, const char* pluginId, const char* guid)
+         { ACSDoorNodeSession::Insert(Placed(ACSDoorNodeInfo(id, groupId, "Door", 4, guid, pluginId), id)); },
+         [](unsigned int groupId)
+         {
+             std::vector<CGroupManager::DoorRef> nodes;
+             Groups()->FindDoorNodesByGroupID(nodes, groupId);
+             return IDsOf(nodes);
+         },
+         [](unsigned int id) { return Groups()->FindDoorNodeByDoorID(id)->GetDoorNo(); }, "dr", 4},
+        {"IAbstractController", "ChannelControllerNode",
+         [](unsigned int id, unsigned int groupId, const char* pluginId, const char* guid) {
+             ChannelControllerNodeSession::Insert(
+                 Placed(ChannelControllerNodeInfo(id, groupId, "Ctl", 5, guid, pluginId), id));
+         },
+         [](unsigned int groupId)
+         {
+             std::vector<CGroupManager::ChannelControllerRef> nodes;
+             Groups()->FindChannelControllerNodesByGroupID(nodes, groupId);
+             return IDsOf(nodes);
+         },
+         [](unsigned int id)
+         { return Groups()->FindChannelControllerNodeByChannelControllerID(id)->GetControllerNo(); },
+         "ct", 5},
+    };
+}
+} // namespace
+
+// One node of every kind in a group, stored by an earlier run: at the start each node whose plug-in offers
+// its element is bound to it, in the kinds' order; a node whose element is gone is deleted with its error
+// line; a node whose plug-in is not loaded keeps its row and place, unbound.
+TEST_F(PluginManagerTest, AtTheStartEveryNodeOfEveryKindBindsToTheElementItsPluginOffers)
+{
+    const std::vector<NodeKind> kinds = MakerKinds();
+    const auto input = m_norv.AddAlarmInput("dev-guid", "ai", 1);
+    m_norv.AddAlarmOutput("dev-guid", "ao", 2);
+    m_norv.AddRegion("dev-guid", "rg", 3);
+    m_norv.AddDoor("dev-guid", "dr", 4);
+    m_norv.AddController("dev-guid", "ct", 5);
+    AddChannel("ch1", 1);
+    // A plug-in may supply a transport and a cloud manager under one plug-in ID.
+    m_transport.SetPluginID("remote-plugin");
+    m_transport.AddChannel(60, 601, 7);
+    m_quelt.SetPluginID("remote-plugin");
+    m_quelt.AddDevice(50, "SN50");
+    m_quelt.AddChannel(50, 501, 8);
+    m_calvor.AddDevice(70);
+    m_calvor.AddZone(70, 9);
+    TriggerActionStruct linkage;
+    linkage.TriggerCameraID = 1;
+    input->mapEvents[Event::EVENT_NONE] = linkage;
+
+    const GroupRef group = NewGroup("G");
+    const unsigned int groupId = group->GetID();
+    Manager()->UninitManager();
+    CameraSession::Insert(Row(1, groupId, "norv-plugin", "ch1"));  // bound by GUID
+    CameraSession::Insert(Row(2, groupId, "norv-plugin", "gone")); // deleted
+    CameraSession::Insert(Row(3, groupId, "other-plugin", "ch1")); // kept
+    CameraInfo transportRow = Row(4, groupId, "remote-plugin", "");
+    transportRow.iChannelID = 601; // the transport manager's
+    CameraSession::Insert(transportRow);
+    CameraInfo cloudRow = Row(5, groupId, "remote-plugin", "");
+    cloudRow.iChannelID = 501; // unknown to the transport manager, found by the cloud manager
+    cloudRow.iIsSubsystem = 2;
+    CameraSession::Insert(cloudRow);
+    for (const NodeKind& kind : kinds)
+    {
+        kind.store(1, groupId, "norv-plugin", kind.guid);
+        kind.store(2, groupId, "norv-plugin", "gone");
+        kind.store(3, groupId, "other-plugin", kind.guid);
+    }
+    RegionNodeSession::Insert(Placed(RegionNodeInfo(4, groupId, "Zone", 9, "calvor-plugin", "9"), 4));
+
+    Start(ManagerEntry("FakeManagerNorv.so") + ManagerEntry("FakeManagerTransport.so") +
+          ManagerEntry("FakeManagerQuelt.so") + ManagerEntry("FakeManagerCalvor.so"));
+
+    const GroupRef loaded = Manager()->FindGroupByID(groupId);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(CameraIDs(loaded), (std::vector<unsigned int>{1, 3, 4, 5}));
+    EXPECT_EQ(RowCount("Camera"), 4);
+    std::vector<int> channelNos;
+    for (unsigned int id : CameraIDs(loaded))
+    {
+        channelNos.push_back(Manager()->FindCameraByID(id)->GetChannelNo());
+    }
+    EXPECT_EQ(channelNos, (std::vector<int>{1, -1, 7, 8}));
+    EXPECT_EQ(m_transport.Outstanding(), 1u);
+    EXPECT_EQ(m_quelt.Outstanding(), 1u);
+
+    Lines expectedErrors = {
+        "Failed to find IAbstractChannel from plugin, IAbstractChannel guid: gone, plugin id: norv-plugin",
+        "Failed to find IAbstractChannel from plugin, IAbstractChannel id: 501, plugin id: remote-plugin"};
+    for (const NodeKind& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        const std::vector<unsigned int> expectedIds = std::string(kind.table) == "RegionNode"
+                                                          ? std::vector<unsigned int>{1, 3, 4}
+                                                          : std::vector<unsigned int>{1, 3};
+        EXPECT_EQ(kind.ids(groupId), expectedIds);
+        EXPECT_EQ(RowCount(kind.table), static_cast<int>(expectedIds.size()));
+        EXPECT_EQ(kind.answer(1), kind.number);
+        EXPECT_EQ(kind.answer(3), -1);
+        expectedErrors.push_back(std::string("Failed to find ") + kind.name + " from plugin, " + kind.name +
+                                 " id: gone, plugin id: norv-plugin");
+    }
+    EXPECT_EQ(Manager()->FindRegionNodeByRegionID(4)->GetRegionNo(), 9);
+    EXPECT_EQ(Messages("ERROR"), expectedErrors);
+
+    // The bound alarm input answers its linkage from the device layer and follows the element's reports.
+    const CGroupManager::AlarmInputRef inputNode = Manager()->FindAlarmInputNodeByID(1);
+    TriggerActionStruct read;
+    ASSERT_TRUE(inputNode->GetEvent(read, Event::EVENT_NONE));
+    EXPECT_EQ(read.TriggerCameraID, 1u);
+    EXPECT_TRUE(inputNode->IsOnline());
+    IAbstractAlarmInputObserver::Param offline;
+    offline.iState = 1;
+    input->Report(offline);
+    EXPECT_FALSE(inputNode->IsOnline());
+    EXPECT_FALSE(Manager()->FindAlarmInputNodeByID(3)->GetEvent(read, Event::EVENT_NONE));
+
+    Plugins()->Uninit();
+    EXPECT_EQ(m_norv.Outstanding(), 0u);
+    EXPECT_EQ(m_quelt.Outstanding(), 0u);
+    EXPECT_EQ(m_quelt.ForeignReleases() + m_transport.ForeignReleases(), 0u);
+}
 } // namespace tessel

@@ -132,13 +132,17 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
                      &N::DestroyRegionCopy, &N::CreateAlarmOutputCopys, &N::DestroyAlarmOutputCopy),
               std::vector<long>({3,  5,  6,  9,  15, 18, 19, 21, 22, 23, 24, 26, 28,  30, 31,
                                  33, 34, 36, 38, 41, 66, 67, 83, 84, 86, 90, 91, 120, 121}));
+    // The look-ups of the start-up binding fill places that were reserved before.
+    EXPECT_EQ(Places(&N::FindAlarmInputByGUID, &N::FindDoorByGUID, &N::FindControllerByGUID, &N::FindRegionByGUID,
+                     &N::FindAlarmOutputByGUID),
+              std::vector<long>({32, 65, 82, 89, 119}));
     using Q = IAbstractQueltManager;
     EXPECT_EQ(Places(&Q::GetQueltAccountStructByID, &Q::GetQueltStructs, &Q::GetQueltStructBySN,
                      &Q::GetQueltChannelStructByID, &Q::GetQueltChannelStructs, &Q::CreateChannelCopy,
                      &Q::CreateChannelCopysForListing, &Q::CreateChannelCopys, &Q::DestroyChannelCopy),
               std::vector<long>({3, 8, 11, 15, 17, 19, 20, 21, 22}));
     using T = IAbstractTransportThirdPartyDeviceManager;
-    EXPECT_EQ(Places(&T::CreateChannelCopys, &T::DestroyChannelCopy), Range(12, 13));
+    EXPECT_EQ(Places(&T::FindChannelByID, &T::CreateChannelCopys, &T::DestroyChannelCopy), Range(11, 13));
     using A = IAbstractCalvorDeviceManager;
     EXPECT_EQ(Places(&A::GetDeviceStructByID, &A::GetZoneStruct, &A::CreateZoneCopys, &A::DestroyRegionCopy),
               std::vector<long>({5, 18, 23, 24}));

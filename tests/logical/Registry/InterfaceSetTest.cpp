@@ -164,6 +164,33 @@ TEST_F(InterfaceSetTest, CopiesGoBackToTheManagerThatMadeThem)
     // TearDown: nothing outstanding, nothing given to the wrong manager.
 }
 
+// A plug-in may supply several kinds of manager under one plug-in ID; each copy still goes back to its maker.
+TEST_F(InterfaceSetTest, ACloudCopyGoesBackToTheCloudManagerWhateverSharesItsPluginID)
+{
+    m_norv.SetPluginID("shared");
+    m_transport.SetPluginID("shared");
+    m_quelt.SetPluginID("shared");
+    m_norv.AddDevice("dev", 1);
+    m_norv.AddChannel("dev", "chan-1", 1);
+    m_quelt.AddDevice(50, "SN50");
+    m_quelt.AddChannel(50, 501, 1);
+    m_transport.AddChannel(60, 601, 1);
+    Register();
+    IAbstractChannel* cloud = Registry().CreateChannelCopyByID(501u, "shared");
+    IAbstractChannel* transport = m_transport.FindChannelByID(601);
+    IAbstractChannel* norv = Registry().CreateChannelCopyByID("chan-1", "shared");
+    ASSERT_TRUE(cloud != nullptr && transport != nullptr && norv != nullptr);
+
+    EXPECT_TRUE(Registry().DestroyChannelCopy(cloud));
+    EXPECT_TRUE(Registry().DestroyChannelCopy(norv));
+    m_norv.SetPluginID("norv");
+    EXPECT_TRUE(Registry().DestroyChannelCopy(transport));
+    EXPECT_EQ(m_quelt.CountOf("DestroyChannelCopy"), 1u);
+    EXPECT_EQ(m_norv.CountOf("DestroyChannelCopy"), 1u);
+    EXPECT_EQ(m_transport.CountOf("DestroyChannelCopy"), 1u);
+    // TearDown: nothing outstanding, nothing given to the wrong manager.
+}
+
 TEST_F(InterfaceSetTest, MakerDeviceReleaseAnswerIsFinal)
 {
     m_norv.AddDevice("dev", 1);
