@@ -40,7 +40,7 @@ public:
     void Exec() override
     {
         m_running->Wakeup();
-        m_release->Wait(10000);
+        m_release->Wait(static_cast<int>(test::kWaitLimit.count()));
     }
 
 private:
@@ -91,7 +91,7 @@ protected:
     {
         auto running = std::make_shared<Tamber::CInterrupted>();
         ASSERT_TRUE(Loop()->PostTask(new CBlockTask(running, m_release)));
-        ASSERT_TRUE(running->Wait(10000));
+        ASSERT_TRUE(running->Wait(static_cast<int>(test::kWaitLimit.count())));
     }
     void Release() { m_release->Wakeup(); }
 
