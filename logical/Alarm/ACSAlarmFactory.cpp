@@ -337,9 +337,19 @@ void CACSAlarmFactory::ReceiveRawData(const Zebo::struZeboEventInfo& event, cons
     }
     RawACSAlarm& raw = task->GetRaw();
     raw.struEvent = event;
-    if (text != nullptr)
+    try
     {
-        raw.strText = text;
+        if (text != nullptr)
+        {
+            raw.strText = text;
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Nothing is kept yet: the task's chunk goes back to its pool.
+        delete task;
+        details::LogAlarmTaskNoMemory(kFactoryName, 0);
+        return;
     }
     // The second picture is kept like the first: the temporary-file path would lose it.
     raw.uiPicID = KeepPicture(event.pPicData, event.ullPicLen);
