@@ -500,7 +500,7 @@ TEST_P(AlarmLinkTest, CameraIsLinkedByObjectType)
 }
 
 const Alarm::AlarmType kUnlinked = static_cast<Alarm::AlarmType>(4);
-const Alarm::AlarmType kCID = static_cast<Alarm::AlarmType>(1600);
+const Alarm::AlarmType kCID = Alarm::AlarmCID;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlarmLinkTest,
