@@ -4,8 +4,6 @@
 #include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 
-#include <Tamber/Log.h>
-
 namespace tessel
 {
 namespace details
@@ -30,11 +28,9 @@ void CBlackWhiteListWithPicAlarmFactory::ProduceEIT(const RawBlackWhiteListWithP
 {
     const DAXO_VEHICLE_LIST_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    if (!details::FindIntelChannel(channel, record.dwChannel, raw.GetLoginID()))
+    const details::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!details::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID}, &here))
     {
-        details::FreeKeptPicture(raw.uiPicID);
-        TLOG_ERROR("[IntelAlarm]", "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
-                   static_cast<int>(record.dwChannel));
         return;
     }
     const std::string text =

@@ -6,7 +6,6 @@
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/InterfaceSet.h"
 
-#include <Tamber/Log.h>
 #include <Tamber/Singleton.h>
 
 #include <new>
@@ -78,11 +77,9 @@ void CFaceSnapMatchAlarmFactory::ProduceEIT(const RawFaceSnapMatchAlarm& raw)
 {
     const tagDAXO_VCA_FACESNAP_MATCH_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    if (!details::FindIntelChannel(channel, record.byChannel, raw.GetLoginID()))
+    const details::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!details::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
     {
-        details::FreeKeptPictures({raw.uiPicID, raw.uiPicID2});
-        TLOG_ERROR("[IntelAlarm]", "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
-                   static_cast<int>(record.byChannel));
         return;
     }
     unsigned int picID1 = raw.uiPicID;

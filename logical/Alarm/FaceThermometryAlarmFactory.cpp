@@ -5,8 +5,6 @@
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/ConvertUtil.h"
 
-#include <Tamber/Log.h>
-
 namespace tessel
 {
 namespace FaceThermometryDetails
@@ -63,11 +61,9 @@ void CFaceThermometryAlarmFactory::ProduceEIT(const RawFaceThermometryAlarm& raw
 {
     const tagDAXO_FACE_THERMOMETRY_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    if (!details::FindIntelChannel(channel, record.dwChannel, raw.GetLoginID()))
+    const details::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!details::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
     {
-        details::FreeKeptPictures({raw.uiPicID, raw.uiPicID2});
-        TLOG_ERROR("[IntelAlarm]", "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
-                   static_cast<int>(record.dwChannel));
         return;
     }
     const float triggering = details::OneDecimal(record.fAlarmTemperature);

@@ -5,6 +5,7 @@
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/InterfaceSet.h"
 
+#include <Tamber/Log.h>
 #include <Tamber/Singleton.h>
 
 #include <cstdio>
@@ -53,6 +54,25 @@ void PostOrFreePictures(Tamber::CTask* task, std::initializer_list<unsigned int>
 bool FindIntelChannel(AbstractChannelStruct& channel, unsigned int channelNo, int loginID)
 {
     return Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractChannelStrcut(channel, channelNo, loginID);
+}
+
+bool FindChannelOrDrop(AbstractChannelStruct& channel, unsigned int channelNo, int loginID,
+                       std::initializer_list<unsigned int> picIDs, const SourceLocation* logAt)
+{
+    if (FindIntelChannel(channel, channelNo, loginID))
+    {
+        return true;
+    }
+    FreeKeptPictures(picIDs);
+    if (logAt != nullptr)
+    {
+        char message[Tamber::details::kLogBufferSize];
+        Tamber::details::FormatLog(message, "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
+                                   static_cast<int>(channelNo));
+        Tamber::CSingleton<Tamber::details::CLog>::Instance()->Error("[IntelAlarm]", message, logAt->pFile,
+                                                                     logAt->pFunction, logAt->iLine);
+    }
+    return false;
 }
 
 float OneDecimal(float value)

@@ -28,6 +28,20 @@ void PostOrFreePictures(Tamber::CTask* task, std::initializer_list<unsigned int>
 
 bool FindIntelChannel(AbstractChannelStruct& channel, unsigned int channelNo, int loginID);
 
+// Where a factory's log line is written from.
+struct SourceLocation
+{
+    const char* pFile;
+    const char* pFunction;
+    int iLine;
+};
+#define TESSEL_INTEL_HERE (::tessel::details::SourceLocation{__FILE__, __FUNCTION__, __LINE__})
+
+// The channel of the record; when it is not known the pictures are freed and, with a place given, the error
+// line "Faile to GetAbstractChannelStrcut , ChannelNo : %d" is written from there.
+bool FindChannelOrDrop(AbstractChannelStruct& channel, unsigned int channelNo, int loginID,
+                       std::initializer_list<unsigned int> picIDs, const SourceLocation* logAt);
+
 // The two pictures of a device record, as they lie in it.
 struct RecordPictures
 {

@@ -6,8 +6,6 @@
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/ConvertUtil.h"
 
-#include <Tamber/Log.h>
-
 #include <algorithm>
 
 namespace tessel
@@ -65,20 +63,14 @@ void CShipsDetectionAlarmFactory::ProduceEIT(const RawShipsDetectionAlarm& raw)
 {
     const tagDAXO_SHIPSDETECTION_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    if (record.wChannel != 0)
+    // Only a failed look-up by the byte number is logged.
+    const details::SourceLocation here = TESSEL_INTEL_HERE;
+    const bool found = record.wChannel != 0 ? details::FindChannelOrDrop(channel, record.wChannel, raw.GetLoginID(),
+                                                                         {raw.uiPicID, raw.uiPicID2}, nullptr)
+                                            : details::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(),
+                                                                         {raw.uiPicID, raw.uiPicID2}, &here);
+    if (!found)
     {
-        // The 16-bit number fails silently: only the byte number's failure is logged.
-        if (!details::FindIntelChannel(channel, record.wChannel, raw.GetLoginID()))
-        {
-            details::FreeKeptPictures({raw.uiPicID, raw.uiPicID2});
-            return;
-        }
-    }
-    else if (!details::FindIntelChannel(channel, record.byChannel, raw.GetLoginID()))
-    {
-        details::FreeKeptPictures({raw.uiPicID, raw.uiPicID2});
-        TLOG_ERROR("[IntelAlarm]", "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
-                   static_cast<int>(record.byChannel));
         return;
     }
     const int shipCount = record.byShipsNum + record.byShipsNumHead + record.byShipsNumEnd;

@@ -6,8 +6,6 @@
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/ConvertUtil.h"
 
-#include <Tamber/Log.h>
-
 namespace tessel
 {
 namespace
@@ -101,11 +99,9 @@ void CTemperatureAlarmFactory::ProduceEIT(const RawTemperatrueAlarm& raw)
 {
     const DAXO_THERMOMETRY_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    if (!details::FindIntelChannel(channel, record.dwChannel, raw.GetLoginID()))
+    const details::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!details::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
     {
-        details::FreeKeptPictures({raw.uiPicID, raw.uiPicID2});
-        TLOG_ERROR("[IntelAlarm]", "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
-                   static_cast<int>(record.dwChannel));
         return;
     }
     const std::string text = GetAlarmDetails(

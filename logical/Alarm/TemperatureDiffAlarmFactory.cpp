@@ -3,8 +3,6 @@
 #include "logical/Alarm/IntelAlarmSteps.h"
 #include "logical/Alarm/IntelligentAlarm.h"
 
-#include <Tamber/Log.h>
-
 namespace tessel
 {
 void CTemperatureDiffAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
@@ -21,11 +19,9 @@ void CTemperatureDiffAlarmFactory::ProduceEIT(const RawTemperatrueDiffAlarm& raw
 {
     const DAXO_THERMOMETRY_DIFF_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    if (!details::FindIntelChannel(channel, record.dwChannel, raw.GetLoginID()))
+    const details::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!details::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
     {
-        details::FreeKeptPictures({raw.uiPicID, raw.uiPicID2});
-        TLOG_ERROR("[IntelAlarm]", "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
-                   static_cast<int>(record.dwChannel));
         return;
     }
     const std::string text = GetAlarmDetails(record.byAlarmLevel, record.byAlarmType, record.byAlarmRule,

@@ -7,7 +7,6 @@
 #include "logical/Common/ConvertUtil.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
-#include <Tamber/Log.h>
 
 #include <QtCore/QTextCodec>
 
@@ -171,10 +170,9 @@ void CVehicleDetectionAlarmResultFactory::ProduceEIT(const RawVehicleDetectionAl
         channelNo = 1;
     }
     AbstractChannelStruct channel;
-    if (!details::FindIntelChannel(channel, channelNo, raw.GetLoginID()))
+    const details::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!details::FindChannelOrDrop(channel, channelNo, raw.GetLoginID(), {raw.uiPicID}, &here))
     {
-        details::FreeKeptPicture(raw.uiPicID);
-        TLOG_ERROR("[IntelAlarm]", "Faile to GetAbstractChannelStrcut , ChannelNo : %d", static_cast<int>(channelNo));
         return;
     }
     if (record.byDetectType > 5)
