@@ -19,6 +19,7 @@
 #include <QtGui/QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace tessel
@@ -76,6 +77,14 @@ void AppendPart(std::string& text, const std::string& label, const std::string& 
     }
 }
 
+// A pixel value, truncated; a region the device filled with values out of any range (not a number, or
+// beyond what a pixel count can be) gives nothing to cut rather than an undefined conversion.
+int Truncated(float value)
+{
+    constexpr float kLimit = 1.0e8F;
+    return std::isfinite(value) && value > -kLimit && value < kLimit ? static_cast<int>(value) : 0;
+}
+
 // The captured face: the cut-out of the decoded scene as JPEG at quality 50, or nothing when the scene does
 // not decode.
 bool CutOutFace(const unsigned char* scene, unsigned int length, const tagDAXO_VCA_FACESNAP_MATCH_ALARM& record,
@@ -92,8 +101,8 @@ bool CutOutFace(const unsigned char* scene, unsigned int length, const tagDAXO_V
     {
         const float width = static_cast<float>(image.width());
         const float height = static_cast<float>(image.height());
-        image = image.copy(static_cast<int>(width * rect.fX), static_cast<int>(height * rect.fY),
-                           static_cast<int>(width * rect.fWidth), static_cast<int>(height * rect.fHeight));
+        image = image.copy(Truncated(width * rect.fX), Truncated(height * rect.fY), Truncated(width * rect.fWidth),
+                           Truncated(height * rect.fHeight));
     }
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -106,7 +115,9 @@ namespace details
 AlarmPictureRect FaceCutOutRect(float x, float y, float width, float height)
 {
     AlarmPictureRect rect;
-    if (x == 0.0F && y == 0.0F && width == 0.0F && height == 0.0F)
+    // A region that is not a number is taken as none.
+    const bool finite = std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height);
+    if (!finite || (x == 0.0F && y == 0.0F && width == 0.0F && height == 0.0F))
     {
         return rect;
     }

@@ -125,7 +125,10 @@ std::string BrandText(const DAXO_PLATE_RESULT& record)
         return std::string();
     }
     char text[256] = {};
-    TST_GetVBRString((record.wVehicleLogoRecog << 16) | (record.bySubLogo << 8) | record.byModelYear, text);
+    // Main brands from 0x8000 fill the key's sign bit: built unsigned, then taken as the table's int key.
+    const unsigned int key = (static_cast<unsigned int>(record.wVehicleLogoRecog) << 16) |
+                             (static_cast<unsigned int>(record.bySubLogo) << 8) | record.byModelYear;
+    TST_GetVBRString(static_cast<int>(key), text);
     QTextCodec* gbk = QTextCodec::codecForName("GB18030");
     if (gbk == nullptr)
     {

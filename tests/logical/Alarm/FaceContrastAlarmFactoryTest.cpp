@@ -12,6 +12,7 @@
 #include <QtGui/QImage>
 
 #include <functional>
+#include <limits>
 
 namespace tessel
 {
@@ -373,7 +374,7 @@ TEST_F(FaceContrastAlarmFactoryTest, UrlModeCutsTheFaceOutOfTheDownloadedScene)
     std::string libraryUrl = server.Url("/library.jpg");
     std::string brokenUrl = server.Url("/broken.jpg");
     std::string missingUrl = server.Url("/missing.jpg");
-    for (int channel : {4, 5, 6})
+    for (int channel : {4, 5, 6, 7})
     {
         m_norv.AddChannel("dev-guid", "ch-" + std::to_string(channel), channel);
     }
@@ -400,10 +401,17 @@ TEST_F(FaceContrastAlarmFactoryTest, UrlModeCutsTheFaceOutOfTheDownloadedScene)
     Receive(broken);
     auto missing = urlRecord(6, sceneUrl, missingUrl, 0.0F, 0.0F, 0.0F, 0.0F);
     Receive(missing);
+    // A region that is not a number is no region: the whole scene.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto notANumber = urlRecord(7, sceneUrl, libraryUrl, nan, nan, nan, nan);
+    Receive(notANumber);
     test::CLogCapture log;
     const auto seen = Produce();
 
-    ASSERT_EQ(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), 5u);
+    ASSERT_EQ(seen[4].pictures.size(), 2u);
+    EXPECT_EQ(Decoded(seen[4].pictures[0].bytes).size(), QSize(1000, 500));
+    ExpectRect(seen[4].pictures[0].rects.at(0), 0.0F, 0.0F, 0.0F, 0.0F);
     {
         const auto& alarm = seen[0];
         EXPECT_EQ(alarm.info.strScenePicUrl, sceneUrl);

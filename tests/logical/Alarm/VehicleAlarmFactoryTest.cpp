@@ -149,6 +149,12 @@ TEST_F(VehicleAlarmFactoryTest, PlateResultsBecomeVehicleOrMixedTrafficRecords)
     record = Plate(2, 4);
     record.bySceneID = 3;
     m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
+    m_norv.AddChannel("dev-guid", "ch-5", 5);
+    record = Plate(5, 5);
+    record.byVehicleType = 0;
+    record.byColor = 0;
+    record.wVehicleLogoRecog = 0xFFFF; // fills the key's sign bit
+    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
     test::CLogCapture log;
     record = Plate(0, 9);
     m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
@@ -156,7 +162,9 @@ TEST_F(VehicleAlarmFactoryTest, PlateResultsBecomeVehicleOrMixedTrafficRecords)
     m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
     const auto seen = Produce();
 
-    ASSERT_EQ(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[4].details, "Plate No:AB123, Brand:\xE6\x9C\xAA\xE8\xAF\x86\xE5\x88\xAB\xE5\x93\x81\xE7\x89\x8C, "
+                               "Sence ID:1");
     EXPECT_EQ(seen[0].type, 100501);
     EXPECT_EQ(seen[0].objectGUID, "ch-guid");
     EXPECT_EQ(seen[0].details, "Plate No:AB123, Vehicle Color:LightRed, Vehicle Type:Car, Brand:AC\xE6\x96\xBD\xE5\xB0"
