@@ -17,10 +17,10 @@ std::string GetAlarmDetails(const std::string& plate, int /*colour*/, int /*type
 void CBlackWhiteListWithPicAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info,
                                                         unsigned int length)
 {
-    details::ReceiveOnePictureRecord<RawBlackWhiteListWithPicAlarm>(
+    IntelSteps::ReceiveOnePictureRecord<RawBlackWhiteListWithPicAlarm>(
         "CBlackWhiteListWithPicAlarmFactory", this, command, alarmer, info, length,
         [](const DAXO_VEHICLE_LIST_ALARM& record) {
-            return details::RecordPicture{record.pPicData, record.dwPicDataLen};
+            return IntelSteps::RecordPicture{record.pPicData, record.dwPicDataLen};
         });
 }
 
@@ -28,20 +28,20 @@ void CBlackWhiteListWithPicAlarmFactory::ProduceEIT(const RawBlackWhiteListWithP
 {
     const DAXO_VEHICLE_LIST_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    const details::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!details::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID}, &here))
+    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID}, &here))
     {
         return;
     }
     const std::string text =
-        details::GetAlarmDetails(details::FixedText(record.sLicense), record.byColor, record.byVehicleType);
+        details::GetAlarmDetails(IntelSteps::FixedText(record.sLicense), record.byColor, record.byVehicleType);
     switch (record.byListType)
     {
     case 1:
-        details::PushChannelRecord<CBlackListIntelAlarm>({raw.uiPicID}, channel, text, raw.uiPicID);
+        IntelSteps::PushChannelRecord<CBlackListIntelAlarm>({raw.uiPicID}, channel, text, raw.uiPicID);
         break;
     case 0:
-        details::PushChannelRecord<CWhiteListIntelAlarm>({raw.uiPicID}, channel, text, raw.uiPicID);
+        IntelSteps::PushChannelRecord<CWhiteListIntelAlarm>({raw.uiPicID}, channel, text, raw.uiPicID);
         break;
     default:
         details::FreeKeptPicture(raw.uiPicID);

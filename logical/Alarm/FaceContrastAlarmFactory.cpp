@@ -147,14 +147,14 @@ std::string GetAlarmDetails(IntelAlarmInfoStruct& info, const tagDAXO_VCA_FACESN
         TLOG_DEBUG(kLogCategory, "face snap alarm iAge = %d", record.byAge);
     }
     info.strAge = record.byAge == 255 || record.byAge < 1 ? std::string() : IntToStdString(record.byAge);
-    info.strAgeGroup = AgeGroupWord(record.byAgeGroup);
+    info.strAgeGroup = IntelSteps::AgeGroupWord(record.byAgeGroup);
     info.strGlasses = record.byEyeGlass == 1   ? t.m_strWearGlasses
                       : record.byEyeGlass == 2 ? t.m_strNoGlasses
                                                : std::string();
     info.strSnapSex = record.bySex == 1 ? t.m_strMale : record.bySex == 2 ? t.m_strFemale : std::string();
 
-    info.strSimilarity = SimilarityText(record.fSimilarity);
-    info.strName = FixedText(record.szName);
+    info.strSimilarity = IntelSteps::SimilarityText(record.fSimilarity);
+    info.strName = IntelSteps::FixedText(record.szName);
     // Without a library face the match's gender and document kind are not shown.
     const bool hasLibraryFace = record.dwModelPicLen != 0;
     if (record.byMatchSex > 1)
@@ -174,8 +174,8 @@ std::string GetAlarmDetails(IntelAlarmInfoStruct& info, const tagDAXO_VCA_FACESN
     const int city = record.iNativePlace / 100 - province * 100;
     info.strProvince = Converted(g_faceDataPublic.GetProvinceName(province));
     info.strCity = Converted(g_faceDataPublic.GetCityName(province, city));
-    info.strBirthDate = FixedText(record.szBirthDate);
-    info.strCertificateNumber = FixedText(record.szCertificateNumber);
+    info.strBirthDate = IntelSteps::FixedText(record.szBirthDate);
+    info.strCertificateNumber = IntelSteps::FixedText(record.szCertificateNumber);
     info.strThreshold = record.wThreshold == 0 ? std::string() : IntToStdString(record.wThreshold);
 
     std::string text;
@@ -250,15 +250,15 @@ void CFaceContrastAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarme
             {
                 raw.vecPicBuffers.push_back(
                     {reinterpret_cast<unsigned char*>(record.pFacePicBuffer), record.dwFacePicLen, {}, 0});
-                raw.uiFacePicID = details::KeepPicture(record.pFacePicBuffer, record.dwFacePicLen);
+                raw.uiFacePicID = IntelSteps::KeepPicture(record.pFacePicBuffer, record.dwFacePicLen);
             }
             if (record.pModelPicBuffer != nullptr && record.dwModelPicLen != 0)
             {
                 raw.vecPicBuffers.push_back(
                     {reinterpret_cast<unsigned char*>(record.pModelPicBuffer), record.dwModelPicLen, {}, 0});
             }
-            raw.vecPicIDs.push_back(details::KeepPicture(record.pModelPicBuffer, record.dwModelPicLen));
-            raw.vecPicIDs.push_back(details::KeepPicture(record.pSnapPicBuffer, record.dwSnapPicLen));
+            raw.vecPicIDs.push_back(IntelSteps::KeepPicture(record.pModelPicBuffer, record.dwModelPicLen));
+            raw.vecPicIDs.push_back(IntelSteps::KeepPicture(record.pSnapPicBuffer, record.dwSnapPicLen));
             Tamber::CSingleton<CAlarmImageBufferSaver>::Instance()->RestoreAlarmPicBuffer(raw.vecPicBuffers);
         }
         raw.strPersonInfoExtend = CopyText(record.pPersonInfoExtend, record.dwPersonInfoExtendLen);
@@ -278,7 +278,7 @@ void CFaceContrastAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarme
     const unsigned int facePicID = raw.uiFacePicID;
     const unsigned int libraryPicID = raw.vecPicIDs.empty() ? ALARM_NO_ID : raw.vecPicIDs[0];
     const unsigned int scenePicID = raw.vecPicIDs.empty() ? ALARM_NO_ID : raw.vecPicIDs[1];
-    details::PostOrFreePictures(task, {facePicID, libraryPicID, scenePicID});
+    IntelSteps::PostOrFreePictures(task, {facePicID, libraryPicID, scenePicID});
 }
 
 void CFaceContrastAlarmFactory::ProduceEIT(const RawFaceContrastAlarm& raw)
@@ -293,7 +293,7 @@ void CFaceContrastAlarmFactory::ProduceEIT(const RawFaceContrastAlarm& raw)
         }
     };
     AbstractChannelStruct channel;
-    if (!details::FindIntelChannel(channel, record.byChannel, raw.GetLoginID()))
+    if (!IntelSteps::FindIntelChannel(channel, record.byChannel, raw.GetLoginID()))
     {
         freeAll();
         TLOG_ERROR(kLogCategory, "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
@@ -317,7 +317,7 @@ void CFaceContrastAlarmFactory::ProduceEIT(const RawFaceContrastAlarm& raw)
         std::vector<AlarmPictureRect> rects;
         if (!raw.strScenePicUrl.empty())
         {
-            details::DownloadPicture(scene, sceneLength, raw.strScenePicUrl, device);
+            IntelSteps::DownloadPicture(scene, sceneLength, raw.strScenePicUrl, device);
             AlarmPictureRect rect;
             if (CutOutFace(scene, sceneLength, record, face, rect))
             {
@@ -332,13 +332,13 @@ void CFaceContrastAlarmFactory::ProduceEIT(const RawFaceContrastAlarm& raw)
         }
         if (!raw.strLibraryPicUrl.empty())
         {
-            details::DownloadPicture(library, libraryLength, raw.strLibraryPicUrl, device);
+            IntelSteps::DownloadPicture(library, libraryLength, raw.strLibraryPicUrl, device);
             pictures.push_back({library, libraryLength, rects, 0});
         }
         // The copies in the alarm picture buffer are what the record points at.
         Tamber::CSingleton<CAlarmImageBufferSaver>::Instance()->RestoreAlarmPicBuffer(pictures);
-        details::FreeDownloadedPicture(scene);
-        details::FreeDownloadedPicture(library);
+        IntelSteps::FreeDownloadedPicture(scene);
+        IntelSteps::FreeDownloadedPicture(library);
     }
     const std::string text =
         details::GetAlarmDetails(info, record, reinterpret_cast<const unsigned char*>(raw.strPersonInfoExtend.data()),

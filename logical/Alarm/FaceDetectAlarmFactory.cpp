@@ -7,10 +7,10 @@ namespace tessel
 {
 void CFaceDetectAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    details::ReceiveOnePictureRecord<RawFaceDetectAlarm>(
+    IntelSteps::ReceiveOnePictureRecord<RawFaceDetectAlarm>(
         "CFaceDetectAlarmFactory", this, command, alarmer, info, length,
         [](const DAXO_FACEDETECT_ALARM& record) {
-            return details::RecordPicture{record.pPicData, record.dwPicDataLen};
+            return IntelSteps::RecordPicture{record.pPicData, record.dwPicDataLen};
         });
 }
 
@@ -20,12 +20,12 @@ void CFaceDetectAlarmFactory::ProduceEIT(const RawFaceDetectAlarm& raw)
     const unsigned int channelNo = record.wChannel != 0 ? record.wChannel : record.byChannel;
     AbstractChannelStruct channel;
     // Kinds 0 to 4: abnormal face, normal face, several faces, sunglasses, mobile phone.
-    if (!details::FindIntelChannel(channel, channelNo, raw.GetLoginID()) || record.byFaceDetectKind > 4)
+    if (!IntelSteps::FindIntelChannel(channel, channelNo, raw.GetLoginID()) || record.byFaceDetectKind > 4)
     {
         details::FreeKeptPicture(raw.uiPicID);
         return;
     }
-    details::PushTypedChannelRecord<CChannelIntelAlarm>({raw.uiPicID}, 100301 + record.byFaceDetectKind, channel,
-                                                        raw.uiPicID, ALARM_NO_ID);
+    IntelSteps::PushTypedChannelRecord<CChannelIntelAlarm>({raw.uiPicID}, 100301 + record.byFaceDetectKind, channel,
+                                                           raw.uiPicID, ALARM_NO_ID);
 }
 } // namespace tessel

@@ -7,10 +7,10 @@ namespace tessel
 {
 void CFaceDetectWithPicAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    details::ReceiveOnePictureRecord<RawFaceDetectWithPicAlarm>(
+    IntelSteps::ReceiveOnePictureRecord<RawFaceDetectWithPicAlarm>(
         "CFaceDetectWithPicAlarmFactory", this, command, alarmer, info, length,
         [](const DAXO_FACE_DETECTION& record) {
-            return details::RecordPicture{record.pBackgroundPicBuffer, record.dwBackgroundPicLen};
+            return IntelSteps::RecordPicture{record.pBackgroundPicBuffer, record.dwBackgroundPicLen};
         });
 }
 
@@ -19,11 +19,11 @@ void CFaceDetectWithPicAlarmFactory::ProduceEIT(const RawFaceDetectWithPicAlarm&
     const DAXO_FACE_DETECTION& record = raw.struRecord;
     const unsigned int channelNo = record.wChannel != 0 ? record.wChannel : record.byChannel;
     AbstractChannelStruct channel;
-    if (!details::FindIntelChannel(channel, channelNo, raw.GetLoginID()))
+    if (!IntelSteps::FindIntelChannel(channel, channelNo, raw.GetLoginID()))
     {
         details::FreeKeptPicture(raw.uiPicID);
         return;
     }
-    details::PushTypedChannelRecord<CChannelIntelAlarm>({raw.uiPicID}, 100102, channel, raw.uiPicID, ALARM_NO_ID);
+    IntelSteps::PushTypedChannelRecord<CChannelIntelAlarm>({raw.uiPicID}, 100102, channel, raw.uiPicID, ALARM_NO_ID);
 }
 } // namespace tessel

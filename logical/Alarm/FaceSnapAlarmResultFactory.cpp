@@ -19,7 +19,7 @@ std::string GetAlarmDetails(unsigned int captureTime, int faceID, int faceScore,
 {
     const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
     const std::string& unknown = t.m_strUnknownColor;
-    std::string age = AgeGroupWord(ageGroup);
+    std::string age = IntelSteps::AgeGroupWord(ageGroup);
     if (age.empty())
     {
         age = t.m_strAgeGroup + unknown;
@@ -38,10 +38,10 @@ std::string GetAlarmDetails(unsigned int captureTime, int faceID, int faceScore,
 
 void CFaceSnapAlarmResultFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    details::ReceiveOnePictureRecord<RawFaceSnapAlarm>(
+    IntelSteps::ReceiveOnePictureRecord<RawFaceSnapAlarm>(
         "CFaceSnapAlarmResultFactory", this, command, alarmer, info, length,
         [](const DAXO_FACESNAP_RESULT& record) {
-            return details::RecordPicture{record.pFacePicBuffer, record.dwFacePicLen};
+            return IntelSteps::RecordPicture{record.pFacePicBuffer, record.dwFacePicLen};
         });
 }
 
@@ -50,7 +50,7 @@ void CFaceSnapAlarmResultFactory::ProduceEIT(const RawFaceSnapAlarm& raw)
     const DAXO_FACESNAP_RESULT& record = raw.struRecord;
     const unsigned int channelNo = record.wChannel != 0 ? record.wChannel : record.byChannel;
     AbstractChannelStruct channel;
-    if (!details::FindIntelChannel(channel, channelNo, raw.GetLoginID()) || record.byEventKind > 1)
+    if (!IntelSteps::FindIntelChannel(channel, channelNo, raw.GetLoginID()) || record.byEventKind > 1)
     {
         details::FreeKeptPicture(raw.uiPicID);
         return;
@@ -72,7 +72,7 @@ void CFaceSnapAlarmResultFactory::ProduceEIT(const RawFaceSnapAlarm& raw)
         details::PushOneAlarm(alarm);
         return;
     }
-    details::PushChannelRecord<CFaceSnapIntelAlarm>(
+    IntelSteps::PushChannelRecord<CFaceSnapIntelAlarm>(
         {raw.uiPicID}, channel,
         details::GetAlarmDetails(record.dwAbsTime, record.iFaceID, record.iFaceScore, record.byAgeGroup, record.bySex,
                                  record.byEyeGlass, record.fStayDuration),

@@ -17,7 +17,7 @@ namespace details
 std::string GetAlarmDetails(float similarity, int ageGroup, int gender, std::string name)
 {
     const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
-    std::string text = SimilarityText(similarity);
+    std::string text = IntelSteps::SimilarityText(similarity);
     if (!text.empty())
     {
         text += "%";
@@ -26,7 +26,7 @@ std::string GetAlarmDetails(float similarity, int ageGroup, int gender, std::str
            (gender == 1   ? t.m_strMale
             : gender == 2 ? t.m_strFemale
                           : std::string()) +
-           AgeGroupWord(ageGroup);
+           IntelSteps::AgeGroupWord(ageGroup);
 }
 } // namespace details
 
@@ -65,20 +65,20 @@ void CFaceSnapMatchAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarm
     }
     else if (record.byPicTransType == 0 && record.dwSnapPicLen != 0)
     {
-        details::KeepTwoPictures(record.pSnapPicBuffer, record.dwSnapPicLen, record.pModelPicBuffer,
-                                 record.dwModelPicLen, raw.uiPicID, raw.uiPicID2);
+        IntelSteps::KeepTwoPictures(record.pSnapPicBuffer, record.dwSnapPicLen, record.pModelPicBuffer,
+                                    record.dwModelPicLen, raw.uiPicID, raw.uiPicID2);
     }
     const unsigned int picID1 = raw.uiPicID;
     const unsigned int picID2 = raw.uiPicID2;
-    details::PostOrFreePictures(task, {picID1, picID2});
+    IntelSteps::PostOrFreePictures(task, {picID1, picID2});
 }
 
 void CFaceSnapMatchAlarmFactory::ProduceEIT(const RawFaceSnapMatchAlarm& raw)
 {
     const tagDAXO_VCA_FACESNAP_MATCH_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    const details::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!details::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
+    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!IntelSteps::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
     {
         return;
     }
@@ -92,24 +92,24 @@ void CFaceSnapMatchAlarmFactory::ProduceEIT(const RawFaceSnapMatchAlarm& raw)
         unsigned int sceneLength = 0;
         unsigned char* library = nullptr;
         unsigned int libraryLength = 0;
-        details::DownloadPicture(scene, sceneLength, raw.strScenePicUrl, device);
-        details::DownloadPicture(library, libraryLength, raw.strLibraryPicUrl, device);
-        details::KeepTwoPictures(scene, sceneLength, library, libraryLength, picID1, picID2);
-        details::FreeDownloadedPicture(scene);
-        details::FreeDownloadedPicture(library);
+        IntelSteps::DownloadPicture(scene, sceneLength, raw.strScenePicUrl, device);
+        IntelSteps::DownloadPicture(library, libraryLength, raw.strLibraryPicUrl, device);
+        IntelSteps::KeepTwoPictures(scene, sceneLength, library, libraryLength, picID1, picID2);
+        IntelSteps::FreeDownloadedPicture(scene);
+        IntelSteps::FreeDownloadedPicture(library);
     }
     const std::string text = details::GetAlarmDetails(record.fSimilarity, record.byAgeGroup, record.bySex,
-                                                      details::FixedText(record.szName));
+                                                      IntelSteps::FixedText(record.szName));
     switch (record.byListType)
     {
     case 2:
-        details::PushChannelRecord<CFaceSnapBlackListIntelAlarm>({picID1, picID2}, channel, text, picID1, picID2);
+        IntelSteps::PushChannelRecord<CFaceSnapBlackListIntelAlarm>({picID1, picID2}, channel, text, picID1, picID2);
         break;
     case 1:
-        details::PushChannelRecord<CFaceSnapWhiteListIntelAlarm>({picID1, picID2}, channel, text, picID1, picID2);
+        IntelSteps::PushChannelRecord<CFaceSnapWhiteListIntelAlarm>({picID1, picID2}, channel, text, picID1, picID2);
         break;
     default:
-        details::FreeKeptPictures({picID1, picID2});
+        IntelSteps::FreeKeptPictures({picID1, picID2});
         break;
     }
 }

@@ -50,10 +50,10 @@ std::string GetTemperatureUnit(int unit)
 
 void CFaceThermometryAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    details::ReceiveTwoPictureRecord<RawFaceThermometryAlarm>(
+    IntelSteps::ReceiveTwoPictureRecord<RawFaceThermometryAlarm>(
         "CFaceThermometryAlarmFactory", this, command, alarmer, info, length,
         [](const tagDAXO_FACE_THERMOMETRY_ALARM& record) {
-            return details::RecordPictures{record.pPicBuffer, record.dwPicLen, record.pPic2Buffer, record.dwPic2Len};
+            return IntelSteps::RecordPictures{record.pPicBuffer, record.dwPicLen, record.pPic2Buffer, record.dwPic2Len};
         });
 }
 
@@ -61,14 +61,14 @@ void CFaceThermometryAlarmFactory::ProduceEIT(const RawFaceThermometryAlarm& raw
 {
     const tagDAXO_FACE_THERMOMETRY_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    const details::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!details::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
+    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
     {
         return;
     }
-    const float triggering = details::OneDecimal(record.fAlarmTemperature);
-    const float current = details::OneDecimal(record.fCurrentTemperature);
-    details::PushChannelRecord<CFaceThermometryIntelAlarm>(
+    const float triggering = IntelSteps::OneDecimal(record.fAlarmTemperature);
+    const float current = IntelSteps::OneDecimal(record.fCurrentTemperature);
+    IntelSteps::PushChannelRecord<CFaceThermometryIntelAlarm>(
         {raw.uiPicID, raw.uiPicID2}, channel, FaceThermometryDetails::GetAlarmDetails(record, triggering, current),
         raw.uiPicID, raw.uiPicID2, triggering, current);
 }

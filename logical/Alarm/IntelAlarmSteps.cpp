@@ -13,7 +13,7 @@
 
 namespace tessel
 {
-namespace details
+namespace IntelSteps
 {
 unsigned int KeepPicture(const void* data, unsigned int length)
 {
@@ -39,7 +39,7 @@ void FreeKeptPictures(std::initializer_list<unsigned int> picIDs)
 {
     for (const unsigned int picID : picIDs)
     {
-        FreeKeptPicture(picID);
+        details::FreeKeptPicture(picID);
     }
 }
 
@@ -139,5 +139,5 @@ void FreeDownloadedPicture(unsigned char*& data)
     Tamber::CSingleton<CAlarmImageUploader>::Instance()->FreePicBuffer(data);
     data = nullptr;
 }
-} // namespace details
+} // namespace IntelSteps
 } // namespace tessel

@@ -15,7 +15,7 @@
 
 namespace tessel
 {
-namespace details
+namespace IntelSteps
 {
 // The picture copied into the store; no ID when the pointer or the length is zero.
 unsigned int KeepPicture(const void* data, unsigned int length);
@@ -35,7 +35,7 @@ struct SourceLocation
     const char* pFunction;
     int iLine;
 };
-#define TESSEL_INTEL_HERE (::tessel::details::SourceLocation{__FILE__, __FUNCTION__, __LINE__})
+#define TESSEL_INTEL_HERE (::tessel::IntelSteps::SourceLocation{__FILE__, __FUNCTION__, __LINE__})
 
 // The channel of the record; when it is not known the pictures are freed and, with a place given, the error
 // line "Faile to GetAbstractChannelStrcut , ChannelNo : %d" is written from there.
@@ -116,7 +116,7 @@ void PushChannelRecord(std::initializer_list<unsigned int> picIDs, const Abstrac
         FreeKeptPictures(picIDs);
         throw;
     }
-    PushOneAlarm(alarm);
+    details::PushOneAlarm(alarm);
 }
 
 // The same for the records that take their alarm type first.
@@ -128,16 +128,16 @@ void PushTypedChannelRecord(std::initializer_list<unsigned int> picIDs, int alar
     IAlarm* alarm = nullptr;
     try
     {
-        alarm = new Record(AlarmCode(alarmType), channel.strDeviceGUID, channel.strDeviceName, channel.eDeviceCategory,
-                           channel.strPluginID, now, channel.strChannelGUID, channel.strChannelName, now,
-                           std::forward<Args>(args)...);
+        alarm = new Record(details::AlarmCode(alarmType), channel.strDeviceGUID, channel.strDeviceName,
+                           channel.eDeviceCategory, channel.strPluginID, now, channel.strChannelGUID,
+                           channel.strChannelName, now, std::forward<Args>(args)...);
     }
     catch (const std::bad_alloc&)
     {
         FreeKeptPictures(picIDs);
         throw;
     }
-    PushOneAlarm(alarm);
+    details::PushOneAlarm(alarm);
 }
 
 // The age group word of a face, 1 "Infant" to 9 "Elderly"; empty otherwise.
@@ -161,5 +161,5 @@ template <std::size_t N> std::string FixedText(const char (&field)[N])
     }
     return std::string(field, length);
 }
-} // namespace details
+} // namespace IntelSteps
 } // namespace tessel

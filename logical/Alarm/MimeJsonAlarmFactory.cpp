@@ -524,7 +524,7 @@ public:
         : m_payload(payload), m_json(json), m_picture(picture), m_pictureLength(pictureLength), m_loginID(loginID)
     {
     }
-    ~CMimeEventBuilder() { details::FreeDownloadedPicture(m_download); }
+    ~CMimeEventBuilder() { IntelSteps::FreeDownloadedPicture(m_download); }
 
     void Build(CMimeJsonAlarmFactory::JSON_ALARM_TYPE type)
     {
@@ -574,7 +574,7 @@ public:
             if (FindChannelAndPicture(info.iChannel, info.strImageUrl, channel, picID))
             {
                 ReleaseDownload();
-                details::PushTypedChannelRecord<CChannelIntelAlarm>({picID}, 100109, channel, picID, ALARM_NO_ID);
+                IntelSteps::PushTypedChannelRecord<CChannelIntelAlarm>({picID}, 100109, channel, picID, ALARM_NO_ID);
             }
             break;
         }
@@ -591,7 +591,7 @@ private:
         if (FindChannelAndPicture(channelNo, url, channel, picID))
         {
             ReleaseDownload();
-            details::PushChannelRecord<Record>({picID}, channel, text, picID);
+            IntelSteps::PushChannelRecord<Record>({picID}, channel, text, picID);
         }
     }
 
@@ -631,14 +631,14 @@ private:
         Tamber::CSingleton<CAlarmImageBufferSaver>::Instance()->RestoreAlarmPicBuffer(pictures);
         ReleaseDownload();
         const std::vector<unsigned int> subIDs(info.vecAssociatedChannels.begin(), info.vecAssociatedChannels.end());
-        details::PushChannelRecord<CHumanSnapAlarm>({picID}, channel, std::string(), picID, subIDs, pictures);
+        IntelSteps::PushChannelRecord<CHumanSnapAlarm>({picID}, channel, std::string(), picID, subIDs, pictures);
     }
 
     // The channel and the event picture: the picture part when there is one, else the download of the URL.
     bool FindChannelAndPicture(int channelNo, const std::string& url, AbstractChannelStruct& channel,
                                unsigned int& picID)
     {
-        if (!details::FindIntelChannel(channel, static_cast<unsigned int>(channelNo), m_loginID))
+        if (!IntelSteps::FindIntelChannel(channel, static_cast<unsigned int>(channelNo), m_loginID))
         {
             TLOG_ERROR(kLogCategory, "Faile to GetAbstractChannelStrcut , ChannelNo : %d", channelNo);
             return false;
@@ -648,19 +648,19 @@ private:
                                                                                            channel.strDeviceGUID);
         if (m_picture != nullptr)
         {
-            picID = details::KeepPicture(m_picture, m_pictureLength);
+            picID = IntelSteps::KeepPicture(m_picture, m_pictureLength);
         }
         else if (!url.empty())
         {
-            details::DownloadPicture(m_download, m_downloadLength, url, device);
-            picID = details::KeepPicture(m_download, m_downloadLength);
+            IntelSteps::DownloadPicture(m_download, m_downloadLength, url, device);
+            picID = IntelSteps::KeepPicture(m_download, m_downloadLength);
         }
         return true;
     }
 
     void ReleaseDownload()
     {
-        details::FreeDownloadedPicture(m_download);
+        IntelSteps::FreeDownloadedPicture(m_download);
         m_downloadLength = 0;
     }
 

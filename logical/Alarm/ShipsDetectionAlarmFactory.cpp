@@ -50,12 +50,12 @@ std::string GetAlarmDetails(int shipCount, const tagDAXO_SHIPSDETECTION_ALARM& r
 
 void CShipsDetectionAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    details::ReceiveTwoPictureRecord<RawShipsDetectionAlarm>(
+    IntelSteps::ReceiveTwoPictureRecord<RawShipsDetectionAlarm>(
         "CShipsDetectionAlarmFactory", this, command, alarmer, info, length,
         [](const tagDAXO_SHIPSDETECTION_ALARM& record)
         {
-            return details::RecordPictures{record.pPicBuffer, record.dwPicLen, record.pThermalPicBuffer,
-                                           record.dwThermalPicLen};
+            return IntelSteps::RecordPictures{record.pPicBuffer, record.dwPicLen, record.pThermalPicBuffer,
+                                              record.dwThermalPicLen};
         });
 }
 
@@ -64,17 +64,17 @@ void CShipsDetectionAlarmFactory::ProduceEIT(const RawShipsDetectionAlarm& raw)
     const tagDAXO_SHIPSDETECTION_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
     // Only a failed look-up by the byte number is logged.
-    const details::SourceLocation here = TESSEL_INTEL_HERE;
-    const bool found = record.wChannel != 0 ? details::FindChannelOrDrop(channel, record.wChannel, raw.GetLoginID(),
-                                                                         {raw.uiPicID, raw.uiPicID2}, nullptr)
-                                            : details::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(),
-                                                                         {raw.uiPicID, raw.uiPicID2}, &here);
+    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
+    const bool found = record.wChannel != 0 ? IntelSteps::FindChannelOrDrop(channel, record.wChannel, raw.GetLoginID(),
+                                                                            {raw.uiPicID, raw.uiPicID2}, nullptr)
+                                            : IntelSteps::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(),
+                                                                            {raw.uiPicID, raw.uiPicID2}, &here);
     if (!found)
     {
         return;
     }
     const int shipCount = record.byShipsNum + record.byShipsNumHead + record.byShipsNumEnd;
-    details::PushChannelRecord<CShipsDetectionAlarm>({raw.uiPicID, raw.uiPicID2}, channel,
-                                                     GetAlarmDetails(shipCount, record), raw.uiPicID, raw.uiPicID2);
+    IntelSteps::PushChannelRecord<CShipsDetectionAlarm>({raw.uiPicID, raw.uiPicID2}, channel,
+                                                        GetAlarmDetails(shipCount, record), raw.uiPicID, raw.uiPicID2);
 }
 } // namespace tessel

@@ -87,11 +87,12 @@ std::string GetAlarmDetails(int level, int ruleKind, int comparison, float trigg
 
 void CTemperatureAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    details::ReceiveTwoPictureRecord<RawTemperatrueAlarm>(
+    IntelSteps::ReceiveTwoPictureRecord<RawTemperatrueAlarm>(
         "CTemperatureAlarmFactory", this, command, alarmer, info, length,
-        [](const DAXO_THERMOMETRY_ALARM& record) {
-            return details::RecordPictures{record.pPicBuff, record.dwPicLen, record.pThermalPicBuff,
-                                           record.dwThermalPicLen};
+        [](const DAXO_THERMOMETRY_ALARM& record)
+        {
+            return IntelSteps::RecordPictures{record.pPicBuff, record.dwPicLen, record.pThermalPicBuff,
+                                              record.dwThermalPicLen};
         });
 }
 
@@ -99,17 +100,17 @@ void CTemperatureAlarmFactory::ProduceEIT(const RawTemperatrueAlarm& raw)
 {
     const DAXO_THERMOMETRY_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    const details::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!details::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
+    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
     {
         return;
     }
     const std::string text = GetAlarmDetails(
-        record.byAlarmLevel, record.byAlarmType, record.byAlarmRule, details::OneDecimal(record.fRuleTemperature),
-        details::OneDecimal(record.fCurrTemperature), record.wPresetNo, record.byRuleID, record.byThermometryUnit);
-    details::PushChannelRecord<CTemperatureAlarm>({raw.uiPicID, raw.uiPicID2}, channel, text, raw.uiPicID, raw.uiPicID2,
-                                                  static_cast<unsigned int>(record.wPresetNo),
-                                                  static_cast<unsigned int>(record.byRuleID),
-                                                  FloatToStdString(record.fCurrTemperature));
+        record.byAlarmLevel, record.byAlarmType, record.byAlarmRule, IntelSteps::OneDecimal(record.fRuleTemperature),
+        IntelSteps::OneDecimal(record.fCurrTemperature), record.wPresetNo, record.byRuleID, record.byThermometryUnit);
+    IntelSteps::PushChannelRecord<CTemperatureAlarm>({raw.uiPicID, raw.uiPicID2}, channel, text, raw.uiPicID,
+                                                     raw.uiPicID2, static_cast<unsigned int>(record.wPresetNo),
+                                                     static_cast<unsigned int>(record.byRuleID),
+                                                     FloatToStdString(record.fCurrTemperature));
 }
 } // namespace tessel

@@ -14,7 +14,7 @@
 
 namespace tessel
 {
-namespace details
+namespace vehicle
 {
 std::string VehicleColourWord(int colour)
 {
@@ -35,10 +35,7 @@ std::string VehicleKindWord(int kind)
         &t.m_strNonMotorVehicle};
     return kind >= 0 && kind < static_cast<int>(std::size(words)) ? *words[kind] : std::string();
 }
-} // namespace details
 
-namespace vehicle
-{
 namespace
 {
 std::string DirectionWord(int direction)
@@ -68,11 +65,11 @@ std::string GetAlarmDetails(int detectionKind, const std::string& plate, int sha
 {
     const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
     const std::string plateItem = t.m_strPlateNo + t.m_strColon + plate;
-    const std::string colourWord = details::VehicleColourWord(colour);
+    const std::string colourWord = VehicleColourWord(colour);
     const std::string colourText =
         colourWord.empty() ? std::string() : (shade != 0 ? t.m_strLight : t.m_strDark) + colourWord;
     const std::string colourItem = t.m_strVehicleColor + t.m_strColon + colourText;
-    const std::string kindWord = details::VehicleKindWord(vehicleKind);
+    const std::string kindWord = VehicleKindWord(vehicleKind);
     const std::string shortKindItem = t.m_strType + t.m_strColon + kindWord;
     const std::string brandItem = ", " + t.m_strBrand + ":" + brand;
     std::string text;
@@ -147,7 +144,7 @@ bool IsScenePicture(const DAXO_PLATE_PICTURE& picture)
 void CVehicleDetectionAlarmResultFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info,
                                                          unsigned int length)
 {
-    details::ReceiveOnePictureRecord<RawVehicleDetectionAlarm>(
+    IntelSteps::ReceiveOnePictureRecord<RawVehicleDetectionAlarm>(
         "CVehicleDetectionAlarmResultFactory", this, command, alarmer, info, length,
         [](const DAXO_PLATE_RESULT& record)
         {
@@ -157,10 +154,10 @@ void CVehicleDetectionAlarmResultFactory::ReceiveRawData(int command, DAXO_ALARM
                 const DAXO_PLATE_PICTURE& picture = record.struPicInfo[i];
                 if (IsScenePicture(picture))
                 {
-                    return details::RecordPicture{picture.pBuffer, picture.dwDataLen};
+                    return IntelSteps::RecordPicture{picture.pBuffer, picture.dwDataLen};
                 }
             }
-            return details::RecordPicture{nullptr, 0};
+            return IntelSteps::RecordPicture{nullptr, 0};
         });
 }
 
@@ -173,8 +170,8 @@ void CVehicleDetectionAlarmResultFactory::ProduceEIT(const RawVehicleDetectionAl
         channelNo = 1;
     }
     AbstractChannelStruct channel;
-    const details::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!details::FindChannelOrDrop(channel, channelNo, raw.GetLoginID(), {raw.uiPicID}, &here))
+    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!IntelSteps::FindChannelOrDrop(channel, channelNo, raw.GetLoginID(), {raw.uiPicID}, &here))
     {
         return;
     }
@@ -184,16 +181,16 @@ void CVehicleDetectionAlarmResultFactory::ProduceEIT(const RawVehicleDetectionAl
         return;
     }
     const std::string text =
-        vehicle::GetAlarmDetails(record.byDetectType, details::FixedText(record.sLicense), record.byColorDepth,
+        vehicle::GetAlarmDetails(record.byDetectType, IntelSteps::FixedText(record.sLicense), record.byColorDepth,
                                  record.byColor, record.byVehicleType, record.bySceneID, record.byDir,
                                  IntToStdString(record.byEntireBelieve) + "%", BrandText(record));
     if (record.byDetectType == 5)
     {
-        details::PushChannelRecord<CMixedTrafficDetectionIntelAlarm>({raw.uiPicID}, channel, text, raw.uiPicID);
+        IntelSteps::PushChannelRecord<CMixedTrafficDetectionIntelAlarm>({raw.uiPicID}, channel, text, raw.uiPicID);
     }
     else
     {
-        details::PushChannelRecord<CVehicleDetectionIntelAlarm>({raw.uiPicID}, channel, text, raw.uiPicID);
+        IntelSteps::PushChannelRecord<CVehicleDetectionIntelAlarm>({raw.uiPicID}, channel, text, raw.uiPicID);
     }
 }
 } // namespace tessel

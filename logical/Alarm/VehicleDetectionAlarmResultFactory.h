@@ -19,15 +19,12 @@ namespace vehicle
 // the scene.
 std::string GetAlarmDetails(int detectionKind, const std::string& plate, int shade, int colour, int vehicleKind,
                             int scene, int direction, const std::string& confidence, const std::string& brand);
-} // namespace vehicle
 
-namespace details
-{
 // The colour word of a plate result, or empty above 13.
 std::string VehicleColourWord(int colour);
 // The vehicle kind word, empty for 10 and above 12.
 std::string VehicleKindWord(int kind);
-} // namespace details
+} // namespace vehicle
 
 class CVehicleDetectionAlarmResultFactory : public CBaseAlarmFactory
 {

@@ -36,8 +36,8 @@ tagDAXO_FACE_THERMOMETRY_ALARM Thermometry(int type, int unit)
 
 std::string ThermometryText(int type, int unit, float current, float triggering)
 {
-    return FaceThermometryDetails::GetAlarmDetails(Thermometry(type, unit), details::OneDecimal(triggering),
-                                                   details::OneDecimal(current));
+    return FaceThermometryDetails::GetAlarmDetails(Thermometry(type, unit), IntelSteps::OneDecimal(triggering),
+                                                   IntelSteps::OneDecimal(current));
 }
 
 class FaceAlarmFactoryTest : public test::CIntelFactoryTest

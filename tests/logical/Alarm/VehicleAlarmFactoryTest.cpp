@@ -103,13 +103,13 @@ TEST_F(VehicleAlarmFactoryTest, DetailsTexts)
                            "Tumbrel",    "Trike", "SUV/MPV", "",    "Motor Vehicle", "Non-motor Vehicle", ""};
     for (int kind = 0; kind < 14; ++kind)
     {
-        EXPECT_EQ(details::VehicleKindWord(kind), kinds[kind]) << kind;
+        EXPECT_EQ(vehicle::VehicleKindWord(kind), kinds[kind]) << kind;
     }
     const char* colours[] = {"Unknown", "White", "Silver", "Gray", "Black",  "Red",  "Blue", "Blue",
                              "Yellow",  "Green", "Brown",  "Pink", "Pupple", "Gray", ""};
     for (int colour = 0; colour < 15; ++colour)
     {
-        EXPECT_EQ(details::VehicleColourWord(colour), colours[colour]) << colour;
+        EXPECT_EQ(vehicle::VehicleColourWord(colour), colours[colour]) << colour;
     }
 }
 
