@@ -1,3 +1,4 @@
+#include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/FaceDetectAlarmFactory.h"
 #include "logical/Alarm/FaceDetectWithPicAlarmFactory.h"
 #include "logical/Alarm/FaceSnapAlarmResultFactory.h"
@@ -5,10 +6,13 @@
 #include "logical/Alarm/FaceThermometryAlarmFactory.h"
 #include "logical/Alarm/IntelAlarmSteps.h"
 #include "tests/logical/Alarm/IntelFactoryFixture.h"
+#include "tests/logical/AlarmPictures/LoopbackHttpServer.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <Tamber/Singleton.h>
 
 #include <functional>
 
@@ -281,6 +285,37 @@ TEST_F(FaceAlarmFactoryTest, CaptureComparisonListTypes)
         EXPECT_FALSE(store.Holds(id)) << id;
     }
     EXPECT_THAT(test::ErrorMessages(log), ElementsAre("Faile to GetAbstractChannelStrcut , ChannelNo : 9"));
+}
+TEST_F(FaceAlarmFactoryTest, CaptureComparisonDownloadsItsPicturesInUrlMode)
+{
+    test::CPictureStore store;
+    const unsigned int before = store.Push();
+    test::CLoopbackHttpServer server;
+    server.SetRoute("/scene.jpg", {200, "scene-bytes", ""});
+    std::string sceneUrl = server.Url("/scene.jpg");
+    std::string libraryUrl = server.Url("/missing.jpg");
+    CFaceSnapMatchAlarmFactory factory;
+    tagDAXO_VCA_FACESNAP_MATCH_ALARM record{};
+    record.byChannel = kChannelNo;
+    record.byListType = 1;
+    record.byPicTransType = 1;
+    record.pSnapPicBuffer = sceneUrl.data();
+    record.dwSnapPicLen = static_cast<unsigned int>(sceneUrl.size());
+    record.pModelPicBuffer = libraryUrl.data();
+    record.dwModelPicLen = static_cast<unsigned int>(libraryUrl.size());
+    factory.ReceiveRawData(0x2902, &m_alarmer, Bytes(record), sizeof(record));
+    sceneUrl.assign(sceneUrl.size(), 'x'); // copied at reception
+    const auto seen = Produce();
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].type, 100506);
+    EXPECT_EQ(seen[0].picID, before + 1); // the library face failed: the scene alone
+    EXPECT_EQ(seen[0].picID2, ALARM_NO_ID);
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    ASSERT_TRUE(Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPic(data, length, before + 1));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(data), length), "scene-bytes");
+    EXPECT_EQ(server.Requests().size(), 2u);
 }
 } // namespace
 } // namespace tessel
