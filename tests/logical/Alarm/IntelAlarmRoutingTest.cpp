@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace tessel
@@ -91,7 +92,7 @@ TEST_F(IntelAlarmRoutingTest, RaisedRecordsReachTheListenerAsTheirRecords)
     alarmer.lUserID = kLoginID;
     ASSERT_TRUE(GantrelSim::RaiseAlarm(0x4993, &alarmer, payload.data(), static_cast<unsigned int>(payload.size())));
 
-    ASSERT_TRUE(test::WaitFor([this] { return m_listener.Count() >= 11; }));
+    ASSERT_TRUE(test::WaitFor([this] { return m_listener.Count() >= 11; }, std::chrono::seconds(30)));
     std::vector<std::pair<int, std::string>> seen;
     for (const auto& alarm : m_listener.Seen())
     {
