@@ -14,10 +14,15 @@ std::string GetTimeFromSDK(unsigned int t)
     const int hour = static_cast<int>((t >> 12) & 0x1F);
     const int minute = static_cast<int>((t >> 6) & 0x3F);
     const int second = static_cast<int>(t & 0x3F);
-    return IntToStdString(year) + "-" + IntToStdString(month) + "-" + IntToStdString(day) + " " +
-           IntToStdString(hour) + ":" + IntToStdString(minute) + ":" + IntToStdString(second);
+    return IntToStdString(year) + "-" + IntToStdString(month) + "-" + IntToStdString(day) + " " + IntToStdString(hour) +
+           ":" + IntToStdString(minute) + ":" + IntToStdString(second);
 }
 } // namespace details
+
+std::string GetTimeFromSDK(unsigned int packedTime)
+{
+    return details::GetTimeFromSDK(packedTime);
+}
 
 namespace FaceThermometryDetails
 {

@@ -5,6 +5,9 @@
 
 namespace tessel
 {
+// The one conversion under the three names the factories use.
+std::string GetTimeFromSDK(unsigned int packedTime);
+
 namespace details
 {
 // Year-month-day hour:minute:second without leading zeros ("2020-3-7 9:5:2"); no field is validated.

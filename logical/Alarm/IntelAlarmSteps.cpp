@@ -1,0 +1,143 @@
+#include "logical/Alarm/IntelAlarmSteps.h"
+
+#include "logical/Alarm/AlarmImageUploader.h"
+#include "logical/Alarm/RawAlarmTask.h"
+#include "logical/Common/AlarmDetailsTranslation.h"
+#include "logical/InterfaceSet.h"
+
+#include <Tamber/Log.h>
+#include <Tamber/Singleton.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tessel
+{
+namespace IntelSteps
+{
+unsigned int KeepPicture(const void* data, unsigned int length)
+{
+    if (data == nullptr || length == 0)
+    {
+        return ALARM_NO_ID;
+    }
+    return Tamber::CSingleton<CAlarmImageUploader>::Instance()->PushAlarmPic(
+        static_cast<unsigned char*>(const_cast<void*>(data)), length, false);
+}
+
+void KeepTwoPictures(const void* data1, unsigned int length1, const void* data2, unsigned int length2,
+                     unsigned int& picID1, unsigned int& picID2)
+{
+    picID1 = ALARM_NO_ID;
+    picID2 = ALARM_NO_ID;
+    Tamber::CSingleton<CAlarmImageUploader>::Instance()->PushAlarmPicWith2(
+        static_cast<unsigned char*>(const_cast<void*>(data1)), data1 != nullptr ? length1 : 0,
+        static_cast<unsigned char*>(const_cast<void*>(data2)), data2 != nullptr ? length2 : 0, picID1, picID2);
+}
+
+void FreeKeptPictures(std::initializer_list<unsigned int> picIDs)
+{
+    for (const unsigned int picID : picIDs)
+    {
+        details::FreeKeptPicture(picID);
+    }
+}
+
+void PostOrFreePictures(Tamber::CTask* task, std::initializer_list<unsigned int> picIDs)
+{
+    if (!PostAlarmTask(task))
+    {
+        FreeKeptPictures(picIDs);
+    }
+}
+
+bool FindIntelChannel(AbstractChannelStruct& channel, unsigned int channelNo, int loginID)
+{
+    return Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractChannelStrcut(channel, channelNo, loginID);
+}
+
+bool FindChannelOrDrop(AbstractChannelStruct& channel, unsigned int channelNo, int loginID,
+                       std::initializer_list<unsigned int> picIDs, const SourceLocation* logAt)
+{
+    if (FindIntelChannel(channel, channelNo, loginID))
+    {
+        return true;
+    }
+    FreeKeptPictures(picIDs);
+    if (logAt != nullptr)
+    {
+        char message[Tamber::details::kLogBufferSize];
+        Tamber::details::FormatLog(message, "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
+                                   static_cast<int>(channelNo));
+        Tamber::CSingleton<Tamber::details::CLog>::Instance()->Error("[IntelAlarm]", message, logAt->pFile,
+                                                                     logAt->pFunction, logAt->iLine);
+    }
+    return false;
+}
+
+float OneDecimal(float value)
+{
+    char text[64] = {};
+    std::snprintf(text, sizeof(text), "%.1f", static_cast<double>(value));
+    return static_cast<float>(std::atof(text));
+}
+std::string AgeGroupWord(int ageGroup)
+{
+    const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
+    switch (ageGroup)
+    {
+    case 1:
+        return t.m_strInfant;
+    case 2:
+        return t.m_strChild;
+    case 3:
+        return t.m_strTeenage;
+    case 4:
+        return t.m_strAdolescent;
+    case 5:
+        return t.m_strYouth;
+    case 6:
+        return t.m_strPrime;
+    case 7:
+        return t.m_strMiddleAged;
+    case 8:
+        return t.m_strMidage;
+    case 9:
+        return t.m_strElderly;
+    default:
+        return std::string();
+    }
+}
+
+std::string SimilarityText(float similarity)
+{
+    const float percent = similarity * 100.0F;
+    if (!(percent > 0.0F) || percent > 100.0F)
+    {
+        return std::string();
+    }
+    char text[16] = {};
+    std::snprintf(text, sizeof(text), "%.0f", static_cast<double>(percent));
+    return text;
+}
+
+void DownloadPicture(unsigned char*& data, unsigned int& length, const std::string& url,
+                     const AbstractDeviceStruct& device)
+{
+    data = nullptr;
+    length = 0;
+    if (!url.empty() &&
+        !Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPicByUrl(data, length, url, device))
+    {
+        data = nullptr;
+        length = 0;
+    }
+}
+
+void FreeDownloadedPicture(unsigned char*& data)
+{
+    Tamber::CSingleton<CAlarmImageUploader>::Instance()->FreePicBuffer(data);
+    data = nullptr;
+}
+} // namespace IntelSteps
+} // namespace tessel

@@ -1,0 +1,165 @@
+#pragma once
+// Steps the intelligent-analysis factories share: keeping a record's pictures at reception, posting the task
+// (or freeing them when it cannot be posted), the channel look-up and the push of the finished record.
+
+#include "logical/Alarm/Alarm.h"
+#include "logical/Alarm/DeviceAlarmFactoryUtil.h"
+#include "logical/Alarm/RawAlarmTask.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+
+#include <ctime>
+#include <initializer_list>
+#include <new>
+#include <string>
+#include <utility>
+
+namespace tessel
+{
+namespace IntelSteps
+{
+// The picture copied into the store; no ID when the pointer or the length is zero.
+unsigned int KeepPicture(const void* data, unsigned int length);
+// Both pictures; a lone second picture comes out as the first.
+void KeepTwoPictures(const void* data1, unsigned int length1, const void* data2, unsigned int length2,
+                     unsigned int& picID1, unsigned int& picID2);
+void FreeKeptPictures(std::initializer_list<unsigned int> picIDs);
+// Once the alarm work thread no longer takes tasks the task is gone, and so must be its pictures.
+void PostOrFreePictures(Tamber::CTask* task, std::initializer_list<unsigned int> picIDs);
+
+bool FindIntelChannel(AbstractChannelStruct& channel, unsigned int channelNo, int loginID);
+
+// Where a factory's log line is written from.
+struct SourceLocation
+{
+    const char* pFile;
+    const char* pFunction;
+    int iLine;
+};
+#define TESSEL_INTEL_HERE (::tessel::IntelSteps::SourceLocation{__FILE__, __FUNCTION__, __LINE__})
+
+// The channel of the record; when it is not known the pictures are freed and, with a place given, the error
+// line "Faile to GetAbstractChannelStrcut , ChannelNo : %d" is written from there.
+bool FindChannelOrDrop(AbstractChannelStruct& channel, unsigned int channelNo, int loginID,
+                       std::initializer_list<unsigned int> picIDs, const SourceLocation* logAt);
+
+// The two pictures of a device record, as they lie in it.
+struct RecordPictures
+{
+    const void* pData1;
+    unsigned int uiLength1;
+    const void* pData2;
+    unsigned int uiLength2;
+};
+
+// Reception of a record whose two pictures are kept as a pair (a lone second picture comes first): the
+// record is copied, the pictures stored and the task posted to the factory's ProduceEIT.
+template <class Raw, class Factory, class Pictures>
+void ReceiveTwoPictureRecord(const char* name, Factory* factory, int command, const DAXO_ALARMER* alarmer,
+                             const char* info, unsigned int length, Pictures pictures)
+{
+    CRawAlarmTask<Raw>* task = TakeRecordTask<Raw>(
+        name, [factory](const Raw& raw) { factory->ProduceEIT(raw); }, command, alarmer, info, length);
+    if (task == nullptr)
+    {
+        return;
+    }
+    Raw& raw = task->GetRaw();
+    const RecordPictures found = pictures(raw.struRecord);
+    KeepTwoPictures(found.pData1, found.uiLength1, found.pData2, found.uiLength2, raw.uiPicID, raw.uiPicID2);
+    const unsigned int picID1 = raw.uiPicID;
+    const unsigned int picID2 = raw.uiPicID2;
+    PostOrFreePictures(task, {picID1, picID2});
+}
+
+// One picture of a device record.
+struct RecordPicture
+{
+    const void* pData;
+    unsigned int uiLength;
+};
+
+// Reception of a record with one picture, kept in the store.
+template <class Raw, class Factory, class Picture>
+void ReceiveOnePictureRecord(const char* name, Factory* factory, int command, const DAXO_ALARMER* alarmer,
+                             const char* info, unsigned int length, Picture picture)
+{
+    CRawAlarmTask<Raw>* task = TakeRecordTask<Raw>(
+        name, [factory](const Raw& raw) { factory->ProduceEIT(raw); }, command, alarmer, info, length);
+    if (task == nullptr)
+    {
+        return;
+    }
+    Raw& raw = task->GetRaw();
+    const RecordPicture found = picture(raw.struRecord);
+    raw.uiPicID = KeepPicture(found.pData, found.uiLength);
+    const unsigned int picID = raw.uiPicID;
+    PostOrFreePictures(task, {picID});
+}
+
+// The value as "%.1f" prints it, read back.
+float OneDecimal(float value);
+
+// Builds a record from the channel's device and channel fields (occurred and pulse time now) followed by the
+// arguments, and pushes it; the pictures are freed when the record cannot be allocated.
+template <class Record, class... Args>
+void PushChannelRecord(std::initializer_list<unsigned int> picIDs, const AbstractChannelStruct& channel, Args&&... args)
+{
+    const std::time_t now = std::time(nullptr);
+    IAlarm* alarm = nullptr;
+    try
+    {
+        alarm = new Record(channel.strDeviceGUID, channel.strDeviceName, channel.eDeviceCategory, channel.strPluginID,
+                           now, channel.strChannelGUID, channel.strChannelName, now, std::forward<Args>(args)...);
+    }
+    catch (const std::bad_alloc&)
+    {
+        FreeKeptPictures(picIDs);
+        throw;
+    }
+    details::PushOneAlarm(alarm);
+}
+
+// The same for the records that take their alarm type first.
+template <class Record, class... Args>
+void PushTypedChannelRecord(std::initializer_list<unsigned int> picIDs, int alarmType,
+                            const AbstractChannelStruct& channel, Args&&... args)
+{
+    const std::time_t now = std::time(nullptr);
+    IAlarm* alarm = nullptr;
+    try
+    {
+        alarm = new Record(details::AlarmCode(alarmType), channel.strDeviceGUID, channel.strDeviceName,
+                           channel.eDeviceCategory, channel.strPluginID, now, channel.strChannelGUID,
+                           channel.strChannelName, now, std::forward<Args>(args)...);
+    }
+    catch (const std::bad_alloc&)
+    {
+        FreeKeptPictures(picIDs);
+        throw;
+    }
+    details::PushOneAlarm(alarm);
+}
+
+// The age group word of a face, 1 "Infant" to 9 "Elderly"; empty otherwise.
+std::string AgeGroupWord(int ageGroup);
+// The similarity (0 to 1) in percent, "%.0f"; empty when the percentage is 0 or less or above 100.
+std::string SimilarityText(float similarity);
+
+// Downloads a picture from the device; null and 0 when it fails. The buffer goes back through
+// FreeDownloadedPicture.
+void DownloadPicture(unsigned char*& data, unsigned int& length, const std::string& url,
+                     const AbstractDeviceStruct& device);
+void FreeDownloadedPicture(unsigned char*& data);
+
+// A fixed-width text of a device record up to its first zero byte, never beyond its width.
+template <std::size_t N> std::string FixedText(const char (&field)[N])
+{
+    std::size_t length = 0;
+    while (length < N && field[length] != '\0')
+    {
+        ++length;
+    }
+    return std::string(field, length);
+}
+} // namespace IntelSteps
+} // namespace tessel

@@ -1,0 +1,35 @@
+#include "logical/Alarm/TemperatureDiffAlarmFactory.h"
+
+#include "logical/Alarm/IntelAlarmSteps.h"
+#include "logical/Alarm/IntelligentAlarm.h"
+
+namespace tessel
+{
+void CTemperatureDiffAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
+{
+    IntelSteps::ReceiveTwoPictureRecord<RawTemperatrueDiffAlarm>(
+        "CTemperatureDiffAlarmFactory", this, command, alarmer, info, length,
+        [](const DAXO_THERMOMETRY_DIFF_ALARM& record)
+        {
+            return IntelSteps::RecordPictures{record.pPicBuff, record.dwPicLen, record.pThermalPicBuff,
+                                              record.dwThermalPicLen};
+        });
+}
+
+void CTemperatureDiffAlarmFactory::ProduceEIT(const RawTemperatrueDiffAlarm& raw)
+{
+    const DAXO_THERMOMETRY_DIFF_ALARM& record = raw.struRecord;
+    AbstractChannelStruct channel;
+    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
+    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
+    {
+        return;
+    }
+    const std::string text = GetAlarmDetails(record.byAlarmLevel, record.byAlarmType, record.byAlarmRule,
+                                             IntelSteps::OneDecimal(record.fRuleTemperatureDiff),
+                                             IntelSteps::OneDecimal(record.fCurTemperatureDiff), record.wPresetNo,
+                                             record.byAlarmID1, record.byAlarmID2, record.byThermometryUnit);
+    IntelSteps::PushChannelRecord<CTemperatureDiffAlarm>({raw.uiPicID, raw.uiPicID2}, channel, text, raw.uiPicID,
+                                                         raw.uiPicID2);
+}
+} // namespace tessel

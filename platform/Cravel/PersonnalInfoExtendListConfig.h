@@ -1,0 +1,36 @@
+#pragma once
+// Capability library: the person-information extension document of a face comparison alarm. The
+// library's own element names are not known; this stand-in reads documents of our own form:
+//
+//     <PersonInfoExtendList>
+//       <PersonInfoExtend><enable>true</enable><name>Dept</name><value>Sales</value></PersonInfoExtend>
+//       ...
+//     </PersonInfoExtendList>
+//
+// "true" or "1" enables an entry. A document that does not parse leaves the list empty.
+
+#include <string>
+#include <vector>
+
+namespace Cravel
+{
+struct PersonnalInfoExtend
+{
+    unsigned char byEnable = 0;
+    std::string strName;
+    std::string strValue;
+};
+
+class PersonnalInfoExtendListConfig
+{
+public:
+    explicit PersonnalInfoExtendListConfig(const std::string& document);
+
+    void Parse(const std::string& document);
+    // In document order.
+    const std::vector<PersonnalInfoExtend>& GetList() const { return m_vecList; }
+
+private:
+    std::vector<PersonnalInfoExtend> m_vecList;
+};
+} // namespace Cravel
