@@ -46,7 +46,8 @@ TEST_F(CSVConvertTest, LinesWrittenReadBackUnchanged)
 TEST_F(CSVConvertTest, AFirstLineStartingWithAByteOrderMarkReadsBackWhole)
 {
     // The reader skips those three bytes at the head of a file as the file's own mark.
-    const std::vector<std::string> lines = {"\xEF\xBB\xBF" "Id,Name", "\xEF\xBB\xBF" "1,Door"};
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::vector<std::string> lines = {mark + "Id,Name", mark + "1,Door"};
     {
         mini::csv::ofstream out(PathOf("marked.csv"));
         ASSERT_TRUE(Tamber::CSVConvert::CSVExport(out, lines));
