@@ -16,6 +16,11 @@ if(TESSEL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for libFuzzer in every library; only the fuzz targets link its driver.
+if(TESSEL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(TESSEL_LLD ld.lld)
 if(TESSEL_LLD)
   add_link_options(-fuse-ld=lld)

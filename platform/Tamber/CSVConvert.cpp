@@ -8,9 +8,13 @@ namespace
 {
 constexpr char kQuote = '"';
 
-bool NeedsQuotes(const std::string& line)
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The first line also when it starts with a byte-order mark, which the reader would take for the file's.
+bool NeedsQuotes(const std::string& line, bool first)
 {
-    return line.empty() || line.front() == kQuote || line.find_first_of("\r\n") != std::string::npos;
+    return line.empty() || line.front() == kQuote || line.find_first_of("\r\n") != std::string::npos ||
+           (first && line.compare(0, 3, kByteOrderMark) == 0);
 }
 
 std::string Quoted(const std::string& line)
@@ -87,9 +91,10 @@ bool CSVExport(mini::csv::ofstream& stream, const std::vector<std::string>& line
     {
         return false;
     }
-    for (const std::string& line : lines)
+    for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        if (!stream.write_raw((NeedsQuotes(line) ? Quoted(line) : line) + '\n'))
+        const std::string& line = lines[i];
+        if (!stream.write_raw((NeedsQuotes(line, i == 0) ? Quoted(line) : line) + '\n'))
         {
             return false;
         }

@@ -43,6 +43,22 @@ TEST_F(CSVConvertTest, LinesWrittenReadBackUnchanged)
     EXPECT_FALSE(in.has_bom());
 }
 
+TEST_F(CSVConvertTest, AFirstLineStartingWithAByteOrderMarkReadsBackWhole)
+{
+    // The reader skips those three bytes at the head of a file as the file's own mark.
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::vector<std::string> lines = {mark + "Id,Name", mark + "1,Door"};
+    {
+        mini::csv::ofstream out(PathOf("marked.csv"));
+        ASSERT_TRUE(Tamber::CSVConvert::CSVExport(out, lines));
+    }
+    mini::csv::ifstream in = OpenInput("marked.csv");
+    std::vector<std::string> read;
+    ASSERT_TRUE(Tamber::CSVConvert::CSVImport(in, read));
+    EXPECT_EQ(read, lines);
+    EXPECT_FALSE(in.has_bom());
+}
+
 TEST_F(CSVConvertTest, ImportSkipsTheByteOrderMarkAndStopsAtABlankLine)
 {
     WriteFile("in.csv", "\xEF\xBB\xBFId,Name\r\n1,Door\r\n\r\n2,Lost\r\n");
