@@ -134,6 +134,11 @@ QVBoxLayout* CBaseDialog::GetFrameLayout() const
     return m_pUi->m_pFrameLayout;
 }
 
+QWidget* CBaseDialog::GetTitleBar() const
+{
+    return m_pUi->TitleBar;
+}
+
 bool CBaseDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // Without a window frame the title bar is what the operator drags the dialog by.

@@ -52,6 +52,7 @@ protected:
     void SetShownRecord(OxelGUIToolkitSim::Kind kind, const QString& text);
     // The outer layout: title bar, content area, and what subclasses append.
     QVBoxLayout* GetFrameLayout() const;
+    QWidget* GetTitleBar() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -33,6 +33,7 @@ public:
                    Qt::ConnectionType type = Qt::AutoConnection);
 
 protected:
+    QWidget* GetBottomBar() const { return m_pBottomBar; }
     void PerformAnswer(OxelGUIToolkitSim::Answer answer) override;
 
 private:
