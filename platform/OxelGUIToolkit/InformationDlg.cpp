@@ -9,6 +9,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
 
 #include <algorithm>
 #include <vector>
@@ -31,6 +32,12 @@ std::vector<QPointer<OxelGUIToolkit::CInformationDlg>>& Notices()
 {
     static std::vector<QPointer<OxelGUIToolkit::CInformationDlg>> notices;
     return notices;
+}
+
+// A process without a widget application (a service or a console tool) has nowhere to show a notice.
+bool HasGui()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
 QRect AvailableArea(const QWidget* parent)
@@ -81,14 +88,23 @@ CInformationDlg::~CInformationDlg()
 CInformationDlg* CInformationDlg::ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent, bool, bool,
                                                                      bool)
 {
+    OxelGUIToolkitSim::Hooks::Record(OxelGUIToolkitSim::Kind::Notice, QString(), text);
+    if (!HasGui())
+    {
+        return nullptr;
+    }
     auto* notice = new CInformationDlg(parent);
     notice->m_pUi->NoticeText->setText(text);
-    OxelGUIToolkitSim::Hooks::Record(OxelGUIToolkitSim::Kind::Notice, QString(), text);
     return Show(notice);
 }
 
 CInformationDlg* CInformationDlg::ShowSnapshotAtScreenRightBottom(const QString& path, QWidget* parent)
 {
+    OxelGUIToolkitSim::Hooks::Record(OxelGUIToolkitSim::Kind::Notice, QString(), path);
+    if (!HasGui())
+    {
+        return nullptr;
+    }
     auto* notice = new CInformationDlg(parent);
     notice->m_pUi->NoticeTitleLabel->setText(tr("Snapshot"));
     const QPixmap picture(path);
@@ -99,7 +115,6 @@ CInformationDlg* CInformationDlg::ShowSnapshotAtScreenRightBottom(const QString&
         notice->m_pUi->NoticePicture->show();
     }
     notice->m_pUi->NoticeText->setText(path);
-    OxelGUIToolkitSim::Hooks::Record(OxelGUIToolkitSim::Kind::Notice, QString(), path);
     return Show(notice);
 }
 
@@ -131,7 +146,12 @@ void CInformationDlg::paintEvent(QPaintEvent* event)
 
 CInformationDlg* CInformationDlg::Show(CInformationDlg* notice)
 {
-    notice->adjustSize();
+    // Word-wrapped text: the height follows from the fixed width, not from the text's preferred width.
+    notice->ensurePolished();
+    QLayout* layout = notice->layout();
+    const int height = layout != nullptr && layout->hasHeightForWidth() ? layout->totalHeightForWidth(kWidth)
+                                                                        : notice->sizeHint().height();
+    notice->resize(kWidth, height);
     Notices().emplace_back(notice);
     notice->show();
     Restack();

@@ -21,7 +21,8 @@ public:
     static constexpr int kWidth = 320;
 
     // The three flags are kept for callers' signatures and change nothing: every notice passes by itself
-    // and never takes the focus. The parent picks the screen and owns the notice; it may be null.
+    // and never takes the focus. The parent picks the screen and owns the notice; it may be null. Null comes
+    // back when the process has no widget application.
     static CInformationDlg* ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent = nullptr,
                                                                bool bReserved1 = false, bool bReserved2 = false,
                                                                bool bReserved3 = false);
