@@ -40,13 +40,17 @@ bool HasGui()
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-QRect AvailableArea(const QWidget* parent)
+QScreen* ScreenOf(const QWidget* parent)
 {
-    QScreen* screen = nullptr;
     if (parent != nullptr && parent->window()->windowHandle() != nullptr)
     {
-        screen = parent->window()->windowHandle()->screen();
+        return parent->window()->windowHandle()->screen();
     }
+    return QGuiApplication::primaryScreen();
+}
+
+QRect AvailableArea(const QScreen* screen)
+{
     if (screen == nullptr)
     {
         screen = QGuiApplication::primaryScreen();
@@ -57,11 +61,14 @@ QRect AvailableArea(const QWidget* parent)
 
 namespace OxelGUIToolkit
 {
+// Without a Qt parent: a notice outlives the page or dialog that showed it (which often closes right after).
 CInformationDlg::CInformationDlg(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pUi(new Ui::CInformationDlg)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pUi(new Ui::CInformationDlg),
+      m_pScreen(ScreenOf(parent))
 {
     m_pUi->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, true);
+    setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     m_pUi->NoticeTitleBar->setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QString::fromLatin1(kNoticeStyle));
@@ -171,7 +178,7 @@ void CInformationDlg::Restack()
     for (auto it = notices.rbegin(); it != notices.rend(); ++it)
     {
         CInformationDlg* notice = it->data();
-        const QRect area = AvailableArea(notice->parentWidget());
+        const QRect area = AvailableArea(notice->m_pScreen.data());
         if (first)
         {
             bottom = area.bottom() - kScreenMargin;

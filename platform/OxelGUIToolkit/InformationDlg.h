@@ -3,6 +3,8 @@
 // kLifetimeMs. Notices stack upwards in the order shown; when they no longer fit the screen the oldest goes.
 // Texts are shown as plain text. GUI thread only.
 
+#include <QtCore/QPointer>
+#include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
 namespace Ui
@@ -21,8 +23,8 @@ public:
     static constexpr int kWidth = 320;
 
     // The three flags are kept for callers' signatures and change nothing: every notice passes by itself
-    // and never takes the focus. The parent picks the screen and owns the notice; it may be null. Null comes
-    // back when the process has no widget application.
+    // and never takes the focus. The parent (may be null) picks the screen; the notice is a window of its own
+    // and outlives it. Null comes back when the process has no widget application.
     static CInformationDlg* ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent = nullptr,
                                                                bool bReserved1 = false, bool bReserved2 = false,
                                                                bool bReserved3 = false);
@@ -45,5 +47,6 @@ private:
     static void Restack();
 
     Ui::CInformationDlg* m_pUi;
+    QPointer<QScreen> m_pScreen;
 };
 } // namespace OxelGUIToolkit

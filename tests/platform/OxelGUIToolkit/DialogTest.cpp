@@ -203,6 +203,19 @@ TEST_F(DialogTest, MessageTextIsPlainText)
     }
 }
 
+TEST_F(DialogTest, ANoticeOutlivesThePageThatShowedIt)
+{
+    auto* page = new QWidget;
+    page->show();
+    QPointer<OxelGUIToolkit::CInformationDlg> notice =
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", page);
+    ASSERT_FALSE(notice.isNull());
+    delete page;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(notice.isNull());
+    EXPECT_TRUE(notice->isVisible());
+}
+
 TEST_F(DialogTest, NoticesStackAtTheLowerRightAndCloseByThemselves)
 {
     using OxelGUIToolkit::CInformationDlg;
