@@ -8,6 +8,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 #include <QtCore/QThread>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
 namespace Vistrel
@@ -101,7 +103,15 @@ void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString&
     {
         lines << errorText;
     }
-    OxelGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), lines.join(QLatin1Char('\n')), parent);
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+    {
+        // No widget application: a pixmap cannot even be made; the toolkit records the message.
+        OxelGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), text, parent);
+        return;
+    }
+    const QPixmap icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32);
+    OxelGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), text, parent, icon);
 }
 
 void CInformationMgr::ShowMessageInfo(const QString& title, const QString& text, QWidget* parent)
