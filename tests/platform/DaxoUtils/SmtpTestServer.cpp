@@ -146,6 +146,17 @@ void CSmtpTestServer::Converse(QSslSocket& socket)
     {
         return;
     }
+    if (m_script.holdGreeting)
+    {
+        m_holding.store(true);
+        WaitUnlessStopped(m_stop,
+                          [this, &socket](int ms)
+                          {
+                              socket.waitForReadyRead(ms); // the client says nothing before the greeting
+                              return m_released.load();
+                          });
+        m_holding.store(false);
+    }
     send("220 test.local ESMTP");
     QByteArray line;
     while (readLine(line))

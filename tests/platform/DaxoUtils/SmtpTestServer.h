@@ -26,6 +26,7 @@ struct SmtpScript
     QByteArray user = "operator";
     QByteArray password = "s3cret-pass";
     QList<QByteArray> refusedRecipients;
+    bool holdGreeting = false; // the greeting waits for ReleaseGreeting
 };
 
 struct SmtpLine
@@ -54,6 +55,9 @@ public:
     QByteArray PresentedPassword() const;
     // Connections ended, by QUIT, failure or a closed peer.
     int FinishedConnections() const { return m_finished.load(); }
+    // Whether a client is connected and waiting for the held greeting.
+    bool IsHoldingGreeting() const { return m_holding.load(); }
+    void ReleaseGreeting() { m_released.store(true); }
 
 private:
     void Converse(QSslSocket& socket);
@@ -62,6 +66,8 @@ private:
     std::unique_ptr<QThread> m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_finished{0};
+    std::atomic<bool> m_holding{false};
+    std::atomic<bool> m_released{false};
     unsigned short m_port = 0;
     mutable std::mutex m_mutex;
     std::vector<SmtpLine> m_lines;
