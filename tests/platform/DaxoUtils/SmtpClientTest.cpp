@@ -30,6 +30,7 @@ struct Account
     std::string password = kPassword;
     std::string sender = "client@site.example";
     std::string subject = "Email Test";
+    unsigned int recvTimeout = 30000;
 };
 
 template <std::size_t N> void Copy(char (&field)[N], const std::string& text)
@@ -55,7 +56,8 @@ tagNET_UTILS_SMTP_PARAM ParamFor(unsigned short port, const Account& account)
         Copy(param.szPassword, account.password);
     }
     param.iServerAuth = account.auth ? 1 : 0;
-    param.dwConnectTimeout = param.dwSendTimeout = param.dwRecvTimeout = 30000;
+    param.dwConnectTimeout = param.dwSendTimeout = 30000;
+    param.dwRecvTimeout = account.recvTimeout;
     return param;
 }
 
@@ -255,6 +257,18 @@ TEST_F(SmtpClientTest, NobodyListeningIsAConnectFailure)
         port = probe.serverPort();
     }
     EXPECT_EQ(Send(port, Account{}, {"first@site.example"}), NET_UTILS_ERROR_CONNECT);
+}
+
+TEST_F(SmtpClientTest, AServerThatNeverGreetsIsATimeout)
+{
+    SmtpScript script;
+    script.holdGreeting = true;
+    CSmtpTestServer server(script);
+    Account account;
+    account.recvTimeout = 200;
+    EXPECT_EQ(Send(server.Port(), account, {"first@site.example"}), NET_UTILS_ERROR_TIMEOUT);
+    EXPECT_TRUE(server.Verbs().empty());
+    server.ReleaseGreeting();
 }
 
 TEST_F(SmtpClientTest, AnUnverifiedCertificateGetsNeitherPasswordNorMessage)
