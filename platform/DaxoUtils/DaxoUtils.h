@@ -52,12 +52,13 @@ constexpr int NET_UTILS_ERROR_TIMEOUT = 4;       // the server did not answer in
 constexpr int NET_UTILS_ERROR_TLS = 5;           // no encrypted connection: handshake failed or certificate refused
 constexpr int NET_UTILS_ERROR_PROTOCOL = 6;      // an answer the protocol does not allow there
 constexpr int NET_UTILS_ERROR_NOT_SUPPORTED = 7; // the server offers no STARTTLS, or no login mechanism spoken here
-constexpr int NET_UTILS_ERROR_AUTH = 8;          // the server refused the user name and password
+constexpr int NET_UTILS_ERROR_AUTH = 8; // the server refused the user name and password, or asked for an unknown scheme
 constexpr int NET_UTILS_ERROR_SENDER = 9;        // the server refused the sender
 constexpr int NET_UTILS_ERROR_RECIPIENT = 10;    // the server refused a recipient
 constexpr int NET_UTILS_ERROR_DATA = 11;         // the server refused the message
 constexpr int NET_UTILS_ERROR_NO_RECIPIENT = 12; // a message without any recipient
 constexpr int NET_UTILS_ERROR_CLOSED = 13;       // the server closed the connection
+constexpr int NET_UTILS_ERROR_HTTP_STATUS = 14;  // the HTTP answer's status is not 2xx
 int NET_UTILS_GetLastError();
 
 // SMTP client. A handle carries one message: its settings, recipients, attachments and body. Texts are
