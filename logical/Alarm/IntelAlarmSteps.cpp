@@ -1,6 +1,7 @@
 #include "logical/Alarm/IntelAlarmSteps.h"
 
 #include "logical/Alarm/AlarmImageUploader.h"
+#include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/RawAlarmTask.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/InterfaceSet.h"
@@ -54,6 +55,62 @@ void PostOrFreePictures(Tamber::CTask* task, std::initializer_list<unsigned int>
 bool FindIntelChannel(AbstractChannelStruct& channel, unsigned int channelNo, int loginID)
 {
     return Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractChannelStrcut(channel, channelNo, loginID);
+}
+
+int SingleBitIndex(std::uint32_t flag)
+{
+    if (flag == 0 || (flag & (flag - 1)) != 0)
+    {
+        return -1;
+    }
+    int bit = 0;
+    while ((flag >> bit) != 1)
+    {
+        ++bit;
+    }
+    return bit;
+}
+
+namespace
+{
+bool TrafficIncidentAlarmType(std::uint32_t kind, bool takeControlList, int& alarmType)
+{
+    constexpr std::uint32_t kControlList = 0x80;
+    const int bit = SingleBitIndex(kind);
+    if (bit < 0 || kind > 0x400 || (kind == kControlList && !takeControlList))
+    {
+        return false;
+    }
+    alarmType = 100401 + bit;
+    return true;
+}
+} // namespace
+
+void PushTrafficIncidentAlarm(std::uint32_t kind, bool takeControlList, unsigned int channelNo, int loginID,
+                              unsigned int picID)
+{
+    int type = 0;
+    AbstractChannelStruct channel;
+    if (!TrafficIncidentAlarmType(kind, takeControlList, type) || !FindIntelChannel(channel, channelNo, loginID))
+    {
+        FreeKeptPictures({picID});
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    PushWithPictures([&]
+                     { return NewTypedChannelRecord<CChannelIntelAlarm>(type, channel, now, now, picID, ALARM_NO_ID); },
+                     {picID});
+}
+
+void PushPlainChannelAlarm(int type, unsigned int channelNo, int loginID)
+{
+    AbstractChannelStruct channel;
+    if (!FindIntelChannel(channel, channelNo, loginID))
+    {
+        return;
+    }
+    details::PushOneAlarm(
+        NewTypedChannelRecord<CChannelAlarm>(type, channel, std::time(nullptr), ALARM_NO_ID, ALARM_NO_ID));
 }
 
 bool FindChannelOrDrop(AbstractChannelStruct& channel, unsigned int channelNo, int loginID,

@@ -1,12 +1,14 @@
 #pragma once
 // Steps the intelligent-analysis factories share: keeping a record's pictures at reception, posting the task
-// (or freeing them when it cannot be posted), the channel look-up and the push of the finished record.
+// (or freeing them when it cannot be posted), the channel look-up, the channel records made of the channel
+// found and the push of the finished record.
 
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/RawAlarmTask.h"
 #include "logical/Device/AbstractDeviceStruct.h"
 
+#include <cstdint>
 #include <ctime>
 #include <initializer_list>
 #include <new>
@@ -27,6 +29,15 @@ void FreeKeptPictures(std::initializer_list<unsigned int> picIDs);
 void PostOrFreePictures(Tamber::CTask* task, std::initializer_list<unsigned int> picIDs);
 
 bool FindIntelChannel(AbstractChannelStruct& channel, unsigned int channelNo, int loginID);
+
+// The extended channel number when the device gives one, else the IP channel number.
+inline unsigned int ExtendedOrIPChannel(unsigned int extended, unsigned int ip)
+{
+    return extended != 0 ? extended : ip;
+}
+
+// The index of the one bit set in a flag; -1 when none or several are set.
+int SingleBitIndex(std::uint32_t flag);
 
 // Where a factory's log line is written from.
 struct SourceLocation
@@ -99,17 +110,30 @@ void ReceiveOnePictureRecord(const char* name, Factory* factory, int command, co
 // The value as "%.1f" prints it, read back.
 float OneDecimal(float value);
 
-// Builds a record from the channel's device and channel fields (occurred and pulse time now) followed by the
-// arguments, and pushes it; the pictures are freed when the record cannot be allocated.
-template <class Record, class... Args>
-void PushChannelRecord(std::initializer_list<unsigned int> picIDs, const AbstractChannelStruct& channel, Args&&... args)
+// A record of the found channel: (type, device, now, channel, rest...).
+template <class Record, class... Rest>
+IAlarm* NewTypedChannelRecord(int type, const AbstractChannelStruct& c, std::time_t now, Rest&&... rest)
 {
-    const std::time_t now = std::time(nullptr);
+    return new Record(details::AlarmCode(type), c.strDeviceGUID, c.strDeviceName, c.eDeviceCategory, c.strPluginID, now,
+                      c.strChannelGUID, c.strChannelName, std::forward<Rest>(rest)...);
+}
+
+// The same for a record class whose type is fixed: (device, now, channel, rest...).
+template <class Record, class... Rest>
+IAlarm* NewFixedChannelRecord(const AbstractChannelStruct& c, std::time_t now, Rest&&... rest)
+{
+    return new Record(c.strDeviceGUID, c.strDeviceName, c.eDeviceCategory, c.strPluginID, now, c.strChannelGUID,
+                      c.strChannelName, std::forward<Rest>(rest)...);
+}
+
+// Builds the record that takes over the kept pictures and pushes it. When it cannot be built the pictures
+// are freed before the failure goes on to the task.
+template <class Make> void PushWithPictures(Make make, std::initializer_list<unsigned int> picIDs)
+{
     IAlarm* alarm = nullptr;
     try
     {
-        alarm = new Record(channel.strDeviceGUID, channel.strDeviceName, channel.eDeviceCategory, channel.strPluginID,
-                           now, channel.strChannelGUID, channel.strChannelName, now, std::forward<Args>(args)...);
+        alarm = make();
     }
     catch (const std::bad_alloc&)
     {
@@ -119,26 +143,35 @@ void PushChannelRecord(std::initializer_list<unsigned int> picIDs, const Abstrac
     details::PushOneAlarm(alarm);
 }
 
+// Builds a record from the channel's device and channel fields (occurred and pulse time now) followed by the
+// arguments, and pushes it; the pictures are freed when the record cannot be allocated.
+template <class Record, class... Args>
+void PushChannelRecord(std::initializer_list<unsigned int> picIDs, const AbstractChannelStruct& channel, Args&&... args)
+{
+    const std::time_t now = std::time(nullptr);
+    PushWithPictures([&] { return NewFixedChannelRecord<Record>(channel, now, now, std::forward<Args>(args)...); },
+                     picIDs);
+}
+
 // The same for the records that take their alarm type first.
 template <class Record, class... Args>
 void PushTypedChannelRecord(std::initializer_list<unsigned int> picIDs, int alarmType,
                             const AbstractChannelStruct& channel, Args&&... args)
 {
     const std::time_t now = std::time(nullptr);
-    IAlarm* alarm = nullptr;
-    try
-    {
-        alarm = new Record(details::AlarmCode(alarmType), channel.strDeviceGUID, channel.strDeviceName,
-                           channel.eDeviceCategory, channel.strPluginID, now, channel.strChannelGUID,
-                           channel.strChannelName, now, std::forward<Args>(args)...);
-    }
-    catch (const std::bad_alloc&)
-    {
-        FreeKeptPictures(picIDs);
-        throw;
-    }
-    details::PushOneAlarm(alarm);
+    PushWithPictures(
+        [&] { return NewTypedChannelRecord<Record>(alarmType, channel, now, now, std::forward<Args>(args)...); },
+        picIDs);
 }
+
+// A channel record without pictures or details, of the channel found; nothing when it is not found.
+void PushPlainChannelAlarm(int type, unsigned int channelNo, int loginID);
+
+// A traffic incident record carrying the kept picture. The kind is one bit from 0x1 to 0x400 (100401
+// upwards); 0x80, the vehicle control-list incident, only where it is taken. Any other kind, or a channel
+// not found, frees the picture.
+void PushTrafficIncidentAlarm(std::uint32_t kind, bool takeControlList, unsigned int channelNo, int loginID,
+                              unsigned int picID);
 
 // The age group word of a face, 1 "Infant" to 9 "Elderly"; empty otherwise.
 std::string AgeGroupWord(int ageGroup);
