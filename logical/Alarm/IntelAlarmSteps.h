@@ -62,6 +62,12 @@ struct RecordPictures
     unsigned int uiLength2;
 };
 
+// The visible and the thermal picture of a temperature or temperature-difference record.
+template <class Record> RecordPictures ThermometryPictures(const Record& record)
+{
+    return RecordPictures{record.pPicBuff, record.dwPicLen, record.pThermalPicBuff, record.dwThermalPicLen};
+}
+
 // Reception of a record whose two pictures are kept as a pair (a lone second picture comes first): the
 // record is copied, the pictures stored and the task posted to the factory's ProduceEIT.
 template <class Raw, class Factory, class Pictures>

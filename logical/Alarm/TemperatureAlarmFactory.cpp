@@ -6,56 +6,41 @@
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/ConvertUtil.h"
 
+#include <cstddef>
+#include <initializer_list>
+
 namespace tessel
 {
 namespace
 {
-const std::string& T(std::string AlarmDetailsTranslation::*field)
+using Word = std::string AlarmDetailsTranslation::*;
+
+// The word of a code counted from 0; none for a code outside the list.
+std::string WordOf(int code, std::initializer_list<Word> words)
 {
-    return g_struAlarmDetailsTranslation.*field;
+    if (code < 0 || static_cast<std::size_t>(code) >= words.size())
+    {
+        return std::string();
+    }
+    return g_struAlarmDetailsTranslation.*(words.begin()[code]);
 }
 
 std::string LevelWord(int level)
 {
-    switch (level)
-    {
-    case 0:
-        return T(&AlarmDetailsTranslation::m_strPreAlarm);
-    case 1:
-        return T(&AlarmDetailsTranslation::m_strAlarm);
-    default:
-        return std::string();
-    }
+    return WordOf(level, {&AlarmDetailsTranslation::m_strPreAlarm, &AlarmDetailsTranslation::m_strAlarm});
 }
 
 std::string RuleKindWord(int ruleKind)
 {
-    switch (ruleKind)
-    {
-    case 0:
-        return T(&AlarmDetailsTranslation::m_strMaxTemperature);
-    case 1:
-        return T(&AlarmDetailsTranslation::m_strMinTemperature);
-    case 2:
-        return T(&AlarmDetailsTranslation::m_strAverageTemperature);
-    case 3:
-        return T(&AlarmDetailsTranslation::m_strTemperatureDifference);
-    default:
-        return std::string();
-    }
+    return WordOf(ruleKind,
+                  {&AlarmDetailsTranslation::m_strMaxTemperature, &AlarmDetailsTranslation::m_strMinTemperature,
+                   &AlarmDetailsTranslation::m_strAverageTemperature,
+                   &AlarmDetailsTranslation::m_strTemperatureDifference});
 }
 
 std::string ComparisonWord(int comparison)
 {
-    switch (comparison)
-    {
-    case 0:
-        return T(&AlarmDetailsTranslation::m_strMoreThan);
-    case 1:
-        return T(&AlarmDetailsTranslation::m_strLessThan);
-    default:
-        return std::string();
-    }
+    return WordOf(comparison, {&AlarmDetailsTranslation::m_strMoreThan, &AlarmDetailsTranslation::m_strLessThan});
 }
 
 // The whole text around its region item.
@@ -87,13 +72,9 @@ std::string GetAlarmDetails(int level, int ruleKind, int comparison, float trigg
 
 void CTemperatureAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    IntelSteps::ReceiveTwoPictureRecord<RawTemperatrueAlarm>(
-        "CTemperatureAlarmFactory", this, command, alarmer, info, length,
-        [](const DAXO_THERMOMETRY_ALARM& record)
-        {
-            return IntelSteps::RecordPictures{record.pPicBuff, record.dwPicLen, record.pThermalPicBuff,
-                                              record.dwThermalPicLen};
-        });
+    IntelSteps::ReceiveTwoPictureRecord<RawTemperatrueAlarm>("CTemperatureAlarmFactory", this, command, alarmer, info,
+                                                             length,
+                                                             IntelSteps::ThermometryPictures<DAXO_THERMOMETRY_ALARM>);
 }
 
 void CTemperatureAlarmFactory::ProduceEIT(const RawTemperatrueAlarm& raw)

@@ -9,11 +9,7 @@ void CTemperatureDiffAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* ala
 {
     IntelSteps::ReceiveTwoPictureRecord<RawTemperatrueDiffAlarm>(
         "CTemperatureDiffAlarmFactory", this, command, alarmer, info, length,
-        [](const DAXO_THERMOMETRY_DIFF_ALARM& record)
-        {
-            return IntelSteps::RecordPictures{record.pPicBuff, record.dwPicLen, record.pThermalPicBuff,
-                                              record.dwThermalPicLen};
-        });
+        IntelSteps::ThermometryPictures<DAXO_THERMOMETRY_DIFF_ALARM>);
 }
 
 void CTemperatureDiffAlarmFactory::ProduceEIT(const RawTemperatrueDiffAlarm& raw)
