@@ -4,7 +4,7 @@
 #include "logical/Alarm/SceneChangeAlarmFactory.h"
 #include "logical/Alarm/VQDAlarmFactory.h"
 #include "logical/Alarm/VQDExAlarmFactory.h"
-#include "tests/logical/Alarm/IntelChannelFixture.h"
+#include "tests/logical/Alarm/IntelFactoryFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "logical/Alarm/FaceContrastAlarmFactory.h"
 #include "logical/Common/ProvinceCityMap.h"
-#include "tests/logical/Alarm/PictureListFixture.h"
+#include "tests/logical/Alarm/IntelFactoryFixture.h"
 #include "tests/logical/AlarmPictures/LoopbackHttpServer.h"
 #include "tests/support/LogCapture.h"
 
