@@ -20,12 +20,9 @@ namespace tessel
 {
 namespace
 {
+using test::Bytes;
+using test::SetText;
 using ::testing::ElementsAre;
-
-template <class Record> char* Bytes(Record& record)
-{
-    return reinterpret_cast<char*>(&record);
-}
 
 // 2020-03-07 09:05:02 as the device packs it.
 constexpr unsigned int kPackedTime = (20u << 26) | (3u << 22) | (7u << 17) | (9u << 12) | (5u << 6) | 2u;
@@ -49,7 +46,6 @@ class FaceAlarmFactoryTest : public test::CIntelFactoryTest
 protected:
     char m_picture1[8] = {1, 2, 3, 4};
     char m_picture2[6] = {5, 6, 7};
-    DAXO_ALARMER m_alarmer = Alarmer();
 };
 
 // Every text through the English source texts.

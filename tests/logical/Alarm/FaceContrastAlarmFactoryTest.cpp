@@ -18,19 +18,10 @@ namespace tessel
 {
 namespace
 {
+using test::Bytes;
+using test::SetText;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-template <class Record> char* Bytes(Record& record)
-{
-    return reinterpret_cast<char*>(&record);
-}
-
-template <std::size_t N> void SetText(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N));
-}
 
 tagDAXO_VCA_FACESNAP_MATCH_ALARM Match()
 {

@@ -21,6 +21,19 @@
 
 namespace tessel::test
 {
+// A device record as the library hands it over.
+template <class Record> char* Bytes(Record& record)
+{
+    return reinterpret_cast<char*>(&record);
+}
+
+// Fills a text field of a device record; a text of the field's width has no terminating zero.
+template <std::size_t N> void SetText(char (&field)[N], const std::string& text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N));
+}
+
 // The world, its listener keeping the Seen of each record.
 template <class Seen> class CIntelFactoryTestOf : public CAlarmCentreTest<Seen>
 {
@@ -57,12 +70,8 @@ protected:
         return alarmer;
     }
 
-    // Fills a text field of a device record; a text of the field's width has no terminating zero.
-    template <std::size_t N> static void SetText(char (&field)[N], const std::string& text)
-    {
-        std::memset(field, 0, N);
-        std::memcpy(field, text.data(), std::min(text.size(), N));
-    }
+    // The alarmer of the fixture's login.
+    DAXO_ALARMER m_alarmer = Alarmer();
 };
 
 using CIntelFactoryTest = CIntelFactoryTestOf<SeenAlarm>;
@@ -191,9 +200,5 @@ inline void Note(const IAlarm& alarm, PictureListAlarm& seen)
     }
 }
 
-class CPictureListFactoryTest : public CIntelFactoryTestOf<PictureListAlarm>
-{
-protected:
-    DAXO_ALARMER m_alarmer = Alarmer();
-};
+using CPictureListFactoryTest = CIntelFactoryTestOf<PictureListAlarm>;
 } // namespace tessel::test

@@ -14,13 +14,9 @@ namespace tessel
 {
 namespace
 {
+using test::Bytes;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-template <class Record> char* Bytes(Record& record)
-{
-    return reinterpret_cast<char*>(&record);
-}
 
 constexpr unsigned int kPackedTime = (20u << 26) | (3u << 22) | (7u << 17) | (9u << 12) | (5u << 6) | 2u;
 
@@ -54,7 +50,6 @@ class ThermalAlarmFactoryTest : public test::CIntelFactoryTest
 protected:
     char m_picture1[8] = {1, 2, 3, 4};
     char m_picture2[6] = {5, 6, 7};
-    DAXO_ALARMER m_alarmer = Alarmer();
 };
 
 TEST_F(ThermalAlarmFactoryTest, DetailsTexts)

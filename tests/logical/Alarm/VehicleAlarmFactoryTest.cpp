@@ -14,13 +14,10 @@ namespace tessel
 {
 namespace
 {
+using test::Bytes;
+using test::SetText;
 using ::testing::ElementsAre;
 using ::testing::Field;
-
-template <class Record> char* Bytes(Record& record)
-{
-    return reinterpret_cast<char*>(&record);
-}
 
 class VehicleAlarmFactoryTest : public test::CIntelFactoryTest
 {
@@ -50,7 +47,6 @@ protected:
 
     CVehicleDetectionAlarmResultFactory m_vehicles;
     CBlackWhiteListWithPicAlarmFactory m_lists;
-    DAXO_ALARMER m_alarmer = Alarmer();
     char m_picture[12] = {1, 2, 3};
 };
 
