@@ -68,11 +68,11 @@ template <class Record> RecordPictures ThermometryPictures(const Record& record)
     return RecordPictures{record.pPicBuff, record.dwPicLen, record.pThermalPicBuff, record.dwThermalPicLen};
 }
 
-// Reception of a record whose two pictures are kept as a pair (a lone second picture comes first): the
-// record is copied, the pictures stored and the task posted to the factory's ProduceEIT.
-template <class Raw, class Factory, class Pictures>
-void ReceiveTwoPictureRecord(const char* name, Factory* factory, int command, const DAXO_ALARMER* alarmer,
-                             const char* info, unsigned int length, Pictures pictures)
+// Reception of a record whose pictures are kept in the store: the record is copied, keep stores the
+// pictures into the raw record and answers their IDs, and the task is posted to the factory's ProduceEIT.
+template <class Raw, class Factory, class Keep>
+void ReceiveKeepingPictures(const char* name, Factory* factory, int command, const DAXO_ALARMER* alarmer,
+                            const char* info, unsigned int length, Keep keep)
 {
     CRawAlarmTask<Raw>* task = TakeRecordTask<Raw>(
         name, [factory](const Raw& raw) { factory->ProduceEIT(raw); }, command, alarmer, info, length);
@@ -80,12 +80,24 @@ void ReceiveTwoPictureRecord(const char* name, Factory* factory, int command, co
     {
         return;
     }
-    Raw& raw = task->GetRaw();
-    const RecordPictures found = pictures(raw.struRecord);
-    KeepTwoPictures(found.pData1, found.uiLength1, found.pData2, found.uiLength2, raw.uiPicID, raw.uiPicID2);
-    const unsigned int picID1 = raw.uiPicID;
-    const unsigned int picID2 = raw.uiPicID2;
-    PostOrFreePictures(task, {picID1, picID2});
+    // The IDs are read before posting: once posted the task may already be gone.
+    const std::pair<unsigned int, unsigned int> kept = keep(task->GetRaw());
+    PostOrFreePictures(task, {kept.first, kept.second});
+}
+
+// Reception of a record whose two pictures are kept as a pair (a lone second picture comes first).
+template <class Raw, class Factory, class Pictures>
+void ReceiveTwoPictureRecord(const char* name, Factory* factory, int command, const DAXO_ALARMER* alarmer,
+                             const char* info, unsigned int length, Pictures pictures)
+{
+    ReceiveKeepingPictures<Raw>(name, factory, command, alarmer, info, length,
+                                [&pictures](Raw& raw)
+                                {
+                                    const RecordPictures found = pictures(raw.struRecord);
+                                    KeepTwoPictures(found.pData1, found.uiLength1, found.pData2, found.uiLength2,
+                                                    raw.uiPicID, raw.uiPicID2);
+                                    return std::make_pair(raw.uiPicID, raw.uiPicID2);
+                                });
 }
 
 // One picture of a device record.
@@ -100,17 +112,13 @@ template <class Raw, class Factory, class Picture>
 void ReceiveOnePictureRecord(const char* name, Factory* factory, int command, const DAXO_ALARMER* alarmer,
                              const char* info, unsigned int length, Picture picture)
 {
-    CRawAlarmTask<Raw>* task = TakeRecordTask<Raw>(
-        name, [factory](const Raw& raw) { factory->ProduceEIT(raw); }, command, alarmer, info, length);
-    if (task == nullptr)
-    {
-        return;
-    }
-    Raw& raw = task->GetRaw();
-    const RecordPicture found = picture(raw.struRecord);
-    raw.uiPicID = KeepPicture(found.pData, found.uiLength);
-    const unsigned int picID = raw.uiPicID;
-    PostOrFreePictures(task, {picID});
+    ReceiveKeepingPictures<Raw>(name, factory, command, alarmer, info, length,
+                                [&picture](Raw& raw)
+                                {
+                                    const RecordPicture found = picture(raw.struRecord);
+                                    raw.uiPicID = KeepPicture(found.pData, found.uiLength);
+                                    return std::make_pair(raw.uiPicID, static_cast<unsigned int>(ALARM_NO_ID));
+                                });
 }
 
 // The value as "%.1f" prints it, read back.
