@@ -138,32 +138,22 @@ float OneDecimal(float value)
     std::snprintf(text, sizeof(text), "%.1f", static_cast<double>(value));
     return static_cast<float>(std::atof(text));
 }
-std::string AgeGroupWord(int ageGroup)
+std::string WordOf(int code, std::initializer_list<DetailsWord> words)
 {
-    const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
-    switch (ageGroup)
+    if (code < 0 || static_cast<std::size_t>(code) >= words.size())
     {
-    case 1:
-        return t.m_strInfant;
-    case 2:
-        return t.m_strChild;
-    case 3:
-        return t.m_strTeenage;
-    case 4:
-        return t.m_strAdolescent;
-    case 5:
-        return t.m_strYouth;
-    case 6:
-        return t.m_strPrime;
-    case 7:
-        return t.m_strMiddleAged;
-    case 8:
-        return t.m_strMidage;
-    case 9:
-        return t.m_strElderly;
-    default:
         return std::string();
     }
+    return g_struAlarmDetailsTranslation.*(words.begin()[code]);
+}
+
+std::string AgeGroupWord(int ageGroup)
+{
+    using T = AlarmDetailsTranslation;
+    return ageGroup < 1 ? std::string()
+                        : WordOf(ageGroup - 1, {&T::m_strInfant, &T::m_strChild, &T::m_strTeenage, &T::m_strAdolescent,
+                                                &T::m_strYouth, &T::m_strPrime, &T::m_strMiddleAged, &T::m_strMidage,
+                                                &T::m_strElderly});
 }
 
 std::string SimilarityText(float similarity)

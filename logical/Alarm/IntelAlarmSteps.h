@@ -17,6 +17,8 @@
 
 namespace tessel
 {
+struct AlarmDetailsTranslation;
+
 namespace IntelSteps
 {
 // The picture copied into the store; no ID when the pointer or the length is zero.
@@ -186,6 +188,10 @@ void PushPlainChannelAlarm(int type, unsigned int channelNo, int loginID);
 // not found, frees the picture.
 void PushTrafficIncidentAlarm(std::uint32_t kind, bool takeControlList, unsigned int channelNo, int loginID,
                               unsigned int picID);
+
+using DetailsWord = std::string AlarmDetailsTranslation::*;
+// The detail word of a code counted from 0 in the current translation; empty for a code outside the list.
+std::string WordOf(int code, std::initializer_list<DetailsWord> words);
 
 // The age group word of a face, 1 "Infant" to 9 "Elderly"; empty otherwise.
 std::string AgeGroupWord(int ageGroup);

@@ -14,20 +14,8 @@ namespace
 {
 std::string ShipDirectionWord(int direction)
 {
-    const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
-    switch (direction)
-    {
-    case 0:
-        return t.m_strUpside;
-    case 1:
-        return t.m_strBelow;
-    case 2:
-        return t.m_strLeft;
-    case 3:
-        return t.m_strRight;
-    default:
-        return std::string();
-    }
+    using T = AlarmDetailsTranslation;
+    return IntelSteps::WordOf(direction, {&T::m_strUpside, &T::m_strBelow, &T::m_strLeft, &T::m_strRight});
 }
 } // namespace
 

@@ -6,41 +6,26 @@
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/ConvertUtil.h"
 
-#include <cstddef>
-#include <initializer_list>
-
 namespace tessel
 {
 namespace
 {
-using Word = std::string AlarmDetailsTranslation::*;
-
-// The word of a code counted from 0; none for a code outside the list.
-std::string WordOf(int code, std::initializer_list<Word> words)
-{
-    if (code < 0 || static_cast<std::size_t>(code) >= words.size())
-    {
-        return std::string();
-    }
-    return g_struAlarmDetailsTranslation.*(words.begin()[code]);
-}
+using T = AlarmDetailsTranslation;
 
 std::string LevelWord(int level)
 {
-    return WordOf(level, {&AlarmDetailsTranslation::m_strPreAlarm, &AlarmDetailsTranslation::m_strAlarm});
+    return IntelSteps::WordOf(level, {&T::m_strPreAlarm, &T::m_strAlarm});
 }
 
 std::string RuleKindWord(int ruleKind)
 {
-    return WordOf(ruleKind,
-                  {&AlarmDetailsTranslation::m_strMaxTemperature, &AlarmDetailsTranslation::m_strMinTemperature,
-                   &AlarmDetailsTranslation::m_strAverageTemperature,
-                   &AlarmDetailsTranslation::m_strTemperatureDifference});
+    return IntelSteps::WordOf(ruleKind, {&T::m_strMaxTemperature, &T::m_strMinTemperature, &T::m_strAverageTemperature,
+                                         &T::m_strTemperatureDifference});
 }
 
 std::string ComparisonWord(int comparison)
 {
-    return WordOf(comparison, {&AlarmDetailsTranslation::m_strMoreThan, &AlarmDetailsTranslation::m_strLessThan});
+    return IntelSteps::WordOf(comparison, {&T::m_strMoreThan, &T::m_strLessThan});
 }
 
 // The whole text around its region item.

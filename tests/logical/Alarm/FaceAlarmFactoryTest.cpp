@@ -15,6 +15,7 @@
 #include <Tamber/Singleton.h>
 
 #include <functional>
+#include <iterator>
 
 namespace tessel
 {
@@ -81,6 +82,18 @@ TEST_F(FaceAlarmFactoryTest, DetailsTexts)
     {
         EXPECT_EQ(c.text(), c.expected) << c.name;
     }
+}
+
+TEST_F(FaceAlarmFactoryTest, AgeGroupWordsOneToNineAndNoneOutside)
+{
+    // Indexed by the age group.
+    const char* const words[] = {"",       "Infant",  "Child", "Teenage", "Adolescent", "Youth", "Prime", "Middle-aged",
+                                 "Midage", "Elderly", ""};
+    for (int group = 0; group < static_cast<int>(std::size(words)); ++group)
+    {
+        EXPECT_EQ(IntelSteps::AgeGroupWord(group), words[group]) << "group " << group;
+    }
+    EXPECT_EQ(IntelSteps::AgeGroupWord(-1), "");
 }
 
 TEST_F(FaceAlarmFactoryTest, ThermometryRecordCarriesBothPicturesAndItsTemperatures)

@@ -77,6 +77,8 @@ TEST_F(ThermalAlarmFactoryTest, DetailsTexts)
          "Temperature6.5degreeCMore thanTriggering Temperature5degreeC"},
         {"three ships", [] { return GetAlarmDetails(3, Ships(1, 0, 2)); },
          head + "3" + ShipEntry("Upside", 4) + ShipEntry("Below", 5) + ShipEntry("Left", 6)},
+        {"four ships", [] { return GetAlarmDetails(4, Ships(2, 0, 2)); },
+         head + "4" + ShipEntry("Upside", 4) + ShipEntry("Below", 5) + ShipEntry("Left", 6) + ShipEntry("Right", 7)},
         {"no ships", [] { return GetAlarmDetails(0, Ships(0, 0, 0)); }, head + "0"},
         {"direction 4 has no word",
          []
