@@ -21,7 +21,6 @@ namespace tessel
 {
 namespace
 {
-using test::Bytes;
 using test::SetText;
 using ::testing::ElementsAre;
 
@@ -109,12 +108,12 @@ TEST_F(FaceAlarmFactoryTest, ThermometryRecordCarriesBothPicturesAndItsTemperatu
     record.pPic2Buffer = m_picture2;
     record.dwPic2Len = sizeof(m_picture2);
     CFaceThermometryAlarmFactory factory;
-    factory.ReceiveRawData(0x4994, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4994, record);
     // Only the second picture: it comes first (on a channel of its own, or the two would merge).
     m_norv.AddChannel("dev-guid", "ch-4", 4);
     record.dwChannel = 4;
     record.dwPicLen = 0;
-    factory.ReceiveRawData(0x4994, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4994, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -140,8 +139,8 @@ TEST_F(FaceAlarmFactoryTest, ThermometryOfAnUnknownChannelOrTooShortLeavesNoPict
     record.dwPic2Len = sizeof(m_picture2);
     CFaceThermometryAlarmFactory factory;
     test::CLogCapture log;
-    factory.ReceiveRawData(0x4994, &m_alarmer, Bytes(record), sizeof(record));
-    factory.ReceiveRawData(0x4994, &m_alarmer, Bytes(record), sizeof(record) - 1);
+    Receive(factory, 0x4994, record);
+    Receive(factory, 0x4994, record, sizeof(record) - 1);
     EXPECT_TRUE(Produce().empty());
 
     EXPECT_FALSE(store.Holds(before + 1));
@@ -174,7 +173,7 @@ TEST_F(FaceAlarmFactoryTest, FaceDetectionKindsGiveTheirTypes)
         record.byFaceDetectKind = c.kind;
         record.pPicData = m_picture1;
         record.dwPicDataLen = sizeof(m_picture1);
-        factory.ReceiveRawData(0x1106, &m_alarmer, Bytes(record), sizeof(record));
+        Receive(factory, 0x1106, record);
     }
     test::CLogCapture log;
     const auto seen = Produce();
@@ -205,13 +204,13 @@ TEST_F(FaceAlarmFactoryTest, FaceDetectionWithPictureIsOneFaceDetectionAlarm)
     record.byChannel = kChannelNo;
     record.pBackgroundPicBuffer = m_picture1;
     record.dwBackgroundPicLen = sizeof(m_picture1);
-    factory.ReceiveRawData(0x4010, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4010, record);
     m_norv.AddChannel("dev-guid", "ch-4", 4);
     record.wChannel = 4;
     record.dwBackgroundPicLen = 0;
-    factory.ReceiveRawData(0x4010, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4010, record);
     record.wChannel = 9;
-    factory.ReceiveRawData(0x4010, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4010, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -238,12 +237,12 @@ TEST_F(FaceAlarmFactoryTest, FaceCaptureEventKinds)
     record.fStayDuration = 3.5F;
     record.pFacePicBuffer = m_picture1;
     record.dwFacePicLen = sizeof(m_picture1);
-    factory.ReceiveRawData(0x1112, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x1112, record);
     record.byEventKind = 1;
     record.wChannel = 300;
-    factory.ReceiveRawData(0x1112, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x1112, record);
     record.byEventKind = 2;
-    factory.ReceiveRawData(0x1112, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x1112, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -276,11 +275,11 @@ TEST_F(FaceAlarmFactoryTest, CaptureComparisonListTypes)
     for (const unsigned char list : {2, 1, 0})
     {
         record.byListType = list;
-        factory.ReceiveRawData(0x2902, &m_alarmer, Bytes(record), sizeof(record));
+        Receive(factory, 0x2902, record);
     }
     record.byListType = 2;
     record.byChannel = 9;
-    factory.ReceiveRawData(0x2902, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x2902, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -312,7 +311,7 @@ TEST_F(FaceAlarmFactoryTest, CaptureComparisonDownloadsItsPicturesInUrlMode)
     record.dwSnapPicLen = static_cast<unsigned int>(sceneUrl.size());
     record.pModelPicBuffer = libraryUrl.data();
     record.dwModelPicLen = static_cast<unsigned int>(libraryUrl.size());
-    factory.ReceiveRawData(0x2902, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x2902, record);
     sceneUrl.assign(sceneUrl.size(), 'x'); // copied at reception
     const auto seen = Produce();
 

@@ -70,6 +70,13 @@ protected:
         return alarmer;
     }
 
+    // Hands the record to the factory as the library does, from the fixture's login.
+    template <class Factory, class Record>
+    void Receive(Factory& factory, int command, Record& record, unsigned int length = sizeof(Record))
+    {
+        factory.ReceiveRawData(command, &m_alarmer, Bytes(record), length);
+    }
+
     // The alarmer of the fixture's login.
     DAXO_ALARMER m_alarmer = Alarmer();
 };
@@ -130,13 +137,6 @@ protected:
         {
             m_norv.AddChannel("dev-guid", "ch-" + std::to_string(no), no);
         }
-    }
-
-    template <class Factory, class Record>
-    void Receive(Factory& factory, int command, Record& record, unsigned int length = sizeof(Record))
-    {
-        DAXO_ALARMER alarmer = Alarmer();
-        factory.ReceiveRawData(command, &alarmer, reinterpret_cast<char*>(&record), length);
     }
 
     CRecordingListener<IntelSeen> m_intel;

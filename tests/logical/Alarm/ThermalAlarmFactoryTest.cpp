@@ -14,7 +14,6 @@ namespace tessel
 {
 namespace
 {
-using test::Bytes;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -114,13 +113,13 @@ TEST_F(ThermalAlarmFactoryTest, TemperatureRecordKeepsTheCurrentValueAsSent)
     record.pThermalPicBuff = m_picture2;
     record.dwThermalPicLen = sizeof(m_picture2);
     CTemperatureAlarmFactory factory;
-    factory.ReceiveRawData(0x5212, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x5212, record);
     record.pPicBuff = m_picture1;
     record.dwPicLen = sizeof(m_picture1);
     record.dwChannel = 9;
     test::CLogCapture log;
-    factory.ReceiveRawData(0x5212, &m_alarmer, Bytes(record), sizeof(record));
-    factory.ReceiveRawData(0x5212, &m_alarmer, Bytes(record), sizeof(record) - 1);
+    Receive(factory, 0x5212, record);
+    Receive(factory, 0x5212, record, sizeof(record) - 1);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 1u);
@@ -156,14 +155,14 @@ TEST_F(ThermalAlarmFactoryTest, TemperatureDifferenceRecord)
     record.fCurTemperatureDiff = 6.46F;
     record.byThermometryUnit = 0;
     CTemperatureDiffAlarmFactory factory;
-    factory.ReceiveRawData(0x5211, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x5211, record);
     m_norv.AddChannel("dev-guid", "ch-4", 4);
     record.dwChannel = 4;
     record.pPicBuff = m_picture1;
     record.dwPicLen = sizeof(m_picture1);
     record.pThermalPicBuff = m_picture2;
     record.dwThermalPicLen = sizeof(m_picture2);
-    factory.ReceiveRawData(0x5211, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x5211, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -186,15 +185,15 @@ TEST_F(ThermalAlarmFactoryTest, ShipChannelAndPictures)
     record.byChannel = kChannelNo;
     record.pThermalPicBuffer = m_picture2;
     record.dwThermalPicLen = sizeof(m_picture2);
-    factory.ReceiveRawData(0x4521, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4521, record);
     record.wChannel = 300;
     record.byChannel = 9;
-    factory.ReceiveRawData(0x4521, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4521, record);
     test::CLogCapture log;
     record.wChannel = 301; // not known: silently dropped
-    factory.ReceiveRawData(0x4521, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4521, record);
     record.wChannel = 0; // the byte number 9 is not known either: logged
-    factory.ReceiveRawData(0x4521, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4521, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
