@@ -114,20 +114,20 @@ void PushPlainChannelAlarm(int type, unsigned int channelNo, int loginID)
 }
 
 bool FindChannelOrDrop(AbstractChannelStruct& channel, unsigned int channelNo, int loginID,
-                       std::initializer_list<unsigned int> picIDs, const SourceLocation* logAt)
+                       std::initializer_list<unsigned int> picIDs, const SourceLocation& logAt)
 {
     if (FindIntelChannel(channel, channelNo, loginID))
     {
         return true;
     }
     FreeKeptPictures(picIDs);
-    if (logAt != nullptr)
+    if (logAt.pFile != nullptr)
     {
         char message[Tamber::details::kLogBufferSize];
         Tamber::details::FormatLog(message, "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
                                    static_cast<int>(channelNo));
-        Tamber::CSingleton<Tamber::details::CLog>::Instance()->Error("[IntelAlarm]", message, logAt->pFile,
-                                                                     logAt->pFunction, logAt->iLine);
+        Tamber::CSingleton<Tamber::details::CLog>::Instance()->Error("[IntelAlarm]", message, logAt.pFile,
+                                                                     logAt.pFunction, logAt.iLine);
     }
     return false;
 }

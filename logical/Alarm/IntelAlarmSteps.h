@@ -41,7 +41,7 @@ inline unsigned int ExtendedOrIPChannel(unsigned int extended, unsigned int ip)
 // The index of the one bit set in a flag; -1 when none or several are set.
 int SingleBitIndex(std::uint32_t flag);
 
-// Where a factory's log line is written from.
+// Where a factory's log line is written from; none (no file) writes no line.
 struct SourceLocation
 {
     const char* pFile;
@@ -53,7 +53,7 @@ struct SourceLocation
 // The channel of the record; when it is not known the pictures are freed and, with a place given, the error
 // line "Faile to GetAbstractChannelStrcut , ChannelNo : %d" is written from there.
 bool FindChannelOrDrop(AbstractChannelStruct& channel, unsigned int channelNo, int loginID,
-                       std::initializer_list<unsigned int> picIDs, const SourceLocation* logAt);
+                       std::initializer_list<unsigned int> picIDs, const SourceLocation& logAt = {});
 
 // The two pictures of a device record, as they lie in it.
 struct RecordPictures

@@ -52,11 +52,11 @@ void CShipsDetectionAlarmFactory::ProduceEIT(const RawShipsDetectionAlarm& raw)
     const tagDAXO_SHIPSDETECTION_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
     // Only a failed look-up by the byte number is logged.
-    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
-    const bool found = record.wChannel != 0 ? IntelSteps::FindChannelOrDrop(channel, record.wChannel, raw.GetLoginID(),
-                                                                            {raw.uiPicID, raw.uiPicID2}, nullptr)
-                                            : IntelSteps::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(),
-                                                                            {raw.uiPicID, raw.uiPicID2}, &here);
+    const bool found =
+        record.wChannel != 0
+            ? IntelSteps::FindChannelOrDrop(channel, record.wChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2})
+            : IntelSteps::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2},
+                                            TESSEL_INTEL_HERE);
     if (!found)
     {
         return;
