@@ -91,8 +91,8 @@ TEST_F(FaceContrastAlarmFactoryTest, DetailsTexts)
         const char* name;
         Change change;
         std::string expected;
-        std::string person;
-        std::string library;
+        std::string person = "";
+        std::string library = "";
     } cases[] = {
         {"the usual match", [](auto&) {}, head + ", Similarity:86%, Gender:Male, ID Type:ID Card"},
         {"similarity 0", [](auto& r) { r.fSimilarity = 0.0F; }, head + ", Gender:Male, ID Type:ID Card"},
