@@ -62,14 +62,18 @@ int SecondsOf(const QTime& time)
 class ScheduleWidget::CWeekView : public QWidget
 {
 public:
-    explicit CWeekView(QWidget* parent) : QWidget(parent) { setMinimumSize(560, 8 * kRowHeight + kHeader); }
+    explicit CWeekView(QWidget* parent) : QWidget(parent)
+    {
+        setMinimumWidth(560);
+        setFixedHeight(7 * kRowHeight + kHeader);
+    }
 
     void SetSchedule(const WeekSchedule& schedule, int days, int current)
     {
         m_schedule = schedule;
         m_iDays = days;
         m_iCurrent = current;
-        setMinimumHeight(days * kRowHeight + kHeader);
+        setFixedHeight(days * kRowHeight + kHeader);
         update();
     }
     std::function<void(int)> m_onDayClicked;
@@ -196,6 +200,19 @@ void ScheduleWidget::BuildUi()
     pTop->addWidget(m_pScheduleName, 1);
     pTop->addWidget(m_pBtnSaveTemplate);
 
+    // What the colours of the week view stand for.
+    auto* pLegend = new QHBoxLayout();
+    for (int type : OfferedTypes())
+    {
+        auto* pSwatch = new CLabel(this);
+        pSwatch->setFixedSize(14, 14);
+        pSwatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(TypeColour(type).name()));
+        pLegend->addWidget(pSwatch);
+        pLegend->addWidget(new CLabel(TypeName(type), this));
+        pLegend->addSpacing(12);
+    }
+    pLegend->addStretch(1);
+
     auto* pDay = new QHBoxLayout();
     pDay->addWidget(new CLabel(tr("Day"), this));
     pDay->addWidget(m_pDayCombo, 1);
@@ -210,9 +227,10 @@ void ScheduleWidget::BuildUi()
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pTop);
-    pLayout->addWidget(m_pWeekView, 1);
+    pLayout->addWidget(m_pWeekView);
+    pLayout->addLayout(pLegend);
     pLayout->addLayout(pDay);
-    pLayout->addWidget(m_pSegmentTable);
+    pLayout->addWidget(m_pSegmentTable, 1);
     pLayout->addLayout(pBottom);
 
     for (int day = 0; day < DayCount(); ++day)

@@ -41,7 +41,8 @@ CSelectCutNum::CSelectCutNum(CWidgetLayoutMgr* layoutMgr, QWidget* parent)
     pLayout->setContentsMargins(8, 8, 8, 8);
     pLayout->addWidget(new CLabel(tr("Window Division"), this));
     pLayout->addLayout(m_pBuiltInLayout);
-    pLayout->addWidget(new CLabel(tr("Custom Window Division"), this));
+    m_pCustomTitle = new CLabel(tr("Custom Window Division"), this);
+    pLayout->addWidget(m_pCustomTitle);
     pLayout->addLayout(m_pCustomLayout);
     pLayout->addWidget(m_pEditCustomBtn);
 
@@ -152,6 +153,7 @@ void CSelectCutNum::UpdatetCustomLayoutBtns()
         m_pCustomLayout->addWidget(pButton, iIndex / kColumns, iIndex % kColumns);
         ++iIndex;
     }
+    m_pCustomTitle->setVisible(!types.isEmpty());
     ApplyLimit();
 }
 

@@ -47,6 +47,7 @@ private:
     QGridLayout* m_pBuiltInLayout;
     QGridLayout* m_pCustomLayout;
     CToolPushButton* m_pEditCustomBtn;
+    QWidget* m_pCustomTitle;
     QMap<int, CToolPushButton*> m_buttons;
     QMap<int, CToolPushButton*> m_customButtons;
     int m_iMaxWndNum = 64;

@@ -200,8 +200,10 @@ void CTimeSlider::paintEvent(QPaintEvent*)
             {
                 strLabel = tick.toString(QStringLiteral("MM-dd"));
             }
+            // Labels at the ends are kept whole inside the slider rather than cut by its edges.
             const int iWidth = fontMetrics().horizontalAdvance(strLabel);
-            painter.drawText(QRect(x - iWidth / 2, 0, iWidth, kScaleHeight - 8), Qt::AlignCenter, strLabel);
+            const int iLeft = std::clamp(x - iWidth / 2, 0, std::max(0, width() - iWidth));
+            painter.drawText(QRect(iLeft, 0, iWidth, kScaleHeight - 8), Qt::AlignCenter, strLabel);
         }
     }
     painter.drawLine(0, kScaleHeight, width(), kScaleHeight);

@@ -13,6 +13,7 @@
 #include <OxelGUIToolkit/StandardItemModel.h>
 #include <OxelGUIToolkit/TableDelegate.h>
 #include <OxelGUIToolkit/TreeView.h>
+#include <OxelGUIToolkit/TreeViewModel.h>
 #include <OxelGUIToolkit/TreeViewWithRightPixmapDelegate.h>
 
 #include <QtGui/QMouseEvent>
@@ -256,6 +257,22 @@ TEST(StandardItemModelTest, RowsAppendInOneInsertion)
     pItem->SetEnabled(false);
     EXPECT_FALSE(model.index(5, 0).flags().testFlag(Qt::ItemIsEnabled));
     model.clear();
+}
+
+TEST(TreeViewModelTest, RowsAreReachedAsTheirItems)
+{
+    OxelGUIToolkit::CTreeViewModel model;
+    auto tester = Watch(&model);
+    FillGroups(model, {"North", "South"}, 3);
+    const QModelIndex south2 = model.index(1, 0, model.index(1, 0));
+    ASSERT_NE(model.GetItem(south2), nullptr);
+    EXPECT_EQ(model.GetItem(south2)->text(), QString("South2"));
+    QStandardItemModel other;
+    FillGroups(other, {"West"}, 1);
+    EXPECT_EQ(model.GetItem(other.index(0, 0)), nullptr);
+    EXPECT_EQ(model.GetItem(QModelIndex()), nullptr);
+    model.removeRows(0, 2);
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 TEST(TableDelegateTest, ACellWithChoicesIsEditedByChoosingOne)
