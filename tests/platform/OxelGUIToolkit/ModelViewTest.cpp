@@ -6,16 +6,24 @@
 #include <OxelGUIToolkit/ComboBoxModel.h>
 #include <OxelGUIToolkit/ItemDataRole.h>
 #include <OxelGUIToolkit/Label.h>
+#include <OxelGUIToolkit/LocationComboBox.h>
 #include <OxelGUIToolkit/LocationViewWidget.h>
+#include <OxelGUIToolkit/PasswordLineEdit.h>
+#include <OxelGUIToolkit/PathComboBox.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
+#include <OxelGUIToolkit/SelfDrawnButton.h>
 #include <OxelGUIToolkit/SortFilterModel.h>
 #include <OxelGUIToolkit/StandardItem.h>
 #include <OxelGUIToolkit/StandardItemModel.h>
 #include <OxelGUIToolkit/TableDelegate.h>
+#include <OxelGUIToolkit/ToolIconView.h>
 #include <OxelGUIToolkit/TreeView.h>
 #include <OxelGUIToolkit/TreeViewModel.h>
 #include <OxelGUIToolkit/TreeViewWithRightPixmapDelegate.h>
+#include <OxelGUIToolkit/ValidateLineEdit.h>
+#include <OxelGUIToolkit/WidgetSizeFactory.h>
 
+#include <QtGui/QIntValidator>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
 #include <QtGui/QStandardItemModel>
@@ -386,5 +394,114 @@ TEST(LabelTest, MarkupInADeviceNameIsShownAsText)
     QApplication::sendEvent(&label, &dbl);
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(doubleClicked.count(), 1);
+}
+
+TEST(LocationComboBoxTest, ARowAtAnyDepthCanBeChosen)
+{
+    QStandardItemModel model;
+    FillGroups(model, {"North", "South"}, 2);
+    OxelGUIToolkit::CLocationComboBox combo;
+    combo.SetLocationModel(&model);
+    QSignalSpy changed(&combo, &OxelGUIToolkit::CLocationComboBox::SignalCurrentModelIndexChanged);
+    const QModelIndex south2 = model.index(1, 0, model.index(1, 0));
+    ASSERT_TRUE(combo.SetCurrentModelIndex(south2));
+    EXPECT_EQ(combo.currentText(), QString("South2"));
+    EXPECT_EQ(combo.GetCurrentModelIndex(), south2);
+    EXPECT_EQ(changed.count(), 1);
+    QStandardItemModel other;
+    FillGroups(other, {"West"}, 1);
+    EXPECT_FALSE(combo.SetCurrentModelIndex(other.index(0, 0)));
+    EXPECT_EQ(combo.GetCurrentModelIndex(), south2);
+}
+
+TEST(PathComboBoxTest, AChosenPathBecomesTheCurrentText)
+{
+    OxelGUIToolkit::CPathComboBox combo;
+    combo.SetFileMode(QFileDialog::Directory);
+    combo.SetTitle("Snapshot Folder");
+    combo.SetFilter("Pictures (*.jpg)");
+    EXPECT_EQ(combo.GetFileMode(), QFileDialog::Directory);
+    EXPECT_EQ(combo.GetTitle(), QString("Snapshot Folder"));
+    EXPECT_EQ(combo.GetFilter(), QString("Pictures (*.jpg)"));
+    QSignalSpy changed(&combo, &QComboBox::currentTextChanged);
+    combo.SetPath("/srv/snapshots");
+    combo.SetPath("/srv/records");
+    combo.SetPath("/srv/snapshots");
+    combo.SetPath(QString());
+    EXPECT_EQ(combo.GetPath(), QString("/srv/snapshots"));
+    EXPECT_EQ(combo.count(), 2);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last().at(0).toString(), QString("/srv/snapshots"));
+}
+
+TEST(LineEditTest, ValidatingAndPasswordFields)
+{
+    OxelGUIToolkit::CValidateLineEdit edit;
+    EXPECT_TRUE(edit.IsValid());
+    QIntValidator validator(1, 65535);
+    edit.SetValidator(&validator);
+    edit.setText("8000");
+    EXPECT_TRUE(edit.IsValid());
+    EXPECT_FALSE(edit.property("invalid").toBool());
+    edit.setText("");
+    EXPECT_FALSE(edit.IsValid());
+    EXPECT_TRUE(edit.property("invalid").toBool());
+
+    OxelGUIToolkit::CPasswordLineEdit password;
+    EXPECT_EQ(password.echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(password.inputMethodHints().testFlag(Qt::ImhHiddenText));
+}
+
+TEST(SelfDrawnButtonTest, AClickedSegmentBecomesCurrent)
+{
+    OxelGUIToolkit::CSelfDrawnButton button;
+    button.SetButtonCount(3);
+    button.SetTextList({"Normal", "Better", "Best"});
+    button.resize(300, 30);
+    EXPECT_FALSE(button.SetCurIndex(3));
+    EXPECT_TRUE(button.SetCurIndex(2));
+    QSignalSpy changed(&button, &OxelGUIToolkit::CSelfDrawnButton::SignalCurIndexChanged);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(150, 15), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &release);
+    EXPECT_EQ(button.GetCurIndex(), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
+    button.SetButtonCount(1);
+    EXPECT_EQ(button.GetCurIndex(), 0);
+}
+
+TEST(ToolIconViewTest, IconsKeepTheirTypesAndFlagsInDisplayOrder)
+{
+    OxelGUIToolkit::CToolIconView view;
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::blue);
+    QString snapshot = "Snapshot";
+    QString record = "Record";
+    view.AddToolIcon(pixmap, snapshot, 3, true);
+    view.AddToolIcon(pixmap, record, 7, false);
+    EXPECT_TRUE(view.EditToolIcon(pixmap, 7, true));
+    EXPECT_FALSE(view.EditToolIcon(pixmap, 9, true));
+    QVector<int> types;
+    QVector<bool> shown;
+    view.GetAllAddedToolType(types, shown);
+    EXPECT_EQ(types, (QVector<int>{3, 7}));
+    EXPECT_EQ(shown, (QVector<bool>{true, true}));
+    view.SetMimeData("application/x-live-tools");
+    EXPECT_EQ(view.model()->mimeTypes(), QStringList{"application/x-live-tools"});
+}
+
+class CSizedWindow : public QWidget, public OxelGUIToolkit::CWidgetSizeFactory
+{
+};
+
+TEST(WidgetSizeFactoryTest, ShowNormalLeavesMaximisedAtTheGivenSize)
+{
+    CSizedWindow window;
+    window.showMaximized();
+    EXPECT_TRUE(window.IsMaximized());
+    EXPECT_FALSE(window.IsFullScreen());
+    window.ShowNormal(&window, QSize(640, 480));
+    EXPECT_FALSE(window.IsMaximized());
+    EXPECT_EQ(window.size(), QSize(640, 480));
 }
 } // namespace
