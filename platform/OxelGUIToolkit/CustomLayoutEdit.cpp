@@ -138,17 +138,22 @@ CCustomLayoutEdit::CCustomLayoutEdit(QWidget* parent) : QDialog(parent)
     auto* pRight = new QVBoxLayout();
     pRight->addLayout(pForm);
     pRight->addWidget(m_pGrid, 1);
+    auto* pListColumn = new QVBoxLayout();
+    pListColumn->addWidget(new CLabel(tr("Saved Divisions"), this));
+    pListColumn->addWidget(m_pList, 1);
     auto* pMain = new QHBoxLayout();
-    pMain->addWidget(m_pList);
+    pMain->addLayout(pListColumn);
     pMain->addLayout(pRight, 1);
+    m_pMessage->setWordWrap(true);
     auto* pButtons = new QHBoxLayout();
-    pButtons->addWidget(m_pMessage, 1);
+    pButtons->addStretch(1);
     for (CPushButton* pButton : {m_pBtnNew, m_pBtnMerge, m_pBtnSave, m_pBtnDelete, m_pBtnClose})
     {
         pButtons->addWidget(pButton);
     }
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pMain, 1);
+    pLayout->addWidget(m_pMessage);
     pLayout->addLayout(pButtons);
 
     connect(m_pList, &QListWidget::currentRowChanged, this,
@@ -176,9 +181,15 @@ CCustomLayoutEdit::CCustomLayoutEdit(QWidget* parent) : QDialog(parent)
     {
         m_pList->setCurrentRow(0);
     }
+    m_pMessage->setText(Hint());
 }
 
 CCustomLayoutEdit::~CCustomLayoutEdit() = default;
+
+QString CCustomLayoutEdit::Hint() const
+{
+    return tr("Drag across windows, then Merge to join them.");
+}
 
 QString CCustomLayoutEdit::LayoutFile() const
 {
@@ -239,7 +250,7 @@ void CCustomLayoutEdit::OnNew()
         m_pMessage->setText(tr("No more custom window divisions can be added."));
         return;
     }
-    m_pMessage->clear();
+    m_pMessage->setText(Hint());
     m_iCurrentType = iType;
     m_edited = GetGridLayout(2, 2);
     m_edited.strName = tr("Custom %1").arg(iType - struSplitTypeData::SPLIT_CUSTOM_SAVE);
@@ -307,7 +318,7 @@ void CCustomLayoutEdit::OnMerge()
         m_pMessage->setText(tr("Select whole windows to merge."));
         return;
     }
-    m_pMessage->clear();
+    m_pMessage->setText(Hint());
 }
 
 bool CCustomLayoutEdit::SaveLayout(int type, const struSplitTypeData::Layout& layout)
@@ -354,7 +365,7 @@ void CCustomLayoutEdit::OnSave()
         m_pMessage->setText(tr("The window division could not be saved."));
         return;
     }
-    m_pMessage->clear();
+    m_pMessage->setText(Hint());
 }
 
 void CCustomLayoutEdit::OnDelete()

@@ -49,6 +49,7 @@ private:
     class CGridView;
 
     QString LayoutFile() const;
+    QString Hint() const;
     void Reload();
     void ShowLayout(int type);
     void OnNew();

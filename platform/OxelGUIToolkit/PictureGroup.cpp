@@ -23,8 +23,11 @@ public:
     {
         m_pTitleBar->setObjectName(QStringLiteral("m_pPicGroupTitle"));
         m_pTitleBar->setFixedHeight(owner->m_iTitleHeight);
+        // The title bar stands apart from the pictures below it.
+        QPalette titlePalette = m_pTitleBar->palette();
+        titlePalette.setColor(QPalette::Window, titlePalette.color(QPalette::Window).darker(112));
+        m_pTitleBar->setPalette(titlePalette);
         m_pTitleBar->setAutoFillBackground(true);
-        m_pTitleBar->setBackgroundRole(QPalette::Button);
         m_pFoldBtn->setArrowType(Qt::DownArrow);
         m_pTitleLayout = new QHBoxLayout(m_pTitleBar);
         m_pTitleLayout->setContentsMargins(4, 0, 4, 0);
