@@ -128,7 +128,9 @@ void CTimeSlider::SetViewStart(qint64 start)
 
 int CTimeSlider::TimeToPos(time_t time) const
 {
-    return int((qint64(time) - m_iViewStart) * width() / SpanSeconds());
+    // Times far outside the span are held just beyond the edges, so their position cannot overflow.
+    const qint64 iPos = (qint64(time) - m_iViewStart) * width() / SpanSeconds();
+    return int(std::clamp<qint64>(iPos, -width() - 1, 2 * qint64(width()) + 1));
 }
 
 time_t CTimeSlider::PosToTime(int x) const

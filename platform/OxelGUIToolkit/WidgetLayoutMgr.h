@@ -21,8 +21,9 @@ public:
     ~CWidgetLayoutMgr() override;
 
     // Takes the layout files (the built-in file, then the custom file), the area and its windows (not
-    // owned), and lays them out in the division. False when there is no area or the division is unknown;
-    // the windows are then taken but not laid out.
+    // owned), and lays them out in the division. The built-in divisions are fixed, so only the custom
+    // file is read. False when there is no area or the division is unknown; the windows are then taken
+    // but not laid out.
     bool Init(const QStringList& files, QWidget* container, const QList<QWidget*>& windows,
               struSplitTypeData::SplitType type);
     // Lays the same windows out in another division; false (and no change) for an unknown one.
