@@ -243,9 +243,9 @@ void BM_RawLogInsert(benchmark::State& state)
 }
 } // namespace
 
-constexpr int kRepetitions = 3;
-BENCHMARK(BM_LogWriter)->Unit(benchmark::kMillisecond)->UseRealTime()->TESSEL_BENCH_LEAST_OF(kRepetitions);
-BENCHMARK(BM_RawLogInsert)->Unit(benchmark::kMillisecond)->UseRealTime()->TESSEL_BENCH_LEAST_OF(kRepetitions);
+// The writer commits most rows one by one (see the README), which takes tens of seconds: one run each.
+BENCHMARK(BM_LogWriter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_RawLogInsert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 TESSEL_BENCH_RATIO("Log writer: 100,000 operation logs / raw", "BM_LogWriter", "BM_RawLogInsert", "< 2");
 } // namespace tessel::bench
 
