@@ -30,8 +30,9 @@ struct FakeNorvDeviceData
     std::vector<std::string> vecSlaveDeviceGUIDs;
     std::shared_ptr<IAbstractSlave> pSlave;
 
-    // Login answers stRecord.iUserID, or -1 when bLoginFails; when loginGate is valid it first waits for it, so a test
-    // can hold a login in progress.
+    // Login answers iLoginAnswer, or -1 when bLoginFails; when loginGate is valid it first waits for it, so a test
+    // can hold a login in progress. Set them before the login starts.
+    std::atomic<int> iLoginAnswer{1};
     std::atomic<bool> bLoginFails{false};
     std::shared_future<void> loginGate;
     std::atomic<int> iLoginCount{0};
@@ -52,7 +53,7 @@ public:
         {
             m_data->loginGate.wait();
         }
-        return m_data->bLoginFails ? -1 : m_data->stRecord.iUserID;
+        return m_data->bLoginFails ? -1 : m_data->iLoginAnswer.load();
     }
     bool Logout() override
     {
