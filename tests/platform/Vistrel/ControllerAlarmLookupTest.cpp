@@ -6,14 +6,19 @@
 
 #include "controller/Plugin/AlarmCenterDelegate.h"
 #include "controller/Plugin/GroupManagerDeletage.h"
+#include "controller/Plugin/IAlarmInput.h"
 #include "controller/Plugin/ICamera.h"
+#include "controller/Plugin/IRegion.h"
 #include "logical/Alarm/ACSIntelAlarm.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmListener.h"
 #include "logical/Alarm/AlarmUploaders.h"
 #include "logical/Alarm/ChannelAlarm.h"
+#include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Entity/AlarmInputNode.h"
+#include "logical/Entity/RegionNode.h"
 
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/Wait.h"
@@ -286,6 +291,57 @@ TEST_F(ControllerAlarmLookupTest, TheAlarmCentreLinksAccessControlCamerasThrough
     EXPECT_THAT(listener.cameras, ElementsAre(77u, capture->GetID(), ALARM_NO_ID));
     EXPECT_EQ(m_norv.CountOf("FindDoorByGUID"), 2u);
     EXPECT_EQ(m_norv.CountOf("DestroyDoorCopy"), 1u);
+}
+TEST_F(ControllerAlarmLookupTest, RegionsAndAlarmInputsAreFoundAndTheCentreLinksARegionsFirstCamera)
+{
+    auto region = m_norv.AddRegion("dev-guid", "reg-1", 4);
+    TriggerMultiCameraActionStruct linkage;
+    linkage.TriggerCameraIDs = {m_camera->GetID(), 99};
+    region->mapEvents[400] = linkage;
+    IAbstractRegion* regionCopy = m_norv.FindRegionByGUID("reg-1");
+    ASSERT_TRUE(m_group->CreateRegion(regionCopy, test::kEnd));
+    m_norv.AddAlarmInput("dev-guid", "in-1", 2);
+    IAbstractAlarmInput* inputCopy = m_norv.FindAlarmInputByGUID("in-1");
+    auto inputNode = m_group->CreateAlarmInput(inputCopy, test::kEnd);
+    ASSERT_TRUE(inputNode);
+
+    IRegion* found = m_controller->GetIRegionByDeviceAndRegionNo("dev-guid", Device::ENCODE_DEVICE, 4);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetRegionNo(), 4);
+    EXPECT_EQ(m_controller->GetIRegionByDeviceAndRegionNo("dev-guid", Device::ENCODE_DEVICE, 5), nullptr);
+    EXPECT_EQ(m_controller->GetIRegionByDeviceAndRegionNo("dev-2", Device::ENCODE_DEVICE, 4), nullptr);
+    IAlarmInput* input = m_controller->GetIAlarmInputByID(inputNode->GetID());
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->GetAbstractAlarmInputGUID(), "in-1");
+    EXPECT_EQ(m_controller->GetIAlarmInputByID(inputNode->GetID() + 50), nullptr);
+
+    struct Linked : IAlarmListener
+    {
+        bool FilterAlarmType(Alarm::AlarmType) const override { return false; }
+        bool FilterDevice(unsigned int, const std::string&) const override { return false; }
+        bool FilterChannel(unsigned int) const override { return false; }
+        bool FilterAlarmInput(unsigned int) const override { return false; }
+        void BeginAlarm(const IAlarm* alarm) override { cameras.push_back(alarm->GetCameraID()); }
+        void EndAlarm(const IAlarm*) override {}
+        void AlarmPulseCallBack(const IAlarm*) override {}
+        void SetAlarmUrl(unsigned int, unsigned int, long, const std::string&, const std::string&,
+                         unsigned int) override
+        {
+        }
+        std::vector<unsigned int> cameras;
+    } listener;
+    ASSERT_TRUE(m_center->RegisterListener(&listener));
+    const auto cid = [](unsigned int regionNo)
+    {
+        return new CDeviceInfoAlarm(static_cast<Alarm::AlarmType>(1600), "dev-guid", "Hall", Device::ENCODE_DEVICE,
+                                    kNorvPlugin, 1000, "text", regionNo, "", "", "", ALARM_NO_ID, ALARM_NO_ID, "",
+                                    ALARM_NO_ID);
+    };
+    m_center->PushAlarm(cid(4));
+    m_center->PushAlarm(cid(5));
+    m_center->Run();
+    m_center->UnregisterListener(&listener);
+    EXPECT_THAT(listener.cameras, ElementsAre(m_camera->GetID(), ALARM_NO_ID));
 }
 } // namespace
 } // namespace tessel
