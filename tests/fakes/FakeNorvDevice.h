@@ -5,6 +5,7 @@
 #include "logical/Device/AbstractSlave.h"
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,11 @@ struct FakeNorvDeviceData
     std::vector<std::string> vecSlaveDeviceGUIDs;
     std::shared_ptr<IAbstractSlave> pSlave;
 
+    // Login answers stRecord.iUserID, or -1 when bLoginFails; when loginGate is valid it first waits for it, so a test
+    // can hold a login in progress.
+    std::atomic<bool> bLoginFails{false};
+    std::shared_future<void> loginGate;
+    std::atomic<int> iLoginCount{0};
     std::atomic<int> iLogoutCount{0};
     std::atomic<int> iRefreshCount{0};
 };
@@ -39,6 +45,15 @@ public:
     explicit CFakeNorvDevice(std::shared_ptr<FakeNorvDeviceData> data) : m_data(std::move(data)) {}
 
     std::string GetPluginID() const override { return m_data->stRecord.strPluginID; }
+    int Login() override
+    {
+        ++m_data->iLoginCount;
+        if (m_data->loginGate.valid())
+        {
+            m_data->loginGate.wait();
+        }
+        return m_data->bLoginFails ? -1 : m_data->stRecord.iUserID;
+    }
     bool Logout() override
     {
         ++m_data->iLogoutCount;
