@@ -37,7 +37,11 @@ void CIQueltAccountMgrModel::Refresh()
         row.roles[kDeviceIDRole] = device.uiDeviceID;
         row.roles[kDeviceCategoryRole] = static_cast<int>(device.eDeviceCategory);
         std::vector<tessel::AbstractQueltChannelStruct> channels;
-        m_pManager->GetQueltChannelStructs(channels, device.uiDeviceID);
+        if (!m_pManager->GetQueltChannelStructs(channels, device.uiDeviceID))
+        {
+            // A refused listing may leave partial records behind.
+            channels.clear();
+        }
         for (const tessel::AbstractQueltChannelStruct& channel : channels)
         {
             DeviceRow child;
