@@ -1,7 +1,7 @@
 #pragma once
 // Capacity limits of the resource tree and the application name, fixed for the life of the process.
 
-#include "ui/OxelApplication/OXELString.h"
+#include "logical/Common/OXELString.h"
 
 #include <Tamber/Singleton.h>
 

@@ -1,6 +1,7 @@
 #include "logical/InitLogical.h"
 
 #include "logical/Alarm/AlarmCenter.h"
+#include "logical/Common/EncpyLoader.h"
 #include "logical/Common/EncryptGetKey.h"
 #include "logical/Common/MessageLoopForServerLogin.h"
 #include "logical/Common/SDKException.h"
@@ -13,7 +14,6 @@
 #include "logical/Remote/RemoteUtil.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
-#include "ui/OxelApplication/EncpyLoader.h"
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoUtils/DaxoUtils.h>
@@ -103,8 +103,8 @@ bool InitLogical(int language, int obrinCmsPort, int obrinAmsPort, size_t maxGro
               "the client will have disastrous consequences!",
               sqlite3_threadsafe());
 
-    Tamber::CSingleton<CCustomConfig>::Instance()->Init(maxGroups, maxCameras, maxCamerasOfGroup,
-                                                        maxStreamMediaServers, maxStorageServers, maxUsers, appName);
+    Tamber::CSingleton<CCustomConfig>::Instance()->Init(maxGroups, maxCameras, maxCamerasOfGroup, maxStreamMediaServers,
+                                                        maxStorageServers, maxUsers, appName);
 
     Tamber::CSingleton<CMessageLoopForServerLogin>::Instance()->Start();
 

@@ -5,14 +5,17 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
+#include "logical/Alarm/Internal/XmlNesting.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/InterfaceSet.h"
 
+#include <Tamber/Log.h>
 #include <Tamber/TimeUtil.h>
 
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -23,6 +26,7 @@ namespace tessel
 namespace
 {
 const char* const kFactoryName = "CACSAlarmFactory";
+const char* const kLogCategory = "[AlarmFactory]";
 const Alarm::AlarmType kUnknownEvent = static_cast<Alarm::AlarmType>(300000);
 
 // Consecutive event codes map one to one onto consecutive alarm types, all of one object type.
@@ -226,6 +230,18 @@ const XmlField<C> kCustomerNumFields[] = {
     Number<C>("TotalTimes", &C::iTotalTimes),
 };
 
+// TinyXML parses nested elements recursively, so a text nested deep enough overflows the alarm work
+// thread's stack. An event is a root, its values and two blocks of values (three levels, a few kilobytes
+// at most): a text nested deeper than a few levels, or longer than any event, is refused before parsing.
+// The length bounds the nesting even of a text the scan misjudged.
+constexpr int kMaxEventNesting = 8;
+constexpr std::size_t kMaxEventTextLength = 16 * 1024;
+
+bool IsReadableEventText(const std::string& text)
+{
+    return text.size() <= kMaxEventTextLength && details::XmlNestsWithin(text.c_str(), kMaxEventNesting);
+}
+
 const char* const kIdentityCardBlock = "ExtEventIdentityCardInfo";
 const char* const kCustomerNumBlock = "ExtEventCustomerNumInfo";
 
@@ -321,9 +337,19 @@ void CACSAlarmFactory::ReceiveRawData(const Zebo::struZeboEventInfo& event, cons
     }
     RawACSAlarm& raw = task->GetRaw();
     raw.struEvent = event;
-    if (text != nullptr)
+    try
     {
-        raw.strText = text;
+        if (text != nullptr)
+        {
+            raw.strText = text;
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Nothing is kept yet: the task's chunk goes back to its pool.
+        delete task;
+        details::LogAlarmTaskNoMemory(kFactoryName, 0);
+        return;
     }
     // The second picture is kept like the first: the temporary-file path would lose it.
     raw.uiPicID = KeepPicture(event.pPicData, event.ullPicLen);
@@ -398,6 +424,16 @@ void CACSAlarmFactory::ProduceEIT(const RawACSAlarm& raw)
 
 void CACSAlarmFactory::ParseAlarmInfo(const std::string& text, ACSAlarmStruct& result)
 {
+    if (!IsReadableEventText(text))
+    {
+        // Read like a text that does not parse: the event's values stay unset.
+        TLOG_ERROR(kLogCategory,
+                   "CACSAlarmFactory refused an event text of %u bytes: longer than %u bytes or nested "
+                   "deeper than %d levels.",
+                   static_cast<unsigned int>(text.size()), static_cast<unsigned int>(kMaxEventTextLength),
+                   kMaxEventNesting);
+        return;
+    }
     // The text is read as one element, not as a document: a declaration or comment first yields nothing.
     // Whatever children the parser built before an error are still read.
     TiXmlElement root(text);

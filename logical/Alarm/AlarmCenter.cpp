@@ -40,7 +40,6 @@ unsigned int uAlarmPulseNoRefCount = 0;
 
 namespace
 {
-constexpr Alarm::AlarmType kCIDAlarmType = static_cast<Alarm::AlarmType>(1600);
 constexpr Event::EventType kRegionEventType = static_cast<Event::EventType>(400);
 constexpr int kExpirySeconds = 10;
 
@@ -224,7 +223,7 @@ bool IsPictureSource(const IAlarm* alarm)
     const IAlarm::ObjectType type = alarm->GetObjectType();
     return type == IAlarm::OBJECT_CHANNEL || IsAcsObject(type) || type == IAlarm::OBJECT_CALVOR_FIRST ||
            type == IAlarm::OBJECT_CALVOR_SECOND ||
-           (type == IAlarm::OBJECT_DEVICE_INFO && alarm->GetAlarmType() == kCIDAlarmType);
+           (type == IAlarm::OBJECT_DEVICE_INFO && alarm->GetAlarmType() == Alarm::AlarmCID);
 }
 
 bool IsPushedAtBegin(const IAlarm* alarm)
@@ -536,7 +535,7 @@ void CAlarmCenter::LinkCamera(IAlarm* alarm) const
         break;
     }
     case IAlarm::OBJECT_DEVICE_INFO:
-        if (alarm->GetAlarmType() == kCIDAlarmType)
+        if (alarm->GetAlarmType() == Alarm::AlarmCID)
         {
             LinkCIDCamera(alarm);
         }

@@ -55,6 +55,7 @@
 #include "logical/Alarm/VehicleDetectionAlarmResultFactory.h"
 #include "logical/Alarm/VideoIntercomAlarmFactory.h"
 #include "logical/Alarm/VideoIntercomUploadAlarmFactory.h"
+#include "logical/Common/CallbackGuard.h"
 
 #include <DaxoSDK/DaxoAlarm.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
@@ -65,7 +66,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <mutex>
 #include <string>
 
@@ -76,19 +76,6 @@ namespace
 const char* const kLogCategory = "[AlarmCenter]";
 
 constexpr int kV30Command = 0x4000;
-
-// An exception must not reach a library's thread: the alarm is lost, the library goes on.
-template <typename F> void Guarded(const char* callback, F&& f) noexcept
-{
-    try
-    {
-        f();
-    }
-    catch (const std::exception& e)
-    {
-        TLOG_ERROR(kLogCategory, "%s dropped an alarm: %s.", callback, e.what());
-    }
-}
 } // namespace
 
 CBaseAlarmFactory* CAlarmFactorySlots::FactoryFor(int command) const
@@ -242,11 +229,11 @@ void SDKAlarmCallback(int command, void* alarmer, char* buffer, unsigned int len
 {
     if (user != nullptr)
     {
-        Guarded("SDKAlarmCallback",
-                [&] {
-                    static_cast<CAlarmCenter*>(user)->ReceiveAlarmData(command, static_cast<DAXO_ALARMER*>(alarmer),
-                                                                       buffer, length);
-                });
+        GuardCallback(kLogCategory, "SDKAlarmCallback",
+                      [&] {
+                          static_cast<CAlarmCenter*>(user)->ReceiveAlarmData(
+                              command, static_cast<DAXO_ALARMER*>(alarmer), buffer, length);
+                      });
     }
 }
 
@@ -256,25 +243,25 @@ void SDKAlarmCallbackACS(Zebo::struZeboEventInfo* event, const char* text, void*
     {
         return;
     }
-    Guarded("SDKAlarmCallbackACS",
-            [&]
-            {
-                const Zebo::struZeboEventInfo copy = *event;
-                CAlarmCenter* center = static_cast<CAlarmCenter*>(user);
-                std::shared_lock<std::shared_mutex> lock(center->m_factoryMutex);
-                if (center->m_pFactories != nullptr)
-                {
-                    center->m_pFactories->pACSAlarmFactory->ReceiveRawData(copy, text);
-                }
-            });
+    GuardCallback(kLogCategory, "SDKAlarmCallbackACS",
+                  [&]
+                  {
+                      const Zebo::struZeboEventInfo copy = *event;
+                      CAlarmCenter* center = static_cast<CAlarmCenter*>(user);
+                      std::shared_lock<std::shared_mutex> lock(center->m_factoryMutex);
+                      if (center->m_pFactories != nullptr)
+                      {
+                          center->m_pFactories->pACSAlarmFactory->ReceiveRawData(copy, text);
+                      }
+                  });
 }
 
 void OpenSDKAlarmMessageCallBack(const char* first, const char* second, const char* third, void* user)
 {
     if (user != nullptr)
     {
-        Guarded("OpenSDKAlarmMessageCallBack",
-                [&] { static_cast<CAlarmCenter*>(user)->ReceiveOpenSDKAlarmData(first, second, third); });
+        GuardCallback(kLogCategory, "OpenSDKAlarmMessageCallBack",
+                      [&] { static_cast<CAlarmCenter*>(user)->ReceiveOpenSDKAlarmData(first, second, third); });
     }
 }
 

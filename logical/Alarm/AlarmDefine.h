@@ -12,7 +12,29 @@ namespace Alarm
 // events, 200000 to 206000 access control, cloud devices and alarm panels.
 enum AlarmType : std::int32_t
 {
-    ALARM_TYPE_NONE = -1
+    ALARM_TYPE_NONE = -1,
+    // Classic device alarms: the device's own codes, used unchanged.
+    AlarmSemaphore = 0,
+    AlarmHDDFull = 1,
+    AlarmSignalLoss = 2,
+    AlarmMotionDetection = 3,
+    AlarmHDDNotFormatted = 4,
+    AlarmHDDReadAndWriteFailed = 5,
+    AlarmMaskAlarm = 6,
+    AlarmVideoStandardMismatch = 7,
+    AlarmIllegalAccess = 8,
+    AlarmVidoSignalExcepted = 9,
+    AlarmRecordExcepted = 10,
+    AlarmRaidExcepted = 12,
+    AlarmResolutionNotMatch = 13,
+    AlarmVCADetection = 15,
+    AlarmPOEPower = 16,
+    AlarmFaceLibraryHDDException = 24,
+    AlarmFaceLibraryChange = 25,
+    AlarmFaceLibraryPictureChange = 26,
+    AlarmCameraAngleExpection = 28,
+    AlarmDeviceOffline = 110000,
+    AlarmCID = 1600 // Contact ID reports of alarm hosts
 };
 } // namespace Alarm
 } // namespace tessel

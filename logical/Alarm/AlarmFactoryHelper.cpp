@@ -1,11 +1,11 @@
 #include "logical/Alarm/AlarmFactoryHelper.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Alarm/RawAlarmTask.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 
 #include <Tamber/Log.h>
@@ -112,6 +112,12 @@ void LogAlarmTaskNoMemory(const char* factory, int command)
 void LogAlarmProductionNoMemory()
 {
     TLOG_ERROR(kLogCategory, "An alarm was dropped: no memory for its records.");
+}
+
+void LogAlarmProductionFailed(const char* factory, const char* what)
+{
+    TLOG_ERROR(kLogCategory, "%s dropped an alarm: its production failed: %s.", factory,
+               what != nullptr ? what : "unknown exception");
 }
 } // namespace details
 } // namespace tessel

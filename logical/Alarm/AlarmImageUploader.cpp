@@ -1,9 +1,9 @@
 #include "logical/Alarm/AlarmImageUploader.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
 #include "logical/Alarm/UploadAlarm.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
@@ -29,7 +29,6 @@ namespace
 constexpr const char* kLogCategory = "AlarmImageUploader";
 constexpr int kCycleMs = 100;
 constexpr unsigned int kNoPicture = 0xFFFFFFFF;
-constexpr Alarm::AlarmType kCIDAlarmType = static_cast<Alarm::AlarmType>(1600);
 constexpr int kPathSize = 260;
 constexpr int kTempFileFlags = ZUX_FILE_WRITE | ZUX_FILE_CREATE | ZUX_FILE_BINARY;
 
@@ -306,7 +305,7 @@ CUploadAlarm* CAlarmImageUploader::MakeTask(IAlarm* alarm)
     }
 
     const bool capturedOnCamera = type == IAlarm::OBJECT_ALARM_INPUT ||
-                                  (type == IAlarm::OBJECT_DEVICE_INFO && alarm->GetAlarmType() == kCIDAlarmType) ||
+                                  (type == IAlarm::OBJECT_DEVICE_INFO && alarm->GetAlarmType() == Alarm::AlarmCID) ||
                                   (type >= IAlarm::OBJECT_ACS_DEVICE && type <= IAlarm::OBJECT_ACS_ZONE) ||
                                   type == IAlarm::OBJECT_CALVOR_FIRST || type == IAlarm::OBJECT_CALVOR_SECOND;
     if (!capturedOnCamera)

@@ -159,6 +159,10 @@ void WriteRow(ILogcalLog* log, const IAlarm* alarm, const Element& element, time
     const std::string relatedName = related ? related->GetCameraName() : std::string();
 
     const unsigned int logID = log->MakeAlarmLogID();
+    if (logID == 0)
+    {
+        return; // no ID can be handed out now; a made-up one could take a stored row's place
+    }
     Tamber::CSingleton<CLogIDCacheManager>::Instance()->SetCache(AlarmLogIDKey{alarm->GetAlarmID(), pulseNo}, logID);
     const int serverID =
         alarm->GetAlarmPictureUrlType() == AlarmPictureUrlType::ALARM_PICTURE_BY_URL ? kPictureByUrlServerID : -1;

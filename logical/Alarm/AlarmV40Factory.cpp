@@ -17,41 +17,54 @@ namespace
 {
 const char* const kLogCategory = "[AlarmFactory]";
 
-constexpr std::uint32_t kAlarmSemaphore = 0;
 constexpr std::size_t kFlagCount = 1024;
 
 // The types whose list is read: the bound of a number's index, and the line for one out of bounds.
 struct ListRule
 {
-    std::uint32_t alarmType;
+    Alarm::AlarmType alarmType;
     std::uint32_t bound;
     const char* rejected;
 };
 
 const ListRule kListRules[] = {
-    {0, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmSemaphore. Error Index = %d."},
-    {1, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmHDDFull. Error Index = %d."},
-    {2, 1024, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmSignalLoss. Error Index = %d."},
-    {3, 1024, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmMotionDetection. Error Index = %d."},
-    {4, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmHDDNotFormatted. Error Index = %d."},
-    {5, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmHDDReadAndWriteFailed. Error Index = %d."},
-    {6, 1024, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmMaskAlarm. Error Index = %d."},
-    {9, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmVidoSignalExcepted. Error Index = %d."},
-    {10, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmRecordExcepted. Error Index = %d."},
-    {12, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmRaidExcepted. Error Index = %d."},
-    {13, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmResolutionNotMatch. Error Index = %d."},
-    {15, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmVCADetection. Error Index = %d."},
-    {24, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryHDDException. Error Index = %d."},
-    {25, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryChange. Error Index = %d."},
-    {26, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryPictureChange. Error Index = %d."},
-    {28, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is  AlarmCameraAngleExpection. Error Index = %d."},
+    {Alarm::AlarmSemaphore, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmSemaphore. Error Index = %d."},
+    {Alarm::AlarmHDDFull, 512, "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmHDDFull. Error Index = %d."},
+    {Alarm::AlarmSignalLoss, 1024,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmSignalLoss. Error Index = %d."},
+    {Alarm::AlarmMotionDetection, 1024,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmMotionDetection. Error Index = %d."},
+    {Alarm::AlarmHDDNotFormatted, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmHDDNotFormatted. Error Index = %d."},
+    {Alarm::AlarmHDDReadAndWriteFailed, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmHDDReadAndWriteFailed. Error Index = %d."},
+    {Alarm::AlarmMaskAlarm, 1024,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmMaskAlarm. Error Index = %d."},
+    {Alarm::AlarmVidoSignalExcepted, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmVidoSignalExcepted. Error Index = %d."},
+    {Alarm::AlarmRecordExcepted, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmRecordExcepted. Error Index = %d."},
+    {Alarm::AlarmRaidExcepted, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmRaidExcepted. Error Index = %d."},
+    {Alarm::AlarmResolutionNotMatch, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmResolutionNotMatch. Error Index = %d."},
+    {Alarm::AlarmVCADetection, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmVCADetection. Error Index = %d."},
+    {Alarm::AlarmFaceLibraryHDDException, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryHDDException. Error Index = %d."},
+    {Alarm::AlarmFaceLibraryChange, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryChange. Error Index = %d."},
+    {Alarm::AlarmFaceLibraryPictureChange, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryPictureChange. Error Index = %d."},
+    {Alarm::AlarmCameraAngleExpection, 512,
+     "CAlarmV40Factory::ProduceEIT failed. AlarmType is  AlarmCameraAngleExpection. Error Index = %d."},
 };
 
 const ListRule* ListRuleOf(std::uint32_t alarmType)
 {
     for (const ListRule& rule : kListRules)
     {
-        if (rule.alarmType == alarmType)
+        if (static_cast<std::uint32_t>(rule.alarmType) == alarmType)
         {
             return &rule;
         }
@@ -62,7 +75,7 @@ const ListRule* ListRuleOf(std::uint32_t alarmType)
 // Where the numbers of the type's list start in the variable part, and how many the header counts.
 void ListOf(const DAXO_ALARMINFO_V40& header, std::uint64_t& first, std::uint64_t& count)
 {
-    if (header.dwAlarmType == kAlarmSemaphore)
+    if (header.dwAlarmType == static_cast<std::uint32_t>(Alarm::AlarmSemaphore))
     {
         // Recording channels follow the alarm outputs.
         first = header.dwAlarmOutputCount;

@@ -20,7 +20,6 @@ namespace tessel
 namespace
 {
 const char* const kFactoryName = "CCIDAlarmFactory";
-const Alarm::AlarmType kCIDAlarm = static_cast<Alarm::AlarmType>(1600);
 constexpr unsigned char kNoByte = 0xFF;
 constexpr unsigned short kNoWord = 0xFFFF;
 // Alarm hosts number some channels from 33 on.
@@ -361,8 +360,8 @@ void CCIDAlarmFactory::ProduceEIT(const RawCIDAlarm& raw)
     const unsigned int subSysNo = record.bySubSysNo == kNoByte ? ALARM_NO_ID : record.bySubSysNo;
     const unsigned int keyUserNo = record.wKeyUserNo == kNoWord ? ALARM_NO_ID : record.wKeyUserNo;
     Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(new CDeviceInfoAlarm(
-        kCIDAlarm, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory, device.strPluginID, occurred,
-        detailsLine, regionNo, regionGUID, channelGUID, BoundedTextToStdString(record.sCIDCode), subSysNo,
+        Alarm::AlarmCID, device.strDeviceGUID, device.strDeviceName, device.eDeviceCategory, device.strPluginID,
+        occurred, detailsLine, regionNo, regionGUID, channelGUID, BoundedTextToStdString(record.sCIDCode), subSysNo,
         record.byUserType, BoundedTextToStdString(record.sUserName), keyUserNo));
 }
 } // namespace tessel

@@ -1,9 +1,9 @@
 #include "logical/Alarm/ClusterDeviceAlarmFactory.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/ConvertUtil.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 
 #include <Tamber/Log.h>
 
@@ -18,23 +18,23 @@ namespace
 {
 const char* const kLogCategory = "[AlarmFactory]";
 
-// Parses the text and hands the root to read; a library error while reading is logged under the parser's
-// name, and what read stored before it stays.
+// Parses the text and hands the root to read; a library error is logged under the parser's name, and what
+// read stored before it stays. The reader itself throws too, on a document nested past its limit: the
+// parse runs inside the guard.
 template <class Read> void ReadJson(const char* text, const char* parser, Read read)
 {
     if (text == nullptr)
     {
         return;
     }
-    Json::Reader reader;
-    Json::Value root;
-    if (!reader.parse(text, text + std::strlen(text), root, true))
-    {
-        return;
-    }
     try
     {
-        read(static_cast<const Json::Value&>(root));
+        Json::Reader reader;
+        Json::Value root;
+        if (reader.parse(text, text + std::strlen(text), root, true))
+        {
+            read(static_cast<const Json::Value&>(root));
+        }
     }
     catch (const Json::Exception&)
     {

@@ -1,8 +1,8 @@
 #include "logical/Alarm/DeviceAlarmBuilder.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarm.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 
 #include <Tamber/Singleton.h>
@@ -17,35 +17,34 @@ namespace
 {
 struct KindRow
 {
-    std::uint32_t alarmType;
+    Alarm::AlarmType alarmType;
     Kind kinds[3]; // by generation
 };
 
 // Every type not listed makes no record in any generation.
 const KindRow kKinds[] = {
-    {0, {Kind::AlarmInput, Kind::AlarmInput, Kind::AlarmInput}},
-    {1, {Kind::Disk, Kind::Disk, Kind::Disk}},
-    {2, {Kind::Channel, Kind::Channel, Kind::Channel}},
-    {3, {Kind::Channel, Kind::Channel, Kind::Channel}},
-    {4, {Kind::Disk, Kind::Disk, Kind::Disk}},
-    {5, {Kind::Disk, Kind::Disk, Kind::Disk}},
-    {6, {Kind::Channel, Kind::Channel, Kind::Channel}},
-    {7, {Kind::Device, Kind::Device, Kind::Device}},
-    {8, {Kind::Device, Kind::Device, Kind::Device}},
-    {9, {Kind::Channel, Kind::Channel, Kind::Channel}},
-    {10, {Kind::Channel, Kind::Channel, Kind::Channel}},
-    {12, {Kind::None, Kind::Disk, Kind::Disk}},
-    {13, {Kind::None, Kind::Channel, Kind::Channel}},
-    {15, {Kind::None, Kind::Channel, Kind::Channel}},
-    {16, {Kind::None, Kind::Device, Kind::None}},
-    {24, {Kind::None, Kind::Device, Kind::Device}},
-    {25, {Kind::None, Kind::Device, Kind::Device}},
-    {26, {Kind::None, Kind::Device, Kind::Device}},
-    {28, {Kind::None, Kind::Channel, Kind::Channel}},
-    {110000, {Kind::Offline, Kind::Offline, Kind::None}},
+    {Alarm::AlarmSemaphore, {Kind::AlarmInput, Kind::AlarmInput, Kind::AlarmInput}},
+    {Alarm::AlarmHDDFull, {Kind::Disk, Kind::Disk, Kind::Disk}},
+    {Alarm::AlarmSignalLoss, {Kind::Channel, Kind::Channel, Kind::Channel}},
+    {Alarm::AlarmMotionDetection, {Kind::Channel, Kind::Channel, Kind::Channel}},
+    {Alarm::AlarmHDDNotFormatted, {Kind::Disk, Kind::Disk, Kind::Disk}},
+    {Alarm::AlarmHDDReadAndWriteFailed, {Kind::Disk, Kind::Disk, Kind::Disk}},
+    {Alarm::AlarmMaskAlarm, {Kind::Channel, Kind::Channel, Kind::Channel}},
+    {Alarm::AlarmVideoStandardMismatch, {Kind::Device, Kind::Device, Kind::Device}},
+    {Alarm::AlarmIllegalAccess, {Kind::Device, Kind::Device, Kind::Device}},
+    {Alarm::AlarmVidoSignalExcepted, {Kind::Channel, Kind::Channel, Kind::Channel}},
+    {Alarm::AlarmRecordExcepted, {Kind::Channel, Kind::Channel, Kind::Channel}},
+    {Alarm::AlarmRaidExcepted, {Kind::None, Kind::Disk, Kind::Disk}},
+    {Alarm::AlarmResolutionNotMatch, {Kind::None, Kind::Channel, Kind::Channel}},
+    {Alarm::AlarmVCADetection, {Kind::None, Kind::Channel, Kind::Channel}},
+    {Alarm::AlarmPOEPower, {Kind::None, Kind::Device, Kind::None}},
+    {Alarm::AlarmFaceLibraryHDDException, {Kind::None, Kind::Device, Kind::Device}},
+    {Alarm::AlarmFaceLibraryChange, {Kind::None, Kind::Device, Kind::Device}},
+    {Alarm::AlarmFaceLibraryPictureChange, {Kind::None, Kind::Device, Kind::Device}},
+    {Alarm::AlarmCameraAngleExpection, {Kind::None, Kind::Channel, Kind::Channel}},
+    {Alarm::AlarmDeviceOffline, {Kind::Offline, Kind::Offline, Kind::None}},
 };
 
-constexpr Alarm::AlarmType kAlarmSemaphore = static_cast<Alarm::AlarmType>(0);
 // Channels of this type (and every channel after them in the device's list) get no channel alarm.
 constexpr int kWalkEndChannelType = 2;
 
@@ -59,7 +58,7 @@ Kind KindOf(std::uint32_t alarmType, Generation generation)
 {
     for (const KindRow& row : kKinds)
     {
-        if (row.alarmType == alarmType)
+        if (static_cast<std::uint32_t>(row.alarmType) == alarmType)
         {
             return row.kinds[static_cast<int>(generation)];
         }
@@ -74,10 +73,10 @@ void AddAlarmInputAlarm(std::vector<IAlarm*>& out, int loginID, unsigned int inp
     {
         return;
     }
-    AlarmFactoryHelper::AppendAlarm(out,
-                                    new CAlarmInputAlarm(kAlarmSemaphore, input.strDeviceGUID, input.strDeviceName,
-                                                         input.eDeviceCategory, input.strPluginID, std::time(nullptr),
-                                                         input.strAlarmInputGUID, input.strAlarmInputName));
+    AlarmFactoryHelper::AppendAlarm(out, new CAlarmInputAlarm(Alarm::AlarmSemaphore, input.strDeviceGUID,
+                                                              input.strDeviceName, input.eDeviceCategory,
+                                                              input.strPluginID, std::time(nullptr),
+                                                              input.strAlarmInputGUID, input.strAlarmInputName));
 }
 
 void AddDiskAlarm(std::vector<IAlarm*>& out, int loginID, Alarm::AlarmType type, const std::string& diskNames)

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <exception>
 #include <iterator>
+#include <new>
 
 namespace tessel
 {
@@ -84,9 +85,19 @@ void CQueltAlarmFactory::ReceiveRawData(const std::string& first, const std::str
         return;
     }
     RawQueltAlarm& raw = task->GetRaw();
-    raw.strFirst = first;
-    raw.strBody = body;
-    raw.strThird = third;
+    try
+    {
+        raw.strFirst = first;
+        raw.strBody = body;
+        raw.strThird = third;
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The task's chunk goes back to its pool.
+        delete task;
+        details::LogAlarmTaskNoMemory(kFactoryName, 0);
+        return;
+    }
     PostAlarmTask(task);
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <new>
 #include <utility>
@@ -36,6 +37,8 @@ namespace details
 void LogRefusedAlarmRecord(const char* factory, int command, unsigned int length, std::size_t expected);
 void LogAlarmTaskNoMemory(const char* factory, int command);
 void LogAlarmProductionNoMemory();
+// what is null for an exception that is not a standard one.
+void LogAlarmProductionFailed(const char* factory, const char* what);
 } // namespace details
 
 // Runs the factory's production once on the alarm work thread; its chunk comes from the pool of its class.
@@ -54,6 +57,7 @@ public:
     Raw& GetRaw() { return m_raw; }
     const Raw& GetRaw() const { return m_raw; }
 
+    // Nothing a production throws reaches the alarm work thread: this alarm is lost, later alarms go on.
     void Exec() override
     {
         try
@@ -62,8 +66,16 @@ public:
         }
         catch (const std::bad_alloc&)
         {
-            // A record pool could not grow: what this alarm made is discarded, later alarms go on.
+            // A record pool could not grow: what this alarm made is discarded.
             details::LogAlarmProductionNoMemory();
+        }
+        catch (const std::exception& e)
+        {
+            details::LogAlarmProductionFailed(m_pFactory, e.what());
+        }
+        catch (...)
+        {
+            details::LogAlarmProductionFailed(m_pFactory, nullptr);
         }
     }
 
@@ -76,7 +88,9 @@ public:
     {
         try
         {
-            return new CRawAlarmTask(std::move(produce), std::forward<Args>(args)...);
+            auto* task = new CRawAlarmTask(std::move(produce), std::forward<Args>(args)...);
+            task->m_pFactory = factory;
+            return task;
         }
         catch (const std::bad_alloc&)
         {
@@ -91,6 +105,7 @@ public:
 private:
     Raw m_raw;
     Produce m_produce;
+    const char* m_pFactory = "An alarm factory"; // a literal: outlives the task
     static CAlarmPool memory_pool_;
 };
 

@@ -17,7 +17,8 @@ void LogDatabaseError(const Quarro::CSQlite3Error& error)
 }
 } // namespace
 
-CBaseDBConn::CBaseDBConn(const std::string& name) : m_conn(std::make_unique<Quarro::CSQLite3Conn>())
+CBaseDBConn::CBaseDBConn(const std::string& name, BracketMode mode)
+    : m_conn(std::make_unique<Quarro::CSQLite3Conn>()), m_holdBrackets(mode == BracketMode::Held)
 {
     try
     {
@@ -33,6 +34,7 @@ CBaseDBConn::~CBaseDBConn() = default;
 
 bool CBaseDBConn::Execute(const std::string& sql)
 {
+    const auto gate = Gate();
     try
     {
         return m_conn->Execute(sql);
@@ -46,6 +48,7 @@ bool CBaseDBConn::Execute(const std::string& sql)
 
 bool CBaseDBConn::Execute(const std::string& sql, Quarro::CSQLite3Recordset& rows)
 {
+    const auto gate = Gate();
     try
     {
         return m_conn->Execute(sql, rows);
@@ -59,6 +62,7 @@ bool CBaseDBConn::Execute(const std::string& sql, Quarro::CSQLite3Recordset& row
 
 bool CBaseDBConn::Execute(const std::string& sql, const Quarro::CSQLite3Params& params)
 {
+    const auto gate = Gate();
     try
     {
         return m_conn->Execute(sql, params);
@@ -72,6 +76,7 @@ bool CBaseDBConn::Execute(const std::string& sql, const Quarro::CSQLite3Params& 
 
 bool CBaseDBConn::Execute(const std::string& sql, const Quarro::CSQLite3Params& params, Quarro::CSQLite3Recordset& rows)
 {
+    const auto gate = Gate();
     try
     {
         return m_conn->Execute(sql, params, rows);
@@ -85,6 +90,7 @@ bool CBaseDBConn::Execute(const std::string& sql, const Quarro::CSQLite3Params& 
 
 bool CBaseDBConn::ForEachRow(const std::string& sql, const Quarro::CSQLite3Params& params, const RowReader& readRow)
 {
+    const auto gate = Gate();
     try
     {
         Quarro::CSQLite3Recordset rows;
@@ -102,29 +108,70 @@ bool CBaseDBConn::ForEachRow(const std::string& sql, const Quarro::CSQLite3Param
     }
 }
 
+std::unique_lock<std::recursive_mutex> CBaseDBConn::Gate()
+{
+    return m_holdBrackets ? std::unique_lock<std::recursive_mutex>(m_gate)
+                          : std::unique_lock<std::recursive_mutex>(m_gate, std::defer_lock);
+}
+
+bool CBaseDBConn::OwnsBracket() const
+{
+    return m_bracketOwner.load() == std::this_thread::get_id();
+}
+
+void CBaseDBConn::EndBracket()
+{
+    m_bracketOwner = std::thread::id();
+    m_gate.unlock(); // the hold Begin took
+}
+
 bool CBaseDBConn::Begin()
 {
-    try
+    if (!m_holdBrackets)
     {
         return m_conn->Begin();
     }
-    catch (const Quarro::CSQlite3Error& error)
+    std::unique_lock<std::recursive_mutex> gate(m_gate);
+    if (OwnsBracket() || !m_conn->Begin())
     {
-        LogDatabaseError(error);
         return false;
     }
+    m_bracketOwner = std::this_thread::get_id();
+    gate.release(); // held until the bracket ends
+    return true;
 }
 
 bool CBaseDBConn::Commit()
 {
-    try
+    if (!m_holdBrackets)
     {
         return m_conn->Commit();
     }
-    catch (const Quarro::CSQlite3Error& error)
+    if (!OwnsBracket())
     {
-        LogDatabaseError(error);
         return false;
     }
+    const bool committed = m_conn->Commit();
+    if (!committed)
+    {
+        m_conn->Rollback();
+    }
+    EndBracket();
+    return committed;
+}
+
+bool CBaseDBConn::Rollback()
+{
+    if (!m_holdBrackets)
+    {
+        return m_conn->Rollback();
+    }
+    if (!OwnsBracket())
+    {
+        return false;
+    }
+    const bool rolledBack = m_conn->Rollback();
+    EndBracket();
+    return rolledBack;
 }
 } // namespace tessel

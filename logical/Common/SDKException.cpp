@@ -1,5 +1,7 @@
 #include "logical/Common/SDKException.h"
 
+#include "logical/Alarm/AlarmDefine.h"
+#include "logical/Common/CallbackGuard.h"
 #include "logical/Common/ExceptionExchangeTask.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -20,7 +22,6 @@ const unsigned int kExceptionVoiceTalk = 0x8001;
 const unsigned int kExceptionPlaybackFirst = 0x8002;
 const unsigned int kExceptionPlaybackLast = 0x8008;
 const unsigned int kExceptionPlaybackOther = 0x8010;
-const int kDeviceOfflineAlarm = 110000;
 
 // Two library threads may report at once; the reactions must not interleave.
 ZUX_Mutex* CallbackMutex()
@@ -38,19 +39,8 @@ bool IsPlayback(unsigned int type)
 {
     return (type >= kExceptionPlaybackFirst && type <= kExceptionPlaybackLast) || type == kExceptionPlaybackOther;
 }
-} // namespace
 
-void CSDKException::InitException()
-{
-    Zebo::Zebo_SetExceptionCallBack(&CSDKException::SDKExceptionCallBack, this);
-}
-
-void CSDKException::UninitException()
-{
-    Zebo::Zebo_SetExceptionCallBack(nullptr, nullptr);
-}
-
-void CSDKException::SDKExceptionCallBack(int source, unsigned int type, long userID, long handle, void*)
+void React(int source, unsigned int type, long userID, long handle)
 {
     zux::CMutexGuard lock(CallbackMutex());
     if (source != 0)
@@ -63,7 +53,7 @@ void CSDKException::SDKExceptionCallBack(int source, unsigned int type, long use
     {
         if (facade != nullptr)
         {
-            facade->SendDeviceOfflineAlarm(userID, kDeviceOfflineAlarm);
+            facade->SendDeviceOfflineAlarm(userID, Alarm::AlarmDeviceOffline);
         }
         // The logout reaches the GUI thread through the data hub; the library thread never waits for it.
         Tamber::CSingleton<Tamber::CMessageLoopForNetSDK>::Instance()->PostTask(
@@ -81,5 +71,21 @@ void CSDKException::SDKExceptionCallBack(int source, unsigned int type, long use
     {
         TLOG_INFO(kLogCategory, "SDKExceptionCallBack EXCEPTION_PLAYBACK, Handle id: %d", static_cast<int>(handle));
     }
+}
+} // namespace
+
+void CSDKException::InitException()
+{
+    Zebo::Zebo_SetExceptionCallBack(&CSDKException::SDKExceptionCallBack, this);
+}
+
+void CSDKException::UninitException()
+{
+    Zebo::Zebo_SetExceptionCallBack(nullptr, nullptr);
+}
+
+void CSDKException::SDKExceptionCallBack(int source, unsigned int type, long userID, long handle, void*)
+{
+    GuardCallback(kLogCategory, "SDKExceptionCallBack", [&] { React(source, type, userID, handle); });
 }
 } // namespace tessel

@@ -1,10 +1,10 @@
 #include "logical/Entity/Camera.h"
 
+#include "logical/Device/NetworkDataHub.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/InterfaceSet.h"
-#include "logical/Device/NetworkDataHub.h"
 
 #include <Tamber/Error.h>
 #include <Tamber/Log.h>
@@ -56,6 +56,22 @@ bool Refuse()
 {
     Tamber::Error::SetLastError(0, 3);
     return false;
+}
+
+// The column is written first; the value is taken only when the row took it, so memory never holds a
+// value the next start would not find.
+template <class T> bool StoreWhenChanged(T& field, T value, bool (*write)(T, unsigned int), unsigned int id)
+{
+    if (value == field)
+    {
+        return true;
+    }
+    if (!write(value, id))
+    {
+        return false;
+    }
+    field = value;
+    return true;
 }
 
 // Devices whose channels are keyed by channel ID rather than GUID.
@@ -141,10 +157,9 @@ bool CCamera::SetVideoLevel(Stream::QueltVideoClarity level)
     {
         return Refuse();
     }
-    if (level != m_eVideoLevel)
+    if (!StoreWhenChanged(m_eVideoLevel, level, &CameraSession::UpdateVideoLevel, GetID()))
     {
-        m_eVideoLevel = level;
-        CameraSession::UpdateVideoLevel(level, GetID());
+        return false;
     }
     ResetTranscoderInMemory();
     return true;
@@ -289,10 +304,9 @@ bool CCamera::SetStreamType(Stream::StreamType type)
     {
         return Refuse();
     }
-    if (type != m_eStreamType)
+    if (!StoreWhenChanged(m_eStreamType, type, &CameraSession::UpdateStreamType, GetID()))
     {
-        m_eStreamType = type;
-        CameraSession::UpdateStreamType(type, GetID());
+        return false;
     }
     ResetTranscoderInMemory();
     return true;
@@ -304,10 +318,9 @@ bool CCamera::SetPlaybackStreamType(Stream::StreamType type)
     {
         return Refuse();
     }
-    if (type != m_ePlaybackStreamType)
+    if (!StoreWhenChanged(m_ePlaybackStreamType, type, &CameraSession::UpdatePlaybackStreamType, GetID()))
     {
-        m_ePlaybackStreamType = type;
-        CameraSession::UpdatePlaybackStreamType(type, GetID());
+        return false;
     }
     ResetTranscoderInMemory();
     return true;
@@ -319,12 +332,7 @@ bool CCamera::SetRotateType(Stream::RotateType type)
     {
         return Refuse();
     }
-    if (type != m_eRotateType)
-    {
-        m_eRotateType = type;
-        CameraSession::UpdateRotateType(type, GetID());
-    }
-    return true;
+    return StoreWhenChanged(m_eRotateType, type, &CameraSession::UpdateRotateType, GetID());
 }
 
 bool CCamera::SetProtocolType(Stream::ProtocolType type)
@@ -340,12 +348,7 @@ bool CCamera::SetProtocolType(Stream::ProtocolType type)
     default:
         return Refuse();
     }
-    if (type != m_eProtocolType)
-    {
-        m_eProtocolType = type;
-        CameraSession::UpdateProtocolType(type, GetID());
-    }
-    return true;
+    return StoreWhenChanged(m_eProtocolType, type, &CameraSession::UpdateProtocolType, GetID());
 }
 
 bool CCamera::SetStreamProtocolType(Stream::StreamProtocolType type)
@@ -354,12 +357,7 @@ bool CCamera::SetStreamProtocolType(Stream::StreamProtocolType type)
     {
         return Refuse();
     }
-    if (type != m_eStreamProtocolType)
-    {
-        m_eStreamProtocolType = type;
-        CameraSession::UpdateStreamProtocolType(type, GetID());
-    }
-    return true;
+    return StoreWhenChanged(m_eStreamProtocolType, type, &CameraSession::UpdateStreamProtocolType, GetID());
 }
 
 bool CCamera::SetPreviewMode(Stream::PreviewMode mode)
@@ -368,29 +366,22 @@ bool CCamera::SetPreviewMode(Stream::PreviewMode mode)
     {
         return Refuse();
     }
-    if (mode != m_ePreviewMode)
-    {
-        m_ePreviewMode = mode;
-        CameraSession::UpdatePreviewMode(mode, GetID());
-    }
-    return true;
+    return StoreWhenChanged(m_ePreviewMode, mode, &CameraSession::UpdatePreviewMode, GetID());
 }
 
 bool CCamera::SetStreamTypeDisplay(unsigned int display)
 {
+    if (!CameraSession::UpdateStreamTypeDisplay(display, GetID()))
+    {
+        return false;
+    }
     m_uiStreamTypeDisplay = display;
-    CameraSession::UpdateStreamTypeDisplay(display, GetID());
     return true;
 }
 
 bool CCamera::SetSMSID(unsigned int smsId)
 {
-    if (smsId != m_uiSMSID)
-    {
-        m_uiSMSID = smsId;
-        CameraSession::UpdateSMSID(smsId, GetID());
-    }
-    return true;
+    return StoreWhenChanged(m_uiSMSID, smsId, &CameraSession::UpdateSMSID, GetID());
 }
 
 void CCamera::ResetTranscoderInMemory()
@@ -408,21 +399,19 @@ bool CCamera::SetTranscoderStreamIDInfoID(unsigned int transcoderId)
     // equals the reset one; otherwise the old ID would come back at the next start.
     if (transcoderId != m_uiTranscoderStreamIDInfoID || m_bTranscoderRowStale)
     {
+        if (!CameraSession::UpdateTranscoderStreamIDInfoID(transcoderId, GetID()))
+        {
+            return false;
+        }
         m_uiTranscoderStreamIDInfoID = transcoderId;
         m_bTranscoderRowStale = false;
-        CameraSession::UpdateTranscoderStreamIDInfoID(transcoderId, GetID());
     }
     return true;
 }
 
 bool CCamera::SetDoorID(unsigned int doorId)
 {
-    if (doorId != m_uiDoorID)
-    {
-        m_uiDoorID = doorId;
-        CameraSession::UpdateDoorID(doorId, GetID());
-    }
-    return true;
+    return StoreWhenChanged(m_uiDoorID, doorId, &CameraSession::UpdateDoorID, GetID());
 }
 
 bool CCamera::SetNickName(const std::string& name)
@@ -432,14 +421,18 @@ bool CCamera::SetNickName(const std::string& name)
         return false;
     }
     {
+        // Written under the lock, so that two renames at once leave memory and row alike.
         ExclusiveLock lock(*m_pLock);
         if (name == m_strName)
         {
             return true;
         }
+        if (!CameraSession::UpdateName(name, GetID()))
+        {
+            return false;
+        }
         m_strName = name;
     }
-    CameraSession::UpdateName(name, GetID());
     ICameraObserver::Param param;
     param.uiCameraID = GetID();
     param.iType = NOTIFY_RENAMED;
@@ -473,8 +466,12 @@ bool CCamera::SetGroup(CGroup* group)
     {
         return Refuse();
     }
+    // As for the other nodes: back into its own group nothing is written, and a failed write keeps the group.
+    if (GetGroupID() != group->GetID() && !CameraSession::UpdateGroupID(group->GetID(), GetID()))
+    {
+        return false;
+    }
     SetHostGroup(group);
-    CameraSession::UpdateGroupID(group->GetID(), GetID());
     return true;
 }
 

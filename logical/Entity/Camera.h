@@ -73,7 +73,8 @@ public:
     unsigned int GetTranscoderStreamIDInfoID() const;
 
     // Refused values set error 3. The columns are written only when the value changes, except the
-    // stream type shown, which is written on every call.
+    // stream type shown, which is written on every call. A failed write answers false and keeps the
+    // former value.
     bool SetStreamType(Stream::StreamType type);
     bool SetPlaybackStreamType(Stream::StreamType type);
     bool SetRotateType(Stream::RotateType type);

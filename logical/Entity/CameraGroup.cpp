@@ -1,8 +1,8 @@
 #include "logical/Entity/CameraGroup.h"
 
-#include "logical/Device/AbstractQueltChannel.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/CustomConfig.h"
+#include "logical/Device/AbstractQueltChannel.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/DestroyEntityTask.h"
@@ -515,7 +515,14 @@ bool CCameraGroup::AttachCamera(const CameraRef& camera, std::uint64_t position)
         m_listCameras.insert(std::next(m_listCameras.begin(), static_cast<std::ptrdiff_t>(at)), camera);
         RenumberFromNTS(at);
     }
-    camera->SetGroup(m_pHostGroup);
+    if (!camera->SetGroup(m_pHostGroup))
+    {
+        // The row still names the former group, and so does the camera: it does not stay here either.
+        ExclusiveLock lock(*m_pLock);
+        m_mapCameras.erase(camera->GetID());
+        RemoveNTS(std::find(m_listCameras.begin(), m_listCameras.end(), camera));
+        return false;
+    }
     Post(IGroupObserver::CAMERA_ADDED, camera->GetID(), notified);
     return true;
 }

@@ -69,7 +69,8 @@ template <class Record, class Element> void CopyDeviceFields(Record& record, con
     record.iStartAChanNo = element.GetStartAChanNo();
 }
 
-// Stores and saves a new name; notify runs outside the node lock and only when the name changed.
+// Saves and stores a new name; notify runs outside the node lock and only when the name changed. A name
+// whose row write failed is not taken: false, and the former name stays.
 template <class Session, class Node, class Notify>
 bool SetNickName(const Node& node, boost::shared_mutex& mutex, std::string& field, const std::string& name,
                  Notify notify)
@@ -79,19 +80,24 @@ bool SetNickName(const Node& node, boost::shared_mutex& mutex, std::string& fiel
         return false;
     }
     {
+        // Written under the lock, so that two renames at once leave memory and row alike.
         ExclusiveLock lock(mutex);
         if (name == field)
         {
             return true;
         }
+        if (!Session::UpdateName(name, node.GetID()))
+        {
+            return false;
+        }
         field = name;
     }
-    Session::UpdateName(name, node.GetID());
     notify();
     return true;
 }
 
-// False with 3 for a null group.
+// False with 3 for a null group; false, with the former group kept, when the row write failed. Back into
+// the group it has, nothing is written: the row names it already, as a failed move wrote nothing.
 template <class Session, class Node> bool SetGroup(Node& node, CGroup* group)
 {
     if (!node.IsValid())
@@ -102,8 +108,11 @@ template <class Session, class Node> bool SetGroup(Node& node, CGroup* group)
     {
         return Refuse();
     }
+    if (node.GetGroupID() != group->GetID() && !Session::UpdateGroupID(group->GetID(), node.GetID()))
+    {
+        return false;
+    }
     node.SetHostGroup(group);
-    Session::UpdateGroupID(group->GetID(), node.GetID());
     return true;
 }
 

@@ -324,7 +324,13 @@ public:
             }
             sequence = NodeOrder::InsertAt(m_nodes, node, position);
         }
-        node->SetGroup(m_pHost);
+        if (!node->SetGroup(m_pHost))
+        {
+            // The row still names the former group, and so does the node: it does not stay here either.
+            ExclusiveLock lock(m_lock);
+            NodeOrder::TakeOut(m_byId, m_nodes, node->GetID());
+            return false;
+        }
         Post(Traits::kAdded, node->GetID(), sequence);
         return true;
     }

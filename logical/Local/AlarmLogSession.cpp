@@ -150,11 +150,21 @@ void AlarmLogSession::RemoveBefor(long time)
 
 unsigned int AlarmLogSession::QueryMaxAlarmID()
 {
+    unsigned int maxId = 0;
+    return QueryMaxAlarmID(maxId) ? maxId : 0;
+}
+
+bool AlarmLogSession::QueryMaxAlarmID(unsigned int& maxId)
+{
     unsigned int largest = 0;
-    Conn().ForEachRow("SELECT MAX(ID) FROM AlarmLog", {},
-                      [&largest](const Quarro::CSQLite3Recordset& row)
-                      { largest = static_cast<unsigned int>(row.GetInt(0)); });
-    return largest;
+    const bool ok = Conn().ForEachRow("SELECT MAX(ID) FROM AlarmLog", {},
+                                      [&largest](const Quarro::CSQLite3Recordset& row)
+                                      { largest = static_cast<unsigned int>(row.GetInt(0)); });
+    if (ok)
+    {
+        maxId = largest;
+    }
+    return ok;
 }
 
 void AlarmLogSession::Query(std::vector<AlarmLogStruct>& out, long from, long to,

@@ -27,8 +27,10 @@ public:
                                   unsigned int pulseNo, long occurTime);
     // Deletes the rows that occurred before the time; a row at the time itself stays.
     static void RemoveBefor(long time);
-    // 0 for an empty table.
+    // 0 for an empty table and also when the query failed.
     static unsigned int QueryMaxAlarmID();
+    // False when the query failed, so that no ID is handed out from it.
+    static bool QueryMaxAlarmID(unsigned int& maxId);
 
     // Appends the rows from `from` to `to` (both included) of the listed operators (none for an empty list),
     // at most `limit`, in (OccurTime, ID) order. A search that pages on passes the last row received:

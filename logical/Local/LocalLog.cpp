@@ -10,6 +10,7 @@
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 
+#include <Tamber/Error.h>
 #include <Tamber/Log.h>
 #include <Tamber/Singleton.h>
 #include <Tamber/Task.h>
@@ -34,8 +35,27 @@ const char* const kLogCategory = "CLocalLog";
 const std::size_t kBatchThreshold = 20;
 const int kThermometricDays = 7;
 const unsigned int kNoLogID = 0xFFFFFFFF;
+const int kErrorNoNewID = 1;
 
 std::mutex g_batchMutex; // the batching check and its two posts
+
+// Until the largest ID of table AlarmLog has been read, no ID is handed out: counting on from 0 would give
+// new logs the IDs of stored rows.
+std::atomic<bool> g_alarmLogIDKnown{false};
+std::mutex g_alarmLogIDMutex; // the read of the largest ID and the setting of the counter from it
+
+bool ReadAlarmLogIDBase()
+{
+    unsigned int maxId = 0;
+    if (!AlarmLogSession::QueryMaxAlarmID(maxId))
+    {
+        TLOG_ERROR(kLogCategory, "Alarm log ID refused: the largest ID of table AlarmLog could not be read.");
+        return false;
+    }
+    details::idAlarmLogMax.exchange(maxId);
+    g_alarmLogIDKnown = true;
+    return true;
+}
 
 CMessageLoopForLog& Loop()
 {
@@ -229,11 +249,17 @@ unsigned int CachedLogID(unsigned int alarmID, unsigned int pulseNo)
 
 CLocalLog::CLocalLog()
 {
-    details::idAlarmLogMax.exchange(AlarmLogSession::QueryMaxAlarmID());
+    std::lock_guard<std::mutex> lock(g_alarmLogIDMutex);
+    g_alarmLogIDKnown = false;
+    ReadAlarmLogIDBase();
 }
 
 void CLocalLog::AddAlarmLog(const AlarmLogStruct& log)
 {
+    if (log.ID == 0)
+    {
+        return; // a refused ID: the row would take another log's place
+    }
     Post(new CInsertAlarmLogTask(log));
 }
 
@@ -254,6 +280,15 @@ void CLocalLog::AddSystemLog(const SystemLogStruct& log)
 
 unsigned int CLocalLog::MakeAlarmLogID()
 {
+    if (!g_alarmLogIDKnown)
+    {
+        std::lock_guard<std::mutex> lock(g_alarmLogIDMutex);
+        if (!g_alarmLogIDKnown && !ReadAlarmLogIDBase())
+        {
+            Tamber::Error::SetLastError(0, kErrorNoNewID);
+            return 0;
+        }
+    }
     return details::idAlarmLogMax.fetch_add(1) + 1;
 }
 

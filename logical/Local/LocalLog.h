@@ -30,7 +30,8 @@ extern std::atomic<int> nLogDBCommitCount;
 class CLocalLog : public ILogcalLog
 {
 public:
-    // Continues the alarm log IDs from the largest one in table AlarmLog.
+    // Continues the alarm log IDs from the largest one in table AlarmLog; while that cannot be read, no ID
+    // is handed out, and every MakeAlarmLogID tries the read again.
     CLocalLog();
     CLocalLog(const CLocalLog&) = delete;
     CLocalLog& operator=(const CLocalLog&) = delete;

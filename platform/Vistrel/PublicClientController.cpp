@@ -219,7 +219,7 @@ bool CPublicClientController::Refused(bool allowed, int right, unsigned int obje
 {
     Journal::Record("CheckRight", right, objectID == 0xFFFFFFFF ? -1 : static_cast<long long>(objectID),
                     static_cast<int>(way));
-    if (!allowed && way == Vistrel::NO_PRIVILEGE_SHOW_INFO)
+    if (!allowed && way == Vistrel::NO_PRIVILEGE_TELL)
     {
         OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
             Vistrel::CInformationMgr::NoPermissionText(), parent, false, false, false);

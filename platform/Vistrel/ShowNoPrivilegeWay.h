@@ -1,11 +1,13 @@
 #pragma once
+// How a rights check of the facade treats a refusal.
 
 namespace Vistrel
 {
-// How a refused right reaches the operator.
 enum ShowNoPrivilegeWay : int
 {
-    NO_PRIVILEGE_SILENT = 0,    // the caller tells the operator, if at all
-    NO_PRIVILEGE_SHOW_INFO = 1, // the controller shows "No permission." at the lower right of the screen
+    // The caller is told by the result alone.
+    NO_PRIVILEGE_SILENT = 0,
+    // The facade also shows the refusal notice to the operator.
+    NO_PRIVILEGE_TELL = 1
 };
 } // namespace Vistrel

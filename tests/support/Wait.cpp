@@ -19,7 +19,8 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
         {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         }
-        std::this_thread::yield();
+        // A short pause rather than a spin: parallel tests share the cores with the threads waited for.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

@@ -6,8 +6,11 @@
 
 namespace tessel::test
 {
+// How long a test waits for something that should happen: long enough for a machine loaded with parallel
+// tests under sanitizers, so only a fault reaches it.
+constexpr std::chrono::milliseconds kWaitLimit = std::chrono::seconds(30);
+
 // Polls `condition` until it holds or `timeout` passes; processes Qt events meanwhile when a
 // QCoreApplication exists. Returns the last value of the condition.
-bool WaitFor(const std::function<bool()>& condition,
-             std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kWaitLimit);
 } // namespace tessel::test

@@ -75,20 +75,20 @@ void ACSDoorNodeSession::Insert(const ACSDoorNodeInfo& node)
                     FixedTextToStdString(node.szPID)});
 }
 
-void ACSDoorNodeSession::UpdateName(const std::string& name, unsigned int id)
+bool ACSDoorNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    Conn().Execute("UPDATE DoorNode SET Name = ? WHERE ID = ?",
-                   {name.substr(0, sizeof(ACSDoorNodeInfo::szName) - 1), AsColumn(id)});
+    return Conn().Execute("UPDATE DoorNode SET Name = ? WHERE ID = ?",
+                          {name.substr(0, sizeof(ACSDoorNodeInfo::szName) - 1), AsColumn(id)});
 }
 
-void ACSDoorNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
+bool ACSDoorNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    Conn().Execute("UPDATE DoorNode SET GroupID = ? WHERE ID = ?", {AsColumn(groupId), AsColumn(id)});
+    return Conn().Execute("UPDATE DoorNode SET GroupID = ? WHERE ID = ?", {AsColumn(groupId), AsColumn(id)});
 }
 
-void ACSDoorNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
+bool ACSDoorNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    Conn().Execute("UPDATE DoorNode SET Sequence = ? WHERE ID = ?", {AsColumn(sequence), AsColumn(id)});
+    return Conn().Execute("UPDATE DoorNode SET Sequence = ? WHERE ID = ?", {AsColumn(sequence), AsColumn(id)});
 }
 
 void ACSDoorNodeSession::Remove(unsigned int id)

@@ -78,20 +78,20 @@ void AlarmInputNodeSession::Insert(const AlarmInputNodeInfo& node)
                     FixedTextToStdString(node.szAlarmInputGUID)});
 }
 
-void AlarmInputNodeSession::UpdateName(const std::string& name, unsigned int id)
+bool AlarmInputNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    Conn().Execute("UPDATE AlarmInputNode SET Name = ? WHERE ID = ?",
-                   {name.substr(0, sizeof(AlarmInputNodeInfo::szName) - 1), AsColumn(id)});
+    return Conn().Execute("UPDATE AlarmInputNode SET Name = ? WHERE ID = ?",
+                          {name.substr(0, sizeof(AlarmInputNodeInfo::szName) - 1), AsColumn(id)});
 }
 
-void AlarmInputNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
+bool AlarmInputNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    Conn().Execute("UPDATE AlarmInputNode SET GroupID = ? WHERE ID = ?", {AsColumn(groupId), AsColumn(id)});
+    return Conn().Execute("UPDATE AlarmInputNode SET GroupID = ? WHERE ID = ?", {AsColumn(groupId), AsColumn(id)});
 }
 
-void AlarmInputNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
+bool AlarmInputNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    Conn().Execute("UPDATE AlarmInputNode SET Sequence = ? WHERE ID = ?", {AsColumn(sequence), AsColumn(id)});
+    return Conn().Execute("UPDATE AlarmInputNode SET Sequence = ? WHERE ID = ?", {AsColumn(sequence), AsColumn(id)});
 }
 
 void AlarmInputNodeSession::Remove(unsigned int id)

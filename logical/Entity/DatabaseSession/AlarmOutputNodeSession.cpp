@@ -77,20 +77,20 @@ void AlarmOutputNodeSession::Insert(const AlarmOutputNodeInfo& node)
                     FixedTextToStdString(node.szPID)});
 }
 
-void AlarmOutputNodeSession::UpdateName(const std::string& name, unsigned int id)
+bool AlarmOutputNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    Conn().Execute("UPDATE AlarmOutputNode SET Name = ? WHERE ID = ?",
-                   {name.substr(0, sizeof(AlarmOutputNodeInfo::szName) - 1), AsColumn(id)});
+    return Conn().Execute("UPDATE AlarmOutputNode SET Name = ? WHERE ID = ?",
+                          {name.substr(0, sizeof(AlarmOutputNodeInfo::szName) - 1), AsColumn(id)});
 }
 
-void AlarmOutputNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
+bool AlarmOutputNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    Conn().Execute("UPDATE AlarmOutputNode SET GroupID = ? WHERE ID = ?", {AsColumn(groupId), AsColumn(id)});
+    return Conn().Execute("UPDATE AlarmOutputNode SET GroupID = ? WHERE ID = ?", {AsColumn(groupId), AsColumn(id)});
 }
 
-void AlarmOutputNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
+bool AlarmOutputNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    Conn().Execute("UPDATE AlarmOutputNode SET Sequence = ? WHERE ID = ?", {AsColumn(sequence), AsColumn(id)});
+    return Conn().Execute("UPDATE AlarmOutputNode SET Sequence = ? WHERE ID = ?", {AsColumn(sequence), AsColumn(id)});
 }
 
 void AlarmOutputNodeSession::Remove(unsigned int id)

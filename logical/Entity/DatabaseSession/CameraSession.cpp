@@ -15,9 +15,9 @@ CBaseDBConn& Conn()
 }
 
 // The column name is one of the constants below, never outside input.
-void UpdateColumn(const char* column, int value, unsigned int id)
+bool UpdateColumn(const char* column, int value, unsigned int id)
 {
-    Conn().Execute(std::string("UPDATE Camera SET ") + column + " = ? WHERE ID = ?", {value, AsColumn(id)});
+    return Conn().Execute(std::string("UPDATE Camera SET ") + column + " = ? WHERE ID = ?", {value, AsColumn(id)});
 }
 } // namespace
 
@@ -104,75 +104,75 @@ void CameraSession::Insert(const CameraInfo& camera)
                    });
 }
 
-void CameraSession::UpdateName(const std::string& name, unsigned int id)
+bool CameraSession::UpdateName(const std::string& name, unsigned int id)
 {
-    Conn().Execute("UPDATE Camera SET Name = ? WHERE ID = ?",
-                   {name.substr(0, sizeof(CameraInfo::szName) - 1), AsColumn(id)});
+    return Conn().Execute("UPDATE Camera SET Name = ? WHERE ID = ?",
+                          {name.substr(0, sizeof(CameraInfo::szName) - 1), AsColumn(id)});
 }
 
-void CameraSession::UpdateStreamType(Stream::StreamType type, unsigned int id)
+bool CameraSession::UpdateStreamType(Stream::StreamType type, unsigned int id)
 {
-    UpdateColumn("StreamType", type, id);
+    return UpdateColumn("StreamType", type, id);
 }
 
-void CameraSession::UpdateStreamTypeDisplay(unsigned int display, unsigned int id)
+bool CameraSession::UpdateStreamTypeDisplay(unsigned int display, unsigned int id)
 {
-    UpdateColumn("StreamTypeDisplay", AsColumn(display), id);
+    return UpdateColumn("StreamTypeDisplay", AsColumn(display), id);
 }
 
-void CameraSession::UpdateVideoLevel(Stream::QueltVideoClarity level, unsigned int id)
+bool CameraSession::UpdateVideoLevel(Stream::QueltVideoClarity level, unsigned int id)
 {
-    UpdateColumn("VideoLevel", level, id);
+    return UpdateColumn("VideoLevel", level, id);
 }
 
-void CameraSession::UpdateRotateType(Stream::RotateType type, unsigned int id)
+bool CameraSession::UpdateRotateType(Stream::RotateType type, unsigned int id)
 {
-    UpdateColumn("RotateType", type, id);
+    return UpdateColumn("RotateType", type, id);
 }
 
-void CameraSession::UpdateProtocolType(Stream::ProtocolType type, unsigned int id)
+bool CameraSession::UpdateProtocolType(Stream::ProtocolType type, unsigned int id)
 {
-    UpdateColumn("ProtocolType", type, id);
+    return UpdateColumn("ProtocolType", type, id);
 }
 
-void CameraSession::UpdatePreviewMode(Stream::PreviewMode mode, unsigned int id)
+bool CameraSession::UpdatePreviewMode(Stream::PreviewMode mode, unsigned int id)
 {
-    UpdateColumn("PreviewMode", mode, id);
+    return UpdateColumn("PreviewMode", mode, id);
 }
 
-void CameraSession::UpdateStreamProtocolType(Stream::StreamProtocolType type, unsigned int id)
+bool CameraSession::UpdateStreamProtocolType(Stream::StreamProtocolType type, unsigned int id)
 {
-    UpdateColumn("StreamProtocolType", type, id);
+    return UpdateColumn("StreamProtocolType", type, id);
 }
 
-void CameraSession::UpdateTranscoderStreamIDInfoID(unsigned int transcoderId, unsigned int id)
+bool CameraSession::UpdateTranscoderStreamIDInfoID(unsigned int transcoderId, unsigned int id)
 {
-    UpdateColumn("TranscoderStreamIDInfoID", AsColumn(transcoderId), id);
+    return UpdateColumn("TranscoderStreamIDInfoID", AsColumn(transcoderId), id);
 }
 
-void CameraSession::UpdateSMSID(unsigned int smsId, unsigned int id)
+bool CameraSession::UpdateSMSID(unsigned int smsId, unsigned int id)
 {
-    UpdateColumn("SMSID", AsColumn(smsId), id);
+    return UpdateColumn("SMSID", AsColumn(smsId), id);
 }
 
-void CameraSession::UpdateGroupID(unsigned int groupId, unsigned int id)
+bool CameraSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    UpdateColumn("GroupID", AsColumn(groupId), id);
+    return UpdateColumn("GroupID", AsColumn(groupId), id);
 }
 
-void CameraSession::UpdateSequence(unsigned long sequence, unsigned int id)
+bool CameraSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    UpdateColumn("Sequence", AsColumn(sequence), id);
+    return UpdateColumn("Sequence", AsColumn(sequence), id);
 }
 
-void CameraSession::UpdatePlaybackStreamType(Stream::StreamType type, unsigned int id)
+bool CameraSession::UpdatePlaybackStreamType(Stream::StreamType type, unsigned int id)
 {
-    UpdateColumn("PlaybackStreamType", type, id);
+    return UpdateColumn("PlaybackStreamType", type, id);
 }
 
-void CameraSession::UpdateDoorID(unsigned int doorId, unsigned int id)
+bool CameraSession::UpdateDoorID(unsigned int doorId, unsigned int id)
 {
-    UpdateColumn("DoorID", AsColumn(doorId), id);
+    return UpdateColumn("DoorID", AsColumn(doorId), id);
 }
 
 void CameraSession::Remove(unsigned int id)

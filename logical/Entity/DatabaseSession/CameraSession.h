@@ -32,8 +32,8 @@ struct CameraInfo
     unsigned int uiStreamTypeDisplay = 7;
 };
 
-// Static operations only. Failures are logged by the connection; only the bool form of QueryMaxID
-// reports them. Every update writes one column of the row with that ID.
+// Static operations only. Failures are logged by the connection; the bool form of QueryMaxID and the
+// updates (false when the statement failed) report them. Every update writes one column of the row with that ID.
 class CameraSession
 {
 public:
@@ -46,22 +46,22 @@ public:
     // False when the query failed, so that no ID is handed out from it.
     static bool QueryMaxID(unsigned int& maxId);
     static void Insert(const CameraInfo& camera);
-    static void UpdateName(const std::string& name, unsigned int id);
-    static void UpdateStreamType(Stream::StreamType type, unsigned int id);
-    static void UpdateStreamTypeDisplay(unsigned int display, unsigned int id);
-    static void UpdateVideoLevel(Stream::QueltVideoClarity level, unsigned int id);
-    static void UpdateRotateType(Stream::RotateType type, unsigned int id);
-    static void UpdateProtocolType(Stream::ProtocolType type, unsigned int id);
-    static void UpdatePreviewMode(Stream::PreviewMode mode, unsigned int id);
-    static void UpdateStreamProtocolType(Stream::StreamProtocolType type, unsigned int id);
-    static void UpdateTranscoderStreamIDInfoID(unsigned int transcoderId, unsigned int id);
-    static void UpdateSMSID(unsigned int smsId, unsigned int id);
+    static bool UpdateName(const std::string& name, unsigned int id);
+    static bool UpdateStreamType(Stream::StreamType type, unsigned int id);
+    static bool UpdateStreamTypeDisplay(unsigned int display, unsigned int id);
+    static bool UpdateVideoLevel(Stream::QueltVideoClarity level, unsigned int id);
+    static bool UpdateRotateType(Stream::RotateType type, unsigned int id);
+    static bool UpdateProtocolType(Stream::ProtocolType type, unsigned int id);
+    static bool UpdatePreviewMode(Stream::PreviewMode mode, unsigned int id);
+    static bool UpdateStreamProtocolType(Stream::StreamProtocolType type, unsigned int id);
+    static bool UpdateTranscoderStreamIDInfoID(unsigned int transcoderId, unsigned int id);
+    static bool UpdateSMSID(unsigned int smsId, unsigned int id);
     // Moves the camera to another group; the row keeps its ID.
-    static void UpdateGroupID(unsigned int groupId, unsigned int id);
+    static bool UpdateGroupID(unsigned int groupId, unsigned int id);
     // Stored as 32 bits: the low half of the sequence.
-    static void UpdateSequence(unsigned long sequence, unsigned int id);
-    static void UpdatePlaybackStreamType(Stream::StreamType type, unsigned int id);
-    static void UpdateDoorID(unsigned int doorId, unsigned int id);
+    static bool UpdateSequence(unsigned long sequence, unsigned int id);
+    static bool UpdatePlaybackStreamType(Stream::StreamType type, unsigned int id);
+    static bool UpdateDoorID(unsigned int doorId, unsigned int id);
     static void Remove(unsigned int id);
     // The transaction of the whole "Entity" connection, the same as GroupSession's.
     static bool Begin();

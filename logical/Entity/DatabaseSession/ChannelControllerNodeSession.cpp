@@ -78,20 +78,22 @@ void ChannelControllerNodeSession::Insert(const ChannelControllerNodeInfo& node)
                     FixedTextToStdString(node.szPID)});
 }
 
-void ChannelControllerNodeSession::UpdateName(const std::string& name, unsigned int id)
+bool ChannelControllerNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    Conn().Execute("UPDATE ChannelControllerNode SET Name = ? WHERE ID = ?",
-                   {name.substr(0, sizeof(ChannelControllerNodeInfo::szName) - 1), AsColumn(id)});
+    return Conn().Execute("UPDATE ChannelControllerNode SET Name = ? WHERE ID = ?",
+                          {name.substr(0, sizeof(ChannelControllerNodeInfo::szName) - 1), AsColumn(id)});
 }
 
-void ChannelControllerNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
+bool ChannelControllerNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    Conn().Execute("UPDATE ChannelControllerNode SET GroupID = ? WHERE ID = ?", {AsColumn(groupId), AsColumn(id)});
+    return Conn().Execute("UPDATE ChannelControllerNode SET GroupID = ? WHERE ID = ?",
+                          {AsColumn(groupId), AsColumn(id)});
 }
 
-void ChannelControllerNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
+bool ChannelControllerNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    Conn().Execute("UPDATE ChannelControllerNode SET Sequence = ? WHERE ID = ?", {AsColumn(sequence), AsColumn(id)});
+    return Conn().Execute("UPDATE ChannelControllerNode SET Sequence = ? WHERE ID = ?",
+                          {AsColumn(sequence), AsColumn(id)});
 }
 
 void ChannelControllerNodeSession::Remove(unsigned int id)

@@ -77,20 +77,20 @@ void RegionNodeSession::Insert(const RegionNodeInfo& node)
                     FixedTextToStdString(node.szRegionGUID)});
 }
 
-void RegionNodeSession::UpdateName(const std::string& name, unsigned int id)
+bool RegionNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    Conn().Execute("UPDATE RegionNode SET Name = ? WHERE ID = ?",
-                   {name.substr(0, sizeof(RegionNodeInfo::szName) - 1), AsColumn(id)});
+    return Conn().Execute("UPDATE RegionNode SET Name = ? WHERE ID = ?",
+                          {name.substr(0, sizeof(RegionNodeInfo::szName) - 1), AsColumn(id)});
 }
 
-void RegionNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
+bool RegionNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    Conn().Execute("UPDATE RegionNode SET GroupID = ? WHERE ID = ?", {AsColumn(groupId), AsColumn(id)});
+    return Conn().Execute("UPDATE RegionNode SET GroupID = ? WHERE ID = ?", {AsColumn(groupId), AsColumn(id)});
 }
 
-void RegionNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
+bool RegionNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    Conn().Execute("UPDATE RegionNode SET Sequence = ? WHERE ID = ?", {AsColumn(sequence), AsColumn(id)});
+    return Conn().Execute("UPDATE RegionNode SET Sequence = ? WHERE ID = ?", {AsColumn(sequence), AsColumn(id)});
 }
 
 void RegionNodeSession::Remove(unsigned int id)

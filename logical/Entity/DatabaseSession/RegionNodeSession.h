@@ -23,8 +23,8 @@ struct RegionNodeInfo
     char szRegionGUID[64 + 1] = {};
 };
 
-// Static operations only. Failures are logged by the connection; only the bool form of QueryMaxID
-// reports them.
+// Static operations only. Failures are logged by the connection; the bool form of QueryMaxID and the
+// updates (false when the statement failed) report them.
 class RegionNodeSession
 {
 public:
@@ -38,10 +38,10 @@ public:
     static bool QueryMaxID(unsigned int& maxId);
     // Writes every column, Sequence included (the constructor's -1 unless the caller set it).
     static void Insert(const RegionNodeInfo& node);
-    static void UpdateName(const std::string& name, unsigned int id);
-    static void UpdateGroupID(unsigned int groupId, unsigned int id);
+    static bool UpdateName(const std::string& name, unsigned int id);
+    static bool UpdateGroupID(unsigned int groupId, unsigned int id);
     // Stored as 32 bits: the low half of the position.
-    static void UpdateSequence(unsigned long sequence, unsigned int id);
+    static bool UpdateSequence(unsigned long sequence, unsigned int id);
     static void Remove(unsigned int id);
     // The transaction of the whole "Entity" connection, shared with every other session on it.
     static bool Begin();

@@ -92,6 +92,6 @@ bool AlarmSoundSession::Commit()
 
 bool AlarmSoundSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

@@ -69,6 +69,6 @@ bool AlarmWindowSession::Commit()
 
 bool AlarmWindowSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

@@ -48,6 +48,6 @@ bool AutoRunSession::Commit()
 
 bool AutoRunSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

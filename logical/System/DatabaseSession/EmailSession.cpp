@@ -155,6 +155,6 @@ bool EmailSession::Commit()
 
 bool EmailSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

@@ -44,6 +44,6 @@ bool JoystickSession::Commit()
 
 bool JoystickSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

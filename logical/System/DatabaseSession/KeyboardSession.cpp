@@ -44,6 +44,6 @@ bool KeyboardSession::Commit()
 
 bool KeyboardSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

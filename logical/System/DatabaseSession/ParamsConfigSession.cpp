@@ -65,6 +65,6 @@ bool ParamsConfigSession::Commit()
 
 bool ParamsConfigSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

@@ -169,6 +169,6 @@ bool PlanTemplateSession::Commit()
 
 bool PlanTemplateSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

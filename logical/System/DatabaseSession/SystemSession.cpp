@@ -213,6 +213,6 @@ bool SystemSession::Commit()
 
 bool SystemSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

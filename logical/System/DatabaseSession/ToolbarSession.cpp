@@ -67,6 +67,6 @@ bool ToolbarSession::Commit()
 
 bool ToolbarSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

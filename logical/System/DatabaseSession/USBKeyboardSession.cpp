@@ -44,6 +44,6 @@ bool USBKeyboardSession::Commit()
 
 bool USBKeyboardSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

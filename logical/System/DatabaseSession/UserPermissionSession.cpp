@@ -149,6 +149,6 @@ bool UserPermissionSession::Commit()
 
 bool UserPermissionSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

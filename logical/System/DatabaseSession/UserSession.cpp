@@ -143,6 +143,6 @@ bool UserSession::Commit()
 
 bool UserSession::Rollback()
 {
-    return Conn().Execute("ROLLBACK");
+    return Conn().Rollback();
 }
 } // namespace tessel

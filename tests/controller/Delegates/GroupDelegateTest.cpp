@@ -5,6 +5,7 @@
 #include "logical/Entity/GroupObserver.h"
 
 #include "tests/logical/Views/ViewsTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Tamber/Singleton.h>
@@ -46,6 +47,14 @@ TEST_F(GroupDelegateTest, ACopyAnswersThroughItsGroupAndOutlivesTheDeletion)
     CRenameCounter observer;
     EXPECT_FALSE(copy->RegisterObserver(nullptr));
     ASSERT_TRUE(copy->RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver(
+        [&]
+        {
+            if (copy)
+            {
+                copy->SyncUnregisterObserver(&observer);
+            }
+        });
 
     ASSERT_TRUE(Groups()->FindGroupByID(id)->SetName("Hall"));
     ASSERT_TRUE(tessel::test::WaitFor([&] { return observer.renames == 1; }));

@@ -7,6 +7,7 @@
 #include "logical/Entity/QueltCamera.h"
 
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,7 @@ TEST_F(GroupManagerDeletageTest, GroupCopiesAndObserversGoThroughTheManager)
     tessel::test::CManagerRecorder recorder;
     EXPECT_FALSE(m_delegate.RegisterObserver(nullptr));
     ASSERT_TRUE(m_delegate.RegisterObserver(&recorder));
+    tessel::test::CScopeGuard unregisterRecorder([&] { m_delegate.SyncUnregisterObserver(&recorder); });
     NewGroup("Two");
     DrainNotifications();
     EXPECT_FALSE(recorder.Lines().empty());

@@ -17,6 +17,7 @@
 #include "logical/System/UserConfig.h"
 
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <Tamber/Singleton.h>
 
@@ -84,6 +85,7 @@ TEST(AlarmCenterDelegateTest, TwoDelegatesShareTheOneCentresListenerList)
 
     EXPECT_FALSE(first.RegisterListener(nullptr));
     ASSERT_TRUE(first.RegisterListener(&listener));
+    tessel::test::CScopeGuard unregisterListener([&] { first.UnregisterListener(&listener); });
     EXPECT_TRUE(second.UnregisterListener(&listener));
     // Gone from the centre whichever delegate asks.
     EXPECT_FALSE(first.UnregisterListener(&listener));

@@ -12,6 +12,7 @@
 #include "logical/Entity/RegionNode.h"
 
 #include "tests/logical/Views/ViewsTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,13 @@ TEST_F(NodeDelegateTest, AnObserverRegisteredTwiceLosesOneEntryPerAsyncUnregistr
     CCountingOutputObserver observer;
     ASSERT_TRUE(copy.RegisterObserver(&observer));
     ASSERT_TRUE(copy.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver(
+        [&]
+        {
+            // Both entries.
+            copy.SyncUnregisterObserver(&observer);
+            copy.SyncUnregisterObserver(&observer);
+        });
 
     ASSERT_TRUE(output->SetNickName("Bell"));
     DrainNotifications();

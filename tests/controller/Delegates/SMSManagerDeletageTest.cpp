@@ -6,6 +6,7 @@
 #include "logical/Entity/StreamMediaServerObserver.h"
 
 #include "tests/logical/Views/ViewsTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Tamber/Singleton.h>
@@ -122,9 +123,18 @@ TEST_F(SMSManagerDeletageTest, ACopyOutlivesTheDeletionAndObserversHearThroughTh
     CCountingServerObserver serverObserver;
     EXPECT_FALSE(m_delegate.RegisterObserver(nullptr));
     ASSERT_TRUE(m_delegate.RegisterObserver(&managerObserver));
+    tessel::test::CScopeGuard unregisterManagerObserver([&] { m_delegate.SyncUnregisterObserver(&managerObserver); });
     std::unique_ptr<IStreamMediaServer> copy(m_delegate.CreateSMSCopy(id));
     ASSERT_NE(copy, nullptr);
     ASSERT_TRUE(copy->RegisterObserver(&serverObserver));
+    tessel::test::CScopeGuard unregisterServerObserver(
+        [&]
+        {
+            if (copy)
+            {
+                copy->SyncUnregisterObserver(&serverObserver);
+            }
+        });
 
     ASSERT_TRUE(Servers()->FindStreamMediaServerByID(id)->ModifyBasicInfo("renamed", "10.0.0.1", 554));
     ASSERT_TRUE(Servers()->DeleteStreamMediaServer(id));

@@ -3,6 +3,7 @@
 #include "controller/Plugin/IView.h"
 
 #include "tests/logical/Views/ViewsTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Tamber/Error.h>
@@ -108,6 +109,14 @@ TEST_F(ViewManagerDelegateTest, ACopyOutlivesItsViewAndAnswersFromTheInvalidated
     ASSERT_NE(copy, nullptr);
     CViewRecorder viewRecorder;
     ASSERT_TRUE(copy->RegisterObserver(&viewRecorder));
+    tessel::test::CScopeGuard unregisterViewRecorder(
+        [&]
+        {
+            if (copy)
+            {
+                copy->SyncUnregisterObserver(&viewRecorder);
+            }
+        });
     ASSERT_TRUE(copy->SetName("Hall"));
     ASSERT_TRUE(WaitFor([&] { return !viewRecorder.Params().empty(); }));
 
@@ -124,6 +133,7 @@ TEST_F(ViewManagerDelegateTest, AnAsyncUnregisteredObserverHearsNothingMore)
 {
     CViewManagerRecorder other;
     ASSERT_TRUE(m_delegate.RegisterObserver(&other));
+    tessel::test::CScopeGuard unregisterOther([&] { m_delegate.SyncUnregisterObserver(&other); });
     m_delegate.CreateView("One", View::SPLIT_1, {});
     DrainNotifications();
     ASSERT_EQ(other.Lines().size(), 1u);

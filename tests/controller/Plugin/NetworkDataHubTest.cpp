@@ -4,6 +4,7 @@
 #include "logical/Entity/RegionNode.h"
 #include "logical/InterfaceSet.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Tamber/Error.h>
@@ -74,11 +75,16 @@ TEST_F(NetworkDataHubTest, AWaitingWorkerIsWokenWithItsCamera)
         [this, request, &woken]
         {
             m_dataHub.CreateCamera(request);
-            woken = request->Wait(5000);
+            woken = request->Wait(static_cast<int>(test::kWaitLimit.count()));
+        });
+    test::CScopeGuard deleteWorker(
+        [worker]
+        {
+            worker->wait();
+            delete worker;
         });
     worker->start();
     ASSERT_TRUE(test::WaitFor([&] { return worker->isFinished(); }));
-    delete worker;
     ASSERT_TRUE(woken);
     ASSERT_NE(request->GetCameraID(), kNone);
     EXPECT_THAT(CameraIDs(group), ::testing::ElementsAre(request->GetCameraID()));

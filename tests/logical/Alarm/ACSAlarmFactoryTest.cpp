@@ -1,13 +1,17 @@
 #include "logical/Alarm/ACSAlarmFactory.h"
 #include "logical/Alarm/ACSAlarmStruct.h"
 #include "tests/logical/Alarm/AcsFactoryFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <Tamber/TimeUtil.h>
+#include <tinyxml.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,6 +213,137 @@ TEST_F(ACSAlarmFactoryTest, UnterminatedTextFieldsStopAtTheirEnd)
     const auto alarms = Produce(event, "");
     ASSERT_EQ(alarms.size(), 1u);
     EXPECT_EQ(alarms[0].strDetails, std::string(sizeof(event.szDescription), 'd'));
+}
+
+// How deep the parser itself nests the elements of a text read as one element (the root is level 1).
+int ParserDepth(const TiXmlElement& element)
+{
+    int deepest = 0;
+    for (const TiXmlElement* child = element.FirstChildElement(); child != nullptr; child = child->NextSiblingElement())
+    {
+        deepest = std::max(deepest, ParserDepth(*child));
+    }
+    return deepest + 1;
+}
+
+int ParserDepth(const std::string& text)
+{
+    TiXmlElement root(text);
+    root.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    return ParserDepth(root);
+}
+
+// Whether the text was refused before parsing: one error line, and none of its values read.
+bool Refused(const std::string& text, ACSAlarmStruct& parsed)
+{
+    test::CLogCapture log;
+    CACSAlarmFactory::ParseAlarmInfo(text, parsed);
+    return log.LinesAt("ERROR").size() == 1;
+}
+
+const char* const kDoorValue = "<ExtEventDoorID>2</ExtEventDoorID>";
+
+// A root holding the door value, then `levels` - 1 nested elements, each opened by `open` and followed by
+// `inside`.
+std::string Nested(int levels, const std::string& open = "<a>", const std::string& inside = "")
+{
+    std::string text = std::string("<E>") + kDoorValue;
+    for (int i = 1; i < levels; ++i)
+    {
+        text += open + inside;
+    }
+    for (int i = 1; i < levels; ++i)
+    {
+        text += "</a>";
+    }
+    return text + "</E>";
+}
+
+struct NestingCase
+{
+    const char* name;
+    std::string text;
+    bool refused;
+};
+
+void PrintTo(const NestingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ACSNestingTest : public ::testing::TestWithParam<NestingCase>
+{
+};
+
+// The parser recurses once per level: what nests deeper than an event ever does is refused before it is
+// parsed and read like a text that does not parse. Markup the parser skips (comments, character data,
+// declarations, unknown markup, quoted values, character references) neither hides levels nor adds any.
+TEST_P(ACSNestingTest, TextsNestedDeeperThanAnEventAreNotParsed)
+{
+    const NestingCase& c = GetParam();
+    ASSERT_LT(c.text.size(), 16u * 1024u);
+    EXPECT_EQ(ParserDepth(c.text) > 8, c.refused) << "the case does not nest as it says";
+    ACSAlarmStruct parsed;
+    EXPECT_EQ(Refused(c.text, parsed), c.refused);
+    EXPECT_EQ(parsed.iDoorID, c.refused ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ACSNestingTest,
+    ::testing::Values(
+        NestingCase{"EightLevels", Nested(8), false}, NestingCase{"NineLevels", Nested(9), true},
+        NestingCase{"EmptyElementAtTheNinthLevel", Nested(8, "<a>", "<b/>"), true},
+        NestingCase{"WhiteSpaceAndAttributes", Nested(9, "<a x = 'y' z=w >", " \n"), true},
+        NestingCase{"ClosesInComments", Nested(9, "<a>", "<!--</a>-->"), true},
+        NestingCase{"ClosesInCharacterData", Nested(9, "<a>", "<![CDATA[</a>]]>"), true},
+        NestingCase{"ClosesInQuotedValues", Nested(9, "<a x=\"</a>\" y='/>'>"), true},
+        NestingCase{"ClosesInDeclarations", Nested(9, "<a>", "<?xml version=\"></a>\"?>"), true},
+        NestingCase{"ClosesInUnknownMarkup", Nested(9, "<a>", "<!X </a><?y </a>"), true},
+        NestingCase{"ClosesInReferences", Nested(9, "<a>", "&#</a>#1;&#x</a>x1;"), true},
+        NestingCase{"OpensInComments", Nested(2, "<a>", "<!--<a><a><a><a><a><a><a><a>-->"), false},
+        NestingCase{"OpensInCharacterData", Nested(2, "<a>", "<![CDATA[<a><a><a><a><a><a><a><a>]]>"), false},
+        NestingCase{"OpensInQuotedValues", Nested(2, "<a x=\"<a><a><a><a><a><a><a><a>\">"), false},
+        NestingCase{"OpensInReferences", Nested(2, "<a>", "&#<a><a><a><a><a><a><a><a>#1;"), false},
+        NestingCase{"ManySiblings", Nested(2, "<a>", std::string(400, ' ') + "<b>1</b><c/><d></d>"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Texts made of the pieces of markup the scan must read as the parser does: it refuses exactly the texts
+// the parser would nest deeper than eight levels.
+TEST(ACSNestingScanTest, RefusesExactlyWhatTheParserNestsTooDeep)
+{
+    const char* const pieces[] = {"<a>",  "</a>", "<a/>",  "<!--",  "-->", "<![CDATA[", "]]>",  "<?xml version=\"",
+                                  "\"?>", "&#",   "#1;",   "&#x",   "x1;", "\"",        "'",    " x=\"",
+                                  "\">",  ">",    "<",     "/>",    "<!",  "text",      " ",    "<b x='",
+                                  "'>",   "<?p",  "<a\n>", "</a >", "<_>", "</_>",      "&amp;"};
+    std::mt19937 random(24);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(1, 120);
+    int deep = 0;
+    for (int i = 0; i < 3000; ++i)
+    {
+        std::string text = "<E>";
+        for (int n = length(random); n > 0; --n)
+        {
+            // Mostly opens, so that many texts nest deep.
+            text += random() % 3 == 0 ? pieces[piece(random)] : "<a>";
+        }
+        text += "</E>";
+        const bool tooDeep = ParserDepth(text) > 8;
+        deep += tooDeep ? 1 : 0;
+        ACSAlarmStruct parsed;
+        ASSERT_EQ(Refused(text, parsed), tooDeep) << text;
+    }
+    EXPECT_GT(deep, 300);
+    EXPECT_LT(deep, 2700);
+}
+
+TEST(ACSNestingScanTest, TextLongerThanAnyEventIsNotParsed)
+{
+    const std::string card = "<ExtEventCardNo>" + std::string(16 * 1024, '7') + "</ExtEventCardNo>";
+    ACSAlarmStruct parsed;
+    EXPECT_TRUE(Refused(std::string("<E>") + kDoorValue + card + "</E>", parsed));
+    EXPECT_EQ(parsed.iDoorID, 0);
+    EXPECT_TRUE(parsed.strCardNo.empty());
 }
 
 // Every known code gives an alarm type of its own; the rest give 300000 and leave the object type alone.

@@ -6,6 +6,7 @@
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/QueltAlarm.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -395,6 +396,7 @@ TEST_F(AlarmCenterTest, LateListenerGetsReplaysBeforeNewAlarms)
     const auto uploadsBefore = uploaders.Calls();
     CRecordingListener late;
     ASSERT_TRUE(center->RegisterListener(&late));
+    tessel::test::CScopeGuard unregisterLate([&] { center->UnregisterListener(&late); });
     center->PushAlarm(Channel("ch-4"));
     center->Run();
     EXPECT_THAT(late.Calls(), ElementsAre("B 1", "B 2", "P 2/1 t1000", "B 3", "B 4"));
@@ -402,7 +404,6 @@ TEST_F(AlarmCenterTest, LateListenerGetsReplaysBeforeNewAlarms)
     auto expected = uploadsBefore;
     expected.insert(expected.end(), {"push 4", "begin 4/-1"});
     EXPECT_EQ(uploaders.Calls(), expected);
-    center->UnregisterListener(&late);
 }
 
 TEST_F(AlarmCenterTest, FilteredPluginGetsNothingNotEvenTheEnd)
@@ -410,6 +411,7 @@ TEST_F(AlarmCenterTest, FilteredPluginGetsNothingNotEvenTheEnd)
     CRecordingListener filtering;
     filtering.filteredPlugin = "other";
     center->RegisterListener(&filtering);
+    tessel::test::CScopeGuard unregisterFiltering([&] { center->UnregisterListener(&filtering); });
     center->Run();
     center->PushAlarm(Channel("ch-1", 1000, ALARM_NO_ID, "other"));
     center->PushAlarm(Channel("ch-2"));
@@ -417,7 +419,6 @@ TEST_F(AlarmCenterTest, FilteredPluginGetsNothingNotEvenTheEnd)
     center->ClearAlarm();
     EXPECT_THAT(filtering.Calls(), ElementsAre("B 2", "E 2"));
     EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "B 2", "E 1", "E 2"));
-    center->UnregisterListener(&filtering);
 }
 
 TEST_F(AlarmCenterTest, ListenerUnregisteredDuringARoundIsNotCalledAgain)
@@ -425,6 +426,7 @@ TEST_F(AlarmCenterTest, ListenerUnregisteredDuringARoundIsNotCalledAgain)
     CRecordingListener leaving;
     leaving.onBegin = [this](CRecordingListener* self) { EXPECT_TRUE(center->UnregisterListener(self)); };
     center->RegisterListener(&leaving);
+    tessel::test::CScopeGuard unregisterLeaving([&] { center->UnregisterListener(&leaving); });
     center->Run();
     center->PushAlarm(Intel(1000, "ch-1"));
     center->PushAlarm(Intel(1000, "ch-2"));
@@ -492,13 +494,13 @@ TEST_P(AlarmLinkTest, CameraIsLinkedByObjectType)
     } probe;
     probe.out = &cameraID;
     center->RegisterListener(&probe);
+    tessel::test::CScopeGuard unregisterProbe([&] { center->UnregisterListener(&probe); });
     center->Run();
     EXPECT_EQ(cameraID, GetParam().cameraID);
-    center->UnregisterListener(&probe);
 }
 
 const Alarm::AlarmType kUnlinked = static_cast<Alarm::AlarmType>(4);
-const Alarm::AlarmType kCID = static_cast<Alarm::AlarmType>(1600);
+const Alarm::AlarmType kCID = Alarm::AlarmCID;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlarmLinkTest,

@@ -2,7 +2,9 @@
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Alarm/RawAlarmTask.h"
+#include "logical/Common/CallbackGuard.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Wait.h"
 
 #include <DaxoSDK/DaxoAlarm.h>
 #include <Tamber/Singleton.h>
@@ -10,15 +12,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tessel::test
 {
 namespace
 {
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
@@ -113,6 +121,66 @@ TEST(AlarmTaskTest, ProductionThatRunsOutOfMemoryDiscardsWhatItMade)
     delete task;
     EXPECT_EQ(made, 1);
     EXPECT_THAT(log.LinesAt("ERROR"), SizeIs(1));
+}
+
+struct ThrowCase
+{
+    const char* name;
+    std::function<void()> raise;
+    const char* said; // in the log line
+};
+
+const ThrowCase kThrowCases[] = {
+    {"StandardException", [] { throw std::runtime_error("Exceeded stackLimit"); }, "Exceeded stackLimit"},
+    {"OtherException", [] { throw 7; }, "unknown exception"},
+};
+
+// Whatever a production throws ends in the task with one line naming the factory; the alarm work thread
+// goes on with the next task.
+TEST(AlarmTaskTest, ProductionThatThrowsIsCaughtWithALogLine)
+{
+    auto* loop = Tamber::CSingleton<CMessageLoopForAlarmFactory>::Instance();
+    loop->Start();
+    struct Stop
+    {
+        CMessageLoopForAlarmFactory* loop;
+        ~Stop() { loop->Stop(); }
+    } stop{loop};
+    ASSERT_TRUE(loop->IsRunning());
+    for (const ThrowCase& c : kThrowCases)
+    {
+        SCOPED_TRACE(c.name);
+        CLogCapture log;
+        std::atomic<bool> next{false};
+        ASSERT_TRUE(PostAlarmTask(CProbeTask::Take("CProbeFactory", 0, [&c](const RawProbe&) { c.raise(); })));
+        ASSERT_TRUE(PostAlarmTask(CProbeTask::Take("CProbeFactory", 0, [&next](const RawProbe&) { next = true; })));
+        ASSERT_TRUE(WaitFor([&] { return next.load(); }, std::chrono::seconds(30)));
+        const auto lines = log.LinesAt("ERROR");
+        ASSERT_THAT(lines, SizeIs(1));
+        EXPECT_THAT(lines[0].message, HasSubstr("CProbeFactory"));
+        EXPECT_THAT(lines[0].message, HasSubstr(c.said));
+    }
+}
+
+// A library's callback entry ends every exception with one line, so none unwinds into the library.
+TEST(CallbackGuardTest, EveryExceptionEndsWithALogLine)
+{
+    for (const ThrowCase& c : kThrowCases)
+    {
+        SCOPED_TRACE(c.name);
+        CLogCapture log;
+        GuardCallback("[Probe]", "ProbeCallBack", c.raise);
+        const auto lines = log.LinesAt("ERROR");
+        ASSERT_THAT(lines, SizeIs(1));
+        EXPECT_EQ(lines[0].category, "[Probe]");
+        EXPECT_THAT(lines[0].message, HasSubstr("ProbeCallBack"));
+        EXPECT_THAT(lines[0].message, HasSubstr(c.said));
+    }
+    CLogCapture log;
+    bool ran = false;
+    GuardCallback("[Probe]", "ProbeCallBack", [&ran] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
 TEST(AlarmTaskTest, StoppedWorkThreadTakesNoTask)

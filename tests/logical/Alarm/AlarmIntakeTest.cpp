@@ -55,10 +55,14 @@
 #include <Journal/Journal.h>
 #include <QueltOpenSDKComm/AlarmSim.h>
 #include <Tamber/Singleton.h>
+#include <Zebo/ZeboEvent.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <map>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 
@@ -68,6 +72,7 @@ namespace
 {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 // The device library's command codes and the factory each reaches.
 const std::map<int, std::type_index> kRoutes = {
@@ -268,6 +273,66 @@ TEST_F(AlarmIntakeTest, CloudMessageWithAMissingTextIsRefused)
     EXPECT_EQ(lines[0].message, "ReceiveOpenSDKAlarmData.");
     EXPECT_EQ(lines[1].message, "Invalid alarm parameter.");
     EXPECT_EQ(lines[1].category, "[AlarmCenter]");
+}
+
+// Nested a hundred thousand levels deep (about 700 KB), the text would overflow the alarm thread's stack in
+// the parser: it is read like a text that does not parse, and the event is still an alarm, of the device.
+TEST_F(AlarmIntakeTest, DeeplyNestedGatewayEventIsAnAlarmWithoutItsValues)
+{
+    m_device->mapDoors[2].strDoorGUID = "door-2";
+    m_device->mapDoors[2].strDoorName = "Back door";
+    const auto event = [](int code)
+    {
+        Zebo::struZeboEventInfo record{};
+        record.iEventCode = code;
+        std::strncpy(record.szDeviceGUID, "dev-1", sizeof(record.szDeviceGUID) - 1);
+        return record;
+    };
+    const std::string values = "<ExtEventDoorID>2</ExtEventDoorID>";
+    Zebo::struZeboEventInfo shallow = event(0x10331);
+    ASSERT_TRUE(GantrelSim::RaiseACSEvent(&shallow, ("<E>" + values + "</E>").c_str()));
+    ASSERT_THAT(Delivered(1), SizeIs(1));
+    EXPECT_EQ(m_listener.Seen()[0].objectGUID, "door-2");
+
+    CLogCapture log;
+    std::string deep = "<E>" + values;
+    for (int i = 0; i < 100000; ++i)
+    {
+        deep += "<a>";
+    }
+    for (int i = 0; i < 100000; ++i)
+    {
+        deep += "</a>";
+    }
+    deep += "</E>";
+    Zebo::struZeboEventInfo nested = event(0x30901);
+    ASSERT_TRUE(GantrelSim::RaiseACSEvent(&nested, deep.c_str()));
+    const auto seen = Delivered(2);
+    ASSERT_THAT(seen, SizeIs(2));
+    EXPECT_EQ(seen[1].type, 201010);
+    EXPECT_EQ(seen[1].objectGUID, "dev-1");
+    EXPECT_EQ(seen[1].objectName, "Recorder");
+    EXPECT_THAT(ErrorMessages(log), SizeIs(1));
+}
+
+// The reader throws past its nesting limit: the document is dropped with the parser's line, and the alarm
+// thread goes on with the next one.
+TEST_F(AlarmIntakeTest, DeeplyNestedClusterDocumentIsDroppedWithALogLine)
+{
+    CLogCapture log;
+    std::string deep = R"({"eventType":"nodeOffline","offlineNodeInfo":{"deviceOfflinedList":)";
+    deep += std::string(2000, '[') + std::string(2000, ']') + "}}";
+    RawInput<char> alarmer;
+    ASSERT_TRUE(GantrelSim::RaiseAlarm(0x6020, &alarmer.alarmer, deep.data(), static_cast<unsigned int>(deep.size())));
+    ASSERT_TRUE(WaitFor([&] { return !ErrorMessages(log).empty(); }, std::chrono::seconds(30)));
+
+    std::string offline = R"({"eventType":"nodeOffline","offlineNodeInfo":{"offlinedNum":1}})";
+    ASSERT_TRUE(
+        GantrelSim::RaiseAlarm(0x6020, &alarmer.alarmer, offline.data(), static_cast<unsigned int>(offline.size())));
+    const auto seen = Delivered(1);
+    ASSERT_THAT(seen, SizeIs(1));
+    EXPECT_EQ(seen[0].type, 100806);
+    EXPECT_THAT(ErrorMessages(log), ElementsAre("<<json>> ParseAlarmTypeFromJson"));
 }
 
 TEST_F(AlarmIntakeTest, GatewayEventWithoutARecordIsIgnored)

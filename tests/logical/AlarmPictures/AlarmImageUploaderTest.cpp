@@ -5,6 +5,7 @@
 #include "logical/InterfaceSet.h"
 #include "tests/logical/AlarmPictures/PictureWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
@@ -396,6 +397,7 @@ TEST_F(AlarmImageUploaderTest, RefusedStorageEndsTheTaskAndWithdrawsTheWaitingEn
     const CameraRef b = Create(group, "ch-2");
     CAlarmLogsSave writer(&m_log);
     ASSERT_TRUE(Urls()->RegisterListener(&writer));
+    tessel::test::CScopeGuard unregisterWriter([&] { Urls()->UnregisterListener(&writer); });
     test::CLogCapture log;
 
     for (const CameraRef& camera : {a, b})
@@ -419,7 +421,6 @@ TEST_F(AlarmImageUploaderTest, RefusedStorageEndsTheTaskAndWithdrawsTheWaitingEn
                                                 "Is Not SupportAlarmImage,  DeviceName : Hall, ChannelId: 2, "));
     EXPECT_EQ(log.LinesAt("ERROR").at(0).category, "AlarmImageUploader");
     EXPECT_FALSE(Uploader()->IsAlarmInList(a->GetID(), kNone, "ch-1"));
-    Urls()->UnregisterListener(&writer);
 }
 
 TEST_F(AlarmImageUploaderTest, AnUnreadableSwitchIsLoggedWithTheLibraryError)
@@ -447,6 +448,7 @@ TEST_F(AlarmImageUploaderTest, FinishedUploadsReachTheAlarmLogAsJoinedUrls)
     const CameraRef camera = Create(group, "ch-1");
     CAlarmLogsSave writer(&m_log);
     ASSERT_TRUE(Urls()->RegisterListener(&writer));
+    tessel::test::CScopeGuard unregisterWriter([&] { Urls()->UnregisterListener(&writer); });
 
     struct Upload
     {
@@ -497,7 +499,6 @@ TEST_F(AlarmImageUploaderTest, FinishedUploadsReachTheAlarmLogAsJoinedUrls)
     {
         EXPECT_FALSE(DaxoSim::GetUpload(handle)->open) << "handle " << handle;
     }
-    Urls()->UnregisterListener(&writer);
 }
 
 TEST_F(AlarmImageUploaderTest, AnUnexpectedStateEndsTheTaskWithItsLine)
@@ -582,10 +583,10 @@ TEST_F(AlarmImageUploaderTest, ATaskWhosePicturesAreGoneEnds)
     EXPECT_THAT(UploadedPictures(), IsEmpty());
     CAlarmLogsSave writer(&m_log);
     ASSERT_TRUE(Urls()->RegisterListener(&writer));
+    tessel::test::CScopeGuard unregisterWriter([&] { Urls()->UnregisterListener(&writer); });
     ASSERT_TRUE(Urls()->PushAlarmUrl(3, kNone, "ch-1", "late"));
     Urls()->Run();
     EXPECT_THAT(m_log.Urls(), IsEmpty()); // its waiting entry went with it
-    Urls()->UnregisterListener(&writer);
 }
 } // namespace
 } // namespace tessel

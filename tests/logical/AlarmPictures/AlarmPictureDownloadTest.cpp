@@ -9,6 +9,7 @@
 #include "tests/logical/AlarmPictures/LoopbackHttpServer.h"
 #include "tests/logical/AlarmPictures/PictureWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <DaxoSDK/Sim.h>
@@ -111,6 +112,7 @@ TEST_F(AlarmPictureDownloadTest, DeviceDownloadsGiveANoticePerUrlInOrder)
     CAlarmImageDownloader downloader;
     CRecordingObserver observer;
     ASSERT_TRUE(downloader.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver([&] { downloader.SyncUnregisterObserver(&observer); });
     test::CLogCapture log;
 
     EXPECT_TRUE(downloader.DownloadAlarmImages(
@@ -124,7 +126,6 @@ TEST_F(AlarmPictureDownloadTest, DeviceDownloadsGiveANoticePerUrlInOrder)
     ASSERT_EQ(log.LinesAt("ERROR").size(), 1u);
     EXPECT_EQ(log.LinesAt("ERROR")[0].message.rfind("DownloadPictureFromDevice return false.The error code = ", 0), 0u);
     EXPECT_EQ(DaxoUtilsSim::OpenHttpHandles(), 0);
-    downloader.SyncUnregisterObserver(&observer);
 }
 
 TEST_F(AlarmPictureDownloadTest, MissingSourcesAndEmptyListsTellTheTruth)
@@ -132,6 +133,7 @@ TEST_F(AlarmPictureDownloadTest, MissingSourcesAndEmptyListsTellTheTruth)
     CAlarmImageDownloader downloader;
     CRecordingObserver observer;
     ASSERT_TRUE(downloader.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver([&] { downloader.SyncUnregisterObserver(&observer); });
 
     downloader.DownloadAlarmImages(12345, {m_server.Url("/1"), m_server.Url("/2")}, ImageDownloadParam::FROM_DEVICE);
     ASSERT_TRUE(observer.WaitForFinished(1));
@@ -142,7 +144,6 @@ TEST_F(AlarmPictureDownloadTest, MissingSourcesAndEmptyListsTellTheTruth)
 
     EXPECT_THAT(observer.Lines(), ElementsAre("0", "2 /1 (0)", "2 /2 (0)", "3", "0", "3", "0", "2 /a (0)", "3"));
     EXPECT_THAT(m_server.Requests(), IsEmpty());
-    downloader.SyncUnregisterObserver(&observer);
 }
 
 TEST_F(AlarmPictureDownloadTest, APictureNoBufferHoldsIsAFailure)
@@ -152,6 +153,7 @@ TEST_F(AlarmPictureDownloadTest, APictureNoBufferHoldsIsAFailure)
     CAlarmImageDownloader downloader;
     CRecordingObserver observer;
     ASSERT_TRUE(downloader.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver([&] { downloader.SyncUnregisterObserver(&observer); });
 
     downloader.DownloadAlarmImages(kDeviceLogin, {m_server.Url("/small"), m_server.Url("/big")},
                                    ImageDownloadParam::FROM_DEVICE);
@@ -163,7 +165,6 @@ TEST_F(AlarmPictureDownloadTest, APictureNoBufferHoldsIsAFailure)
     char* place = nullptr;
     std::string tooBig(CAlarmImageBuffer::kBufferSize, 'y');
     EXPECT_FALSE(downloader.SaveImage(place, "too-big", tooBig.data(), tooBig.size()));
-    downloader.SyncUnregisterObserver(&observer);
 }
 
 TEST_F(AlarmPictureDownloadTest, ANewRequestDiscardsThePicturesOfTheOldOne)
@@ -173,6 +174,7 @@ TEST_F(AlarmPictureDownloadTest, ANewRequestDiscardsThePicturesOfTheOldOne)
     CAlarmImageDownloader downloader;
     CRecordingObserver observer;
     ASSERT_TRUE(downloader.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver([&] { downloader.SyncUnregisterObserver(&observer); });
 
     downloader.DownloadAlarmImages(kDeviceLogin, {m_server.Url("/1")}, ImageDownloadParam::FROM_DEVICE);
     ASSERT_TRUE(observer.WaitForFinished(1));
@@ -182,7 +184,6 @@ TEST_F(AlarmPictureDownloadTest, ANewRequestDiscardsThePicturesOfTheOldOne)
     EXPECT_THAT(observer.Lines(), ElementsAre("0", "1 /1", "3", "0", "1 /2", "3"));
     EXPECT_EQ(Image(downloader, m_server.Url("/1")), "<none>");
     EXPECT_EQ(Image(downloader, m_server.Url("/2")), "JPG2");
-    downloader.SyncUnregisterObserver(&observer);
 }
 
 TEST_F(AlarmPictureDownloadTest, AnInterruptedRequestStopsBeforeItsNextPicture)
@@ -192,6 +193,7 @@ TEST_F(AlarmPictureDownloadTest, AnInterruptedRequestStopsBeforeItsNextPicture)
     CAlarmImageDownloader downloader;
     CRecordingObserver observer;
     ASSERT_TRUE(downloader.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver([&] { downloader.SyncUnregisterObserver(&observer); });
 
     downloader.InterruptDownload(); // a request clears an earlier interruption
     downloader.DownloadAlarmImages(kDeviceLogin, {m_server.Url("/1")}, ImageDownloadParam::FROM_DEVICE);
@@ -206,7 +208,6 @@ TEST_F(AlarmPictureDownloadTest, AnInterruptedRequestStopsBeforeItsNextPicture)
     EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 4), ElementsAre("0", "1 /1", "3", "0"));
     EXPECT_EQ(lines.back(), "3");
     EXPECT_LE(lines.size(), 7u); // the interruption came before the last picture at the latest
-    downloader.SyncUnregisterObserver(&observer);
 }
 
 TEST_F(AlarmPictureDownloadTest, DestructionWaitsForTheNoticesItPosted)
@@ -346,6 +347,7 @@ TEST_F(AlarmPictureDownloadTest, CloudAnswersThatAreTextAreNoPictures)
     CAlarmImageDownloader downloader;
     CRecordingObserver observer;
     ASSERT_TRUE(downloader.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver([&] { downloader.SyncUnregisterObserver(&observer); });
     m_quelt.AddDevice(900, "SN1");
     m_quelt.AddChannel(900, 5, 1)->stRecord.strPictureDecryptKey = "key";
 
@@ -364,7 +366,6 @@ TEST_F(AlarmPictureDownloadTest, CloudAnswersThatAreTextAreNoPictures)
     ASSERT_TRUE(observer.WaitForFinished());
     EXPECT_THAT(observer.Lines(), ElementsAre("0", "1 /jpeg", "2 /xml (15)", "3"));
     EXPECT_EQ(QueltSim::OutstandingBuffers(), 0);
-    downloader.SyncUnregisterObserver(&observer);
 }
 
 TEST_F(AlarmPictureDownloadTest, SavedPicturesStayInsideTheSaveFolder)

@@ -6,14 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
-
 namespace tessel::test
 {
 namespace
 {
-constexpr auto kLifetime = std::chrono::seconds(20);
-
 std::string Base64(const std::string& text)
 {
     static const char* const kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -83,8 +79,8 @@ std::vector<CLoopbackHttpServer::Request> CLoopbackHttpServer::Requests() const
 
 void CLoopbackHttpServer::Serve()
 {
-    const auto end = std::chrono::steady_clock::now() + kLifetime;
-    while (!m_bStop && std::chrono::steady_clock::now() < end)
+    // Serves until the owner stops it, however long a loaded machine makes the test.
+    while (!m_bStop)
     {
         pollfd waitFor{m_iListener, POLLIN, 0};
         if (poll(&waitFor, 1, 20) != 1)

@@ -3,6 +3,7 @@
 
 #include "logical/InterfaceSet.h"
 #include "tests/logical/Entity/NodeTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Tamber/Error.h>
@@ -189,6 +190,7 @@ TEST_F(CameraTest, ChannelStatesReachTheObserversAtOnce)
         auto camera = BoundCamera(id, "chan-" + std::to_string(id));
         CCameraRecorder recorder;
         camera->RegisterObserver(&recorder);
+        tessel::test::CScopeGuard unregisterRecorder([&] { camera->SyncUnregisterObserver(&recorder); });
         const std::size_t deletesBefore = m_hub.CountOf("DeleteCamera");
 
         channel->Report(test.state);
@@ -207,7 +209,6 @@ TEST_F(CameraTest, ChannelStatesReachTheObserversAtOnce)
             EXPECT_EQ(m_hub.Calls().back().uiGroupID, kGroupID);
             EXPECT_EQ(m_hub.Calls().back().uiNodeID, id);
         }
-        camera->SyncUnregisterObserver(&recorder);
     }
 }
 
@@ -341,6 +342,7 @@ TEST_F(CameraTest, RefreshNameJoinsChannelAndDeviceNamesWithoutInvalidCharacters
     auto camera = BoundCamera(1);
     CCameraRecorder recorder;
     camera->RegisterObserver(&recorder);
+    tessel::test::CScopeGuard unregisterRecorder([&] { camera->SyncUnregisterObserver(&recorder); });
 
     ASSERT_TRUE(camera->RefreshName());
     DrainNotifications();
@@ -361,7 +363,6 @@ TEST_F(CameraTest, RefreshNameJoinsChannelAndDeviceNamesWithoutInvalidCharacters
     DrainNotifications();
     EXPECT_EQ(Column(1, "Name"), "stored");
     EXPECT_EQ(recorder.Entries().size(), 1u);
-    camera->SyncUnregisterObserver(&recorder);
 }
 
 TEST_F(CameraTest, StreamKeyChangeIsSetOnTheChannelAndPostedOnce)
@@ -371,6 +372,7 @@ TEST_F(CameraTest, StreamKeyChangeIsSetOnTheChannelAndPostedOnce)
     auto camera = BoundCamera(1);
     CCameraRecorder recorder;
     camera->RegisterObserver(&recorder);
+    tessel::test::CScopeGuard unregisterRecorder([&] { camera->SyncUnregisterObserver(&recorder); });
 
     EXPECT_TRUE(camera->SetStreamKey("new", true));
     EXPECT_TRUE(camera->SetStreamKey("new", true)); // unchanged: true, nothing posted
@@ -383,7 +385,6 @@ TEST_F(CameraTest, StreamKeyChangeIsSetOnTheChannelAndPostedOnce)
     EXPECT_EQ(recorder.Types(), (std::vector<int>{11}));
     EXPECT_EQ(recorder.Entries()[0].param.strText, "");
     EXPECT_FALSE(RowCamera(Row(2))->SetStreamKey("new", false)); // no channel
-    camera->SyncUnregisterObserver(&recorder);
 }
 
 TEST_F(CameraTest, InvalidCameraRefusesCheckedOperationsAndAnswersDefaults)
@@ -426,6 +427,7 @@ TEST_F(CameraTest, NotificationOfACameraDestroyedBeforeItRunsIsDropped)
         std::shared_ptr<std::atomic<bool>> m_open;
     };
     auto open = std::make_shared<std::atomic<bool>>(false);
+    tessel::test::CScopeGuard release([&] { *open = true; });
     CCameraRecorder recorder;
     auto camera = RowCamera(Row(1));
     camera->RegisterObserver(&recorder);

@@ -1,6 +1,7 @@
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/Entity/BaseObserver.h"
 
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,7 @@ TEST(ObserverableWrapTest, SyncUnregistrationFromAnotherThreadWaitsForTheRunning
     CProbe later;
     std::atomic<bool> returned{false};
     std::thread other;
+    tessel::test::CScopeGuard joinOther(tessel::test::Join(other));
     bool returnedDuringRound = true;
     blocker.m_action = [&]
     {

@@ -3,6 +3,7 @@
 #include "logical/Entity/QueltCamera.h"
 #include "logical/InterfaceSet.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Tamber/Error.h>
@@ -93,6 +94,7 @@ TEST_F(CameraGroupTest, PositionsRenumberOnEveryChangeAndReachTheTableAtShutDown
     GroupRef group = NewGroup("A");
     tessel::test::CGroupRecorder recorder;
     ASSERT_TRUE(group->RegisterObserver(&recorder));
+    tessel::test::CScopeGuard unregisterRecorder([&] { group->SyncUnregisterObserver(&recorder); });
     for (const char* guid : {"ch1", "ch2", "ch3"})
     {
         ASSERT_TRUE(Create(group, guid));
@@ -124,7 +126,7 @@ TEST_F(CameraGroupTest, PositionsRenumberOnEveryChangeAndReachTheTableAtShutDown
         EXPECT_TRUE(entry.bOnNotifyThread);
         EXPECT_EQ(entry.param.uiGroupID, group->GetID());
     }
-    group->SyncUnregisterObserver(&recorder);
+    unregisterRecorder.Undo();
 
     Restart();
     GroupRef reloaded = Manager()->FindGroupByID(group->GetID());
@@ -225,6 +227,7 @@ TEST_F(CameraGroupTest, ADeletedCameraIsGoneAtOnceAndDestroyedOnTheNotificationT
     DrainNotifications(); // earlier changes are not this recorder's
     tessel::test::CGroupRecorder recorder;
     ASSERT_TRUE(group->RegisterObserver(&recorder));
+    tessel::test::CScopeGuard unregisterRecorder([&] { group->SyncUnregisterObserver(&recorder); });
 
     ASSERT_TRUE(Manager()->DeleteCamera(50));
     EXPECT_FALSE(camera->IsValid());
@@ -236,7 +239,7 @@ TEST_F(CameraGroupTest, ADeletedCameraIsGoneAtOnceAndDestroyedOnTheNotificationT
     EXPECT_FALSE(Manager()->FindCameraByID(50));
     DrainNotifications();
     EXPECT_EQ(recorder.Lines(), (Lines{"2:50@-1"}));
-    group->SyncUnregisterObserver(&recorder);
+    unregisterRecorder.Undo();
 
     // Still readable for whoever holds it.
     EXPECT_FALSE(destruction.bDestroyed);
@@ -289,6 +292,7 @@ TEST_F(CameraGroupTest, CreateCamerasByChanOrderMakesTheGroupFollowTheChannels)
     DrainNotifications(); // earlier changes are not this recorder's
     tessel::test::CGroupRecorder recorder;
     ASSERT_TRUE(group->RegisterObserver(&recorder));
+    tessel::test::CScopeGuard unregisterRecorder([&] { group->SyncUnregisterObserver(&recorder); });
     auto handBack = [](const std::vector<tessel::IAbstractChannel*>& copies)
     {
         for (tessel::IAbstractChannel* copy : copies)
@@ -328,7 +332,6 @@ TEST_F(CameraGroupTest, CreateCamerasByChanOrderMakesTheGroupFollowTheChannels)
     EXPECT_TRUE(unused.empty());
     EXPECT_EQ(group->GetCurrentCameraCount(), 0u);
     EXPECT_EQ(RowCount("Camera"), 0);
-    group->SyncUnregisterObserver(&recorder);
 }
 
 TEST_F(CameraGroupTest, CloudChannelsMakeCloudCamerasKeyedByChannelID)

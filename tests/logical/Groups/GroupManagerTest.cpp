@@ -1,6 +1,7 @@
 #include "logical/CustomConfig.h"
 #include "logical/InterfaceSet.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <Tamber/Error.h>
 #include <Tamber/Singleton.h>
@@ -138,6 +139,7 @@ TEST_F(GroupManagerTest, RenamingChecksTheOtherGroupsAndPostsTheNewName)
     GroupRef b = NewGroup("B");
     tessel::test::CGroupRecorder recorder;
     ASSERT_TRUE(a->RegisterObserver(&recorder));
+    tessel::test::CScopeGuard unregisterRecorder([&] { a->SyncUnregisterObserver(&recorder); });
 
     EXPECT_FALSE(a->SetName("B"));
     EXPECT_EQ(LastCode(), 210);
@@ -158,7 +160,6 @@ TEST_F(GroupManagerTest, RenamingChecksTheOtherGroupsAndPostsTheNewName)
     EXPECT_EQ(entries[0].param.uiCameraID, 0xFFFFFFFFu);
     EXPECT_EQ(entries[0].param.ullSequence, kEnd);
     EXPECT_TRUE(entries[0].bOnNotifyThread);
-    a->SyncUnregisterObserver(&recorder);
 }
 
 TEST_F(GroupManagerTest, DeleteGroupEmptiesItsNodesRemovesItsRowAndLeavesAnInvalidGroup)
@@ -173,6 +174,7 @@ TEST_F(GroupManagerTest, DeleteGroupEmptiesItsNodesRemovesItsRowAndLeavesAnInval
     DrainNotifications(); // earlier changes are not this recorder's
     tessel::test::CGroupRecorder recorder;
     ASSERT_TRUE(group->RegisterObserver(&recorder));
+    tessel::test::CScopeGuard unregisterRecorder([&] { group->SyncUnregisterObserver(&recorder); });
 
     ASSERT_TRUE(Manager()->DeleteGroup(group->GetID()));
     EXPECT_FALSE(group->IsValid());
@@ -200,7 +202,7 @@ TEST_F(GroupManagerTest, DeleteGroupEmptiesItsNodesRemovesItsRowAndLeavesAnInval
     DrainNotifications();
     EXPECT_EQ(recorder.Lines(), (Lines{"2:1@-1", "2:2@-1"}));
     EXPECT_EQ(m_managerRecorder.Lines().back(), "1:" + std::to_string(group->GetID()) + "@-1");
-    group->SyncUnregisterObserver(&recorder);
+    unregisterRecorder.Undo();
 
     Restart();
     EXPECT_EQ(GroupIDs(), (IDs{other->GetID()}));

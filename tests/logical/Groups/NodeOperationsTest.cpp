@@ -135,6 +135,30 @@ TEST_F(NodeOperationsTest, RefusedMovesLeaveTheCameraWhereItWas)
     EXPECT_EQ(m_norv.Outstanding(), 7u);
 }
 
+TEST_F(NodeOperationsTest, AMoveWhoseRowWriteFailsLeavesTheCameraWhereItWas)
+{
+    GroupRef source = NewGroup("Source");
+    GroupRef target = NewGroup("Target");
+    for (const char* guid : {"ch1", "ch2", "ch3"})
+    {
+        ASSERT_TRUE(Create(source, guid)); // 1 2 3
+    }
+    Execute("CREATE TRIGGER KeepCameraGroup BEFORE UPDATE OF GroupID ON Camera "
+            "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+
+    EXPECT_FALSE(Manager()->CameraMoveTo(2, source->GetID(), target->GetID(), 0));
+
+    EXPECT_EQ(CameraIDs(source), (IDs{1, 2, 3}));
+    EXPECT_EQ(CameraSequences(source), (Sequences{0, 1, 2}));
+    EXPECT_TRUE(CameraIDs(target).empty());
+    CameraRef camera = source->FindCameraByID(2);
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->IsValid());
+    EXPECT_EQ(camera->GetGroupID(), source->GetID());
+    EXPECT_EQ(camera->GetChannelNo(), 2); // still bound
+    EXPECT_EQ(Column("Camera", 2, "GroupID"), std::to_string(source->GetID()));
+}
+
 TEST_F(NodeOperationsTest, RoutingReportsMissingGroupsAndCamerasWithTheirCodes)
 {
     GroupRef group = NewGroup("A");

@@ -1,4 +1,5 @@
 #include "tests/logical/Imports/ImportTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include "logical/Entity/Camera.h"
 
@@ -20,6 +21,7 @@ TEST_F(CImportTest, SweepByGUIDRemovesEveryNodeOfTheDeviceFromEveryGroup)
     DrainNotifications();
     CGroupRecorder hallRecorder;
     ASSERT_TRUE(hall->RegisterObserver(&hallRecorder));
+    tessel::test::CScopeGuard unregisterHallRecorder([&] { hall->SyncUnregisterObserver(&hallRecorder); });
 
     Manager()->DeleteAllLogicalResourcesByDevice("dev-guid");
 
@@ -32,7 +34,6 @@ TEST_F(CImportTest, SweepByGUIDRemovesEveryNodeOfTheDeviceFromEveryGroup)
     EXPECT_EQ(hallRecorder.Entries().size(), 8u);
     // Only the kept camera still holds a copy.
     EXPECT_EQ(m_norv.Outstanding(), 1u);
-    hall->SyncUnregisterObserver(&hallRecorder);
 }
 
 TEST_F(CImportTest, SweepByDeviceIDRemovesCamerasOnly)

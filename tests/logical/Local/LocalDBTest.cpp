@@ -3,6 +3,7 @@
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/MessageLoopForLog.h"
+#include "tests/support/Wait.h"
 
 #include <Quarro/SQLite3.h>
 #include <Tamber/Interrupted.h>
@@ -61,7 +62,7 @@ bool CLocalDBTest::FlushLogWriter()
     {
         return false;
     }
-    return done->Wait(10000);
+    return done->Wait(static_cast<int>(test::kWaitLimit.count()));
 }
 
 time_t CLocalDBTest::BaseTime()

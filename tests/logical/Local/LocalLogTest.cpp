@@ -12,6 +12,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Wait.h"
 
+#include <Tamber/Error.h>
 #include <Tamber/Interrupted.h>
 #include <Tamber/Singleton.h>
 #include <Tamber/Task.h>
@@ -40,7 +41,7 @@ public:
     void Exec() override
     {
         m_running->Wakeup();
-        m_release->Wait(10000);
+        m_release->Wait(static_cast<int>(test::kWaitLimit.count()));
     }
 
 private:
@@ -91,7 +92,7 @@ protected:
     {
         auto running = std::make_shared<Tamber::CInterrupted>();
         ASSERT_TRUE(Loop()->PostTask(new CBlockTask(running, m_release)));
-        ASSERT_TRUE(running->Wait(10000));
+        ASSERT_TRUE(running->Wait(static_cast<int>(test::kWaitLimit.count())));
     }
     void Release() { m_release->Wakeup(); }
 
@@ -254,6 +255,42 @@ TEST_F(LocalLogTest, AlarmLogIDsContinueFromTheTableAndAreUniqueAcrossThreads)
     EXPECT_EQ(unique.size(), 2000u);
     EXPECT_EQ(*unique.begin(), 43u);
     EXPECT_EQ(*unique.rbegin(), 2042u);
+}
+
+TEST_F(LocalLogTest, NoAlarmLogIDIsHandedOutUntilTheLargestStoredIDIsRead)
+{
+    AlarmLogSession::Insert(AlarmRow(5, BaseTime(), 50));                 // the pulse number tells the rows apart
+    ASSERT_TRUE(Execute("ALTER TABLE AlarmLog RENAME TO AlarmLogAside")); // the read of the largest ID fails
+    Manager()->InitManager();
+    test::CLogCapture capture;
+
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        Tamber::Error::SetLastError(0, 0);
+        const unsigned int refused = Log()->MakeAlarmLogID();
+        EXPECT_EQ(refused, 0u);
+        EXPECT_EQ(Tamber::Error::GetLastError().code, 1);
+        Log()->AddAlarmLog(AlarmRow(refused, BaseTime(), 10));
+    }
+    std::size_t refusals = 0;
+    for (const test::LogLine& line : capture.LinesAt("ERROR"))
+    {
+        refusals += line.message.rfind("Alarm log ID refused", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(refusals, 3u);
+
+    ASSERT_TRUE(Execute("ALTER TABLE AlarmLogAside RENAME TO AlarmLog"));
+    const unsigned int first = Log()->MakeAlarmLogID();
+    const unsigned int second = Log()->MakeAlarmLogID();
+    EXPECT_EQ(first, 6u);
+    EXPECT_EQ(second, 7u);
+    Log()->AddAlarmLog(AlarmRow(first, BaseTime(), 60));
+    Log()->AddAlarmLog(AlarmRow(second, BaseTime(), 70));
+    ASSERT_TRUE(FlushLogWriter());
+
+    using Row = std::vector<std::string>;
+    EXPECT_THAT(Rows("SELECT ID, PulseNo FROM AlarmLog ORDER BY ID"),
+                ElementsAre(Row{"5", "50"}, Row{"6", "60"}, Row{"7", "70"}));
 }
 
 TEST_F(LocalLogTest, ExpiredLogsArePurgedAtStartAndThenOnceADay)

@@ -1,5 +1,6 @@
 #include "logical/NetworkComm/BroadcastCtrl.h"
 
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <DaxoSDK/Sim.h>
@@ -165,14 +166,14 @@ TEST_F(BroadcastCtrlTest, AnObserverLeavingDuringAPassIsNotCalledAgain)
     CRecorder leaving;
     leaving.m_leaveOnFirst = true;
     ASSERT_TRUE(Ctrl()->RegisterObserver(&leaving));
+    tessel::test::CScopeGuard unregisterLeaving([&] { Ctrl()->SyncUnregisterObserver(&leaving); });
     CRecorder after;
     ASSERT_TRUE(Ctrl()->RegisterObserver(&after));
+    tessel::test::CScopeGuard unregisterAfter([&] { Ctrl()->SyncUnregisterObserver(&after); });
     ASSERT_TRUE(Ctrl()->StartBroadcast());
     Ctrl()->StopBroadcast();
     DrainAll();
     EXPECT_THAT(leaving.Lines(), ElementsAre("1:-1/-1/-1/0/0"));
     EXPECT_THAT(after.Lines(), ElementsAre("1:-1/-1/-1/0/0", "2:-1/-1/-1/0/0"));
-    Ctrl()->SyncUnregisterObserver(&after);
-    Ctrl()->SyncUnregisterObserver(&leaving);
 }
 } // namespace tessel

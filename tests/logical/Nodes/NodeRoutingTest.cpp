@@ -124,6 +124,31 @@ TYPED_TEST(NodeRoutingTest, MovesReorderWithinTheGroupOrMoveToTheTargetAndRefusa
     EXPECT_EQ(this->InGroup(a), (IDs{3, 2, 5}));
 }
 
+TYPED_TEST(NodeRoutingTest, AMoveWhoseRowWriteFailsLeavesTheNodeWhereItWas)
+{
+    using K = TypeParam;
+    const unsigned int a = this->NewGroup("A")->GetID();
+    const unsigned int b = this->NewGroup("B")->GetID();
+    for (const char* guid : {"e1", "e2", "e3"})
+    {
+        ASSERT_TRUE(this->MCreate(guid, a));
+    }
+    this->Execute(std::string("CREATE TRIGGER KeepGroup BEFORE UPDATE OF GroupID ON ") + K::kTable +
+                  " BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+
+    EXPECT_FALSE(K::MMove(2, a, b, 0));
+
+    EXPECT_EQ(this->InGroup(a), (IDs{1, 2, 3}));
+    EXPECT_EQ(this->Sequences(this->Manager()->FindGroupByID(a)), (std::vector<std::uint64_t>{0, 1, 2}));
+    EXPECT_TRUE(this->InGroup(b).empty());
+    auto node = K::MFind(2);
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(node->IsValid());
+    EXPECT_EQ(node->GetGroupID(), a);
+    EXPECT_EQ(node->GetDeviceName(), "Hall"); // still bound
+    EXPECT_EQ(this->Column(K::kTable, 2, "GroupID"), std::to_string(a));
+}
+
 class NodeRecordTest : public CGroupTreeTest
 {
 protected:

@@ -1,4 +1,5 @@
 #include "tests/logical/Nodes/NodeKinds.h"
+#include "tests/support/ScopeGuard.h"
 
 #include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
 #include "logical/Entity/TriggerActionStruct.h"
@@ -443,6 +444,7 @@ TEST_F(NodeStateTest, AnObserverMayLeaveFromInsideItsOwnCallback)
     auto node = RegionKind::MFind(probe->NodeID());
     CLeaving leaving(node.get());
     ASSERT_TRUE(node->RegisterObserver(&leaving));
+    tessel::test::CScopeGuard unregisterLeaving([&] { node->SyncUnregisterObserver(&leaving); });
     probe->Report(1);
     probe->Report(0);
     EXPECT_EQ(leaving.m_calls, 1);

@@ -4,6 +4,7 @@
 #include "logical/Entity/StreamMediaServer.h"
 
 #include "tests/logical/Servers/ServersTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
@@ -189,6 +190,7 @@ TEST_F(SMSManagerTest, ModificationsWriteTheRowAndTellOnlyRealChanges)
     ASSERT_TRUE(a && b);
     CServerRecorder recorder;
     ASSERT_TRUE(a->RegisterObserver(&recorder));
+    tessel::test::CScopeGuard unregisterRecorder([&] { a->SyncUnregisterObserver(&recorder); });
 
     EXPECT_TRUE(a->ModifyBasicInfo("B", "10.0.0.1", 8000)); // another server's name is allowed
     EXPECT_TRUE(a->ModifyBasicInfo("B", "10.0.0.1", 8000)); // nothing changes: nothing told
@@ -227,7 +229,6 @@ TEST_F(SMSManagerTest, ModificationsWriteTheRowAndTellOnlyRealChanges)
     DrainNotifications();
     EXPECT_EQ(recorder.Get(), (Lines{"1:0", "1:0", "1:1", "1:2"}));
     EXPECT_EQ(recorder.OffThread(), 0);
-    a->SyncUnregisterObserver(&recorder);
 }
 
 TEST_F(SMSManagerTest, DeletionTellsTheObserversAndLeavesHeldServersReadableButFrozen)

@@ -1,6 +1,7 @@
 #include "logical/System/SystemConfig.h"
 
 #include "tests/logical/System/SystemTableTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -413,6 +414,7 @@ TEST_F(SystemConfigTest, SavePostsTheChangedKindsInOrderBeforeWriting)
     {
         CRecordingObserver observer;
         ASSERT_TRUE(config.RegisterObserver(&observer));
+        tessel::test::CScopeGuard unregisterObserver([&] { config.SyncUnregisterObserver(&observer); });
         c.change(config);
         ASSERT_TRUE(config.Save()) << c.name;
         ASSERT_TRUE(DrainNotifyLoop());
@@ -446,7 +448,9 @@ TEST_F(SystemConfigTest, ObserversAreRefusedWhenNullAndLeaveByUnregistering)
     EXPECT_FALSE(config.RegisterObserver(nullptr));
     EXPECT_FALSE(config.AsyncUnregisterObserver(nullptr));
     ASSERT_TRUE(config.RegisterObserver(&stays));
+    tessel::test::CScopeGuard unregisterStays([&] { config.SyncUnregisterObserver(&stays); });
     ASSERT_TRUE(config.RegisterObserver(&leaves));
+    tessel::test::CScopeGuard unregisterLeaves([&] { config.SyncUnregisterObserver(&leaves); });
     EXPECT_TRUE(config.AsyncUnregisterObserver(&leaves));
 
     config.SetEnableToolBar(false);

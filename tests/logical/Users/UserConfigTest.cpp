@@ -6,6 +6,7 @@
 #include "logical/System/UserInfo.h"
 
 #include "tests/logical/System/SystemTableTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <Tamber/Encrypt.h>
 #include <Tamber/Error.h>
@@ -382,6 +383,7 @@ TEST_F(UserConfigTest, CreationAndDeletionAreNotifiedOnTheNotificationThread)
     RecordingObserver observer;
     EXPECT_FALSE(m_users.RegisterObserver(nullptr));
     ASSERT_TRUE(m_users.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver([&] { m_users.SyncUnregisterObserver(&observer); });
     StartNotifyLoop();
     Create("root", UserRole::SUPER_USER);
     const unsigned int id = Create("op", UserRole::OPERATOR)->GetID();

@@ -2,6 +2,7 @@
 #include "logical/Entity/DatabaseSession/ViewSession.h"
 
 #include "tests/logical/Views/ViewsTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <Tamber/Error.h>
 
@@ -211,7 +212,9 @@ TEST_F(ViewManagerTest, RemoveCameraIDEmptiesTheCameraInEveryView)
     CViewRecorder firstRecorder;
     CViewRecorder thirdRecorder;
     ASSERT_TRUE(first->RegisterObserver(&firstRecorder));
+    tessel::test::CScopeGuard unregisterFirstRecorder([&] { first->SyncUnregisterObserver(&firstRecorder); });
     ASSERT_TRUE(third->RegisterObserver(&thirdRecorder));
+    tessel::test::CScopeGuard unregisterThirdRecorder([&] { third->SyncUnregisterObserver(&thirdRecorder); });
 
     EXPECT_TRUE(Manager()->RemoveCameraID(7));
 
@@ -223,8 +226,6 @@ TEST_F(ViewManagerTest, RemoveCameraIDEmptiesTheCameraInEveryView)
     EXPECT_EQ(firstRecorder.Params()[0].iType, IViewObserver::CAMERAS_CHANGED);
     EXPECT_THAT(firstRecorder.Params()[0].vecCameraIDs, ElementsAre(kNone, 7u, 3u, 7u));
     EXPECT_THAT(thirdRecorder.Params(), IsEmpty());
-    first->SyncUnregisterObserver(&firstRecorder);
-    third->SyncUnregisterObserver(&thirdRecorder);
 }
 
 TEST_F(ViewManagerTest, AnUnreadableLargestIDRefusesTheCreationWithError1)

@@ -3,6 +3,7 @@
 #include "logical/Entity/GroupManager.h"
 
 #include "tests/logical/Views/ViewsTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <Tamber/Singleton.h>
 
@@ -66,6 +67,7 @@ TEST_F(ViewTest, DefaultAndDeletedViewsRefuseEveryChange)
         },
     };
     ASSERT_TRUE(fourWindows->RegisterObserver(&m_recorder));
+    tessel::test::CScopeGuard unregisterRecorder([&] { fourWindows->SyncUnregisterObserver(&m_recorder); });
     for (const auto& change : changes)
     {
         EXPECT_FALSE(change(*fourWindows));
@@ -81,7 +83,6 @@ TEST_F(ViewTest, DefaultAndDeletedViewsRefuseEveryChange)
     EXPECT_EQ(Column("ViewInfo", 2, "SplitType"), "1");
     EXPECT_EQ(RowCount("CustomSplit"), 0);
     EXPECT_THAT(Notified(), IsEmpty());
-    fourWindows->SyncUnregisterObserver(&m_recorder);
 }
 
 TEST_F(ViewTest, SetNameWritesAndNotifiesOnlyAChange)

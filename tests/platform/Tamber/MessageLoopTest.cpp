@@ -1,3 +1,4 @@
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Tamber/MessageLoop.h>
@@ -113,6 +114,8 @@ TEST(MessageLoopTest, TasksFromSeveralThreadsRunOneAtATimeOnTheLoopThreadInPosti
     std::atomic<int> running{0};
     std::atomic<bool> overlapped{false};
     std::atomic<bool> offLoopThread{false};
+    // The queued tasks use the locals above: the loop ends before they do.
+    tessel::test::CScopeGuard stopLoop([&] { loop.Stop(); });
 
     std::vector<std::thread> posters;
     for (int t = 0; t < kThreads; ++t)
@@ -163,6 +166,12 @@ TEST(MessageLoopTest, PriorityTaskGoesToTheHeadAndWaitingTasksAreCounted)
     CGate gate;
     std::vector<int> order;
     loop.PostTask(gate.BlockingTask());
+    tessel::test::CScopeGuard stopLoop(
+        [&]
+        {
+            gate.Open();
+            loop.Stop();
+        });
     ASSERT_TRUE(loop.Start());
     ASSERT_TRUE(gate.WaitEntered());
 
@@ -184,6 +193,12 @@ TEST(MessageLoopTest, StopRunsWhatIsQueuedAndDeletesWhatComesAfter)
     std::atomic<int> ran{0};
     std::atomic<int> destroyed{0};
     loop.PostTask(gate.BlockingTask());
+    tessel::test::CScopeGuard stopLoop(
+        [&]
+        {
+            gate.Open();
+            loop.Stop();
+        });
     ASSERT_TRUE(loop.Start());
     ASSERT_TRUE(gate.WaitEntered());
     for (int i = 0; i < 10; ++i)
@@ -192,6 +207,12 @@ TEST(MessageLoopTest, StopRunsWhatIsQueuedAndDeletesWhatComesAfter)
     }
 
     std::thread stopper([&] { loop.Stop(); });
+    tessel::test::CScopeGuard joinStopper(
+        [&]
+        {
+            gate.Open();
+            tessel::test::Join(stopper)();
+        });
     // Once Stop has begun, a post is refused and its task deleted at once, unrun. The loop sits in the
     // gate meanwhile, so nothing else is deleted.
     int accepted = 0;
@@ -224,6 +245,7 @@ TEST(MessageLoopTest, DelayTaskRunsAgainWhileFlaggedAndIsDestroyedOnTheLoopThrea
     std::atomic<int> ran{0};
     std::atomic<bool> destroyed{false};
     std::atomic<bool> onLoopThread{false};
+    tessel::test::CScopeGuard stopLoop([&] { loop.Stop(); });
     ASSERT_TRUE(loop.PostDelayTask(new CCountingDelayTask(3, ran, destroyed, onLoopThread, loop)));
 
     ASSERT_TRUE(tessel::test::WaitFor([&] { return destroyed.load(); }));
@@ -270,6 +292,7 @@ TEST(MessageLoopTest, ProcessWideLoopsAreDistinctAndStartedByTheApplication)
 
     ASSERT_TRUE(notify->Start());
     std::atomic<bool> ranOnNotify{false};
+    tessel::test::CScopeGuard stopNotify([&] { notify->Stop(); });
     notify->PostTask(new CFunctionTask([&] { ranOnNotify = notify->IsCurrentThread(); }));
     notify->Stop();
     EXPECT_TRUE(ranOnNotify);

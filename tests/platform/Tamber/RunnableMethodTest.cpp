@@ -1,3 +1,4 @@
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Tamber/RunnableMethod.h>
@@ -121,6 +122,12 @@ TEST(RunnableMethodTest, DestroyingTheOwnerOnAnotherThreadWaitsForACallInProgres
     auto* subject = new CSlowSubject(progress);
     std::unique_ptr<Tamber::CCancelableTask> task(subject->factory.NewRunnableMethod(&CSlowSubject::Work));
     std::thread runner([&] { task->Exec(); });
+    tessel::test::CScopeGuard joinRunner(
+        [&]
+        {
+            progress.release = true;
+            tessel::test::Join(runner)();
+        });
     ASSERT_TRUE(tessel::test::WaitFor([&] { return progress.inside.load(); }));
 
     std::atomic<bool> destroying{false};
@@ -133,6 +140,12 @@ TEST(RunnableMethodTest, DestroyingTheOwnerOnAnotherThreadWaitsForACallInProgres
             delete subject; // the factory goes first and waits for Work
             finishedWhenDestroyed = progress.finished.load();
             destroyed = true;
+        });
+    tessel::test::CScopeGuard joinDestroyer(
+        [&]
+        {
+            progress.release = true;
+            tessel::test::Join(destroyer)();
         });
     ASSERT_TRUE(tessel::test::WaitFor([&] { return destroying.load(); }));
     EXPECT_FALSE(tessel::test::WaitFor([&] { return destroyed.load(); }, std::chrono::milliseconds(50)));

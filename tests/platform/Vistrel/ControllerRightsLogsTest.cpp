@@ -254,7 +254,7 @@ TEST_F(ControllerRightsLogsTest, NothingIsAllowedWithoutTheDelegates)
     EXPECT_FALSE(m_controller.CheckOtherOperRight(202, &m_page, Vistrel::NO_PRIVILEGE_SILENT));
     EXPECT_FALSE(m_controller.CheckCameraOperRight(1, 5, "Gate", &m_page, Vistrel::NO_PRIVILEGE_SILENT));
     CPublicClientController fresh;
-    EXPECT_FALSE(fresh.CheckOtherOperRight(301, &m_page, Vistrel::NO_PRIVILEGE_SHOW_INFO));
+    EXPECT_FALSE(fresh.CheckOtherOperRight(301, &m_page, Vistrel::NO_PRIVILEGE_TELL));
     EXPECT_EQ(NoPermissionNotices(), 1);
 }
 
@@ -262,7 +262,7 @@ TEST_F(ControllerRightsLogsTest, TheJournalHoldsRightObjectAndWay)
 {
     ASSERT_TRUE(m_users.UserLogin("op", "p-op"));
     m_controller.CheckCameraOperRight(1, 5, "Gate", &m_page, Vistrel::NO_PRIVILEGE_SILENT);
-    m_controller.CheckOtherOperRight(408, &m_page, Vistrel::NO_PRIVILEGE_SHOW_INFO);
+    m_controller.CheckOtherOperRight(408, &m_page, Vistrel::NO_PRIVILEGE_TELL);
     const auto entries = Journal::Entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].name, "CheckRight");

@@ -1,4 +1,4 @@
-#include "ui/OxelApplication/EncpyLoader.h"
+#include "logical/Common/EncpyLoader.h"
 
 namespace tessel
 {

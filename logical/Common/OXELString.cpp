@@ -1,4 +1,4 @@
-#include "ui/OxelApplication/OXELString.h"
+#include "logical/Common/OXELString.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -22,8 +22,7 @@ const int kVorlenVersionType = 1;
 QString COXELString::GetWindowTitle() const
 {
     QString title;
-    if (OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->GetVersionType() ==
-        kVorlenVersionType)
+    if (OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->GetVersionType() == kVorlenVersionType)
     {
         title = QStringLiteral("Vorlen");
     }

@@ -1,0 +1,31 @@
+# Runs the layering check on a small fixture tree: the planted includes fail it, each named by file and line;
+# the same tree without them passes.
+#   cmake -DCHECK=<CheckLayering.cmake> -DFIXTURE=<fixture tree> -DWORK=<scratch folder> -P LayeringCheckTest.cmake
+function(run_check root result lines)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${root} -P "${CHECK}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX MATCHALL "[^\n]*:[0-9]+: [^\n]*" found "${out}${err}")
+  set(${result} ${rc} PARENT_SCOPE)
+  set(${lines} "${found}" PARENT_SCOPE)
+endfunction()
+
+run_check("${FIXTURE}" rc found)
+set(expected
+  "logical/Alarm/Planted.cpp:5: logical/ must not include ui/: #include \"ui/MainWindow/MainWindow.h\""
+  "logical/Entity/Node.h:3: logical/ must not include controller/: #  include \"../../controller/Plugin/PluginManager.h\""
+  "platform/Lib/Lib.h:4: platform/ must not include logical/: #include <logical/Entity/Camera.h>")
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the check passed a tree with planted includes")
+endif()
+if(NOT found STREQUAL expected)
+  string(REPLACE ";" "\n  " found "${found}")
+  message(FATAL_ERROR "the check reported\n  ${found}")
+endif()
+
+file(REMOVE_RECURSE "${WORK}")
+file(COPY "${FIXTURE}/" DESTINATION "${WORK}")
+file(REMOVE "${WORK}/logical/Alarm/Planted.cpp" "${WORK}/logical/Entity/Node.h" "${WORK}/platform/Lib/Lib.h")
+run_check("${WORK}" rc found)
+if(NOT rc EQUAL 0 OR found)
+  message(FATAL_ERROR "the check refused a clean tree (${rc}): ${found}")
+endif()
