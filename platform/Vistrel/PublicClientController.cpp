@@ -1,12 +1,16 @@
 #include <Vistrel/PublicClientController.h>
 
+#include <Vistrel/AlarmInputLogicModel.h>
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/ControllerAlarmListener.h>
 #include <Vistrel/ControllerLogs.h>
 #include <Vistrel/ControllerLookups.h>
 #include <Vistrel/ControllerRights.h>
+#include <Vistrel/EncodeLogicModel.h>
 #include <Vistrel/ErrorTable.h>
+#include <Vistrel/ICalvorDeviceMgrModel.h>
 #include <Vistrel/InformationMgr.h>
+#include <Vistrel/RegionLogicModel.h>
 #include <Vistrel/SupportFlags.h>
 
 #include "controller/Plugin/IAlarmCenter.h"
@@ -106,6 +110,13 @@ void CPublicClientController::InitController(tessel::ISystemManager* systemManag
     m_pRights->SetUserConfig(users);
     m_pLogs->Set(localData != nullptr ? localData->GetLocalLog() : nullptr, users);
     m_pLookups->SetGroupManager(groupManager);
+    if (groupManager != m_pGroupManager)
+    {
+        m_pEncodeModel.reset();
+        m_pAlarmInputModel.reset();
+        m_pRegionModel.reset();
+    }
+    m_pGroupManager = groupManager;
 }
 
 void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManager* norv,
@@ -124,6 +135,14 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
     managers.bQuelt = quelt != nullptr;
     managers.bCalvor = calvor != nullptr;
     managers.bUpgradeServer = upgradeServer != nullptr;
+    m_pCalvorModel.reset();
+    if (calvor != nullptr)
+    {
+        Vistrel::CalvorDeviceParam param;
+        param.bDevice = true;
+        param.bZone = true;
+        m_pCalvorModel = std::make_unique<Vistrel::CICalvorDeviceMgrModel>(param, calvor);
+    }
     if (m_pSupport->Set(managers))
     {
         emit SignalSupportDeviceTypeUpdated();
@@ -152,6 +171,7 @@ void CPublicClientController::UninitAlarmListener()
     m_bListenerRegistered = false;
     tessel::CAlarmFacadeLookupSlot::Reset(m_pLookups.get());
     m_pLookups->SetNorvDeviceManager(nullptr);
+    m_pCalvorModel.reset();
     if (m_pSupport->Set(Vistrel::CSupportFlags::Managers()))
     {
         emit SignalSupportDeviceTypeUpdated();
@@ -161,6 +181,10 @@ void CPublicClientController::UninitAlarmListener()
 void CPublicClientController::UninitController()
 {
     UninitAlarmListener();
+    m_pEncodeModel.reset();
+    m_pAlarmInputModel.reset();
+    m_pRegionModel.reset();
+    m_pGroupManager = nullptr;
     m_pLookups->Clear();
     m_pLookups->SetGroupManager(nullptr);
     m_pRights->SetUserConfig(nullptr);
@@ -466,24 +490,29 @@ bool CPublicClientController::IsZeroChannel(const tessel::ICamera* camera) const
     return camera != nullptr && camera->GetChannelType() == kZeroChannelType;
 }
 
-Vistrel::CLogicModel* CPublicClientController::GetEncodeGroupMgrModel() const
+template <class Model>
+Vistrel::CLogicModel* CPublicClientController::SharedModel(std::unique_ptr<Vistrel::CLogicModel>& model)
 {
-    return nullptr;
+    if (!model && m_pGroupManager != nullptr)
+    {
+        model = std::make_unique<Model>(m_pGroupManager);
+    }
+    return model.get();
 }
 
-Vistrel::CLogicModel* CPublicClientController::GetAlarmInputGroupMgrModel() const
+Vistrel::CLogicModel* CPublicClientController::GetEncodeGroupMgrModel()
 {
-    return nullptr;
+    return SharedModel<Vistrel::CEncodeLogicModel>(m_pEncodeModel);
 }
 
-Vistrel::CLogicModel* CPublicClientController::GetRegionGroupMgrModel() const
+Vistrel::CLogicModel* CPublicClientController::GetAlarmInputGroupMgrModel()
 {
-    return nullptr;
+    return SharedModel<Vistrel::CAlarmInputLogicModel>(m_pAlarmInputModel);
 }
 
-QObject* CPublicClientController::GetCalvorModel() const
+Vistrel::CLogicModel* CPublicClientController::GetRegionGroupMgrModel()
 {
-    return nullptr;
+    return SharedModel<Vistrel::CRegionLogicModel>(m_pRegionModel);
 }
 
 void CPublicClientController::ScheduleReleaseRetired()

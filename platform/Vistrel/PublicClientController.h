@@ -67,6 +67,7 @@ class CControllerLookups;
 class CControllerRights;
 class CSupportFlags;
 class CLogicModel;
+class CICalvorDeviceMgrModel;
 } // namespace Vistrel
 
 class CPublicClientController : public QObject
@@ -151,11 +152,13 @@ public:
     // -1 for every alarm type until the event pages give the event numbers.
     int AlarmTypeToEventType(tessel::Alarm::AlarmType type) const;
     bool IsZeroChannel(const tessel::ICamera* camera) const;
-    // The shared models of the resource tree; null until they are built.
-    Vistrel::CLogicModel* GetEncodeGroupMgrModel() const;
-    Vistrel::CLogicModel* GetAlarmInputGroupMgrModel() const;
-    Vistrel::CLogicModel* GetRegionGroupMgrModel() const;
-    QObject* GetCalvorModel() const;
+    // The shared models over the group manager, made on first use on the GUI thread; null without a group
+    // manager. They go at UninitController.
+    Vistrel::CLogicModel* GetEncodeGroupMgrModel();
+    Vistrel::CLogicModel* GetAlarmInputGroupMgrModel();
+    Vistrel::CLogicModel* GetRegionGroupMgrModel();
+    // The alarm panels of the alarm-panel manager; null without one. It goes at UninitAlarmListener.
+    Vistrel::CICalvorDeviceMgrModel* GetCalvorModel() const { return m_pCalvorModel.get(); }
 
     // ---- Settings and flags
     // The display scale of the system settings; -1 without them.
@@ -250,7 +253,15 @@ private:
     std::unique_ptr<Vistrel::CSupportFlags> m_pSupport;
     std::unique_ptr<Vistrel::CControllerAlarmListener> m_pAlarmListener;
 
+    template <class Model> Vistrel::CLogicModel* SharedModel(std::unique_ptr<Vistrel::CLogicModel>& model);
+
+    std::unique_ptr<Vistrel::CLogicModel> m_pEncodeModel;
+    std::unique_ptr<Vistrel::CLogicModel> m_pAlarmInputModel;
+    std::unique_ptr<Vistrel::CLogicModel> m_pRegionModel;
+    std::unique_ptr<Vistrel::CICalvorDeviceMgrModel> m_pCalvorModel;
+
     tessel::ISystemManager* m_pSystemManager = nullptr;
+    tessel::IGroupManager* m_pGroupManager = nullptr;
     tessel::IAlarmCenter* m_pAlarmCenter = nullptr;
     bool m_bListenerRegistered = false;
     // Raised by UninitAlarmListener: alarm events posted before it are dropped at delivery.

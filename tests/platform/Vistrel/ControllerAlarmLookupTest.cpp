@@ -2,6 +2,7 @@
 // copies, alarm events on the GUI thread, and the alarm centre's look-ups through the facade.
 
 #include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 
 #include "controller/Plugin/AlarmCenterDelegate.h"
@@ -162,6 +163,23 @@ TEST_F(ControllerAlarmLookupTest, ACameraIsTheSameCopyUntilItsNodeIsDeleted)
     // The retired copy is still readable during the current event, and goes back afterwards.
     EXPECT_EQ(camera->GetCameraName(), "Cam1_Hall");
     EXPECT_TRUE(test::WaitFor([&] { return m_norv.Outstanding() == 0; }));
+}
+
+TEST_F(ControllerAlarmLookupTest, TheSharedModelsShowTheTreeUntilUninit)
+{
+    const std::size_t before = m_norv.Outstanding();
+    Vistrel::CLogicModel* cameras = m_controller->GetEncodeGroupMgrModel();
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(m_controller->GetEncodeGroupMgrModel(), cameras);
+    EXPECT_TRUE(test::WaitFor([&] { return cameras->FindCameraByCameraID(m_camera->GetID()) != nullptr; }));
+    EXPECT_EQ(cameras->rowCount(), 1);
+    EXPECT_NE(m_controller->GetAlarmInputGroupMgrModel(), nullptr);
+    EXPECT_NE(m_controller->GetRegionGroupMgrModel(), nullptr);
+    EXPECT_EQ(m_controller->GetCalvorModel(), nullptr) << "no alarm-panel manager was handed over";
+
+    m_controller->UninitController();
+    EXPECT_EQ(m_controller->GetEncodeGroupMgrModel(), nullptr);
+    EXPECT_EQ(m_norv.Outstanding(), before) << "the models' copies went back";
 }
 
 TEST_F(ControllerAlarmLookupTest, DevicesAreTheMakersAndGoBackAtUninit)
