@@ -102,7 +102,7 @@ T* CControllerLookups::Find(Cache& cache, const std::string& key, Still still, M
         found = make();
         if (found != nullptr)
         {
-            cache[key] = Copy{found, [release, found]() { release(found); }};
+            cache[key] = Copy{found, [still, found]() { return still(found); }, [release, found]() { release(found); }};
         }
         notify = retired ? m_fnRetired : nullptr;
     }
@@ -296,10 +296,10 @@ tessel::IAbstractDevice* CControllerLookups::GetDeviceByGUID(const std::string& 
     }
     return Find<tessel::IAbstractNorvDevice>(
         m_devices, deviceGUID,
-        [norv, &deviceGUID](tessel::IAbstractNorvDevice*)
+        [norv, guid = deviceGUID](tessel::IAbstractNorvDevice*)
         {
             tessel::AbstractNorvDeviceStruct record;
-            return norv->GetDeviceStructByGUID(record, deviceGUID);
+            return norv->GetDeviceStructByGUID(record, guid);
         },
         [norv, &deviceGUID]() { return norv->CreateDeviceCopy(deviceGUID); },
         [norv](tessel::IAbstractNorvDevice* device) { norv->DestroyDeviceCopy(device); });
@@ -322,6 +322,32 @@ tessel::IAbstractDevice* CControllerLookups::GetDeviceByID(unsigned int deviceID
                            [deviceID, category](const tessel::AbstractNorvDeviceStruct& device)
                            { return device.uiDeviceID == deviceID && device.eDeviceCategory == category; });
     return it == devices.end() ? nullptr : GetDeviceByGUID(it->strDeviceGUID);
+}
+
+void CControllerLookups::Sweep()
+{
+    bool retired = false;
+    std::function<void()> notify;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        for (Cache* cache : {&m_cameras, &m_alarmInputs, &m_regions, &m_devices})
+        {
+            for (auto it = cache->begin(); it != cache->end();)
+            {
+                auto next = std::next(it);
+                if (it->second.still && !it->second.still())
+                {
+                    RetireLocked(*cache, it, retired);
+                }
+                it = next;
+            }
+        }
+        notify = retired ? m_fnRetired : nullptr;
+    }
+    if (notify)
+    {
+        notify();
+    }
 }
 
 void CControllerLookups::ReleaseRetired()

@@ -62,6 +62,8 @@ public:
                                 unsigned int regionNo, tessel::Event::EventType event,
                                 std::vector<unsigned int>& cameraIDs) const override;
 
+    // Retires every cached copy whose object is gone (a maker reported a removal).
+    void Sweep();
     void ReleaseRetired();
     // Gives back every copy, the ones in use included: only for the end of the controller.
     void Clear();
@@ -70,6 +72,7 @@ private:
     struct Copy
     {
         void* pObject = nullptr;
+        std::function<bool()> still;
         std::function<void()> release;
     };
     using Cache = std::map<std::string, Copy>;

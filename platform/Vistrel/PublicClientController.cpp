@@ -5,6 +5,7 @@
 #include <Vistrel/ControllerAlarmListener.h>
 #include <Vistrel/ControllerLogs.h>
 #include <Vistrel/ControllerLookups.h>
+#include <Vistrel/ControllerRemovalWatch.h>
 #include <Vistrel/ControllerRights.h>
 #include <Vistrel/EncodeLogicModel.h>
 #include <Vistrel/ErrorTable.h>
@@ -87,7 +88,8 @@ CPublicClientController::CPublicClientController(QObject* parent)
       m_pLogs(std::make_unique<Vistrel::CControllerLogs>()),
       m_pLookups(std::make_unique<Vistrel::CControllerLookups>()),
       m_pSupport(std::make_unique<Vistrel::CSupportFlags>()),
-      m_pAlarmListener(std::make_unique<Vistrel::CControllerAlarmListener>(*this))
+      m_pAlarmListener(std::make_unique<Vistrel::CControllerAlarmListener>(*this)),
+      m_pRemovalWatch(std::make_unique<Vistrel::CControllerRemovalWatch>([this]() { m_pLookups->Sweep(); }))
 {
     RegisterMetaTypes();
     m_pLookups->SetRetiredCallback([this]() { ScheduleReleaseRetired(); });
@@ -110,6 +112,7 @@ void CPublicClientController::InitController(tessel::ISystemManager* systemManag
     m_pRights->SetUserConfig(users);
     m_pLogs->Set(localData != nullptr ? localData->GetLocalLog() : nullptr, users);
     m_pLookups->SetGroupManager(groupManager);
+    m_pRemovalWatch->SetGroupManager(groupManager);
     if (groupManager != m_pGroupManager)
     {
         m_pEncodeModel.reset();
@@ -127,6 +130,7 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
                                                 tessel::IAbstractUpgradeServerManager* upgradeServer)
 {
     m_pLookups->SetNorvDeviceManager(norv);
+    m_pRemovalWatch->SetNorvDeviceManager(norv);
     tessel::CAlarmFacadeLookupSlot::Set(m_pLookups.get());
     Vistrel::CSupportFlags::Managers managers;
     managers.bNorv = norv != nullptr;
@@ -170,6 +174,7 @@ void CPublicClientController::UninitAlarmListener()
     }
     m_bListenerRegistered = false;
     tessel::CAlarmFacadeLookupSlot::Reset(m_pLookups.get());
+    m_pRemovalWatch->SetNorvDeviceManager(nullptr);
     m_pLookups->SetNorvDeviceManager(nullptr);
     m_pCalvorModel.reset();
     if (m_pSupport->Set(Vistrel::CSupportFlags::Managers()))
@@ -185,6 +190,7 @@ void CPublicClientController::UninitController()
     m_pAlarmInputModel.reset();
     m_pRegionModel.reset();
     m_pGroupManager = nullptr;
+    m_pRemovalWatch->SetGroupManager(nullptr);
     m_pLookups->Clear();
     m_pLookups->SetGroupManager(nullptr);
     m_pRights->SetUserConfig(nullptr);

@@ -64,6 +64,7 @@ class CClientAlarmEventPool;
 class CControllerAlarmListener;
 class CControllerLogs;
 class CControllerLookups;
+class CControllerRemovalWatch;
 class CControllerRights;
 class CSupportFlags;
 class CLogicModel;
@@ -252,6 +253,8 @@ private:
     std::unique_ptr<Vistrel::CControllerLookups> m_pLookups;
     std::unique_ptr<Vistrel::CSupportFlags> m_pSupport;
     std::unique_ptr<Vistrel::CControllerAlarmListener> m_pAlarmListener;
+    // After the look-ups: it goes first.
+    std::unique_ptr<Vistrel::CControllerRemovalWatch> m_pRemovalWatch;
 
     template <class Model> Vistrel::CLogicModel* SharedModel(std::unique_ptr<Vistrel::CLogicModel>& model);
 

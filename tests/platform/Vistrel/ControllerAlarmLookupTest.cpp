@@ -158,11 +158,12 @@ TEST_F(ControllerAlarmLookupTest, ACameraIsTheSameCopyUntilItsNodeIsDeleted)
     worker.join();
     EXPECT_EQ(fromWorker, camera);
 
+    // The copy goes back once the group reports the removal and the current event has ended; the camera node
+    // keeps its channel copy until then.
     ASSERT_TRUE(m_group->DeleteCamera(id));
-    EXPECT_EQ(m_controller->GetICameraByID(id), nullptr);
-    // The retired copy is still readable during the current event, and goes back afterwards.
     EXPECT_EQ(camera->GetCameraName(), "Cam1_Hall");
-    EXPECT_TRUE(test::WaitFor([&] { return m_norv.Outstanding() == 0; }));
+    EXPECT_TRUE(test::WaitFor([&] { return m_norv.Outstanding() == 0; }, std::chrono::seconds(20)));
+    EXPECT_EQ(m_controller->GetICameraByID(id), nullptr);
 }
 
 TEST_F(ControllerAlarmLookupTest, TheSharedModelsShowTheTreeUntilUninit)
@@ -199,7 +200,14 @@ TEST_F(ControllerAlarmLookupTest, DevicesAreTheMakersAndGoBackAtUninit)
     const std::size_t deviceCopies = 2;
     EXPECT_GE(m_norv.Outstanding(), deviceCopies);
 
+    // A device the manager reports removed goes back without waiting for the next look-up.
+    m_norv.RemoveDevice("dev-2");
+    m_norv.ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_REMOVED, "dev-2");
+    EXPECT_TRUE(test::WaitFor([&] { return m_norv.CountOf("DestroyDeviceCopy") == 1; }, std::chrono::seconds(20)));
+    EXPECT_EQ(m_controller->GetIDeviceByGUID("dev-guid"), device);
+
     m_controller->UninitAlarmListener();
+    EXPECT_EQ(m_norv.ObserverCount(), 0u);
     EXPECT_EQ(m_controller->GetIDeviceByGUID("dev-guid"), nullptr);
     EXPECT_EQ(m_controller->GetNorvDeviceManager(), nullptr);
     EXPECT_EQ(m_norv.CountOf("DestroyDeviceCopy"), deviceCopies);
