@@ -13,9 +13,13 @@
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
 #include <Tamber/Error.h>
+#include <Vistrel/Sim.h>
 
 #include <gmock/gmock.h>
+
+#include <QtWidgets/QWidget>
 
 #include <future>
 #include <set>
@@ -184,5 +188,56 @@ TEST_F(DeviceLoginWaitTest, SeveralDevicesWithDuplicatesLogInOnceEach)
     EXPECT_EQ(m_known->iLoginCount.load(), 0);
     EXPECT_THAT(Journal::Names(), ElementsAre("MultiNoWaitLogin"));
     EXPECT_EQ(Journal::Entries()[0].args, "dev-1 dev-3 dev-1 dev-2");
+}
+} // namespace
+
+namespace
+{
+TEST(ControllerOtherCallsTest, SignalsJournalAndTheRemoteRecordWithoutSecrets)
+{
+    test::CFakeNorvDeviceManager norv("norv");
+    auto device = norv.AddDevice("dev-1", 7);
+    device->stRecord.strDeviceName = "Hall";
+    device->stRecord.strIPAddress = "10.0.0.5";
+    device->stRecord.usPort = 8000;
+    device->stRecord.stDetail.stLoginParam.strPassword = "device-secret";
+    CPublicClientController controller;
+    controller.InitAlarmListener(&norv, nullptr, nullptr, nullptr, nullptr, nullptr);
+    std::vector<std::string> seen;
+    QObject::connect(&controller, &CPublicClientController::SignalShowEmailConfig,
+                     [&seen](QWidget* parent) { seen.push_back(parent == nullptr ? "email" : "email+parent"); });
+    QObject::connect(&controller, &CPublicClientController::SignalPlayWindowScaleType,
+                     [&seen](int type) { seen.push_back("scale " + std::to_string(type)); });
+    QObject::connect(&controller, &CPublicClientController::SignalScaleTypeChanged,
+                     [&seen] { seen.push_back("scale changed"); });
+    QObject::connect(&controller, &CPublicClientController::SignalSelfAlarmSoundChanged,
+                     [&seen] { seen.push_back("sound"); });
+    Journal::Clear();
+
+    controller.ShowEMailConfigWindow(nullptr);
+    controller.SetPlayWindowScaleTypeFromOptImage(2);
+    controller.AlarmSoundChanged();
+    controller.SetImportProcess(1);
+    EXPECT_THAT(seen, ElementsAre("email", "scale 2", "scale changed", "sound"));
+    EXPECT_EQ(controller.GetImportProcess(), 1);
+    EXPECT_THAT(Journal::Names(), ElementsAre("SetImportProcess"));
+    EXPECT_EQ(controller.GetPlayWindowScaleType(), -1) << "no system settings handed over";
+    EXPECT_TRUE(controller.CheckEmailConfigEmpty());
+    EXPECT_FALSE(controller.IsEnablePreviewAfterWindowMinimized());
+    EXPECT_FALSE(controller.IsZeroChannel(nullptr));
+    EXPECT_EQ(controller.AlarmTypeToEventType(static_cast<Alarm::AlarmType>(3)), -1);
+
+    OxelGUIToolkitSim::Reset();
+    VistrelSim::Reset();
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_TRUE(controller.ShowRemoteConfig("dev-1", nullptr, 1, false, false));
+    EXPECT_TRUE(controller.ShowRemoteConfig(7, "admin", nullptr));
+    EXPECT_FALSE(controller.ShowRemoteConfig("unknown", nullptr, 1, false, false));
+    const auto messages = VistrelSim::Notices();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].text.contains("Hall"));
+    EXPECT_TRUE(messages[0].text.contains("10.0.0.5:8000"));
+    EXPECT_FALSE(messages[0].text.contains("secret"));
+    OxelGUIToolkitSim::Reset();
 }
 } // namespace
