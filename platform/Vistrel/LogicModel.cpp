@@ -11,6 +11,10 @@
 #include "logical/Entity/GroupObserver.h"
 
 #include <QtCore/QMetaType>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 
 #include <set>
 #include <utility>
@@ -22,6 +26,8 @@ namespace
 constexpr unsigned int kNone = 0xFFFFFFFF;
 // Identifies a row among its siblings (node type and ID), so that a refresh keeps the rows that stay.
 constexpr int kRowKeyRole = Qt::UserRole + 1000;
+// Whether a camera reports itself online; it chooses the camera's icon.
+constexpr int kOnlineRole = Qt::UserRole + 1001;
 
 enum Role : int
 {
@@ -84,6 +90,78 @@ QString Text(const std::string& text)
 QString Flag(bool set)
 {
     return set ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+enum IconKind
+{
+    ICON_GROUP,
+    ICON_CAMERA_ONLINE,
+    ICON_CAMERA_OFFLINE,
+    ICON_RESOURCE
+};
+
+// Small drawn pictograms, so that groups and cameras (and a camera that is offline) can be told apart at a glance
+// without any picture file.
+QIcon MakeIcon(IconKind kind)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    switch (kind)
+    {
+    case ICON_GROUP:
+        painter.setPen(QColor(150, 110, 30));
+        painter.setBrush(QColor(240, 196, 90));
+        painter.drawRect(QRectF(1.5, 4.5, 13, 9));
+        painter.drawRect(QRectF(1.5, 2.5, 6, 2));
+        break;
+    case ICON_CAMERA_ONLINE:
+    case ICON_CAMERA_OFFLINE:
+    {
+        const QColor body = kind == ICON_CAMERA_ONLINE ? QColor(40, 110, 190) : QColor(150, 150, 150);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(body);
+        painter.drawRoundedRect(QRectF(1, 5, 9, 7), 1.5, 1.5);
+        const QPointF lens[] = {{10, 7.5}, {15, 5}, {15, 12}, {10, 9.5}};
+        painter.drawPolygon(lens, 4);
+        break;
+    }
+    case ICON_RESOURCE:
+        painter.setPen(QColor(90, 90, 90));
+        painter.setBrush(QColor(200, 80, 60));
+        painter.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+QVariant IconOf(int nodeType, bool online)
+{
+    // Pixmaps need the GUI application; a model used without one simply shows no icons.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+    {
+        return QVariant();
+    }
+    static const QIcon icons[] = {MakeIcon(ICON_GROUP), MakeIcon(ICON_CAMERA_ONLINE), MakeIcon(ICON_CAMERA_OFFLINE),
+                                  MakeIcon(ICON_RESOURCE)};
+    switch (nodeType)
+    {
+    case NODE_GROUP:
+    case 2:
+    case 4:
+    case 5:
+    case 13:
+    case 16:
+    case 18:
+        return icons[ICON_GROUP];
+    case NODE_CAMERA:
+        return icons[online ? ICON_CAMERA_ONLINE : ICON_CAMERA_OFFLINE];
+    case NODE_CAMERA_EXTRA:
+        return QVariant();
+    default:
+        return icons[ICON_RESOURCE];
+    }
 }
 
 // 2 when every child is checked, 1 when some are, 0 when none; invalid while no child holds a state.
@@ -516,6 +594,7 @@ std::vector<CLogicModel::RowSpec> CLogicModel::RefreshGroup(GroupEntry& entry, S
             (*roles)[ROLE_DEVICE_GUID] = Text(camera.strDeviceGUID);
             (*roles)[ROLE_CHANNEL_ID] = camera.iChannelID;
             (*roles)[ROLE_CHANNEL_GUID] = Text(camera.strChannelGUID);
+            (*roles)[kOnlineRole] = camera.bOnline;
             cameraIDs.push_back(camera.uiCameraID);
         }
     }
@@ -918,6 +997,13 @@ tessel::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(const std::string&
 
 QVariant CLogicModel::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::DecorationRole && index.isValid() && index.column() == 0)
+    {
+        const QVariant own = QStandardItemModel::data(index, role);
+        return own.isValid() ? own
+                             : IconOf(QStandardItemModel::data(index, ROLE_NODE_TYPE).toInt(),
+                                      QStandardItemModel::data(index, kOnlineRole).toBool());
+    }
     if (role == Qt::CheckStateRole)
     {
         const QStandardItem* current = itemFromIndex(index);
