@@ -16,6 +16,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -229,7 +230,8 @@ struct CLogicModel::StaleCopies
     std::vector<std::unique_ptr<GroupEntry>> groups;
 };
 
-// Takes the group manager's reports on its threads and hands them to the model by queued signals.
+// Takes the group manager's reports on its threads and hands them to the model by a queued signal. Reports that
+// arrive before the model has taken the earlier ones join them, so a burst (an import) costs one refresh per group.
 class CLogicModelListener : public QObject,
                             public tessel::IGroupManagerObserver,
                             public tessel::IGroupObserver,
@@ -238,6 +240,13 @@ class CLogicModelListener : public QObject,
     Q_OBJECT
 
 public:
+    struct Changes
+    {
+        bool bGroups = false;
+        std::set<unsigned int> groups;
+        std::set<unsigned int> cameras;
+    };
+
     void UpdateUiSiteStateChanged(const tessel::IGroupManagerObserver::Param& param) override
     {
         switch (param.iType)
@@ -251,21 +260,52 @@ public:
             emit SignalSite(CSiteEvent(CCommonSiteEvent::IMPORT_FAILED, param));
             break;
         default:
-            emit SignalGroups();
+            Note([](Changes& changes) { changes.bGroups = true; });
             break;
         }
     }
-    void UpdateGroupState(const tessel::IGroupObserver::Param& param) override { emit SignalGroup(param.uiGroupID); }
+    void UpdateGroupState(const tessel::IGroupObserver::Param& param) override
+    {
+        Note([&param](Changes& changes) { changes.groups.insert(param.uiGroupID); });
+    }
     void UpdateCameraState(const tessel::ICameraObserver::Param& param) override
     {
-        emit SignalCamera(param.uiCameraID);
+        Note([&param](Changes& changes) { changes.cameras.insert(param.uiCameraID); });
+    }
+
+    // What arrived since the last call; on the GUI thread.
+    Changes Take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Changes taken = std::move(m_changes);
+        m_changes = Changes();
+        m_bSignalled = false;
+        return taken;
     }
 
 signals:
-    void SignalGroups();
-    void SignalGroup(unsigned int groupID);
-    void SignalCamera(unsigned int cameraID);
+    void SignalChanged();
     void SignalSite(const Vistrel::CSiteEvent& event);
+
+private:
+    template <class F> void Note(F&& note)
+    {
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            note(m_changes);
+            first = !m_bSignalled;
+            m_bSignalled = true;
+        }
+        if (first)
+        {
+            emit SignalChanged();
+        }
+    }
+
+    std::mutex m_mutex;
+    Changes m_changes;
+    bool m_bSignalled = false;
 };
 
 CLogicModel::CLogicModel(LogicNodeParam param, tessel::IGroupManager* manager, QObject* parent,
@@ -302,13 +342,7 @@ void CLogicModel::Init()
     m_pListener = std::make_unique<CLogicModelListener>();
     CLogicModelListener* listener = m_pListener.get();
     connect(
-        listener, &CLogicModelListener::SignalGroups, this, [this] { OnGroupsChanged(); }, Qt::QueuedConnection);
-    connect(
-        listener, &CLogicModelListener::SignalGroup, this, [this](unsigned int id) { OnGroupChanged(id); },
-        Qt::QueuedConnection);
-    connect(
-        listener, &CLogicModelListener::SignalCamera, this, [this](unsigned int id) { OnCameraChanged(id); },
-        Qt::QueuedConnection);
+        listener, &CLogicModelListener::SignalChanged, this, [this] { OnChanges(); }, Qt::QueuedConnection);
     connect(listener, &CLogicModelListener::SignalSite, this, &CLogicModel::SignalSiteEvent, Qt::QueuedConnection);
     if (m_pManager == nullptr)
     {
@@ -317,6 +351,36 @@ void CLogicModel::Init()
     // Registered before the first read, so that no change between the two is missed.
     m_pManager->RegisterObserver(listener);
     OnGroupsChanged();
+}
+
+void CLogicModel::OnChanges()
+{
+    CLogicModelListener::Changes changes = m_pListener->Take();
+    bool full = changes.bGroups || !m_param.bGroupNode;
+    for (unsigned int groupID : changes.groups)
+    {
+        full = full || m_groups.count(groupID) == 0;
+    }
+    if (full)
+    {
+        // A full pass covers every group and camera too.
+        OnGroupsChanged();
+        return;
+    }
+    for (unsigned int cameraID : changes.cameras)
+    {
+        for (const auto& group : m_groups)
+        {
+            if (group.second->cameras.count(cameraID) != 0)
+            {
+                changes.groups.insert(group.first);
+            }
+        }
+    }
+    for (unsigned int groupID : changes.groups)
+    {
+        OnGroupChanged(groupID);
+    }
 }
 
 void CLogicModel::OnGroupsChanged()
@@ -403,18 +467,6 @@ void CLogicModel::OnGroupChanged(unsigned int groupID)
         }
     }
     Release(stale);
-}
-
-void CLogicModel::OnCameraChanged(unsigned int cameraID)
-{
-    for (const auto& group : m_groups)
-    {
-        if (group.second->cameras.count(cameraID) != 0)
-        {
-            OnGroupChanged(group.first);
-            return;
-        }
-    }
 }
 
 CLogicModel::GroupEntry* CLogicModel::AddGroupEntry(unsigned int groupID)

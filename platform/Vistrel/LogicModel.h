@@ -85,9 +85,10 @@ private:
     struct StaleCopies;
 
     void Init();
+    // Takes the reports that arrived since the last turn.
+    void OnChanges();
     void OnGroupsChanged();
     void OnGroupChanged(unsigned int groupID);
-    void OnCameraChanged(unsigned int cameraID);
 
     GroupEntry* AddGroupEntry(unsigned int groupID);
     // Gives back the copies and group observers once their rows are gone.

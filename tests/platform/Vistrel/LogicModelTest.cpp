@@ -183,6 +183,28 @@ TEST_F(CLogicModelTest, RowsAndRolesFollowTheGroupManager)
     EXPECT_FALSE(model->GetAllCamerasByAreaID(cameras, gate->GetID()));
 }
 
+TEST_F(CLogicModelTest, BurstOfCreationsArrivesAsOneInsertion)
+{
+    GroupRef gate = NewGroup("Gate");
+    auto model = MakeModel();
+    std::vector<std::pair<int, int>> inserted;
+    QObject::connect(model.get(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex& parent, int first, int last)
+                     {
+                         if (parent.isValid())
+                         {
+                             inserted.push_back({first, last});
+                         }
+                     });
+    for (int number = 1; number <= 5; ++number)
+    {
+        NewCamera(gate, number);
+    }
+    Turn();
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{0, 4}}));
+    EXPECT_EQ(model->rowCount(model->index(0, 0)), 5);
+}
+
 TEST_F(CLogicModelTest, CameraTreeFiltersKeepMakerCameras)
 {
     GroupRef gate = NewGroup("Gate");
