@@ -390,7 +390,11 @@ void CLogicModel::OnGroupsChanged()
         return;
     }
     std::vector<tessel::GroupStruct> groups;
-    m_pManager->GetAllGroupStructs(groups);
+    if (!m_pManager->GetAllGroupStructs(groups))
+    {
+        // A refused listing is no empty tree: the rows stay until the next report.
+        return;
+    }
     StaleCopies stale;
     std::set<unsigned int> present;
     for (const tessel::GroupStruct& group : groups)
