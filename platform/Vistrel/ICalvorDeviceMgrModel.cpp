@@ -2,6 +2,7 @@
 
 #include "logical/Device/AbstractCalvorDeviceManager.h"
 #include "logical/Device/AbstractDevice.h"
+#include "logical/Device/AbstractRegion.h"
 
 namespace Vistrel
 {
@@ -11,6 +12,9 @@ constexpr int kNodeTypeRole = 657;
 constexpr int kDeviceIDRole = 706;
 constexpr int kDeviceCategoryRole = 709;
 constexpr int kPanelNode = 91;
+constexpr int kZoneNode = 71;
+constexpr int kZoneNoRole = 816;
+constexpr int kZoneGUIDRole = 818;
 } // namespace
 
 // The manager hands out records of its panels, not objects: the model keeps one object per panel asked for.
@@ -55,6 +59,26 @@ void CICalvorDeviceMgrModel::Refresh()
         row.roles[kNodeTypeRole] = kPanelNode;
         row.roles[kDeviceIDRole] = device.uiDeviceID;
         row.roles[kDeviceCategoryRole] = static_cast<int>(device.eDeviceCategory);
+        std::vector<tessel::IAbstractRegion*> zones;
+        if (m_param.bZone && m_pManager->CreateZoneCopys(zones, device.uiDeviceID))
+        {
+            for (tessel::IAbstractRegion* zone : zones)
+            {
+                if (zone == nullptr)
+                {
+                    continue;
+                }
+                DeviceRow child;
+                child.strKey = QString::fromStdString(zone->GetRegionGUID());
+                child.roles[Qt::DisplayRole] = QString::fromStdString(zone->GetRegionName());
+                child.roles[kNodeTypeRole] = kZoneNode;
+                child.roles[kDeviceIDRole] = device.uiDeviceID;
+                child.roles[kZoneNoRole] = zone->GetRegionNo();
+                child.roles[kZoneGUIDRole] = child.strKey;
+                row.children.push_back(std::move(child));
+                m_pManager->DestroyRegionCopy(zone);
+            }
+        }
         rows.push_back(std::move(row));
     }
     SyncRows(invisibleRootItem(), rows);

@@ -1,6 +1,7 @@
 #pragma once
-// The alarm panels of one manager as rows (node type 91; 0 name, 706 device ID, 709 device category), chosen by a
-// CalvorDeviceParam; read at construction and on Refresh. The objects the finds hand out are owned by the model.
+// The alarm panels of one manager as rows (node type 91; 0 name, 706 device ID, 709 device category), with their
+// zones below them when the CalvorDeviceParam asks; read at construction and on Refresh. The objects the finds hand out
+// are owned by the model.
 
 #include <Vistrel/CalvorDeviceParam.h>
 #include <Vistrel/DeviceRowModel.h>

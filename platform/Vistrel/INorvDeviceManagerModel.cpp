@@ -1,8 +1,13 @@
 #include <Vistrel/INorvDeviceManagerModel.h>
 
+#include "logical/Device/AbstractACSDoor.h"
+#include "logical/Device/AbstractAlarmInput.h"
+#include "logical/Device/AbstractAlarmOutput.h"
+#include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Device/AbstractNorvDeviceManagerObserver.h"
+#include "logical/Device/AbstractRegion.h"
 
 #include <algorithm>
 
@@ -15,6 +20,50 @@ constexpr int kDeviceIDRole = 706;
 constexpr int kDeviceCategoryRole = 709;
 constexpr int kDeviceGUIDRole = 715;
 constexpr int kNorvDeviceNode = 90;
+
+// Element rows under a device: node type, the role of the element's GUID.
+constexpr int kAlarmInputNode = 33;
+constexpr int kAlarmInputGUIDRole = 728;
+constexpr int kAlarmOutputNode = 34;
+constexpr int kAlarmOutputGUIDRole = 733;
+constexpr int kZoneNode = 71;
+constexpr int kZoneNoRole = 816;
+constexpr int kZoneGUIDRole = 818;
+constexpr int kDoorNode = 82;
+constexpr int kDoorGUIDRole = 849;
+constexpr int kControllerNode = 86;
+constexpr int kControllerGUIDRole = 858;
+
+CDeviceRowModel::DeviceRow ElementRow(int nodeType, int guidRole, const std::string& guid, const std::string& name,
+                                      const QString& deviceGUID)
+{
+    CDeviceRowModel::DeviceRow row;
+    row.strKey = QString::number(nodeType) + ":" + QString::fromStdString(guid);
+    row.roles[Qt::DisplayRole] = QString::fromStdString(name);
+    row.roles[kNodeTypeRole] = nodeType;
+    row.roles[guidRole] = QString::fromStdString(guid);
+    row.roles[kDeviceGUIDRole] = deviceGUID;
+    return row;
+}
+
+// Reads the elements of one kind through copies that go straight back to the manager.
+template <class Element, class List, class Destroy, class Fill>
+void AddElements(std::vector<CDeviceRowModel::DeviceRow>& rows, List list, Destroy destroy, Fill fill)
+{
+    std::vector<Element*> copies;
+    if (!list(copies))
+    {
+        return;
+    }
+    for (Element* copy : copies)
+    {
+        if (copy != nullptr)
+        {
+            rows.push_back(fill(*copy));
+            destroy(copy);
+        }
+    }
+}
 } // namespace
 
 class CNorvDeviceManagerListener : public QObject, public tessel::IAbstractNorvDeviceManagerObserver
@@ -97,6 +146,7 @@ void CINorvDeviceManagerModel::Refresh()
         row.roles[kDeviceIDRole] = device.uiDeviceID;
         row.roles[kDeviceCategoryRole] = static_cast<int>(device.eDeviceCategory);
         row.roles[kDeviceGUIDRole] = row.strKey;
+        AddElementRows(device.strDeviceGUID, row.children);
         rows.push_back(std::move(row));
     }
     SyncRows(invisibleRootItem(), rows);
@@ -112,6 +162,76 @@ void CINorvDeviceManagerModel::Refresh()
         {
             ++it;
         }
+    }
+}
+
+void CINorvDeviceManagerModel::AddElementRows(const std::string& deviceGUID, std::vector<DeviceRow>& rows) const
+{
+    tessel::IAbstractNorvDeviceManager* manager = m_pManager;
+    const QString device = QString::fromStdString(deviceGUID);
+    if (m_param.bAlarmInput)
+    {
+        AddElements<tessel::IAbstractAlarmInput>(
+            rows,
+            [&](std::vector<tessel::IAbstractAlarmInput*>& copies)
+            { return manager->CreateAlarmInputCopys(copies, deviceGUID); },
+            [manager](tessel::IAbstractAlarmInput* copy) { manager->DestroyAlarmInputCopy(copy); },
+            [&](const tessel::IAbstractAlarmInput& input)
+            {
+                return ElementRow(kAlarmInputNode, kAlarmInputGUIDRole, input.GetAlarmInputGUID(),
+                                  input.GetAlarmInputName(), device);
+            });
+    }
+    if (m_param.bDoor)
+    {
+        AddElements<tessel::IAbstractACSDoor>(
+            rows,
+            [&](std::vector<tessel::IAbstractACSDoor*>& copies)
+            { return manager->CreateDoorCopys(copies, deviceGUID, 0); },
+            [manager](tessel::IAbstractACSDoor* copy) { manager->DestroyDoorCopy(copy); },
+            [&](const tessel::IAbstractACSDoor& door)
+            { return ElementRow(kDoorNode, kDoorGUIDRole, door.GetDoorGUID(), door.GetDoorName(), device); });
+    }
+    if (m_param.bZone)
+    {
+        AddElements<tessel::IAbstractRegion>(
+            rows,
+            [&](std::vector<tessel::IAbstractRegion*>& copies)
+            { return manager->CreateRegionCopys(copies, deviceGUID); },
+            [manager](tessel::IAbstractRegion* copy) { manager->DestroyRegionCopy(copy); },
+            [&](const tessel::IAbstractRegion& zone)
+            {
+                DeviceRow row =
+                    ElementRow(kZoneNode, kZoneGUIDRole, zone.GetRegionGUID(), zone.GetRegionName(), device);
+                row.roles[kZoneNoRole] = zone.GetRegionNo();
+                return row;
+            });
+    }
+    if (m_param.bController)
+    {
+        AddElements<tessel::IAbstractController>(
+            rows,
+            [&](std::vector<tessel::IAbstractController*>& copies)
+            { return manager->CreateControllerCopys(copies, deviceGUID); },
+            [manager](tessel::IAbstractController* copy) { manager->DestroyControllerCopy(copy); },
+            [&](const tessel::IAbstractController& controller)
+            {
+                return ElementRow(kControllerNode, kControllerGUIDRole, controller.GetControllerGUID(),
+                                  controller.GetControllerName(), device);
+            });
+    }
+    if (m_param.bAlarmOutput)
+    {
+        AddElements<tessel::IAbstractAlarmOutput>(
+            rows,
+            [&](std::vector<tessel::IAbstractAlarmOutput*>& copies)
+            { return manager->CreateAlarmOutputCopys(copies, deviceGUID, 0); },
+            [manager](tessel::IAbstractAlarmOutput* copy) { manager->DestroyAlarmOutputCopy(copy); },
+            [&](const tessel::IAbstractAlarmOutput& output)
+            {
+                return ElementRow(kAlarmOutputNode, kAlarmOutputGUIDRole, output.GetAlarmOutputGUID(),
+                                  output.GetAlarmOutputName(), device);
+            });
     }
 }
 

@@ -11,7 +11,12 @@
 #include "logical/Entity/GroupObserver.h"
 
 #include <QtCore/QMetaType>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -22,6 +27,8 @@ namespace
 constexpr unsigned int kNone = 0xFFFFFFFF;
 // Identifies a row among its siblings (node type and ID), so that a refresh keeps the rows that stay.
 constexpr int kRowKeyRole = Qt::UserRole + 1000;
+// Whether a camera reports itself online; it chooses the camera's icon.
+constexpr int kOnlineRole = Qt::UserRole + 1001;
 
 enum Role : int
 {
@@ -84,6 +91,78 @@ QString Text(const std::string& text)
 QString Flag(bool set)
 {
     return set ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+enum IconKind
+{
+    ICON_GROUP,
+    ICON_CAMERA_ONLINE,
+    ICON_CAMERA_OFFLINE,
+    ICON_RESOURCE
+};
+
+// Small drawn pictograms, so that groups and cameras (and a camera that is offline) can be told apart at a glance
+// without any picture file.
+QIcon MakeIcon(IconKind kind)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    switch (kind)
+    {
+    case ICON_GROUP:
+        painter.setPen(QColor(150, 110, 30));
+        painter.setBrush(QColor(240, 196, 90));
+        painter.drawRect(QRectF(1.5, 4.5, 13, 9));
+        painter.drawRect(QRectF(1.5, 2.5, 6, 2));
+        break;
+    case ICON_CAMERA_ONLINE:
+    case ICON_CAMERA_OFFLINE:
+    {
+        const QColor body = kind == ICON_CAMERA_ONLINE ? QColor(40, 110, 190) : QColor(150, 150, 150);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(body);
+        painter.drawRoundedRect(QRectF(1, 5, 9, 7), 1.5, 1.5);
+        const QPointF lens[] = {{10, 7.5}, {15, 5}, {15, 12}, {10, 9.5}};
+        painter.drawPolygon(lens, 4);
+        break;
+    }
+    case ICON_RESOURCE:
+        painter.setPen(QColor(90, 90, 90));
+        painter.setBrush(QColor(200, 80, 60));
+        painter.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+QVariant IconOf(int nodeType, bool online)
+{
+    // Pixmaps need the GUI application; a model used without one simply shows no icons.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+    {
+        return QVariant();
+    }
+    static const QIcon icons[] = {MakeIcon(ICON_GROUP), MakeIcon(ICON_CAMERA_ONLINE), MakeIcon(ICON_CAMERA_OFFLINE),
+                                  MakeIcon(ICON_RESOURCE)};
+    switch (nodeType)
+    {
+    case NODE_GROUP:
+    case 2:
+    case 4:
+    case 5:
+    case 13:
+    case 16:
+    case 18:
+        return icons[ICON_GROUP];
+    case NODE_CAMERA:
+        return icons[online ? ICON_CAMERA_ONLINE : ICON_CAMERA_OFFLINE];
+    case NODE_CAMERA_EXTRA:
+        return QVariant();
+    default:
+        return icons[ICON_RESOURCE];
+    }
 }
 
 // 2 when every child is checked, 1 when some are, 0 when none; invalid while no child holds a state.
@@ -151,7 +230,8 @@ struct CLogicModel::StaleCopies
     std::vector<std::unique_ptr<GroupEntry>> groups;
 };
 
-// Takes the group manager's reports on its threads and hands them to the model by queued signals.
+// Takes the group manager's reports on its threads and hands them to the model by a queued signal. Reports that
+// arrive before the model has taken the earlier ones join them, so a burst (an import) costs one refresh per group.
 class CLogicModelListener : public QObject,
                             public tessel::IGroupManagerObserver,
                             public tessel::IGroupObserver,
@@ -160,6 +240,13 @@ class CLogicModelListener : public QObject,
     Q_OBJECT
 
 public:
+    struct Changes
+    {
+        bool bGroups = false;
+        std::set<unsigned int> groups;
+        std::set<unsigned int> cameras;
+    };
+
     void UpdateUiSiteStateChanged(const tessel::IGroupManagerObserver::Param& param) override
     {
         switch (param.iType)
@@ -173,21 +260,52 @@ public:
             emit SignalSite(CSiteEvent(CCommonSiteEvent::IMPORT_FAILED, param));
             break;
         default:
-            emit SignalGroups();
+            Note([](Changes& changes) { changes.bGroups = true; });
             break;
         }
     }
-    void UpdateGroupState(const tessel::IGroupObserver::Param& param) override { emit SignalGroup(param.uiGroupID); }
+    void UpdateGroupState(const tessel::IGroupObserver::Param& param) override
+    {
+        Note([&param](Changes& changes) { changes.groups.insert(param.uiGroupID); });
+    }
     void UpdateCameraState(const tessel::ICameraObserver::Param& param) override
     {
-        emit SignalCamera(param.uiCameraID);
+        Note([&param](Changes& changes) { changes.cameras.insert(param.uiCameraID); });
+    }
+
+    // What arrived since the last call; on the GUI thread.
+    Changes Take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Changes taken = std::move(m_changes);
+        m_changes = Changes();
+        m_bSignalled = false;
+        return taken;
     }
 
 signals:
-    void SignalGroups();
-    void SignalGroup(unsigned int groupID);
-    void SignalCamera(unsigned int cameraID);
+    void SignalChanged();
     void SignalSite(const Vistrel::CSiteEvent& event);
+
+private:
+    template <class F> void Note(F&& note)
+    {
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            note(m_changes);
+            first = !m_bSignalled;
+            m_bSignalled = true;
+        }
+        if (first)
+        {
+            emit SignalChanged();
+        }
+    }
+
+    std::mutex m_mutex;
+    Changes m_changes;
+    bool m_bSignalled = false;
 };
 
 CLogicModel::CLogicModel(LogicNodeParam param, tessel::IGroupManager* manager, QObject* parent,
@@ -224,13 +342,7 @@ void CLogicModel::Init()
     m_pListener = std::make_unique<CLogicModelListener>();
     CLogicModelListener* listener = m_pListener.get();
     connect(
-        listener, &CLogicModelListener::SignalGroups, this, [this] { OnGroupsChanged(); }, Qt::QueuedConnection);
-    connect(
-        listener, &CLogicModelListener::SignalGroup, this, [this](unsigned int id) { OnGroupChanged(id); },
-        Qt::QueuedConnection);
-    connect(
-        listener, &CLogicModelListener::SignalCamera, this, [this](unsigned int id) { OnCameraChanged(id); },
-        Qt::QueuedConnection);
+        listener, &CLogicModelListener::SignalChanged, this, [this] { OnChanges(); }, Qt::QueuedConnection);
     connect(listener, &CLogicModelListener::SignalSite, this, &CLogicModel::SignalSiteEvent, Qt::QueuedConnection);
     if (m_pManager == nullptr)
     {
@@ -241,6 +353,36 @@ void CLogicModel::Init()
     OnGroupsChanged();
 }
 
+void CLogicModel::OnChanges()
+{
+    CLogicModelListener::Changes changes = m_pListener->Take();
+    bool full = changes.bGroups || !m_param.bGroupNode;
+    for (unsigned int groupID : changes.groups)
+    {
+        full = full || m_groups.count(groupID) == 0;
+    }
+    if (full)
+    {
+        // A full pass covers every group and camera too.
+        OnGroupsChanged();
+        return;
+    }
+    for (unsigned int cameraID : changes.cameras)
+    {
+        for (const auto& group : m_groups)
+        {
+            if (group.second->cameras.count(cameraID) != 0)
+            {
+                changes.groups.insert(group.first);
+            }
+        }
+    }
+    for (unsigned int groupID : changes.groups)
+    {
+        OnGroupChanged(groupID);
+    }
+}
+
 void CLogicModel::OnGroupsChanged()
 {
     if (m_pManager == nullptr)
@@ -248,7 +390,11 @@ void CLogicModel::OnGroupsChanged()
         return;
     }
     std::vector<tessel::GroupStruct> groups;
-    m_pManager->GetAllGroupStructs(groups);
+    if (!m_pManager->GetAllGroupStructs(groups))
+    {
+        // A refused listing is no empty tree: the rows stay until the next report.
+        return;
+    }
     StaleCopies stale;
     std::set<unsigned int> present;
     for (const tessel::GroupStruct& group : groups)
@@ -325,18 +471,6 @@ void CLogicModel::OnGroupChanged(unsigned int groupID)
         }
     }
     Release(stale);
-}
-
-void CLogicModel::OnCameraChanged(unsigned int cameraID)
-{
-    for (const auto& group : m_groups)
-    {
-        if (group.second->cameras.count(cameraID) != 0)
-        {
-            OnGroupChanged(group.first);
-            return;
-        }
-    }
 }
 
 CLogicModel::GroupEntry* CLogicModel::AddGroupEntry(unsigned int groupID)
@@ -516,6 +650,7 @@ std::vector<CLogicModel::RowSpec> CLogicModel::RefreshGroup(GroupEntry& entry, S
             (*roles)[ROLE_DEVICE_GUID] = Text(camera.strDeviceGUID);
             (*roles)[ROLE_CHANNEL_ID] = camera.iChannelID;
             (*roles)[ROLE_CHANNEL_GUID] = Text(camera.strChannelGUID);
+            (*roles)[kOnlineRole] = camera.bOnline;
             cameraIDs.push_back(camera.uiCameraID);
         }
     }
@@ -918,6 +1053,13 @@ tessel::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(const std::string&
 
 QVariant CLogicModel::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::DecorationRole && index.isValid() && index.column() == 0)
+    {
+        const QVariant own = QStandardItemModel::data(index, role);
+        return own.isValid() ? own
+                             : IconOf(QStandardItemModel::data(index, ROLE_NODE_TYPE).toInt(),
+                                      QStandardItemModel::data(index, kOnlineRole).toBool());
+    }
     if (role == Qt::CheckStateRole)
     {
         const QStandardItem* current = itemFromIndex(index);

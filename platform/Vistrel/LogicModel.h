@@ -12,7 +12,8 @@
 // resources and for cameras of transport devices, "0" otherwise; 719 filter key: 0 group and folder rows, 1 cameras,
 // 2 cameras of cloud devices, 3 every other resource; 676 camera ID, 696 alarm-input ID, 701 alarm-output ID, 821
 // region ID, 824 door ID, 827 channel-controller ID; 706 device ID, 709 device category, 715 device GUID, 716 channel
-// ID, 721 channel GUID (cameras), 728 alarm-input GUID, 818 zone GUID and 816 zone number (regions).
+// ID, 721 channel GUID (cameras), 728 alarm-input GUID, 818 zone GUID and 816 zone number (regions). Rows carry
+// small drawn icons (groups, cameras online and offline, other resources) unless a caller sets its own.
 
 #include <Vistrel/LogicNodeParam.h>
 #include <Vistrel/SiteEvent.h>
@@ -84,9 +85,10 @@ private:
     struct StaleCopies;
 
     void Init();
+    // Takes the reports that arrived since the last turn.
+    void OnChanges();
     void OnGroupsChanged();
     void OnGroupChanged(unsigned int groupID);
-    void OnCameraChanged(unsigned int cameraID);
 
     GroupEntry* AddGroupEntry(unsigned int groupID);
     // Gives back the copies and group observers once their rows are gone.

@@ -17,8 +17,9 @@ struct NorvDeviceNodeParam
     bool bReserved32 = false;
     // Byte 36: selects nothing.
     int iReserved = 0;
-    // Bytes 40 to 51: element rows under each device. This library builds no element rows yet: the flags are
-    // kept, and the look-ups by GUID (GetAlarmInputByGUID, GetDoor, GetZone) answer whatever they select.
+    // Bytes 40 to 51: element rows under each device, one flag per kind; the others select nothing. Card readers
+    // have no device-layer listing yet, so their flag shows nothing. The look-ups by GUID (GetAlarmInputByGUID,
+    // GetDoor, GetZone) answer whatever the flags select.
     bool bAlarmInput = false;  // 40
     bool bReserved41 = false;  // 41
     bool bReserved42 = false;  // 42

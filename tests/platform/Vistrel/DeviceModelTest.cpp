@@ -143,6 +143,49 @@ TEST_F(CNorvDeviceModelTest, FindsListedDevicesAndElementsByGUID)
     EXPECT_EQ(channel, nullptr);
 }
 
+TEST_F(CNorvDeviceModelTest, ElementRowsFollowTheKindFlags)
+{
+    m_norv.AddAlarmInput("acs", "in-1", 1)->stRecord.strAlarmInputName = "Button";
+    m_norv.AddDoor("acs", "door-1", 1)->stRecord.strDoorName = "Front Door";
+    m_norv.AddRegion("acs", "zone-1", 4)->stRecord.strRegionName = "Lobby";
+    struct Case
+    {
+        const char* name;
+        bool bAlarmInput;
+        bool bDoor;
+        bool bZone;
+        QStringList children;
+        QStringList guids;
+    };
+    const Case cases[] = {
+        {"none", false, false, false, {}, {}},
+        {"doors", false, true, false, {"Front Door"}, {"door-1"}},
+        {"all three", true, true, true, {"Button", "Front Door", "Lobby"}, {"in-1", "door-1", "zone-1"}},
+    };
+    for (const Case& test : cases)
+    {
+        Vistrel::NorvDeviceNodeParam param = Listing({Device::ACS_DEVICE});
+        param.bAlarmInput = test.bAlarmInput;
+        param.bDoor = test.bDoor;
+        param.bZone = test.bZone;
+        Vistrel::CINorvDeviceManagerModel model(param, &m_norv);
+        Watch(&model);
+        const QModelIndex device = model.index(0, 0);
+        EXPECT_EQ(Column(model, Qt::DisplayRole, device), test.children) << test.name;
+        QStringList guids;
+        for (int row = 0; row < model.rowCount(device); ++row)
+        {
+            const QModelIndex child = model.index(row, 0, device);
+            const int role = child.data(kNodeType).toInt() == 33   ? 728
+                             : child.data(kNodeType).toInt() == 82 ? 849
+                                                                   : 818;
+            guids << child.data(role).toString();
+            EXPECT_EQ(child.data(kGUID).toString(), "acs") << test.name;
+        }
+        EXPECT_EQ(guids, test.guids) << test.name;
+    }
+}
+
 TEST_F(CNorvDeviceModelTest, FollowsDevicesAddedAndRemovedOnTheManagersThread)
 {
     Vistrel::CINorvDeviceManagerModel model(Listing(), &m_norv);
@@ -186,9 +229,14 @@ TEST(CDeviceMgrModelTest, OtherFamiliesListTheirDevices)
     {
         Vistrel::CalvorDeviceParam param;
         param.bDevice = true;
+        param.bZone = true;
         Vistrel::CICalvorDeviceMgrModel model(param, &calvor);
         Watch(&model);
         EXPECT_EQ(Column(model, Qt::DisplayRole), QStringList{"Panel"});
+        const QModelIndex zone = model.index(0, 0, model.index(0, 0));
+        EXPECT_EQ(zone.data(kNodeType).toInt(), 71);
+        EXPECT_EQ(zone.data(816).toInt(), 3);
+        EXPECT_EQ(zone.data(818).toString(), "zone-3");
         EXPECT_EQ(model.index(0, 0).data(kNodeType).toInt(), 91);
         ASSERT_NE(model.FindDeviceByDeviceID(7), nullptr);
         EXPECT_EQ(model.FindDeviceByDeviceID(7)->GetPluginID(), "calvor-plugin");

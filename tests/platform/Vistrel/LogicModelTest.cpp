@@ -11,11 +11,17 @@
 #include "logical/Entity/AlarmInputNode.h"
 
 #include <Vistrel/EncodeLogicModel.h>
+#include <Vistrel/ExpandTreeView.h>
+#include <Vistrel/FCExpandTreeView.h>
 #include <Vistrel/LogicModel.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QIcon>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
 
 #include <memory>
 
@@ -84,9 +90,9 @@ protected:
     }
 
     // A camera "Cam<number>" of channel "ch<number>" in the group.
-    unsigned int NewCamera(const GroupRef& group, int number)
+    unsigned int NewCamera(const GroupRef& group, int number, bool online = false)
     {
-        AddChannel("ch" + std::to_string(number), number);
+        AddChannel("ch" + std::to_string(number), number)->stRecord.bOnline = online;
         CameraRef camera = Create(group, "ch" + std::to_string(number));
         EXPECT_TRUE(camera);
         return camera ? camera->GetID() : 0;
@@ -175,6 +181,28 @@ TEST_F(CLogicModelTest, RowsAndRolesFollowTheGroupManager)
     EXPECT_EQ(Tree(*model), "Lobby: Cam3_Hall, Cam1_Hall");
     cameras.clear();
     EXPECT_FALSE(model->GetAllCamerasByAreaID(cameras, gate->GetID()));
+}
+
+TEST_F(CLogicModelTest, BurstOfCreationsArrivesAsOneInsertion)
+{
+    GroupRef gate = NewGroup("Gate");
+    auto model = MakeModel();
+    std::vector<std::pair<int, int>> inserted;
+    QObject::connect(model.get(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex& parent, int first, int last)
+                     {
+                         if (parent.isValid())
+                         {
+                             inserted.push_back({first, last});
+                         }
+                     });
+    for (int number = 1; number <= 5; ++number)
+    {
+        NewCamera(gate, number);
+    }
+    Turn();
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{0, 4}}));
+    EXPECT_EQ(model->rowCount(model->index(0, 0)), 5);
 }
 
 TEST_F(CLogicModelTest, CameraTreeFiltersKeepMakerCameras)
@@ -324,5 +352,107 @@ TEST_F(CLogicModelTest, WithoutManagerTheModelIsEmpty)
     QVector<ICamera*> cameras;
     EXPECT_TRUE(model.GetAllCameras(cameras));
     EXPECT_TRUE(cameras.isEmpty());
+}
+} // namespace tessel::test
+
+namespace tessel::test
+{
+TEST_F(CLogicModelTest, ExpandTreeViewShowsGroupsAndCameras)
+{
+    GroupRef gate = NewGroup("Gate");
+    NewCamera(gate, 1, true);
+    NewCamera(gate, 2);
+    GroupRef hall = NewGroup("Hall");
+    NewCamera(hall, 3, true);
+    NewGroup("Parking");
+    auto model = MakeModel();
+    Vistrel::CExpandTreeView view;
+    view.setModel(model.get());
+    view.resize(320, 240);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    std::vector<bool> reports;
+    QObject::connect(&view, &Vistrel::CExpandTreeView::SignalAllExpanded,
+                     [&](bool expanded) { reports.push_back(expanded); });
+    view.SetAllExpand(true);
+    EXPECT_TRUE(reports.empty());
+    const QModelIndex cam3 = model->index(0, 0, model->index(1, 0));
+    EXPECT_TRUE(view.isExpanded(model->index(1, 0)));
+    // Groups, online and offline cameras each have their own icon.
+    const QIcon groupIcon = model->index(1, 0).data(Qt::DecorationRole).value<QIcon>();
+    const QIcon onlineIcon = cam3.data(Qt::DecorationRole).value<QIcon>();
+    const QIcon offlineIcon = model->index(1, 0, model->index(0, 0)).data(Qt::DecorationRole).value<QIcon>();
+    ASSERT_FALSE(groupIcon.isNull());
+    ASSERT_FALSE(onlineIcon.isNull());
+    ASSERT_FALSE(offlineIcon.isNull());
+    EXPECT_NE(groupIcon.cacheKey(), onlineIcon.cacheKey());
+    EXPECT_NE(onlineIcon.cacheKey(), offlineIcon.cacheKey());
+    EXPECT_FALSE(view.visualRect(cam3).isEmpty());
+    // The view's own entries report what they did.
+    ASSERT_GE(view.GetMenu()->actions().size(), 2);
+    view.GetMenu()->actions().at(1)->trigger();
+    EXPECT_FALSE(view.isExpanded(model->index(1, 0)));
+    view.GetMenu()->actions().at(0)->trigger();
+    EXPECT_EQ(reports, (std::vector<bool>{false, true}));
+    view.CloseDefaultContextMenu(true);
+    EXPECT_TRUE(view.IsDefaultContextMenuClosed());
+
+    // For a look at the tree on a real screen: the time to hold it there.
+    const int hold = qEnvironmentVariableIntValue("TESSEL_VIEW_HOLD_MS");
+    if (hold > 0)
+    {
+        QTest::qWait(hold);
+    }
+}
+
+TEST_F(CLogicModelTest, StreamTreeOffersTheStreamChoice)
+{
+    GroupRef gate = NewGroup("Gate");
+    NewCamera(gate, 1);
+    auto model = MakeModel();
+    Vistrel::CFCExpandTreeView view;
+    view.setModel(model.get());
+    view.expandAll();
+    view.resize(320, 240);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex camera = model->index(0, 0, model->index(0, 0));
+    view.setCurrentIndex(camera);
+
+    QModelIndexList shown;
+    QObject::connect(&view, &Vistrel::CFCExpandTreeView::SignalStreamShow,
+                     [&](const QModelIndexList& indexes)
+                     {
+                         shown = indexes;
+                         view.SetStreamType(true, Stream::SUB_STREAM);
+                     });
+    std::vector<std::pair<QModelIndexList, Stream::StreamType>> chosen;
+    QObject::connect(&view, &Vistrel::CFCExpandTreeView::SignelModelIndexList,
+                     [&](const QModelIndexList& indexes, Stream::StreamType type) {
+                         chosen.push_back({indexes, type});
+                     });
+    QModelIndexList doubled;
+    QObject::connect(&view, &Vistrel::CFCExpandTreeView::SignalDoubleClicked,
+                     [&](const QModelIndex& index) { doubled << index; });
+
+    emit view.customContextMenuRequested(view.visualRect(camera).center());
+    EXPECT_EQ(shown, QModelIndexList{camera});
+    auto* menu = view.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_FALSE(menu->actions().at(0)->isChecked());
+    EXPECT_TRUE(menu->actions().at(1)->isChecked());
+    menu->actions().at(0)->trigger();
+    menu->close();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].first, QModelIndexList{camera});
+    EXPECT_EQ(chosen[0].second, Stream::MAIN_STREAM);
+
+    const QPoint at = view.visualRect(camera).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(doubled, QModelIndexList{camera});
 }
 } // namespace tessel::test
