@@ -490,6 +490,7 @@ void CPlayLocalFile::StopPlay()
 
 bool CPlayLocalFile::ThrowBFrame(int level)
 {
+    Journal::Record("CPlayLocalFile::ThrowBFrame", level);
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->bFrameLevel = level;
     return true;
@@ -497,6 +498,7 @@ bool CPlayLocalFile::ThrowBFrame(int level)
 
 bool CPlayLocalFile::RegisterDrawFun(DrawFun drawFun, void* user)
 {
+    Journal::Record("CPlayLocalFile::RegisterDrawFun", drawFun != nullptr);
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->drawFun = drawFun;
     m_impl->drawUser = user;
@@ -773,12 +775,14 @@ void CPlayLocalFile::RefreshPlay()
 
 std::time_t CPlayLocalFile::GetBegTime() const
 {
+    Journal::Record("CPlayLocalFile::GetBegTime");
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     return m_impl->playing ? static_cast<std::time_t>(m_impl->beginMs / 1000) : 0;
 }
 
 std::time_t CPlayLocalFile::GetEndTime() const
 {
+    Journal::Record("CPlayLocalFile::GetEndTime");
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     return m_impl->playing ? static_cast<std::time_t>(m_impl->endMs / 1000) : 0;
 }

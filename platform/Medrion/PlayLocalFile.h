@@ -2,8 +2,10 @@
 // Multimedia library: the local file player. It plays one record file (the stand-ins' own container, see
 // Medrion/SimStream.h) into a window, on a thread of its own from which every state is reported.
 //
-// Journal: "CPlayLocalFile::StartPlay" (file), "CPlayLocalFile::StopPlay", "CPlayLocalFile::Snapshot" (path),
-// "CPlayLocalFile::SnapshotByCBFunc" (path).
+// Journal, for the orders callers keep: "CPlayLocalFile::StartPlay" (file), "CPlayLocalFile::ThrowBFrame"
+// (level), "CPlayLocalFile::RegisterDrawFun" (1/0 function set), "CPlayLocalFile::GetBegTime",
+// "CPlayLocalFile::GetEndTime", "CPlayLocalFile::Snapshot" (path), "CPlayLocalFile::SnapshotByCBFunc" (path),
+// "CPlayLocalFile::StopPlay" (only when something played).
 
 #include <Medrion/MedrionDefine.h>
 #include <Medrion/PlayLocalFileObserver.h>

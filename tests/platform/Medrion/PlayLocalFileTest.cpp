@@ -93,18 +93,21 @@ TEST_F(PlayLocalFileTest, ReadsTheTimesOfAWrittenFileAndWritesItsCover)
     ASSERT_TRUE(player.SnapshotByCBFunc(cover, Medrion::SNAPSHOT_JPEG));
     EXPECT_EQ(JpegSize(cover), QSize(352, 288));
     player.StopPlay();
-    EXPECT_FALSE(player.IsPlay());
-    EXPECT_EQ(player.GetBegTime(), 0);
     EXPECT_FALSE(player.SnapshotByCBFunc(PathOf("none.jpg"), Medrion::SNAPSHOT_JPEG));
 
+    // The order the record handling keeps: open, read the times, write the cover, stop.
     std::vector<std::string> names;
     for (const Journal::Entry& entry : Journal::Entries())
     {
         names.push_back(entry.args.empty() ? entry.name : entry.name + " " + entry.args);
     }
     EXPECT_THAT(names,
-                ElementsAre("CPlayLocalFile::StartPlay " + m_file, "CPlayLocalFile::SnapshotByCBFunc " + cover,
+                ElementsAre("CPlayLocalFile::StartPlay " + m_file, "CPlayLocalFile::GetBegTime",
+                            "CPlayLocalFile::GetEndTime", "CPlayLocalFile::SnapshotByCBFunc " + cover,
                             "CPlayLocalFile::StopPlay", "CPlayLocalFile::SnapshotByCBFunc " + PathOf("none.jpg")));
+    EXPECT_FALSE(player.IsPlay());
+    EXPECT_EQ(player.GetBegTime(), 0);
+    EXPECT_EQ(player.GetEndTime(), 0);
 }
 
 TEST_F(PlayLocalFileTest, FilesThatAreNoRecordsAreRefused)
