@@ -25,9 +25,13 @@
 #include <DaxoSDK/DaxoIntelAlarm.h>
 #include <DaxoSDK/DaxoStorageAlarm.h>
 #include <DaxoSDK/DaxoVideoIntercom.h>
+#include <DaxoUtils/Sim.h>
 #include <Gantrel/Sim.h>
+#include <Journal/Journal.h>
 #include <Tamber/Singleton.h>
 #include <Tamber/Task.h>
+
+#include <QtCore/QtGlobal>
 
 #include <algorithm>
 #include <cstddef>
@@ -325,6 +329,11 @@ void TakeWorldDown()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::AppFolder();
+    // Records in URL mode name any address: their pictures are never fetched, the fetch fails as if the
+    // device did not answer.
+    DaxoUtilsSim::Fail(DaxoUtilsSim::Call::HttpExchange);
+    // Qt's debug lines of every malformed payload would be most of a run's time.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     g_world = new World;
     Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&g_world->norv);
     CAlarmCenter* center = Tamber::CSingleton<CAlarmCenter>::Instance();
@@ -374,5 +383,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CAlarmCenter* center = Tamber::CSingleton<CAlarmCenter>::Instance();
     center->Run();
     center->ClearAlarm();
+    // The stand-ins journal every call; over a long run that would be the memory the run grows by.
+    Journal::Clear();
     return 0;
 }
