@@ -1,8 +1,9 @@
 // Device alarm records of any command code and any content, raised through the device-access layer's
 // alarm callback into the alarm centre, then produced on the alarm work thread and delivered.
 //
-// Input: command code (4 bytes, little-endian), login handle (1 byte; 7 is the recorder the world holds),
-// then the record. The record lives in a buffer of exactly its length, freed once reception returned.
+// Input: command code (4 bytes, little-endian; 0x12902 for the face capture match factory, see below),
+// login handle (1 byte; 7 is the recorder the world holds), then the record. The record lives in a buffer of exactly
+// its length, freed once reception returned.
 //
 // The library's records carry pointers it keeps valid for the call, each to as many bytes as a field of
 // the record (or of the entry of a picture list holding it) counts. A pointer field listed below that holds
@@ -13,6 +14,7 @@
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
+#include "logical/Alarm/FaceSnapMatchAlarmFactory.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
@@ -92,6 +94,10 @@ private:
 };
 
 constexpr int kLoginID = 7;
+// The centre makes the face capture match factory but routes no command to it: records of this code are
+// face comparison records (0x2902) handed to that factory directly.
+constexpr std::uint32_t kFaceSnapMatchCommand = 0x12902;
+constexpr int kFaceComparisonCommand = 0x2902;
 
 struct PointerField
 {
@@ -308,6 +314,7 @@ struct World
     test::CNoLinkLookup lookup;
     CFreeingUploaders uploaders;
     CReadingListener listener;
+    CFaceSnapMatchAlarmFactory faceSnapMatch;
 };
 
 World* g_world = nullptr;
@@ -360,15 +367,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memset(&alarmer, 0, sizeof(alarmer));
     alarmer.lUserID = data[4];
 
+    const bool faceSnapMatch = command == kFaceSnapMatchCommand;
+    const int deviceCommand = faceSnapMatch ? kFaceComparisonCommand : static_cast<int>(command);
     const std::size_t length = size - 5;
     std::unique_ptr<char[]> record(length > 0 ? new char[length] : nullptr);
     std::vector<std::unique_ptr<char[]>> pointed;
     if (length > 0)
     {
         std::memcpy(record.get(), data + 5, length);
-        PointFields(static_cast<int>(command), record.get(), length, pointed);
+        PointFields(deviceCommand, record.get(), length, pointed);
     }
-    GantrelSim::RaiseAlarm(static_cast<int>(command), &alarmer, record.get(), static_cast<unsigned int>(length));
+    if (faceSnapMatch)
+    {
+        g_world->faceSnapMatch.ReceiveRawData(deviceCommand, &alarmer, record.get(), static_cast<unsigned int>(length));
+    }
+    else
+    {
+        GantrelSim::RaiseAlarm(deviceCommand, &alarmer, record.get(), static_cast<unsigned int>(length));
+    }
     // What production reads must be the copy reception took.
     record.reset();
     pointed.clear();
