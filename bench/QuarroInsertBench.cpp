@@ -2,6 +2,8 @@
 // SQLite's C API with one statement prepared once. The ratio prices the wrapper's layer (statement cache,
 // value objects, locks) over the bare calls.
 
+#include "bench/BenchRatio.h"
+
 #include <Quarro/SQLite3.h>
 
 #include <benchmark/benchmark.h>
@@ -9,11 +11,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unistd.h>
-#include <utility>
-#include <vector>
 
 namespace
 {
@@ -96,55 +95,14 @@ void RawInsert(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(QuarroInsert)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawInsert)->Unit(benchmark::kMillisecond);
-
-// Console output as usual, keeping each benchmark's time for the ratio printed at the end.
-class CRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        for (const Run& run : reports)
-        {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-            {
-                m_times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-            }
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-
-    // Real and CPU time per iteration; zero when the benchmark did not run.
-    std::pair<double, double> TimesOf(const std::string& name) const
-    {
-        const auto found = m_times.find(name);
-        return found != m_times.end() ? found->second : std::pair<double, double>(0.0, 0.0);
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> m_times;
-};
+constexpr int kRepetitions = 7;
+BENCHMARK(QuarroInsert)->Unit(benchmark::kMillisecond)->TESSEL_BENCH_LEAST_OF(kRepetitions);
+BENCHMARK(RawInsert)->Unit(benchmark::kMillisecond)->TESSEL_BENCH_LEAST_OF(kRepetitions);
+TESSEL_BENCH_RATIO("Quarro insert: wrapper / raw", "QuarroInsert", "RawInsert", "<= 1.2");
 } // namespace
 
 int main(int argc, char** argv)
 {
     sqlite3_config(SQLITE_CONFIG_SERIALIZED);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    {
-        return 1;
-    }
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto quarro = reporter.TimesOf("QuarroInsert");
-    const auto raw = reporter.TimesOf("RawInsert");
-    if (raw.first > 0.0 && raw.second > 0.0)
-    {
-        // The CPU ratio leaves out the wait for the disk at commit, which both pay alike.
-        std::printf("Quarro/raw insert time ratio: real %.2f, cpu %.2f\n", quarro.first / raw.first,
-                    quarro.second / raw.second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return tessel::bench::RunWithTable(argc, argv);
 }

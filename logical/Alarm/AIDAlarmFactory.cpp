@@ -1,6 +1,6 @@
 #include "logical/Alarm/AIDAlarmFactory.h"
 
-#include "logical/Alarm/ChannelIntelFactoryUtil.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 
 namespace tessel
 {
@@ -14,14 +14,14 @@ void CAIDAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* 
     }
     RawAIDAlarm& raw = task->GetRaw();
     // The picture lives only during this call.
-    raw.uiPicID = details::KeepAlarmPicture(raw.struRecord.pImage, raw.struRecord.dwPicDataLen);
-    details::PostWithPictures(task, raw.uiPicID);
+    raw.uiPicID = IntelSteps::KeepPicture(raw.struRecord.pImage, raw.struRecord.dwPicDataLen);
+    IntelSteps::PostOrFreePictures(task, {raw.uiPicID});
 }
 
 void CAIDAlarmFactory::ProduceEIT(const RawAIDAlarm& raw)
 {
     // The vehicle control-list incident is the traffic statistics factory's.
-    details::PushTrafficIncidentAlarm(raw.struRecord.dwAIDType, false, raw.struRecord.byChannel, raw.GetLoginID(),
-                                      raw.uiPicID);
+    IntelSteps::PushTrafficIncidentAlarm(raw.struRecord.dwAIDType, false, raw.struRecord.byChannel, raw.GetLoginID(),
+                                         raw.uiPicID);
 }
 } // namespace tessel

@@ -21,6 +21,8 @@
 #include <zux/MutexGuard.h>
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -197,7 +199,90 @@ CBaseAlarm* AsBase(IAlarm* alarm)
 {
     return dynamic_cast<CBaseAlarm*>(alarm);
 }
+
+// The fields by which CBaseAlarm::CompairAlarms finds two records the same alarm. Equal keys mean the
+// same alarm, so at most one active alarm holds a key.
+struct SMergeKey
+{
+    std::int32_t objectType = 0;
+    std::int32_t alarmType = 0;
+    unsigned int objectID = 0;
+    std::string deviceGUID;
+    std::string pluginID;
+    std::string objectGUID;
+    std::string extraInfo;
+
+    bool operator==(const SMergeKey& other) const
+    {
+        return objectType == other.objectType && alarmType == other.alarmType && objectID == other.objectID &&
+               deviceGUID == other.deviceGUID && pluginID == other.pluginID && objectGUID == other.objectGUID &&
+               extraInfo == other.extraInfo;
+    }
+};
+
+struct SMergeKeyHash
+{
+    std::size_t operator()(const SMergeKey& key) const
+    {
+        std::size_t hash = std::hash<std::string>()(key.objectGUID);
+        const auto mix = [&hash](std::size_t value)
+        { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
+        mix(std::hash<std::string>()(key.deviceGUID));
+        mix(std::hash<std::string>()(key.pluginID));
+        mix(std::hash<std::string>()(key.extraInfo));
+        mix(static_cast<std::size_t>(key.objectType));
+        mix(static_cast<std::size_t>(key.alarmType));
+        mix(static_cast<std::size_t>(key.objectID));
+        return hash;
+    }
+};
+
+enum class KeyKind
+{
+    Never,   // never the same as another record
+    Keyed,   // the same as another record exactly when the keys are equal
+    Unkeyed, // extra-information record without its text: the same as any with equal fields
+};
+
+KeyKind MakeMergeKey(const IAlarm* alarm, SMergeKey& key)
+{
+    const IAlarm::ObjectType type = alarm->GetObjectType();
+    const bool content = type >= 0 && type < IAlarm::OBJECT_DEVICE_INFO;
+    if (!content && type != IAlarm::OBJECT_EXTRA_INFO)
+    {
+        return KeyKind::Never;
+    }
+    key.objectType = type;
+    key.alarmType = alarm->GetAlarmType();
+    key.objectID = alarm->GetObjectID();
+    key.deviceGUID = alarm->GetAbstrctDeviceGUID();
+    key.pluginID = alarm->GetPluginID();
+    key.objectGUID = alarm->GetObjectGUID();
+    if (content)
+    {
+        return KeyKind::Keyed;
+    }
+    const auto* extra = dynamic_cast<const IExtraInfoAlarm*>(alarm);
+    if (extra == nullptr)
+    {
+        return KeyKind::Unkeyed;
+    }
+    key.extraInfo = extra->GetExtraInfo();
+    return KeyKind::Keyed;
+}
 } // namespace
+
+struct CAlarmCenter::CActiveIndex
+{
+    struct Entry
+    {
+        std::list<IAlarm*>::iterator alarm;
+        std::list<std::time_t>::iterator refreshed;
+    };
+    std::unordered_map<SMergeKey, Entry, SMergeKeyHash> entries;
+    // Active extra-information records without their text: while there is one, those look-ups walk.
+    std::size_t unkeyedExtras = 0;
+};
 
 namespace details
 {
@@ -374,7 +459,7 @@ bool IsAlarmInQue(const IAlarm* alarm, const std::list<IAlarm*>& alarms)
 } // namespace details
 
 CAlarmCenter::CAlarmCenter()
-    : m_pDefaultLookup(std::make_unique<CDefaultNodeLookup>()),
+    : m_pActiveIndex(std::make_unique<CActiveIndex>()), m_pDefaultLookup(std::make_unique<CDefaultNodeLookup>()),
       m_pDefaultUploaders(std::make_unique<CDefaultUploaders>()), m_pLookup(m_pDefaultLookup.get()),
       m_pUploaders(m_pDefaultUploaders.get())
 {
@@ -588,24 +673,98 @@ bool CAlarmCenter::UnregisterListener(IAlarmListener* listener)
     return false;
 }
 
-bool CAlarmCenter::AdjustOrderIfExistNTS(IAlarm* alarm)
+std::list<IAlarm*>::iterator CAlarmCenter::FindRepeatedNTS(const IAlarm* alarm,
+                                                           std::list<std::time_t>::iterator& refreshed)
 {
+    SMergeKey key;
+    const KeyKind kind = MakeMergeKey(alarm, key);
+    if (kind == KeyKind::Never)
+    {
+        refreshed = m_lstRefreshTimes.end();
+        return m_lstActive.end();
+    }
+    if (kind == KeyKind::Keyed && (key.objectType != IAlarm::OBJECT_EXTRA_INFO || m_pActiveIndex->unkeyedExtras == 0))
+    {
+        const auto found = m_pActiveIndex->entries.find(key);
+        if (found == m_pActiveIndex->entries.end())
+        {
+            refreshed = m_lstRefreshTimes.end();
+            return m_lstActive.end();
+        }
+        refreshed = found->second.refreshed;
+        return found->second.alarm;
+    }
+    // The first from the front, as the plain walk finds it.
     auto it = m_lstActive.begin();
-    auto time = m_lstRefreshTimes.begin();
-    for (; it != m_lstActive.end(); ++it, ++time)
+    refreshed = m_lstRefreshTimes.begin();
+    for (; it != m_lstActive.end(); ++it, ++refreshed)
     {
         if (CBaseAlarm::CompairAlarms(*it, alarm))
         {
             break;
         }
     }
+    return it;
+}
+
+void CAlarmCenter::AppendActiveNTS(IAlarm* alarm, std::time_t refreshed)
+{
+    m_lstActive.push_back(alarm);
+    m_lstRefreshTimes.push_back(refreshed);
+    SMergeKey key;
+    switch (MakeMergeKey(alarm, key))
+    {
+    case KeyKind::Keyed:
+        m_pActiveIndex->entries[std::move(key)] = {std::prev(m_lstActive.end()), std::prev(m_lstRefreshTimes.end())};
+        break;
+    case KeyKind::Unkeyed:
+        ++m_pActiveIndex->unkeyedExtras;
+        break;
+    case KeyKind::Never:
+        break;
+    }
+}
+
+IAlarm* CAlarmCenter::TakeActiveNTS(std::list<IAlarm*>::iterator alarm, std::list<std::time_t>::iterator refreshed)
+{
+    IAlarm* taken = *alarm;
+    SMergeKey key;
+    switch (MakeMergeKey(taken, key))
+    {
+    case KeyKind::Keyed:
+    {
+        const auto found = m_pActiveIndex->entries.find(key);
+        if (found != m_pActiveIndex->entries.end() && found->second.alarm == alarm)
+        {
+            m_pActiveIndex->entries.erase(found);
+        }
+        break;
+    }
+    case KeyKind::Unkeyed:
+        --m_pActiveIndex->unkeyedExtras;
+        break;
+    case KeyKind::Never:
+        break;
+    }
+    m_lstActive.erase(alarm);
+    m_lstRefreshTimes.erase(refreshed);
+    if (m_lstActive.empty())
+    {
+        // The buckets of a busy spell go back too.
+        m_pActiveIndex->entries = {};
+    }
+    return taken;
+}
+
+bool CAlarmCenter::AdjustOrderIfExistNTS(IAlarm* alarm)
+{
+    auto time = m_lstRefreshTimes.end();
+    const auto it = FindRepeatedNTS(alarm, time);
     if (it == m_lstActive.end())
     {
         return false;
     }
-    IAlarm* kept = *it;
-    m_lstActive.erase(it);
-    m_lstRefreshTimes.erase(time);
+    IAlarm* kept = TakeActiveNTS(it, time);
     if (CBaseAlarm* repeat = AsBase(alarm))
     {
         repeat->SetAlarmOccurredTime(static_cast<long>(kept->GetOccurredTime()));
@@ -615,8 +774,7 @@ bool CAlarmCenter::AdjustOrderIfExistNTS(IAlarm* alarm)
     {
         keptBase->CopyAlarmPulse(alarm->GetLastAlarmPulse());
     }
-    m_lstActive.push_back(kept);
-    m_lstRefreshTimes.push_back(m_clock ? m_clock() : std::time(nullptr));
+    AppendActiveNTS(kept, m_clock ? m_clock() : std::time(nullptr));
     return true;
 }
 
@@ -662,8 +820,7 @@ void CAlarmCenter::Run()
                 details::SendAlarmToListeners(alarm, m_lstListeners, true, *m_pUploaders);
                 details::SetAlarmPulseToListeners(alarm, m_lstListeners, *m_pUploaders);
             }
-            m_lstActive.push_back(alarm);
-            m_lstRefreshTimes.push_back(now());
+            AppendActiveNTS(alarm, now());
         }
     }
 
@@ -695,9 +852,7 @@ void CAlarmCenter::ClearAlarm()
 
 void CAlarmCenter::EndFrontNTS()
 {
-    IAlarm* alarm = m_lstActive.front();
-    m_lstActive.pop_front();
-    m_lstRefreshTimes.pop_front();
+    IAlarm* alarm = TakeActiveNTS(m_lstActive.begin(), m_lstRefreshTimes.begin());
     {
         zux::CMutexGuard listenerLock(&m_listenerMutex);
         details::SendAlarmToListeners(alarm, m_lstListeners, false, *m_pUploaders);

@@ -90,6 +90,12 @@ private:
     void DeleteAlarm(IAlarm* alarm, bool wasActive);
     void EndFrontNTS();
     void DeleteFactories();
+    // The active list and the refresh-time list change only through these, so that the merge index
+    // stays in step with them (active lock held).
+    void AppendActiveNTS(IAlarm* alarm, std::time_t refreshed);
+    IAlarm* TakeActiveNTS(std::list<IAlarm*>::iterator alarm, std::list<std::time_t>::iterator refreshed);
+    // The active alarm the record repeats, or the end of the active list.
+    std::list<IAlarm*>::iterator FindRepeatedNTS(const IAlarm* alarm, std::list<std::time_t>::iterator& refreshed);
 
     bool m_bInitialized = false;
     // Held shared by every reception, exclusively while the factories are deleted.
@@ -99,6 +105,9 @@ private:
     ZUX_Mutex m_queueMutex = nullptr;
     std::list<IAlarm*> m_lstActive;
     std::list<std::time_t> m_lstRefreshTimes;
+    // Merge key -> active entry, guarded by the active lock: a repeat is found without walking the list.
+    struct CActiveIndex;
+    std::unique_ptr<CActiveIndex> m_pActiveIndex;
     ZUX_Mutex m_activeMutex = nullptr;
     std::list<IAlarmListener*> m_lstPendingListeners;
     std::list<IAlarmListener*> m_lstListeners;

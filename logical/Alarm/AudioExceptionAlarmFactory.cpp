@@ -1,7 +1,7 @@
 #include "logical/Alarm/AudioExceptionAlarmFactory.h"
 
-#include "logical/Alarm/ChannelIntelFactoryUtil.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 
 namespace tessel
 {
@@ -20,7 +20,8 @@ void CAudioExceptionAlarmFactory::ProduceEIT(const RawAudioExceptionAlarm& raw)
     {
         return;
     }
-    details::PushPlainChannelAlarm(1200 + record.byAlarmType,
-                                   details::ExtendedOrIPChannel(record.wChannelEx, record.byChannel), raw.GetLoginID());
+    IntelSteps::PushPlainChannelAlarm(1200 + record.byAlarmType,
+                                      IntelSteps::ExtendedOrIPChannel(record.wChannelEx, record.byChannel),
+                                      raw.GetLoginID());
 }
 } // namespace tessel

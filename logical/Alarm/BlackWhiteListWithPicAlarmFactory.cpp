@@ -28,8 +28,7 @@ void CBlackWhiteListWithPicAlarmFactory::ProduceEIT(const RawBlackWhiteListWithP
 {
     const DAXO_VEHICLE_LIST_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID}, &here))
+    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID}, TESSEL_INTEL_HERE))
     {
         return;
     }

@@ -1,7 +1,7 @@
 #include "logical/Alarm/DefocusAlarmFactory.h"
 
-#include "logical/Alarm/ChannelIntelFactoryUtil.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 
 namespace tessel
 {
@@ -15,7 +15,7 @@ void CDefocusAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, ch
 void CDefocusAlarmFactory::ProduceEIT(const RawDefocusAlarm& raw)
 {
     const DAXO_DEFOCUS_ALARM& record = raw.struRecord;
-    details::PushPlainChannelAlarm(1101, details::ExtendedOrIPChannel(record.wChannelEx, record.byChannel),
-                                   raw.GetLoginID());
+    IntelSteps::PushPlainChannelAlarm(1101, IntelSteps::ExtendedOrIPChannel(record.wChannelEx, record.byChannel),
+                                      raw.GetLoginID());
 }
 } // namespace tessel

@@ -17,7 +17,7 @@ void CFaceDetectAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer,
 void CFaceDetectAlarmFactory::ProduceEIT(const RawFaceDetectAlarm& raw)
 {
     const DAXO_FACEDETECT_ALARM& record = raw.struRecord;
-    const unsigned int channelNo = record.wChannel != 0 ? record.wChannel : record.byChannel;
+    const unsigned int channelNo = IntelSteps::ExtendedOrIPChannel(record.wChannel, record.byChannel);
     AbstractChannelStruct channel;
     // Kinds 0 to 4: abnormal face, normal face, several faces, sunglasses, mobile phone.
     if (!IntelSteps::FindIntelChannel(channel, channelNo, raw.GetLoginID()) || record.byFaceDetectKind > 4)

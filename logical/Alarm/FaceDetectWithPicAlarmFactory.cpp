@@ -17,7 +17,7 @@ void CFaceDetectWithPicAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* a
 void CFaceDetectWithPicAlarmFactory::ProduceEIT(const RawFaceDetectWithPicAlarm& raw)
 {
     const DAXO_FACE_DETECTION& record = raw.struRecord;
-    const unsigned int channelNo = record.wChannel != 0 ? record.wChannel : record.byChannel;
+    const unsigned int channelNo = IntelSteps::ExtendedOrIPChannel(record.wChannel, record.byChannel);
     AbstractChannelStruct channel;
     if (!IntelSteps::FindIntelChannel(channel, channelNo, raw.GetLoginID()))
     {

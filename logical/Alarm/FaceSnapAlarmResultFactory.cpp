@@ -8,7 +8,6 @@
 #include "logical/Common/ConvertUtil.h"
 
 #include <ctime>
-#include <new>
 
 namespace tessel
 {
@@ -48,7 +47,7 @@ void CFaceSnapAlarmResultFactory::ReceiveRawData(int command, DAXO_ALARMER* alar
 void CFaceSnapAlarmResultFactory::ProduceEIT(const RawFaceSnapAlarm& raw)
 {
     const DAXO_FACESNAP_RESULT& record = raw.struRecord;
-    const unsigned int channelNo = record.wChannel != 0 ? record.wChannel : record.byChannel;
+    const unsigned int channelNo = IntelSteps::ExtendedOrIPChannel(record.wChannel, record.byChannel);
     AbstractChannelStruct channel;
     if (!IntelSteps::FindIntelChannel(channel, channelNo, raw.GetLoginID()) || record.byEventKind > 1)
     {
@@ -57,19 +56,10 @@ void CFaceSnapAlarmResultFactory::ProduceEIT(const RawFaceSnapAlarm& raw)
     }
     if (record.byEventKind == 1)
     {
-        IAlarm* alarm = nullptr;
-        try
-        {
-            alarm = new CIntelAlarm(details::AlarmCode(1001), channel.strDeviceGUID, channel.strDeviceName,
-                                    channel.eDeviceCategory, channel.strPluginID, std::time(nullptr),
-                                    channel.strChannelGUID, channel.strChannelName, raw.uiPicID);
-        }
-        catch (const std::bad_alloc&)
-        {
-            details::FreeKeptPicture(raw.uiPicID);
-            throw;
-        }
-        details::PushOneAlarm(alarm);
+        IntelSteps::PushWithPictures(
+            [&]
+            { return IntelSteps::NewTypedChannelRecord<CIntelAlarm>(1001, channel, std::time(nullptr), raw.uiPicID); },
+            {raw.uiPicID});
         return;
     }
     IntelSteps::PushChannelRecord<CFaceSnapIntelAlarm>(

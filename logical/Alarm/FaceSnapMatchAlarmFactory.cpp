@@ -77,8 +77,8 @@ void CFaceSnapMatchAlarmFactory::ProduceEIT(const RawFaceSnapMatchAlarm& raw)
 {
     const tagDAXO_VCA_FACESNAP_MATCH_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!IntelSteps::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
+    if (!IntelSteps::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2},
+                                       TESSEL_INTEL_HERE))
     {
         return;
     }

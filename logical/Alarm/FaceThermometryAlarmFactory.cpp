@@ -61,8 +61,8 @@ void CFaceThermometryAlarmFactory::ProduceEIT(const RawFaceThermometryAlarm& raw
 {
     const tagDAXO_FACE_THERMOMETRY_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
+    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2},
+                                       TESSEL_INTEL_HERE))
     {
         return;
     }

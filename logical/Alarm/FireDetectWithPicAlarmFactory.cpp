@@ -1,7 +1,7 @@
 #include "logical/Alarm/FireDetectWithPicAlarmFactory.h"
 
 #include "logical/Alarm/AlarmImageUploader.h"
-#include "logical/Alarm/ChannelIntelFactoryUtil.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 #include "logical/Alarm/IntelligentAlarm.h"
 
 #include <Tamber/Singleton.h>
@@ -42,26 +42,26 @@ void CFireDetectWithPicAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* a
         }
         else
         {
-            raw.uiPicID = details::KeepAlarmPicture(record.pBuffer, record.dwPicDataLen);
+            raw.uiPicID = IntelSteps::KeepPicture(record.pBuffer, record.dwPicDataLen);
         }
     }
-    details::PostWithPictures(task, raw.uiPicID, raw.uiPicID2);
+    IntelSteps::PostOrFreePictures(task, {raw.uiPicID, raw.uiPicID2});
 }
 
 void CFireDetectWithPicAlarmFactory::ProduceEIT(const RawFireDetectWithPicAlarm& raw)
 {
     const DAXO_FIRE_DETECTION_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    if (!details::FindAlarmChannel(channel, details::ExtendedOrIPChannel(record.wChannelEx, record.byChannel),
-                                   raw.GetLoginID()))
+    if (!IntelSteps::FindIntelChannel(channel, IntelSteps::ExtendedOrIPChannel(record.wChannelEx, record.byChannel),
+                                      raw.GetLoginID()))
     {
-        details::FreeKeptPictures(raw.uiPicID, raw.uiPicID2);
+        IntelSteps::FreeKeptPictures({raw.uiPicID, raw.uiPicID2});
         return;
     }
     const int subType = record.byAlarmSubType;
     if (subType > 2)
     {
-        details::FreeKeptPictures(raw.uiPicID, raw.uiPicID2);
+        IntelSteps::FreeKeptPictures({raw.uiPicID, raw.uiPicID2});
         return;
     }
     const std::time_t now = std::time(nullptr);
@@ -70,28 +70,28 @@ void CFireDetectWithPicAlarmFactory::ProduceEIT(const RawFireDetectWithPicAlarm&
     if (subType == 0 && record.byFireScanWaitMode != 0)
     {
         AbstractChannelStruct associated;
-        if (details::FindAlarmChannel(associated, record.dwRelatedChannel, raw.GetLoginID()))
+        if (IntelSteps::FindIntelChannel(associated, record.dwRelatedChannel, raw.GetLoginID()))
         {
             subChannelIDs.push_back(associated.strChannelGUID);
         }
     }
-    details::PushWithPictures(
+    IntelSteps::PushWithPictures(
         [&]() -> IAlarm*
         {
             switch (subType)
             {
             case 0:
-                return details::NewFixedChannelRecord<CFireDetectionIntelAlarm>(
+                return IntelSteps::NewFixedChannelRecord<CFireDetectionIntelAlarm>(
                     channel, now, now, text, raw.uiPicID, subChannelIDs, raw.uiPicID2,
                     static_cast<unsigned int>(record.byFireScanWaitMode));
             case 1:
-                return details::NewFixedChannelRecord<CSmokeDetectionIntelAlarm>(channel, now, now, text, raw.uiPicID,
-                                                                                 raw.uiPicID2);
+                return IntelSteps::NewFixedChannelRecord<CSmokeDetectionIntelAlarm>(channel, now, now, text,
+                                                                                    raw.uiPicID, raw.uiPicID2);
             default:
-                return details::NewFixedChannelRecord<CSmokeFireDetectionIntelAlarm>(channel, now, now, text,
-                                                                                     raw.uiPicID, raw.uiPicID2);
+                return IntelSteps::NewFixedChannelRecord<CSmokeFireDetectionIntelAlarm>(channel, now, now, text,
+                                                                                        raw.uiPicID, raw.uiPicID2);
             }
         },
-        raw.uiPicID, raw.uiPicID2);
+        {raw.uiPicID, raw.uiPicID2});
 }
 } // namespace tessel

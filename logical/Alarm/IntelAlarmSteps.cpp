@@ -1,6 +1,7 @@
 #include "logical/Alarm/IntelAlarmSteps.h"
 
 #include "logical/Alarm/AlarmImageUploader.h"
+#include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/RawAlarmTask.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/InterfaceSet.h"
@@ -56,21 +57,77 @@ bool FindIntelChannel(AbstractChannelStruct& channel, unsigned int channelNo, in
     return Tamber::CSingleton<CInterfaceSet>::Instance()->GetAbstractChannelStrcut(channel, channelNo, loginID);
 }
 
+int SingleBitIndex(std::uint32_t flag)
+{
+    if (flag == 0 || (flag & (flag - 1)) != 0)
+    {
+        return -1;
+    }
+    int bit = 0;
+    while ((flag >> bit) != 1)
+    {
+        ++bit;
+    }
+    return bit;
+}
+
+namespace
+{
+bool TrafficIncidentAlarmType(std::uint32_t kind, bool takeControlList, int& alarmType)
+{
+    constexpr std::uint32_t kControlList = 0x80;
+    const int bit = SingleBitIndex(kind);
+    if (bit < 0 || kind > 0x400 || (kind == kControlList && !takeControlList))
+    {
+        return false;
+    }
+    alarmType = 100401 + bit;
+    return true;
+}
+} // namespace
+
+void PushTrafficIncidentAlarm(std::uint32_t kind, bool takeControlList, unsigned int channelNo, int loginID,
+                              unsigned int picID)
+{
+    int type = 0;
+    AbstractChannelStruct channel;
+    if (!TrafficIncidentAlarmType(kind, takeControlList, type) || !FindIntelChannel(channel, channelNo, loginID))
+    {
+        FreeKeptPictures({picID});
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    PushWithPictures([&]
+                     { return NewTypedChannelRecord<CChannelIntelAlarm>(type, channel, now, now, picID, ALARM_NO_ID); },
+                     {picID});
+}
+
+void PushPlainChannelAlarm(int type, unsigned int channelNo, int loginID)
+{
+    AbstractChannelStruct channel;
+    if (!FindIntelChannel(channel, channelNo, loginID))
+    {
+        return;
+    }
+    details::PushOneAlarm(
+        NewTypedChannelRecord<CChannelAlarm>(type, channel, std::time(nullptr), ALARM_NO_ID, ALARM_NO_ID));
+}
+
 bool FindChannelOrDrop(AbstractChannelStruct& channel, unsigned int channelNo, int loginID,
-                       std::initializer_list<unsigned int> picIDs, const SourceLocation* logAt)
+                       std::initializer_list<unsigned int> picIDs, const SourceLocation& logAt)
 {
     if (FindIntelChannel(channel, channelNo, loginID))
     {
         return true;
     }
     FreeKeptPictures(picIDs);
-    if (logAt != nullptr)
+    if (logAt.pFile != nullptr)
     {
         char message[Tamber::details::kLogBufferSize];
         Tamber::details::FormatLog(message, "Faile to GetAbstractChannelStrcut , ChannelNo : %d",
                                    static_cast<int>(channelNo));
-        Tamber::CSingleton<Tamber::details::CLog>::Instance()->Error("[IntelAlarm]", message, logAt->pFile,
-                                                                     logAt->pFunction, logAt->iLine);
+        Tamber::CSingleton<Tamber::details::CLog>::Instance()->Error("[IntelAlarm]", message, logAt.pFile,
+                                                                     logAt.pFunction, logAt.iLine);
     }
     return false;
 }
@@ -81,32 +138,22 @@ float OneDecimal(float value)
     std::snprintf(text, sizeof(text), "%.1f", static_cast<double>(value));
     return static_cast<float>(std::atof(text));
 }
-std::string AgeGroupWord(int ageGroup)
+std::string WordOf(int code, std::initializer_list<DetailsWord> words)
 {
-    const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
-    switch (ageGroup)
+    if (code < 0 || static_cast<std::size_t>(code) >= words.size())
     {
-    case 1:
-        return t.m_strInfant;
-    case 2:
-        return t.m_strChild;
-    case 3:
-        return t.m_strTeenage;
-    case 4:
-        return t.m_strAdolescent;
-    case 5:
-        return t.m_strYouth;
-    case 6:
-        return t.m_strPrime;
-    case 7:
-        return t.m_strMiddleAged;
-    case 8:
-        return t.m_strMidage;
-    case 9:
-        return t.m_strElderly;
-    default:
         return std::string();
     }
+    return g_struAlarmDetailsTranslation.*(words.begin()[code]);
+}
+
+std::string AgeGroupWord(int ageGroup)
+{
+    using T = AlarmDetailsTranslation;
+    return ageGroup < 1 ? std::string()
+                        : WordOf(ageGroup - 1, {&T::m_strInfant, &T::m_strChild, &T::m_strTeenage, &T::m_strAdolescent,
+                                                &T::m_strYouth, &T::m_strPrime, &T::m_strMiddleAged, &T::m_strMidage,
+                                                &T::m_strElderly});
 }
 
 std::string SimilarityText(float similarity)

@@ -1,8 +1,8 @@
 #include "logical/Alarm/RuleAlarmFactory.h"
 
 #include "logical/Alarm/ChannelAlarm.h"
-#include "logical/Alarm/ChannelIntelFactoryUtil.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 
 #include <cstdint>
 #include <ctime>
@@ -18,7 +18,7 @@ constexpr std::uint32_t kStandUpFlag = 0x20000u;
 // 100001 plus the bit index of a listed one-bit flag; false for any other flag.
 bool RuleAlarmType(std::uint32_t flag, std::int32_t& type)
 {
-    const int bit = details::SingleBitIndex(flag);
+    const int bit = IntelSteps::SingleBitIndex(flag);
     if (bit < 0 || (flag & kListedRuleFlags) == 0)
     {
         return false;
@@ -50,13 +50,13 @@ void CRuleAlarmFactory::ProduceEIT(const RawRuleAlarm& raw)
         const unsigned int channelNo =
             record.byIPChannel == 0 && flag == kStandUpFlag ? record.byChannel : record.byIPChannel;
         AbstractChannelStruct channel;
-        if (!details::FindAlarmChannel(channel, channelNo, raw.GetLoginID()))
+        if (!IntelSteps::FindIntelChannel(channel, channelNo, raw.GetLoginID()))
         {
             return;
         }
         const std::time_t now = std::time(nullptr);
-        details::PushChannelRecord(
-            details::NewTypedChannelRecord<CChannelIntelAlarm>(type, channel, now, now, ALARM_NO_ID, ALARM_NO_ID));
+        details::PushOneAlarm(
+            IntelSteps::NewTypedChannelRecord<CChannelIntelAlarm>(type, channel, now, now, ALARM_NO_ID, ALARM_NO_ID));
     }
 }
 } // namespace tessel

@@ -1,7 +1,7 @@
 #include "logical/Alarm/SceneChangeAlarmFactory.h"
 
-#include "logical/Alarm/ChannelIntelFactoryUtil.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 
 namespace tessel
 {
@@ -15,7 +15,7 @@ void CSceneChangeAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer
 void CSceneChangeAlarmFactory::ProduceEIT(const RawSceneChangeAlarm& raw)
 {
     const DAXO_SCENECHANGE_ALARM& record = raw.struRecord;
-    details::PushPlainChannelAlarm(1102, details::ExtendedOrIPChannel(record.wChannelEx, record.byChannel),
-                                   raw.GetLoginID());
+    IntelSteps::PushPlainChannelAlarm(1102, IntelSteps::ExtendedOrIPChannel(record.wChannelEx, record.byChannel),
+                                      raw.GetLoginID());
 }
 } // namespace tessel

@@ -14,20 +14,8 @@ namespace
 {
 std::string ShipDirectionWord(int direction)
 {
-    const AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
-    switch (direction)
-    {
-    case 0:
-        return t.m_strUpside;
-    case 1:
-        return t.m_strBelow;
-    case 2:
-        return t.m_strLeft;
-    case 3:
-        return t.m_strRight;
-    default:
-        return std::string();
-    }
+    using T = AlarmDetailsTranslation;
+    return IntelSteps::WordOf(direction, {&T::m_strUpside, &T::m_strBelow, &T::m_strLeft, &T::m_strRight});
 }
 } // namespace
 
@@ -64,11 +52,11 @@ void CShipsDetectionAlarmFactory::ProduceEIT(const RawShipsDetectionAlarm& raw)
     const tagDAXO_SHIPSDETECTION_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
     // Only a failed look-up by the byte number is logged.
-    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
-    const bool found = record.wChannel != 0 ? IntelSteps::FindChannelOrDrop(channel, record.wChannel, raw.GetLoginID(),
-                                                                            {raw.uiPicID, raw.uiPicID2}, nullptr)
-                                            : IntelSteps::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(),
-                                                                            {raw.uiPicID, raw.uiPicID2}, &here);
+    const bool found =
+        record.wChannel != 0
+            ? IntelSteps::FindChannelOrDrop(channel, record.wChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2})
+            : IntelSteps::FindChannelOrDrop(channel, record.byChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2},
+                                            TESSEL_INTEL_HERE);
     if (!found)
     {
         return;

@@ -1,6 +1,6 @@
 #include "logical/Alarm/TPSAlarmFactory.h"
 
-#include "logical/Alarm/ChannelIntelFactoryUtil.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 
 namespace tessel
 {
@@ -22,16 +22,16 @@ void CTPSAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* 
         const DAXO_TPS_PICTURE& picture = record.struPicInfo[i];
         if (picture.byDataType == 0 && picture.dwDataLen != 0 && (picture.byType == 1 || picture.byType == 2))
         {
-            raw.uiPicID = details::KeepAlarmPicture(picture.pBuffer, picture.dwDataLen);
+            raw.uiPicID = IntelSteps::KeepPicture(picture.pBuffer, picture.dwDataLen);
             break;
         }
     }
-    details::PostWithPictures(task, raw.uiPicID);
+    IntelSteps::PostOrFreePictures(task, {raw.uiPicID});
 }
 
 void CTPSAlarmFactory::ProduceEIT(const RawTPSAlarm& raw)
 {
-    details::PushTrafficIncidentAlarm(raw.struRecord.dwAIDType, true, raw.struRecord.byChannel, raw.GetLoginID(),
-                                      raw.uiPicID);
+    IntelSteps::PushTrafficIncidentAlarm(raw.struRecord.dwAIDType, true, raw.struRecord.byChannel, raw.GetLoginID(),
+                                         raw.uiPicID);
 }
 } // namespace tessel

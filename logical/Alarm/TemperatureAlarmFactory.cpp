@@ -10,52 +10,22 @@ namespace tessel
 {
 namespace
 {
-const std::string& T(std::string AlarmDetailsTranslation::*field)
-{
-    return g_struAlarmDetailsTranslation.*field;
-}
+using T = AlarmDetailsTranslation;
 
 std::string LevelWord(int level)
 {
-    switch (level)
-    {
-    case 0:
-        return T(&AlarmDetailsTranslation::m_strPreAlarm);
-    case 1:
-        return T(&AlarmDetailsTranslation::m_strAlarm);
-    default:
-        return std::string();
-    }
+    return IntelSteps::WordOf(level, {&T::m_strPreAlarm, &T::m_strAlarm});
 }
 
 std::string RuleKindWord(int ruleKind)
 {
-    switch (ruleKind)
-    {
-    case 0:
-        return T(&AlarmDetailsTranslation::m_strMaxTemperature);
-    case 1:
-        return T(&AlarmDetailsTranslation::m_strMinTemperature);
-    case 2:
-        return T(&AlarmDetailsTranslation::m_strAverageTemperature);
-    case 3:
-        return T(&AlarmDetailsTranslation::m_strTemperatureDifference);
-    default:
-        return std::string();
-    }
+    return IntelSteps::WordOf(ruleKind, {&T::m_strMaxTemperature, &T::m_strMinTemperature, &T::m_strAverageTemperature,
+                                         &T::m_strTemperatureDifference});
 }
 
 std::string ComparisonWord(int comparison)
 {
-    switch (comparison)
-    {
-    case 0:
-        return T(&AlarmDetailsTranslation::m_strMoreThan);
-    case 1:
-        return T(&AlarmDetailsTranslation::m_strLessThan);
-    default:
-        return std::string();
-    }
+    return IntelSteps::WordOf(comparison, {&T::m_strMoreThan, &T::m_strLessThan});
 }
 
 // The whole text around its region item.
@@ -87,21 +57,17 @@ std::string GetAlarmDetails(int level, int ruleKind, int comparison, float trigg
 
 void CTemperatureAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    IntelSteps::ReceiveTwoPictureRecord<RawTemperatrueAlarm>(
-        "CTemperatureAlarmFactory", this, command, alarmer, info, length,
-        [](const DAXO_THERMOMETRY_ALARM& record)
-        {
-            return IntelSteps::RecordPictures{record.pPicBuff, record.dwPicLen, record.pThermalPicBuff,
-                                              record.dwThermalPicLen};
-        });
+    IntelSteps::ReceiveTwoPictureRecord<RawTemperatrueAlarm>("CTemperatureAlarmFactory", this, command, alarmer, info,
+                                                             length,
+                                                             IntelSteps::ThermometryPictures<DAXO_THERMOMETRY_ALARM>);
 }
 
 void CTemperatureAlarmFactory::ProduceEIT(const RawTemperatrueAlarm& raw)
 {
     const DAXO_THERMOMETRY_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
+    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2},
+                                       TESSEL_INTEL_HERE))
     {
         return;
     }

@@ -9,19 +9,15 @@ void CTemperatureDiffAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* ala
 {
     IntelSteps::ReceiveTwoPictureRecord<RawTemperatrueDiffAlarm>(
         "CTemperatureDiffAlarmFactory", this, command, alarmer, info, length,
-        [](const DAXO_THERMOMETRY_DIFF_ALARM& record)
-        {
-            return IntelSteps::RecordPictures{record.pPicBuff, record.dwPicLen, record.pThermalPicBuff,
-                                              record.dwThermalPicLen};
-        });
+        IntelSteps::ThermometryPictures<DAXO_THERMOMETRY_DIFF_ALARM>);
 }
 
 void CTemperatureDiffAlarmFactory::ProduceEIT(const RawTemperatrueDiffAlarm& raw)
 {
     const DAXO_THERMOMETRY_DIFF_ALARM& record = raw.struRecord;
     AbstractChannelStruct channel;
-    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2}, &here))
+    if (!IntelSteps::FindChannelOrDrop(channel, record.dwChannel, raw.GetLoginID(), {raw.uiPicID, raw.uiPicID2},
+                                       TESSEL_INTEL_HERE))
     {
         return;
     }

@@ -1,8 +1,8 @@
 #include "logical/Alarm/VCAAlarmFactory.h"
 
 #include "logical/Alarm/ChannelAlarm.h"
-#include "logical/Alarm/ChannelIntelFactoryUtil.h"
 #include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -155,7 +155,7 @@ void CVCAAlarmFactory::ProduceEIT(const RawVCAAlarm& raw)
         return;
     }
     AbstractChannelStruct channel;
-    if (!details::FindAlarmChannel(channel, ChannelNumber(*row, record), raw.GetLoginID()))
+    if (!IntelSteps::FindIntelChannel(channel, ChannelNumber(*row, record), raw.GetLoginID()))
     {
         return;
     }
@@ -167,13 +167,13 @@ void CVCAAlarmFactory::ProduceEIT(const RawVCAAlarm& raw)
     }
     if (urlPicture)
     {
-        details::PushChannelRecord(
-            details::NewTypedChannelRecord<CChannelIntelUrlAlarm>(type, channel, now, now, url, info));
+        details::PushOneAlarm(
+            IntelSteps::NewTypedChannelRecord<CChannelIntelUrlAlarm>(type, channel, now, now, url, info));
     }
     else
     {
-        details::PushChannelRecord(
-            details::NewTypedChannelRecord<CChannelIntelAlarm>(type, channel, now, now, ALARM_NO_ID, ALARM_NO_ID));
+        details::PushOneAlarm(
+            IntelSteps::NewTypedChannelRecord<CChannelIntelAlarm>(type, channel, now, now, ALARM_NO_ID, ALARM_NO_ID));
     }
 }
 } // namespace tessel

@@ -1,8 +1,8 @@
 #include "logical/Alarm/VQDAlarmFactory.h"
 
 #include "logical/Alarm/ChannelAlarm.h"
-#include "logical/Alarm/ChannelIntelFactoryUtil.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 
 #include <Tamber/Log.h>
 
@@ -21,12 +21,12 @@ void CVQDAlarmFactory::ProduceEIT(const RawVQDAlarm& raw)
 {
     const unsigned int channelNo = raw.struRecord.dwChannel;
     AbstractChannelStruct channel;
-    if (!details::FindAlarmChannel(channel, channelNo, raw.GetLoginID()))
+    if (!IntelSteps::FindIntelChannel(channel, channelNo, raw.GetLoginID()))
     {
         TLOG_ERROR("[AlarmFactory]", "Faile to GetAbstractChannelStrcut , ChannelNo : %d", static_cast<int>(channelNo));
         return;
     }
-    details::PushChannelRecord(
-        details::NewTypedChannelRecord<CChannelAlarm>(17, channel, std::time(nullptr), ALARM_NO_ID, ALARM_NO_ID));
+    details::PushOneAlarm(
+        IntelSteps::NewTypedChannelRecord<CChannelAlarm>(17, channel, std::time(nullptr), ALARM_NO_ID, ALARM_NO_ID));
 }
 } // namespace tessel

@@ -1,6 +1,6 @@
 #include "logical/Alarm/VQDExAlarmFactory.h"
 
-#include "logical/Alarm/ChannelIntelFactoryUtil.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 #include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 
@@ -40,24 +40,21 @@ void CVQDExAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char
     }
     RawVQDExAlarm& raw = task->GetRaw();
     // The picture lives only during this call.
-    raw.uiPicID = details::KeepAlarmPicture(raw.struRecord.pImage, raw.struRecord.dwPicDataLen);
-    details::PostWithPictures(task, raw.uiPicID);
+    raw.uiPicID = IntelSteps::KeepPicture(raw.struRecord.pImage, raw.struRecord.dwPicDataLen);
+    IntelSteps::PostOrFreePictures(task, {raw.uiPicID});
 }
 
 void CVQDExAlarmFactory::ProduceEIT(const RawVQDExAlarm& raw)
 {
     const unsigned int channelNo = raw.struRecord.byIPChannel;
     AbstractChannelStruct channel;
-    if (!details::FindAlarmChannel(channel, channelNo, raw.GetLoginID()))
+    if (!IntelSteps::FindIntelChannel(channel, channelNo, raw.GetLoginID()))
     {
-        details::FreeKeptPictures(raw.uiPicID);
+        IntelSteps::FreeKeptPictures({raw.uiPicID});
         TLOG_ERROR("[AlarmFactory]", "Faile to GetAbstractChannelStrcut , ChannelNo : %d", static_cast<int>(channelNo));
         return;
     }
-    const std::time_t now = std::time(nullptr);
     const std::string text = VQDdetails::GetAlarmDetails(raw.struRecord.iDiagnosisType);
-    details::PushWithPictures(
-        [&] { return details::NewFixedChannelRecord<CVQDExIntelAlarm>(channel, now, now, text, raw.uiPicID); },
-        raw.uiPicID);
+    IntelSteps::PushChannelRecord<CVQDExIntelAlarm>({raw.uiPicID}, channel, text, raw.uiPicID);
 }
 } // namespace tessel

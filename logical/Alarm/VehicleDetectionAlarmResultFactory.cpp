@@ -170,8 +170,7 @@ void CVehicleDetectionAlarmResultFactory::ProduceEIT(const RawVehicleDetectionAl
         channelNo = 1;
     }
     AbstractChannelStruct channel;
-    const IntelSteps::SourceLocation here = TESSEL_INTEL_HERE;
-    if (!IntelSteps::FindChannelOrDrop(channel, channelNo, raw.GetLoginID(), {raw.uiPicID}, &here))
+    if (!IntelSteps::FindChannelOrDrop(channel, channelNo, raw.GetLoginID(), {raw.uiPicID}, TESSEL_INTEL_HERE))
     {
         return;
     }

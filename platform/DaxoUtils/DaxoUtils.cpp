@@ -15,6 +15,7 @@ struct State
     bool initialised = false;
     std::map<int, std::string> dllLoadPaths;
     std::optional<DaxoUtilsSim::LogSetting> logToFile;
+    std::string trustedSmtpPem;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -39,6 +40,23 @@ std::string TextOf(const char* text)
     return text != nullptr ? text : "";
 }
 } // namespace
+
+thread_local int t_lastError = NET_UTILS_NOERROR;
+
+void DaxoUtilsSetLastError(int code)
+{
+    t_lastError = code;
+}
+
+std::string DaxoUtilsSmtpTrustedPem()
+{
+    return Sim::Get(&State::trustedSmtpPem);
+}
+
+int NET_UTILS_GetLastError()
+{
+    return t_lastError;
+}
 
 bool DaxoUtilsHttpFails(DaxoUtilsSim::Call call)
 {
@@ -112,5 +130,10 @@ std::optional<std::string> DllLoadPath(int kind)
 std::optional<LogSetting> LogToFile()
 {
     return Sim::Get(&State::logToFile);
+}
+
+void TrustSmtpCertificates(const std::string& pem)
+{
+    Sim::Set(&State::trustedSmtpPem, pem);
 }
 } // namespace DaxoUtilsSim

@@ -41,3 +41,82 @@ bool NET_HTTPCLIENT_SetParam(int handle, int type, const void* value1, unsigned 
 // True for an answer of status 2xx, whose body is then in the record.
 bool NET_HTTPCLIENT_ShortLinkExchange(int handle, NET_HTTPCLIENT_EXCHANGE* exchange);
 bool NET_HTTPCLIENT_Destroy(int handle);
+
+// The calling thread's code of the last failed operation (0 none); each failure sets it, and a success
+// leaves it as it was. Codes of the utilities (module 17 of the system's error texts):
+constexpr int NET_UTILS_NOERROR = 0;
+constexpr int NET_UTILS_ERROR_PARAMETER = 1;     // an argument or record field the call cannot take
+constexpr int NET_UTILS_ERROR_HANDLE = 2;        // no such handle
+constexpr int NET_UTILS_ERROR_CONNECT = 3;       // the server was not reached
+constexpr int NET_UTILS_ERROR_TIMEOUT = 4;       // the server did not answer in time
+constexpr int NET_UTILS_ERROR_TLS = 5;           // no encrypted connection: handshake failed or certificate refused
+constexpr int NET_UTILS_ERROR_PROTOCOL = 6;      // an answer the protocol does not allow there
+constexpr int NET_UTILS_ERROR_NOT_SUPPORTED = 7; // the server offers no STARTTLS, or no login mechanism spoken here
+constexpr int NET_UTILS_ERROR_AUTH = 8; // the server refused the user name and password, or asked for an unknown scheme
+constexpr int NET_UTILS_ERROR_SENDER = 9;        // the server refused the sender
+constexpr int NET_UTILS_ERROR_RECIPIENT = 10;    // the server refused a recipient
+constexpr int NET_UTILS_ERROR_DATA = 11;         // the server refused the message
+constexpr int NET_UTILS_ERROR_NO_RECIPIENT = 12; // a message without any recipient
+constexpr int NET_UTILS_ERROR_CLOSED = 13;       // the server closed the connection
+constexpr int NET_UTILS_ERROR_HTTP_STATUS = 14;  // the HTTP answer's status is not 2xx
+int NET_UTILS_GetLastError();
+
+// SMTP client. A handle carries one message: its settings, recipients, attachments and body. Texts are
+// NUL-terminated bytes in their fields; one that fills its field without a NUL is refused.
+constexpr int NET_SMTP_ENCRYPT_NONE = 0;
+constexpr int NET_SMTP_ENCRYPT_STARTTLS = 1;
+constexpr int NET_SMTP_ENCRYPT_SSL = 2;
+
+struct tagNET_UTILS_SMTP_PARAM
+{
+    int iEncryptType;          // NET_SMTP_ENCRYPT_*; encrypted connections verify the server's certificate
+    unsigned int dwVersion;    // 1, the record's layout
+    char szServer[256];        // host name or address
+    unsigned short wPort;      // 0: 25, or 465 with SSL
+    char szSender[256];        // the address of MAIL FROM and of the "From" header
+    char szSubject[256];       // UTF-8
+    char szUserName[256];      // used only with iServerAuth 1
+    char szPassword[130];      // used only with iServerAuth 1; never journalled
+    unsigned int dwAuthMethod; // 0: PLAIN when offered, else LOGIN
+    int iServerAuth;           // 1: log in before sending
+    unsigned char byRes1[128];
+    unsigned int dwConnectTimeout; // milliseconds; 0: 30000
+    unsigned int dwSendTimeout;
+    unsigned int dwRecvTimeout;
+    unsigned char byRes2[116];
+};
+static_assert(sizeof(tagNET_UTILS_SMTP_PARAM) == 1428, "SMTP parameter record of 1428 bytes");
+static_assert(offsetof(tagNET_UTILS_SMTP_PARAM, szServer) == 8, "server at byte 8");
+static_assert(offsetof(tagNET_UTILS_SMTP_PARAM, wPort) == 264, "port at byte 264");
+static_assert(offsetof(tagNET_UTILS_SMTP_PARAM, szSender) == 266, "sender at byte 266");
+static_assert(offsetof(tagNET_UTILS_SMTP_PARAM, szSubject) == 522, "subject at byte 522");
+static_assert(offsetof(tagNET_UTILS_SMTP_PARAM, szUserName) == 778, "user name at byte 778");
+static_assert(offsetof(tagNET_UTILS_SMTP_PARAM, szPassword) == 1034, "password at byte 1034");
+static_assert(offsetof(tagNET_UTILS_SMTP_PARAM, dwAuthMethod) == 1164, "login mechanism at byte 1164");
+static_assert(offsetof(tagNET_UTILS_SMTP_PARAM, iServerAuth) == 1168, "server authentication at byte 1168");
+static_assert(offsetof(tagNET_UTILS_SMTP_PARAM, dwConnectTimeout) == 1300, "time-outs from byte 1300");
+
+struct tagSMTP_MAIL_BODY
+{
+    unsigned int dwBodyType;   // 0: plain text, UTF-8
+    const char* pBody;         // copied by SetMailBody
+    unsigned int dwBodyLength; // byte length plus 1 for the terminating NUL
+};
+static_assert(offsetof(tagSMTP_MAIL_BODY, pBody) == 8, "body at byte 8");
+static_assert(offsetof(tagSMTP_MAIL_BODY, dwBodyLength) == 16, "body length at byte 16");
+
+constexpr int NET_SMTP_RECIPIENT_TO = 0;
+// Text in memory: the length counts its terminating NUL, and the text ends at the first NUL.
+constexpr int NET_SMTP_ATTACHMENT_TEXT = 1;
+// Bytes in memory: exactly length bytes.
+constexpr int NET_SMTP_ATTACHMENT_BYTES = 2;
+
+// A new handle holding a copy of the record, -1 on failure.
+int NET_SMTPCLIENT_Create(const tagNET_UTILS_SMTP_PARAM* param);
+// type NET_SMTP_RECIPIENT_TO; reserved 0. An address holding a line break or angle bracket is refused.
+bool NET_SMTPCLIENT_AddRecipient(int handle, int type, const char* address, int reserved);
+bool NET_SMTPCLIENT_AddAttachment(int handle, int kind, const char* name, const char* content, int length);
+bool NET_SMTPCLIENT_SetMailBody(int handle, const tagSMTP_MAIL_BODY* body);
+// Sends the message and returns once the exchange with the server is over. mode and reserved: 0.
+bool NET_SMTPCLIENT_SendMail(int handle, int mode, int reserved);
+bool NET_SMTPCLIENT_Destroy(int handle);

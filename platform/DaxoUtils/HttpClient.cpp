@@ -26,6 +26,7 @@
 #include <vector>
 
 bool DaxoUtilsHttpFails(DaxoUtilsSim::Call call); // DaxoUtils.cpp
+void DaxoUtilsSetLastError(int code);             // DaxoUtils.cpp
 
 namespace
 {
@@ -433,6 +434,17 @@ unsigned int UIntOf(const void* value, unsigned int length)
     }
     return number;
 }
+bool Refuse(int code)
+{
+    DaxoUtilsSetLastError(code);
+    return false;
+}
+
+// A failed exchange: out of time, or the server not reached or not answering in HTTP.
+int ExchangeError(Clock::time_point deadline)
+{
+    return Clock::now() >= deadline ? NET_UTILS_ERROR_TIMEOUT : NET_UTILS_ERROR_CONNECT;
+}
 } // namespace
 
 int NET_HTTPCLIENT_Create()
@@ -440,6 +452,7 @@ int NET_HTTPCLIENT_Create()
     Journal::Record("NET_HTTPCLIENT_Create");
     if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::HttpCreate))
     {
+        Refuse(NET_UTILS_ERROR_PARAMETER);
         return -1;
     }
     Handles& handles = TheHandles();
@@ -455,21 +468,21 @@ bool NET_HTTPCLIENT_SetParam(int handle, int type, const void* value1, unsigned 
     Journal::Record("NET_HTTPCLIENT_SetParam", handle, type);
     if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::HttpSetParam))
     {
-        return false;
+        return Refuse(NET_UTILS_ERROR_PARAMETER);
     }
     Handles& handles = TheHandles();
     std::lock_guard<std::mutex> lock(handles.mutex);
     const auto session = handles.sessions.find(handle);
     if (session == handles.sessions.end())
     {
-        return false;
+        return Refuse(NET_UTILS_ERROR_HANDLE);
     }
     switch (type)
     {
     case NET_HTTPCLIENT_PARAM_AUTH:
         if (value1 == nullptr || value2 == nullptr)
         {
-            return false;
+            return Refuse(NET_UTILS_ERROR_PARAMETER);
         }
         session->second.userName.assign(static_cast<const char*>(value1), length1);
         session->second.password.assign(static_cast<const char*>(value2), length2);
@@ -479,12 +492,12 @@ bool NET_HTTPCLIENT_SetParam(int handle, int type, const void* value1, unsigned 
         return true;
     case NET_HTTPCLIENT_PARAM_MAX_BODY:
         session->second.maxBody = UIntOf(value1, length1);
-        return session->second.maxBody > 0;
+        return session->second.maxBody > 0 || Refuse(NET_UTILS_ERROR_PARAMETER);
     case NET_HTTPCLIENT_PARAM_TIMEOUT:
         session->second.timeoutMs = UIntOf(value1, length1);
-        return session->second.timeoutMs > 0;
+        return session->second.timeoutMs > 0 || Refuse(NET_UTILS_ERROR_PARAMETER);
     default:
-        return false;
+        return Refuse(NET_UTILS_ERROR_PARAMETER);
     }
 }
 
@@ -495,7 +508,7 @@ bool NET_HTTPCLIENT_ShortLinkExchange(int handle, NET_HTTPCLIENT_EXCHANGE* excha
     Journal::Record("NET_HTTPCLIENT_ShortLinkExchange", handle, urlText);
     if (exchange == nullptr || DaxoUtilsHttpFails(DaxoUtilsSim::Call::HttpExchange))
     {
-        return false;
+        return Refuse(NET_UTILS_ERROR_PARAMETER);
     }
     Session session;
     {
@@ -504,40 +517,44 @@ bool NET_HTTPCLIENT_ShortLinkExchange(int handle, NET_HTTPCLIENT_EXCHANGE* excha
         const auto found = handles.sessions.find(handle);
         if (found == handles.sessions.end())
         {
-            return false;
+            return Refuse(NET_UTILS_ERROR_HANDLE);
         }
         session = found->second;
     }
     Url url;
     if (!ParseUrl(urlText, url))
     {
-        return false;
+        return Refuse(NET_UTILS_ERROR_PARAMETER);
     }
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(session.timeoutMs);
     Answer answer;
     if (!Exchange(url, "", session.maxBody, deadline, answer))
     {
-        return false;
+        return Refuse(ExchangeError(deadline));
     }
     if (answer.status == 401 && session.hasAuth)
     {
         const std::string authorization = Authorization(answer.headers["www-authenticate"], session, url.path);
         answer = Answer{};
-        if (authorization.empty() || !Exchange(url, authorization, session.maxBody, deadline, answer))
+        if (authorization.empty())
         {
-            return false;
+            return Refuse(NET_UTILS_ERROR_AUTH);
+        }
+        if (!Exchange(url, authorization, session.maxBody, deadline, answer))
+        {
+            return Refuse(ExchangeError(deadline));
         }
     }
     if (answer.status < 200 || answer.status > 299)
     {
-        return false;
+        return Refuse(NET_UTILS_ERROR_HTTP_STATUS);
     }
     Handles& handles = TheHandles();
     std::lock_guard<std::mutex> lock(handles.mutex);
     const auto found = handles.sessions.find(handle);
     if (found == handles.sessions.end())
     {
-        return false;
+        return Refuse(NET_UTILS_ERROR_HANDLE);
     }
     found->second.answer = std::move(answer.body);
     exchange->pAnswer = found->second.answer.data();
@@ -551,7 +568,11 @@ bool NET_HTTPCLIENT_Destroy(int handle)
     const bool refused = DaxoUtilsHttpFails(DaxoUtilsSim::Call::HttpDestroy);
     Handles& handles = TheHandles();
     std::lock_guard<std::mutex> lock(handles.mutex);
-    return handles.sessions.erase(handle) == 1 && !refused;
+    if (handles.sessions.erase(handle) != 1)
+    {
+        return Refuse(NET_UTILS_ERROR_HANDLE);
+    }
+    return !refused || Refuse(NET_UTILS_ERROR_PARAMETER);
 }
 
 namespace DaxoUtilsSim

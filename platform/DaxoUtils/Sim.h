@@ -1,7 +1,8 @@
 #pragma once
-// Control of the simulated network utilities, for tests only. Every NET_UTILS_ and NET_HTTPCLIENT_ call is
-// journalled (the HTTP client's values never, only the handle, the parameter type and the URL). The HTTP
-// client speaks HTTP for real; tests give it a server of their own on loopback.
+// Control of the simulated network utilities, for tests only. Every NET_UTILS_, NET_HTTPCLIENT_ and
+// NET_SMTPCLIENT_ call is journalled (the HTTP client's values never, only the handle, the parameter type
+// and the URL; the SMTP client's password never). The HTTP and SMTP clients speak their protocols for real;
+// tests give them a server of their own on loopback.
 
 #include <optional>
 #include <string>
@@ -36,4 +37,10 @@ std::optional<std::string> DllLoadPath(int kind);
 std::optional<LogSetting> LogToFile();
 // Handles of the HTTP client not destroyed yet.
 int OpenHttpHandles();
+
+// Handles of the SMTP client not destroyed yet.
+int OpenSmtpHandles();
+// Adds PEM certificates that the SMTP client trusts beside the system's own, until Reset: a test's own
+// server certificate. Each call replaces the earlier ones.
+void TrustSmtpCertificates(const std::string& pem);
 } // namespace DaxoUtilsSim

@@ -2,10 +2,22 @@
 
 #include <Tamber/FileUtil.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QLocale>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QStringList>
 #include <QtCore/QTextCodec>
+#include <QtCore/QThread>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <atomic>
 
 namespace
 {
@@ -19,6 +31,51 @@ QString& TargetOverride()
 {
     static QString path;
     return path;
+}
+
+std::atomic<QTextCodec*>& GuiCodec()
+{
+    static std::atomic<QTextCodec*> codec{nullptr};
+    return codec;
+}
+
+// 0 to 255 as written by people: decimal, no sign, no leading zero.
+bool ParseIp4Part(const QString& part, unsigned int& value)
+{
+    if (part.isEmpty() || part.size() > 3 || (part.size() > 1 && part.startsWith(QLatin1Char('0'))))
+    {
+        return false;
+    }
+    value = 0;
+    for (const QChar c : part)
+    {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        {
+            return false;
+        }
+        value = value * 10 + static_cast<unsigned int>(c.unicode() - '0');
+    }
+    return value <= 255;
+}
+
+bool ParseIp4Value(const QString& text, unsigned int& address)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+    {
+        return false;
+    }
+    address = 0;
+    for (const QString& part : parts)
+    {
+        unsigned int value = 0;
+        if (!ParseIp4Part(part, value))
+        {
+            return false;
+        }
+        address = (address << 8) | value;
+    }
+    return true;
 }
 
 QString WithFinalSlash(QString path)
@@ -62,6 +119,10 @@ QString GetTargetPathFile(const QString& name)
 
 std::string ConvertFromUnicode(const QString& text, QTextCodec* codec)
 {
+    if (codec == nullptr)
+    {
+        codec = GetGuiTextCodec();
+    }
     return (codec != nullptr ? codec->fromUnicode(text) : text.toUtf8()).toStdString();
 }
 
@@ -71,6 +132,128 @@ QString ConvertToUnicode(const char* text, QTextCodec* codec)
     {
         return QString();
     }
+    if (codec == nullptr)
+    {
+        codec = GetGuiTextCodec();
+    }
     return codec != nullptr ? codec->toUnicode(text) : QString::fromUtf8(text);
+}
+
+void InitGuiTextCodec(QTextCodec* codec)
+{
+    if (codec == nullptr)
+    {
+        return;
+    }
+    GuiCodec().store(codec);
+    QTextCodec::setCodecForLocale(codec);
+}
+
+QTextCodec* GetGuiTextCodec()
+{
+    return GuiCodec().load();
+}
+
+void InitGuiLocale(const QLocale& locale)
+{
+    QLocale::setDefault(locale);
+}
+
+bool ParseIp4(const QString& text)
+{
+    unsigned int address = 0;
+    return ParseIp4Value(text, address);
+}
+
+bool ParseIpv6(const QString& text)
+{
+    // inet_pton reads the whole text; a NUL inside it or a non-ASCII character would cut or bend it.
+    if (text.isEmpty() || text.size() > 45 || text.contains(QChar(0)))
+    {
+        return false;
+    }
+    for (const QChar c : text)
+    {
+        if (c.unicode() > 0x7f)
+        {
+            return false;
+        }
+    }
+    in6_addr address{};
+    return inet_pton(AF_INET6, text.toLatin1().constData(), &address) == 1;
+}
+
+bool IsNetMask(const QString& text)
+{
+    unsigned int mask = 0;
+    if (!ParseIp4Value(text, mask) || mask == 0)
+    {
+        return false;
+    }
+    // Ones then zeros: the inverted mask plus one is a power of two.
+    const unsigned int hostBits = ~mask;
+    return (hostBits & (hostBits + 1)) == 0;
+}
+
+bool IsInputValid(const QString& text)
+{
+    for (const QChar c : text)
+    {
+        if (c == QLatin1Char('\'') || c.category() == QChar::Other_Control)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+QWidget* GetIndependentWindow(QWidget* widget, const char* skipClass)
+{
+    for (QWidget* current = widget; current != nullptr; current = current->parentWidget())
+    {
+        if (current->isWindow() && (skipClass == nullptr || !current->inherits(skipClass)))
+        {
+            return current;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* GetParentWindow(QObject* object)
+{
+    for (QObject* current = object; current != nullptr; current = current->parent())
+    {
+        if (current->isWidgetType())
+        {
+            return static_cast<QWidget*>(current)->window();
+        }
+    }
+    return QApplication::activeWindow();
+}
+
+void qWait(int ms)
+{
+    QDeadlineTimer deadline(ms < 0 ? 0 : ms);
+    do
+    {
+        if (QCoreApplication::instance() != nullptr)
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining <= 0)
+        {
+            break;
+        }
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(remaining, 10)));
+    } while (!deadline.hasExpired());
+}
+
+void qSleep(int ms)
+{
+    if (ms > 0)
+    {
+        QThread::msleep(static_cast<unsigned long>(ms));
+    }
 }
 } // namespace OxelGUIToolkit

@@ -1,11 +1,15 @@
 #pragma once
-// Application target folder and conversions between local 8-bit text and Unicode.
+// Toolkit functions: the application target folder, conversions between local 8-bit text and Unicode, the
+// toolkit's codec and locale, text checks of addresses and input, window look-ups and waits.
 
 #include <QtCore/QString>
 
 #include <string>
 
+class QLocale;
+class QObject;
 class QTextCodec;
+class QWidget;
 
 namespace OxelGUIToolkit
 {
@@ -16,7 +20,34 @@ void SetTargetPath(const QString& path);
 // The full path of a file in the target folder; an absolute path comes back unchanged.
 QString GetTargetPathFile(const QString& name);
 
-// With no codec the toolkit's local 8-bit encoding, UTF-8, is used.
+// With no codec the toolkit's codec is used: the one given to InitGuiTextCodec, UTF-8 until then.
 std::string ConvertFromUnicode(const QString& text, QTextCodec* codec = nullptr);
 QString ConvertToUnicode(const char* text, QTextCodec* codec = nullptr);
+
+// The codec of the conversions above (null keeps the current one); also Qt's codec for the locale.
+void InitGuiTextCodec(QTextCodec* codec);
+QTextCodec* GetGuiTextCodec();
+// The locale of the toolkit's widgets (Qt's default locale).
+void InitGuiLocale(const QLocale& locale);
+
+// A dotted IPv4 address: four decimal parts 0 to 255 without leading zeros or spaces ("10.0.0.1").
+bool ParseIp4(const QString& text);
+// An IPv6 address in the text forms of RFC 4291 ("fe80::1", "::ffff:10.0.0.1"), without brackets, zone or prefix.
+bool ParseIpv6(const QString& text);
+// An IPv4 network mask: an IPv4 address whose bits are 1 to 32 ones followed by zeros ("255.255.255.0").
+bool IsNetMask(const QString& text);
+// Text that may be stored and sent as typed: no apostrophe and no control character.
+bool IsInputValid(const QString& text);
+
+// The window holding `widget`: the nearest window among the widget and its parents that does not inherit
+// `skipClass` (for example "QMenu", to pass over pop-up menus); null when there is none.
+QWidget* GetIndependentWindow(QWidget* widget, const char* skipClass = nullptr);
+// The window to parent dialogs and notices on: the window of the nearest widget among the object and its
+// parents, else the active window; may be null.
+QWidget* GetParentWindow(QObject* object);
+
+// Waits `ms` milliseconds while processing the calling thread's events.
+void qWait(int ms);
+// Sleeps the calling thread for `ms` milliseconds.
+void qSleep(int ms);
 } // namespace OxelGUIToolkit

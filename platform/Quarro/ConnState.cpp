@@ -79,12 +79,12 @@ SLease CConnState::Acquire(const std::string& sql, bool useCache, bool bound)
     {
         std::lock_guard<std::mutex> lock(m_cacheMutex);
         auto found = m_cache.find(sql);
-        if (found != m_cache.end() && !found->second.inUse)
+        if (found != m_cache.end() && !found->second.inUse.load(std::memory_order_acquire))
         {
-            found->second.inUse = true;
+            found->second.inUse.store(true, std::memory_order_relaxed);
             found->second.lastUse = ++m_useClock;
             lease.stmt = found->second.stmt;
-            lease.cached = true;
+            lease.cached = &found->second;
             return lease;
         }
     }
@@ -108,7 +108,8 @@ void CConnState::CacheFresh(const std::string& sql, SLease& lease)
         auto oldest = m_cache.end();
         for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
         {
-            if (!it->second.inUse && (oldest == m_cache.end() || it->second.lastUse < oldest->second.lastUse))
+            if (!it->second.inUse.load(std::memory_order_acquire) &&
+                (oldest == m_cache.end() || it->second.lastUse < oldest->second.lastUse))
             {
                 oldest = it;
             }
@@ -120,11 +121,11 @@ void CConnState::CacheFresh(const std::string& sql, SLease& lease)
         sqlite3_finalize(oldest->second.stmt);
         m_cache.erase(oldest);
     }
-    SCached& entry = m_cache[sql];
+    SCachedStatement& entry = m_cache[sql];
     entry.stmt = lease.stmt;
-    entry.inUse = true;
+    entry.inUse.store(true, std::memory_order_relaxed);
     entry.lastUse = ++m_useClock;
-    lease.cached = true;
+    lease.cached = &entry;
 }
 
 void CConnState::Exec(const std::string& sql)
@@ -208,6 +209,14 @@ void CConnState::Run(const std::string& sql, const CSQLite3Params& params)
         SLease lease;
         ~SHandBack() { state.ReleaseLocked(sql, lease); }
     } taken{*this, sql, Acquire(sql, true, true)};
+    // Binding and stepping under one hold of the connection's (recursive) mutex: each call inside then
+    // re-enters it instead of taking it anew. Taken after the statement, since the cache's lock comes first.
+    struct SDbHold
+    {
+        explicit SDbHold(sqlite3* db) : mutex(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(mutex); }
+        ~SDbHold() { sqlite3_mutex_leave(mutex); }
+        sqlite3_mutex* mutex;
+    } hold{m_db};
     Bind(taken.lease.stmt, params, false, sql, true);
     while (Step(taken.lease.stmt, sql, true))
     {
@@ -224,23 +233,22 @@ void CConnState::Release(const std::string& sql, const SLease& lease)
     ReleaseLocked(sql, lease);
 }
 
-void CConnState::ReleaseLocked(const std::string& sql, const SLease& lease)
+void CConnState::ReleaseLocked(const std::string& /*sql*/, const SLease& lease)
 {
     if (lease.stmt == nullptr)
     {
         return;
     }
-    if (m_db != nullptr && lease.cached)
+    if (m_db != nullptr && lease.cached != nullptr)
     {
         sqlite3_reset(lease.stmt);
-        sqlite3_clear_bindings(lease.stmt);
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
-        auto found = m_cache.find(sql);
-        if (found != m_cache.end() && found->second.stmt == lease.stmt)
+        if (lease.copiedValues)
         {
-            found->second.inUse = false;
-            return;
+            sqlite3_clear_bindings(lease.stmt);
         }
+        // The reset is seen by the next holder, which takes the entry after this store.
+        lease.cached->inUse.store(false, std::memory_order_release);
+        return;
     }
     // Fresh, or its connection closed meanwhile (then this may be what finally frees the connection).
     sqlite3_finalize(lease.stmt);
@@ -257,7 +265,7 @@ void CConnState::Close()
         std::lock_guard<std::mutex> lock(m_cacheMutex);
         for (auto& entry : m_cache)
         {
-            if (!entry.second.inUse)
+            if (!entry.second.inUse.load(std::memory_order_acquire))
             {
                 sqlite3_finalize(entry.second.stmt);
             }

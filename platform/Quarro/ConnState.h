@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -15,10 +16,23 @@ namespace Quarro::details
 {
 // A prepared statement taken from the connection: either the cached one for its SQL text (handed back
 // on release) or a fresh one (finalized on release).
+struct SCachedStatement
+{
+    sqlite3_stmt* stmt = nullptr;
+    // Set under the cache mutex; cleared by the holder alone when it hands the statement back.
+    std::atomic<bool> inUse{false};
+    unsigned long long lastUse = 0;
+};
+
 struct SLease
 {
     sqlite3_stmt* stmt = nullptr; // null for a text without any statement
-    bool cached = false;
+    // The cache entry it came from (null for a fresh one). An entry in use is never evicted and the cache
+    // is emptied only by Close, which waits for the holders; so it stays valid while the lease is held.
+    SCachedStatement* cached = nullptr;
+    // Values bound as copies are freed when the statement goes back; others are all bound again by the
+    // next use (the count must match), so stale pointers to them are never read.
+    bool copiedValues = false;
 };
 
 class CConnState
@@ -72,13 +86,6 @@ public:
     [[noreturn]] static void RaiseNotOpen();
 
 private:
-    struct SCached
-    {
-        sqlite3_stmt* stmt = nullptr;
-        bool inUse = false;
-        unsigned long long lastUse = 0;
-    };
-
     sqlite3_stmt* Prepare(const std::string& sql, bool bound);
     void CacheFresh(const std::string& sql, SLease& lease);
 
@@ -86,7 +93,7 @@ private:
     sqlite3* m_db;
 
     std::mutex m_cacheMutex; // guards the members below
-    std::unordered_map<std::string, SCached> m_cache;
+    std::unordered_map<std::string, SCachedStatement> m_cache;
     unsigned long long m_useClock = 0;
 };
 } // namespace Quarro::details

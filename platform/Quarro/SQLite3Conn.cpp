@@ -71,6 +71,7 @@ void CSQLite3Conn::Open(const std::string& utf8Path, bool readOnly, const std::s
     }
     auto state = std::make_shared<details::CConnState>(db);
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_current.store(state.get(), std::memory_order_release);
     m_state = std::move(state);
 }
 
@@ -85,10 +86,14 @@ void CSQLite3Conn::Close()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         state.swap(m_state);
+        m_current.store(nullptr, std::memory_order_release);
     }
     if (state)
     {
+        // Waits for the calls in progress; a call that read the pointer before finds it closed.
         state->Close();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_retired.push_back(std::move(state));
     }
 }
 
@@ -100,8 +105,8 @@ std::shared_ptr<details::CConnState> CSQLite3Conn::State() const
 
 bool CSQLite3Conn::Execute(const std::string& sql)
 {
-    std::shared_ptr<details::CConnState> state = State();
-    if (!state)
+    details::CConnState* state = Current();
+    if (state == nullptr)
     {
         details::CConnState::RaiseNotOpen();
     }
@@ -131,8 +136,8 @@ bool CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& rows)
 
 bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
 {
-    std::shared_ptr<details::CConnState> state = State();
-    if (!state)
+    details::CConnState* state = Current();
+    if (state == nullptr)
     {
         details::CConnState::RaiseNotOpen();
     }
@@ -162,8 +167,8 @@ bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params,
 
 bool CSQLite3Conn::RunTransactionStatement(const char* sql) const
 {
-    std::shared_ptr<details::CConnState> state = State();
-    if (!state)
+    details::CConnState* state = Current();
+    if (state == nullptr)
     {
         return false;
     }

@@ -3,9 +3,11 @@
 #include <Quarro/SQLite3Recordset.h>
 #include <Quarro/SQLite3Value.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Quarro
 {
@@ -56,9 +58,14 @@ public:
 
 private:
     std::shared_ptr<details::CConnState> State() const;
+    // The open state, or null, for a call that does not keep it: read without a lock, since no state of
+    // this connection is destroyed before the connection (closed ones are retired, not freed).
+    details::CConnState* Current() const { return m_current.load(std::memory_order_acquire); }
     bool RunTransactionStatement(const char* sql) const;
 
-    mutable std::mutex m_mutex; // guards m_state (the pointer, not the connection)
+    mutable std::mutex m_mutex; // guards m_state and m_retired (the pointers, not the connection)
     std::shared_ptr<details::CConnState> m_state;
+    std::atomic<details::CConnState*> m_current{nullptr};
+    std::vector<std::shared_ptr<details::CConnState>> m_retired;
 };
 } // namespace Quarro

@@ -49,6 +49,7 @@ void CStatement::Bind(const CSQLite3Params& params, bool copy)
         CConnState::RaiseNotOpen();
     }
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_lease.copiedValues = m_lease.copiedValues || copy;
     m_state->Bind(m_lease.stmt, params, copy, m_sql, m_bound);
 }
 

@@ -1,24 +1,275 @@
 #include <Vistrel/ClientConfigManager.h>
 
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <Tamber/Encrypt.h>
+#include <Tamber/Log.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QSaveFile>
+#include <QtXml/QDomDocument>
+
 namespace Vistrel
 {
-int CClientConfigManager::GetClientLanguage() const
+namespace
 {
-    return m_language;
+const char* const kLogCategory = "Vistrel";
+const char* const kRootName = "ClientConfig";
+const char* const kVersionAttribute = "Version";
+const char* const kValueName = "Value";
+const char* const kDefaultSkin = "GreyRedSkin";
+
+const QMap<int, QString>& KeyNames()
+{
+    static const QMap<int, QString> names{
+        {CClientConfigManager::ClientLanguage, "ClientLanguage"},
+        {CClientConfigManager::VersionType, "VersionType"},
+        {CClientConfigManager::MiniDumpWithHeap, "MiniDumpWithHeap"},
+        {CClientConfigManager::ClientUpdateCheck, "ClientUpdateCheck"},
+        {CClientConfigManager::ClientLanguages, "ClientLanguages"},
+        {CClientConfigManager::SkinName, "SkinName"},
+        {CClientConfigManager::LayoutName, "LayoutName"},
+        {CClientConfigManager::WebService, "WebService"},
+        {CClientConfigManager::WebServerPort, "WebServerPort"},
+        {CClientConfigManager::NetAndJoystickCheck, "NetAndJoystickCheck"},
+        {CClientConfigManager::QueltOpenSDKAppKey, "QueltOpenSDKAppKey"},
+        {CClientConfigManager::QueltOpenSDKAppSecret, "QueltOpenSDKAppSecret"},
+        {CClientConfigManager::QueltOpenSDKAppToken, "QueltOpenSDKAppToken"},
+        {CClientConfigManager::QueltOpenSDKBackupAppKey, "QueltOpenSDKBackupAppKey"},
+        {CClientConfigManager::QueltOpenSDKBackupAppSecret, "QueltOpenSDKBackupAppSecret"},
+        {CClientConfigManager::QueltOpenSDKBackupAppToken, "QueltOpenSDKBackupAppToken"},
+        {CClientConfigManager::VehicleORVIXDetectionShow, "VehicleORVIXDetectionShow"},
+        {CClientConfigManager::MixedTargetDetAlarmShow, "MixedTargetDetAlarmShow"},
+        {CClientConfigManager::MixTargetFaceAttr, "MixTargetFaceAttr"},
+        {CClientConfigManager::MixTargetHumanAttr, "MixTargetHumanAttr"},
+        {CClientConfigManager::MixTargetCarAttr, "MixTargetCarAttr"},
+        {CClientConfigManager::MixTargetTwoWheelAttr, "MixTargetTwoWheelAttr"},
+        {CClientConfigManager::MixTargetThreeWheelAttr, "MixTargetThreeWheelAttr"},
+        {CClientConfigManager::MixTargetShowAttr, "MixTargetShowAttr"},
+        {CClientConfigManager::MixTargetSavePicture, "MixTargetSavePicture"},
+        {CClientConfigManager::MixTargetPicturePath, "MixTargetPicturePath"},
+        {CClientConfigManager::MixTargetLiveViewMode, "MixTargetLiveViewMode"},
+        {CClientConfigManager::MixTargetShowTarget, "MixTargetShowTarget"},
+    };
+    return names;
 }
 
-void CClientConfigManager::SetClientLanguage(int language)
+bool IsEncryptedKey(int key)
 {
-    m_language = language;
+    switch (key)
+    {
+    case CClientConfigManager::QueltOpenSDKAppKey:
+    case CClientConfigManager::QueltOpenSDKAppSecret:
+    case CClientConfigManager::QueltOpenSDKAppToken:
+    case CClientConfigManager::QueltOpenSDKBackupAppKey:
+    case CClientConfigManager::QueltOpenSDKBackupAppSecret:
+    case CClientConfigManager::QueltOpenSDKBackupAppToken:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int NumberOf(const std::shared_ptr<const CClientConfigManager::ClientConfigItem>& item)
+{
+    if (!item)
+    {
+        return 0;
+    }
+    bool ok = false;
+    const int value = item->strValue.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+// 1 "true", 0 "false" (any case), -1 anything else or no entry.
+int SwitchOf(const std::shared_ptr<const CClientConfigManager::ClientConfigItem>& item)
+{
+    if (!item)
+    {
+        return -1;
+    }
+    if (item->strValue.compare("true", Qt::CaseInsensitive) == 0)
+    {
+        return 1;
+    }
+    if (item->strValue.compare("false", Qt::CaseInsensitive) == 0)
+    {
+        return 0;
+    }
+    return -1;
+}
+} // namespace
+
+struct CClientConfigManager::Impl
+{
+    mutable QMutex mutex;
+    QDomDocument document; // no root while nothing was loaded or saved
+    QString path;
+
+    QString SavePath() const { return path.isEmpty() ? OxelGUIToolkit::GetTargetPathFile("Setup.xml") : path; }
+};
+
+CClientConfigManager::CClientConfigManager() : m_pImpl(std::make_unique<Impl>()) {}
+
+CClientConfigManager::~CClientConfigManager() = default;
+
+bool CClientConfigManager::LoadConfigXml(const QString& path)
+{
+    QMutexLocker lock(&m_pImpl->mutex);
+    m_pImpl->path = path;
+    m_pImpl->document = QDomDocument();
+    const std::string pathText = OxelGUIToolkit::ConvertFromUnicode(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        TLOG_WARN(kLogCategory, "Client configuration %s not readable, defaults in use", pathText.c_str());
+        return false;
+    }
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    if (!document.setContent(&file, &message, &line) || document.documentElement().isNull())
+    {
+        TLOG_ERROR(kLogCategory, "Client configuration %s malformed at line %d (%s), defaults in use", pathText.c_str(),
+                   line, message.toUtf8().constData());
+        return false;
+    }
+    m_pImpl->document = document;
+    return true;
+}
+
+std::shared_ptr<const CClientConfigManager::ClientConfigItem> CClientConfigManager::GetClientConfig(ConfigKey key) const
+{
+    const QString name = GetKeyName(key);
+    if (name.isEmpty())
+    {
+        return nullptr;
+    }
+    QString stored;
+    {
+        QMutexLocker lock(&m_pImpl->mutex);
+        const QDomElement value =
+            m_pImpl->document.documentElement().firstChildElement(name).firstChildElement(kValueName);
+        if (value.isNull())
+        {
+            if (key == SkinName)
+            {
+                return std::make_shared<const ClientConfigItem>(ClientConfigItem{key, kDefaultSkin});
+            }
+            return nullptr;
+        }
+        stored = value.text();
+    }
+    if (IsEncryptedKey(key) && !stored.isEmpty())
+    {
+        std::string plain;
+        if (!Tamber::Encrypt::AESBase64Decode(plain, stored.toStdString()))
+        {
+            TLOG_WARN(kLogCategory, "Client configuration value %s does not decrypt", name.toUtf8().constData());
+            return nullptr;
+        }
+        stored = QString::fromUtf8(plain.data(), static_cast<int>(plain.size()));
+    }
+    return std::make_shared<const ClientConfigItem>(ClientConfigItem{key, stored});
+}
+
+bool CClientConfigManager::SaveConfigXml(ConfigKey key, const QString& value, bool /*flag*/)
+{
+    const QString name = GetKeyName(key);
+    if (name.isEmpty())
+    {
+        TLOG_WARN(kLogCategory, "Client configuration key %d has no name, not saved", key);
+        return false;
+    }
+    QString text = value;
+    if (IsEncryptedKey(key) && !value.isEmpty())
+    {
+        std::string encoded;
+        if (!Tamber::Encrypt::Base64AndAESEncode(encoded, value.toUtf8().toStdString()))
+        {
+            TLOG_ERROR(kLogCategory, "Client configuration value %s not encrypted, not saved",
+                       name.toUtf8().constData());
+            return false;
+        }
+        text = QString::fromStdString(encoded);
+    }
+
+    QMutexLocker lock(&m_pImpl->mutex);
+    // The change goes into a copy that replaces the document only once it is on disk.
+    QDomDocument document = m_pImpl->document.cloneNode(true).toDocument();
+    QDomElement root = document.documentElement();
+    if (root.isNull())
+    {
+        document = QDomDocument();
+        document.appendChild(document.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\""));
+        root = document.createElement(kRootName);
+        root.setAttribute(kVersionAttribute, QString());
+        document.appendChild(root);
+    }
+    QDomElement element = root.firstChildElement(name);
+    if (element.isNull())
+    {
+        element = document.createElement(name);
+        root.appendChild(element);
+    }
+    QDomElement valueElement = element.firstChildElement(kValueName);
+    if (valueElement.isNull())
+    {
+        valueElement = document.createElement(kValueName);
+        element.appendChild(valueElement);
+    }
+    while (valueElement.hasChildNodes())
+    {
+        valueElement.removeChild(valueElement.firstChild());
+    }
+    valueElement.appendChild(document.createTextNode(text));
+
+    const QString path = m_pImpl->SavePath();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.toByteArray(4)) < 0 || !file.commit())
+    {
+        TLOG_ERROR(kLogCategory, "Client configuration %s not written: %s",
+                   OxelGUIToolkit::ConvertFromUnicode(path).c_str(), file.errorString().toUtf8().constData());
+        return false;
+    }
+    m_pImpl->document = document;
+    m_pImpl->path = path;
+    return true;
+}
+
+QString CClientConfigManager::GetKeyName(ConfigKey key)
+{
+    return KeyNames().value(key);
+}
+
+int CClientConfigManager::GetClientLanguage() const
+{
+    return NumberOf(GetClientConfig(ClientLanguage));
 }
 
 int CClientConfigManager::GetVersionType() const
 {
-    return m_versionType;
+    return NumberOf(GetClientConfig(VersionType));
 }
 
-void CClientConfigManager::SetVersionType(int versionType)
+bool CClientConfigManager::IsEnableNetandJoystickCheck() const
 {
-    m_versionType = versionType;
+    return SwitchOf(GetClientConfig(NetAndJoystickCheck)) == 1;
+}
+
+bool CClientConfigManager::IsMixedTargetDetAlarmShow(bool& configured) const
+{
+    const int state = SwitchOf(GetClientConfig(MixedTargetDetAlarmShow));
+    configured = state >= 0;
+    return state == 1;
+}
+
+bool CClientConfigManager::IsVehicleORVIXDetectionShow(bool& configured) const
+{
+    const int state = SwitchOf(GetClientConfig(VehicleORVIXDetectionShow));
+    configured = state >= 0;
+    return state == 1;
 }
 } // namespace Vistrel

@@ -1,23 +1,98 @@
 #pragma once
-// Client configuration of the UI data controller, reached through
-// OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance().
+// Client configuration of the UI data controller ("Setup.xml"), reached through
+// OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance(). Safe from any thread.
+//
+// The document: a root element with the attribute "Version", one child element per key named by
+// GetKeyName, and in each a child "Value" holding the key's text. Elements the manager does not know are
+// kept as they are. The values of the cloud-service keys are stored as Base64AndAESEncode under the AES
+// pair installed at the time (Tamber::Encrypt); GetClientConfig gives them back in clear.
+//
+// A missing or malformed file loads as an empty document: every key answers its default and the file is
+// left alone until a value is saved. Every save writes the whole document to a temporary file that then
+// replaces the old one, so an interrupted save leaves the previous file intact.
+
+#include <QtCore/QString>
+
+#include <memory>
 
 namespace Vistrel
 {
 class CClientConfigManager
 {
 public:
-    // Loading the client XML configuration (Setup.xml) is not built yet: the values come from the setters.
-    CClientConfigManager() = default;
+    // Key numbers are what callers pass; a number without a name has no element and is refused.
+    using ConfigKey = int;
+    enum : int
+    {
+        ClientLanguage = 0, // interface language index: 0 English, 1 Chinese, further languages above
+        VersionType = 1,    // the installation's edition: 0 standard, 1 the edition with its own title
+        MiniDumpWithHeap = 2,
+        ClientUpdateCheck = 3,
+        ClientLanguages = 6,
+        SkinName = 7, // default "GreyRedSkin"
+        LayoutName = 8,
+        WebService = 9, // "true" in any case switches it on
+        WebServerPort = 10,
+        NetAndJoystickCheck = 32, // "true" in any case switches it on
+        QueltOpenSDKAppKey = 51,
+        QueltOpenSDKAppSecret = 52,
+        QueltOpenSDKAppToken = 53,
+        QueltOpenSDKBackupAppKey = 56,
+        QueltOpenSDKBackupAppSecret = 57,
+        QueltOpenSDKBackupAppToken = 58,
+        VehicleORVIXDetectionShow = 60,
+        MixedTargetDetAlarmShow = 65,
+        MixTargetFaceAttr = 66,
+        MixTargetHumanAttr = 67,
+        MixTargetCarAttr = 68,
+        MixTargetTwoWheelAttr = 69,
+        MixTargetThreeWheelAttr = 70,
+        MixTargetShowAttr = 71,
+        MixTargetSavePicture = 72,
+        MixTargetPicturePath = 73,
+        MixTargetLiveViewMode = 74,
+        MixTargetShowTarget = 75,
+    };
 
-    int GetClientLanguage() const;
-    void SetClientLanguage(int language);
+    // One key's value as the document holds it (cloud values in clear).
+    struct ClientConfigItem
+    {
+        ConfigKey key = 0;
+        QString strValue;
+    };
 
-    int GetVersionType() const;
-    void SetVersionType(int versionType);
+    CClientConfigManager();
+    virtual ~CClientConfigManager();
+    CClientConfigManager(const CClientConfigManager&) = delete;
+    CClientConfigManager& operator=(const CClientConfigManager&) = delete;
+
+    // Loads the document and makes path the file later saves write. False, with every key back to its
+    // default, when the file is missing or is no such document; the file itself is not touched.
+    bool LoadConfigXml(const QString& path);
+
+    // The key's value; the default for a key the document lacks (only the skin has one), else null.
+    // Null too for a cloud value that does not decrypt under the installed pair.
+    std::shared_ptr<const ClientConfigItem> GetClientConfig(ConfigKey key) const;
+
+    // Stores the value and writes the document at once; true when the file was written. The flag is
+    // taken for the callers' sake and changes nothing: every save is written. On a failed write the
+    // value in memory stays as it was.
+    bool SaveConfigXml(ConfigKey key, const QString& value, bool flag);
+
+    // The element name of the key; empty for a number without a name.
+    static QString GetKeyName(ConfigKey key);
+
+    int GetClientLanguage() const;            // key 0 as a decimal number; 0 when unset or no number
+    int GetVersionType() const;               // key 1 likewise
+    bool IsEnableNetandJoystickCheck() const; // key 32; off when unset
+
+    // Module switches: the result says whether the module is shown, configured whether the document holds
+    // "true" or "false" (any case) for it; without that the result is false and the caller's rule decides.
+    bool IsMixedTargetDetAlarmShow(bool& configured) const;   // key 65
+    bool IsVehicleORVIXDetectionShow(bool& configured) const; // key 60
 
 private:
-    int m_language = 0;
-    int m_versionType = 0;
+    struct Impl;
+    std::unique_ptr<Impl> m_pImpl;
 };
 } // namespace Vistrel

@@ -1,6 +1,6 @@
 #include "logical/Alarm/RuleAlarmFactory.h"
 #include "logical/Alarm/VCAAlarmFactory.h"
-#include "tests/logical/Alarm/IntelChannelFixture.h"
+#include "tests/logical/Alarm/IntelFactoryFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>

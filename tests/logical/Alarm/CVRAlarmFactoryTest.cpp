@@ -13,6 +13,7 @@ namespace tessel
 {
 namespace
 {
+using test::SetText;
 constexpr Alarm::AlarmType kUntouched = static_cast<Alarm::AlarmType>(-7);
 
 // Keywords and identifiers from level 0 inwards; missing levels stay empty.

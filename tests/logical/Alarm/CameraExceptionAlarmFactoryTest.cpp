@@ -4,7 +4,7 @@
 #include "logical/Alarm/SceneChangeAlarmFactory.h"
 #include "logical/Alarm/VQDAlarmFactory.h"
 #include "logical/Alarm/VQDExAlarmFactory.h"
-#include "tests/logical/Alarm/IntelChannelFixture.h"
+#include "tests/logical/Alarm/IntelFactoryFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +39,9 @@ protected:
         AddChannels({40});
     }
 
+    using ReceiveStep = std::function<void(CameraExceptionAlarmFactoryTest&, unsigned int length,
+                                           unsigned short extended, unsigned char ip)>;
+
     // Hands one record of each exact-length factory over, with the record's channel fields.
     struct Family
     {
@@ -46,9 +49,7 @@ protected:
         int command;
         unsigned int length;
         int type;
-        std::function<void(CameraExceptionAlarmFactoryTest&, unsigned int length, unsigned short extended,
-                           unsigned char ip)>
-            receive;
+        ReceiveStep receive;
     };
 
     template <class Record>
@@ -59,34 +60,33 @@ protected:
         factory.ReceiveRawData(command, &alarmer, bytes.data(), length);
     }
 
+    // The receive step of a record whose channel fields are the extended and the IP channel.
+    template <class Record, class Factory>
+    static ReceiveStep ReceiveWithChannelPair(
+        Factory CameraExceptionAlarmFactoryTest::*factory, int command,
+        std::function<void(Record&)> fill = [](Record&) {})
+    {
+        return [factory, command, fill](CameraExceptionAlarmFactoryTest& t, unsigned int length,
+                                        unsigned short extended, unsigned char ip)
+        {
+            Record record{};
+            fill(record);
+            record.wChannelEx = extended;
+            record.byChannel = ip;
+            t.ReceiveLent(t.*factory, command, record, length);
+        };
+    }
+
     static std::vector<Family> Families()
     {
         return {
             {"scene change", 0x1130, 280, 1102,
-             [](CameraExceptionAlarmFactoryTest& t, unsigned int length, unsigned short extended, unsigned char ip)
-             {
-                 DAXO_SCENECHANGE_ALARM record{};
-                 record.wChannelEx = extended;
-                 record.byChannel = ip;
-                 t.ReceiveLent(t.m_scene, 0x1130, record, length);
-             }},
+             ReceiveWithChannelPair<DAXO_SCENECHANGE_ALARM>(&CameraExceptionAlarmFactoryTest::m_scene, 0x1130)},
             {"defocus", 0x1151, 216, 1101,
-             [](CameraExceptionAlarmFactoryTest& t, unsigned int length, unsigned short extended, unsigned char ip)
-             {
-                 DAXO_DEFOCUS_ALARM record{};
-                 record.wChannelEx = extended;
-                 record.byChannel = ip;
-                 t.ReceiveLent(t.m_defocus, 0x1151, record, length);
-             }},
+             ReceiveWithChannelPair<DAXO_DEFOCUS_ALARM>(&CameraExceptionAlarmFactoryTest::m_defocus, 0x1151)},
             {"audio exception", 0x1150, 220, 1201,
-             [](CameraExceptionAlarmFactoryTest& t, unsigned int length, unsigned short extended, unsigned char ip)
-             {
-                 DAXO_AUDIOEXCEPTION_ALARM record{};
-                 record.byAlarmType = 1;
-                 record.wChannelEx = extended;
-                 record.byChannel = ip;
-                 t.ReceiveLent(t.m_audio, 0x1150, record, length);
-             }},
+             ReceiveWithChannelPair<DAXO_AUDIOEXCEPTION_ALARM>(&CameraExceptionAlarmFactoryTest::m_audio, 0x1150,
+                                                               [](auto& record) { record.byAlarmType = 1; })},
             {"diagnosis", 0x6000, 64, 17,
              [](CameraExceptionAlarmFactoryTest& t, unsigned int length, unsigned short extended, unsigned char ip)
              {

@@ -15,17 +15,14 @@
 #include <Tamber/Singleton.h>
 
 #include <functional>
+#include <iterator>
 
 namespace tessel
 {
 namespace
 {
+using test::SetText;
 using ::testing::ElementsAre;
-
-template <class Record> char* Bytes(Record& record)
-{
-    return reinterpret_cast<char*>(&record);
-}
 
 // 2020-03-07 09:05:02 as the device packs it.
 constexpr unsigned int kPackedTime = (20u << 26) | (3u << 22) | (7u << 17) | (9u << 12) | (5u << 6) | 2u;
@@ -49,7 +46,6 @@ class FaceAlarmFactoryTest : public test::CIntelFactoryTest
 protected:
     char m_picture1[8] = {1, 2, 3, 4};
     char m_picture2[6] = {5, 6, 7};
-    DAXO_ALARMER m_alarmer = Alarmer();
 };
 
 // Every text through the English source texts.
@@ -87,6 +83,18 @@ TEST_F(FaceAlarmFactoryTest, DetailsTexts)
     }
 }
 
+TEST_F(FaceAlarmFactoryTest, AgeGroupWordsOneToNineAndNoneOutside)
+{
+    // Indexed by the age group.
+    const char* const words[] = {"",       "Infant",  "Child", "Teenage", "Adolescent", "Youth", "Prime", "Middle-aged",
+                                 "Midage", "Elderly", ""};
+    for (int group = 0; group < static_cast<int>(std::size(words)); ++group)
+    {
+        EXPECT_EQ(IntelSteps::AgeGroupWord(group), words[group]) << "group " << group;
+    }
+    EXPECT_EQ(IntelSteps::AgeGroupWord(-1), "");
+}
+
 TEST_F(FaceAlarmFactoryTest, ThermometryRecordCarriesBothPicturesAndItsTemperatures)
 {
     test::CPictureStore store;
@@ -100,12 +108,12 @@ TEST_F(FaceAlarmFactoryTest, ThermometryRecordCarriesBothPicturesAndItsTemperatu
     record.pPic2Buffer = m_picture2;
     record.dwPic2Len = sizeof(m_picture2);
     CFaceThermometryAlarmFactory factory;
-    factory.ReceiveRawData(0x4994, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4994, record);
     // Only the second picture: it comes first (on a channel of its own, or the two would merge).
     m_norv.AddChannel("dev-guid", "ch-4", 4);
     record.dwChannel = 4;
     record.dwPicLen = 0;
-    factory.ReceiveRawData(0x4994, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4994, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -131,8 +139,8 @@ TEST_F(FaceAlarmFactoryTest, ThermometryOfAnUnknownChannelOrTooShortLeavesNoPict
     record.dwPic2Len = sizeof(m_picture2);
     CFaceThermometryAlarmFactory factory;
     test::CLogCapture log;
-    factory.ReceiveRawData(0x4994, &m_alarmer, Bytes(record), sizeof(record));
-    factory.ReceiveRawData(0x4994, &m_alarmer, Bytes(record), sizeof(record) - 1);
+    Receive(factory, 0x4994, record);
+    Receive(factory, 0x4994, record, sizeof(record) - 1);
     EXPECT_TRUE(Produce().empty());
 
     EXPECT_FALSE(store.Holds(before + 1));
@@ -165,7 +173,7 @@ TEST_F(FaceAlarmFactoryTest, FaceDetectionKindsGiveTheirTypes)
         record.byFaceDetectKind = c.kind;
         record.pPicData = m_picture1;
         record.dwPicDataLen = sizeof(m_picture1);
-        factory.ReceiveRawData(0x1106, &m_alarmer, Bytes(record), sizeof(record));
+        Receive(factory, 0x1106, record);
     }
     test::CLogCapture log;
     const auto seen = Produce();
@@ -196,13 +204,13 @@ TEST_F(FaceAlarmFactoryTest, FaceDetectionWithPictureIsOneFaceDetectionAlarm)
     record.byChannel = kChannelNo;
     record.pBackgroundPicBuffer = m_picture1;
     record.dwBackgroundPicLen = sizeof(m_picture1);
-    factory.ReceiveRawData(0x4010, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4010, record);
     m_norv.AddChannel("dev-guid", "ch-4", 4);
     record.wChannel = 4;
     record.dwBackgroundPicLen = 0;
-    factory.ReceiveRawData(0x4010, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4010, record);
     record.wChannel = 9;
-    factory.ReceiveRawData(0x4010, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4010, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -229,12 +237,12 @@ TEST_F(FaceAlarmFactoryTest, FaceCaptureEventKinds)
     record.fStayDuration = 3.5F;
     record.pFacePicBuffer = m_picture1;
     record.dwFacePicLen = sizeof(m_picture1);
-    factory.ReceiveRawData(0x1112, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x1112, record);
     record.byEventKind = 1;
     record.wChannel = 300;
-    factory.ReceiveRawData(0x1112, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x1112, record);
     record.byEventKind = 2;
-    factory.ReceiveRawData(0x1112, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x1112, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -267,11 +275,11 @@ TEST_F(FaceAlarmFactoryTest, CaptureComparisonListTypes)
     for (const unsigned char list : {2, 1, 0})
     {
         record.byListType = list;
-        factory.ReceiveRawData(0x2902, &m_alarmer, Bytes(record), sizeof(record));
+        Receive(factory, 0x2902, record);
     }
     record.byListType = 2;
     record.byChannel = 9;
-    factory.ReceiveRawData(0x2902, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x2902, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -303,7 +311,7 @@ TEST_F(FaceAlarmFactoryTest, CaptureComparisonDownloadsItsPicturesInUrlMode)
     record.dwSnapPicLen = static_cast<unsigned int>(sceneUrl.size());
     record.pModelPicBuffer = libraryUrl.data();
     record.dwModelPicLen = static_cast<unsigned int>(libraryUrl.size());
-    factory.ReceiveRawData(0x2902, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x2902, record);
     sceneUrl.assign(sceneUrl.size(), 'x'); // copied at reception
     const auto seen = Produce();
 

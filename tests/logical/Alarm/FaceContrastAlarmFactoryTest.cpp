@@ -1,6 +1,6 @@
 #include "logical/Alarm/FaceContrastAlarmFactory.h"
 #include "logical/Common/ProvinceCityMap.h"
-#include "tests/logical/Alarm/PictureListFixture.h"
+#include "tests/logical/Alarm/IntelFactoryFixture.h"
 #include "tests/logical/AlarmPictures/LoopbackHttpServer.h"
 #include "tests/support/LogCapture.h"
 
@@ -18,19 +18,10 @@ namespace tessel
 {
 namespace
 {
+using test::Bytes;
+using test::SetText;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-template <class Record> char* Bytes(Record& record)
-{
-    return reinterpret_cast<char*>(&record);
-}
-
-template <std::size_t N> void SetText(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N));
-}
 
 tagDAXO_VCA_FACESNAP_MATCH_ALARM Match()
 {
@@ -93,90 +84,75 @@ protected:
 
 TEST_F(FaceContrastAlarmFactoryTest, DetailsTexts)
 {
-    const auto with = [](std::function<void(tagDAXO_VCA_FACESNAP_MATCH_ALARM&)> change)
-    {
-        tagDAXO_VCA_FACESNAP_MATCH_ALARM record = Match();
-        change(record);
-        return record;
-    };
+    using Change = std::function<void(tagDAXO_VCA_FACESNAP_MATCH_ALARM&)>;
     const std::string head = "Age Group:Youth, Wear Glasses, Name:Person 1";
     const struct
     {
         const char* name;
-        std::string text;
+        Change change;
         std::string expected;
+        std::string person = "";
+        std::string library = "";
     } cases[] = {
-        {"the usual match", DetailsOf(Match()).text, head + ", Similarity:86%, Gender:Male, ID Type:ID Card"},
-        {"similarity 0", DetailsOf(with([](auto& r) { r.fSimilarity = 0.0F; })).text,
-         head + ", Gender:Male, ID Type:ID Card"},
-        {"similarity 1.5", DetailsOf(with([](auto& r) { r.fSimilarity = 1.5F; })).text,
-         head + ", Gender:Male, ID Type:ID Card"},
+        {"the usual match", [](auto&) {}, head + ", Similarity:86%, Gender:Male, ID Type:ID Card"},
+        {"similarity 0", [](auto& r) { r.fSimilarity = 0.0F; }, head + ", Gender:Male, ID Type:ID Card"},
+        {"similarity 1.5", [](auto& r) { r.fSimilarity = 1.5F; }, head + ", Gender:Male, ID Type:ID Card"},
         {"no age group, glasses or name",
-         DetailsOf(with(
-                       [](auto& r)
-                       {
-                           r.byAgeGroup = 0;
-                           r.byEyeGlass = 0;
-                           SetText(r.szName, "");
-                       }))
-             .text,
+         [](auto& r)
+         {
+             r.byAgeGroup = 0;
+             r.byEyeGlass = 0;
+             SetText(r.szName, "");
+         },
          ", Similarity:86%, Gender:Male, ID Type:ID Card"},
         {"glasses without age group",
-         DetailsOf(with(
-                       [](auto& r)
-                       {
-                           r.byAgeGroup = 10;
-                           r.byEyeGlass = 2;
-                       }))
-             .text,
+         [](auto& r)
+         {
+             r.byAgeGroup = 10;
+             r.byEyeGlass = 2;
+         },
          "No Glasses, Name:Person 1, Similarity:86%, Gender:Male, ID Type:ID Card"},
         {"no library face blanks gender and document kind",
-         DetailsOf(with(
-                       [](auto& r)
-                       {
-                           r.dwModelPicLen = 0;
-                           r.byMatchSex = 1;
-                           r.byCertificateType = 2;
-                       }))
-             .text,
+         [](auto& r)
+         {
+             r.dwModelPicLen = 0;
+             r.byMatchSex = 1;
+             r.byCertificateType = 2;
+         },
          head + ", Similarity:86%"},
         {"female officer",
-         DetailsOf(with(
-                       [](auto& r)
-                       {
-                           r.byMatchSex = 1;
-                           r.byCertificateType = 2;
-                       }))
-             .text,
+         [](auto& r)
+         {
+             r.byMatchSex = 1;
+             r.byCertificateType = 2;
+         },
          head + ", Similarity:86%, Gender:Female, ID Type:Officer ID"},
         {"unknown gender and document kind",
-         DetailsOf(with(
-                       [](auto& r)
-                       {
-                           r.byMatchSex = 2;
-                           r.byCertificateType = 3;
-                       }))
-             .text,
+         [](auto& r)
+         {
+             r.byMatchSex = 2;
+             r.byCertificateType = 3;
+         },
          head + ", Similarity:86%"},
         {"every part",
-         DetailsOf(with(
-                       [](auto& r)
-                       {
-                           r.iNativePlace = 330106;
-                           SetText(r.szCertificateNumber, "X123");
-                           SetText(r.szBirthDate, "1990-01-02");
-                           r.wThreshold = 70;
-                       }),
-                   kPersonDocument, kLibraryDocument)
-             .text,
+         [](auto& r)
+         {
+             r.iNativePlace = 330106;
+             SetText(r.szCertificateNumber, "X123");
+             SetText(r.szBirthDate, "1990-01-02");
+             r.wThreshold = 70;
+         },
          head + ", Similarity:86%, Gender:Male, Province:Zhejiang, ID Type:ID Card, ID No.:X123, Date of "
-                "Birth:1990-01-02, Face Picture Library Name:Staff, Threshold:70, Dept:Sales, Tel:5"},
-        {"documents that do not parse", DetailsOf(Match(), "<PersonInfoExtendList><", "<FDDescription>").text,
-         head + ", Similarity:86%, Gender:Male, ID Type:ID Card"},
+                "Birth:1990-01-02, Face Picture Library Name:Staff, Threshold:70, Dept:Sales, Tel:5",
+         kPersonDocument, kLibraryDocument},
+        {"documents that do not parse", [](auto&) {}, head + ", Similarity:86%, Gender:Male, ID Type:ID Card",
+         "<PersonInfoExtendList><", "<FDDescription>"},
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(c.text, c.expected) << c.name;
+        tagDAXO_VCA_FACESNAP_MATCH_ALARM record = Match();
+        c.change(record);
+        EXPECT_EQ(DetailsOf(record, c.person, c.library).text, c.expected) << c.name;
     }
 }
 

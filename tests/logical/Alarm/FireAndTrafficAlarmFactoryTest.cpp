@@ -2,7 +2,7 @@
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/FireDetectWithPicAlarmFactory.h"
 #include "logical/Alarm/TPSAlarmFactory.h"
-#include "tests/logical/Alarm/IntelChannelFixture.h"
+#include "tests/logical/Alarm/IntelFactoryFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <Tamber/Singleton.h>

@@ -1,5 +1,5 @@
 #include "logical/Alarm/MimeJsonAlarmFactory.h"
-#include "tests/logical/Alarm/PictureListFixture.h"
+#include "tests/logical/Alarm/IntelFactoryFixture.h"
 #include "tests/logical/AlarmPictures/LoopbackHttpServer.h"
 #include "tests/support/LogCapture.h"
 

@@ -14,13 +14,9 @@ namespace tessel
 {
 namespace
 {
+using test::Bytes;
 using ::testing::ElementsAre;
 using ::testing::Field;
-
-template <class Record> char* Bytes(Record& record)
-{
-    return reinterpret_cast<char*>(&record);
-}
 
 class StorageAlarmFactoryTest : public test::CIntelFactoryTest
 {

@@ -17,11 +17,6 @@ namespace
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-template <class Record> char* Bytes(Record& record)
-{
-    return reinterpret_cast<char*>(&record);
-}
-
 constexpr unsigned int kPackedTime = (20u << 26) | (3u << 22) | (7u << 17) | (9u << 12) | (5u << 6) | 2u;
 
 tagDAXO_SHIPSDETECTION_ALARM Ships(unsigned char first, unsigned char second, unsigned char third)
@@ -54,7 +49,6 @@ class ThermalAlarmFactoryTest : public test::CIntelFactoryTest
 protected:
     char m_picture1[8] = {1, 2, 3, 4};
     char m_picture2[6] = {5, 6, 7};
-    DAXO_ALARMER m_alarmer = Alarmer();
 };
 
 TEST_F(ThermalAlarmFactoryTest, DetailsTexts)
@@ -82,6 +76,8 @@ TEST_F(ThermalAlarmFactoryTest, DetailsTexts)
          "Temperature6.5degreeCMore thanTriggering Temperature5degreeC"},
         {"three ships", [] { return GetAlarmDetails(3, Ships(1, 0, 2)); },
          head + "3" + ShipEntry("Upside", 4) + ShipEntry("Below", 5) + ShipEntry("Left", 6)},
+        {"four ships", [] { return GetAlarmDetails(4, Ships(2, 0, 2)); },
+         head + "4" + ShipEntry("Upside", 4) + ShipEntry("Below", 5) + ShipEntry("Left", 6) + ShipEntry("Right", 7)},
         {"no ships", [] { return GetAlarmDetails(0, Ships(0, 0, 0)); }, head + "0"},
         {"direction 4 has no word",
          []
@@ -117,13 +113,13 @@ TEST_F(ThermalAlarmFactoryTest, TemperatureRecordKeepsTheCurrentValueAsSent)
     record.pThermalPicBuff = m_picture2;
     record.dwThermalPicLen = sizeof(m_picture2);
     CTemperatureAlarmFactory factory;
-    factory.ReceiveRawData(0x5212, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x5212, record);
     record.pPicBuff = m_picture1;
     record.dwPicLen = sizeof(m_picture1);
     record.dwChannel = 9;
     test::CLogCapture log;
-    factory.ReceiveRawData(0x5212, &m_alarmer, Bytes(record), sizeof(record));
-    factory.ReceiveRawData(0x5212, &m_alarmer, Bytes(record), sizeof(record) - 1);
+    Receive(factory, 0x5212, record);
+    Receive(factory, 0x5212, record, sizeof(record) - 1);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 1u);
@@ -159,14 +155,14 @@ TEST_F(ThermalAlarmFactoryTest, TemperatureDifferenceRecord)
     record.fCurTemperatureDiff = 6.46F;
     record.byThermometryUnit = 0;
     CTemperatureDiffAlarmFactory factory;
-    factory.ReceiveRawData(0x5211, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x5211, record);
     m_norv.AddChannel("dev-guid", "ch-4", 4);
     record.dwChannel = 4;
     record.pPicBuff = m_picture1;
     record.dwPicLen = sizeof(m_picture1);
     record.pThermalPicBuff = m_picture2;
     record.dwThermalPicLen = sizeof(m_picture2);
-    factory.ReceiveRawData(0x5211, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x5211, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -189,15 +185,15 @@ TEST_F(ThermalAlarmFactoryTest, ShipChannelAndPictures)
     record.byChannel = kChannelNo;
     record.pThermalPicBuffer = m_picture2;
     record.dwThermalPicLen = sizeof(m_picture2);
-    factory.ReceiveRawData(0x4521, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4521, record);
     record.wChannel = 300;
     record.byChannel = 9;
-    factory.ReceiveRawData(0x4521, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4521, record);
     test::CLogCapture log;
     record.wChannel = 301; // not known: silently dropped
-    factory.ReceiveRawData(0x4521, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4521, record);
     record.wChannel = 0; // the byte number 9 is not known either: logged
-    factory.ReceiveRawData(0x4521, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(factory, 0x4521, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);

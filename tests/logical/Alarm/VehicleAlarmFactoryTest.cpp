@@ -14,13 +14,9 @@ namespace tessel
 {
 namespace
 {
+using test::SetText;
 using ::testing::ElementsAre;
 using ::testing::Field;
-
-template <class Record> char* Bytes(Record& record)
-{
-    return reinterpret_cast<char*>(&record);
-}
 
 class VehicleAlarmFactoryTest : public test::CIntelFactoryTest
 {
@@ -50,7 +46,6 @@ protected:
 
     CVehicleDetectionAlarmResultFactory m_vehicles;
     CBlackWhiteListWithPicAlarmFactory m_lists;
-    DAXO_ALARMER m_alarmer = Alarmer();
     char m_picture[12] = {1, 2, 3};
 };
 
@@ -137,29 +132,29 @@ TEST_F(VehicleAlarmFactoryTest, PlateResultsBecomeVehicleOrMixedTrafficRecords)
     record.wVehicleLogoRecog = 0x401;
     record.bySubLogo = 1;
     record.byModelYear = 1;
-    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(m_vehicles, 0x3050, record);
     record = Plate(5, 0); // both channel bytes 0: channel 1
     record.wVehicleLogoRecog = 0x402;
-    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(m_vehicles, 0x3050, record);
     record = Plate(0, 2);
     record.byChanIndexEx = 1;
     record.wVehicleLogoRecog = 255;
     std::memset(record.sLicense, 'A', sizeof(record.sLicense)); // no zero: the plate ends at its field
-    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(m_vehicles, 0x3050, record);
     record = Plate(2, 4);
     record.bySceneID = 3;
-    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(m_vehicles, 0x3050, record);
     m_norv.AddChannel("dev-guid", "ch-5", 5);
     record = Plate(5, 5);
     record.byVehicleType = 0;
     record.byColor = 0;
     record.wVehicleLogoRecog = 0xFFFF; // fills the key's sign bit
-    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(m_vehicles, 0x3050, record);
     test::CLogCapture log;
     record = Plate(0, 9);
-    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(m_vehicles, 0x3050, record);
     record = Plate(6);
-    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(m_vehicles, 0x3050, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 5u);
@@ -201,16 +196,16 @@ TEST_F(VehicleAlarmFactoryTest, FirstSceneEntryAmongSixIsThePicture)
         record.struPicInfo[i].dwDataLen = entries[i].length;
         record.struPicInfo[i].pBuffer = i == 3 ? m_picture : wrong;
     }
-    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(m_vehicles, 0x3050, record);
     // Detection kind 6 is not handled: its picture is freed.
     m_norv.AddChannel("dev-guid", "ch-4", 4);
     record.byChanIndex = 4;
     record.byDetectType = 6;
-    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(record), sizeof(record));
+    Receive(m_vehicles, 0x3050, record);
     // Only the first six entries are read, whatever the count says.
     DAXO_PLATE_RESULT none = Plate(0, 4);
     none.dwPicNum = 9;
-    m_vehicles.ReceiveRawData(0x3050, &m_alarmer, Bytes(none), sizeof(none) - 1);
+    Receive(m_vehicles, 0x3050, none, sizeof(none) - 1);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 1u);
@@ -240,7 +235,7 @@ TEST_F(VehicleAlarmFactoryTest, ListMatchesByListValue)
     {
         record.byListType = c.list;
         record.dwChannel = c.channel;
-        m_lists.ReceiveRawData(0x3059, &m_alarmer, Bytes(record), sizeof(record));
+        Receive(m_lists, 0x3059, record);
     }
     test::CLogCapture log;
     const auto seen = Produce();

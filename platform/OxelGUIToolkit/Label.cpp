@@ -1,0 +1,43 @@
+#include <OxelGUIToolkit/Label.h>
+
+#include <QtGui/QMouseEvent>
+
+namespace OxelGUIToolkit
+{
+CLabel::CLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+CLabel::CLabel(const QString& text, QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+void CLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_bPressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void CLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool bClicked = m_bPressed && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    m_bPressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (bClicked)
+    {
+        emit SignalMouseClicked();
+    }
+}
+
+void CLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+    {
+        emit SignalDoubleClicked();
+    }
+}
+} // namespace OxelGUIToolkit

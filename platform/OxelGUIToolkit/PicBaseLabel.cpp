@@ -1,0 +1,89 @@
+#include <OxelGUIToolkit/PicBaseLabel.h>
+#include <OxelGUIToolkit/ToolTipText.h>
+
+#include <QtGui/QPainter>
+
+namespace OxelGUIToolkit
+{
+CPicBaseLabel::CPicBaseLabel(QWidget* parent) : CLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+}
+
+void CPicBaseLabel::SetPicture(const QString& path, int number)
+{
+    m_strPath = path;
+    m_iNumber = number;
+    m_pixmap = path.isEmpty() ? QPixmap() : QPixmap(path);
+    setToolTip(ToPlainToolTip(path));
+    update();
+}
+
+QString CPicBaseLabel::GetPicturePath() const
+{
+    return m_strPath;
+}
+
+int CPicBaseLabel::GetPictureNo() const
+{
+    return m_iNumber;
+}
+
+bool CPicBaseLabel::HasPicture() const
+{
+    return !m_pixmap.isNull();
+}
+
+void CPicBaseLabel::SetWaitingCount(int count)
+{
+    m_iWaitCount = count;
+    update();
+}
+
+int CPicBaseLabel::GetWaitingCount() const
+{
+    return m_iWaitCount;
+}
+
+void CPicBaseLabel::SetSelected(bool selected)
+{
+    m_bSelected = selected;
+    update();
+}
+
+bool CPicBaseLabel::IsSelected() const
+{
+    return m_bSelected;
+}
+
+void CPicBaseLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect area = rect().adjusted(2, 2, -2, -2);
+    painter.fillRect(area, QColor(52, 55, 60));
+    if (!m_pixmap.isNull())
+    {
+        const QPixmap scaled = m_pixmap.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(area.center() - scaled.rect().center(), scaled);
+    }
+    else if (m_iWaitCount == 0)
+    {
+        painter.setPen(QColor(150, 154, 160));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, tr("No Picture"));
+    }
+    if (m_iWaitCount != 0)
+    {
+        // Twelve steps round the circle; each count moves the gap one step on.
+        const int iSide = qMin(area.width(), area.height()) / 3;
+        const QRect circle(area.center().x() - iSide / 2, area.center().y() - iSide / 2, iSide, iSide);
+        painter.setPen(QPen(QColor(220, 224, 230), 3));
+        painter.drawArc(circle, -(m_iWaitCount % 12) * 30 * 16, 270 * 16);
+    }
+    if (m_bSelected)
+    {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+} // namespace OxelGUIToolkit

@@ -1,0 +1,35 @@
+#pragma once
+// An input validator chosen by a number:
+//   15    an IPv4 address (at most 15 characters);
+//   16    a user name or password: printable ASCII without blank or apostrophe, at most 16 characters;
+//   48    an e-mail address (local part, '@', domain with a dot), at most 48 characters;
+//   1000  a device IP field: IPv4 or IPv6 address characters, at most 45; acceptable once ParseIp4 or
+//         ParseIpv6 accepts it;
+//   any other n (32 names, SMTP server, user and password; 64 group and member names, server addresses and
+//         domains): at most n characters of the name pattern, which refuses the apostrophe and control
+//         characters. n below 1 counts as 1.
+// Text longer than its kind allows is refused; a text that typing may still complete is intermediate.
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QValidator>
+
+namespace OxelGUIToolkit
+{
+class CRegExpValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    explicit CRegExpValidator(int number, QObject* parent = nullptr);
+
+    int GetNumber() const { return m_nNumber; }
+    int GetMaxLength() const { return m_nMaxLength; }
+
+    State validate(QString& input, int& pos) const override;
+
+private:
+    int m_nNumber;
+    int m_nMaxLength;
+    QRegularExpression m_pattern;
+};
+} // namespace OxelGUIToolkit

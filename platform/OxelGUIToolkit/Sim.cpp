@@ -1,0 +1,146 @@
+#include <OxelGUIToolkit/SimHooks.h>
+
+#include <QtWidgets/QDialog>
+
+#include <deque>
+#include <mutex>
+#include <variant>
+
+namespace
+{
+using Step = std::variant<OxelGUIToolkitSim::Answer, std::function<void(QDialog&)>>;
+
+struct State
+{
+    std::deque<Step> steps;
+    std::optional<OxelGUIToolkitSim::Answer> answerAll;
+    std::vector<OxelGUIToolkitSim::Shown> shown;
+};
+
+std::mutex& Mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+State& GetState()
+{
+    static State state;
+    return state;
+}
+
+std::optional<Step> TakeStep()
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    State& state = GetState();
+    if (state.steps.empty())
+    {
+        return std::nullopt;
+    }
+    Step step = std::move(state.steps.front());
+    state.steps.pop_front();
+    return step;
+}
+} // namespace
+
+namespace OxelGUIToolkitSim
+{
+void Reset()
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    GetState() = State{};
+}
+
+void PushAnswer(Answer answer)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    GetState().steps.emplace_back(answer);
+}
+
+void PushAction(std::function<void(QDialog&)> action)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    GetState().steps.emplace_back(std::move(action));
+}
+
+void AnswerAllWith(Answer answer)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    GetState().answerAll = answer;
+}
+
+int PendingAnswers()
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    return static_cast<int>(GetState().steps.size());
+}
+
+std::vector<Shown> ShownItems()
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    return GetState().shown;
+}
+
+std::vector<Shown> ShownItems(Kind kind)
+{
+    std::vector<Shown> result;
+    for (const Shown& item : ShownItems())
+    {
+        if (item.kind == kind)
+        {
+            result.push_back(item);
+        }
+    }
+    return result;
+}
+
+namespace Hooks
+{
+bool AnswerScripted(QDialog& dialog, const std::function<bool()>& finished, const std::function<void(Answer)>& perform)
+{
+    std::optional<Answer> answerAll;
+    {
+        std::lock_guard<std::mutex> lock(Mutex());
+        const State& state = GetState();
+        if (state.steps.empty() && !state.answerAll.has_value())
+        {
+            return false;
+        }
+        answerAll = state.answerAll;
+    }
+    bool answered = false;
+    while (!finished())
+    {
+        std::optional<Step> step = TakeStep();
+        if (!step.has_value())
+        {
+            if (!answerAll.has_value() || answered)
+            {
+                break;
+            }
+            step = *answerAll;
+        }
+        answered = true;
+        if (const Answer* answer = std::get_if<Answer>(&*step))
+        {
+            perform(*answer);
+        }
+        else
+        {
+            std::get<std::function<void(QDialog&)>> (*step)(dialog);
+        }
+    }
+    if (!finished())
+    {
+        dialog.reject();
+    }
+    return true;
+}
+
+void Record(Kind kind, const QString& title, const QString& text)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    GetState().shown.push_back(Shown{kind, title, text});
+}
+} // namespace Hooks
+} // namespace OxelGUIToolkitSim

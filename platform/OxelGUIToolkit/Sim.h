@@ -1,0 +1,57 @@
+#pragma once
+// Control of the toolkit's modal dialogs, for tests only: scripted operator answers that end a dialog's exec()
+// without a modal loop, and a record of the dialogs, messages, notices and tool tips shown. System code never
+// includes this header.
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <vector>
+
+class QDialog;
+
+namespace OxelGUIToolkitSim
+{
+// What the operator does on a dialog of the toolkit.
+enum class Answer
+{
+    Confirm, // clicks the bottom bar's confirm button (or accepts a dialog without one)
+    Cancel,  // clicks the bottom bar's cancel button (or rejects a dialog without one)
+    Close,   // clicks the title bar's close button
+    Left,    // clicks the bottom bar's left button
+};
+
+enum class Kind
+{
+    Dialog,   // exec() of a toolkit dialog (title)
+    Question, // CWarningDlg::CheckMessageInfo (title, text)
+    Message,  // CWarningDlg::ShowMessageInfo (title, text)
+    Notice,   // CInformationDlg at the lower right of the screen (text)
+    ToolTip,  // CToolTip::ShowText (text)
+};
+
+struct Shown
+{
+    Kind kind = Kind::Dialog;
+    QString title;
+    QString text;
+};
+
+// Back to defaults: no scripted answer, nothing recorded, every exec() runs its modal loop.
+void Reset();
+
+// Queues operator actions in order. exec() of a toolkit dialog that starts while actions are queued takes
+// them one by one until the dialog has finished, without a modal loop; when the queue runs dry first, the
+// dialog ends as rejected (0). Wait dialogs (CChaseDialog) are never answered: they end with their work.
+void PushAnswer(Answer answer);
+// An action of the test's own on the dialog (filling its form, clicking a button of its form).
+void PushAction(std::function<void(QDialog&)> action);
+// From now on a dialog that starts with no queued action takes `answer` instead of running its modal loop.
+void AnswerAllWith(Answer answer);
+// Actions still queued.
+int PendingAnswers();
+
+// Everything shown since the last Reset, in order.
+std::vector<Shown> ShownItems();
+std::vector<Shown> ShownItems(Kind kind);
+} // namespace OxelGUIToolkitSim

@@ -1,0 +1,29 @@
+#include <OxelGUIToolkit/SplashScreen.h>
+
+#include <QtGui/QPainter>
+
+namespace
+{
+constexpr int kTextMargin = 10;
+} // namespace
+
+namespace OxelGUIToolkit
+{
+CSplashScreen::CSplashScreen(const QPixmap& pixmap, Qt::WindowFlags flags) : QSplashScreen(pixmap, flags) {}
+
+void CSplashScreen::SetMessageInfo(const QString& text, int alignment, const QColor& colour)
+{
+    m_strMessage = text;
+    m_nAlignment = alignment;
+    m_colour = colour;
+    // QSplashScreen's own message would guess rich text; ours is drawn in drawContents.
+    showMessage(text, alignment, colour);
+}
+
+void CSplashScreen::drawContents(QPainter* painter)
+{
+    painter->setPen(m_colour);
+    painter->drawText(rect().adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin), m_nAlignment,
+                      m_strMessage);
+}
+} // namespace OxelGUIToolkit

@@ -1,0 +1,13 @@
+#include <OxelGUIToolkit/TableWidget.h>
+
+#include <QtWidgets/QHeaderView>
+
+namespace OxelGUIToolkit
+{
+CTableWidget::CTableWidget(QWidget* parent) : QTableWidget(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->setVisible(false);
+}
+} // namespace OxelGUIToolkit

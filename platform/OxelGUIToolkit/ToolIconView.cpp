@@ -1,0 +1,121 @@
+#include <OxelGUIToolkit/ToolIconView.h>
+
+#include <QtCore/QMimeData>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QIcon>
+
+namespace OxelGUIToolkit
+{
+namespace
+{
+const char* const kDefaultTag = "application/x-oxel-tool-icon";
+}
+
+CToolIconView::CToolIconView(QWidget* parent) : QListWidget(parent), m_strMimeTag(QString::fromLatin1(kDefaultTag))
+{
+    setViewMode(QListView::IconMode);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setMovement(QListView::Snap);
+    setFlow(QListView::LeftToRight);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+}
+
+void CToolIconView::AddToolIcon(const QPixmap& pixmap, QString& name, int type, bool shown)
+{
+    auto* pItem = new QListWidgetItem(QIcon(pixmap), name);
+    pItem->setToolTip(name);
+    pItem->setData(ToolTypeRole, type);
+    pItem->setData(ToolShownRole, shown);
+    addItem(pItem);
+}
+
+bool CToolIconView::EditToolIcon(const QPixmap& pixmap, int type, bool shown)
+{
+    for (int i = 0; i < count(); ++i)
+    {
+        QListWidgetItem* pItem = item(i);
+        if (pItem->data(ToolTypeRole).toInt() == type)
+        {
+            pItem->setIcon(QIcon(pixmap));
+            pItem->setData(ToolShownRole, shown);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CToolIconView::GetAllAddedToolType(QVector<int>& types, QVector<bool>& shown) const
+{
+    types.clear();
+    shown.clear();
+    for (int i = 0; i < count(); ++i)
+    {
+        types.append(item(i)->data(ToolTypeRole).toInt());
+        shown.append(item(i)->data(ToolShownRole).toBool());
+    }
+}
+
+void CToolIconView::SetMimeData(const QString& tag)
+{
+    m_strMimeTag = tag.isEmpty() ? QString::fromLatin1(kDefaultTag) : tag;
+}
+
+void CToolIconView::SetIconSize(const QSize& size)
+{
+    setIconSize(size);
+}
+
+QStringList CToolIconView::mimeTypes() const
+{
+    // Dragged items are encoded under the list's own tag, so another list's icons are not taken.
+    return QStringList{m_strMimeTag};
+}
+
+bool CToolIconView::Accepts(const QMimeData* data) const
+{
+    return data != nullptr && data->hasFormat(m_strMimeTag);
+}
+
+void CToolIconView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (Accepts(event->mimeData()))
+    {
+        QListWidget::dragEnterEvent(event);
+    }
+    else
+    {
+        event->ignore();
+    }
+}
+
+void CToolIconView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (Accepts(event->mimeData()))
+    {
+        QListWidget::dragMoveEvent(event);
+    }
+    else
+    {
+        event->ignore();
+    }
+}
+
+void CToolIconView::dropEvent(QDropEvent* event)
+{
+    if (Accepts(event->mimeData()))
+    {
+        QListWidget::dropEvent(event);
+    }
+    else
+    {
+        event->ignore();
+    }
+}
+} // namespace OxelGUIToolkit

@@ -1,0 +1,24 @@
+#pragma once
+// A line edit checked by a validator (any QValidator). The dynamic property "invalid" follows the text,
+// so that a style sheet can mark a field whose text is not yet acceptable.
+
+#include <OxelGUIToolkit/LineEdit.h>
+
+namespace OxelGUIToolkit
+{
+class CValidateLineEdit : public CLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CValidateLineEdit(QWidget* parent = nullptr);
+
+    // The validator is not owned unless its parent is this edit.
+    void SetValidator(const QValidator* validator);
+    // True when there is no validator or it accepts the whole text.
+    bool IsValid() const;
+
+private:
+    void UpdateValidState();
+};
+} // namespace OxelGUIToolkit

@@ -1,0 +1,233 @@
+#include <OxelGUIToolkit/WidgetLayoutMgr.h>
+
+#include <QtCore/QEvent>
+
+#include <climits>
+
+namespace OxelGUIToolkit
+{
+CWidgetLayoutMgr::CWidgetLayoutMgr(QObject* parent) : QObject(parent) {}
+
+CWidgetLayoutMgr::~CWidgetLayoutMgr()
+{
+    if (m_pContainer != nullptr)
+    {
+        m_pContainer->removeEventFilter(this);
+    }
+}
+
+bool CWidgetLayoutMgr::Init(const QStringList& files, QWidget* container, const QList<QWidget*>& windows,
+                            struSplitTypeData::SplitType type)
+{
+    if (m_pContainer != nullptr)
+    {
+        m_pContainer->removeEventFilter(this);
+    }
+    m_pContainer = container;
+    m_windows.clear();
+    for (QWidget* pWindow : windows)
+    {
+        m_windows.append(pWindow);
+    }
+    m_pMaximized = nullptr;
+    if (files.size() > 1)
+    {
+        ReLoadCustomLayout(files.at(1));
+    }
+    if (m_pContainer == nullptr)
+    {
+        return false;
+    }
+    m_pContainer->installEventFilter(this);
+    return ReDisplay(type);
+}
+
+struSplitTypeData::Layout CWidgetLayoutMgr::GetLayout(struSplitTypeData::SplitType type) const
+{
+    return IsCustomSplitType(type) ? m_customLayouts.value(type) : GetBuiltInLayout(type);
+}
+
+bool CWidgetLayoutMgr::ReDisplay(struSplitTypeData::SplitType type)
+{
+    if (GetLayout(type).cells.isEmpty())
+    {
+        return false;
+    }
+    m_eSplitType = type;
+    m_pMaximized = nullptr;
+    Arrange();
+    return true;
+}
+
+struSplitTypeData::SplitType CWidgetLayoutMgr::GetSplitType() const
+{
+    return m_eSplitType;
+}
+
+int CWidgetLayoutMgr::GetWndCountByType(struSplitTypeData::SplitType type) const
+{
+    return GetLayout(type).cells.size();
+}
+
+bool CWidgetLayoutMgr::Maximized() const
+{
+    return m_pMaximized != nullptr;
+}
+
+QWidget* CWidgetLayoutMgr::GetMaximizedWidget() const
+{
+    return m_pMaximized;
+}
+
+bool CWidgetLayoutMgr::ShowMaximized(QWidget* window)
+{
+    const int iCount = std::min(GetWndCountByType(m_eSplitType), int(m_windows.size()));
+    for (int i = 0; i < iCount; ++i)
+    {
+        if (window != nullptr && m_windows.at(i) == window)
+        {
+            m_pMaximized = window;
+            Arrange();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CWidgetLayoutMgr::ShowNormal()
+{
+    if (m_pMaximized != nullptr)
+    {
+        m_pMaximized = nullptr;
+        Arrange();
+    }
+}
+
+void CWidgetLayoutMgr::Arrange()
+{
+    if (m_pContainer == nullptr)
+    {
+        return;
+    }
+    const struSplitTypeData::Layout layout = GetLayout(m_eSplitType);
+    const QRect area = m_pContainer->contentsRect();
+    for (int i = 0; i < m_windows.size(); ++i)
+    {
+        QWidget* pWindow = m_windows.at(i);
+        if (pWindow == nullptr)
+        {
+            continue;
+        }
+        if (pWindow->parentWidget() != m_pContainer)
+        {
+            pWindow->setParent(m_pContainer);
+        }
+        const bool bInLayout = i < layout.cells.size();
+        if (m_pMaximized != nullptr)
+        {
+            pWindow->setVisible(pWindow == m_pMaximized);
+            if (pWindow == m_pMaximized)
+            {
+                pWindow->setGeometry(area);
+                pWindow->raise();
+            }
+            continue;
+        }
+        if (!bInLayout)
+        {
+            pWindow->hide();
+            continue;
+        }
+        // Cell edges are rounded from the grid lines, so neighbouring windows meet without gaps.
+        const struSplitTypeData::Cell& cell = layout.cells.at(i);
+        const int iLeft = area.left() + area.width() * cell.iColumn / layout.iColumns;
+        const int iRight = area.left() + area.width() * (cell.iColumn + cell.iColumnSpan) / layout.iColumns;
+        const int iTop = area.top() + area.height() * cell.iRow / layout.iRows;
+        const int iBottom = area.top() + area.height() * (cell.iRow + cell.iRowSpan) / layout.iRows;
+        pWindow->setGeometry(QRect(iLeft, iTop, iRight - iLeft, iBottom - iTop));
+        pWindow->show();
+    }
+}
+
+struSplitTypeData::SplitType
+CWidgetLayoutMgr::GetSuitableLayoutType(int wanted, int available,
+                                        const QVector<struSplitTypeData::SplitType>& list) const
+{
+    struSplitTypeData::SplitType best = struSplitTypeData::SPLIT_NONE;
+    int iBestCount = INT_MAX;
+    struSplitTypeData::SplitType largest = struSplitTypeData::SPLIT_NONE;
+    int iLargestCount = 0;
+    for (struSplitTypeData::SplitType type : list)
+    {
+        const int iCount = GetWndCountByType(type);
+        if (iCount == 0 || iCount > available)
+        {
+            continue;
+        }
+        if (iCount >= wanted && iCount < iBestCount)
+        {
+            best = type;
+            iBestCount = iCount;
+        }
+        if (iCount > iLargestCount)
+        {
+            largest = type;
+            iLargestCount = iCount;
+        }
+    }
+    if (best != struSplitTypeData::SPLIT_NONE)
+    {
+        return best;
+    }
+    return largest != struSplitTypeData::SPLIT_NONE ? largest : struSplitTypeData::SPLIT_1;
+}
+
+void CWidgetLayoutMgr::GetCustomLayoutType(QVector<struSplitTypeData::SplitType>& types) const
+{
+    types.clear();
+    for (int type : m_customLayouts.keys())
+    {
+        types.append(static_cast<struSplitTypeData::SplitType>(type));
+    }
+}
+
+bool CWidgetLayoutMgr::ReLoadCustomLayout(const QString& path)
+{
+    m_strCustomFile = path;
+    QMap<int, struSplitTypeData::Layout> layouts;
+    const bool bRead = ReadCustomLayouts(path, layouts);
+    m_customLayouts = layouts;
+    // A custom division on show that is gone leaves the windows where they are until the next division.
+    if (IsCustomSplitType(m_eSplitType) && m_customLayouts.contains(m_eSplitType))
+    {
+        Arrange();
+    }
+    return bRead;
+}
+
+bool CWidgetLayoutMgr::CustomLayoutConfigSaveAs(int from, int to, const QString& path)
+{
+    const struSplitTypeData::Layout layout = GetLayout(static_cast<struSplitTypeData::SplitType>(from));
+    if (!IsCustomSplitType(to) || !IsLayoutValid(layout))
+    {
+        return false;
+    }
+    QMap<int, struSplitTypeData::Layout> layouts = m_customLayouts;
+    layouts.insert(to, layout);
+    if (!WriteCustomLayouts(path, layouts))
+    {
+        return false;
+    }
+    m_customLayouts = layouts;
+    return true;
+}
+
+bool CWidgetLayoutMgr::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pContainer && event->type() == QEvent::Resize)
+    {
+        Arrange();
+    }
+    return QObject::eventFilter(watched, event);
+}
+} // namespace OxelGUIToolkit

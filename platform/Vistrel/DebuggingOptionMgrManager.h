@@ -1,0 +1,26 @@
+#pragma once
+// Debugging options of the UI data controller, reached through
+// Tamber::CSingleton<Vistrel::CDebuggingOptionMgrManager>::Instance(). Safe from any thread.
+
+#include <Tamber/Singleton.h>
+
+#include <atomic>
+
+namespace Vistrel
+{
+class CDebuggingOptionMgrManager : public Tamber::CSingleton<CDebuggingOptionMgrManager>
+{
+public:
+    // Whether the device upgrade server is offered to the operator: off until the one who hands the
+    // upgrade-server manager over switches it on.
+    bool IsEnableUpgradeServer() const;
+    void SetEnableUpgradeServer(bool enable);
+
+private:
+    friend class Tamber::CSingleton<CDebuggingOptionMgrManager>;
+    CDebuggingOptionMgrManager() = default;
+    ~CDebuggingOptionMgrManager() = default;
+
+    std::atomic<bool> m_bEnableUpgradeServer{false};
+};
+} // namespace Vistrel

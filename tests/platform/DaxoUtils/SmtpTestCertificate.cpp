@@ -1,0 +1,56 @@
+// A test's own server certificate for "localhost" and 127.0.0.1, self-signed, valid until 2126. Only
+// tests use it; nothing trusts it unless a test says so.
+
+#include "tests/platform/DaxoUtils/SmtpTestServer.h"
+
+namespace tessel::test
+{
+const char* const kSmtpTestCertificate = "-----BEGIN CERTIFICATE-----\n"
+                                         "MIIDJzCCAg+gAwIBAgIUOc6bPmb96QH0yOcuE6Bk3EL1u5owDQYJKoZIhvcNAQEL\n"
+                                         "BQAwFDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI2MTIxNzA0MjEwNVoYDzIxMjYx\n"
+                                         "MTIzMDQyMTA1WjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwggEiMA0GCSqGSIb3DQEB\n"
+                                         "AQUAA4IBDwAwggEKAoIBAQCjAZoowOionVBNJryPTbqbBDxe7oNCA61sxUEhzabK\n"
+                                         "47I8MSd52Dd9NWoUFSWYSmJcbhvG4NnWhKtC4tsbPftVfK3uKlgBPaDiNtvrDUok\n"
+                                         "7H9xrjT9hqlKqaDkvI3RortcQxhIVcAyug8QH+QiRH45A7Xj4eNdZJb2BRkQ2um6\n"
+                                         "pUxj/EDUVYOpi7k70b8DHNaWnh/Dx3oWCXslybmUKBvF3rCQNg0V43YGhSt2X0Vn\n"
+                                         "gypy5aCRUE3XZXz8oLzOdOPmH7PFZ05UwtiYRhqOcQNhbkvKTRSAIVOqGquxE+Hj\n"
+                                         "Sn6NLjN1+k5xmFgUNKwDUwKjzda+xhUDI+8zl3sC6Qw/AgMBAAGjbzBtMB0GA1Ud\n"
+                                         "DgQWBBTQCkUcxUyqwnc+Kk3iRVCEroh3fTAfBgNVHSMEGDAWgBTQCkUcxUyqwnc+\n"
+                                         "Kk3iRVCEroh3fTAPBgNVHRMBAf8EBTADAQH/MBoGA1UdEQQTMBGCCWxvY2FsaG9z\n"
+                                         "dIcEfwAAATANBgkqhkiG9w0BAQsFAAOCAQEAYpFC5+rj8DDOMSuK2RvtgpE2Ltkr\n"
+                                         "7uDeCcX29vGzrVj1MaCEgRhA4xscvftEWNtdMURS3oWkRpe9byr8xBRT12O193jo\n"
+                                         "S3YXa4A+BwoxDtBN/G/Biq0alD72EoDNwp4zI8KuuE/PuU84Zt6d/QIh6WIPuU5m\n"
+                                         "8vNz1DTsBnKp2H74iYcccO2aPPU2u4Q2UoAYolnc1gxES1n1ZZn91ODO1lUZcoEK\n"
+                                         "6TtKq0WRTiav/vNT8rb/6g8HGnfmR0GE7d27nya+QA6yOc1ZK3600y/VYw41pFwX\n"
+                                         "NM5ugRIEJjdpLjcncWc6zxdl9OVugFZQd/WxhbfXWh97AZe1JnRNxmT5DA==\n"
+                                         "-----END CERTIFICATE-----\n";
+
+const char* const kSmtpTestPrivateKey = "-----BEGIN PRIVATE KEY-----\n"
+                                        "MIIEvgIBADANBgkqhkiG9w0BAQEFAASCBKgwggSkAgEAAoIBAQCjAZoowOionVBN\n"
+                                        "JryPTbqbBDxe7oNCA61sxUEhzabK47I8MSd52Dd9NWoUFSWYSmJcbhvG4NnWhKtC\n"
+                                        "4tsbPftVfK3uKlgBPaDiNtvrDUok7H9xrjT9hqlKqaDkvI3RortcQxhIVcAyug8Q\n"
+                                        "H+QiRH45A7Xj4eNdZJb2BRkQ2um6pUxj/EDUVYOpi7k70b8DHNaWnh/Dx3oWCXsl\n"
+                                        "ybmUKBvF3rCQNg0V43YGhSt2X0Vngypy5aCRUE3XZXz8oLzOdOPmH7PFZ05UwtiY\n"
+                                        "RhqOcQNhbkvKTRSAIVOqGquxE+HjSn6NLjN1+k5xmFgUNKwDUwKjzda+xhUDI+8z\n"
+                                        "l3sC6Qw/AgMBAAECggEABfBOq9duDTPrXgmK6x77gnRNYsQGd4bncEQLfcNz+oZV\n"
+                                        "0wg+FkarVt4gUZT8+/xnHaj2osXvCc1m6UFB7E8oyKeJ4AMeQQVRcYxqx2Ms5VrR\n"
+                                        "wH7b+An07FRxGS70F8QkVqssck41eg5PSC4b7f0C1ZRDXIcOn94Z+zfvqYPgP2gs\n"
+                                        "DOrrPgSixJqgFoOZoC7dS3T052M1bq41yAITy/VXck08AI2/QR6F6QeAYFlthDTB\n"
+                                        "Y+t6z7reT3SuORULEweAmyYxJxSYDvUCeQQtLFVK3cHFkONGpVX6G8cOVziM64Jz\n"
+                                        "B+ds4+tj2AK/jOOL+Esbb4enBltf4lm9BJbueXzHGQKBgQDaaBgkWhO7DDHgwmEm\n"
+                                        "23MXkb+MNxEki8zL8v1PYjxOhNx+YXNgtDyrXRE42zYwrJkpbdjuS0eQyYaxudY+\n"
+                                        "P9Wad+nx48HuttY6Yp89FCn19/ESRUfKOTgdz1aelb6+bQpdBMlFT8OdQFijEK3n\n"
+                                        "+n8yfOSBN92f+a/QKkhcEVW7awKBgQC/EFZRDoQsn30nOolYvbcY3mMYLT2gWqKQ\n"
+                                        "J0UXYid6hSlntPzy6MUGG8Y2K1FWdUPS/JfkyU2IO4vFPxTQrZT/TxpQIUn5M2De\n"
+                                        "CXritmBxDDZ/dkb+OtX4hEJga8Hp4S2q1zjHVdLvA5UHJUohpxKHWrlQBar+4Hcn\n"
+                                        "wd8txCjbfQKBgQDJkTBWvFthUYvm5v5KolXB9t1VRq0nkW5c+9EUppEJ1ky4xq95\n"
+                                        "HF6xuJ7gXk/Q9DoWpi6DHi7aTWNmOyCjKr60ZN8gQxcEfPGRyNs1v5pKS53NQutS\n"
+                                        "kyRbPrOugH0dufzKhFRNB6R9SJmFRSt64RDrQ6CQMUL1FbdQ4vUNI2KAKQKBgFgq\n"
+                                        "j8pDqpZ02mnZxzteADnHlW64obF3YYCnvmg18QXGoP6sM/VbmF9jPaoNfzEoV63q\n"
+                                        "xaTbh52P7MWOgGpzT0gpFnlXgy0tmkubkEtB4WsJObTDvarfN5HAZmjcENV+BXbK\n"
+                                        "bfb+EaIdww1TFcxFrnUrVkwo8Wk/53w/KF+UH055AoGBAJpitiuJeGxqCJRWHwnv\n"
+                                        "1fqlS4/lzEQWmD5Cc4zTW8Ke5NGrX6hs2W9UDoy8W+W5Ha1nr4CMgezGMRaTYZgn\n"
+                                        "9RL5TRtgH86FGkRaFGuj6oMjc+epjc0hEzbadyUUjNSEQRYBubJ+1B+m8mMM35Zq\n"
+                                        "vv0x8RMFVZncxXtbYHhwgvji\n"
+                                        "-----END PRIVATE KEY-----\n";
+} // namespace tessel::test

@@ -1,0 +1,255 @@
+// Toolkit text checks, validators, window look-ups, codec and waits, as tables.
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/IntValidator.h>
+#include <OxelGUIToolkit/RegExpValidator.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QLocale>
+#include <QtCore/QTextCodec>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+namespace
+{
+struct TextCase
+{
+    const char* text;
+    bool expected;
+};
+
+QString Repeat(const char* piece, int times)
+{
+    return QString::fromUtf8(piece).repeated(times);
+}
+
+TEST(FunctionsTest, ParseIp4OnEdges)
+{
+    const std::vector<TextCase> cases = {
+        {"0.0.0.0", true},    {"255.255.255.255", true},  {"192.168.1.64", true}, {"10.0.0.1", true},
+        {"256.0.0.1", false}, {"1.2.3", false},           {"1.2.3.4.5", false},   {"1.2.3.4.", false},
+        {".1.2.3", false},    {"01.2.3.4", false},        {"1.2.3.-4", false},    {"1.2.3.+4", false},
+        {" 1.2.3.4", false},  {"1.2.3.4 ", false},        {"1..2.3", false},      {"1.2.3.4\n", false},
+        {"", false},          {"a.b.c.d", false},         {"1.2.3.1000", false},  {"::1", false},
+        {"1.2.3.04", false},  {"255.255.255.256", false},
+    };
+    for (const TextCase& c : cases)
+    {
+        EXPECT_EQ(OxelGUIToolkit::ParseIp4(QString::fromUtf8(c.text)), c.expected) << c.text;
+    }
+    // Full-width digits are digits to Qt, not to an address.
+    EXPECT_FALSE(OxelGUIToolkit::ParseIp4(QString::fromUtf8("\xEF\xBC\x91.2.3.4")));
+}
+
+TEST(FunctionsTest, ParseIpv6OnEdges)
+{
+    const std::vector<TextCase> cases = {
+        {"::", true},
+        {"::1", true},
+        {"fe80::1", true},
+        {"2001:db8:0:0:0:0:2:1", true},
+        {"2001:DB8::FFFF", true},
+        {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", true},
+        {"::ffff:192.168.1.1", true},
+        {"0000:0000:0000:0000:0000:ffff:255.255.255.255", true}, // 45 characters, the longest form
+        {"1.2.3.4", false},
+        {"2001:db8::1::2", false},
+        {"12345::1", false},
+        {"fe80::1%eth0", false},
+        {"[::1]", false},
+        {"2001:db8::/32", false},
+        {"2001:db8:0:0:0:0:2:1:3", false},
+        {"g::1", false},
+        {" ::1", false},
+        {"", false},
+        {":", false},
+        {"::ffff:256.1.1.1", false},
+    };
+    for (const TextCase& c : cases)
+    {
+        EXPECT_EQ(OxelGUIToolkit::ParseIpv6(QString::fromUtf8(c.text)), c.expected) << c.text;
+    }
+    EXPECT_FALSE(OxelGUIToolkit::ParseIpv6(QString::fromUtf8("::1") + QChar(0) + QString::fromUtf8("x")));
+    EXPECT_FALSE(OxelGUIToolkit::ParseIpv6(QString::fromUtf8("::\xC3\xA9")));
+}
+
+TEST(FunctionsTest, IsNetMaskOnEdges)
+{
+    const std::vector<TextCase> cases = {
+        {"255.255.255.0", true},   {"255.255.255.255", true}, {"128.0.0.0", true},      {"255.255.254.0", true},
+        {"255.255.255.252", true}, {"0.0.0.0", false},        {"255.0.255.0", false},   {"255.255.255.253", false},
+        {"0.255.255.255", false},  {"255.255.255", false},    {"256.255.255.0", false}, {"", false},
+    };
+    for (const TextCase& c : cases)
+    {
+        EXPECT_EQ(OxelGUIToolkit::IsNetMask(QString::fromUtf8(c.text)), c.expected) << c.text;
+    }
+}
+
+TEST(FunctionsTest, IsInputValidRefusesTheApostropheAndControlCharacters)
+{
+    const std::vector<TextCase> cases = {
+        {"smtp.example.com", true},
+        {"", true},
+        {"Tor S\xC3\xBC"
+         "d",
+         true},
+        {"a\"b<c>", true},
+        {"O'Brien", false},
+        {"a\tb", false},
+        {"'", false},
+        {"line\nbreak", false},
+    };
+    for (const TextCase& c : cases)
+    {
+        EXPECT_EQ(OxelGUIToolkit::IsInputValid(QString::fromUtf8(c.text)), c.expected) << c.text;
+    }
+}
+
+TEST(FunctionsTest, RegExpValidatorKindsAcceptTheirLongestInputAndRefuseOneMore)
+{
+    struct Case
+    {
+        int number;
+        QString text;
+        QValidator::State expected;
+    };
+    const QString longestEmail = Repeat("a", 36) + "@example.com"; // 48 characters
+    const std::vector<Case> cases = {
+        {15, "255.255.255.255", QValidator::Acceptable},
+        {15, "255.255.255.2555", QValidator::Invalid},
+        {15, "192.168.", QValidator::Intermediate},
+        {15, "192.168.1.256", QValidator::Invalid},
+        {15, "1.2.3.4a", QValidator::Invalid},
+        {16, Repeat("a", 15) + "!", QValidator::Acceptable},
+        {16, Repeat("a", 17), QValidator::Invalid},
+        {16, "pass word", QValidator::Invalid},
+        {16, "it's", QValidator::Invalid},
+        {16, "Adm1n#%&()*+,-./", QValidator::Acceptable},
+        {32, Repeat("\xE6\x91\x84", 32), QValidator::Acceptable},
+        {32, Repeat("b", 33), QValidator::Invalid},
+        {32, "Front Gate <1>", QValidator::Acceptable},
+        {32, "Gate's", QValidator::Invalid},
+        {32, "tab\there", QValidator::Invalid},
+        {48, longestEmail, QValidator::Acceptable},
+        {48, "a" + longestEmail, QValidator::Invalid},
+        {48, "operator@", QValidator::Intermediate},
+        {48, "operator@example", QValidator::Intermediate},
+        {48, "oper ator@example.com", QValidator::Invalid},
+        {48, "a'b@example.com", QValidator::Invalid},
+        {64, Repeat("c", 60) + ".com", QValidator::Acceptable},
+        {64, Repeat("c", 61) + ".com", QValidator::Invalid},
+        {64, "Group 1", QValidator::Acceptable},
+        {1000, "0000:0000:0000:0000:0000:ffff:255.255.255.255", QValidator::Acceptable},
+        {1000, "0000:0000:0000:0000:0000:ffff:255.255.255.2550", QValidator::Invalid},
+        {1000, "192.168.1.64", QValidator::Acceptable},
+        {1000, "fe80::1", QValidator::Acceptable},
+        {1000, "192.168.", QValidator::Intermediate},
+        {1000, "camera.local", QValidator::Invalid},
+        {20, Repeat("d", 20), QValidator::Acceptable},
+        {20, Repeat("d", 21), QValidator::Invalid},
+        {20, "", QValidator::Intermediate},
+        {0, "e", QValidator::Acceptable},
+        {0, "ee", QValidator::Invalid},
+    };
+    for (const Case& c : cases)
+    {
+        OxelGUIToolkit::CRegExpValidator validator(c.number);
+        QString text = c.text;
+        int pos = text.size();
+        EXPECT_EQ(validator.validate(text, pos), c.expected) << c.number << " " << c.text.toStdString();
+    }
+}
+
+TEST(FunctionsTest, IntValidatorRefusesWhatCannotReachItsRange)
+{
+    struct Case
+    {
+        int minimum;
+        int maximum;
+        const char* text;
+        QValidator::State expected;
+    };
+    const std::vector<Case> cases = {
+        {1, 65535, "65535", QValidator::Acceptable}, {1, 65535, "65536", QValidator::Invalid},
+        {1, 65535, "655350", QValidator::Invalid},   {1, 65535, "1", QValidator::Acceptable},
+        {1, 65535, "0", QValidator::Invalid},        {1, 65535, "", QValidator::Intermediate},
+        {1, 65535, "-1", QValidator::Invalid},       {1, 65535, "1a", QValidator::Invalid},
+        {10, 99, "5", QValidator::Intermediate},     {10, 99, "100", QValidator::Invalid},
+        {-10, 10, "-10", QValidator::Acceptable},    {-10, 10, "-11", QValidator::Invalid},
+        {-10, 10, "-", QValidator::Intermediate},    {-10, 10, "11", QValidator::Invalid},
+    };
+    for (const Case& c : cases)
+    {
+        OxelGUIToolkit::CIntValidator validator(c.minimum, c.maximum);
+        QString text = QString::fromUtf8(c.text);
+        int pos = text.size();
+        EXPECT_EQ(validator.validate(text, pos), c.expected) << c.minimum << ".." << c.maximum << " " << c.text;
+    }
+}
+
+TEST(FunctionsTest, WindowLookUpsFindTheHoldingWindow)
+{
+    QWidget window;
+    auto* button = new QPushButton(&window);
+    auto* menu = new QMenu(button);
+    auto* menuItem = new QWidget(menu);
+
+    EXPECT_EQ(OxelGUIToolkit::GetIndependentWindow(button), &window);
+    EXPECT_EQ(OxelGUIToolkit::GetIndependentWindow(&window, nullptr), &window);
+    EXPECT_EQ(OxelGUIToolkit::GetIndependentWindow(menuItem), menu); // a pop-up is a window of its own
+    EXPECT_EQ(OxelGUIToolkit::GetIndependentWindow(menuItem, "QMenu"), &window);
+    EXPECT_EQ(OxelGUIToolkit::GetIndependentWindow(nullptr), nullptr);
+    QMenu loose;
+    EXPECT_EQ(OxelGUIToolkit::GetIndependentWindow(&loose, "QMenu"), nullptr);
+
+    QObject helper(button);
+    EXPECT_EQ(OxelGUIToolkit::GetParentWindow(&helper), &window);
+    EXPECT_EQ(OxelGUIToolkit::GetParentWindow(button), &window);
+    QObject lone;
+    EXPECT_EQ(OxelGUIToolkit::GetParentWindow(&lone), QApplication::activeWindow());
+}
+
+TEST(FunctionsTest, TheToolkitCodecAppliesWhenNoneIsGiven)
+{
+    QTextCodec* latin1 = QTextCodec::codecForName("ISO-8859-1");
+    QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
+    ASSERT_NE(latin1, nullptr);
+    const QString text = QString::fromUtf8("S\xC3\xBC"
+                                           "d");
+    OxelGUIToolkit::InitGuiTextCodec(latin1);
+    EXPECT_EQ(OxelGUIToolkit::ConvertFromUnicode(text), std::string("S\xFC"
+                                                                    "d"));
+    EXPECT_EQ(OxelGUIToolkit::ConvertToUnicode("S\xFC"
+                                               "d"),
+              text);
+    EXPECT_EQ(QTextCodec::codecForLocale(), latin1);
+    OxelGUIToolkit::InitGuiTextCodec(nullptr); // keeps the current one
+    EXPECT_EQ(OxelGUIToolkit::GetGuiTextCodec(), latin1);
+    OxelGUIToolkit::InitGuiTextCodec(utf8);
+    EXPECT_EQ(OxelGUIToolkit::ConvertFromUnicode(text), text.toUtf8().toStdString());
+
+    const QLocale before;
+    OxelGUIToolkit::InitGuiLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    OxelGUIToolkit::InitGuiLocale(before);
+}
+
+TEST(FunctionsTest, QWaitDeliversEventsWhileItWaits)
+{
+    bool fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    OxelGUIToolkit::qWait(50);
+    EXPECT_TRUE(fired);
+    EXPECT_GE(elapsed.elapsed(), 50);
+    elapsed.restart();
+    OxelGUIToolkit::qSleep(20);
+    EXPECT_GE(elapsed.elapsed(), 20);
+}
+} // namespace

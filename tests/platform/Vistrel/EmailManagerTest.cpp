@@ -1,0 +1,168 @@
+// E-mail manager: messages with the stored settings, sent off the caller's thread, the password kept out of
+// every log line and journal entry.
+
+#include "tests/platform/DaxoUtils/SmtpTestServer.h"
+#include "tests/support/AppFolderTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Wait.h"
+
+#include <DaxoUtils/DaxoUtils.h>
+#include <DaxoUtils/Sim.h>
+#include <Journal/Journal.h>
+#include <Vistrel/EmailManager.h>
+
+#include <memory>
+
+namespace
+{
+using tessel::test::CSmtpTestServer;
+using tessel::test::SmtpScript;
+
+const char* const kPassword = "s3cret-pass";
+
+class EmailManagerTest : public tessel::test::CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        DaxoUtilsSim::Reset();
+        m_manager = std::make_unique<CEmailManager>();
+    }
+    void TearDown() override
+    {
+        m_manager.reset(); // waits for what it still sends
+        EXPECT_EQ(DaxoUtilsSim::OpenSmtpHandles(), 0);
+        DaxoUtilsSim::Reset();
+        CAppFolderTest::TearDown();
+    }
+
+    void UseSettings(const CEmailManager::EmailSettings& settings)
+    {
+        m_manager->SetSettingsReader(
+            [settings](CEmailManager::EmailSettings& out)
+            {
+                out = settings;
+                return true;
+            });
+    }
+
+    static CEmailManager::EmailSettings SettingsFor(unsigned short port)
+    {
+        CEmailManager::EmailSettings settings;
+        settings.strServer = "127.0.0.1";
+        settings.wPort = port;
+        settings.strUserName = "operator";
+        settings.strPassword = kPassword;
+        settings.strFrom = "client@site.example";
+        settings.strTo = " first@site.example;;third@site.example ";
+        settings.bServerAuth = true;
+        return settings;
+    }
+
+    // Every log line and journal entry so far, none holding the password.
+    void ExpectNoPasswordIn(const tessel::test::CLogCapture& log) const
+    {
+        for (const tessel::test::LogLine& line : log.Lines())
+        {
+            EXPECT_EQ(line.message.find(kPassword), std::string::npos) << line.message;
+        }
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            EXPECT_EQ(entry.args.find(kPassword), std::string::npos) << entry.name;
+        }
+    }
+
+    static bool Logged(const tessel::test::CLogCapture& log, const std::string& level, const std::string& text)
+    {
+        for (const tessel::test::LogLine& line : log.LinesAt(level))
+        {
+            if (line.category == "Email" && line.message.find(text) != std::string::npos)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<CEmailManager> m_manager;
+};
+
+TEST_F(EmailManagerTest, SendsWithTheStoredSettingsWithoutHoldingTheCaller)
+{
+    tessel::test::CLogCapture log;
+    SmtpScript script;
+    script.holdGreeting = true;
+    CSmtpTestServer server(script);
+    UseSettings(SettingsFor(server.Port()));
+    const std::string picture("\xff\xd8\x00picture\x00\xff\xd9", 12);
+    WriteFile("capture/Gate 1.jpg", picture);
+
+    // The server holds its greeting, so only a send on another thread lets CreateEmail return.
+    ASSERT_TRUE(m_manager->CreateEmail(nullptr, "Motion Detection Alarm", "Camera Gate 1",
+                                       {QString::fromStdString(PathOf("capture/Gate 1.jpg"))}, 0, 1));
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return server.IsHoldingGreeting(); }));
+    server.ReleaseGreeting();
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return Logged(log, "INFO", "E-mail sent to 2 receiver(s)"); }));
+
+    EXPECT_EQ(server.Verbs(), (std::vector<QByteArray>{"EHLO", "AUTH", "MAIL", "RCPT", "RCPT", "DATA", "QUIT"}));
+    EXPECT_EQ(server.PresentedPassword(), kPassword);
+    ASSERT_EQ(server.Messages().size(), 1u);
+    const QByteArray message = server.Messages().front();
+    EXPECT_TRUE(message.contains("Subject: Motion Detection Alarm"));
+    EXPECT_TRUE(message.contains("To: first@site.example, third@site.example"));
+    EXPECT_TRUE(message.contains("Content-Type: image/jpeg; name=\"Gate 1.jpg\""));
+    EXPECT_TRUE(message.contains(QByteArray::fromStdString(picture).toBase64()));
+    EXPECT_TRUE(message.contains(QByteArray("Camera Gate 1").toBase64()));
+    ExpectNoPasswordIn(log);
+}
+
+TEST_F(EmailManagerTest, AFailedSendIsLoggedWithoutThePassword)
+{
+    tessel::test::CLogCapture log;
+    SmtpScript script;
+    script.password = "another";
+    CSmtpTestServer server(script);
+    UseSettings(SettingsFor(server.Port()));
+
+    ASSERT_TRUE(m_manager->CreateEmail(nullptr, "Alarm", "Body", {}, 0, 1));
+    ASSERT_TRUE(
+        tessel::test::WaitFor([&] { return Logged(log, "ERROR", "error " + std::to_string(NET_UTILS_ERROR_AUTH)); }));
+    EXPECT_TRUE(server.Messages().empty());
+    ExpectNoPasswordIn(log);
+}
+
+TEST_F(EmailManagerTest, SettingsItCannotUseAreRefusedAtOnce)
+{
+    tessel::test::CLogCapture log;
+    CSmtpTestServer server;
+    EXPECT_FALSE(m_manager->CreateEmail(nullptr, "Alarm", "Body", {}, 0, 1)) << "no reader installed";
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(CEmailManager::EmailSettings&)> change;
+    };
+    const Case cases[] = {
+        {"no receiver", [](CEmailManager::EmailSettings& s) { s.strTo = " ; ;"; }},
+        {"no server", [](CEmailManager::EmailSettings& s) { s.strServer.clear(); }},
+        {"password too long",
+         [](CEmailManager::EmailSettings& s) { s.strPassword = std::string(130, 'p') + kPassword; }},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        CEmailManager::EmailSettings settings = SettingsFor(server.Port());
+        row.change(settings);
+        UseSettings(settings);
+        EXPECT_FALSE(m_manager->CreateEmail(nullptr, "Alarm", "Body", {}, 0, 1));
+    }
+    UseSettings(SettingsFor(server.Port()));
+    EXPECT_FALSE(m_manager->CreateEmail(nullptr, "Alarm", "Body", {}, 5, 1)) << "unknown send type";
+
+    m_manager.reset();
+    EXPECT_EQ(server.FinishedConnections(), 0);
+    EXPECT_TRUE(server.Verbs().empty());
+    ExpectNoPasswordIn(log);
+}
+} // namespace
