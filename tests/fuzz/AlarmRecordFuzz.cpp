@@ -2,8 +2,8 @@
 // alarm callback into the alarm centre, then produced on the alarm work thread and delivered.
 //
 // Input: command code (4 bytes, little-endian; 0x12902 for the face capture match factory, see below),
-// login handle (1 byte; 7 is the recorder the world holds), then the record. The record lives in a buffer of exactly
-// its length, freed once reception returned.
+// login handle (1 byte; 7 is the recorder the world holds), then the record. The record lives in a buffer
+// of exactly its length, freed once reception returned.
 //
 // The library's records carry pointers it keeps valid for the call, each to as many bytes as a field of
 // the record (or of the entry of a picture list holding it) counts. A pointer field listed below that holds
@@ -130,17 +130,20 @@ struct RecordPointers
     EntryList list; // size 0: the fields are the record's own
 };
 
+constexpr PointerField Bytes(std::size_t pointer, std::size_t length)
+{
+    return {pointer, length, 1};
+}
+constexpr EntryList Entries(std::size_t first, std::size_t size, std::size_t room, std::size_t inUse)
+{
+    return {first, size, room, inUse};
+}
+
 // A picture or a text: the pointer and its byte length.
-#define TESSEL_BYTES(Record, pointer, length)                                                                          \
-    PointerField                                                                                                       \
-    {                                                                                                                  \
-        offsetof(Record, pointer), offsetof(Record, length), 1                                                         \
-    }
+#define TESSEL_BYTES(Record, pointer, length) Bytes(offsetof(Record, pointer), offsetof(Record, length))
+// A list of entries in use: the array and the count of those in use.
 #define TESSEL_ENTRIES(Record, entries, count, Entry)                                                                  \
-    EntryList                                                                                                          \
-    {                                                                                                                  \
-        offsetof(Record, entries), sizeof(Entry), sizeof(Record::entries) / sizeof(Entry), offsetof(Record, count)     \
-    }
+    Entries(offsetof(Record, entries), sizeof(Entry), sizeof(Record::entries) / sizeof(Entry), offsetof(Record, count))
 
 const RecordPointers kRecordPointers[] = {
     {0x4007, sizeof(DAXO_ALARMINFO_V40), {{offsetof(DAXO_ALARMINFO_V40, pAlarmData), kRestOfRecord, 1}}, {}},
