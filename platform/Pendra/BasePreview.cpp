@@ -692,10 +692,12 @@ bool CBasePreview::StartRecord()
         }
         camera = impl.bound;
     }
-    if (!PendraPrivate::CheckStreamable(camera))
+    PendraPrivate::ChannelView view;
+    if (!PendraPrivate::CheckStreamable(camera, &view))
     {
         return false;
     }
+    const QString channelName = view.name.isEmpty() ? QString::fromStdString(camera->name) : view.name;
     const QDateTime now = QDateTime::currentDateTime();
     QString path;
     if (!MedrionSim::MakeFilePath(PendraPrivate::VideoFolder(), QString::fromStdString(camera->name), now,
@@ -705,7 +707,7 @@ bool CBasePreview::StartRecord()
     }
     {
         std::lock_guard<std::mutex> lock(impl.mutex);
-        if (!impl.writer.Open(path, QString::fromStdString(camera->name), now.toSecsSinceEpoch()))
+        if (!impl.writer.Open(path, channelName, now.toSecsSinceEpoch()))
         {
             return PendraPrivate::FailAsTamber();
         }
@@ -714,7 +716,18 @@ bool CBasePreview::StartRecord()
         impl.nextFrameMs = 0; // the first frame at once
     }
     Journal::Record("CBasePreview::StartRecord", path.toStdString());
-    impl.Post(2);
+    CPreviewObserver::Param started;
+    started.state = 2;
+    started.cameraID = camera->cameraID;
+    const QString name = QString::fromStdString(camera->name);
+    // The file holds its first frame by the time state 2 arrives.
+    impl.Run(
+        [&impl, started, camera, name]
+        {
+            impl.AddRecordFrame(PendraPrivate::ReadChannel(camera->loginID, camera->channel), name);
+            impl.Notify(started);
+        },
+        false);
     return true;
 }
 
