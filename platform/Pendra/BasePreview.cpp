@@ -579,6 +579,7 @@ bool CBasePreview::StartPreview(void* window, StreamType type)
             screen.loginID = camera->loginID;
             screen.channel = camera->channel;
             screen.cameraName = QString::fromStdString(camera->name);
+            screen.size = QSize(kHeadlessWidth, kHeadlessHeight); // until a surface tells its own
         });
     QWidget* display = window != nullptr ? QWidget::find(reinterpret_cast<WId>(window)) : nullptr;
     if (display != nullptr && OnGuiThreadOf(display))

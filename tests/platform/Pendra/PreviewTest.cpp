@@ -4,6 +4,7 @@
 #include <DaxoSDK/DaxoSDK.h>
 #include <Journal/Journal.h>
 #include <Medrion/MedrionDefine.h>
+#include <Medrion/PlayLocalFile.h>
 #include <Medrion/SimStream.h>
 #include <Pendra/Pendra.h>
 #include <Pendra/PreviewICamera.h>
@@ -317,6 +318,13 @@ TEST_F(PreviewTest, RecordGivesStatesTwoThreeFourAndAFileTheContainerReaderReads
     EXPECT_LE(reader.EndUtc(), after);
     ASSERT_GE(reader.FrameCount(), 1u);
     EXPECT_EQ(reader.ReadFrame(0).size(), m_display.size());
+
+    // The local file player, which gives a finished record its final name, reads the same span.
+    Medrion::CPlayLocalFile player;
+    ASSERT_TRUE(player.StartPlay(path, nullptr, ""));
+    EXPECT_EQ(player.GetBegTime(), reader.BeginUtc());
+    EXPECT_EQ(player.GetEndTime(), reader.EndUtc());
+    player.StopPlay();
 }
 
 // Shapes and the draw function are painted over the frame on a child that lets the mouse through.
