@@ -257,6 +257,7 @@ struct CBasePreview::Impl
     MedrionSim::CRecordWriter writer;
     QString recordPath;
     std::int64_t nextFrameMs = 0;
+    std::uint64_t jobsPosted = 0;
     std::uint64_t jobsDone = 0;
 
     // Observers and the notification running on the library's thread.
@@ -305,7 +306,8 @@ struct CBasePreview::Impl
             threadID = thread.get_id();
         }
         jobs.push_back(std::move(job));
-        const std::uint64_t ticket = jobsDone + jobs.size();
+        // Jobs run in order, so ours is done once as many have finished as were ever posted up to it.
+        const std::uint64_t ticket = ++jobsPosted;
         changed.notify_all();
         if (wait)
         {
