@@ -215,7 +215,15 @@ using Clock = std::chrono::steady_clock;
 class CLibraryThread
 {
 public:
-    ~CLibraryThread() { Stop(); }
+    // At the end of the process nothing is handed on any more: the receivers may be gone already.
+    ~CLibraryThread()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.clear();
+        }
+        Stop();
+    }
 
     void Post(std::vector<Message> messages)
     {
@@ -246,12 +254,13 @@ public:
         return m_periodic;
     }
 
-    // Hands on what is queued, then ends the thread; the next need starts it again.
+    // Ends the periodic alarms, hands on what is queued, then ends the thread; the next need starts it again.
     void Stop()
     {
         std::thread thread;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
+            m_periodic = false;
             if (!m_thread.joinable() || m_thread.get_id() == std::this_thread::get_id())
             {
                 return;

@@ -45,6 +45,7 @@ constexpr int kErrorModule = 1;      // the device library's, as the callers sho
 constexpr int kErrorParameter = 17;  // empty name, or a path that would leave its folder
 constexpr int kErrorCreateFile = 34; // folder or file could not be created or written
 constexpr int kErrorOpenFile = 35;   // missing file or not a record file of this format
+constexpr int kErrorNoSound = 36;    // the stream or file carries no sound
 constexpr int kErrorNoPicture = 43;  // nothing to take a picture of
 
 // Separators ("/", "\"), ".." and control characters become "_"; an empty result becomes "_".
