@@ -8,19 +8,13 @@
 // Journal: "StartSequencePlayback" / "StartReversePlayback" (camera name, time), "StopPlayback" (camera
 // name), "Snapshot" (path), "StartClips" / "StopClips" (path).
 
+#include <Medrion/MedrionDefine.h>
 #include <Rekmo/PlaybackObserver.h>
 #include <Rekmo/PlaybackParam.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Medrion
-{
-struct Sharp;
-struct TemperatureData;
-struct PTZInfo;
-} // namespace Medrion
 
 namespace Rekmo
 {
@@ -82,11 +76,15 @@ public:
     bool SetVolume(unsigned short volume);
     unsigned short GetVolume() const;
 
+    // Shapes drawn over the picture (points in the window's pixels) until the next call; an empty list
+    // clears them.
     bool SetRegion(const std::vector<Medrion::Sharp>& shapes, int index);
     // Called on the GUI thread after every painted picture with the port, the QPainter and the user value.
     bool RegisterDrawFun(void (*function)(int, void*, void*), void* user, unsigned int flags);
     // Recordings of simulated devices hold no temperatures: always false.
     bool GetTemperatureData(Medrion::TemperatureData& data, int x, int y, float width, float height);
+    // Where the channel's PTZ head looks; false while not playing.
+    bool GetPTZInfo(Medrion::PTZInfo& info) const;
     bool SetKestrovaPlayBackParam(const tessel::IAbstractChannel::KestrovaPlayBackStruct& param);
     void SetQueltSession(const std::string& session);
     // Kind 0 reports a cloud play failure; simulated devices are no cloud devices, so it is only kept.

@@ -40,7 +40,45 @@ struct SharedPicture
     void* user = nullptr;
     int port = 0;
     QSize size{704, 576};
+    std::vector<Medrion::Sharp> shapes;
 };
+
+QColor ShapeColor(std::int32_t color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+void PaintShapes(QPainter& painter, const std::vector<Medrion::Sharp>& shapes)
+{
+    for (const Medrion::Sharp& shape : shapes)
+    {
+        painter.setPen(QPen(ShapeColor(shape.iColor), 2));
+        painter.setBrush(Qt::NoBrush);
+        QPolygon polygon;
+        for (const Medrion::SharpPoint& point : shape.vecPoints)
+        {
+            polygon << QPoint(point.x, point.y);
+        }
+        if (shape.bTextFlag && !polygon.isEmpty())
+        {
+            painter.drawText(
+                polygon.first(),
+                QString::fromLocal8Bit(shape.szText, static_cast<int>(qstrnlen(shape.szText, sizeof(shape.szText)))));
+        }
+        else if (shape.iType == 1 && polygon.size() >= 2)
+        {
+            painter.drawRect(QRect(polygon[0], polygon[1]).normalized());
+        }
+        else if (polygon.size() >= 3)
+        {
+            painter.drawPolygon(polygon);
+        }
+        else if (polygon.size() == 2)
+        {
+            painter.drawLine(polygon[0], polygon[1]);
+        }
+    }
+}
 
 // A child of the display widget that shows the picture, transparent to the mouse.
 class CSurface : public QWidget
@@ -76,8 +114,10 @@ protected:
         void (*draw)(int, void*, void*) = nullptr;
         void* user = nullptr;
         int port = 0;
+        std::vector<Medrion::Sharp> shapes;
         {
             std::lock_guard<std::mutex> lock(m_pPicture->mutex);
+            shapes = m_pPicture->shapes;
             picture.channelName = m_pPicture->channelName;
             picture.time = QDateTime::fromMSecsSinceEpoch(m_pPicture->timeMs);
             showing = m_pPicture->showing;
@@ -92,6 +132,7 @@ protected:
             return;
         }
         MedrionSim::PaintPicture(painter, rect(), picture);
+        PaintShapes(painter, shapes);
         if (draw != nullptr)
         {
             draw(port, &painter, user);
@@ -813,10 +854,35 @@ unsigned short CBasePlayback::GetVolume() const
     return m_pCore->volume;
 }
 
-bool CBasePlayback::SetRegion(const std::vector<Medrion::Sharp>&, int)
+bool CBasePlayback::SetRegion(const std::vector<Medrion::Sharp>& shapes, int)
 {
-    // Shapes over playback pictures come with the multimedia library's shape record.
-    return details::Fail(DaxoSim::kErrorParameter);
+    std::lock_guard<std::mutex> lock(m_pCore->picture->mutex);
+    m_pCore->picture->shapes = shapes;
+    return true;
+}
+
+bool CBasePlayback::GetPTZInfo(Medrion::PTZInfo& info) const
+{
+    int loginID = -1;
+    int channel = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_pCore->mutex);
+        if (!m_pCore->Playing())
+        {
+            return details::Fail(DaxoSim::kErrorParameter);
+        }
+        loginID = m_pCore->camera.loginID;
+        channel = m_pCore->camera.channel;
+    }
+    const std::optional<DaxoSim::PTZPosition> position = DaxoSim::GetPTZPosition(loginID, channel);
+    if (!position)
+    {
+        return details::Fail(DaxoSim::kErrorNotLoggedIn);
+    }
+    info.fPan = static_cast<float>(position->pan);
+    info.fTilt = static_cast<float>(position->tilt);
+    info.fZoom = static_cast<float>(position->zoom);
+    return true;
 }
 
 bool CBasePlayback::RegisterDrawFun(void (*function)(int, void*, void*), void* user, unsigned int)

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 #include <QWidget>
 
 #include <mutex>
@@ -494,6 +495,43 @@ TEST_F(RekmoPlaybackTest, PlayingReportsTheLibraryStatesAndSeeks)
 
     m_playback.DisableParams();
     EXPECT_EQ(Surfaces(m_widget), 0);
+}
+
+void CountDraw(int, void* painter, void* user)
+{
+    if (painter != nullptr)
+    {
+        ++*static_cast<int*>(user);
+    }
+}
+
+TEST_F(RekmoPlaybackTest, TheSurfacePaintsThePatternShapesAndDrawFunction)
+{
+    const QColor kShape(12, 200, 90);
+    Medrion::Sharp rectangle;
+    rectangle.iType = 1;
+    rectangle.iColor = kShape.red() | (kShape.green() << 8) | (kShape.blue() << 16);
+    rectangle.vecPoints = {{20, 20}, {200, 150}};
+    ASSERT_TRUE(m_playback.SetRegion({rectangle}, 0));
+    int draws = 0;
+    ASSERT_TRUE(m_playback.RegisterDrawFun(&CountDraw, &draws, 0));
+    CScopeGuard unregisterDraw([&] { m_playback.RegisterDrawFun(nullptr, nullptr, 0); });
+    Rekmo::PlaybackParam param;
+    ASSERT_TRUE(m_playback.StartSequencePlayback(param));
+
+    QImage frame;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            frame = m_widget.grab().toImage();
+            return draws > 0 && frame.pixelColor(20, 80) == kShape;
+        }));
+    QSet<QRgb> colours;
+    for (int x = 0; x < frame.width(); x += 8)
+    {
+        colours.insert(frame.pixel(x, frame.height() / 3));
+    }
+    EXPECT_GE(colours.size(), 6); // the colour bars
 }
 
 TEST_F(RekmoPlaybackTest, PlaybackRunsThroughTheFilesToTheEnd)
