@@ -571,18 +571,20 @@ bool CBasePlayback::Normal()
 
 bool CBasePlayback::Frame()
 {
-    return m_pCore->Control(
-        [&]
+    std::vector<CPlaybackObserver::Param> notices;
+    {
+        std::lock_guard<std::mutex> lock(m_pCore->mutex);
+        if (!m_pCore->Playing() || m_pCore->paused)
         {
-            if (m_pCore->paused)
-            {
-                return -1;
-            }
-            m_pCore->frame = true;
-            std::vector<CPlaybackObserver::Param> ignored;
-            m_pCore->Advance(details::kFrameStepMs, ignored);
-            return m_pCore->Playing() ? static_cast<int>(CPlaybackObserver::PLAYBACK_FRAME) : -1;
-        });
+            return details::Fail(DaxoSim::kErrorParameter);
+        }
+        m_pCore->frame = true;
+        notices.push_back(m_pCore->Notice(CPlaybackObserver::PLAYBACK_FRAME));
+        m_pCore->Advance(details::kFrameStepMs, notices); // the last frame completes the playback
+        m_pCore->Show();
+    }
+    m_pCore->Send(notices);
+    return true;
 }
 
 bool CBasePlayback::Fast()

@@ -26,7 +26,8 @@ struct SearchCore
     mutable std::mutex mutex;
     Files files;
     std::atomic<bool> searching{false};
-    std::atomic<bool> interrupt{false};
+    std::atomic<std::uint64_t> generation{0};
+    std::atomic<std::uint64_t> interrupted{0}; // the last search asked to stop
     bool hasCamera = false;
     CameraSource camera;
     CNotifier<CSearchObserver, CSearchObserver::Param> notifier{&CSearchObserver::UpdateSearchState};
@@ -42,41 +43,59 @@ struct SearchCore
     }
 
     // Runs work on the library's thread between the started notice and the final one. Work answers the
-    // files, or false with an error code for the failed notice.
+    // files, or false with an error code for the failed notice. A newer search interrupts an older one.
     void Start(const CameraSource& source, std::function<bool(Files&, int&)> work)
     {
+        std::uint64_t mine = 0;
         {
             std::lock_guard<std::mutex> lock(mutex);
             files.clear();
             camera = source;
             hasCamera = true;
+            mine = ++generation;
+            searching = true;
         }
-        interrupt = false;
-        searching = true;
         notifier.Post(
-            [this, record = source.record, work = std::move(work)]
+            [this, mine, record = source.record, work = std::move(work)]
             {
                 Deliver(CSearchObserver::SEARCH_STARTED, record);
-                while (SearchesHeld() && !interrupt)
+                while (SearchesHeld() && !Interrupted(mine))
                 {
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 }
                 Files found;
                 int code = 0;
-                if (interrupt)
-                {
-                    searching = false;
-                    Deliver(CSearchObserver::SEARCH_INTERRUPTED, record);
-                    return;
-                }
-                const bool ok = work(found, code);
+                const bool ok = !Interrupted(mine) && work(found, code);
+                int state = ok ? CSearchObserver::SEARCH_SUCCEEDED : CSearchObserver::SEARCH_FAILED;
                 {
                     std::lock_guard<std::mutex> lock(mutex);
-                    files = std::move(found);
+                    if (Interrupted(mine))
+                    {
+                        state = CSearchObserver::SEARCH_INTERRUPTED;
+                        code = 0;
+                    }
+                    else
+                    {
+                        files = std::move(found);
+                    }
+                    if (generation == mine)
+                    {
+                        searching = false;
+                    }
                 }
-                searching = false;
-                Deliver(ok ? CSearchObserver::SEARCH_SUCCEEDED : CSearchObserver::SEARCH_FAILED, record, code);
+                Deliver(state, record, code);
             });
+    }
+
+    bool Interrupted(std::uint64_t search) const { return generation != search || interrupted >= search; }
+
+    void Interrupt()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (searching)
+        {
+            interrupted = generation.load();
+        }
     }
 };
 
@@ -138,7 +157,7 @@ CBaseSearchFile::CBaseSearchFile() : m_pCore(std::make_unique<details::SearchCor
 
 CBaseSearchFile::~CBaseSearchFile()
 {
-    m_pCore->interrupt = true;
+    m_pCore->interrupted = m_pCore->generation.load();
 }
 
 bool CBaseSearchFile::RegisterObserver(CSearchObserver* observer)
@@ -168,10 +187,7 @@ bool CBaseSearchFile::GetFiles(std::vector<CPlaybackFile*>& files) const
 
 void CBaseSearchFile::InterruptSearch()
 {
-    if (m_pCore->searching)
-    {
-        m_pCore->interrupt = true;
-    }
+    m_pCore->Interrupt();
 }
 
 void CBaseSearchFile::ClearData()
@@ -197,7 +213,7 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
         return false;
     }
     Journal::Record("SearchRecordFiles", source.record.strCameraName, param.lBeginTime, param.lEndTime);
-    if (param.lEndTime < param.lBeginTime || m_pCore->searching)
+    if (param.lEndTime < param.lBeginTime)
     {
         return details::Fail(DaxoSim::kErrorParameter);
     }
@@ -250,7 +266,7 @@ bool CSearchLabelFile::SearchLabelFiles(const tessel::ICamera* camera, std::vect
         return false;
     }
     Journal::Record("SearchLabelFiles", source.record.strCameraName, recordFiles.size());
-    if (recordFiles.empty() || m_pCore->searching)
+    if (recordFiles.empty())
     {
         return details::Fail(DaxoSim::kErrorParameter);
     }

@@ -314,6 +314,33 @@ TEST_F(RekmoTest, RecordSearchAnswersTheChannelScheduleAsRecordFiles)
     }
 }
 
+TEST_F(RekmoTest, ANewSearchRightAfterAnInterruptionIsAccepted)
+{
+    CFakeCamera camera = AddCamera(DaxoSim::DeviceKind::Recorder, {{0x7F, 0, 24 * 3600, DaxoSim::kRecordSchedule}});
+    RekmoSim::HoldSearches(true);
+    CSearchRecorder recorder;
+    Rekmo::CSearchFileCamera search;
+    search.RegisterObserver(&recorder);
+    CScopeGuard unregister(
+        [&]
+        {
+            RekmoSim::HoldSearches(false);
+            search.SyncUnregisterObserver(&recorder);
+        });
+    ASSERT_TRUE(search.SearchRecordFiles(Request(&camera, At(14, 0), At(14, 23))));
+    ASSERT_TRUE(WaitFor([&] { return !recorder.States().empty(); }));
+    search.InterruptSearch();
+    ASSERT_TRUE(search.SearchRecordFiles(Request(&camera, At(14, 10), At(14, 11))));
+    RekmoSim::HoldSearches(false);
+    ASSERT_TRUE(WaitFor([&] { return recorder.States().size() == 4; }));
+    EXPECT_THAT(recorder.States(),
+                ElementsAre(Rekmo::CSearchObserver::SEARCH_STARTED, Rekmo::CSearchObserver::SEARCH_INTERRUPTED,
+                            Rekmo::CSearchObserver::SEARCH_STARTED, Rekmo::CSearchObserver::SEARCH_SUCCEEDED));
+    std::vector<Rekmo::CPlaybackFile*> files;
+    ASSERT_TRUE(search.GetFiles(files));
+    EXPECT_THAT(Describe(files), ElementsAre(FoundFile{At(14, 10), At(14, 11), 0, 1}));
+}
+
 TEST_F(RekmoTest, TotalSizeCountsOnlyTheSpanOfEachFile)
 {
     CFakeCamera camera = AddCamera(DaxoSim::DeviceKind::Recorder, {{0x7F, 0, 24 * 3600, DaxoSim::kRecordSchedule}});
