@@ -50,6 +50,7 @@ public:
         {
             if (run.error_occurred)
             {
+                m_errors[NameOf(run)] = run.error_message;
                 continue;
             }
             // With repetitions, the least disturbed one (the "min" statistic) stands for the benchmark.
@@ -58,12 +59,7 @@ public:
             {
                 continue;
             }
-            std::string name = run.run_name.function_name;
-            if (!run.run_name.args.empty())
-            {
-                name += "/" + run.run_name.args;
-            }
-            Kept& kept = m_runs[name];
+            Kept& kept = m_runs[NameOf(run)];
             if (kept.fromLeast && !least)
             {
                 continue;
@@ -83,10 +79,17 @@ public:
     {
         for (const SRatioRow& row : RatioRows())
         {
+            // A benchmark that failed keeps its row, so the table never loses a figure silently.
+            const std::string failed = FailureOf(row);
+            if (!failed.empty())
+            {
+                std::printf("TABLE|%s|failed: %s|-|-|%s\n", row.what.c_str(), failed.c_str(), row.goal.c_str());
+                continue;
+            }
             const auto measured = m_runs.find(row.measured);
             if (measured == m_runs.end())
             {
-                continue; // filtered out or failed
+                continue; // filtered out
             }
             if (row.baseline.empty())
             {
@@ -112,6 +115,29 @@ public:
     }
 
 private:
+    static std::string NameOf(const Run& run)
+    {
+        std::string name = run.run_name.function_name;
+        if (!run.run_name.args.empty())
+        {
+            name += "/" + run.run_name.args;
+        }
+        return name;
+    }
+
+    std::string FailureOf(const SRatioRow& row) const
+    {
+        for (const std::string& name : {row.measured, row.baseline})
+        {
+            const auto error = m_errors.find(name);
+            if (!name.empty() && error != m_errors.end())
+            {
+                return name + ": " + error->second;
+            }
+        }
+        return std::string();
+    }
+
     struct Kept
     {
         double realTime = 0.0;
@@ -120,6 +146,7 @@ private:
         std::map<std::string, double> counters;
     };
     std::map<std::string, Kept> m_runs;
+    std::map<std::string, std::string> m_errors;
 };
 
 inline double Least(const std::vector<double>& values)

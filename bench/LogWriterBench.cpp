@@ -1,6 +1,10 @@
-// 100,000 operation logs through the local log writer (its thread and its batching of waiting writes into
+// Operation logs posted at once to the local log writer (its thread and its batching of waiting writes into
 // one transaction) until all are in the Local database, against the same rows bound and inserted with
 // SQLite's C API in one transaction (one statement prepared once) into a table of the same schema.
+//
+// The writer's batching covers the first 21 waiting writes only: the next batch can start once the commit
+// has run, and writes posted before that each commit alone, one disk sync each. A burst of 100,000 thus
+// takes minutes; 1,000 show the same per-write cost in seconds.
 
 #include "bench/BenchRatio.h"
 #include "bench/BenchWorld.h"
@@ -30,7 +34,7 @@ namespace tessel::bench
 {
 namespace
 {
-constexpr int kLogs = 100000;
+constexpr int kLogs = 1000;
 
 CBaseDBConn* LocalDB()
 {
@@ -243,10 +247,10 @@ void BM_RawLogInsert(benchmark::State& state)
 }
 } // namespace
 
-// The writer commits most rows one by one (see the README), which takes tens of seconds: one run each.
+// The writer commits most rows one by one, a disk sync each: one run each.
 BENCHMARK(BM_LogWriter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_RawLogInsert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-TESSEL_BENCH_RATIO("Log writer: 100,000 operation logs / raw", "BM_LogWriter", "BM_RawLogInsert", "< 2");
+TESSEL_BENCH_RATIO("Log writer: 1,000 operation logs / raw", "BM_LogWriter", "BM_RawLogInsert", "< 2");
 } // namespace tessel::bench
 
 int main(int argc, char** argv)

@@ -20,10 +20,22 @@ for bench in "$folder"/tessel_bench_*; do
     [[ -f "$bench" && -x "$bench" ]] || continue
     found=1
     echo "== $(basename "$bench")"
-    # Each benchmark ends with its table lines (TABLE|what|figure|baseline|ratio|goal).
-    "$bench" "$@" >"$out" 2>&1 || status=1
-    grep -v 'TABLE|' "$out" || true
-    grep -o 'TABLE|.*' "$out" >>"$rows" || true
+    # Each benchmark ends with its table lines (TABLE|what|figure|baseline|ratio|goal). -a: a stray byte
+    # in the output must not turn the file into "binary" and drop its lines.
+    code=0
+    "$bench" "$@" >"$out" 2>&1 || code=$?
+    grep -av 'TABLE|' "$out" || true
+    grep -ao 'TABLE|.*' "$out" >>"$rows" || true
+    # One that was killed, crashed or failed says so in the table instead of leaving its rows out.
+    if [[ $code -ne 0 ]]; then
+        status=1
+        if [[ $code -gt 128 ]]; then
+            why="killed by signal $((code - 128)), figures missing"
+        else
+            why="exit status $code, figures may be missing"
+        fi
+        echo "TABLE|$(basename "$bench")|$why|-|-|-" >>"$rows"
+    fi
 done
 
 if [[ $found -eq 0 ]]; then

@@ -129,7 +129,17 @@ const std::vector<Table> kLocalTables = {
                     "FileSize INTEGER"},
 };
 
-const std::vector<Index> kEntityIndexes = {};
+// Each group loads its nodes of every kind by group, in sequence order: without these every group's load
+// scans the whole table, and start-up grows with the square of the tree.
+const std::vector<Index> kEntityIndexes = {
+    {"CameraGroupSequence", "Camera", "GroupID, Sequence"},
+    {"AlarmOutputNodeGroupSequence", "AlarmOutputNode", "GroupID, Sequence"},
+    {"ChannelControllerNodeGroupSequence", "ChannelControllerNode", "GroupID, Sequence"},
+    {"DoorNodeGroupSequence", "DoorNode", "GroupID, Sequence"},
+    {"AlarmInputNodeGroupSequence", "AlarmInputNode", "GroupID, Sequence"},
+    {"DecodeOutputNodeGroupSequence", "DecodeOutputNode", "GroupID, Sequence"},
+    {"RegionNodeGroupSequence", "RegionNode", "GroupID, Sequence"},
+};
 
 // Every permission check looks up the user's rows; template loading looks up days and periods.
 const std::vector<Index> kSystemIndexes = {

@@ -4,15 +4,6 @@
 
 namespace Quarro
 {
-CSQLite3Value::CSQLite3Value(const char* text)
-{
-    if (text != nullptr)
-    {
-        m_type = Type::Text;
-        m_bytes = text;
-    }
-}
-
 CSQLite3Value CSQLite3Value::Blob(std::string bytes)
 {
     CSQLite3Value value;

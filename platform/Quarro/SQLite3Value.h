@@ -29,7 +29,11 @@ public:
     CSQLite3Value(long long value) : m_type(Type::Integer), m_integer(value) {}
     CSQLite3Value(unsigned long long value) : m_type(Type::Integer), m_integer(static_cast<long long>(value)) {}
     CSQLite3Value(double value) : m_type(Type::Real), m_real(value) {}
-    CSQLite3Value(const char* text);
+    // Built in place and inline: a literal's length is then known where the value is made.
+    CSQLite3Value(const char* text)
+        : m_type(text != nullptr ? Type::Text : Type::Null), m_bytes(text != nullptr ? text : "")
+    {
+    }
     CSQLite3Value(std::string text) : m_type(Type::Text), m_bytes(std::move(text)) {}
 
     static CSQLite3Value Null() { return CSQLite3Value(); }
