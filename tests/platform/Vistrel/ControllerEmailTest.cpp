@@ -18,6 +18,8 @@
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
 
+#include <QtNetwork/QSslSocket>
+
 namespace
 {
 using namespace tessel;
@@ -32,6 +34,10 @@ protected:
     {
         test::CSystemTableTest::SetUp();
         DaxoUtilsSim::Reset();
+        // Qt loads its TLS configuration with the first socket. Loaded by the e-mail manager's sending thread,
+        // which lives until the process ends, part of it is reported lost at exit; the test thread loads it first.
+        QSslSocket tls;
+        Mailer();
     }
     void TearDown() override
     {
