@@ -4,6 +4,7 @@
 
 #include "logical/Alarm/AlarmPool.h"
 #include "logical/Alarm/BaseAlarm.h"
+#include "logical/Alarm/IntelAlarmInfoSource.h"
 #include "logical/Alarm/IntelAlarmInfoStruct.h"
 
 namespace tessel
@@ -79,7 +80,8 @@ public:
                 const std::string& channelGUID, const std::string& channelName, unsigned int picID);
 };
 
-class CChannelIntelAlarm : public CChannelAlarm
+// The second base adds no slot to the record's own table: its one operation is the record's own.
+class CChannelIntelAlarm : public CChannelAlarm, public IIntelAlarmInfoSource
 {
     TESSEL_ALARM_POOL(CChannelIntelAlarm);
 
@@ -92,7 +94,7 @@ public:
     const IAlarmPulse* GetLastAlarmPulse() const override { return &m_pulse; }
     bool CopyAlarmPulse(const IAlarmPulse* pulse) override;
     virtual void SetPulseNo(unsigned int pulseNo) { m_pulse.SetPulseNo(pulseNo); }
-    virtual IntelAlarmInfoStruct GetIntelAlarmInfoData() const { return m_struIntelInfo; }
+    IntelAlarmInfoStruct GetIntelAlarmInfoData() const override { return m_struIntelInfo; }
 
 protected:
     // For the derived records that carry their own information record.

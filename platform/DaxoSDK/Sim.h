@@ -63,6 +63,10 @@ constexpr unsigned int kErrorNoSuchPicture = 23; // no stored picture under the 
 constexpr unsigned int kErrorBufferSmall = 43;
 constexpr unsigned int kErrorResolve = 91;       // the resolve server does not know the device
 constexpr unsigned int kErrorCaptureBuffer = 41; // the captured picture does not fit the buffer
+// Every code above; a code added above joins this list, so that its users (the error texts) can be checked.
+constexpr unsigned int kErrorCodes[] = {kErrorRefused, kErrorParameter,    kErrorUserPassword,  kErrorNotLoggedIn,
+                                        kErrorConnect, kErrorNoSuchHandle, kErrorNoSuchPicture, kErrorBufferSmall,
+                                        kErrorResolve, kErrorCaptureBuffer};
 
 struct LogSetting
 {

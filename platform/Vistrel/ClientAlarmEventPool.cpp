@@ -1,6 +1,7 @@
 #include <Vistrel/ClientAlarmEventPool.h>
 
 #include "logical/Alarm/Alarm.h"
+#include "logical/Alarm/IntelAlarmInfoSource.h"
 
 namespace Vistrel
 {
@@ -67,6 +68,10 @@ CClientAlarmEventPool::CClientAlarmEventPool(const tessel::IAlarm& alarm, Kind k
             }
         }
     }
+    if (const auto* intel = dynamic_cast<const tessel::IIntelAlarmInfoSource*>(&alarm))
+    {
+        m_stIntelData = intel->GetIntelAlarmInfoData();
+    }
     for (const auto& buffer : alarm.GetAlarmPicBufferInfo())
     {
         Picture picture;
@@ -75,8 +80,29 @@ CClientAlarmEventPool::CClientAlarmEventPool(const tessel::IAlarm& alarm, Kind k
             picture.data =
                 QByteArray(reinterpret_cast<const char*>(buffer.pPicData), static_cast<int>(buffer.uiPicLen));
         }
+        picture.vecRects = buffer.vecRects;
         picture.llFlag = buffer.llFlag;
         m_vecPictures.push_back(picture);
     }
+}
+
+std::vector<tessel::AlarmPictureBufferInfo> CClientAlarmEventPool::GetAlarmPicBufferInfo() const
+{
+    std::vector<tessel::AlarmPictureBufferInfo> buffers;
+    buffers.reserve(m_vecPictures.size());
+    for (const Picture& picture : m_vecPictures)
+    {
+        tessel::AlarmPictureBufferInfo buffer;
+        if (!picture.data.isEmpty())
+        {
+            // The record's field is not const; the bytes are never written through it.
+            buffer.pPicData = reinterpret_cast<unsigned char*>(const_cast<char*>(picture.data.constData()));
+            buffer.uiPicLen = static_cast<unsigned int>(picture.data.size());
+        }
+        buffer.vecRects = picture.vecRects;
+        buffer.llFlag = picture.llFlag;
+        buffers.push_back(buffer);
+    }
+    return buffers;
 }
 } // namespace Vistrel

@@ -4,6 +4,7 @@
 // until the emission returns, and receivers copy what they keep. IDs and numbers read all bits set when absent,
 // texts empty.
 
+#include "logical/Alarm/AlarmPictureBufferInfo.h"
 #include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "logical/Device/DeviceDefine.h"
 
@@ -35,10 +36,11 @@ public:
         ALARM_END,
     };
 
-    // A picture of the record, its bytes copied.
+    // A picture of the record, its bytes and rectangles copied.
     struct Picture
     {
         QByteArray data;
+        std::vector<tessel::AlarmPictureRect> vecRects;
         std::int64_t llFlag = 0;
     };
 
@@ -77,12 +79,15 @@ public:
     unsigned int GetPulseNo() const { return m_uiPulseNo; }
     QString GetAlarmDetail() const { return m_strAlarmDetail; }
     int GetAlarmDetailType() const { return m_iAlarmDetailType; }
-    // The record of the intelligent analysis, when the record carried one.
+    // The record of the intelligent analysis; a default record when the alarm carried none.
     tessel::IntelAlarmInfoStruct GetIntelAlarmData() const { return m_stIntelData; }
     int GetAlarmPictureUrlType() const { return m_iPictureUrlType; }
     int GetFireScanWaitMode() const { return m_iFireScanWaitMode; }
     std::vector<std::string> GetSubChannelIDs() const { return m_vecSubChannelIDs; }
     std::vector<Picture> GetAlarmPictures() const { return m_vecPictures; }
+    // The pictures in the alarm record's own form. The bytes are this object's copy: read only, valid while the
+    // object lives; receivers copy what they keep and free nothing.
+    std::vector<tessel::AlarmPictureBufferInfo> GetAlarmPicBufferInfo() const;
 
 private:
     Kind m_eKind;

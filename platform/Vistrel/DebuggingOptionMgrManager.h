@@ -11,8 +11,8 @@ namespace Vistrel
 class CDebuggingOptionMgrManager : public Tamber::CSingleton<CDebuggingOptionMgrManager>
 {
 public:
-    // Whether the device upgrade server is offered to the operator: off until the one who hands the
-    // upgrade-server manager over switches it on.
+    // Whether the device upgrade server rows are offered to the operator. A debugging option: off unless
+    // switched on; handing the controller an upgrade-server manager does not switch it.
     bool IsEnableUpgradeServer() const;
     void SetEnableUpgradeServer(bool enable);
 

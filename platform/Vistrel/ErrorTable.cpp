@@ -1,5 +1,7 @@
 #include <Vistrel/ErrorTable.h>
 
+#include <DaxoUtils/DaxoUtils.h>
+
 #include <iterator>
 
 namespace Vistrel
@@ -79,14 +81,37 @@ const Row kRows[] = {
     {CErrorTable::kModuleDevice, 91,
      QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The resolve server does not know the device.")},
 
-    {CErrorTable::kModuleNetUtils, 0, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "No error.")},
-    {CErrorTable::kModuleNetUtils, 1, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The network operation failed.")},
-    {CErrorTable::kModuleNetUtils, 2, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "Invalid parameter.")},
-    {CErrorTable::kModuleNetUtils, 3, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "Connecting to the server failed.")},
-    {CErrorTable::kModuleNetUtils, 4, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server did not answer in time.")},
-    {CErrorTable::kModuleNetUtils, 5, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server refused the login.")},
-    {CErrorTable::kModuleNetUtils, 6,
-     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server certificate could not be verified.")},
+    // The network utilities' codes by their own names.
+    {CErrorTable::kModuleNetUtils, NET_UTILS_NOERROR, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "No error.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_PARAMETER,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "Invalid parameter.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_HANDLE,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "Unknown handle.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_CONNECT,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "Connecting to the server failed.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_TIMEOUT,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server did not answer in time.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_TLS,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable",
+                       "No encrypted connection to the server: the handshake failed or its certificate was refused.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_PROTOCOL,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server gave an answer the protocol does not allow.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_NOT_SUPPORTED,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server does not offer the encryption or login asked for.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_AUTH,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server refused the user name or password.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_SENDER,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server refused the sender.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_RECIPIENT,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server refused a recipient.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_DATA,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server refused the message.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_NO_RECIPIENT,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The message has no recipient.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_CLOSED,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server closed the connection.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_HTTP_STATUS,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server answered with an error status.")},
 };
 
 const Row* Find(int module, int code)

@@ -1,7 +1,7 @@
 #pragma once
 // The error texts of the UI data controller, one table by (module, code): module 0 the logic layer, 1 the device
-// network library, 6 the portable runtime, 17 the network utilities. The texts are the controller's own choice;
-// a pair the table does not hold reads "Unknown error (module %1, code %2).".
+// network library, 6 the portable runtime, 17 the network utilities (the codes of DaxoUtils.h). The texts are the
+// controller's own choice; a pair the table does not hold reads "Unknown error (module %1, code %2).".
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>

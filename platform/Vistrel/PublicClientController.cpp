@@ -7,6 +7,7 @@
 #include <Vistrel/ControllerLookups.h>
 #include <Vistrel/ControllerRemovalWatch.h>
 #include <Vistrel/ControllerRights.h>
+#include <Vistrel/EmailManager.h>
 #include <Vistrel/EncodeLogicModel.h>
 #include <Vistrel/ErrorTable.h>
 #include <Vistrel/ICalvorDeviceMgrModel.h>
@@ -74,6 +75,31 @@ CControllerLogs::Object ElementObject(const Record& record, const std::string& g
     return object;
 }
 
+// The stored e-mail settings of the system manager the source holds; the password only with server
+// authentication, as the sending needs it.
+bool ReadEmailSettings(const std::atomic<tessel::ISystemManager*>& source, CEmailManager::EmailSettings& settings)
+{
+    const tessel::ISystemManager* manager = source.load();
+    const tessel::IEmailConfig* email = manager != nullptr ? manager->GetEmailConfig() : nullptr;
+    if (email == nullptr)
+    {
+        return false;
+    }
+    settings.strServer = email->GetSMTPAddress();
+    settings.wPort = email->GetSMTPPort();
+    settings.strFrom = email->GetEmailFrom();
+    settings.strTo = email->GetEmialTo();
+    settings.bSSL = email->IsEnableSSL();
+    settings.bSTARTTLS = email->IsEnableSTARTTLS();
+    settings.bServerAuth = email->IsEnableSmtpServerVerify();
+    if (settings.bServerAuth)
+    {
+        settings.strUserName = email->GetSMTPUserName();
+        settings.strPassword = email->GetSMTPPassowrd();
+    }
+    return true;
+}
+
 void RegisterMetaTypes()
 {
     qRegisterMetaType<time_t>("time_t");
@@ -108,6 +134,13 @@ void CPublicClientController::InitController(tessel::ISystemManager* systemManag
 {
     m_pSystemManager = systemManager;
     m_pAlarmCenter = alarmCenter;
+    m_pEmailSource->store(systemManager);
+    if (systemManager != nullptr)
+    {
+        std::shared_ptr<std::atomic<tessel::ISystemManager*>> source = m_pEmailSource;
+        OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->SetSettingsReader(
+            [source](CEmailManager::EmailSettings& settings) { return ReadEmailSettings(*source, settings); });
+    }
     tessel::IUserConfig* users = systemManager != nullptr ? systemManager->GetUserConfig() : nullptr;
     m_pRights->SetUserConfig(users);
     m_pLogs->Set(localData != nullptr ? localData->GetLocalLog() : nullptr, users);
@@ -196,6 +229,7 @@ void CPublicClientController::UninitController()
     m_pRights->SetUserConfig(nullptr);
     m_pLogs->Set(nullptr, nullptr);
     m_pSystemManager = nullptr;
+    m_pEmailSource->store(nullptr);
     m_pAlarmCenter = nullptr;
 }
 

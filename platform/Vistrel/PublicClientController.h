@@ -264,6 +264,10 @@ private:
     std::unique_ptr<Vistrel::CICalvorDeviceMgrModel> m_pCalvorModel;
 
     tessel::ISystemManager* m_pSystemManager = nullptr;
+    // What the e-mail manager's settings reader reads from; emptied at UninitController, so the reader it keeps
+    // finds no settings once the system manager is gone.
+    std::shared_ptr<std::atomic<tessel::ISystemManager*>> m_pEmailSource =
+        std::make_shared<std::atomic<tessel::ISystemManager*>>(nullptr);
     tessel::IGroupManager* m_pGroupManager = nullptr;
     tessel::IAlarmCenter* m_pAlarmCenter = nullptr;
     bool m_bListenerRegistered = false;

@@ -63,6 +63,9 @@ struct Seen
     std::time_t pulseTime = 0;
     std::string detail;
     std::vector<QByteArray> pictures;
+    std::vector<AlarmPictureRect> rects;
+    bool pictureCopied = false;
+    IntelAlarmInfoStruct intel;
     bool onGuiThread = false;
 };
 
@@ -111,10 +114,15 @@ protected:
         seen.linkCameraName = pool->GetLinkCameraName().toStdString();
         seen.pulseTime = pool->GetAlarmPulseTime();
         seen.detail = pool->GetAlarmDetail().toStdString();
-        for (const auto& picture : pool->GetAlarmPictures())
+        for (const auto& picture : pool->GetAlarmPicBufferInfo())
         {
-            seen.pictures.push_back(picture.data);
+            seen.pictures.push_back(
+                QByteArray(reinterpret_cast<const char*>(picture.pPicData), static_cast<int>(picture.uiPicLen)));
+            seen.rects.insert(seen.rects.end(), picture.vecRects.begin(), picture.vecRects.end());
+            seen.pictureCopied = picture.pPicData != m_picture;
         }
+        EXPECT_EQ(pool->GetAlarmPictures().size(), seen.pictures.size());
+        seen.intel = pool->GetIntelAlarmData();
         seen.onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
         m_seen.push_back(seen);
     }
@@ -124,8 +132,15 @@ protected:
         AlarmPictureBufferInfo picture;
         picture.pPicData = m_picture;
         picture.uiPicLen = sizeof(m_picture);
+        picture.vecRects.push_back({0.25F, 0.5F, 0.125F, 0.25F});
+        IntelAlarmInfoStruct intel;
+        intel.bValid = true;
+        intel.fFaceX = 0.25F;
+        intel.strName = "Visitor " + std::to_string(time);
+        intel.strSimilarity = "87";
+        intel.byRes = 3;
         return new CHighFrequencyAlarm("dev-guid", "Hall", Device::ENCODE_DEVICE, kNorvPlugin, time, "chan-1", "Cam1",
-                                       time, "seen often", ALARM_NO_ID, {picture}, IntelAlarmInfoStruct());
+                                       time, "seen often", ALARM_NO_ID, {picture}, intel);
     }
 
     CAlarmCenter* m_center = Tamber::CSingleton<CAlarmCenter>::Instance();
@@ -240,7 +255,16 @@ TEST_F(ControllerAlarmLookupTest, BeginTwoPulsesAndEndArriveOnTheGuiThread)
         EXPECT_EQ(seen.detail, "seen often");
         ASSERT_EQ(seen.pictures.size(), 1u);
         EXPECT_EQ(seen.pictures[0], QByteArray("\xFF\xD8\x01\x02", 4));
+        EXPECT_TRUE(seen.pictureCopied);
+        ASSERT_EQ(seen.rects.size(), 1u);
+        EXPECT_EQ(seen.rects[0].fX, 0.25F);
+        EXPECT_EQ(seen.rects[0].fHeight, 0.25F);
+        EXPECT_TRUE(seen.intel.bValid);
+        EXPECT_EQ(seen.intel.fFaceX, 0.25F);
+        EXPECT_EQ(seen.intel.strSimilarity, "87");
+        EXPECT_EQ(seen.intel.byRes, 3);
     }
+    EXPECT_EQ(m_seen[0].intel.strName, "Visitor 1000");
     EXPECT_EQ(m_seen[1].pulseTime, 1000);
     EXPECT_EQ(m_seen[2].pulseTime, 1004);
 }

@@ -11,6 +11,7 @@
 #include "tests/support/Wait.h"
 
 #include <DaxoSDK/Sim.h>
+#include <DaxoUtils/DaxoUtils.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
@@ -33,13 +34,9 @@ using ::testing::UnorderedElementsAre;
 
 TEST(ControllerErrorTableTest, EveryDeviceLibraryCodeHasItsOwnTextAndUnknownPairsSayWhich)
 {
-    const unsigned int codes[] = {DaxoSim::kErrorRefused,       DaxoSim::kErrorParameter,   DaxoSim::kErrorUserPassword,
-                                  DaxoSim::kErrorNotLoggedIn,   DaxoSim::kErrorConnect,     DaxoSim::kErrorNoSuchHandle,
-                                  DaxoSim::kErrorNoSuchPicture, DaxoSim::kErrorBufferSmall, DaxoSim::kErrorResolve,
-                                  DaxoSim::kErrorCaptureBuffer};
     CPublicClientController controller;
     std::set<QString> texts;
-    for (unsigned int code : codes)
+    for (unsigned int code : DaxoSim::kErrorCodes)
     {
         SCOPED_TRACE(code);
         EXPECT_TRUE(Vistrel::CErrorTable::Knows(1, static_cast<int>(code)));
@@ -48,11 +45,10 @@ TEST(ControllerErrorTableTest, EveryDeviceLibraryCodeHasItsOwnTextAndUnknownPair
         EXPECT_EQ(controller.GetErrorMessageByCode(1, static_cast<int>(code)), text);
         texts.insert(text);
     }
-    EXPECT_GE(texts.size(), std::size(codes) - 1); // "Invalid parameter." may repeat across modules only
+    EXPECT_EQ(texts.size(), std::size(DaxoSim::kErrorCodes));
     EXPECT_EQ(controller.GetErrorInfoByCode(1, 99999), "Unknown error (module 1, code 99999).");
     EXPECT_EQ(controller.GetErrorInfoByCode(42, 1), "Unknown error (module 42, code 1).");
     EXPECT_EQ(controller.GetErrorInfoByCode(0, 525), "No user is logged in.");
-    EXPECT_TRUE(Vistrel::CErrorTable::Knows(17, 3));
 
     // The calling thread's own last error.
     Tamber::Error::SetLastError(0, 210);
@@ -66,6 +62,24 @@ TEST(ControllerErrorTableTest, EveryDeviceLibraryCodeHasItsOwnTextAndUnknownPair
         .join();
     EXPECT_EQ(controller.GetErrorInfo(), "The name already exists.");
     EXPECT_EQ(other, controller.GetErrorInfoByCode(1, 7));
+}
+
+TEST(ControllerErrorTableTest, NetworkUtilityCodesReadAsTheUtilitiesNameThem)
+{
+    CPublicClientController controller;
+    std::set<QString> texts;
+    for (int code = NET_UTILS_NOERROR; code <= NET_UTILS_ERROR_HTTP_STATUS; ++code)
+    {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(Vistrel::CErrorTable::Knows(17, code));
+        texts.insert(controller.GetErrorInfoByCode(17, code));
+    }
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(NET_UTILS_ERROR_HTTP_STATUS + 1));
+    EXPECT_EQ(controller.GetErrorInfoByCode(17, NET_UTILS_ERROR_AUTH), "The server refused the user name or password.");
+    EXPECT_EQ(controller.GetErrorInfoByCode(17, NET_UTILS_ERROR_TLS),
+              "No encrypted connection to the server: the handshake failed or its certificate was refused.");
+    EXPECT_EQ(controller.GetErrorInfoByCode(17, NET_UTILS_ERROR_HTTP_STATUS + 1),
+              QString("Unknown error (module 17, code %1).").arg(NET_UTILS_ERROR_HTTP_STATUS + 1));
 }
 
 TEST(ControllerSupportFlagsTest, FlagsAndDeviceTypesFollowTheManagersHandedOver)

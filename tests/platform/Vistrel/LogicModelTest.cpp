@@ -15,8 +15,10 @@
 #include <Vistrel/FCExpandTreeView.h>
 #include <Vistrel/LogicModel.h>
 
+#include <OxelGUIToolkit/SecondarySortFilterModel.h>
+#include <OxelGUIToolkit/SortFilterModel.h>
+
 #include <QtCore/QCoreApplication>
-#include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QIcon>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
@@ -232,23 +234,52 @@ TEST_F(CLogicModelTest, CameraTreeFiltersKeepMakerCameras)
     ASSERT_NE(model->FindAlarmInputByAlarmInputID(node->GetID()), nullptr);
     EXPECT_EQ(model->FindAlarmInputByAlarmInputID(node->GetID())->GetAbstractAlarmInputGUID(), "in1");
 
-    QSortFilterProxyModel makers;
+    // The camera trees' filters, as the pages set them up: two chained proxies, or one with a second role.
+    OxelGUIToolkit::CSortFilterModel makers;
     makers.setDynamicSortFilter(true);
     makers.setFilterRole(kOtherMaker);
     makers.setFilterRegExp("0");
     makers.setSourceModel(model.get());
-    QSortFilterProxyModel cameras;
-    cameras.setDynamicSortFilter(true);
-    cameras.setFilterRole(kFilterKey);
-    cameras.setFilterRegExp("0|1");
-    cameras.setSourceModel(&makers);
-    QAbstractItemModelTester tester(&cameras, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(Tree(cameras), "Gate: Cam1_Hall");
+    OxelGUIToolkit::CSortFilterModel chained;
+    chained.setDynamicSortFilter(true);
+    chained.setFilterRole(kFilterKey);
+    chained.setFilterRegExp("0|1");
+    chained.setSourceModel(&makers);
+    OxelGUIToolkit::CSecondarySortFilterModel secondary;
+    secondary.setDynamicSortFilter(true);
+    secondary.setFilterRole(kOtherMaker);
+    secondary.setFilterRegExp("0");
+    secondary.SetSecondaryFilterRole(kFilterKey);
+    secondary.SetSecondaryFilterRegExp(QString("0|1"));
+    secondary.setSourceModel(model.get());
+    struct
+    {
+        const char* name;
+        QAbstractItemModel* proxy;
+    } const trees[] = {{"chained", &chained}, {"secondary", &secondary}};
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    for (const auto& tree : trees)
+    {
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            tree.proxy, QAbstractItemModelTester::FailureReportingMode::Fatal));
+    }
+    const auto expectTrees = [&](const std::string& expected)
+    {
+        for (const auto& tree : trees)
+        {
+            SCOPED_TRACE(tree.name);
+            EXPECT_EQ(Tree(*tree.proxy), expected);
+        }
+    };
+    expectTrees("Gate: Cam1_Hall");
 
-    // A camera added later passes the same filters on the next turn.
-    NewCamera(gate, 3);
+    // A camera added later passes the same filters on the next turn; a deleted one leaves them.
+    const unsigned int cam3 = NewCamera(gate, 3);
     Turn();
-    EXPECT_EQ(Tree(cameras), "Gate: Cam1_Hall, Cam3_Hall");
+    expectTrees("Gate: Cam1_Hall, Cam3_Hall");
+    ASSERT_TRUE(Manager()->DeleteCamera(cam3));
+    Turn();
+    expectTrees("Gate: Cam1_Hall");
 }
 
 TEST_F(CLogicModelTest, GroupCheckStateFollowsItsCameras)
