@@ -26,6 +26,14 @@ using ::testing::ElementsAre;
 const char* const kAddress = "192.0.2.10";
 constexpr unsigned short kPort = 8000;
 
+DaxoSim::Channel Channel(int number, const std::string& name)
+{
+    DaxoSim::Channel channel;
+    channel.number = number;
+    channel.name = name;
+    return channel;
+}
+
 DaxoSim::Device Recorder()
 {
     DaxoSim::Device device;
@@ -37,7 +45,7 @@ DaxoSim::Device Recorder()
     device.password = "demo-secret";
     for (int number = 1; number <= 4; ++number)
     {
-        device.channels.push_back(DaxoSim::Channel{number, "Camera " + std::to_string(number)});
+        device.channels.push_back(Channel(number, "Camera " + std::to_string(number)));
     }
     device.alarmInputs = {{1, "Door"}, {2, "Window"}};
     device.alarmOutputs = {{1, "Siren"}};
@@ -232,7 +240,8 @@ TEST_F(DeviceWorldTest, NumbersOutsideTheWireArraysAreCutWithALogLine)
 {
     tessel::test::CLogCapture log;
     DaxoSim::Device device = Recorder();
-    device.channels = {{0, "zero"}, {1, "first"}, {64, "last"}, {65, "beyond"}, {-3, "negative"}};
+    device.channels = {Channel(0, "zero"), Channel(1, "first"), Channel(64, "last"), Channel(65, "beyond"),
+                       Channel(-3, "negative")};
     device.alarmInputs = {{1, "in"}, {200, "far"}};
     device.alarmOutputs = {{65, "out"}};
     device.alarms = {{DaxoSim::AlarmKind::Motion, 64, 5}, {DaxoSim::AlarmKind::Motion, 99, 5}};
