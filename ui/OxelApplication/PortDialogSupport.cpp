@@ -35,22 +35,27 @@ void SetUp(OxelGUIToolkit::CBaseDialogWithBottom& dialog, OxelGUIToolkit::CValid
     dialog.SetCloseBtnVisible(true);
 }
 
-Result Check(OxelGUIToolkit::CValidateLineEdit& edit, const QString& emptyText, const QString& zeroText, QString& port,
-             QString& owner)
+bool Confirm(OxelGUIToolkit::CValidateLineEdit& edit, const QString& emptyText, const QString& zeroText,
+             const std::function<void(const QString&, const QString&)>& showInformation, QString& port)
 {
     port = edit.text().trimmed();
     if (port.isEmpty())
     {
         ShowAtEdit(edit, emptyText);
-        return Result::Refused;
+        return false;
     }
     if (port.toUShort(nullptr, 10) == 0)
     {
         ShowAtEdit(edit, zeroText);
-        return Result::Refused;
+        return false;
     }
-    owner.clear();
-    return IsPortUsed(port.toUInt(), owner) ? Result::Taken : Result::Free;
+    QString owner;
+    if (IsPortUsed(port.toUInt(), owner))
+    {
+        showInformation(port, owner);
+        return false;
+    }
+    return true;
 }
 } // namespace PortDialogSupport
 } // namespace Tessel

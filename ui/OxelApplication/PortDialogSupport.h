@@ -1,6 +1,8 @@
 #pragma once
 // What the three port dialogs share: building the port edit and checking the entered port.
 
+#include <functional>
+
 class QString;
 
 namespace OxelGUIToolkit
@@ -18,14 +20,9 @@ namespace PortDialogSupport
 void SetUp(OxelGUIToolkit::CBaseDialogWithBottom& dialog, OxelGUIToolkit::CValidateLineEdit& edit, const QString& title,
            const QString& port, int maximum, const QString& toolTip);
 
-enum class Result
-{
-    Refused, // empty or zero: the reason is shown at the edit
-    Taken,   // owner names the holder
-    Free,
-};
-// Checks the trimmed port text; port receives it.
-Result Check(OxelGUIToolkit::CValidateLineEdit& edit, const QString& emptyText, const QString& zeroText, QString& port,
-             QString& owner);
+// Checks the trimmed port text, which port receives: true when it is free. An empty or zero port is
+// refused with its text shown at the edit; a taken one goes to showInformation with its holder.
+bool Confirm(OxelGUIToolkit::CValidateLineEdit& edit, const QString& emptyText, const QString& zeroText,
+             const std::function<void(const QString&, const QString&)>& showInformation, QString& port);
 } // namespace PortDialogSupport
 } // namespace Tessel

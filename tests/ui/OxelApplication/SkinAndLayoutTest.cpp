@@ -115,7 +115,7 @@ TEST_F(ShellPluginTest, StyleSheetComesFromTheLoadedSkin)
     Tessel::COxelApplication application;
     application.LoadSkin();
     application.LoadStyle();
-    EXPECT_NE(qApp->styleSheet().indexOf("QPushButton"), -1);
+    EXPECT_NE(qApp->styleSheet().indexOf("QLineEdit:focus"), -1);
 }
 
 TEST_F(ShellPluginTest, WithoutKey8TheDefaultsServe)

@@ -28,17 +28,11 @@ void CUpgradeServerPortConfigureDialog::ShowInformation(const QString& port, con
 void CUpgradeServerPortConfigureDialog::OnOKBtnClicked()
 {
     QString port;
-    QString owner;
-    switch (PortDialogSupport::Check(*m_pUi->m_pEdit, tr("The port number can not be empty."),
-                                     tr("Port ranges from 1 to 65535."), port, owner))
+    if (!PortDialogSupport::Confirm(
+            *m_pUi->m_pEdit, tr("The port number can not be empty."), tr("Port ranges from 1 to 65535."),
+            [this](const QString& taken, const QString& owner) { ShowInformation(taken, owner); }, port))
     {
-    case PortDialogSupport::Result::Refused:
         return;
-    case PortDialogSupport::Result::Taken:
-        ShowInformation(port, owner);
-        return;
-    case PortDialogSupport::Result::Free:
-        break;
     }
     accept();
 }

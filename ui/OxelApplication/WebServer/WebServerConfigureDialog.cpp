@@ -35,17 +35,11 @@ void CWebServerConfigureDialog::ShowInformation(const QString& port, const QStri
 void CWebServerConfigureDialog::OnOKBtnClicked()
 {
     QString port;
-    QString owner;
-    switch (PortDialogSupport::Check(*m_pUi->m_pEdit, tr("The port number can not be empty."),
-                                     tr("ranges from 1 to 32768"), port, owner))
+    if (!PortDialogSupport::Confirm(
+            *m_pUi->m_pEdit, tr("The port number can not be empty."), tr("ranges from 1 to 32768"),
+            [this](const QString& taken, const QString& owner) { ShowInformation(taken, owner); }, port))
     {
-    case PortDialogSupport::Result::Refused:
         return;
-    case PortDialogSupport::Result::Taken:
-        ShowInformation(port, owner);
-        return;
-    case PortDialogSupport::Result::Free:
-        break;
     }
     OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
         Vistrel::CClientConfigManager::WebServerPort, port, false);
