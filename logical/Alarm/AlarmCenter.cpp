@@ -1,6 +1,7 @@
 #include "logical/Alarm/AlarmCenter.h"
 
 #include "logical/Alarm/ACSIntelAlarm.h"
+#include "logical/Alarm/AlarmFacadeLookup.h"
 #include "logical/Alarm/AlarmFactorySlots.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmListener.h"
@@ -12,11 +13,16 @@
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/QueltAlarm.h"
+#include "logical/Device/AbstractACSDoor.h"
+#include "logical/Device/AbstractAlarmInput.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Device/AbstractRegion.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/TriggerActionStruct.h"
+#include "logical/Entity/TriggerMultiCameraActionStruct.h"
 
 #include <zux/MutexGuard.h>
 
@@ -39,11 +45,34 @@ namespace
 constexpr Event::EventType kRegionEventType = static_cast<Event::EventType>(400);
 constexpr int kExpirySeconds = 10;
 
-// The group manager's nodes; the facade's look-ups answer "none" until the UI data controller offers them.
+// Reads the linkage of a copy the maker-device manager handed out, then gives the copy back.
+template <class Element, class Action, class Release>
+bool ReadAcsLinkage(Element* element, Event::EventType event, Action& action, Release release)
+{
+    if (element == nullptr)
+    {
+        return false;
+    }
+    const bool read = element->GetEvent(action, event);
+    release(element);
+    return read;
+}
+
+// The group manager's nodes, and the UI data controller's look-ups while it has registered them ("none" without).
 class CDefaultNodeLookup : public IAlarmNodeLookup
 {
 public:
-    Event::EventType AlarmTypeToEventType(Alarm::AlarmType /*type*/) const override { return Event::EVENT_NONE; }
+    Event::EventType AlarmTypeToEventType(Alarm::AlarmType type) const override
+    {
+        Event::EventType event = Event::EVENT_NONE;
+        CAlarmFacadeLookupSlot::With(
+            [&](const IAlarmFacadeLookup& facade)
+            {
+                event = static_cast<Event::EventType>(facade.AlarmTypeToEventType(static_cast<int>(type)));
+                return true;
+            });
+        return event;
+    }
 
     bool FindCameraByChannelGUID(const std::string& channelGUID, const std::string& pluginID, Event::EventType event,
                                  unsigned int& ownCameraID, unsigned int& linkedCameraID) const override
@@ -96,23 +125,69 @@ public:
         return true;
     }
 
-    bool GetRegionLinkedCameras(const std::string& /*deviceGUID*/, Device::DeviceCategory /*category*/,
-                                unsigned int /*regionNo*/, Event::EventType /*event*/,
-                                std::vector<unsigned int>& /*cameraIDs*/) const override
+    bool GetRegionLinkedCameras(const std::string& deviceGUID, Device::DeviceCategory category, unsigned int regionNo,
+                                Event::EventType event, std::vector<unsigned int>& cameraIDs) const override
     {
-        return false;
+        return CAlarmFacadeLookupSlot::With(
+            [&](const IAlarmFacadeLookup& facade)
+            { return facade.GetRegionLinkedCameras(deviceGUID, category, regionNo, event, cameraIDs); });
     }
 
-    bool GetAcsObjectLinkedCamera(IAlarm::ObjectType /*type*/, const std::string& /*objectGUID*/,
-                                  Event::EventType /*event*/, unsigned int& /*linkedCameraID*/) const override
+    // The access-control device and the card reader have no look-up in the device layer yet.
+    bool GetAcsObjectLinkedCamera(IAlarm::ObjectType type, const std::string& objectGUID, Event::EventType event,
+                                  unsigned int& linkedCameraID) const override
     {
-        return false;
+        return CAlarmFacadeLookupSlot::With(
+            [&](const IAlarmFacadeLookup& facade)
+            {
+                IAbstractNorvDeviceManager* manager = facade.GetNorvDeviceManager();
+                if (manager == nullptr)
+                {
+                    return false;
+                }
+                TriggerActionStruct action;
+                switch (type)
+                {
+                case IAlarm::OBJECT_ACS_DOOR:
+                    if (!ReadAcsLinkage(manager->FindDoorByGUID(objectGUID), event, action,
+                                        [manager](IAbstractACSDoor* door) { manager->DestroyDoorCopy(door); }))
+                    {
+                        return false;
+                    }
+                    break;
+                case IAlarm::OBJECT_ACS_ALARM_INPUT:
+                    if (!ReadAcsLinkage(manager->FindAlarmInputByGUID(objectGUID), event, action,
+                                        [manager](IAbstractAlarmInput* input)
+                                        { manager->DestroyAlarmInputCopy(input); }))
+                    {
+                        return false;
+                    }
+                    break;
+                case IAlarm::OBJECT_ACS_ZONE:
+                {
+                    TriggerMultiCameraActionStruct multi;
+                    if (!ReadAcsLinkage(manager->FindRegionByGUID(objectGUID), event, multi,
+                                        [manager](IAbstractRegion* zone) { manager->DestroyRegionCopy(zone); }))
+                    {
+                        return false;
+                    }
+                    linkedCameraID = multi.TriggerCameraIDs.empty() ? ALARM_NO_ID : multi.TriggerCameraIDs.front();
+                    return true;
+                }
+                default:
+                    return false;
+                }
+                linkedCameraID = action.TriggerCameraID;
+                return true;
+            });
     }
 
-    bool GetCameraIDByDeviceAndChannelNo(const std::string& /*deviceGUID*/, Device::DeviceCategory /*category*/,
-                                         int /*channelNo*/, unsigned int& /*cameraID*/) const override
+    bool GetCameraIDByDeviceAndChannelNo(const std::string& deviceGUID, Device::DeviceCategory category, int channelNo,
+                                         unsigned int& cameraID) const override
     {
-        return false;
+        return CAlarmFacadeLookupSlot::With(
+            [&](const IAlarmFacadeLookup& facade)
+            { return facade.GetCameraIDByDeviceAndChannelNo(deviceGUID, category, channelNo, cameraID); });
     }
 };
 

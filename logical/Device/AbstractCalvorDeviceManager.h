@@ -17,7 +17,8 @@ class IAbstractCalvorDeviceManager : public IBaseAbstractDeviceManager
 {
 public:
     virtual void Reserved3() {}
-    virtual void Reserved4() {}
+    // Every panel of the manager, in the order the manager keeps them.
+    virtual bool GetDeviceStructs(std::vector<AbstractDeviceStruct>& records) = 0;
     virtual bool GetDeviceStructByID(AbstractDeviceStruct& record, unsigned int deviceId) = 0;
     virtual void Reserved6() {}
     virtual void Reserved7() {}
@@ -32,7 +33,8 @@ public:
     virtual void Reserved16() {}
     virtual void Reserved17() {}
     virtual bool GetZoneStruct(AbstractRegionStruct& record, unsigned int zoneKey) = 0;
-    virtual void Reserved19() {}
+    // A copy of the zone with the GUID, given back with DestroyRegionCopy; null for an unknown zone.
+    virtual IAbstractRegion* FindZoneByGUID(const std::string& zoneGuid) = 0;
     virtual void Reserved20() {}
     virtual void Reserved21() {}
     virtual void Reserved22() {}

@@ -23,7 +23,9 @@ public:
     virtual void Reserved13() {}
     virtual void Reserved14() {}
     virtual void Reserved15() {}
-    virtual void Reserved16() {}
+    // Logs the device in and waits for the answer: the login ID, or -1 with the reason in the calling thread's last
+    // error. Slow: never called on the GUI thread.
+    virtual int Login() = 0;
     virtual bool Logout() = 0;
     virtual void Reserved18() {}
     virtual void Reserved19() {}

@@ -15,6 +15,7 @@ class IAbstractChannel;
 class IAbstractController;
 class IAbstractDecodeOutput;
 class IAbstractNorvDevice;
+class IAbstractNorvDeviceManagerObserver;
 class IAbstractRegion;
 
 // The manager of the maker's own devices. The login ID is the device network library's login handle. Every list
@@ -25,12 +26,15 @@ class IAbstractNorvDeviceManager : public IBaseAbstractDeviceManager
 {
 public:
     virtual bool GetDeviceStructByGUID(AbstractNorvDeviceStruct& record, const std::string& deviceGuid) = 0;
-    virtual void Reserved4() {}
+    // Every device of the manager, in the order the manager keeps them.
+    virtual bool GetDeviceStructs(std::vector<AbstractNorvDeviceStruct>& records) = 0;
     virtual bool GetDeviceStructForLoginID(AbstractNorvDeviceStruct& record, int loginId) = 0;
     // Null for an unknown device.
     virtual IAbstractNorvDevice* CreateDeviceCopy(const std::string& deviceGuid) = 0;
-    virtual void Reserved7() {}
-    virtual void Reserved8() {}
+    // Devices added, removed and changed are reported on the manager's threads; once UnregisterObserver has
+    // returned no report arrives.
+    virtual void RegisterObserver(IAbstractNorvDeviceManagerObserver* observer) = 0;
+    virtual void UnregisterObserver(IAbstractNorvDeviceManagerObserver* observer) = 0;
     virtual void DestroyDeviceCopy(IAbstractNorvDevice* device) = 0;
     virtual void Reserved10() {}
     virtual void Reserved11() {}

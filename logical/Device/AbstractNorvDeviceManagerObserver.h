@@ -9,6 +9,14 @@ namespace tessel
 class IAbstractNorvDeviceManagerObserver : public IBaseObserver
 {
 public:
+    // iState of a report about one device of the manager.
+    enum State
+    {
+        DEVICE_ADDED = 1,
+        DEVICE_REMOVED = 2,
+        DEVICE_CHANGED = 3,
+    };
+
     struct Param
     {
         int iState = -1;

@@ -16,7 +16,8 @@ class IAbstractChannel;
 class IAbstractTransportThirdPartyDeviceManager : public IBaseAbstractDeviceManager
 {
 public:
-    virtual void Reserved3() {}
+    // Every device of the manager, in the order the manager keeps them.
+    virtual bool GetDeviceStructs(std::vector<AbstractDeviceStruct>& records) = 0;
     virtual void Reserved4() {}
     virtual void Reserved5() {}
     virtual void Reserved6() {}

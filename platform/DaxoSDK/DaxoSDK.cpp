@@ -2,22 +2,39 @@
 #include <DaxoSDK/Sim.h>
 
 #include <Journal/Journal.h>
+#include <Journal/SimState.h>
+#include <Tamber/Log.h>
+
+#include <DaxoSDK/DaxoAlarm.h>
+#include <DaxoSDK/DaxoDeviceAlarm.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace
 {
 constexpr std::size_t kCheckDevBytes = 2 * 4 + 256;
+constexpr const char* kLogCategory = "DaxoSDK";
+
+struct Login
+{
+    int deviceKey = -1;
+    bool armed = false;
+};
 
 struct State
 {
     std::map<DaxoSim::Call, unsigned int> failures;
     std::map<unsigned int, unsigned int> configFailures; // command -> error
-    unsigned int lastError = 0;
     bool initialised = false;
     int nextBroadcastHandle = 0;
     tagDAXO_SDKLOCAL_CFG localConfig{};
@@ -27,9 +44,10 @@ struct State
     std::optional<unsigned int> connectTryTimes;
     std::optional<unsigned int> networkEnvironment;
     std::map<int, std::vector<unsigned char>> localCfg;
-    std::vector<DaxoSim::Device> devices;
+    std::map<int, DaxoSim::Device> devices; // by a key that stays while the device lives, in adding order
+    int nextDeviceKey = 0;
     std::vector<DaxoSim::ResolveEntry> resolveEntries;
-    std::map<int, std::size_t> logins; // login ID -> index in devices
+    std::map<int, Login> logins; // by login ID
     int nextLoginID = 0;
     std::map<std::string, std::vector<unsigned char>> pictures;
     std::map<int, DaxoSim::Upload> uploads;
@@ -38,16 +56,13 @@ struct State
     std::optional<tagDAXO_SETUPALARM_PARAM_V41> lastAlarmSetup;
 };
 
-std::mutex& Mutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+using Sim = Journal::CSimState<State>;
 
-State& TheState()
+// Like the library's, the last error belongs to the calling thread.
+unsigned int& LastError()
 {
-    static State state;
-    return state;
+    thread_local unsigned int error = 0;
+    return error;
 }
 
 // Under the lock: false (with the injected error as last error) when the call is set to fail.
@@ -56,21 +71,21 @@ bool Admit(State& state, DaxoSim::Call call)
     const auto failure = state.failures.find(call);
     if (failure != state.failures.end())
     {
-        state.lastError = failure->second;
+        LastError() = failure->second;
         return false;
     }
-    state.lastError = 0;
+    LastError() = 0;
     return true;
 }
 
-bool Refuse(State& state, unsigned int error)
+bool Refuse(State& /*state*/, unsigned int error)
 {
-    state.lastError = error;
+    LastError() = error;
     return false;
 }
 
 // Under the lock: the device of an open login, or null with the error set.
-const DaxoSim::Device* LoggedIn(State& state, int loginID)
+DaxoSim::Device* LoggedIn(State& state, int loginID)
 {
     const auto login = state.logins.find(loginID);
     if (login == state.logins.end())
@@ -78,7 +93,293 @@ const DaxoSim::Device* LoggedIn(State& state, int loginID)
         Refuse(state, DaxoSim::kErrorNotLoggedIn);
         return nullptr;
     }
-    return &state.devices[login->second];
+    const auto device = state.devices.find(login->second.deviceKey);
+    return device != state.devices.end() ? &device->second : nullptr;
+}
+
+DaxoSim::Device* DeviceAt(State& state, const std::string& address, unsigned short port, int* key = nullptr)
+{
+    for (auto& [deviceKey, device] : state.devices)
+    {
+        if (device.address == address && device.port == port)
+        {
+            if (key != nullptr)
+            {
+                *key = deviceKey;
+            }
+            return &device;
+        }
+    }
+    return nullptr;
+}
+
+DaxoSim::Channel* ChannelOf(DaxoSim::Device* device, int number)
+{
+    if (device == nullptr)
+    {
+        return nullptr;
+    }
+    for (DaxoSim::Channel& channel : device->channels)
+    {
+        if (channel.number == number)
+        {
+            return &channel;
+        }
+    }
+    return nullptr;
+}
+
+bool InRange(int number)
+{
+    return number >= 1 && number <= DaxoSim::kMaxNumber;
+}
+
+// Device-given numbers index 64-entry arrays of the wire records: anything else is cut here, once.
+template <typename Item, typename Number>
+void CutOutOfRange(std::vector<Item>& items, Number number, const char* what, const std::string& address)
+{
+    const auto out =
+        std::remove_if(items.begin(), items.end(), [&](const Item& item) { return !InRange(number(item)); });
+    for (auto item = out; item != items.end(); ++item)
+    {
+        TLOG_WARN(kLogCategory, "Device %s: %s number %d is outside 1 to %d and is left out.", address.c_str(), what,
+                  number(*item), DaxoSim::kMaxNumber);
+    }
+    items.erase(out, items.end());
+}
+
+void ClampNumbers(DaxoSim::Device& device)
+{
+    CutOutOfRange(
+        device.channels, [](const DaxoSim::Channel& c) { return c.number; }, "channel", device.address);
+    CutOutOfRange(
+        device.alarmInputs, [](const DaxoSim::AlarmPort& p) { return p.number; }, "alarm input", device.address);
+    CutOutOfRange(
+        device.alarmOutputs, [](const DaxoSim::AlarmPort& p) { return p.number; }, "alarm output", device.address);
+    CutOutOfRange(
+        device.alarms, [](const DaxoSim::PeriodicAlarm& a) { return a.number; }, "alarm", device.address);
+    for (DaxoSim::Channel& channel : device.channels)
+    {
+        channel.ptz = DaxoSim::Normalised(channel.ptz);
+    }
+}
+
+// A device message waiting for the library's thread: the V30 record of one alarm for one armed login.
+struct Message
+{
+    int loginID = -1;
+    DAXO_ALARMINFO_V30 record{};
+};
+
+constexpr int kCommandAlarmV30 = 0x4000;
+
+std::atomic<DaxoSim::MessageSink>& Sink()
+{
+    static std::atomic<DaxoSim::MessageSink> sink{nullptr};
+    return sink;
+}
+
+// Still armed, online and present when the message is handed on: a logout between raising and delivery
+// drops it.
+bool StillArmed(int loginID)
+{
+    return Sim::With(
+        [loginID](State& state)
+        {
+            const auto login = state.logins.find(loginID);
+            if (login == state.logins.end() || !login->second.armed)
+            {
+                return false;
+            }
+            const auto device = state.devices.find(login->second.deviceKey);
+            return device != state.devices.end() && device->second.online;
+        });
+}
+
+void Deliver(Message& message)
+{
+    const DaxoSim::MessageSink sink = Sink().load();
+    if (sink == nullptr || !StillArmed(message.loginID))
+    {
+        return;
+    }
+    DAXO_ALARMER alarmer{};
+    alarmer.lUserID = message.loginID;
+    sink(kCommandAlarmV30, &alarmer, reinterpret_cast<char*>(&message.record), sizeof(message.record));
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The library's own thread: hands device messages on, in the order they were raised, and raises the
+// devices' periodic alarms while asked to. Started by the first need, stopped by Reset and DAXO_Cleanup.
+class CLibraryThread
+{
+public:
+    // At the end of the process nothing is handed on any more: the receivers may be gone already.
+    ~CLibraryThread()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.clear();
+        }
+        Stop();
+    }
+
+    void Post(std::vector<Message> messages)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (Message& message : messages)
+        {
+            m_queue.push_back(std::move(message));
+        }
+        StartLocked();
+        m_wake.notify_all();
+    }
+
+    void SetPeriodic(bool on)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_periodic = on;
+        m_due.clear();
+        if (on)
+        {
+            StartLocked();
+        }
+        m_wake.notify_all();
+    }
+
+    bool Periodic()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_periodic;
+    }
+
+    // Ends the periodic alarms, hands on what is queued, then ends the thread; the next need starts it again.
+    void Stop()
+    {
+        std::thread thread;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_periodic = false;
+            if (!m_thread.joinable() || m_thread.get_id() == std::this_thread::get_id())
+            {
+                return;
+            }
+            m_stop = true;
+            m_wake.notify_all();
+            thread = std::move(m_thread);
+        }
+        thread.join();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = false;
+    }
+
+private:
+    void StartLocked()
+    {
+        if (!m_thread.joinable())
+        {
+            m_thread = std::thread([this] { Run(); });
+        }
+    }
+
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;)
+        {
+            if (!m_queue.empty())
+            {
+                Message message = std::move(m_queue.front());
+                m_queue.pop_front();
+                lock.unlock();
+                Deliver(message);
+                lock.lock();
+                continue;
+            }
+            if (m_stop)
+            {
+                return;
+            }
+            if (!m_periodic)
+            {
+                m_wake.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            const Clock::time_point next = RaiseDue();
+            lock.lock();
+            if (m_queue.empty() && !m_stop && m_periodic)
+            {
+                m_wake.wait_until(lock, next);
+            }
+        }
+    }
+
+    struct Due
+    {
+        std::string address;
+        unsigned short port = 0;
+        DaxoSim::PeriodicAlarm alarm;
+    };
+
+    // Raises the periodic alarms that are due; answers when to look again. Called without m_mutex.
+    Clock::time_point RaiseDue()
+    {
+        const Clock::time_point now = Clock::now();
+        Clock::time_point next = now + std::chrono::seconds(1); // devices added later are seen within a second
+        std::vector<std::pair<std::pair<int, std::size_t>, Due>> alarms = Sim::With(
+            [](State& state)
+            {
+                std::vector<std::pair<std::pair<int, std::size_t>, Due>> all;
+                for (const auto& [key, device] : state.devices)
+                {
+                    for (std::size_t index = 0; index < device.alarms.size(); ++index)
+                    {
+                        all.push_back({{key, index}, Due{device.address, device.port, device.alarms[index]}});
+                    }
+                }
+                return all;
+            });
+        std::vector<Due> raise;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (const auto& [id, due] : alarms)
+            {
+                const auto every = std::chrono::seconds(std::max(1, due.alarm.everySeconds));
+                auto found = m_due.find(id);
+                if (found == m_due.end())
+                {
+                    found = m_due.emplace(id, now + every).first;
+                }
+                else if (found->second <= now)
+                {
+                    raise.push_back(due);
+                    found->second = now + every;
+                }
+                next = std::min(next, found->second);
+            }
+        }
+        for (const Due& due : raise)
+        {
+            DaxoSim::RaiseAlarm(due.address, due.port, due.alarm.type, due.alarm.number);
+        }
+        return next;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Message> m_queue;
+    bool m_periodic = false;
+    bool m_stop = false;
+    std::map<std::pair<int, std::size_t>, Clock::time_point> m_due; // by device key and alarm index
+    std::thread m_thread;
+};
+
+CLibraryThread& TheThread()
+{
+    static CLibraryThread thread;
+    return thread;
 }
 
 // Under the lock: the open upload of the handle, or null with the error set.
@@ -163,256 +464,289 @@ std::string Text(const unsigned char* bytes, unsigned short length)
 bool DAXO_Init()
 {
     Journal::Record("DAXO_Init");
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::Init))
-    {
-        return false;
-    }
-    state.initialised = true;
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::Init))
+            {
+                return false;
+            }
+            state.initialised = true;
+            return true;
+        });
 }
 
 bool DAXO_Cleanup()
 {
     Journal::Record("DAXO_Cleanup");
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::Cleanup))
+    const bool done = Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::Cleanup))
+            {
+                return false;
+            }
+            state.initialised = false;
+            return true;
+        });
+    if (done)
     {
-        return false;
+        TheThread().Stop();
     }
-    state.initialised = false;
-    return true;
+    return done;
 }
 
 bool DAXO_GetSDKLocalConfig(tagDAXO_SDKLOCAL_CFG* config)
 {
     Journal::Record("DAXO_GetSDKLocalConfig");
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (config == nullptr)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    if (!Admit(state, DaxoSim::Call::GetSDKLocalConfig))
-    {
-        return false;
-    }
-    *config = state.localConfig;
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (config == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            if (!Admit(state, DaxoSim::Call::GetSDKLocalConfig))
+            {
+                return false;
+            }
+            *config = state.localConfig;
+            return true;
+        });
 }
 
 bool DAXO_SetSDKLocalConfig(tagDAXO_SDKLOCAL_CFG* config)
 {
     Journal::Record("DAXO_SetSDKLocalConfig");
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (config == nullptr)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    if (!Admit(state, DaxoSim::Call::SetSDKLocalConfig))
-    {
-        return false;
-    }
-    state.localConfig = *config;
-    state.lastSetLocalConfig = *config;
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (config == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            if (!Admit(state, DaxoSim::Call::SetSDKLocalConfig))
+            {
+                return false;
+            }
+            state.localConfig = *config;
+            state.lastSetLocalConfig = *config;
+            return true;
+        });
 }
 
 bool DAXO_SetLogToFile(int level, const char* folder, bool autoDelete)
 {
     const std::string folderText = folder != nullptr ? folder : "";
     Journal::Record("DAXO_SetLogToFile", level, folderText, autoDelete);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::SetLogToFile))
-    {
-        return false;
-    }
-    state.logToFile = DaxoSim::LogSetting{level, folderText, autoDelete};
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::SetLogToFile))
+            {
+                return false;
+            }
+            state.logToFile = DaxoSim::LogSetting{level, folderText, autoDelete};
+            return true;
+        });
 }
 
 bool DAXO_SetConnectTime(unsigned int waitMs, unsigned int tryTimes)
 {
     Journal::Record("DAXO_SetConnectTime", waitMs, tryTimes);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::SetConnectTime))
-    {
-        return false;
-    }
-    state.connectWaitMs = waitMs;
-    state.connectTryTimes = tryTimes;
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::SetConnectTime))
+            {
+                return false;
+            }
+            state.connectWaitMs = waitMs;
+            state.connectTryTimes = tryTimes;
+            return true;
+        });
 }
 
 bool DAXO_SetNetworkEnvironment(unsigned int env)
 {
     Journal::Record("DAXO_SetNetworkEnvironment", env);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::SetNetworkEnvironment))
-    {
-        return false;
-    }
-    state.networkEnvironment = env;
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::SetNetworkEnvironment))
+            {
+                return false;
+            }
+            state.networkEnvironment = env;
+            return true;
+        });
 }
 
 bool DAXO_SetSDKLocalCfg(int type, const void* buffer)
 {
     Journal::Record("DAXO_SetSDKLocalCfg", type);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    // Only kinds whose buffer size is known can be read safely.
-    if (buffer == nullptr || type != DAXO_SDK_LOCAL_CFG_TYPE_CHECK_DEV)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    if (!Admit(state, DaxoSim::Call::SetSDKLocalCfg))
-    {
-        return false;
-    }
-    const auto* bytes = static_cast<const unsigned char*>(buffer);
-    state.localCfg[type].assign(bytes, bytes + kCheckDevBytes);
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            // Only kinds whose buffer size is known can be read safely.
+            if (buffer == nullptr || type != DAXO_SDK_LOCAL_CFG_TYPE_CHECK_DEV)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            if (!Admit(state, DaxoSim::Call::SetSDKLocalCfg))
+            {
+                return false;
+            }
+            const auto* bytes = static_cast<const unsigned char*>(buffer);
+            state.localCfg[type].assign(bytes, bytes + kCheckDevBytes);
+            return true;
+        });
 }
 
 int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, unsigned int inSize,
                         const char* /*fileName*/, void* /*outBuffer*/, unsigned int /*outSize*/)
 {
     Journal::Record("DAXO_UploadFile_V40", loginID, uploadType, inSize);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::UploadFile))
-    {
-        return -1;
-    }
-    const auto* param = static_cast<const tagDAXO_UPLOAD_PICTURE_PARAM*>(inBuffer);
-    if (uploadType != DAXO_UPLOAD_PICTURE || param == nullptr || inSize != sizeof(tagDAXO_UPLOAD_PICTURE_PARAM) ||
-        param->dwSize != sizeof(tagDAXO_UPLOAD_PICTURE_PARAM) || (param->pPicBuffer == nullptr && param->dwPicLen > 0))
-    {
-        Refuse(state, DaxoSim::kErrorParameter);
-        return -1;
-    }
-    if (LoggedIn(state, loginID) == nullptr)
-    {
-        return -1;
-    }
-    const int handle = state.nextUploadHandle++;
-    DaxoSim::Upload upload;
-    upload.loginID = loginID;
-    upload.channel = param->dwChannel;
-    upload.picture.assign(param->pPicBuffer, param->pPicBuffer + param->dwPicLen);
-    upload.url = "pic://" + std::to_string(loginID) + "/" + std::to_string(handle);
-    state.uploads[handle] = upload;
-    return handle;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::UploadFile))
+            {
+                return -1;
+            }
+            const auto* param = static_cast<const tagDAXO_UPLOAD_PICTURE_PARAM*>(inBuffer);
+            if (uploadType != DAXO_UPLOAD_PICTURE || param == nullptr ||
+                inSize != sizeof(tagDAXO_UPLOAD_PICTURE_PARAM) ||
+                param->dwSize != sizeof(tagDAXO_UPLOAD_PICTURE_PARAM) ||
+                (param->pPicBuffer == nullptr && param->dwPicLen > 0))
+            {
+                Refuse(state, DaxoSim::kErrorParameter);
+                return -1;
+            }
+            if (LoggedIn(state, loginID) == nullptr)
+            {
+                return -1;
+            }
+            const int handle = state.nextUploadHandle++;
+            DaxoSim::Upload upload;
+            upload.loginID = loginID;
+            upload.channel = param->dwChannel;
+            upload.picture.assign(param->pPicBuffer, param->pPicBuffer + param->dwPicLen);
+            upload.url = "pic://" + std::to_string(loginID) + "/" + std::to_string(handle);
+            state.uploads[handle] = upload;
+            return handle;
+        });
 }
 
 int DAXO_GetUploadState(int uploadHandle, unsigned int* progress)
 {
     Journal::Record("DAXO_GetUploadState", uploadHandle);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::GetUploadState))
-    {
-        return -1;
-    }
-    const DaxoSim::Upload* upload = OpenUpload(state, uploadHandle);
-    if (upload == nullptr)
-    {
-        return -1;
-    }
-    if (progress != nullptr)
-    {
-        *progress = upload->state == DAXO_UPLOAD_STATE_DONE ? 100 : 0;
-    }
-    if (upload->state < 0)
-    {
-        state.lastError = DaxoSim::kErrorRefused;
-    }
-    return upload->state;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::GetUploadState))
+            {
+                return -1;
+            }
+            const DaxoSim::Upload* upload = OpenUpload(state, uploadHandle);
+            if (upload == nullptr)
+            {
+                return -1;
+            }
+            if (progress != nullptr)
+            {
+                *progress = upload->state == DAXO_UPLOAD_STATE_DONE ? 100 : 0;
+            }
+            if (upload->state < 0)
+            {
+                LastError() = DaxoSim::kErrorRefused;
+            }
+            return upload->state;
+        });
 }
 
 bool DAXO_UploadClose(int uploadHandle)
 {
     Journal::Record("DAXO_UploadClose", uploadHandle);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::UploadClose))
-    {
-        return false;
-    }
-    DaxoSim::Upload* upload = OpenUpload(state, uploadHandle);
-    if (upload == nullptr)
-    {
-        return false;
-    }
-    upload->open = false;
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::UploadClose))
+            {
+                return false;
+            }
+            DaxoSim::Upload* upload = OpenUpload(state, uploadHandle);
+            if (upload == nullptr)
+            {
+                return false;
+            }
+            upload->open = false;
+            return true;
+        });
 }
 
 bool DAXO_GetUploadResult(int uploadHandle, void* buffer, unsigned int size)
 {
     Journal::Record("DAXO_GetUploadResult", uploadHandle, size);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::GetUploadResult))
-    {
-        return false;
-    }
-    if (buffer == nullptr || size == 0)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    const DaxoSim::Upload* upload = OpenUpload(state, uploadHandle);
-    if (upload == nullptr)
-    {
-        return false;
-    }
-    if (upload->state != DAXO_UPLOAD_STATE_DONE)
-    {
-        return Refuse(state, DaxoSim::kErrorRefused);
-    }
-    const std::size_t length = std::min<std::size_t>(upload->url.size(), size - 1);
-    std::memcpy(buffer, upload->url.data(), length);
-    static_cast<char*>(buffer)[length] = '\0';
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::GetUploadResult))
+            {
+                return false;
+            }
+            if (buffer == nullptr || size == 0)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            const DaxoSim::Upload* upload = OpenUpload(state, uploadHandle);
+            if (upload == nullptr)
+            {
+                return false;
+            }
+            if (upload->state != DAXO_UPLOAD_STATE_DONE)
+            {
+                return Refuse(state, DaxoSim::kErrorRefused);
+            }
+            const std::size_t length = std::min<std::size_t>(upload->url.size(), size - 1);
+            std::memcpy(buffer, upload->url.data(), length);
+            static_cast<char*>(buffer)[length] = '\0';
+            return true;
+        });
 }
 
 bool DAXO_GetPicture_V30(int loginID, const char* url, char* buffer, unsigned int size, unsigned int* returned)
 {
     const std::string urlText = url != nullptr ? url : "";
     Journal::Record("DAXO_GetPicture_V30", loginID, urlText, size);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::GetPicture))
-    {
-        return false;
-    }
-    if (buffer == nullptr || returned == nullptr)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    if (LoggedIn(state, loginID) == nullptr)
-    {
-        return false;
-    }
-    const auto picture = state.pictures.find(urlText);
-    if (picture == state.pictures.end())
-    {
-        return Refuse(state, DaxoSim::kErrorNoSuchPicture);
-    }
-    if (picture->second.size() > size)
-    {
-        return Refuse(state, DaxoSim::kErrorBufferSmall);
-    }
-    std::memcpy(buffer, picture->second.data(), picture->second.size());
-    *returned = static_cast<unsigned int>(picture->second.size());
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::GetPicture))
+            {
+                return false;
+            }
+            if (buffer == nullptr || returned == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            if (LoggedIn(state, loginID) == nullptr)
+            {
+                return false;
+            }
+            const auto picture = state.pictures.find(urlText);
+            if (picture == state.pictures.end())
+            {
+                return Refuse(state, DaxoSim::kErrorNoSuchPicture);
+            }
+            if (picture->second.size() > size)
+            {
+                return Refuse(state, DaxoSim::kErrorBufferSmall);
+            }
+            std::memcpy(buffer, picture->second.data(), picture->second.size());
+            *returned = static_cast<unsigned int>(picture->second.size());
+            return true;
+        });
 }
 
 int DAXO_Login_V30(const char* address, unsigned short port, const char* userName, const char* password,
@@ -420,60 +754,67 @@ int DAXO_Login_V30(const char* address, unsigned short port, const char* userNam
 {
     const std::string addressText = address != nullptr ? address : "";
     const std::string userText = userName != nullptr ? userName : "";
-    Journal::Record("DAXO_Login_V30", addressText, port, userText); // never the password
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::Login))
-    {
-        return -1;
-    }
-    if (info == nullptr)
-    {
-        Refuse(state, DaxoSim::kErrorParameter);
-        return -1;
-    }
-    for (std::size_t index = 0; index < state.devices.size(); ++index)
-    {
-        const DaxoSim::Device& device = state.devices[index];
-        if (device.address != addressText || device.port != port)
+    Journal::Record("DAXO_Login_V30", addressText, port); // never the credentials
+    return Sim::With(
+        [&](State& state)
         {
-            continue;
-        }
-        if (device.userName != userText || password == nullptr || device.password != password)
-        {
-            Refuse(state, DaxoSim::kErrorUserPassword);
+            if (!Admit(state, DaxoSim::Call::Login))
+            {
+                return -1;
+            }
+            if (info == nullptr)
+            {
+                Refuse(state, DaxoSim::kErrorParameter);
+                return -1;
+            }
+            for (const auto& [key, device] : state.devices)
+            {
+                if (device.address != addressText || device.port != port)
+                {
+                    continue;
+                }
+                if (!device.online)
+                {
+                    break;
+                }
+                if (device.userName != userText || password == nullptr || device.password != password)
+                {
+                    Refuse(state, DaxoSim::kErrorUserPassword);
+                    return -1;
+                }
+                std::memset(info, 0, sizeof(*info));
+                std::memcpy(info->sSerialNumber, device.serialNumber.data(),
+                            std::min(device.serialNumber.size(), sizeof(info->sSerialNumber)));
+                info->wDevType = device.deviceType;
+                info->byDeviceValue1 = device.deviceValue1;
+                info->byDeviceValue2 = device.deviceValue2;
+                info->byIPChanNum = static_cast<unsigned char>(device.ipChannelCount & 0xFF);
+                info->byHighIPChanNum = static_cast<unsigned char>((device.ipChannelCount >> 8) & 0xFF);
+                const int loginID = state.nextLoginID++;
+                state.logins[loginID] = Login{key, false};
+                return loginID;
+            }
+            Refuse(state, DaxoSim::kErrorConnect);
             return -1;
-        }
-        std::memset(info, 0, sizeof(*info));
-        std::memcpy(info->sSerialNumber, device.serialNumber.data(),
-                    std::min(device.serialNumber.size(), sizeof(info->sSerialNumber)));
-        info->wDevType = device.deviceType;
-        info->byDeviceValue1 = device.deviceValue1;
-        info->byDeviceValue2 = device.deviceValue2;
-        info->byIPChanNum = static_cast<unsigned char>(device.ipChannelCount & 0xFF);
-        info->byHighIPChanNum = static_cast<unsigned char>((device.ipChannelCount >> 8) & 0xFF);
-        const int loginID = state.nextLoginID++;
-        state.logins[loginID] = index;
-        return loginID;
-    }
-    Refuse(state, DaxoSim::kErrorConnect);
-    return -1;
+        });
 }
 
 bool DAXO_Logout_V30(int loginID)
 {
     Journal::Record("DAXO_Logout_V30", loginID);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::Logout))
-    {
-        return false;
-    }
-    if (state.logins.erase(loginID) == 0)
-    {
-        return Refuse(state, DaxoSim::kErrorNotLoggedIn);
-    }
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::Logout))
+            {
+                return false;
+            }
+            if (state.logins.erase(loginID) == 0)
+            {
+                return Refuse(state, DaxoSim::kErrorNotLoggedIn);
+            }
+            return true;
+        });
 }
 
 bool DAXO_GetDVRIPByResolveSvr_EX(const char* serverAddress, unsigned short serverPort, const unsigned char* name,
@@ -484,101 +825,107 @@ bool DAXO_GetDVRIPByResolveSvr_EX(const char* serverAddress, unsigned short serv
     const std::string nameText = Text(name, nameLength);
     const std::string serialText = Text(serial, serialLength);
     Journal::Record("DAXO_GetDVRIPByResolveSvr_EX", serverText, serverPort, nameText, serialText);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::GetDVRIPByResolveSvr))
-    {
-        return false;
-    }
-    if (deviceAddress == nullptr || devicePort == nullptr)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    for (const DaxoSim::ResolveEntry& entry : state.resolveEntries)
-    {
-        const bool byName = !nameText.empty() && entry.name == nameText;
-        const bool bySerial = !serialText.empty() && entry.serial == serialText;
-        if (entry.serverAddress != serverText || entry.serverPort != serverPort || !(byName || bySerial))
+    return Sim::With(
+        [&](State& state)
         {
-            continue;
-        }
-        const std::size_t length = std::min<std::size_t>(entry.deviceAddress.size(), DAXO_ADDRESS_LEN - 1);
-        std::memcpy(deviceAddress, entry.deviceAddress.data(), length);
-        deviceAddress[length] = '\0';
-        *devicePort = entry.devicePort;
-        return true;
-    }
-    return Refuse(state, DaxoSim::kErrorResolve);
+            if (!Admit(state, DaxoSim::Call::GetDVRIPByResolveSvr))
+            {
+                return false;
+            }
+            if (deviceAddress == nullptr || devicePort == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            for (const DaxoSim::ResolveEntry& entry : state.resolveEntries)
+            {
+                const bool byName = !nameText.empty() && entry.name == nameText;
+                const bool bySerial = !serialText.empty() && entry.serial == serialText;
+                if (entry.serverAddress != serverText || entry.serverPort != serverPort || !(byName || bySerial))
+                {
+                    continue;
+                }
+                const std::size_t length = std::min<std::size_t>(entry.deviceAddress.size(), DAXO_ADDRESS_LEN - 1);
+                std::memcpy(deviceAddress, entry.deviceAddress.data(), length);
+                deviceAddress[length] = '\0';
+                *devicePort = entry.devicePort;
+                return true;
+            }
+            return Refuse(state, DaxoSim::kErrorResolve);
+        });
 }
 
 bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* outBuffer, unsigned int size,
                        unsigned int* returned)
 {
     Journal::Record("DAXO_GetDVRConfig", loginID, command, channel, size);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::GetDVRConfig))
-    {
-        return false;
-    }
-    const auto configFailure = state.configFailures.find(command);
-    if (configFailure != state.configFailures.end())
-    {
-        return Refuse(state, configFailure->second);
-    }
-    if (command == DAXO_GET_USERCFG_V30)
-    {
-        return UserConfig(state, loginID, channel, outBuffer, size, returned);
-    }
-    if (command == DAXO_GET_ALARM_PIC_SWITCH)
-    {
-        return AlarmPictureSwitch(state, loginID, channel, outBuffer, size, returned);
-    }
-    if (command != DAXO_GET_IPPARACFG_V40 || outBuffer == nullptr || channel < 0)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    if (size < sizeof(tagDAXO_IPPARACFG_V40))
-    {
-        return Refuse(state, DaxoSim::kErrorBufferSmall);
-    }
-    const DaxoSim::Device* device = LoggedIn(state, loginID);
-    if (device == nullptr)
-    {
-        return false;
-    }
-    auto* config = static_cast<tagDAXO_IPPARACFG_V40*>(outBuffer);
-    std::memset(config, 0, sizeof(*config));
-    if (!device->ipParaConfig.empty())
-    {
-        if (channel == 0)
+    return Sim::With(
+        [&](State& state)
         {
-            std::memcpy(config, device->ipParaConfig.data(), std::min(device->ipParaConfig.size(), sizeof(*config)));
-        }
-        if (returned != nullptr)
-        {
-            *returned = sizeof(*config);
-        }
-        return true;
-    }
-    config->dwSize = sizeof(*config);
-    config->dwStartDChan = device->startChannel;
-    for (std::size_t entry = 0; entry < 64; ++entry)
-    {
-        const std::size_t index = static_cast<std::size_t>(channel) * 64 + entry;
-        if (index < device->ipChannels.size())
-        {
-            config->struStreamMode[entry].uGetStream.struChanInfo.byEnable = device->ipChannels[index].enable;
-            config->struStreamMode[entry].uGetStream.struChanInfo.byDeviceID = device->ipChannels[index].deviceID;
-            config->struStreamMode[entry].uGetStream.struChanInfo.byDeviceIDHigh =
-                device->ipChannels[index].deviceIDHigh;
-        }
-    }
-    if (returned != nullptr)
-    {
-        *returned = sizeof(*config);
-    }
-    return true;
+            if (!Admit(state, DaxoSim::Call::GetDVRConfig))
+            {
+                return false;
+            }
+            const auto configFailure = state.configFailures.find(command);
+            if (configFailure != state.configFailures.end())
+            {
+                return Refuse(state, configFailure->second);
+            }
+            if (command == DAXO_GET_USERCFG_V30)
+            {
+                return UserConfig(state, loginID, channel, outBuffer, size, returned);
+            }
+            if (command == DAXO_GET_ALARM_PIC_SWITCH)
+            {
+                return AlarmPictureSwitch(state, loginID, channel, outBuffer, size, returned);
+            }
+            if (command != DAXO_GET_IPPARACFG_V40 || outBuffer == nullptr || channel < 0)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            if (size < sizeof(tagDAXO_IPPARACFG_V40))
+            {
+                return Refuse(state, DaxoSim::kErrorBufferSmall);
+            }
+            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            auto* config = static_cast<tagDAXO_IPPARACFG_V40*>(outBuffer);
+            std::memset(config, 0, sizeof(*config));
+            if (!device->ipParaConfig.empty())
+            {
+                if (channel == 0)
+                {
+                    std::memcpy(config, device->ipParaConfig.data(),
+                                std::min(device->ipParaConfig.size(), sizeof(*config)));
+                }
+                if (returned != nullptr)
+                {
+                    *returned = sizeof(*config);
+                }
+                return true;
+            }
+            config->dwSize = sizeof(*config);
+            config->dwStartDChan = device->startChannel;
+            for (std::size_t entry = 0; entry < 64; ++entry)
+            {
+                const std::size_t index = static_cast<std::size_t>(channel) * 64 + entry;
+                if (index < device->ipChannels.size())
+                {
+                    config->struStreamMode[entry].uGetStream.struChanInfo.byEnable = device->ipChannels[index].enable;
+                    config->struStreamMode[entry].uGetStream.struChanInfo.byDeviceID =
+                        device->ipChannels[index].deviceID;
+                    config->struStreamMode[entry].uGetStream.struChanInfo.byDeviceIDHigh =
+                        device->ipChannels[index].deviceIDHigh;
+                }
+            }
+            if (returned != nullptr)
+            {
+                *returned = sizeof(*config);
+            }
+            return true;
+        });
 }
 
 bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* param, char* buffer, unsigned int size,
@@ -586,134 +933,139 @@ bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* par
 {
     Journal::Record("DAXO_CaptureJPEGPicture_NEW", loginID, channel, param != nullptr ? param->wPicSize : 0,
                     param != nullptr ? param->wPicQuality : 0, size);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::CaptureJPEGPicture))
-    {
-        return false;
-    }
-    if (param == nullptr || buffer == nullptr || returned == nullptr)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    const DaxoSim::Device* device = LoggedIn(state, loginID);
-    if (device == nullptr)
-    {
-        return false;
-    }
-    const auto own = device->capturePictures.find(channel);
-    const std::vector<unsigned char> picture =
-        own != device->capturePictures.end() ? own->second : DaxoSim::DefaultCapturePicture();
-    if (picture.size() > size)
-    {
-        return Refuse(state, DaxoSim::kErrorCaptureBuffer);
-    }
-    std::memcpy(buffer, picture.data(), picture.size());
-    *returned = static_cast<unsigned int>(picture.size());
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::CaptureJPEGPicture))
+            {
+                return false;
+            }
+            if (param == nullptr || buffer == nullptr || returned == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            const auto own = device->capturePictures.find(channel);
+            const std::vector<unsigned char> picture =
+                own != device->capturePictures.end() ? own->second : DaxoSim::DefaultCapturePicture();
+            if (picture.size() > size)
+            {
+                return Refuse(state, DaxoSim::kErrorCaptureBuffer);
+            }
+            std::memcpy(buffer, picture.data(), picture.size());
+            *returned = static_cast<unsigned int>(picture.size());
+            return true;
+        });
 }
 
 bool DAXO_GetDVRWorkState_V30(int loginID, tagDAXO_WORKSTATE_V30* workState)
 {
     Journal::Record("DAXO_GetDVRWorkState_V30", loginID);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::GetDVRWorkState))
-    {
-        return false;
-    }
-    if (workState == nullptr)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    const DaxoSim::Device* device = LoggedIn(state, loginID);
-    if (device == nullptr)
-    {
-        return false;
-    }
-    *workState = device->workState;
-    return true;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::GetDVRWorkState))
+            {
+                return false;
+            }
+            if (workState == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            *workState = device->workState;
+            return true;
+        });
 }
 
 int DAXO_SetupAlarmChan_V41(int loginID, tagDAXO_SETUPALARM_PARAM_V41* setup)
 {
     Journal::Record("DAXO_SetupAlarmChan_V41", loginID);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::SetupAlarmChan))
-    {
-        return -1;
-    }
-    if (setup == nullptr)
-    {
-        Refuse(state, DaxoSim::kErrorParameter);
-        return -1;
-    }
-    if (LoggedIn(state, loginID) == nullptr)
-    {
-        return -1;
-    }
-    state.lastAlarmSetup = *setup;
-    return state.nextAlarmHandle++;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::SetupAlarmChan))
+            {
+                return -1;
+            }
+            if (setup == nullptr)
+            {
+                Refuse(state, DaxoSim::kErrorParameter);
+                return -1;
+            }
+            if (LoggedIn(state, loginID) == nullptr)
+            {
+                return -1;
+            }
+            state.lastAlarmSetup = *setup;
+            state.logins[loginID].armed = true;
+            return state.nextAlarmHandle++;
+        });
 }
 
 bool DAXO_ClientAudioStart_V30(DAXO_VoiceDataCallBack callBack, void* user)
 {
     Journal::Record("DAXO_ClientAudioStart_V30", callBack != nullptr ? 1 : 0, user != nullptr ? 1 : 0);
-    std::lock_guard<std::mutex> lock(Mutex());
-    return Admit(TheState(), DaxoSim::Call::ClientAudioStart);
+    return Sim::With([&](State& state) { return Admit(state, DaxoSim::Call::ClientAudioStart); });
 }
 
 bool DAXO_ClientAudioStop()
 {
     Journal::Record("DAXO_ClientAudioStop");
-    std::lock_guard<std::mutex> lock(Mutex());
-    return Admit(TheState(), DaxoSim::Call::ClientAudioStop);
+    return Sim::With([&](State& state) { return Admit(state, DaxoSim::Call::ClientAudioStop); });
 }
 
 int DAXO_AddDVR_V30(int loginID, unsigned int voiceChannel)
 {
     Journal::Record("DAXO_AddDVR_V30", loginID, voiceChannel);
-    std::lock_guard<std::mutex> lock(Mutex());
-    State& state = TheState();
-    if (!Admit(state, DaxoSim::Call::AddDVR))
-    {
-        return -1;
-    }
-    return state.nextBroadcastHandle++;
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::AddDVR))
+            {
+                return -1;
+            }
+            return state.nextBroadcastHandle++;
+        });
 }
 
 bool DAXO_DelDVR_V30(int handle)
 {
     Journal::Record("DAXO_DelDVR_V30", handle);
-    std::lock_guard<std::mutex> lock(Mutex());
-    return Admit(TheState(), DaxoSim::Call::DelDVR);
+    return Sim::With([&](State& state) { return Admit(state, DaxoSim::Call::DelDVR); });
 }
 
 unsigned int DAXO_GetLastError()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().lastError;
+    return LastError();
 }
 
 namespace DaxoSim
 {
 void Reset()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState() = State{};
+    StopPeriodicAlarms();
+    TheThread().Stop();
+    Sim::Reset();
+    LastError() = 0;
 }
 
 void Fail(Call call, unsigned int error)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().failures[call] = error;
+    return Sim::With([&](State& state) { state.failures[call] = error; });
 }
 
 void FailConfig(unsigned int command, unsigned int error)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().configFailures[command] = error;
+    return Sim::With([&](State& state) { state.configFailures[command] = error; });
 }
 
 std::vector<unsigned char> DefaultCapturePicture()
@@ -723,130 +1075,425 @@ std::vector<unsigned char> DefaultCapturePicture()
 
 void Succeed(Call call)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().failures.erase(call);
+    return Sim::With([&](State& state) { state.failures.erase(call); });
 }
 
 bool IsInitialised()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().initialised;
+    return Sim::With([&](State& state) { return state.initialised; });
 }
 
 void SetLocalConfig(const tagDAXO_SDKLOCAL_CFG& config)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().localConfig = config;
+    return Sim::With([&](State& state) { state.localConfig = config; });
 }
 
 tagDAXO_SDKLOCAL_CFG LocalConfig()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().localConfig;
+    return Sim::With([&](State& state) { return state.localConfig; });
 }
 
 std::optional<tagDAXO_SDKLOCAL_CFG> LastSetLocalConfig()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().lastSetLocalConfig;
+    return Sim::With([&](State& state) { return state.lastSetLocalConfig; });
 }
 
 std::optional<LogSetting> LogToFile()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().logToFile;
+    return Sim::With([&](State& state) { return state.logToFile; });
 }
 
 std::optional<unsigned int> ConnectWaitMs()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().connectWaitMs;
+    return Sim::With([&](State& state) { return state.connectWaitMs; });
 }
 
 std::optional<unsigned int> ConnectTryTimes()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().connectTryTimes;
+    return Sim::With([&](State& state) { return state.connectTryTimes; });
 }
 
 std::optional<unsigned int> NetworkEnvironment()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().networkEnvironment;
+    return Sim::With([&](State& state) { return state.networkEnvironment; });
 }
 
 void AddDevice(const Device& device)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().devices.push_back(device);
+    return Sim::With(
+        [&](State& state)
+        {
+            Device added = device;
+            ClampNumbers(added);
+            state.devices.emplace(state.nextDeviceKey++, std::move(added));
+        });
 }
 
 void SetUserConfig(const std::string& address, unsigned short port, const std::vector<unsigned char>& block)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    for (Device& device : TheState().devices)
-    {
-        if (device.address == address && device.port == port)
+    return Sim::With(
+        [&](State& state)
         {
-            device.userConfig = block;
-        }
-    }
+            for (auto& [key, device] : state.devices)
+            {
+                if (device.address == address && device.port == port)
+                {
+                    device.userConfig = block;
+                }
+            }
+        });
 }
 
 void AddResolveEntry(const ResolveEntry& entry)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().resolveEntries.push_back(entry);
+    return Sim::With([&](State& state) { state.resolveEntries.push_back(entry); });
 }
 
 std::vector<int> OpenLogins()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    std::vector<int> open;
-    for (const auto& login : TheState().logins)
-    {
-        open.push_back(login.first);
-    }
-    return open;
+    return Sim::With(
+        [&](State& state)
+        {
+            std::vector<int> open;
+            for (const auto& login : state.logins)
+            {
+                open.push_back(login.first);
+            }
+            return open;
+        });
 }
 
 void AddPicture(const std::string& url, const std::vector<unsigned char>& picture)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().pictures[url] = picture;
+    return Sim::With([&](State& state) { state.pictures[url] = picture; });
 }
 
 std::optional<Upload> GetUpload(int handle)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    const auto& uploads = TheState().uploads;
-    const auto found = uploads.find(handle);
-    return found != uploads.end() ? std::optional<Upload>(found->second) : std::nullopt;
+    return Sim::With(
+        [&](State& state)
+        {
+            const auto& uploads = state.uploads;
+            const auto found = uploads.find(handle);
+            return found != uploads.end() ? std::optional<Upload>(found->second) : std::nullopt;
+        });
 }
 
 void SetUploadState(int handle, int uploadState)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().uploads[handle].state = uploadState;
+    return Sim::With([&](State& state) { state.uploads[handle].state = uploadState; });
 }
 
 void SetUploadUrl(int handle, const std::string& url)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    TheState().uploads[handle].url = url;
+    return Sim::With([&](State& state) { state.uploads[handle].url = url; });
 }
 
 std::optional<tagDAXO_SETUPALARM_PARAM_V41> LastAlarmSetup()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    return TheState().lastAlarmSetup;
+    return Sim::With([&](State& state) { return state.lastAlarmSetup; });
 }
 
 std::vector<unsigned char> LocalCfgBytes(int type)
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    const auto& localCfg = TheState().localCfg;
-    const auto found = localCfg.find(type);
-    return found != localCfg.end() ? found->second : std::vector<unsigned char>{};
+    return Sim::With(
+        [&](State& state)
+        {
+            const auto& localCfg = state.localCfg;
+            const auto found = localCfg.find(type);
+            return found != localCfg.end() ? found->second : std::vector<unsigned char>{};
+        });
+}
+
+const char* KindName(DeviceKind kind)
+{
+    switch (kind)
+    {
+    case DeviceKind::Recorder:
+        return "Recorder";
+    case DeviceKind::NetworkRecorder:
+        return "NetworkRecorder";
+    case DeviceKind::FixedCamera:
+        return "FixedCamera";
+    case DeviceKind::PTZCamera:
+        return "PTZCamera";
+    case DeviceKind::FisheyeCamera:
+        return "FisheyeCamera";
+    }
+    return "";
+}
+
+std::optional<DeviceKind> KindFromName(const std::string& name)
+{
+    for (DeviceKind kind : {DeviceKind::Recorder, DeviceKind::NetworkRecorder, DeviceKind::FixedCamera,
+                            DeviceKind::PTZCamera, DeviceKind::FisheyeCamera})
+    {
+        if (name == KindName(kind))
+        {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+bool operator==(const PTZPosition& left, const PTZPosition& right)
+{
+    return left.pan == right.pan && left.tilt == right.tilt && left.zoom == right.zoom;
+}
+
+PTZPosition Normalised(const PTZPosition& position)
+{
+    PTZPosition result = position;
+    result.pan = std::fmod(result.pan, 360.0);
+    if (result.pan < 0.0)
+    {
+        result.pan += 360.0;
+    }
+    result.tilt = std::clamp(result.tilt, -90.0, 90.0);
+    result.zoom = std::clamp(result.zoom, 1.0, 32.0);
+    return result;
+}
+
+bool RemoveDevice(const std::string& address, unsigned short port)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            int key = -1;
+            if (DeviceAt(state, address, port, &key) == nullptr)
+            {
+                return false;
+            }
+            for (auto login = state.logins.begin(); login != state.logins.end();)
+            {
+                login = login->second.deviceKey == key ? state.logins.erase(login) : std::next(login);
+            }
+            state.devices.erase(key);
+            return true;
+        });
+}
+
+std::optional<Device> FindDevice(const std::string& address, unsigned short port)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            const Device* device = DeviceAt(state, address, port);
+            return device != nullptr ? std::optional<Device>(*device) : std::nullopt;
+        });
+}
+
+std::vector<Device> Devices()
+{
+    return Sim::With(
+        [](State& state)
+        {
+            std::vector<Device> all;
+            for (const auto& entry : state.devices)
+            {
+                all.push_back(entry.second);
+            }
+            return all;
+        });
+}
+
+std::optional<Device> DeviceOfLogin(int loginID)
+{
+    return Sim::With(
+        [loginID](State& state)
+        {
+            const unsigned int error = LastError(); // a look-up is no library call
+            const Device* device = LoggedIn(state, loginID);
+            LastError() = error;
+            return device != nullptr ? std::optional<Device>(*device) : std::nullopt;
+        });
+}
+
+bool SetOnline(const std::string& address, unsigned short port, bool online)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device != nullptr)
+            {
+                device->online = online;
+            }
+            return device != nullptr;
+        });
+}
+
+bool SetChannelOnline(const std::string& address, unsigned short port, int channel, bool online)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Channel* found = ChannelOf(DeviceAt(state, address, port), channel);
+            if (found != nullptr)
+            {
+                found->online = online;
+            }
+            return found != nullptr;
+        });
+}
+
+bool IsArmed(int loginID)
+{
+    return Sim::With(
+        [loginID](State& state)
+        {
+            const auto login = state.logins.find(loginID);
+            return login != state.logins.end() && login->second.armed;
+        });
+}
+
+namespace
+{
+// F runs under the lock on the channel of the login's device, which may be null.
+template <typename F> auto WithChannel(int loginID, int channel, F&& f)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            const unsigned int error = LastError();
+            Channel* found = ChannelOf(LoggedIn(state, loginID), channel);
+            LastError() = error;
+            return f(found);
+        });
+}
+} // namespace
+
+bool SetPTZPosition(int loginID, int channel, const PTZPosition& position)
+{
+    return WithChannel(loginID, channel,
+                       [&](Channel* found)
+                       {
+                           if (found != nullptr)
+                           {
+                               found->ptz = Normalised(position);
+                           }
+                           return found != nullptr;
+                       });
+}
+
+std::optional<PTZPosition> GetPTZPosition(int loginID, int channel)
+{
+    return WithChannel(loginID, channel,
+                       [](Channel* found)
+                       { return found != nullptr ? std::optional<PTZPosition>(found->ptz) : std::nullopt; });
+}
+
+bool SetPreset(int loginID, int channel, int preset, const PTZPosition& position)
+{
+    return WithChannel(loginID, channel,
+                       [&](Channel* found)
+                       {
+                           if (found != nullptr)
+                           {
+                               found->presets[preset] = Normalised(position);
+                           }
+                           return found != nullptr;
+                       });
+}
+
+bool ClearPreset(int loginID, int channel, int preset)
+{
+    return WithChannel(loginID, channel,
+                       [preset](Channel* found) { return found != nullptr && found->presets.erase(preset) > 0; });
+}
+
+std::optional<PTZPosition> GetPreset(int loginID, int channel, int preset)
+{
+    return WithChannel(loginID, channel,
+                       [preset](Channel* found)
+                       {
+                           if (found == nullptr)
+                           {
+                               return std::optional<PTZPosition>();
+                           }
+                           const auto stored = found->presets.find(preset);
+                           return stored != found->presets.end() ? std::optional<PTZPosition>(stored->second)
+                                                                 : std::nullopt;
+                       });
+}
+
+void SetLastError(unsigned int error)
+{
+    LastError() = error;
+}
+
+bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number)
+{
+    if (!InRange(number))
+    {
+        TLOG_WARN(kLogCategory, "Device %s:%u: alarm number %d is outside 1 to %d and is not raised.", address.c_str(),
+                  static_cast<unsigned int>(port), number, kMaxNumber);
+        return false;
+    }
+    std::vector<Message> messages = Sim::With(
+        [&](State& state)
+        {
+            std::vector<Message> out;
+            int key = -1;
+            const Device* device = DeviceAt(state, address, port, &key);
+            if (device == nullptr || !device->online)
+            {
+                return out;
+            }
+            const bool known = type == AlarmKind::AlarmInput
+                                   ? std::any_of(device->alarmInputs.begin(), device->alarmInputs.end(),
+                                                 [number](const AlarmPort& input) { return input.number == number; })
+                                   : std::any_of(device->channels.begin(), device->channels.end(),
+                                                 [number](const Channel& channel) { return channel.number == number; });
+            if (!known)
+            {
+                return out;
+            }
+            Message message;
+            message.record.dwAlarmType = static_cast<std::uint32_t>(type);
+            if (type == AlarmKind::AlarmInput)
+            {
+                message.record.dwAlarmInputNumber = static_cast<std::uint32_t>(number);
+            }
+            else
+            {
+                message.record.byChannel[number - 1] = 1;
+            }
+            for (const auto& [loginID, login] : state.logins)
+            {
+                if (login.deviceKey == key && login.armed)
+                {
+                    message.loginID = loginID;
+                    out.push_back(message);
+                }
+            }
+            return out;
+        });
+    if (messages.empty())
+    {
+        return false;
+    }
+    TheThread().Post(std::move(messages));
+    return true;
+}
+
+void StartPeriodicAlarms()
+{
+    TheThread().SetPeriodic(true);
+}
+
+void StopPeriodicAlarms()
+{
+    TheThread().SetPeriodic(false);
+}
+
+bool PeriodicAlarmsRunning()
+{
+    return TheThread().Periodic();
+}
+
+void SetMessageSink(MessageSink sink)
+{
+    Sink().store(sink);
 }
 } // namespace DaxoSim

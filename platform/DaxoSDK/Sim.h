@@ -1,6 +1,18 @@
 #pragma once
 // Control of the simulated device network library, for tests and the device-manager plug-in only.
-// Every DAXO_ call but DAXO_GetLastError is written to the call journal under its own name.
+// Every DAXO_ call but DAXO_GetLastError is written to the call journal under its own name; a login is
+// journalled with its address and port only.
+//
+// The world: devices reached by address and port, each of a kind, with channels, alarm inputs and outputs,
+// a week recording schedule and a PTZ position with presets per channel, an online switch, and alarms
+// raised by tests (RaiseAlarm) or periodically (StartPeriodicAlarms). A login is armed by
+// DAXO_SetupAlarmChan_V41 and disarmed by its logout; only armed logins of an online device receive
+// alarms, as the records the device library hands on (command 0x4000, the 268-byte DAXO_ALARMINFO_V30,
+// DAXO_ALARMER with the login handle), on the library's own thread, through the device-access layer's
+// registered alarm callback. Nothing here opens a socket.
+//
+// The other stand-ins (preview, playback, capabilities) find a login's device with DeviceOfLogin, move
+// PTZ positions with SetPTZPosition and the presets, and report their refusals with SetLastError.
 
 #include <DaxoSDK/DaxoSDK.h>
 
@@ -67,9 +79,91 @@ struct IPChannel
     unsigned char deviceIDHigh = 0;
 };
 
+enum class DeviceKind
+{
+    Recorder,        // a digital recorder: record files of the recorder kind
+    NetworkRecorder, // a network recorder: record files of the network-recorder kind
+    FixedCamera,
+    PTZCamera,
+    FisheyeCamera,
+};
+// "Recorder", "NetworkRecorder", "FixedCamera", "PTZCamera", "FisheyeCamera": the names a seed file uses.
+const char* KindName(DeviceKind kind);
+std::optional<DeviceKind> KindFromName(const std::string& name);
+
+// Channels, alarm inputs and alarm outputs are numbered 1 to 64: the wire records hold 64 entries, entry
+// number - 1 for number. Numbers outside that range are cut when a device is added (with a log line).
+constexpr int kMaxNumber = 64;
+
+// Record types of schedule segments, as the playback library reports them.
+constexpr int kRecordSchedule = 0; // continuous
+constexpr int kRecordMotion = 1;
+constexpr int kRecordAlarm = 2;
+constexpr int kRecordManual = 6;
+
+// One segment of a channel's week recording schedule, in the device's local time.
+struct RecordSegment
+{
+    unsigned int days = 0x7F; // bit 0 Monday ... bit 6 Sunday
+    int from = 0;             // seconds after midnight, included
+    int to = 24 * 3600;       // seconds after midnight, excluded
+    int recordType = kRecordSchedule;
+};
+
+// Where a PTZ head looks: pan in degrees [0, 360), tilt in degrees [-90, 90], zoom factor [1, 32].
+struct PTZPosition
+{
+    double pan = 0.0;
+    double tilt = 0.0;
+    double zoom = 1.0;
+};
+bool operator==(const PTZPosition& left, const PTZPosition& right);
+// Into the ranges above: pan wraps, tilt and zoom are bounded.
+PTZPosition Normalised(const PTZPosition& position);
+
+struct Channel
+{
+    int number = 1;
+    std::string name;
+    bool online = true;
+    std::vector<RecordSegment> schedule; // empty: the channel records nothing
+    PTZPosition ptz;
+    std::map<int, PTZPosition> presets; // by preset number
+};
+
+// An alarm input or output.
+struct AlarmPort
+{
+    int number = 1;
+    std::string name;
+};
+
+// The alarm types of the 268-byte DAXO_ALARMINFO_V30 record that the simulated devices raise.
+enum class AlarmKind : unsigned int
+{
+    AlarmInput = 0, // dwAlarmInputNumber = the input's number
+    VideoLoss = 2,  // byChannel[number - 1] = 1
+    Motion = 3,     // byChannel[number - 1] = 1
+};
+
+// An alarm the device raises every `everySeconds` while periodic alarms run (StartPeriodicAlarms).
+struct PeriodicAlarm
+{
+    AlarmKind type = AlarmKind::Motion;
+    int number = 1; // channel number, or alarm input number for AlarmKind::AlarmInput
+    int everySeconds = 30;
+};
+
 // A device that DAXO_Login_V30 reaches at its address and port with its user name and password.
 struct Device
 {
+    DeviceKind kind = DeviceKind::Recorder;
+    std::string name;
+    bool online = true; // offline: logins fail with kErrorConnect and no alarm is raised
+    std::vector<Channel> channels;
+    std::vector<AlarmPort> alarmInputs;
+    std::vector<AlarmPort> alarmOutputs;
+    std::vector<PeriodicAlarm> alarms;
     std::string address;
     unsigned short port = 8000;
     std::string userName;
@@ -114,7 +208,8 @@ struct Upload
     bool open = true;
 };
 
-// Back to defaults: every call succeeds, zeroed local configuration, nothing recorded.
+// Back to defaults: every call succeeds, zeroed local configuration, nothing recorded, no device; stops the
+// periodic alarms and waits until the library's thread has delivered or dropped what it held.
 void Reset();
 
 // From now on `call` returns false and sets the last error to `error` (until Reset or Succeed).
@@ -130,7 +225,46 @@ bool IsInitialised(); // DAXO_Init succeeded and no DAXO_Cleanup since
 // What DAXO_GetSDKLocalConfig returns; a successful DAXO_SetSDKLocalConfig replaces it.
 void SetLocalConfig(const tagDAXO_SDKLOCAL_CFG& config);
 tagDAXO_SDKLOCAL_CFG LocalConfig();
+// Adds a device to the world; numbers outside 1 to 64 are cut (channels, inputs, outputs, alarms).
 void AddDevice(const Device& device);
+// Removes the device at that address and port: its logins close, it raises nothing more. False when none.
+bool RemoveDevice(const std::string& address, unsigned short port);
+std::optional<Device> FindDevice(const std::string& address, unsigned short port);
+std::vector<Device> Devices();
+// The device an open login reached (a copy), or nothing for an unknown or closed login.
+std::optional<Device> DeviceOfLogin(int loginID);
+// The online switch of a device and of one of its channels. False when there is no such device or channel.
+bool SetOnline(const std::string& address, unsigned short port, bool online);
+bool SetChannelOnline(const std::string& address, unsigned short port, int channel, bool online);
+// True while the login is open and DAXO_SetupAlarmChan_V41 armed it.
+bool IsArmed(int loginID);
+
+// PTZ head of a channel of a login's device (Normalised on the way in); false or nothing for an unknown
+// login or channel.
+bool SetPTZPosition(int loginID, int channel, const PTZPosition& position);
+std::optional<PTZPosition> GetPTZPosition(int loginID, int channel);
+bool SetPreset(int loginID, int channel, int preset, const PTZPosition& position);
+bool ClearPreset(int loginID, int channel, int preset);
+std::optional<PTZPosition> GetPreset(int loginID, int channel, int preset);
+
+// The calling thread's DAXO_GetLastError, for the other stand-ins that fail like the device library.
+void SetLastError(unsigned int error);
+
+// The device at that address and port raises one alarm: false (with a log line for a number outside 1 to
+// 64) when there is no such device, it is offline, the number is out of range, the device has no such
+// channel (motion, video loss) or alarm input, or no login of it is armed.
+// Otherwise the records are queued for every armed login and true is returned; the library's thread hands
+// them on, dropping those whose login was disarmed meanwhile.
+bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number);
+// The devices' periodic alarms, raised by the library's thread (each first `everySeconds` after the start).
+void StartPeriodicAlarms();
+void StopPeriodicAlarms();
+bool PeriodicAlarmsRunning();
+
+// For the device-access layer: where the library's thread hands device messages (command, DAXO_ALARMER,
+// record, its length). Null drops them.
+using MessageSink = bool (*)(int command, void* alarmer, char* buffer, unsigned int length);
+void SetMessageSink(MessageSink sink);
 // Replaces the user accounts of the devices at that address and port, as an edit on the device would.
 void SetUserConfig(const std::string& address, unsigned short port, const std::vector<unsigned char>& block);
 void AddResolveEntry(const ResolveEntry& entry);

@@ -1,6 +1,8 @@
 #include <Gantrel/Gantrel.h>
 #include <Gantrel/Sim.h>
 
+#include <DaxoSDK/Sim.h>
+
 #include <Journal/Journal.h>
 #include <Journal/SimState.h>
 
@@ -73,6 +75,8 @@ bool RegisterAlarmCallBack(AlarmCallBack callBack, void* user)
 {
     Journal::Record("RegisterAlarmCallBack", callBack != nullptr);
     Change([&](Callbacks& c) { c.alarm = callBack, c.alarmUser = user; });
+    // The simulated devices' alarms come from the device library's thread, as the real layer's do.
+    DaxoSim::SetMessageSink(&GantrelSim::RaiseAlarm);
     return true;
 }
 

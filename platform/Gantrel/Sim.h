@@ -16,7 +16,9 @@ void SetInitResult(int result); // what GantrelInit returns (0 by default; non-z
 bool IsInitialised();
 std::optional<gnt::GantrelInitParam> LastInitParam();
 
-// Deliver to the registered callbacks on the calling thread; false when none is registered.
+// Deliver to the registered callbacks on the calling thread; false when none is registered. The simulated
+// devices of DaxoSDK/Sim.h reach the alarm callback the same way, from the device library's thread, once an
+// alarm callback has been registered.
 bool RaiseAlarm(int command, void* alarmer, char* buffer, unsigned int length);
 bool RaiseCalvorAlarm(int command, void* alarmer, char* buffer, unsigned int length);
 bool RaiseACSEvent(Zebo::struZeboEventInfo* event, const char* text);

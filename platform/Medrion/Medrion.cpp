@@ -28,6 +28,11 @@ bool InitMedrion()
         });
 }
 
+const char* MedrionLibVersion()
+{
+    return "Medrion 1.0.0 simulation (Linux x86_64)";
+}
+
 void UninitMedrion()
 {
     Journal::Record("UninitMedrion");

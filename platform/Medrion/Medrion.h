@@ -4,5 +4,7 @@
 namespace Medrion
 {
 bool InitMedrion();
+// The library's version text.
+const char* MedrionLibVersion();
 void UninitMedrion();
 } // namespace Medrion

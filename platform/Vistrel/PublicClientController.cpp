@@ -1,8 +1,678 @@
 #include <Vistrel/PublicClientController.h>
 
-#include <Journal/Journal.h>
+#include <Vistrel/AlarmInputLogicModel.h>
+#include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/ControllerAlarmListener.h>
+#include <Vistrel/ControllerLogs.h>
+#include <Vistrel/ControllerLookups.h>
+#include <Vistrel/ControllerRemovalWatch.h>
+#include <Vistrel/ControllerRights.h>
+#include <Vistrel/EncodeLogicModel.h>
+#include <Vistrel/ErrorTable.h>
+#include <Vistrel/ICalvorDeviceMgrModel.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/RegionLogicModel.h>
+#include <Vistrel/SupportFlags.h>
 
-CPublicClientController::CPublicClientController(QObject* parent) : QObject(parent) {}
+#include "controller/Plugin/IAlarmCenter.h"
+#include "controller/Plugin/ICamera.h"
+#include "controller/Plugin/ILocalDataManager.h"
+#include "controller/Plugin/ISystemManager.h"
+#include "logical/Alarm/AlarmFacadeLookup.h"
+#include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Entity/AlarmInputStruct.h"
+#include "logical/Entity/CameraStruct.h"
+#include "logical/Entity/ChannelControllerStruct.h"
+#include "logical/Entity/DoorStruct.h"
+#include "logical/Entity/GroupStruct.h"
+#include "logical/Entity/RegionStruct.h"
+#include "logical/System/IEmailConfig.h"
+#include "logical/System/ISystemConfig.h"
+
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Error.h>
+
+#include <QtCore/QMetaObject>
+#include <QtCore/QMetaType>
+
+using Vistrel::CControllerLogs;
+
+namespace
+{
+CControllerLogs::Object CameraObject(const tessel::CameraStruct& camera, const std::string& detail)
+{
+    CControllerLogs::Object object;
+    object.strDeviceName = camera.strDeviceName;
+    object.eDeviceCategory = camera.eDeviceCategory;
+    object.strGroupName = camera.strGroupName;
+    object.strElementName = camera.strCameraName;
+    object.eElementType = tessel::LocalLog::ELEMENT_CAMERA;
+    object.iElementID = static_cast<int>(camera.uiCameraID);
+    object.strDetail = detail;
+    return object;
+}
+
+CControllerLogs::Object DeviceObject(const std::string& deviceName, tessel::Device::DeviceCategory category)
+{
+    CControllerLogs::Object object;
+    object.strDeviceName = deviceName;
+    object.eDeviceCategory = category;
+    return object;
+}
+
+template <class Record>
+CControllerLogs::Object ElementObject(const Record& record, const std::string& groupName, const std::string& name,
+                                      tessel::LocalLog::ElementType type, unsigned int id)
+{
+    CControllerLogs::Object object = DeviceObject(record.strDeviceName, record.eDeviceCategory);
+    object.strGroupName = groupName;
+    object.strElementName = name;
+    object.eElementType = type;
+    object.iElementID = static_cast<int>(id);
+    return object;
+}
+
+void RegisterMetaTypes()
+{
+    qRegisterMetaType<time_t>("time_t");
+    qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<tessel::StrGUID>("tessel::StrGUID");
+    qRegisterMetaType<tessel::Alarm::AlarmType>("Alarm::AlarmType");
+}
+} // namespace
+
+CPublicClientController::CPublicClientController(QObject* parent)
+    : QObject(parent), m_pRights(std::make_unique<Vistrel::CControllerRights>()),
+      m_pLogs(std::make_unique<Vistrel::CControllerLogs>()),
+      m_pLookups(std::make_unique<Vistrel::CControllerLookups>()),
+      m_pSupport(std::make_unique<Vistrel::CSupportFlags>()),
+      m_pAlarmListener(std::make_unique<Vistrel::CControllerAlarmListener>(*this)),
+      m_pRemovalWatch(std::make_unique<Vistrel::CControllerRemovalWatch>([this]() { m_pLookups->Sweep(); }))
+{
+    RegisterMetaTypes();
+    m_pLookups->SetRetiredCallback([this]() { ScheduleReleaseRetired(); });
+}
+
+CPublicClientController::~CPublicClientController()
+{
+    UninitController();
+}
+
+// ---- Life
+
+void CPublicClientController::InitController(tessel::ISystemManager* systemManager,
+                                             tessel::ILocalDataManager* localData, tessel::IAlarmCenter* alarmCenter,
+                                             tessel::IGroupManager* groupManager)
+{
+    m_pSystemManager = systemManager;
+    m_pAlarmCenter = alarmCenter;
+    tessel::IUserConfig* users = systemManager != nullptr ? systemManager->GetUserConfig() : nullptr;
+    m_pRights->SetUserConfig(users);
+    m_pLogs->Set(localData != nullptr ? localData->GetLocalLog() : nullptr, users);
+    m_pLookups->SetGroupManager(groupManager);
+    m_pRemovalWatch->SetGroupManager(groupManager);
+    if (groupManager != m_pGroupManager)
+    {
+        m_pEncodeModel.reset();
+        m_pAlarmInputModel.reset();
+        m_pRegionModel.reset();
+    }
+    m_pGroupManager = groupManager;
+}
+
+void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManager* norv,
+                                                tessel::ISMSManager* streamServer,
+                                                tessel::IAbstractTransportThirdPartyDeviceManager* transport,
+                                                tessel::IAbstractQueltManager* quelt,
+                                                tessel::IAbstractCalvorDeviceManager* calvor,
+                                                tessel::IAbstractUpgradeServerManager* upgradeServer)
+{
+    m_pLookups->SetNorvDeviceManager(norv);
+    m_pRemovalWatch->SetNorvDeviceManager(norv);
+    tessel::CAlarmFacadeLookupSlot::Set(m_pLookups.get());
+    Vistrel::CSupportFlags::Managers managers;
+    managers.bNorv = norv != nullptr;
+    managers.bStreamMedia = streamServer != nullptr;
+    managers.bTransport = transport != nullptr;
+    managers.bQuelt = quelt != nullptr;
+    managers.bCalvor = calvor != nullptr;
+    managers.bUpgradeServer = upgradeServer != nullptr;
+    m_pCalvorModel.reset();
+    if (calvor != nullptr)
+    {
+        Vistrel::CalvorDeviceParam param;
+        param.bDevice = true;
+        param.bZone = true;
+        m_pCalvorModel = std::make_unique<Vistrel::CICalvorDeviceMgrModel>(param, calvor);
+    }
+    if (m_pSupport->Set(managers))
+    {
+        emit SignalSupportDeviceTypeUpdated();
+    }
+}
+
+void CPublicClientController::StartListenAlarm()
+{
+    if (m_pAlarmCenter == nullptr || m_bListenerRegistered)
+    {
+        return;
+    }
+    m_bListening = true;
+    m_bListenerRegistered = m_pAlarmCenter->RegisterListener(m_pAlarmListener.get());
+    m_bListening = m_bListenerRegistered;
+}
+
+void CPublicClientController::UninitAlarmListener()
+{
+    ++m_uiListenGeneration;
+    m_bListening = false;
+    if (m_bListenerRegistered && m_pAlarmCenter != nullptr)
+    {
+        m_pAlarmCenter->UnregisterListener(m_pAlarmListener.get());
+    }
+    m_bListenerRegistered = false;
+    tessel::CAlarmFacadeLookupSlot::Reset(m_pLookups.get());
+    m_pRemovalWatch->SetNorvDeviceManager(nullptr);
+    m_pLookups->SetNorvDeviceManager(nullptr);
+    m_pCalvorModel.reset();
+    if (m_pSupport->Set(Vistrel::CSupportFlags::Managers()))
+    {
+        emit SignalSupportDeviceTypeUpdated();
+    }
+}
+
+void CPublicClientController::UninitController()
+{
+    UninitAlarmListener();
+    m_pEncodeModel.reset();
+    m_pAlarmInputModel.reset();
+    m_pRegionModel.reset();
+    m_pGroupManager = nullptr;
+    m_pRemovalWatch->SetGroupManager(nullptr);
+    m_pLookups->Clear();
+    m_pLookups->SetGroupManager(nullptr);
+    m_pRights->SetUserConfig(nullptr);
+    m_pLogs->Set(nullptr, nullptr);
+    m_pSystemManager = nullptr;
+    m_pAlarmCenter = nullptr;
+}
+
+// ---- Alarm events
+
+void CPublicClientController::PostAlarmEvent(std::shared_ptr<Vistrel::CClientAlarmEventPool> pool)
+{
+    if (!m_bListening)
+    {
+        return;
+    }
+    pool->moveToThread(thread());
+    const unsigned int generation = m_uiListenGeneration;
+    QMetaObject::invokeMethod(
+        this,
+        [this, pool, generation]()
+        {
+            if (m_bListening && generation == m_uiListenGeneration)
+            {
+                emit SignalClientAlarmEvent(pool.get());
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void CPublicClientController::PostAlarmUrl(unsigned int alarmID, unsigned int pulseNo, const std::string& channelGUID,
+                                           const std::string& url, long time, unsigned int urlType)
+{
+    if (!m_bListening)
+    {
+        return;
+    }
+    const unsigned int generation = m_uiListenGeneration;
+    const QString text = QString::fromStdString(url);
+    QMetaObject::invokeMethod(
+        this,
+        [this, alarmID, pulseNo, channelGUID, text, time, urlType, generation]()
+        {
+            if (m_bListening && generation == m_uiListenGeneration)
+            {
+                emit SignalClientAlarmEventUrl(alarmID, pulseNo, channelGUID, text, static_cast<time_t>(time), urlType);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+// ---- Rights
+
+bool CPublicClientController::Refused(bool allowed, int right, unsigned int objectID, QWidget* parent,
+                                      Vistrel::ShowNoPrivilegeWay way)
+{
+    Journal::Record("CheckRight", right, objectID == 0xFFFFFFFF ? -1 : static_cast<long long>(objectID),
+                    static_cast<int>(way));
+    if (!allowed && way == Vistrel::NO_PRIVILEGE_TELL)
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            Vistrel::CInformationMgr::NoPermissionText(), parent, false, false, false);
+    }
+    return !allowed;
+}
+
+bool CPublicClientController::CheckOtherOperRight(int right, QWidget* parent, Vistrel::ShowNoPrivilegeWay way)
+{
+    return !Refused(m_pRights->CheckClient(right), right, 0xFFFFFFFF, parent, way);
+}
+
+bool CPublicClientController::CheckCameraOperRight(int right, unsigned int cameraID, const std::string& /*cameraName*/,
+                                                   QWidget* parent, Vistrel::ShowNoPrivilegeWay way)
+{
+    return !Refused(m_pRights->CheckCamera(right, cameraID), right, cameraID, parent, way);
+}
+
+bool CPublicClientController::CheckServerOperRight(int right, const std::string& pluginID,
+                                                   const std::string& deviceGUID,
+                                                   tessel::Device::DeviceCategory /*category*/,
+                                                   const std::string& /*name*/, QWidget* parent,
+                                                   Vistrel::ShowNoPrivilegeWay way)
+{
+    return !Refused(m_pRights->CheckDevice(right, pluginID, deviceGUID), right, 0xFFFFFFFF, parent, way);
+}
+
+bool CPublicClientController::CheckServerOperRight(int right, const std::string& pluginID, unsigned int deviceID,
+                                                   tessel::Device::DeviceCategory /*category*/,
+                                                   const std::string& /*name*/, QWidget* parent,
+                                                   Vistrel::ShowNoPrivilegeWay way)
+{
+    return !Refused(m_pRights->CheckDevice(right, pluginID, deviceID), right, deviceID, parent, way);
+}
+
+// ---- Logs
+
+void CPublicClientController::WriteSystemLog(int type)
+{
+    Journal::Record("WriteLog", type, -1);
+    m_pLogs->WriteSystem(type);
+}
+
+void CPublicClientController::WriteOtherLog(LogType type)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), -1);
+    m_pLogs->WriteOperation(type, CControllerLogs::Object());
+}
+
+void CPublicClientController::WriteOperation(int type, const tessel::CameraStruct& camera, const std::string& detail)
+{
+    Journal::Record("WriteLog", type, static_cast<long long>(camera.uiCameraID));
+    m_pLogs->WriteOperation(type, CameraObject(camera, detail));
+}
+
+void CPublicClientController::WriteLiveViewLog(LogType type, const tessel::CameraStruct& camera)
+{
+    WriteOperation(type, camera, std::string());
+}
+
+void CPublicClientController::WritePlaybackLog(LogType type, const tessel::CameraStruct& camera)
+{
+    WriteOperation(type, camera, std::string());
+}
+
+void CPublicClientController::WriteSnapshotLog(LogType type, const tessel::CameraStruct& camera,
+                                               const QString& picturePath)
+{
+    WriteOperation(type, camera, picturePath.toStdString());
+}
+
+void CPublicClientController::WriteVideoLog(LogType type, std::time_t /*time*/, const tessel::CameraStruct& camera,
+                                            const QString& videoPath, const QString& /*picturePath*/,
+                                            std::time_t /*begin*/, std::time_t /*end*/)
+{
+    WriteOperation(type, camera, videoPath.toStdString());
+}
+
+void CPublicClientController::WriteGroupCycleLog(LogType type, const std::string& groupName, unsigned int groupID)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), static_cast<long long>(groupID));
+    CControllerLogs::Object object;
+    object.strGroupName = groupName;
+    object.iElementID = static_cast<int>(groupID);
+    m_pLogs->WriteOperation(type, object);
+}
+
+void CPublicClientController::WriteServerOperLog(LogType type, const std::string& deviceName,
+                                                 tessel::Device::DeviceCategory category)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), -1);
+    m_pLogs->WriteOperation(type, DeviceObject(deviceName, category));
+}
+
+void CPublicClientController::WriteAccessControllerOperateLog(LogType type, const std::string& deviceName,
+                                                              const std::string& objectName,
+                                                              tessel::LocalLog::ElementType elementType,
+                                                              const std::string& detail)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), -1);
+    CControllerLogs::Object object = DeviceObject(deviceName, tessel::Device::ACS_DEVICE);
+    object.strElementName = objectName;
+    object.eElementType = elementType;
+    object.strDetail = detail;
+    m_pLogs->WriteOperation(type, object);
+}
+
+void CPublicClientController::WriteGroupManageLog(LogType type, const tessel::GroupStruct& group)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), static_cast<long long>(group.uiGroupID));
+    CControllerLogs::Object object;
+    object.strGroupName = group.strGroupName;
+    object.iElementID = static_cast<int>(group.uiGroupID);
+    m_pLogs->WriteOperation(type, object);
+}
+
+void CPublicClientController::WriteEncodeCameraManageLog(LogType type, const tessel::CameraStruct& camera)
+{
+    WriteOperation(type, camera, std::string());
+}
+
+void CPublicClientController::WriteAlarmInputManageLog(LogType type, const tessel::AlarmInputStruct& input)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), static_cast<long long>(input.uiAlarmInputID));
+    m_pLogs->WriteOperation(type, ElementObject(input, input.strGroupName, input.strAlarmInputName,
+                                                tessel::LocalLog::ELEMENT_ALARM_INPUT, input.uiAlarmInputID));
+}
+
+void CPublicClientController::WriteRegionManageLog(LogType type, const tessel::RegionStruct& region)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), static_cast<long long>(region.uiRegionID));
+    m_pLogs->WriteOperation(type, ElementObject(region, region.strGroupName, region.strRegionName,
+                                                tessel::LocalLog::ELEMENT_ZONE, region.uiRegionID));
+}
+
+void CPublicClientController::WriteDoorManageLog(LogType type, const tessel::DoorStruct& door)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), static_cast<long long>(door.DoorID));
+    m_pLogs->WriteOperation(
+        type, ElementObject(door, door.GroupName, door.DoorName, tessel::LocalLog::ELEMENT_ACS_DOOR, door.DoorID));
+}
+
+void CPublicClientController::WriteChannelControllerManageLog(LogType type,
+                                                              const tessel::ChannelControllerStruct& controller)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), static_cast<long long>(controller.ChannelControllerID));
+    m_pLogs->WriteOperation(type, ElementObject(controller, controller.GroupName, controller.ChannelControllerName,
+                                                tessel::LocalLog::ELEMENT_NONE, controller.ChannelControllerID));
+}
+
+void CPublicClientController::WriteRecordConfigLog(const tessel::CameraStruct& camera)
+{
+    WriteOperation(kRecordConfigLogType, camera, std::string());
+}
+
+void CPublicClientController::WriteCameraEventConfigLog(const tessel::CameraStruct& camera)
+{
+    WriteOperation(kEventConfigLogType, camera, std::string());
+}
+
+void CPublicClientController::WriteAlarmInputEventConfigLog(const tessel::AlarmInputStruct& input)
+{
+    WriteAlarmInputManageLog(static_cast<LogType>(kEventConfigLogType), input);
+}
+
+void CPublicClientController::WriteRegionEventConfigLog(const tessel::RegionStruct& region)
+{
+    WriteRegionManageLog(static_cast<LogType>(kEventConfigLogType), region);
+}
+
+void CPublicClientController::WriteServerExceptionEventConfigLog(const std::string& deviceName,
+                                                                 tessel::Device::DeviceCategory category)
+{
+    WriteServerOperLog(static_cast<LogType>(kEventConfigLogType), deviceName, category);
+}
+
+// ---- Errors
+
+QString CPublicClientController::GetErrorInfo() const
+{
+    const Tamber::Error::_ErrorCode error = Tamber::Error::GetLastError();
+    return Vistrel::CErrorTable::Text(error.module, error.code);
+}
+
+QString CPublicClientController::GetErrorInfoByCode(int module, int code) const
+{
+    return Vistrel::CErrorTable::Text(module, code);
+}
+
+QString CPublicClientController::GetErrorMessageByCode(int module, int code) const
+{
+    return Vistrel::CErrorTable::Text(module, code);
+}
+
+// ---- Look-ups
+
+tessel::ICamera* CPublicClientController::GetICameraByID(unsigned int cameraID)
+{
+    return m_pLookups->GetCamera(cameraID);
+}
+
+tessel::ICamera* CPublicClientController::GetICameraByDeviceAndChannelNo(const std::string& deviceGUID,
+                                                                         tessel::Device::DeviceCategory category,
+                                                                         int channelNo)
+{
+    return m_pLookups->GetCameraByDeviceAndChannelNo(deviceGUID, category, channelNo);
+}
+
+tessel::IAlarmInput* CPublicClientController::GetIAlarmInputByID(unsigned int alarmInputID)
+{
+    return m_pLookups->GetAlarmInput(alarmInputID);
+}
+
+tessel::IRegion* CPublicClientController::GetIRegionByDeviceAndRegionNo(const std::string& deviceGUID,
+                                                                        tessel::Device::DeviceCategory category,
+                                                                        unsigned int regionNo)
+{
+    return m_pLookups->GetRegionByDeviceAndRegionNo(deviceGUID, category, regionNo);
+}
+
+tessel::IAbstractDevice* CPublicClientController::GetIDeviceByGUID(const std::string& deviceGUID)
+{
+    return m_pLookups->GetDeviceByGUID(deviceGUID);
+}
+
+tessel::IAbstractDevice* CPublicClientController::GetIDeviceByID(unsigned int deviceID,
+                                                                 tessel::Device::DeviceCategory category)
+{
+    return m_pLookups->GetDeviceByID(deviceID, category);
+}
+
+tessel::IAbstractNorvDeviceManager* CPublicClientController::GetNorvDeviceManager() const
+{
+    return m_pLookups->GetNorvDeviceManager();
+}
+
+int CPublicClientController::AlarmTypeToEventType(tessel::Alarm::AlarmType type) const
+{
+    return m_pLookups->AlarmTypeToEventType(static_cast<int>(type));
+}
+
+bool CPublicClientController::IsZeroChannel(const tessel::ICamera* camera) const
+{
+    return camera != nullptr && camera->GetChannelType() == kZeroChannelType;
+}
+
+template <class Model>
+Vistrel::CLogicModel* CPublicClientController::SharedModel(std::unique_ptr<Vistrel::CLogicModel>& model)
+{
+    if (!model && m_pGroupManager != nullptr)
+    {
+        model = std::make_unique<Model>(m_pGroupManager);
+    }
+    return model.get();
+}
+
+Vistrel::CLogicModel* CPublicClientController::GetEncodeGroupMgrModel()
+{
+    return SharedModel<Vistrel::CEncodeLogicModel>(m_pEncodeModel);
+}
+
+Vistrel::CLogicModel* CPublicClientController::GetAlarmInputGroupMgrModel()
+{
+    return SharedModel<Vistrel::CAlarmInputLogicModel>(m_pAlarmInputModel);
+}
+
+Vistrel::CLogicModel* CPublicClientController::GetRegionGroupMgrModel()
+{
+    return SharedModel<Vistrel::CRegionLogicModel>(m_pRegionModel);
+}
+
+void CPublicClientController::ScheduleReleaseRetired()
+{
+    // After the current GUI-thread event: a caller there may still use the copy it was given.
+    if (m_bReleaseScheduled.exchange(true))
+    {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this]()
+        {
+            m_bReleaseScheduled = false;
+            m_pLookups->ReleaseRetired();
+        },
+        Qt::QueuedConnection);
+}
+
+// ---- Settings and flags
+
+int CPublicClientController::GetPlayWindowScaleType() const
+{
+    const tessel::ISystemConfig* config = m_pSystemManager != nullptr ? m_pSystemManager->GetSystemConfig() : nullptr;
+    return config != nullptr ? static_cast<int>(config->GetDisplayScale()) : -1;
+}
+
+void CPublicClientController::SetPlayWindowScaleTypeFromOptImage(int type)
+{
+    emit SignalPlayWindowScaleType(type);
+    emit SignalScaleTypeChanged();
+}
+
+bool CPublicClientController::IsEnablePreviewAfterWindowMinimized() const
+{
+    const tessel::ISystemConfig* config = m_pSystemManager != nullptr ? m_pSystemManager->GetSystemConfig() : nullptr;
+    return config != nullptr && config->IsEnablePreviewAfterWindowMinimized();
+}
+
+bool CPublicClientController::CheckEmailConfigEmpty() const
+{
+    const tessel::IEmailConfig* email = m_pSystemManager != nullptr ? m_pSystemManager->GetEmailConfig() : nullptr;
+    return email == nullptr || email->GetSMTPAddress().empty() || email->GetEmailFrom().empty() ||
+           email->GetEmialTo().empty();
+}
+
+void CPublicClientController::AlarmSoundChanged()
+{
+    emit SignalSelfAlarmSoundChanged();
+}
+
+bool CPublicClientController::IsSupportEncodeDevice() const
+{
+    return m_pSupport->Get().bNorv;
+}
+
+bool CPublicClientController::IsSupportAlarmHost() const
+{
+    return m_pSupport->Get().bNorv;
+}
+
+bool CPublicClientController::IsSupportAccessControl() const
+{
+    return m_pSupport->Get().bNorv;
+}
+
+bool CPublicClientController::IsSupportCalvor() const
+{
+    return m_pSupport->Get().bCalvor;
+}
+
+bool CPublicClientController::IsSupportTransportThirdPartyDevice() const
+{
+    return m_pSupport->Get().bTransport;
+}
+
+bool CPublicClientController::IsSupportQuelt() const
+{
+    return m_pSupport->Get().bQuelt;
+}
+
+bool CPublicClientController::IsSupportUpgradeServer() const
+{
+    return m_pSupport->Get().bUpgradeServer;
+}
+
+bool CPublicClientController::IsSupportStreamMediaServer() const
+{
+    return m_pSupport->Get().bStreamMedia;
+}
+
+void CPublicClientController::GetSupportDeviceTypeList(std::list<tessel::Device::DeviceCategory>& types) const
+{
+    types = m_pSupport->DeviceTypes();
+}
+
+// ---- Other calls
+
+void CPublicClientController::ShowEMailConfigWindow(QWidget* parent)
+{
+    emit SignalShowEmailConfig(parent);
+}
+
+void CPublicClientController::SetImportProcess(int state)
+{
+    Journal::Record("SetImportProcess", state);
+    m_iImportProcess = state;
+}
+
+void CPublicClientController::SetRemoteLocateToNode(int page, int node)
+{
+    m_iRemotePage = page;
+    m_iRemoteNode = node;
+}
+
+void CPublicClientController::SetRemoteDisplayMode(int mode, int pages, bool readOnly)
+{
+    m_iRemoteDisplayMode = mode;
+    m_iRemoteDisplayPages = pages;
+    m_bRemoteReadOnly = readOnly;
+}
+
+bool CPublicClientController::ShowRemoteConfig(const std::string& deviceGUID, QWidget* parent, int /*channelNo*/,
+                                               bool /*bReserved1*/, bool /*bReserved2*/)
+{
+    tessel::IAbstractNorvDeviceManager* norv = GetNorvDeviceManager();
+    tessel::AbstractNorvDeviceStruct record;
+    if (norv == nullptr || !norv->GetDeviceStructByGUID(record, deviceGUID))
+    {
+        return false;
+    }
+    // The basic record only: the login parameters hold the password.
+    const QString text =
+        tr("Name: %1\nAddress: %2:%3\nSerial number: %4\nVersion: %5")
+            .arg(QString::fromStdString(record.strDeviceName), QString::fromStdString(record.strIPAddress),
+                 QString::number(record.usPort), QString::fromStdString(record.strSN),
+                 QString::fromStdString(record.strSoftwareVersion));
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowMessageInfo(tr("Remote Configuration"),
+                                                                                        text, parent);
+    return true;
+}
+
+bool CPublicClientController::ShowRemoteConfig(int loginID, const QString& /*userName*/, QWidget* parent)
+{
+    tessel::IAbstractNorvDeviceManager* norv = GetNorvDeviceManager();
+    tessel::AbstractNorvDeviceStruct record;
+    if (norv == nullptr || !norv->GetDeviceStructForLoginID(record, loginID))
+    {
+        return false;
+    }
+    return ShowRemoteConfig(record.strDeviceGUID, parent, 0, false, false);
+}
+
+// ---- Landed calls
 
 QString CPublicClientController::GetQueltTrans() const
 {

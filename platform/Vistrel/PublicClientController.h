@@ -1,16 +1,200 @@
 #pragma once
-// Facade of the UI data controller, reached through OxelGUIToolkit::CObjectSingleton<CPublicClientController>.
+// Facade of the UI data controller, reached through OxelGUIToolkit::CObjectSingleton<CPublicClientController>;
+// callers that find none skip their call. It dispatches to small parts of its own: the rights checks
+// (CControllerRights), the log rows (CControllerLogs), the look-ups with their copies (CControllerLookups), the
+// error texts (CErrorTable) and the support flags (CSupportFlags). It reaches the logic layer only through the
+// delegates and managers it is handed.
+//
+// Life: InitController (system manager, local data, alarm centre, group manager delegates), InitAlarmListener
+// (maker-device manager, stream-server delegate, transport, cloud, alarm-panel and upgrade-server managers; any may
+// be null), StartListenAlarm, UninitAlarmListener, UninitController. Once UninitAlarmListener has returned no alarm
+// signal comes, queued ones included.
+//
+// Call journal: "CheckRight" (right, object ID, way), "WriteLog" (log type, object ID), "SetImportProcess"
+// (state); never a password or key.
 
 #include <Vistrel/OrganizationManager.h>
+#include <Vistrel/ShowNoPrivilegeWay.h>
+
+#include "logical/Alarm/AlarmDefine.h"
+#include "logical/Device/DeviceDefine.h"
+#include "logical/Local/LocalLogDefine.h"
+#include "logical/Local/OperationLogStruct.h"
+#include "logical/System/ToolbarStruct.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <atomic>
+#include <ctime>
+#include <list>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace tessel
+{
+class IAbstractCalvorDeviceManager;
+class IAbstractDevice;
+class IAbstractNorvDeviceManager;
+class IAbstractQueltManager;
+class IAbstractTransportThirdPartyDeviceManager;
+class IAbstractUpgradeServerManager;
+class IAlarmCenter;
+class IAlarmInput;
+class ICamera;
+class IGroupManager;
+class ILocalDataManager;
+class IRegion;
+class ISMSManager;
+class ISystemManager;
+struct AlarmInputStruct;
+struct CameraStruct;
+struct ChannelControllerStruct;
+struct DoorStruct;
+struct GroupStruct;
+struct RegionStruct;
+using StrGUID = std::string;
+} // namespace tessel
+
+namespace Vistrel
+{
+class CClientAlarmEventPool;
+class CControllerAlarmListener;
+class CControllerLogs;
+class CControllerLookups;
+class CControllerRemovalWatch;
+class CControllerRights;
+class CSupportFlags;
+class CLogicModel;
+class CICalvorDeviceMgrModel;
+} // namespace Vistrel
+
 class CPublicClientController : public QObject
 {
-public:
-    explicit CPublicClientController(QObject* parent = nullptr);
+    Q_OBJECT
 
+public:
+    using LogType = tessel::OperationLogStruct::LogType;
+
+    // A camera whose channel type is this is a device's zero channel (the picture of all its channels in one).
+    static constexpr int kZeroChannelType = 3;
+    // The rows of the configuration logs, whose calls name no type.
+    static constexpr int kRecordConfigLogType = 1400;
+    static constexpr int kEventConfigLogType = 900;
+
+    explicit CPublicClientController(QObject* parent = nullptr);
+    ~CPublicClientController() override;
+
+    // ---- Life
+    void InitController(tessel::ISystemManager* systemManager, tessel::ILocalDataManager* localData,
+                        tessel::IAlarmCenter* alarmCenter, tessel::IGroupManager* groupManager);
+    void InitAlarmListener(tessel::IAbstractNorvDeviceManager* norv, tessel::ISMSManager* streamServer,
+                           tessel::IAbstractTransportThirdPartyDeviceManager* transport,
+                           tessel::IAbstractQueltManager* quelt, tessel::IAbstractCalvorDeviceManager* calvor,
+                           tessel::IAbstractUpgradeServerManager* upgradeServer);
+    void StartListenAlarm();
+    void UninitAlarmListener();
+    void UninitController();
+
+    // ---- Rights: true when the logged-in user holds the right; way 1 tells the operator of a refusal.
+    bool CheckOtherOperRight(int right, QWidget* parent, Vistrel::ShowNoPrivilegeWay way);
+    bool CheckCameraOperRight(int right, unsigned int cameraID, const std::string& cameraName, QWidget* parent,
+                              Vistrel::ShowNoPrivilegeWay way);
+    bool CheckServerOperRight(int right, const std::string& pluginID, const std::string& deviceGUID,
+                              tessel::Device::DeviceCategory category, const std::string& name, QWidget* parent,
+                              Vistrel::ShowNoPrivilegeWay way);
+    bool CheckServerOperRight(int right, const std::string& pluginID, unsigned int deviceID,
+                              tessel::Device::DeviceCategory category, const std::string& name, QWidget* parent,
+                              Vistrel::ShowNoPrivilegeWay way);
+
+    // ---- Logs: one row each, written by the log writer later.
+    void WriteSystemLog(int type);
+    void WriteOtherLog(LogType type);
+    void WriteLiveViewLog(LogType type, const tessel::CameraStruct& camera);
+    void WritePlaybackLog(LogType type, const tessel::CameraStruct& camera);
+    void WriteSnapshotLog(LogType type, const tessel::CameraStruct& camera, const QString& picturePath);
+    void WriteVideoLog(LogType type, std::time_t time, const tessel::CameraStruct& camera, const QString& videoPath,
+                       const QString& picturePath, std::time_t begin, std::time_t end);
+    void WriteGroupCycleLog(LogType type, const std::string& groupName, unsigned int groupID);
+    void WriteServerOperLog(LogType type, const std::string& deviceName, tessel::Device::DeviceCategory category);
+    void WriteAccessControllerOperateLog(LogType type, const std::string& deviceName, const std::string& objectName,
+                                         tessel::LocalLog::ElementType elementType, const std::string& detail);
+    void WriteGroupManageLog(LogType type, const tessel::GroupStruct& group);
+    void WriteEncodeCameraManageLog(LogType type, const tessel::CameraStruct& camera);
+    void WriteAlarmInputManageLog(LogType type, const tessel::AlarmInputStruct& input);
+    void WriteRegionManageLog(LogType type, const tessel::RegionStruct& region);
+    void WriteDoorManageLog(LogType type, const tessel::DoorStruct& door);
+    void WriteChannelControllerManageLog(LogType type, const tessel::ChannelControllerStruct& controller);
+    void WriteRecordConfigLog(const tessel::CameraStruct& camera);
+    void WriteCameraEventConfigLog(const tessel::CameraStruct& camera);
+    void WriteAlarmInputEventConfigLog(const tessel::AlarmInputStruct& input);
+    void WriteRegionEventConfigLog(const tessel::RegionStruct& region);
+    void WriteServerExceptionEventConfigLog(const std::string& deviceName, tessel::Device::DeviceCategory category);
+
+    // ---- Errors
+    // The calling thread's last error (Tamber::Error) as text.
+    QString GetErrorInfo() const;
+    QString GetErrorInfoByCode(int module, int code) const;
+    QString GetErrorMessageByCode(int module, int code) const;
+
+    // ---- Look-ups: safe from any thread; the object stays valid until its maker reports it gone (then the
+    // look-up answers null), and at least until the current GUI-thread event has ended.
+    tessel::ICamera* GetICameraByID(unsigned int cameraID);
+    tessel::ICamera* GetICameraByDeviceAndChannelNo(const std::string& deviceGUID,
+                                                    tessel::Device::DeviceCategory category, int channelNo);
+    tessel::IAlarmInput* GetIAlarmInputByID(unsigned int alarmInputID);
+    tessel::IRegion* GetIRegionByDeviceAndRegionNo(const std::string& deviceGUID,
+                                                   tessel::Device::DeviceCategory category, unsigned int regionNo);
+    tessel::IAbstractDevice* GetIDeviceByGUID(const std::string& deviceGUID);
+    tessel::IAbstractDevice* GetIDeviceByID(unsigned int deviceID, tessel::Device::DeviceCategory category);
+    tessel::IAbstractNorvDeviceManager* GetNorvDeviceManager() const;
+    // -1 for every alarm type until the event pages give the event numbers.
+    int AlarmTypeToEventType(tessel::Alarm::AlarmType type) const;
+    bool IsZeroChannel(const tessel::ICamera* camera) const;
+    // The shared models over the group manager, made on first use on the GUI thread; null without a group
+    // manager. They go at UninitController.
+    Vistrel::CLogicModel* GetEncodeGroupMgrModel();
+    Vistrel::CLogicModel* GetAlarmInputGroupMgrModel();
+    Vistrel::CLogicModel* GetRegionGroupMgrModel();
+    // The alarm panels of the alarm-panel manager; null without one. It goes at UninitAlarmListener.
+    Vistrel::CICalvorDeviceMgrModel* GetCalvorModel() const { return m_pCalvorModel.get(); }
+
+    // ---- Settings and flags
+    // The display scale of the system settings; -1 without them.
+    int GetPlayWindowScaleType() const;
+    // Emits SignalPlayWindowScaleType(type) and SignalScaleTypeChanged().
+    void SetPlayWindowScaleTypeFromOptImage(int type);
+    bool IsEnablePreviewAfterWindowMinimized() const;
+    // True when no SMTP server, sender or recipient is set (or there are no e-mail settings).
+    bool CheckEmailConfigEmpty() const;
+    // Emits SignalSelfAlarmSoundChanged().
+    void AlarmSoundChanged();
+    bool IsSupportEncodeDevice() const;
+    bool IsSupportAlarmHost() const;
+    bool IsSupportAccessControl() const;
+    bool IsSupportCalvor() const;
+    bool IsSupportTransportThirdPartyDevice() const;
+    bool IsSupportQuelt() const;
+    bool IsSupportUpgradeServer() const;
+    bool IsSupportStreamMediaServer() const;
+    void GetSupportDeviceTypeList(std::list<tessel::Device::DeviceCategory>& types) const;
+
+    // ---- Other calls
+    // Emits SignalShowEmailConfig(parent); the main window shows the settings.
+    void ShowEMailConfigWindow(QWidget* parent);
+    void SetImportProcess(int state);
+    int GetImportProcess() const { return m_iImportProcess; }
+    // The page and node the next remote configuration opens at.
+    void SetRemoteLocateToNode(int page, int node);
+    void SetRemoteDisplayMode(int mode, int pages, bool readOnly);
+    // The device's basic record in a modal message; false for an unknown device.
+    bool ShowRemoteConfig(const std::string& deviceGUID, QWidget* parent, int channelNo, bool bReserved1,
+                          bool bReserved2);
+    bool ShowRemoteConfig(int loginID, const QString& userName, QWidget* parent);
+
+    // ---- Landed calls
     // The display name of the cloud service.
     QString GetQueltTrans() const;
 
@@ -26,7 +210,75 @@ public:
     // The organisation data; lives as long as the controller.
     COrganizationManager* GetOrganizationManager() { return &m_organizationManager; }
 
+signals:
+    // On the GUI thread; the pool object lives until the emission returns.
+    void SignalClientAlarmEvent(QObject* pool);
+    void SignalClientAlarmEventUrl(unsigned int alarmID, unsigned int pulseNo, const tessel::StrGUID& channelGUID,
+                                   const QString& url, time_t time, unsigned int urlType);
+    void SignalSupportDeviceTypeUpdated();
+    void SignalEnableAutoPopupAlarmImage(bool enable);
+    void SignalShowAlarmVideoOnTvWall(unsigned int cameraID, tessel::Alarm::AlarmType type);
+    void SignalAlarmCameraTreeSelection(unsigned int cameraID);
+    void SignalSelfAlarmSoundChanged();
+    void SignalScaleTypeChanged();
+    void SignalEnableSyncEvent();
+    void SignalDisableSyncEvent();
+    void SignalShowAlarmPicture(const tessel::StrGUID& storageServerGUID, std::string url);
+    void SignalShowFrame(std::string frameID, std::string pluginID, std::string param1, std::string param2,
+                         unsigned int value, const bool show);
+    void SignalShowEmailConfig(QWidget* parent);
+    void SignalCheckDeviceTime(QWidget* parent);
+    void SignalDeleteAcsGroupResource(const tessel::StrGUID& deviceGUID);
+    void SignalPlayWindowScaleType(int type);
+    void SignalCameraVoiceTalkStateChanged(unsigned int cameraID, bool talking);
+    void SignalIPCameraVoiceTalkStateChanged(unsigned int cameraID, bool talking);
+    void SignalCustomPlayWindowToolBarChanged(const tessel::ToolbarStruct& toolbar);
+    void SingalCyclePrevPage();
+    void SingalCycleNextPage();
+    void SingalCycleToFullScreen(bool fullScreen);
+
 private:
+    friend class Vistrel::CControllerAlarmListener;
+
+    // From the alarm listener, on any thread: delivered on the GUI thread while listening.
+    void PostAlarmEvent(std::shared_ptr<Vistrel::CClientAlarmEventPool> pool);
+    void PostAlarmUrl(unsigned int alarmID, unsigned int pulseNo, const std::string& channelGUID,
+                      const std::string& url, long time, unsigned int urlType);
+    bool Refused(bool allowed, int right, unsigned int objectID, QWidget* parent, Vistrel::ShowNoPrivilegeWay way);
+    void WriteOperation(int type, const tessel::CameraStruct& camera, const std::string& detail);
+    void ScheduleReleaseRetired();
+
+    std::unique_ptr<Vistrel::CControllerRights> m_pRights;
+    std::unique_ptr<Vistrel::CControllerLogs> m_pLogs;
+    std::unique_ptr<Vistrel::CControllerLookups> m_pLookups;
+    std::unique_ptr<Vistrel::CSupportFlags> m_pSupport;
+    std::unique_ptr<Vistrel::CControllerAlarmListener> m_pAlarmListener;
+    // After the look-ups: it goes first.
+    std::unique_ptr<Vistrel::CControllerRemovalWatch> m_pRemovalWatch;
+
+    template <class Model> Vistrel::CLogicModel* SharedModel(std::unique_ptr<Vistrel::CLogicModel>& model);
+
+    std::unique_ptr<Vistrel::CLogicModel> m_pEncodeModel;
+    std::unique_ptr<Vistrel::CLogicModel> m_pAlarmInputModel;
+    std::unique_ptr<Vistrel::CLogicModel> m_pRegionModel;
+    std::unique_ptr<Vistrel::CICalvorDeviceMgrModel> m_pCalvorModel;
+
+    tessel::ISystemManager* m_pSystemManager = nullptr;
+    tessel::IGroupManager* m_pGroupManager = nullptr;
+    tessel::IAlarmCenter* m_pAlarmCenter = nullptr;
+    bool m_bListenerRegistered = false;
+    // Raised by UninitAlarmListener: alarm events posted before it are dropped at delivery.
+    std::atomic<unsigned int> m_uiListenGeneration{0};
+    std::atomic<bool> m_bListening{false};
+    std::atomic<bool> m_bReleaseScheduled{false};
+
+    int m_iImportProcess = 0;
+    int m_iRemotePage = 0;
+    int m_iRemoteNode = 0;
+    int m_iRemoteDisplayMode = 0;
+    int m_iRemoteDisplayPages = 0;
+    bool m_bRemoteReadOnly = false;
+
     bool m_bHasVideoIntercomPlugin = false;
     COrganizationManager m_organizationManager;
 };

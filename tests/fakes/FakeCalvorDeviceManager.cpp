@@ -31,6 +31,21 @@ std::shared_ptr<FakeRegionData> CFakeCalvorDeviceManager::AddZone(unsigned int d
     return zone;
 }
 
+bool CFakeCalvorDeviceManager::GetDeviceStructs(std::vector<AbstractDeviceStruct>& records)
+{
+    if (Enter("GetDeviceStructs"))
+    {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    records.clear();
+    for (const auto& device : m_vecDevices)
+    {
+        records.push_back(*device);
+    }
+    return true;
+}
+
 bool CFakeCalvorDeviceManager::GetDeviceStructByID(AbstractDeviceStruct& record, unsigned int deviceId)
 {
     if (!Enter("GetDeviceStructByID"))
@@ -65,6 +80,13 @@ bool CFakeCalvorDeviceManager::GetZoneStruct(AbstractRegionStruct& record, unsig
     }
     record.strPluginID = "partial";
     return false;
+}
+
+IAbstractRegion* CFakeCalvorDeviceManager::FindZoneByGUID(const std::string& zoneGuid)
+{
+    return FindCopy<CFakeRegion>("FindZoneByGUID", m_worldMutex, m_vecZones,
+                                 [&zoneGuid](const AbstractRegionStruct& record)
+                                 { return record.strRegionGUID == zoneGuid; });
 }
 
 bool CFakeCalvorDeviceManager::CreateZoneCopys(std::vector<IAbstractRegion*>& zones, unsigned int deviceId)

@@ -25,8 +25,10 @@ public:
     int GetManagerType() const override { return ManagerType(); }
     std::string GetPluginID() const override { return PluginID(); }
 
+    bool GetDeviceStructs(std::vector<AbstractDeviceStruct>& records) override;
     bool GetDeviceStructByID(AbstractDeviceStruct& record, unsigned int deviceId) override;
     bool GetZoneStruct(AbstractRegionStruct& record, unsigned int zoneKey) override;
+    IAbstractRegion* FindZoneByGUID(const std::string& zoneGuid) override;
     bool CreateZoneCopys(std::vector<IAbstractRegion*>& zones, unsigned int deviceId) override;
     bool DestroyRegionCopy(IAbstractRegion* zone) override;
 

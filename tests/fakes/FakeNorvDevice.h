@@ -5,6 +5,7 @@
 #include "logical/Device/AbstractSlave.h"
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,12 @@ struct FakeNorvDeviceData
     std::vector<std::string> vecSlaveDeviceGUIDs;
     std::shared_ptr<IAbstractSlave> pSlave;
 
+    // Login answers iLoginAnswer, or -1 when bLoginFails; when loginGate is valid it first waits for it, so a test
+    // can hold a login in progress. Set them before the login starts.
+    std::atomic<int> iLoginAnswer{1};
+    std::atomic<bool> bLoginFails{false};
+    std::shared_future<void> loginGate;
+    std::atomic<int> iLoginCount{0};
     std::atomic<int> iLogoutCount{0};
     std::atomic<int> iRefreshCount{0};
 };
@@ -39,6 +46,15 @@ public:
     explicit CFakeNorvDevice(std::shared_ptr<FakeNorvDeviceData> data) : m_data(std::move(data)) {}
 
     std::string GetPluginID() const override { return m_data->stRecord.strPluginID; }
+    int Login() override
+    {
+        ++m_data->iLoginCount;
+        if (m_data->loginGate.valid())
+        {
+            m_data->loginGate.wait();
+        }
+        return m_data->bLoginFails ? -1 : m_data->iLoginAnswer.load();
+    }
     bool Logout() override
     {
         ++m_data->iLogoutCount;

@@ -5,6 +5,8 @@
 #include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractDecodeOutput.h"
 
+#include <algorithm>
+
 namespace tessel::test
 {
 namespace
@@ -187,6 +189,57 @@ bool CFakeNorvDeviceManager::GetDeviceStructByGUID(AbstractNorvDeviceStruct& rec
     }
     record = device->stRecord;
     return true;
+}
+
+void CFakeNorvDeviceManager::RemoveDevice(const std::string& deviceGuid)
+{
+    const auto ofDevice = [&deviceGuid](const auto& element) { return element->stRecord.strDeviceGUID == deviceGuid; };
+    const auto erase = [&ofDevice](auto& world)
+    { world.erase(std::remove_if(world.begin(), world.end(), ofDevice), world.end()); };
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    erase(m_vecDevices);
+    erase(m_vecChannels);
+    erase(m_vecAlarmInputs);
+    erase(m_vecRegions);
+    erase(m_vecAlarmOutputs);
+    erase(m_vecControllers);
+    erase(m_vecDoors);
+}
+
+void CFakeNorvDeviceManager::ReportDevice(int state, const std::string& deviceGuid)
+{
+    IAbstractNorvDeviceManagerObserver::Param param;
+    param.iState = state;
+    param.strDeviceGUID = deviceGuid;
+    m_observers.Notify(&IAbstractNorvDeviceManagerObserver::UpdateAbstractNorvDeviceManagerState, param);
+}
+
+bool CFakeNorvDeviceManager::GetDeviceStructs(std::vector<AbstractNorvDeviceStruct>& records)
+{
+    if (Enter("GetDeviceStructs"))
+    {
+        Scribble(records);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    records.clear();
+    for (const auto& device : m_vecDevices)
+    {
+        records.push_back(device->stRecord);
+    }
+    return true;
+}
+
+void CFakeNorvDeviceManager::RegisterObserver(IAbstractNorvDeviceManagerObserver* observer)
+{
+    Enter("RegisterObserver");
+    m_observers.Register(observer);
+}
+
+void CFakeNorvDeviceManager::UnregisterObserver(IAbstractNorvDeviceManagerObserver* observer)
+{
+    Enter("UnregisterObserver");
+    m_observers.Unregister(observer);
 }
 
 bool CFakeNorvDeviceManager::GetDeviceStructForLoginID(AbstractNorvDeviceStruct& record, int loginId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
 #include "tests/fakes/FakeACSDoor.h"
 #include "tests/fakes/FakeAlarmInput.h"
 #include "tests/fakes/FakeAlarmOutput.h"
@@ -8,6 +9,7 @@
 #include "tests/fakes/FakeController.h"
 #include "tests/fakes/FakeDeviceManager.h"
 #include "tests/fakes/FakeNorvDevice.h"
+#include "tests/fakes/FakeObserverList.h"
 #include "tests/fakes/FakeRegion.h"
 
 #include <memory>
@@ -38,13 +40,22 @@ public:
     std::shared_ptr<FakeControllerData> AddController(const std::string& deviceGuid, const std::string& controllerGuid,
                                                       int controllerNo);
     std::shared_ptr<FakeACSDoorData> AddDoor(const std::string& deviceGuid, const std::string& doorGuid, int doorNo);
+    // Takes the device and its elements out of the world; copies already handed out stay valid.
+    void RemoveDevice(const std::string& deviceGuid);
+    // Reports a state (IAbstractNorvDeviceManagerObserver::State) about the device to the observers, on the calling
+    // thread.
+    void ReportDevice(int state, const std::string& deviceGuid);
+    std::size_t ObserverCount() const { return m_observers.Count(); }
 
     int GetManagerType() const override { return ManagerType(); }
     std::string GetPluginID() const override { return PluginID(); }
 
     bool GetDeviceStructByGUID(AbstractNorvDeviceStruct& record, const std::string& deviceGuid) override;
+    bool GetDeviceStructs(std::vector<AbstractNorvDeviceStruct>& records) override;
     bool GetDeviceStructForLoginID(AbstractNorvDeviceStruct& record, int loginId) override;
     IAbstractNorvDevice* CreateDeviceCopy(const std::string& deviceGuid) override;
+    void RegisterObserver(IAbstractNorvDeviceManagerObserver* observer) override;
+    void UnregisterObserver(IAbstractNorvDeviceManagerObserver* observer) override;
     void DestroyDeviceCopy(IAbstractNorvDevice* device) override;
     bool GetChannelStruct(AbstractChannelStruct& record, unsigned int channelNo, int loginId) override;
     bool GetChannelStructsByDeviceGUID(std::vector<AbstractChannelStruct>& records,
@@ -121,6 +132,7 @@ private:
                               [field, &guid](const auto& record) { return record.*field == guid; });
     }
 
+    CFakeObserverList<IAbstractNorvDeviceManagerObserver> m_observers;
     mutable std::mutex m_worldMutex;
     std::vector<std::shared_ptr<FakeNorvDeviceData>> m_vecDevices;
     std::vector<std::shared_ptr<FakeChannelData>> m_vecChannels;

@@ -2,10 +2,12 @@
 
 #include "logical/Device/AbstractRegion.h"
 #include "logical/Device/AbstractRegionObserver.h"
+#include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"
 
 #include <atomic>
+#include <map>
 
 namespace tessel::test
 {
@@ -19,8 +21,10 @@ struct FakeRegionData : FakeElementData<AbstractRegionStruct>
 
     CFakeObserverList<IAbstractRegionObserver> observers;
     bool bNameUpdatable = true;
-    // The region linkage belongs to the device layer: the fake only counts the calls and answers.
+    // The region linkage belongs to the device layer: the fake counts the calls and answers, with the linkage of
+    // mapEvents when it holds the event type.
     bool bEventAnswer = true;
+    std::map<int, TriggerMultiCameraActionStruct> mapEvents;
     std::atomic<int> iGetEventCount{0};
     std::atomic<int> iSetEventCount{0};
 };
@@ -37,9 +41,14 @@ public:
     int GetStateValue() const override { return m_data->stRecord.iStateValue; }
     AbstractRegionStruct ToStruct() const override { return m_data->stRecord; }
     bool IsNameUpdatable() const override { return m_data->bNameUpdatable; }
-    bool GetEvent(TriggerMultiCameraActionStruct& /*action*/, Event::EventType /*type*/) const override
+    bool GetEvent(TriggerMultiCameraActionStruct& action, Event::EventType type) const override
     {
         ++m_data->iGetEventCount;
+        auto it = m_data->mapEvents.find(type);
+        if (it != m_data->mapEvents.end())
+        {
+            action = it->second;
+        }
         return m_data->bEventAnswer;
     }
     bool SetEvent(Event::EventType /*type*/, const TriggerMultiCameraActionStruct& /*action*/) override

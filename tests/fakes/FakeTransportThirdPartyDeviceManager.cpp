@@ -10,6 +10,32 @@ CFakeTransportThirdPartyDeviceManager::CFakeTransportThirdPartyDeviceManager(con
 
 CFakeTransportThirdPartyDeviceManager::~CFakeTransportThirdPartyDeviceManager() = default;
 
+AbstractDeviceStruct& CFakeTransportThirdPartyDeviceManager::AddDevice(unsigned int deviceId)
+{
+    auto device = std::make_unique<AbstractDeviceStruct>();
+    device->strPluginID = PluginID();
+    device->uiDeviceID = deviceId;
+    device->eDeviceCategory = Device::TRANSPORT_THIRD_PARTY_DEVICE;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecDevices.push_back(std::move(device));
+    return *m_vecDevices.back();
+}
+
+bool CFakeTransportThirdPartyDeviceManager::GetDeviceStructs(std::vector<AbstractDeviceStruct>& records)
+{
+    if (Enter("GetDeviceStructs"))
+    {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    records.clear();
+    for (const auto& device : m_vecDevices)
+    {
+        records.push_back(*device);
+    }
+    return true;
+}
+
 std::shared_ptr<FakeChannelData> CFakeTransportThirdPartyDeviceManager::AddChannel(unsigned int deviceId, int channelId,
                                                                                    int channelNo)
 {

@@ -21,18 +21,21 @@ public:
                                                    int managerType = DeviceManager::MANAGER_TRANSPORT_THIRD_PARTY);
     ~CFakeTransportThirdPartyDeviceManager() override;
 
+    AbstractDeviceStruct& AddDevice(unsigned int deviceId);
     // A channel of device category 7.
     std::shared_ptr<FakeChannelData> AddChannel(unsigned int deviceId, int channelId, int channelNo);
 
     int GetManagerType() const override { return ManagerType(); }
     std::string GetPluginID() const override { return PluginID(); }
 
+    bool GetDeviceStructs(std::vector<AbstractDeviceStruct>& records) override;
     IAbstractChannel* FindChannelByID(unsigned int channelId) override;
     bool CreateChannelCopys(std::vector<IAbstractChannel*>& channels, unsigned int deviceId) override;
     bool DestroyChannelCopy(const IAbstractChannel* channel) override;
 
 private:
     mutable std::mutex m_worldMutex;
+    std::vector<std::unique_ptr<AbstractDeviceStruct>> m_vecDevices;
     std::vector<std::shared_ptr<FakeChannelData>> m_vecChannels;
 };
 } // namespace tessel::test

@@ -1,17 +1,20 @@
 // Device alarm records of any command code and any content, raised through the device-access layer's
 // alarm callback into the alarm centre, then produced on the alarm work thread and delivered.
 //
-// Input: command code (4 bytes, little-endian), login handle (1 byte; 7 is the recorder the world holds),
-// then the record. The record lives in a buffer of exactly its length, freed once reception returned.
+// Input: command code (4 bytes, little-endian; 0x12902 for the face capture match factory, see below),
+// login handle (1 byte; 7 is the recorder the world holds), then the record. The record lives in a buffer
+// of exactly its length, freed once reception returned.
 //
 // The library's records carry pointers it keeps valid for the call, each to as many bytes as a field of
-// the record counts. A pointer field listed below that holds anything but zero is pointed, as the library
-// would, at a buffer of exactly that size; a record with a pointer field not listed here must be added,
-// or its bytes would be followed as an address.
+// the record (or of the entry of a picture list holding it) counts. A pointer field listed below that holds
+// anything but zero is pointed, as the library would, at a buffer of exactly that size whose bytes repeat
+// those after the record's fixed part; a record with a pointer field not listed here must be added, or its
+// bytes would be followed as an address.
 
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
+#include "logical/Alarm/FaceSnapMatchAlarmFactory.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
@@ -20,13 +23,21 @@
 
 #include <DaxoSDK/DaxoAlarm.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
+#include <DaxoSDK/DaxoFaceAlarm.h>
+#include <DaxoSDK/DaxoIntelAlarm.h>
 #include <DaxoSDK/DaxoStorageAlarm.h>
 #include <DaxoSDK/DaxoVideoIntercom.h>
+#include <DaxoUtils/Sim.h>
 #include <Gantrel/Sim.h>
+#include <Journal/Journal.h>
 #include <Tamber/Singleton.h>
 #include <Tamber/Task.h>
 
+#include <QtCore/QtGlobal>
+
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -83,11 +94,14 @@ private:
 };
 
 constexpr int kLoginID = 7;
+// The centre makes the face capture match factory but routes no command to it: records of this code are
+// face comparison records (0x2902) handed to that factory directly.
+constexpr std::uint32_t kFaceSnapMatchCommand = 0x12902;
+constexpr int kFaceComparisonCommand = 0x2902;
 
 struct PointerField
 {
-    int command;
-    std::size_t pointer; // offset of the pointer in the record
+    std::size_t pointer; // offset of the pointer, in the record or in each entry of its list
     std::size_t count;   // offset of the 32-bit count of what it points to; kRestOfRecord: the bytes after
     std::size_t unit;    // bytes per counted entry
 };
@@ -96,51 +110,184 @@ constexpr std::size_t kRestOfRecord = static_cast<std::size_t>(-1);
 // Counts above this are cut (the record is changed to say so), to keep a run's memory small.
 constexpr std::uint32_t kMaxCount = 1u << 16;
 
-const PointerField kPointerFields[] = {
-    {0x4007, offsetof(DAXO_ALARMINFO_V40, pAlarmData), kRestOfRecord, 1},
-    {0x4009, offsetof(tagDAXO_ALARMINFO_DEV_V40, pNO), offsetof(tagDAXO_ALARMINFO_DEV_V40, dwNumber),
-     sizeof(unsigned short)},
-    {0x6002, offsetof(DAXO_LAMP_ALARM, pPicData), offsetof(DAXO_LAMP_ALARM, dwPicDataLen), 1},
-    {0x1132, offsetof(tagDAXO_VIDEO_INTERCOM_EVENT, pPicData), offsetof(tagDAXO_VIDEO_INTERCOM_EVENT, dwPicDataLen), 1},
+// A fixed array of entries in the record, each with its own pointer fields. The library points the entries
+// in use that the record has room for.
+struct EntryList
+{
+    std::size_t first; // offset of the first entry
+    std::size_t size;  // bytes per entry
+    std::size_t room;  // entries the record has room for
+    std::size_t inUse; // offset of the 32-bit count of entries in use
 };
+
+struct RecordPointers
+{
+    int command;
+    // The record's fixed part: the pointed bytes repeat the bytes that follow it, so that the input decides
+    // what a picture or a text holds.
+    std::size_t fixed;
+    std::vector<PointerField> fields;
+    EntryList list; // size 0: the fields are the record's own
+};
+
+constexpr PointerField Bytes(std::size_t pointer, std::size_t length)
+{
+    return {pointer, length, 1};
+}
+constexpr EntryList Entries(std::size_t first, std::size_t size, std::size_t room, std::size_t inUse)
+{
+    return {first, size, room, inUse};
+}
+
+// A picture or a text: the pointer and its byte length.
+#define TESSEL_BYTES(Record, pointer, length) Bytes(offsetof(Record, pointer), offsetof(Record, length))
+// A list of entries in use: the array and the count of those in use.
+#define TESSEL_ENTRIES(Record, entries, count, Entry)                                                                  \
+    Entries(offsetof(Record, entries), sizeof(Entry), sizeof(Record::entries) / sizeof(Entry), offsetof(Record, count))
+
+const RecordPointers kRecordPointers[] = {
+    {0x4007, sizeof(DAXO_ALARMINFO_V40), {{offsetof(DAXO_ALARMINFO_V40, pAlarmData), kRestOfRecord, 1}}, {}},
+    {0x4009,
+     sizeof(tagDAXO_ALARMINFO_DEV_V40),
+     {{offsetof(tagDAXO_ALARMINFO_DEV_V40, pNO), offsetof(tagDAXO_ALARMINFO_DEV_V40, dwNumber),
+       sizeof(unsigned short)}},
+     {}},
+    {0x6002, sizeof(DAXO_LAMP_ALARM), {TESSEL_BYTES(DAXO_LAMP_ALARM, pPicData, dwPicDataLen)}, {}},
+    {0x1132,
+     sizeof(tagDAXO_VIDEO_INTERCOM_EVENT),
+     {TESSEL_BYTES(tagDAXO_VIDEO_INTERCOM_EVENT, pPicData, dwPicDataLen)},
+     {}},
+    {0x1102, sizeof(DAXO_VCA_ALARM), {TESSEL_BYTES(DAXO_VCA_ALARM, pImage, dwPicDataLen)}, {}},
+    {0x4991,
+     sizeof(DAXO_FIRE_DETECTION_ALARM),
+     {TESSEL_BYTES(DAXO_FIRE_DETECTION_ALARM, pBuffer, dwPicDataLen),
+      TESSEL_BYTES(DAXO_FIRE_DETECTION_ALARM, pVisiblePicBuf, dwVisiblePicLen)},
+     {}},
+    {0x1116, sizeof(DAXO_VQD_EX_ALARM), {TESSEL_BYTES(DAXO_VQD_EX_ALARM, pImage, dwPicDataLen)}, {}},
+    {0x1115, sizeof(DAXO_AID_ALARM), {TESSEL_BYTES(DAXO_AID_ALARM, pImage, dwPicDataLen)}, {}},
+    {0x1113,
+     sizeof(DAXO_TPS_ALARM),
+     {TESSEL_BYTES(DAXO_TPS_PICTURE, pBuffer, dwDataLen)},
+     TESSEL_ENTRIES(DAXO_TPS_ALARM, struPicInfo, dwPicNum, DAXO_TPS_PICTURE)},
+    {0x2902,
+     sizeof(tagDAXO_VCA_FACESNAP_MATCH_ALARM),
+     {TESSEL_BYTES(tagDAXO_VCA_FACESNAP_MATCH_ALARM, pFacePicBuffer, dwFacePicLen),
+      TESSEL_BYTES(tagDAXO_VCA_FACESNAP_MATCH_ALARM, pPersonInfoExtend, dwPersonInfoExtendLen),
+      TESSEL_BYTES(tagDAXO_VCA_FACESNAP_MATCH_ALARM, pFDDescription, dwFDDescriptionLen),
+      TESSEL_BYTES(tagDAXO_VCA_FACESNAP_MATCH_ALARM, pModelPicBuffer, dwModelPicLen),
+      TESSEL_BYTES(tagDAXO_VCA_FACESNAP_MATCH_ALARM, pSnapPicBuffer, dwSnapPicLen)},
+     {}},
+    {0x4994,
+     sizeof(tagDAXO_FACE_THERMOMETRY_ALARM),
+     {TESSEL_BYTES(tagDAXO_FACE_THERMOMETRY_ALARM, pPicBuffer, dwPicLen),
+      TESSEL_BYTES(tagDAXO_FACE_THERMOMETRY_ALARM, pPic2Buffer, dwPic2Len)},
+     {}},
+    {0x1106, sizeof(DAXO_FACEDETECT_ALARM), {TESSEL_BYTES(DAXO_FACEDETECT_ALARM, pPicData, dwPicDataLen)}, {}},
+    {0x4010,
+     sizeof(DAXO_FACE_DETECTION),
+     {TESSEL_BYTES(DAXO_FACE_DETECTION, pBackgroundPicBuffer, dwBackgroundPicLen)},
+     {}},
+    {0x1112, sizeof(DAXO_FACESNAP_RESULT), {TESSEL_BYTES(DAXO_FACESNAP_RESULT, pFacePicBuffer, dwFacePicLen)}, {}},
+    {0x3050,
+     sizeof(DAXO_PLATE_RESULT),
+     {TESSEL_BYTES(DAXO_PLATE_PICTURE, pBuffer, dwDataLen)},
+     TESSEL_ENTRIES(DAXO_PLATE_RESULT, struPicInfo, dwPicNum, DAXO_PLATE_PICTURE)},
+    {0x3059, sizeof(DAXO_VEHICLE_LIST_ALARM), {TESSEL_BYTES(DAXO_VEHICLE_LIST_ALARM, pPicData, dwPicDataLen)}, {}},
+    {0x4521,
+     sizeof(tagDAXO_SHIPSDETECTION_ALARM),
+     {TESSEL_BYTES(tagDAXO_SHIPSDETECTION_ALARM, pPicBuffer, dwPicLen),
+      TESSEL_BYTES(tagDAXO_SHIPSDETECTION_ALARM, pThermalPicBuffer, dwThermalPicLen)},
+     {}},
+    {0x5212,
+     sizeof(DAXO_THERMOMETRY_ALARM),
+     {TESSEL_BYTES(DAXO_THERMOMETRY_ALARM, pPicBuff, dwPicLen),
+      TESSEL_BYTES(DAXO_THERMOMETRY_ALARM, pThermalPicBuff, dwThermalPicLen)},
+     {}},
+    {0x5211,
+     sizeof(DAXO_THERMOMETRY_DIFF_ALARM),
+     {TESSEL_BYTES(DAXO_THERMOMETRY_DIFF_ALARM, pPicBuff, dwPicLen),
+      TESSEL_BYTES(DAXO_THERMOMETRY_DIFF_ALARM, pThermalPicBuff, dwThermalPicLen)},
+     {}},
+};
+
+#undef TESSEL_ENTRIES
+#undef TESSEL_BYTES
+
+std::uint32_t ReadCount(const char* at)
+{
+    std::uint32_t count = 0;
+    std::memcpy(&count, at, sizeof(count));
+    return count;
+}
+
+// Points one field of `base` (the record or one of its entries, `room` bytes long) at a buffer the library
+// would hand; the buffer lives in `kept`.
+void PointField(const PointerField& field, char* base, std::size_t room, const char* tail, std::size_t tailLength,
+                std::vector<std::unique_ptr<char[]>>& kept)
+{
+    if (room < field.pointer + sizeof(void*))
+    {
+        return;
+    }
+    void* address = nullptr;
+    std::memcpy(&address, base + field.pointer, sizeof(address));
+    if (address == nullptr)
+    {
+        return;
+    }
+    if (field.count == kRestOfRecord)
+    {
+        address = room > field.pointer + sizeof(void*) ? base + field.pointer + sizeof(void*) : nullptr;
+        std::memcpy(base + field.pointer, &address, sizeof(address));
+        return;
+    }
+    if (room < field.count + sizeof(std::uint32_t))
+    {
+        return;
+    }
+    const std::uint32_t count = ReadCount(base + field.count) % (kMaxCount + 1);
+    std::memcpy(base + field.count, &count, sizeof(count));
+    const std::size_t size = static_cast<std::size_t>(count) * field.unit;
+    kept.emplace_back(new char[size > 0 ? size : 1]);
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        kept.back()[i] = tailLength > 0 ? tail[i % tailLength] : static_cast<char>(i * 31 + 7);
+    }
+    address = kept.back().get();
+    std::memcpy(base + field.pointer, &address, sizeof(address));
+}
 
 // Points the record's listed pointer fields at buffers the library would hand; the buffers live in `kept`.
 void PointFields(int command, char* record, std::size_t length, std::vector<std::unique_ptr<char[]>>& kept)
 {
-    for (const PointerField& field : kPointerFields)
+    for (const RecordPointers& row : kRecordPointers)
     {
-        if (field.command != command || length < field.pointer + sizeof(void*))
+        if (row.command != command)
         {
             continue;
         }
-        void* address = nullptr;
-        std::memcpy(&address, record + field.pointer, sizeof(address));
-        if (address == nullptr)
+        const char* tail = record + std::min(row.fixed, length);
+        const std::size_t tailLength = length > row.fixed ? length - row.fixed : 0;
+        if (row.list.size == 0)
+        {
+            for (const PointerField& field : row.fields)
+            {
+                PointField(field, record, length, tail, tailLength, kept);
+            }
+            continue;
+        }
+        if (length < row.list.inUse + sizeof(std::uint32_t))
         {
             continue;
         }
-        if (field.count == kRestOfRecord)
+        const std::size_t inUse = std::min<std::size_t>(ReadCount(record + row.list.inUse), row.list.room);
+        for (std::size_t i = 0; i < inUse && row.list.first + (i + 1) * row.list.size <= length; ++i)
         {
-            address = length > field.pointer + sizeof(void*) ? record + field.pointer + sizeof(void*) : nullptr;
-            std::memcpy(record + field.pointer, &address, sizeof(address));
-            continue;
+            for (const PointerField& field : row.fields)
+            {
+                PointField(field, record + row.list.first + i * row.list.size, row.list.size, tail, tailLength, kept);
+            }
         }
-        if (length < field.count + sizeof(std::uint32_t))
-        {
-            continue;
-        }
-        std::uint32_t count = 0;
-        std::memcpy(&count, record + field.count, sizeof(count));
-        count %= kMaxCount + 1;
-        std::memcpy(record + field.count, &count, sizeof(count));
-        const std::size_t size = static_cast<std::size_t>(count) * field.unit;
-        kept.emplace_back(new char[size > 0 ? size : 1]);
-        for (std::size_t i = 0; i < size; ++i)
-        {
-            kept.back()[i] = static_cast<char>(i * 31 + 7);
-        }
-        address = kept.back().get();
-        std::memcpy(record + field.pointer, &address, sizeof(address));
     }
 }
 
@@ -170,6 +317,7 @@ struct World
     test::CNoLinkLookup lookup;
     CFreeingUploaders uploaders;
     CReadingListener listener;
+    CFaceSnapMatchAlarmFactory faceSnapMatch;
 };
 
 World* g_world = nullptr;
@@ -191,6 +339,11 @@ void TakeWorldDown()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::AppFolder();
+    // Records in URL mode name any address: their pictures are never fetched, the fetch fails as if the
+    // device did not answer.
+    DaxoUtilsSim::Fail(DaxoUtilsSim::Call::HttpExchange);
+    // Qt's debug lines of every malformed payload would be most of a run's time.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     g_world = new World;
     Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&g_world->norv);
     CAlarmCenter* center = Tamber::CSingleton<CAlarmCenter>::Instance();
@@ -217,15 +370,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memset(&alarmer, 0, sizeof(alarmer));
     alarmer.lUserID = data[4];
 
+    const bool faceSnapMatch = command == kFaceSnapMatchCommand;
+    const int deviceCommand = faceSnapMatch ? kFaceComparisonCommand : static_cast<int>(command);
     const std::size_t length = size - 5;
     std::unique_ptr<char[]> record(length > 0 ? new char[length] : nullptr);
     std::vector<std::unique_ptr<char[]>> pointed;
     if (length > 0)
     {
         std::memcpy(record.get(), data + 5, length);
-        PointFields(static_cast<int>(command), record.get(), length, pointed);
+        PointFields(deviceCommand, record.get(), length, pointed);
     }
-    GantrelSim::RaiseAlarm(static_cast<int>(command), &alarmer, record.get(), static_cast<unsigned int>(length));
+    if (faceSnapMatch)
+    {
+        g_world->faceSnapMatch.ReceiveRawData(deviceCommand, &alarmer, record.get(), static_cast<unsigned int>(length));
+    }
+    else
+    {
+        GantrelSim::RaiseAlarm(deviceCommand, &alarmer, record.get(), static_cast<unsigned int>(length));
+    }
     // What production reads must be the copy reception took.
     record.reset();
     pointed.clear();
@@ -240,5 +402,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CAlarmCenter* center = Tamber::CSingleton<CAlarmCenter>::Instance();
     center->Run();
     center->ClearAlarm();
+    // The stand-ins journal every call; over a long run that would be the memory the run grows by.
+    Journal::Clear();
     return 0;
 }

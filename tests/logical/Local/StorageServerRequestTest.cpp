@@ -100,8 +100,8 @@ TEST_F(StorageServerRequestTest, SixtyFiveChannelsAreReadInTwoGroups)
     EXPECT_EQ(data.iDeviceValue2, 9);
     EXPECT_EQ(data.strAddress, "10.0.0.20");
     EXPECT_EQ(data.usPort, 8000);
-    EXPECT_THAT(DaxoSim::OpenLogins(), ElementsAre(data.iLoginID));             // the caller logs out
-    EXPECT_THAT(Args("DAXO_Login_V30"), ElementsAre("10.0.0.20, 8000, admin")); // never the password
+    EXPECT_THAT(DaxoSim::OpenLogins(), ElementsAre(data.iLoginID));      // the caller logs out
+    EXPECT_THAT(Args("DAXO_Login_V30"), ElementsAre("10.0.0.20, 8000")); // never the credentials
 }
 
 TEST_F(StorageServerRequestTest, NoChannelsMeansNoConfigurationRead)

@@ -117,6 +117,7 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
     EXPECT_EQ(Places(&ND::Logout, &ND::RefreshOnlineState, &ND::GetAlarmInputStructByNo, &ND::GetDoorStructByNo,
                      &ND::GetCardReaderStructByNo, &ND::GetRegionStructByNo),
               std::vector<long>({17, 31, 56, 66, 68, 75}));
+    EXPECT_EQ(Places(&ND::Login), std::vector<long>({16}));
 
     EXPECT_EQ(Places(&IBaseAbstractDeviceManager::GetManagerType, &IBaseAbstractDeviceManager::GetPluginID),
               Range(0, 1));
@@ -136,6 +137,8 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
     EXPECT_EQ(Places(&N::FindAlarmInputByGUID, &N::FindDoorByGUID, &N::FindControllerByGUID, &N::FindRegionByGUID,
                      &N::FindAlarmOutputByGUID),
               std::vector<long>({32, 65, 82, 89, 119}));
+    // The listing and the observers of the UI data controller fill places that were reserved before.
+    EXPECT_EQ(Places(&N::GetDeviceStructs, &N::RegisterObserver, &N::UnregisterObserver), std::vector<long>({4, 7, 8}));
     using Q = IAbstractQueltManager;
     EXPECT_EQ(Places(&Q::GetQueltAccountStructByID, &Q::GetQueltStructs, &Q::GetQueltStructBySN,
                      &Q::GetQueltChannelStructByID, &Q::GetQueltChannelStructs, &Q::CreateChannelCopy,
@@ -143,9 +146,11 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
               std::vector<long>({3, 8, 11, 15, 17, 19, 20, 21, 22}));
     using T = IAbstractTransportThirdPartyDeviceManager;
     EXPECT_EQ(Places(&T::FindChannelByID, &T::CreateChannelCopys, &T::DestroyChannelCopy), Range(11, 13));
+    EXPECT_EQ(Places(&T::GetDeviceStructs), std::vector<long>({3}));
     using A = IAbstractCalvorDeviceManager;
     EXPECT_EQ(Places(&A::GetDeviceStructByID, &A::GetZoneStruct, &A::CreateZoneCopys, &A::DestroyRegionCopy),
               std::vector<long>({5, 18, 23, 24}));
+    EXPECT_EQ(Places(&A::GetDeviceStructs, &A::FindZoneByGUID), std::vector<long>({4, 19}));
     EXPECT_EQ(Places(&IAbstractEventManager::OnCameraDeleted), std::vector<long>({0}));
 }
 

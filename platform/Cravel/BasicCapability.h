@@ -1,0 +1,26 @@
+#pragma once
+// Capability library: the device-wide outputs and the reboot indicator.
+
+#include <Cravel/CapabilityTypes.h>
+
+#include <string>
+#include <vector>
+
+namespace Cravel
+{
+class BasicCapability
+{
+public:
+    explicit BasicCapability(const std::string& description = std::string());
+    static bool GetBasicCapability(BasicCapability& capability, unsigned int& status, int loginID);
+
+    NumberRange stAlarmOutRange;
+    NumberRange stAlarmOutRange2;
+    // 1 and 2: an alarm-status change takes effect after a reboot.
+    int iRebootIndicator = 0;
+    bool bRelayOutputs = false;
+    NumberRange stRelayRange;
+    NumberRange stRelayRange2;
+    NumberRange stSirenOutputs;
+};
+} // namespace Cravel

@@ -1,0 +1,753 @@
+#include <Cravel/AlarmAbility.h>
+#include <Cravel/AlarmHostAbility.h>
+#include <Cravel/BasicCapability.h>
+#include <Cravel/ChannelInfoAbility.h>
+#include <Cravel/ConfigCapXML.h>
+#include <Cravel/EventAbility.h>
+#include <Cravel/EventTriggerCap.h>
+#include <Cravel/FaceDataLibraryCfg.h>
+#include <Cravel/JsonCapApp.h>
+#include <Cravel/JsonConfigApp.h>
+#include <Cravel/PTZAbility.h>
+#include <Cravel/RegionBaggageCap.h>
+#include <Cravel/RegionEntranceCap.h>
+#include <Cravel/RegionExitingCap.h>
+#include <Cravel/RegionGroupCap.h>
+#include <Cravel/RegionLoiteringCap.h>
+#include <Cravel/RegionParkingCap.h>
+#include <Cravel/RegionRapidCap.h>
+#include <Cravel/RegionUnBaggageCap.h>
+#include <Cravel/ScheduleCap.h>
+#include <Cravel/Sim.h>
+#include <Cravel/SmartCap.h>
+#include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
+#include <Cravel/VideoPicAbility.h>
+
+#include <DaxoSDK/Sim.h>
+#include <Journal/SimState.h>
+
+#include <QCryptographicHash>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace Cravel::details
+{
+extern const char* const kCapabilityTable;
+}
+
+namespace
+{
+using DeviceKey = std::pair<std::string, unsigned short>;
+using TrackKey = std::tuple<std::string, std::string, int>;
+
+struct State
+{
+    std::map<DeviceKey, QJsonObject> entries;
+    std::map<DeviceKey, std::string> streamKeys;
+    std::map<TrackKey, Cravel::Track> tracks;
+};
+using Sim = Journal::CSimState<State>;
+
+const QJsonObject& Table()
+{
+    static const QJsonObject table = QJsonDocument::fromJson(QByteArray(Cravel::details::kCapabilityTable)).object();
+    return table;
+}
+
+bool Fail(unsigned int code, unsigned int& status)
+{
+    status = 0;
+    DaxoSim::SetLastError(code);
+    return false;
+}
+
+// The login's device and its capability entry.
+struct Found
+{
+    DaxoSim::Device device;
+    QJsonObject entry;
+};
+
+bool FindDevice(int loginID, Found& found)
+{
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(loginID);
+    if (!device)
+    {
+        DaxoSim::SetLastError(DaxoSim::kErrorNotLoggedIn);
+        return false;
+    }
+    found.device = *device;
+    const DeviceKey key(device->address, device->port);
+    const bool own = Sim::With(
+        [&](State& state)
+        {
+            const auto entry = state.entries.find(key);
+            if (entry == state.entries.end())
+            {
+                return false;
+            }
+            found.entry = entry->second;
+            return true;
+        });
+    if (!own)
+    {
+        found.entry = Table().value(QString::fromLatin1(DaxoSim::KindName(device->kind))).toObject();
+    }
+    return true;
+}
+
+// As FindDevice, and the channel must be one of the device's.
+bool FindChannel(int loginID, long long channel, Found& found, unsigned int& status)
+{
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    const auto& channels = found.device.channels;
+    if (std::none_of(channels.begin(), channels.end(),
+                     [&](const DaxoSim::Channel& item) { return item.number == channel; }))
+    {
+        return Fail(DaxoSim::kErrorParameter, status);
+    }
+    status = 1;
+    return true;
+}
+
+Cravel::ValueRange Range(const QJsonValue& value)
+{
+    Cravel::ValueRange range;
+    const QJsonArray bounds = value.toArray();
+    if (bounds.size() == 2)
+    {
+        range.bSupport = true;
+        range.iMin = bounds[0].toInt();
+        range.iMax = bounds[1].toInt();
+    }
+    return range;
+}
+
+std::vector<std::string> Words(const QJsonValue& value)
+{
+    std::vector<std::string> words;
+    for (const QJsonValue& word : value.toArray())
+    {
+        words.push_back(word.toString().toStdString());
+    }
+    return words;
+}
+
+Cravel::EventCap Event(const QJsonObject& entry, const char* name)
+{
+    Cravel::EventCap cap;
+    const QJsonValue found = entry.value(QStringLiteral("events")).toObject().value(QLatin1String(name));
+    if (!found.isObject())
+    {
+        return cap;
+    }
+    const QJsonObject event = found.toObject();
+    cap.bSupport = true;
+    cap.stSensitivity = Range(event.value(QStringLiteral("sensitivity")));
+    cap.iSegmentsPerDay = event.value(QStringLiteral("segments")).toInt();
+    cap.bRecordLinkage = event.value(QStringLiteral("linkage")).toBool();
+    cap.bDualVCA = event.value(QStringLiteral("dualVCA")).toBool();
+    cap.bPerRegion = event.value(QStringLiteral("perRegion")).toBool();
+    cap.iRegionCount = event.value(QStringLiteral("regions")).toInt();
+    cap.iAreaReadCount = event.value(QStringLiteral("areaReads")).toInt();
+    cap.stDuration = Range(event.value(QStringLiteral("duration")));
+    cap.stRate = Range(event.value(QStringLiteral("rate")));
+    cap.strDrawMode = event.value(QStringLiteral("drawMode")).toString().toStdString();
+    cap.stThreshold = Range(event.value(QStringLiteral("threshold")));
+    cap.bSteepRise = event.value(QStringLiteral("steepRise")).toBool();
+    cap.bSteepDrop = event.value(QStringLiteral("steepDrop")).toBool();
+    return cap;
+}
+
+QJsonObject Rule(const QJsonObject& entry, const char* word)
+{
+    return entry.value(QStringLiteral("rules")).toObject().value(QLatin1String(word)).toObject();
+}
+
+bool HasRule(const QJsonObject& entry, const char* word)
+{
+    return entry.value(QStringLiteral("rules")).toObject().contains(QLatin1String(word));
+}
+
+template <class Cap> bool QueryRule(Cap& cap, const char* word, int loginID, unsigned int channel)
+{
+    Found found;
+    unsigned int status = 0;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    cap = Cap();
+    if (HasRule(found.entry, word))
+    {
+        const QJsonObject rule = Rule(found.entry, word);
+        cap.bSupport = true;
+        cap.stValue = Range(rule.value(QStringLiteral("value")));
+        cap.stTimeThreshold = Range(rule.value(QStringLiteral("timeThreshold")));
+        cap.iRegionCount = std::min(8, rule.value(QStringLiteral("regions")).toInt());
+        cap.bPTZ = rule.value(QStringLiteral("ptz")).toBool();
+    }
+    return true;
+}
+
+const char* RuleWord(int code)
+{
+    switch (code)
+    {
+    case Cravel::kRuleRegionEntrance:
+        return "regionEntrance";
+    case Cravel::kRuleRegionExiting:
+        return "regionExiting";
+    case Cravel::kRulePeopleGathering:
+        return "peopleGathering";
+    case Cravel::kRuleObjectRemoval:
+        return "objectRemoval";
+    default:
+        return nullptr;
+    }
+}
+
+std::string Sha256Hex(const std::string& text)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256).toHex().toStdString();
+}
+} // namespace
+
+namespace Cravel
+{
+SmartCap::SmartCap(const std::string&) {}
+EventAbility::EventAbility(const std::string&) {}
+VideoPicAbility::VideoPicAbility(const std::string&) {}
+BasicCapability::BasicCapability(const std::string&) {}
+AlarmAbility::AlarmAbility(const std::string&) {}
+ScheduleCap::ScheduleCap(const std::string&) {}
+EventTriggerCap::EventTriggerCap(const std::string&) {}
+PTZAbility::PTZAbility(const std::string&) {}
+AlarmHostAbility::AlarmHostAbility(const std::string&) {}
+ChannelInfoAbility::ChannelInfoAbility(const std::string&) {}
+IntelliCap::IntelliCap(const std::string&) {}
+NetworkCap::NetworkCap(const std::string&) {}
+CheckInfoCfg::CheckInfoCfg(const std::string&) {}
+ResponseStatus::ResponseStatus(const std::string&) {}
+FCRecognitionTargetsListXML::FCRecognitionTargetsListXML(const std::string&) {}
+VehicleChannel::VehicleChannel(const std::string&) {}
+VehicleRecognitionSearchDescriptionXML::VehicleRecognitionSearchDescriptionXML(const std::string&) {}
+ImagesCmpDescription::ImagesCmpDescription(const std::string&) {}
+ImagesCmpResult::ImagesCmpResult(const std::string&) {}
+ImagesComparisionCapbility::ImagesComparisionCapbility(const std::string&) {}
+FDLibSearchDescription::FDLibSearchDescription(const std::string&) {}
+FDLibSearchResult::FDLibSearchResult(const std::string&) {}
+FDLibFCSearchPackageByJsonResult::FDLibFCSearchPackageByJsonResult(const std::string&) {}
+FDLibFCSearchPackageByTaskID::FDLibFCSearchPackageByTaskID(const std::string&) {}
+FaceDataLibraryCfg::FaceDataLibraryCfg(const std::string&) {}
+RegionEntranceCap::RegionEntranceCap(const std::string&) {}
+RegionExitingCap::RegionExitingCap(const std::string&) {}
+RegionGroupCap::RegionGroupCap(const std::string&) {}
+RegionBaggageCap::RegionBaggageCap(const std::string&) {}
+RegionLoiteringCap::RegionLoiteringCap(const std::string&) {}
+RegionParkingCap::RegionParkingCap(const std::string&) {}
+RegionRapidCap::RegionRapidCap(const std::string&) {}
+RegionUnBaggageCap::RegionUnBaggageCap(const std::string&) {}
+
+bool SmartCap::GetSmartCapAbility(SmartCap& cap, unsigned int& number, int loginID, unsigned int channel)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, number))
+    {
+        return false;
+    }
+    cap = SmartCap();
+    const QJsonObject& entry = found.entry;
+    cap.bRegionEntrance = HasRule(entry, "regionEntrance");
+    cap.bRegionExiting = HasRule(entry, "regionExiting");
+    cap.bLoitering = HasRule(entry, "loitering");
+    cap.bPeopleGathering = HasRule(entry, "peopleGathering");
+    cap.bFastMoving = HasRule(entry, "fastMoving");
+    cap.bParking = HasRule(entry, "parking");
+    cap.bUnattendedBaggage = HasRule(entry, "unattendedBaggage");
+    cap.bObjectRemoval = HasRule(entry, "objectRemoval");
+    cap.bSupport = !entry.value(QStringLiteral("rules")).toObject().isEmpty();
+    return true;
+}
+
+bool EventAbility::GetEventAbility(EventAbility& ability, unsigned int& status, int loginID, unsigned int channel)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    ability = EventAbility();
+    const QJsonObject& entry = found.entry;
+    ability.stMotion = Event(entry, "motion");
+    ability.stTamper = Event(entry, "tamper");
+    ability.stVideoLoss = Event(entry, "videoLoss");
+    ability.stLineCrossing = Event(entry, "lineCrossing");
+    ability.stIntrusion = Event(entry, "intrusion");
+    ability.stRegionEntrance = Event(entry, "regionEntrance");
+    ability.stRegionExiting = Event(entry, "regionExiting");
+    ability.stAudioException = Event(entry, "audioException");
+    ability.stDefocus = Event(entry, "defocus");
+    ability.stSceneChange = Event(entry, "sceneChange");
+    ability.stFaceDetection = Event(entry, "faceDetection");
+    ability.stPIR = Event(entry, "pir");
+    const QJsonObject exceptions = entry.value(QStringLiteral("deviceException")).toObject();
+    ability.bDeviceException = !exceptions.isEmpty();
+    ability.iDeviceSegmentsPerDay = exceptions.value(QStringLiteral("segments")).toInt();
+    for (const QJsonValue& type : exceptions.value(QStringLiteral("types")).toArray())
+    {
+        ability.vecExceptionTypes.push_back(static_cast<ExceptionType::Type>(type.toInt()));
+    }
+    ability.stTrack.bSupport = entry.value(QStringLiteral("track")).toBool();
+    return true;
+}
+
+bool EventAbility::GetTrackAbility(Track& track, const std::string& serial, const std::string& softwareVersion,
+                                   int channel)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            const auto found = state.tracks.find(TrackKey(serial, softwareVersion, channel));
+            if (found == state.tracks.end())
+            {
+                return false;
+            }
+            track = found->second;
+            return true;
+        });
+}
+
+void EventAbility::SaveTrackAbility(const Track& track, const std::string& serial, const std::string& softwareVersion,
+                                    int channel)
+{
+    Sim::With([&](State& state) { state.tracks[TrackKey(serial, softwareVersion, channel)] = track; });
+}
+
+bool VideoPicAbility::GetVideoPicAbility(VideoPicAbility& ability, unsigned int& status, int loginID, int channel,
+                                         const std::string&)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    ability = VideoPicAbility();
+    const auto fill = [&](VideoPicEventCap& cap, const char* name)
+    {
+        const EventCap event = Event(found.entry, name);
+        cap.bSupport = event.bSupport;
+        cap.iSegmentsPerDay = event.iSegmentsPerDay;
+    };
+    fill(ability.stMotion, "motion");
+    fill(ability.stTamper, "tamper");
+    fill(ability.stVideoLoss, "videoLoss");
+    if (ability.stMotion.bSupport)
+    {
+        ability.stMotionSensitivity = Event(found.entry, "motion").stSensitivity;
+        ability.iMotionGridRows = 18;
+        ability.iMotionGridColumns = 22;
+        ability.bMotionExpertMode = found.device.kind != DaxoSim::DeviceKind::Recorder;
+    }
+    return true;
+}
+
+bool BasicCapability::GetBasicCapability(BasicCapability& capability, unsigned int& status, int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    status = 1;
+    capability = BasicCapability();
+    const QJsonObject outputs = found.entry.value(QStringLiteral("outputs")).toObject();
+    const auto& ports = found.device.alarmOutputs;
+    if (!ports.empty())
+    {
+        const auto [low, high] = std::minmax_element(
+            ports.begin(), ports.end(), [](const auto& left, const auto& right) { return left.number < right.number; });
+        capability.stAlarmOutRange = NumberRange{true, low->number, high->number};
+        if (outputs.value(QStringLiteral("relay")).toBool())
+        {
+            capability.bRelayOutputs = true;
+            capability.stRelayRange = capability.stAlarmOutRange;
+        }
+    }
+    capability.iRebootIndicator = outputs.value(QStringLiteral("reboot")).toInt();
+    if (outputs.value(QStringLiteral("siren")).toBool())
+    {
+        capability.stSirenOutputs = NumberRange{true, 1, 1};
+    }
+    return true;
+}
+
+bool AlarmAbility::GetAlarmAbility(AlarmAbility& ability, unsigned int& status, int loginID, unsigned int channel)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    ability = AlarmAbility();
+    const QJsonValue alarm = found.entry.value(QStringLiteral("alarm"));
+    ability.bPIR = Event(found.entry, "pir").bSupport;
+    if (alarm.isObject())
+    {
+        ability.bValid = true;
+        ability.iSegmentsPerDay = alarm.toObject().value(QStringLiteral("segments")).toInt();
+        ability.bSchedule = ability.iSegmentsPerDay > 0;
+    }
+    return true;
+}
+
+bool ScheduleCap::GetScheduleCapAbility(ScheduleCap& cap, int ruleCode, unsigned int, int loginID, unsigned int channel)
+{
+    Found found;
+    unsigned int status = 0;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    cap = ScheduleCap();
+    const char* word = RuleWord(ruleCode);
+    cap.bValid = word != nullptr && (HasRule(found.entry, word) || Event(found.entry, word).bSupport);
+    const QJsonValue count = found.entry.value(QStringLiteral("schedule")).toObject().value(QStringLiteral("count"));
+    if (cap.bValid && count.isDouble())
+    {
+        cap.bSegmentCount = true;
+        cap.iSegmentCount = count.toInt();
+    }
+    return true;
+}
+
+bool EventTriggerCap::GetEventTriggerCapAbility(EventTriggerCap& cap, unsigned int, int loginID, unsigned int channel)
+{
+    Found found;
+    unsigned int status = 0;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    cap = EventTriggerCap();
+    cap.bValid = true;
+    return true;
+}
+
+bool PTZAbility::GetPTZAbility(PTZAbility& ability, unsigned int& number, int loginID, int channel)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, number))
+    {
+        return false;
+    }
+    ability = PTZAbility();
+    const QJsonValue ptz = found.entry.value(QStringLiteral("ptz"));
+    if (ptz.isObject())
+    {
+        ability.bValid = true;
+        ability.stPTZLock.bSupport = ptz.toObject().value(QStringLiteral("lock")).toBool();
+        if (ability.stPTZLock.bSupport)
+        {
+            ability.stPTZLock.vecRuleWords = Words(ptz.toObject().value(QStringLiteral("ruleWords")));
+        }
+    }
+    return true;
+}
+
+bool RegionEntranceCap::GetRegionEntranceAbility(RegionEntranceCap& cap, unsigned int, int loginID,
+                                                 unsigned int channel)
+{
+    return QueryRule(cap, "regionEntrance", loginID, channel);
+}
+
+bool RegionExitingCap::GetRegionExitingAbility(RegionExitingCap& cap, unsigned int, int loginID, unsigned int channel)
+{
+    return QueryRule(cap, "regionExiting", loginID, channel);
+}
+
+bool RegionGroupCap::GetRegionGroupAbility(RegionGroupCap& cap, unsigned int, int loginID, unsigned int channel)
+{
+    return QueryRule(cap, "peopleGathering", loginID, channel);
+}
+
+bool RegionBaggageCap::GetRegionBaggageAbility(RegionBaggageCap& cap, unsigned int, int loginID, unsigned int channel)
+{
+    return QueryRule(cap, "objectRemoval", loginID, channel);
+}
+
+bool RegionLoiteringCap::GetRegionLoiteringAbility(RegionLoiteringCap& cap, unsigned int, int loginID,
+                                                   unsigned int channel)
+{
+    return QueryRule(cap, "loitering", loginID, channel);
+}
+
+bool RegionParkingCap::GetRegionParkingAbility(RegionParkingCap& cap, unsigned int, int loginID, unsigned int channel)
+{
+    return QueryRule(cap, "parking", loginID, channel);
+}
+
+bool RegionRapidCap::GetRegionRapidAbility(RegionRapidCap& cap, unsigned int, int loginID, unsigned int channel)
+{
+    return QueryRule(cap, "fastMoving", loginID, channel);
+}
+
+bool RegionUnBaggageCap::GetRegionUnBaggageAbility(RegionUnBaggageCap& cap, unsigned int, int loginID,
+                                                   unsigned int channel)
+{
+    return QueryRule(cap, "unattendedBaggage", loginID, channel);
+}
+
+bool AlarmHostAbility::GetAlarmHostAbility(AlarmHostAbility& ability, unsigned int& status, int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    status = 1;
+    ability = AlarmHostAbility();
+    const QJsonValue host = found.entry.value(QStringLiteral("alarmHost"));
+    if (host.isObject())
+    {
+        const QJsonObject object = host.toObject();
+        ability.bValid = true;
+        ability.stZoneType.vecZoneTypes = Words(object.value(QStringLiteral("zoneTypes")));
+        ability.stZoneType.bSupport = !ability.stZoneType.vecZoneTypes.empty();
+        for (const QJsonValue& zone : object.value(QStringLiteral("helpCallZones")).toArray())
+        {
+            ability.vecHelpCallZones.push_back(zone.toInt());
+        }
+        for (const QJsonValue& zone : object.value(QStringLiteral("consultZones")).toArray())
+        {
+            ability.vecConsultZones.push_back(zone.toInt());
+        }
+    }
+    return true;
+}
+
+bool ChannelInfoAbility::GetChannelInfoAbility(ChannelInfoAbility& ability, unsigned int& status, int loginID,
+                                               int channel)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    ability = ChannelInfoAbility();
+    ability.bKestrova = found.entry.value(QStringLiteral("kestrova")).toBool();
+    return true;
+}
+
+bool ConfigCapXML::GetIntelliCap(IntelliCap& cap, unsigned int& status, int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    status = 1;
+    cap = IntelliCap();
+    const QJsonObject intelli = found.entry.value(QStringLiteral("intelli")).toObject();
+    cap.bMultiChannelVehicleSearch = intelli.value(QStringLiteral("multiChannelVehicleSearch")).toBool();
+    cap.vecEventTypes = Words(intelli.value(QStringLiteral("eventTypes")));
+    cap.bEventType = !cap.vecEventTypes.empty();
+    return true;
+}
+
+bool ConfigCapXML::GetFCRecognitionTargetsList(FCRecognitionTargetsListXML& list, const char* picture,
+                                               unsigned int length, unsigned int& status, int loginID, int)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    const QByteArray bytes = picture == nullptr ? QByteArray() : QByteArray(picture, static_cast<int>(length));
+    QImage image;
+    if (bytes.isEmpty() || !image.loadFromData(bytes))
+    {
+        return Fail(DaxoSim::kErrorParameter, status);
+    }
+    status = 1;
+    FCRecognitionTarget face;
+    face.fLeft = 0.25f;
+    face.fTop = 0.25f;
+    face.fWidth = 0.5f;
+    face.fHeight = 0.5f;
+    face.strModelData = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toBase64().toStdString();
+    list.vecTargets.assign(1, face);
+    return true;
+}
+
+bool ConfigCapXML::GetCheckInfoCfg(NetworkCap& cap, unsigned int& status, int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    status = 1;
+    const DeviceKey key(found.device.address, found.device.port);
+    cap = NetworkCap();
+    cap.bCheckInfo = Sim::With([&](State& state) { return !state.streamKeys[key].empty(); });
+    return true;
+}
+
+bool ConfigCapXML::SetCheckInfoCfg(const CheckInfoCfg& config, ResponseStatus& response, unsigned int& status,
+                                   int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    const DeviceKey key(found.device.address, found.device.port);
+    const std::string streamKey = Sim::With([&](State& state) { return state.streamKeys[key]; });
+    if (streamKey.empty())
+    {
+        return Fail(CravelSim::kErrorNotSupport, status);
+    }
+    // The token is sent whole; its first 32 characters were digested with the key.
+    const bool matches =
+        !config.strDigest.empty() && (config.strDigest == Sha256Hex(config.strToken + streamKey) ||
+                                      config.strDigest == Sha256Hex(config.strToken.substr(0, 32) + streamKey));
+    response = ResponseStatus();
+    if (!matches)
+    {
+        response.iStatusCode = 4;
+        response.strStatusString = "Invalid Operation";
+        return Fail(CravelSim::kErrorStreamKey, status);
+    }
+    status = 1;
+    response.iStatusCode = 1;
+    response.strStatusString = "OK";
+    return true;
+}
+
+bool JsonConfigApp::GetImagesComparision(ImagesCmpDescription request, ImagesCmpResult& result, unsigned int& status,
+                                         int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    const std::string& first = request.strFirstModelData;
+    const std::string& second = request.strSecondModelData;
+    if (first.empty() || second.empty())
+    {
+        return Fail(DaxoSim::kErrorParameter, status);
+    }
+    std::size_t equal = 0;
+    for (std::size_t index = 0; index < std::min(first.size(), second.size()); ++index)
+    {
+        equal += first[index] == second[index] ? 1 : 0;
+    }
+    status = 1;
+    result = ImagesCmpResult();
+    result.fSimilarity = static_cast<float>(equal) / static_cast<float>(std::max(first.size(), second.size()));
+    return true;
+}
+
+bool JsonConfigApp::GetFDLibFCSearchByJson(FDLibSearchDescription, FDLibSearchResult& result, unsigned int& status,
+                                           int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    status = 1;
+    result = FDLibSearchResult();
+    result.strResponseStatus = "OK";
+    result.iProgress = 100;
+    return true;
+}
+
+bool JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(FDLibSearchDescription, FDLibFCSearchPackageByJsonResult&,
+                                                      unsigned int& status, int loginID)
+{
+    Found found;
+    return Fail(FindDevice(loginID, found) ? CravelSim::kErrorNotSupport : DaxoSim::kErrorNotLoggedIn, status);
+}
+
+bool JsonConfigApp::GetFDLibFCSearchDataPackage(const std::string&, FDLibFCSearchPackageByTaskID&, unsigned int& status,
+                                                int loginID)
+{
+    Found found;
+    return Fail(FindDevice(loginID, found) ? CravelSim::kErrorNotSupport : DaxoSim::kErrorNotLoggedIn, status);
+}
+
+bool JsonCapApp::GetImagesComparisionCapability(ImagesComparisionCapbility& capability, unsigned int& status,
+                                                int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    status = 1;
+    capability = ImagesComparisionCapbility();
+    capability.strModes = found.entry.value(QStringLiteral("faceComparison")).toString().toStdString();
+    capability.bSupport = !capability.strModes.empty();
+    return true;
+}
+
+bool FaceDataLibraryCfg::GetFaceDataLibraryCfg(FaceDataLibraryCfg& config, unsigned int& status, int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    status = 1;
+    config = FaceDataLibraryCfg();
+    config.strResponseStatus = "OK";
+    return true;
+}
+} // namespace Cravel
+
+namespace CravelSim
+{
+void Reset()
+{
+    Sim::Reset();
+}
+
+std::string DefaultTable()
+{
+    return Cravel::details::kCapabilityTable;
+}
+
+bool SetDeviceEntry(const std::string& address, unsigned short port, const std::string& entry)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(entry), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+    {
+        return false;
+    }
+    Sim::With([&](State& state) { state.entries[DeviceKey(address, port)] = document.object(); });
+    return true;
+}
+
+void ClearDeviceEntry(const std::string& address, unsigned short port)
+{
+    Sim::With([&](State& state) { state.entries.erase(DeviceKey(address, port)); });
+}
+
+void SetStreamKey(const std::string& address, unsigned short port, const std::string& key)
+{
+    Sim::With([&](State& state) { state.streamKeys[DeviceKey(address, port)] = key; });
+}
+} // namespace CravelSim

@@ -1,0 +1,32 @@
+#pragma once
+// Capability library: JSON configuration calls: face comparison and face check-in searches.
+
+#include <Cravel/FDLibFCSearchPackageByJsonResult.h>
+#include <Cravel/FDLibFCSearchPackageByTaskID.h>
+#include <Cravel/FDLibSearchDescription.h>
+#include <Cravel/FDLibSearchResult.h>
+#include <Cravel/ImagesCmpDescription.h>
+#include <Cravel/ImagesCmpResult.h>
+
+#include <string>
+
+namespace Cravel
+{
+class JsonConfigApp
+{
+public:
+    // The share of equal bytes of the two model data (1 for equal data); false with error 17 when either
+    // is empty.
+    static bool GetImagesComparision(ImagesCmpDescription request, ImagesCmpResult& result, unsigned int& status,
+                                     int loginID);
+    // Simulated devices keep no check-in records: a finished search with no match.
+    static bool GetFDLibFCSearchByJson(FDLibSearchDescription request, FDLibSearchResult& result, unsigned int& status,
+                                       int loginID);
+    // Nothing to pack: false with error 23 (not supported).
+    static bool GetFDLibFCSearchDataPackageTaskID(FDLibSearchDescription request,
+                                                  FDLibFCSearchPackageByJsonResult& result, unsigned int& status,
+                                                  int loginID);
+    static bool GetFDLibFCSearchDataPackage(const std::string& taskID, FDLibFCSearchPackageByTaskID& result,
+                                            unsigned int& status, int loginID);
+};
+} // namespace Cravel

@@ -1,0 +1,25 @@
+#pragma once
+// Control of the simulated capability library, for tests and the device-manager plug-in only. The
+// capability table (CapabilityTable.json) holds one entry per device kind, named as DaxoSim::KindName gives;
+// a device's own entry, in the same form, replaces its kind's.
+
+#include <string>
+
+namespace CravelSim
+{
+// Back to defaults: no entries of devices, no stream keys, an empty track cache.
+void Reset();
+
+// The whole compiled table.
+std::string DefaultTable();
+// The device at that address and port answers from this entry (a JSON object in the table's form); false
+// when it does not parse as an object.
+bool SetDeviceEntry(const std::string& address, unsigned short port, const std::string& entry);
+void ClearDeviceEntry(const std::string& address, unsigned short port);
+
+// The stream key a device checks (its network capability then reports key checking); empty: no checking.
+void SetStreamKey(const std::string& address, unsigned short port, const std::string& key);
+
+constexpr unsigned int kErrorNotSupport = 23;
+constexpr unsigned int kErrorStreamKey = 1111;
+} // namespace CravelSim

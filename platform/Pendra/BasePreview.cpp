@@ -1,0 +1,872 @@
+#include <Pendra/BasePreview.h>
+#include <Pendra/PreviewObserver.h>
+#include <Pendra/Private.h>
+
+#include <Journal/Journal.h>
+#include <Medrion/MedrionDefine.h>
+#include <Medrion/SimStream.h>
+#include <Tamber/Log.h>
+
+#include <QDateTime>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace Pendra
+{
+namespace
+{
+constexpr int kTickMs = 100; // frames, and the look at the channel
+constexpr int kHeadlessWidth = 704;
+constexpr int kHeadlessHeight = 576;
+constexpr const char* kLogCategory = "Pendra";
+
+std::atomic<int> g_nextPort{0};
+
+QColor ShapeColour(std::int32_t colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+// Shapes in display pixels: rectangles by the box of their points, polygons closed, lines open, texts at
+// their first point, and grids cell by cell over the given area.
+void PaintShapes(QPainter& painter, const QRect& area, const std::vector<Medrion::Sharp>& shapes)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const Medrion::Sharp& shape : shapes)
+    {
+        const QColor colour = ShapeColour(shape.iColor);
+        painter.setPen(QPen(colour, 2));
+        painter.setBrush(Qt::NoBrush);
+        QPolygon points;
+        for (const Medrion::SharpPoint& point : shape.vecPoints)
+        {
+            points << QPoint(point.x, point.y);
+        }
+        if (shape.iRows > 0 && shape.iColumns > 0 &&
+            shape.vecCells.size() >= static_cast<std::size_t>(shape.iRows) * static_cast<std::size_t>(shape.iColumns))
+        {
+            const double cellWidth = static_cast<double>(area.width()) / shape.iColumns;
+            const double cellHeight = static_cast<double>(area.height()) / shape.iRows;
+            QColor fill = colour;
+            fill.setAlpha(96);
+            for (int row = 0; row < shape.iRows; ++row)
+            {
+                for (int column = 0; column < shape.iColumns; ++column)
+                {
+                    if (shape.vecCells[static_cast<std::size_t>(row * shape.iColumns + column)] != 0)
+                    {
+                        painter.fillRect(QRectF(area.left() + column * cellWidth, area.top() + row * cellHeight,
+                                                cellWidth, cellHeight),
+                                         fill);
+                    }
+                }
+            }
+            continue;
+        }
+        if (shape.bTextFlag || shape.iType == 7)
+        {
+            const std::size_t length =
+                std::find(shape.szText, shape.szText + sizeof(shape.szText), '\0') - shape.szText;
+            const QPoint at = points.isEmpty() ? area.topLeft() + QPoint(8, 24) : points.first();
+            painter.drawText(at, QString::fromLocal8Bit(shape.szText, static_cast<int>(length)));
+            continue;
+        }
+        if (points.isEmpty())
+        {
+            continue;
+        }
+        switch (shape.iType)
+        {
+        case 1:
+            painter.drawRect(points.boundingRect());
+            break;
+        case 2:
+            painter.drawPolygon(points);
+            break;
+        case 3:
+            for (const QPoint& point : points)
+            {
+                painter.drawEllipse(point, 4, 4);
+            }
+            break;
+        default:
+            painter.drawPolyline(points);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+bool OnGuiThreadOf(const QObject* object)
+{
+    return object != nullptr && object->thread() == QThread::currentThread();
+}
+} // namespace
+
+// What the surface paints, shared with the library's thread and the preview object.
+struct Screen
+{
+    std::mutex mutex;
+    bool showing = false; // streaming: the picture is painted, else black
+    int loginID = -1;
+    int channel = 0;
+    QString cameraName;
+    std::vector<Medrion::Sharp> shapes;
+    CBasePreview::DrawFun drawFun = nullptr;
+    void* user = nullptr;
+    int port = 0;
+    QRectF region; // electronic zoom, fractions; null for the whole picture
+    QSize size{kHeadlessWidth, kHeadlessHeight};
+};
+
+namespace
+{
+MedrionSim::Picture PictureOf(const PendraPrivate::ChannelView& view, const QString& fallbackName)
+{
+    MedrionSim::Picture picture;
+    picture.channelName = view.name.isEmpty() ? fallbackName : view.name;
+    picture.time = QDateTime::currentDateTime();
+    picture.pan = view.ptz.pan;
+    picture.tilt = view.ptz.tilt;
+    picture.zoom = view.ptz.zoom;
+    return picture;
+}
+
+// The child of the display widget the picture is painted on, transparent to the mouse; it repaints by its own
+// timer, so the library's thread never touches it.
+class CSurface : public QWidget
+{
+public:
+    CSurface(QWidget* parent, std::shared_ptr<Screen> screen) : QWidget(parent), m_screen(std::move(screen))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(parent->rect());
+        StoreSize();
+        parent->installEventFilter(this);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { update(); });
+        m_timer.start(kTickMs);
+        raise();
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+        {
+            setGeometry(parentWidget()->rect());
+            StoreSize();
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        bool showing = false;
+        int loginID = -1;
+        int channel = 0;
+        QString cameraName;
+        std::vector<Medrion::Sharp> shapes;
+        CBasePreview::DrawFun drawFun = nullptr;
+        void* user = nullptr;
+        int port = 0;
+        QRectF region;
+        {
+            std::lock_guard<std::mutex> lock(m_screen->mutex);
+            showing = m_screen->showing;
+            loginID = m_screen->loginID;
+            channel = m_screen->channel;
+            cameraName = m_screen->cameraName;
+            shapes = m_screen->shapes;
+            drawFun = m_screen->drawFun;
+            user = m_screen->user;
+            port = m_screen->port;
+            region = m_screen->region;
+        }
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        const PendraPrivate::ChannelView view =
+            showing ? PendraPrivate::ReadChannel(loginID, channel) : PendraPrivate::ChannelView{};
+        if (!view.online)
+        {
+            return;
+        }
+        QRect area = rect();
+        if (!region.isNull() && region.width() > 0 && region.height() > 0)
+        {
+            const double width = area.width() / region.width();
+            const double height = area.height() / region.height();
+            area = QRectF(-region.left() * width, -region.top() * height, width, height).toRect();
+        }
+        MedrionSim::PaintPicture(painter, area, PictureOf(view, cameraName));
+        PaintShapes(painter, rect(), shapes);
+        if (drawFun != nullptr)
+        {
+            drawFun(port, &painter, user);
+        }
+    }
+
+private:
+    void StoreSize()
+    {
+        std::lock_guard<std::mutex> lock(m_screen->mutex);
+        m_screen->size = size();
+    }
+
+    std::shared_ptr<Screen> m_screen;
+    QTimer m_timer;
+};
+} // namespace
+
+struct CBasePreview::Impl
+{
+    std::shared_ptr<Screen> screen = std::make_shared<Screen>();
+    QPointer<QWidget> surface; // GUI thread only
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> jobs;
+    std::thread thread;
+    std::thread::id threadID;
+    bool quit = false;
+
+    // Under mutex.
+    tessel::ICamera* camera = nullptr;
+    std::optional<PendraSim::Camera> bound;
+    bool previewing = false;
+    bool online = true;
+    StreamType streamType = STREAM_MAIN;
+    bool kestrova = false;
+    std::string lastSnapshot;
+    bool recording = false;
+    MedrionSim::CRecordWriter writer;
+    QString recordPath;
+    std::int64_t nextFrameMs = 0;
+    std::uint64_t jobsPosted = 0;
+    std::uint64_t jobsDone = 0;
+
+    // Observers and the notification running on the library's thread.
+    std::mutex observerMutex;
+    std::condition_variable observersIdle;
+    std::vector<CPreviewObserver*> observers;
+    int delivering = 0;
+
+    ~Impl()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            quit = true;
+        }
+        changed.notify_all();
+        if (thread.joinable())
+        {
+            if (std::this_thread::get_id() == threadID)
+            {
+                thread.detach(); // deleted from one of its own notifications
+            }
+            else
+            {
+                thread.join();
+            }
+        }
+    }
+
+    bool OnLibraryThread() const { return std::this_thread::get_id() == threadID; }
+
+    unsigned int CameraID() const { return bound ? bound->cameraID : 0xFFFFFFFF; }
+
+    // Runs `job` on the library's thread; with `wait`, returns once it ran. Called under no lock.
+    void Run(std::function<void()> job, bool wait)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (OnLibraryThread())
+        {
+            lock.unlock();
+            job();
+            return;
+        }
+        if (!thread.joinable())
+        {
+            thread = std::thread([this] { Loop(); });
+            threadID = thread.get_id();
+        }
+        jobs.push_back(std::move(job));
+        // Jobs run in order, so ours is done once as many have finished as were ever posted up to it.
+        const std::uint64_t ticket = ++jobsPosted;
+        changed.notify_all();
+        if (wait)
+        {
+            changed.wait(lock, [&] { return jobsDone >= ticket; });
+        }
+    }
+
+    void Loop()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!quit)
+        {
+            if (!jobs.empty())
+            {
+                std::function<void()> job = std::move(jobs.front());
+                jobs.pop_front();
+                lock.unlock();
+                job();
+                lock.lock();
+                ++jobsDone;
+                changed.notify_all();
+                continue;
+            }
+            if (previewing)
+            {
+                lock.unlock();
+                Tick();
+                lock.lock();
+                changed.wait_for(lock, std::chrono::milliseconds(kTickMs), [this] { return quit || !jobs.empty(); });
+            }
+            else
+            {
+                changed.wait(lock, [this] { return quit || !jobs.empty() || previewing; });
+            }
+        }
+    }
+
+    // The library's thread: the channel's connection, and the record's frames.
+    void Tick()
+    {
+        std::optional<PendraSim::Camera> camera;
+        bool wasOnline = true;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!previewing)
+            {
+                return;
+            }
+            camera = bound;
+            wasOnline = online;
+        }
+        const PendraPrivate::ChannelView view =
+            camera ? PendraPrivate::ReadChannel(camera->loginID, camera->channel) : PendraPrivate::ChannelView{};
+        if (view.online != wasOnline)
+        {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                online = view.online;
+            }
+            CPreviewObserver::Param param;
+            param.state = view.online ? 6 : 8;
+            param.cameraID = camera ? camera->cameraID : 0xFFFFFFFF;
+            if (!view.online)
+            {
+                param.errorModule = 1;
+                param.errorCode = static_cast<int>(PendraSim::kErrorConnect);
+            }
+            Notify(param);
+        }
+        if (view.online && camera)
+        {
+            AddRecordFrame(view, QString::fromStdString(camera->name));
+        }
+    }
+
+    QSize FrameSize() const
+    {
+        std::lock_guard<std::mutex> lock(screen->mutex);
+        return screen->size.isEmpty() ? QSize(kHeadlessWidth, kHeadlessHeight) : screen->size;
+    }
+
+    void AddRecordFrame(const PendraPrivate::ChannelView& view, const QString& cameraName)
+    {
+        const std::int64_t nowMs = QDateTime::currentMSecsSinceEpoch();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!recording || nowMs < nextFrameMs)
+            {
+                return;
+            }
+            nextFrameMs = nowMs + MedrionSim::kFrameIntervalMs;
+        }
+        const QSize size = FrameSize();
+        const QImage frame = MedrionSim::RenderPicture(size.width(), size.height(), PictureOf(view, cameraName));
+        bool written = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            written = !recording || writer.AddFrame(frame, nowMs);
+        }
+        if (!written)
+        {
+            TLOG_WARN(kLogCategory, "A record frame could not be written; the record ends.");
+            CPreviewObserver::Param param;
+            param.state = 5;
+            param.cameraID = CameraIDLocked();
+            Notify(param);
+            FinishRecord();
+        }
+    }
+
+    unsigned int CameraIDLocked() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return CameraID();
+    }
+
+    // The library's thread: closes the record file and reports states 3 and 4.
+    void FinishRecord()
+    {
+        QString path;
+        unsigned int cameraID = 0xFFFFFFFF;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!recording)
+            {
+                return;
+            }
+            recording = false;
+            writer.Close(QDateTime::currentSecsSinceEpoch());
+            path = recordPath;
+            cameraID = CameraID();
+        }
+        Journal::Record("CBasePreview::StopRecord", path.toStdString());
+        CPreviewObserver::Param stopped;
+        stopped.state = 3;
+        stopped.cameraID = cameraID;
+        Notify(stopped);
+        CPreviewObserver::Param finished;
+        finished.state = 4;
+        finished.cameraID = cameraID;
+        finished.text = path.toLocal8Bit().toStdString();
+        Notify(finished);
+    }
+
+    void Notify(const CPreviewObserver::Param& param)
+    {
+        std::vector<CPreviewObserver*> targets;
+        {
+            std::lock_guard<std::mutex> lock(observerMutex);
+            targets = observers;
+            ++delivering;
+        }
+        for (CPreviewObserver* observer : targets)
+        {
+            {
+                // One unregistered meanwhile, from one of these notifications, hears nothing more.
+                std::lock_guard<std::mutex> lock(observerMutex);
+                if (std::find(observers.begin(), observers.end(), observer) == observers.end())
+                {
+                    continue;
+                }
+            }
+            observer->UpdatePreviewState(param);
+        }
+        {
+            std::lock_guard<std::mutex> lock(observerMutex);
+            --delivering;
+        }
+        observersIdle.notify_all();
+    }
+
+    void Post(int state)
+    {
+        CPreviewObserver::Param param;
+        param.state = state;
+        param.cameraID = CameraIDLocked();
+        Run([this, param] { Notify(param); }, false);
+    }
+
+    void RemoveSurface()
+    {
+        if (surface.isNull())
+        {
+            return;
+        }
+        if (OnGuiThreadOf(surface))
+        {
+            delete surface.data();
+        }
+        else
+        {
+            surface->deleteLater();
+        }
+        surface.clear();
+    }
+
+    void UpdateScreen(const std::function<void(Screen&)>& change)
+    {
+        std::lock_guard<std::mutex> lock(screen->mutex);
+        change(*screen);
+    }
+};
+
+CBasePreview::CBasePreview() : m_impl(std::make_shared<Impl>())
+{
+    m_impl->screen->port = g_nextPort++;
+}
+
+CBasePreview::~CBasePreview()
+{
+    StopPreview();
+    m_impl->RemoveSurface();
+}
+
+bool CBasePreview::RegisterObserver(CPreviewObserver* observer)
+{
+    if (observer == nullptr)
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorParameter);
+    }
+    std::lock_guard<std::mutex> lock(m_impl->observerMutex);
+    if (std::find(m_impl->observers.begin(), m_impl->observers.end(), observer) == m_impl->observers.end())
+    {
+        m_impl->observers.push_back(observer);
+    }
+    return true;
+}
+
+bool CBasePreview::SyncUnregisterObserver(CPreviewObserver* observer)
+{
+    Impl& impl = *m_impl;
+    std::unique_lock<std::mutex> lock(impl.observerMutex);
+    const auto found = std::find(impl.observers.begin(), impl.observers.end(), observer);
+    if (found == impl.observers.end())
+    {
+        return false;
+    }
+    impl.observers.erase(found);
+    if (!impl.OnLibraryThread())
+    {
+        impl.observersIdle.wait(lock, [&impl] { return impl.delivering == 0; });
+    }
+    return true;
+}
+
+bool CBasePreview::StartPreview(void* window, StreamType type)
+{
+    Impl& impl = *m_impl;
+    if (IsPreview())
+    {
+        StopPreview();
+    }
+    std::optional<PendraSim::Camera> camera;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        camera = impl.bound;
+    }
+    if (!camera && BoundCamera() == nullptr)
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorParameter);
+    }
+    if (!PendraPrivate::CheckStreamable(camera))
+    {
+        return false;
+    }
+    Journal::Record("CBasePreview::StartPreview", camera->cameraID, static_cast<int>(type));
+    impl.UpdateScreen(
+        [&](Screen& screen)
+        {
+            screen.showing = true;
+            screen.loginID = camera->loginID;
+            screen.channel = camera->channel;
+            screen.cameraName = QString::fromStdString(camera->name);
+            screen.size = QSize(kHeadlessWidth, kHeadlessHeight); // until a surface tells its own
+        });
+    QWidget* display = window != nullptr ? QWidget::find(reinterpret_cast<WId>(window)) : nullptr;
+    if (display != nullptr && OnGuiThreadOf(display))
+    {
+        impl.surface = new CSurface(display, impl.screen);
+    }
+    else if (window != nullptr)
+    {
+        TLOG_WARN(kLogCategory, "No widget of this thread has the window %p; camera %u streams unseen.", window,
+                  camera->cameraID);
+    }
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        impl.previewing = true;
+        impl.online = true;
+        impl.streamType = type;
+    }
+    impl.Post(0);
+    return true;
+}
+
+void CBasePreview::StopPreview()
+{
+    Impl& impl = *m_impl;
+    unsigned int cameraID = 0xFFFFFFFF;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        if (!impl.previewing)
+        {
+            return;
+        }
+        impl.previewing = false;
+        cameraID = impl.CameraID();
+    }
+    Journal::Record("CBasePreview::StopPreview", cameraID);
+    impl.UpdateScreen([](Screen& screen) { screen.showing = false; });
+    impl.RemoveSurface();
+    CPreviewObserver::Param stopped;
+    stopped.cameraID = cameraID;
+    impl.Run(
+        [&impl, stopped]
+        {
+            impl.FinishRecord();
+            impl.Notify(stopped);
+        },
+        true);
+}
+
+bool CBasePreview::IsPreview() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->previewing;
+}
+
+bool CBasePreview::SetStreamType(StreamType type)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->streamType = type;
+    return true;
+}
+
+void CBasePreview::SetDeviceIsKestrova(bool kestrova)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->kestrova = kestrova;
+}
+
+std::string CBasePreview::GetQueltSession() const
+{
+    return std::string(); // the simulated devices are not cloud devices
+}
+
+bool CBasePreview::IsOpenSound() const
+{
+    return false;
+}
+
+bool CBasePreview::OpenSound()
+{
+    if (!IsPreview())
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorParameter);
+    }
+    return PendraPrivate::Fail(PendraSim::kErrorNoSound);
+}
+
+bool CBasePreview::CloseSound()
+{
+    return PendraPrivate::Fail(PendraSim::kErrorNoSound);
+}
+
+bool CBasePreview::IsRecord() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->recording;
+}
+
+bool CBasePreview::StartRecord()
+{
+    Impl& impl = *m_impl;
+    std::optional<PendraSim::Camera> camera;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        if (impl.recording)
+        {
+            return true;
+        }
+        if (!impl.previewing)
+        {
+            return PendraPrivate::Fail(PendraSim::kErrorParameter);
+        }
+        camera = impl.bound;
+    }
+    PendraPrivate::ChannelView view;
+    if (!PendraPrivate::CheckStreamable(camera, &view))
+    {
+        return false;
+    }
+    const QString channelName = view.name.isEmpty() ? QString::fromStdString(camera->name) : view.name;
+    const QDateTime now = QDateTime::currentDateTime();
+    QString path;
+    if (!MedrionSim::MakeFilePath(PendraPrivate::VideoFolder(), QString::fromStdString(camera->name), now,
+                                  QStringLiteral("mp4"), path))
+    {
+        return PendraPrivate::FailAsTamber();
+    }
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        if (!impl.writer.Open(path, channelName, now.toSecsSinceEpoch()))
+        {
+            return PendraPrivate::FailAsTamber();
+        }
+        impl.recording = true;
+        impl.recordPath = path;
+        impl.nextFrameMs = 0; // the first frame at once
+    }
+    Journal::Record("CBasePreview::StartRecord", path.toStdString());
+    CPreviewObserver::Param started;
+    started.state = 2;
+    started.cameraID = camera->cameraID;
+    const QString name = QString::fromStdString(camera->name);
+    // The file holds its first frame by the time state 2 arrives.
+    impl.Run(
+        [&impl, started, camera, name]
+        {
+            impl.AddRecordFrame(PendraPrivate::ReadChannel(camera->loginID, camera->channel), name);
+            impl.Notify(started);
+        },
+        false);
+    return true;
+}
+
+bool CBasePreview::StopRecord()
+{
+    Impl& impl = *m_impl;
+    if (!IsRecord())
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorParameter);
+    }
+    impl.Run([&impl] { impl.FinishRecord(); }, true);
+    return true;
+}
+
+void CBasePreview::CloseShowRegion()
+{
+    // No temperature display is open on a simulated stream.
+}
+
+bool CBasePreview::Snapshot()
+{
+    Impl& impl = *m_impl;
+    std::optional<PendraSim::Camera> camera;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        if (!impl.previewing)
+        {
+            return PendraPrivate::Fail(PendraSim::kErrorNoPicture);
+        }
+        camera = impl.bound;
+    }
+    PendraPrivate::ChannelView view;
+    if (!PendraPrivate::CheckStreamable(camera, &view))
+    {
+        return false;
+    }
+    const QString name = QString::fromStdString(camera->name);
+    const MedrionSim::Picture picture = PictureOf(view, name);
+    QString path;
+    if (!MedrionSim::MakeFilePath(PendraPrivate::CaptureFolder(), name, picture.time, QStringLiteral("jpg"), path))
+    {
+        return PendraPrivate::FailAsTamber();
+    }
+    const QSize size = impl.FrameSize();
+    if (!MedrionSim::SaveImage(MedrionSim::RenderPicture(size.width(), size.height(), picture), path))
+    {
+        return PendraPrivate::FailAsTamber();
+    }
+    Journal::Record("CBasePreview::Snapshot", path.toStdString());
+    std::lock_guard<std::mutex> lock(impl.mutex);
+    impl.lastSnapshot = path.toLocal8Bit().toStdString();
+    return true;
+}
+
+std::string CBasePreview::GetLastSnapshotPath() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->lastSnapshot;
+}
+
+void CBasePreview::SetLastSnapshotPath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->lastSnapshot = path;
+}
+
+bool CBasePreview::RegisterDrawFun(DrawFun function, void* user)
+{
+    m_impl->UpdateScreen(
+        [&](Screen& screen)
+        {
+            screen.drawFun = function;
+            screen.user = function != nullptr ? user : nullptr;
+        });
+    return true;
+}
+
+bool CBasePreview::SetDisplayRegion(float left, float top, float right, float bottom)
+{
+    const bool whole =
+        left == 0.0f && top == 0.0f && (right == 0.0f || right == 1.0f) && (bottom == 0.0f || bottom == 1.0f);
+    if (!whole && !(left >= 0.0f && top >= 0.0f && right <= 1.0f && bottom <= 1.0f && left < right && top < bottom))
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorParameter);
+    }
+    m_impl->UpdateScreen([&](Screen& screen)
+                         { screen.region = whole ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom)); });
+    return true;
+}
+
+bool CBasePreview::SetRegion(const std::vector<Medrion::Sharp>& shapes, int)
+{
+    m_impl->UpdateScreen([&](Screen& screen) { screen.shapes = shapes; });
+    RefreshPlay();
+    return true;
+}
+
+void CBasePreview::RefreshPlay() const
+{
+    if (!m_impl->surface.isNull() && OnGuiThreadOf(m_impl->surface))
+    {
+        m_impl->surface->update();
+    }
+}
+
+void CBasePreview::ClearAllBuffer()
+{
+    // Frames are painted as they come; nothing waits in a buffer.
+    RefreshPlay();
+}
+
+void CBasePreview::SetFirePointInfo(int, bool)
+{
+    // A simulated stream carries no fire points to show.
+}
+
+void CBasePreview::BindCamera(tessel::ICamera* camera)
+{
+    Impl& impl = *m_impl;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        if (impl.camera == camera)
+        {
+            return;
+        }
+    }
+    StopPreview();
+    std::optional<PendraSim::Camera> bound = PendraPrivate::ReadCamera(camera);
+    std::lock_guard<std::mutex> lock(impl.mutex);
+    impl.camera = camera;
+    impl.bound = std::move(bound);
+}
+
+tessel::ICamera* CBasePreview::BoundCamera() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->camera;
+}
+} // namespace Pendra

@@ -1,0 +1,98 @@
+#pragma once
+// One playback of a camera's record files. It paints the test pattern at the playback time onto a surface
+// over the window it was given (GUI thread), moves the time on its own thread with speed, pause, single
+// frame and seek, and reports the library's states there: 1 about to start, 2 started, 4 next file, 5
+// stopped, 6 complete, 7 failed, 8 paused, 10 pause ended, 11 speed changed, 12 single frame, 13 normal,
+// 16 snapshot saved, 17 clip started, 18 clip stopped, 19 clip saved, 21 clip failed, 23/24 sound.
+// No notice arrives once SyncUnregisterObserver or StopPlayback has returned.
+// Journal: "StartSequencePlayback" / "StartReversePlayback" (camera name, time), "StopPlayback" (camera
+// name), "Snapshot" (path), "StartClips" / "StopClips" (path).
+
+#include <Medrion/MedrionDefine.h>
+#include <Rekmo/PlaybackObserver.h>
+#include <Rekmo/PlaybackParam.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Rekmo
+{
+namespace details
+{
+struct PlaybackCore;
+}
+
+class CBasePlayback
+{
+public:
+    CBasePlayback();
+    virtual ~CBasePlayback();
+    CBasePlayback(const CBasePlayback&) = delete;
+    CBasePlayback& operator=(const CBasePlayback&) = delete;
+
+    bool RegisterObserver(CPlaybackObserver* observer);
+    bool SyncUnregisterObserver(CPlaybackObserver* observer);
+
+    // False with the last error without files, for an unknown or offline device or channel, or while
+    // playing in that direction already.
+    bool StartSequencePlayback(const PlaybackParam& param);
+    bool StartReversePlayback(const PlaybackParam& param);
+    bool Pause(bool pause);
+    bool Normal();
+    // One frame on per call; the time stands still in between.
+    bool Frame();
+    bool Fast();
+    bool Slow();
+    // Speed levels -4 to 4: the time runs 2^level times as fast.
+    bool SetSpeedTo(int speed);
+    int GetPlaybackSpeed() const;
+    // A time between files plays from the next file; a time after the last fails.
+    bool SetPlaybackTime(long time, bool, bool);
+    bool SetPlaybackByFile(unsigned long index, bool);
+
+    bool IsEnable() const;
+    bool IsAbortToPlayback() const;
+    bool IsPlaybacking() const;
+    bool IsSequencePlayback() const;
+    bool IsConvertPlaybacking() const;
+    bool IsReversePlayback() const;
+    bool IsPause() const;
+    bool IsFrame() const;
+    // The playback time in seconds, -1 while not playing.
+    long GetOSDTime() const;
+
+    // A JPEG of the current picture in the capture folder ("<camera>_<yyyyMMddhhmmss>.jpg").
+    bool Snapshot();
+    std::string GetLastSnapshotPath() const;
+    void SetLastSnapshotPath(const std::string& path);
+    // A record file of the played pictures in the video folder, with its cover beside it.
+    bool StartClips();
+    void StopClips();
+    bool IsClips() const;
+    bool OpenSound();
+    bool CloseSound();
+    bool IsOpenSound() const;
+    bool SetVolume(unsigned short volume);
+    unsigned short GetVolume() const;
+
+    // Shapes drawn over the picture (points in the window's pixels) until the next call; an empty list
+    // clears them.
+    bool SetRegion(const std::vector<Medrion::Sharp>& shapes, int index);
+    // Called on the GUI thread after every painted picture with the port, the QPainter and the user value.
+    bool RegisterDrawFun(void (*function)(int, void*, void*), void* user, unsigned int flags);
+    // Recordings of simulated devices hold no temperatures: always false.
+    bool GetTemperatureData(Medrion::TemperatureData& data, int x, int y, float width, float height);
+    // Where the channel's PTZ head looks; false while not playing.
+    bool GetPTZInfo(Medrion::PTZInfo& info) const;
+    bool SetKestrovaPlayBackParam(const tessel::IAbstractChannel::KestrovaPlayBackStruct& param);
+    void SetQueltSession(const std::string& session);
+    // Kind 0 reports a cloud play failure; simulated devices are no cloud devices, so it is only kept.
+    void QueltPlayCallback(int kind, int module, int code);
+    int GetPort() const;
+    int GetStreamHandle() const;
+
+protected:
+    std::unique_ptr<details::PlaybackCore> m_pCore;
+};
+} // namespace Rekmo

@@ -1,0 +1,40 @@
+#pragma once
+// The common part of the search objects: observers, results, interruption. Results are owned here and
+// live until the next search, ClearData or the object's end.
+
+#include <Rekmo/PlaybackFile.h>
+#include <Rekmo/SearchObserver.h>
+
+#include <memory>
+#include <vector>
+
+namespace Rekmo
+{
+namespace details
+{
+struct SearchCore;
+}
+
+class CBaseSearchFile
+{
+public:
+    CBaseSearchFile();
+    virtual ~CBaseSearchFile();
+    CBaseSearchFile(const CBaseSearchFile&) = delete;
+    CBaseSearchFile& operator=(const CBaseSearchFile&) = delete;
+
+    bool RegisterObserver(CSearchObserver* observer);
+    // Returns once no notice is being delivered; none arrives afterwards.
+    bool SyncUnregisterObserver(CSearchObserver* observer);
+
+    // The files of the last finished search, in time order. False (and nothing) while a search runs.
+    bool GetFiles(std::vector<CPlaybackFile*>& files) const;
+    // A running search ends with the interrupted state.
+    void InterruptSearch();
+    void ClearData();
+    bool IsSearching() const;
+
+protected:
+    std::unique_ptr<details::SearchCore> m_pCore;
+};
+} // namespace Rekmo

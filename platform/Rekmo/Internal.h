@@ -1,0 +1,58 @@
+#pragma once
+// Inside the playback library: cameras resolved into the simulated device world, errors, folders, tags.
+
+#include <DaxoSDK/Sim.h>
+#include <Rekmo/Sim.h>
+
+#include "logical/Entity/CameraStruct.h"
+
+#include <QString>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace tessel
+{
+class ICamera;
+}
+
+namespace Rekmo::details
+{
+constexpr int kErrorModule = 1;
+
+// Sets the device library's and the thread's last error (module 1) and answers false.
+bool Fail(unsigned int code);
+
+struct CameraSource
+{
+    tessel::CameraStruct record;
+    int loginID = -1;
+    int channel = -1;
+    std::string address;
+    unsigned short port = 0;
+    DaxoSim::DeviceKind kind = DaxoSim::DeviceKind::Recorder;
+    QString channelName;
+};
+// The camera's record and its channel in the device world; false with the last error for a null camera,
+// a closed login or a channel the device lacks.
+bool ResolveCamera(const tessel::ICamera* camera, CameraSource& source);
+// The device's channel now: nothing (with the last error) when the login closed or the channel is gone.
+bool CurrentChannel(int loginID, int channel, DaxoSim::Channel& found, bool& online);
+
+std::string CaptureFolder();
+std::string VideoFolder();
+bool SearchesHeld();
+
+// Stream handles of the playbacks, for tags inserted on a playback stream.
+int NewStreamHandle();
+void BindStream(int handle, const CameraSource& source);
+void UnbindStream(int handle);
+bool StreamCamera(int handle, CameraSource& source);
+
+// Tags of a channel, in time order.
+std::vector<RekmoSim::Tag> ChannelTags(const CameraSource& source);
+void AddTag(const CameraSource& source, const RekmoSim::Tag& tag);
+bool RenameTag(const CameraSource& source, const RekmoSim::Tag& tag, const std::string& name);
+bool RemoveTag(const CameraSource& source, const RekmoSim::Tag& tag);
+} // namespace Rekmo::details

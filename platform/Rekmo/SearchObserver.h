@@ -1,0 +1,30 @@
+#pragma once
+// What a search object reports, on one of the library's threads.
+
+#include "logical/Entity/CameraStruct.h"
+
+namespace Rekmo
+{
+class CSearchObserver
+{
+public:
+    enum StateType
+    {
+        SEARCH_STARTED = 0,
+        SEARCH_INTERRUPTED = 1,
+        SEARCH_FAILED = 2,
+        SEARCH_SUCCEEDED = 3,
+    };
+
+    struct Param
+    {
+        int iState = SEARCH_STARTED;
+        tessel::CameraStruct stCamera; // the searched camera
+        int iErrorModule = 0;
+        int iErrorCode = 0;
+    };
+
+    virtual ~CSearchObserver() = default;
+    virtual void UpdateSearchState(const Param& param) = 0;
+};
+} // namespace Rekmo

@@ -1,0 +1,24 @@
+#include <Vistrel/AlarmInputLogicModel.h>
+
+namespace Vistrel
+{
+namespace
+{
+LogicNodeParam OneKind(LogicNodeParam param)
+{
+    param.bCamera = false;
+    param.bAlarmInput = false;
+    param.bAlarmOutput = false;
+    param.bRegion = false;
+    param.bDoor = false;
+    param.bChannelController = false;
+    param.bAlarmInput = true;
+    return param;
+}
+} // namespace
+
+CAlarmInputLogicModel::CAlarmInputLogicModel(tessel::IGroupManager* manager, QObject* parent, LogicNodeParam param)
+    : CLogicModel(OneKind(std::move(param)), manager, parent)
+{
+}
+} // namespace Vistrel

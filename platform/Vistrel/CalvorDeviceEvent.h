@@ -1,0 +1,30 @@
+#pragma once
+// A report about one alarm panel, carried to the GUI thread.
+
+#include "logical/Device/AbstractCalvorDeviceObserver.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QMetaType>
+
+namespace Vistrel
+{
+class CCalvorDeviceEvent : public QEvent
+{
+public:
+    static constexpr QEvent::Type kType = static_cast<QEvent::Type>(QEvent::User + 103);
+
+    CCalvorDeviceEvent() : QEvent(kType) {}
+    explicit CCalvorDeviceEvent(const tessel::IAbstractCalvorDeviceObserver::Param& param)
+        : QEvent(kType), m_param(param)
+    {
+    }
+
+    int GetType() const { return m_param.iState; }
+    unsigned int GetDeviceID() const { return m_param.uiDeviceID; }
+
+private:
+    tessel::IAbstractCalvorDeviceObserver::Param m_param;
+};
+} // namespace Vistrel
+
+Q_DECLARE_METATYPE(Vistrel::CCalvorDeviceEvent)

@@ -1,0 +1,82 @@
+#include <Vistrel/ClientAlarmEventPool.h>
+
+#include "logical/Alarm/Alarm.h"
+
+namespace Vistrel
+{
+CClientAlarmEventPool::CClientAlarmEventPool(const tessel::IAlarm& alarm, Kind kind, const QString& linkCameraName,
+                                             QObject* parent)
+    : QObject(parent), m_eKind(kind)
+{
+    m_uiAlarmID = alarm.GetAlarmID();
+    m_iAlarmType = static_cast<int>(alarm.GetAlarmType());
+    m_iObjectType = static_cast<int>(alarm.GetObjectType());
+    m_uiObjectID = alarm.GetObjectID();
+    m_strObjectGUID = alarm.GetObjectGUID();
+    m_strObjectName = QString::fromStdString(alarm.GetObjectName());
+    m_strDeviceGUID = alarm.GetAbstrctDeviceGUID();
+    m_strDeviceName = QString::fromStdString(alarm.GetDeviceName());
+    m_eDeviceCategory = alarm.GetDeviceCategory();
+    m_strPluginID = alarm.GetPluginID();
+    m_uiLinkCameraID = alarm.GetCameraID();
+    m_strLinkCameraName = linkCameraName;
+    m_tAlarmTime = alarm.GetOccurredTime();
+    m_tPulseTime = m_tAlarmTime;
+    m_iPictureUrlType = static_cast<int>(alarm.GetAlarmPictureUrlType());
+    m_iFireScanWaitMode = alarm.GetFireScanWaitMode();
+    m_vecSubChannelIDs = alarm.GetSubChannelIDs();
+
+    switch (alarm.GetObjectType())
+    {
+    case tessel::IAlarm::OBJECT_CHANNEL:
+    case tessel::IAlarm::OBJECT_CHANNEL_URL:
+    case tessel::IAlarm::OBJECT_QUELT_CHANNEL:
+        m_uiCameraID = alarm.GetCameraID();
+        m_strChannelGUID = alarm.GetObjectGUID();
+        break;
+    case tessel::IAlarm::OBJECT_ALARM_INPUT:
+        m_uiAlarmInputID = alarm.GetObjectID();
+        break;
+    case tessel::IAlarm::OBJECT_ACS_DEVICE:
+    case tessel::IAlarm::OBJECT_ACS_DOOR:
+    case tessel::IAlarm::OBJECT_ACS_CARD_READER:
+    case tessel::IAlarm::OBJECT_ACS_ALARM_INPUT:
+    case tessel::IAlarm::OBJECT_ACS_ZONE:
+        m_uiACSObjectID = alarm.GetObjectID();
+        break;
+    default:
+        break;
+    }
+
+    if (const tessel::IAlarmPulse* pulse = alarm.GetLastAlarmPulse())
+    {
+        m_tPulseTime = pulse->GetTriggerTime();
+        m_uiPulseNo = pulse->GetPulseNo();
+    }
+    if (const tessel::IAlarmDetails* details = alarm.GetAlarmDetails())
+    {
+        m_iAlarmDetailType = details->GetDetailsType();
+        m_strAlarmDetail = QString::fromStdString(details->GetDetails());
+        if (const auto* info = dynamic_cast<const tessel::IDeviceInfoAlarmDetails*>(details))
+        {
+            m_uiRegionNo = info->GetRegionNo();
+            m_strCIDCode = info->GetCIDCode();
+            if (m_strChannelGUID.empty())
+            {
+                m_strChannelGUID = info->GetChannelGUID();
+            }
+        }
+    }
+    for (const auto& buffer : alarm.GetAlarmPicBufferInfo())
+    {
+        Picture picture;
+        if (buffer.pPicData != nullptr && buffer.uiPicLen > 0)
+        {
+            picture.data =
+                QByteArray(reinterpret_cast<const char*>(buffer.pPicData), static_cast<int>(buffer.uiPicLen));
+        }
+        picture.llFlag = buffer.llFlag;
+        m_vecPictures.push_back(picture);
+    }
+}
+} // namespace Vistrel

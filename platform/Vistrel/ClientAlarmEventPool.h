@@ -1,0 +1,118 @@
+#pragma once
+// One alarm start, pulse or end as the UI data controller publishes it (SignalClientAlarmEvent). Every value is a
+// copy taken from the alarm centre's record when it was delivered, so the object outlives the record; it lives
+// until the emission returns, and receivers copy what they keep. IDs and numbers read all bits set when absent,
+// texts empty.
+
+#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/Device/DeviceDefine.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace tessel
+{
+class IAlarm;
+}
+
+namespace Vistrel
+{
+class CClientAlarmEventPool : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Kind
+    {
+        ALARM_START,
+        ALARM_PULSE,
+        ALARM_END,
+    };
+
+    // A picture of the record, its bytes copied.
+    struct Picture
+    {
+        QByteArray data;
+        std::int64_t llFlag = 0;
+    };
+
+    // Reads the record on the caller's thread; the linked camera's name is looked up by the controller.
+    CClientAlarmEventPool(const tessel::IAlarm& alarm, Kind kind, const QString& linkCameraName,
+                          QObject* parent = nullptr);
+
+    bool IsAlarmStart() const { return m_eKind == ALARM_START; }
+    bool IsAlarmPulse() const { return m_eKind == ALARM_PULSE; }
+
+    unsigned int GetAlarmID() const { return m_uiAlarmID; }
+    int GetAlarmType() const { return m_iAlarmType; }
+    // Alarm type texts belong to the translation records of the logic layer: empty here.
+    QString GetAlarmName() const { return QString(); }
+    int GetObjectType() const { return m_iObjectType; }
+    unsigned int GetObjectID() const { return m_uiObjectID; }
+    std::string GetObjectGUID() const { return m_strObjectGUID; }
+    QString GetObjectName() const { return m_strObjectName; }
+    // The camera of a channel or cloud channel alarm.
+    unsigned int GetCameraID() const { return m_uiCameraID; }
+    std::string GetChannelGUID() const { return m_strChannelGUID; }
+    unsigned int GetAlarmInputID() const { return m_uiAlarmInputID; }
+    unsigned int GetRegionNo() const { return m_uiRegionNo; }
+    std::string GetCIDCode() const { return m_strCIDCode; }
+    // The object ID of an access-control alarm (object types 13 to 17).
+    unsigned int GetACSObjectID() const { return m_uiACSObjectID; }
+    std::string GetAbstractDeviceGUID() const { return m_strDeviceGUID; }
+    QString GetDeviceName() const { return m_strDeviceName; }
+    tessel::Device::DeviceCategory GetDeviceCategory() const { return m_eDeviceCategory; }
+    std::string GetPluginID() const { return m_strPluginID; }
+    unsigned int GetLinkCameraID() const { return m_uiLinkCameraID; }
+    QString GetLinkCameraName() const { return m_strLinkCameraName; }
+    // Seconds since 1970.
+    std::time_t GetAlarmTime() const { return m_tAlarmTime; }
+    std::time_t GetAlarmPulseTime() const { return m_tPulseTime; }
+    unsigned int GetPulseNo() const { return m_uiPulseNo; }
+    QString GetAlarmDetail() const { return m_strAlarmDetail; }
+    int GetAlarmDetailType() const { return m_iAlarmDetailType; }
+    // The record of the intelligent analysis, when the record carried one.
+    tessel::IntelAlarmInfoStruct GetIntelAlarmData() const { return m_stIntelData; }
+    int GetAlarmPictureUrlType() const { return m_iPictureUrlType; }
+    int GetFireScanWaitMode() const { return m_iFireScanWaitMode; }
+    std::vector<std::string> GetSubChannelIDs() const { return m_vecSubChannelIDs; }
+    std::vector<Picture> GetAlarmPictures() const { return m_vecPictures; }
+
+private:
+    Kind m_eKind;
+    unsigned int m_uiAlarmID = 0xFFFFFFFF;
+    int m_iAlarmType = -1;
+    int m_iObjectType = 0;
+    unsigned int m_uiObjectID = 0xFFFFFFFF;
+    std::string m_strObjectGUID;
+    QString m_strObjectName;
+    unsigned int m_uiCameraID = 0xFFFFFFFF;
+    std::string m_strChannelGUID;
+    unsigned int m_uiAlarmInputID = 0xFFFFFFFF;
+    unsigned int m_uiRegionNo = 0xFFFFFFFF;
+    std::string m_strCIDCode;
+    unsigned int m_uiACSObjectID = 0xFFFFFFFF;
+    std::string m_strDeviceGUID;
+    QString m_strDeviceName;
+    tessel::Device::DeviceCategory m_eDeviceCategory = tessel::Device::CATEGORY_NONE;
+    std::string m_strPluginID;
+    unsigned int m_uiLinkCameraID = 0xFFFFFFFF;
+    QString m_strLinkCameraName;
+    std::time_t m_tAlarmTime = 0;
+    std::time_t m_tPulseTime = 0;
+    unsigned int m_uiPulseNo = 0xFFFFFFFF;
+    QString m_strAlarmDetail;
+    int m_iAlarmDetailType = -1;
+    tessel::IntelAlarmInfoStruct m_stIntelData;
+    int m_iPictureUrlType = 1;
+    int m_iFireScanWaitMode = -1;
+    std::vector<std::string> m_vecSubChannelIDs;
+    std::vector<Picture> m_vecPictures;
+};
+} // namespace Vistrel

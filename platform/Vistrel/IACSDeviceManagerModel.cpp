@@ -1,0 +1,22 @@
+#include <Vistrel/IACSDeviceManagerModel.h>
+
+#include "logical/Device/DeviceDefine.h"
+
+namespace AccessControllerPlugin
+{
+namespace
+{
+Vistrel::NorvDeviceNodeParam AccessControlOnly(Vistrel::NorvDeviceNodeParam param)
+{
+    param.bDevice = true;
+    param.vecDeviceCategory = {static_cast<int>(tessel::Device::ACS_DEVICE)};
+    return param;
+}
+} // namespace
+
+CIACSDeviceManagerModel::CIACSDeviceManagerModel(Vistrel::NorvDeviceNodeParam param,
+                                                 tessel::IAbstractNorvDeviceManager* manager, QObject* parent)
+    : Vistrel::CINorvDeviceManagerModel(AccessControlOnly(std::move(param)), manager, parent)
+{
+}
+} // namespace AccessControllerPlugin

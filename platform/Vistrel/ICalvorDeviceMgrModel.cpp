@@ -1,0 +1,129 @@
+#include <Vistrel/ICalvorDeviceMgrModel.h>
+
+#include "logical/Device/AbstractCalvorDeviceManager.h"
+#include "logical/Device/AbstractDevice.h"
+#include "logical/Device/AbstractRegion.h"
+
+namespace Vistrel
+{
+namespace
+{
+constexpr int kNodeTypeRole = 657;
+constexpr int kDeviceIDRole = 706;
+constexpr int kDeviceCategoryRole = 709;
+constexpr int kPanelNode = 91;
+constexpr int kZoneNode = 71;
+constexpr int kZoneNoRole = 816;
+constexpr int kZoneGUIDRole = 818;
+} // namespace
+
+// The manager hands out records of its panels, not objects: the model keeps one object per panel asked for.
+class CICalvorDeviceMgrModel::CPanel : public tessel::IAbstractDevice
+{
+public:
+    explicit CPanel(std::string pluginID) : m_strPluginID(std::move(pluginID)) {}
+    std::string GetPluginID() const override { return m_strPluginID; }
+
+private:
+    std::string m_strPluginID;
+};
+
+CICalvorDeviceMgrModel::CICalvorDeviceMgrModel(CalvorDeviceParam param, tessel::IAbstractCalvorDeviceManager* manager,
+                                               QObject* parent)
+    : CDeviceRowModel(parent), m_param(param), m_pManager(manager)
+{
+    Refresh();
+}
+
+CICalvorDeviceMgrModel::~CICalvorDeviceMgrModel()
+{
+    for (const auto& zone : m_mapZones)
+    {
+        m_pManager->DestroyRegionCopy(zone.second);
+    }
+}
+
+void CICalvorDeviceMgrModel::Refresh()
+{
+    std::vector<tessel::AbstractDeviceStruct> devices;
+    if (m_pManager == nullptr || !m_param.bDevice || !m_pManager->GetDeviceStructs(devices))
+    {
+        return;
+    }
+    std::vector<DeviceRow> rows;
+    for (const tessel::AbstractDeviceStruct& device : devices)
+    {
+        DeviceRow row;
+        row.strKey = QString::number(device.uiDeviceID);
+        row.roles[Qt::DisplayRole] = QString::fromStdString(device.strDeviceName);
+        row.roles[kNodeTypeRole] = kPanelNode;
+        row.roles[kDeviceIDRole] = device.uiDeviceID;
+        row.roles[kDeviceCategoryRole] = static_cast<int>(device.eDeviceCategory);
+        std::vector<tessel::IAbstractRegion*> zones;
+        if (m_param.bZone && m_pManager->CreateZoneCopys(zones, device.uiDeviceID))
+        {
+            for (tessel::IAbstractRegion* zone : zones)
+            {
+                if (zone == nullptr)
+                {
+                    continue;
+                }
+                DeviceRow child;
+                child.strKey = QString::fromStdString(zone->GetRegionGUID());
+                child.roles[Qt::DisplayRole] = QString::fromStdString(zone->GetRegionName());
+                child.roles[kNodeTypeRole] = kZoneNode;
+                child.roles[kDeviceIDRole] = device.uiDeviceID;
+                child.roles[kZoneNoRole] = zone->GetRegionNo();
+                child.roles[kZoneGUIDRole] = child.strKey;
+                row.children.push_back(std::move(child));
+                m_pManager->DestroyRegionCopy(zone);
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    SyncRows(invisibleRootItem(), rows);
+}
+
+QModelIndex CICalvorDeviceMgrModel::FindDeviceIndexByDeviceID(unsigned int deviceID) const
+{
+    return FindTopRow(kDeviceIDRole, deviceID);
+}
+
+tessel::IAbstractDevice* CICalvorDeviceMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const
+{
+    if (m_pManager == nullptr || !FindDeviceIndexByDeviceID(deviceID).isValid())
+    {
+        return nullptr;
+    }
+    std::unique_ptr<CPanel>& panel = m_mapPanels[deviceID];
+    if (!panel)
+    {
+        panel = std::make_unique<CPanel>(m_pManager->GetPluginID());
+    }
+    return panel.get();
+}
+
+tessel::IAbstractRegion* CICalvorDeviceMgrModel::GetZone(unsigned int zoneKey) const
+{
+    if (m_pManager == nullptr)
+    {
+        return nullptr;
+    }
+    auto found = m_mapZones.find(zoneKey);
+    if (found != m_mapZones.end())
+    {
+        return found->second;
+    }
+    tessel::AbstractRegionStruct record;
+    if (!m_pManager->GetZoneStruct(record, zoneKey))
+    {
+        return nullptr;
+    }
+    tessel::IAbstractRegion* zone = m_pManager->FindZoneByGUID(record.strRegionGUID);
+    if (zone != nullptr)
+    {
+        m_mapZones.emplace(zoneKey, zone);
+    }
+    return zone;
+}
+} // namespace Vistrel

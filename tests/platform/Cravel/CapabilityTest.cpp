@@ -1,0 +1,408 @@
+#include <Cravel/AlarmAbility.h>
+#include <Cravel/AlarmHostAbility.h>
+#include <Cravel/BasicCapability.h>
+#include <Cravel/ChannelInfoAbility.h>
+#include <Cravel/ConfigCapXML.h>
+#include <Cravel/EventAbility.h>
+#include <Cravel/EventTriggerCap.h>
+#include <Cravel/FaceDataLibraryCfg.h>
+#include <Cravel/JsonCapApp.h>
+#include <Cravel/JsonConfigApp.h>
+#include <Cravel/PTZAbility.h>
+#include <Cravel/RegionBaggageCap.h>
+#include <Cravel/RegionEntranceCap.h>
+#include <Cravel/RegionExitingCap.h>
+#include <Cravel/RegionGroupCap.h>
+#include <Cravel/RegionLoiteringCap.h>
+#include <Cravel/ScheduleCap.h>
+#include <Cravel/Sim.h>
+#include <Cravel/SmartCap.h>
+#include <Cravel/VideoPicAbility.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/Sim.h>
+
+#include <gmock/gmock.h>
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+
+namespace
+{
+using ::testing::ElementsAre;
+
+constexpr unsigned short kPort = 8000;
+
+class CravelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DaxoSim::Reset();
+        CravelSim::Reset();
+    }
+    void TearDown() override
+    {
+        CravelSim::Reset();
+        DaxoSim::Reset();
+    }
+
+    // A device of the kind with channels 1 and 2 and two alarm outputs, logged in.
+    static int Add(DaxoSim::DeviceKind kind, const std::string& address)
+    {
+        DaxoSim::Device device;
+        device.kind = kind;
+        device.name = DaxoSim::KindName(kind);
+        device.address = address;
+        device.port = kPort;
+        device.userName = "operator";
+        device.password = "demo-secret";
+        for (int number = 1; number <= 2; ++number)
+        {
+            DaxoSim::Channel channel;
+            channel.number = number;
+            channel.name = "Camera " + std::to_string(number);
+            device.channels.push_back(channel);
+        }
+        device.alarmOutputs = {{1, "Siren"}, {2, "Lamp"}};
+        DaxoSim::AddDevice(device);
+        tagDAXO_DEVICEINFO_V30 info{};
+        return DAXO_Login_V30(address.c_str(), kPort, "operator", "demo-secret", &info);
+    }
+};
+
+// What the event pages read of one channel, in one record for comparison.
+struct Seen
+{
+    bool queried = false;
+    std::vector<bool> events; // motion, tamper, video loss, line crossing, intrusion, region entrance, exiting
+    int motionSegments = 0;
+    std::vector<bool> rules; // smart: entrance, exiting, gathering, removal
+    bool ptz = false;
+    bool ptzLock = false;
+    std::vector<std::string> lockWords;
+    int entranceSegments = 0;
+    bool entranceRule = false;
+    bool track = false;
+    bool operator==(const Seen& other) const
+    {
+        return queried == other.queried && events == other.events && motionSegments == other.motionSegments &&
+               rules == other.rules && ptz == other.ptz && ptzLock == other.ptzLock && lockWords == other.lockWords &&
+               entranceSegments == other.entranceSegments && entranceRule == other.entranceRule && track == other.track;
+    }
+};
+
+void PrintTo(const Seen& seen, std::ostream* out)
+{
+    *out << "queried " << seen.queried << ", events";
+    for (bool event : seen.events)
+    {
+        *out << " " << event;
+    }
+    *out << ", motion segments " << seen.motionSegments << ", rules";
+    for (bool rule : seen.rules)
+    {
+        *out << " " << rule;
+    }
+    *out << ", ptz " << seen.ptz << "/" << seen.ptzLock << " (" << seen.lockWords.size() << " words), entrance "
+         << seen.entranceRule << "/" << seen.entranceSegments << ", track " << seen.track;
+}
+
+Seen Query(int loginID, unsigned int channel)
+{
+    Seen seen;
+    unsigned int number = 0;
+    Cravel::SmartCap smart{std::string()};
+    Cravel::EventAbility events{std::string()};
+    Cravel::PTZAbility ptz{std::string()};
+    Cravel::ScheduleCap schedule{std::string()};
+    Cravel::RegionEntranceCap entrance{std::string()};
+    const bool smartOk = Cravel::SmartCap::GetSmartCapAbility(smart, number, loginID, channel);
+    const bool eventsOk = Cravel::EventAbility::GetEventAbility(events, number, loginID, channel);
+    const bool ptzOk = Cravel::PTZAbility::GetPTZAbility(ptz, number, loginID, static_cast<int>(channel));
+    const bool scheduleOk =
+        Cravel::ScheduleCap::GetScheduleCapAbility(schedule, Cravel::kRuleRegionEntrance, number, loginID, channel);
+    const bool entranceOk = Cravel::RegionEntranceCap::GetRegionEntranceAbility(entrance, number, loginID, channel);
+    EXPECT_TRUE(smartOk == eventsOk && eventsOk == ptzOk && ptzOk == scheduleOk && scheduleOk == entranceOk);
+    seen.queried = eventsOk;
+    seen.events = {events.stMotion.bSupport,       events.stTamper.bSupport,    events.stVideoLoss.bSupport,
+                   events.stLineCrossing.bSupport, events.stIntrusion.bSupport, events.stRegionEntrance.bSupport,
+                   events.stRegionExiting.bSupport};
+    seen.motionSegments = events.stMotion.iSegmentsPerDay;
+    seen.rules = {smart.bRegionEntrance, smart.bRegionExiting, smart.bPeopleGathering, smart.bObjectRemoval};
+    seen.ptz = ptz.bValid;
+    seen.ptzLock = ptz.stPTZLock.bSupport;
+    seen.lockWords = ptz.stPTZLock.vecRuleWords;
+    seen.entranceRule = entrance.bSupport && schedule.bValid;
+    seen.entranceSegments = schedule.bValid ? schedule.GetSegmentsPerDay() : 0;
+    seen.track = events.stTrack.bSupport;
+    return seen;
+}
+
+TEST_F(CravelTest, CapabilitiesFollowTheDeviceKind)
+{
+    const int fixed = Add(DaxoSim::DeviceKind::FixedCamera, "192.0.2.31");
+    const int recorder = Add(DaxoSim::DeviceKind::Recorder, "192.0.2.32");
+    const int ptz = Add(DaxoSim::DeviceKind::PTZCamera, "192.0.2.33");
+    const std::vector<std::string> words = {"regionEntrance", "regionExiting", "peopleGathering", "objectRemoval"};
+    struct Case
+    {
+        const char* name;
+        int loginID;
+        unsigned int channel;
+        Seen expected;
+        unsigned int error;
+    };
+    const Case cases[] = {
+        {"fixed camera",
+         fixed,
+         1,
+         {true,
+          {true, true, true, true, true, true, false},
+          8,
+          {true, false, false, false},
+          false,
+          false,
+          {},
+          8,
+          true,
+          false},
+         0},
+        {"recorder channel: basic events only",
+         recorder,
+         2,
+         {true,
+          {true, true, true, false, false, false, false},
+          8,
+          {false, false, false, false},
+          false,
+          false,
+          {},
+          0,
+          false,
+          false},
+         0},
+        {"PTZ camera: PTZ lock with its rule words",
+         ptz,
+         1,
+         {true,
+          {true, true, true, true, true, false, false},
+          8,
+          {true, true, true, true},
+          true,
+          true,
+          words,
+          8,
+          true,
+          true},
+         0},
+        {"unknown login",
+         99,
+         1,
+         {false, std::vector<bool>(7, false), 0, std::vector<bool>(4, false), false, false, {}, 0, false, false},
+         DaxoSim::kErrorNotLoggedIn},
+        {"channel the device lacks",
+         fixed,
+         3,
+         {false, std::vector<bool>(7, false), 0, std::vector<bool>(4, false), false, false, {}, 0, false, false},
+         DaxoSim::kErrorParameter},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(Query(test.loginID, test.channel), test.expected);
+        if (test.error != 0)
+        {
+            EXPECT_EQ(DAXO_GetLastError(), test.error);
+        }
+    }
+}
+
+TEST_F(CravelTest, RuleRangesAndDeviceWideQueries)
+{
+    const int ptz = Add(DaxoSim::DeviceKind::PTZCamera, "192.0.2.33");
+    unsigned int status = 0;
+    Cravel::RegionBaggageCap removal{std::string()};
+    ASSERT_TRUE(Cravel::RegionBaggageCap::GetRegionBaggageAbility(removal, 0, ptz, 1));
+    EXPECT_TRUE(removal.bSupport);
+    EXPECT_TRUE(removal.stTimeThreshold.bSupport);
+    EXPECT_EQ(removal.iRegionCount, 8);
+    EXPECT_TRUE(removal.bPTZ);
+    Cravel::RegionLoiteringCap loitering{std::string()};
+    ASSERT_TRUE(Cravel::RegionLoiteringCap::GetRegionLoiteringAbility(loitering, 0, ptz, 1));
+    EXPECT_FALSE(loitering.bSupport);
+    Cravel::ScheduleCap gathering{std::string()};
+    ASSERT_TRUE(Cravel::ScheduleCap::GetScheduleCapAbility(gathering, Cravel::kRulePeopleGathering, 0, ptz, 1));
+    EXPECT_TRUE(gathering.bValid);
+    EXPECT_FALSE(gathering.bSegmentCount);
+    EXPECT_EQ(gathering.GetSegmentsPerDay(), 8);
+
+    Cravel::BasicCapability basic{std::string()};
+    ASSERT_TRUE(Cravel::BasicCapability::GetBasicCapability(basic, status, ptz));
+    EXPECT_TRUE(basic.stAlarmOutRange.bSupport);
+    EXPECT_EQ(basic.stAlarmOutRange.iFirst, 1);
+    EXPECT_EQ(basic.stAlarmOutRange.iLast, 2);
+    EXPECT_EQ(status, 1u);
+
+    Cravel::BasicCapability unknown{std::string()};
+    EXPECT_FALSE(Cravel::BasicCapability::GetBasicCapability(unknown, status, 42));
+    EXPECT_FALSE(unknown.stAlarmOutRange.bSupport);
+    EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorNotLoggedIn);
+    Cravel::AlarmHostAbility host{std::string()};
+    EXPECT_FALSE(Cravel::AlarmHostAbility::GetAlarmHostAbility(host, status, 42));
+    ASSERT_TRUE(Cravel::AlarmHostAbility::GetAlarmHostAbility(host, status, ptz));
+    EXPECT_FALSE(host.bValid);
+}
+
+TEST_F(CravelTest, ADeviceEntryReplacesItsKind)
+{
+    const int fixed = Add(DaxoSim::DeviceKind::FixedCamera, "192.0.2.31");
+    EXPECT_FALSE(CravelSim::SetDeviceEntry("192.0.2.31", kPort, "not json"));
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(
+        "192.0.2.31", kPort,
+        R"({"events": {"audioException": {"threshold": [0, 100], "steepRise": true}}, "schedule": {"count": 4},
+            "rules": {"regionExiting": {"value": [1, 50]}}, "kestrova": true})"));
+    unsigned int status = 0;
+    Cravel::EventAbility events{std::string()};
+    ASSERT_TRUE(Cravel::EventAbility::GetEventAbility(events, status, fixed, 1));
+    EXPECT_FALSE(events.stMotion.bSupport);
+    EXPECT_TRUE(events.stAudioException.bSupport);
+    EXPECT_TRUE(events.stAudioException.stThreshold.bSupport);
+    EXPECT_TRUE(events.stAudioException.bSteepRise);
+    Cravel::ScheduleCap exiting{std::string()};
+    ASSERT_TRUE(Cravel::ScheduleCap::GetScheduleCapAbility(exiting, Cravel::kRuleRegionExiting, 0, fixed, 1));
+    EXPECT_EQ(exiting.GetSegmentsPerDay(), 4);
+    Cravel::RegionExitingCap rule{std::string()};
+    ASSERT_TRUE(Cravel::RegionExitingCap::GetRegionExitingAbility(rule, 0, fixed, 1));
+    EXPECT_EQ(rule.stValue.iMax, 50);
+    Cravel::ChannelInfoAbility channel{std::string()};
+    ASSERT_TRUE(Cravel::ChannelInfoAbility::GetChannelInfoAbility(channel, status, fixed, 1));
+    EXPECT_TRUE(channel.bKestrova);
+
+    CravelSim::ClearDeviceEntry("192.0.2.31", kPort);
+    ASSERT_TRUE(Cravel::EventAbility::GetEventAbility(events, status, fixed, 1));
+    EXPECT_TRUE(events.stMotion.bSupport);
+}
+
+TEST_F(CravelTest, TrackCapabilityIsCachedByItsKey)
+{
+    Cravel::Track track;
+    EXPECT_FALSE(Cravel::EventAbility::GetTrackAbility(track, "SN1", "V5.5", 1));
+    Cravel::Track saved;
+    saved.bSupport = true;
+    Cravel::EventAbility::SaveTrackAbility(saved, "SN1", "V5.5", 1);
+    struct Case
+    {
+        const char* serial;
+        const char* version;
+        int channel;
+        bool found;
+    };
+    const Case cases[] = {
+        {"SN1", "V5.5", 1, true}, {"SN1", "V5.6", 1, false}, {"SN1", "V5.5", 2, false}, {"SN2", "V5.5", 1, false}};
+    for (const Case& test : cases)
+    {
+        Cravel::Track read;
+        EXPECT_EQ(Cravel::EventAbility::GetTrackAbility(read, test.serial, test.version, test.channel), test.found)
+            << test.serial << " " << test.version << " " << test.channel;
+        EXPECT_EQ(read.bSupport, test.found);
+    }
+}
+
+std::string Digest(const std::string& text)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+TEST_F(CravelTest, StreamKeyCheckRejectsAKeyThatIsNotTheCameras)
+{
+    const int fixed = Add(DaxoSim::DeviceKind::FixedCamera, "192.0.2.31");
+    unsigned int status = 0;
+    Cravel::NetworkCap network{std::string()};
+    ASSERT_TRUE(Cravel::ConfigCapXML::GetCheckInfoCfg(network, status, fixed));
+    EXPECT_FALSE(network.bCheckInfo); // no key on the device
+
+    CravelSim::SetStreamKey("192.0.2.31", kPort, "ABCDEF");
+    ASSERT_TRUE(Cravel::ConfigCapXML::GetCheckInfoCfg(network, status, fixed));
+    EXPECT_TRUE(network.bCheckInfo);
+    const std::string token = "0123456789abcdef0123456789abcdef-extra";
+    struct Case
+    {
+        const char* name;
+        std::string digest;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the camera's key", Digest(token.substr(0, 32) + "ABCDEF"), true},
+        {"another key", Digest(token.substr(0, 32) + "WRONG1"), false},
+        {"no digest", "", false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Cravel::CheckInfoCfg config{std::string()};
+        config.strToken = token;
+        config.strDigest = test.digest;
+        Cravel::ResponseStatus response{std::string()};
+        EXPECT_EQ(Cravel::ConfigCapXML::SetCheckInfoCfg(config, response, status, fixed), test.accepted);
+        if (!test.accepted)
+        {
+            EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorStreamKey);
+        }
+    }
+    Cravel::CheckInfoCfg config{std::string()};
+    Cravel::ResponseStatus response{std::string()};
+    EXPECT_FALSE(Cravel::ConfigCapXML::SetCheckInfoCfg(config, response, status, 42));
+    EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorNotLoggedIn);
+}
+
+TEST_F(CravelTest, FaceCallsAnswerFromTheDevice)
+{
+    const int recorder = Add(DaxoSim::DeviceKind::NetworkRecorder, "192.0.2.34");
+    unsigned int status = 0;
+    Cravel::IntelliCap intelli{std::string()};
+    ASSERT_TRUE(Cravel::ConfigCapXML::GetIntelliCap(intelli, status, recorder));
+    EXPECT_TRUE(intelli.bMultiChannelVehicleSearch);
+    EXPECT_TRUE(intelli.bEventType);
+
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPG"));
+    Cravel::FCRecognitionTargetsListXML faces{std::string()};
+    ASSERT_TRUE(Cravel::ConfigCapXML::GetFCRecognitionTargetsList(
+        faces, jpeg.constData(), static_cast<unsigned int>(jpeg.size()), status, recorder, 1));
+    ASSERT_EQ(faces.vecTargets.size(), 1u);
+    EXPECT_FALSE(faces.vecTargets[0].strModelData.empty());
+    EXPECT_FALSE(Cravel::ConfigCapXML::GetFCRecognitionTargetsList(faces, "xx", 2, status, recorder, 1));
+
+    Cravel::ImagesCmpDescription request{std::string()};
+    request.strType = "modelData";
+    request.strFirstModelData = faces.vecTargets[0].strModelData;
+    request.strSecondModelData = faces.vecTargets[0].strModelData;
+    Cravel::ImagesCmpResult result{std::string()};
+    ASSERT_TRUE(Cravel::JsonConfigApp::GetImagesComparision(request, result, status, recorder));
+    EXPECT_FLOAT_EQ(result.fSimilarity, 1.0f);
+    request.strSecondModelData.clear();
+    EXPECT_FALSE(Cravel::JsonConfigApp::GetImagesComparision(request, result, status, recorder));
+
+    Cravel::ImagesComparisionCapbility capability{std::string()};
+    ASSERT_TRUE(Cravel::JsonCapApp::GetImagesComparisionCapability(capability, status, recorder));
+    EXPECT_EQ(capability.strModes, "modelData");
+    Cravel::FaceDataLibraryCfg libraries{std::string()};
+    ASSERT_TRUE(Cravel::FaceDataLibraryCfg::GetFaceDataLibraryCfg(libraries, status, recorder));
+    EXPECT_TRUE(libraries.vecLibraries.empty());
+    Cravel::FDLibSearchResult page{std::string()};
+    ASSERT_TRUE(Cravel::JsonConfigApp::GetFDLibFCSearchByJson(Cravel::FDLibSearchDescription{std::string()}, page,
+                                                              status, recorder));
+    EXPECT_EQ(page.iTotalMatches, 0);
+    EXPECT_EQ(page.iProgress, 100);
+    Cravel::FDLibFCSearchPackageByJsonResult task{std::string()};
+    EXPECT_FALSE(Cravel::JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(Cravel::FDLibSearchDescription{std::string()},
+                                                                          task, status, recorder));
+    EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorNotSupport);
+    EXPECT_FALSE(Cravel::JsonCapApp::GetImagesComparisionCapability(capability, status, 42));
+}
+} // namespace

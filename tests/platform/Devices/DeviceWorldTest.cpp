@@ -1,0 +1,324 @@
+#include "tests/support/AppFolderTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include <DaxoSDK/DaxoAlarm.h>
+#include <DaxoSDK/DaxoDeviceAlarm.h>
+#include <DaxoSDK/Sim.h>
+#include <Gantrel/Gantrel.h>
+#include <Gantrel/Sim.h>
+#include <Journal/Journal.h>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using tessel::test::CScopeGuard;
+using tessel::test::WaitFor;
+using ::testing::ElementsAre;
+
+const char* const kAddress = "192.0.2.10";
+constexpr unsigned short kPort = 8000;
+
+DaxoSim::Device Recorder()
+{
+    DaxoSim::Device device;
+    device.kind = DaxoSim::DeviceKind::Recorder;
+    device.name = "Hall";
+    device.address = kAddress;
+    device.port = kPort;
+    device.userName = "operator";
+    device.password = "demo-secret";
+    for (int number = 1; number <= 4; ++number)
+    {
+        device.channels.push_back(DaxoSim::Channel{number, "Camera " + std::to_string(number)});
+    }
+    device.alarmInputs = {{1, "Door"}, {2, "Window"}};
+    device.alarmOutputs = {{1, "Siren"}};
+    return device;
+}
+
+int Login(const std::string& address = kAddress, const std::string& password = "demo-secret")
+{
+    tagDAXO_DEVICEINFO_V30 info{};
+    return DAXO_Login_V30(address.c_str(), kPort, "operator", password.c_str(), &info);
+}
+
+bool Arm(int loginID)
+{
+    tagDAXO_SETUPALARM_PARAM_V41 setup{};
+    setup.dwSize = sizeof(setup);
+    return DAXO_SetupAlarmChan_V41(loginID, &setup) >= 0;
+}
+
+// What the registered device-access callback received, and on which thread.
+struct Received
+{
+    int command = 0;
+    int loginID = -1;
+    unsigned int length = 0;
+    DAXO_ALARMINFO_V30 record{};
+    std::thread::id thread;
+};
+
+class CAlarmSink
+{
+public:
+    CAlarmSink() { gnt::RegisterAlarmCallBack(&CAlarmSink::OnAlarm, this); }
+    ~CAlarmSink() { gnt::UnRegisterAlarmCallBack(&CAlarmSink::OnAlarm); }
+
+    std::vector<Received> Alarms() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_alarms;
+    }
+    std::size_t Count() const { return Alarms().size(); }
+
+private:
+    static void OnAlarm(int command, void* alarmer, char* buffer, unsigned int length, void* user)
+    {
+        auto* self = static_cast<CAlarmSink*>(user);
+        Received received;
+        received.command = command;
+        received.loginID = static_cast<DAXO_ALARMER*>(alarmer)->lUserID;
+        received.length = length;
+        std::memcpy(&received.record, buffer, std::min<std::size_t>(length, sizeof(received.record)));
+        received.thread = std::this_thread::get_id();
+        std::lock_guard<std::mutex> lock(self->m_mutex);
+        self->m_alarms.push_back(received);
+    }
+
+    mutable std::mutex m_mutex;
+    std::vector<Received> m_alarms;
+};
+
+class DeviceWorldTest : public tessel::test::CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        DaxoSim::Reset();
+        GantrelSim::Reset();
+    }
+    void TearDown() override
+    {
+        DaxoSim::Reset(); // stops the library's thread
+        GantrelSim::Reset();
+        CAppFolderTest::TearDown();
+    }
+};
+
+TEST_F(DeviceWorldTest, LoginsAreCheckedAndJournalledWithoutCredentials)
+{
+    DaxoSim::AddDevice(Recorder());
+    DaxoSim::Device offline = Recorder();
+    offline.address = "192.0.2.11";
+    offline.online = false;
+    DaxoSim::AddDevice(offline);
+
+    struct Case
+    {
+        const char* address;
+        unsigned short port;
+        const char* user;
+        const char* password;
+        unsigned int error;
+    };
+    const Case cases[] = {
+        {kAddress, kPort, "operator", "wrong", DaxoSim::kErrorUserPassword},
+        {kAddress, kPort, "admin", "demo-secret", DaxoSim::kErrorUserPassword},
+        {kAddress, kPort, "operator", nullptr, DaxoSim::kErrorUserPassword},
+        {kAddress, 8001, "operator", "demo-secret", DaxoSim::kErrorConnect},
+        {"192.0.2.99", kPort, "operator", "demo-secret", DaxoSim::kErrorConnect},
+        {"192.0.2.11", kPort, "operator", "demo-secret", DaxoSim::kErrorConnect},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.address) + " " + (c.password != nullptr ? c.password : "(null)"));
+        tagDAXO_DEVICEINFO_V30 info{};
+        EXPECT_EQ(DAXO_Login_V30(c.address, c.port, c.user, c.password, &info), -1);
+        EXPECT_EQ(DAXO_GetLastError(), c.error);
+    }
+    EXPECT_TRUE(DaxoSim::OpenLogins().empty());
+
+    const int loginID = Login();
+    ASSERT_GE(loginID, 0);
+    EXPECT_EQ(DAXO_GetLastError(), 0u);
+    const auto device = DaxoSim::DeviceOfLogin(loginID);
+    ASSERT_TRUE(device.has_value());
+    EXPECT_EQ(device->name, "Hall");
+    EXPECT_EQ(device->channels.size(), 4u);
+    EXPECT_FALSE(DaxoSim::DeviceOfLogin(loginID + 1).has_value());
+
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        EXPECT_EQ(entry.args.find("secret"), std::string::npos) << entry.name;
+        EXPECT_EQ(entry.args.find("operator"), std::string::npos) << entry.name;
+    }
+    EXPECT_EQ(Journal::Entries().back().args, "192.0.2.10, 8000");
+}
+
+TEST_F(DeviceWorldTest, AlarmsReachTheRegisteredCallbackOnlyWhileArmed)
+{
+    DaxoSim::AddDevice(Recorder());
+    CAlarmSink sink;
+    const int loginID = Login();
+    ASSERT_GE(loginID, 0);
+
+    EXPECT_FALSE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::Motion, 2)); // not armed yet
+    ASSERT_TRUE(Arm(loginID));
+    EXPECT_TRUE(DaxoSim::IsArmed(loginID));
+
+    ASSERT_TRUE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::Motion, 2));
+    ASSERT_TRUE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::VideoLoss, 4));
+    ASSERT_TRUE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::AlarmInput, 2));
+    EXPECT_FALSE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::Motion, 5));     // no such channel
+    EXPECT_FALSE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::AlarmInput, 3)); // no such input
+    ASSERT_TRUE(WaitFor([&] { return sink.Count() == 3; }));
+
+    const std::vector<Received> alarms = sink.Alarms();
+    struct Expected
+    {
+        std::uint32_t type;
+        std::uint32_t input;
+        int flagged; // index into byChannel, -1 none
+    };
+    const Expected expected[] = {{3, 0, 1}, {2, 0, 3}, {0, 2, -1}};
+    for (std::size_t i = 0; i < alarms.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const Received& got = alarms[i];
+        EXPECT_EQ(got.command, 0x4000);
+        EXPECT_EQ(got.length, 268u);
+        EXPECT_EQ(got.loginID, loginID);
+        EXPECT_NE(got.thread, std::this_thread::get_id());
+        EXPECT_EQ(got.record.dwAlarmType, expected[i].type);
+        EXPECT_EQ(got.record.dwAlarmInputNumber, expected[i].input);
+        for (int c = 0; c < 64; ++c)
+        {
+            EXPECT_EQ(got.record.byChannel[c], c == expected[i].flagged ? 1 : 0) << c;
+        }
+    }
+
+    // Offline devices are silent; back online they raise again.
+    ASSERT_TRUE(DaxoSim::SetOnline(kAddress, kPort, false));
+    EXPECT_FALSE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::Motion, 1));
+    ASSERT_TRUE(DaxoSim::SetOnline(kAddress, kPort, true));
+
+    // Logout disarms.
+    ASSERT_TRUE(DAXO_Logout_V30(loginID));
+    EXPECT_FALSE(DaxoSim::IsArmed(loginID));
+    EXPECT_FALSE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::Motion, 1));
+
+    // A removed device raises nothing, even with an armed login.
+    const int again = Login();
+    ASSERT_TRUE(Arm(again));
+    ASSERT_TRUE(DaxoSim::RemoveDevice(kAddress, kPort));
+    EXPECT_FALSE(DaxoSim::IsArmed(again));
+    EXPECT_FALSE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::Motion, 1));
+    EXPECT_FALSE(DaxoSim::FindDevice(kAddress, kPort).has_value());
+    DaxoSim::Reset(); // hands on whatever was queued
+    EXPECT_EQ(sink.Count(), 3u);
+}
+
+TEST_F(DeviceWorldTest, NumbersOutsideTheWireArraysAreCutWithALogLine)
+{
+    tessel::test::CLogCapture log;
+    DaxoSim::Device device = Recorder();
+    device.channels = {{0, "zero"}, {1, "first"}, {64, "last"}, {65, "beyond"}, {-3, "negative"}};
+    device.alarmInputs = {{1, "in"}, {200, "far"}};
+    device.alarmOutputs = {{65, "out"}};
+    device.alarms = {{DaxoSim::AlarmKind::Motion, 64, 5}, {DaxoSim::AlarmKind::Motion, 99, 5}};
+    DaxoSim::AddDevice(device);
+
+    const auto stored = DaxoSim::FindDevice(kAddress, kPort);
+    ASSERT_TRUE(stored.has_value());
+    std::vector<int> channels;
+    for (const DaxoSim::Channel& channel : stored->channels)
+    {
+        channels.push_back(channel.number);
+    }
+    EXPECT_THAT(channels, ElementsAre(1, 64));
+    ASSERT_EQ(stored->alarmInputs.size(), 1u);
+    EXPECT_TRUE(stored->alarmOutputs.empty());
+    ASSERT_EQ(stored->alarms.size(), 1u);
+    EXPECT_EQ(stored->alarms[0].number, 64);
+    EXPECT_EQ(log.LinesAt("WARN").size(), 6u);
+
+    CAlarmSink sink;
+    const int loginID = Login();
+    ASSERT_TRUE(Arm(loginID));
+    log.Clear();
+    for (int number : {0, 65, -1, 1000})
+    {
+        EXPECT_FALSE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::Motion, number)) << number;
+    }
+    EXPECT_EQ(log.LinesAt("WARN").size(), 4u);
+    ASSERT_TRUE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::Motion, 64));
+    ASSERT_TRUE(WaitFor([&] { return sink.Count() == 1; }));
+    EXPECT_EQ(sink.Alarms()[0].record.byChannel[63], 1);
+}
+
+TEST_F(DeviceWorldTest, PeriodicAlarmsRunOnlyWhenAskedAndStop)
+{
+    DaxoSim::Device device = Recorder();
+    device.alarms = {{DaxoSim::AlarmKind::Motion, 2, 1}};
+    DaxoSim::AddDevice(device);
+    CAlarmSink sink;
+    ASSERT_TRUE(Arm(Login()));
+
+    CScopeGuard stop([] { DaxoSim::StopPeriodicAlarms(); });
+    DaxoSim::StartPeriodicAlarms();
+    EXPECT_TRUE(DaxoSim::PeriodicAlarmsRunning());
+    ASSERT_TRUE(WaitFor([&] { return sink.Count() >= 2; }));
+    for (const Received& got : sink.Alarms())
+    {
+        EXPECT_EQ(got.record.dwAlarmType, 3u);
+        EXPECT_EQ(got.record.byChannel[1], 1);
+    }
+    stop.Undo();
+    EXPECT_FALSE(DaxoSim::PeriodicAlarmsRunning());
+    DaxoSim::Reset(); // joins the library's thread: nothing is delivered after it returns
+    const std::size_t count = sink.Count();
+    EXPECT_FALSE(DaxoSim::RaiseAlarm(kAddress, kPort, DaxoSim::AlarmKind::Motion, 2)); // no device any more
+    EXPECT_EQ(sink.Count(), count);
+}
+
+TEST_F(DeviceWorldTest, PTZPresetsAndLastErrorForTheOtherStandIns)
+{
+    DaxoSim::AddDevice(Recorder());
+    const int loginID = Login();
+    ASSERT_GE(loginID, 0);
+
+    EXPECT_TRUE(DaxoSim::SetPTZPosition(loginID, 2, {370.0, 120.0, 0.5}));
+    EXPECT_EQ(DaxoSim::GetPTZPosition(loginID, 2), (DaxoSim::PTZPosition{10.0, 90.0, 1.0}));
+    EXPECT_TRUE(DaxoSim::SetPreset(loginID, 2, 8, {45.0, -10.0, 2.0}));
+    EXPECT_EQ(DaxoSim::GetPreset(loginID, 2, 8), (DaxoSim::PTZPosition{45.0, -10.0, 2.0}));
+    EXPECT_FALSE(DaxoSim::GetPreset(loginID, 1, 8).has_value()); // presets belong to their channel
+    EXPECT_TRUE(DaxoSim::ClearPreset(loginID, 2, 8));
+    EXPECT_FALSE(DaxoSim::GetPreset(loginID, 2, 8).has_value());
+    EXPECT_FALSE(DaxoSim::SetPTZPosition(loginID, 9, {}));
+    EXPECT_FALSE(DaxoSim::SetPTZPosition(loginID + 5, 2, {}));
+    EXPECT_TRUE(DaxoSim::SetChannelOnline(kAddress, kPort, 3, false));
+    EXPECT_FALSE(DaxoSim::DeviceOfLogin(loginID)->channels[2].online);
+
+    EXPECT_EQ(DaxoSim::KindFromName("PTZCamera"), DaxoSim::DeviceKind::PTZCamera);
+    EXPECT_EQ(std::string(DaxoSim::KindName(DaxoSim::DeviceKind::NetworkRecorder)), "NetworkRecorder");
+    EXPECT_FALSE(DaxoSim::KindFromName("Toaster").has_value());
+
+    // The last error is the calling thread's, as the library's is.
+    DaxoSim::SetLastError(1111);
+    EXPECT_EQ(DAXO_GetLastError(), 1111u);
+    unsigned int other = 99;
+    std::thread thread([&] { other = DAXO_GetLastError(); });
+    thread.join();
+    EXPECT_EQ(other, 0u);
+}
+} // namespace

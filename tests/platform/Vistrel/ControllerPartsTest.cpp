@@ -1,0 +1,243 @@
+// The facade's error table, support flags and device login waits.
+
+#include <Vistrel/DeviceLoginWaitManager.h>
+#include <Vistrel/ErrorTable.h>
+#include <Vistrel/PublicClientController.h>
+
+#include "tests/fakes/FakeCalvorDeviceManager.h"
+#include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/fakes/FakeQueltManager.h"
+#include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
+#include "tests/support/Wait.h"
+
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Tamber/Error.h>
+#include <Vistrel/Sim.h>
+
+#include <gmock/gmock.h>
+
+#include <QtWidgets/QWidget>
+
+#include <future>
+#include <set>
+#include <thread>
+
+namespace
+{
+using namespace tessel;
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+TEST(ControllerErrorTableTest, EveryDeviceLibraryCodeHasItsOwnTextAndUnknownPairsSayWhich)
+{
+    const unsigned int codes[] = {DaxoSim::kErrorRefused,       DaxoSim::kErrorParameter,   DaxoSim::kErrorUserPassword,
+                                  DaxoSim::kErrorNotLoggedIn,   DaxoSim::kErrorConnect,     DaxoSim::kErrorNoSuchHandle,
+                                  DaxoSim::kErrorNoSuchPicture, DaxoSim::kErrorBufferSmall, DaxoSim::kErrorResolve,
+                                  DaxoSim::kErrorCaptureBuffer};
+    CPublicClientController controller;
+    std::set<QString> texts;
+    for (unsigned int code : codes)
+    {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(Vistrel::CErrorTable::Knows(1, static_cast<int>(code)));
+        const QString text = controller.GetErrorInfoByCode(1, static_cast<int>(code));
+        EXPECT_FALSE(text.startsWith("Unknown error"));
+        EXPECT_EQ(controller.GetErrorMessageByCode(1, static_cast<int>(code)), text);
+        texts.insert(text);
+    }
+    EXPECT_GE(texts.size(), std::size(codes) - 1); // "Invalid parameter." may repeat across modules only
+    EXPECT_EQ(controller.GetErrorInfoByCode(1, 99999), "Unknown error (module 1, code 99999).");
+    EXPECT_EQ(controller.GetErrorInfoByCode(42, 1), "Unknown error (module 42, code 1).");
+    EXPECT_EQ(controller.GetErrorInfoByCode(0, 525), "No user is logged in.");
+    EXPECT_TRUE(Vistrel::CErrorTable::Knows(17, 3));
+
+    // The calling thread's own last error.
+    Tamber::Error::SetLastError(0, 210);
+    QString other;
+    std::thread(
+        [&]
+        {
+            Tamber::Error::SetLastError(1, 7);
+            other = controller.GetErrorInfo();
+        })
+        .join();
+    EXPECT_EQ(controller.GetErrorInfo(), "The name already exists.");
+    EXPECT_EQ(other, controller.GetErrorInfoByCode(1, 7));
+}
+
+TEST(ControllerSupportFlagsTest, FlagsAndDeviceTypesFollowTheManagersHandedOver)
+{
+    test::CFakeNorvDeviceManager norv("norv");
+    test::CFakeTransportThirdPartyDeviceManager transport("transport");
+    test::CFakeQueltManager quelt("quelt");
+    test::CFakeCalvorDeviceManager calvor("calvor");
+    CPublicClientController controller;
+    struct
+    {
+        int n = 0;
+        int count() const { return n; }
+    } updated;
+    QObject::connect(&controller, &CPublicClientController::SignalSupportDeviceTypeUpdated,
+                     [&updated] { ++updated.n; });
+    std::list<Device::DeviceCategory> types;
+
+    controller.GetSupportDeviceTypeList(types);
+    EXPECT_TRUE(types.empty());
+    EXPECT_FALSE(controller.IsSupportAlarmHost() || controller.IsSupportCalvor() || controller.IsSupportQuelt());
+
+    controller.InitAlarmListener(nullptr, nullptr, &transport, nullptr, &calvor, nullptr);
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_FALSE(controller.IsSupportAccessControl());
+    EXPECT_TRUE(controller.IsSupportCalvor());
+    EXPECT_TRUE(controller.IsSupportTransportThirdPartyDevice());
+    controller.GetSupportDeviceTypeList(types);
+    EXPECT_THAT(types, ElementsAre(Device::TRANSPORT_THIRD_PARTY_DEVICE));
+
+    controller.InitAlarmListener(&norv, nullptr, &transport, &quelt, &calvor, nullptr);
+    EXPECT_EQ(updated.count(), 2);
+    EXPECT_TRUE(controller.IsSupportAlarmHost() && controller.IsSupportAccessControl() && controller.IsSupportQuelt());
+    EXPECT_FALSE(controller.IsSupportUpgradeServer() || controller.IsSupportStreamMediaServer());
+    controller.GetSupportDeviceTypeList(types);
+    EXPECT_THAT(types, ElementsAre(Device::ENCODE_DEVICE, Device::DECODE_DEVICE, Device::STORAGE_SERVER,
+                                   Device::ACS_DEVICE, Device::TRANSPORT_THIRD_PARTY_DEVICE, Device::QUELT_DEVICE));
+
+    controller.InitAlarmListener(&norv, nullptr, &transport, &quelt, &calvor, nullptr);
+    EXPECT_EQ(updated.count(), 2) << "nothing changed";
+    controller.UninitAlarmListener();
+    EXPECT_EQ(updated.count(), 3);
+    EXPECT_FALSE(controller.IsSupportAlarmHost());
+}
+
+class DeviceLoginWaitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_device = m_norv.AddDevice("dev-1", -1);
+        m_known = m_norv.AddDevice("dev-2", 42);
+        m_controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        m_controller->InitAlarmListener(&m_norv, nullptr, nullptr, nullptr, nullptr, nullptr);
+        Journal::Clear();
+    }
+    void TearDown() override
+    {
+        m_release.set_value();
+        m_waits.reset();
+        delete m_controller;
+        EXPECT_EQ(m_norv.Outstanding(), 0u);
+    }
+
+    // Holds every login of dev-1 until the test ends or releases it.
+    void HoldLogins() { m_device->loginGate = m_release.get_future().share(); }
+
+    test::CFakeNorvDeviceManager m_norv{"norv"};
+    std::shared_ptr<test::FakeNorvDeviceData> m_device;
+    std::shared_ptr<test::FakeNorvDeviceData> m_known;
+    std::promise<void> m_release;
+    CPublicClientController* m_controller = nullptr;
+    std::unique_ptr<Vistrel::CDeviceLoginWaitManager> m_waits = std::make_unique<Vistrel::CDeviceLoginWaitManager>();
+};
+
+TEST_F(DeviceLoginWaitTest, NoWaitLoginReturnsAtOnceAndTheWaitGivesTheLoginID)
+{
+    HoldLogins();
+    m_device->iLoginAnswer = 17;
+    ASSERT_TRUE(m_waits->NoWaitLogin("dev-1"));
+    // Held: the login runs but has not ended.
+    ASSERT_TRUE(test::WaitFor([this] { return m_device->iLoginCount.load() == 1; }, std::chrono::seconds(20)));
+    auto waited = std::async(std::launch::async, [this] { return m_waits->EmptyWaiteFunction(); });
+    EXPECT_EQ(waited.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    m_release.set_value();
+    m_release = std::promise<void>();
+    EXPECT_EQ(waited.get(), 17);
+    EXPECT_THAT(Journal::Names(), ElementsAre("NoWaitLogin"));
+    EXPECT_EQ(Journal::Entries()[0].args, "dev-1");
+}
+
+TEST_F(DeviceLoginWaitTest, FailuresKnownLoginsAndUnknownDevices)
+{
+    m_device->bLoginFails = true;
+    ASSERT_TRUE(m_waits->NoWaitLogin("dev-1"));
+    EXPECT_EQ(m_waits->EmptyWaiteFunction(), -1);
+
+    EXPECT_FALSE(m_waits->NoWaitLogin("dev-2")) << "already logged in";
+    EXPECT_EQ(m_waits->EmptyWaiteFunction(), 42);
+    EXPECT_FALSE(m_waits->NoWaitLogin("unknown"));
+    EXPECT_EQ(m_waits->EmptyWaiteFunction(), -1);
+
+    m_controller->UninitAlarmListener();
+    EXPECT_FALSE(m_waits->NoWaitLogin("dev-1")) << "no device manager";
+    EXPECT_EQ(m_device->iLoginCount.load(), 1);
+}
+
+TEST_F(DeviceLoginWaitTest, SeveralDevicesWithDuplicatesLogInOnceEach)
+{
+    auto third = m_norv.AddDevice("dev-3", -1);
+    third->iLoginAnswer = 23;
+    m_device->bLoginFails = true;
+    ASSERT_TRUE(m_waits->MultiNoWaitLogin({"dev-1", "dev-3", "dev-1", "dev-2"}));
+    const auto results = m_waits->EmptyWaiteFunctionForMultiDevice();
+    EXPECT_THAT(results,
+                UnorderedElementsAre(std::make_pair(std::string("dev-1"), -1), std::make_pair(std::string("dev-2"), 42),
+                                     std::make_pair(std::string("dev-3"), 23)));
+    EXPECT_EQ(m_device->iLoginCount.load(), 1);
+    EXPECT_EQ(third->iLoginCount.load(), 1);
+    EXPECT_EQ(m_known->iLoginCount.load(), 0);
+    EXPECT_THAT(Journal::Names(), ElementsAre("MultiNoWaitLogin"));
+    EXPECT_EQ(Journal::Entries()[0].args, "dev-1 dev-3 dev-1 dev-2");
+}
+} // namespace
+
+namespace
+{
+TEST(ControllerOtherCallsTest, SignalsJournalAndTheRemoteRecordWithoutSecrets)
+{
+    test::CFakeNorvDeviceManager norv("norv");
+    auto device = norv.AddDevice("dev-1", 7);
+    device->stRecord.strDeviceName = "Hall";
+    device->stRecord.strIPAddress = "10.0.0.5";
+    device->stRecord.usPort = 8000;
+    device->stRecord.stDetail.stLoginParam.strPassword = "device-secret";
+    CPublicClientController controller;
+    controller.InitAlarmListener(&norv, nullptr, nullptr, nullptr, nullptr, nullptr);
+    std::vector<std::string> seen;
+    QObject::connect(&controller, &CPublicClientController::SignalShowEmailConfig,
+                     [&seen](QWidget* parent) { seen.push_back(parent == nullptr ? "email" : "email+parent"); });
+    QObject::connect(&controller, &CPublicClientController::SignalPlayWindowScaleType,
+                     [&seen](int type) { seen.push_back("scale " + std::to_string(type)); });
+    QObject::connect(&controller, &CPublicClientController::SignalScaleTypeChanged,
+                     [&seen] { seen.push_back("scale changed"); });
+    QObject::connect(&controller, &CPublicClientController::SignalSelfAlarmSoundChanged,
+                     [&seen] { seen.push_back("sound"); });
+    Journal::Clear();
+
+    controller.ShowEMailConfigWindow(nullptr);
+    controller.SetPlayWindowScaleTypeFromOptImage(2);
+    controller.AlarmSoundChanged();
+    controller.SetImportProcess(1);
+    EXPECT_THAT(seen, ElementsAre("email", "scale 2", "scale changed", "sound"));
+    EXPECT_EQ(controller.GetImportProcess(), 1);
+    EXPECT_THAT(Journal::Names(), ElementsAre("SetImportProcess"));
+    EXPECT_EQ(controller.GetPlayWindowScaleType(), -1) << "no system settings handed over";
+    EXPECT_TRUE(controller.CheckEmailConfigEmpty());
+    EXPECT_FALSE(controller.IsEnablePreviewAfterWindowMinimized());
+    EXPECT_FALSE(controller.IsZeroChannel(nullptr));
+    EXPECT_EQ(controller.AlarmTypeToEventType(static_cast<Alarm::AlarmType>(3)), -1);
+
+    OxelGUIToolkitSim::Reset();
+    VistrelSim::Reset();
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_TRUE(controller.ShowRemoteConfig("dev-1", nullptr, 1, false, false));
+    EXPECT_TRUE(controller.ShowRemoteConfig(7, "admin", nullptr));
+    EXPECT_FALSE(controller.ShowRemoteConfig("unknown", nullptr, 1, false, false));
+    const auto messages = VistrelSim::Notices();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].text.contains("Hall"));
+    EXPECT_TRUE(messages[0].text.contains("10.0.0.5:8000"));
+    EXPECT_FALSE(messages[0].text.contains("secret"));
+    OxelGUIToolkitSim::Reset();
+}
+} // namespace

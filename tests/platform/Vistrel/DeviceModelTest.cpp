@@ -1,0 +1,270 @@
+// The device models over the fake device managers: what they list, what they find, and that they follow the
+// maker-device manager's reports from its own threads.
+
+#include "tests/fakes/FakeCalvorDeviceManager.h"
+#include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/fakes/FakeQueltManager.h"
+#include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include "logical/Device/AbstractACSDoor.h"
+#include "logical/Device/AbstractAlarmInput.h"
+#include "logical/Device/AbstractDevice.h"
+#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
+#include "logical/Device/AbstractRegion.h"
+
+#include <Vistrel/IACSDeviceManagerModel.h>
+#include <Vistrel/ICalvorDeviceMgrModel.h>
+#include <Vistrel/INorvDeviceManagerModel.h>
+#include <Vistrel/IQueltAccountMgrModel.h>
+#include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
+
+#include <QtTest/QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace tessel::test
+{
+namespace
+{
+constexpr int kNodeType = 657;
+constexpr int kDeviceID = 706;
+constexpr int kCategory = 709;
+constexpr int kGUID = 715;
+
+QStringList Column(const QAbstractItemModel& model, int role, const QModelIndex& parent = QModelIndex())
+{
+    QStringList values;
+    for (int row = 0; row < model.rowCount(parent); ++row)
+    {
+        values << model.index(row, 0, parent).data(role).toString();
+    }
+    return values;
+}
+
+void Watch(QAbstractItemModel* model)
+{
+    new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
+}
+
+class CNorvDeviceModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AddDevice("rec", "Recorder", Device::ENCODE_DEVICE, 1);
+        AddDevice("acs", "Entrance", Device::ACS_DEVICE, 2);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(m_norv.Outstanding(), 0u);
+        EXPECT_EQ(m_norv.ObserverCount(), 0u);
+    }
+
+    void AddDevice(const std::string& guid, const std::string& name, Device::DeviceCategory category, unsigned int id)
+    {
+        auto device = m_norv.AddDevice(guid, static_cast<int>(id));
+        device->stRecord.strDeviceName = name;
+        device->stRecord.eDeviceCategory = category;
+        device->stRecord.uiDeviceID = id;
+    }
+
+    static Vistrel::NorvDeviceNodeParam Listing(std::vector<int> categories = {})
+    {
+        Vistrel::NorvDeviceNodeParam param;
+        param.bDevice = true;
+        param.vecDeviceCategory = std::move(categories);
+        return param;
+    }
+
+    CFakeNorvDeviceManager m_norv{"norv-plugin"};
+};
+} // namespace
+
+TEST_F(CNorvDeviceModelTest, ListsTheChosenCategoriesWithTheirRoles)
+{
+    struct Case
+    {
+        const char* name;
+        Vistrel::NorvDeviceNodeParam param;
+        QStringList names;
+    };
+    Vistrel::NorvDeviceNodeParam none;
+    const Case cases[] = {
+        {"every category", Listing(), {"Recorder", "Entrance"}},
+        {"access control", Listing({Device::ACS_DEVICE}), {"Entrance"}},
+        {"two categories", Listing({Device::ENCODE_DEVICE, Device::ACS_DEVICE}), {"Recorder", "Entrance"}},
+        {"no device rows", none, {}},
+    };
+    for (const Case& test : cases)
+    {
+        Vistrel::CINorvDeviceManagerModel model(test.param, &m_norv);
+        Watch(&model);
+        EXPECT_EQ(Column(model, Qt::DisplayRole), test.names) << test.name;
+    }
+
+    Vistrel::CINorvDeviceManagerModel model(Listing(), &m_norv);
+    const QModelIndex row = model.index(1, 0);
+    EXPECT_EQ(row.data(kNodeType).toInt(), 90);
+    EXPECT_EQ(row.data(kGUID).toString(), "acs");
+    EXPECT_EQ(row.data(kCategory).toInt(), Device::ACS_DEVICE);
+    EXPECT_EQ(row.data(kDeviceID).toUInt(), 2u);
+
+    AccessControllerPlugin::CIACSDeviceManagerModel acs(Vistrel::NorvDeviceNodeParam(), &m_norv);
+    EXPECT_EQ(Column(acs, kGUID), QStringList{"acs"});
+}
+
+TEST_F(CNorvDeviceModelTest, FindsListedDevicesAndElementsByGUID)
+{
+    m_norv.AddAlarmInput("rec", "in-1", 1);
+    m_norv.AddDoor("acs", "door-1", 1);
+    m_norv.AddRegion("acs", "zone-1", 1);
+    Vistrel::CINorvDeviceManagerModel model(Listing({Device::ENCODE_DEVICE}), &m_norv);
+
+    IAbstractDevice* device = model.FindDeviceByDeviceGUID("rec");
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->GetPluginID(), "norv-plugin");
+    EXPECT_EQ(model.FindDeviceByDeviceGUID("rec"), device);
+    // Listed by the manager but not by this model.
+    EXPECT_EQ(model.FindDeviceByDeviceGUID("acs"), nullptr);
+    EXPECT_EQ(model.FindDeviceByDeviceGUID("nobody"), nullptr);
+
+    ASSERT_NE(model.GetAlarmInputByGUID("in-1"), nullptr);
+    EXPECT_EQ(model.GetAlarmInputByGUID("in-1"), model.GetAlarmInputByGUID("in-1"));
+    EXPECT_NE(model.GetDoor("door-1"), nullptr);
+    EXPECT_NE(model.GetZone("zone-1"), nullptr);
+    EXPECT_EQ(model.GetDoor("door-2"), nullptr);
+    EXPECT_EQ(model.GetCardReader("reader-1"), nullptr);
+
+    IAbstractChannel* channel = model.CreateChannelCopy("nothing");
+    EXPECT_EQ(channel, nullptr);
+}
+
+TEST_F(CNorvDeviceModelTest, ElementRowsFollowTheKindFlags)
+{
+    m_norv.AddAlarmInput("acs", "in-1", 1)->stRecord.strAlarmInputName = "Button";
+    m_norv.AddDoor("acs", "door-1", 1)->stRecord.strDoorName = "Front Door";
+    m_norv.AddRegion("acs", "zone-1", 4)->stRecord.strRegionName = "Lobby";
+    struct Case
+    {
+        const char* name;
+        bool bAlarmInput;
+        bool bDoor;
+        bool bZone;
+        QStringList children;
+        QStringList guids;
+    };
+    const Case cases[] = {
+        {"none", false, false, false, {}, {}},
+        {"doors", false, true, false, {"Front Door"}, {"door-1"}},
+        {"all three", true, true, true, {"Button", "Front Door", "Lobby"}, {"in-1", "door-1", "zone-1"}},
+    };
+    for (const Case& test : cases)
+    {
+        Vistrel::NorvDeviceNodeParam param = Listing({Device::ACS_DEVICE});
+        param.bAlarmInput = test.bAlarmInput;
+        param.bDoor = test.bDoor;
+        param.bZone = test.bZone;
+        Vistrel::CINorvDeviceManagerModel model(param, &m_norv);
+        Watch(&model);
+        const QModelIndex device = model.index(0, 0);
+        EXPECT_EQ(Column(model, Qt::DisplayRole, device), test.children) << test.name;
+        QStringList guids;
+        for (int row = 0; row < model.rowCount(device); ++row)
+        {
+            const QModelIndex child = model.index(row, 0, device);
+            const int role = child.data(kNodeType).toInt() == 33   ? 728
+                             : child.data(kNodeType).toInt() == 82 ? 849
+                                                                   : 818;
+            guids << child.data(role).toString();
+            EXPECT_EQ(child.data(kGUID).toString(), "acs") << test.name;
+        }
+        EXPECT_EQ(guids, test.guids) << test.name;
+    }
+}
+
+TEST_F(CNorvDeviceModelTest, FollowsDevicesAddedAndRemovedOnTheManagersThread)
+{
+    Vistrel::CINorvDeviceManagerModel model(Listing(), &m_norv);
+    Watch(&model);
+    ASSERT_EQ(m_norv.ObserverCount(), 1u);
+    ASSERT_NE(model.FindDeviceByDeviceGUID("rec"), nullptr);
+    std::vector<std::string> removed;
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved,
+                     [&](const QModelIndex&, int first, int last)
+                     {
+                         for (int row = first; row <= last; ++row)
+                         {
+                             removed.push_back(model.index(row, 0).data(kGUID).toString().toStdString());
+                         }
+                     });
+    std::vector<int> reports;
+    QObject::connect(&model, &Vistrel::CINorvDeviceManagerModel::SignalNorvDeviceManagerEvent,
+                     [&](const Vistrel::CNorvDeviceManagerEvent& event) { reports.push_back(event.GetType()); });
+
+    AddDevice("nvr", "Yard", Device::ENCODE_DEVICE, 3);
+    m_norv.RemoveDevice("rec");
+    std::thread reporter(
+        [this]
+        {
+            m_norv.ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_ADDED, "nvr");
+            m_norv.ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_REMOVED, "rec");
+        });
+    CScopeGuard join(Join(reporter));
+    ASSERT_TRUE(WaitFor([&] { return reports.size() == 2; }));
+    EXPECT_EQ(Column(model, kGUID), (QStringList{"acs", "nvr"}));
+    EXPECT_EQ(removed, std::vector<std::string>{"rec"});
+    EXPECT_EQ(model.FindDeviceByDeviceGUID("rec"), nullptr);
+    EXPECT_NE(model.FindDeviceByDeviceGUID("nvr"), nullptr);
+}
+
+TEST(CDeviceMgrModelTest, OtherFamiliesListTheirDevices)
+{
+    CFakeCalvorDeviceManager calvor("calvor-plugin");
+    calvor.AddDevice(7).strDeviceName = "Panel";
+    calvor.AddZone(7, 3)->stRecord.strRegionGUID = "zone-3";
+    {
+        Vistrel::CalvorDeviceParam param;
+        param.bDevice = true;
+        param.bZone = true;
+        Vistrel::CICalvorDeviceMgrModel model(param, &calvor);
+        Watch(&model);
+        EXPECT_EQ(Column(model, Qt::DisplayRole), QStringList{"Panel"});
+        const QModelIndex zone = model.index(0, 0, model.index(0, 0));
+        EXPECT_EQ(zone.data(kNodeType).toInt(), 71);
+        EXPECT_EQ(zone.data(816).toInt(), 3);
+        EXPECT_EQ(zone.data(818).toString(), "zone-3");
+        EXPECT_EQ(model.index(0, 0).data(kNodeType).toInt(), 91);
+        ASSERT_NE(model.FindDeviceByDeviceID(7), nullptr);
+        EXPECT_EQ(model.FindDeviceByDeviceID(7)->GetPluginID(), "calvor-plugin");
+        EXPECT_EQ(model.FindDeviceByDeviceID(8), nullptr);
+        EXPECT_NE(model.GetZone(3), nullptr);
+        EXPECT_EQ(model.GetZone(4), nullptr);
+        Vistrel::CICalvorDeviceMgrModel hidden(Vistrel::CalvorDeviceParam(), &calvor);
+        EXPECT_EQ(hidden.rowCount(), 0);
+    }
+    EXPECT_EQ(calvor.Outstanding(), 0u);
+
+    CFakeTransportThirdPartyDeviceManager transport("transport-plugin");
+    transport.AddDevice(5).strDeviceName = "Foreign";
+    Vistrel::CITransportThirdPartyDeviceMgrModel transportModel(&transport);
+    Watch(&transportModel);
+    EXPECT_EQ(Column(transportModel, Qt::DisplayRole), QStringList{"Foreign"});
+    EXPECT_EQ(transportModel.index(0, 0).data(kNodeType).toInt(), 55);
+    EXPECT_TRUE(transportModel.FindDeviceIndexByDeviceID(5).isValid());
+
+    CFakeQueltManager quelt("quelt-plugin");
+    quelt.AddDevice(9, "SN9").strDeviceName = "Cloud";
+    quelt.AddChannel(9, 90, 1)->stRecord.strChannelName = "Porch";
+    Vistrel::CIQueltAccountMgrModel queltModel(&quelt);
+    Watch(&queltModel);
+    const QModelIndex cloud = queltModel.index(0, 0);
+    EXPECT_EQ(cloud.data(kNodeType).toInt(), 59);
+    EXPECT_EQ(cloud.data().toString(), "Cloud");
+    EXPECT_EQ(Column(queltModel, Qt::DisplayRole, cloud), QStringList{"Porch"});
+    EXPECT_EQ(queltModel.index(0, 0, cloud).data(kNodeType).toInt(), 60);
+}
+} // namespace tessel::test
