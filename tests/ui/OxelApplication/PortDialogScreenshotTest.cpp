@@ -6,6 +6,7 @@
 #include "ui/OxelApplication/RemoteConfiguration/NginxPortConfigureDialog.h"
 
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -27,31 +28,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 
 namespace tessel::test
 {
 namespace
 {
-int CountPixels(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& test)
-{
-    int count = 0;
-    const QRect area = rect.intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-    {
-        for (int x = area.left(); x <= area.right(); ++x)
-        {
-            count += test(image.pixelColor(x, y)) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-QRect OnScreen(const QWidget* widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
 bool IsRed(QColor c)
 {
     return c.red() > 150 && c.green() < 80 && c.blue() < 100;
