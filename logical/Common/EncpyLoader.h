@@ -1,9 +1,12 @@
 #pragma once
-// The key configuration of this installation, handed to the device library's local configuration.
-// The built-in table of key solutions and their selection through "config2.xml" come with the application
-// start-up work; until then the loader answers solution 0: mode 0 and no key.
+// The key configuration of this installation, handed to the device library's local configuration: a table
+// of key solutions, one of which "config2.xml" selects. The key bytes are settings of the installation
+// (Provisioning.ini, group "EncpyKey"); a solution whose key is not provisioned has no entry.
 
-#include <QByteArray>
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <map>
 
 namespace tessel
 {
@@ -17,9 +20,19 @@ class EncpyLoader
 {
 public:
     static EncpyLoader* Instance();
+
+    // Selects the solution that the file's first acceptable "EP_SOLUTION" child names; false and solution 0
+    // when the file does not load or names none.
+    bool LoadKeyXml(const QString& path);
+    // The selected solution's entry; mode 0 and no key when the table has none.
     EncpyKeyStruct GetKeyConfig() const;
+    // Empties the table; the selection stays.
+    void Clear();
 
 private:
-    EncpyLoader() = default;
+    EncpyLoader();
+
+    std::map<int, EncpyKeyStruct> m_table;
+    int m_solution = 0;
 };
 } // namespace tessel

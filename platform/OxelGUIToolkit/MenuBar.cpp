@@ -1,0 +1,6 @@
+#include <OxelGUIToolkit/MenuBar.h>
+
+namespace OxelGUIToolkit
+{
+CMenuBar::CMenuBar(QWidget* parent) : QMenuBar(parent) {}
+} // namespace OxelGUIToolkit

@@ -1,0 +1,227 @@
+#include "ui/ControlPanel/ControlPanelManager.h"
+#include "ui/ControlPanel/PanelFrame.h"
+#include "ui/OxelApplication/Layout/DefaultClientTitleAPI.h"
+#include "ui/OxelApplication/Layout/IClientControlPanelAPI.h"
+#include "ui/OxelApplication/Layout/IClientMainWindowAPI.h"
+#include "ui/OxelApplication/Layout/IClientTabSceneAPI.h"
+#include "ui/OxelApplication/Layout/LayoutManager.h"
+#include "ui/OxelApplication/OxelApplication.h"
+
+#include "tests/support/AppFolderTest.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/MenuBar.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/ClientConfigManager.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QMenu>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tessel::test
+{
+namespace
+{
+Vistrel::CClientConfigManager* Config()
+{
+    return OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance();
+}
+
+Tessel::CLayoutManager* Layouts()
+{
+    return OxelGUIToolkit::CUiSingleton<Tessel::CLayoutManager>::Instance();
+}
+
+std::vector<std::string> g_messages;
+
+void Collect(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages.push_back(message.toStdString());
+}
+
+class ShellPluginTest : public CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        Config()->LoadConfigXml(OxelGUIToolkit::GetTargetPathFile("Setup.xml"));
+        g_messages.clear();
+        m_previous = qInstallMessageHandler(Collect);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(m_previous);
+        CAppFolderTest::TearDown();
+    }
+    // Copies a built plug-in into a folder of the application folder.
+    void Place(const std::string& built, const std::string& folder)
+    {
+        const std::filesystem::path source(built);
+        ASSERT_TRUE(std::filesystem::exists(source)) << built;
+        std::filesystem::create_directories(PathOf(folder));
+        std::filesystem::copy_file(source, PathOf(folder + source.filename().string()));
+    }
+    static std::string BuildDir() { return QCoreApplication::applicationDirPath().toStdString() + "/"; }
+    void PlaceOwnSkin() { Place(BuildDir() + "../bin/plugins/skins/libGreyRedSkin.so", "plugins/skins/"); }
+    bool Logged(const std::string& line) const
+    {
+        return std::find(g_messages.begin(), g_messages.end(), line) != g_messages.end();
+    }
+
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(ShellPluginTest, FirstSkinSearchFailsAndTheSecondFindsTheOwnSkin)
+{
+    PlaceOwnSkin();
+    WriteFile("plugins/skins/readme.txt", "not a plug-in");
+    Tessel::COxelApplication().LoadSkin();
+    EXPECT_EQ(std::count_if(g_messages.begin(), g_messages.end(),
+                            [](const std::string& m) { return m.rfind("LoadSkin = ", 0) == 0; }),
+              2);
+    EXPECT_TRUE(Logged("LoadSkin = OxelGUIToolKitGreyRedSkin failed"));
+    EXPECT_TRUE(Logged("LoadSkin = GreyRedSkin Success"));
+}
+
+TEST_F(ShellPluginTest, ConfiguredSkinIsFoundAmongSeveralAndCaseCounts)
+{
+    PlaceOwnSkin();
+    Place(BuildDir() + "plugins/libTestSkinPlugin.so", "plugins/skins/");
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::SkinName, "BlackRedSkin", false));
+    Tessel::COxelApplication().LoadSkin();
+    EXPECT_TRUE(Logged("LoadSkin = OxelGUIToolKitBlackRedSkin failed"));
+    EXPECT_TRUE(Logged("LoadSkin = BlackRedSkin Success"));
+    g_messages.clear();
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::SkinName, "blackredskin", false));
+    Tessel::COxelApplication().LoadSkin();
+    EXPECT_TRUE(Logged("LoadSkin = blackredskin failed"));
+}
+
+TEST_F(ShellPluginTest, StyleSheetComesFromTheLoadedSkin)
+{
+    Tessel::COxelApplication().LoadStyle();
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_TRUE(std::any_of(g_messages.begin(), g_messages.end(),
+                            [](const std::string& m) {
+                                return m.find("[COxelApplication::LoadStyle]The COxelStyle does not exist.") !=
+                                       std::string::npos;
+                            }));
+    PlaceOwnSkin();
+    Tessel::COxelApplication application;
+    application.LoadSkin();
+    application.LoadStyle();
+    EXPECT_NE(qApp->styleSheet().indexOf("QLineEdit:focus"), -1);
+}
+
+TEST_F(ShellPluginTest, WithoutKey8TheDefaultsServe)
+{
+    Place(BuildDir() + "plugins/libTestLayoutPlugin.so", "plugins/layouts/");
+    Layouts()->Init();
+    EXPECT_NE(dynamic_cast<Tessel::CDefaultClientTitleAPI*>(Layouts()->GetClientTitleAPI()), nullptr);
+    EXPECT_NE(Layouts()->GetMenuBar(), nullptr);
+    EXPECT_EQ(Layouts()->GetClientTabSceneAPI()->GetTabStyle(), 2);
+    EXPECT_EQ(Layouts()->GetClientTabSceneAPI()->GetTabOrientation(), 0);
+    EXPECT_NE(Layouts()->GetClientMainWindowAPI(), nullptr);
+    EXPECT_NE(Layouts()->GetClientControlPanelAPI(), nullptr);
+}
+
+TEST_F(ShellPluginTest, ConfiguredLayoutPluginIsChosenOnTheFirstSearch)
+{
+    WriteFile("plugins/layouts/broken.so", "not a library");
+    Place(BuildDir() + "plugins/libTestLayoutPlugin.so", "plugins/layouts/");
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::LayoutName, "TestLayout", false));
+    Layouts()->Init();
+    EXPECT_EQ(dynamic_cast<Tessel::CDefaultClientTitleAPI*>(Layouts()->GetClientTitleAPI()), nullptr);
+    EXPECT_EQ(Layouts()->GetMenuBar(), nullptr);
+    // What the plug-in leaves null stays with the defaults.
+    EXPECT_EQ(Layouts()->GetClientTabSceneAPI()->GetTabStyle(), 2);
+}
+
+TEST_F(ShellPluginTest, LayoutNameOfferedByNoPluginKeepsTheDefaults)
+{
+    Place(BuildDir() + "plugins/libTestLayoutPlugin.so", "plugins/layouts/");
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::LayoutName, "testlayout", false));
+    Layouts()->Init();
+    EXPECT_NE(Layouts()->GetMenuBar(), nullptr);
+}
+
+TEST_F(ShellPluginTest, DefaultTitleOrdersAndShowsMenus)
+{
+    auto* title = Tessel::CDefaultClientTitleAPI::Instance();
+    auto* bar = static_cast<OxelGUIToolkit::CMenuBar*>(title->GetMenuBar());
+    EXPECT_EQ(bar->minimumWidth(), 250);
+    QMenu menus[7];
+    QMap<int, QMenu*> given;
+    for (int key : {5, 4, 3, 2, 1, 6})
+    {
+        menus[key].setTitle(QString::number(key));
+        given.insert(key, &menus[key]);
+    }
+    title->SetMenus(given);
+    const auto titles = [bar]
+    {
+        QStringList texts;
+        for (QAction* action : bar->actions())
+        {
+            texts << action->text();
+        }
+        return texts.join(',');
+    };
+    EXPECT_EQ(titles(), "6,1,2,3,4,5");
+    title->ShowMenus({6, 9, 2});
+    EXPECT_EQ(titles(), "6,2");
+    title->ShowMenus({});
+    EXPECT_TRUE(bar->actions().isEmpty());
+}
+
+TEST_F(ShellPluginTest, DefaultMainFrameGridAndFreePlacement)
+{
+    QWidget frame;
+    frame.resize(400, 300);
+    QWidget title, tabs, pages;
+    const QMap<int, QWidget*> parts{{1, &title}, {2, &tabs}, {3, &pages}};
+    auto* api = Layouts()->GetClientMainWindowAPI();
+    api->LayoutMainFrame(&frame, parts, Tessel::IClientMainWindowAPI::ClientSystem);
+    auto* grid = qobject_cast<QGridLayout*>(frame.layout());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->contentsMargins(), QMargins(1, 0, 1, 1));
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(&title), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(std::vector<int>({row, column, rowSpan, columnSpan}), std::vector<int>({0, 1, 1, 1}));
+    grid->getItemPosition(grid->indexOf(&tabs), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(std::vector<int>({row, column, rowSpan, columnSpan}), std::vector<int>({1, 1, 1, 1}));
+    grid->getItemPosition(grid->indexOf(&pages), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(std::vector<int>({row, column, rowSpan, columnSpan}), std::vector<int>({2, 0, 1, 2}));
+
+    frame.show();
+    api->LayoutMainFrame(&frame, parts, Tessel::IClientMainWindowAPI::ACSClientSystem);
+    EXPECT_FALSE(grid->isEnabled());
+    EXPECT_EQ(title.geometry(), QRect(1, 0, 398, 30));
+    EXPECT_TRUE(tabs.isHidden());
+    EXPECT_TRUE(pages.isHidden());
+    api->LayoutMainFrame(&frame, parts, Tessel::IClientMainWindowAPI::ClientSystem);
+    EXPECT_TRUE(grid->isEnabled());
+    EXPECT_EQ(frame.layout(), grid);
+}
+
+TEST_F(ShellPluginTest, DefaultControlPanelKeepsItsManagerUntilReleased)
+{
+    auto* api = Layouts()->GetClientControlPanelAPI();
+    auto* frame = qobject_cast<Tessel::CPanelFrame*>(api->GetControlPanelWidget());
+    ASSERT_NE(frame, nullptr);
+    Tessel::CControlPanelManager manager;
+    api->SetControlPanelManager(&manager);
+    EXPECT_EQ(frame->GetControlPanelManager(), &manager);
+    EXPECT_FALSE(frame->windowTitle().isEmpty());
+    api->ReleaseControlPanel();
+    EXPECT_EQ(api->GetControlPanelWidget(), nullptr);
+    api->SetControlPanelManager(&manager);
+    api->InitControlPanel();
+}
+} // namespace
+} // namespace tessel::test

@@ -1,0 +1,78 @@
+#include "ui/OxelApplication/Layout/DefaultClientMainWindowAPI.h"
+
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidget>
+
+namespace Tessel
+{
+namespace
+{
+const int kTitleHeight = 30;
+}
+
+CDefaultClientMainWindowAPI* CDefaultClientMainWindowAPI::Instance()
+{
+    static CDefaultClientMainWindowAPI instance;
+    return &instance;
+}
+
+void CDefaultClientMainWindowAPI::LayoutMainFrame(QWidget* frame, const QMap<int, QWidget*>& parts, SystemType type)
+{
+    if (type == ClientSystem)
+    {
+        if (!m_pGridLayout.isNull())
+        {
+            m_pGridLayout->setEnabled(true);
+            return;
+        }
+        m_pGridLayout = new QGridLayout(frame);
+        m_pGridLayout->setSpacing(0);
+        m_pGridLayout->setMargin(0);
+        m_pGridLayout->setContentsMargins(1, 0, 1, 1);
+        if (QWidget* part = parts.value(1))
+        {
+            m_pGridLayout->addWidget(part, 0, 1);
+        }
+        if (QWidget* part = parts.value(2))
+        {
+            m_pGridLayout->addWidget(part, 1, 1);
+        }
+        if (QWidget* part = parts.value(3))
+        {
+            m_pGridLayout->addWidget(part, 2, 0, 1, 2);
+        }
+        return;
+    }
+    if (!m_pGridLayout.isNull())
+    {
+        m_pGridLayout->setEnabled(false);
+    }
+    if (QWidget* part = parts.value(1))
+    {
+        part->setGeometry(1, 0, frame->width() - 2, kTitleHeight);
+    }
+    for (int key : {2, 3})
+    {
+        if (QWidget* part = parts.value(key))
+        {
+            part->hide();
+        }
+    }
+    // The access-control client system window follows the frame once the facade can move it.
+}
+
+void CDefaultClientMainWindowAPI::LayoutAuxiliaryFrame(QWidget* frame, const QMap<int, QWidget*>& parts)
+{
+    auto* layout = new QVBoxLayout(frame);
+    layout->setSpacing(0);
+    layout->setMargin(0);
+    layout->setContentsMargins(1, 0, 1, 1);
+    for (int key : {1, 2, 3})
+    {
+        if (QWidget* part = parts.value(key))
+        {
+            layout->addWidget(part);
+        }
+    }
+}
+} // namespace Tessel
