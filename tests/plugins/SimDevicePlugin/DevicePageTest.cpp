@@ -17,6 +17,7 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QAbstractItemModel>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -144,6 +145,7 @@ TEST_F(DevicePage, AddsADeviceOfTheTestsWorldAndDeletesIt)
     device.channels.push_back(DaxoSim::Channel{1, "Porch"});
     device.alarmInputs.push_back({1, "Bell"});
     DaxoSim::AddDevice(device);
+    QAbstractItemModelTester tester(m_pPage->GetDeviceModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     Add("192.0.2.50", "tester", "Test.Only-50");
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message).empty());
