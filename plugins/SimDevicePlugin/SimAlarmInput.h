@@ -31,14 +31,6 @@ public:
         return record;
     }
     bool IsNameUpdatable() const override { return true; }
-    bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
-    {
-        return ReadEvent(action, type);
-    }
-    bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
-    {
-        return WriteEvent(type, action);
-    }
     void RegisterObserver(tessel::IAbstractAlarmInputObserver* observer) override
     {
         m_data->inputObservers.Register(observer);

@@ -29,14 +29,6 @@ public:
     // Switching outputs comes with the device-control commands; the simulated outputs stay closed.
     bool IsOpened() const override { return false; }
     bool SetOpened(bool) override { return false; }
-    bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
-    {
-        return ReadEvent(action, type);
-    }
-    bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
-    {
-        return WriteEvent(type, action);
-    }
     void RegisterObserver(tessel::IAbstractAlarmOutputObserver* observer) override
     {
         m_data->outputObservers.Register(observer);

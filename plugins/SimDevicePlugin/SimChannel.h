@@ -47,14 +47,6 @@ public:
     bool SetFECPlaceType(FECPlaceType) override { return false; }
     KestrovaPlayBackStruct GetKestrovaPlayBackParam() const override { return KestrovaPlayBackStruct(); }
     bool SetKestrovaPlayBackParam(KestrovaPlayBackStruct) override { return false; }
-    bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
-    {
-        return ReadEvent(action, type);
-    }
-    bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
-    {
-        return WriteEvent(type, action);
-    }
     tessel::IAbstractPTZ* GetAbstractPTZ() const override { return nullptr; }
     void RegisterObserver(tessel::IAbstractChannelObserver* observer) override
     {

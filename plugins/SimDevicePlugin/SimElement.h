@@ -34,14 +34,8 @@ public:
     std::string GetSoftwareVersion() const override { return std::string(); }
     std::string GetDeviceGUID() const override { return m_device->stored.strGUID; }
 
-protected:
-    bool Online() const { return m_data->bOnline && m_device->iLoginID.load() >= 0; }
-    template <class Record> void FillHead(Record& record) const
-    {
-        m_device->FillHead(record);
-        record.strDeviceGUID = m_device->stored.strGUID;
-    }
-    bool ReadEvent(tessel::TriggerActionStruct& action, int type) const
+    // Every element kind keeps the linkage of its events the same way.
+    bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {
         std::lock_guard<std::mutex> lock(m_data->eventMutex);
         const auto found = m_data->mapEvents.find(type);
@@ -52,11 +46,19 @@ protected:
         action = found->second;
         return true;
     }
-    bool WriteEvent(int type, const tessel::TriggerActionStruct& action)
+    bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
     {
         std::lock_guard<std::mutex> lock(m_data->eventMutex);
         m_data->mapEvents[type] = action;
         return true;
+    }
+
+protected:
+    bool Online() const { return m_data->bOnline && m_device->iLoginID.load() >= 0; }
+    template <class Record> void FillHead(Record& record) const
+    {
+        m_device->FillHead(record);
+        record.strDeviceGUID = m_device->stored.strGUID;
     }
 
     std::shared_ptr<ElementData> m_data;
