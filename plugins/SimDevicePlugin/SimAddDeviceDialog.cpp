@@ -42,14 +42,20 @@ void CSimAddDeviceDialog::OnConfirm()
             tr("Enter the address and the user name."), this);
         return;
     }
-    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(this, &CSimAddDeviceDialog::AddDevice,
-                                                                                this, QString(), tr("Processing..."));
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(this, &CSimAddDeviceDialog::LogIn, this,
+                                                                                QString(), tr("Processing..."));
     m_strPassword.assign(m_strPassword.size(), '\0');
     m_strPassword.clear();
-    if (m_bAdded)
+    if (m_pLoggedIn && m_manager.AddLoggedIn(m_pLoggedIn, m_strGUID))
     {
+        m_pLoggedIn.reset();
         accept();
         return;
+    }
+    if (m_pLoggedIn)
+    {
+        m_error = Tamber::Error::GetLastError();
+        m_pLoggedIn.reset();
     }
     m_pUi->m_pPasswordEdit->clear();
     QString errorText;
@@ -61,9 +67,9 @@ void CSimAddDeviceDialog::OnConfirm()
         errorText, QString(), tr("Failed to add the device."), this);
 }
 
-void CSimAddDeviceDialog::AddDevice()
+void CSimAddDeviceDialog::LogIn()
 {
-    m_bAdded = m_manager.AddDevice(m_strAddress, m_usPort, m_strUserName, m_strPassword, m_strGUID);
+    m_pLoggedIn = m_manager.LoginNewDevice(m_strAddress, m_usPort, m_strUserName, m_strPassword);
     m_error = Tamber::Error::GetLastError();
 }
 } // namespace SimDevice

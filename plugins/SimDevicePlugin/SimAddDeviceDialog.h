@@ -3,10 +3,13 @@
 // pool behind a wait dialog; a refusal is shown with the controller's text for the code and the form stays
 // open, a success stores the device and accepts.
 
+#include "plugins/SimDevicePlugin/SimDeviceData.h"
+
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 
 #include <Tamber/Error.h>
 
+#include <memory>
 #include <string>
 
 namespace Ui
@@ -34,7 +37,7 @@ private slots:
 
 private:
     // On the pool: no widget is touched.
-    void AddDevice();
+    void LogIn();
 
     Ui::CSimAddDeviceDialog* m_pUi;
     CSimDeviceManager& m_manager;
@@ -42,7 +45,7 @@ private:
     unsigned short m_usPort = 0;
     std::string m_strUserName;
     std::string m_strPassword;
-    bool m_bAdded = false;
+    std::shared_ptr<DeviceData> m_pLoggedIn;
     Tamber::Error::_ErrorCode m_error;
     std::string m_strGUID;
 };

@@ -218,8 +218,8 @@ void CSimDeviceManager::LogoutAll()
     }
 }
 
-bool CSimDeviceManager::AddDevice(const std::string& address, unsigned short port, const std::string& userName,
-                                  const std::string& password, std::string& deviceGuid)
+std::shared_ptr<DeviceData> CSimDeviceManager::LoginNewDevice(const std::string& address, unsigned short port,
+                                                              const std::string& userName, const std::string& password)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -229,23 +229,28 @@ bool CSimDeviceManager::AddDevice(const std::string& address, unsigned short por
             {
                 // Adding it twice would give its channels twice.
                 Refuse(static_cast<int>(DaxoSim::kErrorRefused));
-                return false;
+                return nullptr;
             }
         }
     }
     auto device = std::make_shared<DeviceData>();
-    device->stored.strGUID = Tamber::GuidUtil::CreateGuid();
     device->stored.strAddress = address;
     device->stored.usPort = port;
     device->stored.strUserName = userName;
     device->stored.strPassword = password;
     if (Login(device) < 0)
     {
-        return false;
+        return nullptr;
     }
     const std::optional<DaxoSim::Device> world = DaxoSim::DeviceOfLogin(device->iLoginID.load());
     device->stored.strName = world ? world->name : address;
     device->stored.strSerial = world ? world->serialNumber : std::string();
+    return device;
+}
+
+bool CSimDeviceManager::AddLoggedIn(const std::shared_ptr<DeviceData>& device, std::string& deviceGuid)
+{
+    device->stored.strGUID = Tamber::GuidUtil::CreateGuid();
     if (!m_store.Add(device->stored))
     {
         Logout(device);

@@ -29,10 +29,13 @@ public:
 
     // Takes the stored devices, logs each in and arms it. A device that refuses stays listed, offline.
     void Load();
-    // Logs in to the device at the address; on success stores it (password encrypted), lists it, reports
-    // DEVICE_ADDED and gives its GUID. False with (1, code) in the last error otherwise.
-    bool AddDevice(const std::string& address, unsigned short port, const std::string& userName,
-                   const std::string& password, std::string& deviceGuid);
+    // Adding a device, in two steps. First, on any thread, the login to the device at the address (and its
+    // arming): the device, not listed yet, or null with (1, code) in the last error. Then, on the GUI thread (the
+    // encryption runs there), storing it with its password encrypted, listing it and reporting DEVICE_ADDED; a
+    // device that cannot be stored is logged out again.
+    std::shared_ptr<DeviceData> LoginNewDevice(const std::string& address, unsigned short port,
+                                               const std::string& userName, const std::string& password);
+    bool AddLoggedIn(const std::shared_ptr<DeviceData>& device, std::string& deviceGuid);
     // Logs the device out, forgets it and reports DEVICE_REMOVED.
     bool RemoveDevice(const std::string& deviceGuid);
     void LogoutAll();
