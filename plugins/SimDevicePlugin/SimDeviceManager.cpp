@@ -91,37 +91,31 @@ CSimDeviceManager::~CSimDeviceManager()
     }
 }
 
-void CSimDeviceManager::FillElements(DeviceData& device) const
+void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) const
 {
-    std::optional<DaxoSim::Device> world = DaxoSim::DeviceOfLogin(device.iLoginID.load());
+    std::optional<DaxoSim::Device> world = DaxoSim::DeviceOfLogin(device->iLoginID.load());
     if (!world)
     {
-        world = DaxoSim::FindDevice(device.stored.strAddress, device.stored.usPort);
+        world = DaxoSim::FindDevice(device->stored.strAddress, device->stored.usPort);
     }
     if (!world)
     {
         return;
     }
-    const std::shared_ptr<DeviceData> self = ByGUID(device.stored.strGUID);
-    std::shared_ptr<DeviceData> owner = self;
-    if (!owner)
-    {
-        return;
-    }
-    device.iKind = static_cast<int>(world->kind);
+    device->iKind = static_cast<int>(world->kind);
     for (const DaxoSim::Channel& channel : world->channels)
     {
-        auto element = NewElement(owner, 'C', channel.number, channel.name);
+        auto element = NewElement(device, 'C', channel.number, channel.name);
         element->bOnline = channel.online;
-        device.vecChannels.push_back(element);
+        device->vecChannels.push_back(element);
     }
     for (const DaxoSim::AlarmPort& input : world->alarmInputs)
     {
-        device.vecAlarmInputs.push_back(NewElement(owner, 'I', input.number, input.name));
+        device->vecAlarmInputs.push_back(NewElement(device, 'I', input.number, input.name));
     }
     for (const DaxoSim::AlarmPort& output : world->alarmOutputs)
     {
-        device.vecAlarmOutputs.push_back(NewElement(owner, 'O', output.number, output.name));
+        device->vecAlarmOutputs.push_back(NewElement(device, 'O', output.number, output.name));
     }
 }
 
@@ -133,16 +127,15 @@ void CSimDeviceManager::Load()
     {
         auto device = std::make_shared<DeviceData>();
         device->stored = entry;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_vecDevices.push_back(device);
-        }
         if (Login(device) < 0)
         {
             const Tamber::Error::_ErrorCode error = Tamber::Error::GetLastError();
             TLOG_WARN(kLogCategory, "Device %s stays offline, error %d", entry.strGUID.c_str(), error.code);
         }
-        FillElements(*device);
+        // The element lists are complete before other threads can see the device.
+        FillElements(device);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_vecDevices.push_back(device);
     }
 }
 
@@ -257,11 +250,11 @@ bool CSimDeviceManager::AddLoggedIn(const std::shared_ptr<DeviceData>& device, s
         Refuse(static_cast<int>(DaxoSim::kErrorRefused));
         return false;
     }
+    FillElements(device);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_vecDevices.push_back(device);
     }
-    FillElements(*device);
     deviceGuid = device->stored.strGUID;
     Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_ADDED, deviceGuid);
     return true;

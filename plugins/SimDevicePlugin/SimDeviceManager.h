@@ -104,7 +104,7 @@ private:
     template <class Copy> Copy* HandOut(Copy* copy);
     bool Release(const tessel::IAbstractEntity* copy);
     // The elements as the world reports the device (the login's device when logged in).
-    void FillElements(DeviceData& device) const;
+    void FillElements(const std::shared_ptr<DeviceData>& device) const;
     void ReportOnline(DeviceData& device, bool online) const;
     void Report(int state, const std::string& deviceGuid);
 
