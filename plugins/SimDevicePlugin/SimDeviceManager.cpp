@@ -162,6 +162,10 @@ int CSimDeviceManager::Login(const std::shared_ptr<DeviceData>& device)
     }
     device->iLoginID = loginId;
     ReportOnline(*device, true);
+    if (!device->stored.strGUID.empty())
+    {
+        Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, device->stored.strGUID);
+    }
     return loginId;
 }
 
@@ -173,7 +177,9 @@ bool CSimDeviceManager::Logout(const std::shared_ptr<DeviceData>& device)
         return true;
     }
     ReportOnline(*device, false);
-    return DAXO_Logout_V30(loginId);
+    const bool done = DAXO_Logout_V30(loginId);
+    Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, device->stored.strGUID);
+    return done;
 }
 
 void CSimDeviceManager::ReportOnline(DeviceData& device, bool online) const

@@ -7,8 +7,10 @@
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/PluginManagerWidget.h"
+#include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -142,7 +144,10 @@ TEST_F(DevicePage, AddsADeviceOfTheTestsWorldAndDeletesIt)
     device.userName = "tester";
     device.password = "Test.Only-50";
     device.serialNumber = "SIMTEST0050";
-    device.channels.push_back(DaxoSim::Channel{1, "Porch"});
+    DaxoSim::Channel porch;
+    porch.number = 1;
+    porch.name = "Porch";
+    device.channels.push_back(porch);
     device.alarmInputs.push_back({1, "Bell"});
     DaxoSim::AddDevice(device);
     QAbstractItemModelTester tester(m_pPage->GetDeviceModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -171,6 +176,27 @@ TEST_F(DevicePage, AddsADeviceOfTheTestsWorldAndDeletesIt)
     EXPECT_THAT(NodeNames(), Not(Contains("Test Camera/Porch_Test Camera")));
     EXPECT_THAT(DaxoSim::OpenLogins(), Not(Contains(loginId)));
     EXPECT_FALSE(Manager()->GetDeviceStructByGUID(record, guid));
+}
+} // namespace
+} // namespace tessel::test
+
+namespace tessel::test
+{
+namespace
+{
+TEST_F(DevicePage, ShowsADeviceLoggedOutElsewhereAsOffline)
+{
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(devices.front().strDeviceGUID);
+    ASSERT_NE(device, nullptr);
+    CScopeGuard giveBack([device] { Manager()->DestroyDeviceCopy(device); });
+    QAbstractItemModel* model = m_pPage->GetDeviceModel();
+    const QModelIndex state = model->index(0, model->columnCount() - 1);
+    EXPECT_EQ(state.data().toString(), "Online");
+
+    ASSERT_TRUE(device->Logout());
+    EXPECT_TRUE(WaitFor([&] { return model->index(0, model->columnCount() - 1).data().toString() == "Offline"; }));
 }
 } // namespace
 } // namespace tessel::test
