@@ -65,3 +65,17 @@ function(tessel_runtime_files target)
   add_custom_target(${target}_runtime_files ALL DEPENDS ${outputs})
   add_dependencies(${target} ${target}_runtime_files)
 endfunction()
+
+# tessel_link_whole(<target> <lib>...)
+# Links every object of the static libraries and exports them, for an executable that loads plug-ins: a plug-in
+# takes the system's and the stand-ins' symbols from it instead of a copy of its own. (LINK_LIBRARY:WHOLE_ARCHIVE
+# refuses a library that also comes in through another's dependencies.)
+function(tessel_link_whole target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  set(files)
+  foreach(lib IN LISTS ARGN)
+    list(APPEND files "$<TARGET_FILE:${lib}>")
+  endforeach()
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+endfunction()

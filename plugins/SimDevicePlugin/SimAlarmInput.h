@@ -1,0 +1,43 @@
+#pragma once
+
+#include "logical/Device/AbstractAlarmInput.h"
+#include "logical/Device/AbstractAlarmInputObserver.h"
+#include "plugins/SimDevicePlugin/SimElement.h"
+
+namespace SimDevice
+{
+// A copy of an alarm input of a simulated device.
+class CSimAlarmInput final : public CSimElementT<tessel::IAbstractAlarmInput>
+{
+public:
+    using CSimElementT::CSimElementT;
+
+    unsigned int GetAlarmInputID() const override { return m_device->stored.uiID * 1000u + m_data->iNo; }
+    std::string GetAlarmInputGUID() const override { return m_data->strGUID; }
+    int GetAlarmInputNo() const override { return m_data->iNo; }
+    std::string GetAlarmInputName() const override { return m_data->strName; }
+    int GetAlarmInputType() const override { return 0; }
+    bool IsOnline() const override { return Online(); }
+    int GetRelatedChannelNo() const override { return -1; }
+    tessel::AbstractAlarmInputStruct ToStruct() const override
+    {
+        tessel::AbstractAlarmInputStruct record;
+        FillHead(record);
+        record.strAlarmInputGUID = m_data->strGUID;
+        record.uiAlarmInputID = GetAlarmInputID();
+        record.iAlarmInputNo = m_data->iNo;
+        record.strAlarmInputName = m_data->strName;
+        record.bOnline = Online();
+        return record;
+    }
+    bool IsNameUpdatable() const override { return true; }
+    void RegisterObserver(tessel::IAbstractAlarmInputObserver* observer) override
+    {
+        m_data->inputObservers.Register(observer);
+    }
+    void UnregisterObserver(tessel::IAbstractAlarmInputObserver* observer) override
+    {
+        m_data->inputObservers.Unregister(observer);
+    }
+};
+} // namespace SimDevice

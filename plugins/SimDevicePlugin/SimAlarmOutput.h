@@ -1,0 +1,41 @@
+#pragma once
+
+#include "logical/Device/AbstractAlarmOutput.h"
+#include "logical/Device/AbstractAlarmOutputObserver.h"
+#include "plugins/SimDevicePlugin/SimElement.h"
+
+namespace SimDevice
+{
+// A copy of an alarm output of a simulated device.
+class CSimAlarmOutput final : public CSimElementT<tessel::IAbstractAlarmOutput>
+{
+public:
+    using CSimElementT::CSimElementT;
+
+    std::string GetAlarmOutputGUID() const override { return m_data->strGUID; }
+    std::string GetAlarmOutputName() const override { return m_data->strName; }
+    int GetAlarmOutputNo() const override { return m_data->iNo; }
+    tessel::AbstractAlarmOutputStruct ToStruct() const override
+    {
+        tessel::AbstractAlarmOutputStruct record;
+        FillHead(record);
+        record.strAlarmOutputGUID = m_data->strGUID;
+        record.iAlarmOutputNo = m_data->iNo;
+        record.strAlarmOutputName = m_data->strName;
+        record.bOnline = Online();
+        return record;
+    }
+    bool IsOnline() const override { return Online(); }
+    // Switching outputs comes with the device-control commands; the simulated outputs stay closed.
+    bool IsOpened() const override { return false; }
+    bool SetOpened(bool) override { return false; }
+    void RegisterObserver(tessel::IAbstractAlarmOutputObserver* observer) override
+    {
+        m_data->outputObservers.Register(observer);
+    }
+    void UnregisterObserver(tessel::IAbstractAlarmOutputObserver* observer) override
+    {
+        m_data->outputObservers.Unregister(observer);
+    }
+};
+} // namespace SimDevice

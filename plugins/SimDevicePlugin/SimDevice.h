@@ -1,0 +1,42 @@
+#pragma once
+
+#include "logical/Device/AbstractNorvDevice.h"
+#include "plugins/SimDevicePlugin/SimDeviceData.h"
+
+#include <memory>
+
+namespace SimDevice
+{
+class CSimDeviceManager;
+
+// A copy of a simulated device; its logins go through the manager, which keeps the device's state.
+class CSimDevice final : public tessel::IAbstractNorvDevice
+{
+public:
+    CSimDevice(std::shared_ptr<DeviceData> data, CSimDeviceManager& manager)
+        : m_data(std::move(data)), m_manager(manager)
+    {
+    }
+
+    std::string GetPluginID() const override { return kPluginID; }
+    bool ToStruct(tessel::AbstractNorvDeviceStruct& record) const override
+    {
+        record = m_data->ToStruct();
+        return true;
+    }
+    int Login() override;
+    bool Logout() override;
+    void RefreshOnlineState() override;
+    bool GetAlarmInputStructByNo(tessel::AbstractAlarmInputStruct& record, unsigned int inputNo) const override;
+    // Simulated devices have no doors, card readers or regions.
+    bool GetDoorStructByNo(tessel::AbstractACSDoorStruct&, unsigned int) const override { return false; }
+    bool GetCardReaderStructByNo(tessel::AbstractACSCardReaderStruct&, unsigned int) const override { return false; }
+    bool GetRegionStructByNo(tessel::AbstractRegionStruct&, unsigned int) const override { return false; }
+
+    const std::shared_ptr<DeviceData>& Data() const { return m_data; }
+
+private:
+    std::shared_ptr<DeviceData> m_data;
+    CSimDeviceManager& m_manager;
+};
+} // namespace SimDevice

@@ -1,0 +1,150 @@
+#pragma once
+// The state of one device of the plug-in, shared by the manager and every copy of the device and its elements.
+
+#include "logical/Device/AbstractAlarmInputObserver.h"
+#include "logical/Device/AbstractAlarmOutputObserver.h"
+#include "logical/Device/AbstractChannelObserver.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Entity/TriggerActionStruct.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace SimDevice
+{
+constexpr const char* kPluginID = "NorvDevicePlugin";
+
+// A device as the plug-in's database keeps it. The password is a credential: it is held in memory for the
+// logins and never logged or shown.
+struct StoredDevice
+{
+    unsigned int uiID = 0;
+    std::string strGUID;
+    std::string strName;
+    std::string strAddress;
+    unsigned short usPort = 0;
+    std::string strUserName;
+    std::string strPassword;
+    std::string strSerial;
+};
+
+// The observers registered through any copy of an element. A report holds the list for its whole round, so no
+// callback comes once Unregister has returned.
+template <class Observer> class CObserverList
+{
+public:
+    void Register(Observer* observer)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        if (observer != nullptr && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        {
+            m_observers.push_back(observer);
+        }
+    }
+    void Unregister(Observer* observer)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+    }
+    template <class Param> void Notify(void (Observer::*update)(const Param&), const Param& param)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        const std::vector<Observer*> round = m_observers;
+        for (Observer* observer : round)
+        {
+            if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+            {
+                (observer->*update)(param);
+            }
+        }
+    }
+
+private:
+    std::recursive_mutex m_mutex;
+    std::vector<Observer*> m_observers;
+};
+
+struct DeviceData;
+
+// What every element has: its device, number, name and GUID, and the linkage of its events.
+struct ElementData
+{
+    std::weak_ptr<DeviceData> device;
+    int iNo = 0;
+    std::string strName;
+    std::string strGUID;
+    bool bOnline = true; // the element's own switch; the device must be logged in too
+
+    mutable std::mutex eventMutex;
+    std::map<int, tessel::TriggerActionStruct> mapEvents;
+
+    // One list is used, the one of the element's kind.
+    CObserverList<tessel::IAbstractChannelObserver> channelObservers;
+    CObserverList<tessel::IAbstractAlarmInputObserver> inputObservers;
+    CObserverList<tessel::IAbstractAlarmOutputObserver> outputObservers;
+};
+
+struct DeviceData
+{
+    StoredDevice stored;
+    int iKind = 0; // DaxoSim::DeviceKind
+    std::atomic<int> iLoginID{-1};
+    std::vector<std::shared_ptr<ElementData>> vecChannels;
+    std::vector<std::shared_ptr<ElementData>> vecAlarmInputs;
+    std::vector<std::shared_ptr<ElementData>> vecAlarmOutputs;
+
+    // The device's record; the login parameters carry no password.
+    tessel::AbstractNorvDeviceStruct ToStruct() const
+    {
+        tessel::AbstractNorvDeviceStruct record;
+        record.strPluginID = kPluginID;
+        record.strDeviceName = stored.strName;
+        record.strSN = stored.strSerial;
+        record.strIPAddress = stored.strAddress;
+        record.uiDeviceID = stored.uiID;
+        record.eDeviceCategory = tessel::Device::ENCODE_DEVICE;
+        record.iChannelCount = static_cast<int>(vecChannels.size());
+        record.usPort = stored.usPort;
+        record.iStartAChanNo = 1;
+        record.iUserID = iLoginID.load();
+        record.iAlarmInputCount = static_cast<int>(vecAlarmInputs.size());
+        record.strDeviceGUID = stored.strGUID;
+        record.stDetail.iAlarmOutputCount = static_cast<int>(vecAlarmOutputs.size());
+        record.stDetail.stLoginParam = LoginParam();
+        for (const auto& channel : vecChannels)
+        {
+            record.stDetail.mapChannelName[channel->iNo] = channel->strName;
+        }
+        return record;
+    }
+
+    tessel::LoginParam LoginParam() const
+    {
+        tessel::LoginParam param;
+        param.strAddress = stored.strAddress;
+        param.usPort = stored.usPort;
+        param.strUserName = stored.strUserName;
+        return param;
+    }
+
+    // The head of every element record.
+    void FillHead(tessel::DeviceElementStruct& head) const
+    {
+        head.strPluginID = kPluginID;
+        head.uiDeviceID = stored.uiID;
+        head.iUserID = iLoginID.load();
+        head.strDeviceName = stored.strName;
+        head.eDeviceCategory = tessel::Device::ENCODE_DEVICE;
+        head.strSN = stored.strSerial;
+        head.strIPAddress = stored.strAddress;
+        head.usPort = stored.usPort;
+        head.iStartAChanNo = 1;
+        head.stLoginParam = LoginParam();
+    }
+};
+} // namespace SimDevice

@@ -1,0 +1,55 @@
+#pragma once
+// The plug-in's devices as a table: name, address, port, serial number and state. Never a credential.
+
+#include <QtCore/QAbstractTableModel>
+
+#include <string>
+#include <vector>
+
+namespace SimDevice
+{
+class CSimDeviceManager;
+
+class CSimDeviceListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        COLUMN_NAME,
+        COLUMN_ADDRESS,
+        COLUMN_PORT,
+        COLUMN_SERIAL,
+        COLUMN_STATE,
+        COLUMN_COUNT
+    };
+    // The device GUID of a row.
+    static constexpr int kGUIDRole = Qt::UserRole + 1;
+
+    explicit CSimDeviceListModel(CSimDeviceManager& manager, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+public slots:
+    // Reads the manager's devices again.
+    void Reload();
+
+private:
+    struct Row
+    {
+        std::string strGUID;
+        QString name;
+        QString address;
+        int port = 0;
+        QString serial;
+        bool online = false;
+    };
+
+    CSimDeviceManager& m_manager;
+    std::vector<Row> m_rows;
+};
+} // namespace SimDevice

@@ -1,0 +1,669 @@
+#include "plugins/SimDevicePlugin/SimDeviceManager.h"
+
+#include "logical/Device/AbstractACSDoor.h"
+#include "logical/Device/AbstractController.h"
+#include "logical/Device/AbstractDecodeOutput.h"
+#include "logical/Device/AbstractRegion.h"
+#include "plugins/SimDevicePlugin/SimAlarmInput.h"
+#include "plugins/SimDevicePlugin/SimAlarmOutput.h"
+#include "plugins/SimDevicePlugin/SimChannel.h"
+#include "plugins/SimDevicePlugin/SimDevice.h"
+#include "plugins/SimDevicePlugin/SimDeviceStore.h"
+
+#include <DaxoSDK/Sim.h>
+#include <Tamber/Error.h>
+#include <Tamber/GuidUtil.h>
+#include <Tamber/Log.h>
+
+#include <algorithm>
+
+namespace SimDevice
+{
+namespace
+{
+const char* const kLogCategory = "SimDevicePlugin";
+constexpr int kErrorNoSuchDevice = 3; // the device library's "not logged in"
+
+// Element GUIDs follow from the device GUID and the number, so that nodes find their element again at the
+// next start.
+std::string ElementGUID(const std::string& deviceGuid, char kind, int number)
+{
+    return deviceGuid + "-" + kind + std::to_string(number);
+}
+
+std::shared_ptr<ElementData> NewElement(const std::shared_ptr<DeviceData>& device, char kind, int number,
+                                        const std::string& name)
+{
+    auto element = std::make_shared<ElementData>();
+    element->device = device;
+    element->iNo = number;
+    element->strName = name;
+    element->strGUID = ElementGUID(device->stored.strGUID, kind, number);
+    return element;
+}
+
+void Refuse(int code)
+{
+    Tamber::Error::SetLastError(CSimDeviceManager::kModuleDevice, code);
+}
+} // namespace
+
+int CSimDevice::Login()
+{
+    return m_manager.Login(m_data);
+}
+
+bool CSimDevice::Logout()
+{
+    return m_manager.Logout(m_data);
+}
+
+void CSimDevice::RefreshOnlineState()
+{
+    if (m_data->iLoginID.load() < 0)
+    {
+        m_manager.Login(m_data);
+    }
+}
+
+bool CSimDevice::GetAlarmInputStructByNo(tessel::AbstractAlarmInputStruct& record, unsigned int inputNo) const
+{
+    for (const auto& input : m_data->vecAlarmInputs)
+    {
+        if (static_cast<unsigned int>(input->iNo) == inputNo)
+        {
+            record = CSimAlarmInput(input).ToStruct();
+            return true;
+        }
+    }
+    return false;
+}
+
+CSimDeviceManager::CSimDeviceManager(CSimDeviceStore& store) : m_store(store) {}
+
+CSimDeviceManager::~CSimDeviceManager()
+{
+    LogoutAll();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_setCopies.empty())
+    {
+        TLOG_ERROR(kLogCategory, "%u copies not given back", static_cast<unsigned int>(m_setCopies.size()));
+    }
+}
+
+void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) const
+{
+    std::optional<DaxoSim::Device> world = DaxoSim::DeviceOfLogin(device->iLoginID.load());
+    if (!world)
+    {
+        world = DaxoSim::FindDevice(device->stored.strAddress, device->stored.usPort);
+    }
+    if (!world)
+    {
+        return;
+    }
+    device->iKind = static_cast<int>(world->kind);
+    for (const DaxoSim::Channel& channel : world->channels)
+    {
+        auto element = NewElement(device, 'C', channel.number, channel.name);
+        element->bOnline = channel.online;
+        device->vecChannels.push_back(element);
+    }
+    for (const DaxoSim::AlarmPort& input : world->alarmInputs)
+    {
+        device->vecAlarmInputs.push_back(NewElement(device, 'I', input.number, input.name));
+    }
+    for (const DaxoSim::AlarmPort& output : world->alarmOutputs)
+    {
+        device->vecAlarmOutputs.push_back(NewElement(device, 'O', output.number, output.name));
+    }
+}
+
+void CSimDeviceManager::Load()
+{
+    std::vector<StoredDevice> stored;
+    m_store.Load(stored);
+    for (const StoredDevice& entry : stored)
+    {
+        auto device = std::make_shared<DeviceData>();
+        device->stored = entry;
+        if (Login(device) < 0)
+        {
+            const Tamber::Error::_ErrorCode error = Tamber::Error::GetLastError();
+            TLOG_WARN(kLogCategory, "Device %s stays offline, error %d", entry.strGUID.c_str(), error.code);
+        }
+        // The element lists are complete before other threads can see the device.
+        FillElements(device);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_vecDevices.push_back(device);
+    }
+}
+
+int CSimDeviceManager::Login(const std::shared_ptr<DeviceData>& device)
+{
+    if (device->iLoginID.load() >= 0)
+    {
+        return device->iLoginID.load();
+    }
+    tagDAXO_DEVICEINFO_V30 info{};
+    const int loginId = DAXO_Login_V30(device->stored.strAddress.c_str(), device->stored.usPort,
+                                       device->stored.strUserName.c_str(), device->stored.strPassword.c_str(), &info);
+    if (loginId < 0)
+    {
+        Refuse(static_cast<int>(DAXO_GetLastError()));
+        return -1;
+    }
+    tagDAXO_SETUPALARM_PARAM_V41 setup{};
+    setup.dwSize = sizeof(setup);
+    if (DAXO_SetupAlarmChan_V41(loginId, &setup) < 0)
+    {
+        TLOG_WARN(kLogCategory, "Device %s logged in but not armed, error %u", device->stored.strGUID.c_str(),
+                  DAXO_GetLastError());
+    }
+    device->iLoginID = loginId;
+    ReportOnline(*device, true);
+    if (!device->stored.strGUID.empty())
+    {
+        Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, device->stored.strGUID);
+    }
+    return loginId;
+}
+
+bool CSimDeviceManager::Logout(const std::shared_ptr<DeviceData>& device)
+{
+    const int loginId = device->iLoginID.exchange(-1);
+    if (loginId < 0)
+    {
+        return true;
+    }
+    ReportOnline(*device, false);
+    const bool done = DAXO_Logout_V30(loginId);
+    Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, device->stored.strGUID);
+    return done;
+}
+
+void CSimDeviceManager::ReportOnline(DeviceData& device, bool online) const
+{
+    tessel::IAbstractChannelObserver::Param channel;
+    channel.iState = online ? 2 : 3;
+    for (const auto& element : device.vecChannels)
+    {
+        element->channelObservers.Notify(&tessel::IAbstractChannelObserver::UpdateChannelState, channel);
+    }
+    tessel::IAbstractAlarmInputObserver::Param input;
+    input.iState = online ? 0 : 1;
+    for (const auto& element : device.vecAlarmInputs)
+    {
+        element->inputObservers.Notify(&tessel::IAbstractAlarmInputObserver::UpdateAbstractAlarmInputState, input);
+    }
+    tessel::IAbstractAlarmOutputObserver::Param output;
+    output.iState = online ? 1 : 2;
+    for (const auto& element : device.vecAlarmOutputs)
+    {
+        element->outputObservers.Notify(&tessel::IAbstractAlarmOutputObserver::UpdateAlarmOutputState, output);
+    }
+}
+
+void CSimDeviceManager::LogoutAll()
+{
+    std::vector<std::shared_ptr<DeviceData>> devices;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        devices = m_vecDevices;
+    }
+    for (const auto& device : devices)
+    {
+        Logout(device);
+    }
+}
+
+std::shared_ptr<DeviceData> CSimDeviceManager::LoginNewDevice(const std::string& address, unsigned short port,
+                                                              const std::string& userName, const std::string& password)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& device : m_vecDevices)
+        {
+            if (device->stored.strAddress == address && device->stored.usPort == port)
+            {
+                // Adding it twice would give its channels twice.
+                Refuse(static_cast<int>(DaxoSim::kErrorRefused));
+                return nullptr;
+            }
+        }
+    }
+    auto device = std::make_shared<DeviceData>();
+    device->stored.strAddress = address;
+    device->stored.usPort = port;
+    device->stored.strUserName = userName;
+    device->stored.strPassword = password;
+    if (Login(device) < 0)
+    {
+        return nullptr;
+    }
+    const std::optional<DaxoSim::Device> world = DaxoSim::DeviceOfLogin(device->iLoginID.load());
+    device->stored.strName = world ? world->name : address;
+    device->stored.strSerial = world ? world->serialNumber : std::string();
+    return device;
+}
+
+bool CSimDeviceManager::AddLoggedIn(const std::shared_ptr<DeviceData>& device, std::string& deviceGuid)
+{
+    device->stored.strGUID = Tamber::GuidUtil::CreateGuid();
+    if (!m_store.Add(device->stored))
+    {
+        Logout(device);
+        Refuse(static_cast<int>(DaxoSim::kErrorRefused));
+        return false;
+    }
+    FillElements(device);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_vecDevices.push_back(device);
+    }
+    deviceGuid = device->stored.strGUID;
+    Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_ADDED, deviceGuid);
+    return true;
+}
+
+bool CSimDeviceManager::RemoveDevice(const std::string& deviceGuid)
+{
+    std::shared_ptr<DeviceData> device;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = std::find_if(m_vecDevices.begin(), m_vecDevices.end(),
+                                        [&](const auto& entry) { return entry->stored.strGUID == deviceGuid; });
+        if (found == m_vecDevices.end())
+        {
+            Refuse(kErrorNoSuchDevice);
+            return false;
+        }
+        device = *found;
+        m_vecDevices.erase(found);
+    }
+    Logout(device);
+    m_store.Remove(deviceGuid);
+    Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_REMOVED, deviceGuid);
+    return true;
+}
+
+bool CSimDeviceManager::IsLoggedIn(const std::string& deviceGuid) const
+{
+    const auto device = ByGUID(deviceGuid);
+    return device && device->iLoginID.load() >= 0;
+}
+
+void CSimDeviceManager::Report(int state, const std::string& deviceGuid)
+{
+    tessel::IAbstractNorvDeviceManagerObserver::Param param;
+    param.iState = state;
+    param.strDeviceGUID = deviceGuid;
+    m_observers.Notify(&tessel::IAbstractNorvDeviceManagerObserver::UpdateAbstractNorvDeviceManagerState, param);
+}
+
+std::shared_ptr<DeviceData> CSimDeviceManager::ByGUID(const std::string& deviceGuid) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& device : m_vecDevices)
+    {
+        if (device->stored.strGUID == deviceGuid)
+        {
+            return device;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DeviceData> CSimDeviceManager::ByLogin(int loginId) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& device : m_vecDevices)
+    {
+        if (loginId >= 0 && device->iLoginID.load() == loginId)
+        {
+            return device;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ElementData> CSimDeviceManager::Element(ElementList list, const std::string& guid) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& device : m_vecDevices)
+    {
+        for (const auto& element : (*device).*list)
+        {
+            if (element->strGUID == guid)
+            {
+                return element;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ElementData> CSimDeviceManager::ElementByNo(ElementList list, int loginId, unsigned int number) const
+{
+    const auto device = ByLogin(loginId);
+    if (!device)
+    {
+        return nullptr;
+    }
+    for (const auto& element : (*device).*list)
+    {
+        if (static_cast<unsigned int>(element->iNo) == number)
+        {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+template <class Copy> Copy* CSimDeviceManager::HandOut(Copy* copy)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_setCopies.insert(copy);
+    return copy;
+}
+
+bool CSimDeviceManager::Release(const tessel::IAbstractEntity* copy)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (copy == nullptr || m_setCopies.erase(copy) == 0)
+        {
+            return false;
+        }
+    }
+    delete copy;
+    return true;
+}
+
+template <class Copy, class I>
+bool CSimDeviceManager::ListCopys(ElementList list, std::vector<I*>& copies, const std::string& deviceGuid)
+{
+    const auto device = ByGUID(deviceGuid);
+    if (!device)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    copies.clear();
+    for (const auto& element : (*device).*list)
+    {
+        copies.push_back(HandOut(new Copy(element)));
+    }
+    return true;
+}
+
+bool CSimDeviceManager::GetDeviceStructByGUID(tessel::AbstractNorvDeviceStruct& record, const std::string& deviceGuid)
+{
+    const auto device = ByGUID(deviceGuid);
+    if (!device)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    record = device->ToStruct();
+    return true;
+}
+
+bool CSimDeviceManager::GetDeviceStructs(std::vector<tessel::AbstractNorvDeviceStruct>& records)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    records.clear();
+    for (const auto& device : m_vecDevices)
+    {
+        records.push_back(device->ToStruct());
+    }
+    return true;
+}
+
+bool CSimDeviceManager::GetDeviceStructForLoginID(tessel::AbstractNorvDeviceStruct& record, int loginId)
+{
+    const auto device = ByLogin(loginId);
+    if (!device)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    record = device->ToStruct();
+    return true;
+}
+
+tessel::IAbstractNorvDevice* CSimDeviceManager::CreateDeviceCopy(const std::string& deviceGuid)
+{
+    const auto device = ByGUID(deviceGuid);
+    return device ? HandOut(new CSimDevice(device, *this)) : nullptr;
+}
+
+void CSimDeviceManager::RegisterObserver(tessel::IAbstractNorvDeviceManagerObserver* observer)
+{
+    m_observers.Register(observer);
+}
+
+void CSimDeviceManager::UnregisterObserver(tessel::IAbstractNorvDeviceManagerObserver* observer)
+{
+    m_observers.Unregister(observer);
+}
+
+void CSimDeviceManager::DestroyDeviceCopy(tessel::IAbstractNorvDevice* device)
+{
+    Release(device);
+}
+
+bool CSimDeviceManager::GetChannelStruct(tessel::AbstractChannelStruct& record, unsigned int channelNo, int loginId)
+{
+    const auto channel = ElementByNo(&DeviceData::vecChannels, loginId, channelNo);
+    if (!channel)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    record = CSimChannel(channel).ToStruct();
+    return true;
+}
+
+bool CSimDeviceManager::GetChannelStructsByDeviceGUID(std::vector<tessel::AbstractChannelStruct>& records,
+                                                      const std::string& deviceGuid)
+{
+    const auto device = ByGUID(deviceGuid);
+    if (!device)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    records.clear();
+    for (const auto& channel : device->vecChannels)
+    {
+        records.push_back(CSimChannel(channel).ToStruct());
+    }
+    return true;
+}
+
+bool CSimDeviceManager::GetChannelStructs(std::vector<tessel::AbstractChannelStruct>& records, int loginId)
+{
+    const auto device = ByLogin(loginId);
+    if (!device)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    return GetChannelStructsByDeviceGUID(records, device->stored.strGUID);
+}
+
+tessel::IAbstractChannel* CSimDeviceManager::CreateChannelCopy(const std::string& channelGuid)
+{
+    const auto channel = Element(&DeviceData::vecChannels, channelGuid);
+    return channel ? HandOut(new CSimChannel(channel)) : nullptr;
+}
+
+bool CSimDeviceManager::CreateChannelCopysForListing(std::vector<tessel::IAbstractChannel*>& channels,
+                                                     const std::string& deviceGuid)
+{
+    return ListCopys<CSimChannel>(&DeviceData::vecChannels, channels, deviceGuid);
+}
+
+bool CSimDeviceManager::CreateChannelCopys(std::vector<tessel::IAbstractChannel*>& channels,
+                                           const std::string& deviceGuid)
+{
+    return ListCopys<CSimChannel>(&DeviceData::vecChannels, channels, deviceGuid);
+}
+
+bool CSimDeviceManager::DestroyChannelCopy(const tessel::IAbstractChannel* channel)
+{
+    return Release(channel);
+}
+
+bool CSimDeviceManager::GetAlarmInputStruct(tessel::AbstractAlarmInputStruct& record, unsigned int inputNo, int loginId)
+{
+    const auto input = ElementByNo(&DeviceData::vecAlarmInputs, loginId, inputNo);
+    if (!input)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    record = CSimAlarmInput(input).ToStruct();
+    return true;
+}
+
+bool CSimDeviceManager::GetAllAlarmInputStructs(std::vector<tessel::AbstractAlarmInputStruct>& records, int loginId)
+{
+    const auto device = ByLogin(loginId);
+    if (!device)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    records.clear();
+    for (const auto& input : device->vecAlarmInputs)
+    {
+        records.push_back(CSimAlarmInput(input).ToStruct());
+    }
+    return true;
+}
+
+bool CSimDeviceManager::GetWirelessAlarmInputStructs(std::vector<tessel::AbstractAlarmInputStruct>& records,
+                                                     int loginId)
+{
+    // Simulated devices have wired inputs only.
+    records.clear();
+    return ByLogin(loginId) != nullptr;
+}
+
+bool CSimDeviceManager::GetHelpAlarmInputStructs(std::vector<tessel::AbstractAlarmInputStruct>& records, int loginId)
+{
+    records.clear();
+    return ByLogin(loginId) != nullptr;
+}
+
+tessel::IAbstractAlarmInput* CSimDeviceManager::FindAlarmInputByGUID(const std::string& alarmInputGuid)
+{
+    const auto input = Element(&DeviceData::vecAlarmInputs, alarmInputGuid);
+    return input ? HandOut(new CSimAlarmInput(input)) : nullptr;
+}
+
+bool CSimDeviceManager::CreateAlarmInputCopys(std::vector<tessel::IAbstractAlarmInput*>& inputs,
+                                              const std::string& deviceGuid)
+{
+    return ListCopys<CSimAlarmInput>(&DeviceData::vecAlarmInputs, inputs, deviceGuid);
+}
+
+bool CSimDeviceManager::DestroyAlarmInputCopy(const tessel::IAbstractAlarmInput* input)
+{
+    return Release(input);
+}
+
+// Simulated devices have no decode outputs, doors, channel controllers or regions: lists are empty, look-ups
+// find nothing.
+bool CSimDeviceManager::GetDecodeOutputStruct(tessel::AbstractDecodeOutputStruct&, unsigned int, int)
+{
+    Refuse(kErrorNoSuchDevice);
+    return false;
+}
+
+bool CSimDeviceManager::GetDecodeOutputStructs(std::vector<tessel::AbstractDecodeOutputStruct>& records, int loginId)
+{
+    records.clear();
+    return ByLogin(loginId) != nullptr;
+}
+
+bool CSimDeviceManager::DestroyDecodeOutputCopy(const tessel::IAbstractDecodeOutput*)
+{
+    return false;
+}
+
+tessel::IAbstractACSDoor* CSimDeviceManager::FindDoorByGUID(const std::string&)
+{
+    return nullptr;
+}
+
+bool CSimDeviceManager::CreateDoorCopys(std::vector<tessel::IAbstractACSDoor*>& doors, const std::string& deviceGuid,
+                                        int)
+{
+    doors.clear();
+    return ByGUID(deviceGuid) != nullptr;
+}
+
+bool CSimDeviceManager::DestroyDoorCopy(tessel::IAbstractACSDoor*)
+{
+    return false;
+}
+
+tessel::IAbstractController* CSimDeviceManager::FindControllerByGUID(const std::string&)
+{
+    return nullptr;
+}
+
+bool CSimDeviceManager::CreateControllerCopys(std::vector<tessel::IAbstractController*>& controllers,
+                                              const std::string& deviceGuid)
+{
+    controllers.clear();
+    return ByGUID(deviceGuid) != nullptr;
+}
+
+bool CSimDeviceManager::DestroyControllerCopy(tessel::IAbstractController*)
+{
+    return false;
+}
+
+bool CSimDeviceManager::GetRegionStruct(tessel::AbstractRegionStruct&, unsigned int, int)
+{
+    Refuse(kErrorNoSuchDevice);
+    return false;
+}
+
+tessel::IAbstractRegion* CSimDeviceManager::FindRegionByGUID(const std::string&)
+{
+    return nullptr;
+}
+
+bool CSimDeviceManager::CreateRegionCopys(std::vector<tessel::IAbstractRegion*>& regions, const std::string& deviceGuid)
+{
+    regions.clear();
+    return ByGUID(deviceGuid) != nullptr;
+}
+
+bool CSimDeviceManager::DestroyRegionCopy(tessel::IAbstractRegion*)
+{
+    return false;
+}
+
+tessel::IAbstractAlarmOutput* CSimDeviceManager::FindAlarmOutputByGUID(const std::string& alarmOutputGuid)
+{
+    const auto output = Element(&DeviceData::vecAlarmOutputs, alarmOutputGuid);
+    return output ? HandOut(new CSimAlarmOutput(output)) : nullptr;
+}
+
+bool CSimDeviceManager::CreateAlarmOutputCopys(std::vector<tessel::IAbstractAlarmOutput*>& outputs,
+                                               const std::string& deviceGuid, int)
+{
+    return ListCopys<CSimAlarmOutput>(&DeviceData::vecAlarmOutputs, outputs, deviceGuid);
+}
+
+bool CSimDeviceManager::DestroyAlarmOutputCopy(tessel::IAbstractAlarmOutput* output)
+{
+    return Release(output);
+}
+} // namespace SimDevice

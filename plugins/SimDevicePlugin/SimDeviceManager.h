@@ -1,0 +1,117 @@
+#pragma once
+// The manager of the simulated maker's devices: the devices of the plug-in's database, logged in to the
+// simulated device world (DaxoSDK/Sim.h) and armed, with their channels, alarm inputs and alarm outputs as the
+// world reports them. Copies handed out are tracked; one that is not this manager's is refused on return.
+// Failures leave (1, device library code) in the calling thread's last error.
+
+#include "logical/Device/AbstractEntity.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
+#include "plugins/SimDevicePlugin/SimDeviceData.h"
+
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace SimDevice
+{
+class CSimDeviceStore;
+
+class CSimDeviceManager final : public tessel::IAbstractNorvDeviceManager
+{
+public:
+    static constexpr int kModuleDevice = 1; // module of the device network library's codes
+
+    explicit CSimDeviceManager(CSimDeviceStore& store);
+    ~CSimDeviceManager() override;
+
+    // Takes the stored devices, logs each in and arms it. A device that refuses stays listed, offline.
+    void Load();
+    // Adding a device, in two steps. First, on any thread, the login to the device at the address (and its
+    // arming): the device, not listed yet, or null with (1, code) in the last error. Then, on the GUI thread (the
+    // encryption runs there), storing it with its password encrypted, listing it and reporting DEVICE_ADDED; a
+    // device that cannot be stored is logged out again.
+    std::shared_ptr<DeviceData> LoginNewDevice(const std::string& address, unsigned short port,
+                                               const std::string& userName, const std::string& password);
+    bool AddLoggedIn(const std::shared_ptr<DeviceData>& device, std::string& deviceGuid);
+    // Logs the device out, forgets it and reports DEVICE_REMOVED.
+    bool RemoveDevice(const std::string& deviceGuid);
+    void LogoutAll();
+    bool IsLoggedIn(const std::string& deviceGuid) const;
+
+    // For device copies.
+    int Login(const std::shared_ptr<DeviceData>& device);
+    bool Logout(const std::shared_ptr<DeviceData>& device);
+
+    int GetManagerType() const override { return 0; }
+    std::string GetPluginID() const override { return kPluginID; }
+
+    bool GetDeviceStructByGUID(tessel::AbstractNorvDeviceStruct& record, const std::string& deviceGuid) override;
+    bool GetDeviceStructs(std::vector<tessel::AbstractNorvDeviceStruct>& records) override;
+    bool GetDeviceStructForLoginID(tessel::AbstractNorvDeviceStruct& record, int loginId) override;
+    tessel::IAbstractNorvDevice* CreateDeviceCopy(const std::string& deviceGuid) override;
+    void RegisterObserver(tessel::IAbstractNorvDeviceManagerObserver* observer) override;
+    void UnregisterObserver(tessel::IAbstractNorvDeviceManagerObserver* observer) override;
+    void DestroyDeviceCopy(tessel::IAbstractNorvDevice* device) override;
+    bool GetChannelStruct(tessel::AbstractChannelStruct& record, unsigned int channelNo, int loginId) override;
+    bool GetChannelStructsByDeviceGUID(std::vector<tessel::AbstractChannelStruct>& records,
+                                       const std::string& deviceGuid) override;
+    bool GetChannelStructs(std::vector<tessel::AbstractChannelStruct>& records, int loginId) override;
+    tessel::IAbstractChannel* CreateChannelCopy(const std::string& channelGuid) override;
+    bool CreateChannelCopysForListing(std::vector<tessel::IAbstractChannel*>& channels,
+                                      const std::string& deviceGuid) override;
+    bool CreateChannelCopys(std::vector<tessel::IAbstractChannel*>& channels, const std::string& deviceGuid) override;
+    bool DestroyChannelCopy(const tessel::IAbstractChannel* channel) override;
+    bool GetAlarmInputStruct(tessel::AbstractAlarmInputStruct& record, unsigned int inputNo, int loginId) override;
+    bool GetAllAlarmInputStructs(std::vector<tessel::AbstractAlarmInputStruct>& records, int loginId) override;
+    bool GetWirelessAlarmInputStructs(std::vector<tessel::AbstractAlarmInputStruct>& records, int loginId) override;
+    bool GetHelpAlarmInputStructs(std::vector<tessel::AbstractAlarmInputStruct>& records, int loginId) override;
+    tessel::IAbstractAlarmInput* FindAlarmInputByGUID(const std::string& alarmInputGuid) override;
+    bool CreateAlarmInputCopys(std::vector<tessel::IAbstractAlarmInput*>& inputs,
+                               const std::string& deviceGuid) override;
+    bool DestroyAlarmInputCopy(const tessel::IAbstractAlarmInput* input) override;
+    bool GetDecodeOutputStruct(tessel::AbstractDecodeOutputStruct& record, unsigned int outputNo, int loginId) override;
+    bool GetDecodeOutputStructs(std::vector<tessel::AbstractDecodeOutputStruct>& records, int loginId) override;
+    bool DestroyDecodeOutputCopy(const tessel::IAbstractDecodeOutput* output) override;
+    tessel::IAbstractACSDoor* FindDoorByGUID(const std::string& doorGuid) override;
+    bool CreateDoorCopys(std::vector<tessel::IAbstractACSDoor*>& doors, const std::string& deviceGuid,
+                         int reserved) override;
+    bool DestroyDoorCopy(tessel::IAbstractACSDoor* door) override;
+    tessel::IAbstractController* FindControllerByGUID(const std::string& controllerGuid) override;
+    bool CreateControllerCopys(std::vector<tessel::IAbstractController*>& controllers,
+                               const std::string& deviceGuid) override;
+    bool DestroyControllerCopy(tessel::IAbstractController* controller) override;
+    bool GetRegionStruct(tessel::AbstractRegionStruct& record, unsigned int regionNo, int loginId) override;
+    tessel::IAbstractRegion* FindRegionByGUID(const std::string& regionGuid) override;
+    bool CreateRegionCopys(std::vector<tessel::IAbstractRegion*>& regions, const std::string& deviceGuid) override;
+    bool DestroyRegionCopy(tessel::IAbstractRegion* region) override;
+    tessel::IAbstractAlarmOutput* FindAlarmOutputByGUID(const std::string& alarmOutputGuid) override;
+    bool CreateAlarmOutputCopys(std::vector<tessel::IAbstractAlarmOutput*>& outputs, const std::string& deviceGuid,
+                                int reserved) override;
+    bool DestroyAlarmOutputCopy(tessel::IAbstractAlarmOutput* output) override;
+
+private:
+    using ElementList = std::vector<std::shared_ptr<ElementData>> DeviceData::*;
+
+    std::shared_ptr<DeviceData> ByGUID(const std::string& deviceGuid) const;
+    std::shared_ptr<DeviceData> ByLogin(int loginId) const;
+    std::shared_ptr<ElementData> Element(ElementList list, const std::string& guid) const;
+    std::shared_ptr<ElementData> ElementByNo(ElementList list, int loginId, unsigned int number) const;
+    template <class Copy, class I>
+    bool ListCopys(ElementList list, std::vector<I*>& copies, const std::string& deviceGuid);
+    template <class Copy> Copy* HandOut(Copy* copy);
+    bool Release(const tessel::IAbstractEntity* copy);
+    // The elements as the world reports the device (the login's device when logged in).
+    void FillElements(const std::shared_ptr<DeviceData>& device) const;
+    void ReportOnline(DeviceData& device, bool online) const;
+    void Report(int state, const std::string& deviceGuid);
+
+    CSimDeviceStore& m_store;
+    mutable std::mutex m_mutex; // guards the lists, not the devices' own state
+    std::vector<std::shared_ptr<DeviceData>> m_vecDevices;
+    std::set<const tessel::IAbstractEntity*> m_setCopies;
+    CObserverList<tessel::IAbstractNorvDeviceManagerObserver> m_observers;
+};
+} // namespace SimDevice

@@ -1,0 +1,179 @@
+#include "plugins/SimDevicePlugin/SimDevicePlugin.h"
+
+#include "controller/Plugin/IGroupManager.h"
+#include "controller/Plugin/IImportGroup.h"
+#include "plugins/SimDevicePlugin/SimDBOperation.h"
+#include "plugins/SimDevicePlugin/SimDeviceManager.h"
+#include "plugins/SimDevicePlugin/SimDevicePage.h"
+#include "plugins/SimDevicePlugin/SimDeviceStore.h"
+#include "plugins/SimDevicePlugin/SimSiteSeed.h"
+
+#include <DaxoSDK/Sim.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <Tamber/GuidUtil.h>
+#include <Tamber/Log.h>
+
+#include <QtCore/QMetaObject>
+
+namespace SimDevice
+{
+namespace
+{
+const char* const kLogCategory = "SimDevicePlugin";
+} // namespace
+
+CSimDevicePlugin::CSimDevicePlugin() = default;
+
+CSimDevicePlugin::~CSimDevicePlugin()
+{
+    Uninit();
+}
+
+std::string CSimDevicePlugin::GetPluginID() const
+{
+    return kPluginID;
+}
+
+bool CSimDevicePlugin::Init()
+{
+    m_pStore = std::make_unique<CSimDeviceStore>();
+    if (!m_pStore->Open())
+    {
+        m_pStore.reset();
+        return false;
+    }
+    ApplySeed();
+    m_pManager = std::make_unique<CSimDeviceManager>(*m_pStore);
+    m_pManager->Load();
+    m_pDBOperation = std::make_unique<CSimDBOperation>();
+    if (!DaxoSim::PeriodicAlarmsRunning())
+    {
+        DaxoSim::StartPeriodicAlarms();
+    }
+    return true;
+}
+
+void CSimDevicePlugin::ApplySeed()
+{
+    std::vector<SeedDevice> site;
+    CSimSiteSeed::Read(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"), site);
+    // The world lives as long as the process: the devices are put in at every start.
+    for (const SeedDevice& seed : site)
+    {
+        if (!DaxoSim::FindDevice(seed.device.address, seed.device.port))
+        {
+            DaxoSim::AddDevice(seed.device);
+        }
+    }
+    if (site.empty() || m_pStore->IsSeeded())
+    {
+        return;
+    }
+    std::vector<StoredDevice> added;
+    for (const SeedDevice& seed : site)
+    {
+        if (!seed.bAdded)
+        {
+            continue;
+        }
+        StoredDevice device;
+        device.strGUID = Tamber::GuidUtil::CreateGuid();
+        device.strName = seed.device.name;
+        device.strAddress = seed.device.address;
+        device.usPort = seed.device.port;
+        device.strUserName = seed.device.userName;
+        device.strPassword = seed.device.password;
+        device.strSerial = seed.device.serialNumber;
+        added.push_back(device);
+    }
+    if (!m_pStore->ApplySeed(added))
+    {
+        TLOG_ERROR(kLogCategory, "Failed to apply the demo site");
+        return;
+    }
+    for (const StoredDevice& device : added)
+    {
+        m_vecSeedGUIDs.push_back(device.strGUID);
+    }
+    TLOG_INFO(kLogCategory, "Demo site applied: %u devices", static_cast<unsigned int>(added.size()));
+}
+
+void CSimDevicePlugin::Uninit()
+{
+    delete m_pPage.data();
+    m_pPage = nullptr;
+    if (m_pManager)
+    {
+        DaxoSim::StopPeriodicAlarms();
+        m_pManager.reset();
+    }
+    m_pDBOperation.reset();
+    m_pStore.reset();
+    m_vecSeedGUIDs.clear();
+}
+
+tessel::IBaseAbstractDeviceManager* CSimDevicePlugin::GetDeviceManager()
+{
+    return m_pManager.get();
+}
+
+tessel::IAbstractDBOperation* CSimDevicePlugin::GetDBOperation()
+{
+    return m_pDBOperation.get();
+}
+
+void CSimDevicePlugin::OnLoaded()
+{
+    if (!m_vecSeedGUIDs.empty())
+    {
+        // The host loads the group tree only after this call.
+        QMetaObject::invokeMethod(this, "OnImportSeed", Qt::QueuedConnection);
+    }
+}
+
+void CSimDevicePlugin::OnUnload()
+{
+    m_vecSeedGUIDs.clear();
+}
+
+void CSimDevicePlugin::OnImportSeed()
+{
+    const std::vector<std::string> guids = std::move(m_vecSeedGUIDs);
+    m_vecSeedGUIDs.clear();
+    if (m_pImportGroup == nullptr || m_pGroupManager == nullptr)
+    {
+        return;
+    }
+    std::vector<tessel::GroupStruct> groups;
+    if (!m_pGroupManager->GetAllGroupStructs(groups) || !groups.empty())
+    {
+        // The operator's tree is never touched.
+        TLOG_INFO(kLogCategory, "Demo site not imported: the resource tree holds groups");
+        return;
+    }
+    for (const std::string& guid : guids)
+    {
+        if (!m_pImportGroup->ImportDevice2Group(guid, kPluginID, tessel::Device::ENCODE_DEVICE, false))
+        {
+            TLOG_ERROR(kLogCategory, "Failed to import device %s", guid.c_str());
+        }
+    }
+    if (m_pPage)
+    {
+        m_pPage->Refresh();
+    }
+}
+
+tessel::IPluginManagerWidget* CSimDevicePlugin::GetManagerWidget()
+{
+    if (!m_pManager)
+    {
+        return nullptr;
+    }
+    if (!m_pPage)
+    {
+        m_pPage = new CSimDevicePage(*m_pManager, m_pImportGroup, m_pGroupManager);
+    }
+    return m_pPage.data();
+}
+} // namespace SimDevice

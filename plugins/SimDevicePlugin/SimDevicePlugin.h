@@ -1,0 +1,68 @@
+#pragma once
+// The device-manager plug-in of the simulated maker's devices: it fills the simulated device world from the
+// demo site "SimSite.xml", keeps the added devices in its database, logs them in and arms them, and imports
+// the demo site into the resource tree once per application folder.
+
+#include "controller/Plugin/ClientManagerPluginAPI.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SimDevice
+{
+class CSimDBOperation;
+class CSimDeviceManager;
+class CSimDevicePage;
+class CSimDeviceStore;
+
+class CSimDevicePlugin : public QObject, public tessel::IClientManagerPluginAPI
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TESSEL_CLIENT_MANAGER_PLUGIN_IID)
+    Q_INTERFACES(tessel::IClientManagerPluginAPI)
+
+public:
+    CSimDevicePlugin();
+    ~CSimDevicePlugin() override;
+
+    std::string GetPluginID() const override;
+    void SetAlarmCenter(tessel::IAlarmCenter* alarmCenter) override { m_pAlarmCenter = alarmCenter; }
+    void SetSystemManager(tessel::ISystemManager* systemManager) override { m_pSystemManager = systemManager; }
+    void SetLocalDataManager(tessel::ILocalDataManager* localData) override { m_pLocalDataManager = localData; }
+    void SetImportGroup(tessel::IImportGroup* importGroup) override { m_pImportGroup = importGroup; }
+    void SetGroupManager(tessel::IGroupManager* groupManager) override { m_pGroupManager = groupManager; }
+    bool Init() override;
+    void Uninit() override;
+    tessel::IBaseAbstractDeviceManager* GetDeviceManager() override;
+    tessel::IAbstractEventManager* GetEventManager() override { return nullptr; }
+    tessel::IAbstractDBOperation* GetDBOperation() override;
+    void OnLoaded() override;
+    void OnUnload() override;
+    tessel::IPluginManagerWidget* GetManagerWidget() override;
+
+private slots:
+    // On the GUI thread, after the host has loaded the group tree.
+    void OnImportSeed();
+
+private:
+    void ApplySeed();
+
+    tessel::IAlarmCenter* m_pAlarmCenter = nullptr;
+    tessel::ISystemManager* m_pSystemManager = nullptr;
+    tessel::ILocalDataManager* m_pLocalDataManager = nullptr;
+    tessel::IImportGroup* m_pImportGroup = nullptr;
+    tessel::IGroupManager* m_pGroupManager = nullptr;
+
+    std::unique_ptr<CSimDeviceStore> m_pStore;
+    std::unique_ptr<CSimDeviceManager> m_pManager;
+    std::unique_ptr<CSimDBOperation> m_pDBOperation;
+    // A widget: a host that embeds it may delete it with its parent.
+    QPointer<CSimDevicePage> m_pPage;
+    // The devices the seed added in this run, imported once the tree is loaded.
+    std::vector<std::string> m_vecSeedGUIDs;
+};
+} // namespace SimDevice

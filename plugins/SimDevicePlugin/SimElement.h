@@ -1,0 +1,68 @@
+#pragma once
+// The device properties every element copy answers, from its device's shared state.
+
+#include "logical/Device/AbstractNorvDeviceElement.h"
+#include "plugins/SimDevicePlugin/SimDeviceData.h"
+
+#include <memory>
+#include <string>
+
+namespace SimDevice
+{
+template <class I> class CSimElementT : public I
+{
+public:
+    explicit CSimElementT(std::shared_ptr<ElementData> data) : m_data(std::move(data)), m_device(m_data->device.lock())
+    {
+    }
+
+    std::string GetPluginID() const override { return kPluginID; }
+    unsigned int GetDeviceID() const override { return m_device->stored.uiID; }
+    int GetUserID() const override { return m_device->iLoginID.load(); }
+    std::string GetDeviceName() const override { return m_device->stored.strName; }
+    tessel::Device::DeviceCategory GetDeviceCategoty() const override { return tessel::Device::ENCODE_DEVICE; }
+    int GetCompanyType() const override { return 1; }
+    tessel::LoginParam GetLoginParam() const override { return m_device->LoginParam(); }
+    int GetDeviceType() const override { return -1; }
+    unsigned char GetCharEncodeType() const override { return 0; }
+    std::string GetSN() const override { return m_device->stored.strSerial; }
+    std::string GetIPAddress() const override { return m_device->stored.strAddress; }
+    unsigned short GetPort() const override { return m_device->stored.usPort; }
+    int GetStartAChanNo() const override { return 1; }
+    bool GetMultiStreamProto() const override { return false; }
+    unsigned char GetSupport2() const override { return 0; }
+    std::string GetSoftwareVersion() const override { return std::string(); }
+    std::string GetDeviceGUID() const override { return m_device->stored.strGUID; }
+
+    // Every element kind keeps the linkage of its events the same way.
+    bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
+    {
+        std::lock_guard<std::mutex> lock(m_data->eventMutex);
+        const auto found = m_data->mapEvents.find(type);
+        if (found == m_data->mapEvents.end())
+        {
+            return false;
+        }
+        action = found->second;
+        return true;
+    }
+    bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
+    {
+        std::lock_guard<std::mutex> lock(m_data->eventMutex);
+        m_data->mapEvents[type] = action;
+        return true;
+    }
+
+protected:
+    bool Online() const { return m_data->bOnline && m_device->iLoginID.load() >= 0; }
+    template <class Record> void FillHead(Record& record) const
+    {
+        m_device->FillHead(record);
+        record.strDeviceGUID = m_device->stored.strGUID;
+    }
+
+    std::shared_ptr<ElementData> m_data;
+    // Held by every copy: a copy stays valid after its device was removed.
+    std::shared_ptr<DeviceData> m_device;
+};
+} // namespace SimDevice

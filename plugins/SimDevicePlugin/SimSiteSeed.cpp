@@ -1,0 +1,175 @@
+#include "plugins/SimDevicePlugin/SimSiteSeed.h"
+
+#include <Tamber/Log.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTime>
+#include <QtCore/QXmlStreamReader>
+
+namespace SimDevice
+{
+namespace
+{
+const char* const kLogCategory = "SimDevicePlugin";
+
+int Number(const QXmlStreamAttributes& attributes, const char* name, int fallback = 0)
+{
+    bool ok = false;
+    const int value = attributes.value(QLatin1String(name)).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+std::string Text(const QXmlStreamAttributes& attributes, const char* name)
+{
+    return attributes.value(QLatin1String(name)).toString().toStdString();
+}
+
+// "hh:mm" as seconds after midnight; "24:00" is the end of the day.
+int Seconds(const QXmlStreamAttributes& attributes, const char* name, int fallback)
+{
+    const QString text = attributes.value(QLatin1String(name)).toString();
+    if (text == QLatin1String("24:00"))
+    {
+        return 24 * 3600;
+    }
+    const QTime time = QTime::fromString(text, QStringLiteral("hh:mm"));
+    return time.isValid() ? time.msecsSinceStartOfDay() / 1000 : fallback;
+}
+
+// "1234567": Monday is 1, bit 0.
+unsigned int Days(const QXmlStreamAttributes& attributes)
+{
+    unsigned int days = 0;
+    for (const QChar digit : attributes.value(QLatin1String("Days")))
+    {
+        const int day = digit.digitValue();
+        if (day >= 1 && day <= 7)
+        {
+            days |= 1u << (day - 1);
+        }
+    }
+    return days;
+}
+
+int RecordType(const std::string& name)
+{
+    if (name == "Motion")
+    {
+        return DaxoSim::kRecordMotion;
+    }
+    if (name == "Alarm")
+    {
+        return DaxoSim::kRecordAlarm;
+    }
+    if (name == "Manual")
+    {
+        return DaxoSim::kRecordManual;
+    }
+    return DaxoSim::kRecordSchedule;
+}
+
+void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
+{
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const QStringRef name = xml.name();
+    if (name == QLatin1String("Channel"))
+    {
+        DaxoSim::Channel channel;
+        channel.number = Number(attributes, "No", 1);
+        channel.name = Text(attributes, "Name");
+        device.channels.push_back(channel);
+    }
+    else if (name == QLatin1String("AlarmInput"))
+    {
+        device.alarmInputs.push_back({Number(attributes, "No", 1), Text(attributes, "Name")});
+    }
+    else if (name == QLatin1String("AlarmOutput"))
+    {
+        device.alarmOutputs.push_back({Number(attributes, "No", 1), Text(attributes, "Name")});
+    }
+    else if (name == QLatin1String("Schedule"))
+    {
+        const int number = Number(attributes, "Channel", 1);
+        for (DaxoSim::Channel& channel : device.channels)
+        {
+            if (channel.number == number)
+            {
+                DaxoSim::RecordSegment segment;
+                segment.days = Days(attributes);
+                segment.from = Seconds(attributes, "From", 0);
+                segment.to = Seconds(attributes, "To", 24 * 3600);
+                segment.recordType = RecordType(Text(attributes, "Type"));
+                channel.schedule.push_back(segment);
+            }
+        }
+    }
+    else if (name == QLatin1String("Alarm"))
+    {
+        DaxoSim::PeriodicAlarm alarm;
+        const std::string type = Text(attributes, "Type");
+        alarm.type = type == "AlarmInput"  ? DaxoSim::AlarmKind::AlarmInput
+                     : type == "VideoLoss" ? DaxoSim::AlarmKind::VideoLoss
+                                           : DaxoSim::AlarmKind::Motion;
+        alarm.number = alarm.type == DaxoSim::AlarmKind::AlarmInput ? Number(attributes, "Input", 1)
+                                                                    : Number(attributes, "Channel", 1);
+        alarm.everySeconds = std::max(1, Number(attributes, "Every", 30));
+        device.alarms.push_back(alarm);
+    }
+}
+} // namespace
+
+bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices)
+{
+    devices.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        TLOG_WARN(kLogCategory, "No demo site at %s", path.toUtf8().constData());
+        return false;
+    }
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("SimSite"))
+    {
+        TLOG_ERROR(kLogCategory, "Not a demo site: %s", path.toUtf8().constData());
+        return false;
+    }
+    while (xml.readNextStartElement())
+    {
+        if (xml.name() != QLatin1String("Device"))
+        {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        SeedDevice seed;
+        const auto kind = DaxoSim::KindFromName(Text(attributes, "Kind"));
+        seed.device.kind = kind.value_or(DaxoSim::DeviceKind::FixedCamera);
+        seed.device.name = Text(attributes, "Name");
+        seed.device.address = Text(attributes, "Address");
+        seed.device.port = static_cast<unsigned short>(Number(attributes, "Port", 8000));
+        seed.device.userName = Text(attributes, "User");
+        seed.device.password = Text(attributes, "Password");
+        seed.device.serialNumber = Text(attributes, "Serial");
+        seed.bAdded = Number(attributes, "Added") != 0;
+        while (xml.readNextStartElement())
+        {
+            ReadChild(xml, seed.device);
+            xml.skipCurrentElement();
+        }
+        if (!kind || seed.device.address.empty())
+        {
+            TLOG_ERROR(kLogCategory, "Demo site device %s left out: unknown kind or no address",
+                       seed.device.name.c_str());
+            continue;
+        }
+        devices.push_back(seed);
+    }
+    if (xml.hasError())
+    {
+        TLOG_ERROR(kLogCategory, "Demo site %s unreadable: %s", path.toUtf8().constData(),
+                   xml.errorString().toUtf8().constData());
+        return false;
+    }
+    return true;
+}
+} // namespace SimDevice

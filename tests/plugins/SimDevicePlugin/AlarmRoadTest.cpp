@@ -1,0 +1,119 @@
+// The road of one simulated alarm: motion on channel 2 of a seeded recorder reaches the alarm centre on the
+// camera node of that channel, merges a repeat and ends once silent; the controller publishes it; a
+// logged-out device raises nothing.
+
+#include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
+
+#include "controller/Plugin/AlarmCenterDelegate.h"
+#include "controller/Plugin/PluginManager.h"
+#include "logical/Alarm/AlarmDefine.h"
+#include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include <DaxoSDK/Sim.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <gtest/gtest.h>
+
+namespace tessel::test
+{
+namespace
+{
+using SimSiteAlarm = CSimSiteTest;
+
+const char* const kRecorder = "192.0.2.11";
+constexpr unsigned short kPort = 8000;
+
+std::vector<HeardAlarm> MotionOn(const CAlarmHearer& hearer, unsigned int cameraID)
+{
+    std::vector<HeardAlarm> found;
+    for (const auto& entry : hearer.Heard())
+    {
+        if (entry.second.type == Alarm::AlarmMotionDetection && entry.second.cameraID == cameraID)
+        {
+            found.push_back(entry.second);
+        }
+    }
+    return found;
+}
+
+TEST_F(SimSiteAlarm, MotionOnARecorderChannelBeginsMergesAndEndsOnItsCamera)
+{
+    Start();
+    // The seed's own periodic alarms would add pulses of their own.
+    DaxoSim::StopPeriodicAlarms();
+    const auto camera = CameraNamed("Reception_Lobby NVR");
+    ASSERT_TRUE(camera);
+
+    CAlarmCenterDelegate alarmDelegate;
+    CPublicClientController* controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    std::atomic<int> published{0};
+    CScopeGuard undo(
+        [controller]
+        {
+            controller->UninitAlarmListener();
+            controller->UninitController();
+            delete controller;
+        });
+    controller->InitController(nullptr, nullptr, &alarmDelegate,
+                               Tamber::CSingleton<CPluginManager>::Instance()->GetIGroupManager());
+    controller->InitAlarmListener(Manager(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    QObject::connect(controller, &CPublicClientController::SignalClientAlarmEvent, controller,
+                     [&published](QObject*) { ++published; });
+    controller->StartListenAlarm();
+
+    ASSERT_TRUE(DaxoSim::RaiseAlarm(kRecorder, kPort, DaxoSim::AlarmKind::Motion, 2));
+    ASSERT_TRUE(WaitFor([&] { return MotionOn(m_hearer, camera->GetID()).size() == 1; }))
+        << m_hearer.Heard().size() << " alarms, camera " << camera->GetID();
+    EXPECT_EQ(MotionOn(m_hearer, camera->GetID()).front().objectGUID, camera->GetChannelGUID());
+    EXPECT_TRUE(WaitFor([&] { return published.load() >= 1; }));
+
+    // A repeat while active merges into the alarm: no second begin.
+    ASSERT_TRUE(DaxoSim::RaiseAlarm(kRecorder, kPort, DaxoSim::AlarmKind::Motion, 2));
+    // Behind it on the same road: once this one begins, the repeat has been taken.
+    const auto marker = CameraNamed("Lift Hall_Lobby NVR");
+    ASSERT_TRUE(marker);
+    ASSERT_TRUE(DaxoSim::RaiseAlarm(kRecorder, kPort, DaxoSim::AlarmKind::Motion, 3));
+    ASSERT_TRUE(WaitFor([&] { return MotionOn(m_hearer, marker->GetID()).size() == 1; }));
+    EXPECT_EQ(MotionOn(m_hearer, camera->GetID()).size(), 1u);
+
+    m_now += 11;
+    ASSERT_TRUE(WaitFor([&] { return MotionOn(m_hearer, camera->GetID()).front().ends == 1; }));
+    EXPECT_EQ(MotionOn(m_hearer, camera->GetID()).size(), 1u);
+}
+
+TEST_F(SimSiteAlarm, ALoggedOutDeviceRaisesNothing)
+{
+    Start();
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    ASSERT_EQ(devices.front().strIPAddress, kRecorder);
+    IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(devices.front().strDeviceGUID);
+    ASSERT_NE(device, nullptr);
+    CScopeGuard giveBack([device] { Manager()->DestroyDeviceCopy(device); });
+    const int loginId = devices.front().iUserID;
+    ASSERT_TRUE(DaxoSim::IsArmed(loginId));
+
+    EXPECT_TRUE(device->Logout());
+    EXPECT_FALSE(DaxoSim::IsArmed(loginId));
+    EXPECT_FALSE(DaxoSim::RaiseAlarm(kRecorder, kPort, DaxoSim::AlarmKind::Motion, 2));
+}
+
+TEST_F(SimSiteAlarm, ThePeriodicAlarmsOfTheSiteReachTheCentre)
+{
+    // A site of its own whose recorder raises motion every second.
+    WriteFile("SimSite.xml", "<SimSite><Device Kind=\"Recorder\" Name=\"Quick\" Address=\"192.0.2.40\" Port=\"8000\" "
+                             "User=\"admin\" Password=\"Quick.Demo-1\" Serial=\"Q1\" Added=\"1\">"
+                             "<Channel No=\"1\" Name=\"One\"/><Channel No=\"2\" Name=\"Two\"/>"
+                             "<Alarm Type=\"Motion\" Channel=\"2\" Every=\"1\"/></Device></SimSite>");
+    Start(false);
+    ASSERT_TRUE(WaitFor([] { return CSimSiteTest::Groups().size() == 1; }));
+    const auto camera = CameraNamed("Two_Quick");
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(WaitFor([&] { return !MotionOn(m_hearer, camera->GetID()).empty(); }));
+}
+} // namespace
+} // namespace tessel::test

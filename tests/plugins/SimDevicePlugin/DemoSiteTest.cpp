@@ -1,0 +1,142 @@
+// The demo site through the plug-in host: the registered manager with the seeded devices logged in, the
+// queued import into one group per device, a restart that imports nothing and attaches the same nodes online,
+// the plug-in's database without a password in clear, and the one simulated world the test and the plug-in share.
+
+#include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
+
+#include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+
+#include <DaxoSDK/Sim.h>
+
+#include <QtCore/QFile>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace tessel::test
+{
+namespace
+{
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+using SimSite = CSimSiteTest;
+
+std::vector<unsigned int> CameraIDs()
+{
+    std::vector<unsigned int> ids;
+    for (const auto& group : CSimSiteTest::Groups())
+    {
+        std::vector<Tamber::CScopedRefptr<CCamera>> cameras;
+        group->GetAllCameras(cameras);
+        for (const auto& camera : cameras)
+        {
+            ids.push_back(camera->GetID());
+        }
+    }
+    return ids;
+}
+
+bool AllCamerasOnline()
+{
+    for (const auto& group : CSimSiteTest::Groups())
+    {
+        std::vector<Tamber::CScopedRefptr<CCamera>> cameras;
+        group->GetAllCameras(cameras);
+        for (const auto& camera : cameras)
+        {
+            if (!camera->IsOnline())
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
+{
+    Start();
+    ASSERT_NE(Plugin(), nullptr);
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_EQ(Manager()->GetPluginID(), kPluginID);
+    EXPECT_EQ(Manager()->GetManagerType(), 0);
+
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    std::vector<std::string> names;
+    for (const AbstractNorvDeviceStruct& device : devices)
+    {
+        names.push_back(device.strDeviceName);
+        EXPECT_GE(device.iUserID, 0) << device.strDeviceName;
+        EXPECT_TRUE(DaxoSim::IsArmed(device.iUserID)) << device.strDeviceName;
+        EXPECT_TRUE(device.stDetail.stLoginParam.strPassword.empty());
+    }
+    // The spare camera is on the site, not in the client.
+    EXPECT_THAT(names, ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome"));
+    EXPECT_TRUE(DaxoSim::FindDevice("192.0.2.23", 8000).has_value());
+}
+
+TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
+{
+    Start();
+    EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome"));
+    EXPECT_THAT(NodeNames(),
+                ElementsAre("Lobby NVR/Entrance_Lobby NVR", "Lobby NVR/Reception_Lobby NVR",
+                            "Lobby NVR/Lift Hall_Lobby NVR", "Lobby NVR/Stairs_Lobby NVR",
+                            "Lobby NVR/Front Door_Lobby NVR", "Lobby NVR/Panic Button_Lobby NVR",
+                            "Lobby NVR/Siren_Lobby NVR", "Yard DVR/Gate_Yard DVR", "Yard DVR/Car Park_Yard DVR",
+                            "Yard DVR/Loading Bay_Yard DVR", "Yard DVR/Fence_Yard DVR",
+                            "Yard DVR/Gate Contact_Yard DVR", "Yard DVR/Floodlight_Yard DVR",
+                            "Office Camera/Open Office_Office Camera", "Office Camera/Window Contact_Office Camera",
+                            "Office Camera/Buzzer_Office Camera", "Square Dome/Square_Square Dome"));
+    EXPECT_TRUE(AllCamerasOnline());
+}
+
+TEST_F(SimSite, ARestartImportsNothingAndAttachesTheSameNodesOnline)
+{
+    Start();
+    const std::vector<std::string> names = NodeNames();
+    const std::vector<unsigned int> ids = CameraIDs();
+    ASSERT_EQ(ids.size(), 10u);
+
+    Stop();
+    Start(false);
+    EXPECT_EQ(NodeNames(), names);
+    EXPECT_EQ(CameraIDs(), ids);
+    EXPECT_TRUE(AllCamerasOnline());
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    EXPECT_EQ(devices.size(), 4u);
+}
+
+TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
+{
+    // A fresh plug-in database over a tree that holds groups: the seed is stored, the tree gets nothing.
+    Start();
+    Stop();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf("EncodeDevice"))));
+    Start(false);
+    EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome"));
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    EXPECT_EQ(devices.size(), 4u);
+}
+
+TEST_F(SimSite, StoresNoSeededPasswordInClear)
+{
+    Start();
+    const std::string bytes = ReadFile("EncodeDevice");
+    ASSERT_FALSE(bytes.empty());
+    const std::vector<std::string> passwords = SeedPasswords();
+    ASSERT_EQ(passwords.size(), 5u);
+    for (const std::string& password : passwords)
+    {
+        EXPECT_EQ(bytes.find(password), std::string::npos) << password;
+    }
+    EXPECT_NE(bytes.find("Lobby NVR"), std::string::npos);
+}
+} // namespace
+} // namespace tessel::test
