@@ -65,6 +65,11 @@ int GantrelInit(const GantrelInitParam& param)
         });
 }
 
+void GantrelHandleCacheEvents()
+{
+    Journal::Record("GantrelHandleCacheEvents");
+}
+
 void GantrelUnInit()
 {
     Journal::Record("GantrelUnInit");

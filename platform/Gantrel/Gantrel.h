@@ -33,4 +33,7 @@ bool RegisterACSEventCallBack(ACSEventCallBack callBack, void* user);
 bool UnRegisterACSEventCallBack(ACSEventCallBack callBack);
 // The alarm-panel alarms (command 0x64); a null callback stops them.
 bool SetCalvorAlarmCallBack(AlarmCallBack callBack, void* user);
+
+// Asks the layer to hand on the events it cached while nobody listened yet; nothing is cached here.
+void GantrelHandleCacheEvents();
 } // namespace gnt

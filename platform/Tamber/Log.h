@@ -48,6 +48,10 @@ public:
     // Flushes and closes every appender; for the end of the process.
     static void Shutdown();
 
+    // The same two on the singleton, under the names the application's entry uses.
+    bool InitLog(const std::string& propertiesFile) { return Configure(propertiesFile); }
+    void UninitLog() { Shutdown(); }
+
 private:
     friend class CSingleton<CLog>;
     CLog();

@@ -256,6 +256,93 @@ int ZUX_DeleteFile(const char* path)
     return ::unlink(path) == 0 ? 0 : FailWith(errno);
 }
 
+namespace
+{
+// Copies every byte of one open file to another; false with errno set.
+bool CopyBytes(int from, int to)
+{
+    char buffer[64 * 1024];
+    for (;;)
+    {
+        const ssize_t got = ::read(from, buffer, sizeof(buffer));
+        if (got == 0)
+        {
+            return true;
+        }
+        if (got < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            return false;
+        }
+        for (ssize_t done = 0; done < got;)
+        {
+            const ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
+            if (put < 0)
+            {
+                if (errno == EINTR)
+                {
+                    continue;
+                }
+                return false;
+            }
+            done += put;
+        }
+    }
+}
+} // namespace
+
+int ZUX_CopyFile(const char* source, const char* target, int failIfExists)
+{
+    Journal::Record("ZUX_CopyFile", source != nullptr ? source : "", target != nullptr ? target : "", failIfExists);
+    if (source == nullptr || target == nullptr || *source == '\0' || *target == '\0')
+    {
+        return FailWith(EINVAL);
+    }
+    const int from = ::open(source, O_RDONLY | O_CLOEXEC);
+    if (from < 0)
+    {
+        return FailWith(errno);
+    }
+    struct stat info = {};
+    if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        const int error = errno != 0 && !S_ISDIR(info.st_mode) ? errno : EISDIR;
+        ::close(from);
+        return FailWith(error);
+    }
+    // Written beside the target and moved into place, so a reader never sees half a copy.
+    std::string staging = std::string(target) + ".zuxcopy-XXXXXX";
+    const int to = ::mkostemp(&staging[0], O_CLOEXEC);
+    if (to < 0)
+    {
+        const int error = errno;
+        ::close(from);
+        return FailWith(error);
+    }
+    bool copied = CopyBytes(from, to) && ::fchmod(to, info.st_mode & 07777) == 0;
+    int error = copied ? 0 : errno;
+    ::close(from);
+    if (::close(to) != 0 && copied)
+    {
+        copied = false;
+        error = errno;
+    }
+    if (copied)
+    {
+        // link() refuses an existing name, so the "fail if it exists" test and the move are one step.
+        copied = failIfExists != 0 ? ::link(staging.c_str(), target) == 0 : ::rename(staging.c_str(), target) == 0;
+        error = copied ? 0 : errno;
+    }
+    if (!copied || failIfExists != 0)
+    {
+        ::unlink(staging.c_str());
+    }
+    return copied ? 0 : FailWith(error);
+}
+
 int ZUX_GetAddressInfo(const char* host, ZUX_ADDRINFO** list)
 {
     Journal::Record("ZUX_GetAddressInfo", host != nullptr ? host : "");

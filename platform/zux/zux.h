@@ -43,6 +43,9 @@ int ZUX_WriteFile(ZUX_File file, const void* data, unsigned int size, unsigned i
 // A null handle is ignored.
 int ZUX_CloseFile(ZUX_File file);
 int ZUX_DeleteFile(const char* path);
+// Copies the file's bytes and permission bits to target. failIfExists 0 replaces an existing target; any
+// other value fails when the target exists. A failed copy leaves no partial target behind.
+int ZUX_CopyFile(const char* source, const char* target, int failIfExists);
 
 // Addresses: the runtime's own family values, whatever the operating system uses.
 constexpr int ZUX_AF_INET = 2;

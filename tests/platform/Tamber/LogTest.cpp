@@ -88,3 +88,18 @@ TEST_F(LogConfigureTest, ConfigureReadsThePropertiesFileOrFallsBackToTheConsole)
     // A relative file name is taken from the folder of the properties file.
     EXPECT_EQ(ReadFile("log/client.log"), "WARN Cfg written 1\n");
 }
+
+TEST_F(LogConfigureTest, SingletonInitLogWritesThroughTheFileUntilUninitLog)
+{
+    WriteFile("client.log4cxx.properties", "log4j.rootLogger=INFO, file\n"
+                                           "log4j.appender.file=org.apache.log4j.FileAppender\n"
+                                           "log4j.appender.file.File=client.log\n"
+                                           "log4j.appender.file.layout=org.apache.log4j.PatternLayout\n"
+                                           "log4j.appender.file.layout.ConversionPattern=%c %m%n\n");
+    auto* log = Tamber::CSingleton<Tamber::details::CLog>::Instance();
+    EXPECT_FALSE(log->InitLog(PathOf("absent.properties")));
+    ASSERT_TRUE(log->InitLog(PathOf("client.log4cxx.properties")));
+    TLOG_INFO("Start", "InitLibxml2 Success.");
+    log->UninitLog();
+    EXPECT_EQ(ReadFile("client.log"), "Start InitLibxml2 Success.\n");
+}

@@ -1,8 +1,14 @@
+#include "tests/support/AppFolderTest.h"
+
 #include <Journal/Journal.h>
 #include <zux/MutexGuard.h>
 #include <zux/zux.h>
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <cerrno>
 
 #include <thread>
 #include <vector>
@@ -60,3 +66,40 @@ TEST(ZuxOutputDebug, WritesTheFormattedTextAndNotesIt)
     EXPECT_EQ(entries[0].args, "Exit function:Load, Spend Time: 12");
 }
 } // namespace
+
+class ZuxCopyFile : public tessel::test::CAppFolderTest
+{
+};
+
+TEST_F(ZuxCopyFile, CopiesReplacesOrRefusesAnExistingTarget)
+{
+    WriteFile("a.xml", std::string("<Config/>\0tail", 14));
+    WriteFile("b.xml", "old");
+    const std::string source = PathOf("a.xml");
+
+    struct Case
+    {
+        const char* target;
+        int failIfExists;
+        int result;
+        std::string content; // of the target afterwards
+    };
+    const Case cases[] = {
+        {"new.xml", 0, 0, std::string("<Config/>\0tail", 14)},
+        {"b.xml", 1, -1, "old"},
+        {"b.xml", 0, 0, std::string("<Config/>\0tail", 14)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.target) + " " + std::to_string(c.failIfExists));
+        EXPECT_EQ(ZUX_CopyFile(source.c_str(), PathOf(c.target).c_str(), c.failIfExists), c.result);
+        EXPECT_EQ(ReadFile(c.target), c.content);
+    }
+
+    // A missing source or a target in a missing folder fails and leaves nothing behind.
+    EXPECT_EQ(ZUX_CopyFile(PathOf("missing").c_str(), PathOf("c.xml").c_str(), 0), -1);
+    EXPECT_EQ(ZUX_GetLastError(), ENOENT);
+    EXPECT_EQ(ZUX_CopyFile(source.c_str(), PathOf("no/c.xml").c_str(), 0), -1);
+    EXPECT_EQ(ZUX_CopyFile(AppFolder().c_str(), PathOf("c.xml").c_str(), 0), -1);
+    EXPECT_EQ(QDir(QString::fromStdString(AppFolder())).entryList(QDir::Files).size(), 3);
+}
