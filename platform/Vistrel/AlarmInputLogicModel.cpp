@@ -2,23 +2,8 @@
 
 namespace Vistrel
 {
-namespace
-{
-LogicNodeParam OneKind(LogicNodeParam param)
-{
-    param.bCamera = false;
-    param.bAlarmInput = false;
-    param.bAlarmOutput = false;
-    param.bRegion = false;
-    param.bDoor = false;
-    param.bChannelController = false;
-    param.bAlarmInput = true;
-    return param;
-}
-} // namespace
-
 CAlarmInputLogicModel::CAlarmInputLogicModel(tessel::IGroupManager* manager, QObject* parent, LogicNodeParam param)
-    : CLogicModel(OneKind(std::move(param)), manager, parent)
+    : CLogicModel(OnlyKind(std::move(param), &LogicNodeParam::bAlarmInput), manager, parent)
 {
 }
 } // namespace Vistrel

@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 
 #include <cstddef>
+#include <initializer_list>
 
 namespace Vistrel
 {
@@ -52,4 +53,17 @@ static_assert(sizeof(LogicNodeParam) == 32, "callers fill the record by byte pos
 static_assert(offsetof(LogicNodeParam, strGroupSuffix) == 8, "the text sits at byte 8");
 static_assert(offsetof(LogicNodeParam, bResourceFolder) == 16, "the flags block starts at byte 16");
 static_assert(offsetof(LogicNodeParam, bChannelController) == 30, "the last flag sits at byte 30");
+
+// The record with one resource kind selected and every other kind cleared, for the one-kind models.
+inline LogicNodeParam OnlyKind(LogicNodeParam param, bool LogicNodeParam::*kind)
+{
+    for (bool LogicNodeParam::*flag :
+         {&LogicNodeParam::bCamera, &LogicNodeParam::bAlarmInput, &LogicNodeParam::bAlarmOutput,
+          &LogicNodeParam::bRegion, &LogicNodeParam::bDoor, &LogicNodeParam::bChannelController})
+    {
+        param.*flag = false;
+    }
+    param.*kind = true;
+    return param;
+}
 } // namespace Vistrel
