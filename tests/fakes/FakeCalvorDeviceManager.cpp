@@ -33,17 +33,7 @@ std::shared_ptr<FakeRegionData> CFakeCalvorDeviceManager::AddZone(unsigned int d
 
 bool CFakeCalvorDeviceManager::GetDeviceStructs(std::vector<AbstractDeviceStruct>& records)
 {
-    if (Enter("GetDeviceStructs"))
-    {
-        return false;
-    }
-    std::lock_guard<std::mutex> lock(m_worldMutex);
-    records.clear();
-    for (const auto& device : m_vecDevices)
-    {
-        records.push_back(*device);
-    }
-    return true;
+    return ListRecords("GetDeviceStructs", m_worldMutex, m_vecDevices, records);
 }
 
 bool CFakeCalvorDeviceManager::GetDeviceStructByID(AbstractDeviceStruct& record, unsigned int deviceId)

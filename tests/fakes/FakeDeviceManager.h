@@ -93,6 +93,23 @@ protected:
         }
         return found ? HandOut(new Copy(found)) : nullptr;
     }
+    // Logs the call and copies every device record of world into records; false when the operation is to fail.
+    template <class Record>
+    bool ListRecords(const std::string& operation, std::mutex& worldMutex,
+                     const std::vector<std::unique_ptr<Record>>& world, std::vector<Record>& records)
+    {
+        if (Enter(operation))
+        {
+            return false;
+        }
+        std::lock_guard<std::mutex> lock(worldMutex);
+        records.clear();
+        for (const auto& record : world)
+        {
+            records.push_back(*record);
+        }
+        return true;
+    }
     // A release: deletes the copy when this manager handed it out and releases are answered true.
     bool Release(const std::string& operation, const IAbstractEntity* copy);
 

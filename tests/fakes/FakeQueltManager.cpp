@@ -78,17 +78,7 @@ bool CFakeQueltManager::GetQueltAccountStructByID(AbstractQueltAccountStruct& re
 
 bool CFakeQueltManager::GetQueltStructs(std::vector<AbstractQueltStruct>& records)
 {
-    if (Enter("GetQueltStructs"))
-    {
-        return false;
-    }
-    std::lock_guard<std::mutex> lock(m_worldMutex);
-    records.clear();
-    for (const auto& device : m_vecDevices)
-    {
-        records.push_back(*device);
-    }
-    return true;
+    return ListRecords("GetQueltStructs", m_worldMutex, m_vecDevices, records);
 }
 
 bool CFakeQueltManager::GetQueltStructBySN(AbstractQueltStruct& record, const std::string& serial)

@@ -23,17 +23,7 @@ AbstractDeviceStruct& CFakeTransportThirdPartyDeviceManager::AddDevice(unsigned 
 
 bool CFakeTransportThirdPartyDeviceManager::GetDeviceStructs(std::vector<AbstractDeviceStruct>& records)
 {
-    if (Enter("GetDeviceStructs"))
-    {
-        return false;
-    }
-    std::lock_guard<std::mutex> lock(m_worldMutex);
-    records.clear();
-    for (const auto& device : m_vecDevices)
-    {
-        records.push_back(*device);
-    }
-    return true;
+    return ListRecords("GetDeviceStructs", m_worldMutex, m_vecDevices, records);
 }
 
 std::shared_ptr<FakeChannelData> CFakeTransportThirdPartyDeviceManager::AddChannel(unsigned int deviceId, int channelId,
