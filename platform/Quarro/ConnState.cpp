@@ -22,6 +22,16 @@ bool OnlySpaceOrSemicolons(const char* text)
     }
     return true;
 }
+
+// Holds the connection's own (recursive) mutex: the SQLite calls inside re-enter it instead of taking it.
+struct SDbHold
+{
+    explicit SDbHold(sqlite3* db) : mutex(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(mutex); }
+    ~SDbHold() { sqlite3_mutex_leave(mutex); }
+    SDbHold(const SDbHold&) = delete;
+    SDbHold& operator=(const SDbHold&) = delete;
+    sqlite3_mutex* mutex;
+};
 } // namespace
 
 CConnState::CConnState(sqlite3* db) : m_db(db) {}
@@ -79,9 +89,10 @@ SLease CConnState::Acquire(const std::string& sql, bool useCache, bool bound)
     {
         std::lock_guard<std::mutex> lock(m_cacheMutex);
         auto found = m_cache.find(sql);
-        if (found != m_cache.end() && !found->second.inUse.load(std::memory_order_acquire))
+        bool busy = false; // Run may claim an entry without this lock
+        if (found != m_cache.end() &&
+            found->second.inUse.compare_exchange_strong(busy, true, std::memory_order_acquire))
         {
-            found->second.inUse.store(true, std::memory_order_relaxed);
             found->second.lastUse = ++m_useClock;
             lease.stmt = found->second.stmt;
             lease.cached = &found->second;
@@ -108,7 +119,8 @@ void CConnState::CacheFresh(const std::string& sql, SLease& lease)
         auto oldest = m_cache.end();
         for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
         {
-            if (!it->second.inUse.load(std::memory_order_acquire) &&
+            // The entry Run used last is the newest whatever its stamp, and Run reads it without this lock.
+            if (!it->second.inUse.load(std::memory_order_acquire) && &it->second != m_lastRun &&
                 (oldest == m_cache.end() || it->second.lastUse < oldest->second.lastUse))
             {
                 oldest = it;
@@ -121,7 +133,9 @@ void CConnState::CacheFresh(const std::string& sql, SLease& lease)
         sqlite3_finalize(oldest->second.stmt);
         m_cache.erase(oldest);
     }
-    SCachedStatement& entry = m_cache[sql];
+    const auto added = m_cache.try_emplace(sql).first;
+    SCachedStatement& entry = added->second;
+    entry.sql = &added->first;
     entry.stmt = lease.stmt;
     entry.inUse.store(true, std::memory_order_relaxed);
     entry.lastUse = ++m_useClock;
@@ -190,35 +204,85 @@ bool CConnState::Step(sqlite3_stmt* stmt, const std::string& sql, bool bound) co
     {
         return false;
     }
-    std::string message;
-    const int rc = Guarded([&] { return sqlite3_step(stmt); }, message);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    SDbHold hold(m_db);
+    return StepHeld(stmt, sql, bound);
+}
+
+bool CConnState::StepHeld(sqlite3_stmt* stmt, const std::string& sql, bool bound) const
+{
+    if (stmt == nullptr)
     {
-        sqlite3_reset(stmt);
-        Raise(rc, message, sql, bound);
+        return false;
     }
-    return rc == SQLITE_ROW;
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+    {
+        return rc == SQLITE_ROW;
+    }
+    // Read under the mutex held, so the error is this call's and not another thread's.
+    const int code = sqlite3_extended_errcode(m_db);
+    const std::string message = sqlite3_errmsg(m_db);
+    sqlite3_reset(stmt);
+    Raise(code, message, sql, bound);
+}
+
+SLease CConnState::TakeLastRun(const std::string& sql)
+{
+    SLease lease;
+    SCachedStatement* entry = m_lastRun;
+    bool busy = false;
+    if (entry != nullptr && *entry->sql == sql &&
+        entry->inUse.compare_exchange_strong(busy, true, std::memory_order_acquire))
+    {
+        lease.stmt = entry->stmt;
+        lease.cached = entry;
+    }
+    return lease;
+}
+
+void CConnState::RememberLastRun(SCachedStatement* entry)
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    SDbHold hold(m_db);
+    if (m_lastRun != nullptr && m_lastRun != entry)
+    {
+        m_lastRun->lastUse = ++m_useClock; // in use until now, without stamps
+    }
+    m_lastRun = entry;
 }
 
 void CConnState::Run(const std::string& sql, const CSQLite3Params& params)
 {
+    sqlite3_mutex* mutex = sqlite3_db_mutex(m_db);
+    sqlite3_mutex_enter(mutex);
+    // Without a connection mutex (SQLite built without threads) the last entry has no guard: not used.
+    SLease lease = mutex != nullptr ? TakeLastRun(sql) : SLease{};
+    if (lease.stmt == nullptr)
+    {
+        // The cache's lock comes before the connection's mutex.
+        sqlite3_mutex_leave(mutex);
+        lease = Acquire(sql, true, true);
+        if (lease.cached != nullptr && mutex != nullptr)
+        {
+            RememberLastRun(lease.cached);
+        }
+        sqlite3_mutex_enter(mutex);
+    }
+    // Binding, stepping and handing back under this one hold of the connection's mutex.
     struct SHandBack
     {
         CConnState& state;
         const std::string& sql;
         SLease lease;
-        ~SHandBack() { state.ReleaseLocked(sql, lease); }
-    } taken{*this, sql, Acquire(sql, true, true)};
-    // Binding and stepping under one hold of the connection's (recursive) mutex: each call inside then
-    // re-enters it instead of taking it anew. Taken after the statement, since the cache's lock comes first.
-    struct SDbHold
-    {
-        explicit SDbHold(sqlite3* db) : mutex(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(mutex); }
-        ~SDbHold() { sqlite3_mutex_leave(mutex); }
         sqlite3_mutex* mutex;
-    } hold{m_db};
+        ~SHandBack()
+        {
+            state.ReleaseLocked(sql, lease);
+            sqlite3_mutex_leave(mutex);
+        }
+    } taken{*this, sql, lease, mutex};
     Bind(taken.lease.stmt, params, false, sql, true);
-    while (Step(taken.lease.stmt, sql, true))
+    while (StepHeld(taken.lease.stmt, sql, true))
     {
     }
 }
@@ -271,6 +335,7 @@ void CConnState::Close()
             }
         }
         m_cache.clear();
+        m_lastRun = nullptr;
     }
     // Statements still held by record sets keep the handle alive until they are finalized.
     sqlite3_close_v2(m_db);

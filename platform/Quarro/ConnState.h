@@ -22,6 +22,7 @@ struct SCachedStatement
     // Set under the cache mutex; cleared by the holder alone when it hands the statement back.
     std::atomic<bool> inUse{false};
     unsigned long long lastUse = 0;
+    const std::string* sql = nullptr; // the cache's key, stable while the entry lives
 };
 
 struct SLease
@@ -88,6 +89,12 @@ public:
 private:
     sqlite3_stmt* Prepare(const std::string& sql, bool bound);
     void CacheFresh(const std::string& sql, SLease& lease);
+    // With the connection's mutex held: the entry run last when it is for the same text and free.
+    SLease TakeLastRun(const std::string& sql);
+    // Takes the cache's lock and then the connection's mutex (that order, as everywhere).
+    void RememberLastRun(SCachedStatement* entry);
+    // With the connection's mutex held. Same answer and errors as Step.
+    bool StepHeld(sqlite3_stmt* stmt, const std::string& sql, bool bound) const;
 
     mutable std::shared_mutex m_lifetime;
     sqlite3* m_db;
@@ -95,5 +102,8 @@ private:
     std::mutex m_cacheMutex; // guards the members below
     std::unordered_map<std::string, SCachedStatement> m_cache;
     unsigned long long m_useClock = 0;
+    // The entry Run used last, so that a run of the same text skips hashing it and the cache's lock.
+    // Read and written under the connection's mutex too; never evicted while it is here.
+    SCachedStatement* m_lastRun = nullptr;
 };
 } // namespace Quarro::details

@@ -151,6 +151,60 @@ TEST_F(CSQLite3Test, ThreadsSharingTheConnectionKeepTheirRows)
     EXPECT_EQ(CountFrom(m_conn), kThreads * kRows);
 }
 
+TEST_F(CSQLite3Test, RepeatedStatementAmongMoreTextsThanTheCacheKeepsRows)
+{
+    // Each thread runs one shared text between texts of its own, more of them than the cache holds, so
+    // statements are evicted and prepared again while the others run the shared one.
+    constexpr int kThreads = 4;
+    constexpr int kRows = 200;
+    constexpr int kOwnTexts = 40;
+    m_conn.Execute("PRAGMA synchronous = OFF");
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    struct SJoin
+    {
+        std::vector<std::thread>& threads;
+        void All()
+        {
+            for (auto& thread : threads)
+            {
+                thread.join();
+            }
+            threads.clear();
+        }
+        ~SJoin() { All(); }
+    } join{threads};
+    for (int t = 0; t < kThreads; ++t)
+    {
+        threads.emplace_back(
+            [&, t]
+            {
+                const std::string name = "thread" + std::to_string(t);
+                for (int i = 0; i < kRows; ++i)
+                {
+                    const int id = (t * kRows + i) * 2;
+                    const std::string own = "INSERT INTO Item (ID, Name, At) VALUES (?, ?, '" +
+                                            std::to_string(t * kOwnTexts + i % kOwnTexts) + "')";
+                    try
+                    {
+                        m_conn.Execute("INSERT INTO Item (ID, Name) VALUES (?, ?)", {id, name});
+                        m_conn.Execute(own, {id + 1, name});
+                    }
+                    catch (const CSQlite3Error&)
+                    {
+                        ++failures;
+                    }
+                }
+            });
+    }
+    join.All();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(CountFrom(m_conn), kThreads * kRows * 2);
+    CSQLite3Recordset rows;
+    m_conn.Execute("SELECT COUNT(*) FROM Item WHERE Name = 'thread' || ((ID / 2) / ?)", {kRows}, rows);
+    EXPECT_EQ(rows.GetInt64(0), kThreads * kRows * 2);
+}
+
 TEST_F(CSQLite3Test, LiveRecordSetDoesNotShareItsStatement)
 {
     m_conn.Execute("INSERT INTO Item (ID) VALUES (1), (2), (3)");
