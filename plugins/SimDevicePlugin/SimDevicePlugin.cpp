@@ -1,7 +1,10 @@
 #include "plugins/SimDevicePlugin/SimDevicePlugin.h"
 
+#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/IImportGroup.h"
+#include "controller/Plugin/ISystemManager.h"
+#include "logical/System/ISystemConfig.h"
 #include "plugins/SimDevicePlugin/SimDBOperation.h"
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
 #include "plugins/SimDevicePlugin/SimDevicePage.h"
@@ -10,6 +13,7 @@
 
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <Pendra/Sim.h>
 #include <Tamber/GuidUtil.h>
 #include <Tamber/Log.h>
 
@@ -20,6 +24,35 @@ namespace SimDevice
 namespace
 {
 const char* const kLogCategory = "SimDevicePlugin";
+
+// The preview library cannot look into the system's cameras: it reads the same camera values the playback
+// library takes from the camera's record.
+std::optional<PendraSim::Camera> ReadCamera(const tessel::ICamera* camera)
+{
+    if (camera == nullptr)
+    {
+        return std::nullopt;
+    }
+    PendraSim::Camera read;
+    read.cameraID = camera->GetCameraID();
+    read.name = camera->GetCameraName();
+    read.loginID = camera->GetUserID();
+    read.channel = camera->GetChannelNo();
+    return read;
+}
+
+// The folders of the system settings, as the playback library reads them.
+PendraSim::Folders ReadFolders(tessel::ISystemManager* systemManager)
+{
+    PendraSim::Folders folders;
+    const tessel::ISystemConfig* config = systemManager != nullptr ? systemManager->GetSystemConfig() : nullptr;
+    if (config != nullptr)
+    {
+        folders.capture = config->GetCaptureSavedPath();
+        folders.video = config->GetVideoSavedPath();
+    }
+    return folders;
+}
 } // namespace
 
 CSimDevicePlugin::CSimDevicePlugin() = default;
@@ -46,6 +79,8 @@ bool CSimDevicePlugin::Init()
     m_pManager = std::make_unique<CSimDeviceManager>(*m_pStore);
     m_pManager->Load();
     m_pDBOperation = std::make_unique<CSimDBOperation>();
+    PendraSim::SetCameraReader(&ReadCamera);
+    PendraSim::SetFolderReader(&ReadFolders);
     if (!DaxoSim::PeriodicAlarmsRunning())
     {
         DaxoSim::StartPeriodicAlarms();
@@ -105,6 +140,8 @@ void CSimDevicePlugin::Uninit()
     if (m_pManager)
     {
         DaxoSim::StopPeriodicAlarms();
+        PendraSim::SetCameraReader(nullptr);
+        PendraSim::SetFolderReader(nullptr);
         m_pManager.reset();
     }
     m_pDBOperation.reset();
