@@ -1,7 +1,16 @@
 #include "ui/UserManage/KelvaUserCom.h"
 #include "ui/UserManage/TesselUserCom.h"
 
+#include "tests/support/ScopeGuard.h"
 #include "tests/ui/TestTranslator.h"
+
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/ClientConfigManager.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +107,20 @@ TEST(TesselUserComTest, DeviceManagementHasTwoTextsAndCloudServiceTwoReverseText
     EXPECT_EQ(CTesselUserCom::StringToPermissionType("Device Device Management"), 300);
     EXPECT_EQ(CTesselUserCom::StringToPermissionType("Quelt Management"), 311);
     EXPECT_EQ(CTesselUserCom::StringToPermissionType("Cloud Service Device Management"), 311);
+}
+
+TEST(TesselUserComTest, AnotherEditionNamesDeviceManagementOtherwise)
+{
+    const QString setup = QDir(QDir::tempPath()).filePath(QString("tessel-usercom-%1.xml").arg(getpid()));
+    const tessel::test::CScopeGuard removeFile([setup] { QFile::remove(setup); });
+    Vistrel::CClientConfigManager* config = OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance();
+    config->LoadConfigXml(setup);
+    ASSERT_TRUE(config->SaveConfigXml(1, "1", true));
+    ASSERT_EQ(config->GetVersionType(), 1);
+    EXPECT_EQ(Text(CTesselUserCom::PermissionTypeToString(Permission::PERMISSION_DEVICE_MANAGEMENT)),
+              "Device Device Management");
+    EXPECT_EQ(CTesselUserCom::StringToPermissionType("Norvane Device Management"), 300);
+    EXPECT_EQ(CTesselUserCom::StringToPermissionType("Device Device Management"), 300);
 }
 
 TEST(TesselUserComTest, TranslatedTextsGoBackForRightsButNotForSubRights)
