@@ -74,7 +74,8 @@ bool CTesselUserLogin::UnLock(CParam& param)
     }
     const std::string name = Local8Bit(param.strUserName);
     const tessel::CUser* user = users->FindUserByName(name);
-    if (user == nullptr || user->GetPassword() != Local8Bit(param.strPassword) ||
+    unsigned int id = 0;
+    if (user == nullptr || !users->CheckUser(id, name, Local8Bit(param.strPassword)) ||
         static_cast<int>(user->GetRole()) > static_cast<int>(current->GetRole()))
     {
         OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(

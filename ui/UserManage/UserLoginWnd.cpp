@@ -59,7 +59,10 @@ bool CUserLoginWnd::CheckIsValid()
         ShowFieldMessage(m_pUi->pPassword, tr("Password cannot be empty."));
         return false;
     }
-    if (OxelGUIToolkit::ConvertFromUnicode(CUserLogin::PasswordDigest(password), nullptr) != user->GetPassword())
+    // The store compares in constant time.
+    unsigned int id = 0;
+    if (!users->CheckUser(id, OxelGUIToolkit::ConvertFromUnicode(name, nullptr),
+                          OxelGUIToolkit::ConvertFromUnicode(CUserLogin::PasswordDigest(password), nullptr)))
     {
         m_pUi->pPassword->clear();
         ShowFieldMessage(m_pUi->pPassword, tr("Password is incorrect."));
