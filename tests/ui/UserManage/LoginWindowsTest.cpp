@@ -239,6 +239,27 @@ TEST_F(LoginWindowsTest, CancelEmptiesTheVerificationAndRejects)
     EXPECT_EQ(Field<QLineEdit>(window, "pPassword")->text().toStdString(), "Chief#2024");
 }
 
+TEST_F(LoginWindowsTest, LoginCancelAndCloseRejectWithoutLoggingIn)
+{
+    MakeUsers();
+    {
+        CUserLoginWnd window(nullptr);
+        window.show();
+        QTest::keyClicks(Field<QLineEdit>(window, "pPassword"), "Root#2024");
+        QTest::mouseClick(window.GetCancelBtn(), Qt::LeftButton);
+        EXPECT_EQ(window.result(), QDialog::Rejected);
+        EXPECT_FALSE(window.isVisible());
+    }
+    CUserLoginWnd window(nullptr);
+    window.show();
+    QTest::keyClicks(Field<QLineEdit>(window, "pPassword"), "Root#2024");
+    window.close();
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_EQ(Field<QLineEdit>(window, "pPassword")->text().toStdString(), "Root#2024");
+    EXPECT_EQ(LoggedIn(), "");
+    EXPECT_THAT(Logs(), IsEmpty());
+}
+
 TEST_F(LoginWindowsTest, LoginListsUsersWithTheLastOnePreselected)
 {
     MakeUsers();
