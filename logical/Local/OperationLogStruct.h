@@ -16,6 +16,10 @@ struct OperationLogStruct
     // The UI data controller's operation-log calls take the same values.
     enum LogType : std::int32_t
     {
+        LOCAL_PARAM_CONFIG = 1800,
+        ADD_USER = 1900,
+        REMOVE_USER = 1901,
+        MODIFY_USER = 1902,
     };
 
     OperationLogStruct() = default;

@@ -15,6 +15,18 @@ CLabel::CLabel(const QString& text, QWidget* parent) : QLabel(parent)
     setText(text);
 }
 
+void CLabel::SetStrText(const QString& text)
+{
+    m_strText = text;
+    setText(m_strText + m_strPunctuation);
+}
+
+void CLabel::SetStrPunctuation(const QString& punctuation)
+{
+    m_strPunctuation = punctuation;
+    setText(m_strText + m_strPunctuation);
+}
+
 void CLabel::mousePressEvent(QMouseEvent* event)
 {
     m_bPressed = event->button() == Qt::LeftButton;

@@ -9,10 +9,18 @@ namespace OxelGUIToolkit
 class CLabel : public QLabel
 {
     Q_OBJECT
+    // A caption set in a form: the label shows the text followed by the punctuation.
+    Q_PROPERTY(QString strText READ GetStrText WRITE SetStrText)
+    Q_PROPERTY(QString strPunctuation READ GetStrPunctuation WRITE SetStrPunctuation)
 
 public:
     explicit CLabel(QWidget* parent = nullptr);
     explicit CLabel(const QString& text, QWidget* parent = nullptr);
+
+    QString GetStrText() const { return m_strText; }
+    void SetStrText(const QString& text);
+    QString GetStrPunctuation() const { return m_strPunctuation; }
+    void SetStrPunctuation(const QString& punctuation);
 
 signals:
     void SignalDoubleClicked();
@@ -26,5 +34,7 @@ protected:
 
 private:
     bool m_bPressed = false;
+    QString m_strText;
+    QString m_strPunctuation;
 };
 } // namespace OxelGUIToolkit

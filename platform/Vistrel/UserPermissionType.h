@@ -1,0 +1,11 @@
+#pragma once
+// The UI data controller's numbering of rights, taken by its rights checks. It equals the client's own
+// permission numbers apart from the device rights (100 -> 101, 101 -> 102).
+
+namespace UserPermission
+{
+enum Type : int
+{
+    NONE = 0,
+};
+} // namespace UserPermission

@@ -1,0 +1,173 @@
+// The registration and login windows as real windows on an X server, across three starts of the client:
+// register, log in with automatic login ticked, then log in without a window. Run under xvfb-run (xcb).
+
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/User.h"
+#include "logical/System/UserConfig.h"
+#include "ui/UserManage/UserLoginWnd.h"
+#include "ui/UserManage/UserRegisterWnd.h"
+
+#include "tests/logical/System/SystemTableTest.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Tamber/Singleton.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+
+namespace
+{
+using namespace tessel;
+
+int CountPixels(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& test)
+{
+    int count = 0;
+    const QRect area = rect.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+    {
+        for (int x = area.left(); x <= area.right(); ++x)
+        {
+            count += test(image.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+QRect OnScreen(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+bool Dark(QColor colour)
+{
+    return colour.lightness() < 110;
+}
+
+// Shows the window, waits until the server has drawn it, and saves the screen under `name`.
+QImage Shoot(QWidget& window, const QString& name)
+{
+    window.move(450, 350);
+    window.show();
+    EXPECT_TRUE(tessel::test::WaitFor(
+        [&window] { return window.windowHandle() != nullptr && window.windowHandle()->isExposed(); },
+        std::chrono::seconds(20)));
+    OxelGUIToolkit::qWait(300);
+    QImage shot;
+    EXPECT_TRUE(tessel::test::WaitFor(
+        [&]
+        {
+            QApplication::processEvents();
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            return !shot.isNull() && shot.pixelColor(window.frameGeometry().center()).lightness() > 150;
+        },
+        std::chrono::seconds(20)));
+    shot.save(QDir::current().filePath(name));
+    return shot;
+}
+
+template <class T> T* Field(QWidget& window, const char* name)
+{
+    T* field = window.findChild<T*>(name);
+    EXPECT_NE(field, nullptr) << name;
+    return field;
+}
+
+void Restart()
+{
+    Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
+    Tamber::CSingleton<CSystemManager>::Instance()->InitManager();
+}
+
+class LoginScreenshotTest : public test::CSystemTableTest
+{
+protected:
+    void SetUp() override
+    {
+        test::CSystemTableTest::SetUp();
+        Tamber::CSingleton<CSystemManager>::Instance()->InitManager();
+    }
+    void TearDown() override
+    {
+        Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
+        test::CSystemTableTest::TearDown();
+    }
+};
+
+TEST_F(LoginScreenshotTest, RegistrationThenLoginThenAutomaticLogin)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    CSystemManager* system = Tamber::CSingleton<CSystemManager>::Instance();
+
+    // First start: an empty store registers the super user.
+    {
+        CUserRegisterWnd window(nullptr);
+        const QImage empty = Shoot(window, "RegisterAdministrator.png");
+        EXPECT_EQ(window.size(), QSize(380, 280));
+        EXPECT_GT(CountPixels(empty, OnScreen(Field<QLabel>(window, "m_pLabelAdminName")), Dark), 40);
+        EXPECT_GT(CountPixels(empty, OnScreen(Field<QLabel>(window, "pVerPasswordLabel")), Dark), 40);
+        EXPECT_GT(CountPixels(empty, OnScreen(Field<QCheckBox>(window, "m_pChkAutoLogin")), Dark), 40);
+        const auto tipGreen = [](QColor c) { return c.green() > c.red() + 25 && c.green() > c.blue() + 25; };
+        EXPECT_GT(CountPixels(empty, OnScreen(Field<QLabel>(window, "m_pLabelTip")), tipGreen), 30) << "tip";
+
+        QTest::keyClicks(Field<QLineEdit>(window, "m_pEditUserName"), "chief");
+        QTest::keyClicks(Field<QLineEdit>(window, "pPassword"), "Chief#2024");
+        QTest::keyClicks(Field<QLineEdit>(window, "pVerPassword"), "Chief#2024");
+        const QImage typed = Shoot(window, "RegisterAdministratorTyped.png");
+        const auto green = [](QColor c) { return c.green() > 130 && c.red() < 120 && c.blue() < 120; };
+        for (const char* bar : {"m_pLabelLevel1", "m_pLabelLevel2", "m_pLabelLevel3"})
+        {
+            EXPECT_GT(CountPixels(typed, OnScreen(Field<QLabel>(window, bar)), green), 100) << bar;
+        }
+        QTest::mouseClick(window.GetConfirmBtn(), Qt::LeftButton);
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+    }
+    ASSERT_NE(system->GetUserConfig()->GetLoginUser(), nullptr);
+    EXPECT_EQ(system->GetUserConfig()->GetLoginUser()->GetRole(), UserRole::SUPER_USER);
+
+    // Second start: the login window with the last user preselected; automatic login is ticked.
+    Restart();
+    ASSERT_EQ(system->GetUserConfig()->GetLoginUser(), nullptr);
+    {
+        CUserLoginWnd window(nullptr);
+        const QImage shot = Shoot(window, "Login.png");
+        EXPECT_EQ(window.size(), QSize(380, 220));
+        auto* users = Field<QComboBox>(window, "pUserComboBox");
+        EXPECT_EQ(users->currentText().toStdString(), "chief");
+        EXPECT_GT(CountPixels(shot, OnScreen(users), Dark), 20) << "no user name";
+        QCheckBox* autoLogin = Field<QCheckBox>(window, "m_pChkAutoLogin");
+        EXPECT_TRUE(autoLogin->isEnabled());
+        QTest::mouseClick(autoLogin, Qt::LeftButton, {}, QPoint(8, autoLogin->height() / 2));
+        EXPECT_TRUE(autoLogin->isChecked());
+        QTest::keyClicks(Field<QLineEdit>(window, "pPassword"), "Chief#2024");
+        QTest::keyClick(Field<QLineEdit>(window, "pPassword"), Qt::Key_Return);
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(system->GetSystemConfig()->IsEnableAutoLogin());
+
+    // Third start: the flag is on, so no window: the last user is logged in again.
+    Restart();
+    ASSERT_TRUE(system->GetSystemConfig()->IsEnableAutoLogin());
+    CUserLoginWnd window(nullptr);
+    EXPECT_TRUE(window.AutoLogin());
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_NE(system->GetUserConfig()->GetLoginUser(), nullptr);
+    EXPECT_EQ(system->GetUserConfig()->GetLoginUser()->GetName(), "chief");
+}
+} // namespace

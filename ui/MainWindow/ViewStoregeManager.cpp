@@ -1,0 +1,52 @@
+#include "ui/MainWindow/ViewStoregeManager.h"
+
+#include "ui/MainWindow/AbstractWidget.h"
+
+namespace Tessel
+{
+CViewStoregeManager::~CViewStoregeManager()
+{
+    UnInit();
+}
+
+void CViewStoregeManager::Init()
+{
+    // The built-in modules are created here by the modules that exist; none are built yet.
+}
+
+void CViewStoregeManager::UnInit()
+{
+    for (QVector<AbstractWidgetParam>* list : {&m_managers, &m_others})
+    {
+        for (const AbstractWidgetParam& param : *list)
+        {
+            delete param.pWidget;
+        }
+        list->clear();
+    }
+    m_operations.clear();
+}
+
+void CViewStoregeManager::AddOperationAbstractWidget(tessel::IAbstractWidget* widget, const QString& pluginID)
+{
+    m_operations.append({widget, pluginID});
+}
+
+void CViewStoregeManager::GetAllAbstractWidgetParams(QVector<AbstractWidgetParam>& params) const
+{
+    params.clear();
+    params << m_operations << m_managers << m_others;
+}
+
+void CViewStoregeManager::GetAllAbstractWidgets(QVector<tessel::IAbstractWidget*>& widgets) const
+{
+    widgets.clear();
+    for (const QVector<AbstractWidgetParam>* list : {&m_operations, &m_managers, &m_others})
+    {
+        for (const AbstractWidgetParam& param : *list)
+        {
+            widgets.append(param.pWidget);
+        }
+    }
+}
+} // namespace Tessel

@@ -1,0 +1,3 @@
+#include "ui/Public/PublicWidget/ListWidget.h"
+
+CListWidget::CListWidget(QWidget* parent) : QListWidget(parent) {}
