@@ -287,6 +287,8 @@ TEST_F(CLogicModelTest, GroupCheckStateFollowsItsCameras)
     GroupRef gate = NewGroup("Gate");
     NewCamera(gate, 1);
     NewCamera(gate, 2);
+    // The creations are delivered before the model exists, so no late refresh meets the ticks below.
+    Turn();
     Vistrel::CEncodeLogicModel model(&m_delegate);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QModelIndex group = model.index(0, 0);
