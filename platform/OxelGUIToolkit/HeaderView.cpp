@@ -17,6 +17,7 @@ constexpr int kBoxMargin = 4;
 CHeaderView::CHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setSectionsClickable(true);
+    setStretchLastSection(true);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

@@ -34,9 +34,9 @@ namespace
 constexpr const char* kLogCategory = "UserManage";
 constexpr int kNameColumn = 1;
 constexpr int kRoleColumn = 2;
-constexpr tessel::OperationLogStruct::LogType kAddUserLog = static_cast<tessel::OperationLogStruct::LogType>(1900);
-constexpr tessel::OperationLogStruct::LogType kRemoveUserLog = static_cast<tessel::OperationLogStruct::LogType>(1901);
-constexpr tessel::OperationLogStruct::LogType kModifyUserLog = static_cast<tessel::OperationLogStruct::LogType>(1902);
+constexpr tessel::OperationLogStruct::LogType kAddUserLog = tessel::OperationLogStruct::ADD_USER;
+constexpr tessel::OperationLogStruct::LogType kRemoveUserLog = tessel::OperationLogStruct::REMOVE_USER;
+constexpr tessel::OperationLogStruct::LogType kModifyUserLog = tessel::OperationLogStruct::MODIFY_USER;
 
 tessel::CUserConfig* UserStore()
 {
