@@ -63,7 +63,6 @@ void CUserPmsDestModel::ReLoadStreams(Permission::Type type)
     }
     std::vector<Vistrel::CAbstractAreaModel> areas;
     groups->GetAllAreaModels(areas);
-    QList<QStandardItem*> groupRows;
     for (const Vistrel::CAbstractAreaModel& area : areas)
     {
         if (area.GetAreaID() == Vistrel::CAbstractAreaModel::kNoArea ||
@@ -97,6 +96,8 @@ void CUserPmsDestModel::ReLoadStreams(Permission::Type type)
             anyUnchecked = anyUnchecked || row->checkState() == Qt::Unchecked;
             cameraRows.append(row);
         }
+        // The group joins the model before its cameras, so that every camera row reports its changes.
+        AppendRows({groupRow});
         if (!cameraRows.isEmpty())
         {
             groupRow->appendRows(cameraRows);
@@ -108,11 +109,6 @@ void CUserPmsDestModel::ReLoadStreams(Permission::Type type)
         {
             groupRow->setCheckState(!anyUnchecked ? Qt::Checked : (!anyChecked ? Qt::Unchecked : Qt::PartiallyChecked));
         }
-        groupRows.append(groupRow);
-    }
-    if (!groupRows.isEmpty())
-    {
-        AppendRows(groupRows);
     }
 }
 

@@ -27,13 +27,13 @@ public:
 
     // The maker's devices in the manager's order (the list is cleared first). GUI thread.
     void GetAllDevice(std::vector<tessel::IAbstractDevice*>& devices);
+    // Gives every copy back now, while its manager is still registered; the next GetAllDevice makes new ones.
+    void GiveBack();
 
 private:
     friend class OxelGUIToolkit::CUiSingleton<CDeviceManager>;
     CDeviceManager() = default;
     ~CDeviceManager();
-
-    void GiveBack();
 
     tessel::IAbstractNorvDeviceManager* m_pMaker = nullptr;
     std::map<std::string, tessel::IAbstractNorvDevice*> m_copies; // by device GUID, made by m_pMaker
