@@ -510,3 +510,39 @@ TEST_F(AccountsTest, DeletingTheLoggedInUserForcesTheLoginWindow)
               2);
 }
 } // namespace
+
+namespace
+{
+TEST_F(AccountsTest, SupportedDeviceKindsBringTheAdministratorsGlobalGrantsInLine)
+{
+    Login("root", "Root#2024");
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(1, 5), Grant(302), Grant(307)}));
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(302)}));
+    const CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    CUserManagement page(nullptr);
+    page.OnUpdateUserPermission();
+    std::vector<int> wanted{1};
+    if (facade->IsSupportStreamMediaServer())
+    {
+        wanted.push_back(302);
+    }
+    if (facade->IsSupportTransportThirdPartyDevice())
+    {
+        wanted.push_back(307);
+    }
+    std::vector<Permission> grants;
+    m_admin->GetAllPermissions(grants);
+    const std::vector<int> types = TypesOf(grants);
+    for (int type : wanted)
+    {
+        EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << type;
+    }
+    EXPECT_EQ(std::find(types.begin(), types.end(), 302) != types.end(), facade->IsSupportStreamMediaServer());
+    EXPECT_EQ(std::find(types.begin(), types.end(), 300) != types.end(), facade->IsSupportEncodeDevice());
+    EXPECT_NE(std::find(types.begin(), types.end(), 201), types.end());
+    EXPECT_NE(std::find(types.begin(), types.end(), 403), types.end());
+    // Operators are left alone.
+    m_op->GetAllPermissions(grants);
+    EXPECT_THAT(TypesOf(grants), ElementsAre(302));
+}
+} // namespace
