@@ -8,3 +8,18 @@ CLineEdit::CLineEdit(QWidget* parent) : QLineEdit(parent)
     setInputMethodHints(Qt::ImhNoPredictiveText);
 }
 } // namespace OxelGUIToolkit
+
+namespace OxelGUIToolkit
+{
+void CLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit SignalFocusIn();
+}
+
+void CLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit SignalFocusOut();
+}
+} // namespace OxelGUIToolkit

@@ -11,5 +11,13 @@ class CLineEdit : public QLineEdit
 
 public:
     explicit CLineEdit(QWidget* parent = nullptr);
+
+signals:
+    void SignalFocusIn();
+    void SignalFocusOut();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 } // namespace OxelGUIToolkit

@@ -10,10 +10,27 @@ class CTreeView : public QTreeView
     Q_OBJECT
 
 public:
+    // How a check change on a row spreads: 0 also sets every child of a row that becomes checked or unchecked
+    // (each child then reports its own change); 1 leaves everything to the model.
+    enum AutoChnageCheck
+    {
+        ChildrenFollowParent = 0,
+        NoAutoChange = 1,
+    };
+
     explicit CTreeView(QWidget* parent = nullptr);
+
+    void SetAutoChangeCheckbox(AutoChnageCheck mode);
+    AutoChnageCheck GetAutoChangeCheckbox() const { return m_eAutoChange; }
 
 signals:
     void SignalClicked(const QModelIndex& index);
     void SignalDoubleClicked(const QModelIndex& index);
+
+private:
+    void OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
+
+    AutoChnageCheck m_eAutoChange = NoAutoChange;
+    QMetaObject::Connection m_dataChanged;
 };
 } // namespace OxelGUIToolkit

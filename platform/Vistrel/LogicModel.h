@@ -38,6 +38,7 @@ class IRegion;
 
 namespace Vistrel
 {
+class CAbstractAreaModel;
 class CLogicModelListener;
 
 class CLogicModel : public QStandardItemModel
@@ -59,6 +60,9 @@ public:
     bool GetAllCameras(QVector<tessel::ICamera*>& cameras) const;
     // Appends the group's cameras in model order; false when the model has no row of the group.
     bool GetAllCamerasByAreaID(QVector<tessel::ICamera*>& cameras, unsigned int groupID) const;
+    // The groups (areas) in model order (the vector is cleared first), and the look-up of one by its ID.
+    void GetAllAreaModels(std::vector<CAbstractAreaModel>& areas) const;
+    bool FindAreaByAreaID(unsigned int areaID, CAbstractAreaModel* found = nullptr) const;
     tessel::IAlarmInput* FindAlarmInputByAlarmInputID(unsigned int alarmInputID) const;
     tessel::IRegion* FindRegionInputByRegionInputID(unsigned int regionID) const;
     tessel::ICamera* FindCameraByDeviceGUIDChannelNo(const std::string& deviceGUID, int channelNo) const;

@@ -302,6 +302,18 @@ bool CPublicClientController::CheckCameraOperRight(int right, unsigned int camer
     return !Refused(m_pRights->CheckCamera(right, cameraID), right, cameraID, parent, way);
 }
 
+bool CPublicClientController::CheckAcsOperRight(int right, int number, QWidget* parent, Vistrel::ShowNoPrivilegeWay way)
+{
+    return !Refused(m_pRights->CheckCamera(right, static_cast<unsigned int>(number)), right,
+                    static_cast<unsigned int>(number), parent, way);
+}
+
+bool CPublicClientController::CheckAlarmHostOperRight(int right, int number, QWidget* parent,
+                                                      Vistrel::ShowNoPrivilegeWay way)
+{
+    return CheckAcsOperRight(right, number, parent, way);
+}
+
 bool CPublicClientController::CheckServerOperRight(int right, const std::string& pluginID,
                                                    const std::string& deviceGUID,
                                                    tessel::Device::DeviceCategory /*category*/,
@@ -331,6 +343,14 @@ void CPublicClientController::WriteOtherLog(LogType type)
 {
     Journal::Record("WriteLog", static_cast<int>(type), -1);
     m_pLogs->WriteOperation(type, CControllerLogs::Object());
+}
+
+void CPublicClientController::WriteUserManageLog(LogType type, const std::string& userName)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), -1);
+    CControllerLogs::Object object;
+    object.strDetail = userName;
+    m_pLogs->WriteOperation(type, object);
 }
 
 void CPublicClientController::WriteOperation(int type, const tessel::CameraStruct& camera, const std::string& detail)

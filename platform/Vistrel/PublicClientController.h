@@ -102,6 +102,9 @@ public:
     bool CheckOtherOperRight(int right, QWidget* parent, Vistrel::ShowNoPrivilegeWay way);
     bool CheckCameraOperRight(int right, unsigned int cameraID, const std::string& cameraName, QWidget* parent,
                               Vistrel::ShowNoPrivilegeWay way);
+    // Sub-permission `number` of the access-controller (412) or alarm-host (420) right.
+    bool CheckAcsOperRight(int right, int number, QWidget* parent, Vistrel::ShowNoPrivilegeWay way);
+    bool CheckAlarmHostOperRight(int right, int number, QWidget* parent, Vistrel::ShowNoPrivilegeWay way);
     bool CheckServerOperRight(int right, const std::string& pluginID, const std::string& deviceGUID,
                               tessel::Device::DeviceCategory category, const std::string& name, QWidget* parent,
                               Vistrel::ShowNoPrivilegeWay way);
@@ -112,6 +115,8 @@ public:
     // ---- Logs: one row each, written by the log writer later.
     void WriteSystemLog(int type);
     void WriteOtherLog(LogType type);
+    // An account change; the user's name is the row's detail.
+    void WriteUserManageLog(LogType type, const std::string& userName);
     void WriteLiveViewLog(LogType type, const tessel::CameraStruct& camera);
     void WritePlaybackLog(LogType type, const tessel::CameraStruct& camera);
     void WriteSnapshotLog(LogType type, const tessel::CameraStruct& camera, const QString& picturePath);

@@ -1,6 +1,7 @@
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include "ui/MainWindow/AbstractWidget.h"
+#include "ui/UserManage/UserManagementInterface.h"
 
 namespace Tessel
 {
@@ -11,7 +12,11 @@ CViewStoregeManager::~CViewStoregeManager()
 
 void CViewStoregeManager::Init()
 {
-    // The built-in modules are created here by the modules that exist; none are built yet.
+    // The built-in modules are created here by the modules that exist.
+    if (m_managers.isEmpty())
+    {
+        m_managers.append({new CUserManagementInterface(), QString()});
+    }
 }
 
 void CViewStoregeManager::UnInit()

@@ -1,0 +1,548 @@
+// The account page, the user dialog, the permission models and the permission copy over a real user store.
+#include "controller/Plugin/ISystemManager.h"
+#include "logical/Local/OperationLogStruct.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/User.h"
+#include "logical/System/UserConfig.h"
+#include "ui/UserManage/AddUserDlg.h"
+#include "ui/UserManage/PermissionCopyDialog.h"
+#include "ui/UserManage/UserConfigDialog.h"
+#include "ui/UserManage/UserListModel.h"
+#include "ui/UserManage/UserManagement.h"
+#include "ui/UserManage/UserMgrModel.h"
+#include "ui/UserManage/UserPms.h"
+#include "ui/UserManage/UserPmsModel.h"
+
+#include "tests/logical/System/SystemTableTest.h"
+#include "tests/support/Wait.h"
+
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Tamber/Encrypt.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeView>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace tessel;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+std::string Digest(const std::string& typed)
+{
+    std::string digest;
+    EXPECT_TRUE(Tamber::Encrypt::Sha256AndBase64(digest, typed, 100));
+    return digest;
+}
+
+CUserConfig* Users()
+{
+    return Tamber::CSingleton<CSystemManager>::Instance()->GetUserConfig();
+}
+
+Permission Grant(int type, int iParam = -1)
+{
+    Permission grant;
+    grant.eType = static_cast<Permission::Type>(type);
+    grant.iParam = iParam;
+    return grant;
+}
+
+std::vector<int> TypesOf(const std::vector<Permission>& grants)
+{
+    std::vector<int> types;
+    for (const Permission& grant : grants)
+    {
+        types.push_back(grant.eType);
+    }
+    return types;
+}
+
+std::vector<int> LogTypes()
+{
+    std::vector<int> logs;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "WriteLog")
+        {
+            logs.push_back(std::stoi(entry.args.substr(0, entry.args.find(','))));
+        }
+    }
+    return logs;
+}
+
+QLineEdit* Edit(QWidget& dialog, const char* name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(name);
+    EXPECT_NE(edit, nullptr) << name;
+    return edit;
+}
+
+// The start-up's delegate over the real store, so the facade's rights checks answer from stored grants.
+class CTestSystemManager : public ISystemManager
+{
+public:
+    ISystemConfig* GetSystemConfig() const override { return nullptr; }
+    IEmailConfig* GetEmailConfig() const override { return nullptr; }
+    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
+    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
+    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
+    IUserConfig* GetUserConfig() const override { return Users(); }
+    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
+    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+};
+
+class AccountsTest : public test::CSystemTableTest
+{
+protected:
+    void SetUp() override
+    {
+        test::CSystemTableTest::SetUp();
+        Tamber::CSingleton<CSystemManager>::Instance()->InitManager();
+        OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->InitController(&m_system, nullptr,
+                                                                                              nullptr, nullptr);
+        OxelGUIToolkitSim::Reset();
+        ASSERT_NE(m_root = Users()->CreateUser("root", Digest("Root#2024"), UserRole::SUPER_USER), nullptr);
+        ASSERT_NE(m_admin = Users()->CreateUser("admin", Digest("Admin#2024"), UserRole::ADMINISTRATOR), nullptr);
+        ASSERT_NE(m_admin2 = Users()->CreateUser("admin2", Digest("Admin#2025"), UserRole::ADMINISTRATOR), nullptr);
+        ASSERT_NE(m_op = Users()->CreateUser("op", Digest("Oper#2024"), UserRole::OPERATOR), nullptr);
+        ASSERT_TRUE(m_admin->SetAllPermissions({Grant(407), Grant(301), Grant(1, 5)}));
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        OxelGUIToolkitSim::Reset();
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        facade->UninitController();
+        delete facade;
+        Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
+        test::CSystemTableTest::TearDown();
+    }
+
+    static void Login(const std::string& name, const std::string& typed)
+    {
+        ASSERT_TRUE(Users()->UserLogin(name, Digest(typed)));
+    }
+
+    CTestSystemManager m_system;
+    CUser* m_root = nullptr;
+    CUser* m_admin = nullptr;
+    CUser* m_admin2 = nullptr;
+    CUser* m_op = nullptr;
+};
+
+struct PageCase
+{
+    const char* login;
+    const char* password;
+    std::vector<std::string> rows; // "serial name role" of every row, hidden ones included
+    std::vector<int> hidden;
+    int current;
+    bool add, modify, remove, copy;
+};
+
+void PrintTo(const PageCase& row, std::ostream* out)
+{
+    *out << row.login;
+}
+
+class AccountPageTest : public AccountsTest, public ::testing::WithParamInterface<PageCase>
+{
+};
+
+TEST_P(AccountPageTest, ShowsTheRowsOfTheRoleAndSetsTheButtons)
+{
+    const PageCase& row = GetParam();
+    Login(row.login, row.password);
+    CUserManagement page(nullptr);
+    page.InitFrame();
+    auto* view = page.findChild<QTreeView*>("m_pUserTreeView");
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> rows;
+    std::vector<int> hidden;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+    {
+        std::string text;
+        for (int c = 0; c < 3; ++c)
+        {
+            text += (c ? " " : "") + view->model()->index(r, c).data().toString().toStdString();
+        }
+        rows.push_back(text);
+        if (view->isRowHidden(r, QModelIndex()))
+        {
+            hidden.push_back(r);
+        }
+    }
+    EXPECT_THAT(rows, ElementsAreArray(row.rows));
+    EXPECT_THAT(hidden, ElementsAreArray(row.hidden));
+    EXPECT_EQ(view->currentIndex().row(), row.current);
+    EXPECT_TRUE(view->isColumnHidden(3));
+    EXPECT_EQ(page.findChild<QPushButton*>("pAddBtn")->isEnabled(), row.add);
+    EXPECT_EQ(page.findChild<QPushButton*>("pModifyBtn")->isEnabled(), row.modify);
+    EXPECT_EQ(page.findChild<QPushButton*>("pRemoveBtn")->isEnabled(), row.remove);
+    EXPECT_EQ(page.findChild<QPushButton*>("pCopyBtn")->isEnabled(), row.copy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, AccountPageTest,
+    ::testing::Values(PageCase{"root",
+                               "Root#2024",
+                               {"0 All User ", "1 root Super User", "2 admin Administrator", "3 admin2 Administrator",
+                                "4 op Operator"},
+                               {0},
+                               1,
+                               true,
+                               true,
+                               false,
+                               true},
+                      // An administrator sees himself and the operators; never the super user or another administrator.
+                      PageCase{"admin",
+                               "Admin#2024",
+                               {"0 All User ", "1 admin Administrator", "2 op Operator"},
+                               {0},
+                               1,
+                               true,
+                               true,
+                               false,
+                               true},
+                      PageCase{"op", "Oper#2024", {"1 op Operator"}, {}, 0, false, true, false, false}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.login); });
+
+TEST_F(AccountsTest, TheUserLimitDisablesAddUser)
+{
+    Login("root", "Root#2024");
+    CUserManagement page(nullptr);
+    for (int n = 4; n < 50; ++n)
+    {
+        ASSERT_NE(Users()->CreateUser("u" + std::to_string(n), Digest("User#2024"), UserRole::OPERATOR), nullptr);
+    }
+    page.InitFrame();
+    EXPECT_TRUE(page.findChild<QPushButton*>("pAddBtn")->isEnabled());
+    ASSERT_NE(Users()->CreateUser("u50", Digest("User#2024"), UserRole::OPERATOR), nullptr);
+    page.InitFrame();
+    EXPECT_FALSE(page.findChild<QPushButton*>("pAddBtn")->isEnabled());
+}
+
+TEST_F(AccountsTest, RemovingAsksFirstAndLogsTheRemovedUser)
+{
+    Login("root", "Root#2024");
+    CUserManagement page(nullptr);
+    page.InitFrame();
+    auto* view = page.findChild<QTreeView*>("m_pUserTreeView");
+    view->setCurrentIndex(view->model()->index(4, 0)); // op
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    page.OnRemoveUser();
+    EXPECT_NE(Users()->FindUserByName("op"), nullptr);
+    EXPECT_THAT(LogTypes(), IsEmpty());
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    page.OnRemoveUser();
+    EXPECT_EQ(Users()->FindUserByName("op"), nullptr);
+    EXPECT_THAT(LogTypes(), ElementsAre(1901));
+    const auto questions = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+    ASSERT_EQ(questions.size(), 2U);
+    EXPECT_EQ(questions[1].title.toStdString(), "Delete User");
+    EXPECT_EQ(questions[1].text.toStdString(), "Are you sure you want to delete selected user?");
+    EXPECT_EQ(view->currentIndex().row(), 3); // the row above
+}
+
+TEST_F(AccountsTest, RemovingSeveralRowsReadsThemFirstAndNeverRemovesTheLoggedInUser)
+{
+    Login("root", "Root#2024");
+    CUserManagement page(nullptr);
+    page.InitFrame();
+    auto* view = page.findChild<QTreeView*>("m_pUserTreeView");
+    view->selectionModel()->clearSelection();
+    for (int r : {1, 2, 4})
+    {
+        view->selectionModel()->select(view->model()->index(r, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    EXPECT_FALSE(page.findChild<QPushButton*>("pRemoveBtn")->isEnabled()); // root is among them
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    page.OnRemoveUser();
+    EXPECT_NE(Users()->FindUserByName("root"), nullptr);
+    EXPECT_EQ(Users()->FindUserByName("admin"), nullptr);
+    EXPECT_EQ(Users()->FindUserByName("op"), nullptr);
+    EXPECT_NE(Users()->FindUserByName("admin2"), nullptr);
+    EXPECT_THAT(LogTypes(), ElementsAre(1901, 1901));
+}
+
+TEST_F(AccountsTest, AddingSavesWithReturnAndCancellingLeavesNoPlaceholder)
+{
+    Login("root", "Root#2024");
+    // A placeholder left by an earlier run is removed before the dialog makes its own.
+    ASSERT_NE(Users()->CreateUser("", "", UserRole::ADMINISTRATOR), nullptr);
+    CUserManagement page(nullptr);
+    page.InitFrame();
+    std::vector<CUser*> before;
+    Users()->GetAllUsers(before);
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Close);
+    page.OnAddUser();
+    std::vector<CUser*> after;
+    Users()->GetAllUsers(after);
+    EXPECT_EQ(after.size(), before.size() - 1);
+    EXPECT_EQ(Users()->FindUserByName(""), nullptr);
+    EXPECT_THAT(LogTypes(), IsEmpty());
+
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog)
+        {
+            dialog.findChild<QLineEdit*>("pUserName")->setText("newcomer");
+            dialog.findChild<QLineEdit*>("pPassword")->setText("Newc#2024x");
+            dialog.findChild<QLineEdit*>("pVerifyPassword")->setText("Newc#2024x");
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+    page.OnAddUser();
+    CUser* added = Users()->FindUserByName("newcomer");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetPassword(), Digest("Newc#2024x"));
+    EXPECT_EQ(added->GetRole(), UserRole::ADMINISTRATOR);
+    std::vector<Permission> grants;
+    added->GetAllPermissions(grants);
+    EXPECT_FALSE(grants.empty()); // a new administrator's defaults
+    EXPECT_EQ(Users()->FindUserByName(""), nullptr);
+    EXPECT_THAT(LogTypes(), ElementsAre(1900));
+}
+
+TEST_F(AccountsTest, ModifyingKeepsTheStoredPasswordBehindTheMarkerAndNeedsTheOldOne)
+{
+    Login("root", "Root#2024");
+    CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+    EXPECT_EQ(dialog.GetTitle().toStdString(), "Modify User");
+    EXPECT_EQ(dialog.size(), QSize(620, 640));
+    EXPECT_EQ(Edit(dialog, "pPassword")->text(), QString(16, QChar(0x0C)));
+    Edit(dialog, "pUserName")->setText("op-renamed");
+    dialog.OnSaveBtnClicked();
+    EXPECT_EQ(m_op->GetName(), "op");
+    const auto tips = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back().text.toStdString(), "The old password is required.");
+
+    Edit(dialog, "m_pLineEditOriginPassword")->setText("Oper#2024");
+    dialog.OnSaveBtnClicked();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_op->GetName(), "op-renamed");
+    EXPECT_EQ(m_op->GetPassword(), Digest("Oper#2024"));
+}
+
+TEST_F(AccountsTest, TheModifyDialogRefusesAPasswordLikeTheName)
+{
+    Login("root", "Root#2024");
+    CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+    Edit(dialog, "m_pLineEditOriginPassword")->setText("Oper#2024");
+    Edit(dialog, "pPassword")->setText("po");
+    Edit(dialog, "pVerifyPassword")->setText("po");
+    dialog.OnSaveBtnClicked();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    const auto tips = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back().text.toStdString(), "Password can not same with username or reverse with username.");
+    EXPECT_EQ(m_op->GetPassword(), Digest("Oper#2024"));
+}
+
+TEST_F(AccountsTest, PermissionCopyReplacesTheTargetsGrantsWithTheTypesOfTheirRole)
+{
+    Login("root", "Root#2024");
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(200)}));
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(1, 5), Grant(301), Grant(400)}));
+    CPermissionCopyDialog dialog(m_admin, nullptr);
+    CUserListModel* targets = dialog.GetTargetModel();
+    QAbstractItemModelTester tester(targets, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::vector<std::string> names;
+    for (int r = 0; r < targets->rowCount(); ++r)
+    {
+        names.push_back(targets->index(r, 0).data().toString().toStdString());
+    }
+    EXPECT_THAT(names, ElementsAre("admin2", "op"));
+    targets->setData(targets->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    dialog.OnOkBtnClicked();
+    std::vector<Permission> grants;
+    m_op->GetAllPermissions(grants);
+    EXPECT_THAT(TypesOf(grants), ElementsAre(1, 400)); // 301 is no operator's type
+    m_admin2->GetAllPermissions(grants);
+    EXPECT_THAT(grants, IsEmpty());
+}
+
+TEST_F(AccountsTest, PermissionCopyFromTheSuperUserGivesTheRolesFullDefaults)
+{
+    Login("root", "Root#2024");
+    CPermissionCopyDialog dialog(m_root, nullptr);
+    CUserListModel* targets = dialog.GetTargetModel();
+    ASSERT_EQ(targets->rowCount(), 3);
+    targets->setData(targets->index(2, 0), Qt::Checked, Qt::CheckStateRole); // op
+    dialog.OnOkBtnClicked();
+    std::vector<Permission> grants;
+    m_op->GetAllPermissions(grants);
+    // No cameras or devices exist: one global grant per other type of the operator's list.
+    EXPECT_THAT(TypesOf(grants), ElementsAre(200, 201, 204, 400, 412, 420, 421));
+}
+
+TEST_F(AccountsTest, AnAdministratorsCopyReachesOnlyOperatorsAndKeepsGrantsHeLacks)
+{
+    Login("admin", "Admin#2024");
+    ASSERT_TRUE(m_admin2->SetAllPermissions({Grant(1, 5), Grant(2, 5)}));
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(3, 9)}));
+    CPermissionCopyDialog dialog(m_admin2, nullptr);
+    CUserListModel* targets = dialog.GetTargetModel();
+    ASSERT_EQ(targets->rowCount(), 1);
+    EXPECT_EQ(targets->index(0, 0).data().toString().toStdString(), "op");
+    targets->setData(targets->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    dialog.OnOkBtnClicked();
+    std::vector<Permission> grants;
+    m_op->GetAllPermissions(grants);
+    // The administrator holds (1, 5) only: (2, 5) is not his to give, (3, 9) not his to take.
+    EXPECT_THAT(TypesOf(grants), ElementsAre(3, 1));
+}
+
+TEST_F(AccountsTest, TheLeftModelGivesANewAdministratorEverythingAndAnOperatorNothing)
+{
+    Login("root", "Root#2024");
+    QTreeView view;
+    auto* model = new CUserPmsModel(&view, true);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model->ReLoad(UserRole::ADMINISTRATOR);
+    std::vector<int> checked;
+    for (int r = 0; r < model->rowCount(); ++r)
+    {
+        if (model->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        {
+            checked.push_back(r);
+        }
+    }
+    // No cameras: the twelve camera rows stay unchecked, every other shown row is granted.
+    EXPECT_EQ(static_cast<int>(checked.size()), model->rowCount() - 12);
+    EXPECT_FALSE(model->GetWorkingPermissions().empty());
+    model->ReLoad(UserRole::OPERATOR);
+    EXPECT_THAT(model->GetWorkingPermissions(), IsEmpty());
+    for (int r = 0; r < model->rowCount(); ++r)
+    {
+        EXPECT_EQ(model->index(r, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    }
+}
+
+TEST_F(AccountsTest, ALoggedInAdministratorGrantsOnlyWhatHeHolds)
+{
+    Login("admin", "Admin#2024");
+    QTreeView view;
+    auto* model = new CUserPmsModel(&view, true);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(400)}));
+    model->ReLoad(m_op);
+    int closeRow = -1;
+    for (int r = 0; r < model->rowCount(); ++r)
+    {
+        const bool enabled = model->index(r, 0).flags() & Qt::ItemIsUserCheckable;
+        EXPECT_EQ(enabled, model->index(r, 0).data().toString() == "Preview") << r;
+        if (model->index(r, 0).data().toString() == "Close Software")
+        {
+            closeRow = r;
+        }
+    }
+    ASSERT_GE(closeRow, 0);
+    EXPECT_EQ(model->index(closeRow, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    // Unchecking a row he cannot give changes nothing in the working set.
+    model->setData(model->index(closeRow, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_THAT(TypesOf(model->GetWorkingPermissions()), ElementsAre(400));
+}
+
+TEST_F(AccountsTest, TheListModelFollowsTheLoggedInUser)
+{
+    CUserMgrModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.ReLoad();
+    EXPECT_EQ(model.rowCount(), 0);
+    Login("admin", "Admin#2024");
+    model.ReLoad();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_TRUE(model.CanCopyPermissionToOther("admin"));
+    EXPECT_FALSE(model.CanCopyPermissionToOther("op"));
+    EXPECT_EQ(model.index(1, 1).data(CUserMgrModel::kUserIDRole).toUInt(), m_admin->GetID());
+    model.ReLoad();
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
+TEST_F(AccountsTest, DeletingTheLoggedInUserForcesTheLoginWindow)
+{
+    Login("admin", "Admin#2024");
+    CUserManagement page(nullptr);
+    page.InitFrame();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog)
+        {
+            ASSERT_TRUE(Users()->UserLogin("root", Digest("Root#2024")));
+            dialog.accept();
+        });
+    StartNotifyLoop();
+    ASSERT_TRUE(Users()->DeleteUser(m_admin->GetID()));
+    ASSERT_TRUE(DrainNotifyLoop());
+    // The notice comes back to the GUI thread as a queued signal.
+    ASSERT_TRUE(test::WaitFor(
+        []
+        {
+            QCoreApplication::processEvents();
+            return OxelGUIToolkitSim::PendingAnswers() == 0 && Users()->GetLoginUser() != nullptr;
+        }));
+    ASSERT_NE(Users()->GetLoginUser(), nullptr);
+    EXPECT_EQ(Users()->GetLoginUser()->GetName(), "root");
+    const auto dialogs = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    EXPECT_EQ(std::count_if(dialogs.begin(), dialogs.end(),
+                            [](const OxelGUIToolkitSim::Shown& shown) { return shown.title == "Login"; }),
+              2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(AccountsTest, SupportedDeviceKindsBringTheAdministratorsGlobalGrantsInLine)
+{
+    Login("root", "Root#2024");
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(1, 5), Grant(302), Grant(307)}));
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(302)}));
+    const CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    CUserManagement page(nullptr);
+    page.OnUpdateUserPermission();
+    std::vector<int> wanted{1};
+    if (facade->IsSupportStreamMediaServer())
+    {
+        wanted.push_back(302);
+    }
+    if (facade->IsSupportTransportThirdPartyDevice())
+    {
+        wanted.push_back(307);
+    }
+    std::vector<Permission> grants;
+    m_admin->GetAllPermissions(grants);
+    const std::vector<int> types = TypesOf(grants);
+    for (int type : wanted)
+    {
+        EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << type;
+    }
+    EXPECT_EQ(std::find(types.begin(), types.end(), 302) != types.end(), facade->IsSupportStreamMediaServer());
+    EXPECT_EQ(std::find(types.begin(), types.end(), 300) != types.end(), facade->IsSupportEncodeDevice());
+    EXPECT_NE(std::find(types.begin(), types.end(), 201), types.end());
+    EXPECT_NE(std::find(types.begin(), types.end(), 403), types.end());
+    // Operators are left alone.
+    m_op->GetAllPermissions(grants);
+    EXPECT_THAT(TypesOf(grants), ElementsAre(302));
+}
+} // namespace

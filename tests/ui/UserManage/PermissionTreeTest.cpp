@@ -1,0 +1,176 @@
+// The user dialog's trees over the landed group tree: a tick reaches the working set only through the UI data
+// controller's rights check.
+#include "controller/Plugin/GroupManagerDeletage.h"
+#include "controller/Plugin/ISystemManager.h"
+#include "logical/Common/DBSchema.h"
+#include "logical/Common/SystemDBConn.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/User.h"
+#include "logical/System/UserConfig.h"
+#include "ui/UserManage/UserConfigDialog.h"
+#include "ui/UserManage/UserPmsDestModel.h"
+#include "ui/UserManage/UserPmsModel.h"
+#include "ui/resources/DeviceManager.h"
+
+#include "tests/logical/Groups/GroupTreeTest.h"
+
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Encrypt.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTreeView>
+
+#include <gmock/gmock.h>
+
+namespace tessel::test
+{
+namespace
+{
+using ::testing::ElementsAre;
+
+std::string Digest(const std::string& typed)
+{
+    std::string digest;
+    EXPECT_TRUE(Tamber::Encrypt::Sha256AndBase64(digest, typed, 100));
+    return digest;
+}
+
+CUserConfig* Users()
+{
+    return Tamber::CSingleton<CSystemManager>::Instance()->GetUserConfig();
+}
+
+Permission Grant(int type, int iParam = -1)
+{
+    Permission grant;
+    grant.eType = static_cast<Permission::Type>(type);
+    grant.iParam = iParam;
+    return grant;
+}
+
+class CTestSystemManager : public ISystemManager
+{
+public:
+    ISystemConfig* GetSystemConfig() const override { return nullptr; }
+    IEmailConfig* GetEmailConfig() const override { return nullptr; }
+    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
+    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
+    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
+    IUserConfig* GetUserConfig() const override { return Users(); }
+    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
+    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+};
+
+class PermissionTreeTest : public CGroupTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        CGroupTreeTest::SetUp();
+        ASSERT_TRUE(
+            DBSchema::CreateMissingTables(*Tamber::CSingleton<CSystemDBConn>::Instance(), DBSchema::Database::System));
+        Tamber::CSingleton<CSystemManager>::Instance()->InitManager();
+        OxelGUIToolkitSim::Reset();
+        GroupRef gate = NewGroup("Gate");
+        for (int number : {1, 2})
+        {
+            AddChannel("ch" + std::to_string(number), number);
+            CameraRef camera = Create(gate, "ch" + std::to_string(number));
+            ASSERT_TRUE(camera);
+            m_cameras.push_back(camera->GetID());
+        }
+        DrainNotifications();
+        OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->InitController(&m_system, nullptr,
+                                                                                              nullptr, &m_groups);
+        ASSERT_NE(Users()->CreateUser("root", Digest("Root#2024"), UserRole::SUPER_USER), nullptr);
+        ASSERT_NE(m_admin = Users()->CreateUser("admin", Digest("Admin#2024"), UserRole::ADMINISTRATOR), nullptr);
+        ASSERT_NE(m_op = Users()->CreateUser("op", Digest("Oper#2024"), UserRole::OPERATOR), nullptr);
+        // The administrator may give live view on the first camera only.
+        ASSERT_TRUE(m_admin->SetAllPermissions({Grant(407), Grant(1, static_cast<int>(m_cameras[0]))}));
+        ASSERT_TRUE(Users()->UserLogin("admin", Digest("Admin#2024")));
+    }
+
+    void TearDown() override
+    {
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkit::CUiSingleton<CDeviceManager>::Instance()->GiveBack();
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        facade->UninitController();
+        delete facade;
+        Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
+        CGroupTreeTest::TearDown();
+    }
+
+    CTestSystemManager m_system;
+    CGroupManagerDeletage m_groups;
+    std::vector<unsigned int> m_cameras;
+    CUser* m_admin = nullptr;
+    CUser* m_op = nullptr;
+};
+
+TEST_F(PermissionTreeTest, ATickChangesTheWorkingSetOnlyWhenTheRightsCheckAllowsIt)
+{
+    CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+    CUserPmsDestModel* right = dialog.GetRightModel();
+    ASSERT_NE(right, nullptr);
+    QAbstractItemModelTester tester(right, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // "Preview" is the first row and is selected: the group with its two cameras.
+    ASSERT_EQ(right->rowCount(), 1);
+    const QModelIndex group = right->index(0, 0);
+    EXPECT_EQ(group.data().toString().toStdString(), "Gate");
+    ASSERT_EQ(right->rowCount(group), 2);
+    const QModelIndex first = right->index(0, 0, group);
+    const QModelIndex second = right->index(1, 0, group);
+    EXPECT_EQ(first.data(676).toUInt(), m_cameras[0]);
+    EXPECT_TRUE(first.flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(second.flags() & Qt::ItemIsUserCheckable);
+
+    EXPECT_EQ(dialog.findChild<QTreeView*>("m_pLeftTreeView")->currentIndex().data().toString().toStdString(),
+              "Preview");
+    right->setData(first, Qt::Checked, Qt::CheckStateRole);
+    right->setData(second, Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(second.data(Qt::CheckStateRole).toInt(), Qt::Unchecked); // refused, shown as it is
+    std::vector<int> cameras;
+    for (const Permission& grant : dialog.GetLeftModel()->GetWorkingPermissions())
+    {
+        cameras.push_back(grant.iParam);
+    }
+    EXPECT_THAT(cameras, ElementsAre(static_cast<int>(m_cameras[0])));
+
+    dialog.findChild<QLineEdit*>("m_pLineEditOriginPassword")->setText("Oper#2024");
+    dialog.OnSaveBtnClicked();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    std::vector<Permission> stored;
+    m_op->GetAllPermissions(stored);
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0].eType, Permission::PERMISSION_LIVE_VIEW);
+    EXPECT_EQ(stored[0].iParam, static_cast<int>(m_cameras[0]));
+}
+
+TEST_F(PermissionTreeTest, GroupRowsSumUpTheirCameras)
+{
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(1, static_cast<int>(m_cameras[1]))}));
+    QTreeView leftView;
+    QTreeView rightView;
+    auto* left = new CUserPmsModel(&leftView, true);
+    auto* right = new CUserPmsDestModel(&rightView, false);
+    right->SetControlModel(left);
+    left->ReLoad(m_op);
+    right->ReLoadStreams(Permission::PERMISSION_LIVE_VIEW);
+    ASSERT_EQ(right->rowCount(), 1);
+    const QModelIndex group = right->index(0, 0);
+    EXPECT_EQ(group.data(Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+    // Read-only: nothing can be ticked, the states still show the edited user's grants.
+    EXPECT_FALSE(right->index(1, 0, group).flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(right->index(1, 0, group).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    right->ReLoadOthers();
+    EXPECT_EQ(right->rowCount(), 0);
+}
+} // namespace
+} // namespace tessel::test
