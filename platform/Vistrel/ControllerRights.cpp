@@ -4,6 +4,24 @@
 
 namespace Vistrel
 {
+namespace
+{
+// The checks take the controller's numbering; the user configuration keeps the client's, which differs only in
+// the device rights.
+tessel::Permission::Type StoredType(int right)
+{
+    switch (right)
+    {
+    case 101:
+        return tessel::Permission::PERMISSION_DEVICE_CONFIG;
+    case 102:
+        return tessel::Permission::PERMISSION_BROADCAST;
+    default:
+        return static_cast<tessel::Permission::Type>(right);
+    }
+}
+} // namespace
+
 void CControllerRights::SetUserConfig(tessel::IUserConfig* users)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -58,7 +76,6 @@ bool CControllerRights::Verify(int right, int iParam, const std::string& sParam,
     default:
         break;
     }
-    return m_pUsers->VerifyCurrentUserPermission(static_cast<tessel::Permission::Type>(right), iParam, -1, sParam,
-                                                 deviceGUID);
+    return m_pUsers->VerifyCurrentUserPermission(StoredType(right), iParam, -1, sParam, deviceGUID);
 }
 } // namespace Vistrel

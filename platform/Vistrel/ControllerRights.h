@@ -1,6 +1,7 @@
 #pragma once
 // The rights checks of the UI data controller: every answer is the logged-in user's, asked of the user
-// configuration handed over at start-up. Nobody logged in, or no user configuration, is refused.
+// configuration handed over at start-up. Nobody logged in, or no user configuration, is refused. Rights are in
+// the controller's numbering (UserPermissionType.h).
 
 #include <mutex>
 #include <string>

@@ -184,11 +184,13 @@ const RightRow kRightRows[] = {
     {"op", Check::Client, 301, 0, "", 0, true},
     {"op", Check::Client, 408, 0, "", 1, false},
     {"op", Check::Client, 408, 0, "", 0, false},
-    {"op", Check::ServerByGUID, 101, 0, kDevice, 1, true},
-    {"op", Check::ServerByGUID, 101, 0, "another-guid", 1, false},
-    {"op", Check::ServerByGUID, 100, 0, kDevice, 0, false},
-    {"op", Check::ServerByID, 100, kDeviceID, "", 0, true},
-    {"op", Check::ServerByID, 100, kDeviceID + 1, "", 1, false},
+    // Device rights in the controller's numbering: 101 is the stored 100, 102 the stored 101.
+    {"op", Check::ServerByGUID, 102, 0, kDevice, 1, true},
+    {"op", Check::ServerByGUID, 102, 0, "another-guid", 1, false},
+    {"op", Check::ServerByGUID, 101, 0, kDevice, 0, false},
+    {"op", Check::ServerByID, 101, kDeviceID, "", 0, true},
+    {"op", Check::ServerByID, 101, kDeviceID + 1, "", 1, false},
+    {"op", Check::ServerByID, 102, kDeviceID, "", 0, false},
     // The rights the user configuration does not keep.
     {"op", Check::Client, 202, 0, "", 1, true},
     {"op", Check::Client, 405, 0, "", 1, true},

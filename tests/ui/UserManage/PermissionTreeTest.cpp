@@ -7,6 +7,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "ui/UserManage/TesselUserCom.h"
 #include "ui/UserManage/UserConfigDialog.h"
 #include "ui/UserManage/UserPmsDestModel.h"
 #include "ui/UserManage/UserPmsModel.h"
@@ -46,11 +47,13 @@ CUserConfig* Users()
     return Tamber::CSingleton<CSystemManager>::Instance()->GetUserConfig();
 }
 
-Permission Grant(int type, int iParam = -1)
+Permission Grant(int type, int iParam = -1, const std::string& pluginID = "", const std::string& guid = "")
 {
     Permission grant;
     grant.eType = static_cast<Permission::Type>(type);
     grant.iParam = iParam;
+    grant.strSParam = pluginID;
+    grant.strDeviceGUID = guid;
     return grant;
 }
 
@@ -151,6 +154,56 @@ TEST_F(PermissionTreeTest, ATickChangesTheWorkingSetOnlyWhenTheRightsCheckAllows
     ASSERT_EQ(stored.size(), 1U);
     EXPECT_EQ(stored[0].eType, Permission::PERMISSION_LIVE_VIEW);
     EXPECT_EQ(stored[0].iParam, static_cast<int>(m_cameras[0]));
+}
+
+TEST_F(PermissionTreeTest, AnAdministratorTicksTheDevicesHeHoldsTheRightOn)
+{
+    const std::string plugin = kNorvPlugin;
+    for (const char* guid : {"rec", "rec2"})
+    {
+        auto device = m_norv.AddDevice(guid, 0);
+        device->stRecord.strDeviceGUID = guid;
+        device->stRecord.strDeviceName = guid;
+        device->stRecord.strPluginID = plugin;
+        device->stRecord.eDeviceCategory = Device::ENCODE_DEVICE;
+    }
+    // The fixture's tear-down takes the device manager back.
+    OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current()->InitAlarmListener(&m_norv, nullptr, nullptr,
+                                                                                            nullptr, nullptr, nullptr);
+    ASSERT_TRUE(
+        m_admin->SetAllPermissions({Grant(407), Grant(100, -1, plugin, "rec"), Grant(101, -1, plugin, "rec2")}));
+
+    struct Case
+    {
+        Permission::Type type;
+        const char* guid;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {Permission::PERMISSION_DEVICE_CONFIG, "rec", true},
+        {Permission::PERMISSION_DEVICE_CONFIG, "rec2", false},
+        {Permission::PERMISSION_BROADCAST, "rec2", true},
+        {Permission::PERMISSION_BROADCAST, "rec", false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(std::to_string(test.type) + " " + test.guid);
+        CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+        CUserPmsModel* left = dialog.GetLeftModel();
+        CUserPmsDestModel* right = dialog.GetRightModel();
+        const QModelIndexList rows = left->match(
+            left->index(0, 0), Qt::DisplayRole, CTesselUserCom::PermissionTypeToString(test.type), 1, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        dialog.findChild<QTreeView*>("m_pLeftTreeView")->setCurrentIndex(rows[0]);
+        dialog.OnPerItemChanged(rows[0]);
+        const QModelIndexList devices =
+            right->match(right->index(0, 0), 715, QString::fromStdString(test.guid), 1, Qt::MatchExactly);
+        ASSERT_EQ(devices.size(), 1);
+        right->setData(devices[0], Qt::Checked, Qt::CheckStateRole);
+        EXPECT_EQ(devices[0].data(Qt::CheckStateRole).toInt(), test.allowed ? Qt::Checked : Qt::Unchecked);
+        const bool granted = left->ModifyUserHasPerType(test.type, -1, -1, plugin, test.guid);
+        EXPECT_EQ(granted, test.allowed);
+    }
 }
 
 TEST_F(PermissionTreeTest, GroupRowsSumUpTheirCameras)
