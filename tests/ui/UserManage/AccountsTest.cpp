@@ -15,6 +15,7 @@
 
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/UserManage/StoreDelegate.h"
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -39,16 +40,10 @@
 namespace
 {
 using namespace tessel;
+using test::Digest;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-
-std::string Digest(const std::string& typed)
-{
-    std::string digest;
-    EXPECT_TRUE(Tamber::Encrypt::Sha256AndBase64(digest, typed, 100));
-    return digest;
-}
 
 CUserConfig* Users()
 {
@@ -93,20 +88,6 @@ QLineEdit* Edit(QWidget& dialog, const char* name)
     return edit;
 }
 
-// The start-up's delegate over the real store, so the facade's rights checks answer from stored grants.
-class CTestSystemManager : public ISystemManager
-{
-public:
-    ISystemConfig* GetSystemConfig() const override { return nullptr; }
-    IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    IUserConfig* GetUserConfig() const override { return Users(); }
-    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
-    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-};
-
 class AccountsTest : public test::CSystemTableTest
 {
 protected:
@@ -140,7 +121,7 @@ protected:
         ASSERT_TRUE(Users()->UserLogin(name, Digest(typed)));
     }
 
-    CTestSystemManager m_system;
+    test::CStoreSystemManager m_system;
     CUser* m_root = nullptr;
     CUser* m_admin = nullptr;
     CUser* m_admin2 = nullptr;

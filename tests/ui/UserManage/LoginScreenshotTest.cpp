@@ -1,19 +1,25 @@
 // The registration and login windows as real windows on an X server, across three starts of the client:
-// register, log in with automatic login ticked, then log in without a window. Run under xvfb-run (xcb).
+// register, log in with automatic login ticked, then log in without a window; and the account page with the
+// user dialog. Run under xvfb-run (xcb).
 
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "ui/UserManage/UserConfigDialog.h"
 #include "ui/UserManage/UserLoginWnd.h"
+#include "ui/UserManage/UserManagement.h"
 #include "ui/UserManage/UserRegisterWnd.h"
 
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/UserManage/StoreDelegate.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <gtest/gtest.h>
 
@@ -169,5 +175,64 @@ TEST_F(LoginScreenshotTest, RegistrationThenLoginThenAutomaticLogin)
     EXPECT_FALSE(window.isVisible());
     ASSERT_NE(system->GetUserConfig()->GetLoginUser(), nullptr);
     EXPECT_EQ(system->GetUserConfig()->GetLoginUser()->GetName(), "chief");
+}
+class AccountsScreenshotTest : public LoginScreenshotTest
+{
+protected:
+    void SetUp() override
+    {
+        LoginScreenshotTest::SetUp();
+        OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->InitController(&m_system, nullptr,
+                                                                                              nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        facade->UninitController();
+        delete facade;
+        LoginScreenshotTest::TearDown();
+    }
+
+    test::CStoreSystemManager m_system;
+};
+
+TEST_F(AccountsScreenshotTest, TheAccountPageAndTheUserDialogAreDrawn)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    CUserConfig* users = Tamber::CSingleton<CSystemManager>::Instance()->GetUserConfig();
+    ASSERT_NE(users->CreateUser("root", test::Digest("Root#2024"), UserRole::SUPER_USER), nullptr);
+    CUser* op = users->CreateUser("op", test::Digest("Oper#2024"), UserRole::OPERATOR);
+    ASSERT_NE(op, nullptr);
+    ASSERT_TRUE(users->UserLogin("root", test::Digest("Root#2024")));
+    {
+        CUserManagement page(nullptr);
+        page.InitFrame();
+        page.resize(800, 500);
+        const QImage shot = Shoot(page, "AccountManagement.png");
+        QLabel* title = nullptr;
+        for (QLabel* label : page.findChildren<QLabel*>())
+        {
+            title = label->text() == "User List" ? label : title;
+        }
+        ASSERT_NE(title, nullptr);
+        EXPECT_GT(CountPixels(shot, OnScreen(title), Dark), 40) << "title";
+        for (const char* button : {"pAddBtn", "pModifyBtn", "pCopyBtn"})
+        {
+            EXPECT_GT(CountPixels(shot, OnScreen(Field<QPushButton>(page, button)), Dark), 40) << button;
+        }
+        // The logged-in user is the current row: removing is disabled and drawn grey.
+        EXPECT_EQ(CountPixels(shot, OnScreen(Field<QPushButton>(page, "pRemoveBtn")), Dark), 0);
+    }
+    CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, op, nullptr);
+    const QImage shot = Shoot(dialog, "ModifyUser.png");
+    EXPECT_EQ(dialog.size(), QSize(620, 640));
+    EXPECT_EQ(dialog.GetConfirmBtn()->text(), "Default Permission");
+    EXPECT_EQ(dialog.GetCancelBtn()->text(), "Save");
+    const QRect confirm = OnScreen(dialog.GetConfirmBtn());
+    const auto red = [](QColor c) { return c.red() > 150 && c.green() < 80 && c.blue() < 90; };
+    const auto light = [](QColor c) { return c.lightness() > 200; };
+    EXPECT_GT(CountPixels(shot, confirm, red), confirm.width() * confirm.height() / 2) << "Default Permission";
+    EXPECT_GT(CountPixels(shot, confirm, light), 40) << "Default Permission text";
+    EXPECT_GT(CountPixels(shot, OnScreen(dialog.GetCancelBtn()), Dark), 40) << "Save";
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "ui/resources/DeviceManager.h"
 
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/ui/UserManage/StoreDelegate.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
@@ -35,13 +36,6 @@ namespace
 {
 using ::testing::ElementsAre;
 
-std::string Digest(const std::string& typed)
-{
-    std::string digest;
-    EXPECT_TRUE(Tamber::Encrypt::Sha256AndBase64(digest, typed, 100));
-    return digest;
-}
-
 CUserConfig* Users()
 {
     return Tamber::CSingleton<CSystemManager>::Instance()->GetUserConfig();
@@ -56,19 +50,6 @@ Permission Grant(int type, int iParam = -1, const std::string& pluginID = "", co
     grant.strDeviceGUID = guid;
     return grant;
 }
-
-class CTestSystemManager : public ISystemManager
-{
-public:
-    ISystemConfig* GetSystemConfig() const override { return nullptr; }
-    IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    IUserConfig* GetUserConfig() const override { return Users(); }
-    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
-    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-};
 
 class PermissionTreeTest : public CGroupTreeTest
 {
@@ -110,7 +91,7 @@ protected:
         CGroupTreeTest::TearDown();
     }
 
-    CTestSystemManager m_system;
+    CStoreSystemManager m_system;
     CGroupManagerDeletage m_groups;
     std::vector<unsigned int> m_cameras;
     CUser* m_admin = nullptr;
