@@ -5,13 +5,12 @@ if(NOT ROOT OR NOT IS_DIRECTORY "${ROOT}")
   message(FATAL_ERROR "CheckLayering: ROOT must name the source tree")
 endif()
 
-# <folder> <folders it must not include, as one regular-expression alternative>. The UI data controller and
-# the playback library are handed the system's managers and cameras, so they see their interfaces and
-# records, and nothing above the plug-in host.
+# <folder> <folders it must not include, as one regular-expression alternative>. The UI data controller is
+# handed the system's managers and cameras, so it sees their interfaces and records, and nothing above the
+# plug-in host.
 set(rules
   "logical" "ui|controller|playwindow|app|plugins|tests|bench"
   "platform" "logical|ui|controller|playwindow|app|plugins|tests|bench"
-  "platform/Rekmo" "ui|controller/DBOperation|controller/ClientUpdate|playwindow|app|plugins|tests|bench"
   "platform/Vistrel" "ui|controller/DBOperation|controller/ClientUpdate|playwindow|app|plugins|tests|bench")
 
 set(violations 0)
@@ -26,7 +25,6 @@ foreach(index RANGE 0 ${last} 2)
        "${ROOT}/${layer}/*.cpp" "${ROOT}/${layer}/*.cxx")
   if(layer STREQUAL "platform")
     list(FILTER sources EXCLUDE REGEX "^platform/Vistrel/")
-    list(FILTER sources EXCLUDE REGEX "^platform/Rekmo/")
   endif()
   list(SORT sources)
   # A path from the root, or one that climbs out of the folder with "../".

@@ -85,7 +85,7 @@ public:
     bool GetTemperatureData(Medrion::TemperatureData& data, int x, int y, float width, float height);
     // Where the channel's PTZ head looks; false while not playing.
     bool GetPTZInfo(Medrion::PTZInfo& info) const;
-    bool SetKestrovaPlayBackParam(const tessel::IAbstractChannel::KestrovaPlayBackStruct& param);
+    bool SetKestrovaPlayBackParam(const KestrovaPlayBackParam& param);
     void SetQueltSession(const std::string& session);
     // Kind 0 reports a cloud play failure; simulated devices are no cloud devices, so it is only kept.
     void QueltPlayCallback(int kind, int module, int code);

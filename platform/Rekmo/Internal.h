@@ -4,7 +4,7 @@
 #include <DaxoSDK/Sim.h>
 #include <Rekmo/Sim.h>
 
-#include "logical/Entity/CameraStruct.h"
+#include <Rekmo/CameraRecord.h>
 
 #include <QString>
 
@@ -26,7 +26,7 @@ bool Fail(unsigned int code);
 
 struct CameraSource
 {
-    tessel::CameraStruct record;
+    Rekmo::CameraRecord record;
     int loginID = -1;
     int channel = -1;
     std::string address;

@@ -203,7 +203,7 @@ struct PlaybackCore
     unsigned short volume = 0x7FFF;
     std::string lastSnapshot;
     std::string session;
-    tessel::IAbstractChannel::KestrovaPlayBackStruct kestrova;
+    KestrovaPlayBackParam kestrova;
     const int handle = NewStreamHandle();
     CNotifier<CPlaybackObserver, Param> notifier{&CPlaybackObserver::UpdatePlaybackState};
 
@@ -900,7 +900,7 @@ bool CBasePlayback::GetTemperatureData(Medrion::TemperatureData&, int, int, floa
     return details::Fail(DaxoSim::kErrorParameter);
 }
 
-bool CBasePlayback::SetKestrovaPlayBackParam(const tessel::IAbstractChannel::KestrovaPlayBackStruct& param)
+bool CBasePlayback::SetKestrovaPlayBackParam(const KestrovaPlayBackParam& param)
 {
     std::lock_guard<std::mutex> lock(m_pCore->mutex);
     m_pCore->kestrova = param;

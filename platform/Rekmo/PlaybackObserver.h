@@ -1,7 +1,7 @@
 #pragma once
 // What a playback reports, on one of the library's threads.
 
-#include "logical/Entity/CameraStruct.h"
+#include <Rekmo/CameraRecord.h>
 
 #include <ctime>
 #include <string>
@@ -59,7 +59,7 @@ public:
     {
         StateType eState = PLAYBACK_NONE;
         bool bReverse = false;
-        tessel::CameraStruct stCamera;
+        CameraRecord stCamera;
         int iCurPlayFileIndex = -1;
         int iCurVCAPlayFileIndex = -1;
         FileInfo stFileInfo;

@@ -1,7 +1,7 @@
 #pragma once
 // A playback start request, in the library's field order.
 
-#include "logical/Device/AbstractChannel.h"
+#include <Rekmo/CameraRecord.h>
 
 namespace Rekmo
 {
@@ -15,6 +15,6 @@ struct PlaybackParam
     int iFrameRate = 0;
     int iRotation = -1;
     bool bKestrovaPlayback = false;
-    tessel::IAbstractChannel::KestrovaPlayBackStruct stKestrovaParam;
+    KestrovaPlayBackParam stKestrovaParam;
 };
 } // namespace Rekmo

@@ -7,10 +7,6 @@
 #include <Tamber/Error.h>
 #include <Tamber/FileUtil.h>
 
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/ISystemManager.h"
-#include "logical/System/ISystemConfig.h"
-
 #include <QCryptographicHash>
 
 #include <algorithm>
@@ -27,6 +23,8 @@ struct State
     tessel::IAbstractNorvDeviceManager* deviceManager = nullptr;
     tessel::ISystemManager* systemManager = nullptr;
     tessel::IGroupManager* groupManager = nullptr;
+    RekmoSim::CameraReader cameraReader;
+    RekmoSim::FolderReader folderReader;
     std::string captureFolder;
     std::string videoFolder;
     bool holdSearches = false;
@@ -42,13 +40,12 @@ Key KeyOf(const Rekmo::details::CameraSource& source)
 }
 
 // The folder the system configuration names, else the one set here, else one beside the executable.
-std::string Folder(std::string (tessel::ISystemConfig::*configured)() const, std::string State::*set,
-                   const char* fallback)
+std::string Folder(std::string RekmoSim::Folders::*configured, std::string State::*set, const char* fallback)
 {
-    tessel::ISystemManager* manager = Sim::Get(&State::systemManager);
-    if (manager != nullptr && manager->GetSystemConfig() != nullptr)
+    const RekmoSim::FolderReader reader = Sim::Get(&State::folderReader);
+    if (reader)
     {
-        const std::string folder = (manager->GetSystemConfig()->*configured)();
+        const std::string folder = reader(Sim::Get(&State::systemManager)).*configured;
         if (!folder.empty())
         {
             return folder;
@@ -138,8 +135,14 @@ bool ResolveCamera(const tessel::ICamera* camera, CameraSource& source)
     {
         return Fail(DaxoSim::kErrorParameter);
     }
+    const RekmoSim::CameraReader reader = Sim::Get(&State::cameraReader);
+    const std::optional<Rekmo::CameraRecord> record = reader ? reader(camera) : std::nullopt;
+    if (!record)
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn);
+    }
     CameraSource resolved;
-    resolved.record = camera->ToStruct();
+    resolved.record = *record;
     resolved.loginID = resolved.record.iUserID;
     resolved.channel = resolved.record.iChannelNo;
     const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(resolved.loginID);
@@ -163,12 +166,12 @@ bool ResolveCamera(const tessel::ICamera* camera, CameraSource& source)
 
 std::string CaptureFolder()
 {
-    return Folder(&tessel::ISystemConfig::GetCaptureSavedPath, &State::captureFolder, "Capture");
+    return Folder(&RekmoSim::Folders::capture, &State::captureFolder, "Capture");
 }
 
 std::string VideoFolder()
 {
-    return Folder(&tessel::ISystemConfig::GetVideoSavedPath, &State::videoFolder, "Video");
+    return Folder(&RekmoSim::Folders::video, &State::videoFolder, "Video");
 }
 
 bool SearchesHeld()
@@ -280,6 +283,16 @@ void SetFolders(const std::string& captureFolder, const std::string& videoFolder
             state.captureFolder = captureFolder;
             state.videoFolder = videoFolder;
         });
+}
+
+void SetCameraReader(CameraReader reader)
+{
+    Sim::Set(&State::cameraReader, std::move(reader));
+}
+
+void SetFolderReader(FolderReader reader)
+{
+    Sim::Set(&State::folderReader, std::move(reader));
 }
 
 void HoldSearches(bool hold)

@@ -32,7 +32,7 @@ struct SearchCore
     CameraSource camera;
     CNotifier<CSearchObserver, CSearchObserver::Param> notifier{&CSearchObserver::UpdateSearchState};
 
-    void Deliver(int state, const tessel::CameraStruct& record, int code = 0)
+    void Deliver(int state, const Rekmo::CameraRecord& record, int code = 0)
     {
         CSearchObserver::Param param;
         param.iState = state;

@@ -1,7 +1,7 @@
 #pragma once
 // What a search object reports, on one of the library's threads.
 
-#include "logical/Entity/CameraStruct.h"
+#include <Rekmo/CameraRecord.h>
 
 namespace Rekmo
 {
@@ -19,7 +19,7 @@ public:
     struct Param
     {
         int iState = SEARCH_STARTED;
-        tessel::CameraStruct stCamera; // the searched camera
+        CameraRecord stCamera; // the searched camera
         int iErrorModule = 0;
         int iErrorCode = 0;
     };

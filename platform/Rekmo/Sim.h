@@ -2,15 +2,38 @@
 // Control of the simulated playback library, for tests and the device-manager plug-in only. Cameras are
 // found through their record (login handle and channel number) in the device world of DaxoSDK/Sim.h.
 
+#include <Rekmo/CameraRecord.h>
+
 #include <ctime>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace tessel
+{
+class ICamera;
+class ISystemManager;
+} // namespace tessel
 
 namespace RekmoSim
 {
 // Back to defaults: no tags, no folders of its own, searches run through, not initialised.
 void Reset();
 bool IsInitialised();
+
+// The library does not look into the system's cameras and settings: whoever hands it cameras installs these
+// readers (the device-manager plug-in at load, a test in its set-up). Without a camera reader every camera
+// is unknown; a folder reader's empty answer falls back to the folders below.
+struct Folders
+{
+    std::string capture; // local 8-bit encoding
+    std::string video;
+};
+using CameraReader = std::function<std::optional<Rekmo::CameraRecord>(const tessel::ICamera*)>;
+using FolderReader = std::function<Folders(tessel::ISystemManager*)>;
+void SetCameraReader(CameraReader reader);
+void SetFolderReader(FolderReader reader);
 
 // Where snapshots and clips go when no system configuration names a folder.
 void SetFolders(const std::string& captureFolder, const std::string& videoFolder);

@@ -14,6 +14,7 @@
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Pendra/Sim.h>
+#include <Rekmo/Sim.h>
 #include <Tamber/GuidUtil.h>
 #include <Tamber/Log.h>
 
@@ -41,7 +42,23 @@ std::optional<PendraSim::Camera> ReadCamera(const tessel::ICamera* camera)
     return read;
 }
 
-// The folders of the system settings, as the playback library reads them.
+// The playback library reads the same camera values.
+std::optional<Rekmo::CameraRecord> ReadPlaybackCamera(const tessel::ICamera* camera)
+{
+    const std::optional<PendraSim::Camera> read = ReadCamera(camera);
+    if (!read)
+    {
+        return std::nullopt;
+    }
+    Rekmo::CameraRecord record;
+    record.uCameraID = read->cameraID;
+    record.strCameraName = read->name;
+    record.iUserID = read->loginID;
+    record.iChannelNo = read->channel;
+    return record;
+}
+
+// The folders of the system settings, for both video libraries.
 PendraSim::Folders ReadFolders(tessel::ISystemManager* systemManager)
 {
     PendraSim::Folders folders;
@@ -52,6 +69,12 @@ PendraSim::Folders ReadFolders(tessel::ISystemManager* systemManager)
         folders.video = config->GetVideoSavedPath();
     }
     return folders;
+}
+
+RekmoSim::Folders ReadPlaybackFolders(tessel::ISystemManager* systemManager)
+{
+    const PendraSim::Folders read = ReadFolders(systemManager);
+    return RekmoSim::Folders{read.capture, read.video};
 }
 } // namespace
 
@@ -81,6 +104,8 @@ bool CSimDevicePlugin::Init()
     m_pDBOperation = std::make_unique<CSimDBOperation>();
     PendraSim::SetCameraReader(&ReadCamera);
     PendraSim::SetFolderReader(&ReadFolders);
+    RekmoSim::SetCameraReader(&ReadPlaybackCamera);
+    RekmoSim::SetFolderReader(&ReadPlaybackFolders);
     if (!DaxoSim::PeriodicAlarmsRunning())
     {
         DaxoSim::StartPeriodicAlarms();
@@ -142,6 +167,8 @@ void CSimDevicePlugin::Uninit()
         DaxoSim::StopPeriodicAlarms();
         PendraSim::SetCameraReader(nullptr);
         PendraSim::SetFolderReader(nullptr);
+        RekmoSim::SetCameraReader(nullptr);
+        RekmoSim::SetFolderReader(nullptr);
         m_pManager.reset();
     }
     m_pDBOperation.reset();

@@ -137,6 +137,21 @@ protected:
         RekmoSim::Reset();
         Journal::Clear();
         RekmoSim::SetFolders(PathOf("capture"), PathOf("video"));
+        // What the device-manager plug-in installs in the application.
+        RekmoSim::SetCameraReader(
+            [](const tessel::ICamera* camera) -> std::optional<Rekmo::CameraRecord>
+            {
+                if (camera == nullptr)
+                {
+                    return std::nullopt;
+                }
+                Rekmo::CameraRecord record;
+                record.uCameraID = camera->GetCameraID();
+                record.strCameraName = camera->GetCameraName();
+                record.iUserID = camera->GetUserID();
+                record.iChannelNo = camera->GetChannelNo();
+                return record;
+            });
     }
     void TearDown() override
     {
