@@ -1,5 +1,6 @@
 #include "tests/platform/Rekmo/FakeCamera.h"
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/ParamRecorder.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
@@ -30,6 +31,7 @@
 namespace
 {
 using RekmoTest::CFakeCamera;
+using tessel::test::CParamRecorder;
 using tessel::test::CScopeGuard;
 using tessel::test::WaitFor;
 using ::testing::ElementsAre;
@@ -43,39 +45,7 @@ long At(int day, int hour, int minute = 0, int second = 0)
     return static_cast<long>(QDateTime(QDate(2026, 12, day), QTime(hour, minute, second)).toSecsSinceEpoch());
 }
 
-template <class Param> class CRecorder
-{
-public:
-    void Add(const Param& param)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_params.push_back(param);
-        m_threads.push_back(std::this_thread::get_id());
-    }
-    std::vector<Param> Params() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_params;
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_params.clear();
-        m_threads.clear();
-    }
-    std::vector<std::thread::id> Threads() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_threads;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<Param> m_params;
-    std::vector<std::thread::id> m_threads;
-};
-
-class CSearchRecorder : public Rekmo::CSearchObserver, public CRecorder<Rekmo::CSearchObserver::Param>
+class CSearchRecorder : public Rekmo::CSearchObserver, public CParamRecorder<Rekmo::CSearchObserver::Param>
 {
 public:
     void UpdateSearchState(const Param& param) override { Add(param); }
@@ -95,7 +65,7 @@ public:
     }
 };
 
-class CPlaybackRecorder : public Rekmo::CPlaybackObserver, public CRecorder<Rekmo::CPlaybackObserver::Param>
+class CPlaybackRecorder : public Rekmo::CPlaybackObserver, public CParamRecorder<Rekmo::CPlaybackObserver::Param>
 {
 public:
     void UpdatePlaybackState(const Param& param) override { Add(param); }

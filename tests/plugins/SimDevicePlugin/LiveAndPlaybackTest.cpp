@@ -10,6 +10,7 @@
 #include "controller/Plugin/SystemManagerDelegate.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include "tests/support/ParamRecorder.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
@@ -48,39 +49,13 @@ using ::testing::ElementsAreArray;
 const char* const kCameraName = "Reception_Lobby NVR";
 const char* const kChannelName = "Reception";
 
-template <typename Param> class CHeard
-{
-public:
-    void Add(const Param& param)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_params.push_back(param);
-        m_threads.push_back(std::this_thread::get_id());
-    }
-    std::vector<Param> Params() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_params;
-    }
-    std::vector<std::thread::id> Threads() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_threads;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<Param> m_params;
-    std::vector<std::thread::id> m_threads;
-};
-
-class CPreviewHeard : public Pendra::CPreviewObserver, public CHeard<Pendra::CPreviewObserver::Param>
+class CPreviewHeard : public Pendra::CPreviewObserver, public CParamRecorder<Pendra::CPreviewObserver::Param>
 {
 public:
     void UpdatePreviewState(const Param& param) override { Add(param); }
 };
 
-class CSearchHeard : public Rekmo::CSearchObserver, public CHeard<Rekmo::CSearchObserver::Param>
+class CSearchHeard : public Rekmo::CSearchObserver, public CParamRecorder<Rekmo::CSearchObserver::Param>
 {
 public:
     void UpdateSearchState(const Param& param) override { Add(param); }
