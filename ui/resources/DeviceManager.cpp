@@ -2,9 +2,18 @@
 
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Device/AbstractQueltManager.h"
+#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/InterfaceSet.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
+
+bool CListedDevice::ToStruct(tessel::AbstractNorvDeviceStruct& record) const
+{
+    static_cast<tessel::AbstractDeviceStruct&>(record) = m_record;
+    record.strDeviceGUID.clear();
+    return true;
+}
 
 CDeviceManager::~CDeviceManager()
 {
@@ -28,6 +37,33 @@ void CDeviceManager::GiveBack()
 void CDeviceManager::GetAllDevice(std::vector<tessel::IAbstractDevice*>& devices)
 {
     devices.clear();
+    AppendMakerDevices(devices);
+
+    // Records of the last call are reused in place, so a caller's pointer from then still points at a device.
+    std::vector<tessel::AbstractDeviceStruct> listed;
+    tessel::CInterfaceSet* registry = tessel::CInterfaceSet::Instance();
+    if (tessel::IAbstractTransportThirdPartyDeviceManager* transport =
+            registry->GetIAbstractTransportThirdPartyDeviceManager())
+    {
+        std::vector<tessel::AbstractDeviceStruct> records;
+        if (transport->GetDeviceStructs(records))
+        {
+            listed.insert(listed.end(), records.begin(), records.end());
+        }
+    }
+    if (tessel::IAbstractQueltManager* quelt = registry->GetIAbstractQueltManager())
+    {
+        std::vector<tessel::AbstractQueltStruct> records;
+        if (quelt->GetQueltStructs(records))
+        {
+            listed.insert(listed.end(), records.begin(), records.end());
+        }
+    }
+    AppendListed(listed, devices);
+}
+
+void CDeviceManager::AppendMakerDevices(std::vector<tessel::IAbstractDevice*>& devices)
+{
     tessel::IAbstractNorvDeviceManager* maker = tessel::CInterfaceSet::Instance()->GetIAbstractNorvDeviceManager();
     if (maker != m_pMaker)
     {
@@ -68,4 +104,22 @@ void CDeviceManager::GetAllDevice(std::vector<tessel::IAbstractDevice*>& devices
         maker->DestroyDeviceCopy(stale.second);
     }
     m_copies.swap(kept);
+}
+
+void CDeviceManager::AppendListed(const std::vector<tessel::AbstractDeviceStruct>& records,
+                                  std::vector<tessel::IAbstractDevice*>& devices)
+{
+    for (size_t n = 0; n < records.size(); ++n)
+    {
+        if (n < m_listed.size())
+        {
+            m_listed[n]->Assign(records[n]);
+        }
+        else
+        {
+            m_listed.push_back(std::make_unique<CListedDevice>(records[n]));
+        }
+        devices.push_back(m_listed[n].get());
+    }
+    // Shrinking would leave a caller's pointer dangling; unused records stay until the object goes.
 }

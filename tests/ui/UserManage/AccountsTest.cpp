@@ -12,14 +12,20 @@
 #include "ui/UserManage/UserMgrModel.h"
 #include "ui/UserManage/UserPms.h"
 #include "ui/UserManage/UserPmsModel.h"
+#include "ui/resources/DeviceManager.h"
 
+#include "logical/InterfaceSet.h"
+#include "tests/fakes/FakeQueltManager.h"
+#include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
 #include "tests/logical/System/SystemTableTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/UserManage/StoreDelegate.h"
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Encrypt.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
@@ -34,6 +40,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -375,6 +382,56 @@ TEST_F(AccountsTest, PermissionCopyFromTheSuperUserGivesTheRolesFullDefaults)
     m_op->GetAllPermissions(grants);
     // No cameras or devices exist: one global grant per other type of the operator's list.
     EXPECT_THAT(TypesOf(grants), ElementsAre(200, 201, 204, 400, 412, 420, 421));
+}
+
+TEST_F(AccountsTest, CopyFromTheSuperUserGivesACloudDeviceOnlyItsDeviceConfigurationGrant)
+{
+    test::CFakeTransportThirdPartyDeviceManager transport("transport");
+    test::CFakeQueltManager quelt("quelt");
+    transport.AddDevice(9).strDeviceName = "Other maker NVR";
+    quelt.AddDevice(7, "QL0007").strDeviceName = "Cloud camera";
+    CInterfaceSet::Instance()->SetIAbstractTransportThirdPartyDeviceManager(&transport);
+    CInterfaceSet::Instance()->SetIAbstractQueltManager(&quelt);
+    test::CScopeGuard unregister(
+        []
+        {
+            CInterfaceSet::Instance()->SetIAbstractTransportThirdPartyDeviceManager(nullptr);
+            CInterfaceSet::Instance()->SetIAbstractQueltManager(nullptr);
+        });
+
+    // The transport devices come before the cloud devices, each with its manager's ID, name and category.
+    std::vector<IAbstractDevice*> devices;
+    OxelGUIToolkit::CUiSingleton<CDeviceManager>::Instance()->GetAllDevice(devices);
+    ASSERT_EQ(devices.size(), 2u);
+    AbstractNorvDeviceStruct record;
+    ASSERT_TRUE(devices[0]->ToStruct(record));
+    EXPECT_EQ(record.uiDeviceID, 9u);
+    EXPECT_EQ(devices[0]->GetPluginID(), "transport");
+    ASSERT_TRUE(devices[1]->ToStruct(record));
+    EXPECT_EQ(record.uiDeviceID, 7u);
+    EXPECT_EQ(record.strDeviceName, "Cloud camera");
+    EXPECT_EQ(record.eDeviceCategory, Device::QUELT_DEVICE);
+
+    Login("root", "Root#2024");
+    CPermissionCopyDialog dialog(m_root, nullptr);
+    CUserListModel* targets = dialog.GetTargetModel();
+    ASSERT_EQ(targets->rowCount(), 3);
+    targets->setData(targets->index(0, 0), Qt::Checked, Qt::CheckStateRole); // admin
+    dialog.OnOkBtnClicked();
+    std::vector<Permission> grants;
+    m_admin->GetAllPermissions(grants);
+    std::vector<Permission> deviceGrants;
+    std::copy_if(grants.begin(), grants.end(), std::back_inserter(deviceGrants),
+                 [](const Permission& grant) {
+                     return grant.eType == Permission::PERMISSION_DEVICE_CONFIG ||
+                            grant.eType == Permission::PERMISSION_BROADCAST;
+                 });
+    // The transport device is neither a cloud device nor the maker's: it gets nothing.
+    ASSERT_EQ(deviceGrants.size(), 1u);
+    EXPECT_EQ(deviceGrants[0].eType, Permission::PERMISSION_DEVICE_CONFIG);
+    EXPECT_EQ(deviceGrants[0].iParam, 7);
+    EXPECT_EQ(deviceGrants[0].strSParam, "quelt");
+    EXPECT_TRUE(deviceGrants[0].strDeviceGUID.empty());
 }
 
 TEST_F(AccountsTest, AnAdministratorsCopyReachesOnlyOperatorsAndKeepsGrantsHeLacks)

@@ -9,6 +9,7 @@
 #include "ui/UserManage/UserConfigDialog.h"
 #include "ui/UserManage/UserLoginWnd.h"
 #include "ui/UserManage/UserManagement.h"
+#include "ui/UserManage/UserMgrModel.h"
 #include "ui/UserManage/UserRegisterWnd.h"
 
 #include "tests/logical/System/SystemTableTest.h"
@@ -18,6 +19,7 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/WarningDlg.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -35,6 +37,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeView>
 
 #include <functional>
 
@@ -176,6 +179,43 @@ TEST_F(LoginScreenshotTest, RegistrationThenLoginThenAutomaticLogin)
     ASSERT_NE(system->GetUserConfig()->GetLoginUser(), nullptr);
     EXPECT_EQ(system->GetUserConfig()->GetLoginUser()->GetName(), "chief");
 }
+// Runs `operate` on the first modal dialog of type T that comes up while `click` runs, the way an operator
+// would: the dialog runs its own modal loop and is answered by clicks and keys on its widgets. A dialog that
+// never comes is reported, and one left open after 20 seconds is closed, so the test cannot hang.
+template <class T> bool AnswerModal(const std::function<void()>& click, const std::function<void(T&)>& operate)
+{
+    bool answered = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+                         if (answered || dialog == nullptr || dialog->windowHandle() == nullptr ||
+                             !dialog->windowHandle()->isExposed())
+                         {
+                             return;
+                         }
+                         answered = true;
+                         poll.stop();
+                         operate(*dialog);
+                     });
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout,
+                     []
+                     {
+                         if (QWidget* modal = QApplication::activeModalWidget())
+                         {
+                             modal->close();
+                         }
+                     });
+    poll.start();
+    rescue.start(20000);
+    click();
+    return answered;
+}
+
 class AccountsScreenshotTest : public LoginScreenshotTest
 {
 protected:
@@ -234,5 +274,61 @@ TEST_F(AccountsScreenshotTest, TheAccountPageAndTheUserDialogAreDrawn)
     EXPECT_GT(CountPixels(shot, confirm, red), confirm.width() * confirm.height() / 2) << "Default Permission";
     EXPECT_GT(CountPixels(shot, confirm, light), 40) << "Default Permission text";
     EXPECT_GT(CountPixels(shot, OnScreen(dialog.GetCancelBtn()), Dark), 40) << "Save";
+}
+TEST_F(AccountsScreenshotTest, AnOperatorAddsAndRemovesAUserWithClicksAndKeys)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    CUserConfig* users = Tamber::CSingleton<CSystemManager>::Instance()->GetUserConfig();
+    ASSERT_NE(users->CreateUser("root", test::Digest("Root#2024"), UserRole::SUPER_USER), nullptr);
+    ASSERT_NE(users->CreateUser("op", test::Digest("Oper#2024"), UserRole::OPERATOR), nullptr);
+    ASSERT_TRUE(users->UserLogin("root", test::Digest("Root#2024")));
+    OxelGUIToolkitSim::Reset(); // every dialog runs its own modal loop
+    CUserManagement page(nullptr);
+    page.InitFrame();
+    page.resize(800, 500);
+    Shoot(page, "AccountClicks.png");
+    QTreeView* view = Field<QTreeView>(page, "m_pUserTreeView");
+    QPushButton* add = Field<QPushButton>(page, "pAddBtn");
+    QPushButton* remove = Field<QPushButton>(page, "pRemoveBtn");
+    const auto rowOf = [view](const QString& name)
+    {
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+        {
+            if (view->model()->index(row, 1).data().toString() == name)
+            {
+                return view->model()->index(row, 1);
+            }
+        }
+        return QModelIndex();
+    };
+
+    // Add: the dialog's form is filled by typing, "Save" clicked.
+    const bool added =
+        AnswerModal<CUserConfigDlg>([add] { QTest::mouseClick(add, Qt::LeftButton); },
+                                    [](CUserConfigDlg& dialog)
+                                    {
+                                        QTest::keyClicks(Field<QLineEdit>(dialog, "pUserName"), "guard");
+                                        QTest::keyClicks(Field<QLineEdit>(dialog, "pPassword"), "Guard#2024");
+                                        QTest::keyClicks(Field<QLineEdit>(dialog, "pVerifyPassword"), "Guard#2024");
+                                        QTest::mouseClick(dialog.GetCancelBtn(), Qt::LeftButton);
+                                    });
+    ASSERT_TRUE(added);
+    CUser* guard = users->FindUserByName("guard");
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->GetPassword(), test::Digest("Guard#2024"));
+    ASSERT_TRUE(rowOf("guard").isValid());
+
+    // Remove: the operator picks the row and confirms the question on its own button.
+    const QModelIndex op = rowOf("op");
+    ASSERT_TRUE(op.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(op).center());
+    ASSERT_TRUE(remove->isEnabled());
+    const bool confirmed = AnswerModal<OxelGUIToolkit::CWarningDlg>(
+        [remove] { QTest::mouseClick(remove, Qt::LeftButton); },
+        [](OxelGUIToolkit::CWarningDlg& question) { QTest::mouseClick(question.GetConfirmBtn(), Qt::LeftButton); });
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(users->FindUserByName("op"), nullptr);
+    EXPECT_FALSE(rowOf("op").isValid());
+    EXPECT_TRUE(rowOf("guard").isValid());
 }
 } // namespace
