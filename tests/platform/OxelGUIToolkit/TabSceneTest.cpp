@@ -1,0 +1,231 @@
+// The tab bar: the current tab through inserts and removals, clicks on tabs and close boxes, reordering along
+// the bar, and tabs dragged into another bar or dropped outside every bar.
+#include "tests/support/ScopeGuard.h"
+
+#include <OxelGUIToolkit/TabScene.h>
+
+#include <QtCore/QMimeData>
+#include <QtGui/QDrag>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using OxelGUIToolkit::CTabScene;
+using OxelGUIToolkit::CTabView;
+
+QVariant Data(const QString& frame)
+{
+    return QStringList{frame, QString()};
+}
+
+QString FrameOf(const QVariant& data)
+{
+    return data.toStringList().value(0);
+}
+
+std::vector<QString> Frames(const CTabScene& scene)
+{
+    std::vector<QString> frames;
+    for (int n = 0; n < scene.GetCount(); ++n)
+    {
+        frames.push_back(FrameOf(scene.TabData(n)));
+    }
+    return frames;
+}
+
+// A bar in a shown view, wide enough for every tab.
+struct Bar
+{
+    Bar() : scene(nullptr, true), view(&scene)
+    {
+        view.resize(800, 45);
+        view.show();
+    }
+    QPoint At(const QPointF& scenePoint) const { return view.mapFromScene(scenePoint); }
+    void Press(int index) { QTest::mousePress(view.viewport(), Qt::LeftButton, {}, At(scene.TabRect(index).center())); }
+    // A move with the left button held, in viewport coordinates (may lie outside the view).
+    void MoveHeld(QPoint local)
+    {
+        QMouseEvent move(QEvent::MouseMove, local, view.viewport()->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+    }
+    CTabScene scene;
+    CTabView view;
+};
+
+// Delivers a drag's drop to `target` the way the window system does: enter, move, drop on its viewport.
+void DropOn(QDrag& drag, CTabView& target, QPoint local)
+{
+    QDragEnterEvent enter(local, Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target.viewport(), &enter);
+    QDragMoveEvent move(local, Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target.viewport(), &move);
+    QDropEvent drop(local, Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target.viewport(), &drop);
+}
+
+TEST(TabSceneTest, TheCurrentTabFollowsInsertsAndRemovals)
+{
+    CTabScene scene(nullptr, true);
+    QSignalSpy current(&scene, &CTabScene::SignalCurrentChanged);
+    EXPECT_EQ(scene.GetCurrentIndex(), -1);
+    EXPECT_EQ(scene.InsertTab(5, QIcon(), "A", Data("A"), false), 0); // clamped; the first tab becomes current
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current.takeFirst().at(0).toInt(), 0);
+    EXPECT_EQ(scene.InsertTab(0, QIcon(), "B", Data("B"), false), 0); // before the current one: it moves along
+    EXPECT_EQ(scene.GetCurrentIndex(), 1);
+    EXPECT_EQ(scene.InsertTab(2, QIcon(), "C", Data("C"), false), 2);
+    EXPECT_TRUE(current.isEmpty());
+    EXPECT_EQ(Frames(scene), (std::vector<QString>{"B", "A", "C"}));
+    EXPECT_FALSE(scene.TabData(3).isValid());
+    EXPECT_FALSE(scene.TabData(-1).isValid());
+
+    scene.RemoveTab(1); // the current tab: its right neighbour takes over
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current.takeFirst().at(0).toInt(), 1);
+    EXPECT_EQ(FrameOf(scene.TabData(scene.GetCurrentIndex())), "C");
+    scene.RemoveTab(1); // the last tab and current: the new last one
+    EXPECT_EQ(current.takeFirst().at(0).toInt(), 0);
+    scene.RemoveTab(0);
+    EXPECT_EQ(current.takeFirst().at(0).toInt(), -1);
+    EXPECT_EQ(scene.GetCount(), 0);
+    scene.RemoveTab(0); // nothing left: nothing happens
+    EXPECT_TRUE(current.isEmpty());
+}
+
+TEST(TabSceneTest, ClicksSelectReselectAndAskToClose)
+{
+    Bar bar;
+    bar.scene.InsertTab(0, QIcon(), "ControlPanel", Data("ControlPanel"), true);
+    bar.scene.InsertTab(1, QIcon(), "Resources", Data("Resources"), false);
+    QSignalSpy current(&bar.scene, &CTabScene::SignalCurrentChanged);
+    QSignalSpy again(&bar.scene, &CTabScene::SignalTabDuplicateSelected);
+    QSignalSpy close(&bar.scene, &CTabScene::SignalTabAboutToClose);
+
+    EXPECT_TRUE(bar.scene.CloseRect(0).isEmpty()); // a fixed tab has no close box
+    ASSERT_FALSE(bar.scene.CloseRect(1).isEmpty());
+    QTest::mouseClick(bar.view.viewport(), Qt::LeftButton, {}, bar.At(bar.scene.TabRect(1).center()));
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current.takeFirst().at(0).toInt(), 1);
+    QTest::mouseClick(bar.view.viewport(), Qt::LeftButton, {}, bar.At(bar.scene.TabRect(1).center()));
+    ASSERT_EQ(again.count(), 1);
+    EXPECT_EQ(again.takeFirst().at(0).toInt(), 1);
+    QTest::mouseClick(bar.view.viewport(), Qt::LeftButton, {}, bar.At(bar.scene.CloseRect(1).center()));
+    ASSERT_EQ(close.count(), 1);
+    EXPECT_EQ(close.takeFirst().at(0).toInt(), 1);
+    EXPECT_EQ(bar.scene.GetCount(), 2); // the owner decides whether it closes
+    EXPECT_TRUE(current.isEmpty());
+}
+
+TEST(TabSceneTest, DraggingAlongTheBarReordersAndNeverPassesAFixedTab)
+{
+    Bar bar;
+    bar.scene.InsertTab(0, QIcon(), "ControlPanel", Data("ControlPanel"), true);
+    bar.scene.InsertTab(1, QIcon(), "A", Data("A"), false);
+    bar.scene.InsertTab(2, QIcon(), "B", Data("B"), false);
+    QSignalSpy moved(&bar.scene, &CTabScene::SignalTabMoved);
+    bar.Press(1);
+    bar.MoveHeld(bar.At(bar.scene.TabRect(2).center()));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(moved.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(Frames(bar.scene), (std::vector<QString>{"ControlPanel", "B", "A"}));
+    EXPECT_EQ(FrameOf(bar.scene.TabData(bar.scene.GetCurrentIndex())), "A"); // the pressed tab stays current
+    bar.MoveHeld(bar.At(bar.scene.TabRect(0).center()));
+    EXPECT_EQ(moved.count(), 1);
+    QTest::mouseRelease(bar.view.viewport(), Qt::LeftButton, {}, bar.At(bar.scene.TabRect(0).center()));
+    // A fixed tab does not move at all.
+    bar.Press(0);
+    bar.MoveHeld(bar.At(bar.scene.TabRect(2).center()));
+    EXPECT_EQ(moved.count(), 1);
+}
+
+TEST(TabSceneTest, ATabDraggedOffTheBarGoesIntoAnotherBarOrOutside)
+{
+    Bar source;
+    Bar target;
+    source.scene.InsertTab(0, QIcon(), "ControlPanel", Data("ControlPanel"), true);
+    source.scene.InsertTab(1, QIcon(), "Resources", Data("Resources"), false);
+    source.scene.SetTabToolTip(1, "Resources tip");
+    target.scene.InsertTab(0, QIcon(), "Logs", Data("Logs"), false);
+
+    QString leftWith;
+    QString outWith;
+    QObject::connect(&source.scene, &CTabScene::SignalDragLeaveTabBar,
+                     [&] { leftWith = FrameOf(source.scene.GetDragOutTabData()); });
+    QObject::connect(&source.scene, &CTabScene::SignalDragOutTabBar,
+                     [&] { outWith = FrameOf(source.scene.GetDragOutTabData()); });
+    std::vector<std::pair<QString, int>> targetSignals;
+    QObject::connect(&target.scene, &CTabScene::SignalTabDragAdded,
+                     [&](int index) { targetSignals.emplace_back("added", index); });
+    QObject::connect(&target.scene, &CTabScene::SignalCurrentChanged,
+                     [&](int index) { targetSignals.emplace_back("current", index); });
+
+    // Into the other bar, right of its tab.
+    bool delivered = false;
+    OxelGUIToolkitSim::SetTabDragRunner(
+        [&](QDrag& drag)
+        {
+            DropOn(drag, target.view, target.At(target.scene.TabRect(0).center() + QPointF(100, 0)));
+            delivered = true;
+            return Qt::MoveAction;
+        });
+    tessel::test::CScopeGuard restore([] { OxelGUIToolkitSim::SetTabDragRunner({}); });
+    source.Press(1);
+    source.MoveHeld(QPoint(source.view.width() / 2, 300)); // far below the bar
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(leftWith, "Resources");
+    EXPECT_TRUE(outWith.isEmpty());
+    EXPECT_FALSE(source.scene.GetDragOutTabData().isValid());
+    EXPECT_EQ(Frames(source.scene), (std::vector<QString>{"ControlPanel"}));
+    EXPECT_EQ(Frames(target.scene), (std::vector<QString>{"Logs", "Resources"}));
+    EXPECT_EQ(target.scene.TabText(1), "Resources");
+    EXPECT_FALSE(target.scene.IsTabFixed(1));
+    EXPECT_EQ(targetSignals, (std::vector<std::pair<QString, int>>{{"added", 1}, {"current", 1}}));
+
+    // Dropped where no bar is: the bar the drag started from reports it, with the data still readable.
+    OxelGUIToolkitSim::SetTabDragRunner([](QDrag&) { return Qt::IgnoreAction; });
+    QString targetOut;
+    QObject::connect(&target.scene, &CTabScene::SignalDragOutTabBar,
+                     [&] { targetOut = FrameOf(target.scene.GetDragOutTabData()); });
+    target.Press(1);
+    target.MoveHeld(QPoint(10, -200));
+    EXPECT_EQ(targetOut, "Resources");
+    EXPECT_EQ(Frames(target.scene), (std::vector<QString>{"Logs"}));
+    EXPECT_FALSE(target.scene.GetDragOutTabData().isValid());
+
+    // Fixed tabs and a bar with dragging off never leave.
+    source.scene.SetDragEnabled(false);
+    source.scene.InsertTab(1, QIcon(), "Video", Data("Video"), false);
+    EXPECT_FALSE(source.scene.BeginDragOut(1));
+    source.scene.SetDragEnabled(true);
+    EXPECT_FALSE(source.scene.BeginDragOut(0));
+    EXPECT_EQ(source.scene.GetCount(), 2);
+}
+
+TEST(TabSceneTest, ADropKeepsFixedTabsAtTheFrontAndRefusesOtherData)
+{
+    CTabScene source(nullptr, true);
+    source.InsertTab(0, QIcon(), "Video", Data("Video"), false);
+    CTabScene target(nullptr, true);
+    target.InsertTab(0, QIcon(), "ControlPanel", Data("ControlPanel"), true);
+    target.InsertTab(1, QIcon(), "Logs", Data("Logs"), false);
+    std::unique_ptr<QMimeData> mime(source.CreateTabMimeData(0));
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(target.DropTab(mime.get(), QPointF(-50, 10)), 1); // left of everything, yet after the fixed tab
+    EXPECT_EQ(Frames(target), (std::vector<QString>{"ControlPanel", "Video", "Logs"}));
+    QMimeData text;
+    text.setText("Video");
+    EXPECT_EQ(target.DropTab(&text, QPointF(0, 0)), -1);
+    QMimeData broken;
+    broken.setData(CTabScene::kTabMimeFormat, QByteArray("\x01", 1));
+    EXPECT_EQ(target.DropTab(&broken, QPointF(0, 0)), -1);
+    EXPECT_EQ(target.GetCount(), 3);
+    EXPECT_EQ(source.CreateTabMimeData(4), nullptr);
+}
+} // namespace
