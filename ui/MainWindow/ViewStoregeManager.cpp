@@ -3,6 +3,8 @@
 #include "ui/MainWindow/AbstractWidget.h"
 #include "ui/UserManage/UserManagementInterface.h"
 
+#include <QtCore/QStringList>
+
 namespace Tessel
 {
 CViewStoregeManager::~CViewStoregeManager()
@@ -16,6 +18,21 @@ void CViewStoregeManager::Init()
     if (m_managers.isEmpty())
     {
         m_managers.append({new CUserManagementInterface(), QString()});
+    }
+}
+
+void CViewStoregeManager::InitGui()
+{
+    static const QStringList kBuiltWhenShown = {"HeatMap", "PeopleCounting", "Counting", "FaceCapture",
+                                                "WaitInLineDetection"};
+    QVector<AbstractWidgetParam> params;
+    GetAllAbstractWidgetParams(params);
+    for (const AbstractWidgetParam& param : params)
+    {
+        if (param.pWidget != nullptr && !kBuiltWhenShown.contains(param.pWidget->GetFrameID(), Qt::CaseSensitive))
+        {
+            param.pWidget->InitUi();
+        }
     }
 }
 

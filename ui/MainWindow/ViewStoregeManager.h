@@ -28,6 +28,8 @@ public:
     virtual ~CViewStoregeManager();
 
     void Init();
+    // Builds the user interface of every stored entry but those that build theirs when first shown.
+    void InitGui();
     void UnInit();
 
     // An application plug-in's entry, kept in the operation list; the registry never deletes it.

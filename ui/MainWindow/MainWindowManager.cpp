@@ -1,0 +1,20 @@
+#include "ui/MainWindow/MainWindowManager.h"
+
+#include <QtWidgets/QWidget>
+
+namespace Tessel
+{
+CMainWindowManager::CMainWindowManager() = default;
+
+CMainWindowManager::~CMainWindowManager() = default;
+
+void CMainWindowManager::SetMainWindow(QWidget* window)
+{
+    m_pMainWindow = window;
+}
+
+QWidget* CMainWindowManager::GetMainWidow() const
+{
+    return m_pMainWindow.data();
+}
+} // namespace Tessel
