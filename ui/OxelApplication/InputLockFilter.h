@@ -69,6 +69,7 @@ private:
     // True when the event is consumed by the polish itself.
     bool Polish(QObject* receiver, QEvent* event) const;
     bool HoldBackWhileLocked(QObject* receiver, QEvent* event) const;
+    bool FilterForLockBar(QObject* watched, QEvent* event);
     void ShowLockBar(int screen) const;
     // The screen under the cursor when it is within the top strip of that screen; -1 otherwise.
     int TopEdgeScreen(const QPoint& globalPos) const;
@@ -77,5 +78,6 @@ private:
     QPointer<CFullScreenLockWidget> m_pFullScreenLockWidget;
     QVector<int> m_mainViewBlockedEvents;
     QVector<int> m_scrollViewportBlockedEvents;
+    bool m_bInEventFilter = false;
 };
 } // namespace Tessel
