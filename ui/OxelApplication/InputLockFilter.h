@@ -3,14 +3,10 @@
 // while the client is locked, and the full-screen lock bar over the main video view.
 //
 // The application object forwards to it one to one:
-//   bool COxelApplication::notify(QObject* receiver, QEvent* event)
-//   {
-//       if (m_lockFilter.Notify(receiver, event)) return true;       // consumed here
-//       try { return QApplication::notify(receiver, event); } catch (...) { return false; }
-//   }
-//   bool COxelApplication::eventFilter(QObject* watched, QEvent* event) { return m_lockFilter.EventFilter(watched,
-//   event); } void COxelApplication::InitFullScreenLockWidget() { CTimePrint ...;
-//   m_lockFilter.InitFullScreenLockWidget(this); }
+// - notify: `if (filter.Notify(receiver, event)) return true;` and only then QApplication::notify, whose
+//   exceptions it catches (false);
+// - eventFilter: `return filter.EventFilter(watched, event);`
+// - InitFullScreenLockWidget: under its scope timer, `filter.InitFullScreenLockWidget(this);`
 // GUI thread only.
 
 #include <QtCore/QPointer>
