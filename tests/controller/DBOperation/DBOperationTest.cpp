@@ -9,7 +9,9 @@
 #include "tests/controller/DBOperation/TestDatabases.h"
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopeGuard.h"
 
+#include <Dovrel/SimDBUpdate.h>
 #include <Journal/Journal.h>
 #include <Quarro/SQLite3.h>
 #include <Tamber/Singleton.h>
@@ -384,4 +386,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Failed to copy benchmark database, benchmark database is not existed.",
                                 false}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+} // namespace tessel::test
+
+namespace tessel::test
+{
+// The controller's helper brings a database up to date through the check; the upgrade library's reason
+// comes back as it is.
+TEST_F(StartUpCheckTest, DBUpdateHandsBothTextsToTheUpgradeLibrary)
+{
+    MakeDatabase(PathOf("source"), "", {"CREATE TABLE T(X)", "INSERT INTO T VALUES('new')"});
+    MakeDatabase(PathOf("target"), "", {"CREATE TABLE T(X)", "INSERT INTO T VALUES('old')"});
+    const CDBCheckImpl impl;
+    QString error = "untouched";
+    EXPECT_TRUE(impl.DBUpdate(error, PathOf("source"), PathOf("target")));
+    EXPECT_EQ(error, "untouched");
+    EXPECT_THAT(Column(PathOf("target"), "SELECT X FROM T"), ElementsAre("new"));
+    ASSERT_FALSE(Journal::Entries().empty());
+    EXPECT_EQ(Journal::Entries().back().args, PathOf("source") + ", " + PathOf("target"));
+
+    DovrelSim::FailDBUpdate("the library's reason");
+    const CScopeGuard reset([] { DovrelSim::ResetDBUpdate(); });
+    EXPECT_FALSE(impl.DBUpdate(error, PathOf("source"), PathOf("target")));
+    EXPECT_EQ(error, "the library's reason");
+}
 } // namespace tessel::test
