@@ -46,8 +46,7 @@ std::string RandomKey()
     std::string bytes;
     std::string encoded;
     if (hex.empty() || !Tamber::StringUtil::HexString2Value(bytes, hex) ||
-        !Tamber::Encrypt::Base64EncodeEx(encoded, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                         bytes.size()))
+        !Tamber::Encrypt::Base64EncodeEx(encoded, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
     {
         return std::string();
     }
