@@ -68,7 +68,9 @@ TEST_F(DBOperationTest, CheckOnAFreshFolderCreatesTheThreeDatabasesAndTheTemplat
     tessel::CDBCheckImpl again;
     EXPECT_TRUE(again.CheckDBExisted());
     EXPECT_EQ(Count(system, "SELECT COUNT(*) FROM PlanTemplate"), 21 * 11);
-    EXPECT_EQ(Journal::Names(), std::vector<std::string>{"CDBCheckOperation::Exec"});
+    const std::string check = "CDBCheckImplHelper::CheckSingleDBExisted";
+    EXPECT_EQ(Journal::Names(),
+              (std::vector<std::string>{check, check, check, "CDBCheckOperation::Exec", check, check, check}));
 }
 
 TEST_F(DBOperationTest, CheckRefusesADatabaseThatCannotBeOpened)

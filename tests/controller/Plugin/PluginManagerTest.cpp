@@ -44,8 +44,8 @@ class CFakeDBOperation final : public tessel::IAbstractDBOperation
 {
 public:
     explicit CFakeDBOperation(Lines names) : m_names(std::move(names)) {}
-    bool ImportDB2x() override { return true; }
-    void GetDBNames(std::vector<std::string>& names) override { names = m_names; }
+    bool ImportDB2x(const QString& /*path*/) override { return true; }
+    void GetDBNames(std::vector<std::string>& names) const override { names = m_names; }
 
 private:
     Lines m_names;
@@ -280,7 +280,8 @@ TEST_F(PluginManagerTest, TheFirstPluginToNameADatabaseKeepsIt)
     EXPECT_EQ(Plugins()->FindDBOperation("AlarmHost"), &first);
     Lines names;
     Plugins()->GetAllDBNames(names, false);
-    EXPECT_THAT(names, ElementsAre("AlarmHost", "Other", "Shared"));
+    EXPECT_THAT(names, ElementsAre("AlarmHost", "DecodeDevice", "EncodeDevice", "Other", "Shared", "VideoIntercom",
+                                   "VideoIntercomDevice"));
     Plugins()->GetAllDBNames(names, true);
     EXPECT_THAT(names, ElementsAre("Other", "Shared"));
     Plugins()->Uninit();
