@@ -18,8 +18,15 @@ class CRecordingDBOperation final : public IAbstractDBOperation
 {
 public:
     explicit CRecordingDBOperation(std::vector<std::string> names) : m_names(std::move(names)) {}
-    bool ImportDB2x() override { return true; }
-    void GetDBNames(std::vector<std::string>& names) override { names = m_names; }
+    bool ImportDB2x(const QString& path) override
+    {
+        m_imported.push_back(path.toStdString());
+        return m_bResult;
+    }
+    void GetDBNames(std::vector<std::string>& names) const override { names = m_names; }
+
+    std::vector<std::string> m_imported; // the paths, in call order
+    bool m_bResult = true;
 
 private:
     std::vector<std::string> m_names;
