@@ -156,24 +156,6 @@ TEST_F(DBExportTest, TheCopiesInTheArchiveAreTheInstallationsFiles)
               ReadFile("extracted/" + top.front() + "/CustomWidgetLayout.xml"));
 }
 
-// A target whose temporary folder path (target + "." + digits + "/") is `length` bytes long, below base.
-std::string TargetForTempLength(const std::string& base, std::size_t length, std::size_t digits)
-{
-    const std::size_t targetLength = length - 2 - digits;
-    std::string target = base;
-    while (targetLength - target.size() > 101)
-    {
-        target += "/" + std::string(100, 'd');
-        std::filesystem::create_directory(target);
-    }
-    return target + "/" + std::string(targetLength - target.size() - 1, 'a');
-}
-
-std::size_t ClockDigits()
-{
-    return std::to_string(static_cast<long long>(clock())).size();
-}
-
 TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
 {
     struct Case
@@ -203,7 +185,7 @@ TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
         {
             ASSERT_LT(attempt, 5) << "the processor time kept changing its number of digits";
             const std::size_t digits = ClockDigits();
-            const std::string target = TargetForTempLength(base, c.tempLength, digits);
+            const std::string target = PathOfLength(base, c.tempLength - 2 - digits, "");
             Tamber::Error::SetLastError(0, 0);
             CLogCapture log;
             const int result = Export(target);
