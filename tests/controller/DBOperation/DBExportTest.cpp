@@ -8,6 +8,7 @@
 #include <Journal/Journal.h>
 #include <Tamber/Error.h>
 #include <Vistrel/DBExportOperation.h>
+#include <Vistrel/ErrorTable.h>
 
 #include <gmock/gmock.h>
 
@@ -245,6 +246,7 @@ TEST_F(DBExportTest, AFailingZipKeepsTheEarlierArchive)
     EXPECT_NE(Export(folder + "/a.zip"), 0);
 
     EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{0, 52}));
+    EXPECT_TRUE(Vistrel::CErrorTable::Knows(0, 52)) << "the callers show its text";
     EXPECT_EQ(ReadFile("out/a.zip"), "earlier");
     EXPECT_THAT(Listing(folder), ElementsAre("a.zip"));
     std::ifstream in(record);
@@ -289,6 +291,24 @@ TEST_F(DBExportTest, AFileThatCannotBeCopiedOrReplacedFailsTheExport)
         EXPECT_THAT(Listing(folder), ElementsAre("a.zip"));
         EXPECT_EQ(std::filesystem::is_directory(folder + "/a.zip"), c.folderInstead == std::string("out/a.zip"));
     }
+}
+TEST_F(DBExportTest, CopyDirectoryFilesCopiesTheTreeAndListsTheCopies)
+{
+    WriteFile("from/a.jpg", "a");
+    WriteFile("from/sub/b.jpg", "b");
+    WriteFile("to/a.jpg", "older");
+    std::filesystem::create_directory_symlink(PathOf("from"), PathOf("from/sub/loop"));
+    QStringList copied;
+    CDBExportImpl impl;
+    EXPECT_TRUE(impl.CopyDirectoryFiles(copied, App("from"), App("to")));
+    copied.sort();
+    EXPECT_EQ(copied, (QStringList{App("to/a.jpg"), App("to/sub/b.jpg")}));
+    EXPECT_EQ(ReadFile("to/a.jpg"), "a");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("to/sub/loop"))) << "a linked folder is not followed";
+
+    WriteFile("bad/x.jpg", "x");
+    Folder("to/x.jpg/inside"); // a file that cannot replace what is there
+    EXPECT_FALSE(impl.CopyDirectoryFiles(copied, App("bad"), App("to")));
 }
 } // namespace
 } // namespace tessel::test
