@@ -8,6 +8,7 @@
 #include <Journal/Journal.h>
 #include <Tamber/Error.h>
 #include <Vistrel/DBExportOperation.h>
+#include <Vistrel/ErrorTable.h>
 
 #include <gmock/gmock.h>
 
@@ -156,24 +157,6 @@ TEST_F(DBExportTest, TheCopiesInTheArchiveAreTheInstallationsFiles)
               ReadFile("extracted/" + top.front() + "/CustomWidgetLayout.xml"));
 }
 
-// A target whose temporary folder path (target + "." + digits + "/") is `length` bytes long, below base.
-std::string TargetForTempLength(const std::string& base, std::size_t length, std::size_t digits)
-{
-    const std::size_t targetLength = length - 2 - digits;
-    std::string target = base;
-    while (targetLength - target.size() > 101)
-    {
-        target += "/" + std::string(100, 'd');
-        std::filesystem::create_directory(target);
-    }
-    return target + "/" + std::string(targetLength - target.size() - 1, 'a');
-}
-
-std::size_t ClockDigits()
-{
-    return std::to_string(static_cast<long long>(clock())).size();
-}
-
 TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
 {
     struct Case
@@ -203,7 +186,7 @@ TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
         {
             ASSERT_LT(attempt, 5) << "the processor time kept changing its number of digits";
             const std::size_t digits = ClockDigits();
-            const std::string target = TargetForTempLength(base, c.tempLength, digits);
+            const std::string target = PathOfLength(base, c.tempLength - 2 - digits, "");
             Tamber::Error::SetLastError(0, 0);
             CLogCapture log;
             const int result = Export(target);
@@ -263,6 +246,7 @@ TEST_F(DBExportTest, AFailingZipKeepsTheEarlierArchive)
     EXPECT_NE(Export(folder + "/a.zip"), 0);
 
     EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{0, 52}));
+    EXPECT_TRUE(Vistrel::CErrorTable::Knows(0, 52)) << "the callers show its text";
     EXPECT_EQ(ReadFile("out/a.zip"), "earlier");
     EXPECT_THAT(Listing(folder), ElementsAre("a.zip"));
     std::ifstream in(record);
@@ -307,6 +291,24 @@ TEST_F(DBExportTest, AFileThatCannotBeCopiedOrReplacedFailsTheExport)
         EXPECT_THAT(Listing(folder), ElementsAre("a.zip"));
         EXPECT_EQ(std::filesystem::is_directory(folder + "/a.zip"), c.folderInstead == std::string("out/a.zip"));
     }
+}
+TEST_F(DBExportTest, CopyDirectoryFilesCopiesTheTreeAndListsTheCopies)
+{
+    WriteFile("from/a.jpg", "a");
+    WriteFile("from/sub/b.jpg", "b");
+    WriteFile("to/a.jpg", "older");
+    std::filesystem::create_directory_symlink(PathOf("from"), PathOf("from/sub/loop"));
+    QStringList copied;
+    CDBExportImpl impl;
+    EXPECT_TRUE(impl.CopyDirectoryFiles(copied, App("from"), App("to")));
+    copied.sort();
+    EXPECT_EQ(copied, (QStringList{App("to/a.jpg"), App("to/sub/b.jpg")}));
+    EXPECT_EQ(ReadFile("to/a.jpg"), "a");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("to/sub/loop"))) << "a linked folder is not followed";
+
+    WriteFile("bad/x.jpg", "x");
+    Folder("to/x.jpg/inside"); // a file that cannot replace what is there
+    EXPECT_FALSE(impl.CopyDirectoryFiles(copied, App("bad"), App("to")));
 }
 } // namespace
 } // namespace tessel::test
