@@ -1,0 +1,72 @@
+#include "controller/DBOperation/DBArchiveTool.h"
+
+#include <Tamber/Error.h>
+#include <Tamber/Log.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <ctime>
+
+namespace tessel::DBArchiveTool
+{
+namespace
+{
+const char kLogCategory[] = "DBOperation";
+// zip and unzip read default options from these, for instance one that lets entries leave the extraction
+// folder.
+const char* const kOptionVariables[] = {"ZIPOPT", "ZIP", "UNZIP", "UNZIPOPT", "ZIPINFO", "ZIPINFOOPT"};
+} // namespace
+
+long long ClockNumber()
+{
+    return static_cast<long long>(clock());
+}
+
+QString TempName(const QString& base, bool withDot)
+{
+    return base + (withDot ? "." : "") + QString::number(ClockNumber());
+}
+
+bool CheckPathLength(const QString& path, const QByteArray& bytes, const char* message)
+{
+    if (bytes.size() <= kMaxPathBytes)
+    {
+        return true;
+    }
+    Tamber::Error::SetLastError(0, 52);
+    TLOG_INFO(kLogCategory, message, path.toUtf8().constData());
+    return false;
+}
+
+int Run(const QString& program, const QStringList& arguments, const QString& folder, QByteArray* output)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : kOptionVariables)
+    {
+        environment.remove(QString::fromLatin1(name));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    if (output == nullptr)
+    {
+        process.setStandardOutputFile(QProcess::nullDevice());
+    }
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1) || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+    {
+        TLOG_ERROR(kLogCategory, "Failed to run %s: %s", program.toUtf8().constData(),
+                   process.errorString().toUtf8().constData());
+        return -1;
+    }
+    if (output != nullptr)
+    {
+        *output = process.readAllStandardOutput();
+    }
+    return process.exitCode();
+}
+} // namespace tessel::DBArchiveTool

@@ -1,0 +1,27 @@
+#pragma once
+// What the database export and import share: their temporary folder names, the path length rule and the
+// archive utilities, which are started with an argument list and never through a command interpreter.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tessel::DBArchiveTool
+{
+// The longest temporary path, in bytes, that the export and the import accept.
+constexpr int kMaxPathBytes = 260;
+
+// The processor time the process has used so far, as clock() counts it.
+long long ClockNumber();
+// base + "." + the processor time used so far (without the dot when withDot is false).
+QString TempName(const QString& base, bool withDot = true);
+
+// False when bytes (the path's 8-bit form) is longer than kMaxPathBytes: the last error becomes module 0,
+// code 52, and message is logged at information level with the path.
+bool CheckPathLength(const QString& path, const QByteArray& bytes, const char* message);
+
+// Runs program with arguments in folder and waits for it: its exit status, or -1 when it did not start or
+// crashed. Standard output goes to output when given. The utilities' option variables of the environment
+// are not passed on, so nothing outside the arguments changes what they do.
+int Run(const QString& program, const QStringList& arguments, const QString& folder, QByteArray* output = nullptr);
+} // namespace tessel::DBArchiveTool

@@ -1,0 +1,231 @@
+#include "controller/DBOperation/DBExportImpl.h"
+
+#include "controller/DBOperation/DBArchiveTool.h"
+#include "controller/DBOperation/DBOperationDefine.h"
+#include "controller/Plugin/PluginManager.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <Tamber/Error.h>
+#include <Tamber/FileUtil.h>
+#include <Tamber/Log.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace tessel
+{
+namespace
+{
+const char kLogCategory[] = "DBOperation";
+const char kTooLong[] = "The file path is too long. The file path is [%s].";
+const std::string kSetup = "Setup.xml";
+const std::string kCustomWidgetLayout = "CustomWidgetLayout.xml";
+const std::string kDESetup = "DESetup.xml";
+const std::string kMap = "map";
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The application folder, ending in '/'.
+QString AppFolder()
+{
+    return QString::fromStdString(Tamber::FileUtil::GetCurExeDirUtf8());
+}
+
+bool LengthOk(const QString& path)
+{
+    return DBArchiveTool::CheckPathLength(path, QByteArray::fromStdString(OxelGUIToolkit::ConvertFromUnicode(path)),
+                                          kTooLong);
+}
+
+bool Replace(const QString& source, const QString& destination)
+{
+    QFile::remove(destination);
+    return QFile::copy(source, destination);
+}
+
+// Files of the folder named prefix + anything, exactly length characters long, in name order.
+QStringList FilesOfLength(const QString& folder, const QString& prefix, int length)
+{
+    QStringList names;
+    const QStringList found =
+        QDir(folder).entryList({prefix + "*"}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+    for (const QString& name : found)
+    {
+        if (name.size() == length)
+        {
+            names << name;
+        }
+    }
+    return names;
+}
+
+// A target that exists must be a file whose folder lets it be replaced.
+bool CanReplace(const QFileInfo& target)
+{
+    return !target.exists() || (!target.isDir() && QFileInfo(target.absolutePath()).isWritable());
+}
+
+// An export that stops after the temporary folder exists leaves nothing of it.
+class CFolderRemover
+{
+public:
+    explicit CFolderRemover(const QString& folder) : m_folder(folder) {}
+    ~CFolderRemover() { Tamber::FileUtil::DeleteDir(QFile::encodeName(m_folder).toStdString()); }
+    CFolderRemover(const CFolderRemover&) = delete;
+    CFolderRemover& operator=(const CFolderRemover&) = delete;
+
+private:
+    QString m_folder;
+};
+} // namespace
+
+void CDBExportImpl::SetExportedFile(const QString& path)
+{
+    m_strExportedFile = path;
+}
+
+bool CDBExportImpl::Export()
+{
+    if (m_strExportedFile.isEmpty() || !CanReplace(QFileInfo(m_strExportedFile)))
+    {
+        return false;
+    }
+    QString folder = DBArchiveTool::TempName(m_strExportedFile) + "/";
+    if (!LengthOk(folder))
+    {
+        return false;
+    }
+    if (!QDir().mkdir(folder))
+    {
+        folder = DBArchiveTool::TempName(m_strExportedFile, false) + "/";
+        if (!LengthOk(folder) || !QDir().mkdir(folder))
+        {
+            return false;
+        }
+    }
+    const CFolderRemover remover(folder);
+    return FillFolder(folder) && WriteArchive(folder);
+}
+
+bool CDBExportImpl::FillFolder(const QString& folder)
+{
+    const QString app = AppFolder();
+    if (!LengthOk(folder + Q(kCustomWidgetLayout)))
+    {
+        return false;
+    }
+    const QStringList mapEntries =
+        QDir(app + Q(kMap)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& entry : mapEntries)
+    {
+        if (!LengthOk(folder + Q(kMap) + "/" + entry))
+        {
+            return false;
+        }
+    }
+
+    QStringList names;
+    std::vector<std::string> pluginNames;
+    CPluginManager::Instance()->GetAllDBNames(pluginNames, true);
+    for (const std::string& name : pluginNames)
+    {
+        names << Q(name);
+    }
+    names << Q(ENTITY_DB_NAME) << Q(SYSTEM_DB_NAME) << Q(kSetup) << Q(kDESetup);
+    names << FilesOfLength(app, "EventDB", 25) << FilesOfLength(app, "FaceTable", 23);
+    for (const QString& name : names)
+    {
+        const QString source = app + name;
+        const QString destination = folder + name;
+        if (!QFile::exists(source))
+        {
+            continue;
+        }
+        if (!LengthOk(destination))
+        {
+            return false;
+        }
+        // An archive without a file that exists would be taken for a good one, by the backup too.
+        if (!Replace(source, destination))
+        {
+            Tamber::Error::SetLastError(0, 52);
+            TLOG_ERROR(kLogCategory, "Failed to copy %s for the export.", source.toUtf8().constData());
+            return false;
+        }
+    }
+
+    const QString layout = app + "WidgetLayout/" + Q(kCustomWidgetLayout);
+    if (QFile::exists(layout) && !Replace(layout, folder + Q(kCustomWidgetLayout)))
+    {
+        Tamber::Error::SetLastError(0, 52);
+        TLOG_ERROR(kLogCategory, "Failed to copy %s for the export.", layout.toUtf8().constData());
+        return false;
+    }
+    QStringList copied;
+    (void)CopyDirectoryFiles(copied, app + Q(kMap), folder + Q(kMap));
+    return true;
+}
+
+bool CDBExportImpl::WriteArchive(const QString& folder)
+{
+    const QFileInfo target(m_strExportedFile);
+    const QString folderName = QFileInfo(folder.left(folder.size() - 1)).fileName();
+    // Beside the target under a name zip keeps as it is (it ends in ".zip"); zip would add to an existing one.
+    const QString partName = folderName + ".zip";
+    const QString part = target.absolutePath() + "/" + partName;
+    if (QFileInfo::exists(part))
+    {
+        Tamber::Error::SetLastError(0, 52);
+        return false;
+    }
+    const int status = DBArchiveTool::Run("zip", {"-r", "./" + partName, "./" + folderName}, target.absolutePath());
+    const bool written = status == 0 && std::rename(QFile::encodeName(part).constData(),
+                                                    QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+    if (!written)
+    {
+        QFile::remove(part);
+        Tamber::Error::SetLastError(0, 52);
+        TLOG_ERROR(kLogCategory, "Failed to write the archive %s, zip status %d.",
+                   target.absoluteFilePath().toUtf8().constData(), status);
+    }
+    return written;
+}
+
+bool CDBExportImpl::CopyDirectoryFiles(QStringList& copied, const QString& source, const QString& destination)
+{
+    const QDir target(destination);
+    if (!target.exists() && !QDir().mkpath(target.absolutePath()))
+    {
+        return false;
+    }
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries)
+    {
+        const QString to = destination + "/" + entry.fileName();
+        if (entry.isDir())
+        {
+            // A linked folder may lead back up the tree.
+            if (!entry.isSymLink() && !CopyDirectoryFiles(copied, entry.filePath(), to))
+            {
+                return false;
+            }
+            continue;
+        }
+        if (!Replace(entry.filePath(), to))
+        {
+            return false;
+        }
+        copied << to;
+    }
+    return true;
+}
+} // namespace tessel

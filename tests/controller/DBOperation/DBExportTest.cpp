@@ -1,0 +1,314 @@
+#include "controller/DBOperation/DBExportImpl.h"
+#include "controller/Plugin/PluginManager.h"
+
+#include "tests/controller/DBOperation/DBExchangeTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopeGuard.h"
+
+#include <Journal/Journal.h>
+#include <Tamber/Error.h>
+#include <Vistrel/DBExportOperation.h>
+#include <Vistrel/ErrorTable.h>
+
+#include <gmock/gmock.h>
+
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tessel::test
+{
+namespace
+{
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Names = std::vector<std::string>;
+
+const std::string kEventDB = "EventDB" + std::string(18, 'e');     // 25 characters
+const std::string kFaceTable = "FaceTable" + std::string(14, 'f'); // 23 characters
+
+// Runs the export through the controller's operation, as the system menu and the backup do.
+int Export(const std::string& target)
+{
+    auto* impl = new CDBExportImpl;
+    Vistrel::CDBExportOperation operation(impl);
+    operation.SetExportedFile(QString::fromStdString(target));
+    return operation.Exec();
+}
+
+// The entries without their top folder, which must be "<archive name>.<number>/" for every one of them.
+Names UnderTopFolder(const Names& entries, const std::string& archiveName)
+{
+    const QRegularExpression top("^" + QRegularExpression::escape(QString::fromStdString(archiveName)) + "\\.[0-9]+/");
+    Names inner;
+    std::string folder;
+    for (const std::string& entry : entries)
+    {
+        const QRegularExpressionMatch match = top.match(QString::fromStdString(entry));
+        if (!match.hasMatch() || (!folder.empty() && match.captured(0).toStdString() != folder))
+        {
+            return {"<outside the top folder: " + entry + ">"};
+        }
+        folder = match.captured(0).toStdString();
+        if (entry.size() > folder.size())
+        {
+            inner.push_back(entry.substr(folder.size()));
+        }
+    }
+    std::sort(inner.begin(), inner.end());
+    return inner;
+}
+
+class DBExportTest : public CDBExchangeTest
+{
+protected:
+    // "Entity" is the live database of the group tree.
+    void WriteInstallation()
+    {
+        for (const char* name : {"System", "Local", "DoorDevice", "EncodeDevice"})
+        {
+            WriteDatabase(name, name);
+        }
+        for (const std::string& name :
+             {std::string("Setup.xml"), std::string("DESetup.xml"), std::string("WidgetLayout/CustomWidgetLayout.xml"),
+              kEventDB, kFaceTable, std::string("EventDB.db"), std::string("FaceTable.db"),
+              "eventdb" + std::string(18, 'e'), kEventDB + "x", std::string("map/a.jpg"), std::string("map/sub/b.jpg")})
+        {
+            WriteFile(name, "<" + name + "/>");
+        }
+    }
+};
+
+TEST_F(DBExportTest, AnArchiveHoldsTheLocalDataUnderOneFolder)
+{
+    struct Case
+    {
+        const char* name;
+        bool plugin;
+        bool installation;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"no plug-in, no map", false, false, {"DESetup.xml", "Entity", "Setup.xml", "System", "map/"}},
+        {"installation with a plug-in",
+         true,
+         true,
+         {"CustomWidgetLayout.xml", "DESetup.xml", "DoorDevice", "Entity", kEventDB, kFaceTable, "Setup.xml", "System",
+          "map/", "map/a.jpg", "map/sub/", "map/sub/b.jpg"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(PathOf("map"));
+        if (c.installation)
+        {
+            WriteInstallation();
+            LoadPlugin({"DoorDevice"});
+        }
+        else
+        {
+            for (const char* name : {"System", "Setup.xml", "DESetup.xml"})
+            {
+                WriteFile(name, name);
+            }
+            std::filesystem::remove(PathOf("WidgetLayout/CustomWidgetLayout.xml"));
+        }
+        // A folder of spaces and shell characters, holding an earlier archive of the same name.
+        const std::string folder = Folder("out $(touch pwned); 'a' \"b\" `c` &|*");
+        const std::string target = folder + "/a.zip";
+        std::ofstream(target) << "earlier";
+        Journal::Clear();
+
+        ASSERT_EQ(Export(target), 0);
+
+        EXPECT_THAT(UnderTopFolder(Entries(target), "a.zip"), ::testing::ElementsAreArray(c.expected));
+        EXPECT_THAT(Listing(folder), ElementsAre("a.zip")) << "the temporary folder and archive are gone";
+        EXPECT_FALSE(std::filesystem::exists(PathOf("pwned")));
+        EXPECT_FALSE(std::filesystem::exists(folder + "/pwned"));
+        EXPECT_EQ(Journal::Entries().back().args, "0");
+    }
+}
+
+TEST_F(DBExportTest, TheCopiesInTheArchiveAreTheInstallationsFiles)
+{
+    WriteInstallation();
+    const std::string folder = Folder("out");
+    ASSERT_EQ(Export(folder + "/copy.zip"), 0);
+    const std::string extracted = Folder("extracted");
+    ASSERT_EQ(QProcess::execute("unzip", {"-q", QString::fromStdString(folder + "/copy.zip"), "-d",
+                                          QString::fromStdString(extracted)}),
+              0);
+    const Names top = Listing(extracted);
+    ASSERT_EQ(top.size(), 1u);
+    const std::string inner = extracted + "/" + top.front() + "/";
+    for (const std::string& name : {std::string("Entity"), std::string("System"), kEventDB})
+    {
+        std::ifstream copy(inner + name, std::ios::binary);
+        std::ostringstream text;
+        text << copy.rdbuf();
+        EXPECT_EQ(text.str(), ReadFile(name)) << name;
+    }
+    EXPECT_EQ(ReadFile("WidgetLayout/CustomWidgetLayout.xml"),
+              ReadFile("extracted/" + top.front() + "/CustomWidgetLayout.xml"));
+}
+
+TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
+{
+    struct Case
+    {
+        std::size_t tempLength;
+        std::size_t mapEntryLength; // 0: no map entry
+        const char* loggedEnd;      // the end of the path the log line names; null: the export passes
+    };
+    const Case cases[] = {
+        {261, 0, "/"},
+        {260, 0, "/CustomWidgetLayout.xml"},
+        {200, 57, "/map/"},
+        {200, 56, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tempLength + c.mapEntryLength);
+        std::filesystem::remove_all(PathOf("map"));
+        std::filesystem::remove_all(PathOf("len"));
+        const std::string mapEntry(c.mapEntryLength, 'm');
+        if (c.mapEntryLength > 0)
+        {
+            WriteFile("map/" + mapEntry, "picture");
+        }
+        const std::string base = Folder("len");
+        for (int attempt = 0;; ++attempt)
+        {
+            ASSERT_LT(attempt, 5) << "the processor time kept changing its number of digits";
+            const std::size_t digits = ClockDigits();
+            const std::string target = PathOfLength(base, c.tempLength - 2 - digits, "");
+            Tamber::Error::SetLastError(0, 0);
+            CLogCapture log;
+            const int result = Export(target);
+            if (ClockDigits() != digits)
+            {
+                continue;
+            }
+            const std::vector<LogLine> info = log.LinesAt("INFO");
+            if (c.loggedEnd == nullptr)
+            {
+                EXPECT_EQ(result, 0);
+                EXPECT_THAT(info, IsEmpty());
+                EXPECT_TRUE(std::filesystem::is_regular_file(target));
+                break;
+            }
+            EXPECT_NE(result, 0);
+            EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{0, 52}));
+            ASSERT_EQ(info.size(), 1u);
+            const std::string prefix = "The file path is too long. The file path is [";
+            const std::string& message = info.front().message;
+            ASSERT_EQ(message.rfind(prefix, 0), 0u) << message;
+            const std::string path = message.substr(prefix.size(), message.size() - prefix.size() - 2);
+            EXPECT_EQ(message.substr(message.size() - 2), "].");
+            EXPECT_EQ(path.rfind(target + ".", 0), 0u) << path;
+            EXPECT_NE(path.find(c.loggedEnd, target.size()), std::string::npos) << path;
+            EXPECT_THAT(Listing(std::filesystem::path(target).parent_path().string()), IsEmpty())
+                << "nothing is left beside the target";
+            break;
+        }
+    }
+}
+
+// zip stands in for the utility: it records where and how it ran, then fails.
+TEST_F(DBExportTest, AFailingZipKeepsTheEarlierArchive)
+{
+    const std::string bin = Folder("bin");
+    const std::string record = PathOf("zip-run");
+    {
+        std::ofstream script(bin + "/zip");
+        script << "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\" \"${ZIPOPT-no options}\"; } > '" << record << "'\nexit 12\n";
+    }
+    std::filesystem::permissions(bin + "/zip", std::filesystem::perms::owner_all);
+    const std::string path = qEnvironmentVariable("PATH").toStdString();
+    CScopeGuard restore(
+        [path]
+        {
+            qputenv("PATH", QByteArray::fromStdString(path));
+            qunsetenv("ZIPOPT");
+        });
+    qputenv("PATH", QByteArray::fromStdString(bin + ":" + path));
+    qputenv("ZIPOPT", "-j");
+    WriteFile("System", "system");
+    const std::string folder = Folder("out");
+    std::ofstream(folder + "/a.zip") << "earlier";
+    Tamber::Error::SetLastError(0, 0);
+
+    EXPECT_NE(Export(folder + "/a.zip"), 0);
+
+    EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{0, 52}));
+    EXPECT_TRUE(Vistrel::CErrorTable::Knows(0, 52)) << "the callers show its text";
+    EXPECT_EQ(ReadFile("out/a.zip"), "earlier");
+    EXPECT_THAT(Listing(folder), ElementsAre("a.zip"));
+    std::ifstream in(record);
+    Names lines;
+    for (std::string line; std::getline(in, line);)
+    {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], folder);
+    EXPECT_EQ(lines[1], "-r");
+    const QRegularExpression number("^\\./a\\.zip\\.([0-9]+)\\.zip$");
+    const QRegularExpressionMatch archive = number.match(QString::fromStdString(lines[2]));
+    ASSERT_TRUE(archive.hasMatch()) << lines[2];
+    EXPECT_EQ(lines[3], "./a.zip." + archive.captured(1).toStdString());
+    EXPECT_EQ(lines[4], "no options");
+}
+
+TEST_F(DBExportTest, AFileThatCannotBeCopiedOrReplacedFailsTheExport)
+{
+    struct Case
+    {
+        const char* name;
+        const char* folderInstead; // a folder where the file would be
+    };
+    const Case cases[] = {
+        {"a database", "System"}, {"the layout", "WidgetLayout/CustomWidgetLayout.xml"}, {"the target", "out/a.zip"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(PathOf("System"));
+        std::filesystem::remove_all(PathOf("WidgetLayout"));
+        std::filesystem::remove_all(PathOf("out"));
+        const std::string folder = Folder("out");
+        std::ofstream(folder + "/a.zip") << "earlier";
+        WriteFile("System", "system");
+        std::filesystem::remove_all(PathOf(c.folderInstead));
+        Folder(c.folderInstead);
+
+        EXPECT_NE(Export(folder + "/a.zip"), 0);
+
+        EXPECT_THAT(Listing(folder), ElementsAre("a.zip"));
+        EXPECT_EQ(std::filesystem::is_directory(folder + "/a.zip"), c.folderInstead == std::string("out/a.zip"));
+    }
+}
+TEST_F(DBExportTest, CopyDirectoryFilesCopiesTheTreeAndListsTheCopies)
+{
+    WriteFile("from/a.jpg", "a");
+    WriteFile("from/sub/b.jpg", "b");
+    WriteFile("to/a.jpg", "older");
+    std::filesystem::create_directory_symlink(PathOf("from"), PathOf("from/sub/loop"));
+    QStringList copied;
+    CDBExportImpl impl;
+    EXPECT_TRUE(impl.CopyDirectoryFiles(copied, App("from"), App("to")));
+    copied.sort();
+    EXPECT_EQ(copied, (QStringList{App("to/a.jpg"), App("to/sub/b.jpg")}));
+    EXPECT_EQ(ReadFile("to/a.jpg"), "a");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("to/sub/loop"))) << "a linked folder is not followed";
+
+    WriteFile("bad/x.jpg", "x");
+    Folder("to/x.jpg/inside"); // a file that cannot replace what is there
+    EXPECT_FALSE(impl.CopyDirectoryFiles(copied, App("bad"), App("to")));
+}
+} // namespace
+} // namespace tessel::test
