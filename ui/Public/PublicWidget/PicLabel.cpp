@@ -1,0 +1,41 @@
+#include "ui/Public/PublicWidget/PicLabel.h"
+
+#include <QtGui/QPainter>
+
+namespace Tessel
+{
+CPicLabel::CPicLabel(QWidget* parent) : OxelGUIToolkit::CLabel(parent)
+{
+    connect(this, &CPicLabel::SignalMouseEnter, this, &CPicLabel::OnMouseEnter);
+    connect(this, &CPicLabel::SignalMouseLeave, this, &CPicLabel::OnMouseLeave);
+}
+
+void CPicLabel::SetSelect(bool select)
+{
+    m_bSelected = select;
+}
+
+void CPicLabel::OnMouseEnter()
+{
+    setCursor(Qt::PointingHandCursor);
+    m_bHovered = true;
+    repaint();
+}
+
+void CPicLabel::OnMouseLeave()
+{
+    setCursor(Qt::ArrowCursor);
+    m_bHovered = false;
+    repaint();
+}
+
+void CPicLabel::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.setPen(m_bSelected || m_bHovered ? QColor(254, 254, 254) : QColor(210, 210, 210));
+        painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)));
+    }
+    OxelGUIToolkit::CLabel::paintEvent(event);
+}
+} // namespace Tessel
