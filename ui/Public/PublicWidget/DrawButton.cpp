@@ -33,7 +33,8 @@ void CDrawButton::paintEvent(QPaintEvent* /*event*/)
     initStyleOption(&option);
     const int w = width();
     const int h = height();
-    const QRect frame(QPoint(1, 1), QPoint(w - 2, h - 2));
+    // The outline runs from (1, 1) to (W - 2, H - 2).
+    const QRect frame(1, 1, w - 3, h - 3);
     if (option.state & QStyle::State_MouseOver)
     {
         const QPixmap hover(":/Tessel/Button/Images/Public/Control/Button/ButtonHover.png");

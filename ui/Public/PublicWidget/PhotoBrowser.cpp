@@ -114,7 +114,8 @@ void CPhotoBrowser::Draw(QPainter* painter)
         {
             painter->setPen(QPen(QBrush(Qt::yellow), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
             painter->setBrush(Qt::NoBrush);
-            painter->drawRect(QRect(QPoint(x, 3), QPoint(x + photo.width() - 1, photo.height() + 2)));
+            // The outline runs from (x, 3) to (x + width - 1, height + 2).
+            painter->drawRect(x, 3, photo.width() - 1, photo.height() - 1);
             m_pLabel->move(mapToGlobal(QPoint(x, photo.height() + 7)));
         }
         x += photo.width() + 3;

@@ -34,7 +34,8 @@ void CPicLabel::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         painter.setPen(m_bSelected || m_bHovered ? QColor(254, 254, 254) : QColor(210, 210, 210));
-        painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)));
+        // A one-pixel outline from (0, 0) to (W - 2, H - 2).
+        painter.drawRect(0, 0, width() - 2, height() - 2);
     }
     OxelGUIToolkit::CLabel::paintEvent(event);
 }

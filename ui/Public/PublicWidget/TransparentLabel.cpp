@@ -39,7 +39,7 @@ void CTransparentLabel::resizeEvent(QResizeEvent* event)
     {
         QPainter painter(&mask);
         painter.setPen(Qt::color0);
-        painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1)));
+        painter.drawRect(0, 0, width() - 1, height() - 1);
         painter.setPen(Qt::color1);
         DrawText(&painter);
         DrawImage(&painter);
