@@ -42,7 +42,17 @@ void CTransparentLabel::resizeEvent(QResizeEvent* event)
         painter.drawRect(0, 0, width() - 1, height() - 1);
         painter.setPen(Qt::color1);
         DrawText(&painter);
-        DrawImage(&painter);
+        // On a one-bit mask a coloured icon would be cut by its brightness; its own transparency gives its shape.
+        const QPixmap icon(kIcon);
+        const QBitmap shape = icon.mask();
+        if (shape.isNull())
+        {
+            painter.fillRect(QRect(QPoint(0, 0), icon.size()), Qt::color1);
+        }
+        else
+        {
+            painter.drawPixmap(0, 0, shape);
+        }
     }
     setMask(mask);
 }
