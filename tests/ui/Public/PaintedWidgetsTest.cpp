@@ -132,8 +132,26 @@ TEST_F(PaintedWidgetsTest, TileDrawsItsFramePictureAndCaption)
     ASSERT_GT(RowsWith(shot, dark, &first, &last), 4);
     EXPECT_GE(first, 64) << "the caption starts at 64";
     EXPECT_LE(last, 64 + button.fontMetrics().height());
-    const QColor frame = shot.pixelColor(1, 50);
-    EXPECT_LT(frame.lightness(), 240) << "the frame at (1, 1) to (W - 2, H - 2)";
+    // The half-pixel pen covers its pixels in part: a line of the frame's hue over the background.
+    const QColor background = shot.pixelColor(10, 50);
+    const auto frameGrey = [&](QColor c)
+    { return c.lightness() < background.lightness() - 10 && std::abs(c.red() - c.blue()) < 4; };
+    for (const QPoint& point : {QPoint(1, 50), QPoint(118, 50), QPoint(60, 1), QPoint(60, 98)})
+    {
+        EXPECT_TRUE(frameGrey(shot.pixelColor(point))) << "frame at " << point.x() << "," << point.y();
+    }
+    for (const QPoint& point : {QPoint(0, 50), QPoint(2, 50), QPoint(119, 50), QPoint(60, 99)})
+    {
+        EXPECT_EQ(shot.pixelColor(point), background) << "no frame at " << point.x() << "," << point.y();
+    }
+
+    button.setAttribute(Qt::WA_UnderMouse, true);
+    const QImage hover = button.grab().toImage();
+    const auto pink = [](QColor c) { return c.red() > c.green() + 20 && c.red() > c.blue() + 20; };
+    EXPECT_TRUE(pink(hover.pixelColor(1, 50))) << "the hover frame";
+    EXPECT_TRUE(pink(hover.pixelColor(118, 98)));
+    EXPECT_NE(hover.pixelColor(10, 10), shot.pixelColor(10, 10)) << "the glow picture under the frame";
+    EXPECT_TRUE(IsRed(hover.pixelColor(45, 24))) << "the picture over the glow";
 }
 
 TEST_F(PaintedWidgetsTest, GuideFrameStretchesItsPictureOrPaintsOnlyItself)

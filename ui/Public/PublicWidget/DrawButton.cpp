@@ -12,6 +12,8 @@ namespace Tessel
 CDrawButton::CDrawButton(QWidget* parent) : OxelGUIToolkit::CPushButton(parent)
 {
     InitPublicWidgetResources();
+    // The hover frame needs a repaint when the pointer enters and leaves.
+    setAttribute(Qt::WA_Hover);
 }
 
 void CDrawButton::SetItemPixmap(const QPixmap& pixmap)
