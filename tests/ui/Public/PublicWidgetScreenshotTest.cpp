@@ -182,6 +182,10 @@ TEST_F(PublicWidgetScreenshotTest, CopyDialogRefusesUntilAnOfferedKindIsTicked)
     EXPECT_TRUE(dialog.isVisible()) << "nothing ticked";
     ASSERT_EQ(VistrelSim::Notices().size(), 1u);
     EXPECT_EQ(VistrelSim::Notices()[0].text, "Please slect an item to be copyed.");
+    // Return in the tree confirms as the button does.
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(VistrelSim::Notices().size(), 2u);
 
     auto* second = Field<OxelGUIToolkit::CCheckBox>(dialog, "m_pCheckBoxItem2");
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
