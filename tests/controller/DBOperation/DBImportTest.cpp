@@ -428,6 +428,16 @@ TEST_F(DBImportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
     }
 }
 
+// unzip would read "[1]" as a pattern and open a1.zip.
+TEST_F(DBImportTest, TheArchiveNameIsTakenLiterally)
+{
+    MakeArchive(PathOf("out/a[1].zip"), {{"x/System", "db:Wanted"}});
+    MakeArchive(PathOf("out/a1.zip"), {{"x/System", "db:Decoy"}});
+    EXPECT_EQ(ImportThroughOperation(PathOf("out/a[1].zip")), 0);
+    EXPECT_THAT(Tables(PathOf("maintain/System")), ElementsAre("Wanted"));
+    EXPECT_THAT(Listing(PathOf("out")), ElementsAre("a1.zip", "a[1].zip"));
+}
+
 TEST_F(DBImportTest, AFileThatIsNoArchiveFailsAndLeavesNothing)
 {
     WriteFile("out/broken.zip", "no archive");
