@@ -1,27 +1,72 @@
 #pragma once
 
+#include "logical/System/AutoBackupManager.h"
+
+#include <Tamber/DiskDriveUtil.h>
 #include <Tamber/Singleton.h>
 
-#include <QObject>
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QTimer>
+
+#include <functional>
+#include <string>
 
 namespace tessel
 {
-// The automatic database backup service, through Tamber::CSingleton<CDataBaseBackup>::Instance().
-// Its start and stop are kept; it makes no backups yet.
-class CDataBaseBackup : public QObject
+// Writes an archive of the local data into the operator's backup folder on the set weekdays and time, and
+// once at start-up when the last backup is more than a week old; watches the folder once a day. Through
+// Tamber::CSingleton<CDataBaseBackup>::Instance(), created and used on the GUI thread.
+class CDataBaseBackup : public QObject, public Tamber::CSingleton<CDataBaseBackup>
 {
     Q_OBJECT
 
 public:
-    // Once per process; a second call does nothing.
+    // What the service reads of the machine: the local time and the free space of a folder's volume.
+    struct Environment
+    {
+        std::function<QDateTime()> now;
+        std::function<int(const std::string&, Tamber::U_LARGE_PART&, Tamber::U_LARGE_PART&)> driveSpace;
+    };
+
+    // Does nothing when already initialised.
     void Init();
     void Uninit();
+    void StartCycling();
+    void StopCycling();
+
+    // The catch-up at start-up after more than 7 days, whether backup is on or not.
+    void CheckNeedBackup();
+    void CheckBackup();
+    // Empty when the backup folder is usable (or the unforced check is not due), else the reason.
+    QString CheckBackupPathValid(bool force);
+    // Writes today's archive now; on success records the time in params and stores them.
+    void BackupDateBase(CAutoBackupManager::AutoBackupParams& params);
+
+    // Tests put a clock and a volume of their own here; the defaults are the machine's.
+    void SetEnvironment(const Environment& environment);
+
+Q_SIGNALS:
+    void SignalInvalidBackupInfo(const QString& message);
+
+public Q_SLOTS:
+    void OnTimeOut();
 
 private:
     friend class Tamber::CSingleton<CDataBaseBackup>;
-    CDataBaseBackup() = default;
+    CDataBaseBackup();
     ~CDataBaseBackup() override = default;
 
-    bool m_started = false;
+    // The folder backups go to, absolute; empty when the setting names none usable here.
+    static QString BackupFolder(const std::string& setting);
+    static CAutoBackupManager::AutoBackupParams Params();
+
+    QTimer m_timer;
+    bool m_bInit = false;
+    Environment m_environment;
+    QDateTime m_lastTick;  // the previous tick, or the start
+    QDate m_lastScheduled; // the day of the last scheduled backup
 };
 } // namespace tessel

@@ -16,6 +16,7 @@ struct State
     std::map<int, std::string> dllLoadPaths;
     std::optional<DaxoUtilsSim::LogSetting> logToFile;
     std::string trustedSmtpPem;
+    std::string trustedHttpsPem;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -51,6 +52,11 @@ void DaxoUtilsSetLastError(int code)
 std::string DaxoUtilsSmtpTrustedPem()
 {
     return Sim::Get(&State::trustedSmtpPem);
+}
+
+std::string DaxoUtilsHttpsTrustedPem()
+{
+    return Sim::Get(&State::trustedHttpsPem);
 }
 
 int NET_UTILS_GetLastError()
@@ -135,5 +141,10 @@ std::optional<LogSetting> LogToFile()
 void TrustSmtpCertificates(const std::string& pem)
 {
     Sim::Set(&State::trustedSmtpPem, pem);
+}
+
+void TrustHttpsCertificates(const std::string& pem)
+{
+    Sim::Set(&State::trustedHttpsPem, pem);
 }
 } // namespace DaxoUtilsSim

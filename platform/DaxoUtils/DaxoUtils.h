@@ -120,3 +120,31 @@ bool NET_SMTPCLIENT_SetMailBody(int handle, const tagSMTP_MAIL_BODY* body);
 // Sends the message and returns once the exchange with the server is over. mode and reserved: 0.
 bool NET_SMTPCLIENT_SendMail(int handle, int mode, int reserved);
 bool NET_SMTPCLIENT_Destroy(int handle);
+
+// One exchange of any method over "http://" or "https://". The caller zeroes the record and fills the
+// URL and the method; the client sets the body (zero-terminated, valid until the next exchange or the
+// handle's end) and the status. HTTPS verifies the server's certificate and host name.
+constexpr unsigned char NET_HTTP_METHOD_GET = 0;
+constexpr unsigned char NET_HTTP_METHOD_PUT = 1;
+constexpr unsigned char NET_HTTP_METHOD_POST = 2;
+constexpr unsigned char NET_HTTP_METHOD_DELETE = 3;
+
+struct tagNET_UTILS_HTTP_SHORT_EXCHANGE_EX
+{
+    const char* pUrl;
+    unsigned int dwUrlLen;
+    unsigned char byRes1[4];
+    const char* pRspBody;
+    unsigned int dwRspBodyLen;
+    unsigned int dwHttpStatus;
+    unsigned char byMethod;
+    unsigned char byRes2[31];
+};
+static_assert(sizeof(tagNET_UTILS_HTTP_SHORT_EXCHANGE_EX) == 64, "short exchange record of 64 bytes");
+static_assert(offsetof(tagNET_UTILS_HTTP_SHORT_EXCHANGE_EX, dwUrlLen) == 8, "URL length at byte 8");
+static_assert(offsetof(tagNET_UTILS_HTTP_SHORT_EXCHANGE_EX, pRspBody) == 16, "answer body at byte 16");
+static_assert(offsetof(tagNET_UTILS_HTTP_SHORT_EXCHANGE_EX, dwHttpStatus) == 28, "HTTP status at byte 28");
+static_assert(offsetof(tagNET_UTILS_HTTP_SHORT_EXCHANGE_EX, byMethod) == 32, "method at byte 32");
+
+// 1 when an answer arrived, whatever its status; 0 otherwise (NET_UTILS_GetLastError tells why).
+int NET_HTTPCLIENT_ShortLinkExchange(int handle, tagNET_UTILS_HTTP_SHORT_EXCHANGE_EX* exchange);

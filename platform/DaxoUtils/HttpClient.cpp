@@ -584,3 +584,33 @@ int OpenHttpHandles()
     return static_cast<int>(handles.sessions.size());
 }
 } // namespace DaxoUtilsSim
+
+// The settings of a handle, for the exchanges of HttpsExchange.cpp; false for an unknown handle.
+bool DaxoUtilsHttpLimits(int handle, unsigned int& timeoutMs, unsigned int& maxBody)
+{
+    Handles& handles = TheHandles();
+    std::lock_guard<std::mutex> lock(handles.mutex);
+    const auto found = handles.sessions.find(handle);
+    if (found == handles.sessions.end())
+    {
+        return false;
+    }
+    timeoutMs = found->second.timeoutMs;
+    maxBody = found->second.maxBody;
+    return true;
+}
+
+// Keeps body as the handle's answer, zero-terminated; null when the handle is gone.
+const unsigned char* DaxoUtilsHttpKeepAnswer(int handle, std::vector<unsigned char> body)
+{
+    Handles& handles = TheHandles();
+    std::lock_guard<std::mutex> lock(handles.mutex);
+    const auto found = handles.sessions.find(handle);
+    if (found == handles.sessions.end())
+    {
+        return nullptr;
+    }
+    body.push_back(0);
+    found->second.answer = std::move(body);
+    return found->second.answer.data();
+}

@@ -43,4 +43,6 @@ int OpenSmtpHandles();
 // Adds PEM certificates that the SMTP client trusts beside the system's own, until Reset: a test's own
 // server certificate. Each call replaces the earlier ones.
 void TrustSmtpCertificates(const std::string& pem);
+// The same for the HTTPS exchanges of the HTTP client.
+void TrustHttpsCertificates(const std::string& pem);
 } // namespace DaxoUtilsSim

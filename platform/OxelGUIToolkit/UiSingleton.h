@@ -22,7 +22,10 @@ public:
         return s_instance;
     }
 
-    CUiSingleton() = delete;
+protected:
+    // A class may derive from CUiSingleton<Self>; nothing else constructs it.
+    CUiSingleton() = default;
+    ~CUiSingleton() = default;
 
 private:
     struct CDestroyer

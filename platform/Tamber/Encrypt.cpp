@@ -124,6 +124,11 @@ AESParams GetAESParams()
 
 bool Base64AndAESEncode(std::string& out, const std::string& in)
 {
+    return Base64AndAESEncode(out, in, GetAESParams());
+}
+
+bool Base64AndAESEncode(std::string& out, const std::string& in, const AESParams& params)
+{
     Digest check{};
     if (!Sha256(check, in))
     {
@@ -132,7 +137,7 @@ bool Base64AndAESEncode(std::string& out, const std::string& in)
     std::string plain = in;
     plain.append(reinterpret_cast<const char*>(check.data()), kCheckSize);
     std::string cipher;
-    if (!AesCbc(cipher, plain, GetAESParams(), true))
+    if (!AesCbc(cipher, plain, params, true))
     {
         return false;
     }
@@ -141,9 +146,14 @@ bool Base64AndAESEncode(std::string& out, const std::string& in)
 
 bool AESBase64Decode(std::string& out, const std::string& in)
 {
+    return AESBase64Decode(out, in, GetAESParams());
+}
+
+bool AESBase64Decode(std::string& out, const std::string& in, const AESParams& params)
+{
     std::string cipher;
     std::string plain;
-    if (!Base64Decode(cipher, in) || cipher.empty() || !AesCbc(plain, cipher, GetAESParams(), false) ||
+    if (!Base64Decode(cipher, in) || cipher.empty() || !AesCbc(plain, cipher, params, false) ||
         plain.size() < kCheckSize)
     {
         return false;

@@ -38,5 +38,9 @@ bool Base64Decode(std::string& out, const std::string& in);
 
 // out = Base64(SHA-256 applied count times: d1 = H(in), dn = H(d(n-1))). False for count < 1.
 bool Sha256AndBase64(std::string& out, const std::string& in, int count);
+// The same under the given pair, leaving the process-wide one alone: for callers whose texts belong to
+// a pair of their own while other threads encrypt under the installed one.
+bool Base64AndAESEncode(std::string& out, const std::string& in, const AESParams& params);
+bool AESBase64Decode(std::string& out, const std::string& in, const AESParams& params);
 } // namespace Encrypt
 } // namespace Tamber

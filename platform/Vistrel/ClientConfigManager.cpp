@@ -272,4 +272,24 @@ bool CClientConfigManager::IsVehicleORVIXDetectionShow(bool& configured) const
     configured = state >= 0;
     return state == 1;
 }
+
+QList<int> CClientConfigManager::GetClientLanguages() const
+{
+    QList<int> codes;
+    const std::shared_ptr<const ClientConfigItem> item = GetClientConfig(ClientLanguages);
+    if (item == nullptr)
+    {
+        return codes;
+    }
+    for (const QString& entry : item->strValue.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    {
+        bool number = false;
+        const int code = entry.trimmed().toInt(&number);
+        if (number)
+        {
+            codes.append(code);
+        }
+    }
+    return codes;
+}
 } // namespace Vistrel

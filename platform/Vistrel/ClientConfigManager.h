@@ -11,6 +11,7 @@
 // left alone until a value is saved. Every save writes the whole document to a temporary file that then
 // replaces the old one, so an interrupted save leaves the previous file intact.
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <memory>
@@ -90,6 +91,10 @@ public:
     // "true" or "false" (any case) for it; without that the result is false and the caller's rule decides.
     bool IsMixedTargetDetAlarmShow(bool& configured) const;   // key 65
     bool IsVehicleORVIXDetectionShow(bool& configured) const; // key 60
+
+    // The language codes of key 6 ("0,1": decimal codes separated by commas), in their order; entries that
+    // are no number are skipped, and an unset key gives an empty list.
+    QList<int> GetClientLanguages() const;
 
 private:
     struct Impl;

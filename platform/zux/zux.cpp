@@ -434,3 +434,19 @@ int ZUX_InetPton(const char* text, ZUX_ADDRESS* address)
     }
     return 0;
 }
+
+int ZUX_AccessFile(const char* path, int mode)
+{
+    Journal::Record("ZUX_AccessFile", path != nullptr ? path : "", mode);
+    if (path == nullptr || (mode & ~(ZUX_ACCESS_EXECUTE | ZUX_ACCESS_WRITE | ZUX_ACCESS_READ)) != 0)
+    {
+        return FailWith(EINVAL);
+    }
+    int flags = F_OK;
+    if (mode != ZUX_ACCESS_EXIST)
+    {
+        flags = ((mode & ZUX_ACCESS_EXECUTE) != 0 ? X_OK : 0) | ((mode & ZUX_ACCESS_WRITE) != 0 ? W_OK : 0) |
+                ((mode & ZUX_ACCESS_READ) != 0 ? R_OK : 0);
+    }
+    return ::access(path, flags) == 0 ? 0 : FailWith(errno);
+}

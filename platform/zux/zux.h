@@ -72,3 +72,42 @@ int ZUX_InetPton(const char* text, ZUX_ADDRESS* address);
 
 // Writes the printf-style text, ending it with a line end when it has none, to the debug output (stderr).
 void ZUX_OutputDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// 0 when the path exists and allows what mode asks: ZUX_ACCESS_EXIST alone, or any of READ, WRITE and
+// EXECUTE combined with |.
+constexpr int ZUX_ACCESS_EXIST = 0;
+constexpr int ZUX_ACCESS_EXECUTE = 1;
+constexpr int ZUX_ACCESS_WRITE = 2;
+constexpr int ZUX_ACCESS_READ = 4;
+int ZUX_AccessFile(const char* path, int mode);
+
+// Events. An event is set by ZUX_SetEvent from any thread. A manual-reset event stays set; an automatic
+// one is reset by the one wait that it ends.
+typedef struct ZUX_EventObject* ZUX_Event;
+
+// Null on failure; the event starts reset.
+ZUX_Event ZUX_CreateEvent(int manualReset);
+// A null handle is ignored. No thread may still wait on the event.
+int ZUX_CloseEvent(ZUX_Event event);
+int ZUX_SetEvent(ZUX_Event event);
+
+// Results of ZUX_WaitForSingleObject besides -1 (a null handle).
+constexpr int ZUX_WAIT_OBJECT_0 = 0; // the event was set
+constexpr int ZUX_WAIT_TIMEOUT = 1;  // the time-out passed first
+constexpr unsigned int ZUX_INFINITE = 0xFFFFFFFFu;
+int ZUX_WaitForSingleObject(ZUX_Event event, unsigned int timeoutMs);
+
+// Threads. The attributes may be null for the defaults.
+typedef struct ZUX_ThreadObject* ZUX_Thread;
+typedef int (*ZUX_ThreadProc)(void* argument);
+
+struct ZUX_THREAD_ATTR
+{
+    unsigned int reserved; // 0; threads get the system's default stack
+};
+
+// Starts proc(argument) on a new thread; null when no thread could be started.
+ZUX_Thread ZUX_Thread_Create(ZUX_ThreadProc proc, void* argument, const ZUX_THREAD_ATTR* attributes);
+// Waits for the thread to end and releases the handle; the thread's result goes to *result when that is not
+// null. -1 for a null handle or a thread that waits for itself.
+int ZUX_Thread_Wait(ZUX_Thread thread, int* result = nullptr);

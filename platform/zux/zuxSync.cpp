@@ -1,0 +1,129 @@
+// Events and threads of the portable runtime, over the standard library.
+
+#include <zux/zux.h>
+
+#include <Journal/Journal.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+
+struct ZUX_EventObject
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool manualReset = false;
+    bool set = false;
+};
+
+struct ZUX_ThreadObject
+{
+    std::thread thread;
+    int result = 0;
+};
+
+ZUX_Event ZUX_CreateEvent(int manualReset)
+{
+    Journal::Record("ZUX_CreateEvent", manualReset);
+    auto* event = new (std::nothrow) ZUX_EventObject;
+    if (event == nullptr)
+    {
+        return nullptr;
+    }
+    event->manualReset = manualReset != 0;
+    return event;
+}
+
+int ZUX_CloseEvent(ZUX_Event event)
+{
+    Journal::Record("ZUX_CloseEvent");
+    delete event;
+    return 0;
+}
+
+int ZUX_SetEvent(ZUX_Event event)
+{
+    Journal::Record("ZUX_SetEvent");
+    if (event == nullptr)
+    {
+        return -1;
+    }
+    std::lock_guard<std::mutex> lock(event->mutex);
+    event->set = true;
+    // Under the lock: a waiter may close the event as soon as it returns.
+    event->changed.notify_all();
+    return 0;
+}
+
+int ZUX_WaitForSingleObject(ZUX_Event event, unsigned int timeoutMs)
+{
+    if (event == nullptr)
+    {
+        Journal::Record("ZUX_WaitForSingleObject", timeoutMs, -1);
+        return -1;
+    }
+    bool signalled = false;
+    {
+        std::unique_lock<std::mutex> lock(event->mutex);
+        const auto isSet = [event] { return event->set; };
+        if (timeoutMs == ZUX_INFINITE)
+        {
+            event->changed.wait(lock, isSet);
+            signalled = true;
+        }
+        else
+        {
+            signalled = event->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), isSet);
+        }
+        if (signalled && !event->manualReset)
+        {
+            event->set = false;
+        }
+    }
+    const int result = signalled ? ZUX_WAIT_OBJECT_0 : ZUX_WAIT_TIMEOUT;
+    Journal::Record("ZUX_WaitForSingleObject", timeoutMs, result);
+    return result;
+}
+
+ZUX_Thread ZUX_Thread_Create(ZUX_ThreadProc proc, void* argument, const ZUX_THREAD_ATTR* attributes)
+{
+    Journal::Record("ZUX_Thread_Create", attributes != nullptr ? attributes->reserved : 0u);
+    if (proc == nullptr)
+    {
+        return nullptr;
+    }
+    auto* thread = new (std::nothrow) ZUX_ThreadObject;
+    if (thread == nullptr)
+    {
+        return nullptr;
+    }
+    try
+    {
+        thread->thread = std::thread([thread, proc, argument] { thread->result = proc(argument); });
+    }
+    catch (const std::system_error&)
+    {
+        delete thread;
+        return nullptr;
+    }
+    return thread;
+}
+
+int ZUX_Thread_Wait(ZUX_Thread thread, int* result)
+{
+    Journal::Record("ZUX_Thread_Wait");
+    if (thread == nullptr || thread->thread.get_id() == std::this_thread::get_id())
+    {
+        return -1;
+    }
+    thread->thread.join();
+    if (result != nullptr)
+    {
+        *result = thread->result;
+    }
+    delete thread;
+    return 0;
+}
