@@ -9,6 +9,7 @@
 #include <Dovrel/DBUpdate.h>
 #include <Dovrel/SimDBUpdate.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <Vistrel/DBCheckOperation.h>
 #include <Vistrel/DBImportImplHelper.h>
 #include <Vistrel/DirFileImportImplHelper.h>
 #include <Vistrel/ProfileImportImplHelper.h>
@@ -111,6 +112,32 @@ TEST_F(DBImportHelperTest, EachHelperWritesOnlyItsNamedTarget)
         EXPECT_EQ(error.isEmpty(), !c.written.empty()) << error.toStdString();
         EXPECT_THAT(Written(), ElementsAreArray(c.written));
     }
+}
+
+// The next start's check operation moves the staged databases of other names into place before anything opens
+// them; one that cannot be moved waits for the start after.
+TEST_F(DBImportHelperTest, StagedDatabasesOfOtherNamesAreTakenOverAtTheNextCheck)
+{
+    const Vistrel::CDBImportImplHelper databases;
+    QString error;
+    for (const char* name : {"DoorDevice", "Blocked", "Gone"})
+    {
+        ASSERT_TRUE(databases.ImportSingleDB2x(error, In("data.db"), name)) << error.toStdString();
+    }
+    std::filesystem::remove(PathOf("maintain/Gone"));
+    WriteFile("Blocked/inside", "a folder where the database would go");
+
+    EXPECT_NE(Vistrel::CDBCheckOperation(nullptr).Exec(), 0);
+
+    EXPECT_EQ(ReadFile("DoorDevice"), ReadFile("in/data.db"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/DoorDevice")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Gone")));
+    EXPECT_EQ(ReadFile("maintain/ImportedDatabases"), "Blocked\n");
+
+    std::filesystem::remove_all(PathOf("Blocked"));
+    EXPECT_NE(Vistrel::CDBCheckOperation(nullptr).Exec(), 0);
+    EXPECT_EQ(ReadFile("Blocked"), ReadFile("in/data.db"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/ImportedDatabases")));
 }
 
 TEST_F(DBImportHelperTest, TheStorageServerDatabaseIsStagedUnderItsOwnName)

@@ -135,7 +135,10 @@ TEST_F(DBImportTest, AnExportedArchiveIsTakenOverAtTheNextStart)
         ASSERT_EQ(exporter.Exec(), 0);
     }
     // What changes after the export is what the import replaces.
-    WriteDatabase("System", "Changed");
+    for (const std::string& name : {std::string("System"), kEventDB, kFaceTable})
+    {
+        WriteDatabase(name, "Changed");
+    }
     std::filesystem::remove_all(PathOf("map"));
     Journal::Clear();
 
@@ -164,6 +167,12 @@ TEST_F(DBImportTest, AnExportedArchiveIsTakenOverAtTheNextStart)
     // The next start's database check takes the staged databases over before the logic layer opens them.
     ASSERT_EQ(Vistrel::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
     EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/System")));
+    for (const auto& [name, table] : {std::pair{kEventDB, "ExportedEvents"}, std::pair{kFaceTable, "ExportedFaces"}})
+    {
+        EXPECT_THAT(Tables(PathOf(name)), ElementsAre(table)) << name;
+        EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/" + name)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/ImportedDatabases")));
     int exported = -1;
     EXPECT_TRUE(Tamber::CSingleton<CSystemDBConn>::Instance()->ForEachRow(
         "SELECT COUNT(*) FROM sqlite_master WHERE name = 'ExportedSystem'", {},
@@ -229,7 +238,7 @@ TEST_F(DBImportTest, ArchiveEntriesAreDispatchedByTheirNames)
          true,
          {"ImportSingleDB2x:EncodeDevice:EncodeDevice"},
          {"Device"},
-         {"maintain/EncodeDevice"}},
+         {"maintain/EncodeDevice", "maintain/ImportedDatabases"}},
     };
     LoadPlugin({"Device"});
     const Names ignored = {"FakeManagerNorv.so", "Plugin.xml", "Entity", "out"};
