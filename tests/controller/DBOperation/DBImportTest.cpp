@@ -288,6 +288,7 @@ TEST_F(DBImportTest, FilesAreDispatchedByTheirSuffix)
     WriteFile("old/Client.mdb", "access");
     WriteFile("old/notes.txt", "text");
     MakeArchive(PathOf("old/UPPER.ZIP"), {{"x/Entity", "db:Upper"}});
+    ASSERT_EQ(Zip(PathOf("old"), {"-q", "legacy.zip", "NetSys.db"}), 0);
     struct Case
     {
         std::string path;
@@ -303,6 +304,7 @@ TEST_F(DBImportTest, FilesAreDispatchedByTheirSuffix)
         {PathOf("old/Missing.mdb"), false, kNoValid, "<none>"},
         {PathOf("old/NetSys.db"), true, "", "Lobby"},
         {PathOf("old/Client.mdb"), true, "", "<none>"},
+        {PathOf("old/legacy.zip"), true, "", "Lobby"},
     };
     for (const Case& c : cases)
     {
