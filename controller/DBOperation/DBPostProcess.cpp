@@ -5,8 +5,7 @@
 #include <Dovrel/NorvDeviceUpdate.h>
 #include <Tamber/FileUtil.h>
 #include <Tamber/Log.h>
-
-#include <unistd.h>
+#include <zux/zux.h>
 
 #include <string>
 
@@ -15,11 +14,6 @@ namespace tessel
 namespace
 {
 const char kLogCategory[] = "DBPostProcess";
-
-bool Exists(const std::string& path)
-{
-    return ::access(path.c_str(), F_OK) == 0;
-}
 } // namespace
 
 bool DBPostProcessV260()
@@ -46,7 +40,7 @@ bool DBPostProcessV260()
     for (const Step& step : steps)
     {
         const std::string path = folder + step.name;
-        if (Exists(path) && !(update.*step.run)(path))
+        if (ZUX_AccessFile(path.c_str(), ZUX_ACCESS_EXIST) == 0 && !(update.*step.run)(path))
         {
             TLOG_ERROR(kLogCategory, "%s", step.failure);
             return false;
