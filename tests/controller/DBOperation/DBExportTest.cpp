@@ -12,7 +12,6 @@
 
 #include <gmock/gmock.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 
 #include <cstdlib>
@@ -138,9 +137,7 @@ TEST_F(DBExportTest, TheCopiesInTheArchiveAreTheInstallationsFiles)
     const std::string folder = Folder("out");
     ASSERT_EQ(Export(folder + "/copy.zip"), 0);
     const std::string extracted = Folder("extracted");
-    ASSERT_EQ(QProcess::execute("unzip", {"-q", QString::fromStdString(folder + "/copy.zip"), "-d",
-                                          QString::fromStdString(extracted)}),
-              0);
+    ASSERT_EQ(Zip(extracted, {"-q", QString::fromStdString(folder + "/copy.zip")}, "unzip"), 0);
     const Names top = Listing(extracted);
     ASSERT_EQ(top.size(), 1u);
     const std::string inner = extracted + "/" + top.front() + "/";
