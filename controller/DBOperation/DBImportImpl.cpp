@@ -35,6 +35,9 @@ const std::string kStorageSvr = "StorageSvr.db";
 // unzip's status for an entry path it could not make.
 const int kZipPathTooLong = 204;
 const int kMaxFolderAttempts = 100;
+// In the temporary folder: the link to the archive and the folder it is extracted into.
+const char kArchiveLink[] = "archive.zip";
+const char kExtracted[] = "extracted";
 
 QString Q(const std::string& text)
 {
@@ -63,14 +66,14 @@ bool LeavesFolder(const QString& entry)
     return std::find(parts.begin(), parts.end(), QString("..")) != parts.end();
 }
 
-// Whether every entry of the archive stays in the extraction folder and none is a link; read before anything
-// is extracted, so no entry can write through a link or outside the folder.
-bool EntriesStayInside(const QString& archive, const QString& folder)
+// Whether every entry of the archive (its link of a plain name in folder) stays in the extraction folder and
+// none is a link; read before anything is extracted, so no entry can write through a link or outside the folder.
+bool EntriesStayInside(const QString& archive, const QString& link, const QString& folder)
 {
     QByteArray names;
     QByteArray listing;
-    if (DBArchiveTool::Run("unzip", {"-Z1", archive}, folder, &names) != 0 ||
-        DBArchiveTool::Run("unzip", {"-Z", archive}, folder, &listing) != 0)
+    if (DBArchiveTool::Run("unzip", {"-Z1", link}, folder, &names) != 0 ||
+        DBArchiveTool::Run("unzip", {"-Z", link}, folder, &listing) != 0)
     {
         return false;
     }
@@ -143,14 +146,15 @@ bool CDBImportImpl::ImportArchive(const QString& archive)
     {
         return false;
     }
-    const QString archiveFolder = QFileInfo(archive).absolutePath();
-    if (!EntriesStayInside(archive, archiveFolder))
+    // unzip reads wildcards in an archive name ("a[1].zip" may open "a1.zip"): it is given a link of a plain
+    // name in the folder made here, and runs there with relative paths only.
+    if (!QFile::link(archive, folder + "/" + kArchiveLink) || !EntriesStayInside(archive, kArchiveLink, folder))
     {
         RemoveFolder(folder);
         m_strErrorMsg = NoValidDatabase();
         return false;
     }
-    const int status = DBArchiveTool::Run("unzip", {"-n", archive, "-d", folder}, archiveFolder);
+    const int status = DBArchiveTool::Run("unzip", {"-n", kArchiveLink, "-d", kExtracted}, folder);
     if (status != 0)
     {
         if (status == kZipPathTooLong)
@@ -163,14 +167,15 @@ bool CDBImportImpl::ImportArchive(const QString& archive)
         return false;
     }
 
-    const QString norvDevice = folder + "/NorvDevice";
-    const QString device = folder + "/Device";
+    const QString extracted = folder + "/" + kExtracted;
+    const QString norvDevice = extracted + "/NorvDevice";
+    const QString device = extracted + "/Device";
     if (QFileInfo(norvDevice).isFile() && !QFileInfo(norvDevice).isSymLink())
     {
         Replace(norvDevice, device);
     }
     QStringList files;
-    if (!CollectFiles(folder, files))
+    if (!CollectFiles(extracted, files))
     {
         RemoveFolder(folder);
         m_strErrorMsg = NoValidDatabase();

@@ -185,11 +185,11 @@ std::vector<std::string> CDBExchangeTest::Listing(const std::string& folder)
     return names;
 }
 
-int CDBExchangeTest::Zip(const std::string& folder, const QStringList& arguments)
+int CDBExchangeTest::Zip(const std::string& folder, const QStringList& arguments, const QString& program)
 {
     QProcess zip;
     zip.setWorkingDirectory(QString::fromStdString(folder));
-    zip.start("zip", arguments);
+    zip.start(program, arguments);
     return zip.waitForFinished(30000) && zip.exitStatus() == QProcess::NormalExit ? zip.exitCode() : -1;
 }
 } // namespace tessel::test

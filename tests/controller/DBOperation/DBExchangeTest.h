@@ -63,8 +63,8 @@ protected:
     static std::vector<std::string> Entries(const std::string& archive);
     // The names directly in a folder, sorted.
     static std::vector<std::string> Listing(const std::string& folder);
-    // Runs zip in folder with these arguments; its exit status.
-    static int Zip(const std::string& folder, const QStringList& arguments);
+    // Runs zip (or another program) in folder with these arguments; its exit status, -1 when it did not end.
+    static int Zip(const std::string& folder, const QStringList& arguments, const QString& program = "zip");
 
 private:
     CRecordingDBOperation* m_pOperation = nullptr;

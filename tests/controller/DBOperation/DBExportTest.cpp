@@ -12,7 +12,6 @@
 
 #include <gmock/gmock.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 
 #include <cstdlib>
@@ -89,14 +88,12 @@ TEST_F(DBExportTest, AnArchiveHoldsTheLocalDataUnderOneFolder)
     struct Case
     {
         const char* name;
-        bool plugin;
-        bool installation;
+        bool installation; // with a plug-in database and the host's own "EncodeDevice", which stays out
         Names expected;
     };
     const Case cases[] = {
-        {"no plug-in, no map", false, false, {"DESetup.xml", "Entity", "Setup.xml", "System", "map/"}},
+        {"no plug-in, no map", false, {"DESetup.xml", "Entity", "Setup.xml", "System", "map/"}},
         {"installation with a plug-in",
-         true,
          true,
          {"CustomWidgetLayout.xml", "DESetup.xml", "DoorDevice", "Entity", kEventDB, kFaceTable, "Setup.xml", "System",
           "map/", "map/a.jpg", "map/sub/", "map/sub/b.jpg"}},
@@ -127,7 +124,7 @@ TEST_F(DBExportTest, AnArchiveHoldsTheLocalDataUnderOneFolder)
         ASSERT_EQ(Export(target), 0);
 
         EXPECT_THAT(UnderTopFolder(Entries(target), "a.zip"), ::testing::ElementsAreArray(c.expected));
-        EXPECT_THAT(Listing(folder), ElementsAre("a.zip")) << "the temporary folder and archive are gone";
+        EXPECT_THAT(Listing(folder), ElementsAre("a.zip")) << "the temporary folder and the partial archive are gone";
         EXPECT_FALSE(std::filesystem::exists(PathOf("pwned")));
         EXPECT_FALSE(std::filesystem::exists(folder + "/pwned"));
         EXPECT_EQ(Journal::Entries().back().args, "0");
@@ -140,9 +137,7 @@ TEST_F(DBExportTest, TheCopiesInTheArchiveAreTheInstallationsFiles)
     const std::string folder = Folder("out");
     ASSERT_EQ(Export(folder + "/copy.zip"), 0);
     const std::string extracted = Folder("extracted");
-    ASSERT_EQ(QProcess::execute("unzip", {"-q", QString::fromStdString(folder + "/copy.zip"), "-d",
-                                          QString::fromStdString(extracted)}),
-              0);
+    ASSERT_EQ(Zip(extracted, {"-q", QString::fromStdString(folder + "/copy.zip")}, "unzip"), 0);
     const Names top = Listing(extracted);
     ASSERT_EQ(top.size(), 1u);
     const std::string inner = extracted + "/" + top.front() + "/";

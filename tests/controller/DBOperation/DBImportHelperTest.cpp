@@ -9,7 +9,12 @@
 #include <Dovrel/DBUpdate.h>
 #include <Dovrel/SimDBUpdate.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <Vistrel/BaseDBExportImpl.h>
+#include <Vistrel/BaseDBImportImpl.h>
+#include <Vistrel/DBCheckOperation.h>
+#include <Vistrel/DBExportOperation.h>
 #include <Vistrel/DBImportImplHelper.h>
+#include <Vistrel/DBImportOperation.h>
 #include <Vistrel/DirFileImportImplHelper.h>
 #include <Vistrel/ProfileImportImplHelper.h>
 
@@ -110,6 +115,83 @@ TEST_F(DBImportHelperTest, EachHelperWritesOnlyItsNamedTarget)
         EXPECT_EQ(c.call(error), !c.written.empty());
         EXPECT_EQ(error.isEmpty(), !c.written.empty()) << error.toStdString();
         EXPECT_THAT(Written(), ElementsAreArray(c.written));
+    }
+}
+
+// The next start's check operation moves the staged databases of other names into place before anything opens
+// them; one that cannot be moved waits for the start after.
+TEST_F(DBImportHelperTest, StagedDatabasesOfOtherNamesAreTakenOverAtTheNextCheck)
+{
+    const Vistrel::CDBImportImplHelper databases;
+    QString error;
+    for (const char* name : {"DoorDevice", "Blocked", "Gone"})
+    {
+        ASSERT_TRUE(databases.ImportSingleDB2x(error, In("data.db"), name)) << error.toStdString();
+    }
+    std::filesystem::remove(PathOf("maintain/Gone"));
+    WriteFile("Blocked/inside", "a folder where the database would go");
+
+    EXPECT_NE(Vistrel::CDBCheckOperation(nullptr).Exec(), 0);
+
+    EXPECT_EQ(ReadFile("DoorDevice"), ReadFile("in/data.db"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/DoorDevice")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Gone")));
+    EXPECT_EQ(ReadFile("maintain/ImportedDatabases"), "Blocked\n");
+
+    std::filesystem::remove_all(PathOf("Blocked"));
+    EXPECT_NE(Vistrel::CDBCheckOperation(nullptr).Exec(), 0);
+    EXPECT_EQ(ReadFile("Blocked"), ReadFile("in/data.db"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/ImportedDatabases")));
+}
+
+// An implementation that records its runs and its deletion.
+template <class Base> class CCountingImpl final : public Base
+{
+public:
+    CCountingImpl(int& runs, bool& deleted, bool result) : m_runs(runs), m_deleted(deleted), m_result(result) {}
+    ~CCountingImpl() override { m_deleted = true; }
+    void SetExportedFile(const QString& path) { m_path = path; }
+    void SetImportedFile(const QString& path) { m_path = path; }
+    bool Export() { return Run(); }
+    bool Import() { return Run(); }
+    QString GetLastErrorMsg() const override { return "the reason"; }
+
+private:
+    bool Run()
+    {
+        ++m_runs;
+        return m_result && m_path == "chosen.zip";
+    }
+    int& m_runs;
+    bool& m_deleted;
+    bool m_result;
+    QString m_path;
+};
+
+TEST_F(DBImportHelperTest, OperationsRunTheirImplementationOnceAndDeleteIt)
+{
+    for (const bool result : {true, false})
+    {
+        SCOPED_TRACE(result);
+        int exports = 0;
+        bool exportDeleted = false;
+        Vistrel::CDBExportOperation exporter(
+            new CCountingImpl<Vistrel::CBaseDBExportImpl>(exports, exportDeleted, result));
+        exporter.SetExportedFile("chosen.zip");
+        EXPECT_EQ(exporter.Exec(), result ? 0 : -1);
+        EXPECT_TRUE(exportDeleted);
+        EXPECT_EQ(exporter.Exec(), -1);
+        EXPECT_EQ(exports, 1);
+
+        int imports = 0;
+        bool importDeleted = false;
+        Vistrel::CDBImportOperation importer(
+            new CCountingImpl<Vistrel::CBaseDBImportImpl>(imports, importDeleted, result));
+        importer.SetImportedFile("chosen.zip");
+        EXPECT_EQ(importer.Exec(), result ? 0 : -1);
+        EXPECT_TRUE(importDeleted);
+        EXPECT_EQ(importer.Exec(), -1);
+        EXPECT_EQ(imports, 1);
     }
 }
 

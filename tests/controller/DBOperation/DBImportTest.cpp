@@ -135,7 +135,10 @@ TEST_F(DBImportTest, AnExportedArchiveIsTakenOverAtTheNextStart)
         ASSERT_EQ(exporter.Exec(), 0);
     }
     // What changes after the export is what the import replaces.
-    WriteDatabase("System", "Changed");
+    for (const std::string& name : {std::string("System"), kEventDB, kFaceTable})
+    {
+        WriteDatabase(name, "Changed");
+    }
     std::filesystem::remove_all(PathOf("map"));
     Journal::Clear();
 
@@ -164,6 +167,12 @@ TEST_F(DBImportTest, AnExportedArchiveIsTakenOverAtTheNextStart)
     // The next start's database check takes the staged databases over before the logic layer opens them.
     ASSERT_EQ(Vistrel::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
     EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/System")));
+    for (const auto& [name, table] : {std::pair{kEventDB, "ExportedEvents"}, std::pair{kFaceTable, "ExportedFaces"}})
+    {
+        EXPECT_THAT(Tables(PathOf(name)), ElementsAre(table)) << name;
+        EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/" + name)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/ImportedDatabases")));
     int exported = -1;
     EXPECT_TRUE(Tamber::CSingleton<CSystemDBConn>::Instance()->ForEachRow(
         "SELECT COUNT(*) FROM sqlite_master WHERE name = 'ExportedSystem'", {},
@@ -229,7 +238,7 @@ TEST_F(DBImportTest, ArchiveEntriesAreDispatchedByTheirNames)
          true,
          {"ImportSingleDB2x:EncodeDevice:EncodeDevice"},
          {"Device"},
-         {"maintain/EncodeDevice"}},
+         {"maintain/EncodeDevice", "maintain/ImportedDatabases"}},
     };
     LoadPlugin({"Device"});
     const Names ignored = {"FakeManagerNorv.so", "Plugin.xml", "Entity", "out"};
@@ -279,6 +288,7 @@ TEST_F(DBImportTest, FilesAreDispatchedByTheirSuffix)
     WriteFile("old/Client.mdb", "access");
     WriteFile("old/notes.txt", "text");
     MakeArchive(PathOf("old/UPPER.ZIP"), {{"x/Entity", "db:Upper"}});
+    ASSERT_EQ(Zip(PathOf("old"), {"-q", "legacy.zip", "NetSys.db"}), 0);
     struct Case
     {
         std::string path;
@@ -294,6 +304,7 @@ TEST_F(DBImportTest, FilesAreDispatchedByTheirSuffix)
         {PathOf("old/Missing.mdb"), false, kNoValid, "<none>"},
         {PathOf("old/NetSys.db"), true, "", "Lobby"},
         {PathOf("old/Client.mdb"), true, "", "<none>"},
+        {PathOf("old/legacy.zip"), true, "", "Lobby"},
     };
     for (const Case& c : cases)
     {
@@ -426,6 +437,16 @@ TEST_F(DBImportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
             break;
         }
     }
+}
+
+// unzip would read "[1]" as a pattern and open a1.zip.
+TEST_F(DBImportTest, TheArchiveNameIsTakenLiterally)
+{
+    MakeArchive(PathOf("out/a[1].zip"), {{"x/System", "db:Wanted"}});
+    MakeArchive(PathOf("out/a1.zip"), {{"x/System", "db:Decoy"}});
+    EXPECT_EQ(ImportThroughOperation(PathOf("out/a[1].zip")), 0);
+    EXPECT_THAT(Tables(PathOf("maintain/System")), ElementsAre("Wanted"));
+    EXPECT_THAT(Listing(PathOf("out")), ElementsAre("a1.zip", "a[1].zip"));
 }
 
 TEST_F(DBImportTest, AFileThatIsNoArchiveFailsAndLeavesNothing)
