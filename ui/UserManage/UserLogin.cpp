@@ -61,6 +61,12 @@ void WriteOrKeep(bool system, int type)
     CPublicClientController* controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
     if (controller == nullptr)
     {
+        // Only a start-up login runs before the facade, and the start-up writes its own "User Login" once the
+        // facade exists; keeping this one would enter that login twice.
+        if (system && type == tessel::SystemLogStruct::USER_LOGIN)
+        {
+            return;
+        }
         QMutexLocker lock(&PendingMutex());
         Pending().push_back({system, type});
         return;

@@ -38,8 +38,8 @@ public:
     // The digest that stands for a typed password everywhere (store, login, unlock).
     static QString PasswordDigest(const QString& password);
 
-    // Log entries of logins made before the UI data controller exists wait here, in order; the start-up
-    // writes them once it has created the controller.
+    // Log entries made before the UI data controller exists wait here, in order, and the start-up writes them
+    // once it has created the controller; a "User Login" entry is not kept, since the start-up writes its own.
     static void WriteSystemLog(int type);
     static void WriteOtherLog(int type);
     static void WritePendingLogs();

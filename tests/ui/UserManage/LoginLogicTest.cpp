@@ -326,7 +326,7 @@ TEST_F(LoginLogicTest, RegistrationOnlyOnAnEmptyStore)
     EXPECT_EQ(notices[0].text.toStdString(), "Create Super Admin Failed.");
 }
 
-TEST_F(LoginLogicTest, LogsBeforeTheFacadeWaitAndKeepTheirOrder)
+TEST_F(LoginLogicTest, LogsBeforeTheFacadeWaitExceptTheLoginThatTheStartUpWritesItself)
 {
     ASSERT_NE(Users()->CreateUser("root", Digest("Root#2024"), UserRole::SUPER_USER), nullptr);
     Journal::Clear();
@@ -337,8 +337,8 @@ TEST_F(LoginLogicTest, LogsBeforeTheFacadeWaitAndKeepTheirOrder)
 
     OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
     CUserLogin::WritePendingLogs();
-    EXPECT_THAT(Logs(), ElementsAre("0", "1800"));
+    EXPECT_THAT(Logs(), ElementsAre("1800"));
     CUserLogin::WritePendingLogs();
-    EXPECT_THAT(Logs(), ElementsAre("0", "1800"));
+    EXPECT_THAT(Logs(), ElementsAre("1800"));
 }
 } // namespace
