@@ -272,4 +272,9 @@ bool CClientConfigManager::IsVehicleORVIXDetectionShow(bool& configured) const
     configured = state >= 0;
     return state == 1;
 }
+
+int CClientConfigManager::GetWebServerPort() const
+{
+    return NumberOf(GetClientConfig(WebServerPort));
+}
 } // namespace Vistrel

@@ -90,6 +90,7 @@ public:
     // "true" or "false" (any case) for it; without that the result is false and the caller's rule decides.
     bool IsMixedTargetDetAlarmShow(bool& configured) const;   // key 65
     bool IsVehicleORVIXDetectionShow(bool& configured) const; // key 60
+    int GetWebServerPort() const;                             // key 10 as a decimal number; 0 when unset or no number
 
 private:
     struct Impl;
