@@ -41,7 +41,11 @@ COxelApplicationManager* Manager()
 
 CFullScreenLockWidget::CFullScreenLockWidget(QWidget* parent) : QWidget(parent, Qt::ToolTip)
 {
+    // The style sheet's background needs it on a plain widget.
+    setAttribute(Qt::WA_StyledBackground);
     m_pGridLayout = new QGridLayout(this);
+    // Room for the 30-pixel buttons in the 45-pixel bar.
+    m_pGridLayout->setContentsMargins(10, 7, 10, 8);
     m_pLockBtn = MakeButton(this, 80, kLockIcon);
     m_pExitBtn = MakeButton(this, 120, kExitIcon);
     m_pGridLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);

@@ -1,0 +1,39 @@
+// Stands in for the stream server program: publishes the ready text and the port of TESSEL_STANDIN_PORT in
+// "Tessel-shared", then ends, removing the segment, once the client writes the exit request there. It
+// gives up after a minute so that a failed test leaves nothing running.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QSharedMemory>
+#include <QtCore/QThread>
+
+#include <chrono>
+#include <cstring>
+
+int main()
+{
+    const char ready[] = "StreamServerApp has Inited";
+    const char exitRequest[] = "from-Tessel-shared-exit";
+    QSharedMemory segment(QStringLiteral("Tessel-shared"));
+    if (!segment.create(1024))
+    {
+        return 2;
+    }
+    const quint32 port = qEnvironmentVariableIntValue("TESSEL_STANDIN_PORT");
+    segment.lock();
+    std::memset(segment.data(), 0, static_cast<size_t>(segment.size()));
+    std::memcpy(static_cast<char*>(segment.data()) + 100, &port, sizeof(port));
+    std::memcpy(segment.data(), ready, sizeof(ready));
+    segment.unlock();
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (std::memcmp(segment.constData(), exitRequest, sizeof(exitRequest)) == 0)
+        {
+            segment.detach();
+            return 0;
+        }
+        QThread::msleep(20);
+    }
+    return 1;
+}
