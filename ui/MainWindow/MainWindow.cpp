@@ -8,6 +8,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 
 namespace Tessel
 {
@@ -22,6 +24,13 @@ CMainWindow::CMainWindow(QWidget* parent) : QWidget(parent)
     setObjectName("CMainWindow");
     setWindowTitle(COXELString().GetWindowTitle());
     resize(kWidth, kHeight);
+    // Without a saved placement, the middle of the main screen rather than its corner.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    {
+        QRect placed(QPoint(0, 0), size());
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
     OxelGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->SetMainWindow(this);
 }
 

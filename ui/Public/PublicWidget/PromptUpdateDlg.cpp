@@ -30,6 +30,9 @@ static void InitPictures()
 
 namespace
 {
+const int kFormWidth = 481;
+const int kFormHeight = 220;
+
 tessel::CSystemConfig* Settings()
 {
     return Tamber::CSingleton<tessel::CSystemManager>::Instance()->GetSystemConfig();
@@ -51,6 +54,8 @@ PromptUpdateDlg::PromptUpdateDlg(QString version, QString packageUrl, QWidget* p
 {
     InitPictures();
     m_pUi->setupUi(GetSetUpUiWidget());
+    // The form places its parts by coordinates and so gives the dialog's layout no size of its own.
+    GetSetUpUiWidget()->setFixedSize(kFormWidth, kFormHeight);
     m_pUi->pLabel_version->setText(tr("Find a new version") + " " + m_strVersion);
 
     SetTitle(tr("Version Upgrade"));

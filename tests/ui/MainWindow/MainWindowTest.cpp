@@ -1,0 +1,133 @@
+// The main window as far as the start-up and shut-down reach it, with its manager, the restore manager and
+// the view storage's building of the module pages.
+#include "ui/MainWindow/MainWindow.h"
+#include "logical/Common/OXELString.h"
+#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/MainWindowManager.h"
+#include "ui/MainWindow/ViewStoregeManager.h"
+
+#include "tests/support/AppFolderTest.h"
+#include "tests/support/ScopeGuard.h"
+
+#include <OxelGUIToolkit/UiSingleton.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+namespace
+{
+using ::testing::ElementsAre;
+
+Tessel::CMainWindowManager* Manager()
+{
+    return OxelGUIToolkit::CUiSingleton<Tessel::CMainWindowManager>::Instance();
+}
+
+class MainWindowTest : public CAppFolderTest
+{
+};
+
+TEST_F(MainWindowTest, IsATopLevelWindowTitledByTheClientNameAndKnownToItsManager)
+{
+    EXPECT_EQ(Manager()->GetMainWidow(), nullptr);
+    auto window = std::make_unique<Tessel::CMainWindow>(nullptr);
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->windowTitle(), Tessel::COXELString().GetWindowTitle());
+    EXPECT_FALSE(window->windowTitle().isEmpty());
+    EXPECT_EQ(Manager()->GetMainWidow(), window.get());
+    window->show();
+    window->InitTabOnceAfterShow();
+    EXPECT_TRUE(window->isVisible());
+    window.reset();
+    // No dangling parent for later dialogs.
+    EXPECT_EQ(Manager()->GetMainWidow(), nullptr);
+}
+
+TEST_F(MainWindowTest, ClosingQueuesTheApplicationsQuit)
+{
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    CScopeGuard restore([quitOnLast] { QApplication::setQuitOnLastWindowClosed(quitOnLast); });
+    int aboutToQuit = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&aboutToQuit] { ++aboutToQuit; });
+    CScopeGuard disconnect([counting] { QObject::disconnect(counting); });
+
+    Tessel::CMainWindow window(nullptr);
+    window.show();
+    // Outside any event loop: a quit called at once would be lost, a queued one ends the next loop.
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(aboutToQuit, 0);
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    failsafe.start(30000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(aboutToQuit, 1);
+}
+
+TEST_F(MainWindowTest, NoWindowPlacementIsSavedYet)
+{
+    auto* restore = OxelGUIToolkit::CUiSingleton<Tessel::CClientRestoreManager>::Instance();
+    for (int index : {0, 1, -1})
+    {
+        EXPECT_EQ(restore->GetAvailableReaderProperty(index), nullptr) << index;
+    }
+}
+
+// A module entry that records whether its page was built.
+class CRecordingEntry : public tessel::IAbstractWidget
+{
+public:
+    CRecordingEntry(QString frameID, std::vector<std::string>& built) : m_frameID(std::move(frameID)), m_built(built) {}
+    QString GetFrameID() const override { return m_frameID; }
+    QString GetPanelName() const override { return {}; }
+    QPixmap GetPanelIcon() const override { return {}; }
+    QString GetTabName() const override { return {}; }
+    QPixmap GetTabIcon() const override { return {}; }
+    QString GetMenuName() const override { return {}; }
+    QPixmap GetMenuIcon() const override { return {}; }
+    QWidget* GetOperatorView() override { return nullptr; }
+    void InitUi() override { m_built.push_back(m_frameID.toStdString()); }
+    void ShowView() override {}
+    void HideView() override {}
+    void UpdateAfterSwitchUser() override {}
+    bool IsWorking() const override { return false; }
+    void StopWorking() override {}
+    QString GetWorkInfomation() const override { return {}; }
+    void Close() override {}
+
+private:
+    QString m_frameID;
+    std::vector<std::string>& m_built;
+};
+
+TEST_F(MainWindowTest, ViewStorageBuildsEveryPageButThoseBuiltWhenFirstShown)
+{
+    std::vector<std::string> built;
+    std::vector<std::unique_ptr<CRecordingEntry>> entries;
+    auto* storage = OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance();
+    CScopeGuard clear([storage] { storage->UnInit(); });
+    for (const char* frameID : {"RoadTraffic", "HeatMap", "PeopleCounting", "Counting", "counting", "FaceCapture",
+                                "WaitInLineDetection", "PlayBack"})
+    {
+        entries.push_back(std::make_unique<CRecordingEntry>(frameID, built));
+        storage->AddOperationAbstractWidget(entries.back().get(), "plugin");
+    }
+    storage->AddOperationAbstractWidget(nullptr, "broken");
+    storage->InitGui();
+    EXPECT_THAT(built, ElementsAre("RoadTraffic", "counting", "PlayBack"));
+}
+} // namespace
+} // namespace tessel::test
