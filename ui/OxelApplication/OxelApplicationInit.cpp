@@ -81,6 +81,7 @@ tessel::CNetworkDataHub*& NetworkDataHub()
 
 namespace
 {
+using startup::Facade;
 using startup::kTimerTag;
 using startup::kTimerThreshold;
 
@@ -114,11 +115,6 @@ QRect ScreenGeometryOf(const QWidget* widget)
 {
     const QScreen* screen = widget->screen();
     return screen != nullptr ? screen->geometry() : ScreenGeometry(0);
-}
-
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
 }
 } // namespace
 

@@ -32,13 +32,9 @@ namespace Tessel
 {
 namespace
 {
+using startup::Facade;
 using startup::kTimerTag;
 using startup::kTimerThreshold;
-
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
 
 template <class T> void DeleteAndClear(T*& pointer)
 {

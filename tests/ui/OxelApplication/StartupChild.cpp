@@ -27,6 +27,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 
@@ -63,6 +64,12 @@ void Register(QDialog& dialog)
     dialog.findChild<QLineEdit*>("m_pEditUserName")->setText(QString::fromLatin1(kUserName));
     dialog.findChild<QLineEdit*>("pPassword")->setText(QString::fromLatin1(kPassword));
     dialog.findChild<QLineEdit*>("pVerPassword")->setText(QString::fromLatin1(kPassword));
+}
+
+void RegisterWithAutoLogin(QDialog& dialog)
+{
+    Register(dialog);
+    dialog.findChild<QCheckBox*>("m_pChkAutoLogin")->setChecked(true);
 }
 
 void SaveScreen(const QString& name)
@@ -134,10 +141,16 @@ void WatchTheRun()
 
 void Script(const std::string& scenario)
 {
-    if (scenario == kGolden)
+    if (scenario == kGolden || scenario == kFirstStartWithAutoLogin)
     {
-        OxelGUIToolkitSim::PushAction(Register);
+        OxelGUIToolkitSim::PushAction(scenario == kGolden ? Register : RegisterWithAutoLogin);
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        qAddPreRoutine(WatchTheRun);
+    }
+    else if (scenario == kLaterStart)
+    {
+        // A window that should not come ends the run at once.
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Cancel);
         qAddPreRoutine(WatchTheRun);
     }
     else if (scenario == kSecondInstance)

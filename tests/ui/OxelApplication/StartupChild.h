@@ -4,6 +4,8 @@
 namespace tessel::test::startup
 {
 constexpr char kGolden[] = "golden";
+constexpr char kFirstStartWithAutoLogin[] = "first-start-with-auto-login";
+constexpr char kLaterStart[] = "later-start";
 constexpr char kHolder[] = "holder";
 constexpr char kSecondInstance[] = "second-instance";
 constexpr char kSmallScreen[] = "small-screen";

@@ -384,6 +384,17 @@ TEST_F(StartupRunTest, AFirstStartRegistersShowsTheSplashAndTheMainWindowAndQuit
     EXPECT_GT(NonBlackPixels(main), 1000 * 700);
 }
 
+TEST_F(StartupRunTest, ALaterStartWithAutomaticLoginGoesToTheMainWindowWithoutAWindowBefore)
+{
+    ASSERT_EQ(Run(kFirstStartWithAutoLogin), 0);
+    ASSERT_EQ(Run(kLaterStart), 0);
+
+    EXPECT_THAT(Shown(), IsEmpty());
+    const std::vector<std::string> lines = StepLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ShowLogin Success."), lines.end());
+    EXPECT_EQ(Count(Journal(), "Test.MainWindowShown"), 1);
+}
+
 TEST_F(StartupRunTest, ARequestedResetRemovesTheDatabasesOnceAndForgetsTheRequest)
 {
     RequestReset();
