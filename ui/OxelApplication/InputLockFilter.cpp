@@ -193,7 +193,20 @@ bool CInputLockFilter::HoldBackWhileLocked(QObject* receiver, QEvent* event) con
 
 bool CInputLockFilter::EventFilter(QObject* watched, QEvent* event)
 {
-    if (m_pFullScreenLockWidget.isNull() || !m_environment.hasDesktop() || event == nullptr)
+    // Asking for the desktop may create it, and its creation sends events that come back here.
+    if (m_pFullScreenLockWidget.isNull() || event == nullptr || m_bInEventFilter)
+    {
+        return false;
+    }
+    m_bInEventFilter = true;
+    const bool bFiltered = FilterForLockBar(watched, event);
+    m_bInEventFilter = false;
+    return bFiltered;
+}
+
+bool CInputLockFilter::FilterForLockBar(QObject* watched, QEvent* event)
+{
+    if (!m_environment.hasDesktop())
     {
         return false;
     }
@@ -281,6 +294,8 @@ void CInputLockFilter::InitFullScreenLockWidget(QObject* application)
 {
     if (m_pFullScreenLockWidget.isNull())
     {
+        // The desktop is made now, before the filter starts asking for it.
+        (void)m_environment.hasDesktop();
         m_pFullScreenLockWidget = new CFullScreenLockWidget(OxelGUIToolkit::GetParentWindow(application));
     }
     m_pFullScreenLockWidget->setStyleSheet(OxelGUIToolkit::CFile::ReadAll(

@@ -3,14 +3,10 @@
 // while the client is locked, and the full-screen lock bar over the main video view.
 //
 // The application object forwards to it one to one:
-//   bool COxelApplication::notify(QObject* receiver, QEvent* event)
-//   {
-//       if (m_lockFilter.Notify(receiver, event)) return true;       // consumed here
-//       try { return QApplication::notify(receiver, event); } catch (...) { return false; }
-//   }
-//   bool COxelApplication::eventFilter(QObject* watched, QEvent* event) { return m_lockFilter.EventFilter(watched,
-//   event); } void COxelApplication::InitFullScreenLockWidget() { CTimePrint ...;
-//   m_lockFilter.InitFullScreenLockWidget(this); }
+// - notify: `if (filter.Notify(receiver, event)) return true;` and only then QApplication::notify, whose
+//   exceptions it catches (false);
+// - eventFilter: `return filter.EventFilter(watched, event);`
+// - InitFullScreenLockWidget: under its scope timer, `filter.InitFullScreenLockWidget(this);`
 // GUI thread only.
 
 #include <QtCore/QPointer>
@@ -69,6 +65,7 @@ private:
     // True when the event is consumed by the polish itself.
     bool Polish(QObject* receiver, QEvent* event) const;
     bool HoldBackWhileLocked(QObject* receiver, QEvent* event) const;
+    bool FilterForLockBar(QObject* watched, QEvent* event);
     void ShowLockBar(int screen) const;
     // The screen under the cursor when it is within the top strip of that screen; -1 otherwise.
     int TopEdgeScreen(const QPoint& globalPos) const;
@@ -77,5 +74,6 @@ private:
     QPointer<CFullScreenLockWidget> m_pFullScreenLockWidget;
     QVector<int> m_mainViewBlockedEvents;
     QVector<int> m_scrollViewportBlockedEvents;
+    bool m_bInEventFilter = false;
 };
 } // namespace Tessel

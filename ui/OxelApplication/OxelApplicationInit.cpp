@@ -62,7 +62,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QDesktopWidget>
 #include <QtWidgets/QWidget>
 
 #include <cstdlib>
@@ -137,9 +136,6 @@ COxelApplication::COxelApplication(QString id, int& argc, char** argv)
     m_vecScrollViewportBlockedEvents << QEvent::MouseMove << QEvent::UpdateRequest << QEvent::MouseButtonPress
                                      << QEvent::MouseButtonRelease;
 
-    // Made before the filter is installed: the filter asks for the desktop, whose making sends events that
-    // would reach the filter again.
-    (void)QApplication::desktop();
     installEventFilter(this);
     m_pNativeEventFilter = new CTesselEventFilter(nullptr);
     QCoreApplication::installNativeEventFilter(m_pNativeEventFilter);

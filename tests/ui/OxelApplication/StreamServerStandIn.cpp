@@ -1,8 +1,11 @@
 // Stands in for the stream server program: publishes the ready text and the port of TESSEL_STANDIN_PORT in
 // "Tessel-shared", then ends, removing the segment, once the client writes the exit request there. It
 // gives up after a minute so that a failed test leaves nothing running.
+// TESSEL_STANDIN_MODE "silent" never writes the ready text; "stubborn" ends on the exit request only once
+// the file named by TESSEL_STANDIN_RELEASE exists.
 
 #include <QtCore/QByteArray>
+#include <QtCore/QFile>
 #include <QtCore/QSharedMemory>
 #include <QtCore/QThread>
 
@@ -19,16 +22,22 @@ int main()
         return 2;
     }
     const quint32 port = qEnvironmentVariableIntValue("TESSEL_STANDIN_PORT");
+    const QByteArray mode = qgetenv("TESSEL_STANDIN_MODE");
+    const QString release = qEnvironmentVariable("TESSEL_STANDIN_RELEASE");
     segment.lock();
     std::memset(segment.data(), 0, static_cast<size_t>(segment.size()));
     std::memcpy(static_cast<char*>(segment.data()) + 100, &port, sizeof(port));
-    std::memcpy(segment.data(), ready, sizeof(ready));
+    if (mode != "silent")
+    {
+        std::memcpy(segment.data(), ready, sizeof(ready));
+    }
     segment.unlock();
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (std::chrono::steady_clock::now() < deadline)
     {
-        if (std::memcmp(segment.constData(), exitRequest, sizeof(exitRequest)) == 0)
+        if (std::memcmp(segment.constData(), exitRequest, sizeof(exitRequest)) == 0 &&
+            (mode != "stubborn" || QFile::exists(release)))
         {
             segment.detach();
             return 0;

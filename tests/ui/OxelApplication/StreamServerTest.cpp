@@ -3,11 +3,16 @@
 #include "ui/OxelApplication/WebServer/StreamServer.h"
 
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSharedMemory>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace tessel::test
 {
@@ -34,9 +39,11 @@ struct PortCase
     unsigned int reported;
 };
 
+// One test for everything that runs the program: the segment has one name for the whole machine.
 TEST(StreamServerTest, StartsReadsPortAndEndsTheProgram)
 {
     const PortCase cases[] = {{"8000", 0}, {"19999", 0}, {"20000", 20000}, {"45123", 45123}};
+    qunsetenv("TESSEL_STANDIN_MODE");
     for (const PortCase& c : cases)
     {
         SCOPED_TRACE(c.published);
@@ -59,6 +66,44 @@ TEST(StreamServerTest, StartsReadsPortAndEndsTheProgram)
         EXPECT_TRUE(server.Quit());
     }
     qunsetenv("TESSEL_STANDIN_PORT");
+
+    // A program that never says it is ready: the wait runs out and Start says so, yet Quit still ends it.
+    {
+        SCOPED_TRACE("silent");
+        DropStaleSegment();
+        qputenv("TESSEL_STANDIN_MODE", "silent");
+        StreamServer server;
+        CScopeGuard quit([&server] { server.Quit(); });
+        EXPECT_FALSE(server.Start(StandIn()));
+        EXPECT_TRUE(server.IsStarted());
+        EXPECT_TRUE(server.Quit());
+        EXPECT_FALSE(server.IsExist());
+    }
+
+    // A program that outlives the exit wait: Quit says so and counts the controller stopped.
+    {
+        SCOPED_TRACE("stubborn");
+        DropStaleSegment();
+        const QString release = QDir::temp().filePath(QStringLiteral("tessel-standin-release-%1").arg(getpid()));
+        QFile::remove(release);
+        qputenv("TESSEL_STANDIN_MODE", "stubborn");
+        qputenv("TESSEL_STANDIN_RELEASE", release.toLocal8Bit());
+        StreamServer server;
+        // Lets the program end on every way out.
+        CScopeGuard end(
+            [&release, &server]
+            {
+                QFile(release).open(QIODevice::WriteOnly);
+                WaitFor([&server] { return !server.IsExist(); });
+                QFile::remove(release);
+            });
+        EXPECT_TRUE(server.Start(StandIn()));
+        EXPECT_FALSE(server.Quit());
+        EXPECT_FALSE(server.IsStarted());
+        EXPECT_TRUE(server.IsExist());
+    }
+    qunsetenv("TESSEL_STANDIN_MODE");
+    qunsetenv("TESSEL_STANDIN_RELEASE");
 }
 
 TEST(StreamServerTest, MissingProgramOrNullPathDoesNotStart)
