@@ -1,16 +1,85 @@
-// Entry point of the client. The application start-up comes with the application shell; until then the
-// executable brings up the logger from the application folder and ends cleanly.
+// Entry point of the client: the application object, the logger, the start-up, the main window and the event
+// loop. 0 after a normal run, -1 after a failed start-up.
 
-#include <Tamber/FileUtil.h>
+#include "ui/MainWindow/MainWindow.h"
+#include "ui/OxelApplication/OxelApplication.h"
+
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/DumpUtil.h>
 #include <Tamber/Log.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/ClientConfigManager.h>
 
-int main(int, char**)
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
 {
-    const std::string folder = Tamber::FileUtil::GetCurExeDir();
-    Tamber::details::CLog::Configure(folder + "client.log4cxx.properties");
-    TLOG_INFO("Tessel", "Tessel started from %s", folder.c_str());
-    TLOG_INFO("Tessel", "Tessel stopped");
-    Tamber::details::CLog::Shutdown();
-    return 0;
+const rlim_t kOpenFileLimit = 2048;
+
+// Raised only: lowering a higher limit, or the hard limit at all, could not be undone by this process.
+void RaiseOpenFileLimit()
+{
+    struct rlimit limit
+    {
+    };
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kOpenFileLimit)
+    {
+        return;
+    }
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? kOpenFileLimit : std::min(kOpenFileLimit, limit.rlim_max);
+    (void)setrlimit(RLIMIT_NOFILE, &limit);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    int result = 0;
+    {
+        Tessel::COxelApplication application(QStringLiteral("Tessel Application"), argc, argv);
+
+        struct sigaction ignore
+        {
+        };
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ignore.sa_flags = 0;
+        if (sigaction(SIGPIPE, &ignore, nullptr) == -1)
+        {
+            perror("failed to ignore SIGPIPE: sigaction");
+            exit(1);
+        }
+
+        const QString logConfig = QCoreApplication::applicationDirPath() + QStringLiteral("/client.log4cxx.properties");
+        Tamber::CSingleton<Tamber::details::CLog>::Instance()->InitLog(logConfig.toUtf8().toStdString());
+        RaiseOpenFileLimit();
+
+        if (application.Init())
+        {
+            Tamber::DumpUtil::SetDumpParam(
+                OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->IsMiniDumpWithHeap());
+            Tessel::CMainWindow mainWindow(nullptr);
+            mainWindow.show();
+            mainWindow.InitTabOnceAfterShow();
+            application.StartListenAlarm();
+            (void)QApplication::exec();
+            Tamber::CSingleton<Tamber::details::CLog>::Instance()->UninitLog();
+            result = 0;
+        }
+        else
+        {
+            application.UnInit();
+            QCoreApplication::exit(0);
+            result = -1;
+        }
+    }
+    return result;
 }

@@ -1,5 +1,7 @@
 #include <OxelGUIToolkit/SplashScreen.h>
 
+#include <Journal/Journal.h>
+
 #include <QtGui/QPainter>
 
 namespace
@@ -13,6 +15,7 @@ CSplashScreen::CSplashScreen(const QPixmap& pixmap, Qt::WindowFlags flags) : QSp
 
 void CSplashScreen::SetMessageInfo(const QString& text, int alignment, const QColor& colour)
 {
+    Journal::Record("SetMessageInfo", text.toStdString(), alignment, colour.name().toStdString());
     m_strMessage = text;
     m_nAlignment = alignment;
     m_colour = colour;

@@ -1,5 +1,6 @@
 #pragma once
-// The start-up splash screen; its message is drawn as plain text.
+// The start-up splash screen; its message is drawn as plain text. Journal: "SetMessageInfo" (text, alignment,
+// colour).
 
 #include <QtGui/QColor>
 #include <QtWidgets/QSplashScreen>

@@ -9,8 +9,13 @@
 #include <log4cxx/propertyconfigurator.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace Tamber
@@ -38,14 +43,81 @@ void Write(const log4cxx::LevelPtr& level, const char* category, const char* mes
     }
 }
 
-void Write(const log4cxx::LevelPtr& level, const char* category, const char* message, const char* file,
-           const char* function, int line)
+void WriteAt(const log4cxx::LevelPtr& level, const char* category, const char* message, const char* file,
+             const char* function, int line)
 {
     const char* fileName = file != nullptr ? file : log4cxx::spi::LocationInfo::NA;
     const log4cxx::spi::LocationInfo location(fileName, log4cxx::spi::LocationInfo::calcShortFileName(fileName),
                                               function != nullptr ? function : log4cxx::spi::LocationInfo::NA_METHOD,
                                               line);
     Write(level, category, message, location);
+}
+
+// Lines written before the process configured the logger, while nothing would take them: held until
+// Configure, then written in their order. The file and function texts are the callers' literals.
+struct EarlyLine
+{
+    log4cxx::LevelPtr level;
+    std::string category;
+    std::string message;
+    const char* file;
+    const char* function;
+    int line;
+};
+constexpr std::size_t kEarlyLineLimit = 1000;
+
+std::mutex& EarlyMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<EarlyLine>& EarlyLines()
+{
+    static std::vector<EarlyLine> lines;
+    return lines;
+}
+
+std::atomic<bool> g_configured{false};
+
+bool KeepForLater(const log4cxx::LevelPtr& level, const char* category, const char* message, const char* file,
+                  const char* function, int line)
+{
+    if (g_configured.load(std::memory_order_acquire) || !log4cxx::Logger::getRootLogger()->getAllAppenders().empty() ||
+        !LoggerOf(category)->getAllAppenders().empty())
+    {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(EarlyMutex());
+    if (EarlyLines().size() < kEarlyLineLimit)
+    {
+        EarlyLines().push_back(EarlyLine{level, category != nullptr ? category : "", message != nullptr ? message : "",
+                                         file, function, line});
+    }
+    return true;
+}
+
+void WriteEarlyLines()
+{
+    g_configured.store(true, std::memory_order_release);
+    std::vector<EarlyLine> lines;
+    {
+        std::lock_guard<std::mutex> lock(EarlyMutex());
+        lines.swap(EarlyLines());
+    }
+    for (const EarlyLine& early : lines)
+    {
+        WriteAt(early.level, early.category.c_str(), early.message.c_str(), early.file, early.function, early.line);
+    }
+}
+
+void Write(const log4cxx::LevelPtr& level, const char* category, const char* message, const char* file,
+           const char* function, int line)
+{
+    if (!KeepForLater(level, category, message, file, function, line))
+    {
+        WriteAt(level, category, message, file, function, line);
+    }
 }
 
 bool IsRegularFile(const std::string& path)
@@ -150,6 +222,7 @@ bool CLog::Configure(const std::string& propertiesFile)
         AnchorRelativeFiles(properties, propertiesFile);
         if (log4cxx::PropertyConfigurator::configure(properties) == log4cxx::spi::ConfigurationStatus::Configured)
         {
+            WriteEarlyLines();
             return true;
         }
     }
@@ -157,6 +230,7 @@ bool CLog::Configure(const std::string& propertiesFile)
     {
         log4cxx::BasicConfigurator::configure();
     }
+    WriteEarlyLines();
     return false;
 }
 

@@ -43,7 +43,8 @@ public:
     void Fatal(const char* category, const char* message, const log4cxx::spi::LocationInfo& location);
 
     // Reads a log4cxx properties file (log4j.* keys). When the file is missing, or holds no usable
-    // configuration, sets up a console appender at the root logger and returns false.
+    // configuration, sets up a console appender at the root logger and returns false. Either way it then
+    // writes the lines (at most 1000) that came before it while no appender would take them.
     static bool Configure(const std::string& propertiesFile);
     // Flushes and closes every appender; for the end of the process.
     static void Shutdown();

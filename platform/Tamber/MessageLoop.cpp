@@ -1,5 +1,7 @@
 #include <Tamber/MessageLoop.h>
 
+#include <Journal/Journal.h>
+
 #include <utility>
 
 namespace Tamber
@@ -175,6 +177,8 @@ CMessageLoopWorkThread::CMessageLoopWorkThread(int delayMs) : CMessageLoopBase(d
 
 CMessageLoopWorkThread::~CMessageLoopWorkThread()
 {
+    // At process exit the journal may be gone already.
+    m_pJournalName = nullptr;
     Stop();
     if (m_thread.joinable())
     {
@@ -192,6 +196,10 @@ bool CMessageLoopWorkThread::Start()
     }
     Reopen();
     m_thread = std::thread([this] { RunLoop(); });
+    if (m_pJournalName != nullptr)
+    {
+        Journal::Record(std::string(m_pJournalName) + ".Start");
+    }
     return true;
 }
 
@@ -207,6 +215,10 @@ bool CMessageLoopWorkThread::Stop()
     if (m_thread.joinable())
     {
         m_thread.join();
+        if (m_pJournalName != nullptr)
+        {
+            Journal::Record(std::string(m_pJournalName) + ".Stop");
+        }
     }
     else
     {

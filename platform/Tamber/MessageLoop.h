@@ -85,24 +85,29 @@ public:
 private:
     mutable std::mutex m_controlMutex; // serialises Start and Stop
     std::thread m_thread;
+
+protected:
+    // The process-wide loops name themselves: their start and their stop of a running thread go to the call
+    // journal as "<name>.Start" and "<name>.Stop".
+    const char* m_pJournalName = nullptr;
 };
 
 // The process-wide loops; the application starts and stops them.
 class CMessageLoopForNotify : public CMessageLoopWorkThread
 {
     friend class CSingleton<CMessageLoopForNotify>;
-    CMessageLoopForNotify() = default;
+    CMessageLoopForNotify() { m_pJournalName = "CMessageLoopForNotify"; }
 };
 
 class CMessageLoopForNetSDK : public CMessageLoopWorkThread
 {
     friend class CSingleton<CMessageLoopForNetSDK>;
-    CMessageLoopForNetSDK() = default;
+    CMessageLoopForNetSDK() { m_pJournalName = "CMessageLoopForNetSDK"; }
 };
 
 class CMessageLoopForCleanup : public CMessageLoopWorkThread
 {
     friend class CSingleton<CMessageLoopForCleanup>;
-    CMessageLoopForCleanup() = default;
+    CMessageLoopForCleanup() { m_pJournalName = "CMessageLoopForCleanup"; }
 };
 } // namespace Tamber

@@ -1,5 +1,6 @@
 #include <Vistrel/ClientConfigManager.h>
 
+#include <Journal/Journal.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Encrypt.h>
 #include <Tamber/Log.h>
@@ -117,6 +118,7 @@ CClientConfigManager::~CClientConfigManager() = default;
 
 bool CClientConfigManager::LoadConfigXml(const QString& path)
 {
+    Journal::Record("LoadConfigXml", path.toStdString());
     QMutexLocker lock(&m_pImpl->mutex);
     m_pImpl->path = path;
     m_pImpl->document = QDomDocument();
@@ -252,6 +254,11 @@ int CClientConfigManager::GetClientLanguage() const
 int CClientConfigManager::GetVersionType() const
 {
     return NumberOf(GetClientConfig(VersionType));
+}
+
+bool CClientConfigManager::IsMiniDumpWithHeap() const
+{
+    return SwitchOf(GetClientConfig(MiniDumpWithHeap)) == 1;
 }
 
 bool CClientConfigManager::IsEnableNetandJoystickCheck() const

@@ -67,6 +67,7 @@ public:
     CClientConfigManager(const CClientConfigManager&) = delete;
     CClientConfigManager& operator=(const CClientConfigManager&) = delete;
 
+    // Journal: "LoadConfigXml" (path).
     // Loads the document and makes path the file later saves write. False, with every key back to its
     // default, when the file is missing or is no such document; the file itself is not touched.
     bool LoadConfigXml(const QString& path);
@@ -85,6 +86,7 @@ public:
 
     int GetClientLanguage() const;            // key 0 as a decimal number; 0 when unset or no number
     int GetVersionType() const;               // key 1 likewise
+    bool IsMiniDumpWithHeap() const;          // key 2, "true" in any case; off when unset
     bool IsEnableNetandJoystickCheck() const; // key 32; off when unset
 
     // Module switches: the result says whether the module is shown, configured whether the document holds

@@ -123,7 +123,7 @@ CPublicClientController::CPublicClientController(QObject* parent)
 
 CPublicClientController::~CPublicClientController()
 {
-    UninitController();
+    ReleaseController();
 }
 
 // ---- Life
@@ -132,6 +132,7 @@ void CPublicClientController::InitController(tessel::ISystemManager* systemManag
                                              tessel::ILocalDataManager* localData, tessel::IAlarmCenter* alarmCenter,
                                              tessel::IGroupManager* groupManager)
 {
+    Journal::Record("InitController");
     m_pSystemManager = systemManager;
     m_pAlarmCenter = alarmCenter;
     m_pEmailSource->store(systemManager);
@@ -162,6 +163,8 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
                                                 tessel::IAbstractCalvorDeviceManager* calvor,
                                                 tessel::IAbstractUpgradeServerManager* upgradeServer)
 {
+    Journal::Record("InitAlarmListener", norv != nullptr, streamServer != nullptr, transport != nullptr,
+                    quelt != nullptr, calvor != nullptr, upgradeServer != nullptr);
     m_pLookups->SetNorvDeviceManager(norv);
     m_pRemovalWatch->SetNorvDeviceManager(norv);
     tessel::CAlarmFacadeLookupSlot::Set(m_pLookups.get());
@@ -188,6 +191,7 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
 
 void CPublicClientController::StartListenAlarm()
 {
+    Journal::Record("StartListenAlarm");
     if (m_pAlarmCenter == nullptr || m_bListenerRegistered)
     {
         return;
@@ -198,6 +202,12 @@ void CPublicClientController::StartListenAlarm()
 }
 
 void CPublicClientController::UninitAlarmListener()
+{
+    Journal::Record("UninitAlarmListener");
+    ReleaseAlarmListener();
+}
+
+void CPublicClientController::ReleaseAlarmListener()
 {
     ++m_uiListenGeneration;
     m_bListening = false;
@@ -218,7 +228,13 @@ void CPublicClientController::UninitAlarmListener()
 
 void CPublicClientController::UninitController()
 {
-    UninitAlarmListener();
+    Journal::Record("UninitController");
+    ReleaseController();
+}
+
+void CPublicClientController::ReleaseController()
+{
+    ReleaseAlarmListener();
     m_pEncodeModel.reset();
     m_pAlarmInputModel.reset();
     m_pRegionModel.reset();
@@ -231,6 +247,16 @@ void CPublicClientController::UninitController()
     m_pSystemManager = nullptr;
     m_pEmailSource->store(nullptr);
     m_pAlarmCenter = nullptr;
+}
+
+void CPublicClientController::InitRemoteConfig(int value)
+{
+    Journal::Record("InitRemoteConfig", value);
+}
+
+void CPublicClientController::UninitRemoteConfig()
+{
+    Journal::Record("UninitRemoteConfig");
 }
 
 // ---- Alarm events

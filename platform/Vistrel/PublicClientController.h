@@ -11,7 +11,8 @@
 // signal comes, queued ones included.
 //
 // Call journal: "CheckRight" (right, object ID, way), "WriteLog" (log type, object ID), "SetImportProcess"
-// (state); never a password or key.
+// (state); the life calls by name ("InitAlarmListener" with 1/0 for each manager given), "InitRemoteConfig"
+// (value), "UninitRemoteConfig"; never a password or key.
 
 #include <Vistrel/OrganizationManager.h>
 #include <Vistrel/ShowNoPrivilegeWay.h>
@@ -290,4 +291,13 @@ private:
 
     bool m_bHasVideoIntercomPlugin = false;
     COrganizationManager m_organizationManager;
+
+public:
+    // ---- Remote configuration: the service that the remote-configuration pages open; recorded only here.
+    void InitRemoteConfig(int value);
+    void UninitRemoteConfig();
+
+private:
+    void ReleaseAlarmListener();
+    void ReleaseController();
 };

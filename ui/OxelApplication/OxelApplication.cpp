@@ -1,13 +1,19 @@
 #include "ui/OxelApplication/OxelApplication.h"
 
 #include "logical/Common/TimePrint.h"
+#include "ui/MainWindow/FullScreenLockWidget.h"
 #include "ui/OxelApplication/ClientPropertyMgr.h"
+#include "ui/OxelApplication/InputLockFilter.h"
+#include "ui/OxelApplication/RemoteConfiguration/InitNignxObject.h"
 #include "ui/OxelApplication/SkinPlugin.h"
 #include "ui/OxelApplication/TranslationRecords.h"
+#include "ui/OxelApplication/WebServer/InitWebServerObject.h"
+#include "ui/OxelApplication/WebServer/StreamServer.h"
 
 #include <OxelGUIToolkit/File.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SplashScreen.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/SystemStatusMonitor.h>
@@ -150,5 +156,90 @@ void COxelApplication::LoadStyle()
     const QString folder = QString::fromLatin1(kQssFolder);
     const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
     qApp->setStyleSheet(OxelGUIToolkit::CFile::ReadAll(names, folder));
+}
+
+bool COxelApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (m_pInputLockFilter != nullptr && m_pInputLockFilter->Notify(receiver, event))
+    {
+        return true;
+    }
+    try
+    {
+        return QApplication::notify(receiver, event);
+    }
+    catch (...)
+    {
+        // The event loop goes on; the event counts as not handled.
+        return false;
+    }
+}
+
+bool COxelApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    return m_pInputLockFilter != nullptr && m_pInputLockFilter->EventFilter(watched, event);
+}
+
+void COxelApplication::InitFullScreenLockWidget()
+{
+    comm_method::CTimePrint timer("InitFullScreenLockWidget", kZur, kThreshold);
+    m_pInputLockFilter->InitFullScreenLockWidget(this);
+    m_pFullScreenLockWidget = m_pInputLockFilter->GetFullScreenLockWidget();
+}
+
+bool COxelApplication::InitNginx()
+{
+    comm_method::CTimePrint timer("InitNginx", kZur, kThreshold);
+    if (m_pInitNginxObject.isNull())
+    {
+        m_pInitNginxObject = new CInitNignxObject(this);
+    }
+    m_pInitNginxObject->SetSplashScreen(m_pSplashScreen.data());
+    return m_pInitNginxObject->Start();
+}
+
+void COxelApplication::UninitNginx()
+{
+    comm_method::CTimePrint timer("UninitNginx", kZur, kThreshold);
+    if (!m_pInitNginxObject.isNull())
+    {
+        m_pInitNginxObject->Stop();
+    }
+}
+
+bool COxelApplication::InitWebServer(unsigned int port, QString& owner)
+{
+    if (m_pInitWebServerObject.isNull())
+    {
+        m_pInitWebServerObject = new CInitWebServerObject(this);
+    }
+    m_pInitWebServerObject->SetSplashScreen(m_pSplashScreen.data());
+    return m_pInitWebServerObject->Start(port, owner);
+}
+
+bool COxelApplication::InitStreamServer(unsigned int& port)
+{
+    if (m_pStreamServer.isNull())
+    {
+        m_pStreamServer = new StreamServer(this);
+    }
+    const bool started = m_pStreamServer->Start(
+        QDir::cleanPath(OxelGUIToolkit::GetTargetPath() + QStringLiteral("/StreamServer/StreamServerApp.exe")));
+    port = started ? m_pStreamServer->GetPort() : 4294967295U;
+    return started;
+}
+
+void COxelApplication::UnintStreamServer()
+{
+    comm_method::CTimePrint timer("UnintStreamServer", kZur, kThreshold);
+    if (!m_pStreamServer.isNull())
+    {
+        (void)m_pStreamServer->Quit();
+    }
+}
+
+void COxelApplication::UninitKelvaServer()
+{
+    comm_method::CTimePrint timer("UninitKelvaServer", kZur, kThreshold);
 }
 } // namespace Tessel

@@ -124,7 +124,7 @@ TEST_F(ClientPropertyMgrTest, SpanishInitGuiToolKitHandsLocaleAndCodecToToolkit)
     InstallQm("Spainish");
     const QString expected = ExpectedTitle("Spainish");
     const QFont before = QApplication::font();
-    Tessel::COxelApplication().InitGuiToolKit();
+    Tessel::COxelApplication::InitGuiToolKit();
     EXPECT_EQ(QLocale().language(), QLocale::Spanish);
     EXPECT_EQ(QLocale().country(), QLocale::Spain);
     EXPECT_EQ(OxelGUIToolkit::GetGuiTextCodec(), QTextCodec::codecForName("UTF-8"));
@@ -151,7 +151,7 @@ TEST_P(FontTest, ThreeLanguagesGetTwelvePointFonts)
 {
     SetKey(0, GetParam().key0);
     const QFont before = QApplication::font();
-    Tessel::COxelApplication().LoadTranslator();
+    Tessel::COxelApplication::LoadTranslator();
     const QFont after = QApplication::font();
     if (GetParam().family == nullptr)
     {

@@ -56,9 +56,8 @@ TEST_F(PortDialogScreenshotTest, NginxDialogShowsConflictAndTakesAFreePort)
     std::filesystem::copy_file(skin, PathOf("plugins/skins/libGreyRedSkin.so"));
     OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->LoadConfigXml(
         OxelGUIToolkit::GetTargetPathFile("Setup.xml"));
-    Tessel::COxelApplication application;
-    application.LoadSkin();
-    application.LoadStyle();
+    Tessel::COxelApplication::LoadSkin();
+    Tessel::COxelApplication::LoadStyle();
     ASSERT_FALSE(qApp->styleSheet().isEmpty());
 
     Tessel::CNginxPortConfigureDialog dialog("80", "nginx.exe");

@@ -80,7 +80,7 @@ TEST_F(ShellPluginTest, FirstSkinSearchFailsAndTheSecondFindsTheOwnSkin)
 {
     PlaceOwnSkin();
     WriteFile("plugins/skins/readme.txt", "not a plug-in");
-    Tessel::COxelApplication().LoadSkin();
+    Tessel::COxelApplication::LoadSkin();
     EXPECT_EQ(std::count_if(g_messages.begin(), g_messages.end(),
                             [](const std::string& m) { return m.rfind("LoadSkin = ", 0) == 0; }),
               2);
@@ -93,18 +93,18 @@ TEST_F(ShellPluginTest, ConfiguredSkinIsFoundAmongSeveralAndCaseCounts)
     PlaceOwnSkin();
     Place(BuildDir() + "plugins/libTestSkinPlugin.so", "plugins/skins/");
     ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::SkinName, "BlackRedSkin", false));
-    Tessel::COxelApplication().LoadSkin();
+    Tessel::COxelApplication::LoadSkin();
     EXPECT_TRUE(Logged("LoadSkin = OxelGUIToolKitBlackRedSkin failed"));
     EXPECT_TRUE(Logged("LoadSkin = BlackRedSkin Success"));
     g_messages.clear();
     ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::SkinName, "blackredskin", false));
-    Tessel::COxelApplication().LoadSkin();
+    Tessel::COxelApplication::LoadSkin();
     EXPECT_TRUE(Logged("LoadSkin = blackredskin failed"));
 }
 
 TEST_F(ShellPluginTest, StyleSheetComesFromTheLoadedSkin)
 {
-    Tessel::COxelApplication().LoadStyle();
+    Tessel::COxelApplication::LoadStyle();
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
     EXPECT_TRUE(std::any_of(g_messages.begin(), g_messages.end(),
                             [](const std::string& m) {
@@ -112,9 +112,8 @@ TEST_F(ShellPluginTest, StyleSheetComesFromTheLoadedSkin)
                                        std::string::npos;
                             }));
     PlaceOwnSkin();
-    Tessel::COxelApplication application;
-    application.LoadSkin();
-    application.LoadStyle();
+    Tessel::COxelApplication::LoadSkin();
+    Tessel::COxelApplication::LoadStyle();
     EXPECT_NE(qApp->styleSheet().indexOf("QLineEdit:focus"), -1);
 }
 

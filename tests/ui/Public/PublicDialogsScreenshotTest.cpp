@@ -78,9 +78,8 @@ protected:
         std::filesystem::copy_file(skin, PathOf("plugins/skins/libGreyRedSkin.so"));
         OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->LoadConfigXml(
             OxelGUIToolkit::GetTargetPathFile("Setup.xml"));
-        Tessel::COxelApplication application;
-        application.LoadSkin();
-        application.LoadStyle();
+        Tessel::COxelApplication::LoadSkin();
+        Tessel::COxelApplication::LoadStyle();
         ASSERT_FALSE(qApp->styleSheet().isEmpty());
     }
     void TearDown() override
