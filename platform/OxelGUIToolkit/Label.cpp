@@ -52,4 +52,16 @@ void CLabel::mouseDoubleClickEvent(QMouseEvent* event)
         emit SignalDoubleClicked();
     }
 }
+
+void CLabel::enterEvent(QEvent* event)
+{
+    QLabel::enterEvent(event);
+    emit SignalMouseEnter();
+}
+
+void CLabel::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    emit SignalMouseLeave();
+}
 } // namespace OxelGUIToolkit

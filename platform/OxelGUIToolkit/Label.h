@@ -36,5 +36,14 @@ private:
     bool m_bPressed = false;
     QString m_strText;
     QString m_strPunctuation;
+
+signals:
+    // The pointer entered or left the label.
+    void SignalMouseEnter();
+    void SignalMouseLeave();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 };
 } // namespace OxelGUIToolkit

@@ -1,11 +1,12 @@
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
 
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
+#include "ui/Public/PublicWidget/DrawButton.h"
+#include "ui/Public/PublicWidget/PageWidgetResources.h"
 #include "ui_FilterWidgetUi.h"
 
 #include <OxelGUIToolkit/TreeViewModel.h>
 
-#include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 
 namespace Tessel
@@ -13,19 +14,15 @@ namespace Tessel
 namespace
 {
 const char* const kFilterPicture = ":/Tessel/Icon/Images/Public/Icon/IconFilter.png";
-
-void SetFilterTile(QPushButton* button, const QString& text, const QPixmap& picture)
-{
-    button->setText(text);
-    button->setIcon(QIcon(picture));
-}
 } // namespace
 
 CFilterWidgetEx::CFilterWidgetEx(QWidget* parent) : QFrame(parent), m_pUi(new Ui::FilterWidgetUi)
 {
+    InitPageWidgetResources();
     m_pUi->setupUi(this);
     m_pUi->pKeywordEdt->setEnabled(false);
-    SetFilterTile(m_pUi->pFilterBtn, tr("Filter"), QPixmap(QString::fromLatin1(kFilterPicture)));
+    m_pUi->pFilterBtn->SetItemText(tr("Filter"));
+    m_pUi->pFilterBtn->SetItemPixmap(QPixmap(QString::fromLatin1(kFilterPicture)));
     connect(m_pUi->pComboMainType, &QComboBox::editTextChanged, m_pUi->pComboSubType, &CComboBoxEx::OnFilterByMainType);
     connect(m_pUi->pKeywordEdt, &QLineEdit::returnPressed, this, &CFilterWidgetEx::OnFilterBtnClicked);
     connect(m_pUi->pFilterBtn, &QAbstractButton::clicked, this, &CFilterWidgetEx::OnFilterBtnClicked);

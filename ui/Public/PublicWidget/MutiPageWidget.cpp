@@ -2,6 +2,7 @@
 
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/PageNavigation.h"
+#include "ui/Public/PublicWidget/PageWidgetResources.h"
 #include "ui_SimpleMutiPageWidgetUi.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ namespace Tessel
 {
 CMutiPageWidget::CMutiPageWidget(QWidget* parent) : QWidget(parent), m_pUi(new Ui::SimpleMutiPageWidgetUi)
 {
+    InitPageWidgetResources();
     m_pUi->setupUi(this);
     m_pUi->pPageCmbBox->addItem(tr("Adaptive"), 0);
     for (int items : {100, 200, 300, 500})

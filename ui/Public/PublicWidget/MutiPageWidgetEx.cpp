@@ -2,6 +2,7 @@
 
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidget.h"
+#include "ui/Public/PublicWidget/PageWidgetResources.h"
 #include "ui_MutiPageWidgetUi.h"
 
 #include <OxelGUIToolkit/TreeViewModel.h>
@@ -18,6 +19,7 @@ const QString kHideStyle = QStringLiteral(
 
 CMutiPageWidgetEx::CMutiPageWidgetEx(QWidget* parent) : QWidget(parent), m_pUi(new Ui::CMutiPageWidget)
 {
+    InitPageWidgetResources();
     m_pUi->setupUi(this);
     m_pUi->pFilterWidget->hide();
     m_pUi->pShowHideBtn->setStyleSheet(kShowStyle);

@@ -1,12 +1,14 @@
 #include "ui/Public/PublicWidget/PageController.h"
 
 #include "ui/Public/PublicWidget/PageNavigation.h"
+#include "ui/Public/PublicWidget/PageWidgetResources.h"
 #include "ui_PageControllerUi.h"
 
 namespace Tessel
 {
 CPageController::CPageController(QWidget* parent) : QWidget(parent), m_pUi(new Ui::CPageController)
 {
+    InitPageWidgetResources();
     m_pUi->setupUi(this);
     connect(m_pUi->pHomePageBtn, &QAbstractButton::clicked, this, &CPageController::OnHomePageClicked);
     connect(m_pUi->pPreviousBtn, &QAbstractButton::clicked, this, &CPageController::OnPreviousBtnClicked);

@@ -1,0 +1,6 @@
+#include "ui/Public/PublicWidget/Chart/ChartSmallBox.h"
+
+namespace Express
+{
+CChartSmallBox::~CChartSmallBox() = default;
+} // namespace Express
