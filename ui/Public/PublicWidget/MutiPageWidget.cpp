@@ -13,6 +13,7 @@ CMutiPageWidget::CMutiPageWidget(QWidget* parent) : QWidget(parent), m_pUi(new U
 {
     InitPageWidgetResources();
     m_pUi->setupUi(this);
+    PageNavigation::ShowPicturesOnly(Buttons());
     m_pUi->pPageCmbBox->addItem(tr("Adaptive"), 0);
     for (int items : {100, 200, 300, 500})
     {
@@ -34,6 +35,11 @@ CMutiPageWidget::CMutiPageWidget(QWidget* parent) : QWidget(parent), m_pUi(new U
 }
 
 CMutiPageWidget::~CMutiPageWidget() = default;
+
+PageNavigation::SButtons CMutiPageWidget::Buttons() const
+{
+    return {m_pUi->pHomePageBtn, m_pUi->pPreviousBtn, m_pUi->pNextBtn, m_pUi->pLastPageBtn, m_pUi->pPageLabel};
+}
 
 void CMutiPageWidget::SetModel(OxelGUIToolkit::CTreeViewModel* model)
 {

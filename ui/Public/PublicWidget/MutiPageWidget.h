@@ -26,6 +26,11 @@ class CTreeViewModel;
 
 namespace Tessel
 {
+namespace PageNavigation
+{
+struct SButtons;
+}
+
 class CFilterTreeViewEx;
 
 class CMutiPageWidget : public QWidget
@@ -68,6 +73,7 @@ public slots:
 
 private:
     void GoToPage(int iPage);
+    PageNavigation::SButtons Buttons() const;
 
     int m_iCurrentPage = 0;
     int m_iPageCount = 0;

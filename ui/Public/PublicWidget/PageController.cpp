@@ -10,6 +10,7 @@ CPageController::CPageController(QWidget* parent) : QWidget(parent), m_pUi(new U
 {
     InitPageWidgetResources();
     m_pUi->setupUi(this);
+    PageNavigation::ShowPicturesOnly(Buttons());
     connect(m_pUi->pHomePageBtn, &QAbstractButton::clicked, this, &CPageController::OnHomePageClicked);
     connect(m_pUi->pPreviousBtn, &QAbstractButton::clicked, this, &CPageController::OnPreviousBtnClicked);
     connect(m_pUi->pNextBtn, &QAbstractButton::clicked, this, &CPageController::OnNextBtnClicked);
@@ -20,6 +21,11 @@ CPageController::CPageController(QWidget* parent) : QWidget(parent), m_pUi(new U
 }
 
 CPageController::~CPageController() = default;
+
+PageNavigation::SButtons CPageController::Buttons() const
+{
+    return {m_pUi->pHomePageBtn, m_pUi->pPreviousBtn, m_pUi->pNextBtn, m_pUi->pLastPageBtn, m_pUi->pPageLabel};
+}
 
 void CPageController::InitPageInfo(int iPageCount, int iTotalNum)
 {

@@ -13,6 +13,11 @@ class CPageController;
 
 namespace Tessel
 {
+namespace PageNavigation
+{
+struct SButtons;
+}
+
 class CPageController : public QWidget
 {
     Q_OBJECT
@@ -44,6 +49,7 @@ public slots:
 
 private:
     void GoToPage(int iPage);
+    PageNavigation::SButtons Buttons() const;
 
     std::unique_ptr<Ui::CPageController> m_pUi;
     int m_iCurrentPage = 0;

@@ -17,6 +17,15 @@ void ShowPage(const SButtons& bar, int iCurrentPage, int iPageCount)
     bar.pPageLabel->setText(QStringLiteral("%1/%2").arg(iCurrentPage).arg(iPageCount));
 }
 
+void ShowPicturesOnly(const SButtons& bar)
+{
+    for (QAbstractButton* button : {bar.pHome, bar.pPrevious, bar.pNext, bar.pLast})
+    {
+        button->setAccessibleName(button->text());
+        button->setText(QString());
+    }
+}
+
 void ResetPageInput(QLineEdit* edit, int iPageCount)
 {
     const QValidator* old = edit->validator();
