@@ -2,6 +2,7 @@
 
 #include <OxelGUIToolkit/LocationViewWidget.h>
 
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QVBoxLayout>
 
@@ -26,5 +27,15 @@ CFilterViewContainer::CFilterViewContainer(QAbstractItemView* view, bool bSearch
         view->setParent(this);
         layout->addWidget(view);
     }
+}
+
+void CFilterViewContainer::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the widget that opened the pop-up only closes it; passed on, it would open the pop-up again.
+    const QWidget* owner = parentWidget();
+    const bool bOnOwner = owner != nullptr && !rect().contains(event->pos()) &&
+                          owner->rect().contains(owner->mapFromGlobal(event->globalPos()));
+    setAttribute(Qt::WA_NoMouseReplay, bOnOwner);
+    QFrame::mousePressEvent(event);
 }
 } // namespace OxelGUIToolkit

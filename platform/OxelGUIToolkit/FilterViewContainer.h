@@ -22,6 +22,9 @@ public:
     // Null without the search flag.
     CLocationViewWidget* GetSearchBar() const { return m_pSearchBar; }
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     QAbstractItemView* m_pView;
     CLocationViewWidget* m_pSearchBar = nullptr;
