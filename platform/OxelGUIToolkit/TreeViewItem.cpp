@@ -99,6 +99,16 @@ void CTreeViewItem::SetData(int column, const QVariant& value, int role)
     }
 }
 
+void CTreeViewItem::AddChild(CTreeViewItem* child)
+{
+    QList<QStandardItem*> row{child};
+    for (QStandardItem* cell : child->TakeColumnItems())
+    {
+        row << (cell != nullptr ? cell : new CStandardItem());
+    }
+    appendRow(row);
+}
+
 QList<QStandardItem*> CTreeViewItem::TakeColumnItems()
 {
     QList<QStandardItem*> cells;

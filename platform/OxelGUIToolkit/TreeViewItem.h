@@ -28,6 +28,9 @@ public:
     QVariant GetData(int column, int role = Qt::DisplayRole) const;
     void SetData(int column, const QVariant& value, int role = Qt::DisplayRole);
 
+    // Appends a child row with all its cells; the item takes it over.
+    void AddChild(CTreeViewItem* child);
+
     // The cells of columns 1 and on, handed over to the caller (null where a column has no cell); afterwards the
     // item reaches its cells through its model.
     QList<QStandardItem*> TakeColumnItems();

@@ -318,6 +318,24 @@ TEST_F(FilterTreeViewExTest, HiddenColumnsStayHiddenAcrossRepaging)
     EXPECT_FALSE(view.isColumnHidden(5));
 }
 
+// Child rows carry no tag and follow their parent onto its page.
+TEST_F(FilterTreeViewExTest, ChildRowsFollowTheirParent)
+{
+    QList<OxelGUIToolkit::CTreeViewItem*> items = Items(150);
+    items.front()->AddChild(new OxelGUIToolkit::CTreeViewItem({"Row000 detail", "Type0", "a", "b", "c", "CAM"}));
+    view.AddTopLevelItems(items);
+    const QModelIndex parent = model.index(0, 0);
+    ASSERT_EQ(parent.data().toString(), "Row000");
+    ASSERT_EQ(model.rowCount(parent), 1);
+    EXPECT_EQ(model.index(0, 5, parent).data().toString(), "CAM");
+    EXPECT_FALSE(model.index(0, 0, parent).data(CFilterProxyModelEx::kPageTagRole).isValid());
+    EXPECT_EQ(parent.data(CFilterProxyModelEx::kPageTagRole).toString(), "Page002") << "sorted in descending order";
+    view.SetFilterPage(2);
+    const QModelIndex shown = view.model()->index(view.model()->rowCount() - 1, 0);
+    EXPECT_EQ(shown.data().toString(), "Row000");
+    EXPECT_EQ(view.model()->rowCount(shown), 1);
+}
+
 TEST_F(FilterTreeViewExTest, AddingNothingChangesNothing)
 {
     QSignalSpy reset(&view, &CFilterTreeViewEx::SignalPageReset);
