@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 
 #include <functional>
 #include <ostream>
@@ -361,19 +363,27 @@ TEST(ComboBoxExTest, OpeningThePopupAppliesTheTextAndClosingWritesItBack)
     combo.UpdateData(0, false, true);
     combo.resize(200, 24);
     combo.show();
+    // Typed and confirmed, a text is a selection: applied at once, and no entry is added that could complete a
+    // later text.
+    combo.lineEdit()->selectAll();
+    QTest::keyClicks(combo.lineEdit(), "A;C");
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(combo.currentText(), "A;C");
+    EXPECT_EQ(Shown(combo), (QStringList{"+A", "-B", "+C"}));
     {
         const QSignalBlocker quiet(&combo);
-        combo.setEditText("A;C");
+        combo.setEditText("B");
     }
-    EXPECT_EQ(Shown(combo), (QStringList{"+A", "+B", "+C"}));
     combo.showPopup();
     ASSERT_TRUE(combo.GetPopupContainer()->isVisible());
     EXPECT_EQ(combo.GetPopupContainer()->height(), 150);
     EXPECT_EQ(combo.GetPopupContainer()->width(), 200);
-    EXPECT_EQ(Shown(combo), (QStringList{"+A", "-B", "+C"}));
-    Untick(combo, "A");
+    EXPECT_EQ(Shown(combo), (QStringList{"-A", "+B", "-C"}));
+    QAbstractItemModel* rows = combo.GetPopupView()->model();
+    rows->setData(rows->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     combo.hidePopup();
     EXPECT_FALSE(combo.GetPopupContainer()->isVisible());
-    EXPECT_EQ(combo.currentText(), "C");
+    EXPECT_EQ(combo.currentText(), "A;B");
 }
 } // namespace

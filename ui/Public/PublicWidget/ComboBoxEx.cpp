@@ -59,6 +59,9 @@ CComboBoxEx::CComboBoxEx(QWidget* parent)
     m_pFilterModel->setFilterKeyColumn(0);
     m_pFilterModel->setFilterRole(CComboBoxModel::kFilterKeyRole);
     setEditable(true);
+    // The typed text is a selection, not a new entry, and nothing may complete it from earlier texts.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
     SetViewContainer(m_pContainer);
     SetViewSize(-1, 150);
     m_pContainer->installEventFilter(this);
