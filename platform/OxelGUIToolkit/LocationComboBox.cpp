@@ -1,6 +1,9 @@
 #include <OxelGUIToolkit/LocationComboBox.h>
 
+#include <OxelGUIToolkit/FilterViewContainer.h>
+
 #include <QtCore/QAbstractItemModel>
+#include <QtGui/QScreen>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTreeView>
 
@@ -16,6 +19,11 @@ CLocationComboBox::CLocationComboBox(QWidget* parent) : QComboBox(parent), m_pTr
 
 void CLocationComboBox::SetLocationModel(QAbstractItemModel* model)
 {
+    if (m_pViewContainer != nullptr && m_pViewContainer->GetView() != nullptr)
+    {
+        m_pViewContainer->GetView()->setModel(model);
+        return;
+    }
     m_current = QPersistentModelIndex();
     setRootModelIndex(QModelIndex());
     setModel(model);
@@ -46,9 +54,17 @@ QModelIndex CLocationComboBox::GetCurrentModelIndex() const
 
 void CLocationComboBox::showPopup()
 {
+    if (m_pViewContainer != nullptr)
+    {
+        ShowViewContainer();
+        return;
+    }
     // The whole tree is shown while open; the chosen row's parent is the root again once it closes.
     setRootModelIndex(QModelIndex());
-    m_pTreeView->expandAll();
+    if (m_bExpandOnPopup)
+    {
+        m_pTreeView->expandAll();
+    }
     QComboBox::showPopup();
     if (m_current.isValid())
     {
@@ -58,6 +74,11 @@ void CLocationComboBox::showPopup()
 
 void CLocationComboBox::hidePopup()
 {
+    if (m_pViewContainer != nullptr)
+    {
+        m_pViewContainer->hide();
+        return;
+    }
     const QModelIndex chosen = m_pTreeView->currentIndex();
     QComboBox::hidePopup();
     if (chosen.isValid())
@@ -69,5 +90,46 @@ void CLocationComboBox::hidePopup()
         setRootModelIndex(m_current.parent());
         setCurrentIndex(m_current.row());
     }
+}
+} // namespace OxelGUIToolkit
+
+namespace OxelGUIToolkit
+{
+CLocationComboBox::CLocationComboBox(QWidget* parent, bool bExpandOnPopup) : CLocationComboBox(parent)
+{
+    m_bExpandOnPopup = bExpandOnPopup;
+}
+
+void CLocationComboBox::SetViewContainer(CFilterViewContainer* container)
+{
+    m_pViewContainer = container;
+}
+
+void CLocationComboBox::SetViewSize(int width, int height)
+{
+    m_iViewWidth = width;
+    m_iViewHeight = height;
+}
+
+void CLocationComboBox::ShowViewContainer()
+{
+    if (m_pViewContainer->isVisible())
+    {
+        m_pViewContainer->hide();
+        return;
+    }
+    const int iWidth = m_iViewWidth > 0 ? m_iViewWidth : width();
+    const int iHeight = m_iViewHeight > 0 ? m_iViewHeight : m_pViewContainer->sizeHint().height();
+    QPoint where = mapToGlobal(QPoint(0, height()));
+    // Above the combo box when there is no room below it.
+    const QScreen* screen = this->screen();
+    if (screen != nullptr && where.y() + iHeight > screen->availableGeometry().bottom() + 1)
+    {
+        where.setY(mapToGlobal(QPoint(0, 0)).y() - iHeight);
+    }
+    m_pViewContainer->setGeometry(where.x(), where.y(), iWidth, iHeight);
+    m_pViewContainer->show();
+    m_pViewContainer->raise();
+    m_pViewContainer->activateWindow();
 }
 } // namespace OxelGUIToolkit

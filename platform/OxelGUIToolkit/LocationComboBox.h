@@ -9,6 +9,8 @@ class QTreeView;
 
 namespace OxelGUIToolkit
 {
+class CFilterViewContainer;
+
 class CLocationComboBox : public QComboBox
 {
     Q_OBJECT
@@ -32,5 +34,23 @@ signals:
 private:
     QTreeView* m_pTreeView;
     QPersistentModelIndex m_current;
+
+public:
+    // bExpandOnPopup true is the one-argument form: the whole tree opens with the drop-down.
+    CLocationComboBox(QWidget* parent, bool bExpandOnPopup);
+    // A pop-up of the caller's (not owned; null goes back to the tree drop-down): it opens under the combo box
+    // in place of the drop-down and shows the model of SetLocationModel in its view; the combo box's own list
+    // stays empty, so its edit text is never replaced by a row.
+    void SetViewContainer(CFilterViewContainer* container);
+    // Size of that pop-up; a width below 1 follows the combo box.
+    void SetViewSize(int width, int height);
+
+private:
+    void ShowViewContainer();
+
+    CFilterViewContainer* m_pViewContainer = nullptr;
+    int m_iViewWidth = -1;
+    int m_iViewHeight = 150;
+    bool m_bExpandOnPopup = true;
 };
 } // namespace OxelGUIToolkit

@@ -9,7 +9,7 @@ CTableView::CTableView(QWidget* parent) : QTreeView(parent)
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(this, &QAbstractItemView::clicked, this, &CTableView::SignalClicked);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emit SignalClicked(index); });
     connect(this, &QAbstractItemView::doubleClicked, this, &CTableView::SignalDoubleClicked);
 }
 } // namespace OxelGUIToolkit

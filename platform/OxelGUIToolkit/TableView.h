@@ -2,6 +2,8 @@
 // A tree view used as a table: no root decoration, uniform rows, whole rows selected. It reports
 // a click with the index of the model it shows.
 
+#include <OxelGUIToolkit/ItemDataRole.h>
+
 #include <QtWidgets/QTreeView>
 
 namespace OxelGUIToolkit
@@ -14,7 +16,8 @@ public:
     explicit CTableView(QWidget* parent = nullptr);
 
 signals:
-    void SignalClicked(const QModelIndex& index);
+    // A click on a row; the role names the part of the cell that was hit (DisplayRole for the cell itself).
+    void SignalClicked(const QModelIndex& index, OxelGUIToolkit::CItemDataRole role = DisplayRole);
     void SignalDoubleClicked(const QModelIndex& index);
 };
 } // namespace OxelGUIToolkit
