@@ -1,0 +1,117 @@
+#include "tests/platform/DaxoUtils/HttpsTestServer.h"
+
+#include "tests/platform/DaxoUtils/SmtpTestServer.h"
+#include "tests/support/Wait.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslKey>
+#include <QtNetwork/QSslSocket>
+#include <QtNetwork/QTcpServer>
+
+#include <QtNetwork/QSslConfiguration>
+#include <future>
+
+namespace tessel::test
+{
+namespace
+{
+// Makes a TLS-capable socket of each connection.
+class CSslServer : public QTcpServer
+{
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        addPendingConnection(socket);
+    }
+};
+
+const int kPollMs = 50;
+} // namespace
+
+CHttpsTestServer::CHttpsTestServer(int status, QByteArray body) : m_status(status), m_body(std::move(body))
+{
+    std::promise<unsigned short> listening;
+    std::future<unsigned short> port = listening.get_future();
+    m_thread.reset(QThread::create(
+        [this, &listening]
+        {
+            CSslServer server;
+            server.listen(QHostAddress::LocalHost, 0);
+            listening.set_value(server.serverPort());
+            while (!m_stop.load())
+            {
+                if (server.waitForNewConnection(kPollMs))
+                {
+                    std::unique_ptr<QSslSocket> socket(static_cast<QSslSocket*>(server.nextPendingConnection()));
+                    socket->setParent(nullptr);
+                    Serve(*socket);
+                    socket->abort();
+                }
+            }
+        }));
+    m_thread->start();
+    m_port = port.get();
+}
+
+CHttpsTestServer::~CHttpsTestServer()
+{
+    m_stop.store(true);
+    m_thread->wait();
+}
+
+std::vector<QByteArray> CHttpsTestServer::RequestLines() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requestLines;
+}
+
+void CHttpsTestServer::Serve(QSslSocket& socket)
+{
+    const int limit = static_cast<int>(kWaitLimit.count());
+    QSslConfiguration configuration = socket.sslConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(QByteArray(kSmtpTestCertificate), QSsl::Pem));
+    configuration.setPrivateKey(QSslKey(QByteArray(kSmtpTestPrivateKey), QSsl::Rsa, QSsl::Pem));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket.setSslConfiguration(configuration);
+    socket.startServerEncryption();
+    // In short steps: one long blocking wait does not see the client's hello here.
+    QElapsedTimer timer;
+    timer.start();
+    while (!socket.isEncrypted() && socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < limit &&
+           !socket.waitForEncrypted(kPollMs))
+    {
+    }
+    if (!socket.isEncrypted())
+    {
+        return; // a client that refused the certificate
+    }
+    QByteArray request;
+    timer.restart();
+    while (!request.contains("\r\n\r\n") && socket.state() == QAbstractSocket::ConnectedState &&
+           timer.elapsed() < limit)
+    {
+        socket.waitForReadyRead(kPollMs);
+        request += socket.readAll();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requestLines.push_back(request.left(request.indexOf("\r\n")));
+    }
+    socket.write("HTTP/1.0 " + QByteArray::number(m_status) + " Answer\r\nContent-Type: application/json\r\n" +
+                 "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
+    timer.restart();
+    while (socket.bytesToWrite() > 0 && socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < limit)
+    {
+        socket.waitForBytesWritten(kPollMs);
+    }
+    socket.disconnectFromHost();
+    if (socket.state() != QAbstractSocket::UnconnectedState)
+    {
+        socket.waitForDisconnected(limit);
+    }
+}
+} // namespace tessel::test
