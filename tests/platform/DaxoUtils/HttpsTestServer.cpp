@@ -1,34 +1,22 @@
 #include "tests/platform/DaxoUtils/HttpsTestServer.h"
 
 #include "tests/platform/DaxoUtils/SmtpTestServer.h"
+#include "tests/platform/DaxoUtils/SslTestServer.h"
 #include "tests/support/Wait.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 #include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QSslKey>
 #include <QtNetwork/QSslSocket>
-#include <QtNetwork/QTcpServer>
 
-#include <QtNetwork/QSslConfiguration>
 #include <future>
 
 namespace tessel::test
 {
 namespace
 {
-// Makes a TLS-capable socket of each connection.
-class CSslServer : public QTcpServer
-{
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto* socket = new QSslSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        addPendingConnection(socket);
-    }
-};
-
 const int kPollMs = 50;
 } // namespace
 
@@ -109,9 +97,10 @@ void CHttpsTestServer::Serve(QSslSocket& socket)
         socket.waitForBytesWritten(kPollMs);
     }
     socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState)
+    timer.restart();
+    while (socket.state() != QAbstractSocket::UnconnectedState && timer.elapsed() < limit)
     {
-        socket.waitForDisconnected(limit);
+        socket.waitForDisconnected(kPollMs);
     }
 }
 } // namespace tessel::test
