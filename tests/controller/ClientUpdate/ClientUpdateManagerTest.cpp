@@ -193,9 +193,12 @@ TEST_F(ClientUpdateManagerTest, ClientCodeFromConfigurationLanguagesAndEdition)
                         std::fprintf(stderr, "length %zu: %s", code->size(), code->c_str());
                         std::_Exit(2);
                     }
-                    const std::string fixed = code->substr(0, 32) + code->substr(40, 8) + code->substr(56, 8) +
-                                              code->substr(80, 8);
-                    if (fixed != "00000002000009000000000100000002" "00000001" "ffffffff" "ffffffff")
+                    const std::string fixed =
+                        code->substr(0, 32) + code->substr(40, 8) + code->substr(56, 8) + code->substr(80, 8);
+                    if (fixed != "00000002000009000000000100000002"
+                                 "00000001"
+                                 "ffffffff"
+                                 "ffffffff")
                     {
                         std::fprintf(stderr, "fixed fields: %s", code->c_str());
                         std::_Exit(3);
@@ -269,8 +272,8 @@ TEST_F(ClientUpdateManagerTest, AnswersWithoutAPackageStoreNothing)
         {"code as a text", 200,
          R"({"meta":{"code":"200","message":7},"packageInfo":{"version":"V9","packageUrl":"https://x/y"}})",
          "Client check update return \r\n check url:", ""},
-        {"meta not an object", 200, R"({"meta":[200],"packageInfo":{"version":"V9","packageUrl":"https://x/y"}})",
-         "", ""},
+        {"meta not an object", 200, R"({"meta":[200],"packageInfo":{"version":"V9","packageUrl":"https://x/y"}})", "",
+         ""},
         {"answer not an object", 200, R"([1,2,3])", "", ""},
         {"no JSON", 200, "<html>", "", ""},
         {"status 404", 404, kPackageAnswer, "", "http return failed error code refer to http 404 : https://127.0.0.1:"},
@@ -339,7 +342,7 @@ TEST_F(ClientUpdateManagerTest, AFailedClientCreationIsLogged)
 TEST_F(ClientUpdateManagerTest, ExchangeMethodsByName)
 {
     const std::pair<const char*, unsigned char> cases[] = {
-        {"GET", NET_HTTP_METHOD_GET},   {"PUT", NET_HTTP_METHOD_PUT},       {"POST", NET_HTTP_METHOD_POST},
+        {"GET", NET_HTTP_METHOD_GET},       {"PUT", NET_HTTP_METHOD_PUT},   {"POST", NET_HTTP_METHOD_POST},
         {"DELETE", NET_HTTP_METHOD_DELETE}, {"PATCH", NET_HTTP_METHOD_GET}, {"get", NET_HTTP_METHOD_GET}};
     for (const auto& [name, method] : cases)
     {
@@ -368,6 +371,24 @@ TEST_F(ClientUpdateManagerTest, AsyncCheckPromptsOnItsOwnThread)
     Manager()->AsyncCheckNewVersion();
     EXPECT_TRUE(WaitFor([&prompts] { return prompts.load() == 1; }));
     EXPECT_EQ(Found().first, "V2.1.0.3");
+}
+} // namespace
+} // namespace tessel::test
+
+namespace tessel::test
+{
+namespace
+{
+TEST_F(ClientUpdateManagerTest, QuittingWaitsForTheCheckStillRunning)
+{
+    DaxoUtilsSim::TrustHttpsCertificates(kSmtpTestCertificate);
+    CHttpsTestServer server(200, QByteArray::fromStdString(kPackageAnswer));
+    PointAt(server.Port());
+    Manager()->AsyncCheckNewVersion();
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    // Returned only once the worker ended: what it found is there without any wait.
+    EXPECT_EQ(Found().first, "V2.1.0.3");
+    EXPECT_EQ(server.RequestLines().size(), 1u);
 }
 } // namespace
 } // namespace tessel::test
