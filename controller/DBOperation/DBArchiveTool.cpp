@@ -18,9 +18,14 @@ const char kLogCategory[] = "DBOperation";
 const char* const kOptionVariables[] = {"ZIPOPT", "ZIP", "UNZIP", "UNZIPOPT", "ZIPINFO", "ZIPINFOOPT"};
 } // namespace
 
+long long ClockNumber()
+{
+    return static_cast<long long>(clock());
+}
+
 QString TempName(const QString& base, bool withDot)
 {
-    return base + (withDot ? "." : "") + QString::number(static_cast<qlonglong>(clock()));
+    return base + (withDot ? "." : "") + QString::number(ClockNumber());
 }
 
 bool CheckPathLength(const QString& path, const QByteArray& bytes, const char* message)

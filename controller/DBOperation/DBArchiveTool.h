@@ -11,6 +11,8 @@ namespace tessel::DBArchiveTool
 // The longest temporary path, in bytes, that the export and the import accept.
 constexpr int kMaxPathBytes = 260;
 
+// The processor time the process has used so far, as clock() counts it.
+long long ClockNumber();
 // base + "." + the processor time used so far (without the dot when withDot is false).
 QString TempName(const QString& base, bool withDot = true);
 

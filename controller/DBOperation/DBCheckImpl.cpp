@@ -1,57 +1,45 @@
 #include "controller/DBOperation/DBCheckImpl.h"
 
-#include "logical/Common/DBSchema.h"
-#include "logical/Common/EntityDBConn.h"
-#include "logical/Common/LocalDBConn.h"
-#include "logical/Common/SystemDBConn.h"
-#include "logical/System/DatabaseSession/PlanTemplateSession.h"
+#include "controller/DBOperation/DBOperationDefine.h"
+#include "controller/DBOperation/DBUpdateEarlierVersion.h"
 
-#include <Tamber/Singleton.h>
+#include <Dovrel/DBUpdate.h>
+#include <Tamber/FileUtil.h>
 
-#include <QCoreApplication>
+#include <QDebug>
 
 namespace tessel
 {
-namespace
-{
-QString Text(const char* text)
-{
-    return QCoreApplication::translate("tessel::CDBCheckImpl", text);
-}
-
-// A connection that did not open (or a file that is no database) fails every statement, the first one too.
-bool PrepareDatabase(CBaseDBConn& conn, DBSchema::Database database, const char* name, QString& error)
-{
-    if (!conn.Execute("SELECT COUNT(*) FROM sqlite_master"))
-    {
-        error = Text("Failed to open database %1.").arg(QString::fromLatin1(name));
-        return false;
-    }
-    if (!DBSchema::CreateMissingTables(conn, database))
-    {
-        error = Text("Failed to create the tables of database %1.").arg(QString::fromLatin1(name));
-        return false;
-    }
-    return true;
-}
-} // namespace
-
 bool CDBCheckImpl::CheckDBExisted()
 {
-    m_error.clear();
-    if (!PrepareDatabase(*Tamber::CSingleton<CEntityDBConn>::Instance(), DBSchema::Database::Entity, "Entity",
-                         m_error) ||
-        !PrepareDatabase(*Tamber::CSingleton<CSystemDBConn>::Instance(), DBSchema::Database::System, "System",
-                         m_error) ||
-        !PrepareDatabase(*Tamber::CSingleton<CLocalDBConn>::Instance(), DBSchema::Database::Local, "Local", m_error))
+    const QString folder = QString::fromStdString(Tamber::FileUtil::GetCurExeDirUtf8());
+    if (!CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(m_strError, folder + "NetSys.db", true) ||
+        !CheckSingleDBExisted(m_strError, ENTITY_DB_NAME))
     {
         return false;
     }
-    if (!PlanTemplateSession::InsertDefaultTemplates())
+    qDebug() << "CDBCheckImpl: checking database System";
+    if (!CheckSingleDBExisted(m_strError, SYSTEM_DB_NAME))
     {
-        m_error = Text("Failed to write the default schedule templates.");
         return false;
     }
-    return true;
+    qDebug() << "CDBCheckImpl: checking database Local";
+    if (!CheckSingleDBExisted(m_strError, LOCAL_DB_NAME))
+    {
+        return false;
+    }
+    qDebug() << "CDBCheckImpl: converting ResourceSys.db";
+    return CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(m_strError, folder + "ResourceSys.db", true);
+}
+
+bool CDBCheckImpl::DBUpdate(QString& error, const std::string& first, const std::string& second) const
+{
+    Dovrel::CDBUpdate update;
+    if (update.ImportData(first, second))
+    {
+        return true;
+    }
+    error = QString::fromStdString(update.GetLastErrorMsg());
+    return false;
 }
 } // namespace tessel

@@ -1,6 +1,7 @@
 #include "controller/DBOperation/DBExportImpl.h"
 
 #include "controller/DBOperation/DBArchiveTool.h"
+#include "controller/DBOperation/DBOperationDefine.h"
 #include "controller/Plugin/PluginManager.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -22,8 +23,6 @@ namespace
 {
 const char kLogCategory[] = "DBOperation";
 const char kTooLong[] = "The file path is too long. The file path is [%s].";
-const std::string kEntity = "Entity";
-const std::string kSystem = "System";
 const std::string kSetup = "Setup.xml";
 const std::string kCustomWidgetLayout = "CustomWidgetLayout.xml";
 const std::string kDESetup = "DESetup.xml";
@@ -140,7 +139,7 @@ bool CDBExportImpl::FillFolder(const QString& folder)
     {
         names << Q(name);
     }
-    names << Q(kEntity) << Q(kSystem) << Q(kSetup) << Q(kDESetup);
+    names << Q(ENTITY_DB_NAME) << Q(SYSTEM_DB_NAME) << Q(kSetup) << Q(kDESetup);
     names << FilesOfLength(app, "EventDB", 25) << FilesOfLength(app, "FaceTable", 23);
     for (const QString& name : names)
     {

@@ -1,8 +1,10 @@
 #pragma once
-// A plug-in's database operations; the host only asks for the names of the databases it handles.
+// The operations of a plug-in database, which plug-ins hand to the host; the host keeps one per database name.
 
 #include <string>
 #include <vector>
+
+class QString;
 
 namespace tessel
 {
@@ -10,7 +12,9 @@ class IAbstractDBOperation
 {
 public:
     virtual ~IAbstractDBOperation() = default;
-    virtual bool ImportDB2x() = 0;
-    virtual void GetDBNames(std::vector<std::string>& names) = 0;
+    // Takes an earlier version's database file over for the database it names; false when that failed.
+    virtual bool ImportDB2x(const QString& path) = 0;
+    // Fills names with the databases this object serves.
+    virtual void GetDBNames(std::vector<std::string>& names) const = 0;
 };
 } // namespace tessel

@@ -7,6 +7,8 @@
 #include "controller/Plugin/SystemManagerDelegate.h"
 #include "controller/Plugin/ViewManagerDelegate.h"
 
+#include "controller/DBOperation/DBPostProcess.h"
+#include "controller/DBOperation/PluginDBOperationImpl.h"
 #include "controller/Plugin/AbstractDBOperation.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/ClientManagerPluginAPI.h"
@@ -85,6 +87,10 @@ QObject* LoadRoot(QPluginLoader& loader, const std::string& name)
 }
 } // namespace
 
+CPluginManager::CPluginManager() = default;
+
+CPluginManager::~CPluginManager() = default;
+
 void CPluginManager::GetAppPlugins(std::vector<IClientAppPluginAPI*>& plugins,
                                    std::vector<PluginAppParam>& params) const
 {
@@ -162,6 +168,7 @@ void CPluginManager::InitPrivate()
     CPluginProfile(path).GetPlugins(appNames, appParams, managerNames);
     LoadManagerPlugins(managerNames);
     LoadAppPlugins(appNames, appParams);
+    ClearDBProcessCache();
 }
 
 void CPluginManager::AddDBNames(IAbstractDBOperation* operation)
@@ -175,6 +182,19 @@ void CPluginManager::AddDBNames(IAbstractDBOperation* operation)
     for (const std::string& name : names)
     {
         m_mapDBOperations.emplace(name, operation); // the first entry for a name stays
+    }
+}
+
+void CPluginManager::AddBuiltInDBOperations()
+{
+    m_vecBuiltInDBNames = {"AlarmHost", "DecodeDevice", "EncodeDevice", "VideoIntercomDevice", "VideoIntercom"};
+    for (const std::string& name : m_vecBuiltInDBNames)
+    {
+        if (m_mapDBOperations.count(name) == 0)
+        {
+            m_vecOwnDBOperations.push_back(std::make_unique<CPluginDBOperationImpl>(name));
+            m_mapDBOperations.emplace(name, m_vecOwnDBOperations.back().get());
+        }
     }
 }
 
@@ -253,9 +273,12 @@ void CPluginManager::LoadManagerPlugins(const std::vector<std::string>& names)
     registry->SetIAbstractCalvorDeviceManager(m_pCalvorManager);
     registry->SetIAbstractUpgradeServerManager(m_pUpgradeServerManager);
 
-    // The database operations of the built-in names and the post-processing of the resource database
-    // come with the database-operation work; until then the group tree always loads.
-    m_vecBuiltInDBNames = {"AlarmHost", "DecodeDevice", "EncodeDevice", "VideoIntercomDevice", "VideoIntercom"};
+    AddBuiltInDBOperations();
+    if (!DBPostProcessV260())
+    {
+        TLOG_FATAL(kLogCategory, "Failed to DBPostProcessV260.");
+        return;
+    }
 
     Tamber::CSingleton<CGroupManager>::Instance()->InitManager();
     AttachAllElements();
@@ -616,6 +639,7 @@ void CPluginManager::UnloadManagerPlugins()
     m_pCalvorManager = nullptr;
     m_pUpgradeServerManager = nullptr;
     m_vecEventManagers.clear();
+    m_vecOwnDBOperations.clear();
     m_mapDBOperations.clear();
     for (IClientManagerPluginAPI* plugin : m_vecManagerPlugins)
     {

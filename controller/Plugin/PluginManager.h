@@ -9,6 +9,7 @@
 #include <Tamber/Singleton.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,13 @@ protected:
 
 private:
     friend class Tamber::CSingleton<CPluginManager>;
-    CPluginManager() = default;
-    ~CPluginManager() override = default;
+    CPluginManager();
+    ~CPluginManager() override;
 
     void LoadManagerPlugins(const std::vector<std::string>& names);
     void LoadAppPlugins(const std::vector<std::string>& names, const std::vector<PluginAppParam>& params);
     void AddDBNames(IAbstractDBOperation* operation);
+    void AddBuiltInDBOperations();
     void AttachAllElements();
     void UnloadAppPlugins();
     void UnloadManagerPlugins();
@@ -92,5 +94,7 @@ private:
 
     DBOperationMap m_mapDBOperations;
     std::vector<std::string> m_vecBuiltInDBNames;
+    // The operations made for the built-in names that no plug-in serves; the map points at them.
+    std::vector<std::unique_ptr<IAbstractDBOperation>> m_vecOwnDBOperations;
 };
 } // namespace tessel

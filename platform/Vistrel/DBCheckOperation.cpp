@@ -1,5 +1,6 @@
 #include <Vistrel/BaseDBCheckImpl.h>
 #include <Vistrel/DBCheckOperation.h>
+#include <Vistrel/ImportStaging.h>
 
 #include <Journal/Journal.h>
 #include <Tamber/Log.h>
@@ -12,6 +13,8 @@ CDBCheckOperation::~CDBCheckOperation() = default;
 
 int CDBCheckOperation::Exec()
 {
+    // Before the check and the plug-ins open any database.
+    Internal::TakeOverNotedDatabases();
     const int result = m_impl != nullptr && m_impl->CheckDBExisted() ? 0 : -1;
     Journal::Record("CDBCheckOperation::Exec", result);
     if (result != 0)

@@ -30,8 +30,19 @@ bool CDBImportImplHelper::ImportSingleDB2x(QString& error, const QString& source
                     .arg(source, name);
         return false;
     }
-    return Internal::StageCopy(
-        error, source, Internal::AppPath("maintain/" + name),
-        QCoreApplication::translate("QObject", "Failed to replace database, unable to copy database."));
+    const QString failure =
+        QCoreApplication::translate("QObject", "Failed to replace database, unable to copy database.");
+    if (!Internal::StageCopy(error, source, Internal::AppPath("maintain/" + name), failure))
+    {
+        return false;
+    }
+    // The check helper takes the client's own three over; the others wait for the check operation.
+    if (name != "Entity" && name != "System" && name != "Local" && !Internal::NoteStagedDatabase(name))
+    {
+        QFile::remove(Internal::AppPath("maintain/" + name));
+        error = failure;
+        return false;
+    }
+    return true;
 }
 } // namespace Vistrel

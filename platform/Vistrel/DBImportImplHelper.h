@@ -1,6 +1,7 @@
 #pragma once
 // Takes an imported database over for the next start: it is staged as "maintain/<name>" of the application
-// folder, where the database check takes it over before the logic layer opens the database.
+// folder, which the next start takes over before anything opens the database: "Entity", "System" and "Local"
+// through the check helper, other names (noted in "maintain/ImportedDatabases") through the check operation.
 // Journal: "CDBImportImplHelper::ImportSingleDB2x" (name, source).
 
 #include <QString>
@@ -14,7 +15,7 @@ public:
     virtual ~CDBImportImplHelper() = default;
 
     // False, with the reason in error, when name is no plain file name, the source is no regular file holding an
-    // SQLite database, or the copy fails. Writes nothing but "maintain/<name>".
+    // SQLite database, or the copy fails. Writes nothing but "maintain/<name>" and the note.
     bool ImportSingleDB2x(QString& error, const QString& source, const QString& name) const;
 };
 } // namespace Vistrel

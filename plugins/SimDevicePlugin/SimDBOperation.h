@@ -12,11 +12,11 @@ class CSimDBOperation final : public tessel::IAbstractDBOperation
 {
 public:
     // There is no earlier version of the plug-in's database to take over.
-    bool ImportDB2x() override
+    bool ImportDB2x(const QString& /*path*/) override
     {
         Tamber::Error::SetLastError(0, 1);
         return false;
     }
-    void GetDBNames(std::vector<std::string>& names) override { names = {CSimDeviceStore::kDatabaseName}; }
+    void GetDBNames(std::vector<std::string>& names) const override { names = {CSimDeviceStore::kDatabaseName}; }
 };
 } // namespace SimDevice

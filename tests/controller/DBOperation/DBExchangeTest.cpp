@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <map>
 
@@ -83,14 +84,74 @@ std::string CDBExchangeTest::Folder(const std::string& relative) const
 
 void CDBExchangeTest::WriteDatabase(const std::string& relative, const std::string& content) const
 {
+    WriteDatabaseOf(relative, "CREATE TABLE \"" + content + "\" (Value INTEGER)");
+}
+
+void CDBExchangeTest::WriteDatabaseOf(const std::string& relative, const std::string& sql) const
+{
     std::filesystem::create_directories(std::filesystem::path(PathOf(relative)).parent_path());
     std::filesystem::remove(PathOf(relative));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(PathOf(relative).c_str(), &db), SQLITE_OK);
-    const std::string sql = "CREATE TABLE \"" + content + "\" (Value INTEGER)";
     const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    ASSERT_EQ(result, SQLITE_OK);
+    ASSERT_EQ(result, SQLITE_OK) << sql;
+}
+
+std::string CDBExchangeTest::Query(const std::string& path, const std::string& sql)
+{
+    std::string value = "<none>";
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+        {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            value = text != nullptr ? reinterpret_cast<const char*>(text) : "<null>";
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+std::vector<std::string> CDBExchangeTest::Tables(const std::string& path)
+{
+    std::vector<std::string> tables;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &statement,
+                               nullptr) == SQLITE_OK)
+        {
+            while (sqlite3_step(statement) == SQLITE_ROW)
+            {
+                tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return tables;
+}
+
+std::string CDBExchangeTest::PathOfLength(const std::string& base, std::size_t length, const std::string& suffix)
+{
+    std::string path = base;
+    while (length - path.size() > 101 + suffix.size())
+    {
+        path += "/" + std::string(100, 'd');
+        std::filesystem::create_directory(path);
+    }
+    return path + "/" + std::string(length - path.size() - 1 - suffix.size(), 'a') + suffix;
+}
+
+std::size_t CDBExchangeTest::ClockDigits()
+{
+    return std::to_string(static_cast<long long>(clock())).size();
 }
 
 std::vector<std::string> CDBExchangeTest::Entries(const std::string& archive)
@@ -124,11 +185,11 @@ std::vector<std::string> CDBExchangeTest::Listing(const std::string& folder)
     return names;
 }
 
-int CDBExchangeTest::Zip(const std::string& folder, const QStringList& arguments)
+int CDBExchangeTest::Zip(const std::string& folder, const QStringList& arguments, const QString& program)
 {
     QProcess zip;
     zip.setWorkingDirectory(QString::fromStdString(folder));
-    zip.start("zip", arguments);
+    zip.start(program, arguments);
     return zip.waitForFinished(30000) && zip.exitStatus() == QProcess::NormalExit ? zip.exitCode() : -1;
 }
 } // namespace tessel::test

@@ -8,10 +8,10 @@
 #include <Journal/Journal.h>
 #include <Tamber/Error.h>
 #include <Vistrel/DBExportOperation.h>
+#include <Vistrel/ErrorTable.h>
 
 #include <gmock/gmock.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 
 #include <cstdlib>
@@ -88,14 +88,12 @@ TEST_F(DBExportTest, AnArchiveHoldsTheLocalDataUnderOneFolder)
     struct Case
     {
         const char* name;
-        bool plugin;
-        bool installation;
+        bool installation; // with a plug-in database and the host's own "EncodeDevice", which stays out
         Names expected;
     };
     const Case cases[] = {
-        {"no plug-in, no map", false, false, {"DESetup.xml", "Entity", "Setup.xml", "System", "map/"}},
+        {"no plug-in, no map", false, {"DESetup.xml", "Entity", "Setup.xml", "System", "map/"}},
         {"installation with a plug-in",
-         true,
          true,
          {"CustomWidgetLayout.xml", "DESetup.xml", "DoorDevice", "Entity", kEventDB, kFaceTable, "Setup.xml", "System",
           "map/", "map/a.jpg", "map/sub/", "map/sub/b.jpg"}},
@@ -126,7 +124,7 @@ TEST_F(DBExportTest, AnArchiveHoldsTheLocalDataUnderOneFolder)
         ASSERT_EQ(Export(target), 0);
 
         EXPECT_THAT(UnderTopFolder(Entries(target), "a.zip"), ::testing::ElementsAreArray(c.expected));
-        EXPECT_THAT(Listing(folder), ElementsAre("a.zip")) << "the temporary folder and archive are gone";
+        EXPECT_THAT(Listing(folder), ElementsAre("a.zip")) << "the temporary folder and the partial archive are gone";
         EXPECT_FALSE(std::filesystem::exists(PathOf("pwned")));
         EXPECT_FALSE(std::filesystem::exists(folder + "/pwned"));
         EXPECT_EQ(Journal::Entries().back().args, "0");
@@ -139,9 +137,7 @@ TEST_F(DBExportTest, TheCopiesInTheArchiveAreTheInstallationsFiles)
     const std::string folder = Folder("out");
     ASSERT_EQ(Export(folder + "/copy.zip"), 0);
     const std::string extracted = Folder("extracted");
-    ASSERT_EQ(QProcess::execute("unzip", {"-q", QString::fromStdString(folder + "/copy.zip"), "-d",
-                                          QString::fromStdString(extracted)}),
-              0);
+    ASSERT_EQ(Zip(extracted, {"-q", QString::fromStdString(folder + "/copy.zip")}, "unzip"), 0);
     const Names top = Listing(extracted);
     ASSERT_EQ(top.size(), 1u);
     const std::string inner = extracted + "/" + top.front() + "/";
@@ -154,24 +150,6 @@ TEST_F(DBExportTest, TheCopiesInTheArchiveAreTheInstallationsFiles)
     }
     EXPECT_EQ(ReadFile("WidgetLayout/CustomWidgetLayout.xml"),
               ReadFile("extracted/" + top.front() + "/CustomWidgetLayout.xml"));
-}
-
-// A target whose temporary folder path (target + "." + digits + "/") is `length` bytes long, below base.
-std::string TargetForTempLength(const std::string& base, std::size_t length, std::size_t digits)
-{
-    const std::size_t targetLength = length - 2 - digits;
-    std::string target = base;
-    while (targetLength - target.size() > 101)
-    {
-        target += "/" + std::string(100, 'd');
-        std::filesystem::create_directory(target);
-    }
-    return target + "/" + std::string(targetLength - target.size() - 1, 'a');
-}
-
-std::size_t ClockDigits()
-{
-    return std::to_string(static_cast<long long>(clock())).size();
 }
 
 TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
@@ -203,7 +181,7 @@ TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
         {
             ASSERT_LT(attempt, 5) << "the processor time kept changing its number of digits";
             const std::size_t digits = ClockDigits();
-            const std::string target = TargetForTempLength(base, c.tempLength, digits);
+            const std::string target = PathOfLength(base, c.tempLength - 2 - digits, "");
             Tamber::Error::SetLastError(0, 0);
             CLogCapture log;
             const int result = Export(target);
@@ -263,6 +241,7 @@ TEST_F(DBExportTest, AFailingZipKeepsTheEarlierArchive)
     EXPECT_NE(Export(folder + "/a.zip"), 0);
 
     EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{0, 52}));
+    EXPECT_TRUE(Vistrel::CErrorTable::Knows(0, 52)) << "the callers show its text";
     EXPECT_EQ(ReadFile("out/a.zip"), "earlier");
     EXPECT_THAT(Listing(folder), ElementsAre("a.zip"));
     std::ifstream in(record);
@@ -307,6 +286,24 @@ TEST_F(DBExportTest, AFileThatCannotBeCopiedOrReplacedFailsTheExport)
         EXPECT_THAT(Listing(folder), ElementsAre("a.zip"));
         EXPECT_EQ(std::filesystem::is_directory(folder + "/a.zip"), c.folderInstead == std::string("out/a.zip"));
     }
+}
+TEST_F(DBExportTest, CopyDirectoryFilesCopiesTheTreeAndListsTheCopies)
+{
+    WriteFile("from/a.jpg", "a");
+    WriteFile("from/sub/b.jpg", "b");
+    WriteFile("to/a.jpg", "older");
+    std::filesystem::create_directory_symlink(PathOf("from"), PathOf("from/sub/loop"));
+    QStringList copied;
+    CDBExportImpl impl;
+    EXPECT_TRUE(impl.CopyDirectoryFiles(copied, App("from"), App("to")));
+    copied.sort();
+    EXPECT_EQ(copied, (QStringList{App("to/a.jpg"), App("to/sub/b.jpg")}));
+    EXPECT_EQ(ReadFile("to/a.jpg"), "a");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("to/sub/loop"))) << "a linked folder is not followed";
+
+    WriteFile("bad/x.jpg", "x");
+    Folder("to/x.jpg/inside"); // a file that cannot replace what is there
+    EXPECT_FALSE(impl.CopyDirectoryFiles(copied, App("bad"), App("to")));
 }
 } // namespace
 } // namespace tessel::test

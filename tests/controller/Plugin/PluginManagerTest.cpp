@@ -1,5 +1,7 @@
 #include "controller/Plugin/PluginManager.h"
 
+#include "controller/DBOperation/PluginDBOperationImpl.h"
+
 #include "controller/Plugin/AbstractDBOperation.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/ClientManagerPluginAPI.h"
@@ -21,6 +23,8 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/LogCapture.h"
 
+#include <Dovrel/Sim.h>
+#include <Journal/Journal.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 
 #include <QtCore/QCoreApplication>
@@ -44,8 +48,8 @@ class CFakeDBOperation final : public tessel::IAbstractDBOperation
 {
 public:
     explicit CFakeDBOperation(Lines names) : m_names(std::move(names)) {}
-    bool ImportDB2x() override { return true; }
-    void GetDBNames(std::vector<std::string>& names) override { names = m_names; }
+    bool ImportDB2x(const QString& /*path*/) override { return true; }
+    void GetDBNames(std::vector<std::string>& names) const override { names = m_names; }
 
 private:
     Lines m_names;
@@ -64,6 +68,8 @@ PluginWorld* g_world = nullptr;
 extern "C" __attribute__((visibility("default"))) void FakePluginRecord(const char* pluginId, const char* call)
 {
     g_world->calls.push_back(std::string(pluginId) + ":" + call);
+    // In the library journal too, so that the order against the host's library calls shows.
+    Journal::Record("plugin", std::string(pluginId) + ":" + call);
 }
 
 extern "C" __attribute__((visibility("default"))) tessel::IBaseAbstractDeviceManager*
@@ -280,7 +286,8 @@ TEST_F(PluginManagerTest, TheFirstPluginToNameADatabaseKeepsIt)
     EXPECT_EQ(Plugins()->FindDBOperation("AlarmHost"), &first);
     Lines names;
     Plugins()->GetAllDBNames(names, false);
-    EXPECT_THAT(names, ElementsAre("AlarmHost", "Other", "Shared"));
+    EXPECT_THAT(names, ElementsAre("AlarmHost", "DecodeDevice", "EncodeDevice", "Other", "Shared", "VideoIntercom",
+                                   "VideoIntercomDevice"));
     Plugins()->GetAllDBNames(names, true);
     EXPECT_THAT(names, ElementsAre("Other", "Shared"));
     Plugins()->Uninit();
@@ -543,5 +550,91 @@ TEST_F(PluginManagerTest, AtTheStartEveryNodeOfEveryKindBindsToTheElementItsPlug
     EXPECT_EQ(m_norv.Outstanding(), 0u);
     EXPECT_EQ(m_quelt.Outstanding(), 0u);
     EXPECT_EQ(m_quelt.ForeignReleases() + m_transport.ForeignReleases(), 0u);
+}
+// The host serves its five own database names itself, unless a plug-in named one first.
+TEST_F(PluginManagerTest, TheHostHoldsOneOwnOperationForEachOwnNameNoPluginServes)
+{
+    CFakeDBOperation plugin({"AlarmHost"});
+    m_world.operations["norv-plugin"] = &plugin;
+    Start(ManagerEntry("FakeManagerNorv.so"));
+
+    EXPECT_EQ(Plugins()->FindDBOperation("AlarmHost"), &plugin);
+    std::map<std::string, IAbstractDBOperation*> operations;
+    Plugins()->GetAllDBOperations(operations);
+    ASSERT_EQ(operations.size(), 5u);
+    for (const char* name : {"DecodeDevice", "EncodeDevice", "VideoIntercomDevice", "VideoIntercom"})
+    {
+        SCOPED_TRACE(name);
+        IAbstractDBOperation* operation = operations[name];
+        EXPECT_NE(dynamic_cast<CPluginDBOperationImpl*>(operation), nullptr);
+        Lines names;
+        operation->GetDBNames(names);
+        EXPECT_THAT(names, ElementsAre(name));
+    }
+    Lines names;
+    Plugins()->GetAllDBNames(names, true);
+    EXPECT_THAT(names, IsEmpty());
+}
+
+class PluginManagerPostProcessTest : public PluginManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        DovrelSim::Reset();
+        PluginManagerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        PluginManagerTest::TearDown();
+        DovrelSim::Reset();
+    }
+};
+
+class PluginManagerPostProcessFailureTest : public PluginManagerPostProcessTest,
+                                            public ::testing::WithParamInterface<bool>
+{
+};
+
+// A failed post-processing leaves the group tree unloaded for this run; the plug-ins still load.
+TEST_P(PluginManagerPostProcessFailureTest, AFailedPostProcessingLeavesTheGroupTreeUnloaded)
+{
+    const bool fails = GetParam();
+    const unsigned int groupId = NewGroup("G")->GetID();
+    Manager()->UninitManager();
+    DovrelSim::SetCanUpdate(true);
+    if (fails)
+    {
+        DovrelSim::FailCall("UpdateEntityDB", "refused");
+    }
+    Start(ManagerEntry("FakeManagerNorv.so") + AppEntry("FakeAppA.so"));
+
+    EXPECT_EQ(Manager()->FindGroupByID(groupId) == nullptr, fails);
+    EXPECT_EQ(Messages("FATAL"), fails ? Lines{"Failed to DBPostProcessV260."} : Lines{});
+    EXPECT_NE(Plugins()->FindAppPlugin("app-a"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdateFails, PluginManagerPostProcessFailureTest, ::testing::Bool());
+
+TEST_F(PluginManagerPostProcessTest, TheCacheIsClearedAfterTheApplicationPlugins)
+{
+    DovrelSim::SetCanUpdate(true);
+    Journal::Clear();
+    Start(ManagerEntry("FakeManagerNorv.so") + AppEntry("FakeAppA.so"));
+
+    Lines order;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "plugin" && entry.args.find(":OnLoaded") != std::string::npos)
+        {
+            order.push_back(entry.args);
+        }
+        else if (entry.name == "Dovrel::CNorvDeviceUpdate::UpdateEntityDB" ||
+                 entry.name == "Dovrel::CNorvDeviceUpdate::ClearCache")
+        {
+            order.push_back(entry.name.substr(entry.name.rfind(':') + 1));
+        }
+    }
+    EXPECT_THAT(order, ElementsAre("norv-plugin:OnLoaded", "UpdateEntityDB", "app-a:OnLoaded", "ClearCache"));
 }
 } // namespace tessel

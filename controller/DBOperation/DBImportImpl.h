@@ -1,0 +1,50 @@
+#pragma once
+
+#include <Vistrel/BaseDBImportImpl.h>
+#include <Vistrel/DBImportImplHelper.h>
+#include <Vistrel/DirFileImportImplHelper.h>
+#include <Vistrel/ProfileImportImplHelper.h>
+
+#include <QString>
+#include <QStringList>
+
+namespace tessel
+{
+// Takes local data over from a file the operator chose: an exported archive (".zip"), or a database of an
+// earlier version (".db", ".mdb"). What it takes over is staged for the next start; the running databases stay
+// open. Run by the controller's import operation for the system menu.
+class CDBImportImpl : public Vistrel::CBaseDBImportImpl,
+                      public Vistrel::CDBImportImplHelper,
+                      public Vistrel::CProfileImportImplHelper,
+                      public Vistrel::CDirFileImportImplHelper
+{
+public:
+    CDBImportImpl() = default;
+    ~CDBImportImpl() override = default;
+
+    void SetImportedFile(const QString& path) override;
+    // True when something was taken over; otherwise GetLastErrorMsg says why (empty for an empty path or a
+    // temporary path that is too long, which set the last error instead).
+    bool Import() override;
+    QString GetLastErrorMsg() const override { return m_strErrorMsg; }
+
+    // 1 when the file was taken over as the database its name gives, 0 when that failed, -1 when the name is
+    // no database of the system or of a plug-in.
+    int ImportDB2x(const QString& path);
+    // Stages the file as "maintain/StorageSvr.db" of the application folder.
+    bool ImporteStorageSvrDB(const QString& path);
+
+private:
+    bool ImportArchive(const QString& archive);
+    // A fresh temporary folder beside the archive, created here. False when none could be made (the error text
+    // is left empty for a path that is too long).
+    bool MakeTempFolder(const QString& archive, QString& folder);
+    // The files below folder, depth first in name order; false at a link or an entry that leaves it.
+    bool CollectFiles(const QString& folder, QStringList& files) const;
+    // Imports one file by the dispatch table: 1 taken over, 0 failed, -1 skipped.
+    int Dispatch(const QString& path);
+
+    QString m_strImportedFile;
+    QString m_strErrorMsg;
+};
+} // namespace tessel
