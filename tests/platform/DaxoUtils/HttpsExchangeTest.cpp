@@ -80,10 +80,11 @@ TEST_F(HttpsExchangeTest, AnUntrustedCertificateOrAWrongNameIsRefused)
         EXPECT_TRUE(server.RequestLines().empty());
     }
     DaxoUtilsSim::TrustHttpsCertificates(tessel::test::kSmtpTestCertificate);
-    tessel::test::CHttpsTestServer server(200, "secret");
+    tessel::test::CHttpsTestServer server(200, "secret", "127.0.0.2");
     // The certificate names "localhost" and 127.0.0.1, not this address.
     const Result result = Exchange("https://127.0.0.2:" + std::to_string(server.Port()) + "/");
     EXPECT_EQ(result.answered, 0);
+    EXPECT_EQ(result.error, NET_UTILS_ERROR_TLS);
     EXPECT_TRUE(server.RequestLines().empty());
 }
 

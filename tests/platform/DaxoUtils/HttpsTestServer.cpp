@@ -20,15 +20,16 @@ namespace
 const int kPollMs = 50;
 } // namespace
 
-CHttpsTestServer::CHttpsTestServer(int status, QByteArray body) : m_status(status), m_body(std::move(body))
+CHttpsTestServer::CHttpsTestServer(int status, QByteArray body, const char* address)
+    : m_status(status), m_body(std::move(body))
 {
     std::promise<unsigned short> listening;
     std::future<unsigned short> port = listening.get_future();
     m_thread.reset(QThread::create(
-        [this, &listening]
+        [this, &listening, address]
         {
             CSslServer server;
-            server.listen(QHostAddress::LocalHost, 0);
+            server.listen(QHostAddress(QString::fromLatin1(address)), 0);
             listening.set_value(server.serverPort());
             while (!m_stop.load())
             {

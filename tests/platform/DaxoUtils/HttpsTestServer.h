@@ -17,7 +17,8 @@ namespace tessel::test
 class CHttpsTestServer
 {
 public:
-    CHttpsTestServer(int status, QByteArray body);
+    // Listens on address, a loopback one ("127.0.0.1" by default).
+    CHttpsTestServer(int status, QByteArray body, const char* address = "127.0.0.1");
     ~CHttpsTestServer();
     CHttpsTestServer(const CHttpsTestServer&) = delete;
     CHttpsTestServer& operator=(const CHttpsTestServer&) = delete;
