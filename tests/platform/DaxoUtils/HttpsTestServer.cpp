@@ -61,12 +61,7 @@ std::vector<QByteArray> CHttpsTestServer::RequestLines() const
 void CHttpsTestServer::Serve(QSslSocket& socket)
 {
     const int limit = static_cast<int>(kWaitLimit.count());
-    QSslConfiguration configuration = socket.sslConfiguration();
-    configuration.setLocalCertificate(QSslCertificate(QByteArray(kSmtpTestCertificate), QSsl::Pem));
-    configuration.setPrivateKey(QSslKey(QByteArray(kSmtpTestPrivateKey), QSsl::Rsa, QSsl::Pem));
-    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-    socket.setSslConfiguration(configuration);
-    socket.startServerEncryption();
+    StartTestServerEncryption(socket);
     // In short steps: one long blocking wait does not see the client's hello here.
     QElapsedTimer timer;
     timer.start();

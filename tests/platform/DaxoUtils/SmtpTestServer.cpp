@@ -105,12 +105,7 @@ void CSmtpTestServer::Converse(QSslSocket& socket)
     };
     auto encrypt = [&socket, this]
     {
-        QSslConfiguration configuration = socket.sslConfiguration();
-        configuration.setLocalCertificate(QSslCertificate(QByteArray(kSmtpTestCertificate), QSsl::Pem));
-        configuration.setPrivateKey(QSslKey(QByteArray(kSmtpTestPrivateKey), QSsl::Rsa, QSsl::Pem));
-        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-        socket.setSslConfiguration(configuration);
-        socket.startServerEncryption();
+        StartTestServerEncryption(socket);
         return WaitUnlessStopped(m_stop,
                                  [&socket](int ms) {
                                      return socket.waitForEncrypted(ms) || socket.isEncrypted() ||
