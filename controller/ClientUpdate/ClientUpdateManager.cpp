@@ -12,6 +12,7 @@
 
 #include <json/json.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 
 #include <condition_variable>
@@ -61,17 +62,34 @@ const Json::Value* ObjectMember(const Json::Value& object, const char* name)
 
 struct ClientUpdateManager::Workers
 {
+    void WaitForAll();
+
     std::mutex mutex;
     std::condition_variable finished;
     int running = 0;
 };
 
-ClientUpdateManager::ClientUpdateManager() : m_workers(std::make_shared<Workers>()) {}
+void ClientUpdateManager::Workers::WaitForAll()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    finished.wait(lock, [this] { return running == 0; });
+}
+
+ClientUpdateManager::ClientUpdateManager() : m_workers(std::make_shared<Workers>())
+{
+    // A check still running at the end of the application uses singletons that die at process exit:
+    // it ends (within the HTTP client's time-out) while they all still live.
+    if (QCoreApplication::instance() != nullptr)
+    {
+        const std::shared_ptr<Workers> workers = m_workers;
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                [workers] { workers->WaitForAll(); });
+    }
+}
 
 ClientUpdateManager::~ClientUpdateManager()
 {
-    std::unique_lock<std::mutex> lock(m_workers->mutex);
-    m_workers->finished.wait(lock, [this] { return m_workers->running == 0; });
+    m_workers->WaitForAll();
 }
 
 void ClientUpdateManager::SetQueltAddrReader(std::function<std::string()> reader)

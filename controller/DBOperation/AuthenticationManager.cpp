@@ -38,6 +38,17 @@ template <std::size_t N> void SetField(char (&field)[N], const std::string& text
     std::memcpy(field, text.data(), std::min({text.size(), limit, N}));
 }
 
+// AES, ECB, sha256, 128 bits, no keys, every number 0.
+tagRegCfgInfo DefaultRecord()
+{
+    tagRegCfgInfo info{};
+    SetField(info.szEncryptName, "AES", sizeof(info.szEncryptName));
+    SetField(info.szEncryptMode, "ECB", sizeof(info.szEncryptMode));
+    SetField(info.szDigest, "sha256", sizeof(info.szDigest));
+    info.iKeyLength = 128;
+    return info;
+}
+
 // A random key: the bytes of a new GUID, Base64-encoded and cut to 16 characters. Empty on failure.
 std::string RandomKey()
 {
@@ -131,21 +142,13 @@ bool CAuthenticationManager::AuthenticationFini()
 
 bool CAuthenticationManager::IsAuthCfgInfoValid()
 {
-    tagRegCfgInfo info{};
-    SetField(info.szEncryptName, "AES", sizeof(info.szEncryptName));
-    SetField(info.szEncryptMode, "ECB", sizeof(info.szEncryptMode));
-    SetField(info.szDigest, "sha256", sizeof(info.szDigest));
-    info.iKeyLength = 128;
+    tagRegCfgInfo info = DefaultRecord();
     return Tamber::IdentifyUtil::ReadIdentifyInfo(&info) == 0;
 }
 
 bool CAuthenticationManager::SetAuthCfgInfo()
 {
-    tagRegCfgInfo info{};
-    SetField(info.szEncryptName, "AES", sizeof(info.szEncryptName));
-    SetField(info.szEncryptMode, "ECB", sizeof(info.szEncryptMode));
-    SetField(info.szDigest, "sha256", sizeof(info.szDigest));
-    info.iKeyLength = 128;
+    tagRegCfgInfo info = DefaultRecord();
     const std::string saltKey = RandomKey();
     const std::string secretKey = RandomKey();
     if (saltKey.empty() || secretKey.empty())

@@ -1,15 +1,20 @@
 #include "logical/Common/EncryptGetKey.h"
 
+#include "logical/Common/Provisioning.h"
+
+#include <Tamber/Encrypt.h>
+#include <Tamber/Log.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace
 {
-// Used only when a caller gives no seed; the client's own start-up always passes one.
-const char kDefaultSeed[] = "TesselLocalConfigSeed";
+const char kLogCategory[] = "EncryptGetKey";
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -17,6 +22,21 @@ const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01
 const int kWorkArea = 64;
 const int kTimeTextLength = 10;
 const int kSeedSplit = 17;
+
+// The installation's default seed (Provisioning.ini, "EncryptGetKey/DefaultSeed"), used only when a caller
+// gives none; the client's own start-up always passes one. Empty when it is not provisioned.
+std::string DefaultSeed()
+{
+    QByteArray text;
+    std::string seed;
+    if (!tessel::CProvisioning::GetText("EncryptGetKey", "DefaultSeed", text) ||
+        !Tamber::Encrypt::Base64Decode(seed, text.toStdString()))
+    {
+        TLOG_ERROR(kLogCategory, "The default seed EncryptGetKey/DefaultSeed is not provisioned.");
+        return std::string();
+    }
+    return seed;
+}
 
 int DecodeChar(char c)
 {
@@ -96,10 +116,16 @@ extern "C" int ENCRYPT_GetKey(const char* seed, int seedLength, unsigned char* b
     {
         return -1;
     }
+    std::string defaultSeed;
     if (seed == nullptr || seedLength == 0)
     {
-        seed = kDefaultSeed;
-        seedLength = static_cast<int>(std::strlen(kDefaultSeed));
+        defaultSeed = DefaultSeed();
+        if (defaultSeed.size() <= 20)
+        {
+            return -1;
+        }
+        seed = defaultSeed.c_str();
+        seedLength = static_cast<int>(defaultSeed.size());
     }
     // Longer seeds do not fit the work areas: they are refused rather than cut.
     if (seedLength + kTimeTextLength >= kWorkArea - 18)
@@ -114,12 +140,12 @@ extern "C" int ENCRYPT_GetKey(const char* seed, int seedLength, unsigned char* b
     char composed[kWorkArea] = {};
     std::memcpy(composed, seed, kSeedSplit);
     std::memcpy(composed + kSeedSplit, timeText, kTimeTextLength);
-    std::memcpy(composed + kSeedSplit + kTimeTextLength, seed + kSeedSplit, static_cast<size_t>(seedLength - kSeedSplit));
+    std::memcpy(composed + kSeedSplit + kTimeTextLength, seed + kSeedSplit,
+                static_cast<size_t>(seedLength - kSeedSplit));
     const int composedLength = static_cast<int>(std::strlen(composed));
 
     char encoded[kWorkArea] = {};
-    const int encodedLength =
-        Encrypt_Base64(reinterpret_cast<const unsigned char*>(composed), composedLength, encoded);
+    const int encodedLength = Encrypt_Base64(reinterpret_cast<const unsigned char*>(composed), composedLength, encoded);
     if (encodedLength < 0)
     {
         return -1;

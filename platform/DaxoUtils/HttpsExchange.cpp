@@ -14,6 +14,7 @@
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QSslSocket>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ const unsigned char* DaxoUtilsHttpKeepAnswer(int handle, std::vector<unsigned ch
 namespace
 {
 constexpr int kMaxHeaderBytes = 64 * 1024;
+constexpr int kStepMs = 50;
 
 int Refuse(int code)
 {
@@ -146,7 +148,14 @@ int NET_HTTPCLIENT_ShortLinkExchange(int handle, tagNET_UTILS_HTTP_SHORT_EXCHANG
         }
         socket.setSslConfiguration(configuration);
         socket.connectToHostEncrypted(url.host(), port);
-        if (!socket.waitForEncrypted(Remaining(timer, timeoutMs)))
+        // Every wait in short steps: one long wait of an encrypted socket can miss what arrived meanwhile
+        // (records that carry no data, such as session tickets) and sit out its whole time.
+        while (!socket.isEncrypted() && socket.state() != QAbstractSocket::UnconnectedState &&
+               Remaining(timer, timeoutMs) > 0)
+        {
+            socket.waitForEncrypted(std::min(kStepMs, Remaining(timer, timeoutMs)));
+        }
+        if (!socket.isEncrypted())
         {
             return Refuse(SocketError(socket, timer, timeoutMs));
         }
@@ -172,10 +181,11 @@ int NET_HTTPCLIENT_ShortLinkExchange(int handle, tagNET_UTILS_HTTP_SHORT_EXCHANG
     socket.write(request);
     while (socket.bytesToWrite() > 0)
     {
-        if (!socket.waitForBytesWritten(Remaining(timer, timeoutMs)))
+        if (Remaining(timer, timeoutMs) == 0 || socket.state() != QAbstractSocket::ConnectedState)
         {
             return Refuse(SocketError(socket, timer, timeoutMs));
         }
+        socket.waitForBytesWritten(std::min(kStepMs, Remaining(timer, timeoutMs)));
     }
 
     QByteArray data;
@@ -219,11 +229,11 @@ int NET_HTTPCLIENT_ShortLinkExchange(int handle, tagNET_UTILS_HTTP_SHORT_EXCHANG
         {
             break; // the peer closed: everything it sent has been read
         }
-        if (!socket.waitForReadyRead(Remaining(timer, timeoutMs)) &&
-            socket.state() == QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0)
+        if (Remaining(timer, timeoutMs) == 0)
         {
             return Refuse(SocketError(socket, timer, timeoutMs));
         }
+        socket.waitForReadyRead(std::min(kStepMs, Remaining(timer, timeoutMs)));
     }
     socket.abort();
     if (headEnd < 0 || (contentLength >= 0 && data.size() - headEnd != contentLength))

@@ -114,12 +114,14 @@ ZUX_Thread ZUX_Thread_Create(ZUX_ThreadProc proc, void* argument, const ZUX_THRE
 
 int ZUX_Thread_Wait(ZUX_Thread thread, int* result)
 {
-    Journal::Record("ZUX_Thread_Wait");
     if (thread == nullptr || thread->thread.get_id() == std::this_thread::get_id())
     {
+        Journal::Record("ZUX_Thread_Wait");
         return -1;
     }
     thread->thread.join();
+    // After the join, so the thread's own calls come first in the journal.
+    Journal::Record("ZUX_Thread_Wait");
     if (result != nullptr)
     {
         *result = thread->result;

@@ -1,8 +1,11 @@
 #include "logical/Common/EncryptGetKey.h"
 
+#include "tests/support/AppFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -10,7 +13,8 @@ namespace
 std::string Encode(const std::string& data)
 {
     char out[512] = {};
-    const int n = Encrypt_Base64(reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()), out);
+    const int n =
+        Encrypt_Base64(reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()), out);
     return n < 0 ? std::string("<refused>") : std::string(out, static_cast<size_t>(n));
 }
 
@@ -66,8 +70,26 @@ TEST(EncryptGetKeyTest, A21ByteSeedFillsElevenWordPairs)
     std::memset(block, 0xFF, sizeof(block));
     ASSERT_EQ(ENCRYPT_GetKey(seed.c_str(), 21, block, 128), 0);
     EXPECT_EQ(SetWords(block), 22);
+}
 
-    // No seed: the built-in default is used.
+class EncryptGetKeyDefaultSeedTest : public tessel::test::CAppFolderTest
+{
+};
+
+TEST_F(EncryptGetKeyDefaultSeedTest, NoSeedUsesTheProvisionedDefault)
+{
+    unsigned char block[128];
+    std::memset(block, 0xAB, sizeof(block));
+    EXPECT_EQ(ENCRYPT_GetKey(nullptr, 30, block, 128), -1) << "nothing provisioned";
+    EXPECT_EQ(block[0], 0xAB);
+
+    // "TesselLocalConfigSeed", 21 bytes: 11 word pairs, as a given seed of that length.
+    WriteFile("Provisioning.ini", "[EncryptGetKey]\nDefaultSeed=VGVzc2VsTG9jYWxDb25maWdTZWVk\n");
+    std::filesystem::permissions(PathOf("Provisioning.ini"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_EQ(ENCRYPT_GetKey(nullptr, 30, block, 128), 0);
-    EXPECT_GT(SetWords(block), 0);
+    EXPECT_EQ(SetWords(block), 22);
+    std::memset(block, 0, sizeof(block));
+    ASSERT_EQ(ENCRYPT_GetKey("", 0, block, 128), 0);
+    EXPECT_EQ(SetWords(block), 22);
 }

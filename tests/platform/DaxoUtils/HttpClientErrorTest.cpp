@@ -92,4 +92,35 @@ TEST(HttpClientErrorTest, EachFailureLeavesItsCode)
     EXPECT_FALSE(ExchangeWith(handle, "http://127.0.0.1:" + std::to_string(server.Port()) + "/missing"));
     EXPECT_EQ(NET_UTILS_GetLastError(), NET_UTILS_ERROR_HTTP_STATUS);
 }
+
+TEST(HttpClientErrorTest, TheShortExchangeTakesAnyStatusAsAnAnswer)
+{
+    DaxoUtilsSim::Reset();
+    const int handle = NET_HTTPCLIENT_Create();
+    ASSERT_GE(handle, 0);
+    tessel::test::CScopeGuard destroy([handle] { NET_HTTPCLIENT_Destroy(handle); });
+
+    COneAnswerServer server("HTTP/1.0 404 Not Found");
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/missing";
+    tagNET_UTILS_HTTP_SHORT_EXCHANGE_EX exchange{};
+    exchange.pUrl = url.c_str();
+    exchange.dwUrlLen = static_cast<unsigned int>(url.size());
+    EXPECT_EQ(NET_HTTPCLIENT_ShortLinkExchange(handle, &exchange), 1);
+    EXPECT_EQ(exchange.dwHttpStatus, 404u);
+    EXPECT_EQ(exchange.dwRspBodyLen, 0u);
+    EXPECT_STREQ(exchange.pRspBody, "");
+
+    unsigned short closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    const std::string closed = "https://127.0.0.1:" + std::to_string(closedPort) + "/";
+    exchange = tagNET_UTILS_HTTP_SHORT_EXCHANGE_EX{};
+    exchange.pUrl = closed.c_str();
+    exchange.dwUrlLen = static_cast<unsigned int>(closed.size());
+    EXPECT_EQ(NET_HTTPCLIENT_ShortLinkExchange(handle, &exchange), 0);
+    EXPECT_EQ(NET_UTILS_GetLastError(), NET_UTILS_ERROR_CONNECT);
+}
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/platform/DaxoUtils/SmtpTestServer.h"
+#include "tests/platform/DaxoUtils/SslTestServer.h"
 
 #include "tests/support/Wait.h"
 
@@ -16,17 +17,6 @@ namespace tessel::test
 {
 namespace
 {
-// Hands over TLS-capable sockets instead of plain ones.
-class CSslServer : public QTcpServer
-{
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto* socket = new QSslSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        addPendingConnection(socket);
-    }
-};
 
 // Waits in short steps, so a stopping server does not sit out a whole limit.
 template <class Wait> bool WaitUnlessStopped(const std::atomic<bool>& stop, Wait wait)
@@ -115,12 +105,7 @@ void CSmtpTestServer::Converse(QSslSocket& socket)
     };
     auto encrypt = [&socket, this]
     {
-        QSslConfiguration configuration = socket.sslConfiguration();
-        configuration.setLocalCertificate(QSslCertificate(QByteArray(kSmtpTestCertificate), QSsl::Pem));
-        configuration.setPrivateKey(QSslKey(QByteArray(kSmtpTestPrivateKey), QSsl::Rsa, QSsl::Pem));
-        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-        socket.setSslConfiguration(configuration);
-        socket.startServerEncryption();
+        StartTestServerEncryption(socket);
         return WaitUnlessStopped(m_stop,
                                  [&socket](int ms) {
                                      return socket.waitForEncrypted(ms) || socket.isEncrypted() ||
