@@ -2,6 +2,7 @@
 
 #include "ui/OxelApplication/OxelApplication.h"
 
+#include "controller/ClientUpdate/ClientUpdateManager.h"
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBUtil.h"
 #include "controller/DBOperation/DataBaseBackup.h"
@@ -30,6 +31,7 @@
 #include "ui/OxelApplication/StartUpObject.h"
 #include "ui/OxelApplication/TesselEventFilter.h"
 #include "ui/OxelApplication/UpgradeServer/InitUpgradeServerObject.h"
+#include "ui/OxelApplication/UpgradeServer/UpgradeServerConfigHelper.h"
 #include "ui/UserManage/UserLogin.h"
 
 #include <Gantrel/Gantrel.h>
@@ -443,6 +445,9 @@ void COxelApplication::InitPlugin()
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(this);
     // The login ran before the facade existed; its log entries waited for it.
     CUserLogin::WritePendingLogs();
+    // The update check asks the cloud service named in the upgrade server's configuration.
+    OxelGUIToolkit::CUiSingleton<tessel::ClientUpdateManager>::Instance()->SetQueltAddrReader(
+        &Tessel::CUpgradeServerConfigHelper::GetQueltAddr);
 
     m_pSystemManagerDelegate = new tessel::CSystemManagerDelegate();
     m_pLocalDataManagerDelegate = new tessel::CLocalDataManagerDelegate();
