@@ -220,19 +220,22 @@ template <class Update> bool FillOutputs(const QStringList& names, Update update
     }
     return result;
 }
+
+// Imports an old file into its working copy through the library's updater of that kind.
+template <class Update> bool ImportOld(const std::string& old, const std::string& working, std::string& reason)
+{
+    Update update;
+    const bool done = update.ImportData(old, working, 0);
+    reason = update.GetLastErrorMsg();
+    return done;
+}
 } // namespace
 
 bool CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(QString& error, const QString& oldFile, bool startUp)
 {
     const OldKind kind{"NetSys.db", true,
                        [](const std::string& path) { return Dovrel::CNetSysDBParser::GetVersion(path, false, ""); },
-                       [](const std::string& old, const std::string& working, std::string& reason)
-                       {
-                           Dovrel::CNetSysUpdate update;
-                           const bool done = update.ImportData(old, working, 0);
-                           reason = update.GetLastErrorMsg();
-                           return done;
-                       }};
+                       &ImportOld<Dovrel::CNetSysUpdate>};
     Dovrel::CNetSysDBVersion oldVersion;
     bool present = false;
     if (!PrepareWorkingCopy(error, oldFile, startUp, kind, oldVersion, present) || !present)
@@ -274,13 +277,7 @@ bool CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(QString& error, const 
 {
     const OldKind kind{"ResourceSys.db", false,
                        [](const std::string& path) { return Dovrel::CResourceSysParser::GetVersion(path, false, ""); },
-                       [](const std::string& old, const std::string& working, std::string& reason)
-                       {
-                           Dovrel::CResourceSysUpdate update;
-                           const bool done = update.ImportData(old, working, 0);
-                           reason = update.GetLastErrorMsg();
-                           return done;
-                       }};
+                       &ImportOld<Dovrel::CResourceSysUpdate>};
     Dovrel::CNetSysDBVersion oldVersion;
     bool present = false;
     if (!PrepareWorkingCopy(error, oldFile, startUp, kind, oldVersion, present) || !present)
