@@ -22,11 +22,12 @@ function(tessel_layer_library name)
   endif()
 endfunction()
 
-# tessel_test(<name> SOURCES ... [DEPS ...] [QT] [AUTOMOC])
+# tessel_test(<name> SOURCES ... [DEPS ...] [QT] [AUTOMOC] [LOCKS ...])
 # One test executable per subsystem folder; every test case runs in its own process under CTest,
-# so process-wide singletons start fresh for each case. QT gives the test a QApplication.
+# so process-wide singletons start fresh for each case. QT gives the test a QApplication. LOCKS names
+# machine-wide resources (a fixed shared-memory key) its cases must not share with other tests at once.
 function(tessel_test name)
-  cmake_parse_arguments(ARG "AUTOMOC;QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "AUTOMOC;QT" "" "SOURCES;DEPS;LOCKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE tessel_testmain_qt ${ARG_DEPS})
@@ -37,8 +38,11 @@ function(tessel_test name)
   if(ARG_AUTOMOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120)
+  set(properties TIMEOUT 120)
+  if(ARG_LOCKS)
+    list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # tessel_bench(<name> SOURCES ... [DEPS ...])
