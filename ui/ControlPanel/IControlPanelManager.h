@@ -6,8 +6,8 @@ namespace Tessel
 class IControlPanelManager
 {
 public:
-    // The two panels of the control panel.
-    enum ViewType
+    // The two panels of the control panel; a fixed base type, as callers may hand any number.
+    enum ViewType : int
     {
         OperationView = 0,  // "Operation and control"
         ManagementView = 1, // "Maintenance and management"
