@@ -24,7 +24,6 @@
 #include "logical/System/ToolbarStruct.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QRect>
 #include <QtCore/QString>
 
 #include <atomic>
@@ -301,12 +300,4 @@ public:
 private:
     void ReleaseAlarmListener();
     void ReleaseController();
-
-public:
-    // ---- Frames: the module the operator looks at, and the access-control client's window (recorded only).
-    // Journal: "SetCurrentFrame" (frame ID, plug-in ID), "ShowACSClientSystemWindow" (1 show, 0 hide),
-    // "MoveACSClientSystemWindow" (x, y, width, height).
-    void SetCurrentFrame(const QString& frameID, const QString& pluginID);
-    void ShowACSClientSystemWindow(int show);
-    void MoveACSClientSystemWindow(const QRect& rect);
 };
