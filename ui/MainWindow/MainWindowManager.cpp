@@ -17,4 +17,10 @@ QWidget* CMainWindowManager::GetMainWidow() const
 {
     return m_pMainWindow.data();
 }
+
+void CMainWindowManager::ShowFrame(const QString& /*frameID*/, const QString& /*pluginID*/) {}
+
+void CMainWindowManager::ShowAuxiliaryFrame(const QString& /*frameID*/, const QString& /*pluginID*/, bool /*centre*/) {}
+
+void CMainWindowManager::ShowAuxiliaryAdditionalFrame(const QString& /*pluginID*/, bool /*centre*/) {}
 } // namespace Tessel
