@@ -1,7 +1,7 @@
 #pragma once
-// The frame opener: knows the main window, the parent of dialogs throughout the user interface, and opens a
-// module as a dialog or as a tab of a drag frame. Reached through
-// OxelGUIToolkit::CUiSingleton<Tessel::CMainWindowManager>::Instance(); GUI thread only.
+// The frame opener: knows the main window, the parent of dialogs throughout the user interface, and opens
+// modules as dialogs or as tabs of the drag frames. Reached through
+// OxelGUIToolkit::CUiSingleton<Tessel::CMainWindowManager>::Instance(). GUI thread only.
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -27,12 +27,12 @@ public:
     // Null before the main window exists and again once it is destroyed.
     QWidget* GetMainWidow() const;
 
-    // With right 202: a dialog module is shown; a tab module is made current in the frame holding it, or
-    // inserted in the main frame, before the call returns.
+    // Needs right 202. A dialog module shows its dialog; any other module's tab becomes current in the frame
+    // that holds it, or is inserted in the main frame, before the call returns.
     void ShowFrame(const QString& frameID, const QString& pluginID);
-    // The module as the first tab of a new auxiliary frame window.
+    // The module as the first tab of a new auxiliary frame window, centred or at the cursor.
     void ShowAuxiliaryFrame(const QString& frameID, const QString& pluginID, bool centre);
-    // A plug-in's additional view (the entry for an empty frame ID) in a new auxiliary frame window.
+    // A plug-in's additional view (its entry with an empty frame ID) in a new auxiliary frame window.
     void ShowAuxiliaryAdditionalFrame(const QString& pluginID, bool centre);
 
 private:

@@ -2,6 +2,16 @@
 
 namespace Tessel
 {
+bool IsShowTvWall()
+{
+    return true;
+}
+
+bool IsShowAlarmHostApp()
+{
+    return true;
+}
+
 CViewElementManager::CViewElementManager() = default;
 
 CViewElementManager::~CViewElementManager() = default;
