@@ -32,6 +32,7 @@
 #include <memory>
 #include <string>
 
+class QRect;
 class QWidget;
 
 namespace tessel
@@ -70,6 +71,8 @@ class CControllerRights;
 class CSupportFlags;
 class CLogicModel;
 class CICalvorDeviceMgrModel;
+class CControllerShell;
+class IEmapInfo;
 } // namespace Vistrel
 
 class CPublicClientController : public QObject
@@ -300,4 +303,33 @@ public:
 private:
     void ReleaseAlarmListener();
     void ReleaseController();
+
+public:
+    // ---- Main window: the window the controller keeps, the module being looked at, the access-control client
+    // system and its window, the electronic map (ControllerShell.cpp). Journal: "SetCurrentFrame" (frame ID,
+    // plug-in ID), "InitACSClientSystem" (language, skin), "CreateACSClientSystemWindow", "UnInitACSClientSystem",
+    // "ShowACSClientSystemWindow" (1/0), "ShowReturnBtn".
+    void SetMainWindowPtr(QWidget* window);
+    QWidget* GetMainWindowPtr() const;
+    void SetCurrentFrame(const QString& frameID, const QString& pluginID);
+    bool InitACSClientSystem(int language, std::string skin);
+    // A child of the given window, hidden until ShowACSClientSystemWindow(1).
+    void CreateACSClientSystemWindow(QWidget* parent);
+    void UnInitACSClientSystem();
+    void ShowACSClientSystemWindow(int show);
+    void MoveACSClientSystemWindow(const QRect& rect);
+    // The electronic map, or null when none is installed (Vistrel/ShellSim.h).
+    Vistrel::IEmapInfo* GetEmapInfo() const;
+    void ShowReturnBtn();
+    tessel::IGroupManager* GetIGroupManager() const { return m_pGroupManager; }
+
+signals:
+    void SignalShowAttendanceFrame();
+    void SignalShowDealAlarmFrame();
+    void SignalShowStatusMonitorFrame();
+
+private:
+    friend class Vistrel::CControllerShell;
+    // Made on first use.
+    std::shared_ptr<Vistrel::CControllerShell> m_pShell;
 };
