@@ -1,9 +1,23 @@
 #include "ui/MainWindow/MainWindowManager.h"
 
+#include "ui/MainWindow/AbstractDialog.h"
+#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/ViewStoregeManager.h"
+
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/PublicClientController.h>
+
 #include <QtWidgets/QWidget>
 
 namespace Tessel
 {
+namespace
+{
+// Opening a module.
+constexpr int kOpenModuleRight = 202;
+} // namespace
+
 CMainWindowManager::CMainWindowManager() = default;
 
 CMainWindowManager::~CMainWindowManager() = default;
@@ -17,4 +31,29 @@ QWidget* CMainWindowManager::GetMainWidow() const
 {
     return m_pMainWindow.data();
 }
+
+void CMainWindowManager::ShowFrame(const QString& frameID, const QString& pluginID)
+{
+    CPublicClientController* controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    if (controller == nullptr ||
+        !controller->CheckOtherOperRight(kOpenModuleRight, GetMainWidow(), Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    tessel::IAbstractWidget* widget =
+        OxelGUIToolkit::CUiSingleton<CViewStoregeManager>::Instance()->GetAbstractWidget(frameID, pluginID);
+    if (widget == nullptr)
+    {
+        return;
+    }
+    if (auto* dialog = dynamic_cast<CAbstractDialog*>(widget))
+    {
+        dialog->ShowDialog(GetMainWidow());
+        return;
+    }
+}
+
+void CMainWindowManager::ShowAuxiliaryFrame(const QString& /*frameID*/, const QString& /*pluginID*/, bool /*centre*/) {}
+
+void CMainWindowManager::ShowAuxiliaryAdditionalFrame(const QString& /*pluginID*/, bool /*centre*/) {}
 } // namespace Tessel

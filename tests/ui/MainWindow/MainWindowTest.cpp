@@ -93,6 +93,7 @@ public:
     CRecordingEntry(QString frameID, std::vector<std::string>& built) : m_frameID(std::move(frameID)), m_built(built) {}
     QString GetFrameID() const override { return m_frameID; }
     QString GetPanelName() const override { return {}; }
+    QString GetPanelDescription() const override { return {}; }
     QPixmap GetPanelIcon() const override { return {}; }
     QString GetTabName() const override { return {}; }
     QPixmap GetTabIcon() const override { return {}; }
@@ -100,7 +101,7 @@ public:
     QPixmap GetMenuIcon() const override { return {}; }
     QWidget* GetOperatorView() override { return nullptr; }
     void InitUi() override { m_built.push_back(m_frameID.toStdString()); }
-    void ShowView() override {}
+    bool ShowView() override { return true; }
     void HideView() override {}
     void UpdateAfterSwitchUser() override {}
     bool IsWorking() const override { return false; }
