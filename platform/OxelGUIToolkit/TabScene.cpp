@@ -412,7 +412,12 @@ void CTabScene::EndDragOut(bool takenByABar)
     {
         emit SignalDragOutTabBar();
     }
+    const bool dragging = m_dragOutData.isValid();
     m_dragOutData = QVariant();
+    if (dragging)
+    {
+        emit SignalTabDragFinished();
+    }
 }
 
 int CTabScene::DropTab(const QMimeData* mime, const QPointF& point)

@@ -1,6 +1,5 @@
 #include "ui/MainWindow/MainWindow.h"
 
-#include "logical/Common/OXELString.h"
 #include "ui/MainWindow/MainWindowManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -8,40 +7,74 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtGui/QCloseEvent>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 
 namespace Tessel
 {
-namespace
-{
-const int kWidth = 1024;
-const int kHeight = 768;
-} // namespace
-
 CMainWindow::CMainWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName("CMainWindow");
-    setWindowTitle(COXELString().GetWindowTitle());
-    resize(kWidth, kHeight);
-    // Without a saved placement, the middle of the main screen rather than its corner.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-    {
-        QRect placed(QPoint(0, 0), size());
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    setWindowTitle(GetWindowTitle());
+    resize(1024, 768);
     OxelGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->SetMainWindow(this);
 }
 
 CMainWindow::~CMainWindow() = default;
 
 void CMainWindow::InitTabOnceAfterShow() {}
-
+void CMainWindow::InitTab(CBaseDragFrame* /*frame*/) {}
+void CMainWindow::InitACSClientSystem() {}
+void CMainWindow::UninitACSClientSystem() {}
+void CMainWindow::OnRaiseAlarm(bool /*raised*/) {}
+void CMainWindow::OnHideAlarmErea() {}
+void CMainWindow::OnCloseAlarmFromTab() {}
+void CMainWindow::OnCloseWindowImmediately()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
+}
+void CMainWindow::OnShowEmailConfig(QWidget* /*pWidget*/) {}
+void CMainWindow::OnCheckDeviceTime(QWidget* /*pParent*/) {}
+void CMainWindow::OnSignalChangeSystem(int /*systemType*/) {}
+void CMainWindow::OnSetPlayScale(int /*iCurrentIndex*/) {}
+void CMainWindow::OnShowUpdatePromptDlg() {}
+void CMainWindow::OnCustomMinimize() {}
+void CMainWindow::OnCustomShowNormal() {}
+void CMainWindow::StartStorageCurrentStateTimer() {}
+void CMainWindow::OnRemoveAcsGroupResource(tessel::StrGUID /*guidDevice*/) {}
+void CMainWindow::OnShowFrame(std::string, std::string, std::string, std::string, unsigned int, bool) {}
+void CMainWindow::OnShowAttendanceFrame() {}
+void CMainWindow::OnShowDealAlarmFrame() {}
+void CMainWindow::OnShowStatusMonitorFrame() {}
+bool CMainWindow::IsAlarmRaised() const
+{
+    return false;
+}
+bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    return QWidget::eventFilter(watched, event);
+}
+bool CMainWindow::event(QEvent* event)
+{
+    return QWidget::event(event);
+}
+void CMainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+}
+void CMainWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+}
+void CMainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+}
+void CMainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+}
 void CMainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    // The application does not quit on its last window; the shut-down runs from the quit's aboutToQuit.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
+    OnCloseWindowImmediately();
 }
 } // namespace Tessel
