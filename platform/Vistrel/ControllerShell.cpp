@@ -1,5 +1,5 @@
-// The controller's side of the main window: the window it keeps, the current module, the access-control client
-// system and the electronic map.
+// The controller's side of the main window: the window it keeps, the access-control client system and the
+// electronic map.
 
 #include <Vistrel/PublicClientController.h>
 
@@ -29,8 +29,6 @@ public:
     }
 
     QPointer<QWidget> m_pMainWindow;
-    QString m_strFrameID;
-    QString m_strPluginID;
     bool m_bACSStarts = true;
     bool m_bACSStarted = false;
     // Goes with its parent window, or with the system when that stops first.
@@ -49,14 +47,6 @@ void CPublicClientController::SetMainWindowPtr(QWidget* window)
 QWidget* CPublicClientController::GetMainWindowPtr() const
 {
     return CControllerShell::Of(*this).m_pMainWindow.data();
-}
-
-void CPublicClientController::SetCurrentFrame(const QString& frameID, const QString& pluginID)
-{
-    Journal::Record("SetCurrentFrame", frameID.toStdString(), pluginID.toStdString());
-    auto& shell = CControllerShell::Of(*this);
-    shell.m_strFrameID = frameID;
-    shell.m_strPluginID = pluginID;
 }
 
 bool CPublicClientController::InitACSClientSystem(int language, std::string skin)
@@ -89,25 +79,6 @@ void CPublicClientController::UnInitACSClientSystem()
     shell.m_bACSStarted = false;
 }
 
-void CPublicClientController::ShowACSClientSystemWindow(int show)
-{
-    Journal::Record("ShowACSClientSystemWindow", show);
-    auto& shell = CControllerShell::Of(*this);
-    if (shell.m_pACSWindow)
-    {
-        shell.m_pACSWindow->setVisible(show == 1);
-    }
-}
-
-void CPublicClientController::MoveACSClientSystemWindow(const QRect& rect)
-{
-    auto& shell = CControllerShell::Of(*this);
-    if (shell.m_pACSWindow)
-    {
-        shell.m_pACSWindow->setGeometry(rect);
-    }
-}
-
 Vistrel::IEmapInfo* CPublicClientController::GetEmapInfo() const
 {
     return CControllerShell::Of(*this).m_pEmapInfo;
@@ -135,13 +106,4 @@ QWidget* ACSClientSystemWindow(const CPublicClientController& controller)
     return CControllerShell::Of(controller).m_pACSWindow.data();
 }
 
-QString CurrentFrameID(const CPublicClientController& controller)
-{
-    return CControllerShell::Of(controller).m_strFrameID;
-}
-
-QString CurrentPluginID(const CPublicClientController& controller)
-{
-    return CControllerShell::Of(controller).m_strPluginID;
-}
 } // namespace VistrelShellSim

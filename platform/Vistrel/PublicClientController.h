@@ -24,6 +24,7 @@
 #include "logical/System/ToolbarStruct.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QRect>
 #include <QtCore/QString>
 
 #include <atomic>
@@ -305,19 +306,22 @@ private:
     void ReleaseController();
 
 public:
-    // ---- Main window: the window the controller keeps, the module being looked at, the access-control client
-    // system and its window, the electronic map (ControllerShell.cpp). Journal: "SetCurrentFrame" (frame ID,
-    // plug-in ID), "InitACSClientSystem" (language, skin), "CreateACSClientSystemWindow", "UnInitACSClientSystem",
-    // "ShowACSClientSystemWindow" (1/0), "ShowReturnBtn".
-    void SetMainWindowPtr(QWidget* window);
-    QWidget* GetMainWindowPtr() const;
+    // ---- Frames: the module the operator looks at, and the access-control client's window (recorded only).
+    // Journal: "SetCurrentFrame" (frame ID, plug-in ID), "ShowACSClientSystemWindow" (1 show, 0 hide),
+    // "MoveACSClientSystemWindow" (x, y, width, height).
     void SetCurrentFrame(const QString& frameID, const QString& pluginID);
-    bool InitACSClientSystem(int language, std::string skin);
-    // A child of the given window, hidden until ShowACSClientSystemWindow(1).
-    void CreateACSClientSystemWindow(QWidget* parent);
-    void UnInitACSClientSystem();
     void ShowACSClientSystemWindow(int show);
     void MoveACSClientSystemWindow(const QRect& rect);
+
+    // ---- Main window: the window the controller keeps, the access-control client system, the electronic map
+    // (ControllerShell.cpp). Journal: "InitACSClientSystem" (language, skin), "CreateACSClientSystemWindow",
+    // "UnInitACSClientSystem", "ShowReturnBtn".
+    void SetMainWindowPtr(QWidget* window);
+    QWidget* GetMainWindowPtr() const;
+    bool InitACSClientSystem(int language, std::string skin);
+    // A hidden child of the given window.
+    void CreateACSClientSystemWindow(QWidget* parent);
+    void UnInitACSClientSystem();
     // The electronic map, or null when none is installed (Vistrel/ShellSim.h).
     Vistrel::IEmapInfo* GetEmapInfo() const;
     void ShowReturnBtn();

@@ -19,7 +19,4 @@ void SetEmapInfo(CPublicClientController& controller, Vistrel::IEmapInfo* map);
 void SetACSClientSystemStarts(CPublicClientController& controller, bool starts);
 // The access-control client's window, null before CreateACSClientSystemWindow and after UnInitACSClientSystem.
 QWidget* ACSClientSystemWindow(const CPublicClientController& controller);
-// The module SetCurrentFrame named last.
-QString CurrentFrameID(const CPublicClientController& controller);
-QString CurrentPluginID(const CPublicClientController& controller);
 } // namespace VistrelShellSim

@@ -2,6 +2,9 @@
 
 #include "ui/MainWindow/AbstractDialog.h"
 #include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/FrameEvents.h"
+#include "ui/MainWindow/MainWindowSkinResources.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -18,7 +21,10 @@ namespace
 constexpr int kOpenModuleRight = 202;
 } // namespace
 
-CMainWindowManager::CMainWindowManager() = default;
+CMainWindowManager::CMainWindowManager()
+{
+    InitMainWindowSkinResources();
+}
 
 CMainWindowManager::~CMainWindowManager() = default;
 
@@ -50,6 +56,16 @@ void CMainWindowManager::ShowFrame(const QString& frameID, const QString& plugin
     {
         dialog->ShowDialog(GetMainWidow());
         return;
+    }
+    auto* restore = OxelGUIToolkit::CUiSingleton<CClientRestoreManager>::Instance();
+    QWidget* frame = restore->GetWndByValue(frameID, pluginID);
+    if (frame == nullptr)
+    {
+        frame = restore->GetWndByIndex(0);
+    }
+    if (frame != nullptr)
+    {
+        SendOpenFrameEvent(frame, frameID, pluginID);
     }
 }
 

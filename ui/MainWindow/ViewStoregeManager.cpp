@@ -8,6 +8,7 @@
 #include "ui/EventManagement/EventManagementInterface.h"
 #include "ui/LocalLog/LogSearchInterface.h"
 #include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/MainWindowSkinResources.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
 #include "ui/ResourceManagement/ResourceMgr.h"
 #include "ui/SystemOption/SystemOptionInterface.h"
@@ -40,7 +41,10 @@ void ForEachPluginView(const std::function<bool(const std::string&, tessel::IAbs
 }
 } // namespace
 
-CViewStoregeManager::CViewStoregeManager() = default;
+CViewStoregeManager::CViewStoregeManager()
+{
+    InitMainWindowSkinResources();
+}
 
 CViewStoregeManager::~CViewStoregeManager()
 {
