@@ -8,6 +8,7 @@
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/MainWindow/AbstractWidget.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/FrameEvents.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/ViewElementManager.h"
 #include "ui/OxelApplication/InitGuiObject.h"
@@ -554,6 +555,51 @@ TEST_F(ShowFrameTest, TheAlarmPanelOpensItselfAsABuiltInTab)
     alarm->ShowFrameInTab();
 
     EXPECT_EQ(main.m_opened, QStringList({"AlarmEvent/"}));
+}
+// Records every custom event it receives: type and keys.
+class CEventRecorder final : public QObject
+{
+public:
+    bool event(QEvent* event) override
+    {
+        if (auto* custom = dynamic_cast<Tessel::CCustomEvent*>(event))
+        {
+            QStringList keys;
+            for (int key : {int(Tessel::CCustomEvent::KEY_TAB_INDEX), int(Tessel::CCustomEvent::KEY_FRAME_ID),
+                            int(Tessel::CCustomEvent::KEY_PLUGIN_ID), int(Tessel::CCustomEvent::KEY_ADDITIONAL_FRAME)})
+            {
+                if (custom->HasPairData(key))
+                {
+                    keys << QString("%1=%2").arg(key).arg(custom->GetPairData(key).toString());
+                }
+            }
+            m_events << QString::number(int(event->type())) + (keys.isEmpty() ? "" : " " + keys.join(' '));
+            return true;
+        }
+        return QObject::event(event);
+    }
+
+    QStringList m_events;
+};
+
+TEST(FrameEventsTest, PostedEventsOvertakeNormalOnesInPostingOrderAndSentOnesArriveAtOnce)
+{
+    CEventRecorder frame;
+    QCoreApplication::postEvent(&frame, new Tessel::CCustomEvent(Tessel::CCustomEvent::DEFAULT_TYPE));
+    Tessel::PostOpenFrameEvent(&frame, "LocalLog", QString());
+    Tessel::PostOpenFrameEvent(&frame);
+    Tessel::PostSelectTabEvent(&frame, 2u);
+    Tessel::PostRestoreWorkStateEvent(&frame);
+    EXPECT_THAT(frame.m_events, IsEmpty());
+
+    Tessel::SendOpenFrameEvent(&frame, "ModuleA", "app-ui-a");
+    Tessel::SendAuxiliaryOpenFrameEvent(&frame, "FurtherA", "app-ui-a", false);
+    EXPECT_EQ(frame.m_events,
+              QStringList({"1102 2356=ModuleA 2357=app-ui-a", "1102 2356=FurtherA 2357=app-ui-a 2358=false"}));
+
+    frame.m_events.clear();
+    QCoreApplication::sendPostedEvents(&frame);
+    EXPECT_EQ(frame.m_events, QStringList({"1102 2356=LocalLog 2357=", "1102", "1103 256=2", "1108", "1000"}));
 }
 } // namespace
 } // namespace tessel::test
