@@ -41,7 +41,6 @@
 #include <QtWidgets/QDesktopWidget>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QStackedWidget>
 
 namespace Tessel
 {
@@ -477,16 +476,6 @@ void CMainWindow::OnCloseWindowImmediately()
         if (auxiliary == nullptr)
         {
             continue;
-        }
-        if (auto* stack = auxiliary->findChild<QStackedWidget*>())
-        {
-            while (stack->count() > 0)
-            {
-                QWidget* page = stack->widget(0);
-                stack->removeWidget(page);
-                page->hide();
-                page->setParent(nullptr);
-            }
         }
         DetachPages(auxiliary);
         delete auxiliary.data();

@@ -486,3 +486,33 @@ TEST_F(MainWindowShellTest, TheDisplayScaleAndThePasswordTipAreStoredInTheClient
 }
 } // namespace
 } // namespace tessel::test
+
+namespace tessel::test
+{
+namespace
+{
+TEST_F(MainWindowShellTest, TheLayoutIsSavedEveryFiveMinutes)
+{
+    AddEntry("Home");
+    Tessel::CMainWindow* window = Open();
+    MainFrame()->InsertTab("Home", kPlugin);
+    std::vector<QTimer*> storage;
+    for (QTimer* timer : window->findChildren<QTimer*>())
+    {
+        if (timer->isActive() && timer->interval() == 300000 && !timer->isSingleShot())
+        {
+            storage.push_back(timer);
+        }
+    }
+    ASSERT_EQ(storage.size(), 1U);
+    EXPECT_FALSE(RestoreFileWritten());
+    // What the timer does when it fires.
+    ASSERT_TRUE(QMetaObject::invokeMethod(storage[0], "timeout"));
+    ASSERT_TRUE(RestoreFileWritten());
+    EXPECT_TRUE(window->isVisible());
+    QFile file(QString::fromStdString(PathOf("ClientRestore.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains("FrameID=\"Home\""));
+}
+} // namespace
+} // namespace tessel::test
