@@ -134,15 +134,34 @@ bool CGenericDS::SaveXML(const QString& path) const
     {
         return false;
     }
-    QXmlStreamWriter writer(&file);
+    QByteArray text;
+    QXmlStreamWriter writer(&text);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(4);
-    for (QDomNode node = m_pImpl->document->dom.firstChild(); !node.isNull(); node = node.nextSibling())
+    QDomNode node = m_pImpl->document->dom.firstChild();
+    // The declaration is rewritten for the UTF-8 the writer writes.
+    if (node.isProcessingInstruction() && node.toProcessingInstruction().target() == QLatin1String("xml"))
+    {
+        writer.writeStartDocument();
+        node = node.nextSibling();
+    }
+    for (; !node.isNull(); node = node.nextSibling())
     {
         WriteNode(writer, *m_pImpl->document, node);
     }
     writer.writeCharacters(QStringLiteral("\n"));
-    return !writer.hasError() && file.commit();
+    if (writer.hasError())
+    {
+        return false;
+    }
+    // The writer starts a document without declaration on a new line.
+    int start = 0;
+    while (start < text.size() && (text.at(start) == '\n' || text.at(start) == ' '))
+    {
+        ++start;
+    }
+    text = text.mid(start);
+    return file.write(text) == text.size() && file.commit();
 }
 
 bool CGenericDS::IsNull() const

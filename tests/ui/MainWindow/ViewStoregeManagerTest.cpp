@@ -226,6 +226,10 @@ TEST_F(ViewStoregeManagerTest, GuiStartUpFillsTheRegistryAndTheViewElementsAndSk
     ASSERT_TRUE(gui.InitGui());
 
     EXPECT_THAT(CallsStartingWith("app-ui"), ElementsAre("app-ui-a:InitUi:ModuleA", "app-ui-lower:InitUi:counting"));
+    // The view elements were read after the registry had its entries.
+    auto* elements = OxelGUIToolkit::CUiSingleton<Tessel::CViewElementManager>::Instance();
+    EXPECT_TRUE(elements->HasViewElement("ModuleA", "app-ui-a"));
+    EXPECT_TRUE(elements->HasViewElement("ResourceManagement", QString()));
 
     ASSERT_TRUE(gui.UnititGui());
     QVector<tessel::IAbstractWidget*> widgets;
