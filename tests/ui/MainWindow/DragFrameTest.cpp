@@ -582,5 +582,68 @@ TEST_F(DragFrameTest, AFrameThatStillHasTabsStaysAfterADragAndDeletingAFrameLeav
     EXPECT_EQ(events->Page()->parent(), nullptr);
     EXPECT_EQ(Restore()->GetWndByIndex(1), nullptr);
 }
+
+TEST_F(DragFrameTest, TheSelectEventPicksATabAndAModuleCanBeTakenOutWithoutAQuestion)
+{
+    SortTabs({});
+    Tessel::CMainDragFrame frame;
+    for (const char* frameID : {"ControlPanel", "ResourceManagement", "LocalLog"})
+    {
+        Open(&frame, frameID);
+    }
+    Tessel::CCustomEvent select(Tessel::CCustomEvent::SET_CURRENT_TAB);
+    select.InsertPairData(static_cast<int>(Tessel::CCustomEvent::KEY_TAB_INDEX), 2u);
+    QApplication::sendEvent(&frame, &select);
+    EXPECT_EQ(CurrentTab(&frame), "ResourceManagement");
+    EXPECT_EQ(Restore()->GetCurrentValue(&frame), 2);
+    EXPECT_TRUE(frame.isAncestorOf(Entry("ResourceManagement")->Page()));
+    EXPECT_FALSE(frame.isAncestorOf(Entry("LocalLog")->Page()));
+
+    // Taken out by the opener: no question even while working, and the frame stays open when emptied.
+    Entry("ResourceManagement")->working = true;
+    frame.CloseTabByFrameID("ResourceManagement", QString());
+    frame.CloseTabByFrameID("ControlPanel", QString());
+    frame.CloseTabByFrameID("LocalLog", QString());
+    frame.CloseTabByFrameID("Unknown", QString());
+    EXPECT_TRUE(Tabs(&frame).empty());
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    EXPECT_EQ(Entry("ResourceManagement")->stopWorking, 0);
+    EXPECT_EQ(Entry("ResourceManagement")->hideView, 1);
+    EXPECT_FALSE(frame.isAncestorOf(Entry("ResourceManagement")->Page()));
+    RunDeferredDeletes();
+    EXPECT_EQ(Restore()->GetWndByIndex(0), &frame);
+}
+
+TEST_F(DragFrameTest, AnAuxiliaryFrameClosesOnlyWhenEveryTabMayClose)
+{
+    SortTabs({});
+    int deleted = 0;
+    QPointer<Tessel::CAuxiliaryDragFrame> auxiliary = new Tessel::CAuxiliaryDragFrame;
+    CScopeGuard cleanUp([auxiliary] { delete auxiliary.data(); });
+    QObject::connect(auxiliary.data(), &QObject::destroyed, [&deleted] { ++deleted; });
+    Open(auxiliary, "EventManagement");
+    Open(auxiliary, "LocalLog");
+    ASSERT_EQ(Tabs(auxiliary), (std::vector<QString>{"LocalLog", "EventManagement"}));
+    Entry("LocalLog")->working = true;
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    EXPECT_FALSE(auxiliary->close());
+    RunDeferredDeletes();
+    ASSERT_FALSE(auxiliary.isNull());
+    EXPECT_EQ(Tabs(auxiliary), (std::vector<QString>{"LocalLog", "EventManagement"}));
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_TRUE(auxiliary->close());
+    RunDeferredDeletes();
+    EXPECT_TRUE(auxiliary.isNull());
+    EXPECT_EQ(deleted, 1);
+    for (const char* frameID : {"LocalLog", "EventManagement"})
+    {
+        EXPECT_EQ(Entry(frameID)->hideView, 1) << frameID;
+        EXPECT_EQ(Entry(frameID)->pageDeleted, 0) << frameID;
+        EXPECT_EQ(Entry(frameID)->Page()->parent(), nullptr) << frameID;
+    }
+    EXPECT_EQ(Entry("LocalLog")->stopWorking, 1);
+}
 } // namespace
 } // namespace tessel::test
