@@ -13,6 +13,7 @@
 #include "ui/Public/PublicWidget/CustomEvent.h"
 
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
@@ -27,6 +28,8 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStackedWidget>
 
 #include <gmock/gmock.h>
 
@@ -644,6 +647,73 @@ TEST_F(DragFrameTest, AnAuxiliaryFrameClosesOnlyWhenEveryTabMayClose)
         EXPECT_EQ(Entry(frameID)->Page()->parent(), nullptr) << frameID;
     }
     EXPECT_EQ(Entry("LocalLog")->stopWorking, 1);
+}
+
+TEST_F(DragFrameTest, ATabDroppedBackOnItsOwnBarKeepsItsFrameOpen)
+{
+    SortTabs({});
+    CHoldingWindow window;
+    window.resize(1024, 768);
+    new Tessel::CMainDragFrame(&window);
+    window.show();
+    QPointer<Tessel::CAuxiliaryDragFrame> auxiliary = new Tessel::CAuxiliaryDragFrame;
+    CScopeGuard cleanUp([auxiliary] { delete auxiliary.data(); });
+    Open(auxiliary, "LocalLog");
+    auxiliary->show();
+
+    OxelGUIToolkitSim::SetTabDragRunner(
+        [&](QDrag& drag)
+        {
+            QDragEnterEvent enter(QPoint(20, 20), Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ViewOf(auxiliary)->viewport(), &enter);
+            QDropEvent drop(QPoint(20, 20), Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ViewOf(auxiliary)->viewport(), &drop);
+            return Qt::MoveAction;
+        });
+    DragTabOff(auxiliary, 0);
+    RunDeferredDeletes();
+    ASSERT_FALSE(auxiliary.isNull());
+    EXPECT_TRUE(auxiliary->isVisible());
+    EXPECT_EQ(Tabs(auxiliary), (std::vector<QString>{"LocalLog"}));
+    EXPECT_TRUE(auxiliary->isAncestorOf(Entry("LocalLog")->Page()));
+    EXPECT_EQ(Restore()->GetWndByValue("LocalLog", QString()), auxiliary.data());
+}
+
+TEST_F(DragFrameTest, AStillPictureStandsInForTheCurrentPageUntilItIsTakenAway)
+{
+    SortTabs({});
+    CHoldingWindow window;
+    window.resize(1024, 768);
+    auto* frame = new Tessel::CMainDragFrame(&window);
+    Open(frame, "ControlPanel");
+    Open(frame, "LocalLog");
+    window.show();
+    auto* stack = frame->findChild<QStackedWidget*>();
+    ASSERT_NE(stack, nullptr);
+    QWidget* page = Entry("LocalLog")->Page();
+
+    CLogCapture log;
+    frame->CaptureFillPage("ControlPanel", QString()); // not the current tab: nothing but the log lines
+    EXPECT_EQ(stack->currentWidget(), page);
+    frame->CaptureFillPage("LocalLog", QString());
+    auto* picture = qobject_cast<QLabel*>(stack->currentWidget());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_FALSE(page->isVisible());
+    std::vector<std::string> lines;
+    for (const LogLine& line : log.LinesAt("INFO"))
+    {
+        if (line.category == "[Guide]")
+        {
+            lines.push_back(line.message);
+        }
+    }
+    EXPECT_THAT(lines, ElementsAre("[Begin Capture.]", "[End Capture.]", "[Begin Capture.]", "[End Capture.]"));
+
+    frame->RemoveCaptureFillPage();
+    EXPECT_EQ(stack->currentWidget(), page);
+    EXPECT_EQ(stack->count(), 1);
+    EXPECT_TRUE(page->isVisible());
 }
 } // namespace
 } // namespace tessel::test
