@@ -7,6 +7,8 @@
 #include "logical/System/IUserConfig.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/BaseDragFrame/AuxiliaryDragFrame.h"
+#include "ui/MainWindow/BaseDragFrame/MainDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/FrameEvents.h"
 #include "ui/MainWindow/MainWindowManager.h"
@@ -560,6 +562,54 @@ TEST_F(ShowFrameTest, TheAlarmPanelOpensItselfAsABuiltInTab)
 
     EXPECT_EQ(main.m_opened, QStringList({"AlarmEvent/"}));
 }
+// The opener over the real frames: tabs inserted or made current before the call returns, auxiliary windows.
+TEST_F(ShowFrameTest, RealFramesGetTheirTabsAtOnceAndAuxiliaryFramesOpenAsWindows)
+{
+    auto* restore = OxelGUIToolkit::CUiSingleton<Tessel::CClientRestoreManager>::Instance();
+    std::vector<QPointer<QWidget>> opened;
+    CScopeGuard closeAll(
+        [&opened]
+        {
+            for (const QPointer<QWidget>& frame : opened)
+            {
+                delete frame.data();
+            }
+        });
+    Tessel::CMainDragFrame main(&m_mainWindow);
+
+    // Neither is in the sort list: the newer goes left.
+    Manager()->ShowFrame("EventManagement", QString());
+    Manager()->ShowFrame("LocalLog", QString());
+    EXPECT_EQ(main.GetTabIndex("LocalLog", QString()), 0);
+    EXPECT_EQ(main.GetTabIndex("EventManagement", QString()), 1);
+    EXPECT_EQ(restore->GetCurrentValue(&main), 0);
+
+    Manager()->ShowAuxiliaryFrame("RecordSchedule", QString(), true);
+    auto* auxiliary = qobject_cast<Tessel::CAuxiliaryDragFrame*>(restore->GetWndByValue("RecordSchedule", QString()));
+    ASSERT_NE(auxiliary, nullptr);
+    opened.emplace_back(auxiliary);
+    EXPECT_TRUE(auxiliary->isWindow());
+    EXPECT_TRUE(auxiliary->isVisible());
+    EXPECT_EQ(auxiliary->GetTabIndex("RecordSchedule", QString()), 0);
+    // A second module there, then the first made current again where it stands.
+    Manager()->ShowFrame("RecordSchedule", QString());
+    EXPECT_EQ(main.GetTabIndex("RecordSchedule", QString()), -1) << "the tab moved to the main frame";
+    Manager()->ShowFrame("EventManagement", QString());
+    EXPECT_EQ(restore->GetCurrentValue(&main), 1);
+    EXPECT_EQ(main.GetTabIndex("EventManagement", QString()), 1);
+
+    // A plug-in's additional view: its entry with an empty frame ID; none, nothing opens.
+    Manager()->ShowAuxiliaryAdditionalFrame("app-ui-a", false);
+    EXPECT_EQ(restore->GetWndByValue(QString(), "app-ui-a"), nullptr);
+    Manager()->ShowAuxiliaryAdditionalFrame("app-ui-nomain", false);
+    auto* additional = qobject_cast<Tessel::CAuxiliaryDragFrame*>(restore->GetWndByValue(QString(), "app-ui-nomain"));
+    ASSERT_NE(additional, nullptr);
+    opened.emplace_back(additional);
+    EXPECT_NE(additional, auxiliary);
+    EXPECT_TRUE(additional->isVisible());
+    EXPECT_EQ(additional->GetTabIndex(QString(), "app-ui-nomain"), 0);
+}
+
 // Records every custom event it receives: type and keys.
 class CEventRecorder final : public QObject
 {
