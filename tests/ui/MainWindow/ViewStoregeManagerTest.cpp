@@ -33,6 +33,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 #include <gmock/gmock.h>
@@ -608,6 +609,36 @@ TEST_F(ShowFrameTest, RealFramesGetTheirTabsAtOnceAndAuxiliaryFramesOpenAsWindow
     EXPECT_NE(additional, auxiliary);
     EXPECT_TRUE(additional->isVisible());
     EXPECT_EQ(additional->GetTabIndex(QString(), "app-ui-nomain"), 0);
+}
+
+TEST(AlarmEventTest, AsATabThePanelLeavesItsBarHeightAndGetsItBackWhenTheTabCloses)
+{
+    Tessel::CAlarmEvent panel(nullptr);
+    EXPECT_EQ(panel.GetOperatorView(), &panel);
+    EXPECT_EQ(panel.GetFrameID(), "AlarmEvent");
+    EXPECT_FALSE(panel.IsWorking());
+    int maxSize = 0;
+    int closedFromTab = 0;
+    QObject::connect(&panel, &Tessel::CAlarmEvent::SignalShowMaxSize, [&maxSize] { ++maxSize; });
+    QObject::connect(&panel, &Tessel::CAlarmEvent::SignalCloseAlarmFromTab, [&closedFromTab] { ++closedFromTab; });
+    panel.setFixedHeight(35);
+
+    EXPECT_TRUE(panel.ShowView());
+    EXPECT_EQ(maxSize, 1);
+    EXPECT_EQ(panel.minimumHeight(), 0);
+    EXPECT_EQ(panel.maximumHeight(), QWIDGETSIZE_MAX);
+
+    panel.HideView();
+    EXPECT_EQ(closedFromTab, 1);
+    EXPECT_EQ(panel.minimumHeight(), 35);
+    EXPECT_EQ(panel.maximumHeight(), 35);
+}
+
+TEST(MainWindowSkinTest, EveryNamedPictureAndStyleSheetIsThere)
+{
+    OxelGUIToolkit::CUiSingleton<Tessel::CMainWindowManager>::Instance();
+    EXPECT_FALSE(QPixmap(":/Tessel/Tab/Images/Public/Control/Tab/TabBg.png").isNull());
+    EXPECT_TRUE(QFile::exists(":/Tessel/Qss/Qss/Tessel/ControlPanel.qss"));
 }
 
 // Records every custom event it receives: type and keys.
