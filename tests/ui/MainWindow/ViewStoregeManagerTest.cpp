@@ -12,6 +12,7 @@
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/FrameEvents.h"
 #include "ui/MainWindow/MainWindowManager.h"
+#include "ui/MainWindow/PlaceholderWidget.h"
 #include "ui/MainWindow/ViewElementManager.h"
 #include "ui/OxelApplication/InitGuiObject.h"
 #include "ui/OxelApplication/Layout/IClientControlPanelAPI.h"
@@ -248,27 +249,10 @@ TEST_F(ViewStoregeManagerTest, UnInitDeletesTheBuiltInEntriesOnlyAndEmptiesEvery
     tessel::IAbstractWidget* main = Registry()->GetAbstractWidget("ModuleA", "app-ui-a");
     ASSERT_NE(main, nullptr);
     // An entry kept without a plug-in name still belongs to whoever handed it over.
-    struct CUnnamed : tessel::IAbstractWidget
+    struct CUnnamed : Tessel::CPlaceholderWidget<tessel::IAbstractWidget>
     {
-        explicit CUnnamed(bool& deleted) : m_deleted(deleted) {}
+        explicit CUnnamed(bool& deleted) : CPlaceholderWidget("Unnamed"), m_deleted(deleted) {}
         ~CUnnamed() override { m_deleted = true; }
-        QString GetFrameID() const override { return "Unnamed"; }
-        QString GetPanelName() const override { return {}; }
-        QString GetPanelDescription() const override { return {}; }
-        QPixmap GetPanelIcon() const override { return {}; }
-        QString GetTabName() const override { return {}; }
-        QPixmap GetTabIcon() const override { return {}; }
-        QString GetMenuName() const override { return {}; }
-        QPixmap GetMenuIcon() const override { return {}; }
-        QWidget* GetOperatorView() override { return nullptr; }
-        void InitUi() override {}
-        bool ShowView() override { return true; }
-        void HideView() override {}
-        void UpdateAfterSwitchUser() override {}
-        bool IsWorking() const override { return false; }
-        void StopWorking() override {}
-        QString GetWorkInfomation() const override { return {}; }
-        void Close() override {}
         bool& m_deleted;
     };
     bool unnamedDeleted = false;
