@@ -2,15 +2,18 @@
 
 #include "ui/MainWindow/AbstractDialog.h"
 #include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/BaseDragFrame/AuxiliaryDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/FrameEvents.h"
 #include "ui/MainWindow/MainWindowSkinResources.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
+#include <OxelGUIToolkit/DesktopPlacement.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtGui/QCursor>
 #include <QtWidgets/QWidget>
 
 namespace Tessel
@@ -19,6 +22,25 @@ namespace
 {
 // Opening a module.
 constexpr int kOpenModuleRight = 202;
+
+// A new auxiliary frame window holding the module as its first tab.
+void OpenAuxiliaryFrame(const QString& frameID, const QString& pluginID, bool centre, bool additional)
+{
+    auto* frame = new CAuxiliaryDragFrame(nullptr, Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                                       Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint);
+    SendAuxiliaryOpenFrameEvent(frame, frameID, pluginID, additional);
+    if (centre && OxelGUIToolkit::IsAvailableDesktop())
+    {
+        OxelGUIToolkit::MoveToScreenCenter(frame);
+    }
+    else
+    {
+        const QPoint cursor = OxelGUIToolkit::GetAvailablePoint(QCursor::pos());
+        frame->move(OxelGUIToolkit::GetAvailablePoint(cursor - QPoint(1, 1)));
+    }
+    frame->ShowSize(1024, 768);
+    frame->show();
+}
 } // namespace
 
 CMainWindowManager::CMainWindowManager()
@@ -69,7 +91,19 @@ void CMainWindowManager::ShowFrame(const QString& frameID, const QString& plugin
     }
 }
 
-void CMainWindowManager::ShowAuxiliaryFrame(const QString& /*frameID*/, const QString& /*pluginID*/, bool /*centre*/) {}
+void CMainWindowManager::ShowAuxiliaryFrame(const QString& frameID, const QString& pluginID, bool centre)
+{
+    OpenAuxiliaryFrame(frameID, pluginID, centre, false);
+}
 
-void CMainWindowManager::ShowAuxiliaryAdditionalFrame(const QString& /*pluginID*/, bool /*centre*/) {}
+void CMainWindowManager::ShowAuxiliaryAdditionalFrame(const QString& pluginID, bool centre)
+{
+    tessel::IAbstractWidget* widget =
+        OxelGUIToolkit::CUiSingleton<CViewStoregeManager>::Instance()->GetAbstractWidget(QString(), pluginID);
+    if (widget == nullptr || widget->GetOperatorView() == nullptr)
+    {
+        return;
+    }
+    OpenAuxiliaryFrame(widget->GetFrameID(), pluginID, centre, true);
+}
 } // namespace Tessel

@@ -1,6 +1,8 @@
 // The window and tab restore: "ClientRestore.xml" written from the live frames and read back, the corrections
 // of windows saved off their screens, and the moves of tabs between frames.
 #include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/BaseDragFrame/AuxiliaryDragFrame.h"
+#include "ui/MainWindow/BaseDragFrame/MainDragFrame.h"
 #include "ui/MainWindow/ClientReaderProperty.h"
 #include "ui/MainWindow/ClientWriterProperty.h"
 
@@ -529,6 +531,26 @@ TEST_F(ClientRestoreManagerTest, AClosingFrameIsDeletedOnce)
     EXPECT_EQ(open, nullptr);
     EXPECT_EQ(deletions, 2);
     EXPECT_EQ(mainFrame->parent(), &mainWindow) << "a frame inside a window stays";
+    EXPECT_EQ(Restore()->GetWndByIndex(0), nullptr);
+}
+TEST_F(ClientRestoreManagerTest, RealFramesLeaveTheirRecordsAndOnlyOpenAuxiliaryFramesGoWithTheRecords)
+{
+    QWidget mainWindow;
+    QPointer<Tessel::CMainDragFrame> mainFrame = new Tessel::CMainDragFrame(&mainWindow);
+    auto* closed = new Tessel::CAuxiliaryDragFrame();
+    QPointer<Tessel::CAuxiliaryDragFrame> open = new Tessel::CAuxiliaryDragFrame();
+    CScopeGuard release([&open] { delete open.data(); });
+    QVector<QWidget*> parents;
+    Restore()->GetAllParentWnds(parents);
+    EXPECT_EQ(parents, QVector<QWidget*>({&mainWindow, closed, open.data()}));
+
+    delete closed;
+    Restore()->GetAllParentWnds(parents);
+    EXPECT_EQ(parents, QVector<QWidget*>({&mainWindow, open.data()}));
+
+    Restore()->Clear();
+    EXPECT_EQ(open, nullptr);
+    EXPECT_NE(mainFrame, nullptr);
     EXPECT_EQ(Restore()->GetWndByIndex(0), nullptr);
 }
 } // namespace

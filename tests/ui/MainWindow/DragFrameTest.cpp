@@ -13,6 +13,7 @@
 #include "ui/Public/PublicWidget/CustomEvent.h"
 
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
@@ -27,6 +28,8 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStackedWidget>
 
 #include <gmock/gmock.h>
 
@@ -581,6 +584,136 @@ TEST_F(DragFrameTest, AFrameThatStillHasTabsStaysAfterADragAndDeletingAFrameLeav
     EXPECT_EQ(events->pageDeleted, 0);
     EXPECT_EQ(events->Page()->parent(), nullptr);
     EXPECT_EQ(Restore()->GetWndByIndex(1), nullptr);
+}
+
+TEST_F(DragFrameTest, TheSelectEventPicksATabAndAModuleCanBeTakenOutWithoutAQuestion)
+{
+    SortTabs({});
+    Tessel::CMainDragFrame frame;
+    for (const char* frameID : {"ControlPanel", "ResourceManagement", "LocalLog"})
+    {
+        Open(&frame, frameID);
+    }
+    Tessel::CCustomEvent select(Tessel::CCustomEvent::SET_CURRENT_TAB);
+    select.InsertPairData(static_cast<int>(Tessel::CCustomEvent::KEY_TAB_INDEX), 2u);
+    QApplication::sendEvent(&frame, &select);
+    EXPECT_EQ(CurrentTab(&frame), "ResourceManagement");
+    EXPECT_EQ(Restore()->GetCurrentValue(&frame), 2);
+    EXPECT_TRUE(frame.isAncestorOf(Entry("ResourceManagement")->Page()));
+    EXPECT_FALSE(frame.isAncestorOf(Entry("LocalLog")->Page()));
+
+    // Taken out by the opener: no question even while working, and the frame stays open when emptied.
+    Entry("ResourceManagement")->working = true;
+    frame.CloseTabByFrameID("ResourceManagement", QString());
+    frame.CloseTabByFrameID("ControlPanel", QString());
+    frame.CloseTabByFrameID("LocalLog", QString());
+    frame.CloseTabByFrameID("Unknown", QString());
+    EXPECT_TRUE(Tabs(&frame).empty());
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    EXPECT_EQ(Entry("ResourceManagement")->stopWorking, 0);
+    EXPECT_EQ(Entry("ResourceManagement")->hideView, 1);
+    EXPECT_FALSE(frame.isAncestorOf(Entry("ResourceManagement")->Page()));
+    RunDeferredDeletes();
+    EXPECT_EQ(Restore()->GetWndByIndex(0), &frame);
+}
+
+TEST_F(DragFrameTest, AnAuxiliaryFrameClosesOnlyWhenEveryTabMayClose)
+{
+    SortTabs({});
+    int deleted = 0;
+    QPointer<Tessel::CAuxiliaryDragFrame> auxiliary = new Tessel::CAuxiliaryDragFrame;
+    CScopeGuard cleanUp([auxiliary] { delete auxiliary.data(); });
+    QObject::connect(auxiliary.data(), &QObject::destroyed, [&deleted] { ++deleted; });
+    Open(auxiliary, "EventManagement");
+    Open(auxiliary, "LocalLog");
+    ASSERT_EQ(Tabs(auxiliary), (std::vector<QString>{"LocalLog", "EventManagement"}));
+    Entry("LocalLog")->working = true;
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    EXPECT_FALSE(auxiliary->close());
+    RunDeferredDeletes();
+    ASSERT_FALSE(auxiliary.isNull());
+    EXPECT_EQ(Tabs(auxiliary), (std::vector<QString>{"LocalLog", "EventManagement"}));
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_TRUE(auxiliary->close());
+    RunDeferredDeletes();
+    EXPECT_TRUE(auxiliary.isNull());
+    EXPECT_EQ(deleted, 1);
+    for (const char* frameID : {"LocalLog", "EventManagement"})
+    {
+        EXPECT_EQ(Entry(frameID)->hideView, 1) << frameID;
+        EXPECT_EQ(Entry(frameID)->pageDeleted, 0) << frameID;
+        EXPECT_EQ(Entry(frameID)->Page()->parent(), nullptr) << frameID;
+    }
+    EXPECT_EQ(Entry("LocalLog")->stopWorking, 1);
+}
+
+TEST_F(DragFrameTest, ATabDroppedBackOnItsOwnBarKeepsItsFrameOpen)
+{
+    SortTabs({});
+    CHoldingWindow window;
+    window.resize(1024, 768);
+    new Tessel::CMainDragFrame(&window);
+    window.show();
+    QPointer<Tessel::CAuxiliaryDragFrame> auxiliary = new Tessel::CAuxiliaryDragFrame;
+    CScopeGuard cleanUp([auxiliary] { delete auxiliary.data(); });
+    Open(auxiliary, "LocalLog");
+    auxiliary->show();
+
+    OxelGUIToolkitSim::SetTabDragRunner(
+        [&](QDrag& drag)
+        {
+            QDragEnterEvent enter(QPoint(20, 20), Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ViewOf(auxiliary)->viewport(), &enter);
+            QDropEvent drop(QPoint(20, 20), Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ViewOf(auxiliary)->viewport(), &drop);
+            return Qt::MoveAction;
+        });
+    DragTabOff(auxiliary, 0);
+    RunDeferredDeletes();
+    ASSERT_FALSE(auxiliary.isNull());
+    EXPECT_TRUE(auxiliary->isVisible());
+    EXPECT_EQ(Tabs(auxiliary), (std::vector<QString>{"LocalLog"}));
+    EXPECT_TRUE(auxiliary->isAncestorOf(Entry("LocalLog")->Page()));
+    EXPECT_EQ(Restore()->GetWndByValue("LocalLog", QString()), auxiliary.data());
+}
+
+TEST_F(DragFrameTest, AStillPictureStandsInForTheCurrentPageUntilItIsTakenAway)
+{
+    SortTabs({});
+    CHoldingWindow window;
+    window.resize(1024, 768);
+    auto* frame = new Tessel::CMainDragFrame(&window);
+    Open(frame, "ControlPanel");
+    Open(frame, "LocalLog");
+    window.show();
+    auto* stack = frame->findChild<QStackedWidget*>();
+    ASSERT_NE(stack, nullptr);
+    QWidget* page = Entry("LocalLog")->Page();
+
+    CLogCapture log;
+    frame->CaptureFillPage("ControlPanel", QString()); // not the current tab: nothing but the log lines
+    EXPECT_EQ(stack->currentWidget(), page);
+    frame->CaptureFillPage("LocalLog", QString());
+    auto* picture = qobject_cast<QLabel*>(stack->currentWidget());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_FALSE(page->isVisible());
+    std::vector<std::string> lines;
+    for (const LogLine& line : log.LinesAt("INFO"))
+    {
+        if (line.category == "[Guide]")
+        {
+            lines.push_back(line.message);
+        }
+    }
+    EXPECT_THAT(lines, ElementsAre("[Begin Capture.]", "[End Capture.]", "[Begin Capture.]", "[End Capture.]"));
+
+    frame->RemoveCaptureFillPage();
+    EXPECT_EQ(stack->currentWidget(), page);
+    EXPECT_EQ(stack->count(), 1);
+    EXPECT_TRUE(page->isVisible());
 }
 } // namespace
 } // namespace tessel::test

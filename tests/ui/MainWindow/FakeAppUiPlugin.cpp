@@ -90,7 +90,9 @@ public:
     {
         Record("CreateWidget:" + frameID);
         const QString id = QString::fromStdString(frameID);
-        if (!QString(FAKE_FURTHER).split(',', Qt::SkipEmptyParts).contains(id))
+        const QString further = FAKE_FURTHER;
+        // "X," also answers an empty frame ID: the plug-in's additional view.
+        if (further.isEmpty() || !further.split(',').contains(id))
         {
             return nullptr;
         }

@@ -7,9 +7,12 @@
 #include "logical/System/IUserConfig.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/BaseDragFrame/AuxiliaryDragFrame.h"
+#include "ui/MainWindow/BaseDragFrame/MainDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/FrameEvents.h"
 #include "ui/MainWindow/MainWindowManager.h"
+#include "ui/MainWindow/PlaceholderWidget.h"
 #include "ui/MainWindow/ViewElementManager.h"
 #include "ui/OxelApplication/InitGuiObject.h"
 #include "ui/OxelApplication/Layout/IClientControlPanelAPI.h"
@@ -31,6 +34,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 #include <gmock/gmock.h>
@@ -226,6 +230,10 @@ TEST_F(ViewStoregeManagerTest, GuiStartUpFillsTheRegistryAndTheViewElementsAndSk
     ASSERT_TRUE(gui.InitGui());
 
     EXPECT_THAT(CallsStartingWith("app-ui"), ElementsAre("app-ui-a:InitUi:ModuleA", "app-ui-lower:InitUi:counting"));
+    // The view elements were read after the registry had its entries.
+    auto* elements = OxelGUIToolkit::CUiSingleton<Tessel::CViewElementManager>::Instance();
+    EXPECT_TRUE(elements->HasViewElement("ModuleA", "app-ui-a"));
+    EXPECT_TRUE(elements->HasViewElement("ResourceManagement", QString()));
 
     ASSERT_TRUE(gui.UnititGui());
     QVector<tessel::IAbstractWidget*> widgets;
@@ -241,27 +249,10 @@ TEST_F(ViewStoregeManagerTest, UnInitDeletesTheBuiltInEntriesOnlyAndEmptiesEvery
     tessel::IAbstractWidget* main = Registry()->GetAbstractWidget("ModuleA", "app-ui-a");
     ASSERT_NE(main, nullptr);
     // An entry kept without a plug-in name still belongs to whoever handed it over.
-    struct CUnnamed : tessel::IAbstractWidget
+    struct CUnnamed : Tessel::CPlaceholderWidget<tessel::IAbstractWidget>
     {
-        explicit CUnnamed(bool& deleted) : m_deleted(deleted) {}
+        explicit CUnnamed(bool& deleted) : CPlaceholderWidget("Unnamed"), m_deleted(deleted) {}
         ~CUnnamed() override { m_deleted = true; }
-        QString GetFrameID() const override { return "Unnamed"; }
-        QString GetPanelName() const override { return {}; }
-        QString GetPanelDescription() const override { return {}; }
-        QPixmap GetPanelIcon() const override { return {}; }
-        QString GetTabName() const override { return {}; }
-        QPixmap GetTabIcon() const override { return {}; }
-        QString GetMenuName() const override { return {}; }
-        QPixmap GetMenuIcon() const override { return {}; }
-        QWidget* GetOperatorView() override { return nullptr; }
-        void InitUi() override {}
-        bool ShowView() override { return true; }
-        void HideView() override {}
-        void UpdateAfterSwitchUser() override {}
-        bool IsWorking() const override { return false; }
-        void StopWorking() override {}
-        QString GetWorkInfomation() const override { return {}; }
-        void Close() override {}
         bool& m_deleted;
     };
     bool unnamedDeleted = false;
@@ -556,6 +547,84 @@ TEST_F(ShowFrameTest, TheAlarmPanelOpensItselfAsABuiltInTab)
 
     EXPECT_EQ(main.m_opened, QStringList({"AlarmEvent/"}));
 }
+// The opener over the real frames: tabs inserted or made current before the call returns, auxiliary windows.
+TEST_F(ShowFrameTest, RealFramesGetTheirTabsAtOnceAndAuxiliaryFramesOpenAsWindows)
+{
+    auto* restore = OxelGUIToolkit::CUiSingleton<Tessel::CClientRestoreManager>::Instance();
+    std::vector<QPointer<QWidget>> opened;
+    CScopeGuard closeAll(
+        [&opened]
+        {
+            for (const QPointer<QWidget>& frame : opened)
+            {
+                delete frame.data();
+            }
+        });
+    Tessel::CMainDragFrame main(&m_mainWindow);
+
+    // Neither is in the sort list: the newer goes left.
+    Manager()->ShowFrame("EventManagement", QString());
+    Manager()->ShowFrame("LocalLog", QString());
+    EXPECT_EQ(main.GetTabIndex("LocalLog", QString()), 0);
+    EXPECT_EQ(main.GetTabIndex("EventManagement", QString()), 1);
+    EXPECT_EQ(restore->GetCurrentValue(&main), 0);
+
+    Manager()->ShowAuxiliaryFrame("RecordSchedule", QString(), true);
+    auto* auxiliary = qobject_cast<Tessel::CAuxiliaryDragFrame*>(restore->GetWndByValue("RecordSchedule", QString()));
+    ASSERT_NE(auxiliary, nullptr);
+    opened.emplace_back(auxiliary);
+    EXPECT_TRUE(auxiliary->isWindow());
+    EXPECT_TRUE(auxiliary->isVisible());
+    EXPECT_EQ(auxiliary->GetTabIndex("RecordSchedule", QString()), 0);
+    // A second module there, then the first made current again where it stands.
+    Manager()->ShowFrame("RecordSchedule", QString());
+    EXPECT_EQ(main.GetTabIndex("RecordSchedule", QString()), -1) << "the tab moved to the main frame";
+    Manager()->ShowFrame("EventManagement", QString());
+    EXPECT_EQ(restore->GetCurrentValue(&main), 1);
+    EXPECT_EQ(main.GetTabIndex("EventManagement", QString()), 1);
+
+    // A plug-in's additional view: its entry with an empty frame ID; none, nothing opens.
+    Manager()->ShowAuxiliaryAdditionalFrame("app-ui-a", false);
+    EXPECT_EQ(restore->GetWndByValue(QString(), "app-ui-a"), nullptr);
+    Manager()->ShowAuxiliaryAdditionalFrame("app-ui-nomain", false);
+    auto* additional = qobject_cast<Tessel::CAuxiliaryDragFrame*>(restore->GetWndByValue(QString(), "app-ui-nomain"));
+    ASSERT_NE(additional, nullptr);
+    opened.emplace_back(additional);
+    EXPECT_NE(additional, auxiliary);
+    EXPECT_TRUE(additional->isVisible());
+    EXPECT_EQ(additional->GetTabIndex(QString(), "app-ui-nomain"), 0);
+}
+
+TEST(AlarmEventTest, AsATabThePanelLeavesItsBarHeightAndGetsItBackWhenTheTabCloses)
+{
+    Tessel::CAlarmEvent panel(nullptr);
+    EXPECT_EQ(panel.GetOperatorView(), &panel);
+    EXPECT_EQ(panel.GetFrameID(), "AlarmEvent");
+    EXPECT_FALSE(panel.IsWorking());
+    int maxSize = 0;
+    int closedFromTab = 0;
+    QObject::connect(&panel, &Tessel::CAlarmEvent::SignalShowMaxSize, [&maxSize] { ++maxSize; });
+    QObject::connect(&panel, &Tessel::CAlarmEvent::SignalCloseAlarmFromTab, [&closedFromTab] { ++closedFromTab; });
+    panel.setFixedHeight(35);
+
+    EXPECT_TRUE(panel.ShowView());
+    EXPECT_EQ(maxSize, 1);
+    EXPECT_EQ(panel.minimumHeight(), 0);
+    EXPECT_EQ(panel.maximumHeight(), QWIDGETSIZE_MAX);
+
+    panel.HideView();
+    EXPECT_EQ(closedFromTab, 1);
+    EXPECT_EQ(panel.minimumHeight(), 35);
+    EXPECT_EQ(panel.maximumHeight(), 35);
+}
+
+TEST(MainWindowSkinTest, EveryNamedPictureAndStyleSheetIsThere)
+{
+    OxelGUIToolkit::CUiSingleton<Tessel::CMainWindowManager>::Instance();
+    EXPECT_FALSE(QPixmap(":/Tessel/Tab/Images/Public/Control/Tab/TabBg.png").isNull());
+    EXPECT_TRUE(QFile::exists(":/Tessel/Qss/Qss/Tessel/ControlPanel.qss"));
+}
+
 // Records every custom event it receives: type and keys.
 class CEventRecorder final : public QObject
 {

@@ -450,10 +450,14 @@ void CBaseDragFrame::OnDragLeaveTabBar()
 
 void CBaseDragFrame::OnTabDragFinished()
 {
+    // The tab may have been dropped back onto this very bar.
     if (m_bCloseAfterDrag)
     {
         m_bCloseAfterDrag = false;
-        close();
+        if (m_pTabScene->GetCount() == 0)
+        {
+            close();
+        }
     }
 }
 
