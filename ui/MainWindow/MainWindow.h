@@ -3,9 +3,11 @@
 // the answers to the UI data controller's requests, the periodic layout save and the close sequence.
 
 #include "logical/Common/OXELString.h"
+#include "logical/Common/StrGUID.h"
 
 #include <OxelGUIToolkit/WidgetSizeFactory.h>
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <string>
@@ -13,11 +15,6 @@
 class QFrame;
 class QGridLayout;
 class QTimer;
-
-namespace tessel
-{
-using StrGUID = std::string;
-}
 
 namespace Tessel
 {
@@ -80,7 +77,8 @@ protected:
 private:
     bool IsAlarmRaised() const;
 
-    QWidget* m_pAlarmErea = nullptr;
+    // The alarm panel's page; it belongs to its registry entry, which may delete it first.
+    QPointer<QWidget> m_pAlarmErea;
     QFrame* m_pBottomBar = nullptr;
     QGridLayout* m_pLayout = nullptr;
     bool m_bACSClientSystemCreated = false;
