@@ -477,6 +477,7 @@ TEST_F(DragFrameTest, TheMainFramesLastTabIsNeitherDraggedNorClosedButClosesTheW
 enum class Emptied
 {
     DraggedIntoTheMainFrame,
+    DroppedOutsideEveryBar,
     Closed,
 };
 
@@ -504,7 +505,33 @@ TEST_P(AuxiliaryFrameTest, AFrameLeftWithoutTabsIsDeletedOnceAfterwardsAndItsPag
     ASSERT_TRUE(auxiliary->isAncestorOf(logs->Page()));
     EXPECT_EQ(Restore()->GetWndByValue("LocalLog", QString()), auxiliary.data());
 
-    if (GetParam() == Emptied::DraggedIntoTheMainFrame)
+    QPointer<QWidget> opened;
+    CScopeGuard closeOpened([&opened] { delete opened.data(); });
+    if (GetParam() == Emptied::DroppedOutsideEveryBar)
+    {
+        bool aliveDuringDrag = false;
+        OxelGUIToolkitSim::SetTabDragRunner(
+            [&](QDrag&)
+            {
+                RunDeferredDeletes();
+                aliveDuringDrag = !auxiliary.isNull() && deleted == 0;
+                return Qt::IgnoreAction;
+            });
+        DragTabOff(auxiliary, 0);
+        EXPECT_TRUE(aliveDuringDrag);
+        // A new auxiliary window of 1024 x 768 holds the module.
+        opened = Restore()->GetWndByValue("LocalLog", QString());
+        ASSERT_NE(opened, nullptr);
+        ASSERT_NE(opened, auxiliary.data());
+        EXPECT_TRUE(opened->isWindow());
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(opened->size(), QSize(1024, 768));
+        EXPECT_EQ(Tabs(opened), (std::vector<QString>{"LocalLog"}));
+        EXPECT_TRUE(opened->isAncestorOf(logs->Page()));
+        EXPECT_TRUE(logs->Page()->isVisible());
+        EXPECT_EQ(Tabs(mainFrame), (std::vector<QString>{"ControlPanel", "ResourceManagement"}));
+    }
+    else if (GetParam() == Emptied::DraggedIntoTheMainFrame)
     {
         bool aliveDuringDrag = false;
         OxelGUIToolkitSim::SetTabDragRunner(
@@ -536,14 +563,28 @@ TEST_P(AuxiliaryFrameTest, AFrameLeftWithoutTabsIsDeletedOnceAfterwardsAndItsPag
     EXPECT_TRUE(auxiliary.isNull());
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(logs->pageDeleted, 0);
-    // Its writer record went with it: only the main frame is left.
+    // Its writer record went with it.
     EXPECT_EQ(Restore()->GetWndByIndex(0), mainFrame);
-    EXPECT_EQ(Restore()->GetWndByIndex(1), nullptr);
+    EXPECT_EQ(Restore()->GetWndByIndex(1), opened.data());
+    EXPECT_EQ(Restore()->GetWndByIndex(2), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, AuxiliaryFrameTest, ::testing::Values(Emptied::DraggedIntoTheMainFrame, Emptied::Closed),
+INSTANTIATE_TEST_SUITE_P(Ways, AuxiliaryFrameTest,
+                         ::testing::Values(Emptied::DraggedIntoTheMainFrame, Emptied::DroppedOutsideEveryBar,
+                                           Emptied::Closed),
                          [](const ::testing::TestParamInfo<Emptied>& info)
-                         { return info.param == Emptied::Closed ? "Closed" : "DraggedIntoTheMainFrame"; });
+                         {
+                             switch (info.param)
+                             {
+                             case Emptied::DraggedIntoTheMainFrame:
+                                 return "DraggedIntoTheMainFrame";
+                             case Emptied::DroppedOutsideEveryBar:
+                                 return "DroppedOutsideEveryBar";
+                             case Emptied::Closed:
+                                 break;
+                             }
+                             return "Closed";
+                         });
 
 TEST_F(DragFrameTest, AFrameThatStillHasTabsStaysAfterADragAndDeletingAFrameLeavesItsPagesAlive)
 {
