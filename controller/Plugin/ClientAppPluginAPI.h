@@ -7,6 +7,7 @@
 
 namespace tessel
 {
+class IAbstractAppUI;
 class IAbstractCalvorDeviceManager;
 class IAbstractDBOperation;
 class IAbstractNorvDeviceManager;
@@ -16,7 +17,6 @@ class IAbstractUpgradeServerManager;
 class IAlarmCenter;
 class IGroupManager;
 class ILocalDataManager;
-class IPluginModuleProvider;
 class ISystemManager;
 class IViewManager;
 
@@ -43,8 +43,8 @@ public:
     virtual void Uninit() = 0;
     virtual void OnLoaded() = 0;
     virtual void OnUnload() = 0;
-    // Null when the plug-in has no module for the main window.
-    virtual IPluginModuleProvider* GetModuleProvider() = 0;
+    // The plug-in's user-interface object (controller/Plugin/AbstractAppUI.h); null when it has none.
+    virtual IAbstractAppUI* GetModuleProvider() = 0;
 };
 } // namespace tessel
 

@@ -1,16 +1,99 @@
 #include "GenericDS.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QPair>
 #include <QtCore/QSaveFile>
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+#include <QtCore/QXmlStreamWriter>
 #include <QtXml/QDomDocument>
+
+#include <algorithm>
 
 namespace OxelGUIToolkit
 {
+// The DOM keeps attributes unordered; the order they were set in is kept beside it.
+struct Document
+{
+    QDomDocument dom;
+    QVector<QPair<QDomElement, QStringList>> attributeOrder;
+
+    QStringList* OrderOf(const QDomElement& element)
+    {
+        // From the back: attributes are mostly set on the element made last.
+        for (auto entry = attributeOrder.rbegin(); entry != attributeOrder.rend(); ++entry)
+        {
+            if (entry->first == element)
+            {
+                return &entry->second;
+            }
+        }
+        return nullptr;
+    }
+};
+
 struct CGenericDS::Impl
 {
-    std::shared_ptr<QDomDocument> document;
+    std::shared_ptr<Document> document;
     QDomElement element;
 };
+
+namespace
+{
+void WriteNode(QXmlStreamWriter& writer, Document& document, const QDomNode& node)
+{
+    if (node.isElement())
+    {
+        const QDomElement element = node.toElement();
+        writer.writeStartElement(element.tagName());
+        QStringList names;
+        if (const QStringList* order = document.OrderOf(element))
+        {
+            names = *order;
+        }
+        QStringList others;
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int i = 0; i < attributes.count(); ++i)
+        {
+            const QString name = attributes.item(i).nodeName();
+            if (!names.contains(name))
+            {
+                others.append(name);
+            }
+        }
+        std::sort(others.begin(), others.end());
+        for (const QString& name : names + others)
+        {
+            if (element.hasAttribute(name))
+            {
+                writer.writeAttribute(name, element.attribute(name));
+            }
+        }
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+        {
+            WriteNode(writer, document, child);
+        }
+        writer.writeEndElement();
+    }
+    else if (node.isCDATASection())
+    {
+        writer.writeCDATA(node.nodeValue());
+    }
+    else if (node.isText())
+    {
+        writer.writeCharacters(node.nodeValue());
+    }
+    else if (node.isComment())
+    {
+        writer.writeComment(node.nodeValue());
+    }
+    else if (node.isProcessingInstruction())
+    {
+        const QDomProcessingInstruction instruction = node.toProcessingInstruction();
+        writer.writeProcessingInstruction(instruction.target(), instruction.data());
+    }
+}
+} // namespace
 
 CGenericDS::CGenericDS() : m_pImpl(std::make_shared<Impl>()) {}
 CGenericDS::~CGenericDS() = default;
@@ -30,13 +113,13 @@ bool CGenericDS::LoadXML(const QString& path)
     {
         return false;
     }
-    auto document = std::make_shared<QDomDocument>();
-    if (!document->setContent(&file))
+    auto document = std::make_shared<Document>();
+    if (!document->dom.setContent(&file))
     {
         return false;
     }
     m_pImpl->document = document;
-    m_pImpl->element = document->documentElement();
+    m_pImpl->element = document->dom.documentElement();
     return !m_pImpl->element.isNull();
 }
 
@@ -51,7 +134,33 @@ bool CGenericDS::SaveXML(const QString& path) const
     {
         return false;
     }
-    const QByteArray text = m_pImpl->document->toByteArray(4);
+    QByteArray text;
+    QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(4);
+    QDomNode node = m_pImpl->document->dom.firstChild();
+    // The declaration is rewritten for the UTF-8 the writer writes.
+    if (node.isProcessingInstruction() && node.toProcessingInstruction().target() == QLatin1String("xml"))
+    {
+        writer.writeStartDocument();
+        node = node.nextSibling();
+    }
+    for (; !node.isNull(); node = node.nextSibling())
+    {
+        WriteNode(writer, *m_pImpl->document, node);
+    }
+    writer.writeCharacters(QStringLiteral("\n"));
+    if (writer.hasError())
+    {
+        return false;
+    }
+    // The writer starts a document without declaration on a new line.
+    int start = 0;
+    while (start < text.size() && (text.at(start) == '\n' || text.at(start) == ' '))
+    {
+        ++start;
+    }
+    text = text.mid(start);
     return file.write(text) == text.size() && file.commit();
 }
 
@@ -135,7 +244,60 @@ bool CGenericDS::SetValue(const QString& value)
     {
         element.removeChild(element.firstChild());
     }
-    element.appendChild(m_pImpl->document->createTextNode(value));
+    element.appendChild(m_pImpl->document->dom.createTextNode(value));
+    return true;
+}
+
+bool CGenericDS::CreateASRoot(const QString& name)
+{
+    *m_pImpl = Impl();
+    auto document = std::make_shared<Document>();
+    document->dom.appendChild(document->dom.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = document->dom.createElement(name);
+    if (root.isNull() || document->dom.appendChild(root).isNull())
+    {
+        return false;
+    }
+    m_pImpl->document = document;
+    m_pImpl->element = root;
+    return true;
+}
+
+CGenericDS CGenericDS::CreateChild(const QString& name)
+{
+    CGenericDS result;
+    if (m_pImpl->element.isNull() || !m_pImpl->document)
+    {
+        return result;
+    }
+    QDomElement child = m_pImpl->document->dom.createElement(name);
+    if (child.isNull() || m_pImpl->element.appendChild(child).isNull())
+    {
+        return result;
+    }
+    result.m_pImpl->document = m_pImpl->document;
+    result.m_pImpl->element = child;
+    return result;
+}
+
+bool CGenericDS::SetAttribute(const QString& name, const QString& value)
+{
+    if (m_pImpl->element.isNull() || !m_pImpl->document)
+    {
+        return false;
+    }
+    QStringList* order = m_pImpl->document->OrderOf(m_pImpl->element);
+    if (order == nullptr)
+    {
+        m_pImpl->document->attributeOrder.append(qMakePair(m_pImpl->element, QStringList()));
+        order = &m_pImpl->document->attributeOrder.last().second;
+    }
+    if (!order->contains(name))
+    {
+        order->append(name);
+    }
+    m_pImpl->element.setAttribute(name, value);
     return true;
 }
 } // namespace OxelGUIToolkit

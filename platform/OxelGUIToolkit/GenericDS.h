@@ -39,6 +39,13 @@ public:
     // Replaces the element's text; false for a null handle.
     bool SetValue(const QString& value);
 
+    // Starts a new document (declaration and root element) with this handle on its root.
+    bool CreateASRoot(const QString& name);
+    // Appends a child element and returns a handle on it; null for a null handle.
+    CGenericDS CreateChild(const QString& name);
+    // Attributes are saved in the order they were first set.
+    bool SetAttribute(const QString& name, const QString& value);
+
 private:
     struct Impl;
     std::shared_ptr<Impl> m_pImpl;

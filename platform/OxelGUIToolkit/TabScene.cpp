@@ -3,6 +3,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsItem>
@@ -11,10 +12,12 @@
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
 constexpr qreal kTabWidth = 150;
+constexpr qreal kMaxTabWidth = 280;
 constexpr qreal kTabHeight = 40;
 constexpr qreal kSideTabWidth = 44;
 constexpr qreal kSideTabHeight = 90;
@@ -323,17 +326,27 @@ bool CTabScene::IsCurrent(const CTabItem* item) const
 void CTabScene::Relayout()
 {
     const bool side = m_iPosition == 1;
-    const QSizeF size = side ? QSizeF(kSideTabWidth, kSideTabHeight) : QSizeF(kTabWidth, kTabHeight);
+    const QFontMetricsF metrics(font());
+    qreal along = 0;
     for (int n = 0; n < GetCount(); ++n)
     {
         Tab& tab = m_tabs[n];
+        QSizeF size(kSideTabWidth, kSideTabHeight);
+        if (!side)
+        {
+            // A horizontal tab widens to its whole name, up to a limit past which the name is elided.
+            const qreal icon = m_iStyle == 0 && !tab.icon.isNull() ? 26 : 0;
+            const qreal close = Closable(n) ? kCloseSize + 10 : 8;
+            const qreal wanted = 8 + icon + std::ceil(metrics.horizontalAdvance(tab.name)) + 2 + close;
+            size = QSizeF(std::clamp(wanted, kTabWidth, kMaxTabWidth), kTabHeight);
+        }
         tab.item->SetSize(size);
         tab.item->SetContent(tab.icon, tab.name, Closable(n), side ? 1 : m_iStyle);
-        tab.item->setPos(side ? QPointF(0, n * size.height()) : QPointF(n * size.width(), 0));
+        tab.item->setPos(side ? QPointF(0, along) : QPointF(along, 0));
+        along += side ? size.height() : size.width();
     }
-    const int count = std::max(GetCount(), 1);
-    setSceneRect(side ? QRectF(0, 0, size.width(), count * size.height())
-                      : QRectF(0, 0, count * size.width(), size.height()));
+    const qreal length = GetCount() > 0 ? along : (side ? kSideTabHeight : kTabWidth);
+    setSceneRect(side ? QRectF(0, 0, kSideTabWidth, length) : QRectF(0, 0, length, kTabHeight));
     update();
 }
 
@@ -412,7 +425,12 @@ void CTabScene::EndDragOut(bool takenByABar)
     {
         emit SignalDragOutTabBar();
     }
+    const bool dragging = m_dragOutData.isValid();
     m_dragOutData = QVariant();
+    if (dragging)
+    {
+        emit SignalTabDragFinished();
+    }
 }
 
 int CTabScene::DropTab(const QMimeData* mime, const QPointF& point)

@@ -69,7 +69,8 @@ public:
     // The steps of a drag off the bar, in order; the mouse runs them, tests may too.
     // Takes the tab off the bar and emits SignalDragLeaveTabBar; false for a fixed tab or when dragging is off.
     bool BeginDragOut(int index);
-    // Ends the drag: emits SignalDragOutTabBar when no bar took the tab, then forgets it.
+    // Ends the drag: emits SignalDragOutTabBar when no bar took the tab, forgets it, then emits
+    // SignalTabDragFinished.
     void EndDragOut(bool takenByABar);
     // A tab dropped on this bar at a scene point: inserted, SignalTabDragAdded, then made current. -1 when the mime
     // data holds no tab.
@@ -85,6 +86,8 @@ signals:
     void SignalTabDragAdded(int index);
     void SignalDragLeaveTabBar();
     void SignalDragOutTabBar();
+    // A drag that left this bar has ended, wherever it went; the owner may close what the drag emptied.
+    void SignalTabDragFinished();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

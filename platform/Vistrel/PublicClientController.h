@@ -24,6 +24,7 @@
 #include "logical/System/ToolbarStruct.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QRect>
 #include <QtCore/QString>
 
 #include <atomic>
@@ -32,6 +33,7 @@
 #include <memory>
 #include <string>
 
+class QRect;
 class QWidget;
 
 namespace tessel
@@ -70,6 +72,8 @@ class CControllerRights;
 class CSupportFlags;
 class CLogicModel;
 class CICalvorDeviceMgrModel;
+class CControllerShell;
+class IEmapInfo;
 } // namespace Vistrel
 
 class CPublicClientController : public QObject
@@ -300,4 +304,36 @@ public:
 private:
     void ReleaseAlarmListener();
     void ReleaseController();
+
+public:
+    // ---- Frames: the module the operator looks at, and the access-control client's window (recorded only).
+    // Journal: "SetCurrentFrame" (frame ID, plug-in ID), "ShowACSClientSystemWindow" (1 show, 0 hide),
+    // "MoveACSClientSystemWindow" (x, y, width, height).
+    void SetCurrentFrame(const QString& frameID, const QString& pluginID);
+    void ShowACSClientSystemWindow(int show);
+    void MoveACSClientSystemWindow(const QRect& rect);
+
+    // ---- Main window: the window the controller keeps, the access-control client system, the electronic map
+    // (ControllerShell.cpp). Journal: "InitACSClientSystem" (language, skin), "CreateACSClientSystemWindow",
+    // "UnInitACSClientSystem", "ShowReturnBtn".
+    void SetMainWindowPtr(QWidget* window);
+    QWidget* GetMainWindowPtr() const;
+    bool InitACSClientSystem(int language, std::string skin);
+    // A hidden child of the given window.
+    void CreateACSClientSystemWindow(QWidget* parent);
+    void UnInitACSClientSystem();
+    // The electronic map, or null when none is installed (Vistrel/ShellSim.h).
+    Vistrel::IEmapInfo* GetEmapInfo() const;
+    void ShowReturnBtn();
+    tessel::IGroupManager* GetIGroupManager() const { return m_pGroupManager; }
+
+signals:
+    void SignalShowAttendanceFrame();
+    void SignalShowDealAlarmFrame();
+    void SignalShowStatusMonitorFrame();
+
+private:
+    friend class Vistrel::CControllerShell;
+    // Made on first use.
+    std::shared_ptr<Vistrel::CControllerShell> m_pShell;
 };

@@ -5,6 +5,7 @@
 #include "ui/ControlPanel/IControlPanelManager.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QString>
 
 namespace Tessel
 {
@@ -14,5 +15,13 @@ class CControlPanelManager : public QObject, public IControlPanelManager
 public:
     explicit CControlPanelManager(QObject* parent = nullptr);
     ~CControlPanelManager() override;
+
+    // Whether the operation module of that frame ID is hidden; no module is hidden until the control panel
+    // knows its modules.
+    bool FilterOperatorView(QString frameID);
+
+signals:
+    // The set of control-panel modules changed.
+    void SignalControlPanelManagerChanged();
 };
 } // namespace Tessel

@@ -1,12 +1,51 @@
 #include "ui/MainWindow/ViewStoregeManager.h"
 
+#include "controller/Plugin/AbstractAppUI.h"
+#include "controller/Plugin/ClientAppPluginAPI.h"
+#include "controller/Plugin/PluginManager.h"
+#include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/ControlPanel/ControlPanelFrame.h"
+#include "ui/EventManagement/EventManagementInterface.h"
+#include "ui/LocalLog/LogSearchInterface.h"
 #include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/MainWindowSkinResources.h"
+#include "ui/RecordSchedule/RecordScheduleInterface.h"
+#include "ui/ResourceManagement/ResourceMgr.h"
+#include "ui/SystemOption/SystemOptionInterface.h"
 #include "ui/UserManage/UserManagementInterface.h"
 
 #include <QtCore/QStringList>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace Tessel
 {
+namespace
+{
+// Every loaded application plug-in with a user interface, in plug-in order, with its name.
+void ForEachPluginView(const std::function<bool(const std::string&, tessel::IAbstractAppUI*)>& visit)
+{
+    std::vector<tessel::IClientAppPluginAPI*> plugins;
+    std::vector<tessel::PluginAppParam> params;
+    Tamber::CSingleton<tessel::CPluginManager>::Instance()->GetAppPlugins(plugins, params);
+    for (tessel::IClientAppPluginAPI* plugin : plugins)
+    {
+        tessel::IAbstractAppUI* view = plugin != nullptr ? plugin->GetModuleProvider() : nullptr;
+        if (view != nullptr && !visit(plugin->GetPluginID(), view))
+        {
+            return;
+        }
+    }
+}
+} // namespace
+
+CViewStoregeManager::CViewStoregeManager()
+{
+    InitMainWindowSkinResources();
+}
+
 CViewStoregeManager::~CViewStoregeManager()
 {
     UnInit();
@@ -14,15 +53,36 @@ CViewStoregeManager::~CViewStoregeManager()
 
 void CViewStoregeManager::Init()
 {
-    // The built-in modules are created here by the modules that exist.
-    if (m_managers.isEmpty())
+    if (!m_managers.isEmpty() || !m_others.isEmpty())
     {
-        m_managers.append({new CUserManagementInterface(), QString()});
+        return;
     }
+    auto* resources = new CResourceMgr(nullptr);
+    m_managers.append({resources, QString()});
+    m_widgetEntries.insert(resources, resources);
+    m_managers.append({new CEventManagementInterface(), QString()});
+    m_managers.append({new CRecordScheduleInterface(), QString()});
+    m_managers.append({new CUserManagementInterface(), QString()});
+    m_managers.append({new CLogSearchInterface(), QString()});
+    m_managers.append({new CSystemOptionInterface(), QString()});
+
+    auto* alarm = new CAlarmEvent(nullptr);
+    m_others.append({alarm, QString()});
+    m_widgetEntries.insert(alarm, alarm);
+    alarm->GetOperatorView()->hide();
+    m_others.append({new CControlPanelFrame(), QString()});
+
+    ForEachPluginView(
+        [this](const std::string& name, tessel::IAbstractAppUI* view)
+        {
+            m_operations.append({view->GetWidget(), QString::fromStdString(name)});
+            return true;
+        });
 }
 
 void CViewStoregeManager::InitGui()
 {
+    // These build their widgets when first shown.
     static const QStringList kBuiltWhenShown = {"HeatMap", "PeopleCounting", "Counting", "FaceCapture",
                                                 "WaitInLineDetection"};
     QVector<AbstractWidgetParam> params;
@@ -38,15 +98,59 @@ void CViewStoregeManager::InitGui()
 
 void CViewStoregeManager::UnInit()
 {
-    for (QVector<AbstractWidgetParam>* list : {&m_managers, &m_others})
+    // Only the built-in lists: an operation entry belongs to its plug-in even when the plug-in has no name.
+    for (const QVector<AbstractWidgetParam>* list : {&m_managers, &m_others})
     {
         for (const AbstractWidgetParam& param : *list)
         {
-            delete param.pWidget;
+            const auto widget = m_widgetEntries.constFind(param.pWidget);
+            if (widget == m_widgetEntries.constEnd() || !widget->isNull())
+            {
+                delete param.pWidget;
+            }
         }
-        list->clear();
     }
+    m_widgetEntries.clear();
     m_operations.clear();
+    m_managers.clear();
+    m_others.clear();
+}
+
+tessel::IAbstractWidget* CViewStoregeManager::GetAbstractWidget(const QString& frameID, const QString& pluginID)
+{
+    QVector<AbstractWidgetParam> params;
+    GetAllAbstractWidgetParams(params);
+    for (const AbstractWidgetParam& param : params)
+    {
+        if (param.pWidget != nullptr && param.pWidget->GetFrameID() == frameID && param.strPluginID == pluginID)
+        {
+            return param.pWidget;
+        }
+    }
+    if (pluginID.isEmpty())
+    {
+        return nullptr;
+    }
+
+    const std::string name = pluginID.toStdString();
+    tessel::IAbstractWidget* taken = nullptr;
+    ForEachPluginView(
+        [&](const std::string& pluginName, tessel::IAbstractAppUI* view)
+        {
+            if (pluginName != name)
+            {
+                return true;
+            }
+            tessel::IAbstractWidget* main = view->GetWidget();
+            taken = main != nullptr && main->GetFrameID() == frameID ? main : view->CreateWidget(frameID.toStdString());
+            return taken == nullptr;
+        });
+    if (taken != nullptr)
+    {
+        taken->InitUi();
+        m_operations.append({taken, pluginID});
+    }
+    return taken;
 }
 
 void CViewStoregeManager::AddOperationAbstractWidget(tessel::IAbstractWidget* widget, const QString& pluginID)
@@ -60,15 +164,76 @@ void CViewStoregeManager::GetAllAbstractWidgetParams(QVector<AbstractWidgetParam
     params << m_operations << m_managers << m_others;
 }
 
+void CViewStoregeManager::GetAllOperationAbstractWidgetParams(QVector<AbstractWidgetParam>& params) const
+{
+    params = m_operations;
+}
+
+void CViewStoregeManager::GetAllManagerAbstractWidgetParams(QVector<AbstractWidgetParam>& params) const
+{
+    params = m_managers;
+}
+
+void CViewStoregeManager::GetAllOtherAbstractWidgetParams(QVector<AbstractWidgetParam>& params) const
+{
+    params = m_others;
+}
+
 void CViewStoregeManager::GetAllAbstractWidgets(QVector<tessel::IAbstractWidget*>& widgets) const
 {
+    QVector<AbstractWidgetParam> params;
+    GetAllAbstractWidgetParams(params);
     widgets.clear();
-    for (const QVector<AbstractWidgetParam>* list : {&m_operations, &m_managers, &m_others})
+    for (const AbstractWidgetParam& param : params)
     {
-        for (const AbstractWidgetParam& param : *list)
+        widgets.append(param.pWidget);
+    }
+}
+
+void CViewStoregeManager::CloseAllFrame()
+{
+    QVector<tessel::IAbstractWidget*> widgets;
+    GetAllAbstractWidgets(widgets);
+    for (tessel::IAbstractWidget* widget : widgets)
+    {
+        if (widget != nullptr)
         {
-            widgets.append(param.pWidget);
+            widget->Close();
         }
     }
+}
+
+void CViewStoregeManager::SaveAllFrameWorkState()
+{
+    ForEachPluginView(
+        [](const std::string&, tessel::IAbstractAppUI* view)
+        {
+            view->SaveWorkState();
+            return true;
+        });
+}
+
+void CViewStoregeManager::RestoreAllFrameWorkState()
+{
+    ForEachPluginView(
+        [](const std::string&, tessel::IAbstractAppUI* view)
+        {
+            view->RestoreWorkState();
+            return true;
+        });
+}
+
+void CViewStoregeManager::RestorePluginWorkState(const QString& pluginID)
+{
+    const std::string name = pluginID.toStdString();
+    ForEachPluginView(
+        [&name](const std::string& pluginName, tessel::IAbstractAppUI* view)
+        {
+            if (pluginName == name)
+            {
+                view->RestoreWorkState();
+            }
+            return true;
+        });
 }
 } // namespace Tessel

@@ -1,7 +1,13 @@
 #pragma once
-// The module registry: every module entry the main window hosts, in list order (plug-in entries, built-in
-// management modules, other built-in modules). The registry owns the built-in entries only.
+// The module registry (view storage): every module entry the main window hosts, in three lists (plug-in
+// entries, built-in management modules, the alarm panel and the control panel). A module is the pair (frame ID,
+// plug-in ID); built-in modules have an empty plug-in ID. The registry owns the built-in entries only; plug-in
+// entries belong to their plug-ins. GUI thread only.
 
+#include <OxelGUIToolkit/UiSingleton.h>
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
@@ -19,28 +25,48 @@ struct AbstractWidgetParam
 };
 
 // Reached through OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance().
-class CViewStoregeManager
+class CViewStoregeManager : public OxelGUIToolkit::CUiSingleton<CViewStoregeManager>
 {
 public:
-    CViewStoregeManager() = default;
     CViewStoregeManager(const CViewStoregeManager&) = delete;
     CViewStoregeManager& operator=(const CViewStoregeManager&) = delete;
     virtual ~CViewStoregeManager();
 
+    // Builds the built-in entries and collects the plug-ins' main entries; a second call does nothing.
     void Init();
-    // Builds the user interface of every stored entry but those that build theirs when first shown.
+    // InitUi on every stored entry but those that build theirs when first shown.
     void InitGui();
+    // Deletes the built-in entries and empties every list; plug-in entries stay alive.
     void UnInit();
 
-    // An application plug-in's entry, kept in the operation list; the registry never deletes it.
+    // The entry of the module, or null. A plug-in's further entry is created on the first look-up and kept.
+    tessel::IAbstractWidget* GetAbstractWidget(const QString& frameID, const QString& pluginID);
+
+    // An application plug-in's entry for the operation list; the registry never deletes it.
     void AddOperationAbstractWidget(tessel::IAbstractWidget* widget, const QString& pluginID);
 
+    // Operation list, manager list, other list, in that order, null entries included.
     void GetAllAbstractWidgetParams(QVector<AbstractWidgetParam>& params) const;
+    void GetAllOperationAbstractWidgetParams(QVector<AbstractWidgetParam>& params) const;
+    void GetAllManagerAbstractWidgetParams(QVector<AbstractWidgetParam>& params) const;
+    void GetAllOtherAbstractWidgetParams(QVector<AbstractWidgetParam>& params) const;
     void GetAllAbstractWidgets(QVector<tessel::IAbstractWidget*>& widgets) const;
 
+    // Close on every entry, in list order.
+    void CloseAllFrame();
+    // The work state of every loaded application plug-in with a user interface, in plug-in order.
+    void SaveAllFrameWorkState();
+    void RestoreAllFrameWorkState();
+    void RestorePluginWorkState(const QString& pluginID);
+
 private:
+    friend class OxelGUIToolkit::CUiSingleton<CViewStoregeManager>;
+    CViewStoregeManager();
+
     QVector<AbstractWidgetParam> m_operations;
     QVector<AbstractWidgetParam> m_managers; // built-in, owned
     QVector<AbstractWidgetParam> m_others;   // built-in, owned
+    // The built-in entries that are widgets: a window they were re-parented to may have deleted them already.
+    QHash<const tessel::IAbstractWidget*, QPointer<QObject>> m_widgetEntries;
 };
 } // namespace Tessel

@@ -69,7 +69,10 @@ void CUserManagementInterface::InitUi()
     }
 }
 
-void CUserManagementInterface::ShowView() {}
+bool CUserManagementInterface::ShowView()
+{
+    return true;
+}
 
 void CUserManagementInterface::HideView() {}
 

@@ -22,7 +22,7 @@ public:
 
     QString GetFrameID() const override;
     QString GetPanelName() const override;
-    QString GetPanelDescription() const;
+    QString GetPanelDescription() const override;
     QPixmap GetPanelIcon() const override;
     QString GetTabName() const override;
     QPixmap GetTabIcon() const override;
@@ -30,7 +30,7 @@ public:
     QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    void ShowView() override;
+    bool ShowView() override;
     void HideView() override;
     void UpdateAfterSwitchUser() override;
     bool IsWorking() const override;

@@ -59,7 +59,7 @@ public:
     void Uninit() override { Record("Uninit"); }
     void OnLoaded() override { Record("OnLoaded"); }
     void OnUnload() override { Record("OnUnload"); }
-    tessel::IPluginModuleProvider* GetModuleProvider() override { return nullptr; }
+    tessel::IAbstractAppUI* GetModuleProvider() override { return nullptr; }
 };
 #else
 class CFakePlugin : public QObject, public tessel::IClientManagerPluginAPI

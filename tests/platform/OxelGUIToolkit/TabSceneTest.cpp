@@ -6,6 +6,7 @@
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
+#include <QtGui/QFontMetricsF>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -227,5 +228,63 @@ TEST(TabSceneTest, ADropKeepsFixedTabsAtTheFrontAndRefusesOtherData)
     EXPECT_EQ(target.DropTab(&broken, QPointF(0, 0)), -1);
     EXPECT_EQ(target.GetCount(), 3);
     EXPECT_EQ(source.CreateTabMimeData(4), nullptr);
+}
+
+TEST(TabSceneTest, TheBarTellsWhenADragItStartedHasEndedWhereverItWent)
+{
+    Bar source;
+    Bar target;
+    source.scene.InsertTab(0, QIcon(), "Resources", Data("Resources"), false);
+    source.scene.InsertTab(1, QIcon(), "Logs", Data("Logs"), false);
+    target.scene.InsertTab(0, QIcon(), "Video", Data("Video"), false);
+    std::vector<QString> steps;
+    QObject::connect(&source.scene, &CTabScene::SignalDragLeaveTabBar, [&] { steps.push_back("leave"); });
+    QObject::connect(&source.scene, &CTabScene::SignalDragOutTabBar, [&] { steps.push_back("out"); });
+    QObject::connect(&source.scene, &CTabScene::SignalTabDragFinished, [&] { steps.push_back("finished"); });
+    QObject::connect(&target.scene, &CTabScene::SignalTabDragAdded, [&] { steps.push_back("added"); });
+
+    OxelGUIToolkitSim::SetTabDragRunner(
+        [&](QDrag& drag)
+        {
+            DropOn(drag, target.view, target.At(target.scene.TabRect(0).center()));
+            return Qt::MoveAction;
+        });
+    tessel::test::CScopeGuard restore([] { OxelGUIToolkitSim::SetTabDragRunner({}); });
+    source.Press(0);
+    source.MoveHeld(QPoint(source.view.width() / 2, 300));
+    EXPECT_EQ(steps, (std::vector<QString>{"leave", "added", "finished"}));
+
+    steps.clear();
+    OxelGUIToolkitSim::SetTabDragRunner([](QDrag&) { return Qt::IgnoreAction; });
+    source.Press(0);
+    source.MoveHeld(QPoint(source.view.width() / 2, 300));
+    EXPECT_EQ(steps, (std::vector<QString>{"leave", "out", "finished"}));
+    // Ending a drag that never started tells nothing.
+    steps.clear();
+    source.scene.EndDragOut(false);
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST(TabSceneTest, AHorizontalTabWidensToItsNameUpToALimit)
+{
+    CTabScene scene(nullptr, true);
+    scene.InsertTab(0, QIcon(), "CP", Data("CP"), true);
+    scene.InsertTab(1, QIcon(), "Resource Management", Data("Long"), false);
+    scene.InsertTab(2, QIcon(), QString(300, QLatin1Char('W')), Data("Huge"), false);
+    EXPECT_EQ(scene.TabRect(0).width(), 150);
+    const QFontMetricsF metrics(scene.font());
+    // The whole name and the close box fit, unless that passes the limit.
+    const qreal wanted = 8 + metrics.horizontalAdvance("Resource Management") + 22;
+    EXPECT_GE(scene.TabRect(1).width(), std::min<qreal>(wanted, 280));
+    EXPECT_GT(scene.TabRect(1).width(), 150);
+    EXPECT_EQ(scene.TabRect(2).width(), 280);
+    // Side by side, and a point finds the tab it lies on.
+    EXPECT_EQ(scene.TabRect(1).left(), scene.TabRect(0).right());
+    EXPECT_EQ(scene.TabRect(2).left(), scene.TabRect(1).right());
+    EXPECT_EQ(scene.TabAt(scene.TabRect(2).center()), 2);
+    // A side bar keeps one size for every tab.
+    scene.SetTabPosition(1);
+    EXPECT_EQ(scene.TabRect(1).size(), scene.TabRect(2).size());
+    EXPECT_EQ(scene.TabRect(2).top(), scene.TabRect(1).bottom());
 }
 } // namespace

@@ -53,30 +53,6 @@ TEST_F(MainWindowTest, IsATopLevelWindowTitledByTheClientNameAndKnownToItsManage
     EXPECT_EQ(Manager()->GetMainWidow(), nullptr);
 }
 
-TEST_F(MainWindowTest, ClosingQueuesTheApplicationsQuit)
-{
-    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
-    QApplication::setQuitOnLastWindowClosed(false);
-    CScopeGuard restore([quitOnLast] { QApplication::setQuitOnLastWindowClosed(quitOnLast); });
-    int aboutToQuit = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&aboutToQuit] { ++aboutToQuit; });
-    CScopeGuard disconnect([counting] { QObject::disconnect(counting); });
-
-    Tessel::CMainWindow window(nullptr);
-    window.show();
-    // Outside any event loop: a quit called at once would be lost, a queued one ends the next loop.
-    EXPECT_TRUE(window.close());
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(aboutToQuit, 0);
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    failsafe.start(30000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_EQ(aboutToQuit, 1);
-}
-
 TEST_F(MainWindowTest, NoWindowPlacementIsSavedYet)
 {
     auto* restore = OxelGUIToolkit::CUiSingleton<Tessel::CClientRestoreManager>::Instance();
@@ -93,6 +69,7 @@ public:
     CRecordingEntry(QString frameID, std::vector<std::string>& built) : m_frameID(std::move(frameID)), m_built(built) {}
     QString GetFrameID() const override { return m_frameID; }
     QString GetPanelName() const override { return {}; }
+    QString GetPanelDescription() const override { return {}; }
     QPixmap GetPanelIcon() const override { return {}; }
     QString GetTabName() const override { return {}; }
     QPixmap GetTabIcon() const override { return {}; }
@@ -100,7 +77,7 @@ public:
     QPixmap GetMenuIcon() const override { return {}; }
     QWidget* GetOperatorView() override { return nullptr; }
     void InitUi() override { m_built.push_back(m_frameID.toStdString()); }
-    void ShowView() override {}
+    bool ShowView() override { return true; }
     void HideView() override {}
     void UpdateAfterSwitchUser() override {}
     bool IsWorking() const override { return false; }

@@ -125,6 +125,8 @@ void WatchTheRun()
                                                   application->UnInit();
                                               });
                              SaveScreen("main.png");
+                             // The operator confirms the quit question.
+                             OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
                              window->close();
                              return;
                          }

@@ -370,8 +370,8 @@ TEST_F(StartupRunTest, AFirstStartRegistersShowsTheSplashAndTheMainWindowAndQuit
         }
     }
 
-    // Registration only: no other dialog or message came up.
-    EXPECT_THAT(Shown(), ElementsAreArray({"0|Register Administrator|"}));
+    // Registration, then the quit question that closes the run: no other dialog or message came up.
+    EXPECT_THAT(Shown(), ElementsAreArray({"0|Register Administrator|", "0|Exit|"}));
     // A fresh installation has no layout folder: it is made with the empty layout.
     EXPECT_EQ(ReadFile("WidgetLayout/CustomWidgetLayout.xml"), "<Config/>");
 
@@ -389,7 +389,8 @@ TEST_F(StartupRunTest, ALaterStartWithAutomaticLoginGoesToTheMainWindowWithoutAW
     ASSERT_EQ(Run(kFirstStartWithAutoLogin), 0);
     ASSERT_EQ(Run(kLaterStart), 0);
 
-    EXPECT_THAT(Shown(), IsEmpty());
+    // Only the quit question that closes the run.
+    EXPECT_THAT(Shown(), ElementsAreArray({"0|Exit|"}));
     const std::vector<std::string> lines = StepLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "ShowLogin Success."), lines.end());
     EXPECT_EQ(Count(Journal(), "Test.MainWindowShown"), 1);

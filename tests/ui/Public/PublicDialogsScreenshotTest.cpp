@@ -222,7 +222,8 @@ TEST_F(PublicDialogsScreenshotTest, MainWindowIsShownWithItsTitleAndClosingEndsT
     EXPECT_LE(window.frameGeometry().width(), 1024);
     EXPECT_LE(window.frameGeometry().height(), 768);
 
-    QTimer::singleShot(0, &window, &QWidget::close);
+    // The accepted close; the right and the quit question are the main window's own tests.
+    QTimer::singleShot(0, &window, &Tessel::CMainWindow::OnCloseWindowImmediately);
     QTimer failsafe;
     failsafe.setSingleShot(true);
     QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });

@@ -43,6 +43,7 @@ public:
 
     QString GetFrameID() const override { return "Fake"; }
     QString GetPanelName() const override { return QString(); }
+    QString GetPanelDescription() const override { return QString(); }
     QPixmap GetPanelIcon() const override { return QPixmap(); }
     QString GetTabName() const override { return QString(); }
     QPixmap GetTabIcon() const override { return QPixmap(); }
@@ -50,7 +51,7 @@ public:
     QPixmap GetMenuIcon() const override { return QPixmap(); }
     QWidget* GetOperatorView() override { return nullptr; }
     void InitUi() override {}
-    void ShowView() override {}
+    bool ShowView() override { return true; }
     void HideView() override {}
     void UpdateAfterSwitchUser() override { ++m_iUpdates; }
     bool IsWorking() const override { return m_bWorking; }

@@ -1,0 +1,17 @@
+#pragma once
+// Placing top-level windows on the desktop's screens.
+
+class QPoint;
+class QWidget;
+
+namespace OxelGUIToolkit
+{
+// A desktop with at least one screen to place windows on.
+bool IsAvailableDesktop();
+// Moves the window so that it stands in the middle of the available area of the screen under the cursor (the
+// primary screen when the cursor is on none).
+void MoveToScreenCenter(QWidget* window);
+// The point when it lies in the available area of a screen; otherwise the nearest point of the primary
+// screen's available area.
+QPoint GetAvailablePoint(const QPoint& point);
+} // namespace OxelGUIToolkit

@@ -1,0 +1,192 @@
+// The main window's start-up tabs and placement on a real 1280x1024 screen: the defaults of a first start,
+// and the windows and tabs of a saved layout.
+#include "ui/MainWindow/MainWindow.h"
+
+#include "controller/Plugin/ISystemManager.h"
+#include "logical/System/IUserConfig.h"
+#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/BaseDragFrame/AuxiliaryDragFrame.h"
+#include "ui/MainWindow/BaseDragFrame/MainDragFrame.h"
+#include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/ViewStoregeManager.h"
+#include "ui/OxelApplication/InitGuiObject.h"
+
+#include "tests/support/AppFolderTest.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+namespace
+{
+using ::testing::ElementsAre;
+
+class CLoggedInUsers : public IUserConfig
+{
+public:
+    bool VerifyCurrentUserPermission(Permission::Type, int, int, const std::string&, const std::string&) const override
+    {
+        return true;
+    }
+    bool GetCurrenUserInfo(unsigned int& id, std::string& name, UserRole::Type& role) const override
+    {
+        id = 1;
+        name = "admin";
+        role = UserRole::SUPER_USER;
+        return true;
+    }
+    bool RegisterObserver(CUserConfigObserver*) override { return true; }
+    bool AsyncUnregisterObserver(CUserConfigObserver*) override { return true; }
+    bool SyncUnregisterObserver(CUserConfigObserver*) override { return true; }
+};
+
+class CUsersOnly : public ISystemManager
+{
+public:
+    ISystemConfig* GetSystemConfig() const override { return nullptr; }
+    IEmailConfig* GetEmailConfig() const override { return nullptr; }
+    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
+    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
+    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
+    IUserConfig* GetUserConfig() const override { return &m_users; }
+    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
+    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+
+private:
+    mutable CLoggedInUsers m_users;
+};
+
+// Every tab of a frame as "frame ID/plug-in ID".
+std::vector<std::string> Tabs(const Tessel::CBaseDragFrame& frame)
+{
+    std::vector<std::string> tabs;
+    QString frameID;
+    QString pluginID;
+    for (int index = 0; frame.GetTabData(index, frameID, pluginID); ++index)
+    {
+        tabs.push_back((frameID + "/" + pluginID).toStdString());
+        pluginID.clear();
+    }
+    return tabs;
+}
+
+std::vector<Tessel::CAuxiliaryDragFrame*> AuxiliaryFrames()
+{
+    std::vector<Tessel::CAuxiliaryDragFrame*> frames;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* frame = qobject_cast<Tessel::CAuxiliaryDragFrame*>(widget))
+        {
+            frames.push_back(frame);
+        }
+    }
+    return frames;
+}
+
+class MainWindowPlacementTest : public CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+        OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
+        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        m_pFacade->InitController(&m_system, nullptr, nullptr, nullptr);
+    }
+
+    void TearDown() override
+    {
+        for (Tessel::CAuxiliaryDragFrame* frame : AuxiliaryFrames())
+        {
+            delete frame;
+        }
+        m_pWindow.reset();
+        m_gui.UnititGui();
+        m_pFacade->UninitController();
+        delete m_pFacade;
+        OxelGUIToolkit::SetTargetPath(QString());
+        CAppFolderTest::TearDown();
+    }
+
+    // The start-up's order: the GUI objects, the window shown, then its tabs, which come with the event loop.
+    Tessel::CMainWindow& Start(int mainTabs)
+    {
+        EXPECT_TRUE(m_gui.InitGui());
+        m_pWindow = std::make_unique<Tessel::CMainWindow>(nullptr);
+        m_pWindow->show();
+        m_pWindow->InitTabOnceAfterShow();
+        EXPECT_TRUE(WaitFor([this, mainTabs] { return Tabs(*m_pWindow->GetMainFrame()).size() == size_t(mainTabs); }))
+            << Tabs(*m_pWindow->GetMainFrame()).size();
+        QCoreApplication::processEvents();
+        return *m_pWindow;
+    }
+
+    CUsersOnly m_system;
+    CPublicClientController* m_pFacade = nullptr;
+    Tessel::CInitGuiObject m_gui{nullptr};
+    std::unique_ptr<Tessel::CMainWindow> m_pWindow;
+};
+
+TEST_F(MainWindowPlacementTest, AFirstStartCentresTheWindowWithTheControlPanelAndResourceTabs)
+{
+    Tessel::CMainWindow& window = Start(2);
+    EXPECT_EQ(window.geometry(), QRect(128, 128, 1024, 768));
+    Tessel::CMainDragFrame* frame = window.GetMainFrame();
+    EXPECT_THAT(Tabs(*frame), ElementsAre("ControlPanel/", "ResourceManagement/"));
+    auto* restore = OxelGUIToolkit::CUiSingleton<Tessel::CClientRestoreManager>::Instance();
+    EXPECT_EQ(restore->GetCurrentValue(frame), 1);
+    // The alarm panel ends in its bar at the bottom, with no tab left open.
+    EXPECT_EQ(frame->GetTabIndex("AlarmEvent", ""), -1);
+    QWidget* alarm = OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance()
+                         ->GetAbstractWidget("AlarmEvent", "")
+                         ->GetOperatorView();
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_EQ(alarm->parentWidget(), &window);
+    EXPECT_TRUE(alarm->isVisible());
+    EXPECT_EQ(alarm->geometry(), QRect(0, 768 - 35, 1024, 35));
+    EXPECT_TRUE(AuxiliaryFrames().empty());
+}
+
+TEST_F(MainWindowPlacementTest, ASavedLayoutReopensItsWindowsAndTabsWithoutVanishedModules)
+{
+    WriteFile("ClientRestore.xml",
+              "<ClientRestoreConfig>"
+              "<Views Screen=\"0\" CurrentIndex=\"1\" WindowFullScreen=\"0\" X=\"40\" Y=\"50\" Width=\"1100\" "
+              "Height=\"800\">"
+              "<View FrameID=\"ControlPanel\" PluginPID=\"\"/><View FrameID=\"Gone\" PluginPID=\"Removed\"/>"
+              "<View FrameID=\"EventManagement\" PluginPID=\"\"/></Views>"
+              "<Views Screen=\"0\" CurrentIndex=\"0\" WindowFullScreen=\"0\" X=\"200\" Y=\"100\" Width=\"1024\" "
+              "Height=\"768\"><View FrameID=\"LocalLog\" PluginPID=\"\"/></Views>"
+              "<Views Screen=\"0\" CurrentIndex=\"0\" WindowFullScreen=\"0\" X=\"0\" Y=\"0\" Width=\"1024\" "
+              "Height=\"768\"><View FrameID=\"Gone\" PluginPID=\"Removed\"/></Views>"
+              "</ClientRestoreConfig>");
+    Tessel::CMainWindow& window = Start(2);
+    Tessel::CMainDragFrame* frame = window.GetMainFrame();
+    EXPECT_THAT(Tabs(*frame), ElementsAre("ControlPanel/", "EventManagement/"));
+    EXPECT_EQ(window.pos(), QPoint(40, 50));
+    // The record left without modules opens no window.
+    ASSERT_TRUE(WaitFor([] { return AuxiliaryFrames().size() == 1 && Tabs(*AuxiliaryFrames()[0]).size() == 1; }));
+    Tessel::CAuxiliaryDragFrame* auxiliary = AuxiliaryFrames()[0];
+    EXPECT_THAT(Tabs(*auxiliary), ElementsAre("LocalLog/"));
+    EXPECT_TRUE(auxiliary->isVisible());
+    EXPECT_EQ(auxiliary->pos(), QPoint(200, 100));
+}
+} // namespace
+} // namespace tessel::test

@@ -1,0 +1,141 @@
+// The quit question, and the tools the menus open while their pages are still to come: each an empty titled
+// dialog that never reports work done.
+#include "ui/ControlPanel/ControlPanelManager.h"
+#include "ui/LocalLog/LoadLogFile.h"
+#include "ui/LocalLog/LogImportAndExportWidget.h"
+#include "ui/MainWindow/Title/AbstractPlayBack.h"
+#include "ui/MainWindow/Title/AlarmIOControlDialog.h"
+#include "ui/MainWindow/Title/AttendanceGuide.h"
+#include "ui/MainWindow/Title/BasePlayWnd.h"
+#include "ui/MainWindow/Title/BroadcastDlg.h"
+#include "ui/MainWindow/Title/BroadcastMgr.h"
+#include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
+#include "ui/MainWindow/Title/DeviceSetalarm.h"
+#include "ui/MainWindow/Title/DoorAccessGuide.h"
+#include "ui/MainWindow/Title/GuideDialog.h"
+#include "ui/MainWindow/Title/QuitDialog.h"
+#include "ui/MainWindow/Title/SnapShotExplorer.h"
+#include "ui/MainWindow/Title/VedioExplorer.h"
+#include "ui/MainWindow/Title/WiperConfig.h"
+#include "ui/RecordSchedule/DeviceCfgBusiness.h"
+
+#include "tests/support/ScopeGuard.h"
+
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tessel::test
+{
+namespace
+{
+class QuitAndToolDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { OxelGUIToolkitSim::Reset(); }
+    void TearDown() override { OxelGUIToolkitSim::Reset(); }
+};
+
+TEST_F(QuitAndToolDialogsTest, TheQuitQuestionAsksToExitAndGivesOneOnlyWhenConfirmed)
+{
+    const std::vector<std::pair<OxelGUIToolkitSim::Answer, int>> cases = {
+        {OxelGUIToolkitSim::Answer::Confirm, 1},
+        {OxelGUIToolkitSim::Answer::Cancel, 0},
+        {OxelGUIToolkitSim::Answer::Close, 0},
+    };
+    for (const auto& [answer, result] : cases)
+    {
+        tessel::CQuitDialog dialog(nullptr);
+        EXPECT_EQ(dialog.GetTitle(), "Exit");
+        auto* label = dialog.findChild<QLabel*>("label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "Are you sure you want to exit?");
+        EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+        EXPECT_TRUE(dialog.GetCloseBtn()->isVisibleTo(&dialog));
+        OxelGUIToolkitSim::PushAnswer(answer);
+        EXPECT_EQ(dialog.exec(), result);
+    }
+    // The size the main window gives it holds the whole question.
+    tessel::CQuitDialog sized(nullptr);
+    sized.setFixedSize(270, 183);
+    sized.show();
+    QCoreApplication::processEvents();
+    auto* question = sized.findChild<QLabel*>("label");
+    EXPECT_LE(question->heightForWidth(question->width()), question->height());
+
+    tessel::CQuitDialog replaced(nullptr);
+    replaced.SetContentText("Log out?");
+    EXPECT_EQ(replaced.findChild<QLabel*>("label")->text(), "Log out?");
+    EXPECT_EQ(replaced.GetTitle(), "Exit");
+}
+
+TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkDone)
+{
+    int choice = 5;
+    struct Case
+    {
+        QString title;
+        std::function<Tessel::CEmptyDialog*()> make;
+    };
+    const std::vector<Case> cases = {
+        {"Open Log File", [] { return new Tessel::LoadLogFile(nullptr); }},
+        {"Search Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, true); }},
+        {"Open Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, false); }},
+        {"Guide", [] { return new Tessel::CGuideDialog(nullptr, 1); }},
+        {"Door Access Guide", [&choice] { return new Tessel::CDoorAccessGuide(choice, nullptr); }},
+        {"Attendance Guide", [] { return new Tessel::CAttendanceGuide(nullptr); }},
+        {"Open Snapshot File", [] { return new CSnapShotExplorer(nullptr); }},
+        {"Open Video File", [] { return new CVedioExplorer(nullptr); }},
+        {"Broadcast", [] { return new CBroadcastDlg(nullptr); }},
+        {"Device Setalarm", [] { return new CDeviceSetalarm(nullptr); }},
+        {"I/O Control", [] { return new CAlarmIOControlDialog(nullptr); }},
+        {"Batch Wiper Control", [] { return new CWiperConfig(nullptr); }},
+        {"Batch SyncTime", [] { return new CDeviceCheckTimeDialog(nullptr); }},
+        {"Video Synopsis", [] { return new CAbstractPlayBack(nullptr); }},
+        {"Video Player", [] { return new CBasePlayWnd(nullptr, true); }},
+    };
+    for (const Case& item : cases)
+    {
+        std::unique_ptr<Tessel::CEmptyDialog> dialog(item.make());
+        EXPECT_EQ(dialog->GetTitle(), item.title);
+        // Even an accepting operator gets no result of work from it.
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        EXPECT_EQ(dialog->exec(), 0) << item.title.toStdString();
+    }
+    EXPECT_EQ(choice, 5);
+
+    CAlarmIOControlDialog output(nullptr);
+    output.Show();
+    EXPECT_TRUE(output.isVisible());
+    CBroadcastDlg broadcast(nullptr);
+    broadcast.OnCloseApp();
+    OxelGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->ReSetQueue();
+    EXPECT_TRUE(CBasePlayWnd(nullptr, true).IsWithOpenFile());
+    EXPECT_FALSE(CBasePlayWnd(nullptr, false).IsWithOpenFile());
+}
+
+TEST_F(QuitAndToolDialogsTest, DeviceCommandsFailUntilTheyAreSentAndTheControlPanelHidesNothing)
+{
+    Tessel::CDeviceCfgBusiness business;
+    for (int login : {-1, 0, 7})
+    {
+        EXPECT_EQ(business.ResetDevice(login), -1) << login;
+        EXPECT_EQ(business.RebootDevice(login), -1) << login;
+    }
+    Tessel::CControlPanelManager manager(nullptr);
+    for (const char* frameID : {"Counting", "MixedTargetDetectionAlarm", "", "Unknown"})
+    {
+        EXPECT_FALSE(manager.FilterOperatorView(frameID)) << frameID;
+    }
+}
+} // namespace
+} // namespace tessel::test

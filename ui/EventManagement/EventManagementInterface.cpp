@@ -1,0 +1,6 @@
+#include "ui/EventManagement/EventManagementInterface.h"
+
+namespace Tessel
+{
+CEventManagementInterface::CEventManagementInterface() : CPlaceholderWidget("EventManagement") {}
+} // namespace Tessel

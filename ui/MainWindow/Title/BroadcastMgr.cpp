@@ -1,0 +1,7 @@
+#include "ui/MainWindow/Title/BroadcastMgr.h"
+
+CBroadcastMgr::CBroadcastMgr() = default;
+
+CBroadcastMgr::~CBroadcastMgr() = default;
+
+void CBroadcastMgr::ReSetQueue() {}

@@ -1,0 +1,6 @@
+#include "ui/RecordSchedule/RecordScheduleInterface.h"
+
+namespace Tessel
+{
+CRecordScheduleInterface::CRecordScheduleInterface() : CPlaceholderWidget("RecordSchedule") {}
+} // namespace Tessel
