@@ -27,6 +27,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/EmapInfo.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/ShellSim.h>
@@ -513,6 +514,53 @@ TEST_F(MainWindowShellTest, TheLayoutIsSavedEveryFiveMinutes)
     QFile file(QString::fromStdString(PathOf("ClientRestore.xml")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains("FrameID=\"Home\""));
+}
+} // namespace
+} // namespace tessel::test
+
+namespace tessel::test
+{
+namespace
+{
+size_t Count(const std::string& name)
+{
+    size_t count = 0;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        count += entry.name == name ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(MainWindowShellTest, TheAccessControlSystemStartsWhenConfiguredAndIsTriedAgainOnSwitching)
+{
+    // No interface language configured: not started, not even when switching to it.
+    {
+        Tessel::CMainWindow window(nullptr);
+        window.OnSignalChangeSystem(1);
+        EXPECT_EQ(Count("InitACSClientSystem"), 0U);
+    }
+    auto* config = OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance();
+    ASSERT_TRUE(config->SaveConfigXml(0, "1", false));
+
+    VistrelShellSim::SetACSClientSystemStarts(*m_pFacade, false);
+    {
+        Tessel::CMainWindow window(nullptr);
+        EXPECT_TRUE(Logged("InitACSClientSystem", "1, GreyRedSkin"));
+        EXPECT_EQ(VistrelShellSim::ACSClientSystemWindow(*m_pFacade), nullptr);
+        VistrelShellSim::SetACSClientSystemStarts(*m_pFacade, true);
+        window.OnSignalChangeSystem(0);
+        EXPECT_EQ(Count("InitACSClientSystem"), 1U);
+        window.OnSignalChangeSystem(1);
+        EXPECT_EQ(Count("InitACSClientSystem"), 2U);
+        ASSERT_NE(VistrelShellSim::ACSClientSystemWindow(*m_pFacade), nullptr);
+        EXPECT_EQ(VistrelShellSim::ACSClientSystemWindow(*m_pFacade)->parentWidget(), &window);
+        // Started once is enough.
+        window.OnSignalChangeSystem(1);
+        EXPECT_EQ(Count("InitACSClientSystem"), 2U);
+        EXPECT_EQ(Count("UnInitACSClientSystem"), 0U);
+    }
+    EXPECT_EQ(Count("UnInitACSClientSystem"), 1U);
 }
 } // namespace
 } // namespace tessel::test

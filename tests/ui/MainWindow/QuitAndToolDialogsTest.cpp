@@ -24,6 +24,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -63,6 +64,14 @@ TEST_F(QuitAndToolDialogsTest, TheQuitQuestionAsksToExitAndGivesOneOnlyWhenConfi
         OxelGUIToolkitSim::PushAnswer(answer);
         EXPECT_EQ(dialog.exec(), result);
     }
+    // The size the main window gives it holds the whole question.
+    tessel::CQuitDialog sized(nullptr);
+    sized.setFixedSize(270, 183);
+    sized.show();
+    QCoreApplication::processEvents();
+    auto* question = sized.findChild<QLabel*>("label");
+    EXPECT_LE(question->heightForWidth(question->width()), question->height());
+
     tessel::CQuitDialog replaced(nullptr);
     replaced.SetContentText("Log out?");
     EXPECT_EQ(replaced.findChild<QLabel*>("label")->text(), "Log out?");
