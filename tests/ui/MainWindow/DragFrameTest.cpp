@@ -15,7 +15,6 @@
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
-#include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TabScene.h>

@@ -43,6 +43,7 @@ class WindowTitleTest : public CAppFolderTest
 
 TEST_F(WindowTitleTest, TitlesAreThirtyHighAndTellOfClicksAndActiveStatus)
 {
+    int clicked = 0;
     CNotingWindow window;
     auto* mainTitle = new Tessel::CMainWindowTitle(&window);
     auto* auxiliaryTitle = new Tessel::CAuxiliaryWindowTitle(&window);
@@ -51,7 +52,7 @@ TEST_F(WindowTitleTest, TitlesAreThirtyHighAndTellOfClicksAndActiveStatus)
     {
         EXPECT_EQ(title->minimumHeight(), 30);
         EXPECT_EQ(title->maximumHeight(), 30);
-        int clicked = 0;
+        clicked = 0;
         QObject::connect(title, &Tessel::CWindowTitle::SignalClicked, [&clicked] { ++clicked; });
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(title, &press);
