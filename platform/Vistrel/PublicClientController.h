@@ -304,6 +304,9 @@ private:
     void ReleaseController();
 
 public:
+    // The picture type of snapshots in the system settings: 1 BMP, 0 JPEG (also without settings).
+    int GetSnapshotPicType() const;
+
     // ---- Live view. Journal: "StartVoiceTalk" (camera ID, 1 device / 0 IP), "StopVoiceTalk" (camera ID, 1/0),
     // "SetVoiceChannel" (channel), "TrackEnable" (camera ID, 1 on / 2 off).
     // Whether this kind of talk (true: the device's, false: the channel's IP talk) runs on the camera.
