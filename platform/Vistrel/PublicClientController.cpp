@@ -632,6 +632,12 @@ void CPublicClientController::SetPlayWindowScaleTypeFromOptImage(int type)
     emit SignalScaleTypeChanged();
 }
 
+int CPublicClientController::GetSnapshotPicType() const
+{
+    const tessel::ISystemConfig* config = m_pSystemManager != nullptr ? m_pSystemManager->GetSystemConfig() : nullptr;
+    return config != nullptr ? static_cast<int>(config->GetSnapshotPicType()) : 0;
+}
+
 bool CPublicClientController::IsEnablePreviewAfterWindowMinimized() const
 {
     const tessel::ISystemConfig* config = m_pSystemManager != nullptr ? m_pSystemManager->GetSystemConfig() : nullptr;

@@ -300,4 +300,8 @@ public:
 private:
     void ReleaseAlarmListener();
     void ReleaseController();
+
+public:
+    // The picture type of snapshots in the system settings: 1 BMP, 0 JPEG (also without settings).
+    int GetSnapshotPicType() const;
 };
