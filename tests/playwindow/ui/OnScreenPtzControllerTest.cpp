@@ -1,6 +1,7 @@
 #include "playwindow/ui/OnScreenPtzController.h"
 
 #include "playwindow/ui/LiveViewMenuMgr.h"
+#include "tests/platform/Pendra/PendraWorld.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/ui/TestTranslator.h"
 
@@ -10,6 +11,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -32,11 +34,17 @@ const QString kCursors = QStringLiteral(":/Tessel/PTZ/Images/Public/Component/PT
 class CVideoHost : public QWidget
 {
 public:
-    explicit CVideoHost(CLiveViewMenuMgr* menu = nullptr, QSize size = QSize(400, 300))
+    explicit CVideoHost(bool withMenu = false, QSize size = QSize(400, 300))
     {
         resize(size);
         setMouseTracking(true);
-        m_pPtz = new COnScreenPtzController(this, menu);
+        if (withMenu)
+        {
+            m_pMenu = new CLiveViewMenuMgr(this);
+            m_pMenu->CreateMenu({CLiveViewMenuMgr::LiveActionWindowPtz, CLiveViewMenuMgr::LiveActionEZoom,
+                                 CLiveViewMenuMgr::LiveActionBallLinkage});
+        }
+        m_pPtz = new COnScreenPtzController(this, m_pMenu);
         m_pPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZNone, true);
         Layout(size, 0);
     }
@@ -49,6 +57,11 @@ public:
         m_pPtz->m_rcVisible = QRect(0, 0, size.width(), size.height() - toolBar);
     }
 
+    bool WindowPtzShown() const { return m_pMenu->GetActionState(CLiveViewMenuMgr::LiveActionWindowPtz); }
+    bool ZoomShown() const { return m_pMenu->GetActionState(CLiveViewMenuMgr::LiveActionEZoom); }
+    QString BallLinkageText() const { return m_pMenu->GetAction(CLiveViewMenuMgr::LiveActionBallLinkage)->text(); }
+
+    CLiveViewMenuMgr* m_pMenu = nullptr;
     COnScreenPtzController* m_pPtz = nullptr;
     bool m_bLastAnswer = false;
 
@@ -243,7 +256,7 @@ protected:
 
 TEST_F(OnScreenPtzTest, NineRegionsGiveTheirDirectionCursorAndCommand)
 {
-    CVideoHost host(nullptr, QSize(300, 300));
+    CVideoHost host(false, QSize(300, 300));
     Open(host, COnScreenPtzController::WindowPTZControl);
     struct Case
     {
@@ -280,7 +293,7 @@ TEST_F(OnScreenPtzTest, NineRegionsGiveTheirDirectionCursorAndCommand)
 
 TEST_F(OnScreenPtzTest, DraggingAcrossRegionsTurnsWithoutAStopAndTheReleaseStops)
 {
-    CVideoHost host(nullptr, QSize(300, 300));
+    CVideoHost host(false, QSize(300, 300));
     Open(host, COnScreenPtzController::WindowPTZControl);
     Press(host, {10, 10});
     EXPECT_TRUE(host.m_bLastAnswer);
@@ -478,30 +491,31 @@ TEST_F(OnScreenPtzTest, BeforeTheFirstLayoutNothingIsZoomed)
 
 TEST_F(OnScreenPtzTest, OpeningZoomWhileWindowPtzRunsStopsFirst)
 {
-    CLiveViewMenuMgr menu;
-    CVideoHost host(&menu);
+    CVideoHost host(true);
+    EXPECT_FALSE(host.WindowPtzShown());
+    EXPECT_EQ(host.m_pMenu->GetAction(CLiveViewMenuMgr::LiveActionEZoom)->text(), "Open Zoom");
     Open(host, COnScreenPtzController::WindowPTZControl);
-    EXPECT_TRUE(menu.m_bPtz);
+    EXPECT_TRUE(host.WindowPtzShown());
     Press(host, {10, 10});
     m_emitted.Clear();
     host.m_pPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZZoom, true);
     EXPECT_EQ(m_emitted.lines, (std::vector<std::string>{"ptz 10 1 0", "cursor"}));
-    EXPECT_FALSE(menu.m_bPtz);
-    EXPECT_TRUE(menu.m_bZoom);
+    EXPECT_FALSE(host.WindowPtzShown());
+    EXPECT_TRUE(host.ZoomShown());
     EXPECT_EQ(host.m_pPtz->m_enumPTZType, COnScreenPtzController::WindowPTZZoom);
 
     // Closing zoom gives the whole picture back.
     m_emitted.Clear();
     host.m_pPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZZoom, false);
     EXPECT_EQ(m_emitted.lines, (std::vector<std::string>{"zoom", "cursor"}));
-    EXPECT_FALSE(menu.m_bZoom);
+    EXPECT_FALSE(host.ZoomShown());
     EXPECT_EQ(host.m_pPtz->m_enumPTZType, COnScreenPtzController::WindowPTZNone);
 }
 
 TEST_F(OnScreenPtzTest, RectanglesForThePanelAreSentAsDragged)
 {
     {
-        CVideoHost host(nullptr, QSize(510, 510));
+        CVideoHost host(false, QSize(510, 510));
         Emitted emitted;
         host.m_pPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZ3DPosition, true);
         emitted.Connect(*host.m_pPtz);
@@ -577,18 +591,18 @@ TEST_F(OnScreenPtzTest, ThePanelsButtonsDriveTypesThreeAndFour)
     emit panel.SignalOpen3DPos(true);
     EXPECT_EQ(host.m_pPtz->m_enumPTZType, COnScreenPtzController::WindowPTZ3DPosition);
     EXPECT_EQ(host.m_pPtz->m_enumCloseState, COnScreenPtzController::WindowPTZ3DPosition);
-    EXPECT_TRUE(panel.m_b3D);
+    EXPECT_TRUE(panel.Is3DPosition());
     emit panel.SignalOpenManualTrack(true);
     EXPECT_EQ(host.m_pPtz->m_enumPTZType, COnScreenPtzController::WindowPTZManualTrack);
-    EXPECT_FALSE(panel.m_b3D);
-    EXPECT_TRUE(panel.m_bTrack);
+    EXPECT_FALSE(panel.Is3DPosition());
+    EXPECT_TRUE(panel.IsManualTrack());
     // A 3D button going off while tracking runs leaves tracking alone.
     emit panel.SignalOpen3DPos(false);
     EXPECT_EQ(host.m_pPtz->m_enumPTZType, COnScreenPtzController::WindowPTZManualTrack);
     emit panel.SignalOpenManualTrack(false);
     EXPECT_EQ(host.m_pPtz->m_enumPTZType, COnScreenPtzController::WindowPTZNone);
     EXPECT_EQ(host.m_pPtz->m_enumCloseState, COnScreenPtzController::WindowPTZNone);
-    EXPECT_FALSE(panel.m_bTrack);
+    EXPECT_FALSE(panel.IsManualTrack());
 
     EXPECT_TRUE(host.m_pPtz->IsNeedResumePTZCloseState(COnScreenPtzController::WindowPTZ3DPosition));
     EXPECT_TRUE(host.m_pPtz->IsNeedResumePTZCloseState(COnScreenPtzController::WindowPTZManualTrack));
@@ -604,25 +618,43 @@ TEST_F(OnScreenPtzTest, ThePanelsButtonsDriveTypesThreeAndFour)
     EXPECT_EQ(host.m_pPtz->m_enumPTZType, COnScreenPtzController::WindowPTZNone);
 }
 
-TEST_F(OnScreenPtzTest, BallLinkageIsShownOnTheMenuAndThePanelStream)
+class OnScreenPtzPanelTest : public tessel::test::CPendraWorldTest
 {
-    CLiveViewMenuMgr menu;
+};
+
+TEST_F(OnScreenPtzPanelTest, BallLinkageIsShownOnTheMenuAndThePanelStream)
+{
     CPTZControlWnd panel;
-    CVideoHost host(&menu);
+    panel.SetCamera(AddCamera(11, "Lobby", kPTZAddress, 1));
+    CVideoHost host(true);
     host.m_pPtz->SetPtzControlWindow(&panel);
     CScopeGuard unbind([&] { host.m_pPtz->SetPtzControlWindow(nullptr); });
-    Open(host, COnScreenPtzController::WindowPTZBallLinkage);
-    EXPECT_TRUE(panel.m_bBall);
-    EXPECT_TRUE(panel.m_bLink);
-    EXPECT_TRUE(menu.m_bTrace);
+    Emitted emitted;
+    emitted.Connect(*host.m_pPtz);
+    const auto linkage = []
+    {
+        std::vector<std::string> calls;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            if (entry.name == "CPTZCtrl::SetLinkageStatus")
+            {
+                calls.push_back(entry.args);
+            }
+        }
+        return calls;
+    };
+    Journal::Clear();
+    host.m_pPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZBallLinkage, true);
+    EXPECT_TRUE(panel.IsBallLinkage());
+    EXPECT_EQ(host.BallLinkageText(), "Stop Ball Linkage");
+    EXPECT_EQ(linkage(), std::vector<std::string>{"11, 1"});
     // Opening direction control ends linkage without a stop of its own.
-    m_emitted.Clear();
     host.m_pPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZControl, true);
-    EXPECT_EQ(m_emitted.lines, std::vector<std::string>{"cursor"});
-    EXPECT_FALSE(panel.m_bBall);
-    EXPECT_FALSE(panel.m_bLink);
-    EXPECT_FALSE(menu.m_bTrace);
-    EXPECT_TRUE(menu.m_bPtz);
+    EXPECT_EQ(emitted.lines, std::vector<std::string>{"cursor"});
+    EXPECT_FALSE(panel.IsBallLinkage());
+    EXPECT_EQ(host.BallLinkageText(), "Start Ball Linkage");
+    EXPECT_EQ(linkage(), (std::vector<std::string>{"11, 1", "11, 0"}));
+    EXPECT_TRUE(host.WindowPtzShown());
 }
 
 TEST_F(OnScreenPtzTest, TheOpenGlBandIsDrawnInTwoColours)
