@@ -657,6 +657,33 @@ TEST_F(OnScreenPtzPanelTest, BallLinkageIsShownOnTheMenuAndThePanelStream)
     EXPECT_TRUE(host.WindowPtzShown());
 }
 
+TEST_F(OnScreenPtzPanelTest, DirectionsReachThePanelsStreamAsDeviceCodes)
+{
+    CPTZControlWnd panel;
+    panel.SetCamera(AddCamera(11, "Lobby", kPTZAddress, 1));
+    CVideoHost host(false, QSize(300, 300));
+    host.m_pPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZControl, true);
+    // As the play window runs them, at the panel's speed.
+    QObject::connect(host.m_pPtz, &COnScreenPtzController::SignalOnScreenPtzCtrl, &panel,
+                     [&](CPTZControlWnd::PtzControlType command, bool stop, bool judge)
+                     { panel.PtzControl(command, stop, -1, 0, judge, std::string()); });
+    Journal::Clear();
+    Press(host, {10, 10});
+    Move(host, {150, 10}, true);
+    Release(host, {150, 10});
+    std::vector<std::string> controls;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "CPTZCtrl::Control")
+        {
+            controls.push_back(entry.args);
+        }
+    }
+    const std::string speed = std::to_string(CPTZControlWnd::kDefaultSpeed);
+    EXPECT_EQ(controls,
+              (std::vector<std::string>{"11, 25, 0, " + speed, "11, 21, 0, " + speed, "11, 21, 1, " + speed}));
+}
+
 TEST_F(OnScreenPtzTest, TheOpenGlBandIsDrawnInTwoColours)
 {
     CVideoHost host;
