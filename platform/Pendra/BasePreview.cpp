@@ -83,8 +83,23 @@ void PaintShapes(QPainter& painter, const QRect& area, const std::vector<Medrion
         {
             const std::size_t length =
                 std::find(shape.szText, shape.szText + sizeof(shape.szText), '\0') - shape.szText;
+            const QString text = QString::fromLocal8Bit(shape.szText, static_cast<int>(length));
+            if (points.size() >= 2)
+            {
+                // Inside the rectangle of its two corners, with a light edge so dark text reads on video.
+                const QRect box = QRect(points[0], points[1]).normalized();
+                const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
+                painter.setPen(QColor(255, 255, 255, 160));
+                for (const QPoint& offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+                {
+                    painter.drawText(box.translated(offset), flags, text);
+                }
+                painter.setPen(colour);
+                painter.drawText(box, flags, text);
+                continue;
+            }
             const QPoint at = points.isEmpty() ? area.topLeft() + QPoint(8, 24) : points.first();
-            painter.drawText(at, QString::fromLocal8Bit(shape.szText, static_cast<int>(length)));
+            painter.drawText(at, text);
             continue;
         }
         if (points.isEmpty())
@@ -100,9 +115,24 @@ void PaintShapes(QPainter& painter, const QRect& area, const std::vector<Medrion
             painter.drawPolygon(points);
             break;
         case 3:
+            // A press marker: the box of its corners.
+            if (shape.bBoxFlag && points.size() >= 2)
+            {
+                painter.drawRect(points.boundingRect());
+                break;
+            }
             for (const QPoint& point : points)
             {
                 painter.drawEllipse(point, 4, 4);
+            }
+            break;
+        case 9:
+            // A point marker: a small cross in a ring.
+            for (const QPoint& point : points)
+            {
+                painter.drawEllipse(point, 5, 5);
+                painter.drawLine(point - QPoint(8, 0), point + QPoint(8, 0));
+                painter.drawLine(point - QPoint(0, 8), point + QPoint(0, 8));
             }
             break;
         default:
@@ -1026,8 +1056,10 @@ bool CBasePreview::RegisterDrawFun(DrawFun function, void* user)
 
 bool CBasePreview::SetDisplayRegion(float left, float top, float right, float bottom)
 {
+    // (1, 1, 0, 0) is how the on-screen zoom asks for the whole picture back.
     const bool whole =
-        left == 0.0f && top == 0.0f && (right == 0.0f || right == 1.0f) && (bottom == 0.0f || bottom == 1.0f);
+        (left == 0.0f && top == 0.0f && (right == 0.0f || right == 1.0f) && (bottom == 0.0f || bottom == 1.0f)) ||
+        (left == 1.0f && top == 1.0f && right == 0.0f && bottom == 0.0f);
     if (!whole && !(left >= 0.0f && top >= 0.0f && right <= 1.0f && bottom <= 1.0f && left < right && top < bottom))
     {
         return PendraPrivate::Fail(PendraSim::kErrorParameter);
