@@ -7,6 +7,7 @@
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
 
 #include <Medrion/SimStream.h>
+#include <OxelGUIToolkit/PrintManagerSim.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Pendra/PreviewICamera.h>
@@ -152,6 +153,26 @@ TEST_F(LiveViewCaptureTest, APictureOfMoreThanFiveMebibytesIsNotMailed)
             EXPECT_EQ(notices[0].text, QStringLiteral("The size of file(s) should be less than 5M."));
         }
     }
+}
+
+TEST_F(LiveViewCaptureTest, APrintedSnapshotGoesToThePrinterWithItsCameraName)
+{
+    CLiveViewController& controller = Previewing();
+    const QString pdf = QString::fromStdString(PathOf("print.pdf"));
+    OxelGUIToolkitSim::PrintToPdfFile(pdf);
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+
+    EXPECT_TRUE(controller.PrintSnapshot());
+    OxelGUIToolkitSim::PrintToPdfFile(QString());
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre("204, 71"));
+    ASSERT_EQ(Modal().size(), 1u);
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    EXPECT_TRUE(controller.PrintSnapshot()) << "whatever the dialog's outcome";
+    controller.StopLiveView();
+    EXPECT_FALSE(controller.PrintSnapshot());
 }
 
 TEST_F(LiveViewCaptureTest, WithoutAnEmailAccountAnsweringNoMailsNothing)
