@@ -108,9 +108,13 @@ TEST_F(PTZControlWndTest, OnScreenDirectionsRunTheirDevicePTZCodes)
 
     Journal::Clear();
     EXPECT_FALSE(panel.PtzControl(CPTZControlWnd::PtzNone, false, 3, 0, false, std::string()));
-    EXPECT_FALSE(panel.PtzControl(CPTZControlWnd::PtzZoomIn, false, 3, 0, false, std::string()))
-        << "not an on-screen command";
+    EXPECT_FALSE(panel.PtzControl(CPTZControlWnd::PtzFocusAdd, false, 3, 0, false, std::string()))
+        << "a panel command still to be built";
     EXPECT_TRUE(Controls().empty());
+    // The wheel's zoom.
+    panel.PtzControl(CPTZControlWnd::PtzZoomIn, false, 3, 0, false, std::string());
+    panel.PtzControl(CPTZControlWnd::PtzZoomOut, true, 3, 0, false, std::string());
+    EXPECT_THAT(Controls(), ElementsAre("11, 0, 3", "12, 1, 3"));
 }
 
 TEST_F(PTZControlWndTest, GesturesReachTheCameraAsTrackingAndSelectZoom)
