@@ -11,11 +11,15 @@ namespace
 {
 constexpr unsigned int kAutoPanCode = 29;
 
-// Device PTZ codes of the on-screen directions, by command 9 to 17.
+// Device PTZ codes of the zoom (the play window's wheel) and of the on-screen directions.
 unsigned int DeviceCode(CPTZControlWnd::PtzControlType command)
 {
     switch (command)
     {
+    case CPTZControlWnd::PtzZoomIn:
+        return 11;
+    case CPTZControlWnd::PtzZoomOut:
+        return 12;
     case CPTZControlWnd::PtzAutoPan:
         return kAutoPanCode;
     case CPTZControlWnd::PtzUp:
@@ -110,7 +114,8 @@ void CPTZControlWnd::SetLinkageStatus(bool bOn)
 bool CPTZControlWnd::PtzControl(PtzControlType command, bool bStop, int speed, int /*patternID*/,
                                 bool /*bNeedJudge3DPTZAbility*/, const std::string& strCloudSession)
 {
-    // No 3D PTZ ability is known here yet, so no command is skipped for it.
+    // No 3D PTZ ability is known here yet, so no command is skipped for it; the panel's other commands are
+    // still to be built.
     const unsigned int code = DeviceCode(command);
     if (code == 0 || m_pCamera == nullptr)
     {

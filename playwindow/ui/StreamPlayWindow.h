@@ -53,6 +53,11 @@ public:
     QWidget* GetVideoWidget() const;
     // The names of the shown camera's active alarms, in the listener's order.
     QStringList GetAlarmStateNames() const;
+    // The manual thermometry entries: 0 delete, 1 point, 2 area.
+    void SetManualThermometryMode(int iMode);
+    // Hidden thermometry data turns the gestures off; shown again, the last mode comes back.
+    void SetManualThermometryShown(bool bShow);
+    CLiveManualThermometryData* GetManualThermometryData() const { return m_pThermometryData.get(); }
 
     CLiveViewController* m_pLiveViewController = nullptr;
     int m_iWindowIndex = -1;
@@ -63,6 +68,7 @@ Q_SIGNALS:
     void SignalPlayWindowSelected();
     void SignalPlayClosedByBtn();
     void SignalUpdateLiveViewState(const OxelPlayWindow::CLiveViewEvent& event);
+    void SignalShowStreamState(unsigned int cameraID);
 
 public Q_SLOTS:
     void OnUpdateLiveViewState(const OxelPlayWindow::CLiveViewEvent& event);
@@ -83,13 +89,20 @@ private Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void DrawCallBack(int iPort, void* pPainter, void* pUser);
+
     tessel::ICamera* PreviewCamera() const;
     bool CheckPtzRight() const;
     void Layout();
+    bool HandleVideoMouse(QEvent* event);
+    void DeleteRuleAt(const QPoint& point);
+    void ClosePtzForStop();
+    void ResumePtz();
     void SetLiveViewStartState(tessel::ICamera* camera);
     void SetLiveViewStopState();
     void AddAlarmState(const QString& name);
@@ -103,6 +116,6 @@ private:
     CPTZControlWnd* m_pPtzControlWnd = nullptr;
     std::unique_ptr<CLiveManualThermometryData> m_pThermometryData;
     QStringList m_listAlarmStates;
-    int m_iPTZCloseType = 0;
-    int m_iThermometryMode = -1;
+    int m_iThermometryMode = 1; // the last mode picked: point until the operator picks one
+    bool m_bDrawRegistered = false;
 };
