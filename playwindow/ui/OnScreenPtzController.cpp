@@ -767,15 +767,15 @@ void COnScreenPtzController::OnPTZCtrlWndClose()
     }
 }
 
-void COnScreenPtzController::On3DPositionChange(bool bOpen)
+void COnScreenPtzController::OnPanelTypeChange(LiveViewWindowPTZType enumType, bool bOpen)
 {
     if (bOpen)
     {
-        SetWindowPTZState(WindowPTZ3DPosition, true);
-        m_enumCloseState = WindowPTZ3DPosition;
+        SetWindowPTZState(enumType, true);
+        m_enumCloseState = enumType;
         return;
     }
-    if (m_enumPTZType == WindowPTZ3DPosition)
+    if (m_enumPTZType == enumType)
     {
         m_enumCloseState = WindowPTZNone;
         SetWindowPTZState(WindowPTZNone, true);
@@ -784,21 +784,14 @@ void COnScreenPtzController::On3DPositionChange(bool bOpen)
     m_ptCurrent = m_ptPress = QPoint(0, 0);
 }
 
+void COnScreenPtzController::On3DPositionChange(bool bOpen)
+{
+    OnPanelTypeChange(WindowPTZ3DPosition, bOpen);
+}
+
 void COnScreenPtzController::OnManualTrackChange(bool bOpen)
 {
-    if (bOpen)
-    {
-        SetWindowPTZState(WindowPTZManualTrack, true);
-        m_enumCloseState = WindowPTZManualTrack;
-        return;
-    }
-    if (m_enumPTZType == WindowPTZManualTrack)
-    {
-        m_enumCloseState = WindowPTZNone;
-        SetWindowPTZState(WindowPTZNone, true);
-    }
-    m_bPressed = false;
-    m_ptCurrent = m_ptPress = QPoint(0, 0);
+    OnPanelTypeChange(WindowPTZManualTrack, bOpen);
 }
 
 bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)

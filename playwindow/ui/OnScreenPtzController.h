@@ -143,6 +143,8 @@ private:
     // The menu item or panel button that shows the type.
     void ShowTypeState(LiveViewWindowPTZType enumType, bool bOn);
     void CloseCurrentType();
+    // The panel's 3D positioning or manual tracking button changed.
+    void OnPanelTypeChange(LiveViewWindowPTZType enumType, bool bOpen);
     void ResetZoom();
     void EmitShapes(const QVector<Medrion::Sharp>& shapes);
     bool ThermometryPress(const QPoint& point);
