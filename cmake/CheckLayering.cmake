@@ -1,5 +1,6 @@
 # Fails when a lower layer includes a higher one: logical/ looks only at itself and platform/, platform/ at
-# nothing of the system. Prints each offending include as <file>:<line>.
+# nothing of the system, controller/ at nothing of the play window or the user interface, playwindow/ at nothing
+# of the user interface. Prints each offending include as <file>:<line>.
 #   cmake -DROOT=<source tree> -P CheckLayering.cmake
 if(NOT ROOT OR NOT IS_DIRECTORY "${ROOT}")
   message(FATAL_ERROR "CheckLayering: ROOT must name the source tree")
@@ -11,7 +12,9 @@ endif()
 set(rules
   "logical" "ui|controller|playwindow|app|plugins|tests|bench"
   "platform" "logical|ui|controller|playwindow|app|plugins|tests|bench"
-  "platform/Vistrel" "ui|controller/DBOperation|controller/ClientUpdate|playwindow|app|plugins|tests|bench")
+  "platform/Vistrel" "ui|controller/DBOperation|controller/ClientUpdate|playwindow|app|plugins|tests|bench"
+  "controller" "ui|playwindow|app|plugins|tests|bench"
+  "playwindow" "ui|app|plugins|tests|bench")
 
 set(violations 0)
 list(LENGTH rules count)

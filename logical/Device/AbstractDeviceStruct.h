@@ -56,6 +56,10 @@ struct AbstractNorvDeviceStruct : AbstractDeviceStruct
     unsigned char byAbility[64] = {};
     int iAbilityLength = 0;
     NorvDeviceDetailStruct stDetail;
+    // From the device's capability record: its voice-talk channels, and per channel number whether the channel
+    // measures temperatures by hand-drawn rules.
+    int iVoiceTalkChanNum = 0;
+    std::map<int, bool> mapManualThermometry;
 };
 
 // A cloud device; its device ID is the cloud device ID.

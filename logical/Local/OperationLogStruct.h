@@ -16,6 +16,15 @@ struct OperationLogStruct
     // The UI data controller's operation-log calls take the same values.
     enum LogType : std::int32_t
     {
+        START_PREVIEW = 200,
+        STOP_PREVIEW = 201,
+        START_GROUP_CYCLING = 202,
+        PAUSE_GROUP_CYCLING = 203,
+        PREVIEW_SNAPSHOT = 204,
+        START_PREVIEW_RECORD = 205,
+        STOP_PREVIEW_RECORD = 206,
+        STOP_GROUP_CYCLING = 207,
+        RECOVERY_GROUP_CYCLING = 208,
         LOCAL_PARAM_CONFIG = 1800,
         ADD_USER = 1900,
         REMOVE_USER = 1901,

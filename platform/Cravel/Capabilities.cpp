@@ -288,6 +288,11 @@ bool EventAbility::GetEventAbility(EventAbility& ability, unsigned int& status, 
     }
     ability = EventAbility();
     const QJsonObject& entry = found.entry;
+    // A device without the event capability document answers "not supported", leaving the ability empty.
+    if (!entry.value(QStringLiteral("eventAbility")).toBool(true))
+    {
+        return Fail(CravelSim::kErrorNotSupport, status);
+    }
     ability.stMotion = Event(entry, "motion");
     ability.stTamper = Event(entry, "tamper");
     ability.stVideoLoss = Event(entry, "videoLoss");

@@ -1,7 +1,8 @@
 #pragma once
 // Control of the simulated capability library, for tests and the device-manager plug-in only. The
 // capability table (CapabilityTable.json) holds one entry per device kind, named as DaxoSim::KindName gives;
-// a device's own entry, in the same form, replaces its kind's.
+// a device's own entry, in the same form, replaces its kind's. An entry with "eventAbility": false makes
+// EventAbility::GetEventAbility fail with kErrorNotSupport.
 
 #include <string>
 

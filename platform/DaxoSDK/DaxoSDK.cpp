@@ -7,6 +7,7 @@
 
 #include <DaxoSDK/DaxoAlarm.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
+#include <DaxoSDK/DaxoZeroChannel.h>
 
 #include <algorithm>
 #include <atomic>
@@ -54,6 +55,7 @@ struct State
     int nextUploadHandle = 0;
     int nextAlarmHandle = 0;
     std::optional<tagDAXO_SETUPALARM_PARAM_V41> lastAlarmSetup;
+    std::map<std::pair<int, int>, tagDAXO_ZERO_ZOOMCFG> zeroZoom; // by login and channel
 };
 
 using Sim = Journal::CSimState<State>;
@@ -451,6 +453,40 @@ bool AlarmPictureSwitch(State& state, int loginID, int channel, void* outBuffer,
     if (returned != nullptr)
     {
         *returned = sizeof(*record);
+    }
+    return true;
+}
+
+// A zero channel not zoomed yet shows all channels in one window, centred.
+bool ZeroZoomConfig(State& state, int loginID, int channel, void* outBuffer, unsigned int size,
+                    unsigned int* returned)
+{
+    if (outBuffer == nullptr)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    if (size < sizeof(tagDAXO_ZERO_ZOOMCFG))
+    {
+        return Refuse(state, DaxoSim::kErrorBufferSmall);
+    }
+    if (LoggedIn(state, loginID) == nullptr)
+    {
+        return false;
+    }
+    tagDAXO_ZERO_ZOOMCFG record{};
+    record.dwSize = sizeof(record);
+    record.fX = 0.5F;
+    record.fY = 0.5F;
+    record.byWindow = 1;
+    const auto stored = state.zeroZoom.find({loginID, channel});
+    if (stored != state.zeroZoom.end())
+    {
+        record = stored->second;
+    }
+    std::memcpy(outBuffer, &record, sizeof(record));
+    if (returned != nullptr)
+    {
+        *returned = sizeof(record);
     }
     return true;
 }
@@ -878,6 +914,10 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             {
                 return AlarmPictureSwitch(state, loginID, channel, outBuffer, size, returned);
             }
+            if (command == DAXO_GET_ZERO_ZOOMCFG)
+            {
+                return ZeroZoomConfig(state, loginID, channel, outBuffer, size, returned);
+            }
             if (command != DAXO_GET_IPPARACFG_V40 || outBuffer == nullptr || channel < 0)
             {
                 return Refuse(state, DaxoSim::kErrorParameter);
@@ -958,6 +998,31 @@ bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* par
             }
             std::memcpy(buffer, picture.data(), picture.size());
             *returned = static_cast<unsigned int>(picture.size());
+            return true;
+        });
+}
+
+bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const void* inBuffer, unsigned int size)
+{
+    Journal::Record("DAXO_SetDVRConfig", loginID, command, channel, size);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::SetDVRConfig))
+            {
+                return false;
+            }
+            if (command != DAXO_SET_ZERO_ZOOMCFG || inBuffer == nullptr || size < sizeof(tagDAXO_ZERO_ZOOMCFG))
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            if (LoggedIn(state, loginID) == nullptr)
+            {
+                return false;
+            }
+            tagDAXO_ZERO_ZOOMCFG record{};
+            std::memcpy(&record, inBuffer, sizeof(record));
+            state.zeroZoom[{loginID, channel}] = record;
             return true;
         });
 }

@@ -49,6 +49,7 @@ enum class Call
     AddDVR,
     DelDVR,
     CaptureJPEGPicture,
+    SetDVRConfig,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal

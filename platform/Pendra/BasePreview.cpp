@@ -1,3 +1,4 @@
+#include <Pendra/AdditionDataInfo.h>
 #include <Pendra/BasePreview.h>
 #include <Pendra/PreviewObserver.h>
 #include <Pendra/Private.h>
@@ -21,6 +22,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -81,8 +83,23 @@ void PaintShapes(QPainter& painter, const QRect& area, const std::vector<Medrion
         {
             const std::size_t length =
                 std::find(shape.szText, shape.szText + sizeof(shape.szText), '\0') - shape.szText;
+            const QString text = QString::fromLocal8Bit(shape.szText, static_cast<int>(length));
+            if (points.size() >= 2)
+            {
+                // Inside the rectangle of its two corners, with a light edge so dark text reads on video.
+                const QRect box = QRect(points[0], points[1]).normalized();
+                const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
+                painter.setPen(QColor(255, 255, 255, 160));
+                for (const QPoint& offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+                {
+                    painter.drawText(box.translated(offset), flags, text);
+                }
+                painter.setPen(colour);
+                painter.drawText(box, flags, text);
+                continue;
+            }
             const QPoint at = points.isEmpty() ? area.topLeft() + QPoint(8, 24) : points.first();
-            painter.drawText(at, QString::fromLocal8Bit(shape.szText, static_cast<int>(length)));
+            painter.drawText(at, text);
             continue;
         }
         if (points.isEmpty())
@@ -98,9 +115,24 @@ void PaintShapes(QPainter& painter, const QRect& area, const std::vector<Medrion
             painter.drawPolygon(points);
             break;
         case 3:
+            // A press marker: the box of its corners.
+            if (shape.bBoxFlag && points.size() >= 2)
+            {
+                painter.drawRect(points.boundingRect());
+                break;
+            }
             for (const QPoint& point : points)
             {
                 painter.drawEllipse(point, 4, 4);
+            }
+            break;
+        case 9:
+            // A point marker: a small cross in a ring.
+            for (const QPoint& point : points)
+            {
+                painter.drawEllipse(point, 5, 5);
+                painter.drawLine(point - QPoint(8, 0), point + QPoint(8, 0));
+                painter.drawLine(point - QPoint(0, 8), point + QPoint(0, 8));
             }
             break;
         default:
@@ -252,6 +284,7 @@ struct CBasePreview::Impl
     bool online = true;
     StreamType streamType = STREAM_MAIN;
     bool kestrova = false;
+    bool sound = false;
     std::string lastSnapshot;
     bool recording = false;
     MedrionSim::CRecordWriter writer;
@@ -265,6 +298,10 @@ struct CBasePreview::Impl
     std::condition_variable observersIdle;
     std::vector<CPreviewObserver*> observers;
     int delivering = 0;
+
+    // Library's thread only (registered through Run, so no delivery overlaps a change).
+    ThermometricDataFun thermometricFun = nullptr;
+    void* thermometricUser = nullptr;
 
     ~Impl()
     {
@@ -287,6 +324,18 @@ struct CBasePreview::Impl
     }
 
     bool OnLibraryThread() const { return std::this_thread::get_id() == threadID; }
+
+    bool IsPreviewing() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return previewing;
+    }
+
+    bool IsRecording() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return recording;
+    }
 
     unsigned int CameraID() const { return bound ? bound->cameraID : 0xFFFFFFFF; }
 
@@ -511,9 +560,167 @@ struct CBasePreview::Impl
     }
 };
 
+} // namespace Pendra
+
+// The streams alive and the failures a test injects, for the control header.
+namespace PendraPrivate
+{
+struct StreamAccess
+{
+    using Impl = Pendra::CBasePreview::Impl;
+
+    std::mutex mutex;
+    std::vector<std::weak_ptr<Impl>> all;
+    std::map<PendraSim::Operation, unsigned int> failures;
+
+    static StreamAccess& Instance()
+    {
+        static StreamAccess access;
+        return access;
+    }
+
+    void Add(const std::shared_ptr<Impl>& impl)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        all.push_back(impl);
+    }
+
+    std::vector<std::shared_ptr<Impl>> StreamsOf(unsigned int cameraID)
+    {
+        std::vector<std::shared_ptr<Impl>> found;
+        std::lock_guard<std::mutex> lock(mutex);
+        for (auto it = all.begin(); it != all.end();)
+        {
+            std::shared_ptr<Impl> impl = it->lock();
+            if (!impl)
+            {
+                it = all.erase(it);
+                continue;
+            }
+            ++it;
+            std::lock_guard<std::mutex> implLock(impl->mutex);
+            if (impl->bound && impl->bound->cameraID == cameraID)
+            {
+                found.push_back(std::move(impl));
+            }
+        }
+        return found;
+    }
+};
+
+unsigned int InjectedFailure(PendraSim::Operation operation)
+{
+    StreamAccess& access = StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    const auto found = access.failures.find(operation);
+    return found != access.failures.end() ? found->second : 0;
+}
+
+void ResetStreams()
+{
+    StreamAccess& access = StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    access.failures.clear();
+}
+} // namespace PendraPrivate
+
+namespace PendraSim
+{
+void SetFailure(Operation operation, unsigned int code)
+{
+    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    if (code == 0)
+    {
+        access.failures.erase(operation);
+    }
+    else
+    {
+        access.failures[operation] = code;
+    }
+}
+
+int RaiseState(unsigned int cameraID, Pendra::CPreviewObserver::Param param)
+{
+    param.cameraID = cameraID;
+    int raised = 0;
+    for (const auto& impl : PendraPrivate::StreamAccess::Instance().StreamsOf(cameraID))
+    {
+        if (!impl->IsPreviewing())
+        {
+            continue;
+        }
+        PendraPrivate::StreamAccess::Impl* raw = impl.get();
+        raw->Run([raw, param] { raw->Notify(param); }, false);
+        ++raised;
+    }
+    return raised;
+}
+
+int FinishRecord(unsigned int cameraID)
+{
+    int finished = 0;
+    for (const auto& impl : PendraPrivate::StreamAccess::Instance().StreamsOf(cameraID))
+    {
+        if (!impl->IsRecording())
+        {
+            continue;
+        }
+        PendraPrivate::StreamAccess::Impl* raw = impl.get();
+        raw->Run([raw] { raw->FinishRecord(); }, true);
+        ++finished;
+    }
+    return finished;
+}
+
+int DeliverThermometricData(unsigned int cameraID, const std::string& data)
+{
+    int delivered = 0;
+    for (const auto& impl : PendraPrivate::StreamAccess::Instance().StreamsOf(cameraID))
+    {
+        PendraPrivate::StreamAccess::Impl* raw = impl.get();
+        raw->Run(
+            [raw, &data, &delivered]
+            {
+                if (raw->thermometricFun == nullptr)
+                {
+                    return;
+                }
+                std::string copy = data;
+                AdditionDataInfo info;
+                info.iDataType = 1;
+                info.dwDataLen = static_cast<unsigned int>(copy.size());
+                info.pData = copy.data();
+                long port = 0;
+                {
+                    std::lock_guard<std::mutex> lock(raw->screen->mutex);
+                    port = raw->screen->port;
+                }
+                raw->thermometricFun(port, &info, raw->thermometricUser);
+                ++delivered;
+            },
+            true);
+    }
+    return delivered;
+}
+} // namespace PendraSim
+
+namespace Pendra
+{
+namespace
+{
+// False with the injected code set as last error, when there is one.
+bool Injected(PendraSim::Operation operation)
+{
+    const unsigned int code = PendraPrivate::InjectedFailure(operation);
+    return code != 0 && !PendraPrivate::Fail(code);
+}
+} // namespace
+
 CBasePreview::CBasePreview() : m_impl(std::make_shared<Impl>())
 {
     m_impl->screen->port = g_nextPort++;
+    PendraPrivate::StreamAccess::Instance().Add(m_impl);
 }
 
 CBasePreview::~CBasePreview()
@@ -569,7 +776,7 @@ bool CBasePreview::StartPreview(void* window, StreamType type)
     {
         return PendraPrivate::Fail(PendraSim::kErrorParameter);
     }
-    if (!PendraPrivate::CheckStreamable(camera))
+    if (!PendraPrivate::CheckStreamable(camera) || Injected(PendraSim::Operation::StartPreview))
     {
         return false;
     }
@@ -614,6 +821,7 @@ void CBasePreview::StopPreview()
             return;
         }
         impl.previewing = false;
+        impl.sound = false;
         cameraID = impl.CameraID();
     }
     Journal::Record("CBasePreview::StopPreview", cameraID);
@@ -656,21 +864,52 @@ std::string CBasePreview::GetQueltSession() const
 
 bool CBasePreview::IsOpenSound() const
 {
-    return false;
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->sound;
 }
 
 bool CBasePreview::OpenSound()
 {
+    Impl& impl = *m_impl;
     if (!IsPreview())
     {
         return PendraPrivate::Fail(PendraSim::kErrorParameter);
     }
-    return PendraPrivate::Fail(PendraSim::kErrorNoSound);
+    if (Injected(PendraSim::Operation::OpenSound))
+    {
+        return false;
+    }
+    unsigned int cameraID = 0xFFFFFFFF;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        if (impl.sound)
+        {
+            return true;
+        }
+        impl.sound = true;
+        cameraID = impl.CameraID();
+    }
+    Journal::Record("CBasePreview::OpenSound", cameraID);
+    impl.Post(9);
+    return true;
 }
 
 bool CBasePreview::CloseSound()
 {
-    return PendraPrivate::Fail(PendraSim::kErrorNoSound);
+    Impl& impl = *m_impl;
+    unsigned int cameraID = 0xFFFFFFFF;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        if (!impl.sound)
+        {
+            return PendraPrivate::Fail(PendraSim::kErrorParameter);
+        }
+        impl.sound = false;
+        cameraID = impl.CameraID();
+    }
+    Journal::Record("CBasePreview::CloseSound", cameraID);
+    impl.Post(10);
+    return true;
 }
 
 bool CBasePreview::IsRecord() const
@@ -696,7 +935,7 @@ bool CBasePreview::StartRecord()
         camera = impl.bound;
     }
     PendraPrivate::ChannelView view;
-    if (!PendraPrivate::CheckStreamable(camera, &view))
+    if (!PendraPrivate::CheckStreamable(camera, &view) || Injected(PendraSim::Operation::StartRecord))
     {
         return false;
     }
@@ -745,9 +984,16 @@ bool CBasePreview::StopRecord()
     return true;
 }
 
+bool CBasePreview::OpenShowRegion()
+{
+    Journal::Record("CBasePreview::OpenShowRegion", m_impl->CameraIDLocked());
+    return true;
+}
+
 void CBasePreview::CloseShowRegion()
 {
-    // No temperature display is open on a simulated stream.
+    // A simulated stream shows no temperatures: the display is only recorded.
+    Journal::Record("CBasePreview::CloseShowRegion", m_impl->CameraIDLocked());
 }
 
 bool CBasePreview::Snapshot()
@@ -763,7 +1009,7 @@ bool CBasePreview::Snapshot()
         camera = impl.bound;
     }
     PendraPrivate::ChannelView view;
-    if (!PendraPrivate::CheckStreamable(camera, &view))
+    if (!PendraPrivate::CheckStreamable(camera, &view) || Injected(PendraSim::Operation::Snapshot))
     {
         return false;
     }
@@ -810,8 +1056,10 @@ bool CBasePreview::RegisterDrawFun(DrawFun function, void* user)
 
 bool CBasePreview::SetDisplayRegion(float left, float top, float right, float bottom)
 {
+    // (1, 1, 0, 0) is how the on-screen zoom asks for the whole picture back.
     const bool whole =
-        left == 0.0f && top == 0.0f && (right == 0.0f || right == 1.0f) && (bottom == 0.0f || bottom == 1.0f);
+        (left == 0.0f && top == 0.0f && (right == 0.0f || right == 1.0f) && (bottom == 0.0f || bottom == 1.0f)) ||
+        (left == 1.0f && top == 1.0f && right == 0.0f && bottom == 0.0f);
     if (!whole && !(left >= 0.0f && top >= 0.0f && right <= 1.0f && bottom <= 1.0f && left < right && top < bottom))
     {
         return PendraPrivate::Fail(PendraSim::kErrorParameter);
@@ -845,6 +1093,35 @@ void CBasePreview::ClearAllBuffer()
 void CBasePreview::SetFirePointInfo(int, bool)
 {
     // A simulated stream carries no fire points to show.
+}
+
+long CBasePreview::GetPlayPort() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->screen->mutex);
+    return m_impl->screen->port;
+}
+
+bool CBasePreview::RegisterThermometricDataFun(long port, ThermometricDataFun function, void* user)
+{
+    if (port != GetPlayPort())
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorParameter);
+    }
+    Journal::Record("CBasePreview::RegisterThermometricDataFun", port, function != nullptr ? 1 : 0);
+    Impl& impl = *m_impl;
+    impl.Run(
+        [&impl, function, user]
+        {
+            impl.thermometricFun = function;
+            impl.thermometricUser = function != nullptr ? user : nullptr;
+        },
+        true);
+    return true;
+}
+
+bool CBasePreview::GetTemperatureData(Medrion::TemperatureData&, int, int, float, float)
+{
+    return PendraPrivate::Fail(PendraSim::kErrorNotSupported);
 }
 
 void CBasePreview::BindCamera(tessel::ICamera* camera)

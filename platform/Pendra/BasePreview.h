@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+struct AdditionDataInfo;
+
 namespace Medrion
 {
 struct Sharp;
-}
+struct TemperatureData;
+} // namespace Medrion
 namespace tessel
 {
 class ICamera;
+}
+namespace PendraPrivate
+{
+struct StreamAccess;
 }
 
 namespace Pendra
@@ -36,6 +43,8 @@ public:
     // Called on the GUI thread for every painted frame with the play port, a QPainter* on the frame and the
     // user value.
     using DrawFun = void (*)(int, void*, void*);
+    // Called on the library's thread with the play port, the record (valid during the call) and the user value.
+    using ThermometricDataFun = void (*)(long, AdditionDataInfo*, void*);
 
     CBasePreview();
     virtual ~CBasePreview();
@@ -57,13 +66,17 @@ public:
     std::string GetQueltSession() const;
 
     bool IsOpenSound() const;
+    // State 9 follows.
     bool OpenSound();
+    // State 10 follows.
     bool CloseSound();
     bool IsRecord() const;
     // State 2 follows; the file is "<camera>_<yyyyMMddhhmmss>.mp4" in the video folder.
     bool StartRecord();
     // States 3 and then 4 (text: the file's path) have been delivered when this returns.
     bool StopRecord();
+    // The temperature display of a thermal stream.
+    bool OpenShowRegion();
     void CloseShowRegion();
 
     // A JPEG of the current frame, the size of the display widget, as "<camera>_<yyyyMMddhhmmss>.jpg" in the
@@ -82,12 +95,20 @@ public:
     void ClearAllBuffer();
     void SetFirePointInfo(int flags, bool on);
 
+    // The play port of the stream, the same for its whole life.
+    long GetPlayPort() const;
+    // `port` must be the stream's own; a null function removes it, and once that returns no call runs any more.
+    bool RegisterThermometricDataFun(long port, ThermometricDataFun function, void* user);
+    // The temperature at (x, y), fractions of a picture of width × height; the simulated streams are not thermal.
+    bool GetTemperatureData(Medrion::TemperatureData& data, int width, int height, float x, float y);
+
 protected:
     // Binding another camera ends a running preview.
     void BindCamera(tessel::ICamera* camera);
     tessel::ICamera* BoundCamera() const;
 
 private:
+    friend struct PendraPrivate::StreamAccess;
     struct Impl;
     std::shared_ptr<Impl> m_impl;
 };

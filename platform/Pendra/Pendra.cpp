@@ -101,6 +101,7 @@ bool IsInitialised()
 void Reset()
 {
     PendraPrivate::ResetPTZ();
+    PendraPrivate::ResetStreams();
     Sim::Reset();
 }
 } // namespace PendraSim

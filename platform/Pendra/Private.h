@@ -32,6 +32,10 @@ ChannelView ReadChannel(int loginID, int channel);
 // False with the last error set when the camera cannot stream: unknown, closed, no channel, offline.
 bool CheckStreamable(const std::optional<PendraSim::Camera>& camera, ChannelView* view = nullptr);
 
+// The code an operation is made to fail with, 0 for none.
+unsigned int InjectedFailure(PendraSim::Operation operation);
+void ResetStreams();
+
 // Stops every movement (of `owner`, or of all when null) and waits for the PTZ thread.
 void StopMovements(const void* owner);
 void ResetPTZ();

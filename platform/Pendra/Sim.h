@@ -10,13 +10,18 @@
 // The streams show the channel of the simulated device world (DaxoSDK/Sim.h) with the picture of
 // Medrion/SimStream.h: its name, the current time, and the channel's PTZ head, which the PTZ streams move.
 // A preview polls its channel every 100 ms: going offline gives state 8 (module 1, code 7), coming back
-// state 6. The simulated streams carry no sound.
+// state 6. Sound opens and closes on a previewing stream (states 9 and 10); the simulated streams are not
+// thermal, so every temperature question fails.
 //
 // Journal: "CBasePreview::StartPreview" (camera ID, stream type), "CBasePreview::StopPreview" (camera ID),
 // "CBasePreview::StartRecord" (path), "CBasePreview::StopRecord" (path), "CBasePreview::Snapshot" (path),
-// "CPTZCtrl::<call>" (camera ID and the command's arguments), "CFishEyePTZCtrlStream::<call>" for the edits.
+// "CPTZCtrl::<call>" (camera ID and the command's arguments), "CFishEyePTZCtrlStream::<call>" for the edits,
+// "CBasePreview::OpenSound" / "CloseSound" / "OpenShowRegion" / "CloseShowRegion" (camera ID),
+// "CBasePreview::RegisterThermometricDataFun" (port, 1/0 function set).
 
 #include <DaxoSDK/Sim.h>
+
+#include <Pendra/PreviewObserver.h>
 
 #include <functional>
 #include <optional>
@@ -67,6 +72,27 @@ void SetDeicingAnswer(int code);
 
 // Degrees per second of a pan or tilt at speed 1; zoom doubles every 4 / speed seconds.
 constexpr double kDegreesPerSecondPerSpeed = 7.5;
+
+// Operations a test can make fail: they then answer false with `code` as the device library's last error and
+// Tamber's (module 1), until the failure is taken back with code 0 or by Reset.
+enum class Operation
+{
+    StartPreview,
+    StartRecord,
+    OpenSound,
+    Snapshot,
+};
+void SetFailure(Operation operation, unsigned int code);
+
+// Delivers `param` (its camera ID set to the stream's) to the observers of every previewing stream of the
+// camera, on the stream's own thread and after what it reported before; the number of streams.
+int RaiseState(unsigned int cameraID, Pendra::CPreviewObserver::Param param);
+// Ends the running record of every stream of the camera as the library does on its own (a full disk, a file
+// limit): states 3 and 4 have been delivered when this returns. The number of records ended.
+int FinishRecord(unsigned int cameraID);
+// Hands `data` as a real-time thermometry record to the function registered on every stream of the camera,
+// on the stream's thread; returns once every call has run. The number of calls.
+int DeliverThermometricData(unsigned int cameraID, const std::string& data);
 
 bool IsInitialised();
 // Readers, answers and the PTZ streams' device-side tables back to defaults; every movement stops. The

@@ -145,6 +145,7 @@ void CPublicClientController::InitController(tessel::ISystemManager* systemManag
     tessel::IUserConfig* users = systemManager != nullptr ? systemManager->GetUserConfig() : nullptr;
     m_pRights->SetUserConfig(users);
     m_pLogs->Set(localData != nullptr ? localData->GetLocalLog() : nullptr, users);
+    m_liveView.SetLocalFile(localData != nullptr ? localData->GetLocalFile() : nullptr);
     m_pLookups->SetGroupManager(groupManager);
     m_pRemovalWatch->SetGroupManager(groupManager);
     if (groupManager != m_pGroupManager)
@@ -244,6 +245,7 @@ void CPublicClientController::ReleaseController()
     m_pLookups->SetGroupManager(nullptr);
     m_pRights->SetUserConfig(nullptr);
     m_pLogs->Set(nullptr, nullptr);
+    m_liveView.Clear();
     m_pSystemManager = nullptr;
     m_pEmailSource->store(nullptr);
     m_pAlarmCenter = nullptr;
@@ -630,6 +632,12 @@ void CPublicClientController::SetPlayWindowScaleTypeFromOptImage(int type)
 {
     emit SignalPlayWindowScaleType(type);
     emit SignalScaleTypeChanged();
+}
+
+int CPublicClientController::GetSnapshotPicType() const
+{
+    const tessel::ISystemConfig* config = m_pSystemManager != nullptr ? m_pSystemManager->GetSystemConfig() : nullptr;
+    return config != nullptr ? static_cast<int>(config->GetSnapshotPicType()) : 0;
 }
 
 bool CPublicClientController::IsEnablePreviewAfterWindowMinimized() const

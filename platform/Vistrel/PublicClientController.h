@@ -14,6 +14,7 @@
 // (state); the life calls by name ("InitAlarmListener" with 1/0 for each manager given), "InitRemoteConfig"
 // (value), "UninitRemoteConfig"; never a password or key.
 
+#include <Vistrel/ControllerLiveView.h>
 #include <Vistrel/OrganizationManager.h>
 #include <Vistrel/ShowNoPrivilegeWay.h>
 
@@ -57,6 +58,7 @@ struct CameraStruct;
 struct ChannelControllerStruct;
 struct DoorStruct;
 struct GroupStruct;
+struct PictureFileStruct;
 struct RegionStruct;
 using StrGUID = std::string;
 } // namespace tessel
@@ -336,4 +338,32 @@ private:
     friend class Vistrel::CControllerShell;
     // Made on first use.
     std::shared_ptr<Vistrel::CControllerShell> m_pShell;
+
+public:
+    // The picture type of snapshots in the system settings: 1 BMP, 0 JPEG (also without settings).
+    int GetSnapshotPicType() const;
+
+    // ---- Live view. Journal: "StartVoiceTalk" (camera ID, 1 device / 0 IP), "StopVoiceTalk" (camera ID, 1/0),
+    // "SetVoiceChannel" (channel), "TrackEnable" (camera ID, 1 on / 2 off).
+    // Whether this kind of talk (true: the device's, false: the channel's IP talk) runs on the camera.
+    bool IsCameraVoiceTalk(const tessel::ICamera* camera, bool deviceTalk) const;
+    // Another talk on the same camera ends first; emits the state signal of the kind started.
+    bool StartVoiceTalk(tessel::ICamera* camera, QWidget* parent, const std::string& session, bool deviceTalk);
+    // Ends whichever talk runs on the camera.
+    bool StopVoiceTalk(tessel::ICamera* camera, const std::string& session, QWidget* parent);
+    void SetVoiceChannel(unsigned int channel);
+    // Whether any voice talk runs in the client.
+    bool IsVoiceTalk() const;
+    // Module and code of the calling thread's last error.
+    void GetErrorCode(int& module, int& code) const;
+    // The snapshot index row of the picture; false without the local records or without such a row.
+    bool FindPictureFileByPath(const std::string& path, tessel::PictureFileStruct& record) const;
+    // The play windows' tool bar of the system settings; the defaults without them.
+    tessel::ToolbarStruct GetToolbarConfig() const;
+    // Switches the manual-track function of the camera over; 1 now on, 2 now off, 0 without a camera.
+    int TrackEnable(tessel::ICamera* camera, bool ask, QWidget* parent);
+    int GetTrackEnable(tessel::ICamera* camera, bool ask, QWidget* parent) const;
+
+private:
+    Vistrel::CControllerLiveView m_liveView;
 };

@@ -450,3 +450,13 @@ int ZUX_AccessFile(const char* path, int mode)
     }
     return ::access(path, flags) == 0 ? 0 : FailWith(errno);
 }
+
+int ZUX_RenameFile(const char* source, const char* target)
+{
+    Journal::Record("ZUX_RenameFile", source != nullptr ? source : "", target != nullptr ? target : "");
+    if (source == nullptr || target == nullptr)
+    {
+        return FailWith(EINVAL);
+    }
+    return ::rename(source, target) == 0 ? 0 : FailWith(errno);
+}

@@ -46,6 +46,8 @@ int ZUX_DeleteFile(const char* path);
 // Copies the file's bytes and permission bits to target. failIfExists 0 replaces an existing target; any
 // other value fails when the target exists. A failed copy leaves no partial target behind.
 int ZUX_CopyFile(const char* source, const char* target, int failIfExists);
+// Gives the file its new name (an existing file of that name is replaced); -1 on failure.
+int ZUX_RenameFile(const char* source, const char* target);
 
 // Addresses: the runtime's own family values, whatever the operating system uses.
 constexpr int ZUX_AF_INET = 2;

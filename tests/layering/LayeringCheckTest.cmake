@@ -13,7 +13,10 @@ run_check("${FIXTURE}" rc found)
 set(expected
   "logical/Alarm/Planted.cpp:5: logical/ must not include ui/: #include \"ui/MainWindow/MainWindow.h\""
   "logical/Entity/Node.h:3: logical/ must not include controller/: #  include \"../../controller/Plugin/PluginManager.h\""
-  "platform/Lib/Lib.h:4: platform/ must not include logical/: #include <logical/Entity/Camera.h>")
+  "logical/Entity/Node.h:5: logical/ must not include playwindow/: #include \"playwindow/ui/StreamPlayWindow.h\""
+  "platform/Lib/Lib.h:4: platform/ must not include logical/: #include <logical/Entity/Camera.h>"
+  "controller/Plugin/Planted.cpp:2: controller/ must not include playwindow/: #include \"playwindow/controller/LiveView/LiveViewEvent.h\""
+  "playwindow/ui/Planted.cpp:3: playwindow/ must not include ui/: #include \"../../ui/MainWindow/MainWindow.h\"")
 if(rc EQUAL 0)
   message(FATAL_ERROR "the check passed a tree with planted includes")
 endif()
@@ -24,7 +27,8 @@ endif()
 
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${FIXTURE}/" DESTINATION "${WORK}")
-file(REMOVE "${WORK}/logical/Alarm/Planted.cpp" "${WORK}/logical/Entity/Node.h" "${WORK}/platform/Lib/Lib.h")
+file(REMOVE "${WORK}/logical/Alarm/Planted.cpp" "${WORK}/logical/Entity/Node.h" "${WORK}/platform/Lib/Lib.h"
+     "${WORK}/controller/Plugin/Planted.cpp" "${WORK}/playwindow/ui/Planted.cpp")
 run_check("${WORK}" rc found)
 if(NOT rc EQUAL 0 OR found)
   message(FATAL_ERROR "the check refused a clean tree (${rc}): ${found}")

@@ -284,6 +284,20 @@ TEST_F(CravelTest, ADeviceEntryReplacesItsKind)
     EXPECT_TRUE(events.stMotion.bSupport);
 }
 
+TEST_F(CravelTest, ADeviceWithoutTheEventDocumentAnswersNotSupported)
+{
+    const int ptz = Add(DaxoSim::DeviceKind::PTZCamera, "192.0.2.32");
+    ASSERT_TRUE(CravelSim::SetDeviceEntry("192.0.2.32", kPort, R"({"eventAbility": false, "track": true})"));
+    unsigned int status = 1;
+    Cravel::EventAbility events{std::string()};
+    events.stTrack.bSupport = true;
+    EXPECT_FALSE(Cravel::EventAbility::GetEventAbility(events, status, ptz, 1));
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorNotSupport);
+    EXPECT_FALSE(events.stTrack.bSupport);
+    EXPECT_FALSE(events.stMotion.bSupport);
+}
+
 TEST_F(CravelTest, TrackCapabilityIsCachedByItsKey)
 {
     Cravel::Track track;

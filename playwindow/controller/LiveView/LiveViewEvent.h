@@ -1,0 +1,40 @@
+#pragma once
+// One preview notification carried by value from the preview library's thread to the GUI thread.
+
+#include <Pendra/PreviewObserver.h>
+
+#include <QtCore/QEvent>
+#include <QtCore/QMetaType>
+
+#include <string>
+
+namespace OxelPlayWindow
+{
+class CLiveViewEvent : public QEvent
+{
+public:
+    static constexpr QEvent::Type kType = QEvent::User; // 1000
+
+    CLiveViewEvent();
+    explicit CLiveViewEvent(const Pendra::CPreviewObserver::Param& param);
+    CLiveViewEvent(int state, unsigned int cameraID, const std::string& text, int errorModule, int errorCode);
+    CLiveViewEvent(const CLiveViewEvent& other);
+    CLiveViewEvent& operator=(const CLiveViewEvent& other);
+    ~CLiveViewEvent() override;
+
+    int GetState() const { return m_iState; }
+    unsigned int GetCameraID() const { return m_uiCameraID; }
+    const std::string& GetText() const { return m_strText; }
+    int GetErrorModule() const { return m_iErrorModule; }
+    int GetErrorCode() const { return m_iErrorCode; }
+
+private:
+    int m_iState = 1;
+    unsigned int m_uiCameraID = 0xFFFFFFFF;
+    std::string m_strText; // local 8-bit encoding; the finished record file in state 4
+    int m_iErrorModule = 0;
+    int m_iErrorCode = 0;
+};
+} // namespace OxelPlayWindow
+
+Q_DECLARE_METATYPE(OxelPlayWindow::CLiveViewEvent)
