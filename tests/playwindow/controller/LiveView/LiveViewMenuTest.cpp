@@ -1,6 +1,8 @@
 // The live-view menu in step with the stream, the zero-channel zoom and the thermometry hand-overs.
 
+#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/playwindow/controller/LiveView/LiveViewWorld.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include "playwindow/controller/LiveView/LiveManualThermometryData.h"
@@ -309,5 +311,36 @@ TEST_F(LiveViewMenuTest, ThermometryDataReachTheirObjectsOnlyWhileAPreviewRuns)
     CLiveViewController::LiveViewRealTemperatureDataCallBack(0, nullptr, &realTime);
     EXPECT_EQ(realTime.GetBlockCount(), 1u);
     EXPECT_FALSE(controller.GetManualThermometryCapability()) << "no device behind the camera";
+}
+TEST_F(LiveViewMenuTest, AMakersDeviceWithTalkChannelsOffersTalkAndItsChannelsTheirThermometry)
+{
+    CFakeNorvDeviceManager norv("norv-plugin");
+    std::shared_ptr<FakeNorvDeviceData> device = norv.AddDevice("yard-guid", LoginID());
+    device->stRecord.strDeviceGUID = "yard-guid";
+    device->stRecord.iVoiceTalkChanNum = 1;
+    device->stRecord.mapManualThermometry = {{1, true}, {2, false}};
+    m_pFacade->InitAlarmListener(&norv, nullptr, nullptr, nullptr, nullptr, nullptr);
+    CScopeGuard release(
+        [this]
+        {
+            DeleteController();
+            m_pFacade->UninitAlarmListener();
+            m_pFacade->UninitController();
+        });
+    CLiveViewCamera& ip = AddCamera(91, "Door", 1);
+    ip.m_record.iTalkStartDChanNo = 1;
+    CLiveViewCamera& analogue = AddCamera(92, "Hall", 2);
+    analogue.m_record.iChannelType = 0;
+    CLiveViewController& controller = Controller();
+
+    StartAndSettle(controller, 91);
+    EXPECT_TRUE(Action(14)->isVisible() && Action(14)->isEnabled());
+    EXPECT_TRUE(Action(15)->isVisible() && Action(15)->isEnabled());
+    EXPECT_TRUE(controller.GetManualThermometryCapability());
+
+    StartAndSettle(controller, 92);
+    EXPECT_TRUE(Action(14)->isVisible());
+    EXPECT_FALSE(Action(15)->isVisible()) << "no IP talk on a channel of the device's own";
+    EXPECT_FALSE(controller.GetManualThermometryCapability());
 }
 } // namespace
