@@ -7,6 +7,7 @@
 #include <log4cxx/logger.h>
 #include <log4cxx/logmanager.h>
 #include <log4cxx/propertyconfigurator.h>
+#include <log4cxx/rolling/rollingfileappender.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
 #include <atomic>
@@ -236,6 +237,23 @@ bool CLog::Configure(const std::string& propertiesFile)
 
 void CLog::Shutdown()
 {
+    // log4cxx 1.0 deletes a rolling appender's policy through a base of another size, which is undefined
+    // behaviour (the sanitizer ends every shut-down on it). Rolling appenders are closed here, their files
+    // flushed and released, and kept for the rest of the process, so the shut-down below never destroys them.
+    static auto* closedForGood = new std::vector<log4cxx::AppenderPtr>();
+    log4cxx::LoggerList loggers = log4cxx::LogManager::getCurrentLoggers();
+    loggers.push_back(log4cxx::Logger::getRootLogger());
+    for (const log4cxx::LoggerPtr& logger : loggers)
+    {
+        for (const log4cxx::AppenderPtr& appender : logger->getAllAppenders())
+        {
+            if (dynamic_cast<log4cxx::rolling::RollingFileAppender*>(appender.get()) != nullptr)
+            {
+                appender->close();
+                closedForGood->push_back(appender);
+            }
+        }
+    }
     log4cxx::LogManager::shutdown();
 }
 
