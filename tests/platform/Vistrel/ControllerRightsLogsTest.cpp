@@ -16,6 +16,7 @@
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 
+#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/logical/System/SystemTableTest.h"
 
 #include <Journal/Journal.h>
@@ -40,23 +41,6 @@ constexpr const char* kDevice = "dev-guid";
 constexpr unsigned int kDeviceID = 11;
 
 // The delegates as the start-up hands them over, over the test's own users and the landed local records.
-class CTestSystemManager : public ISystemManager
-{
-public:
-    explicit CTestSystemManager(IUserConfig* users) : m_pUsers(users) {}
-    ISystemConfig* GetSystemConfig() const override { return nullptr; }
-    IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    IUserConfig* GetUserConfig() const override { return m_pUsers; }
-    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
-    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-
-private:
-    IUserConfig* m_pUsers;
-};
-
 class CTestLocalData : public ILocalDataManager
 {
 public:
@@ -152,7 +136,7 @@ protected:
     }
 
     CUserConfig m_users;
-    CTestSystemManager m_system{&m_users};
+    test::CUsersSystemManager m_system{&m_users};
     CTestLocalData m_local;
     CPublicClientController m_controller;
     QWidget m_page;

@@ -16,6 +16,7 @@
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
 
+#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
@@ -78,23 +79,6 @@ public:
     bool SyncUnregisterObserver(CUserConfigObserver*) override { return true; }
 
     std::set<int> m_rights;
-};
-
-class CFakeSystemManager : public ISystemManager
-{
-public:
-    explicit CFakeSystemManager(IUserConfig* users) : m_pUsers(users) {}
-    ISystemConfig* GetSystemConfig() const override { return nullptr; }
-    IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    IUserConfig* GetUserConfig() const override { return m_pUsers; }
-    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
-    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-
-private:
-    IUserConfig* m_pUsers;
 };
 
 // Records which devices lost their resources, and on which thread.
@@ -213,7 +197,7 @@ protected:
     bool RestoreFileWritten() const { return QFile::exists(QString::fromStdString(PathOf("ClientRestore.xml"))); }
 
     CFakeUsers m_users;
-    CFakeSystemManager m_system{&m_users};
+    CUsersSystemManager m_system{&m_users};
     CFakeGroups m_groups;
     CPublicClientController* m_pFacade = nullptr;
     std::vector<std::unique_ptr<CEntry>> m_entries;

@@ -20,6 +20,7 @@
 #include "ui/Public/PublicWidget/CustomEvent.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
 
+#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 
@@ -349,23 +350,6 @@ public:
     bool m_bLoggedIn = true;
 };
 
-class CFakeSystemManager final : public tessel::ISystemManager
-{
-public:
-    explicit CFakeSystemManager(IUserConfig* users) : m_pUsers(users) {}
-    ISystemConfig* GetSystemConfig() const override { return nullptr; }
-    IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    IUserConfig* GetUserConfig() const override { return m_pUsers; }
-    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
-    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-
-private:
-    IUserConfig* m_pUsers;
-};
-
 // A drag frame as the opener sees it: known to the restore manager, recording the open events it receives.
 class CFakeFrame final : public QWidget
 {
@@ -444,7 +428,7 @@ protected:
     }
 
     CFakeUsers m_users;
-    CFakeSystemManager m_system{&m_users};
+    CUsersSystemManager m_system{&m_users};
     QWidget m_mainWindow;
 };
 

@@ -3,6 +3,7 @@
 // channels that the preview library reads, the facade with a logged-in user whose refused rights a test
 // chooses, and the notices and dialogs recorded instead of shown.
 
+#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/playwindow/controller/LiveView/FakeCamera.h"
 #include "tests/support/AppFolderTest.h"
 
@@ -52,23 +53,6 @@ private:
     std::set<std::pair<int, int>> m_refused; // (right, camera ID or -1 for all)
 };
 
-class CLiveViewSystem : public ISystemManager
-{
-public:
-    explicit CLiveViewSystem(IUserConfig* users) : m_pUsers(users) {}
-    ISystemConfig* GetSystemConfig() const override { return nullptr; }
-    IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    IUserConfig* GetUserConfig() const override { return m_pUsers; }
-    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
-    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-
-private:
-    IUserConfig* m_pUsers;
-};
-
 class CLiveViewPlugin : public CLiveViewControllerPlugin
 {
 public:
@@ -105,7 +89,7 @@ protected:
     int LoginID() const { return m_iLogin; }
 
     CLiveViewUsers m_users;
-    CLiveViewSystem m_system{&m_users};
+    CUsersSystemManager m_system{&m_users};
     CLiveViewPlugin m_plugin;
     CPublicClientController* m_pFacade = nullptr;
     std::unique_ptr<QWidget> m_pPlayWindow;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "controller/Plugin/ISystemManager.h"
+
+namespace tessel::test
+{
+// A system manager that gives only the test's user store; every other part of the settings is absent.
+class CUsersSystemManager final : public ISystemManager
+{
+public:
+    explicit CUsersSystemManager(IUserConfig* users) : m_pUsers(users) {}
+    ISystemConfig* GetSystemConfig() const override { return nullptr; }
+    IEmailConfig* GetEmailConfig() const override { return nullptr; }
+    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
+    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
+    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
+    IUserConfig* GetUserConfig() const override { return m_pUsers; }
+    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
+    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+
+private:
+    IUserConfig* m_pUsers;
+};
+} // namespace tessel::test
