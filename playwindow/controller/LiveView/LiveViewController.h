@@ -167,6 +167,8 @@ private:
     // Stops and clears the running cycle; the stop log names the group of the camera given.
     void EndCycle(tessel::ICamera* groupCamera);
     bool CheckRight(int right, tessel::ICamera* camera, int way = 1);
+    // Right 3, free space and the library's snapshot, each failure told to the operator; the picture's path.
+    bool TakeSnapshot(tessel::ICamera* camera, QString& path);
     void RenameFinishedRecord(tessel::ICamera* camera, const std::string& recordPath);
 
     QWidget* m_pPlayWindow;

@@ -90,7 +90,7 @@ bool CLiveViewController::Snapshot()
     return camera != nullptr && LiveViewSnapshot(camera);
 }
 
-bool CLiveViewController::LiveViewSnapshot(tessel::ICamera* camera)
+bool CLiveViewController::TakeSnapshot(tessel::ICamera* camera, QString& path)
 {
     if (camera == nullptr || !CheckRight(3, camera))
     {
@@ -110,7 +110,18 @@ bool CLiveViewController::LiveViewSnapshot(tessel::ICamera* camera)
                       tr("Snapshot failed."));
         return false;
     }
-    const QString path = OxelGUIToolkit::ConvertToUnicode(m_pPreview->GetLastSnapshotPath().c_str());
+    path = OxelGUIToolkit::ConvertToUnicode(m_pPreview->GetLastSnapshotPath().c_str());
+    return true;
+}
+
+bool CLiveViewController::LiveViewSnapshot(tessel::ICamera* camera)
+{
+    QString path;
+    if (!TakeSnapshot(camera, path))
+    {
+        return false;
+    }
+    CPublicClientController* facade = Facade();
     Information()->ShowSnapshotAtScreenRightBottom(path, m_pPlayWindow);
     if (facade != nullptr)
     {
@@ -177,25 +188,12 @@ bool CLiveViewController::EMailSnapshot()
 bool CLiveViewController::CustomSnapshot()
 {
     tessel::ICamera* camera = PreviewedCamera();
-    if (camera == nullptr || !CheckRight(3, camera))
+    QString path;
+    if (!TakeSnapshot(camera, path))
     {
-        return false;
-    }
-    const CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Current();
-    if (monitor != nullptr && !monitor->IsSnapshotSpaceEnough())
-    {
-        Information()->ShowInfoAtRightBottomANDAddEvent(QObject::tr("The disk free space is not enough."),
-                                                        m_pPlayWindow);
         return false;
     }
     CPublicClientController* facade = Facade();
-    if (!m_pPreview->Snapshot())
-    {
-        ShowLastError(m_pPlayWindow, facade != nullptr ? facade->GetErrorInfo() : QString(), camera,
-                      tr("Snapshot failed."));
-        return false;
-    }
-    const QString path = OxelGUIToolkit::ConvertToUnicode(m_pPreview->GetLastSnapshotPath().c_str());
     const int separator = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     const QString fileName = separator < 0 ? path : path.mid(separator + 1);
 
