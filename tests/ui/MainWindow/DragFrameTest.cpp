@@ -1,5 +1,6 @@
 // The tabbed drag frames over small fake module entries: where a new tab goes, the work question on closing a
 // tab, the main frame's last tab, and auxiliary frames emptied by a drag or a close.
+#include "tests/ui/MainWindow/AppPluginStub.h"
 #include "ui/MainWindow/BaseDragFrame/AuxiliaryDragFrame.h"
 #include "ui/MainWindow/BaseDragFrame/MainDragFrame.h"
 
@@ -104,27 +105,12 @@ private:
 };
 
 // An application plug-in whose main entry places a module in the tab sort list.
-class CFakeAppPlugin : public tessel::IClientAppPluginAPI, public tessel::IAbstractAppUI
+class CFakeAppPlugin : public tessel::test::CAppPluginStub, public tessel::IAbstractAppUI
 {
 public:
     CFakeAppPlugin(std::string name, tessel::IAbstractWidget* entry) : m_name(std::move(name)), m_entry(entry) {}
 
     std::string GetPluginID() const override { return m_name; }
-    void SetGroupManager(tessel::IGroupManager*) override {}
-    void SetAlarmCenter(tessel::IAlarmCenter*) override {}
-    void SetSystemManager(tessel::ISystemManager*) override {}
-    void SetLocalDataManager(tessel::ILocalDataManager*) override {}
-    void SetViewManager(tessel::IViewManager*) override {}
-    void SetNorvDeviceManager(tessel::IAbstractNorvDeviceManager*) override {}
-    void SetQueltManager(tessel::IAbstractQueltManager*) override {}
-    void SetTransportThirdPartyDeviceManager(tessel::IAbstractTransportThirdPartyDeviceManager*) override {}
-    void SetCalvorDeviceManager(tessel::IAbstractCalvorDeviceManager*) override {}
-    void SetUpgradeServerManager(tessel::IAbstractUpgradeServerManager*) override {}
-    tessel::IAbstractDBOperation* GetDBOperation() override { return nullptr; }
-    bool Init() override { return true; }
-    void Uninit() override {}
-    void OnLoaded() override {}
-    void OnUnload() override {}
     tessel::IAbstractAppUI* GetModuleProvider() override { return this; }
 
     tessel::IAbstractWidget* GetWidget() override { return m_entry; }

@@ -8,6 +8,7 @@
 
 #include "controller/Plugin/AbstractAppUI.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
+#include "tests/ui/MainWindow/AppPluginStub.h"
 #include "ui/MainWindow/AbstractWidget.h"
 
 #include <QtCore/QObject>
@@ -110,29 +111,15 @@ private:
 };
 } // namespace
 
-class CFakeAppUiPlugin : public QObject, public tessel::IClientAppPluginAPI
+class CFakeAppUiPlugin : public QObject, public tessel::test::CAppPluginStub
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID TESSEL_CLIENT_APP_PLUGIN_IID)
     Q_INTERFACES(tessel::IClientAppPluginAPI)
 public:
     std::string GetPluginID() const override { return FAKE_PLUGIN_ID; }
-    void SetGroupManager(tessel::IGroupManager*) override {}
-    void SetAlarmCenter(tessel::IAlarmCenter*) override {}
-    void SetSystemManager(tessel::ISystemManager*) override {}
-    void SetLocalDataManager(tessel::ILocalDataManager*) override {}
-    void SetViewManager(tessel::IViewManager*) override {}
-    void SetNorvDeviceManager(tessel::IAbstractNorvDeviceManager*) override {}
-    void SetQueltManager(tessel::IAbstractQueltManager*) override {}
-    void SetTransportThirdPartyDeviceManager(tessel::IAbstractTransportThirdPartyDeviceManager*) override {}
-    void SetCalvorDeviceManager(tessel::IAbstractCalvorDeviceManager*) override {}
-    void SetUpgradeServerManager(tessel::IAbstractUpgradeServerManager*) override {}
-    tessel::IAbstractDBOperation* GetDBOperation() override { return nullptr; }
-    bool Init() override { return true; }
     // The entries die with the view, as a plug-in's own entries do when it is unloaded.
     void Uninit() override { m_view.reset(); }
-    void OnLoaded() override {}
-    void OnUnload() override {}
     tessel::IAbstractAppUI* GetModuleProvider() override { return FAKE_UI ? m_view.get() : nullptr; }
 
 private:

@@ -1,6 +1,7 @@
 // The catalogue of modules: view elements with the alarm panel in eighth place, the panels' views, the tab
 // sort list and the auxiliary screens, over the module entries of the registry and the application plug-ins.
 #include "ui/MainWindow/ViewElementManager.h"
+#include "tests/ui/MainWindow/AppPluginStub.h"
 
 #include "controller/Plugin/AbstractAppUI.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
@@ -79,26 +80,11 @@ private:
     QString m_auxiliaryName;
 };
 
-class CFakePlugin : public tessel::IClientAppPluginAPI
+class CFakePlugin : public tessel::test::CAppPluginStub
 {
 public:
     CFakePlugin(std::string id, tessel::IAbstractAppUI* view) : m_id(std::move(id)), m_view(view) {}
     std::string GetPluginID() const override { return m_id; }
-    void SetGroupManager(tessel::IGroupManager*) override {}
-    void SetAlarmCenter(tessel::IAlarmCenter*) override {}
-    void SetSystemManager(tessel::ISystemManager*) override {}
-    void SetLocalDataManager(tessel::ILocalDataManager*) override {}
-    void SetViewManager(tessel::IViewManager*) override {}
-    void SetNorvDeviceManager(tessel::IAbstractNorvDeviceManager*) override {}
-    void SetQueltManager(tessel::IAbstractQueltManager*) override {}
-    void SetTransportThirdPartyDeviceManager(tessel::IAbstractTransportThirdPartyDeviceManager*) override {}
-    void SetCalvorDeviceManager(tessel::IAbstractCalvorDeviceManager*) override {}
-    void SetUpgradeServerManager(tessel::IAbstractUpgradeServerManager*) override {}
-    tessel::IAbstractDBOperation* GetDBOperation() override { return nullptr; }
-    bool Init() override { return true; }
-    void Uninit() override {}
-    void OnLoaded() override {}
-    void OnUnload() override {}
     tessel::IAbstractAppUI* GetModuleProvider() override { return m_view; }
 
 private:
