@@ -3,13 +3,49 @@
 #include "controller/DBOperation/DBOperationDefine.h"
 #include "controller/DBOperation/DBUpdateEarlierVersion.h"
 
+#include "logical/Common/DBSchema.h"
+#include "logical/Common/EntityDBConn.h"
+#include "logical/Common/LocalDBConn.h"
+#include "logical/Common/SystemDBConn.h"
+#include "logical/System/DatabaseSession/PlanTemplateSession.h"
+
 #include <Dovrel/DBUpdate.h>
 #include <Tamber/FileUtil.h>
+#include <Tamber/Singleton.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace tessel
 {
+namespace
+{
+QString Text(const char* text)
+{
+    return QCoreApplication::translate("Vistrel::CDBCheckImplHelper", text);
+}
+
+CBaseDBConn* Connection(const std::string& name, DBSchema::Database& database)
+{
+    if (name == ENTITY_DB_NAME)
+    {
+        database = DBSchema::Database::Entity;
+        return Tamber::CSingleton<CEntityDBConn>::Instance();
+    }
+    if (name == SYSTEM_DB_NAME)
+    {
+        database = DBSchema::Database::System;
+        return Tamber::CSingleton<CSystemDBConn>::Instance();
+    }
+    if (name == LOCAL_DB_NAME)
+    {
+        database = DBSchema::Database::Local;
+        return Tamber::CSingleton<CLocalDBConn>::Instance();
+    }
+    return nullptr;
+}
+} // namespace
+
 bool CDBCheckImpl::CheckDBExisted()
 {
     const QString folder = QString::fromStdString(Tamber::FileUtil::GetCurExeDirUtf8());
@@ -30,6 +66,30 @@ bool CDBCheckImpl::CheckDBExisted()
     }
     qDebug() << "CDBCheckImpl: converting ResourceSys.db";
     return CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(m_strError, folder + "ResourceSys.db", true);
+}
+
+bool CDBCheckImpl::PrepareDatabase(QString& error, const std::string& name) const
+{
+    DBSchema::Database database = DBSchema::Database::Entity;
+    CBaseDBConn* conn = Connection(name, database);
+    // The connection opens the file on first use, which creates a missing one; a file that is no database
+    // (or cannot be opened) fails every statement, the first one too.
+    if (conn == nullptr || !conn->Execute("SELECT COUNT(*) FROM sqlite_master"))
+    {
+        error = Text("Failed to open database %1.").arg(QString::fromStdString(name));
+        return false;
+    }
+    if (!DBSchema::CreateMissingTables(*conn, database))
+    {
+        error = Text("Failed to create the tables of database %1.").arg(QString::fromStdString(name));
+        return false;
+    }
+    if (database == DBSchema::Database::System && !PlanTemplateSession::InsertDefaultTemplates())
+    {
+        error = Text("Failed to write the default schedule templates.");
+        return false;
+    }
+    return true;
 }
 
 bool CDBCheckImpl::DBUpdate(QString& error, const std::string& first, const std::string& second) const

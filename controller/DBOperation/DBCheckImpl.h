@@ -21,6 +21,9 @@ public:
     // False, with the reason in GetLastErrorMsg, at the first step that fails; later steps do not run.
     bool CheckDBExisted() override;
     QString GetLastErrorMsg() const override { return m_strError; }
+    // Opens "Entity", "System" or "Local" through the logic layer's connection (which creates a missing file),
+    // adds the tables the schema lacks there and, for "System", the default schedule templates.
+    bool PrepareDatabase(QString& error, const std::string& name) const override;
     // Hands both texts to the upgrade library's database update; false with the library's reason.
     bool DBUpdate(QString& error, const std::string& first, const std::string& second) const override;
 

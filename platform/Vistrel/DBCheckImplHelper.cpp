@@ -1,16 +1,8 @@
 #include <Vistrel/DBCheckImplHelper.h>
 
-// The controller creates the client's databases from the client's own schema, through its connections.
-#include "logical/Common/DBSchema.h"
-#include "logical/Common/EntityDBConn.h"
-#include "logical/Common/LocalDBConn.h"
-#include "logical/Common/SystemDBConn.h"
-#include "logical/System/DatabaseSession/PlanTemplateSession.h"
-
 #include <Journal/Journal.h>
 #include <Tamber/FileUtil.h>
 #include <Tamber/Log.h>
-#include <Tamber/Singleton.h>
 
 #include <QtCore/QCoreApplication>
 
@@ -51,31 +43,10 @@ bool TakeOverStaged(const std::string& name, bool& tookOver, QString& error)
     tookOver = true;
     return true;
 }
-
-tessel::CBaseDBConn* Connection(const std::string& name, tessel::DBSchema::Database& database)
-{
-    if (name == "Entity")
-    {
-        database = tessel::DBSchema::Database::Entity;
-        return Tamber::CSingleton<tessel::CEntityDBConn>::Instance();
-    }
-    if (name == "System")
-    {
-        database = tessel::DBSchema::Database::System;
-        return Tamber::CSingleton<tessel::CSystemDBConn>::Instance();
-    }
-    if (name == "Local")
-    {
-        database = tessel::DBSchema::Database::Local;
-        return Tamber::CSingleton<tessel::CLocalDBConn>::Instance();
-    }
-    return nullptr;
-}
 } // namespace
 
 bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string& name) const
 {
-    tessel::DBSchema::Database database = tessel::DBSchema::Database::Entity;
     if (name != "Entity" && name != "System" && name != "Local")
     {
         Journal::Record("CDBCheckImplHelper::CheckSingleDBExisted", name, "unknown");
@@ -89,24 +60,6 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& error, const std::string&
     {
         return false;
     }
-    // The connection opens the file on first use, which creates a missing one; a file that is no database
-    // (or cannot be opened) fails every statement, the first one too.
-    tessel::CBaseDBConn* conn = Connection(name, database);
-    if (!conn->Execute("SELECT COUNT(*) FROM sqlite_master"))
-    {
-        error = Text("Failed to open database %1.").arg(QString::fromStdString(name));
-        return false;
-    }
-    if (!tessel::DBSchema::CreateMissingTables(*conn, database))
-    {
-        error = Text("Failed to create the tables of database %1.").arg(QString::fromStdString(name));
-        return false;
-    }
-    if (database == tessel::DBSchema::Database::System && !tessel::PlanTemplateSession::InsertDefaultTemplates())
-    {
-        error = Text("Failed to write the default schedule templates.");
-        return false;
-    }
-    return true;
+    return PrepareDatabase(error, name);
 }
 } // namespace Vistrel
