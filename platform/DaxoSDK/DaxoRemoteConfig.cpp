@@ -298,8 +298,8 @@ bool DAXO_SetSTDConfig(int loginID, unsigned int command, tagDAXO_STD_CONFIG* co
         std::memcpy(&channel, config->lpCondBuffer, sizeof(channel));
         std::memcpy(&rule, config->lpInBuffer, sizeof(rule));
     }
-    Journal::Record("DAXO_SetSTDConfig", loginID, command, channel, rule.struRuleInfo.byRuleID,
-                    rule.struRuleInfo.byEnable);
+    Journal::Record("DAXO_SetSTDConfig", loginID, command, channel, static_cast<int>(rule.struRuleInfo.byRuleID),
+                    static_cast<int>(rule.struRuleInfo.byEnable));
     if (!Remote::With([&](RemoteState& state) { return AdmitCommand(state, command); }))
     {
         return false;
@@ -354,7 +354,7 @@ bool DAXO_STDControl(int loginID, unsigned int command, tagDAXO_STD_CONTROL* con
     {
         std::memcpy(&deletion, control->lpCondBuffer, sizeof(deletion));
     }
-    Journal::Record("DAXO_STDControl", loginID, command, deletion.dwChannel, deletion.byRuleID);
+    Journal::Record("DAXO_STDControl", loginID, command, deletion.dwChannel, static_cast<int>(deletion.byRuleID));
     if (!Remote::With([&](RemoteState& state) { return AdmitCommand(state, command); }))
     {
         return false;

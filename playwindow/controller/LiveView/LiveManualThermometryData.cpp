@@ -324,6 +324,7 @@ void CLiveManualThermometryData::GetDataCallBackFromSDK(void* buffer, unsigned l
     QMap<int, LiveManualStruct> rules;
     std::vector<DAXO_SDK_MANUAL_THERMOMETRY> published;
     bool cycleClosed = false;
+    bool listChanged = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (buffer == nullptr || length != sizeof(DAXO_SDK_MANUAL_THERMOMETRY))
@@ -339,6 +340,7 @@ void CLiveManualThermometryData::GetDataCallBackFromSDK(void* buffer, unsigned l
         {
             // The device has no rule: nothing is published, the cycle being received goes on.
             m_vecThermometryData.clear();
+            listChanged = true;
         }
         else
         {
@@ -377,11 +379,15 @@ void CLiveManualThermometryData::GetDataCallBackFromSDK(void* buffer, unsigned l
                 m_vecCycleData.clear();
             }
         }
+        listChanged = listChanged || cycleClosed;
         published = m_vecThermometryData;
     }
     if (cycleClosed)
     {
         emit SignalManualThermometryRect(rules);
     }
-    emit SignalManualThermometryData(published);
+    if (listChanged)
+    {
+        emit SignalManualThermometryData(published);
+    }
 }
