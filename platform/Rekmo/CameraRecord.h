@@ -3,6 +3,7 @@
 // field names of the system's own records. The library never includes the system: a reader installed by
 // whoever hands it cameras (RekmoSim::SetCameraReader) fills the camera values.
 
+#include <any>
 #include <string>
 
 namespace Rekmo
@@ -13,6 +14,8 @@ struct CameraRecord
     std::string strCameraName; // local 8-bit encoding
     int iUserID = -1;          // login handle
     int iChannelNo = 0;
+    // The system's whole camera record as the reader gave it; the library only carries it to its observers.
+    std::any anySystemCamera;
 };
 
 struct KestrovaPlayBackParam

@@ -14,6 +14,10 @@ public:
         SEARCH_INTERRUPTED = 1,
         SEARCH_FAILED = 2,
         SEARCH_SUCCEEDED = 3,
+        // 4 to 11 are the library's own progress notices.
+        SEARCH_CLOUD_PLAY_NOTICE_1 = 12,
+        SEARCH_CLOUD_PLAY_NOTICE_2 = 13,
+        SEARCH_CLOUD_PLAY_NOTICE_3 = 14,
     };
 
     struct Param

@@ -1,5 +1,8 @@
 #pragma once
-// One preview notification carried by value from the preview library's thread to the GUI thread.
+// One preview notification carried by value from the preview library's thread to the GUI thread. The state
+// is the preview library's own, copied unchanged.
+
+#include "playwindow/controller/EventTypeRegistrar.h"
 
 #include <Pendra/PreviewObserver.h>
 
@@ -17,21 +20,24 @@ public:
 
     CLiveViewEvent();
     explicit CLiveViewEvent(const Pendra::CPreviewObserver::Param& param);
-    CLiveViewEvent(int state, unsigned int cameraID, const std::string& text, int errorModule, int errorCode);
-    CLiveViewEvent(const CLiveViewEvent& other);
-    CLiveViewEvent& operator=(const CLiveViewEvent& other);
-    ~CLiveViewEvent() override;
+    CLiveViewEvent(Pendra::CPreviewObserver::State state, unsigned int cameraID, const std::string& path,
+                   int errorModule, int errorCode);
 
-    int GetState() const { return m_iState; }
+    // Registers both names of the record; every constructor calls it.
+    static void RegisterMetaType();
+
+    Pendra::CPreviewObserver::State GetState() const { return m_iState; }
     unsigned int GetCameraID() const { return m_uiCameraID; }
+    // The finished record file in state 4.
     const std::string& GetText() const { return m_strText; }
     int GetErrorModule() const { return m_iErrorModule; }
     int GetErrorCode() const { return m_iErrorCode; }
 
 private:
-    int m_iState = 1;
+    CEventTypeRegistrar<CLiveViewEvent> m_registrar;
+    Pendra::CPreviewObserver::State m_iState = 1;
     unsigned int m_uiCameraID = 0xFFFFFFFF;
-    std::string m_strText; // local 8-bit encoding; the finished record file in state 4
+    std::string m_strText; // local 8-bit encoding
     int m_iErrorModule = 0;
     int m_iErrorCode = 0;
 };
