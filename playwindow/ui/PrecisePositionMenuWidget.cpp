@@ -1,0 +1,16 @@
+#include "playwindow/ui/PrecisePositionMenuWidget.h"
+
+#include "ui_PrecisePositionMenuWidget.h"
+
+namespace OxelPlayWindow
+{
+CPrecisePositionMenuWidget::CPrecisePositionMenuWidget(QWidget* parent)
+    : OxelGUIToolkit::CWidgetMenu(parent), m_pUi(std::make_unique<Ui_CPrecisePositionMenuWidgetClassUi>())
+{
+    m_pUi->setupUi(this);
+    connect(m_pUi->m_pCalendarTimeWidget, &OxelGUIToolkit::CCalendarTimeWidget::SignalDateChanged, this,
+            &CPrecisePositionMenuWidget::SignalDateChanged);
+}
+
+CPrecisePositionMenuWidget::~CPrecisePositionMenuWidget() = default;
+} // namespace OxelPlayWindow
