@@ -25,8 +25,9 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget* parent) : QWidget(parent)
     SetDateTime(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
     // A click on the day already chosen is a choice as well: the operator may want to jump back to it.
     connect(m_pCalendar, &QCalendarWidget::clicked, this,
-            [this]
+            [this](const QDate& date)
             {
+                m_pCalendar->setSelectedDate(date);
                 m_lastReported = QDateTime();
                 Report();
             });
