@@ -12,7 +12,7 @@ QSize CWidgetMenu::sizeHint() const
 {
     if (layout() != nullptr)
     {
-        return layout()->totalSizeHint().expandedTo(CMenu::sizeHint());
+        return layout()->totalSizeHint().expandedTo(minimumSize()).expandedTo(CMenu::sizeHint());
     }
     return CMenu::sizeHint();
 }
@@ -21,7 +21,7 @@ QSize CWidgetMenu::minimumSizeHint() const
 {
     if (layout() != nullptr)
     {
-        return layout()->totalMinimumSize();
+        return layout()->totalMinimumSize().expandedTo(minimumSize());
     }
     return CMenu::minimumSizeHint();
 }

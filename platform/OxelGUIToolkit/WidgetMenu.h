@@ -13,7 +13,8 @@ class CWidgetMenu : public CMenu
 public:
     explicit CWidgetMenu(QWidget* parent = nullptr);
 
-    // The form's size when the menu has a layout, so that the pop-up is placed for its real size.
+    // The form's size when the menu has a layout, and at least the menu's minimum size, so that the pop-up
+    // is placed for the size it shows.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -75,6 +75,8 @@ CConvertPlaybackMenuWidget::CConvertPlaybackMenuWidget(QWidget* parent)
     : OxelGUIToolkit::CWidgetMenu(parent), m_pUi(std::make_unique<Ui_CConvertPlaybackMenuWidgetUi>())
 {
     m_pUi->setupUi(this);
+    // The form's own size: the pop-up does not shrink it to the least its fields need.
+    setMinimumSize(size());
 
     for (const Entry& resolution : kResolutions)
     {
