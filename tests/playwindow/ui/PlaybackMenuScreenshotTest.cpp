@@ -194,7 +194,27 @@ TEST(PlaybackMenuScreenshotTest, TheMenuAndItsFormsWorkWithTheMouse)
     ASSERT_NE(resolution, nullptr);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(formOnScreen.contains(OnScreen(button))) << "the button lies outside the form";
-    resolution->setCurrentIndex(resolution->findText("HD720p"));
+    // The resolution list opens over the form and a pick closes only the list.
+    QTest::mouseClick(resolution, Qt::LeftButton, Qt::NoModifier, resolution->rect().center());
+    QAbstractItemView* list = resolution->view();
+    ASSERT_TRUE(WaitFor([&] { return list->isVisible(); }, std::chrono::seconds(20)));
+    const QModelIndex hd720 = list->model()->index(resolution->findText("HD720p"), 0);
+    list->scrollTo(hd720);
+    // The list ignores a release right after it opened (the opening click's own); click until it takes one.
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            if (list->isVisible())
+            {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(hd720).center());
+            }
+            return !list->isVisible();
+        },
+        std::chrono::seconds(20)));
+    EXPECT_EQ(resolution->currentText(), "HD720p");
+    EXPECT_TRUE(form->isVisible()) << "picking a resolution closed the form";
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(commands.count(), 0);
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     ASSERT_TRUE(WaitFor([&] { return commands.count() == 1 && !menu.isVisible(); }, std::chrono::seconds(20)));
     const auto converted = commands.takeFirst().at(0).value<PlaybackMenuParam>();
