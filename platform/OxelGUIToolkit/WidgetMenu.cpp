@@ -50,10 +50,16 @@ void CWidgetMenu::mouseReleaseEvent(QMouseEvent* event)
 
 void CWidgetMenu::keyPressEvent(QKeyEvent* event)
 {
-    // Keys the form's fields leave alone must not walk menu actions: there are none. Escape and the way back
-    // to the parent menu keep working.
+    // Keys the form's fields leave alone must not walk menu actions: there are none. Tab reaches the fields
+    // from the keyboard; Escape and the way back to the parent menu keep working.
     switch (event->key())
     {
+    case Qt::Key_Tab:
+        focusNextPrevChild(true);
+        return;
+    case Qt::Key_Backtab:
+        focusNextPrevChild(false);
+        return;
     case Qt::Key_Escape:
     case Qt::Key_Left:
         CMenu::keyPressEvent(event);
@@ -62,5 +68,10 @@ void CWidgetMenu::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+}
+bool CWidgetMenu::focusNextPrevChild(bool next)
+{
+    // The menu's own walks its actions by simulated key presses; a form's fields take the focus in turn.
+    return QWidget::focusNextPrevChild(next);
 }
 } // namespace OxelGUIToolkit

@@ -194,6 +194,16 @@ TEST(PlaybackMenuScreenshotTest, TheMenuAndItsFormsWorkWithTheMouse)
     ASSERT_NE(resolution, nullptr);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(formOnScreen.contains(OnScreen(button))) << "the button lies outside the form";
+    // From the keyboard, Tab leads into the form's fields.
+    QTest::keyClick(form, Qt::Key_Tab);
+    EXPECT_TRUE(WaitFor([&] { return form->focusWidget() != nullptr && form->focusWidget()->hasFocus(); },
+                        std::chrono::seconds(20)))
+        << "Tab does not reach the form's fields";
+    QWidget* first = form->focusWidget();
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(WaitFor([&] { return form->focusWidget() != first; }, std::chrono::seconds(20)))
+        << "Tab does not go on to the next field";
+    EXPECT_TRUE(form->isVisible());
     // The resolution list opens over the form and a pick closes only the list.
     QTest::mouseClick(resolution, Qt::LeftButton, Qt::NoModifier, resolution->rect().center());
     QAbstractItemView* list = resolution->view();
