@@ -1,6 +1,7 @@
 #include "ui/MainWindow/Lock/LockDlg.h"
 
 #include "ui/MainWindow/Lock/LockWnd.h"
+#include "ui/MainWindow/LockStatusResources.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
 
 #include "ui_LockDlg.h"
@@ -25,6 +26,7 @@ bool IsConfirmKey(int key)
 
 CLockDlg::CLockDlg(QWidget* parent) : QDialog(parent), m_pUi(new Ui::CLockDlgUi)
 {
+    Tessel::InitLockStatusResources();
     m_pUi->setupUi(this);
     setObjectName(QStringLiteral("_tarvik_lockwnd"));
     m_pUi->pInfoLbl->setText(tr("Software currently be locked."));
