@@ -6,6 +6,8 @@ namespace StatusPopUp
 {
 void ShowBelow(const QWidget& owner, QWidget& popup)
 {
+    // A longer caption widens the pop-up when it shows; it is centred at the width it shows with.
+    popup.resize(popup.size().expandedTo(popup.minimumSizeHint()));
     const int w = owner.width();
     const int h = owner.height();
     const QPoint local(((w - 1) / 2) - (popup.width() / 2), ((h - 1) / 2) + (h / 2));
