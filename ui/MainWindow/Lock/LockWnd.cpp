@@ -16,6 +16,8 @@
 
 #include <QtGui/QKeyEvent>
 
+#include <algorithm>
+
 namespace
 {
 const int kUnlockLog = 3;
@@ -30,6 +32,11 @@ bool IsConfirmKey(int key)
 CLockWnd::CLockWnd(QWidget* parent) : OxelGUIToolkit::CBaseDialog(parent), m_pUi(new Ui::CLockWnd)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    // Translated captions may need more than their 70 pixels; they are not cut.
+    for (QLabel* pCaption : {m_pUi->m_pLabelName, m_pUi->label_2})
+    {
+        pCaption->setMinimumWidth(std::max(pCaption->minimumWidth(), pCaption->sizeHint().width()));
+    }
     m_login.SetParentWidget(this);
     SetTitle(tr("UnLock"));
     SetCloseBtnVisible(true);
