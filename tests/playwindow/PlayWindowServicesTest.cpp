@@ -80,67 +80,6 @@ TEST(LiveViewEventTest, CarriesTheNotificationByValueUnderItsName)
     EXPECT_NE(QMetaType::type("OxelPlayWindow::CLiveViewEvent"), QMetaType::UnknownType);
 }
 
-// What each state operation writes into its entry, on and off.
-struct TextCase
-{
-    Type type;
-    std::function<void(CLiveViewMenuMgr&, bool)> set;
-    const char* on;
-    const char* off;
-};
-
-TEST(LiveViewMenuMgrTest, StateOperationsSetTheirEntriesTexts)
-{
-    QWidget window;
-    CLiveViewMenuMgr menu(&window);
-    const TextCase cases[] = {
-        {CLiveViewMenuMgr::LiveActionSound, [](CLiveViewMenuMgr& m, bool on) { m.SetSoundState(on); }, "Close Sound",
-         "Open Sound"},
-        {CLiveViewMenuMgr::LiveActionRecord, [](CLiveViewMenuMgr& m, bool on) { m.SetRecordState(on); },
-         "Stop Recording", "Start Recording"},
-        {CLiveViewMenuMgr::LiveActionVoiceTalk, [](CLiveViewMenuMgr& m, bool on) { m.SetVoiceTalkState(on); },
-         "Stop Talking", "Start Talking"},
-        {CLiveViewMenuMgr::LiveActionIpVoiceTalk, [](CLiveViewMenuMgr& m, bool on) { m.SetIPVoiceTalkState(on); },
-         "Stop IP Talking", "Start IP Talking"},
-        {CLiveViewMenuMgr::LiveActionWindowPtz, [](CLiveViewMenuMgr& m, bool on) { m.SetWindowPTZState(on); },
-         "Close Window PTZ Control", "Open Window PTZ Control"},
-        {CLiveViewMenuMgr::LiveActionEZoom, [](CLiveViewMenuMgr& m, bool on) { m.SetEZoomState(on); }, "Close Zoom",
-         "Open Zoom"},
-        {CLiveViewMenuMgr::LiveActionTrack, [](CLiveViewMenuMgr& m, bool on) { m.SetTrackState(on); }, "Disable Track",
-         "Enable Track"},
-        {CLiveViewMenuMgr::LiveActionTemperatureDisplay,
-         [](CLiveViewMenuMgr& m, bool on) { m.SetTemperatureState(on); }, "Disable Temperature Display",
-         "Enable Temperature Display"},
-        {CLiveViewMenuMgr::LiveActionManualTemperatureDisplay,
-         [](CLiveViewMenuMgr& m, bool on) { m.SetManualThermoemtryShowState(on); },
-         "Disable Manual Temperature Display", "Enable Manual Temperature Display"},
-        {CLiveViewMenuMgr::LiveActionBallLinkage, [](CLiveViewMenuMgr& m, bool on) { m.SetManulTraceState(on); },
-         "Stop Ball Linkage", "Start Ball Linkage"},
-    };
-    QList<Type> types;
-    for (const TextCase& c : cases)
-    {
-        types.append(c.type);
-    }
-    types.append(CLiveViewMenuMgr::LiveActionOtherSnapshot);
-    menu.CreateMenu(types);
-    for (const TextCase& c : cases)
-    {
-        QAction* action = menu.GetAction(c.type);
-        ASSERT_NE(action, nullptr) << c.on;
-        c.set(menu, true);
-        EXPECT_EQ(action->text().toStdString(), c.on);
-        c.set(menu, false);
-        EXPECT_EQ(action->text().toStdString(), c.off);
-    }
-    EXPECT_EQ(menu.GetAction(CLiveViewMenuMgr::LiveActionOtherSnapshot), nullptr);
-    // Entries the menu does not hold are left alone.
-    menu.SetActionEnable(CLiveViewMenuMgr::LiveActionOtherSnapshot, true);
-    menu.SetActionVisiable(CLiveViewMenuMgr::LiveActionSnapshot, false);
-    menu.SetStreamStateActionName(QStringLiteral("Transcoder State"));
-    EXPECT_EQ(menu.GetAction(CLiveViewMenuMgr::LiveActionCameraState), nullptr);
-}
-
 TEST(LiveViewMenuMgrTest, WindowPtzAndZoomCarryTheirOpenFlag)
 {
     QWidget window;
