@@ -64,6 +64,8 @@ CCustomCaptureDialog::CCustomCaptureDialog(QWidget* parent)
     m_pUi->m_pEditName->setFixedSize(379, 28);
     m_pUi->m_pLabelPic->setFixedSize(382, 260);
     m_pUi->m_pLabelPic->setAlignment(Qt::AlignCenter);
+    // The designed area is narrower than its labels and the fixed field and picture in wider fonts.
+    m_pUi->layoutWidget->resize(m_pUi->layoutWidget->sizeHint().expandedTo(m_pUi->layoutWidget->size()));
     setFixedSize(491, 430);
     SetCloseBtnVisible(true);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnOKBtnClicked()));
