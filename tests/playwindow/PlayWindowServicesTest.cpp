@@ -467,9 +467,14 @@ TEST_F(CustomCaptureDialogTest, AnExistingNameIsRefusedAndCancelDeletesThePictur
         OxelPlayWindow::CCustomCaptureDialog dialog(nullptr);
         dialog.SetSnapShotFileInfo(path, QStringLiteral("Cam_1.jpg"));
         dialog.SetText(QStringLiteral("Taken"));
+        OxelGUIToolkitSim::Reset();
         dialog.OnOKBtnClicked();
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(Files(), (QStringList{QStringLiteral("Cam_1.jpg"), QStringLiteral("Taken.jpg")}));
+        const std::vector<OxelGUIToolkitSim::Shown> tips =
+            OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_EQ(tips[0].text, QStringLiteral("The file already exists. Please modify your name!"));
 
         dialog.OnCancelBtnClicked();
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -599,19 +604,6 @@ TEST_F(CustomCaptureNameTest, EachRefusalTellsItsReasonAtTheField)
         EXPECT_EQ(tips, QStringList{QString::fromLatin1(test.tip)}) << test.typed.toStdString();
     }
     EXPECT_TRUE(QDir(QString::fromStdString(PathOf(""))).entryList({QStringLiteral("x*")}).isEmpty());
-
-    // Onto a file that is there already.
-    const QString path = WritePicture(QStringLiteral("Cam_1.jpg"));
-    WritePicture(QStringLiteral("Taken.jpg"));
-    OxelPlayWindow::CCustomCaptureDialog dialog(nullptr);
-    dialog.SetSnapShotFileInfo(path, QStringLiteral("Cam_1.jpg"));
-    dialog.SetText(QStringLiteral("Taken"));
-    dialog.OnOKBtnClicked();
-    EXPECT_NE(dialog.result(), QDialog::Accepted);
-    ASSERT_FALSE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip).empty());
-    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip).back().text,
-              QStringLiteral("The file already exists. Please modify your name!"));
-    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_F(CustomCaptureNameTest, TheClientsSnapshotTypeGivesTheExtension)

@@ -128,30 +128,24 @@ bool CPreviewCycleWrapper::IsPauseCycle() const
     return m_bPause;
 }
 
-bool CPreviewCycleWrapper::PrevCycle()
+bool CPreviewCycleWrapper::ManualStep(bool bStepped)
 {
-    if (!m_cycle.PrevCycle())
-    {
-        return false;
-    }
-    if (!m_bPause)
+    // The camera reached by hand is shown for a whole cycle time.
+    if (bStepped && !m_bPause)
     {
         StartTimer();
     }
-    return true;
+    return bStepped;
+}
+
+bool CPreviewCycleWrapper::PrevCycle()
+{
+    return ManualStep(m_cycle.PrevCycle());
 }
 
 bool CPreviewCycleWrapper::NextCycle()
 {
-    if (!m_cycle.NextCycle())
-    {
-        return false;
-    }
-    if (!m_bPause)
-    {
-        StartTimer();
-    }
-    return true;
+    return ManualStep(m_cycle.NextCycle());
 }
 
 void CPreviewCycleWrapper::OnTimer()

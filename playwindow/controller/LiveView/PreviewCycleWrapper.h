@@ -64,6 +64,7 @@ private Q_SLOTS:
 
 private:
     void StartTimer();
+    bool ManualStep(bool bStepped);
 
     QTimer* m_pTimer = nullptr;
     Pendra::CPreviewStreamCycle m_cycle;

@@ -130,16 +130,16 @@ TEST(LiveViewMenuScreenshotTest, ARightClickOpensTheMenuWithItsIconsAndTheRelayT
                            }
                            menuArea = menu->geometry();
                            // A light menu with dark texts over the dark host.
-                           const QColor background(Qt::white);
-                           const QColor text(Qt::black);
-                           menuShot = Grab(
-                               [&](const QImage& shot)
+                           const auto painted = [](const QRect& area, int textPixels)
+                           {
+                               return [=](const QImage& shot)
                                {
-                                   return CountPixels(shot, menuArea, Near(background, 40)) >
-                                              menuArea.width() * menuArea.height() / 3 &&
-                                          CountPixels(shot, menuArea, Near(text, 90)) > 500;
-                               },
-                               QStringLiteral("LiveViewMenuFailed.png"));
+                                   return CountPixels(shot, area, Near(Qt::white, 40)) >
+                                              area.width() * area.height() / 3 &&
+                                          CountPixels(shot, area, Near(Qt::black, 90)) > textPixels;
+                               };
+                           };
+                           menuShot = Grab(painted(menuArea, 500), QStringLiteral("LiveViewMenuFailed.png"));
                            // The relay entry opens its sub-menu.
                            QAction* relay = host.m_pMenu->GetAction(CLiveViewMenuMgr::LiveActionPlaybackRelay);
                            menu->setActiveAction(relay);
@@ -149,14 +149,7 @@ TEST(LiveViewMenuScreenshotTest, ARightClickOpensTheMenuWithItsIconsAndTheRelayT
                            {
                                relayArea = sub->geometry();
                                relayEntries = sub->actions().size();
-                               relayShot = Grab(
-                                   [&](const QImage& shot)
-                                   {
-                                       return CountPixels(shot, relayArea, Near(background, 40)) >
-                                                  relayArea.width() * relayArea.height() / 3 &&
-                                              CountPixels(shot, relayArea, Near(text, 90)) > 100;
-                                   },
-                                   QStringLiteral("LiveViewMenuRelayFailed.png"));
+                               relayShot = Grab(painted(relayArea, 100), QStringLiteral("LiveViewMenuRelayFailed.png"));
                                sub->close();
                            }
                            menu->close();
