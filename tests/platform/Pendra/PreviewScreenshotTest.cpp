@@ -62,6 +62,16 @@ int Differing(const QImage& left, const QImage& right, const QRect& rect)
 
 class PreviewScreenshotTest : public tessel::test::CPendraWorldTest
 {
+protected:
+    // A frameless 640 x 480 window at (200, 150), once the X server shows it.
+    static bool ShowPlayWidget(QWidget& playWidget)
+    {
+        playWidget.setWindowFlags(Qt::FramelessWindowHint);
+        playWidget.setGeometry(200, 150, 640, 480);
+        playWidget.show();
+        return WaitFor([&] { return playWidget.windowHandle() != nullptr && playWidget.windowHandle()->isExposed(); },
+                       std::chrono::seconds(20));
+    }
 };
 
 TEST_F(PreviewScreenshotTest, ALivePreviewShowsThePatternTheNameAndARunningClock)
@@ -72,11 +82,7 @@ TEST_F(PreviewScreenshotTest, ALivePreviewShowsThePatternTheNameAndARunningClock
     ASSERT_EQ(screen->size(), QSize(1280, 1024));
 
     QWidget playWidget;
-    playWidget.setWindowFlags(Qt::FramelessWindowHint);
-    playWidget.setGeometry(200, 150, 640, 480);
-    playWidget.show();
-    ASSERT_TRUE(WaitFor([&] { return playWidget.windowHandle() != nullptr && playWidget.windowHandle()->isExposed(); },
-                        std::chrono::seconds(20)));
+    ASSERT_TRUE(ShowPlayWidget(playWidget));
     Pendra::CPreviewICamera preview;
     preview.SetParam(AddCamera(11, "Lobby", kPTZAddress, 1));
     ASSERT_TRUE(preview.StartPreview(reinterpret_cast<void*>(playWidget.winId()), Pendra::CBasePreview::STREAM_MAIN));
@@ -132,11 +138,7 @@ TEST_F(PreviewScreenshotTest, ACycleStepShowsTheNextCamerasStreamInTheWindow)
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
     QScreen* screen = QGuiApplication::primaryScreen();
     QWidget playWidget;
-    playWidget.setWindowFlags(Qt::FramelessWindowHint);
-    playWidget.setGeometry(200, 150, 640, 480);
-    playWidget.show();
-    ASSERT_TRUE(WaitFor([&] { return playWidget.windowHandle() != nullptr && playWidget.windowHandle()->isExposed(); },
-                        std::chrono::seconds(20)));
+    ASSERT_TRUE(ShowPlayWidget(playWidget));
     Pendra::CPreviewICamera preview;
     Pendra::CPreviewStreamCycle cycle;
     CScopeGuard stop([&] { cycle.StopCycle(); });
