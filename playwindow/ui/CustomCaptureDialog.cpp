@@ -97,7 +97,7 @@ void CCustomCaptureDialog::SetValidator(const QValidator* validator)
 {
     if (validator != nullptr)
     {
-        m_pUi->m_pEditName->setValidator(validator);
+        m_pUi->m_pEditName->SetValidator(validator);
     }
 }
 
