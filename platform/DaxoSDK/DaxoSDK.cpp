@@ -60,6 +60,7 @@ struct State
     std::map<std::pair<int, int>, tagDAXO_ZERO_ZOOMCFG> zeroZoom; // by login and channel
     // By login and channel.
     std::map<std::pair<int, int>, std::vector<unsigned char>> fishEye;
+    std::map<int, DAXO_TIME> deviceClocks;                        // the last clock set, by login
 };
 
 using Sim = Journal::CSimState<State>;
@@ -462,8 +463,7 @@ bool AlarmPictureSwitch(State& state, int loginID, int channel, void* outBuffer,
 }
 
 // A zero channel not zoomed yet shows all channels in one window, centred.
-bool ZeroZoomConfig(State& state, int loginID, int channel, void* outBuffer, unsigned int size,
-                    unsigned int* returned)
+bool ZeroZoomConfig(State& state, int loginID, int channel, void* outBuffer, unsigned int size, unsigned int* returned)
 {
     if (outBuffer == nullptr)
     {
@@ -521,6 +521,28 @@ bool FishEyeConfig(State& state, int loginID, int channel, void* outBuffer, unsi
     {
         *returned = static_cast<unsigned int>(block.size());
     }
+    return true;
+}
+
+// The device's clock, channel 0: a whole 24-byte time record of a plausible date.
+bool SetDeviceClock(State& state, int loginID, int channel, const void* inBuffer, unsigned int size)
+{
+    if (inBuffer == nullptr || channel != 0 || size != sizeof(DAXO_TIME))
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    if (LoggedIn(state, loginID) == nullptr)
+    {
+        return false;
+    }
+    DAXO_TIME time{};
+    std::memcpy(&time, inBuffer, sizeof(time));
+    if (time.dwMonth < 1 || time.dwMonth > 12 || time.dwDay < 1 || time.dwDay > 31 || time.dwHour > 23 ||
+        time.dwMinute > 59 || time.dwSecond > 60)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    state.deviceClocks[loginID] = time;
     return true;
 }
 
@@ -1049,6 +1071,15 @@ bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const voi
             {
                 return false;
             }
+            const auto configFailure = state.configFailures.find(command);
+            if (configFailure != state.configFailures.end())
+            {
+                return Refuse(state, configFailure->second);
+            }
+            if (command == DAXO_SET_TIMECFG)
+            {
+                return SetDeviceClock(state, loginID, channel, inBuffer, size);
+            }
             if (command != DAXO_SET_ZERO_ZOOMCFG || inBuffer == nullptr || size < sizeof(tagDAXO_ZERO_ZOOMCFG))
             {
                 return Refuse(state, DaxoSim::kErrorParameter);
@@ -1204,6 +1235,16 @@ tagDAXO_SDKLOCAL_CFG LocalConfig()
 std::optional<tagDAXO_SDKLOCAL_CFG> LastSetLocalConfig()
 {
     return Sim::With([&](State& state) { return state.lastSetLocalConfig; });
+}
+
+std::optional<DAXO_TIME> LastDeviceClock(int loginID)
+{
+    return Sim::With(
+        [&](State& state) -> std::optional<DAXO_TIME>
+        {
+            const auto found = state.deviceClocks.find(loginID);
+            return found != state.deviceClocks.end() ? std::optional<DAXO_TIME>(found->second) : std::nullopt;
+        });
 }
 
 std::optional<LogSetting> LogToFile()
