@@ -7,6 +7,7 @@
 
 #include <DaxoSDK/DaxoAlarm.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
+#include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoZeroChannel.h>
 
 #include <algorithm>
@@ -56,6 +57,8 @@ struct State
     int nextAlarmHandle = 0;
     std::optional<tagDAXO_SETUPALARM_PARAM_V41> lastAlarmSetup;
     std::map<std::pair<int, int>, tagDAXO_ZERO_ZOOMCFG> zeroZoom; // by login and channel
+    // By login and channel.
+    std::map<std::pair<int, int>, std::vector<unsigned char>> fishEye;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -491,6 +494,35 @@ bool ZeroZoomConfig(State& state, int loginID, int channel, void* outBuffer, uns
     return true;
 }
 
+// A channel without a block of its own answers zeros (a wall mount).
+bool FishEyeConfig(State& state, int loginID, int channel, void* outBuffer, unsigned int size, unsigned int* returned)
+{
+    if (outBuffer == nullptr)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    if (size < DAXO_FISHEYE_CFG_SIZE)
+    {
+        return Refuse(state, DaxoSim::kErrorBufferSmall);
+    }
+    if (LoggedIn(state, loginID) == nullptr)
+    {
+        return false;
+    }
+    std::vector<unsigned char> block(DAXO_FISHEYE_CFG_SIZE, 0);
+    const auto stored = state.fishEye.find({loginID, channel});
+    if (stored != state.fishEye.end())
+    {
+        std::copy_n(stored->second.begin(), std::min(stored->second.size(), block.size()), block.begin());
+    }
+    std::memcpy(outBuffer, block.data(), block.size());
+    if (returned != nullptr)
+    {
+        *returned = static_cast<unsigned int>(block.size());
+    }
+    return true;
+}
+
 std::string Text(const unsigned char* bytes, unsigned short length)
 {
     return bytes != nullptr ? std::string(reinterpret_cast<const char*>(bytes), length) : std::string();
@@ -918,6 +950,10 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             {
                 return ZeroZoomConfig(state, loginID, channel, outBuffer, size, returned);
             }
+            if (command == DAXO_GET_FISHEYE_CFG)
+            {
+                return FishEyeConfig(state, loginID, channel, outBuffer, size, returned);
+            }
             if (command != DAXO_GET_IPPARACFG_V40 || outBuffer == nullptr || channel < 0)
             {
                 return Refuse(state, DaxoSim::kErrorParameter);
@@ -1131,6 +1167,11 @@ void Fail(Call call, unsigned int error)
 void FailConfig(unsigned int command, unsigned int error)
 {
     return Sim::With([&](State& state) { state.configFailures[command] = error; });
+}
+
+void SetFishEyeConfig(int loginID, int channel, const std::vector<unsigned char>& block)
+{
+    return Sim::With([&](State& state) { state.fishEye[{loginID, channel}] = block; });
 }
 
 std::vector<unsigned char> DefaultCapturePicture()

@@ -222,6 +222,9 @@ void Fail(Call call, unsigned int error = kErrorRefused);
 void Succeed(Call call);
 // From now on DAXO_GetDVRConfig with `command` fails with `error` (until Reset).
 void FailConfig(unsigned int command, unsigned int error);
+// What DAXO_GetDVRConfig with command 3211 answers for the login's channel (the 68-byte fish-eye block; a
+// shorter one is padded with zeros).
+void SetFishEyeConfig(int loginID, int channel, const std::vector<unsigned char>& block);
 // The picture a capture without a picture of its own gives.
 std::vector<unsigned char> DefaultCapturePicture();
 
