@@ -100,6 +100,36 @@ bool CSearchCameraFileController::SearchRecordFiles(const tessel::ICamera* camer
     {
         return false;
     }
+    const bool accepted = StartSearch(camera, begin, end, RecordRequest(camera, begin, end, camera->ToStruct()));
+    if (m_pSearch != nullptr)
+    {
+        m_strQueltSession = m_pSearch->GetQueltSession();
+    }
+    return accepted;
+}
+
+bool CSearchCameraFileController::SearchATMRecordFiles(const tessel::ICamera* camera, long begin, long end,
+                                                       int recordType, Rekmo::ATMInfoType::Type infoType,
+                                                       const QString& cardNumber, CTransactionTypeDef::Type tradeType,
+                                                       unsigned int amount)
+{
+    if (camera == nullptr)
+    {
+        return false;
+    }
+    Rekmo::SearchCameraRecordFilesParam request = RecordRequest(camera, begin, end, camera->ToStruct());
+    request.bSubStream = camera->ToStruct().eStreamType == 1;
+    request.iRecordType = recordType;
+    request.eATMInfoType = infoType;
+    request.strCardNumber = cardNumber.toUtf8().toStdString();
+    request.iTransactionType = CTransactionTypeDef::SwitchTradeType(tradeType);
+    request.uiAmount = amount;
+    return StartSearch(camera, begin, end, request);
+}
+
+bool CSearchCameraFileController::StartSearch(const tessel::ICamera* camera, long begin, long end,
+                                              Rekmo::SearchCameraRecordFilesParam request)
+{
     Clear();
     m_pCamera = camera;
     m_stCamera = camera->ToStruct();
@@ -109,12 +139,11 @@ bool CSearchCameraFileController::SearchRecordFiles(const tessel::ICamera* camer
     {
         return false;
     }
-    SetSearching(m_pSearch->SearchRecordFiles(RecordRequest(camera, begin, end, m_stCamera)));
+    SetSearching(m_pSearch->SearchRecordFiles(request));
     if (!IsSearching())
     {
         ReportRefusedSearch(camera->GetCameraName());
     }
-    m_strQueltSession = m_pSearch->GetQueltSession();
     return IsSearching();
 }
 
