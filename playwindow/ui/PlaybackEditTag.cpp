@@ -14,6 +14,8 @@
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtWidgets/QHeaderView>
+
 #include <memory>
 
 static void InitPlaybackEditTagResources()
@@ -31,7 +33,12 @@ CPlaybackEditTag::CPlaybackEditTag(CSearchLabelFileController* tags, QWidget* pa
     SetTitle(tr("Edit Tag"));
     SetCloseBtnVisible(true);
     SetConfirmBtnVisible(false);
+    // Nothing waits to be confirmed here: the one button left only closes the list.
+    SetCancelBtnText(tr("Close"));
     m_pUi->m_pViewLog->setModel(new CEditTagFileModel(tags, m_pUi->m_pViewLog));
+    // The names take the room left, so the picture cells keep their widths at the right.
+    m_pUi->m_pViewLog->header()->setStretchLastSection(false);
+    m_pUi->m_pViewLog->header()->setSectionResizeMode(CEditTagFileModel::kNameColumn, QHeaderView::Stretch);
     resize(650, 600);
     OnUpdateTitle();
     connect(m_pUi->m_pViewLog, &OxelGUIToolkit::CTableView::SignalClicked, this, &CPlaybackEditTag::OnClickAction);

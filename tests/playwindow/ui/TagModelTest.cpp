@@ -20,6 +20,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
 
@@ -230,6 +231,8 @@ TEST_F(EditTagDialogTest, TheCellsRenameDeleteAndLocateTags)
     CPlaybackEditTag dialog(m_pTags.get());
     EXPECT_EQ(dialog.GetTitle(), QStringLiteral("Edit Tag"));
     EXPECT_EQ(dialog.size(), QSize(650, 600));
+    EXPECT_FALSE(dialog.GetConfirmBtn()->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.GetCancelBtn()->text(), QStringLiteral("Close"));
     ASSERT_TRUE(SearchTags());
     EXPECT_EQ(dialog.GetTitle(), QStringLiteral("Edit Tag(Hall)"));
     ASSERT_EQ(m_pTags->InsertLabelFile(At(14, 1, 15), -1, "Door"), 0u);
