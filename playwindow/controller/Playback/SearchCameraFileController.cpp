@@ -48,28 +48,17 @@ CSearchCameraFileController::~CSearchCameraFileController()
 
 void CSearchCameraFileController::Interrupt()
 {
-    if (m_pSearch != nullptr)
-    {
-        m_pSearch->InterruptSearch();
-    }
+    InterruptSearch(m_pSearch.get());
 }
 
 void CSearchCameraFileController::ClearFiles()
 {
-    if (m_pSearch != nullptr)
-    {
-        m_pSearch->ClearData();
-    }
+    ClearSearchData(m_pSearch.get());
 }
 
 bool CSearchCameraFileController::GetFiles(std::vector<Rekmo::CPlaybackFile*>& files) const
 {
-    files.clear();
-    if (m_pSearch == nullptr || IsSearching())
-    {
-        return false;
-    }
-    return m_pSearch->GetFiles(files);
+    return GetSearchFiles(m_pSearch.get(), files);
 }
 
 void CSearchCameraFileController::Clear()

@@ -25,18 +25,9 @@
 namespace
 {
 using tessel::test::CountPixels;
+using tessel::test::NearColour;
 using tessel::test::OnScreen;
 using tessel::test::WaitFor;
-
-std::function<bool(QColor)> Near(QColor expected, int tolerance)
-{
-    return [=](QColor colour)
-    {
-        return std::abs(colour.red() - expected.red()) <= tolerance &&
-               std::abs(colour.green() - expected.green()) <= tolerance &&
-               std::abs(colour.blue() - expected.blue()) <= tolerance;
-    };
-}
 
 bool Exposed(QWidget& widget)
 {
@@ -99,7 +90,7 @@ TEST_F(PlaybackEditTagScreenshotTest, TagsShowTheirPicturesAndTheTagDialogShowsT
         {
             SCOPED_TRACE(testing::Message() << "column " << picture.column << " row " << row);
             const QRect cell = view->visualRect(view->model()->index(row, picture.column)).translated(origin);
-            EXPECT_GT(CountPixels(shot, cell, Near(picture.colour, 40)), 6);
+            EXPECT_GT(CountPixels(shot, cell, NearColour(picture.colour, 40)), 6);
         }
     }
     // Every column is within the dialog: the locating cells are not cut off at the right.

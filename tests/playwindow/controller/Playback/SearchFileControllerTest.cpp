@@ -11,8 +11,10 @@
 #include "playwindow/controller/Playback/SearchLabelFileController.h"
 
 #include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Rekmo/DVRContinuousFile.h>
+#include <Rekmo/NASContinuousFile.h>
 #include <Rekmo/PlaybackFile.h>
 #include <Rekmo/Sim.h>
 #include <Vistrel/PublicClientController.h>
@@ -335,5 +337,65 @@ TEST_F(SearchFileControllerTest, AControllerDestroyedWhileANoticeIsDeliveredWait
     ASSERT_TRUE(WaitFor([&] { return delivering.load(); }));
     owner.reset();
     EXPECT_TRUE(destroying.load());
+}
+std::vector<std::string> RecordRequests()
+{
+    std::vector<std::string> requests;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "SearchRecordFiles")
+        {
+            requests.push_back(entry.args);
+        }
+    }
+    return requests;
+}
+
+TEST_F(SearchFileControllerTest, EachRecordSearchFillsTheRequestItsOwnWay)
+{
+    tessel::CameraStruct record = Camera(1, "Hall").ToStruct();
+    record.ePlaybackStreamType = tessel::Stream::SUB_STREAM;
+    record.eStreamType = tessel::Stream::MAIN_STREAM;
+    RekmoTest::CFakeCamera playbackOnSub(record);
+    record.ePlaybackStreamType = tessel::Stream::MAIN_STREAM;
+    record.eStreamType = tessel::Stream::SUB_STREAM;
+    RekmoTest::CFakeCamera liveOnSub(record);
+    CSearchCameraFileController controller(nullptr);
+    EXPECT_FALSE(controller.SearchQueltDownloadFiles());
+    const std::string span = std::to_string(At(14, 0)) + ", " + std::to_string(At(14, 2));
+    Journal::Clear();
+
+    ASSERT_TRUE(controller.SearchRecordFiles(&playbackOnSub, At(14, 0), At(14, 2)));
+    ASSERT_TRUE(controller.SearchQueltDownloadFiles());
+    using Trade = OxelPlayWindow::CTransactionTypeDef::Type;
+    ASSERT_TRUE(controller.SearchATMRecordFiles(&liveOnSub, At(14, 0), At(14, 2), 3,
+                                                Rekmo::ATMInfoType::ATM_INFO_TRANSACTION, QStringLiteral("6222"),
+                                                static_cast<Trade>(11), 500));
+    ASSERT_TRUE(controller.SearchATMRecordFiles(&playbackOnSub, At(14, 0), At(14, 2), 255,
+                                                Rekmo::ATMInfoType::ATM_INFO_CARD_NUMBER, QString(),
+                                                static_cast<Trade>(10), 0xFFFFFFFFu));
+    EXPECT_THAT(RecordRequests(), ElementsAre("Hall, " + span + ", 1, 255, 255, 0, 0, 4294967295, 0",
+                                              "Hall, " + span + ", 1, 255, 255, 0, 0, 4294967295, 0",
+                                              "Hall, " + span + ", 1, 3, 255, 2, 0, 500, 0",
+                                              "Hall, " + span + ", 0, 255, 255, 1, 10, 4294967295, 0"));
+    EXPECT_TRUE(controller.GetQueltSession().empty());
+}
+
+TEST_F(SearchFileControllerTest, AnATMSearchFindsCardFilesOfTheKindTheRecorderKeeps)
+{
+    RekmoTest::CFakeCamera& camera = Camera(1, "Hall");
+    RekmoSim::SetRecordFileKind(4);
+    CSearchCameraFileController controller(nullptr);
+    CSearchSignals seen(controller);
+    ASSERT_TRUE(controller.SearchATMRecordFiles(
+        &camera, At(14, 0), At(14, 1), 255, Rekmo::ATMInfoType::ATM_INFO_CARD_NUMBER, QStringLiteral("6222"),
+        static_cast<OxelPlayWindow::CTransactionTypeDef::Type>(0), 0xFFFFFFFFu));
+    ASSERT_TRUE(WaitForComplete(seen));
+    std::vector<Rekmo::CPlaybackFile*> files;
+    ASSERT_TRUE(controller.GetFiles(files));
+    ASSERT_EQ(files.size(), 1u);
+    const auto* file = dynamic_cast<const Rekmo::CNASContinuousFile*>(files[0]);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->IsCardFile());
 }
 } // namespace

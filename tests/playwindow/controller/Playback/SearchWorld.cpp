@@ -17,21 +17,7 @@ void CSearchWorldTest::SetUp()
     VistrelSim::Reset();
     OxelGUIToolkitSim::Reset();
     RekmoSim::SetFolders(PathOf("capture"), PathOf("video"));
-    RekmoSim::SetCameraReader(
-        [](const tessel::ICamera* camera) -> std::optional<Rekmo::CameraRecord>
-        {
-            if (camera == nullptr)
-            {
-                return std::nullopt;
-            }
-            Rekmo::CameraRecord record;
-            record.uCameraID = camera->GetCameraID();
-            record.strCameraName = camera->GetCameraName();
-            record.iUserID = camera->GetUserID();
-            record.iChannelNo = camera->GetChannelNo();
-            record.anySystemCamera = camera->ToStruct();
-            return record;
-        });
+    RekmoTest::InstallCameraReader();
 
     DaxoSim::Device device;
     device.kind = DaxoSim::DeviceKind::Recorder;
