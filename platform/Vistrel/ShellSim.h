@@ -19,4 +19,6 @@ void SetEmapInfo(CPublicClientController& controller, Vistrel::IEmapInfo* map);
 void SetACSClientSystemStarts(CPublicClientController& controller, bool starts);
 // The access-control client's window, null before CreateACSClientSystemWindow and after UnInitACSClientSystem.
 QWidget* ACSClientSystemWindow(const CPublicClientController& controller);
+// What IsACSClientLibLoaded answers (false by default).
+void SetACSClientLibLoaded(CPublicClientController& controller, bool loaded);
 } // namespace VistrelShellSim
