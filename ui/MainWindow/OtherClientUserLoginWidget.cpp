@@ -22,8 +22,7 @@ constexpr int kUserNameAndPasswordPattern = 16;
 } // namespace
 
 COtherClientUserLoginWidget::COtherClientUserLoginWidget(QWidget* parent)
-    : OxelGUIToolkit::CBaseDialogWithBottom(parent)
-    , m_pUi(new Ui::OtherClientUserLoginWidget)
+    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(new Ui::OtherClientUserLoginWidget)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(365, 200);
@@ -125,8 +124,9 @@ void COtherClientUserLoginWidget::keyPressEvent(QKeyEvent* event)
 
 void COtherClientUserLoginWidget::OnPasswordTextChanged(const QString& text)
 {
-    ShowLevelInfo(Tamber::EncryptLevel::GetEnCryptLevel(
-        OxelGUIToolkit::ConvertFromUnicode(m_pUi->m_pLineEditUserName->text()), OxelGUIToolkit::ConvertFromUnicode(text)));
+    ShowLevelInfo(
+        Tamber::EncryptLevel::GetEnCryptLevel(OxelGUIToolkit::ConvertFromUnicode(m_pUi->m_pLineEditUserName->text()),
+                                              OxelGUIToolkit::ConvertFromUnicode(text)));
 }
 
 void COtherClientUserLoginWidget::OnOkBtnClicked()

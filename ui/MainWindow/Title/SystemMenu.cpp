@@ -131,8 +131,7 @@ constexpr auto kRegisterMode = tessel::COtherClientUserLoginWidget::REGISTER_MOD
 constexpr auto kLoginMode = tessel::COtherClientUserLoginWidget::LOGIN_MODE;
 } // namespace
 
-CSystemMenu::CSystemMenu(QAction* lockAction, QWidget* parent)
-    : OxelGUIToolkit::CMenu(parent)
+CSystemMenu::CSystemMenu(QAction* lockAction, QWidget* parent) : OxelGUIToolkit::CMenu(parent)
 {
     setTitle(tr("&System"));
     if (lockAction != nullptr)
@@ -350,9 +349,10 @@ void CSystemMenu::OnExportDataToVideoWallClient()
             return;
         }
         const UserRef stored = OtherClients()->FindOtherClientByClientType(kVideoWall);
-        const bool kept = stored ? stored->ModifyClientInfo(userName, password, autoLogin)
-                                 : static_cast<bool>(OtherClients()->CreateOtherClientUser(kVideoWall, userName,
-                                                                                           password, autoLogin));
+        const bool kept =
+            stored
+                ? stored->ModifyClientInfo(userName, password, autoLogin)
+                : static_cast<bool>(OtherClients()->CreateOtherClientUser(kVideoWall, userName, password, autoLogin));
         if (kept)
         {
             videoWall->TransferDataToVideoWall();

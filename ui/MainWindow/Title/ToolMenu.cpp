@@ -47,8 +47,7 @@ template <class Page, class... Args> Page* ProcessPage(QPointer<Page>& page, Arg
 }
 } // namespace
 
-CToolMenu::CToolMenu(QWidget* parent)
-    : OxelGUIToolkit::CMenu(parent)
+CToolMenu::CToolMenu(QWidget* parent) : OxelGUIToolkit::CMenu(parent)
 {
     InitTitleMenuResources();
     setTitle(tr("&Tools"));
