@@ -3,6 +3,7 @@
 #include "ui/ControlPanel/ControlPanelManager.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/AutoBackupDlg.h"
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
 #include "ui/MainWindow/Title/AlarmIOControlDialog.h"
@@ -299,7 +300,17 @@ TEST_F(TitleMenusTest, TheBackupPathWarningAsksAndOpensNothingWhenRefused)
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0].title, "Information");
     EXPECT_EQ(questions[0].text, "Invalid path");
-    EXPECT_EQ(m_window.findChildren<QDialog*>().size(), 0);
+    EXPECT_TRUE(menu.findChildren<Tessel::CAutoBackupDlg*>().isEmpty());
+
+    // Confirmed: the settings dialog opens without blocking, and the same one on the next warning.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    menu.OnAutoBackupPathInvalid("Invalid path");
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    menu.OnAutoBackupPathInvalid("Invalid path");
+    const QList<Tessel::CAutoBackupDlg*> dialogs = menu.findChildren<Tessel::CAutoBackupDlg*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0]->isVisible());
+    dialogs[0]->hide();
 }
 
 TEST_F(TitleMenusTest, SwitchingEmitsOnlyWhenTheSystemChanges)

@@ -10,6 +10,7 @@
 #include "logical/NetworkComm/BroadcastCtrl.h"
 #include "logical/ProcessComm/VideoWallProcessCommMgr.h"
 #include "ui/LocalLog/LoadLogFile.h"
+#include "ui/MainWindow/AutoBackupDlg.h"
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/Title/BasePlayWnd.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
@@ -411,7 +412,15 @@ void CSystemMenu::OnShowError(bool bSucc)
         bSucc ? tr("Import ACS data succeeded.") : tr("Import ACS data failed."), parentWidget());
 }
 
-void CSystemMenu::OnAutoBackParamsConfig() {}
+void CSystemMenu::OnAutoBackParamsConfig()
+{
+    if (m_pAutoBackupDlg.isNull())
+    {
+        m_pAutoBackupDlg = new CAutoBackupDlg(OxelGUIToolkit::GetIndependentWindow(this));
+    }
+    m_pAutoBackupDlg->InitData();
+    m_pAutoBackupDlg->show();
+}
 
 void CSystemMenu::OnAutoBackupPathInvalid(QString strInfo)
 {
