@@ -30,7 +30,10 @@ COtherClientUserLoginWidget::COtherClientUserLoginWidget(QWidget* parent)
     GetLeftBtn()->hide();
     SetConfirmBtnText(tr("Start Synchronize"));
     SetCancelBtnText(tr("Cancel"));
-    GetConfirmBtn()->setFixedWidth(GetCancelBtn()->width());
+    // The two buttons share one width, wide enough for the longer text ("Start Synchronize" is cut otherwise).
+    const int width = std::max(GetCancelBtn()->sizeHint().width(), GetConfirmBtn()->sizeHint().width());
+    GetConfirmBtn()->setFixedWidth(width);
+    GetCancelBtn()->setFixedWidth(width);
     SetCloseBtnVisible(true);
 
     auto* validator = new OxelGUIToolkit::CRegExpValidator(kUserNameAndPasswordPattern, this);
