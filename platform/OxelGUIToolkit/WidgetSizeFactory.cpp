@@ -43,7 +43,11 @@ void CWidgetSizeFactory::ShowNormal(QWidget* window, const QSize& size)
         frame.moveCenter(pScreen->availableGeometry().center());
         window->move(frame.topLeft());
     }
-    window->showNormal();
+    // A window its opener has not shown yet is only sized and placed: the opener shows it when it is ready.
+    if (window->isVisible())
+    {
+        window->showNormal();
+    }
 }
 
 void CWidgetSizeFactory::ShowMaximized(QWidget* window)

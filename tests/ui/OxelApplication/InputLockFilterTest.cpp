@@ -3,7 +3,7 @@
 // polish every event gets; and the lock cursor over lock, unlock-dialog and unlock sequences.
 
 #include "ui/OxelApplication/InputLockFilter.h"
-#include "ui/MainWindow/FullScreenLockWidget.h"
+#include "ui/MainWindow/Lock/FullScreenLockWidget.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
 
 #include "tests/support/ScopeGuard.h"

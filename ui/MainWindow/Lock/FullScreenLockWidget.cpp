@@ -1,4 +1,4 @@
-#include "ui/MainWindow/FullScreenLockWidget.h"
+#include "ui/MainWindow/Lock/FullScreenLockWidget.h"
 
 #include "ui/OxelApplication/InputLockFilter.h"
 
