@@ -386,4 +386,18 @@ private:
     friend class Vistrel::CControllerGuides;
     bool m_bACSClientLibLoaded = false;
     int m_iACSClientLanguage = -1;
+
+public:
+    // ---- Title menus. The cloud-service device manager handed to InitAlarmListener; null without one and
+    // after UninitAlarmListener.
+    tessel::IAbstractQueltManager* GetQueltManager() const;
+
+signals:
+    // A door of the access-control client is to be opened or closed.
+    void SignalDoorControl(unsigned int nEntity, const int nType, const bool bOpen);
+    // A set-up guide has finished and the operator starts work.
+    void SignalStartWorkAfterGuide();
+
+private:
+    std::atomic<tessel::IAbstractQueltManager*> m_pQueltManager{nullptr};
 };

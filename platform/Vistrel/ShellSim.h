@@ -21,4 +21,7 @@ void SetACSClientSystemStarts(CPublicClientController& controller, bool starts);
 QWidget* ACSClientSystemWindow(const CPublicClientController& controller);
 // What IsACSClientLibLoaded answers (false by default).
 void SetACSClientLibLoaded(CPublicClientController& controller, bool loaded);
+// The facade's signals that the access-control client and the set-up guides raise.
+void EmitDoorControl(CPublicClientController& controller, unsigned int entity, int type, bool open);
+void EmitStartWorkAfterGuide(CPublicClientController& controller);
 } // namespace VistrelShellSim

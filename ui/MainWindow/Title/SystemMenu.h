@@ -7,6 +7,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
+#include <functional>
+
 class QAction;
 
 namespace Tessel
@@ -20,6 +22,11 @@ class CSystemMenu : public OxelGUIToolkit::CMenu
 public:
     CSystemMenu(QAction* lockAction, QWidget* parent);
     ~CSystemMenu() override;
+
+    // Answers the import and export file dialogs in place of the operator (tests); empty restores the dialogs.
+    // Gets whether a target is asked for, the caption and the filter; returns the path, empty for none.
+    using FileDialogHook = std::function<QString(bool save, const QString& caption, const QString& filter)>;
+    static void SetFileDialogHook(FileDialogHook hook);
 
     // The synchronisation task run behind the wait dialog; no data moves yet.
     void OnSynTask();
