@@ -46,8 +46,8 @@ CAboutDialog::CAboutDialog(QWidget* parent) : OxelGUIToolkit::CBaseDialog(parent
     QString description;
     OxelGUIToolkit::CUiSingleton<tessel::ClientUpdateManager>::Instance()->GetNewVersionInfo(newVersion, description);
     const bool hasNew = !newVersion.isEmpty() && !description.isEmpty();
-    m_pUi->m_pVersionBtn->setText(QStringLiteral("  ") + (hasNew ? tr("New Version") : tr("Already the latest version")) +
-                                  QStringLiteral("  "));
+    m_pUi->m_pVersionBtn->setText(
+        QStringLiteral("  ") + (hasNew ? tr("New Version") : tr("Already the latest version")) + QStringLiteral("  "));
     m_pUi->m_pVersionBtn->setEnabled(hasNew);
     const QString images = QString::fromLatin1(kVersionButtonImages);
     m_pUi->m_pVersionBtn->setStyleSheet(
@@ -155,8 +155,7 @@ bool CAboutDialog::eventFilter(QObject* watched, QEvent* event)
     if ((email || homePage) && event->type() == QEvent::MouseButtonRelease)
     {
         const QString address = static_cast<QWidget*>(watched)->toolTip();
-        QDesktopServices::openUrl(
-            QUrl(email ? QStringLiteral("mailto:") + address : address, QUrl::TolerantMode));
+        QDesktopServices::openUrl(QUrl(email ? QStringLiteral("mailto:") + address : address, QUrl::TolerantMode));
         static_cast<QWidget*>(watched)->clearFocus();
         return true;
     }

@@ -43,8 +43,7 @@ CFileMenu::CFileMenu(QWidget* parent) : OxelGUIToolkit::CMenu(parent)
             &CFileMenu::OnOpenSnapshotFile);
     connect(addAction(MenuIcon("Video.png"), tr("Open Video File")), &QAction::triggered, this,
             &CFileMenu::OnOpenVideoFile);
-    connect(addAction(MenuIcon("Log.png"), tr("Open Log File")), &QAction::triggered, this,
-            &CFileMenu::OnOpenLogFile);
+    connect(addAction(MenuIcon("Log.png"), tr("Open Log File")), &QAction::triggered, this, &CFileMenu::OnOpenLogFile);
 }
 
 CFileMenu::~CFileMenu() = default;

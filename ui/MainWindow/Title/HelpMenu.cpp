@@ -3,11 +3,12 @@
 #include "controller/Plugin/AbstractAppUI.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/PluginManager.h"
-#include "ui/MainWindow/AbstractWidget.h"
 #include "ui/MainWindow/AboutDialog.h"
+#include "ui/MainWindow/AbstractWidget.h"
 #include "ui/MainWindow/BaseDragFrame/BaseDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/MainWindowManager.h"
+#include "ui/MainWindow/ResourceManagementStatusDialog.h"
 #include "ui/MainWindow/Title/AttendanceGuide.h"
 #include "ui/MainWindow/Title/DoorAccessGuide.h"
 #include "ui/MainWindow/Title/GuideDialog.h"
@@ -54,13 +55,12 @@ const int kEmbedStartPage = 4;
 
 // The flag pictures by language code.
 const char* const kLanguagePictures[] = {
-    "English.png",    "Chinese.png",   "Greek.png",    "Dutch.png",     "Czech.png",
-    "Slovak.png",     "French.png",    "Italian.png",  "Russian.png",   "Korean.png",
-    "Thai.png",       "Traditional_Chinese.png",       "Malaysia.png",  "Hebrew.png",
-    "Bulgarian.png",  "Portuguese.png", "Spainish.png", "Polish.png",   "Hungarian.png",
-    "German.png",     "Croatian.png",  "Finnish.png",  "Vietnamese.png", "Japanese.png",
-    "Turkish.png",    "Dansk.png",     "Norwegian.png", "Roman.png",    "Slovenian.png",
-    "Serbian.png",    "Eesti.png",     "Swedish.png",  "Lithunnian.png"};
+    "English.png",   "Chinese.png", "Greek.png",     "Dutch.png",      "Czech.png",      "Slovak.png",
+    "French.png",    "Italian.png", "Russian.png",   "Korean.png",     "Thai.png",       "Traditional_Chinese.png",
+    "Malaysia.png",  "Hebrew.png",  "Bulgarian.png", "Portuguese.png", "Spainish.png",   "Polish.png",
+    "Hungarian.png", "German.png",  "Croatian.png",  "Finnish.png",    "Vietnamese.png", "Japanese.png",
+    "Turkish.png",   "Dansk.png",   "Norwegian.png", "Roman.png",      "Slovenian.png",  "Serbian.png",
+    "Eesti.png",     "Swedish.png", "Lithunnian.png"};
 
 QIcon MenuIcon(const char* name)
 {
@@ -87,7 +87,7 @@ Vistrel::CClientConfigManager* ClientConfig()
 void Notice(const QString& text, QWidget* parent = nullptr)
 {
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(text,
-                                                                                                          parent);
+                                                                                                           parent);
 }
 
 tessel::IAbstractAppUI* AppUi(const char* pluginID)
@@ -242,11 +242,20 @@ void CHelpMenu::OnAbout()
     about.exec();
 }
 
-void CHelpMenu::OnResourcesOverview() {}
+void CHelpMenu::OnResourcesOverview()
+{
+    if (m_pResourcesOverview == nullptr)
+    {
+        m_pResourcesOverview = new CResourceManagementStatusDialog(OxelGUIToolkit::GetParentWindow(this));
+    }
+    m_pResourcesOverview->InitResourceStatusTable();
+    m_pResourcesOverview->exec();
+}
 
 void CHelpMenu::OnOpenSourceSoftwareLicenses()
 {
-    QDesktopServices::openUrl(LocalFileUrl(OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Open Source Software Licenses"))));
+    QDesktopServices::openUrl(
+        LocalFileUrl(OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Open Source Software Licenses"))));
 }
 
 void CHelpMenu::OnOpenUserManual()

@@ -73,8 +73,7 @@ void CMainWindowTitle::InitTitleMenuWidget(IClientTitleAPI* api)
                 &CWindowTitle::SignalChangeSystem);
     }
 
-    QMap<int, QMenu*> menus{
-        {1, m_pFileMenu}, {2, m_pSystemMenu}, {3, m_pViewMenu}, {4, m_pToolMenu}, {5, m_pHelpMenu}};
+    QMap<int, QMenu*> menus{{1, m_pFileMenu}, {2, m_pSystemMenu}, {3, m_pViewMenu}, {4, m_pToolMenu}, {5, m_pHelpMenu}};
     if (m_pSystemSwitchingMenu != nullptr)
     {
         menus.insert(6, m_pSystemSwitchingMenu);

@@ -47,8 +47,8 @@ QPointer<CBasePlayWnd> s_pPlayer;
 } // namespace
 
 CWindowTitle::CWindowTitle(QWidget* parent)
-    : OxelGUIToolkit::CFancyTitle(parent), m_pResolutionMenu(nullptr), m_pLogoLabel(nullptr),
-      m_pExitAction(nullptr), m_pLockAction(nullptr)
+    : OxelGUIToolkit::CFancyTitle(parent), m_pResolutionMenu(nullptr), m_pLogoLabel(nullptr), m_pExitAction(nullptr),
+      m_pLockAction(nullptr)
 {
     InitTitleResources();
     m_pResolutionMenu = new CResolutionMenu(this);
@@ -66,8 +66,8 @@ CWindowTitle::CWindowTitle(QWidget* parent)
     OnUpdateResolutionBtn();
     m_pLogoLabel->installEventFilter(this);
     connect(this, &CWindowTitle::SignalShowSize, m_pResolutionMenu, &CResolutionMenu::OnShowResolution);
-    connect(this, &OxelGUIToolkit::CFancyTitle::SignalWndSizeStatusChanged, this,
-            &CWindowTitle::OnUpdateResolutionBtn, Qt::QueuedConnection);
+    connect(this, &OxelGUIToolkit::CFancyTitle::SignalWndSizeStatusChanged, this, &CWindowTitle::OnUpdateResolutionBtn,
+            Qt::QueuedConnection);
     connect(this, &OxelGUIToolkit::CFancyTitle::SignalWndSizeStatusChanged, m_pResolutionMenu,
             &CResolutionMenu::OnUpdateResolution, Qt::QueuedConnection);
 }
@@ -137,7 +137,7 @@ void CWindowTitle::OnUpdateResolutionBtn()
     auto* factory = dynamic_cast<OxelGUIToolkit::CWidgetSizeFactory*>(window);
     const bool enlarged = factory != nullptr ? factory->IsFullScreen() || factory->IsMaximized()
                                              : window->isFullScreen() || window->isMaximized();
-    m_pResolutionBtn->setObjectName(QStringLiteral(enlarged ? "m_pNormalSizeBtn" : "m_pFullSizeBtn"));
+    m_pResolutionBtn->setObjectName(enlarged ? QStringLiteral("m_pNormalSizeBtn") : QStringLiteral("m_pFullSizeBtn"));
     m_pResolutionBtn->style()->unpolish(m_pResolutionBtn);
     m_pResolutionBtn->style()->polish(m_pResolutionBtn);
     m_pResolutionBtn->update();
