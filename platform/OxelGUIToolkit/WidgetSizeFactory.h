@@ -17,7 +17,7 @@ public:
     bool IsFullScreen() const;
     bool IsMaximized() const;
     // Leaves the maximised or full-screen state and shows the window at that size, centred on its screen; a
-    // hidden window is sized and placed but stays hidden.
+    // hidden window is only sized, and stays where and as it is.
     void ShowNormal(QWidget* window, const QSize& size);
     // Maximises the window, or fills its screen when the maximize mode is full screen.
     void ShowMaximized(QWidget* window);

@@ -69,6 +69,8 @@ void CDefaultClientTitleAPI::LayoutMainTitle(QWidget* title, const QMap<int, QWi
         return;
     }
     OxelGUIToolkit::CHBoxLayout* layout = TitleLayout(title);
+    // The menus stand at the left of the main title; nothing else would show them.
+    layout->addWidget(m_pMenuBar);
     if (QWidget* part = parts.value(2))
     {
         layout->AddItem(new OxelGUIToolkit::CWidgetItem(part, Qt::AlignHCenter | Qt::AlignVCenter), 1);
