@@ -18,6 +18,7 @@
 
 #include "controller/Plugin/AbstractAppUI.h"
 #include "controller/Plugin/PluginAppParam.h"
+#include "logical/NetworkComm/BroadcastCtrl.h"
 #include "logical/System/IUserConfig.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeQueltManager.h"
@@ -32,6 +33,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TableView.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Singleton.h>
 #include <Vistrel/EmailMgrDialog.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/ShellSim.h>
@@ -268,6 +270,28 @@ TEST_F(TitleMenusTest, SwitchUserAsksOnlyWhileAVoiceTalkOrBroadcastRuns)
         OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
     ASSERT_EQ(dialogs.size(), 1U);
     EXPECT_EQ(dialogs[0].title, "Login");
+
+    // A broadcast runs: refusing the question leaves it running and opens no window.
+    tessel::CBroadcastCtrl* broadcast = Tamber::CSingleton<tessel::CBroadcastCtrl>::Instance();
+    ASSERT_TRUE(broadcast->StartBroadcast());
+    const CScopeGuard stop([broadcast] { broadcast->StopBroadcast(); });
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnSwitchUser();
+    const std::vector<OxelGUIToolkitSim::Shown> questions =
+        OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions[0].title, "Switch User");
+    EXPECT_EQ(questions[0].text, "Some device is proceeding broadcast or voice talk, Stop it now?");
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty());
+    EXPECT_TRUE(broadcast->IsBroadcasting());
+
+    // Consent stops the broadcast before the switch-user window.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnSwitchUser();
+    EXPECT_FALSE(broadcast->IsBroadcasting());
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).size(), 1U);
 }
 
 TEST_F(TitleMenusTest, TheVideoWallExportEndsWithARefusedRegistrationWithoutAChannel)
