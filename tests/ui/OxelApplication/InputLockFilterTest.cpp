@@ -9,6 +9,7 @@
 #include "tests/support/ScopeGuard.h"
 
 #include <OxelGUIToolkit/FullScreenWidget.h>
+#include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/ToolPushButton.h>
 
 #include <QtCore/QCoreApplication>
@@ -344,9 +345,13 @@ TEST_F(InputLockFilterTest, LockButtonLocksOnTheCursorScreenAndDoesNotUnlockWith
     EXPECT_EQ(pBar->GetLockButton()->text(), "UnLock");
     EXPECT_TRUE(pBar->GetExitButton()->isHidden());
 
-    // Unlocking needs the unlock window and its password check.
+    // Unlocking needs the unlock window and its password check: cancelled, the lock stays.
+    OxelGUIToolkitSim::Reset();
+    CScopeGuard resetAnswers(OxelGUIToolkitSim::Reset);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
     pBar->GetLockButton()->click();
     EXPECT_EQ(Manager()->GetLockState(), Tessel::SoftWare::Locked);
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
 
     Manager()->SetLockScreenIndex(3);
     pBar->SetLockState(Tessel::SoftWare::UnLocked);
