@@ -1,7 +1,6 @@
 #include <Vistrel/EmailMgrDialog.h>
 
-CEmailMgrDialog::CEmailMgrDialog(QWidget* parent)
-    : OxelGUIToolkit::CBaseDialog(parent)
+CEmailMgrDialog::CEmailMgrDialog(QWidget* parent) : OxelGUIToolkit::CBaseDialog(parent)
 {
     setObjectName(QStringLiteral("EmailMgrDialog"));
     SetTitle(tr("Message Queue"));

@@ -22,8 +22,7 @@ constexpr int kUserNameAndPasswordPattern = 16;
 } // namespace
 
 COtherClientUserLoginWidget::COtherClientUserLoginWidget(QWidget* parent)
-    : OxelGUIToolkit::CBaseDialogWithBottom(parent)
-    , m_pUi(new Ui::OtherClientUserLoginWidget)
+    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(new Ui::OtherClientUserLoginWidget)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(365, 200);
@@ -31,7 +30,10 @@ COtherClientUserLoginWidget::COtherClientUserLoginWidget(QWidget* parent)
     GetLeftBtn()->hide();
     SetConfirmBtnText(tr("Start Synchronize"));
     SetCancelBtnText(tr("Cancel"));
-    GetConfirmBtn()->setFixedWidth(GetCancelBtn()->width());
+    // The two buttons share one width, wide enough for the longer text ("Start Synchronize" is cut otherwise).
+    const int width = std::max(GetCancelBtn()->sizeHint().width(), GetConfirmBtn()->sizeHint().width());
+    GetConfirmBtn()->setFixedWidth(width);
+    GetCancelBtn()->setFixedWidth(width);
     SetCloseBtnVisible(true);
 
     auto* validator = new OxelGUIToolkit::CRegExpValidator(kUserNameAndPasswordPattern, this);
@@ -125,8 +127,9 @@ void COtherClientUserLoginWidget::keyPressEvent(QKeyEvent* event)
 
 void COtherClientUserLoginWidget::OnPasswordTextChanged(const QString& text)
 {
-    ShowLevelInfo(Tamber::EncryptLevel::GetEnCryptLevel(
-        OxelGUIToolkit::ConvertFromUnicode(m_pUi->m_pLineEditUserName->text()), OxelGUIToolkit::ConvertFromUnicode(text)));
+    ShowLevelInfo(
+        Tamber::EncryptLevel::GetEnCryptLevel(OxelGUIToolkit::ConvertFromUnicode(m_pUi->m_pLineEditUserName->text()),
+                                              OxelGUIToolkit::ConvertFromUnicode(text)));
 }
 
 void COtherClientUserLoginWidget::OnOkBtnClicked()

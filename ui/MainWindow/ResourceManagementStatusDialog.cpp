@@ -41,14 +41,14 @@ enum Row
 } // namespace
 
 CResourceManagementStatusDialog::CResourceManagementStatusDialog(QWidget* parent)
-    : OxelGUIToolkit::CBaseDialog(parent)
-    , m_pUi(new Ui::ResourceManagementStatusDialog)
-    , m_pModel(new CResourceManagementStatusModel(this))
+    : OxelGUIToolkit::CBaseDialog(parent), m_pUi(new Ui::ResourceManagementStatusDialog),
+      m_pModel(new CResourceManagementStatusModel(this))
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Resources Overview"));
     SetCloseBtnVisible(true);
-    QFile styleSheet(QStringLiteral(":/Tessel/Qss/Qss/ResourceManagementStatusDialog/ResourceManagementStatusTable.qss"));
+    QFile styleSheet(
+        QStringLiteral(":/Tessel/Qss/Qss/ResourceManagementStatusDialog/ResourceManagementStatusTable.qss"));
     if (styleSheet.open(QIODevice::ReadOnly))
     {
         setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
@@ -82,8 +82,7 @@ void CResourceManagementStatusDialog::InitResourceStatusTable()
     }
     rows[ENCODING_DEVICE].strResourceName = tr("Encoding Device");
     rows[STORAGE_SERVER].strResourceName = tr("Storage Server Management");
-    rows[CLOUD_DEVICE].strResourceName =
-        tr("%1 Device").arg(facade != nullptr ? facade->GetQueltTrans() : QString());
+    rows[CLOUD_DEVICE].strResourceName = tr("%1 Device").arg(facade != nullptr ? facade->GetQueltTrans() : QString());
     rows[GROUP].strResourceName = tr("Group");
     rows[CAMERA].strResourceName = tr("Camera");
     rows[ALARM_INPUT].strResourceName = tr("Alarm Input");

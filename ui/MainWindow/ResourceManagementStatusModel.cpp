@@ -4,8 +4,7 @@
 
 namespace Tessel
 {
-CResourceManagementStatusModel::CResourceManagementStatusModel(QObject* parent)
-    : OxelGUIToolkit::CTreeViewModel(parent)
+CResourceManagementStatusModel::CResourceManagementStatusModel(QObject* parent) : OxelGUIToolkit::CTreeViewModel(parent)
 {
     setHorizontalHeaderLabels({tr("Resource"), tr("Used"), tr("Total")});
     for (int column = 0; column < columnCount(); ++column)

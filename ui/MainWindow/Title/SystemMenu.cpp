@@ -10,6 +10,7 @@
 #include "logical/NetworkComm/BroadcastCtrl.h"
 #include "logical/ProcessComm/VideoWallProcessCommMgr.h"
 #include "ui/LocalLog/LoadLogFile.h"
+#include "ui/MainWindow/AutoBackupDlg.h"
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/Title/BasePlayWnd.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
@@ -131,8 +132,7 @@ constexpr auto kRegisterMode = tessel::COtherClientUserLoginWidget::REGISTER_MOD
 constexpr auto kLoginMode = tessel::COtherClientUserLoginWidget::LOGIN_MODE;
 } // namespace
 
-CSystemMenu::CSystemMenu(QAction* lockAction, QWidget* parent)
-    : OxelGUIToolkit::CMenu(parent)
+CSystemMenu::CSystemMenu(QAction* lockAction, QWidget* parent) : OxelGUIToolkit::CMenu(parent)
 {
     setTitle(tr("&System"));
     if (lockAction != nullptr)
@@ -350,9 +350,10 @@ void CSystemMenu::OnExportDataToVideoWallClient()
             return;
         }
         const UserRef stored = OtherClients()->FindOtherClientByClientType(kVideoWall);
-        const bool kept = stored ? stored->ModifyClientInfo(userName, password, autoLogin)
-                                 : static_cast<bool>(OtherClients()->CreateOtherClientUser(kVideoWall, userName,
-                                                                                           password, autoLogin));
+        const bool kept =
+            stored
+                ? stored->ModifyClientInfo(userName, password, autoLogin)
+                : static_cast<bool>(OtherClients()->CreateOtherClientUser(kVideoWall, userName, password, autoLogin));
         if (kept)
         {
             videoWall->TransferDataToVideoWall();
@@ -411,7 +412,15 @@ void CSystemMenu::OnShowError(bool bSucc)
         bSucc ? tr("Import ACS data succeeded.") : tr("Import ACS data failed."), parentWidget());
 }
 
-void CSystemMenu::OnAutoBackParamsConfig() {}
+void CSystemMenu::OnAutoBackParamsConfig()
+{
+    if (m_pAutoBackupDlg.isNull())
+    {
+        m_pAutoBackupDlg = new CAutoBackupDlg(OxelGUIToolkit::GetIndependentWindow(this));
+    }
+    m_pAutoBackupDlg->InitData();
+    m_pAutoBackupDlg->show();
+}
 
 void CSystemMenu::OnAutoBackupPathInvalid(QString strInfo)
 {

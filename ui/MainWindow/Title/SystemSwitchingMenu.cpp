@@ -25,8 +25,7 @@ constexpr int kAccessControlSystem = 1;
 const char* const kTipPicture = ":/Tessel/TvwallSence/Images/TvwallSence/TipLeft.png";
 } // namespace
 
-CSystemSwitchingMenu::CSystemSwitchingMenu(QWidget* parent)
-    : OxelGUIToolkit::CMenu(parent)
+CSystemSwitchingMenu::CSystemSwitchingMenu(QWidget* parent) : OxelGUIToolkit::CMenu(parent)
 {
     setTitle(tr("&System Switching"));
     auto* group = new QActionGroup(this);
@@ -78,8 +77,9 @@ void CSystemSwitchingMenu::OnShowTipAfterGuide()
     {
         m_pSwitchTip = new OxelGUIToolkit::CMenuStyleWidget(OxelGUIToolkit::GetParentWindow(this));
         m_pSwitchTip->setObjectName(QStringLiteral("m_pGuideTip"));
-        m_pSwitchTip->setStyleSheet(QStringLiteral(
-            "QFrame#m_pGuideTip{ border-image: url(:/Tessel/TvwallSence/Images/TvwallSence/TipLeft.png); border:15px;}"));
+        m_pSwitchTip->setStyleSheet(
+            QStringLiteral("QFrame#m_pGuideTip{ border-image: "
+                           "url(:/Tessel/TvwallSence/Images/TvwallSence/TipLeft.png); border:15px;}"));
         auto* label = new QLabel(tr("Click here to switch system."));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

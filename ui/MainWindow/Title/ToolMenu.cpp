@@ -9,6 +9,7 @@
 #include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
+#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompare.h"
 #include "ui/MainWindow/Title/TitleMenuResources.h"
 #include "ui/MainWindow/Title/WiperConfig.h"
 #include "ui/MainWindow/ViewElement.h"
@@ -47,8 +48,7 @@ template <class Page, class... Args> Page* ProcessPage(QPointer<Page>& page, Arg
 }
 } // namespace
 
-CToolMenu::CToolMenu(QWidget* parent)
-    : OxelGUIToolkit::CMenu(parent)
+CToolMenu::CToolMenu(QWidget* parent) : OxelGUIToolkit::CMenu(parent)
 {
     InitTitleMenuResources();
     setTitle(tr("&Tools"));
@@ -187,5 +187,11 @@ void CToolMenu::OnMenuLocalLogImportTool()
     ProcessPage(s_pImportPage, false)->show();
 }
 
-void CToolMenu::OnMenu1VS1Cmp() {}
+void CToolMenu::OnMenu1VS1Cmp()
+{
+    CFaceImageCompare compare(WindowManager()->GetMainWidow());
+    compare.SetTitle(tr("One VS One Face Compare"));
+    compare.InitUI();
+    compare.exec();
+}
 } // namespace Tessel

@@ -22,8 +22,7 @@ const char* const kEditFunctionFrameID = "EditFunction";
 } // namespace
 
 CViewMenu::CViewMenu(CResolutionMenu* resolutionMenu, QWidget* parent)
-    : OxelGUIToolkit::CMenu(parent)
-    , m_pResolutionMenu(resolutionMenu)
+    : OxelGUIToolkit::CMenu(parent), m_pResolutionMenu(resolutionMenu)
 {
     setTitle(tr("&View"));
     OnControlPanelManagerChanged();
