@@ -13,6 +13,7 @@
 #include "tests/support/ScopeGuard.h"
 
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/FullScreenWidget.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/ToolPushButton.h>
@@ -413,6 +414,26 @@ TEST_F(LockBarTest, EscapeAndTheExitButtonLeaveFullScreenOnlyWhileUnlocked)
     EXPECT_FALSE(m_pBar->isVisible());
     EXPECT_EQ(JournalCount("MWExitFullScreen"), 2);
     EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(LockBarTest, LeavingFullScreenPutsTheVideoViewBackIntoItsWindow)
+{
+    QWidget window;
+    auto* pView = new OxelGUIToolkit::CFullScreenWidget(&window);
+    pView->setObjectName(QStringLiteral("_tarvik_MainView_Lock"));
+    pView->EnterFullScreen();
+    ASSERT_TRUE(pView->IsFullScreen());
+    m_pBar->show();
+    m_pBar->GetExitButton()->click();
+    EXPECT_FALSE(pView->IsFullScreen());
+    EXPECT_EQ(pView->parentWidget(), &window);
+
+    // The operation for callers outside the bar: also leaves the bar hidden.
+    pView->EnterFullScreen();
+    m_pBar->ExitFullScreen();
+    EXPECT_FALSE(pView->IsFullScreen());
+    EXPECT_FALSE(m_pBar->isVisible());
+    EXPECT_EQ(JournalCount("MWExitFullScreen"), 2);
 }
 
 TEST_F(LockBarTest, TheBarHidesAtTheFirstTickWithThePointerOutside)

@@ -1,5 +1,6 @@
 #include "ui/MainWindow/Lock/LockDlg.h"
 
+#include "ui/MainWindow/Lock/LockKeys.h"
 #include "ui/MainWindow/Lock/LockWnd.h"
 #include "ui/MainWindow/LockStatusResources.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
@@ -17,11 +18,6 @@ namespace
 {
 const int kExtraWidth = 130;
 const int kHeight = 70;
-
-bool IsConfirmKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
-}
 } // namespace
 
 CLockDlg::CLockDlg(QWidget* parent) : QDialog(parent), m_pUi(new Ui::CLockDlgUi)
@@ -40,17 +36,10 @@ CLockDlg::~CLockDlg() = default;
 
 void CLockDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    if (!LockKeys::Handle(event, [this] { OnUnLock(); }))
     {
-        event->accept();
-        return;
+        QDialog::keyPressEvent(event);
     }
-    if (IsConfirmKey(event->key()))
-    {
-        OnUnLock();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void CLockDlg::closeEvent(QCloseEvent* event)

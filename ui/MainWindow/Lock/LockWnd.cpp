@@ -3,6 +3,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "ui/MainWindow/Lock/LockKeys.h"
 #include "ui/UserManage/Param.h"
 
 #include "ui_LockWnd.h"
@@ -16,20 +17,22 @@
 
 #include <QtGui/QKeyEvent>
 
+#include <algorithm>
+
 namespace
 {
 const int kUnlockLog = 3;
 const int kValidatorKind = 16;
-
-bool IsConfirmKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
-}
 } // namespace
 
 CLockWnd::CLockWnd(QWidget* parent) : OxelGUIToolkit::CBaseDialog(parent), m_pUi(new Ui::CLockWnd)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    // Translated captions may need more than their 70 pixels; they are not cut.
+    for (QLabel* pCaption : {m_pUi->m_pLabelName, m_pUi->label_2})
+    {
+        pCaption->setMinimumWidth(std::max(pCaption->minimumWidth(), pCaption->sizeHint().width()));
+    }
     m_login.SetParentWidget(this);
     SetTitle(tr("UnLock"));
     SetCloseBtnVisible(true);
@@ -81,17 +84,10 @@ bool CLockWnd::CheckValid()
 
 void CLockWnd::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    if (!LockKeys::Handle(event, [this] { OnUnLock(); }))
     {
-        event->accept();
-        return;
+        OxelGUIToolkit::CBaseDialog::keyPressEvent(event);
     }
-    if (IsConfirmKey(event->key()))
-    {
-        OnUnLock();
-        return;
-    }
-    OxelGUIToolkit::CBaseDialog::keyPressEvent(event);
 }
 
 void CLockWnd::OnUnLock()

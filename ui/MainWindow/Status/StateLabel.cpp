@@ -59,28 +59,14 @@ void CStateLabel::OnProcessState()
     const int net = std::min(pMonitor->GetNetUsage(), kMaxValue);
     const int cpu = std::min(pMonitor->GetCpuUsage(), kMaxValue);
     const int mem = std::min(pMonitor->GetMemUsage(), kMaxValue);
-    switch (m_nKind)
+    const int values[] = {net, cpu, mem};
+    if (m_nKind >= Network && m_nKind <= Memory)
     {
-    case Network:
-        m_strValue = PercentText(net);
-        m_strCaption = tr("Network usage:");
-        ChangeNetIconByValue(net);
-        m_nCurrentValue = net;
-        break;
-    case Processor:
-        m_strValue = PercentText(cpu);
-        m_strCaption = tr("CPU usage:");
-        ChangeCPUIconByValue(cpu);
-        m_nCurrentValue = cpu;
-        break;
-    case Memory:
-        m_strValue = PercentText(mem);
-        m_strCaption = tr("Memory usage:");
-        ChangeMemIconByValue(mem);
-        m_nCurrentValue = mem;
-        break;
-    default:
-        break;
+        const int value = values[m_nKind];
+        m_strValue = PercentText(value);
+        m_strCaption = Caption(m_nKind);
+        ChangeIconByValue(m_nKind, value);
+        m_nCurrentValue = value;
     }
     ShowStateFrame(m_strCaption, m_strValue);
 }
@@ -116,16 +102,36 @@ void CStateLabel::ChangeMemIconByValue(int value)
 void CStateLabel::OpenGraphicStyle(bool on)
 {
     m_bGraphic = on;
-    switch (m_nKind)
+    ChangeIconByValue(m_nKind, 0);
+}
+
+QString CStateLabel::Caption(int kind) const
+{
+    switch (kind)
     {
     case Network:
-        ChangeNetIconByValue(0);
+        return tr("Network usage:");
+    case Processor:
+        return tr("CPU usage:");
+    case Memory:
+        return tr("Memory usage:");
+    default:
+        return QString();
+    }
+}
+
+void CStateLabel::ChangeIconByValue(int kind, int value)
+{
+    switch (kind)
+    {
+    case Network:
+        ChangeNetIconByValue(value);
         break;
     case Processor:
-        ChangeCPUIconByValue(0);
+        ChangeCPUIconByValue(value);
         break;
     case Memory:
-        ChangeMemIconByValue(0);
+        ChangeMemIconByValue(value);
         break;
     default:
         break;

@@ -50,6 +50,9 @@ protected slots:
     virtual void OnProcessState();
 
 private:
+    QString Caption(int kind) const;
+    // The label's way of showing a value of that kind; nothing for a plain label.
+    void ChangeIconByValue(int kind, int value);
     void ShowValue(int value, const char* pictureStem, const QString& textPrefix);
 
     QTimer m_timer;

@@ -1,6 +1,7 @@
 #include "ui/MainWindow/Title/FileMenu.h"
 
 #include "ui/LocalLog/LoadLogFile.h"
+#include "ui/MainWindow/AutoRun.h"
 #include "ui/MainWindow/Title/SnapShotExplorer.h"
 #include "ui/MainWindow/Title/VedioExplorer.h"
 
@@ -47,6 +48,12 @@ CFileMenu::CFileMenu(QWidget* parent) : OxelGUIToolkit::CMenu(parent)
 }
 
 CFileMenu::~CFileMenu() = default;
+
+void CFileMenu::OnSetAutorun()
+{
+    CAutoRun autoRun;
+    autoRun.ShowAutoRun(OxelGUIToolkit::GetParentWindow(this));
+}
 
 void CFileMenu::OnOpenSnapshotFile()
 {

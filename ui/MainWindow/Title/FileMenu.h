@@ -15,6 +15,8 @@ public:
     ~CFileMenu() override;
 
 private slots:
+    // No entry calls it: the start-with-system dialog is reached only as a slot.
+    void OnSetAutorun();
     void OnOpenSnapshotFile();
     void OnOpenVideoFile();
     void OnOpenLogFile();

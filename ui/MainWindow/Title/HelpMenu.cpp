@@ -27,6 +27,7 @@
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtGui/QBitmap>
@@ -107,12 +108,11 @@ void ShowFrame(const QString& frameID, const QString& pluginID)
     OxelGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->ShowFrame(frameID, pluginID);
 }
 
-// Whatever separators the path holds, the link names the local file.
+// Whatever separators the path holds, the link names the local file. ("file:///" pasted before a path that
+// starts at the root, and the path then set from the link's own text, gives "///path", which names no file.)
 QUrl LocalFileUrl(const QString& path)
 {
-    QUrl url(QStringLiteral("file:///") + path, QUrl::TolerantMode);
-    url.setPath(url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority), QUrl::DecodedMode);
-    return url;
+    return QUrl::fromLocalFile(QDir::fromNativeSeparators(path));
 }
 } // namespace
 
