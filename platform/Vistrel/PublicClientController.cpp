@@ -167,6 +167,7 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
     Journal::Record("InitAlarmListener", norv != nullptr, streamServer != nullptr, transport != nullptr,
                     quelt != nullptr, calvor != nullptr, upgradeServer != nullptr);
     m_pLookups->SetNorvDeviceManager(norv);
+    m_pQueltManager = quelt;
     m_pRemovalWatch->SetNorvDeviceManager(norv);
     tessel::CAlarmFacadeLookupSlot::Set(m_pLookups.get());
     Vistrel::CSupportFlags::Managers managers;
@@ -205,6 +206,7 @@ void CPublicClientController::StartListenAlarm()
 void CPublicClientController::UninitAlarmListener()
 {
     Journal::Record("UninitAlarmListener");
+    m_pQueltManager = nullptr;
     ReleaseAlarmListener();
 }
 
