@@ -10,6 +10,7 @@
 
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessel
@@ -43,6 +44,10 @@ bool CurrentChannel(int loginID, int channel, DaxoSim::Channel& found, bool& onl
 std::string CaptureFolder();
 std::string VideoFolder();
 bool SearchesHeld();
+// The device-library error that refuses every new search (0: none).
+unsigned int SearchRefusal();
+// The (module, code) with which started searches fail (code 0: none).
+std::pair<int, int> SearchFailure();
 
 // Stream handles of the playbacks, for tags inserted on a playback stream.
 int NewStreamHandle();

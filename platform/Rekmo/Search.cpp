@@ -32,12 +32,12 @@ struct SearchCore
     CameraSource camera;
     CNotifier<CSearchObserver, CSearchObserver::Param> notifier{&CSearchObserver::UpdateSearchState};
 
-    void Deliver(int state, const Rekmo::CameraRecord& record, int code = 0)
+    void Deliver(int state, const Rekmo::CameraRecord& record, int code = 0, int module = kErrorModule)
     {
         CSearchObserver::Param param;
         param.iState = state;
         param.stCamera = record;
-        param.iErrorModule = code == 0 ? 0 : kErrorModule;
+        param.iErrorModule = code == 0 ? 0 : module;
         param.iErrorCode = code;
         notifier.Notify(param);
     }
@@ -65,7 +65,16 @@ struct SearchCore
                 }
                 Files found;
                 int code = 0;
-                const bool ok = !Interrupted(mine) && work(found, code);
+                int module = kErrorModule;
+                bool ok = !Interrupted(mine) && work(found, code);
+                const std::pair<int, int> failure = SearchFailure();
+                if (ok && failure.second != 0)
+                {
+                    ok = false;
+                    found.clear();
+                    module = failure.first;
+                    code = failure.second;
+                }
                 int state = ok ? CSearchObserver::SEARCH_SUCCEEDED : CSearchObserver::SEARCH_FAILED;
                 {
                     std::lock_guard<std::mutex> lock(mutex);
@@ -83,7 +92,7 @@ struct SearchCore
                         searching = false;
                     }
                 }
-                Deliver(state, record, code);
+                Deliver(state, record, code, module);
             });
     }
 
@@ -170,6 +179,11 @@ bool CBaseSearchFile::SyncUnregisterObserver(CSearchObserver* observer)
     return m_pCore->notifier.SyncUnregister(observer);
 }
 
+bool CBaseSearchFile::TryUnregisterObserver(CSearchObserver* observer)
+{
+    return m_pCore->notifier.TryUnregister(observer);
+}
+
 bool CBaseSearchFile::GetFiles(std::vector<CPlaybackFile*>& files) const
 {
     files.clear();
@@ -216,6 +230,10 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
     if (param.lEndTime < param.lBeginTime)
     {
         return details::Fail(DaxoSim::kErrorParameter);
+    }
+    if (const unsigned int refusal = details::SearchRefusal())
+    {
+        return details::Fail(refusal);
     }
     m_pCore->Start(source,
                    [source, param](details::Files& files, int& code)
@@ -269,6 +287,10 @@ bool CSearchLabelFile::SearchLabelFiles(const tessel::ICamera* camera, std::vect
     if (recordFiles.empty())
     {
         return details::Fail(DaxoSim::kErrorParameter);
+    }
+    if (const unsigned int refusal = details::SearchRefusal())
+    {
+        return details::Fail(refusal);
     }
     std::vector<std::pair<std::time_t, std::time_t>> spans;
     for (const CPlaybackFile* file : recordFiles)
