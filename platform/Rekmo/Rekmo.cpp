@@ -281,6 +281,7 @@ namespace RekmoSim
 void Reset()
 {
     Sim::Reset();
+    Rekmo::details::ResetPictureSearches();
 }
 
 bool IsInitialised()
