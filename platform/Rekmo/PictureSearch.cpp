@@ -118,6 +118,17 @@ bool Resolve(const std::vector<tessel::ICamera*>& cameras, std::vector<CameraSou
 {
     return details::ResolvePictureCameras(std::vector<const tessel::ICamera*>(cameras.begin(), cameras.end()), sources);
 }
+// Resolves the cameras, journals the call with their names first and admits it; false with the last error.
+template <class Cameras, class... Args>
+bool Admit(const Cameras& cameras, std::vector<CameraSource>& sources, const char* call, const Args&... args)
+{
+    if (!Resolve(cameras, sources))
+    {
+        return false;
+    }
+    Journal::Record(call, details::CameraNames(sources), args...);
+    return details::AdmitPictureSearch();
+}
 } // namespace
 
 // ---- Vehicles
@@ -137,12 +148,7 @@ void CSearchVehicleImageFile::ClearOwnData()
 bool CSearchVehicleImageFile::SearchVehicleImages(const tessel::ICamera* camera, const SearchVehicleImageParam& param)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(camera, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchVehicleImages", sources[0].record.strCameraName, param.tBeginTime, param.tEndTime);
-    if (!details::AdmitPictureSearch())
+    if (!Admit(camera, sources, "SearchVehicleImages", param.tBeginTime, param.tEndTime))
     {
         return false;
     }
@@ -160,12 +166,7 @@ bool CSearchVehicleImageFile::SearchVehicleImagesByIndex(const tessel::ICamera* 
                                                          unsigned int count)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(camera, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchVehicleImagesByIndex", sources[0].record.strCameraName, start, count);
-    if (!details::AdmitPictureSearch())
+    if (!Admit(camera, sources, "SearchVehicleImagesByIndex", start, count))
     {
         return false;
     }
@@ -196,12 +197,7 @@ bool CSearchBehaviorImageFile::SearchBehaviorImages(const tessel::ICamera* camer
                                                     const SearchBehaviorImageParam& param)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(camera, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchBehaviorImages", sources[0].record.strCameraName, param.tBeginTime, param.tEndTime);
-    if (!details::AdmitPictureSearch())
+    if (!Admit(camera, sources, "SearchBehaviorImages", param.tBeginTime, param.tEndTime))
     {
         return false;
     }
@@ -219,12 +215,7 @@ bool CSearchBehaviorImageFile::SearchBehaviorImagesByIndex(const tessel::ICamera
                                                            unsigned int count)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(camera, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchBehaviorImagesByIndex", sources[0].record.strCameraName, start, count);
-    if (!details::AdmitPictureSearch())
+    if (!Admit(camera, sources, "SearchBehaviorImagesByIndex", start, count))
     {
         return false;
     }
@@ -255,12 +246,7 @@ void CSearchFaceImageFile::ClearOwnData()
 bool CSearchFaceImageFile::SearchFaceImagesBySubImage(const tessel::ICamera* camera, const SearchFaceImageParam& param)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(camera, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchFaceImagesBySubImage", sources[0].record.strCameraName, param.tBeginTime, param.tEndTime);
-    if (!details::AdmitPictureSearch())
+    if (!Admit(camera, sources, "SearchFaceImagesBySubImage", param.tBeginTime, param.tEndTime))
     {
         return false;
     }
@@ -276,12 +262,7 @@ bool CSearchFaceImageFile::SearchFaceImagesByFeature(const tessel::ICamera* came
                                                      const SearchFaceImageByFeatureParam& param)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(camera, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchFaceImagesByFeature", sources[0].record.strCameraName, param.tBeginTime, param.tEndTime);
-    if (!details::AdmitPictureSearch())
+    if (!Admit(camera, sources, "SearchFaceImagesByFeature", param.tBeginTime, param.tEndTime))
     {
         return false;
     }
@@ -295,12 +276,7 @@ bool CSearchFaceImageFile::SearchFaceImagseByIndex(const tessel::ICamera* camera
                                                    unsigned int count)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(camera, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchFaceImagseByIndex", sources[0].record.strCameraName, start, count);
-    if (!details::AdmitPictureSearch())
+    if (!Admit(camera, sources, "SearchFaceImagseByIndex", start, count))
     {
         return false;
     }
@@ -357,12 +333,7 @@ bool CSearchFaceImageFileByORVIX::SearchFaceImagesBySubImageByORVIX(
     std::vector<tessel::ICamera*> cameras, Cravel::FCRecognitionSearchDescriptionXML& description)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(cameras, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchFaceImagesBySubImageByORVIX", details::CameraNames(sources));
-    if (!details::AdmitPictureSearch())
+    if (!Admit(cameras, sources, "SearchFaceImagesBySubImageByORVIX"))
     {
         return false;
     }
@@ -423,12 +394,7 @@ bool CSearchFaceHumanFile::SearchHumanImages(std::vector<tessel::ICamera*> camer
                                              Cravel::HumanRecognitionSearchDescriptionXML& description)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(cameras, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchHumanImages", details::CameraNames(sources));
-    if (!details::AdmitPictureSearch())
+    if (!Admit(cameras, sources, "SearchHumanImages"))
     {
         return false;
     }
@@ -466,12 +432,7 @@ bool CSearchVehicleORVIXFile::SearchVehicleORVIXImages(std::vector<tessel::ICame
                                                        Cravel::VehicleRecognitionSearchDescriptionXML& description)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(cameras, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchVehicleORVIXImages", details::CameraNames(sources));
-    if (!details::AdmitPictureSearch())
+    if (!Admit(cameras, sources, "SearchVehicleORVIXImages"))
     {
         return false;
     }
@@ -509,12 +470,7 @@ void CSearchFaceLibFile::ClearOwnData()
 bool CSearchFaceLibFile::SearchFaceLibImages(const tessel::ICamera* camera, Cravel::FaceDataSearchCond& condition)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(camera, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchFaceLibImages", sources[0].record.strCameraName, condition.strFDID);
-    if (!details::AdmitPictureSearch())
+    if (!Admit(camera, sources, "SearchFaceLibImages", condition.strFDID))
     {
         return false;
     }
@@ -552,12 +508,7 @@ bool CSearchFaceImageFileByJson::SearchFaceImagesByJson(std::vector<tessel::ICam
                                                         Cravel::CaptureSearchDescription& description)
 {
     std::vector<CameraSource> sources;
-    if (!Resolve(cameras, sources))
-    {
-        return false;
-    }
-    Journal::Record("SearchFaceImagesByJson", details::CameraNames(sources));
-    if (!details::AdmitPictureSearch())
+    if (!Admit(cameras, sources, "SearchFaceImagesByJson"))
     {
         return false;
     }

@@ -74,6 +74,28 @@ void CSearchSignals::Clear()
     m_searching.clear();
 }
 
+int AddLoggedInDevice(DaxoSim::DeviceKind kind, const std::string& address, unsigned short port,
+                      const std::string& name, int count)
+{
+    DaxoSim::Device device;
+    device.kind = kind;
+    device.name = name;
+    device.address = address;
+    device.port = port;
+    device.userName = "operator";
+    device.password = "demo-secret";
+    for (int number = 1; number <= count; ++number)
+    {
+        DaxoSim::Channel channel;
+        channel.number = number;
+        channel.name = name + " " + std::to_string(number);
+        device.channels.push_back(channel);
+    }
+    DaxoSim::AddDevice(device);
+    tagDAXO_DEVICEINFO_V30 info{};
+    return DAXO_Login_V30(address.c_str(), port, "operator", "demo-secret", &info);
+}
+
 void CPictureSearchWorldTest::SetUp()
 {
     CAppFolderTest::SetUp();
@@ -83,23 +105,7 @@ void CPictureSearchWorldTest::SetUp()
     OxelGUIToolkitSim::Reset();
     Journal::Clear();
     ASSERT_TRUE(DAXO_Init());
-    DaxoSim::Device recorder;
-    recorder.kind = DaxoSim::DeviceKind::NetworkRecorder;
-    recorder.name = "Yard";
-    recorder.address = kAddress;
-    recorder.port = kPort;
-    recorder.userName = "operator";
-    recorder.password = "demo-secret";
-    for (int number = 1; number <= 2; ++number)
-    {
-        DaxoSim::Channel channel;
-        channel.number = number;
-        channel.name = "Yard " + std::to_string(number);
-        recorder.channels.push_back(channel);
-    }
-    DaxoSim::AddDevice(recorder);
-    tagDAXO_DEVICEINFO_V30 info{};
-    m_iLogin = DAXO_Login_V30(kAddress, kPort, "operator", "demo-secret", &info);
+    m_iLogin = AddLoggedInDevice(DaxoSim::DeviceKind::NetworkRecorder, kAddress, kPort, "Yard", 2);
     ASSERT_GE(m_iLogin, 0);
     for (int number = 1; number <= 2; ++number)
     {

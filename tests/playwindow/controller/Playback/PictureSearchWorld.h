@@ -8,6 +8,8 @@
 
 #include "logical/Device/AbstractDevice.h"
 
+#include <DaxoSDK/Sim.h>
+
 #include <QtCore/QObject>
 
 #include <memory>
@@ -23,6 +25,11 @@ class CAbstractSearchFileController;
 
 namespace tessel::test
 {
+// A device of that kind with channels 1 to count named "<name> <n>", logged in as "operator" with
+// "demo-secret"; answers the login ID.
+int AddLoggedInDevice(DaxoSim::DeviceKind kind, const std::string& address, unsigned short port,
+                      const std::string& name, int count);
+
 class CPictureDevice : public IAbstractDevice
 {
 public:

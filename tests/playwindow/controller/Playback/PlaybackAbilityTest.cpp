@@ -1,6 +1,7 @@
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/playwindow/controller/LiveView/FakeCamera.h"
+#include "tests/playwindow/controller/Playback/PictureSearchWorld.h"
 #include "tests/support/AppFolderTest.h"
 
 #include "playwindow/controller/Playback/PlaybackAbility.h"
@@ -94,25 +95,9 @@ protected:
     }
 
     // A device of that kind with two channels, logged in; answers the login ID.
-    int AddDevice(DaxoSim::DeviceKind kind, const std::string& address)
+    static int AddDevice(DaxoSim::DeviceKind kind, const std::string& address)
     {
-        DaxoSim::Device device;
-        device.kind = kind;
-        device.name = address;
-        device.address = address;
-        device.port = kPort;
-        device.userName = "operator";
-        device.password = "demo-secret";
-        for (int number = 1; number <= 2; ++number)
-        {
-            DaxoSim::Channel channel;
-            channel.number = number;
-            channel.name = "Channel " + std::to_string(number);
-            device.channels.push_back(channel);
-        }
-        DaxoSim::AddDevice(device);
-        tagDAXO_DEVICEINFO_V30 info{};
-        return DAXO_Login_V30(address.c_str(), kPort, "operator", "demo-secret", &info);
+        return AddLoggedInDevice(kind, address, kPort, address, 2);
     }
 
     static CameraStruct Camera(int login, int channel = 1)
