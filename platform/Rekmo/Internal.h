@@ -48,6 +48,8 @@ bool SearchesHeld();
 unsigned int SearchRefusal();
 // The (module, code) with which started searches fail (code 0: none).
 std::pair<int, int> SearchFailure();
+// The kind of the record files searches answer: 4 or 8, or 0 for the device's own.
+int RecordFileKind();
 
 // Stream handles of the playbacks, for tags inserted on a playback stream.
 int NewStreamHandle();

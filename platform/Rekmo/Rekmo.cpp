@@ -31,6 +31,7 @@ struct State
     unsigned int refuseSearchCode = 0;
     int failSearchModule = 0;
     int failSearchCode = 0;
+    int recordFileKind = 0;
     int nextStreamHandle = 1;
     std::map<int, Rekmo::details::CameraSource> streams;
     std::map<Key, std::vector<RekmoSim::Tag>> tags;
@@ -187,6 +188,11 @@ unsigned int SearchRefusal()
     return Sim::Get(&State::refuseSearchCode);
 }
 
+int RecordFileKind()
+{
+    return Sim::Get(&State::recordFileKind);
+}
+
 std::pair<int, int> SearchFailure()
 {
     return Sim::With([](const State& state) { return std::make_pair(state.failSearchModule, state.failSearchCode); });
@@ -317,6 +323,11 @@ void HoldSearches(bool hold)
 void RefuseSearches(unsigned int code)
 {
     Sim::Set(&State::refuseSearchCode, code);
+}
+
+void SetRecordFileKind(int kind)
+{
+    Sim::Set(&State::recordFileKind, kind == 4 || kind == 8 ? kind : 0);
 }
 
 void FailSearches(int module, int code)

@@ -1,5 +1,7 @@
 #include <Rekmo/DVRContinuousFile.h>
+#include <Rekmo/NASContinuousFile.h>
 #include <Rekmo/NVRContinuousFile.h>
+#include <Rekmo/QueltFile.h>
 #include <Rekmo/SearchFileCamera.h>
 #include <Rekmo/SearchLabelFile.h>
 
@@ -113,6 +115,15 @@ namespace
 std::unique_ptr<CPlaybackFile> RecordFile(DaxoSim::DeviceKind kind, std::time_t begin, std::time_t end,
                                           const std::string& name, std::uint64_t size, int recordType, bool card)
 {
+    switch (RecordFileKind())
+    {
+    case CPlaybackFile::FILE_KIND_NAS_CONTINUOUS:
+        return std::make_unique<CNASContinuousFile>(begin, end, name, size, recordType, card);
+    case CPlaybackFile::FILE_KIND_QUELT:
+        return std::make_unique<CQueltFile>(begin, end, name, size, recordType);
+    default:
+        break;
+    }
     if (kind == DaxoSim::DeviceKind::Recorder)
     {
         return std::make_unique<CDVRContinuousFile>(begin, end, name, size, recordType, card);
@@ -234,7 +245,10 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
     {
         return false;
     }
-    Journal::Record("SearchRecordFiles", source.record.strCameraName, param.lBeginTime, param.lEndTime);
+    // The card number stays out of the journal: it names a customer's card.
+    Journal::Record("SearchRecordFiles", source.record.strCameraName, param.lBeginTime, param.lEndTime,
+                    param.bSubStream ? 1 : 0, param.iRecordType, param.iSecondType,
+                    static_cast<int>(param.eATMInfoType), param.iTransactionType, param.uiAmount, param.bFinal ? 1 : 0);
     if (param.lEndTime < param.lBeginTime)
     {
         return details::Fail(DaxoSim::kErrorParameter);

@@ -13,7 +13,7 @@ class CBaseFileModel : public OxelGUIToolkit::CStandardItemModel
     Q_OBJECT
 
 public:
-    enum ColumnType
+    enum ColumnType : int
     {
         INDEX_CHECK_COLUMN = 1, // "Index" with a header check box
         INDEX_COLUMN = 2,

@@ -113,6 +113,33 @@ void CAbstractSearchFileController::UnregisterFrom(Rekmo::CBaseSearchFile* searc
     }
 }
 
+void CAbstractSearchFileController::InterruptSearch(Rekmo::CBaseSearchFile* search)
+{
+    if (search != nullptr)
+    {
+        search->InterruptSearch();
+    }
+}
+
+void CAbstractSearchFileController::ClearSearchData(Rekmo::CBaseSearchFile* search)
+{
+    if (search != nullptr)
+    {
+        search->ClearData();
+    }
+}
+
+bool CAbstractSearchFileController::GetSearchFiles(const Rekmo::CBaseSearchFile* search,
+                                                   std::vector<Rekmo::CPlaybackFile*>& files) const
+{
+    files.clear();
+    if (search == nullptr || IsSearching())
+    {
+        return false;
+    }
+    return search->GetFiles(files);
+}
+
 void CAbstractSearchFileController::ReportRefusedSearch(const std::string& cameraName)
 {
     CPublicClientController* facade = Facade();

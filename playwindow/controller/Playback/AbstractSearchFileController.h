@@ -63,6 +63,10 @@ protected:
     // object is being delivered, retrying every 10 ms, so the controller can be deleted safely.
     void RegisterTo(Rekmo::CBaseSearchFile* search);
     void UnregisterFrom(Rekmo::CBaseSearchFile* search);
+    // The work of Interrupt, ClearFiles and GetFiles on a subclass's search object (null: nothing, false).
+    static void InterruptSearch(Rekmo::CBaseSearchFile* search);
+    static void ClearSearchData(Rekmo::CBaseSearchFile* search);
+    bool GetSearchFiles(const Rekmo::CBaseSearchFile* search, std::vector<Rekmo::CPlaybackFile*>& files) const;
     // The refusal of a search: the error notice about the camera, then Start, Failed and Complete.
     void ReportRefusedSearch(const std::string& cameraName);
 

@@ -48,28 +48,17 @@ CSearchCameraFileController::~CSearchCameraFileController()
 
 void CSearchCameraFileController::Interrupt()
 {
-    if (m_pSearch != nullptr)
-    {
-        m_pSearch->InterruptSearch();
-    }
+    InterruptSearch(m_pSearch.get());
 }
 
 void CSearchCameraFileController::ClearFiles()
 {
-    if (m_pSearch != nullptr)
-    {
-        m_pSearch->ClearData();
-    }
+    ClearSearchData(m_pSearch.get());
 }
 
 bool CSearchCameraFileController::GetFiles(std::vector<Rekmo::CPlaybackFile*>& files) const
 {
-    files.clear();
-    if (m_pSearch == nullptr || IsSearching())
-    {
-        return false;
-    }
-    return m_pSearch->GetFiles(files);
+    return GetSearchFiles(m_pSearch.get(), files);
 }
 
 void CSearchCameraFileController::Clear()
@@ -100,6 +89,36 @@ bool CSearchCameraFileController::SearchRecordFiles(const tessel::ICamera* camer
     {
         return false;
     }
+    const bool accepted = StartSearch(camera, begin, end, RecordRequest(camera, begin, end, camera->ToStruct()));
+    if (m_pSearch != nullptr)
+    {
+        m_strQueltSession = m_pSearch->GetQueltSession();
+    }
+    return accepted;
+}
+
+bool CSearchCameraFileController::SearchATMRecordFiles(const tessel::ICamera* camera, long begin, long end,
+                                                       int recordType, Rekmo::ATMInfoType::Type infoType,
+                                                       const QString& cardNumber, CTransactionTypeDef::Type tradeType,
+                                                       unsigned int amount)
+{
+    if (camera == nullptr)
+    {
+        return false;
+    }
+    Rekmo::SearchCameraRecordFilesParam request = RecordRequest(camera, begin, end, camera->ToStruct());
+    request.bSubStream = camera->ToStruct().eStreamType == 1;
+    request.iRecordType = recordType;
+    request.eATMInfoType = infoType;
+    request.strCardNumber = cardNumber.toUtf8().toStdString();
+    request.iTransactionType = CTransactionTypeDef::SwitchTradeType(tradeType);
+    request.uiAmount = amount;
+    return StartSearch(camera, begin, end, request);
+}
+
+bool CSearchCameraFileController::StartSearch(const tessel::ICamera* camera, long begin, long end,
+                                              Rekmo::SearchCameraRecordFilesParam request)
+{
     Clear();
     m_pCamera = camera;
     m_stCamera = camera->ToStruct();
@@ -109,12 +128,11 @@ bool CSearchCameraFileController::SearchRecordFiles(const tessel::ICamera* camer
     {
         return false;
     }
-    SetSearching(m_pSearch->SearchRecordFiles(RecordRequest(camera, begin, end, m_stCamera)));
+    SetSearching(m_pSearch->SearchRecordFiles(request));
     if (!IsSearching())
     {
         ReportRefusedSearch(camera->GetCameraName());
     }
-    m_strQueltSession = m_pSearch->GetQueltSession();
     return IsSearching();
 }
 

@@ -4,7 +4,11 @@
 
 #include "playwindow/controller/Playback/AbstractSearchFileController.h"
 
+#include "playwindow/controller/Playback/TransactionTypeDef.h"
+
 #include "logical/Entity/CameraStruct.h"
+
+#include <Rekmo/ATMInfoType.h>
 
 #include <memory>
 #include <string>
@@ -17,7 +21,8 @@ class ICamera;
 namespace Rekmo
 {
 class CSearchFileCamera;
-}
+struct SearchCameraRecordFilesParam;
+} // namespace Rekmo
 
 namespace OxelPlayWindow
 {
@@ -38,6 +43,10 @@ public:
 
     // Whether the library accepted the search; a null camera is refused silently.
     bool SearchRecordFiles(const tessel::ICamera* camera, long begin, long end);
+    // The same for ATM (card) records, filtered by record type, card number, transaction and amount.
+    bool SearchATMRecordFiles(const tessel::ICamera* camera, long begin, long end, int recordType,
+                              Rekmo::ATMInfoType::Type infoType, const QString& cardNumber,
+                              CTransactionTypeDef::Type tradeType, unsigned int amount);
     // A record search of the stored camera and span on a search object of its own.
     bool SearchQueltDownloadFiles();
     // Whether a found file overlaps the span.
@@ -54,6 +63,9 @@ public:
     void FreeDownloadSession();
 
 private:
+    // Clears, stores the camera and span, and hands the request to the search object; reports a refusal.
+    bool StartSearch(const tessel::ICamera* camera, long begin, long end, Rekmo::SearchCameraRecordFilesParam request);
+
     std::unique_ptr<Rekmo::CSearchFileCamera> m_pSearch;
     std::unique_ptr<Rekmo::CSearchFileCamera> m_pDownloadSearch;
     const tessel::ICamera* m_pCamera = nullptr;

@@ -36,28 +36,17 @@ CSearchLabelFileController::~CSearchLabelFileController()
 
 void CSearchLabelFileController::Interrupt()
 {
-    if (m_pSearch != nullptr)
-    {
-        m_pSearch->InterruptSearch();
-    }
+    InterruptSearch(m_pSearch.get());
 }
 
 void CSearchLabelFileController::ClearFiles()
 {
-    if (m_pSearch != nullptr)
-    {
-        m_pSearch->ClearData();
-    }
+    ClearSearchData(m_pSearch.get());
 }
 
 bool CSearchLabelFileController::GetFiles(std::vector<Rekmo::CPlaybackFile*>& files) const
 {
-    files.clear();
-    if (m_pSearch == nullptr || IsSearching())
-    {
-        return false;
-    }
-    return m_pSearch->GetFiles(files);
+    return GetSearchFiles(m_pSearch.get(), files);
 }
 
 void CSearchLabelFileController::Clear()
