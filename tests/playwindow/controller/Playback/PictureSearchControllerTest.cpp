@@ -1,4 +1,6 @@
 #include "tests/playwindow/controller/Playback/PictureSearchWorld.h"
+#include "tests/playwindow/controller/Playback/SearchSignals.h"
+#include "tests/support/Wait.h"
 
 #include "playwindow/controller/Playback/SearchBehaviorImageFileController.h"
 #include "playwindow/controller/Playback/SearchFaceImageFileByJsonController.h"
@@ -146,7 +148,7 @@ TEST_F(CPictureSearchControllerTest, AnAcceptedSearchEndsOnTheGuiThreadWithItsRe
         CSearchSignals seen(*controller);
         ASSERT_TRUE(family.start(*controller, *this));
         EXPECT_TRUE(controller->IsSearching());
-        ASSERT_TRUE(seen.WaitFor("Complete"));
+        ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
         EXPECT_EQ(seen.Names(), Cleared(family.clearsFirst, {"Start", "Succ", "Complete"}));
         EXPECT_FALSE(controller->IsSearching());
         EXPECT_FALSE(seen.Searching().back()) << "the flag falls before the end is signalled";
@@ -181,7 +183,7 @@ TEST_F(CPictureSearchControllerTest, AFailureReportedLaterShowsTheCaptionWithThe
     CSearchSignals seen(controller);
     Rekmo::SearchVehicleImageParam param;
     ASSERT_TRUE(controller.SearchVehicleImages(&Camera(2), param));
-    ASSERT_TRUE(seen.WaitFor("Complete"));
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     EXPECT_EQ(seen.Names(), (std::vector<std::string>{"AboutToClear", "Clear", "Start", "Failed", "Complete"}));
     EXPECT_THAT(seen.Searching(), ElementsAre(false, false, true, false, false));
     const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
@@ -201,14 +203,14 @@ TEST_F(CPictureSearchControllerTest, FurtherPagesNeitherClearNorForgetTheSearch)
     {
         CSearchSignals seen(controller);
         ASSERT_TRUE(controller.SearchVehicleImages(&Camera(1), param));
-        ASSERT_TRUE(seen.WaitFor("Complete"));
+        ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     }
     EXPECT_EQ(controller.GetAllSubVehicles(0, kAll).size(), 2u);
     EXPECT_EQ(controller.GetCamera(), &Camera(1));
 
     CSearchSignals seen(controller);
     ASSERT_TRUE(controller.SearchVehicleImagesByIndex(&Camera(1), 4, 3));
-    ASSERT_TRUE(seen.WaitFor("Complete"));
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Succ", "Complete"}));
     const std::vector<Rekmo::VehicleImageInfo> page = controller.GetAllSubVehicles(0, kAll);
     ASSERT_EQ(page.size(), 2u) << "six pictures: positions 4 and 5 are left";
@@ -229,7 +231,7 @@ TEST_F(CPictureSearchControllerTest, ARefusedLocalFaceOverHttpClearsAndEmitsNoth
     {
         CSearchSignals seen(controller);
         ASSERT_TRUE(controller.SearchFaceImagesBySubImageByORVIX(Cameras(), description));
-        ASSERT_TRUE(seen.WaitFor("Complete"));
+        ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     }
     ASSERT_FALSE(controller.GetAllSubFaces(0, kAll).empty());
     EXPECT_EQ(controller.GetCamera(), &Camera(1));
@@ -245,7 +247,7 @@ TEST_F(CPictureSearchControllerTest, ARefusedLocalFaceOverHttpClearsAndEmitsNoth
     char picture[] = "jpeg";
     ASSERT_TRUE(controller.GetFaceImagesByLocalImageByORVIX(face, &Camera(2), picture, sizeof(picture)));
     EXPECT_FALSE(face.strModelData.empty());
-    ASSERT_TRUE(seen.WaitFor("Complete"));
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     EXPECT_FALSE(controller.IsSearching());
 }
 
@@ -258,7 +260,7 @@ TEST_F(CPictureSearchControllerTest, LocalFacesAreFoundInAPicture)
     image.vecPicture = {0xFF, 0xD8, 0xFF, 0xD9};
     ASSERT_TRUE(controller.GetFaceImagesByLocalImage(&Camera(1), faces, image));
     EXPECT_EQ(faces.size(), 1u);
-    ASSERT_TRUE(seen.WaitFor("Complete"));
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Succ", "Complete"}));
     EXPECT_FALSE(controller.IsSearching());
 }
@@ -270,12 +272,12 @@ TEST_F(CPictureSearchControllerTest, AnInterruptedSearchEndsWithInterrupt)
     CSearchSignals seen(controller);
     Cravel::HumanRecognitionSearchDescriptionXML description;
     ASSERT_TRUE(controller.SearchHumanImages(Cameras(), description));
-    ASSERT_TRUE(seen.WaitFor("Start"));
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Start"); }));
     EXPECT_TRUE(controller.IsSearching());
     std::vector<Rekmo::CPlaybackFile*> files;
     EXPECT_FALSE(controller.GetFiles(files)) << "no files while searching";
     controller.Interrupt();
-    ASSERT_TRUE(seen.WaitFor("Complete"));
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     RekmoSim::HoldSearches(false);
     EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Interrupt", "Complete"}));
     EXPECT_FALSE(controller.IsSearching());

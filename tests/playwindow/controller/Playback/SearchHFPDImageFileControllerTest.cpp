@@ -1,4 +1,6 @@
 #include "tests/playwindow/controller/Playback/PictureSearchWorld.h"
+#include "tests/playwindow/controller/Playback/SearchSignals.h"
+#include "tests/support/Wait.h"
 
 #include "playwindow/controller/Playback/SearchHFPDImageFileController.h"
 
@@ -113,7 +115,7 @@ TEST_F(CSearchHFPDImageFileControllerTest, ResultsAreSearchedInPagesOfFifteen)
         CSearchSignals seen(m_controller);
         ASSERT_TRUE(m_controller.SearchTaskHFPDResult(page, nullptr, &m_device)) << "a device alone suffices";
         EXPECT_TRUE(m_controller.IsSearching());
-        ASSERT_TRUE(seen.WaitFor("Complete"));
+        ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
         EXPECT_EQ(seen.Names(), (std::vector<std::string>{"AboutToClear", "Clear", "Start", "Succ", "Complete"}));
     }
     EXPECT_EQ(m_controller.GetDevice(), &m_device);
@@ -123,7 +125,7 @@ TEST_F(CSearchHFPDImageFileControllerTest, ResultsAreSearchedInPagesOfFifteen)
     page.iSearchResultPosition = kPage; // page 2
     CSearchSignals seen(m_controller);
     ASSERT_TRUE(m_controller.SearchTaskHFPDResult(page, &Camera(1), nullptr));
-    ASSERT_TRUE(seen.WaitFor("Complete"));
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     const std::vector<Rekmo::SearchTaskHFPDData> second = m_controller.GetSearchTaskHFPDData(0, kPage);
     ASSERT_EQ(second.size(), static_cast<std::size_t>(RekmoSim::kHFPDResults - kPage));
     EXPECT_EQ(second[0].strResultID, task + "-16");
@@ -158,7 +160,7 @@ TEST_F(CSearchHFPDImageFileControllerTest, OneResultsDetailsComeAtOnceWithoutSig
 
     unsigned char* picture = nullptr;
     unsigned int length = 0;
-    ASSERT_TRUE(m_controller.DownLoadDataByurl(picture, length, Camera(1).GetLoginParam(), details[0].strPictureUrl));
+    ASSERT_TRUE(m_controller.DownLoadDataByurl(picture, length, Login(), details[0].strPictureUrl));
     const std::unique_ptr<unsigned char[]> owned(picture);
     EXPECT_GT(length, 4u);
     EXPECT_EQ(picture[0], 0xFF);
@@ -166,19 +168,19 @@ TEST_F(CSearchHFPDImageFileControllerTest, OneResultsDetailsComeAtOnceWithoutSig
 
 TEST_F(CSearchHFPDImageFileControllerTest, TheDeviceLoginGoesOnlyToTheDevicesOwnAddress)
 {
-    const LoginParam login = Camera(1).GetLoginParam();
+    const LoginParam login = Login();
     const struct
     {
         const char* url;
         bool credentials;
     } cases[] = {
-        {"http://192.0.2.30:8000/hfpd/1.jpg", true},
-        {"HTTPS://192.0.2.30:8000/hfpd/1.jpg", true},
+        {"http://192.0.2.40:8000/hfpd/1.jpg", true},
+        {"HTTPS://192.0.2.40:8000/hfpd/1.jpg", true},
         {"http://198.51.100.7:8000/hfpd/1.jpg", false},
-        {"http://192.0.2.30:8001/hfpd/1.jpg", false},
-        {"http://192.0.2.30/hfpd/1.jpg", false},
-        {"ftp://192.0.2.30:8000/hfpd/1.jpg", false},
-        {"http://192.0.2.30:8000@198.51.100.7:8000/hfpd/1.jpg", false},
+        {"http://192.0.2.40:8001/hfpd/1.jpg", false},
+        {"http://192.0.2.40/hfpd/1.jpg", false},
+        {"ftp://192.0.2.40:8000/hfpd/1.jpg", false},
+        {"http://192.0.2.40:8000@198.51.100.7:8000/hfpd/1.jpg", false},
     };
     for (const auto& item : cases)
     {
