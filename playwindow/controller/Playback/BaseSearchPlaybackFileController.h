@@ -4,6 +4,11 @@
 
 #include "playwindow/controller/Playback/AbstractSearchFileController.h"
 
+namespace tessel
+{
+class ICamera;
+}
+
 namespace OxelPlayWindow
 {
 class CBaseSearchPlaybackFileController : public CAbstractSearchFileController
@@ -23,6 +28,9 @@ public:
     std::uint64_t CalculateTotalSizeByTime(long begin, long end) const override;
     QString GetSearchFailedUiInfo() const override;
 
+    // The camera of the last search that names one; null until then.
+    const tessel::ICamera* GetCamera() const { return m_pCamera; }
+
 protected:
     // The library's answer to a start operation becomes the searching flag; a refusal emits Start then
     // Failed, without Complete and without a message.
@@ -31,6 +39,8 @@ protected:
     void Observe();
     void Release();
     Rekmo::CBaseSearchFile* SearchObject() const { return m_pBaseSearch; }
+
+    const tessel::ICamera* m_pCamera = nullptr;
 
 private:
     Rekmo::CBaseSearchFile* m_pBaseSearch;

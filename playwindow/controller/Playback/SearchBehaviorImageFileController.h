@@ -27,12 +27,7 @@ public:
     bool SearchBehaviorImagesByIndex(const tessel::ICamera* camera, unsigned int start, unsigned int count);
     std::vector<Rekmo::BehaviorImageInfo> GetAllSubBehaviors(unsigned int start, unsigned int count) const;
 
-    const tessel::ICamera* GetCamera() const { return m_pCamera; }
-
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchBehaviorImageFile> m_pSearch;
-
-private:
-    const tessel::ICamera* m_pCamera = nullptr;
 };
 } // namespace OxelPlayWindow

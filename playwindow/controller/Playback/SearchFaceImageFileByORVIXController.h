@@ -37,12 +37,7 @@ public:
                                           unsigned int length);
     std::vector<Rekmo::FCImageInfo> GetAllSubFaces(unsigned int start, unsigned int count) const;
 
-    const tessel::ICamera* GetCamera() const { return m_pCamera; }
-
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchFaceImageFileByORVIX> m_pSearch;
-
-private:
-    const tessel::ICamera* m_pCamera = nullptr;
 };
 } // namespace OxelPlayWindow

@@ -31,12 +31,7 @@ public:
                                    const Rekmo::ImageParam& image);
     std::vector<Rekmo::FaceImageInfo> GetAllSubFaces(unsigned int start, unsigned int count) const;
 
-    const tessel::ICamera* GetCamera() const { return m_pCamera; }
-
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchFaceImageFile> m_pSearch;
-
-private:
-    const tessel::ICamera* m_pCamera = nullptr;
 };
 } // namespace OxelPlayWindow

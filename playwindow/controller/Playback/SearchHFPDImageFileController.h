@@ -58,15 +58,10 @@ public:
     Rekmo::CPlaybackFile* GetPlaybackFile(long time, const tessel::ICamera* camera);
     bool SDKChannelToORVIX(const tessel::ICamera* camera, int& channel, bool toORVIX);
     bool GetTaskHFPDCap(Rekmo::HFPDCap& cap, unsigned int& status, const tessel::IAbstractDevice* device);
-
-    const tessel::ICamera* GetCamera() const { return m_pCamera; }
     const tessel::IAbstractDevice* GetDevice() const { return m_pDevice; }
 
     // The library's search object; the frequent-person pages read it.
     std::unique_ptr<Rekmo::CSearchHFPDImageFile> m_pSearch;
-
-private:
-    const tessel::ICamera* m_pCamera = nullptr;
     const tessel::IAbstractDevice* m_pDevice = nullptr;
 };
 } // namespace OxelPlayWindow

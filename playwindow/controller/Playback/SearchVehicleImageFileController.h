@@ -27,12 +27,7 @@ public:
     bool SearchVehicleImagesByIndex(const tessel::ICamera* camera, unsigned int start, unsigned int count);
     std::vector<Rekmo::VehicleImageInfo> GetAllSubVehicles(unsigned int start, unsigned int count) const;
 
-    const tessel::ICamera* GetCamera() const { return m_pCamera; }
-
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchVehicleImageFile> m_pSearch;
-
-private:
-    const tessel::ICamera* m_pCamera = nullptr;
 };
 } // namespace OxelPlayWindow

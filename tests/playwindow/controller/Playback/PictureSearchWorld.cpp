@@ -48,7 +48,7 @@ LoginParam CPictureSearchWorldTest::Login()
     return login;
 }
 
-std::vector<std::string> CPictureSearchWorldTest::Calls(const std::string& name)
+std::vector<std::string> JournalCalls(const std::string& name)
 {
     std::vector<std::string> calls;
     for (const Journal::Entry& entry : Journal::Entries())

@@ -19,6 +19,9 @@ namespace tessel::test
 int AddLoggedInDevice(DaxoSim::DeviceKind kind, const std::string& address, unsigned short port,
                       const std::string& name, int count);
 
+// The arguments of the journal entries of one name, in order.
+std::vector<std::string> JournalCalls(const std::string& name);
+
 class CPictureDevice : public IAbstractDevice
 {
 public:
@@ -36,7 +39,6 @@ protected:
     std::vector<ICamera*> Cameras() { return m_yard; }
     // The recorder's own login.
     static LoginParam Login();
-    static std::vector<std::string> Calls(const std::string& name);
 
     CPictureDevice m_device;
 

@@ -26,6 +26,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace tessel::test
@@ -113,26 +114,13 @@ protected:
 
     static int FishEyeQueries()
     {
-        int queries = 0;
-        for (const Journal::Entry& entry : Journal::Entries())
-        {
-            queries += entry.name == "DAXO_GetDVRConfig" && entry.args.find(", 3211, ") != std::string::npos;
-        }
-        return queries;
+        const std::vector<std::string> reads = JournalCalls("DAXO_GetDVRConfig");
+        return static_cast<int>(std::count_if(reads.begin(), reads.end(),
+                                              [](const std::string& read)
+                                              { return read.find(", 3211, ") != std::string::npos; }));
     }
 
-    static std::vector<std::string> RightChecks()
-    {
-        std::vector<std::string> checks;
-        for (const Journal::Entry& entry : Journal::Entries())
-        {
-            if (entry.name == "CheckRight")
-            {
-                checks.push_back(entry.args);
-            }
-        }
-        return checks;
-    }
+    static std::vector<std::string> RightChecks() { return JournalCalls("CheckRight"); }
 
     static constexpr unsigned short kPort = 8000;
     CPlaybackUsers m_users;

@@ -190,7 +190,7 @@ TEST_F(CSearchHFPDImageFileControllerTest, TheDeviceLoginGoesOnlyToTheDevicesOwn
         unsigned int length = 0;
         const bool downloaded = m_controller.DownLoadDataByurl(picture, length, login, item.url);
         delete[] picture;
-        EXPECT_THAT(Calls("DownLoadDataByurl"),
+        EXPECT_THAT(JournalCalls("DownLoadDataByurl"),
                     testing::ElementsAre(std::string(item.url) +
                                          (item.credentials ? ", operator, password" : ", , no password")));
         if (!item.credentials)
