@@ -403,8 +403,12 @@ TEST_F(CPlaybackAbilityTest, RightsAreAskedOfTheFacadeOverTheUsersGrants)
     EXPECT_THAT(RightChecks(), testing::ElementsAre("7, 7, 0", "3, 7, 1", "9, 7, 0", "8, 12, 1"))
         << "a null camera asks nothing";
 
+    ASSERT_EQ(VistrelSim::Notices().size(), 1u) << "the facade tells of the shown refusal";
+    EXPECT_EQ(VistrelSim::Notices()[0].kind, VistrelSim::NoticeKind::Notice);
+
     m_users.Refuse(7);
     EXPECT_FALSE(permission.CheckPlayback(camera, nullptr, false));
+    EXPECT_EQ(VistrelSim::Notices().size(), 1u) << "a silent refusal shows nothing";
 }
 
 TEST_F(CPlaybackAbilityTest, ACameraWithoutIDHasNoRight)
