@@ -157,9 +157,14 @@ bool CSearchHFPDImageFile::CreatHFPDSearchTask(const tessel::ICamera* camera, Se
                                                std::string& taskID)
 {
     Target target;
-    if (camera == nullptr || !Resolve(camera, nullptr, target))
+    // A task of a camera's own: the device alone does not do.
+    if (camera == nullptr)
     {
-        return camera != nullptr || details::Fail(DaxoSim::kErrorParameter);
+        return details::Fail(DaxoSim::kErrorParameter);
+    }
+    if (!Resolve(camera, nullptr, target))
+    {
+        return false;
     }
     Journal::Record("CreatHFPDSearchTask", target.source.record.strCameraName);
     Task task;
@@ -457,9 +462,14 @@ CPlaybackFile* CSearchHFPDImageFile::GetPlaybackFile(long time, const tessel::IC
 bool CSearchHFPDImageFile::SDKChannelToORVIX(const tessel::ICamera* camera, int& channel, bool toORVIX)
 {
     Target target;
-    if (camera == nullptr || !Resolve(camera, nullptr, target))
+    // A task of a camera's own: the device alone does not do.
+    if (camera == nullptr)
     {
-        return camera != nullptr || details::Fail(DaxoSim::kErrorParameter);
+        return details::Fail(DaxoSim::kErrorParameter);
+    }
+    if (!Resolve(camera, nullptr, target))
+    {
+        return false;
     }
     const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(target.source.loginID);
     const int start = device ? static_cast<int>(device->startChannel) : 1;

@@ -91,6 +91,10 @@ TEST_F(CSearchHFPDImageFileControllerTest, ATaskRunsToTheEndAndCanBePausedResume
     EXPECT_FALSE(m_controller.GetHFPDTaskProgress(other, progress, nullptr, &m_device));
     EXPECT_THAT(RekmoSim::HFPDTasks(kAddress, kPort), testing::ElementsAre(task));
     EXPECT_FALSE(m_controller.PauseHFPDTask(task, nullptr, nullptr)) << "no device, no task";
+    RekmoTest::CFakeCamera stranger{CameraStruct{}};
+    EXPECT_FALSE(m_controller.CreatHFPDSearchTask(&stranger, Rekmo::SearchHFPDSearchTaskParam(), other))
+        << "a camera the library does not know";
+    EXPECT_FALSE(m_controller.CreatHFPDSearchTask(nullptr, Rekmo::SearchHFPDSearchTaskParam(), other));
 }
 
 TEST_F(CSearchHFPDImageFileControllerTest, CollisionTasksAreListedPerDevice)
