@@ -1,4 +1,5 @@
 #include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/Private.h>
 #include <DaxoSDK/Sim.h>
 
 #include <Journal/Journal.h>
@@ -1155,6 +1156,7 @@ void Reset()
 {
     StopPeriodicAlarms();
     TheThread().Stop();
+    DaxoPrivate::ResetRemoteConfigs();
     Sim::Reset();
     LastError() = 0;
 }

@@ -20,6 +20,7 @@ struct DAXO_VCA_POLYGON
     DAXO_VCA_POINT struPos[10] = {};
 };
 static_assert(sizeof(DAXO_VCA_POLYGON) == 84, "outline of 84 bytes");
+static_assert(offsetof(DAXO_VCA_POLYGON, struPos) == 4, "outline points from 4");
 
 // The measurement of a point rule.
 struct DAXO_SDK_POINT_THERMOMETRY
@@ -56,6 +57,10 @@ struct DAXO_SDK_MANUALTHERM_RULE
     std::uint8_t byRes[64] = {};
 };
 static_assert(sizeof(DAXO_SDK_MANUALTHERM_RULE) == 264, "rule of 264 bytes");
+static_assert(offsetof(DAXO_SDK_MANUALTHERM_RULE, byEnable) == 1, "enabled at rule byte 1");
+static_assert(offsetof(DAXO_SDK_MANUALTHERM_RULE, byRuleCalibType) == 36, "rule kind at rule byte 36");
+static_assert(offsetof(DAXO_SDK_MANUALTHERM_RULE, struPointTherm) == 40, "point measurement at rule byte 40");
+static_assert(offsetof(DAXO_SDK_MANUALTHERM_RULE, struRegionTherm) == 72, "region measurement at rule byte 72");
 
 // One manual thermometry rule with its measurement, 1240 bytes.
 typedef struct tagDAXO_SDK_MANUAL_THERMOMETRY

@@ -15,6 +15,7 @@
 // PTZ positions with SetPTZPosition and the presets, and report their refusals with SetLastError.
 
 #include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/DaxoThermometry.h>
 
 #include <map>
 #include <optional>
@@ -296,4 +297,22 @@ std::optional<unsigned int> ConnectTryTimes();
 std::optional<unsigned int> NetworkEnvironment();
 // Bytes last set for a local setting kind (empty when never set).
 std::vector<unsigned char> LocalCfgBytes(int type);
+
+// Manual thermometry of a thermal channel (DaxoRemoteConfig.h). The device keeps its rules per channel, by
+// address and port, across logins: 6708 with the enabled byte 1 and rule ID 0 adds a rule under the lowest
+// free ID (1 to 255), with an ID and enabled 1 replaces that rule, with an ID and enabled 0 removes it; 6778
+// removes a rule by ID. While a 6706 remote configuration is open, the library's measurement thread delivers
+// one cycle per open configuration about every MeasurementIntervalMs: one 1240-byte record per rule in ID
+// order, the last with data type 2; a channel without rules sends one record with rule ID 0 instead. A point
+// rule measures 30 + ID degrees; a region rule maximum 40 + ID, minimum 20 + ID, average 30 + ID, difference 20.
+constexpr unsigned int kErrorNoMoreRules = 11; // every rule ID of the channel is taken
+std::vector<DAXO_SDK_MANUAL_THERMOMETRY> ManualRules(const std::string& address, unsigned short port, int channel);
+void SetManualRules(const std::string& address, unsigned short port, int channel,
+                    const std::vector<DAXO_SDK_MANUAL_THERMOMETRY>& rules);
+// From now on a request with that command (6706, 6708, 6778) is refused with `error` (until Reset).
+void FailRemoteCommand(unsigned int command, unsigned int error);
+void SetMeasurementIntervalMs(int intervalMs); // 1000 after Reset
+// Remote configurations open now, and the cycles delivered since Reset.
+int OpenRemoteConfigs();
+unsigned long MeasurementCycles();
 } // namespace DaxoSim

@@ -1,8 +1,7 @@
-// What the play window's PTZ panel and thermometry data hand to the libraries for a camera: the device PTZ
-// codes of the on-screen directions, and the manual thermometry rules as fractions of the picture.
+// What the play window's PTZ panel hands to the libraries for a camera: the device PTZ codes of the on-screen
+// directions.
 
 #include "playwindow/ui/PTZControlWnd.h"
-#include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "controller/Plugin/ICamera.h"
@@ -140,27 +139,6 @@ TEST_F(PTZControlWndTest, GesturesReachTheCameraAsTrackingAndSelectZoom)
     EXPECT_TRUE(panel.IsBallLinkage());
     panel.SetLinkageStatus(true);
     EXPECT_EQ(Args("CPTZCtrl::SetLinkageStatus").size(), 1u);
-}
-
-TEST_F(PTZControlWndTest, ThermometryRulesAreFractionsOfTheWindowAndNeverReportedPlaced)
-{
-    CLiveManualThermometryData data;
-    EXPECT_FALSE(data.ManualTherData(100, 75, 300, 225, 3, m_camera)) << "no window size yet";
-    EXPECT_TRUE(Args("CLiveManualThermometryData::ManualTherData").empty());
-    data.SetWndSize(400, 300);
-    EXPECT_FALSE(data.ManualTherData(100, 75, 300, 225, 3, m_camera));
-    EXPECT_FALSE(data.ManualTherData(200, 150, 200, 150, 2, m_camera));
-    EXPECT_FALSE(data.ManualTherData(200, 150, 200, 150, 0, m_camera));
-    EXPECT_EQ(data.GetSDKErrorCode(), CLiveManualThermometryData::kErrorNotSupported);
-    const std::string id = std::to_string(m_camera->GetCameraID());
-    EXPECT_THAT(Args("CLiveManualThermometryData::ManualTherData"),
-                ElementsAre(id + ", 3, 0.25, 0.25, 0.75, 0.25, 0.75, 0.75, 0.25, 0.75", id + ", 2, 0.5, 0.5"));
-
-    EXPECT_TRUE(data.StartCallBack(m_camera));
-    EXPECT_TRUE(data.GetManualThermalCallBackState());
-    EXPECT_TRUE(data.StopCallBack());
-    EXPECT_FALSE(data.GetManualThermalCallBackState());
-    EXPECT_FALSE(data.DeleteManualTherData(m_camera, 3));
 }
 } // namespace
 } // namespace tessel::test

@@ -1,9 +1,7 @@
 // The play window's companions on their own: the live-view event, the menu's entries and texts, the zero-channel
 // zoom record of a simulated device, the manual thermometry requests and the custom snapshot names.
 
-#include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
-#include "playwindow/controller/LiveView/ThermometricData.h"
 #include "playwindow/controller/LiveView/ZeroChannelImpl.h"
 #include "playwindow/ui/CustomCaptureDialog.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
@@ -277,36 +275,6 @@ TEST_F(ZeroChannelTest, RefusalsGiveTheDeviceErrorAndLeaveTheOutputs)
     EXPECT_EQ(y, 9);
     EXPECT_TRUE(fullScreen);
     EXPECT_TRUE(oneWindow);
-}
-
-TEST(LiveManualThermometryDataTest, RulesAreFractionsOfTheWindowAndNotReportedAsPlaced)
-{
-    Journal::Clear();
-    CLiveManualThermometryData data;
-    // A camera is needed for any rule; none here.
-    EXPECT_FALSE(data.ManualTherData(100, 75, 300, 225, 3, nullptr));
-    EXPECT_FALSE(data.StartCallBack(nullptr));
-    EXPECT_FALSE(data.GetManualThermalCallBackState());
-    EXPECT_TRUE(data.StopCallBack());
-    EXPECT_TRUE(data.DeleteAllManualTherData());
-    EXPECT_EQ(data.GetSDKErrorCode(), 0);
-}
-
-TEST(ThermometricDataTest, BlocksArePassedOnAsCopies)
-{
-    CThermometricData data;
-    std::vector<QByteArray> blocks;
-    QObject::connect(&data, &CThermometricData::SignalThermometricData,
-                     [&](const QByteArray& block) { blocks.push_back(block); });
-    std::vector<char> block(8540, 'T');
-    data.GetDataCallBack(block.data(), static_cast<unsigned long>(block.size()));
-    block[0] = 'X';
-    data.GetDataCallBack(nullptr, 8540);
-    data.GetDataCallBack(block.data(), 0);
-    ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(blocks[0].size(), 8540);
-    EXPECT_EQ(blocks[0].at(0), 'T');
-    EXPECT_EQ(data.GetBlockCount(), 1u);
 }
 
 class CustomCaptureDialogTest : public CAppFolderTest

@@ -7,6 +7,12 @@ void CLiveViewEvent::RegisterMetaType()
     RegisterEventTypeNames<CLiveViewEvent>("OxelPlayWindow::CLiveViewEvent", "CLiveViewEvent");
 }
 
+namespace
+{
+// Also at load: a signal naming the record can be connected queued before the first record exists.
+const bool kRegisteredAtLoad = (CLiveViewEvent::RegisterMetaType(), true);
+} // namespace
+
 CLiveViewEvent::CLiveViewEvent() : QEvent(kType) {}
 
 CLiveViewEvent::CLiveViewEvent(const Pendra::CPreviewObserver::Param& param)

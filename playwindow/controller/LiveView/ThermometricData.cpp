@@ -1,22 +1,30 @@
 #include "playwindow/controller/LiveView/ThermometricData.h"
 
-#include <limits>
-
-CThermometricData::CThermometricData(QObject* parent) : QObject(parent) {}
+CThermometricData::CThermometricData() : m_pFrameBuffer(new unsigned char[ThermometricFrame::kFrameLength]())
+{
+    ThermometricFrame::RegisterTypes();
+}
 
 CThermometricData::~CThermometricData() = default;
 
-void CThermometricData::GetDataCallBack(void* pData, unsigned long ulLength)
+void CThermometricData::GetDataCallBack(void* data, unsigned long length)
 {
-    if (pData == nullptr || ulLength == 0 || ulLength > static_cast<unsigned long>(std::numeric_limits<int>::max()))
+    QMap<int, QPolygon> outlines;
+    if (ThermometricFrame::Store(m_mutex, m_pFrameBuffer.get(), m_bDataError, m_nWndWidth, m_nWndHeight, data, length,
+                                 outlines))
     {
-        return;
+        emit SignalRealRect(outlines);
     }
-    ++m_ulBlocks;
-    emit SignalThermometricData(QByteArray(static_cast<const char*>(pData), static_cast<int>(ulLength)));
 }
 
-unsigned long CThermometricData::GetBlockCount() const
+RegionTemperatureStruct CThermometricData::GetDataByRegionID(int region)
 {
-    return m_ulBlocks.load();
+    return ThermometricFrame::Read(m_mutex, m_pFrameBuffer.get(), m_bDataError, region);
+}
+
+void CThermometricData::SetWndSize(int width, int height)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nWndWidth = width;
+    m_nWndHeight = height;
 }

@@ -1,29 +1,38 @@
 #pragma once
-// Real-time thermometry blocks of a live view, taken on the preview library's thread and handed to the GUI
-// thread as copies. Turning a block into region results is still to be built; the blocks are passed on as
-// they came.
+// The temperature regions a thermal camera measures itself, taken from the live stream's temperature frames
+// on the preview library's thread: their outlines go to the play window in window pixels, their values are
+// read on the GUI thread when the user clicks into a region.
 
-#include <QtCore/QByteArray>
+#include "playwindow/controller/LiveView/ThermometricFrame.h"
+
+#include <QtCore/QMap>
 #include <QtCore/QObject>
+#include <QtGui/QPolygon>
 
-#include <atomic>
+#include <memory>
+#include <mutex>
 
 class CThermometricData : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CThermometricData(QObject* parent = nullptr);
+    CThermometricData();
     ~CThermometricData() override;
 
-    // Any thread; a null block or an empty one is dropped.
-    void GetDataCallBack(void* pData, unsigned long ulLength);
-    unsigned long GetBlockCount() const;
+    // Takes one frame; called on the preview library's thread.
+    void GetDataCallBack(void* data, unsigned long length);
+    RegionTemperatureStruct GetDataByRegionID(int region);
+    void SetWndSize(int width, int height);
 
 Q_SIGNALS:
-    // Emitted on the calling thread: receivers in the GUI thread get it queued.
-    void SignalThermometricData(const QByteArray& block);
+    // The region outlines of a frame in window pixels, by region index; emitted on the library's thread.
+    void SignalRealRect(QMap<int, QPolygon> rects);
 
 private:
-    std::atomic<unsigned long> m_ulBlocks{0};
+    std::mutex m_mutex; // the library's thread writes what the GUI thread reads
+    std::unique_ptr<unsigned char[]> m_pFrameBuffer;
+    int m_nWndWidth = 0;
+    int m_nWndHeight = 0;
+    bool m_bDataError = false;
 };

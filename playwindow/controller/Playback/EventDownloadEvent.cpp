@@ -9,6 +9,12 @@ void CEventDownloadEvent::RegisterMetaType()
     RegisterEventTypeNames<CEventDownloadEvent>("OxelPlayWindow::CEventDownloadEvent", "CEventDownloadEvent");
 }
 
+namespace
+{
+// Also at load: a signal naming the record can be connected queued before the first record exists.
+const bool kRegisteredAtLoad = (CEventDownloadEvent::RegisterMetaType(), true);
+} // namespace
+
 CEventDownloadEvent::CEventDownloadEvent() : QEvent(kType) {}
 
 CEventDownloadEvent::CEventDownloadEvent(const Rekmo::CEventDownloaderObserver::Param& param)

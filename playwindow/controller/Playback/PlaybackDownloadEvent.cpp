@@ -9,6 +9,12 @@ void CPlaybackDownloadEvent::RegisterMetaType()
     RegisterEventTypeNames<CPlaybackDownloadEvent>("OxelPlayWindow::CPlaybackDownloadEvent", "CPlaybackDownloadEvent");
 }
 
+namespace
+{
+// Also at load: a signal naming the record can be connected queued before the first record exists.
+const bool kRegisteredAtLoad = (CPlaybackDownloadEvent::RegisterMetaType(), true);
+} // namespace
+
 CPlaybackDownloadEvent::CPlaybackDownloadEvent() : QEvent(kType) {}
 
 CPlaybackDownloadEvent::CPlaybackDownloadEvent(const Rekmo::CDownloaderObserver::Param& param)

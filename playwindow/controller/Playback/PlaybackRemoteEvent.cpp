@@ -9,6 +9,12 @@ void CPlaybackRemoteEvent::RegisterMetaType()
     RegisterEventTypeNames<CPlaybackRemoteEvent>("OxelPlayWindow::CPlaybackRemoteEvent", "CPlaybackRemoteEvent");
 }
 
+namespace
+{
+// Also at load: a signal naming the record can be connected queued before the first record exists.
+const bool kRegisteredAtLoad = (CPlaybackRemoteEvent::RegisterMetaType(), true);
+} // namespace
+
 CPlaybackRemoteEvent::CPlaybackRemoteEvent() : QEvent(kType) {}
 
 CPlaybackRemoteEvent::CPlaybackRemoteEvent(const Rekmo::CPlaybackObserver::Param& param)

@@ -9,6 +9,12 @@ void CSearchFileEvent::RegisterMetaType()
     RegisterEventTypeNames<CSearchFileEvent>("OxelPlayWindow::CSearchFileEvent", "CSearchFileEvent");
 }
 
+namespace
+{
+// Also at load: a signal naming the record can be connected queued before the first record exists.
+const bool kRegisteredAtLoad = (CSearchFileEvent::RegisterMetaType(), true);
+} // namespace
+
 CSearchFileEvent::CSearchFileEvent() : QEvent(kType) {}
 
 CSearchFileEvent::CSearchFileEvent(const Rekmo::CSearchObserver::Param& param)

@@ -32,6 +32,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 namespace
 {
 using namespace tessel;
@@ -293,23 +295,28 @@ TEST_F(LiveViewMenuTest, ThermometryDataReachTheirObjectsOnlyWhileAPreviewRuns)
     ASSERT_TRUE(controller.StartLiveView(81, Pendra::CBasePreview::STREAM_MAIN));
     EXPECT_TRUE(controller.StartCallBack(&manual));
     EXPECT_TRUE(manual.GetManualThermalCallBackState());
+    EXPECT_EQ(DaxoSim::OpenRemoteConfigs(), 1);
     Journal::Clear();
     EXPECT_TRUE(controller.StopCallBack(&manual));
-    EXPECT_THAT(Journal::Names(), ElementsAre("CLiveManualThermometryData::StopCallBack",
-                                              "CLiveManualThermometryData::DeleteAllManualTherData"));
+    EXPECT_THAT(Journal::Names(), ElementsAre("DAXO_StopRemoteConfig"));
+    EXPECT_EQ(DaxoSim::OpenRemoteConfigs(), 0);
+    EXPECT_FALSE(manual.StopCallBack()) << "closed already";
 
+    std::atomic<int> frames{0};
+    QObject::connect(
+        &realTime, &CThermometricData::SignalRealRect, &realTime, [&] { ++frames; }, Qt::DirectConnection);
     controller.GetLiveViewRealTemperatureCallBackData(&realTime);
     EXPECT_EQ(PendraSim::DeliverThermometricData(81, std::string(8540, '\x02')), 1);
     EXPECT_EQ(PendraSim::DeliverThermometricData(81, std::string(100, '\x02')), 1);
-    EXPECT_EQ(realTime.GetBlockCount(), 1u) << "a short block is no thermometry block";
+    EXPECT_EQ(frames.load(), 1) << "a short block is no thermometry block";
     controller.CloseLiveViewRealTemperatureCallBack();
     EXPECT_EQ(PendraSim::DeliverThermometricData(81, std::string(8540, '\x02')), 0);
-    EXPECT_EQ(realTime.GetBlockCount(), 1u);
+    EXPECT_EQ(frames.load(), 1);
 
     AdditionDataInfo empty;
     CLiveViewController::LiveViewRealTemperatureDataCallBack(0, &empty, &realTime);
     CLiveViewController::LiveViewRealTemperatureDataCallBack(0, nullptr, &realTime);
-    EXPECT_EQ(realTime.GetBlockCount(), 1u);
+    EXPECT_EQ(frames.load(), 1);
     EXPECT_FALSE(controller.GetManualThermometryCapability()) << "no device behind the camera";
 }
 TEST_F(LiveViewMenuTest, AMakersDeviceWithTalkChannelsOffersTalkAndItsChannelsTheirThermometry)
