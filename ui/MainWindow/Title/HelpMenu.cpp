@@ -300,6 +300,8 @@ void CHelpMenu::AddLanguageMenu()
             m_pLanguageGroup->addAction(action);
         }
     }
+    // Without a language list the entry stays, greyed, rather than opening nothing.
+    languages->setEnabled(!languages->actions().isEmpty());
     addMenu(languages);
     UpdateLanguage();
 }
