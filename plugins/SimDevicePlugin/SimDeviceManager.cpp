@@ -589,8 +589,7 @@ bool CSimDeviceManager::GetDecodeOutputStructs(std::vector<tessel::AbstractDecod
     return ByLogin(loginId) != nullptr;
 }
 
-bool CSimDeviceManager::GetDeviceCountList(
-    std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts)
+bool CSimDeviceManager::GetDeviceCountList(std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts)
 {
     // The allowed numbers of the plug-in's own licence, which the simulation does not limit further.
     constexpr unsigned int kEncodeDeviceKind = 0;

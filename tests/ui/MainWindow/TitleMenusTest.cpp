@@ -408,6 +408,33 @@ TEST_F(TitleMenusTest, ToolMenuListsItsToolsAndKeepsTheDialogsItShouldReuse)
     Entry(menu, "Message Queue")->trigger();
     EXPECT_TRUE(queue->isVisible());
     queue->hide();
+
+    // The alarm log pages: two different windows, each the same one on later openings.
+    const auto pages = []
+    {
+        std::set<QWidget*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (qobject_cast<Tessel::CLogImportAndExportWidget*>(widget) != nullptr && widget->isVisible())
+            {
+                shown.insert(widget);
+            }
+        }
+        return shown;
+    };
+    Entry(menu, "Search Alarm Log")->trigger();
+    const std::set<QWidget*> exportPage = pages();
+    ASSERT_EQ(exportPage.size(), 1U);
+    Entry(menu, "Open Alarm Log")->trigger();
+    Entry(menu, "Search Alarm Log")->trigger();
+    Entry(menu, "Open Alarm Log")->trigger();
+    const std::set<QWidget*> both = pages();
+    EXPECT_EQ(both.size(), 2U);
+    EXPECT_EQ(both.count(*exportPage.begin()), 1U);
+    for (QWidget* page : both)
+    {
+        page->hide();
+    }
 }
 
 // An application plug-in with one operation module and, when named, an auxiliary screen.
