@@ -600,6 +600,24 @@ TEST_F(WindowTitleTest, TheSnapshotBrowserIsOneWindowThatBlocksAtEachOpening)
     EXPECT_EQ(window.findChildren<CSnapShotExplorer*>().size(), 1);
 }
 
+TEST_F(WindowTitleTest, AtTheFirstLoginTheGuideTipHangsAtTheHelpMenusCorner)
+{
+    QWidget window;
+    Tessel::CHelpMenu help(&window);
+    QMetaObject::invokeMethod(&help, "OnTimeOutOpenGuide");
+    auto* tip = window.findChild<QWidget*>("m_pGuideTip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->size(), QPixmap(":/Tessel/TvwallSence/Images/TvwallSence/Tip.png").size());
+    EXPECT_EQ(tip->pos(), help.mapToGlobal(QPoint(0, 0)));
+    ASSERT_NE(tip->findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(tip->findChild<QLabel*>()->text(), "You can open the wizard here.");
+    tip->hide();
+    // The same tip again.
+    QMetaObject::invokeMethod(&help, "OnTimeOutOpenGuide");
+    EXPECT_EQ(window.findChildren<QWidget*>("m_pGuideTip").size(), 1);
+}
+
 // ---- About and quit dialogs
 
 struct AboutCase
