@@ -7,8 +7,9 @@ namespace OxelGUIToolkit
 CMenuStyleWidget::CMenuStyleWidget(QWidget* parent)
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint), m_pLayout(new QVBoxLayout(this))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    m_pLayout->setContentsMargins(15, 15, 15, 15);
+    // The owner's style sheet border and mask frame the content; a translucent window would show black where
+    // no compositor runs.
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->setSpacing(0);
 }
 

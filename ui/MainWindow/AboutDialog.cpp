@@ -74,7 +74,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : OxelGUIToolkit::CBaseDialog(parent
     QString date;
     GetCompileDate(year, date);
     // The maker's contact rows are deployment values, given by the translations.
-    m_pUi->m_pRightsLabel->setText(tr("Copyright %1 The Tessel developers. All rights reserved.").arg(year));
+    m_pUi->m_pRightsLabel->setText(tr("Copyright %1 Tessel. All rights reserved.").arg(year));
     m_pUi->m_pTelContent->clear();
     const QString email = tr("support@example.com");
     const QString homePage = tr("https://www.example.com");

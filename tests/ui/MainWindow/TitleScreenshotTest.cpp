@@ -17,6 +17,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -144,6 +145,21 @@ TEST(TitleScreenshotTest, TheSizeMarksFollowTheWindowAndTheStripShowsMenusLogoAn
     ASSERT_NE(lock, nullptr);
     EXPECT_TRUE(lock->isVisible());
     EXPECT_GT(lock->mapTo(title, QPoint(0, 0)).x(), title->width() - 80);
+
+    // At the first login the Help menu opens from the bar with the guide tip at its corner.
+    QMenu* help = MenuTitled(title, "&Help");
+    ASSERT_NE(help, nullptr);
+    QMetaObject::invokeMethod(help, "OnTimeOutOpenGuide");
+    auto* bar = qobject_cast<QMenuBar*>(help->menuAction()->associatedWidgets().value(0));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->activeAction(), help->menuAction());
+    auto* tip = window.findChild<QWidget*>("m_pGuideTip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return tip->isVisible() && help->isVisible(); }));
+    QTest::qWait(300);
+    SaveScreen("h38a_guide_tip.png");
+    tip->hide();
+    help->hide();
 }
 } // namespace
 } // namespace tessel::test

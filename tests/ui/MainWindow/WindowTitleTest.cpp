@@ -9,9 +9,11 @@
 #include "ui/MainWindow/AboutKelvaDialog.h"
 #include "ui/MainWindow/Lock/LockDlg.h"
 #include "ui/MainWindow/Status/TimeFrame.h"
+#include "ui/MainWindow/Title/FileMenu.h"
 #include "ui/MainWindow/Title/HelpMenu.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
 #include "ui/MainWindow/Title/ResolutionMenu.h"
+#include "ui/MainWindow/Title/SnapShotExplorer.h"
 #include "ui/OxelApplication/Layout/LayoutManager.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
 #include "ui/Public/PublicWidget/CustomEvent.h"
@@ -35,6 +37,7 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QDesktopServices>
@@ -542,6 +545,77 @@ TEST_F(WindowTitleTest, TheLicenceFolderOpensAsALocalFileLink)
     ASSERT_EQ(handler.urls.size(), 1);
     EXPECT_TRUE(handler.urls[0].isLocalFile());
     EXPECT_EQ(handler.urls[0].toLocalFile(), OxelGUIToolkit::GetTargetPathFile("Open Source Software Licenses"));
+}
+
+TEST_F(WindowTitleTest, TheUserManualIsTheEditionsNameWhenSetAndAMissingOneIsReported)
+{
+    CUrlRecorder handler;
+    QDesktopServices::setUrlHandler("file", &handler, "Open");
+    CScopeGuard unset([] { QDesktopServices::unsetUrlHandler("file"); });
+    QWidget parent;
+    Tessel::CHelpMenu help(&parent);
+    // Without a language list the submenu is there but greyed.
+    EXPECT_FALSE(LanguageMenu(&help)->isEnabled());
+
+    QMetaObject::invokeMethod(&help, "OnOpenUserManual");
+    EXPECT_TRUE(handler.urls.isEmpty());
+    ASSERT_EQ(VistrelSim::Notices().size(), 1U);
+    EXPECT_EQ(VistrelSim::Notices()[0].text, "Cannot find the user manual.");
+
+    // The edition's manual; "User Manual.pdf" beside it is not consulted.
+    WriteFile("User Manual.pdf", "%PDF");
+    WriteFile("Edition Guide.pdf", "%PDF");
+    Custom()->SetCustomValue(6, QByteArray("Edition Guide"));
+    VistrelSim::Reset();
+    QMetaObject::invokeMethod(&help, "OnOpenUserManual");
+    ASSERT_EQ(handler.urls.size(), 1);
+    EXPECT_EQ(handler.urls[0].toLocalFile(), OxelGUIToolkit::GetTargetPathFile("Edition Guide.pdf"));
+    EXPECT_TRUE(VistrelSim::Notices().empty());
+}
+
+TEST_F(WindowTitleTest, TheVideoWallGuideNeedsRight403)
+{
+    QWidget parent;
+    Tessel::CHelpMenu help(&parent);
+    help.OpenVideoWallGuide();
+    EXPECT_EQ(Count("OpenVideoWallGuide", ""), 0);
+    EXPECT_EQ(Count("CheckRight", "403, -1, 0"), 1);
+    ASSERT_EQ(VistrelSim::Notices().size(), 1U);
+    EXPECT_EQ(VistrelSim::Notices()[0].text, "No TVWall Configuration Permission");
+
+    m_users.m_rights.insert(403);
+    help.OpenVideoWallGuide();
+    EXPECT_EQ(Count("OpenVideoWallGuide", ""), 1);
+    EXPECT_EQ(VistrelSim::Notices().size(), 1U);
+}
+
+TEST_F(WindowTitleTest, TheSnapshotBrowserIsOneWindowThatBlocksAtEachOpening)
+{
+    QWidget window;
+    Tessel::CFileMenu file(&window);
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Close);
+    file.actions().at(0)->trigger();
+    file.actions().at(0)->trigger();
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).size(), 2U);
+    EXPECT_EQ(window.findChildren<CSnapShotExplorer*>().size(), 1);
+}
+
+TEST_F(WindowTitleTest, AtTheFirstLoginTheGuideTipHangsAtTheHelpMenusCorner)
+{
+    QWidget window;
+    Tessel::CHelpMenu help(&window);
+    QMetaObject::invokeMethod(&help, "OnTimeOutOpenGuide");
+    auto* tip = window.findChild<QWidget*>("m_pGuideTip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->size(), QPixmap(":/Tessel/TvwallSence/Images/TvwallSence/Tip.png").size());
+    EXPECT_EQ(tip->pos(), help.mapToGlobal(QPoint(0, 0)));
+    ASSERT_NE(tip->findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(tip->findChild<QLabel*>()->text(), "You can open the wizard here.");
+    tip->hide();
+    // The same tip again.
+    QMetaObject::invokeMethod(&help, "OnTimeOutOpenGuide");
+    EXPECT_EQ(window.findChildren<QWidget*>("m_pGuideTip").size(), 1);
 }
 
 // ---- About and quit dialogs

@@ -300,6 +300,8 @@ void CHelpMenu::AddLanguageMenu()
             m_pLanguageGroup->addAction(action);
         }
     }
+    // Without a language list the entry stays, greyed, rather than opening nothing.
+    languages->setEnabled(!languages->actions().isEmpty());
     addMenu(languages);
     UpdateLanguage();
 }
@@ -376,8 +378,12 @@ void CHelpMenu::OnTimeOutOpenGuide()
     {
         return;
     }
-    menuBar->setActiveAction(menuAction());
-    setActiveAction(nullptr);
+    // Opening a menu from a bar that is not on screen, or that does not hold it, has no screen to open on.
+    if (menuBar->isVisible() && menuBar->actions().contains(menuAction()))
+    {
+        menuBar->setActiveAction(menuAction());
+        setActiveAction(nullptr);
+    }
     if (m_pGuideTip == nullptr)
     {
         m_pGuideTip = new OxelGUIToolkit::CMenuStyleWidget(OxelGUIToolkit::GetParentWindow(this));
