@@ -16,7 +16,7 @@ class CAbstractDrawDelegate : public QObject
     Q_OBJECT
 
 public:
-    enum Type
+    enum Type : int
     {
         DigitalZoom = 1,
     };

@@ -18,10 +18,17 @@ CBasePlayDisplayWnd::CBasePlayDisplayWnd(QWidget* parent) : QFrame(parent)
 
 CBasePlayDisplayWnd::~CBasePlayDisplayWnd()
 {
-    // The delegates are children and go after this, with QObject's destructor.
     if (m_pDrawFunDelegate != nullptr && !m_pDrawFunController.isNull())
     {
         m_pDrawFunController->RegisterDrawFun(nullptr, nullptr, 0);
+    }
+    // The delegates are children, deleted after this part of the frame is gone: they must not call back into it.
+    for (const QPointer<CAbstractDrawDelegate>& drawDelegate : m_vecDelegates)
+    {
+        if (!drawDelegate.isNull())
+        {
+            disconnect(drawDelegate.data(), nullptr, this, nullptr);
+        }
     }
 }
 
