@@ -8,6 +8,7 @@
 #include "playwindow/ui/DigitalZoomDelegate.h"
 #include "playwindow/ui/PlaybackMenuManager.h"
 #include "tests/playwindow/ui/FakePlaybackController.h"
+#include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
@@ -37,6 +38,7 @@ using OxelPlayWindow::CDigitalZoomDelegate;
 using OxelPlayWindow::CPlaybackMenuManager;
 using OxelPlayWindow::PlaybackMenuParam;
 using tessel::test::CountPixels;
+using tessel::test::GrabScreenWhen;
 using tessel::test::WaitFor;
 
 constexpr int kColumns = 4;
@@ -192,23 +194,10 @@ protected:
     // The mouse goes through the window system's path, as an operator's does; the frame fills the window.
     QWindow* Window() const { return m_host.windowHandle(); }
 
-    // The screen once `shown` holds for it, or a null image after 20 s.
-    QImage Grab(const std::function<bool(const QImage&)>& shown)
-    {
-        QImage shot;
-        const bool painted = WaitFor(
-            [&]
-            {
-                shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-                return !shot.isNull() && shown(shot);
-            },
-            std::chrono::seconds(20));
-        return painted ? shot : QImage();
-    }
     // Frame points and the cells of the picture expected there.
     QImage Expect(const char* file, std::initializer_list<std::pair<QPoint, QColor>> cells)
     {
-        const QImage shot = Grab(
+        const QImage shot = GrabScreenWhen(
             [&](const QImage& image)
             {
                 for (const auto& cell : cells)
@@ -299,7 +288,8 @@ TEST_F(DigitalZoomScreenshotTest, TheMouseZoomsIntoThePictureAndBack)
     // While the button is held, the grey band shows; the picture is still whole.
     QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(130, 100));
     QTest::mouseMove(Window(), QPoint(330, 250));
-    const QImage band = Grab([&](const QImage& shot) { return BandPixels(shot, QRect(128, 95, 5, 160)) > 140; });
+    const QImage band =
+        GrabScreenWhen([&](const QImage& shot) { return BandPixels(shot, QRect(128, 95, 5, 160)) > 140; });
     ASSERT_FALSE(band.isNull()) << "no rubber band";
     band.save(QDir::current().filePath("ZoomBand.png"));
     EXPECT_GT(BandPixels(band, QRect(125, 98, 210, 5)), 190);  // top edge
