@@ -435,3 +435,39 @@ TEST_F(BasePlayDisplayWndTest, AReplacedControllerGivesUpTheOldRegistration)
     m_pFrame.reset();
 }
 } // namespace
+
+namespace
+{
+TEST(BasePlayWndMenuTest, ASeparatorFollowsOnlyAnActionThatIsNotOne)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<bool> before; // true: a separator
+        std::vector<bool> after;
+    };
+    const Case cases[] = {
+        {"an empty menu", {}, {}},
+        {"a menu ending with a separator", {false, true}, {false, true}},
+        {"a menu ending with an action", {false}, {false, true}},
+        {"a separator first, then an action", {true, false}, {true, false, true}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        CFakeMenu menu(nullptr);
+        for (const bool separator : test.before)
+        {
+            separator ? menu.addSeparator() : menu.addAction("Pause");
+        }
+        menu.AddMenuSeparator();
+        std::vector<bool> after;
+        for (const QAction* action : menu.actions())
+        {
+            after.push_back(action->isSeparator());
+        }
+        EXPECT_EQ(after, test.after);
+    }
+    CBasePlayWndMenu::AddMenuSeparator(nullptr); // nothing to add to
+}
+} // namespace
