@@ -225,7 +225,13 @@ QWidget* GetParentWindow(QObject* object)
     {
         if (current->isWidgetType())
         {
-            return static_cast<QWidget*>(current)->window();
+            // A pop-up menu closes as soon as its dialog opens: the window it was opened from is meant.
+            QWidget* window = static_cast<QWidget*>(current)->window();
+            while (window->windowType() == Qt::Popup && window->parentWidget() != nullptr)
+            {
+                window = window->parentWidget()->window();
+            }
+            return window;
         }
     }
     return QApplication::activeWindow();

@@ -43,7 +43,7 @@ bool IsInputValid(const QString& text);
 // `skipClass` (for example "QMenu", to pass over pop-up menus); null when there is none.
 QWidget* GetIndependentWindow(QWidget* widget, const char* skipClass = nullptr);
 // The window to parent dialogs and notices on: the window of the nearest widget among the object and its
-// parents, else the active window; may be null.
+// parents, passing over pop-up menus to the window they were opened from, else the active window; may be null.
 QWidget* GetParentWindow(QObject* object);
 
 // Waits `ms` milliseconds while processing the calling thread's events.

@@ -215,6 +215,10 @@ TEST(FunctionsTest, WindowLookUpsFindTheHoldingWindow)
     QObject helper(button);
     EXPECT_EQ(OxelGUIToolkit::GetParentWindow(&helper), &window);
     EXPECT_EQ(OxelGUIToolkit::GetParentWindow(button), &window);
+    // A dialog opened from a menu entry belongs to the window the menu was opened from.
+    EXPECT_EQ(OxelGUIToolkit::GetParentWindow(menu), &window);
+    EXPECT_EQ(OxelGUIToolkit::GetParentWindow(menuItem), &window);
+    EXPECT_EQ(OxelGUIToolkit::GetParentWindow(&loose), &loose);
     QObject lone;
     EXPECT_EQ(OxelGUIToolkit::GetParentWindow(&lone), QApplication::activeWindow());
 }
