@@ -14,6 +14,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDesktopWidget>
 
+#include <algorithm>
+
 namespace
 {
 const int kExtraWidth = 130;
@@ -26,7 +28,9 @@ CLockDlg::CLockDlg(QWidget* parent) : QDialog(parent), m_pUi(new Ui::CLockDlgUi)
     m_pUi->setupUi(this);
     setObjectName(QStringLiteral("_tarvik_lockwnd"));
     m_pUi->pInfoLbl->setText(tr("Software currently be locked."));
-    setFixedSize(m_pUi->pInfoLbl->sizeHint().width() + kExtraWidth, kHeight);
+    LockKeys::FitButtonText(m_pUi->pBtnUnlock);
+    // The layout's own width wins where the spacing of this style needs more than the fixed extra.
+    setFixedSize(std::max(m_pUi->pInfoLbl->sizeHint().width() + kExtraWidth, sizeHint().width()), kHeight);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     connect(m_pUi->pBtnUnlock, &QPushButton::clicked, this, &CLockDlg::OnUnLock);
     OxelGUIToolkit::CUiSingleton<Tessel::COxelApplicationManager>::Instance()->SetLockState(Tessel::SoftWare::Locked);

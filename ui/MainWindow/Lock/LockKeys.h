@@ -2,6 +2,9 @@
 // The keys of the lock windows: Escape does nothing, Return, Enter and Select try to unlock.
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 namespace LockKeys
 {
@@ -21,5 +24,11 @@ template <class Unlock> bool Handle(QKeyEvent* event, Unlock unlock)
     default:
         return false;
     }
+}
+
+// A translation or font wider than the button's fixed width widens it instead of clipping its text.
+inline void FitButtonText(QPushButton* button)
+{
+    button->setFixedWidth(std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 16));
 }
 } // namespace LockKeys

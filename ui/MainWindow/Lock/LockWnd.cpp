@@ -41,6 +41,7 @@ CLockWnd::CLockWnd(QWidget* parent) : OxelGUIToolkit::CBaseDialog(parent), m_pUi
     m_pValidator = new OxelGUIToolkit::CRegExpValidator(kValidatorKind, this);
     m_pUi->pUserEdit->setValidator(m_pValidator);
     m_pUi->pPassword->setValidator(m_pValidator);
+    LockKeys::FitButtonText(m_pUi->pUnLockBtn);
     connect(m_pUi->pUnLockBtn, &QPushButton::clicked, this, &CLockWnd::OnUnLock);
     ReLoad();
 }
