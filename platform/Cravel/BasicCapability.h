@@ -22,5 +22,7 @@ public:
     NumberRange stRelayRange;
     NumberRange stRelayRange2;
     NumberRange stSirenOutputs;
+    // The device analyses motion in its recordings (dynamic-analysis playback).
+    bool bDynamicAnalysis = false;
 };
 } // namespace Cravel

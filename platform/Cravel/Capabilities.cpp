@@ -1,14 +1,21 @@
 #include <Cravel/AlarmAbility.h>
 #include <Cravel/AlarmHostAbility.h>
 #include <Cravel/BasicCapability.h>
+#include <Cravel/CaptureSearchDescription.h>
 #include <Cravel/ChannelInfoAbility.h>
+#include <Cravel/ChannelInputAbility.h>
 #include <Cravel/ConfigCapXML.h>
 #include <Cravel/EventAbility.h>
 #include <Cravel/EventTriggerCap.h>
+#include <Cravel/FCRecognitionSearchDescriptionXML.h>
 #include <Cravel/FaceDataLibraryCfg.h>
+#include <Cravel/FaceDataSearchCond.h>
+#include <Cravel/FishEyeAbility.h>
+#include <Cravel/HumanRecognitionSearchDescriptionXML.h>
 #include <Cravel/JsonCapApp.h>
 #include <Cravel/JsonConfigApp.h>
 #include <Cravel/PTZAbility.h>
+#include <Cravel/RecordAbility.h>
 #include <Cravel/RegionBaggageCap.h>
 #include <Cravel/RegionEntranceCap.h>
 #include <Cravel/RegionExitingCap.h>
@@ -393,6 +400,7 @@ bool BasicCapability::GetBasicCapability(BasicCapability& capability, unsigned i
     {
         capability.stSirenOutputs = NumberRange{true, 1, 1};
     }
+    capability.bDynamicAnalysis = found.entry.value(QStringLiteral("dynamicAnalysis")).toBool();
     return true;
 }
 
@@ -541,7 +549,7 @@ bool AlarmHostAbility::GetAlarmHostAbility(AlarmHostAbility& ability, unsigned i
 }
 
 bool ChannelInfoAbility::GetChannelInfoAbility(ChannelInfoAbility& ability, unsigned int& status, int loginID,
-                                               int channel)
+                                               int channel, const std::string& /*request*/)
 {
     Found found;
     if (!FindChannel(loginID, channel, found, status))
@@ -756,3 +764,90 @@ void SetStreamKey(const std::string& address, unsigned short port, const std::st
     Sim::With([&](State& state) { state.streamKeys[DeviceKey(address, port)] = key; });
 }
 } // namespace CravelSim
+
+// ---- Playback abilities: the entry's "fishEye", "record" and "channelInput".
+
+namespace Cravel
+{
+namespace
+{
+SmartSearchDescription SmartSearch(const QJsonValue& value)
+{
+    SmartSearchDescription search;
+    const QJsonObject object = value.toObject();
+    search.bSupport = object.value(QStringLiteral("support")).toBool();
+    search.stHuman.vecFeatures = Words(object.value(QStringLiteral("human")));
+    search.stHuman.bSupport = !search.stHuman.vecFeatures.empty();
+    search.stObject.vecFeatures = Words(object.value(QStringLiteral("object")));
+    search.stObject.bSupport = !search.stObject.vecFeatures.empty();
+    return search;
+}
+} // namespace
+
+HumanFeature::HumanFeature(const std::string&) {}
+ObjectFeature::ObjectFeature(const std::string&) {}
+FishEyeAbility::FishEyeAbility(const std::string&) {}
+RecordAbility::RecordAbility(const std::string&) {}
+ChannelInputAbility::ChannelInputAbility(const std::string&) {}
+FCRecognitionSearchDescriptionXML::FCRecognitionSearchDescriptionXML(const std::string&) {}
+HumanRecognitionSearchDescriptionXML::HumanRecognitionSearchDescriptionXML(const std::string&) {}
+FaceDataSearchCond::FaceDataSearchCond(const std::string&) {}
+CaptureSearchDescription::CaptureSearchDescription(const std::string&) {}
+
+bool FishEyeAbility::GetFishEyeAbility(FishEyeAbility& ability, unsigned int& status, int loginID, int channel,
+                                       const std::string& /*request*/)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    ability = FishEyeAbility();
+    ability.bFishEye = found.entry.value(QStringLiteral("fishEye")).toBool();
+    return true;
+}
+
+bool RecordAbility::GetRecordAbility(RecordAbility& ability, unsigned int& status, int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    status = 1;
+    ability = RecordAbility();
+    const QJsonObject record = found.entry.value(QStringLiteral("record")).toObject();
+    ability.bSupportLabel = record.value(QStringLiteral("label")).toBool();
+    ability.bSupportPlayConvert = record.value(QStringLiteral("playConvert")).toBool();
+    ability.bSupportATMCond = record.value(QStringLiteral("atmCondition")).toBool();
+    int index = 0;
+    for (const QJsonValue& value : record.value(QStringLiteral("convertResolutions")).toArray())
+    {
+        const QJsonArray size = value.toArray();
+        VideoResolutionEntryOfPlayConvert entry;
+        entry.iIndex = index++;
+        entry.iWidth = size.at(0).toInt();
+        entry.iHeight = size.at(1).toInt();
+        entry.strName = std::to_string(entry.iWidth) + "*" + std::to_string(entry.iHeight);
+        ability.vecPlayConvert.push_back(entry);
+    }
+    ability.stTraversePlane = SmartSearch(record.value(QStringLiteral("traversePlane")));
+    ability.stIntrusion = SmartSearch(record.value(QStringLiteral("intrusion")));
+    return true;
+}
+
+bool ChannelInputAbility::GetChannelInputAbility(ChannelInputAbility& ability, unsigned int& status, int loginID,
+                                                 int channel, const std::string& /*request*/)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    ability = ChannelInputAbility();
+    const QJsonValue inputs = found.entry.value(QStringLiteral("channelInputs"));
+    ability.bInputTypePresent = inputs.isArray();
+    ability.vecInputTypes = Words(inputs);
+    return true;
+}
+} // namespace Cravel

@@ -12,7 +12,8 @@ class ChannelInfoAbility
 {
 public:
     explicit ChannelInfoAbility(const std::string& description = std::string());
-    static bool GetChannelInfoAbility(ChannelInfoAbility& ability, unsigned int& status, int loginID, int channel);
+    static bool GetChannelInfoAbility(ChannelInfoAbility& ability, unsigned int& status, int loginID, int channel,
+                                      const std::string& request = std::string());
 
     bool bKestrova = false;
 };

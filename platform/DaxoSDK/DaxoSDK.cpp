@@ -8,6 +8,7 @@
 
 #include <DaxoSDK/DaxoAlarm.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
+#include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoZeroChannel.h>
 
 #include <algorithm>
@@ -57,6 +58,9 @@ struct State
     int nextAlarmHandle = 0;
     std::optional<tagDAXO_SETUPALARM_PARAM_V41> lastAlarmSetup;
     std::map<std::pair<int, int>, tagDAXO_ZERO_ZOOMCFG> zeroZoom; // by login and channel
+    // By login and channel.
+    std::map<std::pair<int, int>, std::vector<unsigned char>> fishEye;
+    std::map<int, DAXO_TIME> deviceClocks;                        // the last clock set, by login
 };
 
 using Sim = Journal::CSimState<State>;
@@ -459,8 +463,7 @@ bool AlarmPictureSwitch(State& state, int loginID, int channel, void* outBuffer,
 }
 
 // A zero channel not zoomed yet shows all channels in one window, centred.
-bool ZeroZoomConfig(State& state, int loginID, int channel, void* outBuffer, unsigned int size,
-                    unsigned int* returned)
+bool ZeroZoomConfig(State& state, int loginID, int channel, void* outBuffer, unsigned int size, unsigned int* returned)
 {
     if (outBuffer == nullptr)
     {
@@ -489,6 +492,57 @@ bool ZeroZoomConfig(State& state, int loginID, int channel, void* outBuffer, uns
     {
         *returned = sizeof(record);
     }
+    return true;
+}
+
+// A channel without a block of its own answers zeros (a wall mount).
+bool FishEyeConfig(State& state, int loginID, int channel, void* outBuffer, unsigned int size, unsigned int* returned)
+{
+    if (outBuffer == nullptr)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    if (size < DAXO_FISHEYE_CFG_SIZE)
+    {
+        return Refuse(state, DaxoSim::kErrorBufferSmall);
+    }
+    if (LoggedIn(state, loginID) == nullptr)
+    {
+        return false;
+    }
+    std::vector<unsigned char> block(DAXO_FISHEYE_CFG_SIZE, 0);
+    const auto stored = state.fishEye.find({loginID, channel});
+    if (stored != state.fishEye.end())
+    {
+        std::copy_n(stored->second.begin(), std::min(stored->second.size(), block.size()), block.begin());
+    }
+    std::memcpy(outBuffer, block.data(), block.size());
+    if (returned != nullptr)
+    {
+        *returned = static_cast<unsigned int>(block.size());
+    }
+    return true;
+}
+
+// The device's clock, channel 0: a whole 24-byte time record of a plausible date.
+bool SetDeviceClock(State& state, int loginID, int channel, const void* inBuffer, unsigned int size)
+{
+    if (inBuffer == nullptr || channel != 0 || size != sizeof(DAXO_TIME))
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    if (LoggedIn(state, loginID) == nullptr)
+    {
+        return false;
+    }
+    DAXO_TIME time{};
+    std::memcpy(&time, inBuffer, sizeof(time));
+    if (time.dwMonth < 1 || time.dwMonth > 12 || time.dwDay < 1 || time.dwDay > 31 || time.dwHour > 23 ||
+        time.dwMinute > 59 || time.dwSecond > 60)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    state.deviceClocks[loginID] = time;
     return true;
 }
 
@@ -919,6 +973,10 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             {
                 return ZeroZoomConfig(state, loginID, channel, outBuffer, size, returned);
             }
+            if (command == DAXO_GET_FISHEYE_CFG)
+            {
+                return FishEyeConfig(state, loginID, channel, outBuffer, size, returned);
+            }
             if (command != DAXO_GET_IPPARACFG_V40 || outBuffer == nullptr || channel < 0)
             {
                 return Refuse(state, DaxoSim::kErrorParameter);
@@ -1012,6 +1070,15 @@ bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const voi
             if (!Admit(state, DaxoSim::Call::SetDVRConfig))
             {
                 return false;
+            }
+            const auto configFailure = state.configFailures.find(command);
+            if (configFailure != state.configFailures.end())
+            {
+                return Refuse(state, configFailure->second);
+            }
+            if (command == DAXO_SET_TIMECFG)
+            {
+                return SetDeviceClock(state, loginID, channel, inBuffer, size);
             }
             if (command != DAXO_SET_ZERO_ZOOMCFG || inBuffer == nullptr || size < sizeof(tagDAXO_ZERO_ZOOMCFG))
             {
@@ -1135,6 +1202,11 @@ void FailConfig(unsigned int command, unsigned int error)
     return Sim::With([&](State& state) { state.configFailures[command] = error; });
 }
 
+void SetFishEyeConfig(int loginID, int channel, const std::vector<unsigned char>& block)
+{
+    return Sim::With([&](State& state) { state.fishEye[{loginID, channel}] = block; });
+}
+
 std::vector<unsigned char> DefaultCapturePicture()
 {
     return {0xFF, 0xD8, 0xFF, 0xE0, 'c', 'a', 'p', 't', 'u', 'r', 'e', 0xFF, 0xD9};
@@ -1163,6 +1235,16 @@ tagDAXO_SDKLOCAL_CFG LocalConfig()
 std::optional<tagDAXO_SDKLOCAL_CFG> LastSetLocalConfig()
 {
     return Sim::With([&](State& state) { return state.lastSetLocalConfig; });
+}
+
+std::optional<DAXO_TIME> LastDeviceClock(int loginID)
+{
+    return Sim::With(
+        [&](State& state) -> std::optional<DAXO_TIME>
+        {
+            const auto found = state.deviceClocks.find(loginID);
+            return found != state.deviceClocks.end() ? std::optional<DAXO_TIME>(found->second) : std::nullopt;
+        });
 }
 
 std::optional<LogSetting> LogToFile()

@@ -333,3 +333,7 @@ bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* par
                                  unsigned int* returned);
 // Error code of the last refused call; 0 after a call that succeeded.
 unsigned int DAXO_GetLastError();
+
+// The device's clock: channel 0, a DAXO_TIME of the device's local time.
+constexpr unsigned int DAXO_SET_TIMECFG = 432;
+bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const void* inBuffer, unsigned int size);

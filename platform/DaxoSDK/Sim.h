@@ -221,8 +221,11 @@ void Reset();
 // From now on `call` returns false and sets the last error to `error` (until Reset or Succeed).
 void Fail(Call call, unsigned int error = kErrorRefused);
 void Succeed(Call call);
-// From now on DAXO_GetDVRConfig with `command` fails with `error` (until Reset).
+// From now on DAXO_GetDVRConfig and DAXO_SetDVRConfig with `command` fail with `error` (until Reset).
 void FailConfig(unsigned int command, unsigned int error);
+// What DAXO_GetDVRConfig with command 3211 answers for the login's channel (the 68-byte fish-eye block; a
+// shorter one is padded with zeros).
+void SetFishEyeConfig(int loginID, int channel, const std::vector<unsigned char>& block);
 // The picture a capture without a picture of its own gives.
 std::vector<unsigned char> DefaultCapturePicture();
 
@@ -287,6 +290,9 @@ std::optional<tagDAXO_SETUPALARM_PARAM_V41> LastAlarmSetup();
 
 // The record of the last successful DAXO_SetSDKLocalConfig, if any.
 std::optional<tagDAXO_SDKLOCAL_CFG> LastSetLocalConfig();
+
+// The clock a login's device was last set to (DAXO_SetDVRConfig, DAXO_SET_TIMECFG), if any.
+std::optional<DAXO_TIME> LastDeviceClock(int loginID);
 
 std::optional<LogSetting> LogToFile();
 std::optional<unsigned int> ConnectWaitMs();

@@ -1,3 +1,4 @@
+#include <Gantrel/DeviceSyncTime.h>
 #include <Gantrel/Gantrel.h>
 #include <Gantrel/Sim.h>
 
@@ -6,8 +7,11 @@
 #include <Journal/Journal.h>
 #include <Journal/SimState.h>
 
+#include <map>
 #include <mutex>
 #include <shared_mutex>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -16,6 +20,7 @@ struct State
     int initResult = 0;
     bool initialised = false;
     std::optional<gnt::GantrelInitParam> lastInitParam;
+    std::map<std::string, std::pair<int, int>> syncTimeAnswers; // device ID -> (module, code)
 };
 
 using Sim = Journal::CSimState<State>;
@@ -189,5 +194,29 @@ bool RaiseACSEvent(Zebo::struZeboEventInfo* event, const char* text)
     }
     c.acs(event, text, c.acsUser);
     return true;
+}
+} // namespace GantrelSim
+
+namespace gnt
+{
+void DeviceSyncTime::RequestSyncTime(SyncTimeResult& result, const std::string& deviceID)
+{
+    Journal::Record("DeviceSyncTime::RequestSyncTime", deviceID);
+    const std::pair<int, int> answer = Sim::With(
+        [&deviceID](State& state)
+        {
+            const auto found = state.syncTimeAnswers.find(deviceID);
+            return found != state.syncTimeAnswers.end() ? found->second : std::make_pair(0, 0);
+        });
+    result.iErrorModule = answer.first;
+    result.iErrorCode = answer.second;
+}
+} // namespace gnt
+
+namespace GantrelSim
+{
+void SetSyncTimeAnswer(const std::string& deviceID, int module, int code)
+{
+    Sim::With([&](State& state) { state.syncTimeAnswers[deviceID] = {module, code}; });
 }
 } // namespace GantrelSim

@@ -2,11 +2,12 @@
 // Control of the simulated device-access layer, for tests only.
 // Journal: "GantrelInit" (language, cmsPort, amsPort), "GantrelUnInit", "RegisterAlarmCallBack",
 // "UnRegisterAlarmCallBack", "RegisterACSEventCallBack", "UnRegisterACSEventCallBack",
-// "SetCalvorAlarmCallBack" (1/0 callback set).
+// "SetCalvorAlarmCallBack" (1/0 callback set), "DeviceSyncTime::RequestSyncTime" (device ID).
 
 #include <Gantrel/Gantrel.h>
 
 #include <optional>
+#include <string>
 
 namespace GantrelSim
 {
@@ -22,4 +23,7 @@ std::optional<gnt::GantrelInitParam> LastInitParam();
 bool RaiseAlarm(int command, void* alarmer, char* buffer, unsigned int length);
 bool RaiseCalvorAlarm(int command, void* alarmer, char* buffer, unsigned int length);
 bool RaiseACSEvent(Zebo::struZeboEventInfo* event, const char* text);
+
+// What a time synchronisation of the device answers (error module, code); (0, 0), success, when not set.
+void SetSyncTimeAnswer(const std::string& deviceID, int module, int code);
 } // namespace GantrelSim

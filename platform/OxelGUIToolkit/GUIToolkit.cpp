@@ -256,4 +256,21 @@ void qSleep(int ms)
         QThread::msleep(static_cast<unsigned long>(ms));
     }
 }
+
+QString GetFileSize(unsigned long long bytes, const QString& suffix, int decimals)
+{
+    static const char* const kUnits[] = {"KB", "MB", "GB", "TB"};
+    if (bytes < 1024)
+    {
+        return QString::number(bytes) + QStringLiteral(" B") + suffix;
+    }
+    double value = static_cast<double>(bytes) / 1024.0;
+    size_t unit = 0;
+    while (value >= 1024.0 && unit + 1 < sizeof(kUnits) / sizeof(kUnits[0]))
+    {
+        value /= 1024.0;
+        ++unit;
+    }
+    return QString::number(value, 'f', std::max(decimals, 0)) + QLatin1Char(' ') + QLatin1String(kUnits[unit]) + suffix;
+}
 } // namespace OxelGUIToolkit

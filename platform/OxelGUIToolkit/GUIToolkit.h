@@ -50,4 +50,8 @@ QWidget* GetParentWindow(QObject* object);
 void qWait(int ms);
 // Sleeps the calling thread for `ms` milliseconds.
 void qSleep(int ms);
+
+// A size for people: bytes below 1 KB as a whole number ("512 B"), larger sizes in KB, MB, GB or TB (steps of
+// 1024) with `decimals` places ("1.50 MB"), followed by `suffix`.
+QString GetFileSize(unsigned long long bytes, const QString& suffix, int decimals);
 } // namespace OxelGUIToolkit

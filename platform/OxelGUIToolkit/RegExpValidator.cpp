@@ -8,6 +8,7 @@ namespace
 constexpr int kIp4Kind = 15;
 constexpr int kUserKind = 16;
 constexpr int kEmailKind = 48;
+constexpr int kNameKind = 64;
 constexpr int kDeviceIpKind = 1000;
 constexpr int kDeviceIpLength = 45; // the longest IPv6 text, with an IPv4 tail
 
@@ -25,6 +26,9 @@ QString PatternOf(int number)
         return QStringLiteral("[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*\\.[A-Za-z]{2,}");
     case kDeviceIpKind:
         return QStringLiteral("[0-9A-Fa-f.:]*");
+    case kNameKind:
+        // Names that become file names: no path separators either.
+        return QStringLiteral("[^'/\\\\\\x00-\\x1f\\x7f]*");
     default:
         return QStringLiteral("[^'\\x00-\\x1f\\x7f]*");
     }

@@ -5,9 +5,10 @@
 //   48    an e-mail address (local part, '@', domain with a dot), at most 48 characters;
 //   1000  a device IP field: IPv4 or IPv6 address characters, at most 45; acceptable once ParseIp4 or
 //         ParseIpv6 accepts it;
-//   any other n (32 names, SMTP server, user and password; 64 group and member names, server addresses and
-//         domains): at most n characters of the name pattern, which refuses the apostrophe and control
-//         characters. n below 1 counts as 1.
+//   64    a name that may become a file name (groups, members, presets, snapshots): at most 64 characters
+//         of the name pattern below, without '/' and '\' either;
+//   any other n (32 names, SMTP server, user and password): at most n characters of the name pattern, which
+//         refuses the apostrophe and control characters. n below 1 counts as 1.
 // Text longer than its kind allows is refused; a text that typing may still complete is intermediate.
 
 #include <QtCore/QRegularExpression>

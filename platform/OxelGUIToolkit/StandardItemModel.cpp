@@ -22,6 +22,14 @@ void CStandardItemModel::AppendRows(const QList<QStandardItem*>& items, QStandar
     }
     (parent != nullptr ? parent : invisibleRootItem())->appendRows(items);
 }
+
+void CStandardItemModel::OnRemoveAllRows()
+{
+    if (rowCount() > 0)
+    {
+        removeRows(0, rowCount());
+    }
+}
 } // namespace OxelGUIToolkit
 
 #include <OxelGUIToolkit/ItemDataRole.h>

@@ -21,6 +21,10 @@ public:
     // header ticks or unticks every row.
     void SetHeaderCheckFollowsRows(bool bFollow);
 
+public slots:
+    // Removes every top-level row at once; the columns and their header data stay.
+    void OnRemoveAllRows();
+
 private:
     void OnRowsChanged();
     void OnHeaderChanged(Qt::Orientation orientation, int first);

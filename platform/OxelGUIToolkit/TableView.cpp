@@ -1,15 +1,119 @@
 #include <OxelGUIToolkit/TableView.h>
 
+#include <QtGui/QIcon>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyledItemDelegate>
+
 namespace OxelGUIToolkit
 {
+namespace
+{
+constexpr int kHeaderWidthRole = Qt::UserRole + 132;
+constexpr int kPictureSize = 16;
+
+QIcon PictureOf(const QModelIndex& index)
+{
+    const QVariant value = index.data(RightPixmapRole);
+    switch (value.userType())
+    {
+    case QMetaType::QIcon:
+        return value.value<QIcon>();
+    case QMetaType::QPixmap:
+        return value.value<QPixmap>().isNull() ? QIcon() : QIcon(value.value<QPixmap>());
+    case QMetaType::QString:
+        return value.toString().isEmpty() ? QIcon() : QIcon(value.toString());
+    default:
+        return QIcon();
+    }
+}
+
+// Draws a cell's picture of role 436 centred, over the cell's usual background and selection.
+class CPictureCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QIcon picture = PictureOf(index);
+        if (picture.isNull())
+        {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        cell.text.clear();
+        cell.icon = QIcon();
+        cell.features &= ~QStyleOptionViewItem::HasDecoration;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        const QRect target(option.rect.center().x() - kPictureSize / 2 + 1,
+                           option.rect.center().y() - kPictureSize / 2 + 1, kPictureSize, kPictureSize);
+        picture.paint(painter, target);
+    }
+};
+} // namespace
+
 CTableView::CTableView(QWidget* parent) : QTreeView(parent)
 {
+    qRegisterMetaType<OxelGUIToolkit::CItemDataRole>("OxelGUIToolkit::CItemDataRole");
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emit SignalClicked(index); });
+    setItemDelegate(new CPictureCellDelegate(this));
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index)
+            { emit SignalClicked(index, PictureOf(index).isNull() ? DisplayRole : RightPixmapRole); });
     connect(this, &QAbstractItemView::doubleClicked, this, &CTableView::SignalDoubleClicked);
+}
+
+void CTableView::setModel(QAbstractItemModel* model)
+{
+    for (const QMetaObject::Connection& connection : m_modelConnections)
+    {
+        disconnect(connection);
+    }
+    m_modelConnections.clear();
+    QTreeView::setModel(model);
+    if (model == nullptr)
+    {
+        return;
+    }
+    m_modelConnections << connect(model, &QAbstractItemModel::headerDataChanged, this,
+                                  [this](Qt::Orientation orientation, int, int)
+                                  {
+                                      if (orientation == Qt::Horizontal)
+                                      {
+                                          ApplyHeaderWidths();
+                                      }
+                                  });
+    m_modelConnections << connect(model, &QAbstractItemModel::columnsInserted, this, &CTableView::ApplyHeaderWidths);
+    m_modelConnections << connect(model, &QAbstractItemModel::modelReset, this, &CTableView::ApplyHeaderWidths);
+    ApplyHeaderWidths();
+}
+
+void CTableView::ApplyHeaderWidths()
+{
+    QAbstractItemModel* shown = model();
+    if (shown == nullptr)
+    {
+        return;
+    }
+    for (int column = 0; column < shown->columnCount(); ++column)
+    {
+        bool ok = false;
+        const int width = shown->headerData(column, Qt::Horizontal, kHeaderWidthRole).toInt(&ok);
+        if (ok && width > 0)
+        {
+            setColumnWidth(column, width);
+        }
+    }
 }
 } // namespace OxelGUIToolkit

@@ -1,6 +1,8 @@
 #pragma once
 // A tree view used as a table: no root decoration, uniform rows, whole rows selected. It reports
-// a click with the index of the model it shows.
+// a click with the index of the model it shows. A cell holding a picture in role 436 (a QPixmap, a QIcon
+// or a resource path) shows the picture centred instead of its text, and a click on it is reported with
+// that role. Columns take the width their header keeps in role 388, when there is one.
 
 #include <OxelGUIToolkit/ItemDataRole.h>
 
@@ -15,9 +17,16 @@ class CTableView : public QTreeView
 public:
     explicit CTableView(QWidget* parent = nullptr);
 
+    void setModel(QAbstractItemModel* model) override;
+
 signals:
     // A click on a row; the role names the part of the cell that was hit (DisplayRole for the cell itself).
     void SignalClicked(const QModelIndex& index, OxelGUIToolkit::CItemDataRole role = DisplayRole);
     void SignalDoubleClicked(const QModelIndex& index);
+
+private:
+    void ApplyHeaderWidths();
+
+    QList<QMetaObject::Connection> m_modelConnections;
 };
 } // namespace OxelGUIToolkit

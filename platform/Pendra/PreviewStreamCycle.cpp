@@ -138,11 +138,11 @@ bool CPreviewStreamCycle::StartCycle()
     return true;
 }
 
-void CPreviewStreamCycle::StopCycle()
+bool CPreviewStreamCycle::StopCycle()
 {
     if (!m_cycle)
     {
-        return;
+        return false;
     }
     Journal::Record("CPreviewStreamCycle::StopCycle");
     m_cycle = false;
@@ -151,6 +151,7 @@ void CPreviewStreamCycle::StopCycle()
         preview->StopPreview();
         preview->SetParam(nullptr);
     }
+    return true;
 }
 
 bool CPreviewStreamCycle::PrevCycle()

@@ -39,8 +39,8 @@ public:
 
     // False without windows or without a camera in the queue.
     bool StartCycle();
-    // Stops the previews of the cycle.
-    void StopCycle();
+    // Stops the previews of the cycle; false when no cycle ran.
+    bool StopCycle();
     bool PrevCycle();
     bool NextCycle();
 

@@ -5,7 +5,7 @@ namespace Rekmo
 {
 struct ATMRecordFileType
 {
-    enum Type
+    enum Type : int
     {
         ATM_RECORD_SCHEDULE = 0,
         ATM_RECORD_MOTION = 1,

@@ -26,6 +26,9 @@ public:
     bool RegisterObserver(CSearchObserver* observer);
     // Returns once no notice is being delivered; none arrives afterwards.
     bool SyncUnregisterObserver(CSearchObserver* observer);
+    // False, and nothing changed, while a notice is being delivered on another thread; otherwise the
+    // observer is gone on return (whether or not it was registered).
+    bool TryUnregisterObserver(CSearchObserver* observer);
 
     // The files of the last finished search, in time order. False (and nothing) while a search runs.
     bool GetFiles(std::vector<CPlaybackFile*>& files) const;

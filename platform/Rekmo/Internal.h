@@ -10,6 +10,7 @@
 
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessel
@@ -43,6 +44,12 @@ bool CurrentChannel(int loginID, int channel, DaxoSim::Channel& found, bool& onl
 std::string CaptureFolder();
 std::string VideoFolder();
 bool SearchesHeld();
+// The device-library error that refuses every new search (0: none).
+unsigned int SearchRefusal();
+// The (module, code) with which started searches fail (code 0: none).
+std::pair<int, int> SearchFailure();
+// The kind of the record files searches answer: 4 or 8, or 0 for the device's own.
+int RecordFileKind();
 
 // Stream handles of the playbacks, for tags inserted on a playback stream.
 int NewStreamHandle();

@@ -60,6 +60,18 @@ public:
         return true;
     }
 
+    // False while a notice is being delivered on another thread; the caller retries.
+    bool TryUnregister(Observer* observer)
+    {
+        std::unique_lock<std::recursive_mutex> lock(m_deliverMutex, std::try_to_lock);
+        if (!lock.owns_lock())
+        {
+            return false;
+        }
+        m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+        return true;
+    }
+
     // Delivered at once on the notifying thread itself, otherwise queued to it. Never called with a lock of
     // the caller's held.
     void Notify(const Param& param)

@@ -38,6 +38,11 @@ public:
 
     std::time_t GetBeginTime() const { return m_tBegin; }
     std::time_t GetEndTime() const { return m_tEnd; }
+    std::time_t GetFileBegTime() const { return m_tBegin; }
+    std::time_t GetFileEndTime() const { return m_tEnd; }
+    // The span a tag marks: a tag marks one instant, so both are its time.
+    std::time_t GetLabelStartTime() const { return m_tBegin; }
+    std::time_t GetLabelEndTime() const { return m_tEnd; }
     const std::string& GetFileName() const { return m_strName; }
     void SetFileName(const std::string& name) { m_strName = name; }
     std::uint64_t GetFileSize() const { return m_ullSize; }

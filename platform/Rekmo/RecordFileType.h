@@ -5,7 +5,7 @@ namespace Rekmo
 {
 struct RecordFileType
 {
-    enum Type
+    enum Type : int
     {
         RECORD_SCHEDULE = 0,
         RECORD_MOTION = 1,

@@ -28,6 +28,10 @@ struct State
     std::string captureFolder;
     std::string videoFolder;
     bool holdSearches = false;
+    unsigned int refuseSearchCode = 0;
+    int failSearchModule = 0;
+    int failSearchCode = 0;
+    int recordFileKind = 0;
     int nextStreamHandle = 1;
     std::map<int, Rekmo::details::CameraSource> streams;
     std::map<Key, std::vector<RekmoSim::Tag>> tags;
@@ -179,6 +183,21 @@ bool SearchesHeld()
     return Sim::Get(&State::holdSearches);
 }
 
+unsigned int SearchRefusal()
+{
+    return Sim::Get(&State::refuseSearchCode);
+}
+
+int RecordFileKind()
+{
+    return Sim::Get(&State::recordFileKind);
+}
+
+std::pair<int, int> SearchFailure()
+{
+    return Sim::With([](const State& state) { return std::make_pair(state.failSearchModule, state.failSearchCode); });
+}
+
 int NewStreamHandle()
 {
     return Sim::With([](State& state) { return state.nextStreamHandle++; });
@@ -298,6 +317,26 @@ void SetFolderReader(FolderReader reader)
 void HoldSearches(bool hold)
 {
     Sim::Set(&State::holdSearches, hold);
+}
+
+void RefuseSearches(unsigned int code)
+{
+    Sim::Set(&State::refuseSearchCode, code);
+}
+
+void SetRecordFileKind(int kind)
+{
+    Sim::Set(&State::recordFileKind, kind == 4 || kind == 8 ? kind : 0);
+}
+
+void FailSearches(int module, int code)
+{
+    Sim::With(
+        [&](State& state)
+        {
+            state.failSearchModule = module;
+            state.failSearchCode = code;
+        });
 }
 
 std::vector<Tag> Tags(const std::string& address, unsigned short port, int channel)

@@ -1,5 +1,7 @@
 #include <Rekmo/DVRContinuousFile.h>
+#include <Rekmo/NASContinuousFile.h>
 #include <Rekmo/NVRContinuousFile.h>
+#include <Rekmo/QueltFile.h>
 #include <Rekmo/SearchFileCamera.h>
 #include <Rekmo/SearchLabelFile.h>
 
@@ -32,12 +34,12 @@ struct SearchCore
     CameraSource camera;
     CNotifier<CSearchObserver, CSearchObserver::Param> notifier{&CSearchObserver::UpdateSearchState};
 
-    void Deliver(int state, const Rekmo::CameraRecord& record, int code = 0)
+    void Deliver(int state, const Rekmo::CameraRecord& record, int code = 0, int module = kErrorModule)
     {
         CSearchObserver::Param param;
         param.iState = state;
         param.stCamera = record;
-        param.iErrorModule = code == 0 ? 0 : kErrorModule;
+        param.iErrorModule = code == 0 ? 0 : module;
         param.iErrorCode = code;
         notifier.Notify(param);
     }
@@ -65,7 +67,16 @@ struct SearchCore
                 }
                 Files found;
                 int code = 0;
-                const bool ok = !Interrupted(mine) && work(found, code);
+                int module = kErrorModule;
+                bool ok = !Interrupted(mine) && work(found, code);
+                const std::pair<int, int> failure = SearchFailure();
+                if (ok && failure.second != 0)
+                {
+                    ok = false;
+                    found.clear();
+                    module = failure.first;
+                    code = failure.second;
+                }
                 int state = ok ? CSearchObserver::SEARCH_SUCCEEDED : CSearchObserver::SEARCH_FAILED;
                 {
                     std::lock_guard<std::mutex> lock(mutex);
@@ -83,7 +94,7 @@ struct SearchCore
                         searching = false;
                     }
                 }
-                Deliver(state, record, code);
+                Deliver(state, record, code, module);
             });
     }
 
@@ -104,6 +115,15 @@ namespace
 std::unique_ptr<CPlaybackFile> RecordFile(DaxoSim::DeviceKind kind, std::time_t begin, std::time_t end,
                                           const std::string& name, std::uint64_t size, int recordType, bool card)
 {
+    switch (RecordFileKind())
+    {
+    case CPlaybackFile::FILE_KIND_NAS_CONTINUOUS:
+        return std::make_unique<CNASContinuousFile>(begin, end, name, size, recordType, card);
+    case CPlaybackFile::FILE_KIND_QUELT:
+        return std::make_unique<CQueltFile>(begin, end, name, size, recordType);
+    default:
+        break;
+    }
     if (kind == DaxoSim::DeviceKind::Recorder)
     {
         return std::make_unique<CDVRContinuousFile>(begin, end, name, size, recordType, card);
@@ -170,6 +190,11 @@ bool CBaseSearchFile::SyncUnregisterObserver(CSearchObserver* observer)
     return m_pCore->notifier.SyncUnregister(observer);
 }
 
+bool CBaseSearchFile::TryUnregisterObserver(CSearchObserver* observer)
+{
+    return m_pCore->notifier.TryUnregister(observer);
+}
+
 bool CBaseSearchFile::GetFiles(std::vector<CPlaybackFile*>& files) const
 {
     files.clear();
@@ -212,10 +237,17 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
     {
         return false;
     }
-    Journal::Record("SearchRecordFiles", source.record.strCameraName, param.lBeginTime, param.lEndTime);
+    // The card number stays out of the journal: it names a customer's card.
+    Journal::Record("SearchRecordFiles", source.record.strCameraName, param.lBeginTime, param.lEndTime,
+                    param.bSubStream ? 1 : 0, param.iRecordType, param.iSecondType,
+                    static_cast<int>(param.eATMInfoType), param.iTransactionType, param.uiAmount, param.bFinal ? 1 : 0);
     if (param.lEndTime < param.lBeginTime)
     {
         return details::Fail(DaxoSim::kErrorParameter);
+    }
+    if (const unsigned int refusal = details::SearchRefusal())
+    {
+        return details::Fail(refusal);
     }
     m_pCore->Start(source,
                    [source, param](details::Files& files, int& code)
@@ -269,6 +301,10 @@ bool CSearchLabelFile::SearchLabelFiles(const tessel::ICamera* camera, std::vect
     if (recordFiles.empty())
     {
         return details::Fail(DaxoSim::kErrorParameter);
+    }
+    if (const unsigned int refusal = details::SearchRefusal())
+    {
+        return details::Fail(refusal);
     }
     std::vector<std::pair<std::time_t, std::time_t>> spans;
     for (const CPlaybackFile* file : recordFiles)

@@ -40,6 +40,13 @@ void SetFolders(const std::string& captureFolder, const std::string& videoFolder
 
 // While held, a record or tag search reports started and then waits until it is released or interrupted.
 void HoldSearches(bool hold);
+// Record and tag searches are refused at once with this device-library error (0: accepted again).
+void RefuseSearches(unsigned int code);
+// Record and tag searches start and then fail with this error module and code (code 0: they succeed again).
+void FailSearches(int module, int code);
+// Record searches answer files of this kind: 4 (network storage) or 8 (cloud service); anything else, the
+// device's own kind (1 for recorders, 5 for the others).
+void SetRecordFileKind(int kind);
 
 // Bytes a second of recording in the found files' sizes (main stream; the sub-stream a quarter).
 constexpr unsigned long long kBytesPerSecond = 256 * 1024;

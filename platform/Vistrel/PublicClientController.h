@@ -330,6 +330,10 @@ public:
     void ShowACSClientSystemWindow(int show);
     void MoveACSClientSystemWindow(const QRect& rect);
 
+    // ---- Screen lock: the full-screen lock bar asks to leave full screen. Journal: "MWExitFullScreen". The
+    // full-screen video view (the widget named "_tarvik_MainView_Lock") goes back into its window.
+    void MWExitFullScreen();
+
     // ---- Main window: the window the controller keeps, the access-control client system, the electronic map
     // (ControllerShell.cpp). Journal: "InitACSClientSystem" (language, skin), "CreateACSClientSystemWindow",
     // "UnInitACSClientSystem", "ShowReturnBtn".

@@ -1,4 +1,5 @@
 #include <Vistrel/SimHooks.h>
+#include <Vistrel/SystemStatusMonitor.h>
 
 #include <OxelGUIToolkit/InformationDlg.h>
 
@@ -47,3 +48,19 @@ void Record(NoticeKind kind, const QString& title, const QString& text, const QS
 }
 } // namespace Hooks
 } // namespace VistrelSim
+
+struct CSystemStatusMonitorSimAccess
+{
+    static void Set(CSystemStatusMonitor& monitor, int net, int cpu, int mem)
+    {
+        monitor.m_bUsageFixed = true;
+        monitor.m_netUsage = net;
+        monitor.m_cpuUsage = cpu;
+        monitor.m_memUsage = mem;
+    }
+};
+
+void VistrelSim::SetSystemUsage(CSystemStatusMonitor& monitor, int net, int cpu, int mem)
+{
+    CSystemStatusMonitorSimAccess::Set(monitor, net, cpu, mem);
+}

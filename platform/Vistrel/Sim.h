@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CSystemStatusMonitor;
+
 namespace VistrelSim
 {
 enum class NoticeKind
@@ -33,4 +35,8 @@ void Reset();
 std::vector<Notice> Notices();
 // How many notice windows are on screen now.
 int NoticeWindowsOnScreen();
+
+// The machine's load as the status monitor reports it from now on (per cent; not clamped): the monitor stops
+// reading the system's counters until it is destroyed.
+void SetSystemUsage(CSystemStatusMonitor& monitor, int net, int cpu, int mem);
 } // namespace VistrelSim

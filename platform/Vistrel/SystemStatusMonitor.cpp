@@ -136,11 +136,14 @@ bool CSystemStatusMonitor::IsSpaceEnough(const QString& path, qint64 minimum) co
 
 void CSystemStatusMonitor::OnSampleTimer()
 {
-    Counters now;
-    SampleCpu(now);
-    SampleMemory();
-    SampleNet(now);
-    m_last = now;
+    if (!m_bUsageFixed)
+    {
+        Counters now;
+        SampleCpu(now);
+        SampleMemory();
+        SampleNet(now);
+        m_last = now;
+    }
 
     const bool memoryShort = GetMemUsage() >= kMemoryUsageLimit;
     const bool memoryBecameShort = memoryShort && !m_bMemoryShort;

@@ -68,6 +68,9 @@ public slots:
     void OnSampleTimer();
 
 private:
+    // Tests fix the usage values through Vistrel/Sim.h.
+    friend struct CSystemStatusMonitorSimAccess;
+
     struct Counters
     {
         bool valid = false;
@@ -96,4 +99,5 @@ private:
     Counters m_last;
     bool m_bMemoryShort = false;
     bool m_bRecordSpaceShort = false;
+    bool m_bUsageFixed = false; // the usage values stay as a test set them
 };

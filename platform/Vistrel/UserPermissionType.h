@@ -7,5 +7,10 @@ namespace UserPermission
 enum Type : int
 {
     NONE = 0,
+    // Camera rights of playback.
+    SNAPSHOT = 3,
+    PLAYBACK_REMOTE_FILE = 7,
+    DOWNLOAD_REMOTE_FILE = 8,
+    REMOTE_RECORD = 9,
 };
 } // namespace UserPermission

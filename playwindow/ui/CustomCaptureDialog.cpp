@@ -28,11 +28,26 @@ constexpr int kPictureHeight = 260;
 // The name becomes part of a path: nothing in it may lead out of the snapshot's folder.
 bool IsPlainFileName(const QString& name)
 {
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) {
+                            return c == QLatin1Char('/') || c == QLatin1Char('\\') ||
+                                   c.category() == QChar::Other_Control;
+                        });
+}
+
+// The first local-code-page bytes of the name, at most `room` of them, ending on a whole character.
+QString CutToBytes(const std::string& local, std::size_t room)
+{
+    for (std::size_t length = std::min(room, local.size()); length > 0; --length)
     {
-        return false;
+        const std::string head = local.substr(0, length);
+        const QString text = OxelGUIToolkit::ConvertToUnicode(head.c_str());
+        if (OxelGUIToolkit::ConvertFromUnicode(text) == head)
+        {
+            return text;
+        }
     }
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return QString();
 }
 
 QString SnapshotExtension()
@@ -49,7 +64,10 @@ CCustomCaptureDialog::CCustomCaptureDialog(QWidget* parent)
     m_pUi->m_pEditName->setFixedSize(379, 28);
     m_pUi->m_pLabelPic->setFixedSize(382, 260);
     m_pUi->m_pLabelPic->setAlignment(Qt::AlignCenter);
+    // The designed area is narrower than its labels and the fixed field and picture in wider fonts.
+    m_pUi->layoutWidget->resize(m_pUi->layoutWidget->sizeHint().expandedTo(m_pUi->layoutWidget->size()));
     setFixedSize(491, 430);
+    SetCloseBtnVisible(true);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnOKBtnClicked()));
     ReConnect(GetCancelBtn(), SIGNAL(clicked()), this, SLOT(OnCancelBtnClicked()));
     m_pUi->m_pEditName->setFocus();
@@ -79,7 +97,7 @@ void CCustomCaptureDialog::SetValidator(const QValidator* validator)
 {
     if (validator != nullptr)
     {
-        m_pUi->m_pEditName->setValidator(validator);
+        m_pUi->m_pEditName->SetValidator(validator);
     }
 }
 
@@ -126,18 +144,13 @@ void CCustomCaptureDialog::OnOKBtnClicked()
         ShowTip(tr("Input cannot exceed 64 characters."));
         return;
     }
-    if (!IsPlainFileName(name))
-    {
-        ShowTip(tr("The name cannot contain \\, /, .. or control characters."));
-        return;
-    }
     const QString extension = SnapshotExtension();
     if (!name.endsWith(extension))
     {
         const std::size_t room = static_cast<std::size_t>(kMaxNameBytes - extension.size());
         if (local.size() > room)
         {
-            name = OxelGUIToolkit::ConvertToUnicode(local.substr(0, room).c_str());
+            name = CutToBytes(local, room);
         }
         name += extension;
     }
@@ -147,13 +160,10 @@ void CCustomCaptureDialog::OnOKBtnClicked()
         return;
     }
     const QString newPath = m_strPath.left(std::max(0, m_strPath.size() - m_strFileName.size())) + name;
-    // The picture stays in its own folder whatever the stored name held.
-    if (QFileInfo(newPath).absolutePath() != QFileInfo(m_strPath).absolutePath())
-    {
-        ShowTip(tr("The name cannot contain \\, /, .. or control characters."));
-        return;
-    }
-    if (newPath != m_strPath && !QFile::rename(m_strPath, newPath))
+    // A name that would lead out of the snapshot's folder is refused as a failed rename is.
+    const bool sameFolder =
+        IsPlainFileName(name) && QFileInfo(newPath).absolutePath() == QFileInfo(m_strPath).absolutePath();
+    if (newPath != m_strPath && (!sameFolder || !QFile::rename(m_strPath, newPath)))
     {
         ShowTip(tr("The file already exists. Please modify your name!"));
         return;

@@ -1,27 +1,44 @@
 // The play window's companions on their own: the live-view event, the menu's entries and texts, the zero-channel
 // zoom record of a simulated device, the manual thermometry requests and the custom snapshot names.
 
+#include "controller/Plugin/ISystemManager.h"
+#include "logical/System/SystemConfig.h"
+#include "playwindow/controller/LiveView/DeviceInteroperate.h"
+#include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
 #include "playwindow/controller/LiveView/ZeroChannelImpl.h"
 #include "playwindow/ui/CustomCaptureDialog.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoZeroChannel.h>
 #include <DaxoSDK/Sim.h>
+#include <Gantrel/Sim.h>
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/RegExpValidator.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Tamber/Error.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMetaType>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,67 +93,6 @@ TEST(LiveViewEventTest, CarriesTheNotificationByValueUnderItsName)
         EXPECT_EQ(assigned.GetErrorCode(), 7);
     }
     EXPECT_NE(QMetaType::type("OxelPlayWindow::CLiveViewEvent"), QMetaType::UnknownType);
-}
-
-// What each state operation writes into its entry, on and off.
-struct TextCase
-{
-    Type type;
-    std::function<void(CLiveViewMenuMgr&, bool)> set;
-    const char* on;
-    const char* off;
-};
-
-TEST(LiveViewMenuMgrTest, StateOperationsSetTheirEntriesTexts)
-{
-    QWidget window;
-    CLiveViewMenuMgr menu(&window);
-    const TextCase cases[] = {
-        {CLiveViewMenuMgr::LiveActionSound, [](CLiveViewMenuMgr& m, bool on) { m.SetSoundState(on); }, "Close Sound",
-         "Open Sound"},
-        {CLiveViewMenuMgr::LiveActionRecord, [](CLiveViewMenuMgr& m, bool on) { m.SetRecordState(on); },
-         "Stop Recording", "Start Recording"},
-        {CLiveViewMenuMgr::LiveActionVoiceTalk, [](CLiveViewMenuMgr& m, bool on) { m.SetVoiceTalkState(on); },
-         "Stop Talking", "Start Talking"},
-        {CLiveViewMenuMgr::LiveActionIpVoiceTalk, [](CLiveViewMenuMgr& m, bool on) { m.SetIPVoiceTalkState(on); },
-         "Stop IP Talking", "Start IP Talking"},
-        {CLiveViewMenuMgr::LiveActionWindowPtz, [](CLiveViewMenuMgr& m, bool on) { m.SetWindowPTZState(on); },
-         "Close Window PTZ Control", "Open Window PTZ Control"},
-        {CLiveViewMenuMgr::LiveActionEZoom, [](CLiveViewMenuMgr& m, bool on) { m.SetEZoomState(on); }, "Close Zoom",
-         "Open Zoom"},
-        {CLiveViewMenuMgr::LiveActionTrack, [](CLiveViewMenuMgr& m, bool on) { m.SetTrackState(on); }, "Disable Track",
-         "Enable Track"},
-        {CLiveViewMenuMgr::LiveActionTemperatureDisplay,
-         [](CLiveViewMenuMgr& m, bool on) { m.SetTemperatureState(on); }, "Disable Temperature Display",
-         "Enable Temperature Display"},
-        {CLiveViewMenuMgr::LiveActionManualTemperatureDisplay,
-         [](CLiveViewMenuMgr& m, bool on) { m.SetManualThermoemtryShowState(on); },
-         "Disable Manual Temperature Display", "Enable Manual Temperature Display"},
-        {CLiveViewMenuMgr::LiveActionBallLinkage, [](CLiveViewMenuMgr& m, bool on) { m.SetManulTraceState(on); },
-         "Stop Ball Linkage", "Start Ball Linkage"},
-    };
-    QList<Type> types;
-    for (const TextCase& c : cases)
-    {
-        types.append(c.type);
-    }
-    types.append(CLiveViewMenuMgr::LiveActionOtherSnapshot);
-    menu.CreateMenu(types);
-    for (const TextCase& c : cases)
-    {
-        QAction* action = menu.GetAction(c.type);
-        ASSERT_NE(action, nullptr) << c.on;
-        c.set(menu, true);
-        EXPECT_EQ(action->text().toStdString(), c.on);
-        c.set(menu, false);
-        EXPECT_EQ(action->text().toStdString(), c.off);
-    }
-    EXPECT_EQ(menu.GetAction(CLiveViewMenuMgr::LiveActionOtherSnapshot), nullptr);
-    // Entries the menu does not hold are left alone.
-    menu.SetActionEnable(CLiveViewMenuMgr::LiveActionOtherSnapshot, true);
-    menu.SetActionVisiable(CLiveViewMenuMgr::LiveActionSnapshot, false);
-    menu.SetStreamStateActionName(QStringLiteral("Transcoder State"));
-    EXPECT_EQ(menu.GetAction(CLiveViewMenuMgr::LiveActionCameraState), nullptr);
 }
 
 TEST(LiveViewMenuMgrTest, WindowPtzAndZoomCarryTheirOpenFlag)
@@ -277,6 +233,174 @@ TEST_F(ZeroChannelTest, RefusalsGiveTheDeviceErrorAndLeaveTheOutputs)
     EXPECT_TRUE(oneWindow);
 }
 
+struct ZeroRecordCase
+{
+    unsigned char zoom;   // byte 12
+    unsigned char layout; // byte 13
+    bool fullScreen;
+    bool oneWindow;
+};
+
+TEST_F(ZeroChannelTest, TheZoomAndLayoutBytesGiveFullScreenAndOneWindow)
+{
+    const ZeroRecordCase cases[] = {
+        {1, 2, true, false}, {0, 2, false, false}, {0, 0, true, true}, {1, 0, true, true}, {2, 1, false, false}};
+    for (const ZeroRecordCase& test : cases)
+    {
+        SCOPED_TRACE(std::to_string(test.zoom) + ", " + std::to_string(test.layout));
+        tagDAXO_ZERO_ZOOMCFG record{};
+        record.dwSize = sizeof(record);
+        record.fX = 0.125F;
+        record.fY = 0.875F;
+        record.byZoom = test.zoom;
+        record.byWindow = test.layout;
+        record.byRes[61] = 0x5A;
+        ASSERT_TRUE(DAXO_SetDVRConfig(m_login, DAXO_SET_ZERO_ZOOMCFG, 2, &record, sizeof(record)));
+        OxelPlayWindow::CZeroChannelImpl zero(m_login, 2);
+        float x = 0;
+        float y = 0;
+        bool fullScreen = !test.fullScreen;
+        bool oneWindow = !test.oneWindow;
+        ASSERT_TRUE(zero.GetZeroState(x, y, fullScreen, oneWindow));
+        EXPECT_FLOAT_EQ(x, 0.125F);
+        EXPECT_FLOAT_EQ(y, 0.875F);
+        EXPECT_EQ(fullScreen, test.fullScreen);
+        EXPECT_EQ(oneWindow, test.oneWindow);
+
+        // A write keeps the bytes it does not set.
+        unsigned int error = 0;
+        ASSERT_TRUE(zero.SetZeroState(0.5F, 0.25F, false, error));
+        tagDAXO_ZERO_ZOOMCFG written{};
+        unsigned int returned = 0;
+        ASSERT_TRUE(DAXO_GetDVRConfig(m_login, DAXO_GET_ZERO_ZOOMCFG, 2, &written, sizeof(written), &returned));
+        EXPECT_EQ(written.byZoom, 0);
+        EXPECT_EQ(written.byWindow, test.layout);
+        EXPECT_EQ(written.byRes[61], 0x5A);
+        EXPECT_FLOAT_EQ(written.fX, 0.5F);
+        EXPECT_FLOAT_EQ(written.fY, 0.25F);
+    }
+}
+
+TEST_F(ZeroChannelTest, AFailedReadWritesNothingAndReportsTheReadsCode)
+{
+    DaxoSim::FailConfig(DAXO_GET_ZERO_ZOOMCFG, 23);
+    Journal::Clear();
+    OxelPlayWindow::CZeroChannelImpl zero(m_login, 1);
+    unsigned int error = 0;
+    EXPECT_FALSE(zero.SetZeroState(0.1F, 0.2F, true, error));
+    EXPECT_EQ(error, 23u);
+    EXPECT_EQ(Journal::Names(), (std::vector<std::string>{"DAXO_GetDVRConfig"}));
+}
+
+class DeviceTimeTest : public ZeroChannelTest
+{
+protected:
+    void SetUp() override
+    {
+        ZeroChannelTest::SetUp();
+        GantrelSim::Reset();
+        Tamber::Error::SetLastError(0, 0);
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        GantrelSim::Reset();
+        ZeroChannelTest::TearDown();
+    }
+};
+
+TEST_F(DeviceTimeTest, TheAccessLayerSetsTheClockAndItsRefusalBecomesTheLastError)
+{
+    EXPECT_FALSE(OxelPlayWindow::DeviceInteroperate::CheckDeviceTime(""));
+    EXPECT_TRUE(Journal::Names().empty()) << "no request for an empty ID";
+    EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{0, 0}));
+
+    EXPECT_TRUE(OxelPlayWindow::DeviceInteroperate::CheckDeviceTime("yard-guid"));
+    EXPECT_THAT(Args("DeviceSyncTime::RequestSyncTime"), ElementsAre("yard-guid"));
+
+    GantrelSim::SetSyncTimeAnswer("gate-guid", 3, 17);
+    EXPECT_FALSE(OxelPlayWindow::DeviceInteroperate::CheckDeviceTime("gate-guid"));
+    EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{3, 17}));
+    // Only the code tells: a module without a code is a success.
+    GantrelSim::SetSyncTimeAnswer("hall-guid", 4, 0);
+    EXPECT_TRUE(OxelPlayWindow::DeviceInteroperate::CheckDeviceTime("hall-guid"));
+}
+
+TEST_F(DeviceTimeTest, TheDeviceLibrarySetsTheClockToTheWorkstationsLocalTime)
+{
+    EXPECT_FALSE(OxelPlayWindow::DeviceInteroperate::CheckDeviceTimeEx(-1));
+    EXPECT_TRUE(Journal::Names().empty()) << "no device command without a login";
+
+    const std::time_t before = std::time(nullptr);
+    ASSERT_TRUE(OxelPlayWindow::DeviceInteroperate::CheckDeviceTimeEx(m_login));
+    const std::time_t after = std::time(nullptr);
+    EXPECT_THAT(Args("DAXO_SetDVRConfig"), ElementsAre(std::to_string(m_login) + ", 432, 0, 24"));
+    const std::optional<DAXO_TIME> clock = DaxoSim::LastDeviceClock(m_login);
+    ASSERT_TRUE(clock.has_value());
+    std::tm set{};
+    set.tm_year = static_cast<int>(clock->dwYear) - 1900;
+    set.tm_mon = static_cast<int>(clock->dwMonth) - 1;
+    set.tm_mday = static_cast<int>(clock->dwDay);
+    set.tm_hour = static_cast<int>(clock->dwHour);
+    set.tm_min = static_cast<int>(clock->dwMinute);
+    set.tm_sec = static_cast<int>(clock->dwSecond);
+    set.tm_isdst = -1;
+    const std::time_t sent = std::mktime(&set);
+    EXPECT_GE(sent, before);
+    EXPECT_LE(sent, after);
+
+    struct Refusal
+    {
+        const char* name;
+        std::function<void()> arrange;
+        int login;
+        unsigned int code;
+    };
+    const Refusal refusals[] = {
+        {"an unknown login", [] {}, 77, DaxoSim::kErrorNotLoggedIn},
+        {"a refused command", [] { DaxoSim::FailConfig(DAXO_SET_TIMECFG, 29); }, m_login, 29},
+    };
+    for (const Refusal& refusal : refusals)
+    {
+        refusal.arrange();
+        Tamber::Error::SetLastError(0, 0);
+        EXPECT_FALSE(OxelPlayWindow::DeviceInteroperate::CheckDeviceTimeEx(refusal.login)) << refusal.name;
+        EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{1, static_cast<int>(refusal.code)}))
+            << refusal.name;
+    }
+}
+
+TEST(LiveManualThermometryDataTest, RulesAreFractionsOfTheWindowAndNotReportedAsPlaced)
+{
+    Journal::Clear();
+    CLiveManualThermometryData data;
+    // A camera is needed for any rule; none here.
+    EXPECT_FALSE(data.ManualTherData(100, 75, 300, 225, 3, nullptr));
+    EXPECT_FALSE(data.StartCallBack(nullptr));
+    EXPECT_FALSE(data.GetManualThermalCallBackState());
+    EXPECT_TRUE(data.StopCallBack());
+    EXPECT_TRUE(data.DeleteAllManualTherData());
+    EXPECT_EQ(data.GetSDKErrorCode(), 0);
+}
+
+TEST(ThermometricDataTest, BlocksArePassedOnAsCopies)
+{
+    CThermometricData data;
+    std::vector<QByteArray> blocks;
+    QObject::connect(&data, &CThermometricData::SignalThermometricData,
+                     [&](const QByteArray& block) { blocks.push_back(block); });
+    std::vector<char> block(8540, 'T');
+    data.GetDataCallBack(block.data(), static_cast<unsigned long>(block.size()));
+    block[0] = 'X';
+    data.GetDataCallBack(nullptr, 8540);
+    data.GetDataCallBack(block.data(), 0);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].size(), 8540);
+    EXPECT_EQ(blocks[0].at(0), 'T');
+    EXPECT_EQ(data.GetBlockCount(), 1u);
+}
+
 class CustomCaptureDialogTest : public CAppFolderTest
 {
 protected:
@@ -342,9 +466,14 @@ TEST_F(CustomCaptureDialogTest, AnExistingNameIsRefusedAndCancelDeletesThePictur
         OxelPlayWindow::CCustomCaptureDialog dialog(nullptr);
         dialog.SetSnapShotFileInfo(path, QStringLiteral("Cam_1.jpg"));
         dialog.SetText(QStringLiteral("Taken"));
+        OxelGUIToolkitSim::Reset();
         dialog.OnOKBtnClicked();
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(Files(), (QStringList{QStringLiteral("Cam_1.jpg"), QStringLiteral("Taken.jpg")}));
+        const std::vector<OxelGUIToolkitSim::Shown> tips =
+            OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_EQ(tips[0].text, QStringLiteral("The file already exists. Please modify your name!"));
 
         dialog.OnCancelBtnClicked();
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -356,6 +485,218 @@ TEST_F(CustomCaptureDialogTest, AnExistingNameIsRefusedAndCancelDeletesThePictur
     empty.OnOKBtnClicked();
     empty.OnCancelBtnClicked();
     EXPECT_EQ(Files(), QStringList{QStringLiteral("Taken.jpg")});
+}
+
+// The settings of a client whose snapshots are of one picture type.
+class CSnapshotTypeSystemManager final : public ISystemManager
+{
+public:
+    explicit CSnapshotTypeSystemManager(ISystemConfig::SnapshotPicType type) { m_config.SetSnapshotPicType(type); }
+    ISystemConfig* GetSystemConfig() const override { return &m_config; }
+    IEmailConfig* GetEmailConfig() const override { return nullptr; }
+    IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
+    IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
+    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
+    IUserConfig* GetUserConfig() const override { return nullptr; }
+    IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
+    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+
+private:
+    mutable CSystemConfig m_config;
+};
+
+class CustomCaptureNameTest : public CustomCaptureDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        CustomCaptureDialogTest::SetUp();
+        OxelGUIToolkitSim::Reset();
+    }
+
+    void TearDown() override
+    {
+        OxelGUIToolkitSim::Reset();
+        CustomCaptureDialogTest::TearDown();
+    }
+
+    // Confirms `typed` on a fresh snapshot "Cam_1.jpg": the file left in the folder, or empty when the dialog
+    // stayed open; the tool tips shown go to `tips`.
+    QString Confirm(const QString& typed, QStringList* tips = nullptr)
+    {
+        QDir(Folder()).removeRecursively();
+        const QString path = WritePicture(QStringLiteral("Cam_1.jpg"));
+        OxelGUIToolkitSim::Reset();
+        OxelPlayWindow::CCustomCaptureDialog dialog(nullptr);
+        dialog.SetSnapShotFileInfo(path, QStringLiteral("Cam_1.jpg"));
+        dialog.SetText(typed);
+        dialog.OnOKBtnClicked();
+        if (tips != nullptr)
+        {
+            for (const OxelGUIToolkitSim::Shown& tip : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip))
+            {
+                *tips << tip.text;
+            }
+        }
+        if (dialog.result() != QDialog::Accepted)
+        {
+            EXPECT_EQ(Files(), QStringList{QStringLiteral("Cam_1.jpg")}) << typed.toStdString();
+            EXPECT_EQ(dialog.GetNewPath(), path);
+            EXPECT_EQ(dialog.GetText(), typed.trimmed()) << "the operator's text stays";
+            return QString();
+        }
+        EXPECT_EQ(dialog.GetNewPath(), Folder() + QLatin1Char('/') + Files().value(0));
+        return Files().value(0);
+    }
+};
+
+TEST_F(CustomCaptureNameTest, LengthsCountLocalBytesAndTheCutKeepsWholeCharacters)
+{
+    const QString euro = QString::fromUtf8("\xE2\x82\xAC"); // three bytes
+    const QString a59(59, QLatin1Char('a'));
+    struct LengthCase
+    {
+        const char* name;
+        QString typed;
+        QString file; // empty: refused
+    };
+    const LengthCase cases[] = {
+        {"64 bytes, a character across byte 60", a59 + euro + QStringLiteral("bb"), a59 + QStringLiteral(".jpg")},
+        {"65 bytes", a59 + euro + QStringLiteral("bbb"), QString()},
+        {"64 bytes with the extension", QString(60, QLatin1Char('c')) + QStringLiteral(".jpg"),
+         QString(60, QLatin1Char('c')) + QStringLiteral(".jpg")},
+        {"60 bytes ending in a three-byte character", QString(57, QLatin1Char('d')) + euro,
+         QString(57, QLatin1Char('d')) + euro + QStringLiteral(".jpg")},
+        {"61 bytes, the cut inside the last character", QString(58, QLatin1Char('e')) + euro,
+         QString(58, QLatin1Char('e')) + QStringLiteral(".jpg")},
+        {"21 three-byte characters, 63 bytes", QString(21, euro.at(0)),
+         QString(20, euro.at(0)) + QStringLiteral(".jpg")},
+    };
+    for (const LengthCase& test : cases)
+    {
+        EXPECT_EQ(Confirm(test.typed), test.file) << test.name;
+        if (!test.file.isEmpty())
+        {
+            EXPECT_LE(test.file.toUtf8().size(), 64) << test.name;
+        }
+    }
+}
+
+TEST_F(CustomCaptureNameTest, EachRefusalTellsItsReasonAtTheField)
+{
+    struct RefusalCase
+    {
+        QString typed;
+        const char* tip;
+    };
+    const RefusalCase cases[] = {
+        {QStringLiteral(" \t "), "Input cannot be empty."},
+        {QString(65, QLatin1Char('x')), "Input cannot exceed 64 characters."},
+        {QStringLiteral("../x"), "The file already exists. Please modify your name!"},
+        {QStringLiteral("..\\x"), "The file already exists. Please modify your name!"},
+        {QStringLiteral("bell\x07"), "The file already exists. Please modify your name!"},
+    };
+    for (const RefusalCase& test : cases)
+    {
+        QStringList tips;
+        EXPECT_EQ(Confirm(test.typed, &tips), QString()) << test.typed.toStdString();
+        EXPECT_EQ(tips, QStringList{QString::fromLatin1(test.tip)}) << test.typed.toStdString();
+    }
+    EXPECT_TRUE(QDir(QString::fromStdString(PathOf(""))).entryList({QStringLiteral("x*")}).isEmpty());
+}
+
+TEST_F(CustomCaptureNameTest, TheClientsSnapshotTypeGivesTheExtension)
+{
+    auto* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    CSnapshotTypeSystemManager bitmaps(ISystemConfig::SNAPSHOT_PIC_BMP);
+    facade->InitController(&bitmaps, nullptr, nullptr, nullptr);
+    CScopeGuard release(
+        [facade]
+        {
+            facade->UninitController();
+            delete facade;
+        });
+    ASSERT_EQ(facade->GetSnapshotPicType(), 1);
+    EXPECT_EQ(Confirm(QStringLiteral("Gate")), QStringLiteral("Gate.bmp"));
+    EXPECT_EQ(Confirm(QStringLiteral("Gate.jpg")), QStringLiteral("Gate.jpg.bmp"));
+    EXPECT_EQ(Confirm(QStringLiteral("Gate.bmp")), QStringLiteral("Gate.bmp"));
+    EXPECT_EQ(Confirm(QStringLiteral("Gate.BMP")), QStringLiteral("Gate.BMP.bmp")) << "case counts";
+    EXPECT_EQ(Confirm(QString(64, QLatin1Char('g'))), QString(60, QLatin1Char('g')) + QStringLiteral(".bmp"));
+}
+
+TEST_F(CustomCaptureNameTest, ThePictureIsShownAtMostAtItsAreaAndTheFormHasItsSizes)
+{
+    struct PictureCase
+    {
+        QSize picture;
+        QSize shown;
+    };
+    const PictureCase cases[] = {
+        {{1920, 1080}, {380, 260}}, {{320, 240}, {320, 240}}, {{100, 600}, {100, 260}}, {{640, 100}, {380, 100}}};
+    QDir().mkpath(Folder());
+    for (const PictureCase& test : cases)
+    {
+        const QString path = Folder() + QStringLiteral("/big.jpg");
+        QImage image(test.picture, QImage::Format_RGB32);
+        image.fill(Qt::darkYellow);
+        ASSERT_TRUE(image.save(path, "JPG"));
+        OxelPlayWindow::CCustomCaptureDialog dialog(nullptr);
+        dialog.SetSnapShotFileInfo(path, QStringLiteral("big.jpg"));
+        auto* picture = dialog.findChild<QLabel*>(QStringLiteral("m_pLabelPic"));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+        EXPECT_EQ(picture->pixmap(Qt::ReturnByValue).size(), test.shown);
+        EXPECT_EQ(picture->size(), QSize(382, 260));
+        EXPECT_EQ(dialog.size(), QSize(491, 430));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("m_pEditName"))->size(), QSize(379, 28));
+    }
+    // A file that is no picture leaves the area empty and can still be renamed.
+    QFile text(Folder() + QStringLiteral("/notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    OxelPlayWindow::CCustomCaptureDialog dialog(nullptr);
+    dialog.SetSnapShotFileInfo(text.fileName(), QStringLiteral("notes.jpg"));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("m_pLabelPic"))->pixmap(Qt::ReturnByValue).isNull());
+    dialog.SetText(QStringLiteral("kept"));
+    dialog.OnOKBtnClicked();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("/kept.jpg")));
+}
+
+TEST_F(CustomCaptureNameTest, ReturnConfirmsExitCancelsAndTheValidatorKeepsSeparatorsOut)
+{
+    const QString path = WritePicture(QStringLiteral("Cam_2.jpg"));
+    {
+        OxelPlayWindow::CCustomCaptureDialog dialog(nullptr);
+        dialog.SetSnapShotFileInfo(path, QStringLiteral("Cam_2.jpg"));
+        OxelGUIToolkit::CRegExpValidator validator(64, &dialog);
+        dialog.SetValidator(&validator);
+        dialog.SetValidator(nullptr); // ignored
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("m_pEditName"));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->validator(), &validator);
+        edit->clear();
+        for (const char* typed : {"a", "b", "/", "\\", "c"})
+        {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(typed));
+            QApplication::sendEvent(edit, &key);
+        }
+        EXPECT_EQ(edit->text(), QStringLiteral("abc"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &enter);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("abc.jpg")});
+    {
+        const QString renamed = Folder() + QStringLiteral("/abc.jpg");
+        OxelPlayWindow::CCustomCaptureDialog dialog(nullptr);
+        dialog.SetSnapShotFileInfo(renamed, QStringLiteral("abc.jpg"));
+        QKeyEvent exitKey(QEvent::KeyPress, Qt::Key_Exit, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &exitKey);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    EXPECT_TRUE(Files().isEmpty()) << "cancelling deletes the picture";
 }
 } // namespace
 } // namespace tessel::test

@@ -5,6 +5,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
+#include <cstdlib>
 #include <functional>
 
 namespace tessel::test
@@ -22,6 +23,17 @@ inline int CountPixels(const QImage& image, const QRect& rect, const std::functi
         }
     }
     return count;
+}
+
+// Accepts a colour within `tolerance` of `expected` in each of red, green and blue.
+inline std::function<bool(QColor)> NearColour(QColor expected, int tolerance)
+{
+    return [=](QColor colour)
+    {
+        return std::abs(colour.red() - expected.red()) <= tolerance &&
+               std::abs(colour.green() - expected.green()) <= tolerance &&
+               std::abs(colour.blue() - expected.blue()) <= tolerance;
+    };
 }
 
 inline QRect OnScreen(const QWidget* widget)

@@ -1,6 +1,6 @@
 #include "ui/OxelApplication/InputLockFilter.h"
 
-#include "ui/MainWindow/FullScreenLockWidget.h"
+#include "ui/MainWindow/Lock/FullScreenLockWidget.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
 
 #include <OxelGUIToolkit/File.h>

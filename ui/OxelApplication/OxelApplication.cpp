@@ -1,7 +1,7 @@
 #include "ui/OxelApplication/OxelApplication.h"
 
 #include "logical/Common/TimePrint.h"
-#include "ui/MainWindow/FullScreenLockWidget.h"
+#include "ui/MainWindow/Lock/FullScreenLockWidget.h"
 #include "ui/OxelApplication/ClientPropertyMgr.h"
 #include "ui/OxelApplication/InputLockFilter.h"
 #include "ui/OxelApplication/RemoteConfiguration/InitNignxObject.h"

@@ -151,7 +151,8 @@ bool CLiveViewController::InsertStream(unsigned int cameraId, unsigned int posit
     {
         return false;
     }
-    return m_pCycle->InsertCamera(camera, position);
+    m_pCycle->InsertCamera(camera, position);
+    return m_pCycle->IsInICameraQue(camera);
 }
 
 bool CLiveViewController::TemporaryPreview(unsigned int cameraId, Pendra::CBasePreview::StreamType streamType)
@@ -165,7 +166,8 @@ bool CLiveViewController::TemporaryPreview(unsigned int cameraId, Pendra::CBaseP
     {
         return false;
     }
-    return m_pCycle->TemporaryPreview(camera, m_hDisplay, streamType);
+    m_pCycle->TemporaryPreview(camera, m_hDisplay, streamType);
+    return true;
 }
 
 void CLiveViewController::RemoveStream(unsigned int cameraId)

@@ -1,17 +1,14 @@
 #include "playwindow/controller/LiveView/PreviewCycleWrapper.h"
 
-#include <Pendra/PreviewStreamCycle.h>
-
 #include <QtCore/QTimer>
 
 #include <limits>
 
 namespace OxelPlayWindow
 {
-CPreviewCycleWrapper::CPreviewCycleWrapper()
-    : m_pTimer(new QTimer(this)), m_pCycle(std::make_unique<Pendra::CPreviewStreamCycle>())
+CPreviewCycleWrapper::CPreviewCycleWrapper() : m_pTimer(new QTimer(this))
 {
-    connect(m_pTimer, &QTimer::timeout, this, &CPreviewCycleWrapper::OnTimerOut);
+    connect(m_pTimer, &QTimer::timeout, this, &CPreviewCycleWrapper::OnTimer);
 }
 
 CPreviewCycleWrapper::~CPreviewCycleWrapper()
@@ -24,52 +21,89 @@ bool CPreviewCycleWrapper::SetParams(const std::vector<void*>& windows,
                                      const std::vector<Pendra::CPreviewICamera*>& previews,
                                      const std::vector<tessel::ICamera*>& cameras, unsigned int cycleSeconds)
 {
-    return m_pCycle->SetParams(windows, types, previews, cameras, cycleSeconds);
+    return m_cycle.SetParams(windows, types, previews, cameras, cycleSeconds);
 }
 
-int CPreviewCycleWrapper::IntervalMs() const
+void CPreviewCycleWrapper::Clear()
 {
-    const unsigned long long ms = static_cast<unsigned long long>(m_pCycle->GetCycleTime()) * 1000ULL;
-    return ms > static_cast<unsigned long long>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                                 : static_cast<int>(ms);
+    m_cycle.Clear();
+}
+
+void CPreviewCycleWrapper::SetStreamTypes(const std::vector<Pendra::CBasePreview::StreamType>& types)
+{
+    m_cycle.SetStreamTypes(types);
+}
+
+void CPreviewCycleWrapper::SetCycleTime(unsigned int seconds)
+{
+    m_cycle.SetCycleTime(seconds);
+}
+
+unsigned int CPreviewCycleWrapper::GetCycleTime() const
+{
+    return m_cycle.GetCycleTime();
+}
+
+void CPreviewCycleWrapper::GetICameraQue(std::vector<tessel::ICamera*>& cameras) const
+{
+    m_cycle.GetICameraQue(cameras);
+}
+
+bool CPreviewCycleWrapper::IsInICameraQue(tessel::ICamera* camera) const
+{
+    return m_cycle.IsInICameraQue(camera);
+}
+
+bool CPreviewCycleWrapper::IsCycle() const
+{
+    return m_cycle.IsCycle();
+}
+
+void CPreviewCycleWrapper::InsertCamera(tessel::ICamera* camera, unsigned int position)
+{
+    m_cycle.InsertCamera(camera, position);
+}
+
+void CPreviewCycleWrapper::RemoveCamera(tessel::ICamera* camera)
+{
+    m_cycle.RemoveCamera(camera);
+}
+
+void CPreviewCycleWrapper::TemporaryPreview(tessel::ICamera* camera, void* window,
+                                            Pendra::CBasePreview::StreamType type)
+{
+    m_cycle.TemporaryPreview(camera, window, type);
+}
+
+void CPreviewCycleWrapper::StartTimer()
+{
+    // A cycle time beyond what a timer holds waits as long as a timer can.
+    const unsigned long long ms = static_cast<unsigned long long>(m_cycle.GetCycleTime()) * 1000ULL;
+    const auto limit = static_cast<unsigned long long>(std::numeric_limits<int>::max());
+    m_pTimer->start(static_cast<int>(ms > limit ? limit : ms));
 }
 
 bool CPreviewCycleWrapper::StartCycle()
 {
-    if (!m_pCycle->StartCycle())
+    if (!m_cycle.StartCycle())
     {
         return false;
     }
-    m_pTimer->start(IntervalMs());
+    StartTimer();
     m_bPause = false;
-    m_pCycle->NextCycle();
+    m_cycle.NextCycle();
     return true;
 }
 
 void CPreviewCycleWrapper::StopCycle()
 {
-    m_pCycle->StopCycle();
+    m_cycle.StopCycle();
     m_pTimer->stop();
-}
-
-void CPreviewCycleWrapper::Clear()
-{
-    m_pCycle->Clear();
-}
-
-bool CPreviewCycleWrapper::IsCycle() const
-{
-    return m_pCycle->IsCycle();
-}
-
-bool CPreviewCycleWrapper::IsPauseCycle() const
-{
-    return m_bPause;
 }
 
 bool CPreviewCycleWrapper::PauseCycle(bool pause)
 {
-    if (!m_pCycle->IsCycle())
+    if (!m_cycle.IsCycle())
     {
         return false;
     }
@@ -84,55 +118,39 @@ bool CPreviewCycleWrapper::PauseCycle(bool pause)
     }
     else
     {
-        m_pTimer->start(IntervalMs());
+        StartTimer();
     }
     return true;
 }
 
-void CPreviewCycleWrapper::OnTimerOut()
+bool CPreviewCycleWrapper::IsPauseCycle() const
 {
-    m_pCycle->NextCycle();
+    return m_bPause;
+}
+
+bool CPreviewCycleWrapper::ManualStep(bool bStepped)
+{
+    // The camera reached by hand is shown for a whole cycle time.
+    if (bStepped && !m_bPause)
+    {
+        StartTimer();
+    }
+    return bStepped;
+}
+
+bool CPreviewCycleWrapper::PrevCycle()
+{
+    return ManualStep(m_cycle.PrevCycle());
+}
+
+bool CPreviewCycleWrapper::NextCycle()
+{
+    return ManualStep(m_cycle.NextCycle());
+}
+
+void CPreviewCycleWrapper::OnTimer()
+{
+    m_cycle.NextCycle();
     emit SignalCycleTimerOut();
-}
-
-void CPreviewCycleWrapper::GetICameraQue(std::vector<tessel::ICamera*>& cameras) const
-{
-    m_pCycle->GetICameraQue(cameras);
-}
-
-bool CPreviewCycleWrapper::IsInICameraQue(tessel::ICamera* camera) const
-{
-    return m_pCycle->IsInICameraQue(camera);
-}
-
-bool CPreviewCycleWrapper::InsertCamera(tessel::ICamera* camera, unsigned int position)
-{
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_pCycle->InsertCamera(camera, position);
-    return m_pCycle->IsInICameraQue(camera);
-}
-
-void CPreviewCycleWrapper::RemoveCamera(tessel::ICamera* camera)
-{
-    m_pCycle->RemoveCamera(camera);
-}
-
-bool CPreviewCycleWrapper::TemporaryPreview(tessel::ICamera* camera, void* window,
-                                            Pendra::CBasePreview::StreamType type)
-{
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_pCycle->TemporaryPreview(camera, window, type);
-    return true;
-}
-
-void CPreviewCycleWrapper::SetStreamTypes(const std::vector<Pendra::CBasePreview::StreamType>& types)
-{
-    m_pCycle->SetStreamTypes(types);
 }
 } // namespace OxelPlayWindow

@@ -1,12 +1,12 @@
 #pragma once
 // Drives the preview library's camera cycle of one play window: the library shows the cameras, this object
-// steps it on a GUI-thread timer and pauses and resumes it.
+// steps it on a GUI-thread timer, pauses and resumes it, and gives a camera reached by hand a full cycle time.
 
 #include <Pendra/BasePreview.h>
+#include <Pendra/PreviewStreamCycle.h>
 
 #include <QtCore/QObject>
 
-#include <memory>
 #include <vector>
 
 class QTimer;
@@ -14,8 +14,7 @@ class QTimer;
 namespace Pendra
 {
 class CPreviewICamera;
-class CPreviewStreamCycle;
-} // namespace Pendra
+}
 namespace tessel
 {
 class ICamera;
@@ -34,31 +33,41 @@ public:
     bool SetParams(const std::vector<void*>& windows, const std::vector<Pendra::CBasePreview::StreamType>& types,
                    const std::vector<Pendra::CPreviewICamera*>& previews, const std::vector<tessel::ICamera*>& cameras,
                    unsigned int cycleSeconds);
-    bool StartCycle();
-    void StopCycle();
     void Clear();
-    bool IsCycle() const;
-    bool IsPauseCycle() const;
-    bool PauseCycle(bool pause);
-
+    void SetStreamTypes(const std::vector<Pendra::CBasePreview::StreamType>& types);
+    // A running timer keeps its interval until it is next started.
+    void SetCycleTime(unsigned int seconds);
+    unsigned int GetCycleTime() const;
     void GetICameraQue(std::vector<tessel::ICamera*>& cameras) const;
     bool IsInICameraQue(tessel::ICamera* camera) const;
-    bool InsertCamera(tessel::ICamera* camera, unsigned int position);
+    bool IsCycle() const;
+    void InsertCamera(tessel::ICamera* camera, unsigned int position);
     void RemoveCamera(tessel::ICamera* camera);
-    bool TemporaryPreview(tessel::ICamera* camera, void* window, Pendra::CBasePreview::StreamType type);
-    void SetStreamTypes(const std::vector<Pendra::CBasePreview::StreamType>& types);
+    void TemporaryPreview(tessel::ICamera* camera, void* window, Pendra::CBasePreview::StreamType type);
+
+    // Shows the first camera at once.
+    bool StartCycle();
+    void StopCycle();
+    // False without a running cycle; the current camera stays on while paused.
+    bool PauseCycle(bool pause);
+    bool IsPauseCycle() const;
+    // Manual steps: unless paused, the next automatic step comes a full cycle time later.
+    bool PrevCycle();
+    bool NextCycle();
 
 Q_SIGNALS:
+    // One automatic step has happened.
     void SignalCycleTimerOut();
 
 private Q_SLOTS:
-    void OnTimerOut();
+    void OnTimer();
 
 private:
-    int IntervalMs() const;
+    void StartTimer();
+    bool ManualStep(bool bStepped);
 
     QTimer* m_pTimer = nullptr;
-    std::unique_ptr<Pendra::CPreviewStreamCycle> m_pCycle;
+    Pendra::CPreviewStreamCycle m_cycle;
     bool m_bPause = false;
 };
 } // namespace OxelPlayWindow

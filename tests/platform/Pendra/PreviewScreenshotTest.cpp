@@ -5,6 +5,7 @@
 #include "tests/support/ScopeGuard.h"
 
 #include <Pendra/PreviewICamera.h>
+#include <Pendra/PreviewStreamCycle.h>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -61,6 +62,16 @@ int Differing(const QImage& left, const QImage& right, const QRect& rect)
 
 class PreviewScreenshotTest : public tessel::test::CPendraWorldTest
 {
+protected:
+    // A frameless 640 x 480 window at (200, 150), once the X server shows it.
+    static bool ShowPlayWidget(QWidget& playWidget)
+    {
+        playWidget.setWindowFlags(Qt::FramelessWindowHint);
+        playWidget.setGeometry(200, 150, 640, 480);
+        playWidget.show();
+        return WaitFor([&] { return playWidget.windowHandle() != nullptr && playWidget.windowHandle()->isExposed(); },
+                       std::chrono::seconds(20));
+    }
 };
 
 TEST_F(PreviewScreenshotTest, ALivePreviewShowsThePatternTheNameAndARunningClock)
@@ -71,11 +82,7 @@ TEST_F(PreviewScreenshotTest, ALivePreviewShowsThePatternTheNameAndARunningClock
     ASSERT_EQ(screen->size(), QSize(1280, 1024));
 
     QWidget playWidget;
-    playWidget.setWindowFlags(Qt::FramelessWindowHint);
-    playWidget.setGeometry(200, 150, 640, 480);
-    playWidget.show();
-    ASSERT_TRUE(WaitFor([&] { return playWidget.windowHandle() != nullptr && playWidget.windowHandle()->isExposed(); },
-                        std::chrono::seconds(20)));
+    ASSERT_TRUE(ShowPlayWidget(playWidget));
     Pendra::CPreviewICamera preview;
     preview.SetParam(AddCamera(11, "Lobby", kPTZAddress, 1));
     ASSERT_TRUE(preview.StartPreview(reinterpret_cast<void*>(playWidget.winId()), Pendra::CBasePreview::STREAM_MAIN));
@@ -124,5 +131,48 @@ TEST_F(PreviewScreenshotTest, ALivePreviewShowsThePatternTheNameAndARunningClock
         EXPECT_GT(CountPixels(*shot, clockArea, Near(Qt::black, 40)), 60) << "no clock";
     }
     EXPECT_GT(Differing(first, second, clockArea), 30) << "the clock stood still";
+}
+
+TEST_F(PreviewScreenshotTest, ACycleStepShowsTheNextCamerasStreamInTheWindow)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QWidget playWidget;
+    ASSERT_TRUE(ShowPlayWidget(playWidget));
+    Pendra::CPreviewICamera preview;
+    Pendra::CPreviewStreamCycle cycle;
+    CScopeGuard stop([&] { cycle.StopCycle(); });
+    tessel::ICamera* lobby = AddCamera(21, "Lobby", kPTZAddress, 1);
+    tessel::ICamera* gate = AddCamera(22, "Gate", kFixedAddress, 1);
+    ASSERT_TRUE(cycle.SetParams({reinterpret_cast<void*>(playWidget.winId())}, {Pendra::CBasePreview::STREAM_MAIN},
+                                {&preview}, {lobby, gate}, 5));
+    ASSERT_TRUE(cycle.StartCycle());
+    ASSERT_TRUE(cycle.NextCycle());
+    EXPECT_EQ(preview.GetPreviewCamera(), lobby);
+
+    const QRect onScreen(playWidget.mapToGlobal(QPoint(0, 0)), playWidget.size());
+    const int text = onScreen.height() / 16;
+    const QRect nameArea(onScreen.left() + text / 2, onScreen.top() + text / 2, onScreen.width() / 3, text + text / 2);
+    const auto grab = [&](const std::function<bool(const QImage&)>& shown)
+    {
+        QImage shot;
+        const bool painted = WaitFor(
+            [&]
+            {
+                shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+                return !shot.isNull() && CountPixels(shot, onScreen, Near(QColor(255, 255, 0))) > 1000 && shown(shot);
+            },
+            std::chrono::seconds(20));
+        return painted ? shot : QImage();
+    };
+    const QImage first = grab([](const QImage&) { return true; });
+    ASSERT_FALSE(first.isNull()) << "the first camera is not shown";
+    ASSERT_TRUE(cycle.NextCycle());
+    EXPECT_EQ(preview.GetPreviewCamera(), gate);
+    // The next camera's stream: another name in the corner.
+    const QImage next = grab([&](const QImage& shot) { return Differing(first, shot, nameArea) > 30; });
+    ASSERT_FALSE(next.isNull()) << "the window still shows the first camera";
+    EXPECT_TRUE(next.save(QDir::current().filePath("PreviewCycleNext.png")));
+    EXPECT_GT(CountPixels(next, nameArea, Near(Qt::black, 40)), 60) << "no name";
 }
 } // namespace

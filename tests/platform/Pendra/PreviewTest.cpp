@@ -418,7 +418,8 @@ TEST_F(PreviewTest, TheStreamCycleStepsThroughItsCamerasSkippingEmptyPlaces)
 
     cycle.TemporaryPreview(m_lobby, Handle(m_display), Pendra::CBasePreview::STREAM_MAIN);
     EXPECT_EQ(preview.GetPreviewCamera(), m_lobby);
-    cycle.StopCycle();
+    EXPECT_TRUE(cycle.StopCycle());
+    EXPECT_FALSE(cycle.StopCycle()) << "no cycle runs any more";
     EXPECT_FALSE(cycle.IsCycle());
     EXPECT_FALSE(preview.IsPreview());
 }

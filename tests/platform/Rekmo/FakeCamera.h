@@ -3,6 +3,8 @@
 
 #include "controller/Plugin/ICamera.h"
 
+#include <Rekmo/Sim.h>
+
 namespace RekmoTest
 {
 using namespace tessel;
@@ -77,4 +79,24 @@ public:
 private:
     CameraStruct m_record;
 };
+
+// What the device-manager plug-in installs in the application: the library reads a camera's record.
+inline void InstallCameraReader()
+{
+    RekmoSim::SetCameraReader(
+        [](const tessel::ICamera* camera) -> std::optional<Rekmo::CameraRecord>
+        {
+            if (camera == nullptr)
+            {
+                return std::nullopt;
+            }
+            Rekmo::CameraRecord record;
+            record.uCameraID = camera->GetCameraID();
+            record.strCameraName = camera->GetCameraName();
+            record.iUserID = camera->GetUserID();
+            record.iChannelNo = camera->GetChannelNo();
+            record.anySystemCamera = camera->ToStruct();
+            return record;
+        });
+}
 } // namespace RekmoTest

@@ -107,21 +107,7 @@ protected:
         RekmoSim::Reset();
         Journal::Clear();
         RekmoSim::SetFolders(PathOf("capture"), PathOf("video"));
-        // What the device-manager plug-in installs in the application.
-        RekmoSim::SetCameraReader(
-            [](const tessel::ICamera* camera) -> std::optional<Rekmo::CameraRecord>
-            {
-                if (camera == nullptr)
-                {
-                    return std::nullopt;
-                }
-                Rekmo::CameraRecord record;
-                record.uCameraID = camera->GetCameraID();
-                record.strCameraName = camera->GetCameraName();
-                record.iUserID = camera->GetUserID();
-                record.iChannelNo = camera->GetChannelNo();
-                return record;
-            });
+        ::RekmoTest::InstallCameraReader();
     }
     void TearDown() override
     {
@@ -294,8 +280,8 @@ TEST_F(RekmoTest, RecordSearchAnswersTheChannelScheduleAsRecordFiles)
         EXPECT_THAT(Describe(files), ElementsAreArray(test.files));
         ASSERT_EQ(Journal::Entries().size(), 1u);
         EXPECT_EQ(Journal::Entries()[0].name, "SearchRecordFiles");
-        EXPECT_EQ(Journal::Entries()[0].args,
-                  "1_Hall, " + std::to_string(test.begin) + ", " + std::to_string(test.end));
+        EXPECT_EQ(Journal::Entries()[0].args, "1_Hall, " + std::to_string(test.begin) + ", " +
+                                                  std::to_string(test.end) + ", 0, 255, 255, 0, 0, 4294967295, 0");
     }
 }
 

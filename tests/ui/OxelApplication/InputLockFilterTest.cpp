@@ -3,12 +3,13 @@
 // polish every event gets; and the lock cursor over lock, unlock-dialog and unlock sequences.
 
 #include "ui/OxelApplication/InputLockFilter.h"
-#include "ui/MainWindow/FullScreenLockWidget.h"
+#include "ui/MainWindow/Lock/FullScreenLockWidget.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
 
 #include "tests/support/ScopeGuard.h"
 
 #include <OxelGUIToolkit/FullScreenWidget.h>
+#include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/ToolPushButton.h>
 
 #include <QtCore/QCoreApplication>
@@ -344,9 +345,13 @@ TEST_F(InputLockFilterTest, LockButtonLocksOnTheCursorScreenAndDoesNotUnlockWith
     EXPECT_EQ(pBar->GetLockButton()->text(), "UnLock");
     EXPECT_TRUE(pBar->GetExitButton()->isHidden());
 
-    // Unlocking needs the unlock window and its password check.
+    // Unlocking needs the unlock window and its password check: cancelled, the lock stays.
+    OxelGUIToolkitSim::Reset();
+    CScopeGuard resetAnswers(OxelGUIToolkitSim::Reset);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
     pBar->GetLockButton()->click();
     EXPECT_EQ(Manager()->GetLockState(), Tessel::SoftWare::Locked);
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
 
     Manager()->SetLockScreenIndex(3);
     pBar->SetLockState(Tessel::SoftWare::UnLocked);

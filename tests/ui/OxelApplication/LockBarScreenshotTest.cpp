@@ -3,7 +3,7 @@
 // a click in the locked view is taken and brings it back, and Escape hides it once unlocked. Screenshots
 // are checked by their pixels; with TESSEL_SCREENSHOT_DIR set, the screen is also saved there.
 
-#include "ui/MainWindow/FullScreenLockWidget.h"
+#include "ui/MainWindow/Lock/FullScreenLockWidget.h"
 #include "ui/OxelApplication/InputLockFilter.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
 

@@ -47,6 +47,46 @@ class LiveViewMenuTest : public CLiveViewWorldTest
 protected:
     QAction* Action(int type) const { return Menu()->GetAction(static_cast<Type>(type)); }
 
+    // Text, icon, enabled and visible state of every entry the menu made.
+    QStringList Entries() const
+    {
+        QStringList entries;
+        for (int type = 0; type <= 40; ++type)
+        {
+            if (const QAction* action = Action(type))
+            {
+                entries << QStringLiteral("%1 %2 %3 %4 %5")
+                               .arg(type)
+                               .arg(action->text())
+                               .arg(action->icon().cacheKey())
+                               .arg(action->isEnabled())
+                               .arg(action->isVisible());
+            }
+        }
+        return entries;
+    }
+
+    // The setters of entries the menu never makes leave every entry as it was.
+    void ExpectTalkAndThermometrySettersChangeNothing()
+    {
+        for (const int type : {7, 14, 15, 24, 25, 29, 30, 31, 32})
+        {
+            EXPECT_EQ(Action(type), nullptr) << type;
+        }
+        const QStringList before = Entries();
+        for (const bool on : {true, false})
+        {
+            Menu()->SetVoiceTalkState(on);
+            Menu()->SetIPVoiceTalkState(on);
+            Menu()->SetTemperatureState(on);
+            Menu()->SetManualThermoemtryShowState(on);
+            Menu()->SetKestrovaExpandState(on);
+            Menu()->SetManualThermometryState(on ? 3 : 0);
+            EXPECT_TRUE(Menu()->IsShowManualThermometry());
+            EXPECT_EQ(Entries(), before);
+        }
+    }
+
     // Starts the camera and waits until the start state has been handled on the GUI thread.
     void StartAndSettle(CLiveViewController& controller, unsigned int cameraID)
     {
@@ -72,15 +112,12 @@ TEST_F(LiveViewMenuTest, TheMenuFollowsTheStartAndStopStates)
     EXPECT_TRUE(Action(6)->isEnabled()) << "the constructor leaves the custom snapshot alone";
 
     StartAndSettle(controller, 11);
-    for (const int type : {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18, 20, 30, 32})
+    for (const int type : {3, 4, 6, 8, 9, 10, 11, 12, 13, 16, 17, 18, 20})
     {
         EXPECT_TRUE(Action(type)->isEnabled()) << type;
     }
     EXPECT_FALSE(Action(19)->isEnabled());
-    EXPECT_FALSE(Action(14)->isVisible()) << "a device without talk channels";
-    EXPECT_FALSE(Action(15)->isVisible());
-    EXPECT_FALSE(Action(25)->isVisible());
-    EXPECT_TRUE(Action(24)->isVisible());
+    ExpectTalkAndThermometrySettersChangeNothing();
     EXPECT_EQ(Action(17)->text(), QStringLiteral("Camera State"));
     EXPECT_EQ(Action(9)->text(), QStringLiteral("Start Recording"));
     EXPECT_EQ(Action(16)->text(), QStringLiteral("Open Sound"));
@@ -93,7 +130,7 @@ TEST_F(LiveViewMenuTest, TheMenuFollowsTheStartAndStopStates)
     controller.StopLiveView();
     ASSERT_TRUE(WaitFor([&] { return Action(9)->text() == QStringLiteral("Start Recording"); }));
     EXPECT_TRUE(WaitFor([&] { return !Action(3)->isEnabled(); }));
-    for (const int type : {4, 9, 10, 11, 12, 13, 16, 17, 18, 20, 30, 32})
+    for (const int type : {4, 9, 10, 11, 12, 13, 16, 17, 18, 20})
     {
         EXPECT_FALSE(Action(type)->isEnabled()) << type;
     }
@@ -115,7 +152,7 @@ TEST_F(LiveViewMenuTest, TheMenuFollowsTheChannelKind)
     const std::vector<ChannelKindCase> cases = {
         {"plain zero channel", 3, 0xFFFFFFFF, {11, 20}, {10, 12, 13, 16, 17, 19}, "Camera State"},
         {"plain camera", 1, 0xFFFFFFFF, {10, 11, 12, 13, 16, 17, 20}, {19}, "Camera State"},
-        {"transcoded camera", 1, 5, {16, 17}, {10, 11, 13, 19, 20, 14}, "Transcoder State"},
+        {"transcoded camera", 1, 5, {16, 17}, {10, 11, 13, 19, 20}, "Transcoder State"},
         {"transcoded zero channel: as the start state set it",
          3,
          5,
@@ -177,7 +214,7 @@ TEST_F(LiveViewMenuTest, TheMenuShowsTrackAndKestrovaByTheCapabilities)
 
     emit Menu()->SignalMenuShow();
     EXPECT_TRUE(Action(12)->isVisible());
-    EXPECT_TRUE(Action(29)->isVisible());
+    EXPECT_EQ(Action(29), nullptr) << "the menu makes no Kestrova entry";
     EXPECT_EQ(Action(12)->text(), QStringLiteral("Enable Track"));
     EXPECT_EQ(controller.TrackEnable(), 1);
     EXPECT_EQ(Action(12)->text(), QStringLiteral("Disable Track"));
@@ -269,7 +306,7 @@ TEST_F(LiveViewMenuTest, TheCycleStepsToTheNextCameraAtEachTimerExpiry)
     for (int step = 0; step < 3; ++step)
     {
         // The expiry itself, without the five seconds.
-        ASSERT_TRUE(QMetaObject::invokeMethod(controller.m_pCycle, "OnTimerOut"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(controller.m_pCycle, "OnTimer"));
         shown.push_back(controller.m_pPreview->GetPreviewCamera()->GetCameraID());
     }
     EXPECT_THAT(shown, ElementsAre(71u, 72u, 73u, 71u));
@@ -278,7 +315,7 @@ TEST_F(LiveViewMenuTest, TheCycleStepsToTheNextCameraAtEachTimerExpiry)
     ASSERT_TRUE(controller.PauseCycle());
     EXPECT_TRUE(timer->isActive());
     controller.SetStreamType(Pendra::CBasePreview::STREAM_MAIN);
-    ASSERT_TRUE(QMetaObject::invokeMethod(controller.m_pCycle, "OnTimerOut"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(controller.m_pCycle, "OnTimer"));
     EXPECT_EQ(Calls("CBasePreview::StartPreview").back(), "72, 0");
     controller.StopCycle();
 }
@@ -341,13 +378,11 @@ TEST_F(LiveViewMenuTest, AMakersDeviceWithTalkChannelsOffersTalkAndItsChannelsTh
     CLiveViewController& controller = Controller();
 
     StartAndSettle(controller, 91);
-    EXPECT_TRUE(Action(14)->isVisible() && Action(14)->isEnabled());
-    EXPECT_TRUE(Action(15)->isVisible() && Action(15)->isEnabled());
+    ExpectTalkAndThermometrySettersChangeNothing();
     EXPECT_TRUE(controller.GetManualThermometryCapability());
 
     StartAndSettle(controller, 92);
-    EXPECT_TRUE(Action(14)->isVisible());
-    EXPECT_FALSE(Action(15)->isVisible()) << "no IP talk on a channel of the device's own";
+    ExpectTalkAndThermometrySettersChangeNothing();
     EXPECT_FALSE(controller.GetManualThermometryCapability());
 }
 } // namespace

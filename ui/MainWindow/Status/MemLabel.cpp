@@ -1,0 +1,6 @@
+#include "ui/MainWindow/Status/MemLabel.h"
+
+CMemLabel::CMemLabel(QWidget* parent) : CStateLabel(parent)
+{
+    m_nKind = Memory;
+}
