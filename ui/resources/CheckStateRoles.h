@@ -21,6 +21,12 @@ inline int StoredRole(int role)
     return role == Qt::CheckStateRole ? kStoredCheckState : role;
 }
 
+// The base's flags, checkable; the root stays as the base gives it (Qt's models give it no item flags).
+inline Qt::ItemFlags Flags(const QModelIndex& index, Qt::ItemFlags base)
+{
+    return index.isValid() ? base | Qt::ItemIsUserCheckable : base;
+}
+
 // Role 10 answers the stored state once there is one, the base's own answer before.
 template <class BaseData> QVariant Data(const QModelIndex& index, int role, BaseData&& base)
 {

@@ -87,5 +87,5 @@ bool CCheckedACSDeviceModel::setData(const QModelIndex& index, const QVariant& v
 
 Qt::ItemFlags CCheckedACSDeviceModel::flags(const QModelIndex& index) const
 {
-    return OxelGUIToolkit::CCombination_Model::flags(index) | Qt::ItemIsUserCheckable;
+    return CheckStateRoles::Flags(index, OxelGUIToolkit::CCombination_Model::flags(index));
 }

@@ -83,5 +83,5 @@ bool CCheckedAlarmInModel::setData(const QModelIndex& index, const QVariant& val
 
 Qt::ItemFlags CCheckedAlarmInModel::flags(const QModelIndex& index) const
 {
-    return Vistrel::CAlarmInputLogicModel::flags(index) | Qt::ItemIsUserCheckable;
+    return CheckStateRoles::Flags(index, Vistrel::CAlarmInputLogicModel::flags(index));
 }

@@ -83,5 +83,5 @@ bool CCheckedCalvorDeviceModel::setData(const QModelIndex& index, const QVariant
 
 Qt::ItemFlags CCheckedCalvorDeviceModel::flags(const QModelIndex& index) const
 {
-    return OxelGUIToolkit::CCombination_Model::flags(index) | Qt::ItemIsUserCheckable;
+    return CheckStateRoles::Flags(index, OxelGUIToolkit::CCombination_Model::flags(index));
 }

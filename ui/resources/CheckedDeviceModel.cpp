@@ -134,5 +134,5 @@ bool CCheckedDeviceModel::setData(const QModelIndex& index, const QVariant& valu
 
 Qt::ItemFlags CCheckedDeviceModel::flags(const QModelIndex& index) const
 {
-    return OxelGUIToolkit::CCombination_Model::flags(index) | Qt::ItemIsUserCheckable;
+    return CheckStateRoles::Flags(index, OxelGUIToolkit::CCombination_Model::flags(index));
 }

@@ -56,5 +56,5 @@ bool CCheckedEncodeGroupModel::setData(const QModelIndex& index, const QVariant&
 
 Qt::ItemFlags CCheckedEncodeGroupModel::flags(const QModelIndex& index) const
 {
-    return Vistrel::CEncodeLogicModel::flags(index) | Qt::ItemIsUserCheckable;
+    return CheckStateRoles::Flags(index, Vistrel::CEncodeLogicModel::flags(index));
 }

@@ -49,5 +49,5 @@ bool CCheckedMatrixModel::setData(const QModelIndex& index, const QVariant& valu
 
 Qt::ItemFlags CCheckedMatrixModel::flags(const QModelIndex& index) const
 {
-    return OxelGUIToolkit::CCombination_Model::flags(index) | Qt::ItemIsUserCheckable;
+    return CheckStateRoles::Flags(index, OxelGUIToolkit::CCombination_Model::flags(index));
 }

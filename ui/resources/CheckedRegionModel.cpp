@@ -36,5 +36,5 @@ bool CCheckedRegionModel::setData(const QModelIndex& index, const QVariant& valu
 
 Qt::ItemFlags CCheckedRegionModel::flags(const QModelIndex& index) const
 {
-    return Vistrel::CRegionLogicModel::flags(index) | Qt::ItemIsUserCheckable;
+    return CheckStateRoles::Flags(index, Vistrel::CRegionLogicModel::flags(index));
 }
