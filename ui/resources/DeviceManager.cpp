@@ -361,7 +361,14 @@ void CDeviceManager::OnNorvDeviceRemove(const QModelIndex& parent, int first, in
     ForEachRow(m_pNorvModel, parent, first, last,
                [this](const QModelIndex& row)
                {
-                   if (tessel::IAbstractDevice* device = NorvDeviceOf(row))
+                   // The manager has let the device go before its row leaves, so the controller no longer finds
+                   // it; the model's own object lives until the row is gone.
+                   tessel::IAbstractDevice* device = NorvDeviceOf(row);
+                   if (device == nullptr)
+                   {
+                       device = m_pNorvModel->FindDeviceByDeviceGUID(GUIDOf(row));
+                   }
+                   if (device != nullptr)
                    {
                        Revoke(device, kNoDeviceID, GUIDOf(row));
                        emit SignalRemoveNorvDevice(device);
