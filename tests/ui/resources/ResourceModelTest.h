@@ -24,7 +24,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Loads the named fake plug-ins ("FakeManagerNorv.so", ...); none gives only the group manager.
+    // Loads the named fake plug-ins ("FakeManagerNorv.so", ...); the group manager comes with any of them. The
+    // maker-device plug-in must be among them when the test makes resources of the tree: the host gives their
+    // elements back to it at its end.
     void StartPlugins(const std::vector<std::string>& files);
     // Every family: the maker's devices, transport devices, cloud devices, alarm panels.
     void StartAllFamilies();
