@@ -90,13 +90,15 @@ TEST_F(CheckedGroupModelsTest, TicksAreTheItemsOwnAndTheCamerasComeOutInTreeOrde
     const QModelIndex third = model.index(0, 0, hall);
     EXPECT_TRUE(model.flags(gate) & Qt::ItemIsUserCheckable);
     EXPECT_TRUE(model.flags(third) & Qt::ItemIsUserCheckable);
-    // Untouched: the base model's own answer, which has none.
-    EXPECT_FALSE(first.data(Qt::CheckStateRole).isValid());
+    // Untouched: the base model's own answer, an empty box.
+    EXPECT_EQ(first.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(first.data(360).isValid());
 
     ASSERT_TRUE(model.setData(gate, Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(gate.data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(gate.data(360).toInt(), Qt::Checked);
-    EXPECT_FALSE(first.data(Qt::CheckStateRole).isValid());
+    EXPECT_EQ(first.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(first.data(360).isValid());
     EXPECT_THAT(model.GetCheckedCameras(), IsEmpty());
 
     model.setData(third, Qt::Checked, Qt::CheckStateRole);

@@ -196,6 +196,15 @@ TEST_F(ManagersTest, TheDevicesAreListedMakerFirstThenTransportThenCloud)
     EXPECT_EQ(Devices()->GetTransportThirdPartyDeviceMgrModel(), Facade()->GetThirdPartyMgrModel());
     // Nothing was granted for the devices that were there.
     EXPECT_THAT(DeviceRows(m_admin), IsEmpty());
+
+    // The controller finds transport and cloud devices in its models, and only on the thread of the models.
+    EXPECT_EQ(NameOf(Facade()->GetIDeviceByID(9, Device::TRANSPORT_THIRD_PARTY_DEVICE)), "Other NVR");
+    EXPECT_EQ(NameOf(Facade()->GetIDeviceByID(7, Device::QUELT_DEVICE)), "Cloud camera");
+    EXPECT_EQ(Facade()->GetIDeviceByID(8, Device::QUELT_DEVICE), nullptr);
+    const IAbstractDevice* offThread = devices[0];
+    std::thread worker([&offThread] { offThread = Facade()->GetIDeviceByID(9, Device::TRANSPORT_THIRD_PARTY_DEVICE); });
+    worker.join();
+    EXPECT_EQ(offThread, nullptr);
 }
 
 TEST_F(ManagersTest, DevicePermissionsFollowTheDevicesThatComeAndGo)
