@@ -135,3 +135,55 @@ inline void UntickTopRowsAndChildren(QAbstractItemModel& model)
                  { model.setData(child, static_cast<int>(Qt::Unchecked), Qt::CheckStateRole); });
 }
 } // namespace CheckStateRoles
+
+// The check-state overrides every checkable model shares (data, setData, flags), over the named base's own.
+#define CHECK_STATE_ROLES_OVERRIDES(Class, Base)                                                                       \
+    QVariant Class::data(const QModelIndex& index, int role) const                                                     \
+    {                                                                                                                  \
+        return CheckStateRoles::Data(index, role,                                                                      \
+                                     [this](const QModelIndex& at, int asked) { return Base::data(at, asked); });      \
+    }                                                                                                                  \
+    bool Class::setData(const QModelIndex& index, const QVariant& value, int role)                                     \
+    {                                                                                                                  \
+        return Base::setData(index, value, CheckStateRoles::StoredRole(role));                                         \
+    }                                                                                                                  \
+    Qt::ItemFlags Class::flags(const QModelIndex& index) const                                                         \
+    {                                                                                                                  \
+        return CheckStateRoles::Flags(index, Base::flags(index));                                                      \
+    }
+
+namespace CheckStateRoles
+{
+// Appends the items of the ticked rows, visiting the rows under the root in order: a row without children gives
+// leaf(row) when ticked; a row with children gives, for each ticked child, child(child, item) when that answers
+// true. A ticked row with children gives nothing of its own.
+template <class T, class Leaf, class Child>
+void AppendCheckedItems(const QAbstractItemModel& model, std::vector<T>& items, Leaf&& leaf, Child&& child)
+{
+    ForEachTopRow(model,
+                  [&](const QModelIndex& row)
+                  {
+                      if (!row.isValid())
+                      {
+                          return;
+                      }
+                      if (!model.hasChildren(row))
+                      {
+                          if (IsChecked(row))
+                          {
+                              items.push_back(leaf(row));
+                          }
+                          return;
+                      }
+                      for (int number = 0; number < model.rowCount(row); ++number)
+                      {
+                          const QModelIndex under = model.index(number, 0, row);
+                          T item{};
+                          if (IsChecked(under) && child(under, item))
+                          {
+                              items.push_back(item);
+                          }
+                      }
+                  });
+}
+} // namespace CheckStateRoles

@@ -41,31 +41,17 @@ CCheckedACSDeviceModel::CCheckedACSDeviceModel(Vistrel::NorvDeviceNodeParam para
 
 void CCheckedACSDeviceModel::GetCheckedItems(std::vector<std::string>& items) const
 {
-    CheckStateRoles::ForEachTopRow(*this,
-                                   [this, &items](const QModelIndex& device)
-                                   {
-                                       if (!device.isValid())
-                                       {
-                                           return;
-                                       }
-                                       if (!hasChildren(device))
-                                       {
-                                           if (CheckStateRoles::IsChecked(device))
-                                           {
-                                               items.push_back(CheckStateRoles::Utf8(device, kDeviceGUIDRole));
-                                           }
-                                           return;
-                                       }
-                                       for (int row = 0; row < rowCount(device); ++row)
-                                       {
-                                           const QModelIndex child = index(row, 0, device);
-                                           const int role = IdentifierRole(child.data(kNodeTypeRole).toUInt());
-                                           if (role >= 0 && CheckStateRoles::IsChecked(child))
-                                           {
-                                               items.push_back(CheckStateRoles::Utf8(child, role));
-                                           }
-                                       }
-                                   });
+    CheckStateRoles::AppendCheckedItems(
+        *this, items, [](const QModelIndex& device) { return CheckStateRoles::Utf8(device, kDeviceGUIDRole); },
+        [](const QModelIndex& child, std::string& item)
+        {
+            const int role = IdentifierRole(child.data(kNodeTypeRole).toUInt());
+            if (role >= 0)
+            {
+                item = CheckStateRoles::Utf8(child, role);
+            }
+            return role >= 0;
+        });
 }
 
 void CCheckedACSDeviceModel::SetAllCheckState(Qt::CheckState state)
@@ -73,19 +59,4 @@ void CCheckedACSDeviceModel::SetAllCheckState(Qt::CheckState state)
     CheckStateRoles::SetTopRowsState(*this, state);
 }
 
-QVariant CCheckedACSDeviceModel::data(const QModelIndex& index, int role) const
-{
-    return CheckStateRoles::Data(index, role,
-                                 [this](const QModelIndex& at, int asked)
-                                 { return OxelGUIToolkit::CCombination_Model::data(at, asked); });
-}
-
-bool CCheckedACSDeviceModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    return OxelGUIToolkit::CCombination_Model::setData(index, value, CheckStateRoles::StoredRole(role));
-}
-
-Qt::ItemFlags CCheckedACSDeviceModel::flags(const QModelIndex& index) const
-{
-    return CheckStateRoles::Flags(index, OxelGUIToolkit::CCombination_Model::flags(index));
-}
+CHECK_STATE_ROLES_OVERRIDES(CCheckedACSDeviceModel, OxelGUIToolkit::CCombination_Model)

@@ -69,19 +69,4 @@ bool CCheckedAlarmInModel::StoreAlarmInputType(const QModelIndex& index)
     return Vistrel::CAlarmInputLogicModel::setData(index, input->GetAlarmInputType(), kAlarmInputTypeRole);
 }
 
-QVariant CCheckedAlarmInModel::data(const QModelIndex& index, int role) const
-{
-    return CheckStateRoles::Data(index, role,
-                                 [this](const QModelIndex& at, int asked)
-                                 { return Vistrel::CAlarmInputLogicModel::data(at, asked); });
-}
-
-bool CCheckedAlarmInModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    return Vistrel::CAlarmInputLogicModel::setData(index, value, CheckStateRoles::StoredRole(role));
-}
-
-Qt::ItemFlags CCheckedAlarmInModel::flags(const QModelIndex& index) const
-{
-    return CheckStateRoles::Flags(index, Vistrel::CAlarmInputLogicModel::flags(index));
-}
+CHECK_STATE_ROLES_OVERRIDES(CCheckedAlarmInModel, Vistrel::CAlarmInputLogicModel)

@@ -29,39 +29,22 @@ CCheckedCalvorDeviceModel::CCheckedCalvorDeviceModel(Vistrel::CalvorDeviceParam 
 
 void CCheckedCalvorDeviceModel::GetCheckedItems(std::vector<unsigned int>& items) const
 {
-    CheckStateRoles::ForEachTopRow(*this,
-                                   [this, &items](const QModelIndex& device)
-                                   {
-                                       if (!device.isValid())
-                                       {
-                                           return;
-                                       }
-                                       if (!hasChildren(device))
-                                       {
-                                           if (CheckStateRoles::IsChecked(device))
-                                           {
-                                               items.push_back(device.data(kDeviceIDRole).toUInt());
-                                           }
-                                           return;
-                                       }
-                                       for (int row = 0; row < rowCount(device); ++row)
-                                       {
-                                           const QModelIndex child = index(row, 0, device);
-                                           if (!CheckStateRoles::IsChecked(child))
-                                           {
-                                               continue;
-                                           }
-                                           const unsigned int node = child.data(kNodeTypeRole).toUInt();
-                                           if (node == kZoneNode)
-                                           {
-                                               items.push_back(child.data(kZoneNumberRole).toUInt());
-                                           }
-                                           else if (node == kPanelNode)
-                                           {
-                                               items.push_back(child.data(kDeviceIDRole).toUInt());
-                                           }
-                                       }
-                                   });
+    CheckStateRoles::AppendCheckedItems(
+        *this, items, [](const QModelIndex& panel) { return panel.data(kDeviceIDRole).toUInt(); },
+        [](const QModelIndex& child, unsigned int& item)
+        {
+            switch (child.data(kNodeTypeRole).toUInt())
+            {
+            case kZoneNode:
+                item = child.data(kZoneNumberRole).toUInt();
+                return true;
+            case kPanelNode:
+                item = child.data(kDeviceIDRole).toUInt();
+                return true;
+            default:
+                return false;
+            }
+        });
 }
 
 void CCheckedCalvorDeviceModel::SetAllCheckState(Qt::CheckState state)
@@ -69,19 +52,4 @@ void CCheckedCalvorDeviceModel::SetAllCheckState(Qt::CheckState state)
     CheckStateRoles::SetTopRowsState(*this, state);
 }
 
-QVariant CCheckedCalvorDeviceModel::data(const QModelIndex& index, int role) const
-{
-    return CheckStateRoles::Data(index, role,
-                                 [this](const QModelIndex& at, int asked)
-                                 { return OxelGUIToolkit::CCombination_Model::data(at, asked); });
-}
-
-bool CCheckedCalvorDeviceModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    return OxelGUIToolkit::CCombination_Model::setData(index, value, CheckStateRoles::StoredRole(role));
-}
-
-Qt::ItemFlags CCheckedCalvorDeviceModel::flags(const QModelIndex& index) const
-{
-    return CheckStateRoles::Flags(index, OxelGUIToolkit::CCombination_Model::flags(index));
-}
+CHECK_STATE_ROLES_OVERRIDES(CCheckedCalvorDeviceModel, OxelGUIToolkit::CCombination_Model)

@@ -120,19 +120,4 @@ void CCheckedDeviceModel::SetAllCheckState(Qt::CheckState state)
     CheckStateRoles::SetTopRowsState(*this, state);
 }
 
-QVariant CCheckedDeviceModel::data(const QModelIndex& index, int role) const
-{
-    return CheckStateRoles::Data(index, role,
-                                 [this](const QModelIndex& at, int asked)
-                                 { return OxelGUIToolkit::CCombination_Model::data(at, asked); });
-}
-
-bool CCheckedDeviceModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    return OxelGUIToolkit::CCombination_Model::setData(index, value, CheckStateRoles::StoredRole(role));
-}
-
-Qt::ItemFlags CCheckedDeviceModel::flags(const QModelIndex& index) const
-{
-    return CheckStateRoles::Flags(index, OxelGUIToolkit::CCombination_Model::flags(index));
-}
+CHECK_STATE_ROLES_OVERRIDES(CCheckedDeviceModel, OxelGUIToolkit::CCombination_Model)

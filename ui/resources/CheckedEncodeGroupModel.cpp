@@ -43,18 +43,4 @@ void CCheckedEncodeGroupModel::ClearAllChecked()
     SetCheckedCameras({});
 }
 
-QVariant CCheckedEncodeGroupModel::data(const QModelIndex& index, int role) const
-{
-    return CheckStateRoles::Data(
-        index, role, [this](const QModelIndex& at, int asked) { return Vistrel::CEncodeLogicModel::data(at, asked); });
-}
-
-bool CCheckedEncodeGroupModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    return Vistrel::CEncodeLogicModel::setData(index, value, CheckStateRoles::StoredRole(role));
-}
-
-Qt::ItemFlags CCheckedEncodeGroupModel::flags(const QModelIndex& index) const
-{
-    return CheckStateRoles::Flags(index, Vistrel::CEncodeLogicModel::flags(index));
-}
+CHECK_STATE_ROLES_OVERRIDES(CCheckedEncodeGroupModel, Vistrel::CEncodeLogicModel)

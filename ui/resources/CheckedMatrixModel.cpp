@@ -35,19 +35,4 @@ void CCheckedMatrixModel::SetAllCheckState(Qt::CheckState state)
     CheckStateRoles::SetTopRowsState(*this, state);
 }
 
-QVariant CCheckedMatrixModel::data(const QModelIndex& index, int role) const
-{
-    return CheckStateRoles::Data(index, role,
-                                 [this](const QModelIndex& at, int asked)
-                                 { return OxelGUIToolkit::CCombination_Model::data(at, asked); });
-}
-
-bool CCheckedMatrixModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    return OxelGUIToolkit::CCombination_Model::setData(index, value, CheckStateRoles::StoredRole(role));
-}
-
-Qt::ItemFlags CCheckedMatrixModel::flags(const QModelIndex& index) const
-{
-    return CheckStateRoles::Flags(index, OxelGUIToolkit::CCombination_Model::flags(index));
-}
+CHECK_STATE_ROLES_OVERRIDES(CCheckedMatrixModel, OxelGUIToolkit::CCombination_Model)

@@ -23,18 +23,4 @@ std::vector<unsigned int> CCheckedRegionModel::GetCheckedRegions() const
     return CheckStateRoles::CheckedChildIDs(*this, kRegionIDRole);
 }
 
-QVariant CCheckedRegionModel::data(const QModelIndex& index, int role) const
-{
-    return CheckStateRoles::Data(
-        index, role, [this](const QModelIndex& at, int asked) { return Vistrel::CRegionLogicModel::data(at, asked); });
-}
-
-bool CCheckedRegionModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    return Vistrel::CRegionLogicModel::setData(index, value, CheckStateRoles::StoredRole(role));
-}
-
-Qt::ItemFlags CCheckedRegionModel::flags(const QModelIndex& index) const
-{
-    return CheckStateRoles::Flags(index, Vistrel::CRegionLogicModel::flags(index));
-}
+CHECK_STATE_ROLES_OVERRIDES(CCheckedRegionModel, Vistrel::CRegionLogicModel)

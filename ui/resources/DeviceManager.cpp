@@ -74,24 +74,39 @@ void ForEachRow(const QAbstractItemModel* model, const QModelIndex& parent, int 
     }
 }
 
-void Grant(const tessel::IAbstractDevice* device, unsigned int deviceID, const std::string& guid)
+// Adds (granted) or removes the administrators' permission rows of a device.
+void SetDeviceRows(bool granted, const tessel::IAbstractDevice* device, unsigned int deviceID, const std::string& guid)
 {
     tessel::AbstractNorvDeviceStruct record;
     tessel::CUserConfig* users = Users();
-    if (users != nullptr && Describe(device, record))
+    if (users == nullptr || !Describe(device, record))
+    {
+        return;
+    }
+    if (granted)
     {
         users->AddDeviceID(static_cast<int>(deviceID), record.eDeviceCategory, device->GetPluginID(), guid);
     }
-}
-
-void Revoke(const tessel::IAbstractDevice* device, unsigned int deviceID, const std::string& guid)
-{
-    tessel::AbstractNorvDeviceStruct record;
-    tessel::CUserConfig* users = Users();
-    if (users != nullptr && Describe(device, record))
+    else
     {
         users->RemoveDeviceID(static_cast<int>(deviceID), record.eDeviceCategory, device->GetPluginID(), guid);
     }
+}
+
+// The transport devices of the rows first to last that the controller finds, with their device IDs.
+template <class Use>
+void ForEachTransportDevice(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last, Use&& use)
+{
+    ForEachRow(model, parent, first, last,
+               [&use](const QModelIndex& row)
+               {
+                   tessel::IAbstractDevice* device = ListedDeviceOf(row, tessel::Device::TRANSPORT_THIRD_PARTY_DEVICE);
+                   tessel::AbstractNorvDeviceStruct record;
+                   if (Describe(device, record))
+                   {
+                       use(device, record.uiDeviceID);
+                   }
+               });
 }
 } // namespace
 
@@ -301,17 +316,12 @@ void CDeviceManager::RefreshMakerDevices(int skipFirst, int skipLast)
 
 void CDeviceManager::OnTransportThirdPartyInsert(const QModelIndex& parent, int first, int last)
 {
-    ForEachRow(m_pTransportModel, parent, first, last,
-               [this](const QModelIndex& row)
-               {
-                   tessel::IAbstractDevice* device = ListedDeviceOf(row, tessel::Device::TRANSPORT_THIRD_PARTY_DEVICE);
-                   tessel::AbstractNorvDeviceStruct record;
-                   if (Describe(device, record))
-                   {
-                       Grant(device, record.uiDeviceID, "");
-                       emit SignalInsertTransportThirdParty(device);
-                   }
-               });
+    ForEachTransportDevice(m_pTransportModel, parent, first, last,
+                           [this](tessel::IAbstractDevice* device, unsigned int deviceID)
+                           {
+                               SetDeviceRows(true, device, deviceID, "");
+                               emit SignalInsertTransportThirdParty(device);
+                           });
 }
 
 void CDeviceManager::OnNorvDeviceInsert(const QModelIndex& parent, int first, int last)
@@ -321,7 +331,7 @@ void CDeviceManager::OnNorvDeviceInsert(const QModelIndex& parent, int first, in
                {
                    if (tessel::IAbstractDevice* device = NorvDeviceOf(row))
                    {
-                       Grant(device, kNoDeviceID, GUIDOf(row));
+                       SetDeviceRows(true, device, kNoDeviceID, GUIDOf(row));
                        emit SignalInsertNorvDevice(device);
                    }
                });
@@ -336,24 +346,19 @@ void CDeviceManager::OnQueltDeviceInsert(const QModelIndex& parent, int first, i
                    const unsigned int deviceID = row.data(kDeviceIDRole).toUInt();
                    if (deviceID != kNoDeviceID)
                    {
-                       Grant(ListedDeviceOf(row, tessel::Device::QUELT_DEVICE), deviceID, "");
+                       SetDeviceRows(true, ListedDeviceOf(row, tessel::Device::QUELT_DEVICE), deviceID, "");
                    }
                });
 }
 
 void CDeviceManager::OnTransportThirdPartyRemove(const QModelIndex& parent, int first, int last)
 {
-    ForEachRow(m_pTransportModel, parent, first, last,
-               [this](const QModelIndex& row)
-               {
-                   tessel::IAbstractDevice* device = ListedDeviceOf(row, tessel::Device::TRANSPORT_THIRD_PARTY_DEVICE);
-                   tessel::AbstractNorvDeviceStruct record;
-                   if (Describe(device, record))
-                   {
-                       Revoke(device, record.uiDeviceID, "");
-                       emit SignalRemoveTransportThirdParty(device);
-                   }
-               });
+    ForEachTransportDevice(m_pTransportModel, parent, first, last,
+                           [this](tessel::IAbstractDevice* device, unsigned int deviceID)
+                           {
+                               SetDeviceRows(false, device, deviceID, "");
+                               emit SignalRemoveTransportThirdParty(device);
+                           });
 }
 
 void CDeviceManager::OnNorvDeviceRemove(const QModelIndex& parent, int first, int last)
@@ -370,7 +375,7 @@ void CDeviceManager::OnNorvDeviceRemove(const QModelIndex& parent, int first, in
                    }
                    if (device != nullptr)
                    {
-                       Revoke(device, kNoDeviceID, GUIDOf(row));
+                       SetDeviceRows(false, device, kNoDeviceID, GUIDOf(row));
                        emit SignalRemoveNorvDevice(device);
                    }
                });
