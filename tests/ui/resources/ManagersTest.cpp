@@ -142,7 +142,7 @@ protected:
         CResourceModelTest::TearDown();
     }
 
-    void AddMakerDevice(const std::string& guid, const std::string& name)
+    std::shared_ptr<FakeNorvDeviceData> AddMakerDevice(const std::string& guid, const std::string& name)
     {
         auto device = m_norv.AddDevice(guid, -1);
         device->stRecord.strDeviceGUID = guid;
@@ -151,6 +151,7 @@ protected:
         device->stRecord.eDeviceCategory = Device::ENCODE_DEVICE;
         m_norv.ReportDevice(1, guid);
         ProcessEvents();
+        return device;
     }
 
     void AddTransport(unsigned int id)
@@ -222,8 +223,9 @@ TEST_F(ManagersTest, DevicePermissionsFollowTheDevicesThatComeAndGo)
     record(&CDeviceManager::SignalInsertTransportThirdParty, "InsertTransport");
     record(&CDeviceManager::SignalRemoveTransportThirdParty, "RemoveTransport");
     record(&CDeviceManager::SignalRemoveNorvDevice, "RemoveNorv");
+    record(&CDeviceManager::SignalNorvDeviceChanged, "NorvChanged");
 
-    AddMakerDevice("rec2", "Recorder 2");
+    std::shared_ptr<FakeNorvDeviceData> recorder = AddMakerDevice("rec2", "Recorder 2");
     EXPECT_THAT(emitted, ElementsAre("InsertNorv:Recorder 2"));
     EXPECT_THAT(DeviceRows(m_admin), UnorderedElementsAre("100:-1:norv-plugin:rec2", "101:-1:norv-plugin:rec2"));
     EXPECT_THAT(DeviceRows(m_op), IsEmpty());
@@ -253,11 +255,18 @@ TEST_F(ManagersTest, DevicePermissionsFollowTheDevicesThatComeAndGo)
     Facade()->GetQueltAccountMgrModel()->Refresh();
     EXPECT_EQ(DeviceRows(m_admin), withCloud);
 
+    // A renamed maker device is signalled and keeps its rows.
+    recorder->stRecord.strDeviceName = "Recorder two";
+    m_norv.ReportDevice(3, "rec2");
+    ProcessEvents();
+    EXPECT_EQ(emitted.back(), "NorvChanged:Recorder two");
+    EXPECT_EQ(DeviceRows(m_admin).size(), 6u);
+
     // The maker's manager reports a removal once the device is gone from it.
     m_norv.RemoveDevice("rec2");
     m_norv.ReportDevice(2, "rec2");
     ProcessEvents();
-    EXPECT_EQ(emitted.back(), "RemoveNorv:Recorder 2");
+    EXPECT_EQ(emitted.back(), "RemoveNorv:Recorder two");
     EXPECT_THAT(DeviceRows(m_admin), UnorderedElementsAre("100:12:transport-plugin:", "101:12:transport-plugin:",
                                                           "100:8:quelt-plugin:", "101:8:quelt-plugin:"));
 }
