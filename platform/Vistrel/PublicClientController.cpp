@@ -39,8 +39,8 @@
 #include <Tamber/Error.h>
 
 #include <QtCore/QMetaObject>
-#include <QtCore/QThread>
 #include <QtCore/QMetaType>
+#include <QtCore/QThread>
 
 using Vistrel::CControllerLogs;
 
@@ -578,7 +578,7 @@ tessel::IAbstractDevice* CPublicClientController::GetIDeviceByID(unsigned int de
     if (category == tessel::Device::QUELT_DEVICE)
     {
         return m_pQueltModel && QThread::currentThread() == thread() ? m_pQueltModel->FindDeviceByDeviceID(deviceID)
-                                                                    : nullptr;
+                                                                     : nullptr;
     }
     return m_pLookups->GetDeviceByID(deviceID, category);
 }
