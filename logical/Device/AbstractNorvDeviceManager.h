@@ -4,6 +4,7 @@
 #include "logical/Device/BaseAbstractDeviceManager.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tessel
@@ -73,8 +74,11 @@ public:
     virtual void Reserved39() {}
     virtual void Reserved40() {}
     virtual bool DestroyDecodeOutputCopy(const IAbstractDecodeOutput* output) = 0;
-    virtual void Reserved42() {}
-    virtual void Reserved43() {}
+    // Per kind of device the manager counts (encoding devices first, storage servers second): the kind, the number in
+    // use and the number allowed.
+    virtual bool GetDeviceCountList(std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts) = 0;
+    // Only chooses the height of the resources overview.
+    virtual bool GetOverviewLayoutFlag() = 0;
     virtual void Reserved44() {}
     virtual void Reserved45() {}
     virtual void Reserved46() {}

@@ -26,8 +26,10 @@ public:
     virtual void Reserved9() {}
     virtual void Reserved10() {}
     virtual bool GetQueltStructBySN(AbstractQueltStruct& record, const std::string& serial) = 0;
-    virtual void Reserved12() {}
-    virtual void Reserved13() {}
+    // The cloud devices of every account.
+    virtual bool GetDeviceList(std::vector<AbstractQueltStruct>& records) = 0;
+    // How many cloud devices the installation allows.
+    virtual int GetMaxDeviceCount() = 0;
     virtual void Reserved14() {}
     virtual bool GetQueltChannelStructByID(AbstractQueltChannelStruct& record, unsigned int channelId) = 0;
     virtual void Reserved16() {}

@@ -1,6 +1,7 @@
 #pragma once
 // Lines drawn over the video in the preview library's drawing callback, in the current OpenGL context.
-// Here there is no such context: every call is entered in the call journal and nothing is drawn.
+// Here there is no such context: every call is entered in the call journal, and the lines are recorded (and
+// painted where a test has set a painter, Sim.h).
 // Journal: "CDrawWithOpenGL::SetColor" (red, green, blue), "CDrawWithOpenGL::SetLineWidth" (width),
 // "CDrawWithOpenGL::DrawLine" (x1, y1, x2, y2, width, height).
 

@@ -55,3 +55,29 @@ int PendingAnswers();
 std::vector<Shown> ShownItems();
 std::vector<Shown> ShownItems(Kind kind);
 } // namespace OxelGUIToolkitSim
+
+// Lines of CDrawWithOpenGL. There is no OpenGL context here: the lines are recorded, and a thread that has set
+// a painter also gets them painted with it, scaled from the picture the line was given in to the painter's
+// device, as the context's viewport would.
+class QPainter;
+namespace OxelGUIToolkitSim
+{
+struct DrawnLine
+{
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    int width = 0;  // of the picture the points are in
+    int height = 0; // of the picture the points are in
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int lineWidth = 0;
+};
+// Every line since the last ClearDrawnLines, from every thread, in order.
+std::vector<DrawnLine> DrawnLines();
+void ClearDrawnLines();
+// For the calling thread only; null stops painting.
+void SetDrawPainter(QPainter* painter);
+} // namespace OxelGUIToolkitSim

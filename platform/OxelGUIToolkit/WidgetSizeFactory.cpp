@@ -36,6 +36,11 @@ void CWidgetSizeFactory::ShowNormal(QWidget* window, const QSize& size)
     }
     window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     window->resize(size.boundedTo(window->maximumSize()).expandedTo(window->minimumSize()));
+    // A window its opener has not shown yet is only sized: the opener places and shows it when it is ready.
+    if (!window->isVisible())
+    {
+        return;
+    }
     QScreen* pScreen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (pScreen != nullptr)
     {

@@ -5,6 +5,7 @@
 #include <Rekmo/PlaybackFile.h>
 #include <Rekmo/SearchObserver.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,13 @@ public:
     bool IsSearching() const;
 
 protected:
+    // For searches whose results are no record files (the picture searches): work runs on the library's
+    // thread between the started notice and the final one, and answers false with an error code for the
+    // failed notice.
+    void StartOwnSearch(const CameraRecord& camera, std::function<bool(int& code)> work);
+    // Drops the results a derived search keeps of its own (ClearData, while no search runs).
+    virtual void ClearOwnData() {}
+
     std::unique_ptr<details::SearchCore> m_pCore;
 };
 } // namespace Rekmo

@@ -62,4 +62,7 @@ std::vector<RekmoSim::Tag> ChannelTags(const CameraSource& source);
 void AddTag(const CameraSource& source, const RekmoSim::Tag& tag);
 bool RenameTag(const CameraSource& source, const RekmoSim::Tag& tag, const std::string& name);
 bool RemoveTag(const CameraSource& source, const RekmoSim::Tag& tag);
+
+// The picture searches' and frequent-person tasks' own simulated state, back to defaults.
+void ResetPictureSearches();
 } // namespace Rekmo::details

@@ -287,6 +287,7 @@ namespace RekmoSim
 void Reset()
 {
     Sim::Reset();
+    Rekmo::details::ResetPictureSearches();
 }
 
 bool IsInitialised()

@@ -221,6 +221,7 @@ void CBaseSearchFile::ClearData()
     {
         return;
     }
+    ClearOwnData();
     std::lock_guard<std::mutex> lock(m_pCore->mutex);
     m_pCore->files.clear();
 }
@@ -228,6 +229,13 @@ void CBaseSearchFile::ClearData()
 bool CBaseSearchFile::IsSearching() const
 {
     return m_pCore->searching;
+}
+
+void CBaseSearchFile::StartOwnSearch(const CameraRecord& camera, std::function<bool(int& code)> work)
+{
+    details::CameraSource source;
+    source.record = camera;
+    m_pCore->Start(source, [work = std::move(work)](details::Files&, int& code) { return work(code); });
 }
 
 bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& param)

@@ -13,6 +13,7 @@
 namespace tessel
 {
 class ICamera;
+class IAbstractDevice;
 class ISystemManager;
 } // namespace tessel
 
@@ -58,4 +59,17 @@ struct Tag
 };
 // The tags of a device's channel, in time order.
 std::vector<Tag> Tags(const std::string& address, unsigned short port, int channel);
+
+// Picture searches and frequent-person tasks. The picture searches follow HoldSearches, RefuseSearches and
+// FailSearches as the record searches do; each answers this many pictures per camera, spread over its span.
+constexpr int kPicturesPerCamera = 6;
+// Results of a frequent-person task, and details of one result.
+constexpr int kHFPDResults = 20;
+constexpr int kHFPDDetails = 3;
+// Devices handed to the frequent-person operations are found through their login ID, which whoever hands them
+// reads (-1: unknown device).
+using DeviceReader = std::function<int(const tessel::IAbstractDevice*)>;
+void SetDeviceReader(DeviceReader reader);
+// The tasks a device runs now, by identifier.
+std::vector<std::string> HFPDTasks(const std::string& address, unsigned short port);
 } // namespace RekmoSim

@@ -171,6 +171,7 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
     Journal::Record("InitAlarmListener", norv != nullptr, streamServer != nullptr, transport != nullptr,
                     quelt != nullptr, calvor != nullptr, upgradeServer != nullptr);
     m_pLookups->SetNorvDeviceManager(norv);
+    m_pQueltManager = quelt;
     m_pRemovalWatch->SetNorvDeviceManager(norv);
     tessel::CAlarmFacadeLookupSlot::Set(m_pLookups.get());
     Vistrel::CSupportFlags::Managers managers;
@@ -183,7 +184,6 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
     m_pCalvorModel.reset();
     ReleaseDeviceModels();
     m_pTransportManager = transport;
-    m_pQueltManager = quelt;
     if (calvor != nullptr)
     {
         Vistrel::CalvorDeviceParam param;
@@ -212,6 +212,7 @@ void CPublicClientController::StartListenAlarm()
 void CPublicClientController::UninitAlarmListener()
 {
     Journal::Record("UninitAlarmListener");
+    m_pQueltManager = nullptr;
     ReleaseAlarmListener();
 }
 
@@ -648,12 +649,13 @@ Vistrel::CINorvDeviceManagerModel* CPublicClientController::GetNorvDeviceMgrMode
 
 Vistrel::CIQueltAccountMgrModel* CPublicClientController::GetQueltAccountMgrModel()
 {
-    if (!m_pQueltModel && m_pQueltManager != nullptr)
+    tessel::IAbstractQueltManager* quelt = m_pQueltManager.load();
+    if (!m_pQueltModel && quelt != nullptr)
     {
         Vistrel::QueltAccountParam param;
         param.bDevice = true;
         param.bChannel = true;
-        m_pQueltModel = std::make_unique<Vistrel::CIQueltAccountMgrModel>(param, m_pQueltManager);
+        m_pQueltModel = std::make_unique<Vistrel::CIQueltAccountMgrModel>(param, quelt);
     }
     return m_pQueltModel.get();
 }
@@ -664,7 +666,6 @@ void CPublicClientController::ReleaseDeviceModels()
     m_pNorvModel.reset();
     m_pQueltModel.reset();
     m_pTransportManager = nullptr;
-    m_pQueltManager = nullptr;
 }
 
 void CPublicClientController::ScheduleReleaseRetired()

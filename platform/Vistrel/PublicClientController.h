@@ -78,6 +78,7 @@ class CINorvDeviceManagerModel;
 class CIQueltAccountMgrModel;
 class CITransportThirdPartyDeviceMgrModel;
 class CControllerShell;
+class CControllerGuides;
 class IEmapInfo;
 } // namespace Vistrel
 
@@ -285,7 +286,6 @@ private:
     std::unique_ptr<Vistrel::CLogicModel> m_pRegionModel;
     std::unique_ptr<Vistrel::CICalvorDeviceMgrModel> m_pCalvorModel;
     tessel::IAbstractTransportThirdPartyDeviceManager* m_pTransportManager = nullptr;
-    tessel::IAbstractQueltManager* m_pQueltManager = nullptr;
     std::unique_ptr<Vistrel::CITransportThirdPartyDeviceMgrModel> m_pTransportModel;
     std::unique_ptr<Vistrel::CINorvDeviceManagerModel> m_pNorvModel;
     std::unique_ptr<Vistrel::CIQueltAccountMgrModel> m_pQueltModel;
@@ -385,4 +385,37 @@ public:
 
 private:
     Vistrel::CControllerLiveView m_liveView;
+
+public:
+    // ---- Title and Help menu calls. Journal: "SetACSClientSystemLanguageType" (language),
+    // "OpenVideoWallGuide", "ShowAttendanceFrame".
+    // Whether the access-control client library came with the installation (VistrelShellSim sets it; off by default).
+    bool IsACSClientLibLoaded() const { return m_bACSClientLibLoaded; }
+    // Passes the interface language chosen for the next start on to the access-control client.
+    void SetACSClientSystemLanguageType(int language);
+    int GetACSClientSystemLanguageType() const { return m_iACSClientLanguage; }
+    // Runs the video-wall set-up guide with that parent; returns when it is closed. The guide belongs to the
+    // video-wall client, which this installation lacks, so nothing is shown.
+    void OpenVideoWallGuide(QWidget* parent);
+    // Emits SignalShowAttendanceFrame().
+    void ShowAttendanceFrame();
+
+private:
+    friend class Vistrel::CControllerGuides;
+    bool m_bACSClientLibLoaded = false;
+    int m_iACSClientLanguage = -1;
+
+public:
+    // ---- Title menus. The cloud-service device manager handed to InitAlarmListener; null without one and
+    // after UninitAlarmListener.
+    tessel::IAbstractQueltManager* GetQueltManager() const;
+
+signals:
+    // A door of the access-control client is to be opened or closed.
+    void SignalDoorControl(unsigned int nEntity, const int nType, const bool bOpen);
+    // A set-up guide has finished and the operator starts work.
+    void SignalStartWorkAfterGuide();
+
+private:
+    std::atomic<tessel::IAbstractQueltManager*> m_pQueltManager{nullptr};
 };

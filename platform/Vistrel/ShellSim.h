@@ -19,4 +19,9 @@ void SetEmapInfo(CPublicClientController& controller, Vistrel::IEmapInfo* map);
 void SetACSClientSystemStarts(CPublicClientController& controller, bool starts);
 // The access-control client's window, null before CreateACSClientSystemWindow and after UnInitACSClientSystem.
 QWidget* ACSClientSystemWindow(const CPublicClientController& controller);
+// What IsACSClientLibLoaded answers (false by default).
+void SetACSClientLibLoaded(CPublicClientController& controller, bool loaded);
+// The facade's signals that the access-control client and the set-up guides raise.
+void EmitDoorControl(CPublicClientController& controller, unsigned int entity, int type, bool open);
+void EmitStartWorkAfterGuide(CPublicClientController& controller);
 } // namespace VistrelShellSim

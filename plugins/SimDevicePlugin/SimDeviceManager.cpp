@@ -589,6 +589,19 @@ bool CSimDeviceManager::GetDecodeOutputStructs(std::vector<tessel::AbstractDecod
     return ByLogin(loginId) != nullptr;
 }
 
+bool CSimDeviceManager::GetDeviceCountList(std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts)
+{
+    // The allowed numbers of the plug-in's own licence, which the simulation does not limit further.
+    constexpr unsigned int kEncodeDeviceKind = 0;
+    constexpr unsigned int kStorageServerKind = 1;
+    constexpr unsigned int kMaxEncodeDevices = 256;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    counts.clear();
+    counts.emplace_back(kEncodeDeviceKind, static_cast<unsigned int>(m_vecDevices.size()), kMaxEncodeDevices);
+    counts.emplace_back(kStorageServerKind, 0U, 0U);
+    return true;
+}
+
 bool CSimDeviceManager::DestroyDecodeOutputCopy(const tessel::IAbstractDecodeOutput*)
 {
     return false;

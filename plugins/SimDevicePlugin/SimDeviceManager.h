@@ -75,6 +75,9 @@ public:
     bool GetDecodeOutputStruct(tessel::AbstractDecodeOutputStruct& record, unsigned int outputNo, int loginId) override;
     bool GetDecodeOutputStructs(std::vector<tessel::AbstractDecodeOutputStruct>& records, int loginId) override;
     bool DestroyDecodeOutputCopy(const tessel::IAbstractDecodeOutput* output) override;
+    // The demo site's recorders count as encoding devices; it has no storage servers.
+    bool GetDeviceCountList(std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts) override;
+    bool GetOverviewLayoutFlag() override { return true; }
     tessel::IAbstractACSDoor* FindDoorByGUID(const std::string& doorGuid) override;
     bool CreateDoorCopys(std::vector<tessel::IAbstractACSDoor*>& doors, const std::string& deviceGuid,
                          int reserved) override;

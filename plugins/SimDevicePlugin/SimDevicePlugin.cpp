@@ -4,6 +4,8 @@
 #include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/IImportGroup.h"
 #include "controller/Plugin/ISystemManager.h"
+#include "logical/Device/AbstractDevice.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/System/ISystemConfig.h"
 #include "plugins/SimDevicePlugin/SimDBOperation.h"
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
@@ -71,6 +73,13 @@ PendraSim::Folders ReadFolders(tessel::ISystemManager* systemManager)
     return folders;
 }
 
+// The playback library finds a device handed to its frequent-person tasks through the device's login.
+int ReadPlaybackDevice(const tessel::IAbstractDevice* device)
+{
+    tessel::AbstractNorvDeviceStruct record;
+    return device != nullptr && device->ToStruct(record) ? record.iUserID : -1;
+}
+
 RekmoSim::Folders ReadPlaybackFolders(tessel::ISystemManager* systemManager)
 {
     const PendraSim::Folders read = ReadFolders(systemManager);
@@ -106,6 +115,7 @@ bool CSimDevicePlugin::Init()
     PendraSim::SetFolderReader(&ReadFolders);
     RekmoSim::SetCameraReader(&ReadPlaybackCamera);
     RekmoSim::SetFolderReader(&ReadPlaybackFolders);
+    RekmoSim::SetDeviceReader(&ReadPlaybackDevice);
     if (!DaxoSim::PeriodicAlarmsRunning())
     {
         DaxoSim::StartPeriodicAlarms();
@@ -169,6 +179,7 @@ void CSimDevicePlugin::Uninit()
         PendraSim::SetFolderReader(nullptr);
         RekmoSim::SetCameraReader(nullptr);
         RekmoSim::SetFolderReader(nullptr);
+        RekmoSim::SetDeviceReader(nullptr);
         m_pManager.reset();
     }
     m_pDBOperation.reset();

@@ -622,3 +622,39 @@ bool CFakeNorvDeviceManager::DestroyAlarmOutputCopy(IAbstractAlarmOutput* output
     return Release("DestroyAlarmOutputCopy", output);
 }
 } // namespace tessel::test
+
+namespace tessel::test
+{
+void CFakeNorvDeviceManager::SetDeviceCounts(
+    const std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts)
+{
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecDeviceCounts = counts;
+}
+
+void CFakeNorvDeviceManager::SetOverviewLayoutFlag(bool flag)
+{
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_bOverviewLayoutFlag = flag;
+}
+
+bool CFakeNorvDeviceManager::GetDeviceCountList(
+    std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts)
+{
+    if (Enter("GetDeviceCountList"))
+    {
+        counts.clear();
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    counts = m_vecDeviceCounts;
+    return true;
+}
+
+bool CFakeNorvDeviceManager::GetOverviewLayoutFlag()
+{
+    Enter("GetOverviewLayoutFlag");
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    return m_bOverviewLayoutFlag;
+}
+} // namespace tessel::test

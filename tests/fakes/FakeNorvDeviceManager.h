@@ -46,6 +46,9 @@ public:
     // thread.
     void ReportDevice(int state, const std::string& deviceGuid);
     std::size_t ObserverCount() const { return m_observers.Count(); }
+    // What GetDeviceCountList and GetOverviewLayoutFlag answer (no entries and true until set).
+    void SetDeviceCounts(const std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts);
+    void SetOverviewLayoutFlag(bool flag);
 
     int GetManagerType() const override { return ManagerType(); }
     std::string GetPluginID() const override { return PluginID(); }
@@ -75,6 +78,8 @@ public:
     bool GetDecodeOutputStruct(AbstractDecodeOutputStruct& record, unsigned int outputNo, int loginId) override;
     bool GetDecodeOutputStructs(std::vector<AbstractDecodeOutputStruct>& records, int loginId) override;
     bool DestroyDecodeOutputCopy(const IAbstractDecodeOutput* output) override;
+    bool GetDeviceCountList(std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts) override;
+    bool GetOverviewLayoutFlag() override;
     IAbstractACSDoor* FindDoorByGUID(const std::string& doorGuid) override;
     bool CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid, int reserved) override;
     bool DestroyDoorCopy(IAbstractACSDoor* door) override;
@@ -134,6 +139,8 @@ private:
 
     CFakeObserverList<IAbstractNorvDeviceManagerObserver> m_observers;
     mutable std::mutex m_worldMutex;
+    std::vector<std::tuple<unsigned int, unsigned int, unsigned int>> m_vecDeviceCounts;
+    bool m_bOverviewLayoutFlag = true;
     std::vector<std::shared_ptr<FakeNorvDeviceData>> m_vecDevices;
     std::vector<std::shared_ptr<FakeChannelData>> m_vecChannels;
     std::vector<std::shared_ptr<FakeAlarmInputData>> m_vecAlarmInputs;

@@ -196,3 +196,24 @@ void CFakeQueltManager::RemoveDevice(unsigned int deviceId)
                        m_vecDevices.end());
 }
 } // namespace tessel::test
+
+namespace tessel::test
+{
+void CFakeQueltManager::SetMaxDeviceCount(int count)
+{
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_iMaxDeviceCount = count;
+}
+
+bool CFakeQueltManager::GetDeviceList(std::vector<AbstractQueltStruct>& records)
+{
+    return ListRecords("GetDeviceList", m_worldMutex, m_vecDevices, records);
+}
+
+int CFakeQueltManager::GetMaxDeviceCount()
+{
+    Enter("GetMaxDeviceCount");
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    return m_iMaxDeviceCount;
+}
+} // namespace tessel::test

@@ -26,6 +26,8 @@ public:
     void RemoveDevice(unsigned int deviceId);
     // A channel of a cloud device added before; its head carries the device's serial and name.
     std::shared_ptr<FakeChannelData> AddChannel(unsigned int deviceId, unsigned int channelId, int channelNo);
+    // What GetMaxDeviceCount answers (0 until set).
+    void SetMaxDeviceCount(int count);
 
     int GetManagerType() const override { return ManagerType(); }
     std::string GetPluginID() const override { return PluginID(); }
@@ -39,6 +41,8 @@ public:
     bool CreateChannelCopysForListing(std::vector<IAbstractChannel*>& channels, unsigned int deviceId) override;
     bool CreateChannelCopys(std::vector<IAbstractChannel*>& channels, unsigned int deviceId) override;
     bool DestroyChannelCopy(IAbstractQueltChannel* channel) override;
+    bool GetDeviceList(std::vector<AbstractQueltStruct>& records) override;
+    int GetMaxDeviceCount() override;
 
 private:
     bool ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,
@@ -48,5 +52,6 @@ private:
     std::vector<AbstractQueltAccountStruct> m_vecAccounts;
     std::vector<std::unique_ptr<AbstractQueltStruct>> m_vecDevices;
     std::vector<std::shared_ptr<FakeChannelData>> m_vecChannels;
+    int m_iMaxDeviceCount = 0;
 };
 } // namespace tessel::test

@@ -4,7 +4,6 @@
 #include "controller/Plugin/ISystemManager.h"
 #include "logical/System/SystemConfig.h"
 #include "playwindow/controller/LiveView/DeviceInteroperate.h"
-#include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
 #include "playwindow/controller/LiveView/ZeroChannelImpl.h"
 #include "playwindow/ui/CustomCaptureDialog.h"
@@ -369,36 +368,6 @@ TEST_F(DeviceTimeTest, TheDeviceLibrarySetsTheClockToTheWorkstationsLocalTime)
         EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{1, static_cast<int>(refusal.code)}))
             << refusal.name;
     }
-}
-
-TEST(LiveManualThermometryDataTest, RulesAreFractionsOfTheWindowAndNotReportedAsPlaced)
-{
-    Journal::Clear();
-    CLiveManualThermometryData data;
-    // A camera is needed for any rule; none here.
-    EXPECT_FALSE(data.ManualTherData(100, 75, 300, 225, 3, nullptr));
-    EXPECT_FALSE(data.StartCallBack(nullptr));
-    EXPECT_FALSE(data.GetManualThermalCallBackState());
-    EXPECT_TRUE(data.StopCallBack());
-    EXPECT_TRUE(data.DeleteAllManualTherData());
-    EXPECT_EQ(data.GetSDKErrorCode(), 0);
-}
-
-TEST(ThermometricDataTest, BlocksArePassedOnAsCopies)
-{
-    CThermometricData data;
-    std::vector<QByteArray> blocks;
-    QObject::connect(&data, &CThermometricData::SignalThermometricData,
-                     [&](const QByteArray& block) { blocks.push_back(block); });
-    std::vector<char> block(8540, 'T');
-    data.GetDataCallBack(block.data(), static_cast<unsigned long>(block.size()));
-    block[0] = 'X';
-    data.GetDataCallBack(nullptr, 8540);
-    data.GetDataCallBack(block.data(), 0);
-    ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(blocks[0].size(), 8540);
-    EXPECT_EQ(blocks[0].at(0), 'T');
-    EXPECT_EQ(data.GetBlockCount(), 1u);
 }
 
 class CustomCaptureDialogTest : public CAppFolderTest

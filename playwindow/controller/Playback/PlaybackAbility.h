@@ -52,6 +52,7 @@ private:
     void ReadFishEye(const tessel::CameraStruct& camera);
     void ReadStorageServerSearches(const tessel::CameraStruct& camera);
 
+protected:
     // Offered by the camera's device or by its storage server.
     bool m_bTraversePlaneSearch = false;
     bool m_bIntrusionSearch = false;

@@ -139,11 +139,14 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
               std::vector<long>({32, 65, 82, 89, 119}));
     // The listing and the observers of the UI data controller fill places that were reserved before.
     EXPECT_EQ(Places(&N::GetDeviceStructs, &N::RegisterObserver, &N::UnregisterObserver), std::vector<long>({4, 7, 8}));
+    // The resources overview's counts fill places that were reserved before.
+    EXPECT_EQ(Places(&N::GetDeviceCountList, &N::GetOverviewLayoutFlag), Range(42, 43));
     using Q = IAbstractQueltManager;
     EXPECT_EQ(Places(&Q::GetQueltAccountStructByID, &Q::GetQueltStructs, &Q::GetQueltStructBySN,
                      &Q::GetQueltChannelStructByID, &Q::GetQueltChannelStructs, &Q::CreateChannelCopy,
                      &Q::CreateChannelCopysForListing, &Q::CreateChannelCopys, &Q::DestroyChannelCopy),
               std::vector<long>({3, 8, 11, 15, 17, 19, 20, 21, 22}));
+    EXPECT_EQ(Places(&Q::GetDeviceList, &Q::GetMaxDeviceCount), Range(12, 13));
     using T = IAbstractTransportThirdPartyDeviceManager;
     EXPECT_EQ(Places(&T::FindChannelByID, &T::CreateChannelCopys, &T::DestroyChannelCopy), Range(11, 13));
     EXPECT_EQ(Places(&T::GetDeviceStructs), std::vector<long>({3}));

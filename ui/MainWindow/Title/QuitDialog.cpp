@@ -2,12 +2,15 @@
 
 #include "ui_QuitDialog.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace tessel
 {
 CQuitDialog::CQuitDialog(QWidget* parent) : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(new Ui::CQuitClass)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
-    SetTitle(tr("Exit"));
+    // The form's context: the question and the title are translated together.
+    SetTitle(QCoreApplication::translate("CQuitClass", "Exit"));
     SetCloseBtnVisible(true);
 }
 

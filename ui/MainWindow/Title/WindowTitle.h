@@ -1,14 +1,21 @@
 #pragma once
-// The strip at the top of the main window and of every auxiliary window. Its window is the top-level
-// window that holds it; it sizes that window on SignalShowSize until the resolution menu takes that over.
+// The strip at the top of the main window and of every auxiliary window: the logo, the exit and lock actions,
+// the lock, minimise, resolution and close buttons and the resolution menu.
 
-#include <QtWidgets/QFrame>
+#include "logical/Common/OXELString.h"
 
+#include <OxelGUIToolkit/FancyTitle.h>
+
+class QAction;
 class QLabel;
+class QToolButton;
+class QWidget;
 
 namespace Tessel
 {
-class CWindowTitle : public QFrame
+class CResolutionMenu;
+
+class CWindowTitle : public OxelGUIToolkit::CFancyTitle, public COXELString
 {
     Q_OBJECT
 
@@ -16,27 +23,44 @@ public:
     explicit CWindowTitle(QWidget* parent = nullptr);
     ~CWindowTitle() override;
 
+    CResolutionMenu* GetResolutionMenu() const { return m_pResolutionMenu; }
+
 signals:
     // (width, height) shows the title's window normal at that size; (-1, -1) full screen.
     void SignalShowSize(int iWidth, int iHeight);
+    // After the title's window really closed.
+    void SignalCloseApp();
     void SignalChangeSystem(int iSystemType);
     void SignalShowMinSize();
-    // A press on the strip.
-    void SignalClicked();
 
 public slots:
     // Sends event 1105 to the title's window, then flags the window for the operator's attention.
     void OnShowActiveStatus();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-private slots:
-    void OnShowResolution(int iWidth, int iHeight);
+    // The button box: lock, a gap, minimise, resolution and close.
+    QWidget* CreateButtonBox();
+    void ShowEditionLogo();
+
+    CResolutionMenu* m_pResolutionMenu;
+    QLabel* m_pLogoLabel;
+    QAction* m_pExitAction;
+    QAction* m_pLockAction;
+    QToolButton* m_pLockBtn = nullptr;
+    QToolButton* m_pMinimizeBtn = nullptr;
+    QToolButton* m_pCloseBtn = nullptr;
+    QToolButton* m_pResolutionBtn = nullptr;
+
+protected slots:
+    void OnLockUser();
+    void OnShowSmall();
+    void OnCloseWindow();
+    void OnUpdateResolutionBtn();
+    void OnOpenPlayer();
 
 private:
     void InitTitle();
-
-    QLabel* m_pLogoLabel;
 };
 } // namespace Tessel

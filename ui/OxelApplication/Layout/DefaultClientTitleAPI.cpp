@@ -29,9 +29,16 @@ CDefaultClientTitleAPI* CDefaultClientTitleAPI::Instance()
     return &instance;
 }
 
-CDefaultClientTitleAPI::CDefaultClientTitleAPI() : m_pMenuBar(new OxelGUIToolkit::CMenuBar())
+CDefaultClientTitleAPI::CDefaultClientTitleAPI() = default;
+
+OxelGUIToolkit::CMenuBar* CDefaultClientTitleAPI::MenuBar() const
 {
-    m_pMenuBar->setMinimumWidth(kMenuBarMinimumWidth);
+    if (m_pMenuBar.isNull())
+    {
+        m_pMenuBar = new OxelGUIToolkit::CMenuBar();
+        m_pMenuBar->setMinimumWidth(kMenuBarMinimumWidth);
+    }
+    return m_pMenuBar.data();
 }
 
 // The menu bar belongs to the title it is placed in by then, so only the map is freed.
@@ -44,7 +51,7 @@ void CDefaultClientTitleAPI::SetMenus(const QMap<int, QMenu*>& menus)
     {
         if (menus.contains(key))
         {
-            m_pMenuBar->addMenu(menus.value(key));
+            MenuBar()->addMenu(menus.value(key));
             m_menus.insert(key, menus.value(key));
         }
     }
@@ -52,12 +59,12 @@ void CDefaultClientTitleAPI::SetMenus(const QMap<int, QMenu*>& menus)
 
 void CDefaultClientTitleAPI::ShowMenus(const QList<int>& keys)
 {
-    m_pMenuBar->clear();
+    MenuBar()->clear();
     for (int key : keys)
     {
-        if (QMenu* menu = m_menus.value(key))
+        if (QMenu* menu = m_menus.value(key).data())
         {
-            m_pMenuBar->addMenu(menu);
+            MenuBar()->addMenu(menu);
         }
     }
 }
@@ -69,6 +76,8 @@ void CDefaultClientTitleAPI::LayoutMainTitle(QWidget* title, const QMap<int, QWi
         return;
     }
     OxelGUIToolkit::CHBoxLayout* layout = TitleLayout(title);
+    // The menus stand at the left of the main title; nothing else would show them.
+    layout->addWidget(MenuBar());
     if (QWidget* part = parts.value(2))
     {
         layout->AddItem(new OxelGUIToolkit::CWidgetItem(part, Qt::AlignHCenter | Qt::AlignVCenter), 1);
@@ -110,6 +119,6 @@ void CDefaultClientTitleAPI::LayoutAuxiliaryTitle(QWidget* title, const QMap<int
 
 QWidget* CDefaultClientTitleAPI::GetMenuBar() const
 {
-    return m_pMenuBar;
+    return MenuBar();
 }
 } // namespace Tessel

@@ -3,6 +3,9 @@
 
 #include "ui/OxelApplication/Layout/IClientTitleAPI.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QMenu>
+
 namespace OxelGUIToolkit
 {
 class CMenuBar;
@@ -26,7 +29,10 @@ public:
 private:
     CDefaultClientTitleAPI();
 
-    OxelGUIToolkit::CMenuBar* m_pMenuBar;
-    QMap<int, QMenu*> m_menus;
+    // Made again when the title it was placed in took it along; the menus go with their title too.
+    OxelGUIToolkit::CMenuBar* MenuBar() const;
+
+    mutable QPointer<OxelGUIToolkit::CMenuBar> m_pMenuBar;
+    QMap<int, QPointer<QMenu>> m_menus;
 };
 } // namespace Tessel

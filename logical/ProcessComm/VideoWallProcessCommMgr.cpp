@@ -1,0 +1,28 @@
+#include "logical/ProcessComm/VideoWallProcessCommMgr.h"
+
+namespace Tessel
+{
+bool CVideoWallProcessCommMgr::IsHasSurperAdmin()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return HasChannel();
+}
+
+bool CVideoWallProcessCommMgr::IsSurperAdmin(const std::string& /*userName*/, const std::string& /*password*/)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return HasChannel();
+}
+
+bool CVideoWallProcessCommMgr::RegisterSurperAdmin(const std::string& /*userName*/, const std::string& /*password*/)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return HasChannel();
+}
+
+bool CVideoWallProcessCommMgr::TransferDataToVideoWall()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return HasChannel();
+}
+} // namespace Tessel

@@ -1,0 +1,33 @@
+#pragma once
+// The behaviour-event picture search of one camera, paged by position.
+
+#include "playwindow/controller/Playback/BaseSearchPlaybackFileController.h"
+
+#include <Rekmo/SearchBehaviorImageFile.h>
+
+#include <memory>
+#include <vector>
+
+namespace tessel
+{
+class ICamera;
+}
+
+namespace OxelPlayWindow
+{
+class CSearchBehaviorImageFileController : public CBaseSearchPlaybackFileController
+{
+    Q_OBJECT
+
+public:
+    explicit CSearchBehaviorImageFileController(QObject* parent = nullptr);
+    ~CSearchBehaviorImageFileController() override;
+
+    bool SearchBehaviorImages(const tessel::ICamera* camera, const Rekmo::SearchBehaviorImageParam& param);
+    bool SearchBehaviorImagesByIndex(const tessel::ICamera* camera, unsigned int start, unsigned int count);
+    std::vector<Rekmo::BehaviorImageInfo> GetAllSubBehaviors(unsigned int start, unsigned int count) const;
+
+    // The library's search object; the smart picture search pages read it.
+    std::unique_ptr<Rekmo::CSearchBehaviorImageFile> m_pSearch;
+};
+} // namespace OxelPlayWindow

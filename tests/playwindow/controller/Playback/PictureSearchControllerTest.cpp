@@ -1,0 +1,338 @@
+#include "tests/playwindow/controller/Playback/PictureSearchWorld.h"
+#include "tests/playwindow/controller/Playback/SearchSignals.h"
+#include "tests/support/Wait.h"
+
+#include "playwindow/controller/Playback/SearchBehaviorImageFileController.h"
+#include "playwindow/controller/Playback/SearchFaceImageFileByJsonController.h"
+#include "playwindow/controller/Playback/SearchFaceImageFileByORVIXController.h"
+#include "playwindow/controller/Playback/SearchFaceImageFileController.h"
+#include "playwindow/controller/Playback/SearchFaceLibImageFileController.h"
+#include "playwindow/controller/Playback/SearchHumanImageFileController.h"
+#include "playwindow/controller/Playback/SearchVehicleImageFileByORVIXController.h"
+#include "playwindow/controller/Playback/SearchVehicleImageFileController.h"
+
+#include <Cravel/CaptureSearchDescription.h>
+#include <Cravel/FCRecognitionSearchDescriptionXML.h>
+#include <Cravel/FaceDataSearchCond.h>
+#include <Cravel/HumanRecognitionSearchDescriptionXML.h>
+#include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <Rekmo/Sim.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QCoreApplication>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace tessel::test
+{
+namespace
+{
+using namespace OxelPlayWindow;
+using testing::ElementsAre;
+
+constexpr std::time_t kBegin = 1700000000;
+constexpr std::time_t kEnd = kBegin + 3600;
+constexpr unsigned int kAll = 1000;
+
+// One controller of the family: how to start a new search and how many results it then hands out.
+struct Family
+{
+    const char* name;
+    bool clearsFirst;
+    std::function<std::unique_ptr<CBaseSearchPlaybackFileController>()> make;
+    std::function<bool(CBaseSearchPlaybackFileController&, CPictureSearchWorldTest&)> start;
+    std::function<std::size_t(CBaseSearchPlaybackFileController&)> results;
+};
+
+template <class Controller> Controller& As(CBaseSearchPlaybackFileController& controller)
+{
+    return static_cast<Controller&>(controller);
+}
+
+class CPictureSearchControllerTest : public CPictureSearchWorldTest
+{
+protected:
+    std::vector<Family> Families()
+    {
+        Rekmo::SearchVehicleImageParam vehicle;
+        vehicle.tBeginTime = kBegin;
+        vehicle.tEndTime = kEnd;
+        Rekmo::SearchBehaviorImageParam behavior;
+        behavior.tBeginTime = kBegin;
+        behavior.tEndTime = kEnd;
+        Rekmo::SearchFaceImageParam face;
+        face.tBeginTime = kBegin;
+        face.tEndTime = kEnd;
+        face.iSimilarity = 0;
+        return {
+            {"vehicle", true, [] { return std::make_unique<CSearchVehicleImageFileController>(); },
+             [this, vehicle](auto& c, auto&)
+             { return As<CSearchVehicleImageFileController>(c).SearchVehicleImages(&Camera(1), vehicle); },
+             [](auto& c) { return As<CSearchVehicleImageFileController>(c).GetAllSubVehicles(0, kAll).size(); }},
+            {"behavior", true, [] { return std::make_unique<CSearchBehaviorImageFileController>(); },
+             [this, behavior](auto& c, auto&)
+             { return As<CSearchBehaviorImageFileController>(c).SearchBehaviorImages(&Camera(1), behavior); },
+             [](auto& c) { return As<CSearchBehaviorImageFileController>(c).GetAllSubBehaviors(0, kAll).size(); }},
+            {"face", true, [] { return std::make_unique<CSearchFaceImageFileController>(); },
+             [this, face](auto& c, auto&)
+             { return As<CSearchFaceImageFileController>(c).SearchFaceImagesBySubImage(&Camera(1), face); },
+             [](auto& c) { return As<CSearchFaceImageFileController>(c).GetAllSubFaces(0, kAll).size(); }},
+            {"face over HTTP", true, [] { return std::make_unique<CSearchFaceImageFileByORVIXController>(); },
+             [this](auto& c, auto&)
+             {
+                 Cravel::FCRecognitionSearchDescriptionXML description;
+                 return As<CSearchFaceImageFileByORVIXController>(c).SearchFaceImagesBySubImageByORVIX(Cameras(),
+                                                                                                       description);
+             },
+             [](auto& c) { return As<CSearchFaceImageFileByORVIXController>(c).GetAllSubFaces(0, kAll).size(); }},
+            {"human", false, [] { return std::make_unique<CSearchHumanImageFileController>(); },
+             [this](auto& c, auto&)
+             {
+                 Cravel::HumanRecognitionSearchDescriptionXML description;
+                 return As<CSearchHumanImageFileController>(c).SearchHumanImages(Cameras(), description);
+             },
+             [](auto& c) { return As<CSearchHumanImageFileController>(c).GetAllSubHumans(0, kAll).size(); }},
+            {"vehicle over HTTP", false, [] { return std::make_unique<CSearchVehicleImageFileByORVIXController>(); },
+             [this](auto& c, auto&)
+             {
+                 Cravel::VehicleRecognitionSearchDescriptionXML description;
+                 return As<CSearchVehicleImageFileByORVIXController>(c).SearchVehicleORVIXImages(Cameras(),
+                                                                                                 description);
+             },
+             [](auto& c)
+             { return As<CSearchVehicleImageFileByORVIXController>(c).GetAllSubVehicleORVIX(0, kAll).size(); }},
+            {"face library", false, [] { return std::make_unique<CSearchFaceLibImageFileController>(); },
+             [this](auto& c, auto&)
+             {
+                 Cravel::FaceDataSearchCond condition;
+                 condition.strFDID = "lib-1";
+                 return As<CSearchFaceLibImageFileController>(c).SearchFaceLibImages(&Camera(1), condition);
+             },
+             [](auto& c) { return As<CSearchFaceLibImageFileController>(c).GetAllSubFaceLibImages().size(); }},
+            {"face by JSON", false, [] { return std::make_unique<CSearchFaceImageFileByJsonController>(); },
+             [this](auto& c, auto&)
+             {
+                 Cravel::CaptureSearchDescription description;
+                 return As<CSearchFaceImageFileByJsonController>(c).SearchFaceImagesByJson(Cameras(), description);
+             },
+             [](auto& c)
+             { return As<CSearchFaceImageFileByJsonController>(c).GetAllSubFaceImagesByJson(0, kAll).size(); }},
+        };
+    }
+
+    static std::vector<std::string> Cleared(bool clearsFirst, std::vector<std::string> rest)
+    {
+        if (clearsFirst)
+        {
+            rest.insert(rest.begin(), {"AboutToClear", "Clear"});
+        }
+        return rest;
+    }
+};
+
+TEST_F(CPictureSearchControllerTest, AnAcceptedSearchEndsOnTheGuiThreadWithItsResults)
+{
+    for (const Family& family : Families())
+    {
+        SCOPED_TRACE(family.name);
+        auto controller = family.make();
+        CSearchSignals seen(*controller);
+        ASSERT_TRUE(family.start(*controller, *this));
+        EXPECT_TRUE(controller->IsSearching());
+        ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+        EXPECT_EQ(seen.Names(), Cleared(family.clearsFirst, {"Start", "Succ", "Complete"}));
+        EXPECT_FALSE(controller->IsSearching());
+        EXPECT_FALSE(seen.Searching().back()) << "the flag falls before the end is signalled";
+        EXPECT_GT(family.results(*controller), 0u);
+        EXPECT_EQ(controller->CalculateTotalSizeByTime(kBegin, kEnd), 0u);
+        EXPECT_EQ(controller->GetSearchFailedUiInfo(), "Failed to search VCA picture.");
+        std::vector<Rekmo::CPlaybackFile*> files{nullptr};
+        EXPECT_TRUE(controller->GetFiles(files));
+        EXPECT_TRUE(files.empty());
+    }
+}
+
+TEST_F(CPictureSearchControllerTest, ARefusedStartEmitsStartAndFailedOnly)
+{
+    RekmoSim::RefuseSearches(DaxoSim::kErrorRefused);
+    for (const Family& family : Families())
+    {
+        SCOPED_TRACE(family.name);
+        auto controller = family.make();
+        CSearchSignals seen(*controller);
+        EXPECT_FALSE(family.start(*controller, *this));
+        EXPECT_FALSE(controller->IsSearching());
+        EXPECT_EQ(seen.Names(), Cleared(family.clearsFirst, {"Start", "Failed"}));
+    }
+    EXPECT_TRUE(VistrelSim::Notices().empty()) << "a refused picture search shows nothing";
+}
+
+TEST_F(CPictureSearchControllerTest, AFailureReportedLaterShowsTheCaptionWithTheEventsError)
+{
+    RekmoSim::FailSearches(17, 404);
+    CSearchVehicleImageFileController controller;
+    CSearchSignals seen(controller);
+    Rekmo::SearchVehicleImageParam param;
+    ASSERT_TRUE(controller.SearchVehicleImages(&Camera(2), param));
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+    EXPECT_EQ(seen.Names(), (std::vector<std::string>{"AboutToClear", "Clear", "Start", "Failed", "Complete"}));
+    EXPECT_THAT(seen.Searching(), ElementsAre(false, false, true, false, false));
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::LastError);
+    EXPECT_EQ(notices[0].title, "Yard 2");
+    EXPECT_EQ(notices[0].text, "Failed to search VCA picture.");
+}
+
+TEST_F(CPictureSearchControllerTest, FurtherPagesNeitherClearNorForgetTheSearch)
+{
+    CSearchVehicleImageFileController controller;
+    Rekmo::SearchVehicleImageParam param;
+    param.tBeginTime = kBegin;
+    param.tEndTime = kEnd;
+    param.uiMaxResults = 2;
+    {
+        CSearchSignals seen(controller);
+        ASSERT_TRUE(controller.SearchVehicleImages(&Camera(1), param));
+        ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+    }
+    EXPECT_EQ(controller.GetAllSubVehicles(0, kAll).size(), 2u);
+    EXPECT_EQ(controller.GetCamera(), &Camera(1));
+
+    CSearchSignals seen(controller);
+    ASSERT_TRUE(controller.SearchVehicleImagesByIndex(&Camera(1), 4, 3));
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+    EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Succ", "Complete"}));
+    const std::vector<Rekmo::VehicleImageInfo> page = controller.GetAllSubVehicles(0, kAll);
+    ASSERT_EQ(page.size(), 2u) << "six pictures: positions 4 and 5 are left";
+    EXPECT_EQ(page[0].strPlate, "A10004");
+    EXPECT_EQ(controller.GetAllSubVehicles(1, 1).size(), 1u);
+    EXPECT_TRUE(controller.GetAllSubVehicles(5, 1).empty());
+
+    seen.Clear();
+    RekmoSim::RefuseSearches(DaxoSim::kErrorRefused);
+    EXPECT_FALSE(controller.SearchVehicleImagesByIndex(&Camera(1), 0, 3));
+    EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Failed"}));
+}
+
+TEST_F(CPictureSearchControllerTest, ARefusedLocalFaceOverHttpClearsAndEmitsNothingMore)
+{
+    CSearchFaceImageFileByORVIXController controller;
+    Cravel::FCRecognitionSearchDescriptionXML description;
+    {
+        CSearchSignals seen(controller);
+        ASSERT_TRUE(controller.SearchFaceImagesBySubImageByORVIX(Cameras(), description));
+        ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+    }
+    ASSERT_FALSE(controller.GetAllSubFaces(0, kAll).empty());
+    EXPECT_EQ(controller.GetCamera(), &Camera(1));
+
+    CSearchSignals seen(controller);
+    Rekmo::FCSubImageInfo face;
+    EXPECT_FALSE(controller.GetFaceImagesByLocalImageByORVIX(face, &Camera(2), nullptr, 0));
+    EXPECT_EQ(seen.Names(), (std::vector<std::string>{"AboutToClear", "Clear"}));
+    EXPECT_FALSE(controller.IsSearching());
+    EXPECT_TRUE(controller.GetAllSubFaces(0, kAll).empty());
+    EXPECT_EQ(controller.GetCamera(), &Camera(2));
+
+    char picture[] = "jpeg";
+    ASSERT_TRUE(controller.GetFaceImagesByLocalImageByORVIX(face, &Camera(2), picture, sizeof(picture)));
+    EXPECT_FALSE(face.strModelData.empty());
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+    EXPECT_FALSE(controller.IsSearching());
+}
+
+TEST_F(CPictureSearchControllerTest, LocalFacesAreFoundInAPicture)
+{
+    CSearchFaceImageFileController controller;
+    CSearchSignals seen(controller);
+    std::vector<Rekmo::FaceImageInfo> faces;
+    Rekmo::ImageParam image;
+    image.vecPicture = {0xFF, 0xD8, 0xFF, 0xD9};
+    ASSERT_TRUE(controller.GetFaceImagesByLocalImage(&Camera(1), faces, image));
+    EXPECT_EQ(faces.size(), 1u);
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+    EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Succ", "Complete"}));
+    EXPECT_FALSE(controller.IsSearching());
+}
+
+TEST_F(CPictureSearchControllerTest, AnInterruptedSearchEndsWithInterrupt)
+{
+    RekmoSim::HoldSearches(true);
+    CSearchHumanImageFileController controller;
+    CSearchSignals seen(controller);
+    Cravel::HumanRecognitionSearchDescriptionXML description;
+    ASSERT_TRUE(controller.SearchHumanImages(Cameras(), description));
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Start"); }));
+    EXPECT_TRUE(controller.IsSearching());
+    std::vector<Rekmo::CPlaybackFile*> files;
+    EXPECT_FALSE(controller.GetFiles(files)) << "no files while searching";
+    controller.Interrupt();
+    ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+    RekmoSim::HoldSearches(false);
+    EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Interrupt", "Complete"}));
+    EXPECT_FALSE(controller.IsSearching());
+}
+
+// Holds the library's notification in its observer until the test lets it go.
+class CBlockingObserver : public Rekmo::CSearchObserver
+{
+public:
+    void UpdateSearchState(const Param&) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_bEntered = true;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_bRelease; });
+    }
+    bool WaitEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_bEntered; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bRelease = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_bEntered = false;
+    bool m_bRelease = false;
+};
+
+TEST_F(CPictureSearchControllerTest, AControllerDestroyedDuringANotificationReturnsCleanly)
+{
+    CBlockingObserver blocker;
+    auto controller = std::make_unique<CSearchVehicleImageFileController>();
+    Rekmo::CSearchVehicleImageFile* search = controller->m_pSearch.get();
+    ASSERT_TRUE(search->RegisterObserver(&blocker));
+    Rekmo::SearchVehicleImageParam param;
+    ASSERT_TRUE(controller->SearchVehicleImages(&Camera(1), param));
+    ASSERT_TRUE(blocker.WaitEntered());
+    std::thread releaser(
+        [&blocker]
+        {
+            // The destructor waits for the running notice; let it go from here.
+            std::this_thread::yield();
+            blocker.Release();
+        });
+    controller.reset();
+    releaser.join();
+    QCoreApplication::processEvents();
+    SUCCEED();
+}
+} // namespace
+} // namespace tessel::test

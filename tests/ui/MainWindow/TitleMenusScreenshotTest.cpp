@@ -1,0 +1,151 @@
+// The title's System and Tools menus opened from a menu bar, and the resources overview and the other-client login,
+// as real windows on an X server: each stands where it was opened and shows its entries and rows. Screenshots are
+// checked by their pixels; with TESSEL_SCREENSHOT_DIR set, the screen is also saved there.
+
+#include "ui/MainWindow/OtherClientUserLoginWidget.h"
+#include "ui/MainWindow/ResourceManagementStatusDialog.h"
+#include "ui/MainWindow/Title/SystemMenu.h"
+#include "ui/MainWindow/Title/ToolMenu.h"
+
+#include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/fakes/FakeQueltManager.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/TableView.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QProcess>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tessel::test
+{
+namespace
+{
+void SaveScreen(const char* name)
+{
+    const QByteArray folder = qgetenv("TESSEL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                     QString::fromLocal8Bit(folder) + "/" + name});
+    }
+}
+
+QImage GrabScreen()
+{
+    QApplication::processEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Pixels clearly darker than the background: text, icons and lines.
+int InkIn(const QImage& screen, const QRect& rect, QColor background)
+{
+    return CountPixels(screen, rect,
+                       [background](QColor c) { return std::abs(c.lightness() - background.lightness()) > 60; });
+}
+
+TEST(TitleMenusScreenshotTest, MenusAndDialogsShowTheirEntriesWhereTheyWereOpened)
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    CFakeNorvDeviceManager devices("norv");
+    devices.SetDeviceCounts({{0, 3, 64}, {1, 1, 0}});
+    CFakeQueltManager cloud("quelt");
+    cloud.SetMaxDeviceCount(30);
+    facade->InitAlarmListener(&devices, nullptr, nullptr, &cloud, nullptr, nullptr);
+    const CScopeGuard undo(
+        [facade]
+        {
+            facade->UninitAlarmListener();
+            delete facade;
+        });
+
+    QMainWindow window;
+    window.setGeometry(100, 100, 900, 600);
+    auto* system = new Tessel::CSystemMenu(new QAction(QObject::tr("Lock"), &window), &window);
+    auto* tools = new Tessel::CToolMenu(&window);
+    window.menuBar()->addMenu(system);
+    window.menuBar()->addMenu(tools);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // The System menu drops below its entry of the bar and shows its five rows, the separator included.
+    const QRect entry = window.menuBar()->actionGeometry(system->menuAction());
+    system->popup(window.menuBar()->mapToGlobal(entry.bottomLeft()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(system));
+    ASSERT_TRUE(WaitFor([system] { return system->isVisible() && system->height() > 60; }));
+    EXPECT_LE(std::abs(system->geometry().top() - window.menuBar()->mapToGlobal(entry.bottomLeft()).y()), 2);
+    QImage screen = GrabScreen();
+    SaveScreen("system-menu.png");
+    const QColor menuBackground = screen.pixelColor(OnScreen(system).topLeft() + QPoint(system->width() - 3, 3));
+    for (QAction* action : system->actions())
+    {
+        if (!action->isSeparator())
+        {
+            const QRect row = system->actionGeometry(action).translated(OnScreen(system).topLeft());
+            EXPECT_GT(InkIn(screen, row, menuBackground), 20) << action->text().toStdString();
+        }
+    }
+    system->hide();
+
+    // The resources overview: its fixed size, centred on nothing but placed where shown, with six painted rows.
+    Tessel::CResourceManagementStatusDialog overview(&window);
+    overview.InitResourceStatusTable();
+    overview.move(200, 150);
+    overview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overview));
+    EXPECT_EQ(overview.size(), QSize(790, 660));
+    auto* table = overview.findChild<OxelGUIToolkit::CTableView*>("mResourceTable");
+    ASSERT_EQ(table->model()->rowCount(), 6);
+    screen = GrabScreen();
+    SaveScreen("resources-overview.png");
+    const QRect viewport = OnScreen(table->viewport());
+    const QColor tableBackground = screen.pixelColor(viewport.bottomRight() - QPoint(5, 5));
+    for (int row = 0; row < 6; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            const QRect cell = table->visualRect(table->model()->index(row, column)).translated(viewport.topLeft());
+            EXPECT_TRUE(viewport.contains(cell)) << row << "," << column;
+            EXPECT_GT(InkIn(screen, cell, tableBackground), 5) << row << "," << column;
+        }
+    }
+    // Below the six rows the table is empty.
+    const QRect last = table->visualRect(table->model()->index(5, 0)).translated(viewport.topLeft());
+    EXPECT_EQ(InkIn(screen, QRect(viewport.left(), last.bottom() + 4, viewport.width(), 100), tableBackground), 0);
+    overview.hide();
+
+    // The other-client login: both edits and the confirm button inside its 365x200.
+    tessel::COtherClientUserLoginWidget login(&window);
+    login.move(300, 200);
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    SaveScreen("other-client-login.png");
+    const QRect inside = OnScreen(&login);
+    for (const char* name : {"m_pLineEditUserName", "m_pLineEditPassword"})
+    {
+        const QWidget* edit = login.findChild<QWidget*>(name);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isVisible()) << name;
+        EXPECT_TRUE(inside.contains(OnScreen(edit))) << name;
+        EXPECT_GE(edit->width(), 200) << name;
+    }
+    EXPECT_TRUE(inside.contains(OnScreen(login.GetConfirmBtn())));
+    EXPECT_TRUE(login.GetConfirmBtn()->isVisible());
+    // "Start Synchronize" is not cut, and both buttons are as wide.
+    EXPECT_GE(login.GetConfirmBtn()->width(), login.GetConfirmBtn()->sizeHint().width());
+    EXPECT_EQ(login.GetConfirmBtn()->width(), login.GetCancelBtn()->width());
+}
+} // namespace
+} // namespace tessel::test

@@ -1,0 +1,777 @@
+// The System, System Switching, Tools and View menus of the main title, the resources overview and the
+// other-client login.
+#include "ui/ControlPanel/ControlPanelManager.h"
+#include "ui/LocalLog/LogImportAndExportWidget.h"
+#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/AutoBackupDlg.h"
+#include "ui/MainWindow/OtherClientUserLoginWidget.h"
+#include "ui/MainWindow/ResourceManagementStatusDialog.h"
+#include "ui/MainWindow/Title/AlarmIOControlDialog.h"
+#include "ui/MainWindow/Title/DeviceSetalarm.h"
+#include "ui/MainWindow/Title/ResolutionMenu.h"
+#include "ui/MainWindow/Title/SystemMenu.h"
+#include "ui/MainWindow/Title/SystemSwitchingMenu.h"
+#include "ui/MainWindow/Title/ToolMenu.h"
+#include "ui/MainWindow/Title/ViewMenu.h"
+#include "ui/MainWindow/ViewElementManager.h"
+#include "ui/MainWindow/ViewStoregeManager.h"
+
+#include "controller/Plugin/AbstractAppUI.h"
+#include "controller/Plugin/PluginAppParam.h"
+#include "logical/NetworkComm/BroadcastCtrl.h"
+#include "logical/System/IUserConfig.h"
+#include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/fakes/FakeQueltManager.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/support/AppFolderTest.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/ui/MainWindow/AppPluginStub.h"
+
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/TableView.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/EmailMgrDialog.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/ShellSim.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QDir>
+#include <QtGui/QKeyEvent>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+namespace
+{
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+class CRightsUsers : public IUserConfig
+{
+public:
+    bool VerifyCurrentUserPermission(Permission::Type type, int, int, const std::string&,
+                                     const std::string&) const override
+    {
+        return m_rights.count(static_cast<int>(type)) > 0;
+    }
+    bool GetCurrenUserInfo(unsigned int& id, std::string& name, UserRole::Type& role) const override
+    {
+        id = 2;
+        name = "operator";
+        role = UserRole::OPERATOR;
+        return true;
+    }
+    bool RegisterObserver(CUserConfigObserver*) override { return true; }
+    bool AsyncUnregisterObserver(CUserConfigObserver*) override { return true; }
+    bool SyncUnregisterObserver(CUserConfigObserver*) override { return true; }
+
+    std::set<int> m_rights;
+};
+
+// The entry texts, "-" for a separator.
+std::vector<std::string> Entries(const QWidget& menu)
+{
+    std::vector<std::string> texts;
+    for (const QAction* action : menu.actions())
+    {
+        texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    }
+    return texts;
+}
+
+QAction* Entry(const QWidget& menu, const QString& text)
+{
+    for (QAction* action : menu.actions())
+    {
+        if (action->text() == text)
+        {
+            return action;
+        }
+    }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    return nullptr;
+}
+
+std::vector<std::string> LogTypes()
+{
+    std::vector<std::string> types;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "WriteLog")
+        {
+            types.push_back(entry.args.substr(0, entry.args.find(',')));
+        }
+    }
+    return types;
+}
+
+std::vector<std::string> NoticeTexts()
+{
+    std::vector<std::string> texts;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        texts.push_back(notice.text.toStdString());
+    }
+    return texts;
+}
+
+class TitleMenusTest : public CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
+        OxelGUIToolkitSim::Reset();
+        VistrelSim::Reset();
+        Journal::Clear();
+        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        m_pFacade->InitController(&m_system, nullptr, nullptr, nullptr);
+        m_window.resize(800, 600);
+    }
+
+    void TearDown() override
+    {
+        Tessel::CSystemMenu::SetFileDialogHook({});
+        m_pFacade->UninitAlarmListener();
+        m_pFacade->UninitController();
+        delete m_pFacade;
+        OxelGUIToolkitSim::Reset();
+        VistrelSim::Reset();
+        OxelGUIToolkit::SetTargetPath(QString());
+        CAppFolderTest::TearDown();
+    }
+
+    // Answers the next file dialog with the path, recording what was asked.
+    void AnswerFileDialog(const QString& path)
+    {
+        Tessel::CSystemMenu::SetFileDialogHook(
+            [this, path](bool save, const QString& caption, const QString& filter)
+            {
+                m_asked.push_back((save ? "save:" : "open:") + caption.toStdString() + ":" + filter.toStdString());
+                return path;
+            });
+    }
+
+    CRightsUsers m_users;
+    CUsersSystemManager m_system{&m_users};
+    CPublicClientController* m_pFacade = nullptr;
+    QMainWindow m_window;
+    std::vector<std::string> m_asked;
+};
+
+TEST_F(TitleMenusTest, SystemMenuListsLockSwitchUserAndTheConfigFileEntries)
+{
+    QAction lock("Lock", nullptr);
+    Tessel::CSystemMenu menu(&lock, &m_window);
+    EXPECT_EQ(menu.title(), "&System");
+    EXPECT_THAT(Entries(menu),
+                ElementsAre("Lock", "Switch User", "-", "Import Client Config File", "Export Client Config File"));
+    EXPECT_EQ(menu.actions().front(), &lock);
+}
+
+struct ExportCase
+{
+    std::string chosen;
+    std::string written; // empty: nothing is exported
+    bool ok;
+};
+
+TEST_F(TitleMenusTest, ExportNeedsTheImportExportRightAppendsZipAndLogsEitherWay)
+{
+    Tessel::CSystemMenu menu(nullptr, &m_window);
+    const std::string folder = AppFolder() + "out/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::vector<ExportCase> cases = {
+        {"x", "x.zip", true},
+        {"y.ZIP", "y.ZIP.zip", true},
+        {"z.zip", "z.zip", true},
+        {"missing/w", "missing/w.zip", false},
+    };
+    m_users.m_rights = {404};
+    for (const ExportCase& c : cases)
+    {
+        SCOPED_TRACE(c.chosen);
+        Journal::Clear();
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        AnswerFileDialog(QString::fromStdString(folder + c.chosen));
+        menu.OnExportConfigFile();
+        EXPECT_EQ(QFile::exists(QString::fromStdString(folder + c.written)), c.ok);
+        EXPECT_THAT(LogTypes(), ElementsAre("1102"));
+        const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+        ASSERT_EQ(notices.size(), 1U);
+        EXPECT_EQ(notices[0].kind, c.ok ? VistrelSim::NoticeKind::Notice : VistrelSim::NoticeKind::LastError);
+        EXPECT_EQ(notices[0].text, c.ok ? "Export databases successful." : "Failed to export configuration file!");
+    }
+    EXPECT_EQ(m_asked.front(), "save:Export Database File:Config Files(*.zip)");
+
+    // Without the right nothing is asked, written or logged.
+    m_users.m_rights.clear();
+    m_asked.clear();
+    Journal::Clear();
+    menu.OnExportConfigFile();
+    EXPECT_TRUE(m_asked.empty());
+    EXPECT_TRUE(LogTypes().empty());
+}
+
+TEST_F(TitleMenusTest, ImportNeedsItsRightAndLogsEvenWhenItFails)
+{
+    Tessel::CSystemMenu menu(nullptr, &m_window);
+    m_users.m_rights = {404};
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    AnswerFileDialog(QString::fromStdString(AppFolder() + "absent.zip"));
+    menu.OnImportConfigFile();
+    EXPECT_THAT(m_asked, ElementsAre("open:Please Select A Database File:Database Files(*.zip *.db *.mdb)"));
+    EXPECT_THAT(LogTypes(), ElementsAre("1103"));
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::LastError);
+    EXPECT_EQ(notices[0].text, "Failed to import configuration file!");
+
+    // No file chosen: nothing logged; no right: nothing asked.
+    Journal::Clear();
+    AnswerFileDialog(QString());
+    menu.OnImportConfigFile();
+    EXPECT_TRUE(LogTypes().empty());
+    m_users.m_rights.clear();
+    m_asked.clear();
+    menu.OnImportConfigFile();
+    EXPECT_TRUE(m_asked.empty());
+    EXPECT_TRUE(LogTypes().empty());
+}
+
+TEST_F(TitleMenusTest, SwitchUserAsksOnlyWhileAVoiceTalkOrBroadcastRuns)
+{
+    Tessel::CSystemMenu menu(nullptr, &m_window);
+    // Nothing running: straight to the switch-user window, cancelled here.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnSwitchUser();
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    const std::vector<OxelGUIToolkitSim::Shown> dialogs =
+        OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_EQ(dialogs.size(), 1U);
+    EXPECT_EQ(dialogs[0].title, "Login");
+
+    // A broadcast runs: refusing the question leaves it running and opens no window.
+    tessel::CBroadcastCtrl* broadcast = Tamber::CSingleton<tessel::CBroadcastCtrl>::Instance();
+    ASSERT_TRUE(broadcast->StartBroadcast());
+    const CScopeGuard stop([broadcast] { broadcast->StopBroadcast(); });
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnSwitchUser();
+    const std::vector<OxelGUIToolkitSim::Shown> questions =
+        OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions[0].title, "Switch User");
+    EXPECT_EQ(questions[0].text, "Some device is proceeding broadcast or voice talk, Stop it now?");
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty());
+    EXPECT_TRUE(broadcast->IsBroadcasting());
+
+    // Consent stops the broadcast before the switch-user window.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnSwitchUser();
+    EXPECT_FALSE(broadcast->IsBroadcasting());
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).size(), 1U);
+}
+
+TEST_F(TitleMenusTest, TheVideoWallExportEndsWithARefusedRegistrationWithoutAChannel)
+{
+    Tessel::CSystemMenu menu(nullptr, &m_window);
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog)
+        {
+            dialog.findChild<QLineEdit*>("m_pLineEditUserName")->setText("wall");
+            dialog.findChild<QLineEdit*>("m_pLineEditPassword")->setText("Abcdef12");
+        });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    menu.OnExportDataToVideoWallClient();
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Register User failed"));
+
+    // A cancelled login stops before any request.
+    VistrelSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnExportDataToVideoWallClient();
+    EXPECT_TRUE(NoticeTexts().empty());
+}
+
+TEST_F(TitleMenusTest, TheBackupPathWarningAsksAndOpensNothingWhenRefused)
+{
+    Tessel::CSystemMenu menu(nullptr, &m_window);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnAutoBackupPathInvalid("Invalid path");
+    const std::vector<OxelGUIToolkitSim::Shown> questions =
+        OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions[0].title, "Information");
+    EXPECT_EQ(questions[0].text, "Invalid path");
+    EXPECT_TRUE(menu.findChildren<Tessel::CAutoBackupDlg*>().isEmpty());
+
+    // Confirmed: the settings dialog opens without blocking, and the same one on the next warning.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    menu.OnAutoBackupPathInvalid("Invalid path");
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    menu.OnAutoBackupPathInvalid("Invalid path");
+    const QList<Tessel::CAutoBackupDlg*> dialogs = menu.findChildren<Tessel::CAutoBackupDlg*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0]->isVisible());
+    dialogs[0]->hide();
+}
+
+TEST_F(TitleMenusTest, SwitchingEmitsOnlyWhenTheSystemChanges)
+{
+    Tessel::CSystemSwitchingMenu menu(&m_window);
+    EXPECT_EQ(menu.title(), "&System Switching");
+    EXPECT_THAT(Entries(menu), ElementsAre("Video Management System", "Access Control System"));
+    QAction* video = Entry(menu, "Video Management System");
+    QAction* access = Entry(menu, "Access Control System");
+    EXPECT_TRUE(video->isChecked());
+    EXPECT_FALSE(access->isChecked());
+    QSignalSpy changes(&menu, &Tessel::CSystemSwitchingMenu::SignalChangeSystem);
+    video->trigger();
+    EXPECT_EQ(changes.count(), 0);
+    access->trigger();
+    access->trigger();
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].toInt(), 1);
+    EXPECT_TRUE(access->isChecked());
+    video->trigger();
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes[1][0].toInt(), 0);
+
+    // The guide's end shows the tip under the menu's entry of the title's menu bar, built once.
+    VistrelShellSim::EmitStartWorkAfterGuide(*m_pFacade);
+    VistrelShellSim::EmitStartWorkAfterGuide(*m_pFacade);
+    const QList<QWidget*> tips = m_window.findChildren<QWidget*>("m_pGuideTip");
+    ASSERT_EQ(tips.size(), 1);
+    EXPECT_EQ(tips[0]->size(), QPixmap(":/Tessel/TvwallSence/Images/TvwallSence/TipLeft.png").size());
+    auto* text = tips[0]->findChild<QLabel*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Click here to switch system.");
+    EXPECT_TRUE(tips[0]->isVisible());
+}
+
+TEST_F(TitleMenusTest, ToolMenuListsItsToolsAndKeepsTheDialogsItShouldReuse)
+{
+    Tessel::CToolMenu menu(&m_window);
+    EXPECT_EQ(menu.title(), "&Tools");
+    EXPECT_THAT(Entries(menu),
+                ElementsAre("-", "Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime", "-",
+                            "Player", "-", "Search Alarm Log", "Open Alarm Log", "-", "Message Queue"));
+    QSignalSpy player(&menu, &Tessel::CToolMenu::SignalOpenPlayer);
+    Entry(menu, "Player")->trigger();
+    EXPECT_EQ(player.count(), 1);
+
+    // A fresh batch arming dialog every time, the same I/O control dialog every time.
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Cancel);
+    Entry(menu, "Device Setalarm")->trigger();
+    Entry(menu, "Device Setalarm")->trigger();
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).size(), 2U);
+    EXPECT_EQ(m_window.findChildren<CDeviceSetalarm*>().size(), 0);
+    Entry(menu, "I/O Control")->trigger();
+    Entry(menu, "I/O Control")->trigger();
+    EXPECT_EQ(m_window.findChildren<CAlarmIOControlDialog*>().size(), 1);
+
+    // Batch time check needs right 204.
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Cancel);
+    Journal::Clear();
+    Entry(menu, "Batch SyncTime")->trigger();
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty());
+    m_users.m_rights = {204};
+    Entry(menu, "Batch SyncTime")->trigger();
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).size(), 1U);
+
+    // The message queue is made with the menu and shown on demand.
+    auto* queue = m_window.findChild<CEmailMgrDialog*>();
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->GetTitle(), "Message Queue");
+    Entry(menu, "Message Queue")->trigger();
+    EXPECT_TRUE(queue->isVisible());
+    queue->hide();
+
+    // The alarm log pages: two different windows, each the same one on later openings.
+    const auto pages = []
+    {
+        std::set<QWidget*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (qobject_cast<Tessel::CLogImportAndExportWidget*>(widget) != nullptr && widget->isVisible())
+            {
+                shown.insert(widget);
+            }
+        }
+        return shown;
+    };
+    Entry(menu, "Search Alarm Log")->trigger();
+    const std::set<QWidget*> exportPage = pages();
+    ASSERT_EQ(exportPage.size(), 1U);
+    Entry(menu, "Open Alarm Log")->trigger();
+    Entry(menu, "Search Alarm Log")->trigger();
+    Entry(menu, "Open Alarm Log")->trigger();
+    const std::set<QWidget*> both = pages();
+    EXPECT_EQ(both.size(), 2U);
+    EXPECT_EQ(both.count(*exportPage.begin()), 1U);
+    for (QWidget* page : both)
+    {
+        page->hide();
+    }
+}
+
+// An application plug-in with one operation module and, when named, an auxiliary screen.
+class CModulePlugin : public CAppPluginStub, public IAbstractAppUI
+{
+public:
+    CModulePlugin(std::string id, IAbstractWidget* widget, QString auxiliary)
+        : m_id(std::move(id)), m_widget(widget), m_auxiliary(std::move(auxiliary))
+    {
+    }
+    std::string GetPluginID() const override { return m_id; }
+    IAbstractAppUI* GetModuleProvider() override { return this; }
+    IAbstractWidget* GetWidget() override { return m_widget; }
+    IAbstractWidget* CreateWidget(const std::string&) override { return nullptr; }
+    QString GetAuxiliaryName() override { return m_auxiliary; }
+    QPixmap GetAuxiliaryIcon() override { return QPixmap(4, 4); }
+    void RestoreWorkState() override {}
+    void SaveWorkState() override {}
+
+private:
+    std::string m_id;
+    IAbstractWidget* m_widget;
+    QString m_auxiliary;
+};
+
+class CModuleEntry : public IAbstractWidget
+{
+public:
+    explicit CModuleEntry(QString frameID) : m_frameID(std::move(frameID)) {}
+    QString GetFrameID() const override { return m_frameID; }
+    QString GetPanelName() const override { return m_frameID + " panel"; }
+    QString GetPanelDescription() const override { return QString(); }
+    QPixmap GetPanelIcon() const override { return QPixmap(); }
+    QString GetTabName() const override { return m_frameID + " tab"; }
+    QPixmap GetTabIcon() const override { return QPixmap(); }
+    QString GetMenuName() const override { return m_frameID + " menu"; }
+    QPixmap GetMenuIcon() const override { return QPixmap(); }
+    QWidget* GetOperatorView() override { return nullptr; }
+    void InitUi() override {}
+    bool ShowView() override { return true; }
+    void HideView() override {}
+    void UpdateAfterSwitchUser() override {}
+    bool IsWorking() const override { return false; }
+    void StopWorking() override {}
+    QString GetWorkInfomation() const override { return {}; }
+    void Close() override {}
+
+private:
+    QString m_frameID;
+};
+
+// The catalogue of modules: two management modules built in, and plug-ins with one module each.
+class CModuleCatalogue
+{
+public:
+    CModuleCatalogue& AddPlugin(const std::string& id, const QString& frameID, const QString& auxiliary)
+    {
+        m_entries.push_back(std::make_unique<CModuleEntry>(frameID));
+        m_plugins.push_back(std::make_unique<CModulePlugin>(id, m_entries.back().get(), auxiliary));
+        m_pluginList.push_back(m_plugins.back().get());
+        m_params.emplace_back();
+        m_widgets.append({m_entries.back().get(), QString::fromStdString(id)});
+        return *this;
+    }
+
+    void Init()
+    {
+        QVector<Tessel::AbstractWidgetParam> widgets = m_widgets;
+        for (const char* frameID : {"ResourceManagement", "LocalLog"})
+        {
+            m_entries.push_back(std::make_unique<CModuleEntry>(frameID));
+            widgets.append({m_entries.back().get(), QString()});
+        }
+        OxelGUIToolkit::CUiSingleton<Tessel::CViewElementManager>::Instance()->Init(widgets, m_pluginList, m_params);
+    }
+
+    ~CModuleCatalogue() { OxelGUIToolkit::CUiSingleton<Tessel::CViewElementManager>::Instance()->Init({}, {}, {}); }
+
+private:
+    std::vector<std::unique_ptr<CModuleEntry>> m_entries;
+    std::vector<std::unique_ptr<CModulePlugin>> m_plugins;
+    std::vector<IClientAppPluginAPI*> m_pluginList;
+    std::vector<PluginAppParam> m_params;
+    QVector<Tessel::AbstractWidgetParam> m_widgets;
+};
+
+TEST_F(TitleMenusTest, ToolMenuStartsWithTheManagementModules)
+{
+    Tessel::CViewStoregeManager* registry = OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance();
+    registry->Init();
+    Tessel::CViewElementManager* elements = OxelGUIToolkit::CUiSingleton<Tessel::CViewElementManager>::Instance();
+    elements->Init();
+    const CScopeGuard undo(
+        [registry, elements]
+        {
+            elements->Init({}, {}, {});
+            registry->UnInit();
+        });
+    Tessel::CToolMenu menu(&m_window);
+    std::vector<std::string> frames;
+    for (const QAction* action : menu.actions())
+    {
+        if (action->isSeparator())
+        {
+            break;
+        }
+        frames.push_back(action->property("Tessel-FrameID").toString().toStdString());
+        EXPECT_FALSE(action->text().isEmpty());
+        EXPECT_EQ(action->property("Tessel-PluginPID").toString(), "");
+    }
+    EXPECT_THAT(frames, ::testing::UnorderedElementsAre("ResourceManagement", "EventManagement", "RecordSchedule",
+                                                        "AccountManagement", "LocalLog", "SystemOption"));
+}
+
+TEST_F(TitleMenusTest, ViewMenuSharesTheSizeEntriesAndListsModulesThenAuxiliaryScreens)
+{
+    Tessel::CResolutionMenu sizes(&m_window);
+    {
+        CModuleCatalogue catalogue;
+        catalogue.AddPlugin("PluginA", "ModuleA", "Screen A").AddPlugin("PluginB", "ModuleB", "");
+        catalogue.Init();
+        Tessel::CViewMenu menu(&sizes, &m_window);
+        EXPECT_EQ(menu.title(), "&View");
+        std::vector<std::string> expected = Entries(sizes);
+        expected.insert(expected.end(), {"-", "ModuleA tab", "ModuleB tab", "-", "Screen A"});
+        const std::vector<std::string> entries = Entries(menu);
+        EXPECT_EQ(std::vector<std::string>(entries.begin(), entries.begin() + 5),
+                  std::vector<std::string>(expected.begin(), expected.begin() + 5));
+        EXPECT_THAT(std::vector<std::string>(entries.end() - 5, entries.end()),
+                    ElementsAre("-", "ModuleA tab", "ModuleB tab", "-", "Screen A"));
+        for (int i = 0; i < sizes.actions().size(); ++i)
+        {
+            EXPECT_EQ(menu.actions()[i], sizes.actions()[i]);
+        }
+        QAction* module = Entry(menu, "ModuleB tab");
+        EXPECT_EQ(module->property("Tessel-FrameID").toString(), "ModuleB");
+        EXPECT_EQ(module->property("Tessel-PluginPID").toString(), "PluginB");
+        QAction* screen = Entry(menu, "Screen A");
+        EXPECT_EQ(screen->property("Tessel-PluginPID").toString(), "PluginA");
+        EXPECT_FALSE(screen->property("Tessel-FrameID").isValid());
+    }
+    // Rebuilt when the control panel changes: without auxiliary screens no trailing separator; the size entries
+    // survive the rebuild.
+    CModuleCatalogue catalogue;
+    catalogue.AddPlugin("PluginB", "ModuleB", "");
+    catalogue.Init();
+    Tessel::CViewMenu menu(&sizes, &m_window);
+    emit OxelGUIToolkit::CObjectSingleton<Tessel::CControlPanelManager>::Instance()->SignalControlPanelManagerChanged();
+    const std::vector<std::string> entries = Entries(menu);
+    EXPECT_THAT(std::vector<std::string>(entries.end() - 2, entries.end()), ElementsAre("-", "ModuleB tab"));
+    EXPECT_EQ(menu.actions().size(), sizes.actions().size() + 2);
+
+    // Without a resolution menu the size entries and their separator are left out.
+    Tessel::CViewMenu bare(nullptr, &m_window);
+    EXPECT_THAT(Entries(bare), ElementsAre("ModuleB tab"));
+}
+
+struct OverviewCase
+{
+    const char* name;
+    bool cloud;
+    std::vector<std::tuple<unsigned int, unsigned int, unsigned int>> counts;
+    bool layoutFlag;
+    std::vector<std::vector<std::string>> rows;
+    int height;
+};
+
+std::vector<std::vector<std::string>> Rows(const QAbstractItemModel& model)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+    {
+        std::vector<std::string> texts;
+        for (int column = 0; column < model.columnCount(); ++column)
+        {
+            texts.push_back(model.index(row, column).data().toString().toStdString());
+        }
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+TEST_F(TitleMenusTest, ResourcesOverviewShowsSixRowsInOrderOrNothingWithoutAManager)
+{
+    const std::vector<std::vector<std::string>> none;
+    const std::vector<OverviewCase> cases = {
+        {"full",
+         true,
+         {{0, 3, 64}, {1, 2, 9}, {2, 7, 7}},
+         true,
+         {{"Encoding Device", "3", "64"},
+          {"Storage Server Management", "2", "16"},
+          {"Quelt Device", "2", "30"},
+          {"Group", "0", "256"},
+          {"Camera", "0", "1024"},
+          {"Alarm Input", "0", "1024"}},
+         660},
+        {"no counts, tall",
+         true,
+         {},
+         false,
+         {{"Encoding Device", "0", "0"},
+          {"Storage Server Management", "0", "16"},
+          {"Quelt Device", "2", "30"},
+          {"Group", "0", "256"},
+          {"Camera", "0", "1024"},
+          {"Alarm Input", "0", "1024"}},
+         685},
+        {"no cloud manager", false, {{0, 3, 64}}, true, none, 660},
+    };
+    for (const OverviewCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFakeNorvDeviceManager devices("norv");
+        devices.SetDeviceCounts(c.counts);
+        devices.SetOverviewLayoutFlag(c.layoutFlag);
+        CFakeQueltManager cloud("quelt");
+        cloud.AddDevice(1, "S1");
+        cloud.AddDevice(2, "S2");
+        cloud.SetMaxDeviceCount(30);
+        m_pFacade->InitAlarmListener(&devices, nullptr, nullptr, c.cloud ? &cloud : nullptr, nullptr, nullptr);
+        const CScopeGuard unbind([this] { m_pFacade->UninitAlarmListener(); });
+        VistrelSim::Reset();
+
+        Tessel::CResourceManagementStatusDialog dialog(&m_window);
+        auto* table = dialog.findChild<OxelGUIToolkit::CTableView*>("mResourceTable");
+        ASSERT_NE(table, nullptr);
+        QAbstractItemModelTester tester(table->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        dialog.InitResourceStatusTable();
+        dialog.InitResourceStatusTable();
+        EXPECT_EQ(Rows(*table->model()), c.rows);
+        EXPECT_EQ(dialog.size(), QSize(790, c.height));
+        const std::vector<std::string> notices =
+            c.cloud ? std::vector<std::string>()
+                    : std::vector<std::string>{"Initialize data failed.", "Initialize data failed."};
+        EXPECT_EQ(NoticeTexts(), notices);
+        EXPECT_EQ(table->model()->headerData(2, Qt::Horizontal).toString(), "Total");
+    }
+
+    // Without any device manager: the notice and an empty table.
+    VistrelSim::Reset();
+    Tessel::CResourceManagementStatusDialog dialog(&m_window);
+    dialog.InitResourceStatusTable();
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Initialize data failed."));
+    EXPECT_EQ(dialog.findChild<OxelGUIToolkit::CTableView*>("mResourceTable")->model()->rowCount(), 0);
+    EXPECT_EQ(dialog.GetTitle(), "Resources Overview");
+}
+
+struct LoginCase
+{
+    QString name;
+    QString password;
+    bool valid;
+    std::string tip;   // the tool tip shown, empty for none
+    const char* focus; // the edit given the focus when refused
+};
+
+TEST_F(TitleMenusTest, OtherClientLoginChecksTheNameAndThePasswordStrength)
+{
+    const std::string range = "Valid password range [8-16]. You can use a combination of numbers, lowercase, "
+                              "uppercase and special character for your password with at least two kinds of them "
+                              "contained.";
+    const std::string same = "Password can not same with username or reverse with username.";
+    const std::vector<LoginCase> cases = {
+        {"", "Abcdef12", false, "User Name can not be empty", "m_pLineEditUserName"},
+        {"  ", "Abcdef12", true, "", nullptr},
+        {"admin", "Abcdef12", true, "", nullptr},
+        {"admin", "abc", false, range, "m_pLineEditPassword"},
+        {"abcdefgh", "abcdefgh", false, same, "m_pLineEditPassword"},
+        {"abcdefgh", "hgfedcba", false, same, "m_pLineEditPassword"},
+    };
+    m_window.show();
+    for (const LoginCase& c : cases)
+    {
+        SCOPED_TRACE(c.name.toStdString() + "/" + c.password.toStdString());
+        OxelGUIToolkitSim::Reset();
+        tessel::COtherClientUserLoginWidget login(&m_window);
+        login.show();
+        login.activateWindow();
+        auto* name = login.findChild<QLineEdit*>("m_pLineEditUserName");
+        auto* password = login.findChild<QLineEdit*>("m_pLineEditPassword");
+        name->setText(c.name);
+        password->setText(c.password);
+        EXPECT_EQ(login.CheckValid(), c.valid);
+        const std::vector<OxelGUIToolkitSim::Shown> tips =
+            OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+        if (c.tip.empty())
+        {
+            EXPECT_TRUE(tips.empty());
+        }
+        else
+        {
+            ASSERT_EQ(tips.size(), 1U);
+            EXPECT_EQ(tips[0].text.toStdString(), c.tip);
+        }
+    }
+}
+
+TEST_F(TitleMenusTest, OtherClientLoginGivesTheStoredValuesUntilConfirmed)
+{
+    tessel::COtherClientUserLoginWidget login(&m_window);
+    EXPECT_EQ(login.GetTitle(), "Verify Razevi Deruzuvezu User");
+    EXPECT_EQ(login.GetConfirmBtn()->text(), "Start Synchronize");
+    EXPECT_EQ(login.size(), QSize(365, 200));
+    QString name = "x";
+    QString password = "y";
+    bool autoLogin = true;
+    login.GetUserInfo(name, password, autoLogin);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(password, "");
+    EXPECT_FALSE(autoLogin);
+
+    login.SetUserInfo("wall", "Abcdef12", true);
+    auto* nameEdit = login.findChild<QLineEdit*>("m_pLineEditUserName");
+    EXPECT_EQ(nameEdit->text(), "wall");
+    nameEdit->setText("typed");
+    login.GetUserInfo(name, password, autoLogin);
+    EXPECT_EQ(name, "wall");
+    EXPECT_EQ(password, "Abcdef12");
+    EXPECT_TRUE(autoLogin);
+
+    // Return neither confirms nor closes.
+    login.show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&login, &enter);
+    EXPECT_TRUE(login.isVisible());
+    login.hide();
+
+    // Confirming takes the typed values; a refused check keeps the dialog open.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_EQ(login.exec(), 1);
+    login.GetUserInfo(name, password, autoLogin);
+    EXPECT_EQ(name, "typed");
+    EXPECT_EQ(password, "Abcdef12");
+    nameEdit->clear();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_EQ(login.exec(), 0);
+}
+} // namespace
+} // namespace tessel::test

@@ -1,0 +1,131 @@
+#include "ui/MainWindow/Title/ResolutionMenu.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/WidgetSizeFactory.h>
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
+#include <QtWidgets/QWidget>
+
+namespace Tessel
+{
+CResolutionMenu::CResolutionMenu(QWidget* parent)
+    : OxelGUIToolkit::CMenu(parent), m_pGroup(new QActionGroup(this)),
+      m_p1024Action(AddSize(tr("1024*768"), QSize(1024, 768), &CResolutionMenu::OnChangSizeTo1024)),
+      m_p1280Action(AddSize(tr("1280*1024"), QSize(1280, 1024), &CResolutionMenu::OnChangSizeTo1280)),
+      m_p1440Action(AddSize(tr("1440*900"), QSize(1440, 900), &CResolutionMenu::OnChangSizeTo1440)),
+      m_p1680Action(AddSize(tr("1680*1050"), QSize(1680, 1050), &CResolutionMenu::OnChangSizeTo1680)),
+      m_pFullAction(AddSize(tr("Maximize"), QSize(-1, -1), &CResolutionMenu::OnChangSizeToFull))
+{
+}
+
+CResolutionMenu::~CResolutionMenu() = default;
+
+QAction* CResolutionMenu::AddSize(const QString& text, const QSize& size, void (CResolutionMenu::*slot)())
+{
+    m_pGroup->setExclusive(true);
+    QAction* action = addAction(text);
+    action->setData(size);
+    action->setCheckable(true);
+    m_pGroup->addAction(action);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+// Pop-up menus are passed over: the menu itself is a window while it is open.
+QWidget* CResolutionMenu::Window()
+{
+    return OxelGUIToolkit::GetIndependentWindow(this, "QMenu");
+}
+
+void CResolutionMenu::ChangeSizeTo(int iWidth, int iHeight)
+{
+    QWidget* window = Window();
+    if (window == nullptr)
+    {
+        return;
+    }
+    if (window->isFullScreen())
+    {
+        window->showNormal();
+    }
+    if (auto* factory = dynamic_cast<OxelGUIToolkit::CWidgetSizeFactory*>(window))
+    {
+        factory->ShowNormal(window, QSize(iWidth, iHeight));
+    }
+}
+
+void CResolutionMenu::OnChangSizeTo1024()
+{
+    ChangeSizeTo(1024, 768);
+}
+
+void CResolutionMenu::OnChangSizeTo1280()
+{
+    ChangeSizeTo(1280, 1024);
+}
+
+void CResolutionMenu::OnChangSizeTo1440()
+{
+    ChangeSizeTo(1440, 900);
+}
+
+void CResolutionMenu::OnChangSizeTo1680()
+{
+    ChangeSizeTo(1680, 1050);
+}
+
+void CResolutionMenu::OnChangSizeToFull()
+{
+    if (QWidget* window = Window())
+    {
+        window->showFullScreen();
+    }
+}
+
+void CResolutionMenu::OnShowResolution(int iWidth, int iHeight)
+{
+    for (QAction* action : {m_p1024Action, m_p1280Action, m_p1440Action, m_p1680Action})
+    {
+        if (action->data().toSize() == QSize(iWidth, iHeight))
+        {
+            ChangeSizeTo(iWidth, iHeight);
+            action->setChecked(true);
+            return;
+        }
+    }
+    if (iWidth == -1 && iHeight == -1)
+    {
+        OnChangSizeToFull();
+        m_pFullAction->setChecked(true);
+        return;
+    }
+    ChangeSizeTo(iWidth, iHeight);
+}
+
+void CResolutionMenu::OnUpdateResolution()
+{
+    QWidget* window = Window();
+    if (window == nullptr)
+    {
+        return;
+    }
+    auto* factory = dynamic_cast<OxelGUIToolkit::CWidgetSizeFactory*>(window);
+    const bool enlarged = factory != nullptr ? factory->IsMaximized() || factory->IsFullScreen()
+                                             : window->isMaximized() || window->isFullScreen();
+    if (enlarged)
+    {
+        m_pFullAction->setChecked(true);
+        return;
+    }
+    const QSize size = window->geometry().size();
+    for (QAction* action : {m_p1024Action, m_p1280Action, m_p1440Action, m_p1680Action})
+    {
+        if (action->data().toSize() == size)
+        {
+            action->setChecked(true);
+            return;
+        }
+    }
+}
+} // namespace Tessel

@@ -1,0 +1,434 @@
+#include "ui/MainWindow/Title/SystemMenu.h"
+
+#include "controller/DBOperation/DBExportImpl.h"
+#include "controller/DBOperation/DBImportImpl.h"
+#include "controller/DBOperation/DataBaseBackup.h"
+#include "controller/Plugin/PluginManager.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Entity/OtherClientUser.h"
+#include "logical/Entity/OtherClientUserManager.h"
+#include "logical/NetworkComm/BroadcastCtrl.h"
+#include "logical/ProcessComm/VideoWallProcessCommMgr.h"
+#include "ui/LocalLog/LoadLogFile.h"
+#include "ui/MainWindow/AutoBackupDlg.h"
+#include "ui/MainWindow/OtherClientUserLoginWidget.h"
+#include "ui/MainWindow/Title/BasePlayWnd.h"
+#include "ui/MainWindow/Title/BroadcastMgr.h"
+#include "ui/RecordSchedule/DeviceCfgBusiness.h"
+#include "ui/UserManage/UserSwitchWnd.h"
+#include "ui/resources/GroupMgr.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SnapShotDialog.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
+#include <OxelGUIToolkit/WarningDlg.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/AbstractAreaModel.h>
+#include <Vistrel/DBExportOperation.h>
+#include <Vistrel/DBImportOperation.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QSettings>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QFileDialog>
+
+#include <vector>
+
+namespace Tessel
+{
+namespace
+{
+constexpr int kRightCloseSoftware = 400;
+constexpr int kRightImportConfig = 404;
+constexpr int kRightExportConfig = 405;
+constexpr int kLogExportConfig = 1102;
+constexpr int kLogImportConfig = 1103;
+constexpr unsigned int kInvalidAreaID = 0xFFFFFFFF;
+
+CSystemMenu::FileDialogHook& FileDialogs()
+{
+    static CSystemMenu::FileDialogHook hook;
+    return hook;
+}
+
+QString AskFile(bool save, QWidget* parent, const QString& caption, const QString& filter)
+{
+    if (FileDialogs())
+    {
+        return FileDialogs()(save, caption, filter);
+    }
+    return save ? QFileDialog::getSaveFileName(parent, caption, QStringLiteral("."), filter)
+                : QFileDialog::getOpenFileName(parent, caption, QStringLiteral("."), filter);
+}
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+Vistrel::CInformationMgr* Information()
+{
+    return OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
+}
+
+void WriteOtherLog(int type)
+{
+    if (CPublicClientController* facade = Facade())
+    {
+        facade->WriteOtherLog(CPublicClientController::LogType(type));
+    }
+}
+
+QString LastErrorText()
+{
+    CPublicClientController* facade = Facade();
+    return facade != nullptr ? facade->GetErrorInfo() : QString();
+}
+
+template <class T> void CloseFirstOf(QObject* root)
+{
+    if (T* found = root->findChild<T*>())
+    {
+        found->close();
+    }
+}
+
+using UserRef = tessel::COtherClientUserManager::UserRef;
+
+tessel::COtherClientUserManager* OtherClients()
+{
+    return Tamber::CSingleton<tessel::COtherClientUserManager>::Instance();
+}
+
+// The login widget's answer, filled from the stored record when there is one; false when it was not accepted.
+bool RunLogin(QWidget* parent, tessel::COtherClientUserLoginWidget::Mode mode, const UserRef& filled,
+              std::string& userName, std::string& password, bool& autoLogin)
+{
+    tessel::COtherClientUserLoginWidget login(parent);
+    login.SetMode(mode);
+    if (filled)
+    {
+        login.SetUserInfo(OxelGUIToolkit::ConvertToUnicode(filled->GetUserName().c_str()),
+                          OxelGUIToolkit::ConvertToUnicode(filled->GetPassword().c_str()), filled->IsAutoLogin());
+    }
+    if (login.exec() != 1)
+    {
+        return false;
+    }
+    QString name;
+    QString secret;
+    login.GetUserInfo(name, secret, autoLogin);
+    userName = OxelGUIToolkit::ConvertFromUnicode(name);
+    password = OxelGUIToolkit::ConvertFromUnicode(secret);
+    return true;
+}
+
+constexpr auto kRegisterMode = tessel::COtherClientUserLoginWidget::REGISTER_MODE;
+constexpr auto kLoginMode = tessel::COtherClientUserLoginWidget::LOGIN_MODE;
+} // namespace
+
+CSystemMenu::CSystemMenu(QAction* lockAction, QWidget* parent) : OxelGUIToolkit::CMenu(parent)
+{
+    setTitle(tr("&System"));
+    if (lockAction != nullptr)
+    {
+        addAction(lockAction);
+    }
+    addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/SwitchUser.png")), tr("Switch User"), this,
+              &CSystemMenu::OnSwitchUser);
+    addSeparator();
+    addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/ImportSql.png")), tr("Import Client Config File"),
+              this, &CSystemMenu::OnImportConfigFile);
+    addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/ExportSql.png")), tr("Export Client Config File"),
+              this, &CSystemMenu::OnExportConfigFile);
+
+    if (CPublicClientController* facade = Facade())
+    {
+        connect(facade, &CPublicClientController::SignalDoorControl, this, &CSystemMenu::OnDoorControl);
+    }
+    connect(Tamber::CSingleton<tessel::CDataBaseBackup>::Instance(), &tessel::CDataBaseBackup::SignalInvalidBackupInfo,
+            this, &CSystemMenu::OnAutoBackupPathInvalid);
+}
+
+CSystemMenu::~CSystemMenu() = default;
+
+void CSystemMenu::SetFileDialogHook(FileDialogHook hook)
+{
+    FileDialogs() = std::move(hook);
+}
+
+void CSystemMenu::OnSynTask() {}
+
+void CSystemMenu::OnSwitchUser()
+{
+    QWidget* window = OxelGUIToolkit::GetParentWindow(this);
+    CPublicClientController* facade = Facade();
+    tessel::CBroadcastCtrl* broadcast = Tamber::CSingleton<tessel::CBroadcastCtrl>::Instance();
+    if ((facade != nullptr && facade->IsVoiceTalk()) || broadcast->IsBroadcasting())
+    {
+        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+                tr("Switch User"), tr("Some device is proceeding broadcast or voice talk, Stop it now?"), window) != 1)
+        {
+            return;
+        }
+        OxelGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->ReSetQueue();
+        broadcast->StopBroadcast();
+        Vistrel::CLogicModel* groups = OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
+        if (groups != nullptr && facade != nullptr)
+        {
+            std::vector<Vistrel::CAbstractAreaModel> areas;
+            groups->GetAllAreaModels(areas);
+            for (const Vistrel::CAbstractAreaModel& area : areas)
+            {
+                if (static_cast<unsigned int>(area.GetAreaID()) == kInvalidAreaID)
+                {
+                    continue;
+                }
+                QVector<tessel::ICamera*> cameras;
+                groups->GetAllCamerasByAreaID(cameras, static_cast<unsigned int>(area.GetAreaID()));
+                for (tessel::ICamera* camera : cameras)
+                {
+                    facade->StopVoiceTalk(camera, std::string(), nullptr);
+                }
+            }
+        }
+    }
+
+    CUserSwitchWnd switchWnd(window);
+    if (switchWnd.exec() != QDialog::Accepted)
+    {
+        return;
+    }
+    CloseFirstOf<LoadLogFile>(this);
+    CloseFirstOf<CBasePlayWnd>(this);
+    CloseFirstOf<OxelGUIToolkit::CSnapShotDialog>(this);
+}
+
+void CSystemMenu::OnImportConfigFile()
+{
+    QWidget* parent = parentWidget();
+    CPublicClientController* facade = Facade();
+    if (facade == nullptr || !facade->CheckOtherOperRight(kRightImportConfig, parent, Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    const QString path = AskFile(false, this, tr("Please Select A Database File"),
+                                 tr("Database Files") + QStringLiteral("(*.zip *.db *.mdb)"));
+    if (path.isEmpty())
+    {
+        return;
+    }
+    Vistrel::CDBImportOperation import(new tessel::CDBImportImpl());
+    import.SetImportedFile(path);
+    if (import.Exec() == 0)
+    {
+        Information()->ShowInformationAtScreenRightBottom(
+            tr("Import databases successful. Please restart the software."), parent);
+    }
+    else
+    {
+        Information()->ShowLastErrorInfo(LastErrorText(), QString(), tr("Failed to import configuration file!"),
+                                         parent);
+    }
+    WriteOtherLog(kLogImportConfig);
+}
+
+void CSystemMenu::OnExportConfigFile()
+{
+    QWidget* parent = parentWidget();
+    CPublicClientController* facade = Facade();
+    if (facade == nullptr || !facade->CheckOtherOperRight(kRightExportConfig, parent, Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    QString path = AskFile(true, this, tr("Export Database File"), tr("Config Files") + QStringLiteral("(*.zip)"));
+    if (path.isEmpty())
+    {
+        return;
+    }
+    if (!path.endsWith(QStringLiteral(".zip"), Qt::CaseSensitive))
+    {
+        path += QStringLiteral(".zip");
+    }
+    Vistrel::CDBExportOperation exportOperation(new tessel::CDBExportImpl());
+    exportOperation.SetExportedFile(path);
+    if (exportOperation.Exec() == 0)
+    {
+        Information()->ShowInformationAtScreenRightBottom(tr("Export databases successful."), parent);
+    }
+    else
+    {
+        Information()->ShowLastErrorInfo(LastErrorText(), QString(), tr("Failed to export configuration file!"),
+                                         parent);
+    }
+    WriteOtherLog(kLogExportConfig);
+}
+
+void CSystemMenu::OnRestoreDefaultPara()
+{
+    QWidget* window = OxelGUIToolkit::GetIndependentWindow(this, "QMenu");
+    CPublicClientController* facade = Facade();
+    if (facade == nullptr || !facade->CheckOtherOperRight(kRightCloseSoftware, window, Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("The default parameters will be restored after rebooting. Continue?"), window) != 1)
+    {
+        return;
+    }
+    tessel::IAbstractNorvDeviceManager* devices =
+        Tamber::CSingleton<tessel::CPluginManager>::Instance()->GetIAbstractNorvDeviceManager();
+    if (devices == nullptr)
+    {
+        return;
+    }
+    std::vector<tessel::AbstractNorvDeviceStruct> records;
+    if (!devices->GetDeviceStructs(records) || records.empty())
+    {
+        return;
+    }
+    const int loginID = records.front().iUserID;
+    CDeviceCfgBusiness business;
+    if (business.ResetDevice(loginID) != 0 || business.RebootDevice(loginID) != 0)
+    {
+        Information()->ShowInfoAtRightBottomANDAddEvent(tr("Failed to restore the default parameters!"));
+        return;
+    }
+    QSettings settings(QStringLiteral("TesselKelva"), QString());
+    settings.setValue(QStringLiteral("RestoreDefaultPara"), true);
+    Information()->ShowInformationAtScreenRightBottom(tr("Succeeded to restore the default parameters."));
+}
+
+void CSystemMenu::OnImportDataFromACSClient()
+{
+    const UserRef stored = OtherClients()->FindOtherClientByClientType(tessel::COtherClientUserManager::ACS_CLIENT);
+    std::string userName;
+    std::string password;
+    bool autoLogin = false;
+    if (!RunLogin(parentWidget(), kLoginMode, stored, userName, password, autoLogin))
+    {
+        return;
+    }
+    if (stored)
+    {
+        stored->ModifyClientInfo(userName, password, autoLogin);
+    }
+    else
+    {
+        OtherClients()->CreateOtherClientUser(tessel::COtherClientUserManager::ACS_CLIENT, userName, password,
+                                              autoLogin);
+    }
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CSystemMenu::OnSynTask, OxelGUIToolkit::GetIndependentWindow(this, "QMenu"),
+        QStringLiteral(":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif"), tr("Synchronizing..."));
+}
+
+void CSystemMenu::OnExportDataToVideoWallClient()
+{
+    QWidget* parent = parentWidget();
+    CVideoWallProcessCommMgr* videoWall = Tamber::CSingleton<CVideoWallProcessCommMgr>::Instance();
+    constexpr auto kVideoWall = tessel::COtherClientUserManager::VIDEO_WALL_CLIENT;
+    std::string userName;
+    std::string password;
+    bool autoLogin = false;
+
+    if (!videoWall->IsHasSurperAdmin())
+    {
+        if (!RunLogin(parent, kRegisterMode, UserRef(), userName, password, autoLogin))
+        {
+            return;
+        }
+        if (!videoWall->RegisterSurperAdmin(userName, password))
+        {
+            Information()->ShowInformationAtScreenRightBottom(tr("Register User failed"), parent);
+            return;
+        }
+        const UserRef stored = OtherClients()->FindOtherClientByClientType(kVideoWall);
+        const bool kept =
+            stored
+                ? stored->ModifyClientInfo(userName, password, autoLogin)
+                : static_cast<bool>(OtherClients()->CreateOtherClientUser(kVideoWall, userName, password, autoLogin));
+        if (kept)
+        {
+            videoWall->TransferDataToVideoWall();
+        }
+        return;
+    }
+
+    const UserRef stored = OtherClients()->FindOtherClientByClientType(kVideoWall);
+    if (!stored)
+    {
+        if (!RunLogin(parent, kLoginMode, UserRef(), userName, password, autoLogin))
+        {
+            return;
+        }
+        if (!videoWall->IsSurperAdmin(userName, password))
+        {
+            Information()->ShowInformationAtScreenRightBottom(tr("Username or password is not Valid."), parent);
+            return;
+        }
+        if (OtherClients()->CreateOtherClientUser(kVideoWall, userName, password, autoLogin))
+        {
+            videoWall->TransferDataToVideoWall();
+        }
+        return;
+    }
+    if (!stored->IsAutoLogin())
+    {
+        return;
+    }
+    if (videoWall->IsSurperAdmin(stored->GetUserName(), stored->GetPassword()))
+    {
+        videoWall->TransferDataToVideoWall();
+        return;
+    }
+    if (!RunLogin(parent, kLoginMode, stored, userName, password, autoLogin))
+    {
+        return;
+    }
+    if (!videoWall->IsSurperAdmin(userName, password))
+    {
+        Information()->ShowInformationAtScreenRightBottom(tr("Username or password is not Valid."), parent);
+        return;
+    }
+    const UserRef again = OtherClients()->FindOtherClientByClientType(kVideoWall);
+    if (again && again->ModifyClientInfo(userName, password, autoLogin))
+    {
+        videoWall->TransferDataToVideoWall();
+    }
+}
+
+void CSystemMenu::OnDoorControl(unsigned int /*nEntity*/, int /*nType*/, bool /*bOpen*/) {}
+
+void CSystemMenu::OnShowError(bool bSucc)
+{
+    Information()->ShowInformationAtScreenRightBottom(
+        bSucc ? tr("Import ACS data succeeded.") : tr("Import ACS data failed."), parentWidget());
+}
+
+void CSystemMenu::OnAutoBackParamsConfig()
+{
+    if (m_pAutoBackupDlg.isNull())
+    {
+        m_pAutoBackupDlg = new CAutoBackupDlg(OxelGUIToolkit::GetIndependentWindow(this));
+    }
+    m_pAutoBackupDlg->InitData();
+    m_pAutoBackupDlg->show();
+}
+
+void CSystemMenu::OnAutoBackupPathInvalid(QString strInfo)
+{
+    if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), strInfo, OxelGUIToolkit::GetIndependentWindow(this),
+            QPixmap(QStringLiteral(":/AccessControl/Icon/Images/AccessControl/Icon/Info.png"))) == 1)
+    {
+        OnAutoBackParamsConfig();
+    }
+}
+} // namespace Tessel

@@ -1,0 +1,52 @@
+#pragma once
+// The System menu of the main title: lock, switch user, import and export of the client configuration file, and
+// the slots that hand credentials and data to the other clients of the installation.
+
+#include <OxelGUIToolkit/Menu.h>
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+
+#include <functional>
+
+class QAction;
+
+namespace Tessel
+{
+class CAutoBackupDlg;
+
+class CSystemMenu : public OxelGUIToolkit::CMenu
+{
+    Q_OBJECT
+
+public:
+    CSystemMenu(QAction* lockAction, QWidget* parent);
+    ~CSystemMenu() override;
+
+    // Answers the import and export file dialogs in place of the operator (tests); empty restores the dialogs.
+    // Gets whether a target is asked for, the caption and the filter; returns the path, empty for none.
+    using FileDialogHook = std::function<QString(bool save, const QString& caption, const QString& filter)>;
+    static void SetFileDialogHook(FileDialogHook hook);
+
+    // The synchronisation task run behind the wait dialog; no data moves yet.
+    void OnSynTask();
+
+signals:
+    void SignalError(bool bSucc);
+
+public slots:
+    void OnSwitchUser();
+    void OnImportConfigFile();
+    void OnExportConfigFile();
+    void OnRestoreDefaultPara();
+    void OnImportDataFromACSClient();
+    void OnExportDataToVideoWallClient();
+    void OnDoorControl(unsigned int nEntity, int nType, bool bOpen);
+    void OnShowError(bool bSucc);
+    void OnAutoBackParamsConfig();
+    void OnAutoBackupPathInvalid(QString strInfo);
+
+private:
+    QPointer<CAutoBackupDlg> m_pAutoBackupDlg;
+};
+} // namespace Tessel
