@@ -184,6 +184,7 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
     m_pCalvorModel.reset();
     ReleaseDeviceModels();
     m_pTransportManager = transport;
+    m_pQueltManager = quelt;
     if (calvor != nullptr)
     {
         Vistrel::CalvorDeviceParam param;
@@ -649,13 +650,12 @@ Vistrel::CINorvDeviceManagerModel* CPublicClientController::GetNorvDeviceMgrMode
 
 Vistrel::CIQueltAccountMgrModel* CPublicClientController::GetQueltAccountMgrModel()
 {
-    tessel::IAbstractQueltManager* quelt = m_pQueltManager.load();
-    if (!m_pQueltModel && quelt != nullptr)
+    if (!m_pQueltModel && m_pQueltManager != nullptr)
     {
         Vistrel::QueltAccountParam param;
         param.bDevice = true;
         param.bChannel = true;
-        m_pQueltModel = std::make_unique<Vistrel::CIQueltAccountMgrModel>(param, quelt);
+        m_pQueltModel = std::make_unique<Vistrel::CIQueltAccountMgrModel>(param, m_pQueltManager.load());
     }
     return m_pQueltModel.get();
 }
@@ -666,6 +666,7 @@ void CPublicClientController::ReleaseDeviceModels()
     m_pNorvModel.reset();
     m_pQueltModel.reset();
     m_pTransportManager = nullptr;
+    m_pQueltManager = nullptr;
 }
 
 void CPublicClientController::ScheduleReleaseRetired()
