@@ -33,6 +33,18 @@ public:
     bool GetCardReaderStructByNo(tessel::AbstractACSCardReaderStruct&, unsigned int) const override { return false; }
     bool GetRegionStructByNo(tessel::AbstractRegionStruct&, unsigned int) const override { return false; }
 
+    bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
+    {
+        std::lock_guard<std::mutex> lock(m_data->eventMutex);
+        const auto found = m_data->mapEvents.find(type);
+        if (found == m_data->mapEvents.end())
+        {
+            return false;
+        }
+        action = found->second;
+        return true;
+    }
+
     const std::shared_ptr<DeviceData>& Data() const { return m_data; }
 
 private:

@@ -97,6 +97,9 @@ struct DeviceData
     std::vector<std::shared_ptr<ElementData>> vecChannels;
     std::vector<std::shared_ptr<ElementData>> vecAlarmInputs;
     std::vector<std::shared_ptr<ElementData>> vecAlarmOutputs;
+    // The linkage of the device's own events (none is stored by the demo site).
+    mutable std::mutex eventMutex;
+    std::map<int, tessel::TriggerActionStruct> mapEvents;
 
     // The device's record; the login parameters carry no password.
     tessel::AbstractNorvDeviceStruct ToStruct() const
