@@ -24,6 +24,16 @@ bool CDeviceRowModel::dropMimeData(const QMimeData*, Qt::DropAction, int, int, c
     return false;
 }
 
+QList<QStandardItem*> CDeviceRowModel::FindDeviceModels() const
+{
+    QList<QStandardItem*> items;
+    for (int row = 0; row < rowCount(); ++row)
+    {
+        items << item(row);
+    }
+    return items;
+}
+
 QModelIndex CDeviceRowModel::FindTopRow(int role, const QVariant& value) const
 {
     for (int row = 0; row < rowCount(); ++row)

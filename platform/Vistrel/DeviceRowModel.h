@@ -25,6 +25,9 @@ public:
 
     explicit CDeviceRowModel(QObject* parent = nullptr);
 
+    // The device rows (the top-level items) in model order; owned by the model.
+    QList<QStandardItem*> FindDeviceModels() const;
+
     // Rows follow the managers: nothing is dropped into a device list.
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;

@@ -89,6 +89,11 @@ QModelIndex CICalvorDeviceMgrModel::FindDeviceIndexByDeviceID(unsigned int devic
     return FindTopRow(kDeviceIDRole, deviceID);
 }
 
+QStandardItem* CICalvorDeviceMgrModel::FindDeviceModelByDeviceID(unsigned int deviceID) const
+{
+    return itemFromIndex(FindDeviceIndexByDeviceID(deviceID));
+}
+
 tessel::IAbstractDevice* CICalvorDeviceMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const
 {
     if (m_pManager == nullptr || !FindDeviceIndexByDeviceID(deviceID).isValid())

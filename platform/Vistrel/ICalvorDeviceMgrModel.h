@@ -29,6 +29,8 @@ public:
 
     void Refresh();
     QModelIndex FindDeviceIndexByDeviceID(unsigned int deviceID) const;
+    // The panel's row, owned by the model; null when the model does not list it.
+    QStandardItem* FindDeviceModelByDeviceID(unsigned int deviceID) const;
     // The panel of a listed row; null for an ID the model does not list.
     tessel::IAbstractDevice* FindDeviceByDeviceID(unsigned int deviceID) const;
     // The zone with that key; null when the manager has none.

@@ -261,6 +261,11 @@ QModelIndex CINorvDeviceManagerModel::FindDeviceIndexByDeviceGUID(const std::str
     return FindTopRow(kDeviceGUIDRole, QString::fromStdString(deviceGUID));
 }
 
+QStandardItem* CINorvDeviceManagerModel::FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const
+{
+    return itemFromIndex(FindDeviceIndexByDeviceGUID(deviceGUID));
+}
+
 tessel::IAbstractDevice* CINorvDeviceManagerModel::FindDeviceByDeviceGUID(const std::string& deviceGUID) const
 {
     if (m_pManager == nullptr || !FindDeviceIndexByDeviceGUID(deviceGUID).isValid())

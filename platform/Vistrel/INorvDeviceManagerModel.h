@@ -45,6 +45,8 @@ public:
     tessel::IAbstractDevice* FindDeviceByDeviceGUID(const std::string& deviceGUID) const;
     // The row of a device; invalid when the model does not list it.
     QModelIndex FindDeviceIndexByDeviceGUID(const std::string& deviceGUID) const;
+    // The device's row, owned by the model; null when the model does not list it.
+    QStandardItem* FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const;
 
     // Copies for the caller, given back with the matching Destroy call (the manager's own operations).
     tessel::IAbstractNorvDevice* CreateDeviceCopy(const std::string& deviceGUID) const;

@@ -1,6 +1,10 @@
 #include <Vistrel/IQueltAccountMgrModel.h>
 
+#include <Vistrel/ListedDevice.h>
+
 #include "logical/Device/AbstractQueltManager.h"
+
+#include <set>
 
 namespace Vistrel
 {
@@ -12,22 +16,64 @@ constexpr int kDeviceCategoryRole = 709;
 constexpr int kChannelIDRole = 716;
 constexpr int kCloudDeviceNode = 59;
 constexpr int kCloudChannelNode = 60;
+
+QueltAccountParam WithChannels()
+{
+    QueltAccountParam param;
+    param.bDevice = true;
+    param.bChannel = true;
+    return param;
+}
 } // namespace
 
+QList<QStandardItem*> CIQueltAccountModel::FindDeviceModels() const
+{
+    QList<QStandardItem*> items;
+    for (QStandardItem* item : m_owner.FindDeviceModels())
+    {
+        auto found = m_owner.m_mapDevices.find(item->data(kDeviceIDRole).toUInt());
+        if (found != m_owner.m_mapDevices.end() && found->second.iAccountID == m_iAccountID)
+        {
+            items << item;
+        }
+    }
+    return items;
+}
+
+tessel::IAbstractDevice* CIQueltAccountModel::GetDevice(const QStandardItem* item) const
+{
+    if (item == nullptr || item->model() != &m_owner || item->parent() != nullptr)
+    {
+        return nullptr;
+    }
+    return m_owner.FindDeviceByDeviceID(item->data(kDeviceIDRole).toUInt());
+}
+
 CIQueltAccountMgrModel::CIQueltAccountMgrModel(tessel::IAbstractQueltManager* manager, QObject* parent)
-    : CDeviceRowModel(parent), m_pManager(manager)
+    : CIQueltAccountMgrModel(WithChannels(), manager, parent)
+{
+}
+
+CIQueltAccountMgrModel::CIQueltAccountMgrModel(QueltAccountParam param, tessel::IAbstractQueltManager* manager,
+                                               QObject* parent)
+    : CDeviceRowModel(parent), m_param(param), m_pManager(manager)
 {
     Refresh();
 }
 
+CIQueltAccountMgrModel::~CIQueltAccountMgrModel() = default;
+
 void CIQueltAccountMgrModel::Refresh()
 {
     std::vector<tessel::AbstractQueltStruct> devices;
-    if (m_pManager == nullptr || !m_pManager->GetQueltStructs(devices))
+    if (m_pManager == nullptr || !m_param.bDevice || !m_pManager->GetQueltStructs(devices))
     {
         return;
     }
     std::vector<DeviceRow> rows;
+    std::set<unsigned int> listed;
+    std::vector<std::unique_ptr<CIQueltAccountModel>> accounts;
+    std::set<int> accountIDs;
     for (const tessel::AbstractQueltStruct& device : devices)
     {
         DeviceRow row;
@@ -37,7 +83,7 @@ void CIQueltAccountMgrModel::Refresh()
         row.roles[kDeviceIDRole] = device.uiDeviceID;
         row.roles[kDeviceCategoryRole] = static_cast<int>(device.eDeviceCategory);
         std::vector<tessel::AbstractQueltChannelStruct> channels;
-        if (!m_pManager->GetQueltChannelStructs(channels, device.uiDeviceID))
+        if (m_param.bChannel && !m_pManager->GetQueltChannelStructs(channels, device.uiDeviceID))
         {
             // A refused listing may leave partial records behind.
             channels.clear();
@@ -53,13 +99,51 @@ void CIQueltAccountMgrModel::Refresh()
             row.children.push_back(std::move(child));
         }
         rows.push_back(std::move(row));
+        listed.insert(device.uiDeviceID);
+        Listed& entry = m_mapDevices[device.uiDeviceID];
+        if (entry.pDevice)
+        {
+            entry.pDevice->Assign(device);
+        }
+        else
+        {
+            entry.pDevice = std::make_unique<CListedDevice>(device);
+        }
+        entry.iAccountID = device.iQueltAccountID;
+        if (accountIDs.insert(device.iQueltAccountID).second)
+        {
+            accounts.push_back(
+                std::make_unique<CIQueltAccountModel>(*this, device.iQueltAccountID, device.strAccountName));
+        }
     }
+    m_accounts.swap(accounts);
+    // Objects of rows that go stay findable while their rows are being removed.
     SyncRows(invisibleRootItem(), rows);
+    for (auto it = m_mapDevices.begin(); it != m_mapDevices.end();)
+    {
+        it = listed.count(it->first) != 0 ? std::next(it) : m_mapDevices.erase(it);
+    }
 }
 
 QModelIndex CIQueltAccountMgrModel::FindDeviceIndexByDeviceID(unsigned int deviceID) const
 {
     return FindTopRow(kDeviceIDRole, deviceID);
+}
+
+tessel::IAbstractDevice* CIQueltAccountMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const
+{
+    auto found = m_mapDevices.find(deviceID);
+    return found != m_mapDevices.end() ? found->second.pDevice.get() : nullptr;
+}
+
+std::vector<CIQueltAccountModel*> CIQueltAccountMgrModel::GetAllIQueltAccountModels() const
+{
+    std::vector<CIQueltAccountModel*> accounts;
+    for (const auto& account : m_accounts)
+    {
+        accounts.push_back(account.get());
+    }
+    return accounts;
 }
 
 tessel::IAbstractChannel* CIQueltAccountMgrModel::CreateChannelCopy(unsigned int channelID) const

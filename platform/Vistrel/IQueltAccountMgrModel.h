@@ -1,32 +1,61 @@
 #pragma once
 // The cloud devices of one manager as rows (node type 59; 0 name, 706 cloud device ID, 709 device category), each
-// with its channels below it (node type 60; 0 name, 716 channel ID); read at construction and on Refresh.
+// with its channels below it when the QueltAccountParam asks (node type 60; 0 name, 716 channel ID); read at
+// construction and on Refresh. The model keeps one device object per listed device (an object stays until its row
+// is gone) and groups the devices by cloud account. GUI thread.
 
 #include <Vistrel/DeviceRowModel.h>
+#include <Vistrel/IQueltAccountModel.h>
+#include <Vistrel/QueltAccountParam.h>
+
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace tessel
 {
 class IAbstractChannel;
+class IAbstractDevice;
 class IAbstractQueltChannel;
 class IAbstractQueltManager;
 } // namespace tessel
 
 namespace Vistrel
 {
+class CListedDevice;
+
 class CIQueltAccountMgrModel : public CDeviceRowModel
 {
     Q_OBJECT
 
 public:
-    CIQueltAccountMgrModel(tessel::IAbstractQueltManager* manager, QObject* parent = nullptr);
+    // Lists the devices with their channels.
+    explicit CIQueltAccountMgrModel(tessel::IAbstractQueltManager* manager, QObject* parent = nullptr);
+    CIQueltAccountMgrModel(QueltAccountParam param, tessel::IAbstractQueltManager* manager, QObject* parent = nullptr);
+    ~CIQueltAccountMgrModel() override;
 
     void Refresh();
     QModelIndex FindDeviceIndexByDeviceID(unsigned int deviceID) const;
+    // The device of a listed row, owned by the model; null for an ID the model does not list.
+    tessel::IAbstractDevice* FindDeviceByDeviceID(unsigned int deviceID) const;
+    // The accounts of the listed devices, in the order of their first device; owned by the model, valid until
+    // the next Refresh.
+    std::vector<CIQueltAccountModel*> GetAllIQueltAccountModels() const;
     // A channel copy for the caller, given back with DestroyChannelCopy.
     tessel::IAbstractChannel* CreateChannelCopy(unsigned int channelID) const;
     bool DestroyChannelCopy(tessel::IAbstractQueltChannel* channel) const;
 
 private:
+    friend class CIQueltAccountModel;
+    struct Listed
+    {
+        std::unique_ptr<CListedDevice> pDevice;
+        int iAccountID = -1;
+    };
+
+    QueltAccountParam m_param;
     tessel::IAbstractQueltManager* m_pManager = nullptr;
+    std::map<unsigned int, Listed> m_mapDevices;
+    std::vector<std::unique_ptr<CIQueltAccountModel>> m_accounts;
 };
 } // namespace Vistrel

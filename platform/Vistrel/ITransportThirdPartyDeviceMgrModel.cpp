@@ -1,6 +1,10 @@
 #include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
 
+#include <Vistrel/ListedDevice.h>
+
 #include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
+
+#include <set>
 
 namespace Vistrel
 {
@@ -10,23 +14,40 @@ constexpr int kNodeTypeRole = 657;
 constexpr int kDeviceIDRole = 706;
 constexpr int kDeviceCategoryRole = 709;
 constexpr int kTransportDeviceNode = 55;
+
+TransportThirdPartyDeviceNodeParam Listed()
+{
+    TransportThirdPartyDeviceNodeParam param;
+    param.bDevice = true;
+    return param;
+}
 } // namespace
 
 CITransportThirdPartyDeviceMgrModel::CITransportThirdPartyDeviceMgrModel(
     tessel::IAbstractTransportThirdPartyDeviceManager* manager, QObject* parent)
-    : CDeviceRowModel(parent), m_pManager(manager)
+    : CITransportThirdPartyDeviceMgrModel(Listed(), manager, parent)
+{
+}
+
+CITransportThirdPartyDeviceMgrModel::CITransportThirdPartyDeviceMgrModel(
+    TransportThirdPartyDeviceNodeParam param, tessel::IAbstractTransportThirdPartyDeviceManager* manager,
+    QObject* parent)
+    : CDeviceRowModel(parent), m_param(param), m_pManager(manager)
 {
     Refresh();
 }
 
+CITransportThirdPartyDeviceMgrModel::~CITransportThirdPartyDeviceMgrModel() = default;
+
 void CITransportThirdPartyDeviceMgrModel::Refresh()
 {
     std::vector<tessel::AbstractDeviceStruct> devices;
-    if (m_pManager == nullptr || !m_pManager->GetDeviceStructs(devices))
+    if (m_pManager == nullptr || !m_param.bDevice || !m_pManager->GetDeviceStructs(devices))
     {
         return;
     }
     std::vector<DeviceRow> rows;
+    std::set<unsigned int> listed;
     for (const tessel::AbstractDeviceStruct& device : devices)
     {
         DeviceRow row;
@@ -36,13 +57,34 @@ void CITransportThirdPartyDeviceMgrModel::Refresh()
         row.roles[kDeviceIDRole] = device.uiDeviceID;
         row.roles[kDeviceCategoryRole] = static_cast<int>(device.eDeviceCategory);
         rows.push_back(std::move(row));
+        listed.insert(device.uiDeviceID);
+        std::unique_ptr<CListedDevice>& object = m_mapDevices[device.uiDeviceID];
+        if (object)
+        {
+            object->Assign(device);
+        }
+        else
+        {
+            object = std::make_unique<CListedDevice>(device);
+        }
     }
+    // Objects of rows that go stay findable while their rows are being removed.
     SyncRows(invisibleRootItem(), rows);
+    for (auto it = m_mapDevices.begin(); it != m_mapDevices.end();)
+    {
+        it = listed.count(it->first) != 0 ? std::next(it) : m_mapDevices.erase(it);
+    }
 }
 
 QModelIndex CITransportThirdPartyDeviceMgrModel::FindDeviceIndexByDeviceID(unsigned int deviceID) const
 {
     return FindTopRow(kDeviceIDRole, deviceID);
+}
+
+tessel::IAbstractDevice* CITransportThirdPartyDeviceMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const
+{
+    auto found = m_mapDevices.find(deviceID);
+    return found != m_mapDevices.end() ? found->second.get() : nullptr;
 }
 
 tessel::IAbstractChannel* CITransportThirdPartyDeviceMgrModel::CreateChannelCopy(unsigned int channelID) const

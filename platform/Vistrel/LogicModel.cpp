@@ -1091,6 +1091,13 @@ QVariant CLogicModel::data(const QModelIndex& index, int role) const
                 return state;
             }
         }
+        // A row that can be ticked and was never ticked shows an empty box.
+        const QVariant own = QStandardItemModel::data(index, role);
+        if (!own.isValid() && current != nullptr && (flags(index) & Qt::ItemIsUserCheckable))
+        {
+            return static_cast<int>(Qt::Unchecked);
+        }
+        return own;
     }
     return QStandardItemModel::data(index, role);
 }

@@ -6,7 +6,8 @@
 // rowsAboutToBeRemoved and rowsRemoved), so a look-up answered during either signal is still valid.
 //
 // Roles: 0 text; 10 check state (a row with children answers from them once one of them holds a state:
-// 2 all checked, 1 some, 0 none; setting it on such a row sets every child); 657 node type (1 group, 6 camera,
+// 2 all checked, 1 some, 0 none; setting it on such a row sets every child; a row whose flags make it checkable
+// and that holds none answers 0); 657 node type (1 group, 6 camera,
 // 8 alarm input, 9 alarm output, 14 region, 15 door, 17 channel controller, 7 an extra camera row; folders 2, 4,
 // 5, 13, 16, 18); 666 group ID and 667 group name on every row; 670 "1" for rows of a group of other makers'
 // resources and for cameras of transport devices, "0" otherwise; 719 filter key: 0 group and folder rows, 1 cameras,

@@ -11,6 +11,9 @@
 #include <Vistrel/EncodeLogicModel.h>
 #include <Vistrel/ErrorTable.h>
 #include <Vistrel/ICalvorDeviceMgrModel.h>
+#include <Vistrel/INorvDeviceManagerModel.h>
+#include <Vistrel/IQueltAccountMgrModel.h>
+#include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/RegionLogicModel.h>
 #include <Vistrel/SupportFlags.h>
@@ -36,6 +39,7 @@
 #include <Tamber/Error.h>
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QThread>
 #include <QtCore/QMetaType>
 
 using Vistrel::CControllerLogs;
@@ -181,6 +185,9 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
     managers.bCalvor = calvor != nullptr;
     managers.bUpgradeServer = upgradeServer != nullptr;
     m_pCalvorModel.reset();
+    ReleaseDeviceModels();
+    m_pTransportManager = transport;
+    m_pQueltManager = quelt;
     if (calvor != nullptr)
     {
         Vistrel::CalvorDeviceParam param;
@@ -224,6 +231,7 @@ void CPublicClientController::ReleaseAlarmListener()
     m_bListenerRegistered = false;
     tessel::CAlarmFacadeLookupSlot::Reset(m_pLookups.get());
     m_pRemovalWatch->SetNorvDeviceManager(nullptr);
+    ReleaseDeviceModels();
     m_pLookups->SetNorvDeviceManager(nullptr);
     m_pCalvorModel.reset();
     if (m_pSupport->Set(Vistrel::CSupportFlags::Managers()))
@@ -565,6 +573,18 @@ tessel::IAbstractDevice* CPublicClientController::GetIDeviceByGUID(const std::st
 tessel::IAbstractDevice* CPublicClientController::GetIDeviceByID(unsigned int deviceID,
                                                                  tessel::Device::DeviceCategory category)
 {
+    // The transport and cloud managers hand out records: their models keep the objects, on the GUI thread.
+    if (category == tessel::Device::TRANSPORT_THIRD_PARTY_DEVICE)
+    {
+        return m_pTransportModel && QThread::currentThread() == thread()
+                   ? m_pTransportModel->FindDeviceByDeviceID(deviceID)
+                   : nullptr;
+    }
+    if (category == tessel::Device::QUELT_DEVICE)
+    {
+        return m_pQueltModel && QThread::currentThread() == thread() ? m_pQueltModel->FindDeviceByDeviceID(deviceID)
+                                                                    : nullptr;
+    }
     return m_pLookups->GetDeviceByID(deviceID, category);
 }
 
@@ -606,6 +626,50 @@ Vistrel::CLogicModel* CPublicClientController::GetAlarmInputGroupMgrModel()
 Vistrel::CLogicModel* CPublicClientController::GetRegionGroupMgrModel()
 {
     return SharedModel<Vistrel::CRegionLogicModel>(m_pRegionModel);
+}
+
+Vistrel::CITransportThirdPartyDeviceMgrModel* CPublicClientController::GetThirdPartyMgrModel()
+{
+    if (!m_pTransportModel && m_pTransportManager != nullptr)
+    {
+        Vistrel::TransportThirdPartyDeviceNodeParam param;
+        param.bDevice = true;
+        m_pTransportModel = std::make_unique<Vistrel::CITransportThirdPartyDeviceMgrModel>(param, m_pTransportManager);
+    }
+    return m_pTransportModel.get();
+}
+
+Vistrel::CINorvDeviceManagerModel* CPublicClientController::GetNorvDeviceMgrModel()
+{
+    tessel::IAbstractNorvDeviceManager* norv = m_pLookups->GetNorvDeviceManager();
+    if (!m_pNorvModel && norv != nullptr)
+    {
+        Vistrel::NorvDeviceNodeParam param;
+        param.bDevice = true;
+        m_pNorvModel = std::make_unique<Vistrel::CINorvDeviceManagerModel>(param, norv);
+    }
+    return m_pNorvModel.get();
+}
+
+Vistrel::CIQueltAccountMgrModel* CPublicClientController::GetQueltAccountMgrModel()
+{
+    if (!m_pQueltModel && m_pQueltManager != nullptr)
+    {
+        Vistrel::QueltAccountParam param;
+        param.bDevice = true;
+        param.bChannel = true;
+        m_pQueltModel = std::make_unique<Vistrel::CIQueltAccountMgrModel>(param, m_pQueltManager);
+    }
+    return m_pQueltModel.get();
+}
+
+void CPublicClientController::ReleaseDeviceModels()
+{
+    m_pTransportModel.reset();
+    m_pNorvModel.reset();
+    m_pQueltModel.reset();
+    m_pTransportManager = nullptr;
+    m_pQueltManager = nullptr;
 }
 
 void CPublicClientController::ScheduleReleaseRetired()

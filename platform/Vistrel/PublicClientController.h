@@ -75,6 +75,9 @@ class CControllerRights;
 class CSupportFlags;
 class CLogicModel;
 class CICalvorDeviceMgrModel;
+class CINorvDeviceManagerModel;
+class CIQueltAccountMgrModel;
+class CITransportThirdPartyDeviceMgrModel;
 class CControllerShell;
 class CControllerGuides;
 class IEmapInfo;
@@ -174,6 +177,12 @@ public:
     Vistrel::CLogicModel* GetRegionGroupMgrModel();
     // The alarm panels of the alarm-panel manager; null without one. It goes at UninitAlarmListener.
     Vistrel::CICalvorDeviceMgrModel* GetCalvorModel() const { return m_pCalvorModel.get(); }
+    // The device models of the transport, maker-device and cloud managers of InitAlarmListener, made on first use
+    // on the GUI thread; null without that manager. They go at UninitAlarmListener. GetIDeviceByID answers
+    // transport (7) and cloud (100) devices from the first and the last, once made, on the GUI thread.
+    Vistrel::CITransportThirdPartyDeviceMgrModel* GetThirdPartyMgrModel();
+    Vistrel::CINorvDeviceManagerModel* GetNorvDeviceMgrModel();
+    Vistrel::CIQueltAccountMgrModel* GetQueltAccountMgrModel();
 
     // ---- Settings and flags
     // The display scale of the system settings; -1 without them.
@@ -262,6 +271,7 @@ private:
     bool Refused(bool allowed, int right, unsigned int objectID, QWidget* parent, Vistrel::ShowNoPrivilegeWay way);
     void WriteOperation(int type, const tessel::CameraStruct& camera, const std::string& detail);
     void ScheduleReleaseRetired();
+    void ReleaseDeviceModels();
 
     std::unique_ptr<Vistrel::CControllerRights> m_pRights;
     std::unique_ptr<Vistrel::CControllerLogs> m_pLogs;
@@ -277,6 +287,11 @@ private:
     std::unique_ptr<Vistrel::CLogicModel> m_pAlarmInputModel;
     std::unique_ptr<Vistrel::CLogicModel> m_pRegionModel;
     std::unique_ptr<Vistrel::CICalvorDeviceMgrModel> m_pCalvorModel;
+    tessel::IAbstractTransportThirdPartyDeviceManager* m_pTransportManager = nullptr;
+    tessel::IAbstractQueltManager* m_pQueltManager = nullptr;
+    std::unique_ptr<Vistrel::CITransportThirdPartyDeviceMgrModel> m_pTransportModel;
+    std::unique_ptr<Vistrel::CINorvDeviceManagerModel> m_pNorvModel;
+    std::unique_ptr<Vistrel::CIQueltAccountMgrModel> m_pQueltModel;
 
     tessel::ISystemManager* m_pSystemManager = nullptr;
     // What the e-mail manager's settings reader reads from; emptied at UninitController, so the reader it keeps

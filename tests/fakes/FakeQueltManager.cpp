@@ -1,5 +1,7 @@
 #include "tests/fakes/FakeQueltManager.h"
 
+#include <algorithm>
+
 namespace tessel::test
 {
 CFakeQueltManager::CFakeQueltManager(const std::string& pluginId, int managerType)
@@ -184,6 +186,14 @@ bool CFakeQueltManager::CreateChannelCopys(std::vector<IAbstractChannel*>& chann
 bool CFakeQueltManager::DestroyChannelCopy(IAbstractQueltChannel* channel)
 {
     return Release("DestroyChannelCopy", channel);
+}
+
+void CFakeQueltManager::RemoveDevice(unsigned int deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecDevices.erase(std::remove_if(m_vecDevices.begin(), m_vecDevices.end(),
+                                      [deviceId](const auto& device) { return device->uiDeviceID == deviceId; }),
+                       m_vecDevices.end());
 }
 } // namespace tessel::test
 

@@ -22,6 +22,8 @@ public:
     void AddAccount(unsigned int accountId, const std::string& accountName);
     // A cloud device: category 100, the cloud device ID as device ID.
     AbstractQueltStruct& AddDevice(unsigned int deviceId, const std::string& serial);
+    // Takes the device out of the listing; its channels stay.
+    void RemoveDevice(unsigned int deviceId);
     // A channel of a cloud device added before; its head carries the device's serial and name.
     std::shared_ptr<FakeChannelData> AddChannel(unsigned int deviceId, unsigned int channelId, int channelNo);
     // What GetMaxDeviceCount answers (0 until set).

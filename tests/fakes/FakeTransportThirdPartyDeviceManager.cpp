@@ -1,5 +1,7 @@
 #include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
 
+#include <algorithm>
+
 namespace tessel::test
 {
 CFakeTransportThirdPartyDeviceManager::CFakeTransportThirdPartyDeviceManager(const std::string& pluginId,
@@ -78,5 +80,13 @@ bool CFakeTransportThirdPartyDeviceManager::CreateChannelCopys(std::vector<IAbst
 bool CFakeTransportThirdPartyDeviceManager::DestroyChannelCopy(const IAbstractChannel* channel)
 {
     return Release("DestroyChannelCopy", channel);
+}
+
+void CFakeTransportThirdPartyDeviceManager::RemoveDevice(unsigned int deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecDevices.erase(std::remove_if(m_vecDevices.begin(), m_vecDevices.end(),
+                                      [deviceId](const auto& device) { return device->uiDeviceID == deviceId; }),
+                       m_vecDevices.end());
 }
 } // namespace tessel::test

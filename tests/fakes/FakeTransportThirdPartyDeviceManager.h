@@ -22,6 +22,8 @@ public:
     ~CFakeTransportThirdPartyDeviceManager() override;
 
     AbstractDeviceStruct& AddDevice(unsigned int deviceId);
+    // Takes the device out of the listing; its channels stay.
+    void RemoveDevice(unsigned int deviceId);
     // A channel of device category 7.
     std::shared_ptr<FakeChannelData> AddChannel(unsigned int deviceId, int channelId, int channelNo);
 

@@ -1,64 +1,97 @@
 #pragma once
-// The user interface's view of the devices: the maker's devices as copies its manager made, then the transport
-// devices of other makers and the cloud devices as records of their managers' lists. Maker copies are kept for
-// the process (the account pages hold on to them between calls) and given back to the manager that made them
-// when the object goes, as long as that manager is still registered.
+// The user interface's one place for the devices that the UI data controller's models keep: the maker's devices,
+// the transport devices of other makers and the cloud devices. It lists them, re-emits the models' row changes as
+// typed signals, keeps the administrators' device permissions in step with the devices that come and go, and sets
+// the time of every maker device on request. The models are taken once, when the manager is made; a model the
+// controller drops later leaves its lists empty.
 
 #include "logical/Device/AbstractDevice.h"
 #include "logical/Device/AbstractDeviceStruct.h"
 
-#include <map>
-#include <memory>
+#include <OxelGUIToolkit/StandardItemModel.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+
+#include <QtCore/QPointer>
+
+#include <mutex>
 #include <string>
 #include <vector>
 
-namespace OxelGUIToolkit
+namespace Vistrel
 {
-template <class T> class CUiSingleton;
-}
+class CINorvDeviceManagerModel;
+class CIQueltAccountMgrModel;
+class CITransportThirdPartyDeviceMgrModel;
+} // namespace Vistrel
 
-namespace tessel
+class CDeviceManager : public OxelGUIToolkit::CStandardItemModel, public OxelGUIToolkit::CUiSingleton<CDeviceManager>
 {
-class IAbstractNorvDevice;
-class IAbstractNorvDeviceManager;
-} // namespace tessel
+    Q_OBJECT
 
-// A device of another maker or of the cloud, as its manager listed it: ID, name, category and plug-in ID.
-class CListedDevice final : public tessel::IAbstractDevice
-{
-public:
-    explicit CListedDevice(const tessel::AbstractDeviceStruct& record) : m_record(record) {}
-
-    std::string GetPluginID() const override { return m_record.strPluginID; }
-    bool ToStruct(tessel::AbstractNorvDeviceStruct& record) const override;
-    void Assign(const tessel::AbstractDeviceStruct& record) { m_record = record; }
-
-private:
-    tessel::AbstractDeviceStruct m_record;
-};
-
-class CDeviceManager
-{
 public:
     CDeviceManager(const CDeviceManager&) = delete;
     CDeviceManager& operator=(const CDeviceManager&) = delete;
 
-    // The maker's devices in the manager's order, then the transport devices, then the cloud devices (the
-    // list is cleared first). The pointers stay valid until the next call. GUI thread.
-    void GetAllDevice(std::vector<tessel::IAbstractDevice*>& devices);
-    // Gives every copy back now, while its manager is still registered; the next GetAllDevice makes new ones.
-    void GiveBack();
+    // May be null.
+    Vistrel::CINorvDeviceManagerModel* GetNorvDeviceMgrModel() const;
+    Vistrel::CITransportThirdPartyDeviceMgrModel* GetTransportThirdPartyDeviceMgrModel() const;
+
+    // Each list is cleared first and holds no null entry; the objects belong to the models. GUI thread.
+    void GetAllNorvDevice(std::vector<tessel::IAbstractDevice*>& devices) const;
+    // Accounts in model order, each account's devices in order.
+    void GetAllQueltDevice(std::vector<tessel::IAbstractDevice*>& devices) const;
+    void GetAllTransportThirdPartyDevice(std::vector<tessel::IAbstractDevice*>& devices) const;
+    // The maker's devices, then the transport devices, then the cloud devices.
+    void GetAllDevice(std::vector<tessel::IAbstractDevice*>& devices) const;
+    void GetAllNorvDeviceGUID(std::vector<std::string>& guids) const;
+    void GetAllTransportThirdPartyDeviceID(std::vector<unsigned int>& deviceIDs) const;
+
+    // Sets the time of every maker device, one after the other, and sorts their names into the two lists (both
+    // cleared first). Any thread: it blocks at the pace of the devices, reads no model, and each success's notice
+    // and operation log are handed to the GUI thread.
+    void CheckAllTime(std::vector<std::string>& succeeded, std::vector<std::string>& failed);
+
+signals:
+    void SignalInsertTransportThirdParty(const tessel::IAbstractDevice* device);
+    void SignalInsertNorvDevice(const tessel::IAbstractDevice* device);
+    void SignalRemoveTransportThirdParty(const tessel::IAbstractDevice* device);
+    void SignalRemoveNorvDevice(const tessel::IAbstractDevice* device);
+    void SignalTransportThirdPartyChanged(const tessel::IAbstractDevice* device);
+    void SignalNorvDeviceChanged(const tessel::IAbstractDevice* device);
+
+private slots:
+    void OnTransportThirdPartyInsert(const QModelIndex& parent, int first, int last);
+    void OnNorvDeviceInsert(const QModelIndex& parent, int first, int last);
+    void OnQueltDeviceInsert(const QModelIndex& parent, int first, int last);
+    void OnTransportThirdPartyRemove(const QModelIndex& parent, int first, int last);
+    void OnNorvDeviceRemove(const QModelIndex& parent, int first, int last);
+    void OnQueltDeviceRemove(const QModelIndex& parent, int first, int last);
+    void OnTransportThirdPartyChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void OnNorvDeviceChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
 private:
     friend class OxelGUIToolkit::CUiSingleton<CDeviceManager>;
-    CDeviceManager() = default;
-    ~CDeviceManager();
+    // What the time synchronisation needs of a maker device, copied on the GUI thread.
+    struct MakerDevice
+    {
+        std::string strGUID;
+        std::string strName;
+        std::string strPluginID;
+        int iCategory = -1;
+    };
 
-    void AppendMakerDevices(std::vector<tessel::IAbstractDevice*>& devices);
-    void AppendListed(const std::vector<tessel::AbstractDeviceStruct>& records,
-                      std::vector<tessel::IAbstractDevice*>& devices);
+    CDeviceManager();
+    ~CDeviceManager() override;
 
-    tessel::IAbstractNorvDeviceManager* m_pMaker = nullptr;
-    std::map<std::string, tessel::IAbstractNorvDevice*> m_copies; // by device GUID, made by m_pMaker
-    std::vector<std::unique_ptr<CListedDevice>> m_listed;         // transport and cloud devices of the last call
+    // The maker devices' values in model order, leaving out the rows first to last that are about to go.
+    void RefreshMakerDevices(int skipFirst = -1, int skipLast = -1);
+    // On the GUI thread, once CheckAllTime has set the device's time.
+    void ReportTimeSet(const MakerDevice& device);
+
+    QPointer<Vistrel::CITransportThirdPartyDeviceMgrModel> m_pTransportModel;
+    QPointer<Vistrel::CINorvDeviceManagerModel> m_pNorvModel;
+    QPointer<Vistrel::CIQueltAccountMgrModel> m_pQueltModel;
+
+    mutable std::mutex m_makerMutex;
+    std::vector<MakerDevice> m_makerDevices;
 };

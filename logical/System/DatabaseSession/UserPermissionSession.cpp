@@ -36,8 +36,9 @@ const Permission::Type kDeviceTypes[] = {
     Permission::PERMISSION_BROADCAST,
 };
 
-// INSERT ... SELECT over the administrators, one selection per type joined with UNION ALL. Only the fixed
-// statement pieces are joined here; every value is a bound parameter.
+// INSERT ... SELECT over the administrators, one selection per type joined with UNION ALL; an administrator who
+// already holds the row gets no copy (a camera that moves between groups is granted again). Only the fixed
+// statement pieces are joined here; every value is a bound parameter, given twice per type.
 std::string GrantToAdministrators(std::size_t typeCount)
 {
     std::string sql = "INSERT INTO UserPermission (UserID, PermissionType, IParam, SParam, DeviceGUID) ";
@@ -47,9 +48,21 @@ std::string GrantToAdministrators(std::size_t typeCount)
         {
             sql += " UNION ALL ";
         }
-        sql += "SELECT ID, ?, ?, ?, ? FROM User WHERE Role = 1";
+        sql += "SELECT ID, ?, ?, ?, ? FROM User WHERE Role = 1 AND NOT EXISTS (SELECT 1 FROM UserPermission AS Held "
+               "WHERE Held.UserID = User.ID AND Held.PermissionType = ? AND Held.IParam = ? AND Held.SParam = ? AND "
+               "Held.DeviceGUID = ?)";
     }
     return sql;
+}
+
+// The four values of one granted type, for the row and for the check that it is not held yet.
+void AddGrantValues(Quarro::CSQLite3Params& params, Permission::Type type, int iParam, const std::string& sParam,
+                    const std::string& deviceGUID)
+{
+    for (int twice = 0; twice < 2; ++twice)
+    {
+        params.insert(params.end(), {static_cast<int>(type), iParam, sParam, deviceGUID});
+    }
 }
 } // namespace
 
@@ -108,7 +121,7 @@ bool UserPermissionSession::AddCameraID(int cameraID)
     Quarro::CSQLite3Params params;
     for (Permission::Type type : kCameraTypes)
     {
-        params.insert(params.end(), {static_cast<int>(type), cameraID, "", ""});
+        AddGrantValues(params, type, cameraID, "", "");
     }
     return Conn().Execute(GrantToAdministrators(std::size(kCameraTypes)), params);
 }
@@ -124,7 +137,7 @@ bool UserPermissionSession::AddDeviceID(int deviceID, int, const std::string& pl
     Quarro::CSQLite3Params params;
     for (Permission::Type type : kDeviceTypes)
     {
-        params.insert(params.end(), {static_cast<int>(type), deviceID, pluginID, deviceGUID});
+        AddGrantValues(params, type, deviceID, pluginID, deviceGUID);
     }
     return Conn().Execute(GrantToAdministrators(std::size(kDeviceTypes)), params);
 }

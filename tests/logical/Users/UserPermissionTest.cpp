@@ -115,6 +115,21 @@ TEST_F(UserPermissionTest, ANewCameraGrantsTwelveRowsToEachAdministrator)
     EXPECT_THAT(Rows(m_root), IsEmpty());
 }
 
+TEST_F(UserPermissionTest, AGrantAddsNoRowAnAdministratorAlreadyHolds)
+{
+    // The operator's own row of the camera is no administrator's: the grant leaves it alone.
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(Permission::PERMISSION_LIVE_VIEW, 42)}));
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(Permission::PERMISSION_LIVE_VIEW, 42)}));
+    ASSERT_TRUE(m_users.AddCameraID(42));
+    ASSERT_TRUE(m_users.AddCameraID(42));
+    ASSERT_TRUE(m_users.AddDeviceID(-1, 0, "plugin", "guid"));
+    ASSERT_TRUE(m_users.AddDeviceID(-1, 0, "plugin", "guid"));
+    ASSERT_TRUE(m_users.AddDeviceID(-1, 0, "plugin", "other"));
+    EXPECT_EQ(Rows(m_admin).size(), 12u + 4u);
+    EXPECT_EQ(Rows(m_admin2).size(), 12u + 4u);
+    EXPECT_EQ(Rows(m_op).size(), 1u);
+}
+
 TEST_F(UserPermissionTest, RemovingACameraWithdrawsEveryCameraRowOfItForAllUsers)
 {
     ASSERT_TRUE(m_op->SetAllPermissions({Grant(Permission::PERMISSION_LIVE_VIEW, 42), Grant(6, 42),

@@ -19,6 +19,8 @@
 #include <Vistrel/INorvDeviceManagerModel.h>
 #include <Vistrel/IQueltAccountMgrModel.h>
 #include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
+#include <Vistrel/QueltAccountParam.h>
+#include <Vistrel/TransportThirdPartyDeviceNodeParam.h>
 
 #include <QtTest/QAbstractItemModelTester>
 
@@ -266,5 +268,87 @@ TEST(CDeviceMgrModelTest, OtherFamiliesListTheirDevices)
     EXPECT_EQ(cloud.data().toString(), "Cloud");
     EXPECT_EQ(Column(queltModel, Qt::DisplayRole, cloud), QStringList{"Porch"});
     EXPECT_EQ(queltModel.index(0, 0, cloud).data(kNodeType).toInt(), 60);
+}
+
+// Transport and cloud managers list records: their models keep an object per listed device, findable while the
+// device's row is being removed and gone after.
+TEST(ListedDeviceModelTest, TheObjectsOfListedDevicesLiveAsLongAsTheirRows)
+{
+    CFakeTransportThirdPartyDeviceManager transport("transport-plugin");
+    AbstractDeviceStruct& first = transport.AddDevice(5);
+    first.strDeviceName = "Foreign";
+    first.strPluginID = "transport-plugin";
+    first.eDeviceCategory = Device::TRANSPORT_THIRD_PARTY_DEVICE;
+    Vistrel::TransportThirdPartyDeviceNodeParam hidden;
+    EXPECT_EQ(Vistrel::CITransportThirdPartyDeviceMgrModel(hidden, &transport).rowCount(), 0);
+    Vistrel::TransportThirdPartyDeviceNodeParam listed;
+    listed.bDevice = true;
+    Vistrel::CITransportThirdPartyDeviceMgrModel model(listed, &transport);
+    Watch(&model);
+    tessel::IAbstractDevice* device = model.FindDeviceByDeviceID(5);
+    ASSERT_NE(device, nullptr);
+    AbstractNorvDeviceStruct record;
+    ASSERT_TRUE(device->ToStruct(record));
+    EXPECT_EQ(record.strDeviceName, "Foreign");
+    EXPECT_EQ(record.eDeviceCategory, Device::TRANSPORT_THIRD_PARTY_DEVICE);
+    EXPECT_TRUE(record.strDeviceGUID.empty());
+    EXPECT_EQ(device->GetPluginID(), "transport-plugin");
+    ASSERT_EQ(model.FindDeviceModels().size(), 1);
+    EXPECT_EQ(model.FindDeviceModels()[0]->text(), "Foreign");
+
+    transport.RemoveDevice(5);
+    transport.AddDevice(6).strDeviceName = "Second";
+    tessel::IAbstractDevice* duringRemoval = nullptr;
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, &model,
+                     [&model, &duringRemoval] { duringRemoval = model.FindDeviceByDeviceID(5); });
+    model.Refresh();
+    EXPECT_EQ(duringRemoval, device);
+    EXPECT_EQ(model.FindDeviceByDeviceID(5), nullptr);
+    EXPECT_NE(model.FindDeviceByDeviceID(6), nullptr);
+}
+
+TEST(ListedDeviceModelTest, CloudDevicesAreGroupedByTheirAccounts)
+{
+    CFakeQueltManager quelt("quelt-plugin");
+    const struct
+    {
+        unsigned int id;
+        int account;
+        const char* name;
+    } devices[] = {{1, 20, "Porch"}, {2, 10, "Garage"}, {3, 20, "Yard"}};
+    for (const auto& device : devices)
+    {
+        AbstractQueltStruct& record = quelt.AddDevice(device.id, "SN" + std::to_string(device.id));
+        record.strDeviceName = device.name;
+        record.iQueltAccountID = device.account;
+        record.strAccountName = "account " + std::to_string(device.account);
+    }
+    quelt.AddChannel(1, 11, 1);
+    Vistrel::QueltAccountParam param;
+    param.bDevice = true;
+    Vistrel::CIQueltAccountMgrModel model(param, &quelt);
+    Watch(&model);
+    EXPECT_EQ(Column(model, Qt::DisplayRole), (QStringList{"Porch", "Garage", "Yard"}));
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0) << "no channels without the channel flag";
+    const std::vector<Vistrel::CIQueltAccountModel*> accounts = model.GetAllIQueltAccountModels();
+    ASSERT_EQ(accounts.size(), 2u);
+    EXPECT_EQ(accounts[0]->GetAccountID(), 20);
+    EXPECT_EQ(accounts[0]->GetAccountName(), "account 20");
+    QStringList names;
+    for (const Vistrel::CIQueltAccountModel* account : accounts)
+    {
+        for (QStandardItem* item : account->FindDeviceModels())
+        {
+            AbstractNorvDeviceStruct record;
+            ASSERT_TRUE(account->GetDevice(item)->ToStruct(record));
+            names << QString::fromStdString(record.strDeviceName);
+        }
+    }
+    EXPECT_EQ(names, (QStringList{"Porch", "Yard", "Garage"}));
+    EXPECT_EQ(accounts[0]->GetDevice(nullptr), nullptr);
+    Vistrel::QueltAccountParam withChannels = param;
+    withChannels.bChannel = true;
+    Vistrel::CIQueltAccountMgrModel channels(withChannels, &quelt);
+    EXPECT_EQ(channels.rowCount(channels.index(0, 0)), 1);
 }
 } // namespace tessel::test

@@ -14,7 +14,6 @@
 #include "ui/UserManage/UserPmsModel.h"
 #include "ui/resources/DeviceManager.h"
 
-#include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeQueltManager.h"
 #include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
 #include "tests/logical/System/SystemTableTest.h"
@@ -390,14 +389,10 @@ TEST_F(AccountsTest, CopyFromTheSuperUserGivesACloudDeviceOnlyItsDeviceConfigura
     test::CFakeQueltManager quelt("quelt");
     transport.AddDevice(9).strDeviceName = "Other maker NVR";
     quelt.AddDevice(7, "QL0007").strDeviceName = "Cloud camera";
-    CInterfaceSet::Instance()->SetIAbstractTransportThirdPartyDeviceManager(&transport);
-    CInterfaceSet::Instance()->SetIAbstractQueltManager(&quelt);
-    test::CScopeGuard unregister(
-        []
-        {
-            CInterfaceSet::Instance()->SetIAbstractTransportThirdPartyDeviceManager(nullptr);
-            CInterfaceSet::Instance()->SetIAbstractQueltManager(nullptr);
-        });
+    // The UI device manager lists what the UI data controller's device models show.
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    facade->InitAlarmListener(nullptr, nullptr, &transport, &quelt, nullptr, nullptr);
+    test::CScopeGuard unregister([facade] { facade->UninitAlarmListener(); });
 
     // The transport devices come before the cloud devices, each with its manager's ID, name and category.
     std::vector<IAbstractDevice*> devices;

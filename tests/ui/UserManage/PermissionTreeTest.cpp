@@ -11,7 +11,6 @@
 #include "ui/UserManage/UserConfigDialog.h"
 #include "ui/UserManage/UserPmsDestModel.h"
 #include "ui/UserManage/UserPmsModel.h"
-#include "ui/resources/DeviceManager.h"
 
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/ui/UserManage/StoreDelegate.h"
@@ -83,7 +82,6 @@ protected:
     void TearDown() override
     {
         OxelGUIToolkitSim::Reset();
-        OxelGUIToolkit::CUiSingleton<CDeviceManager>::Instance()->GiveBack();
         CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
         facade->UninitController();
         delete facade;

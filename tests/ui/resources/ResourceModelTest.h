@@ -1,0 +1,42 @@
+#pragma once
+// Fixture of the resource model tests: the group-tree fixture's world, and the plug-in host started over the
+// fake manager plug-ins of the families a test asks for, so that the models find their managers and the group
+// manager where the client keeps them.
+
+#include "tests/fakes/FakeCalvorDeviceManager.h"
+#include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
+#include "tests/logical/Groups/GroupTreeTest.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtTest/QAbstractItemModelTester>
+
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+class CResourceModelTest : public CGroupTreeTest
+{
+protected:
+    static constexpr const char* kTransportPlugin = "transport-plugin";
+    static constexpr const char* kCalvorPlugin = "calvor-plugin";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads the named fake plug-ins ("FakeManagerNorv.so", ...); the group manager comes with any of them. The
+    // maker-device plug-in must be among them when the test makes resources of the tree: the host gives their
+    // elements back to it at its end.
+    void StartPlugins(const std::vector<std::string>& files);
+    // Every family: the maker's devices, transport devices, cloud devices, alarm panels.
+    void StartAllFamilies();
+    // Runs the GUI thread's queued work (the models follow their managers on the next turn).
+    static void ProcessEvents();
+
+    CFakeTransportThirdPartyDeviceManager m_transport{kTransportPlugin};
+    CFakeCalvorDeviceManager m_calvor{kCalvorPlugin};
+};
+
+// The texts of one role of a model's rows under parent, in order.
+std::vector<std::string> Texts(const QAbstractItemModel& model, int role, const QModelIndex& parent = QModelIndex());
+} // namespace tessel::test
