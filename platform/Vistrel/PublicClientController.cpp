@@ -39,8 +39,8 @@
 #include <Tamber/Error.h>
 
 #include <QtCore/QMetaObject>
-#include <QtCore/QThread>
 #include <QtCore/QMetaType>
+#include <QtCore/QThread>
 
 using Vistrel::CControllerLogs;
 
@@ -583,7 +583,7 @@ tessel::IAbstractDevice* CPublicClientController::GetIDeviceByID(unsigned int de
     if (category == tessel::Device::QUELT_DEVICE)
     {
         return m_pQueltModel && QThread::currentThread() == thread() ? m_pQueltModel->FindDeviceByDeviceID(deviceID)
-                                                                    : nullptr;
+                                                                     : nullptr;
     }
     return m_pLookups->GetDeviceByID(deviceID, category);
 }
@@ -658,7 +658,7 @@ Vistrel::CIQueltAccountMgrModel* CPublicClientController::GetQueltAccountMgrMode
         Vistrel::QueltAccountParam param;
         param.bDevice = true;
         param.bChannel = true;
-        m_pQueltModel = std::make_unique<Vistrel::CIQueltAccountMgrModel>(param, m_pQueltManager);
+        m_pQueltModel = std::make_unique<Vistrel::CIQueltAccountMgrModel>(param, m_pQueltManager.load());
     }
     return m_pQueltModel.get();
 }

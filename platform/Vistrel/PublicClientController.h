@@ -288,7 +288,6 @@ private:
     std::unique_ptr<Vistrel::CLogicModel> m_pRegionModel;
     std::unique_ptr<Vistrel::CICalvorDeviceMgrModel> m_pCalvorModel;
     tessel::IAbstractTransportThirdPartyDeviceManager* m_pTransportManager = nullptr;
-    tessel::IAbstractQueltManager* m_pQueltManager = nullptr;
     std::unique_ptr<Vistrel::CITransportThirdPartyDeviceMgrModel> m_pTransportModel;
     std::unique_ptr<Vistrel::CINorvDeviceManagerModel> m_pNorvModel;
     std::unique_ptr<Vistrel::CIQueltAccountMgrModel> m_pQueltModel;
