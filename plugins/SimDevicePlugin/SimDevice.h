@@ -35,14 +35,7 @@ public:
 
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {
-        std::lock_guard<std::mutex> lock(m_data->eventMutex);
-        const auto found = m_data->mapEvents.find(type);
-        if (found == m_data->mapEvents.end())
-        {
-            return false;
-        }
-        action = found->second;
-        return true;
+        return ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action);
     }
 
     const std::shared_ptr<DeviceData>& Data() const { return m_data; }

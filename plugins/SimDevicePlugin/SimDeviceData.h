@@ -71,6 +71,20 @@ private:
 
 struct DeviceData;
 
+// The stored linkage of an event; false, action unchanged, when none is stored.
+inline bool ReadEvent(std::mutex& mutex, const std::map<int, tessel::TriggerActionStruct>& events, int type,
+                      tessel::TriggerActionStruct& action)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = events.find(type);
+    if (found == events.end())
+    {
+        return false;
+    }
+    action = found->second;
+    return true;
+}
+
 // What every element has: its device, number, name and GUID, and the linkage of its events.
 struct ElementData
 {

@@ -4,6 +4,7 @@
 #include "tests/ui/AlarmEvent/AlarmRoadTest.h"
 
 #include "ui/AlarmEvent/AlarmInfoEvent.h"
+#include "ui/AlarmEvent/AlarmMetaTypes.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmSound.h"
 
@@ -294,6 +295,43 @@ TEST_F(AlarmModelTest, AHelpCallTakesTheCameraOfItsOnlyChannel)
     EXPECT_FALSE(Role(model, 0, 5, CAlarmModel::ROLE_ACTION).isValid());
     EXPECT_FALSE(HasIcon(model, 0, 6));
     EXPECT_EQ(heard.Take(), std::vector<std::string>{"restore:dev-guid"});
+}
+
+TEST_F(AlarmModelTest, ThePreviewCellCarriesTheRecordsValues)
+{
+    CAlarmModel model;
+    auto values = CameraAlarm();
+    values.kind = VistrelSim::AlarmEventValues::Pulse;
+    values.uiPulseNo = 4;
+    values.strLinkCameraName = QStringLiteral("Cam1_Hall");
+    values.strCIDCode = "1130";
+    values.vecSubChannelIDs = {"sub-1", "sub-2"};
+    values.iFireScanWaitMode = 2;
+    values.iPictureUrlType = 3;
+    values.stIntelData.bValid = true;
+    values.stIntelData.strName = "Visitor";
+    Give(model, values, Linkage(0, false, false, m_camera->GetID()), CAlarmInfoEvent::ACTION_PULSE);
+    const auto role = [&](int r) { return Role(model, 0, 5, r); };
+    EXPECT_EQ(role(CAlarmModel::ROLE_TIME).toLongLong(), static_cast<qlonglong>(values.tAlarmTime));
+    EXPECT_EQ(role(CAlarmModel::ROLE_SOURCE).toString(), Text(model, 0, 2));
+    EXPECT_EQ(role(CAlarmModel::ROLE_DETAIL).toString(), QStringLiteral("motion in the yard"));
+    EXPECT_EQ(role(CAlarmModel::ROLE_TYPE_TEXT).toString(), QStringLiteral("Motion Detection Alarm"));
+    EXPECT_EQ(role(CAlarmModel::ROLE_ALARM_TYPE).toInt(), 3);
+    EXPECT_EQ(role(CAlarmModel::ROLE_OBJECT_TYPE).toInt(), 1);
+    EXPECT_EQ(role(CAlarmModel::ROLE_OBJECT_ID).toUInt(), m_camera->GetID());
+    EXPECT_EQ(role(CAlarmModel::ROLE_DEVICE_CATEGORY).toInt(), 0);
+    EXPECT_EQ(role(CAlarmModel::ROLE_PICTURE_URL).toString(), QString());
+    EXPECT_EQ(role(CAlarmModel::ROLE_PLUGIN_ID).toString(), QString::fromLatin1(kNorvPlugin));
+    EXPECT_EQ(role(CAlarmModel::ROLE_PULSE_NO).toUInt(), 4u);
+    EXPECT_EQ(role(CAlarmModel::ROLE_LINK_CAMERA_NAME).toString(), QStringLiteral("Cam1_Hall"));
+    EXPECT_EQ(role(CAlarmModel::ROLE_CID_CODE).toString(), QStringLiteral("1130"));
+    EXPECT_EQ(role(CAlarmModel::ROLE_OBJECT_GUID).toString(), QStringLiteral("chan-1"));
+    EXPECT_EQ(role(CAlarmModel::ROLE_SUB_CHANNELS).toString(), QStringLiteral("sub-1##sub-2"));
+    EXPECT_EQ(role(CAlarmModel::ROLE_FIRE_SCAN_WAIT_MODE).toUInt(), 2u);
+    EXPECT_EQ(role(CAlarmModel::ROLE_PICTURE_URL_TYPE).toUInt(), 3u);
+    ASSERT_EQ(role(CAlarmModel::ROLE_INTEL_ALARM).userType(), QMetaType::type("IntelAlarmInfoStruct"));
+    EXPECT_EQ(role(CAlarmModel::ROLE_INTEL_ALARM).value<IntelAlarmInfoStruct>().strName, "Visitor");
+    EXPECT_FALSE(Role(model, 0, 1, CAlarmModel::ROLE_USER).isValid()) << "only stop rows carry their stop time";
 }
 
 TEST_F(AlarmModelTest, ACloudDevicesRowHasNoTVWallIcon)
