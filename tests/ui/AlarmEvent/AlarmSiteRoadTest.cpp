@@ -101,6 +101,19 @@ TEST_F(AlarmSiteRoad, ADemoCamerasMotionAlarmBecomesARedRowThenItsStopRow)
         std::vector<std::string>{
             OxelGUIToolkit::GetTargetPathFile(QString::fromStdString(config->GetMotionSoundFile())).toStdString()});
 
+    // A picture the facade announces later lands in the row.
+    std::vector<std::string> urls;
+    QObject::connect(&model, &CAlarmModel::SignalAlarmUrlUpdate, &context,
+                     [&](unsigned int id, unsigned int pulse)
+                     { urls.push_back(std::to_string(id) + ":" + std::to_string(pulse)); });
+    ICamera* camera = m_controller->GetICameraByID(node->GetID());
+    ASSERT_NE(camera, nullptr);
+    const unsigned int alarmID = cell(5, CAlarmModel::ROLE_ALARM_ID).toUInt();
+    emit m_controller->SignalClientAlarmEventUrl(alarmID, 0, camera->GetChannelGUID(),
+                                                 QStringLiteral("http://192.0.2.11/picture/1"), 0, 1);
+    EXPECT_EQ(cell(5, CAlarmModel::ROLE_PICTURE_URL).toString(), QStringLiteral("http://192.0.2.11/picture/1"));
+    EXPECT_EQ(urls, std::vector<std::string>{std::to_string(alarmID) + ":0"});
+
     // Silent long enough: the alarm ends.
     heard.clear();
     m_now += 11;

@@ -2,7 +2,8 @@
 // The alarm list: nine columns, newest alarm first, at most 1000 rows. Each record of the alarm listener becomes a
 // row; the stop of an alarm takes the number of the row that announced its start. Per alarm the model decides
 // whether the pop-up is told, a help call starts or ends, an e-mail is asked for and the alarm sound plays.
-// Picture URLs that arrive later are stored in the matching rows. GUI thread only.
+// Picture URLs that arrive later are stored in the matching rows. GUI thread only. The alarm panel page makes the
+// one model: it takes over and deletes each record the listener emits.
 
 #include "logical/Alarm/AlarmDefine.h"
 #include "logical/Common/StrGUID.h"
