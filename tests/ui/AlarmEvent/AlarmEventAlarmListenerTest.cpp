@@ -129,7 +129,6 @@ TEST_F(AlarmEventAlarmListenerTest, EachRuleShowsInTheRecordOrItsAbsence)
     zone.TriggerSoundID = 9;
     zone.TriggerCameraIDs = {1, 2};
     m_zone->mapEvents[30] = zone;
-    m_device->mapEvents[36] = Linkage(2, false, false, kNone, false);
     m_device->mapEvents[37] = Linkage(2, true, false, kNone, true);
     m_door->mapEvents[1519] = Linkage(8, false, false, kNone);
     m_door->mapEvents[1524] = Linkage(8, true, false, kNone);
@@ -160,6 +159,14 @@ TEST_F(AlarmEventAlarmListenerTest, EachRuleShowsInTheRecordOrItsAbsence)
             auto values = DeviceAlarm(type);
             values.strCIDCode = cid;
             return values;
+        };
+    };
+    const auto deviceException = [](bool enable)
+    {
+        return [enable](T& t)
+        {
+            t.m_device->mapEvents[36] = Linkage(2, false, false, kNone, enable);
+            return DeviceAlarm(5);
         };
     };
     const auto acs = [](int objectType, const char* id)
@@ -210,7 +217,12 @@ TEST_F(AlarmEventAlarmListenerTest, EachRuleShowsInTheRecordOrItsAbsence)
         {"zone missing, its event", region(5), 30, {std::string("2|") + kFullNoCamera + "||Hall"}, {}},
         {"device, its event", device(5, ""), 37, {"0|" + Text(Linkage(2, true, false, kNone, true), 0) + "||Hall"}, {}},
         {"device with a CID code", device(5, "1130"), 37, {std::string("0|") + kFullNoCamera + "||Hall"}, {}},
-        {"device event 36, flag off", device(5, ""), 36, {}, {}},
+        {"device event 36, flag off", deviceException(false), 36, {}, {}},
+        {"device event 36, flag on",
+         deviceException(true),
+         36,
+         {"0|" + Text(Linkage(2, false, false, kNone, true), 0) + "||Hall"},
+         {}},
         {"access-control device",
          acs(13, kDevice),
          37,
