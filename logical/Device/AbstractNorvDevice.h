@@ -2,6 +2,8 @@
 
 #include "logical/Device/AbstractDevice.h"
 #include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/DeviceDefine.h"
+#include "logical/Entity/TriggerActionStruct.h"
 
 namespace tessel
 {
@@ -50,7 +52,8 @@ public:
     virtual void Reserved37() {}
     virtual void Reserved38() {}
     virtual void Reserved39() {}
-    virtual void Reserved40() {}
+    // The linkage the device keeps for an event of its own; false, record unchanged, when it keeps none.
+    virtual bool GetEvent(TriggerActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }
     virtual void Reserved41() {}
     virtual void Reserved42() {}
     virtual void Reserved43() {}

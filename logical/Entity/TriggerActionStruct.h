@@ -12,5 +12,7 @@ struct TriggerActionStruct
     bool TriggerVideo = false;
     bool TriggerTVWall = false;
     unsigned int TriggerCameraID = 0xFFFFFFFF; // 0xFFFFFFFF: no linked camera
+    // Whether the linkage is switched on: a device's exception event of type 36 is listed only then.
+    bool TriggerEnable = false;
 };
 } // namespace tessel

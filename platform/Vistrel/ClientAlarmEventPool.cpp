@@ -43,7 +43,7 @@ CClientAlarmEventPool::CClientAlarmEventPool(const tessel::IAlarm& alarm, Kind k
     case tessel::IAlarm::OBJECT_ACS_CARD_READER:
     case tessel::IAlarm::OBJECT_ACS_ALARM_INPUT:
     case tessel::IAlarm::OBJECT_ACS_ZONE:
-        m_uiACSObjectID = alarm.GetObjectID();
+        m_strACSObjectID = alarm.GetObjectGUID();
         break;
     default:
         break;

@@ -65,8 +65,8 @@ public:
     unsigned int GetAlarmInputID() const { return m_uiAlarmInputID; }
     unsigned int GetRegionNo() const { return m_uiRegionNo; }
     std::string GetCIDCode() const { return m_strCIDCode; }
-    // The object ID of an access-control alarm (object types 13 to 17).
-    unsigned int GetACSObjectID() const { return m_uiACSObjectID; }
+    // The object of an access-control alarm (object types 13 to 17) as its GUID text; empty for other alarms.
+    std::string GetACSObjectID() const { return m_strACSObjectID; }
     std::string GetAbstractDeviceGUID() const { return m_strDeviceGUID; }
     QString GetDeviceName() const { return m_strDeviceName; }
     tessel::Device::DeviceCategory GetDeviceCategory() const { return m_eDeviceCategory; }
@@ -90,6 +90,9 @@ public:
     std::vector<tessel::AlarmPictureBufferInfo> GetAlarmPicBufferInfo() const;
 
 private:
+    friend struct VistrelSimAlarmEventAccess;
+    explicit CClientAlarmEventPool(Kind kind) : m_eKind(kind) {}
+
     Kind m_eKind;
     unsigned int m_uiAlarmID = 0xFFFFFFFF;
     int m_iAlarmType = -1;
@@ -102,7 +105,7 @@ private:
     unsigned int m_uiAlarmInputID = 0xFFFFFFFF;
     unsigned int m_uiRegionNo = 0xFFFFFFFF;
     std::string m_strCIDCode;
-    unsigned int m_uiACSObjectID = 0xFFFFFFFF;
+    std::string m_strACSObjectID;
     std::string m_strDeviceGUID;
     QString m_strDeviceName;
     tessel::Device::DeviceCategory m_eDeviceCategory = tessel::Device::CATEGORY_NONE;

@@ -1,4 +1,5 @@
 #include <Vistrel/ControllerLookups.h>
+#include <Vistrel/SimHooks.h>
 
 #include "controller/Plugin/IAlarmInput.h"
 #include "controller/Plugin/ICamera.h"
@@ -71,9 +72,10 @@ tessel::IAbstractNorvDeviceManager* CControllerLookups::GetNorvDeviceManager() c
     return m_pNorv;
 }
 
-int CControllerLookups::AlarmTypeToEventType(int /*alarmType*/) const
+int CControllerLookups::AlarmTypeToEventType(int alarmType) const
 {
-    return tessel::Event::EVENT_NONE;
+    int eventType = tessel::Event::EVENT_NONE;
+    return VistrelSim::Hooks::EventTypeOfAlarmType(alarmType, eventType) ? eventType : tessel::Event::EVENT_NONE;
 }
 
 void CControllerLookups::SetRetiredCallback(std::function<void()> callback)

@@ -1051,6 +1051,26 @@ tessel::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(const std::string&
     return found;
 }
 
+tessel::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(tessel::Device::DeviceCategory category,
+                                                              const std::string& deviceGUID, int channelNo,
+                                                              bool /*bReserved*/) const
+{
+    tessel::ICamera* found = nullptr;
+    ForEachRow(
+        [&](QStandardItem* current)
+        {
+            tessel::ICamera* camera = CameraOf(current);
+            if (camera != nullptr && camera->GetDeviceCategoty() == category && camera->GetDeviceGUID() == deviceGUID &&
+                camera->GetChannelNo() == channelNo)
+            {
+                found = camera;
+                return false;
+            }
+            return true;
+        });
+    return found;
+}
+
 QVariant CLogicModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DecorationRole && index.isValid() && index.column() == 0)

@@ -20,6 +20,8 @@
 #include <Vistrel/SiteEvent.h>
 #include <Vistrel/StruResouceOfCameraParam.h>
 
+#include "logical/Device/DeviceDefine.h"
+
 #include <QtCore/QVector>
 #include <QtGui/QStandardItemModel>
 
@@ -67,6 +69,10 @@ public:
     tessel::IAlarmInput* FindAlarmInputByAlarmInputID(unsigned int alarmInputID) const;
     tessel::IRegion* FindRegionInputByRegionInputID(unsigned int regionID) const;
     tessel::ICamera* FindCameraByDeviceGUIDChannelNo(const std::string& deviceGUID, int channelNo) const;
+    // The same within the device category; the flag is reserved (always false).
+    tessel::ICamera* FindCameraByDeviceGUIDChannelNo(tessel::Device::DeviceCategory category,
+                                                     const std::string& deviceGUID, int channelNo,
+                                                     bool bReserved) const;
 
     // The column count of every row; header data is kept per section and role.
     void SetColumnCount(int count) { setColumnCount(count); }

@@ -110,6 +110,9 @@ void RegisterMetaTypes()
     qRegisterMetaType<std::string>("std::string");
     qRegisterMetaType<tessel::StrGUID>("tessel::StrGUID");
     qRegisterMetaType<tessel::Alarm::AlarmType>("Alarm::AlarmType");
+    // The device-offline notice crosses threads.
+    qRegisterMetaType<tessel::Alarm::AlarmType>("tessel::Alarm::AlarmType");
+    qRegisterMetaType<tessel::UserID>("tessel::UserID");
 }
 } // namespace
 
@@ -836,6 +839,8 @@ QString CPublicClientController::GetQueltTrans() const
 void CPublicClientController::SendDeviceOfflineAlarm(long userID, int alarmType)
 {
     Journal::Record("SendDeviceOfflineAlarm", userID, alarmType);
+    emit SignalSendDevicOfflineAlarm(static_cast<tessel::UserID>(userID),
+                                     static_cast<tessel::Alarm::AlarmType>(alarmType));
 }
 
 void CPublicClientController::StopVoiceTalkByUserID(long userID, bool stopAll)

@@ -19,6 +19,7 @@
 #include <Vistrel/ShowNoPrivilegeWay.h>
 
 #include "logical/Alarm/AlarmDefine.h"
+#include "logical/Common/UserID.h"
 #include "logical/Device/DeviceDefine.h"
 #include "logical/Local/LocalLogDefine.h"
 #include "logical/Local/OperationLogStruct.h"
@@ -166,7 +167,7 @@ public:
     tessel::IAbstractDevice* GetIDeviceByGUID(const std::string& deviceGUID);
     tessel::IAbstractDevice* GetIDeviceByID(unsigned int deviceID, tessel::Device::DeviceCategory category);
     tessel::IAbstractNorvDeviceManager* GetNorvDeviceManager() const;
-    // -1 for every alarm type until the event pages give the event numbers.
+    // -1 (full linkage) for every alarm type until the event pages give the event numbers; -2 no linkage.
     int AlarmTypeToEventType(tessel::Alarm::AlarmType type) const;
     bool IsZeroChannel(const tessel::ICamera* camera) const;
     // The shared models over the group manager, made on first use on the GUI thread; null without a group
@@ -220,7 +221,8 @@ public:
     // The display name of the cloud service.
     QString GetQueltTrans() const;
 
-    // Safe from any thread. Journal: "SendDeviceOfflineAlarm" (login ID, alarm type),
+    // Safe from any thread; emits SignalSendDevicOfflineAlarm on the calling thread. Journal:
+    // "SendDeviceOfflineAlarm" (login ID, alarm type),
     // "StopVoiceTalkByUserID" (login ID, 1/0).
     void SendDeviceOfflineAlarm(long userID, int alarmType);
     void StopVoiceTalkByUserID(long userID, bool stopAll);
@@ -418,4 +420,9 @@ signals:
 
 private:
     std::atomic<tessel::IAbstractQueltManager*> m_pQueltManager{nullptr};
+
+signals:
+    // A device went offline (from SendDeviceOfflineAlarm, on the device library's thread): its login ID and the
+    // alarm type the alarm centre is to make of it.
+    void SignalSendDevicOfflineAlarm(tessel::UserID userID, tessel::Alarm::AlarmType type);
 };

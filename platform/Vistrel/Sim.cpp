@@ -1,8 +1,10 @@
+#include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/SimHooks.h>
 #include <Vistrel/SystemStatusMonitor.h>
 
 #include <OxelGUIToolkit/InformationDlg.h>
 
+#include <map>
 #include <mutex>
 
 namespace
@@ -17,6 +19,12 @@ std::vector<VistrelSim::Notice>& Recorded()
 {
     static std::vector<VistrelSim::Notice> notices;
     return notices;
+}
+
+std::map<int, int>& EventTypes()
+{
+    static std::map<int, int> table;
+    return table;
 }
 } // namespace
 
@@ -46,7 +54,78 @@ void Record(NoticeKind kind, const QString& title, const QString& text, const QS
     std::lock_guard<std::mutex> lock(Mutex());
     Recorded().push_back(Notice{kind, title, text, detail});
 }
+
+bool EventTypeOfAlarmType(int alarmType, int& eventType)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    const auto found = EventTypes().find(alarmType);
+    if (found == EventTypes().end())
+    {
+        return false;
+    }
+    eventType = found->second;
+    return true;
+}
 } // namespace Hooks
+
+void SetAlarmEventType(int alarmType, int eventType)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    EventTypes()[alarmType] = eventType;
+}
+
+void ClearAlarmEventTypes()
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    EventTypes().clear();
+}
+} // namespace VistrelSim
+
+namespace Vistrel
+{
+struct VistrelSimAlarmEventAccess
+{
+    static std::unique_ptr<CClientAlarmEventPool> Make(const VistrelSim::AlarmEventValues& v)
+    {
+        const auto kind = v.kind == VistrelSim::AlarmEventValues::Start   ? CClientAlarmEventPool::ALARM_START
+                          : v.kind == VistrelSim::AlarmEventValues::Pulse ? CClientAlarmEventPool::ALARM_PULSE
+                                                                          : CClientAlarmEventPool::ALARM_END;
+        std::unique_ptr<CClientAlarmEventPool> pool(new CClientAlarmEventPool(kind));
+        pool->m_uiAlarmID = v.uiAlarmID;
+        pool->m_iAlarmType = v.iAlarmType;
+        pool->m_iObjectType = v.iObjectType;
+        pool->m_uiObjectID = v.uiObjectID;
+        pool->m_strObjectGUID = v.strObjectGUID;
+        pool->m_uiCameraID = v.uiCameraID;
+        pool->m_uiAlarmInputID = v.uiAlarmInputID;
+        pool->m_uiRegionNo = v.uiRegionNo;
+        pool->m_strCIDCode = v.strCIDCode;
+        pool->m_strACSObjectID = v.strACSObjectID;
+        pool->m_strDeviceGUID = v.strDeviceGUID;
+        pool->m_strDeviceName = v.strDeviceName;
+        pool->m_eDeviceCategory = v.eDeviceCategory;
+        pool->m_strPluginID = v.strPluginID;
+        pool->m_uiLinkCameraID = v.uiLinkCameraID;
+        pool->m_strLinkCameraName = v.strLinkCameraName;
+        pool->m_tAlarmTime = v.tAlarmTime;
+        pool->m_tPulseTime = v.tPulseTime;
+        pool->m_uiPulseNo = v.uiPulseNo;
+        pool->m_strAlarmDetail = v.strAlarmDetail;
+        pool->m_stIntelData = v.stIntelData;
+        pool->m_iPictureUrlType = v.iPictureUrlType;
+        pool->m_iFireScanWaitMode = v.iFireScanWaitMode;
+        pool->m_vecSubChannelIDs = v.vecSubChannelIDs;
+        return pool;
+    }
+};
+} // namespace Vistrel
+
+namespace VistrelSim
+{
+std::unique_ptr<Vistrel::CClientAlarmEventPool> MakeAlarmEvent(const AlarmEventValues& values)
+{
+    return Vistrel::VistrelSimAlarmEventAccess::Make(values);
+}
 } // namespace VistrelSim
 
 struct CSystemStatusMonitorSimAccess

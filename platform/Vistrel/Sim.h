@@ -3,9 +3,20 @@
 // this header. The modal messages (ShowLastErrorInfo, ShowMessageInfo) are toolkit dialogs: answer them
 // through OxelGUIToolkit/Sim.h.
 
+#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/Device/DeviceDefine.h"
+
 #include <QtCore/QString>
 
+#include <ctime>
+#include <memory>
+#include <string>
 #include <vector>
+
+namespace Vistrel
+{
+class CClientAlarmEventPool;
+}
 
 class CSystemStatusMonitor;
 
@@ -39,4 +50,46 @@ int NoticeWindowsOnScreen();
 // The machine's load as the status monitor reports it from now on (per cent; not clamped): the monitor stops
 // reading the system's counters until it is destroyed.
 void SetSystemUsage(CSystemStatusMonitor& monitor, int net, int cpu, int mem);
+
+// What CPublicClientController::AlarmTypeToEventType answers for the alarm type from now on: -2 no linkage, -1
+// full linkage, else the event type whose linkage applies. ClearAlarmEventTypes: every type answers -1 again.
+void SetAlarmEventType(int alarmType, int eventType);
+void ClearAlarmEventTypes();
+
+// An alarm event as the controller publishes it, with every value chosen by the test.
+struct AlarmEventValues
+{
+    enum Kind
+    {
+        Start,
+        Pulse,
+        End,
+    };
+    Kind kind = Start;
+    unsigned int uiAlarmID = 0xFFFFFFFF;
+    int iAlarmType = -1;
+    int iObjectType = 0;
+    unsigned int uiObjectID = 0xFFFFFFFF;
+    std::string strObjectGUID;
+    unsigned int uiCameraID = 0xFFFFFFFF;
+    unsigned int uiAlarmInputID = 0xFFFFFFFF;
+    unsigned int uiRegionNo = 0xFFFFFFFF;
+    std::string strCIDCode;
+    std::string strACSObjectID;
+    std::string strDeviceGUID;
+    QString strDeviceName;
+    tessel::Device::DeviceCategory eDeviceCategory = tessel::Device::ENCODE_DEVICE;
+    std::string strPluginID;
+    unsigned int uiLinkCameraID = 0xFFFFFFFF;
+    QString strLinkCameraName;
+    std::time_t tAlarmTime = 0;
+    std::time_t tPulseTime = 0;
+    unsigned int uiPulseNo = 0xFFFFFFFF;
+    QString strAlarmDetail;
+    tessel::IntelAlarmInfoStruct stIntelData;
+    int iPictureUrlType = 1;
+    int iFireScanWaitMode = -1;
+    std::vector<std::string> vecSubChannelIDs;
+};
+std::unique_ptr<Vistrel::CClientAlarmEventPool> MakeAlarmEvent(const AlarmEventValues& values);
 } // namespace VistrelSim

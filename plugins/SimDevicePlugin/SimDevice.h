@@ -33,6 +33,11 @@ public:
     bool GetCardReaderStructByNo(tessel::AbstractACSCardReaderStruct&, unsigned int) const override { return false; }
     bool GetRegionStructByNo(tessel::AbstractRegionStruct&, unsigned int) const override { return false; }
 
+    bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
+    {
+        return ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action);
+    }
+
     const std::shared_ptr<DeviceData>& Data() const { return m_data; }
 
 private:

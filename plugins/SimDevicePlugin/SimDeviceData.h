@@ -71,6 +71,20 @@ private:
 
 struct DeviceData;
 
+// The stored linkage of an event; false, action unchanged, when none is stored.
+inline bool ReadEvent(std::mutex& mutex, const std::map<int, tessel::TriggerActionStruct>& events, int type,
+                      tessel::TriggerActionStruct& action)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = events.find(type);
+    if (found == events.end())
+    {
+        return false;
+    }
+    action = found->second;
+    return true;
+}
+
 // What every element has: its device, number, name and GUID, and the linkage of its events.
 struct ElementData
 {
@@ -97,6 +111,9 @@ struct DeviceData
     std::vector<std::shared_ptr<ElementData>> vecChannels;
     std::vector<std::shared_ptr<ElementData>> vecAlarmInputs;
     std::vector<std::shared_ptr<ElementData>> vecAlarmOutputs;
+    // The linkage of the device's own events (none is stored by the demo site).
+    mutable std::mutex eventMutex;
+    std::map<int, tessel::TriggerActionStruct> mapEvents;
 
     // The device's record; the login parameters carry no password.
     tessel::AbstractNorvDeviceStruct ToStruct() const

@@ -37,14 +37,7 @@ public:
     // Every element kind keeps the linkage of its events the same way.
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {
-        std::lock_guard<std::mutex> lock(m_data->eventMutex);
-        const auto found = m_data->mapEvents.find(type);
-        if (found == m_data->mapEvents.end())
-        {
-            return false;
-        }
-        action = found->second;
-        return true;
+        return ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action);
     }
     bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
     {

@@ -29,6 +29,8 @@ struct FakeNorvDeviceData
     // What device copies answer of the device's slaves and of its own slave part (null: no slave).
     std::vector<std::string> vecSlaveDeviceGUIDs;
     std::shared_ptr<IAbstractSlave> pSlave;
+    // The linkage of the device's own events that GetEvent answers; set before the copies are used.
+    std::map<int, TriggerActionStruct> mapEvents;
 
     // Login answers iLoginAnswer, or -1 when bLoginFails; when loginGate is valid it first waits for it, so a test
     // can hold a login in progress. Set them before the login starts.
@@ -66,6 +68,16 @@ public:
     bool ToStruct(AbstractNorvDeviceStruct& record) const override
     {
         record = m_data->stRecord;
+        return true;
+    }
+    bool GetEvent(TriggerActionStruct& action, Event::EventType type) const override
+    {
+        auto it = m_data->mapEvents.find(type);
+        if (it == m_data->mapEvents.end())
+        {
+            return false;
+        }
+        action = it->second;
         return true;
     }
     bool GetAlarmInputStructByNo(AbstractAlarmInputStruct& record, unsigned int inputNo) const override

@@ -28,6 +28,8 @@ public:
     ~CFakeNorvDeviceManager() override;
 
     std::shared_ptr<FakeNorvDeviceData> AddDevice(const std::string& deviceGuid, int loginId);
+    // The data of a device added before; null for an unknown GUID.
+    std::shared_ptr<FakeNorvDeviceData> Device(const std::string& deviceGuid) const { return DeviceByGUID(deviceGuid); }
     std::shared_ptr<FakeChannelData> AddChannel(const std::string& deviceGuid, const std::string& channelGuid,
                                                 int channelNo);
     std::shared_ptr<FakeAlarmInputData> AddAlarmInput(const std::string& deviceGuid, const std::string& inputGuid,

@@ -1,0 +1,35 @@
+#pragma once
+// The alarm list over the demo site: the facade listening to the landed alarm centre, the listener and an alarm
+// model made after it, as the application start-up and the alarm panel page make them.
+
+#include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
+
+#include "controller/Plugin/AlarmCenterDelegate.h"
+
+#include <memory>
+
+class CPublicClientController;
+
+namespace Tessel
+{
+class CAlarmModel;
+}
+
+namespace tessel::test
+{
+class CAlarmSiteTest : public CSimSiteTest
+{
+protected:
+    static constexpr const char* kRecorder = "192.0.2.11";
+    static constexpr unsigned short kPort = 8000;
+
+    void SetUp() override;
+    void TearDown() override;
+    // Starts the site and the facade, then makes the model.
+    void StartRoad();
+
+    CAlarmCenterDelegate m_alarmDelegate;
+    CPublicClientController* m_controller = nullptr;
+    std::unique_ptr<Tessel::CAlarmModel> m_pModel;
+};
+} // namespace tessel::test
