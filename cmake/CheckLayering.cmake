@@ -16,6 +16,10 @@ set(rules
   "controller" "ui|playwindow|app|plugins|tests|bench"
   "playwindow" "ui|app|plugins|tests|bench")
 
+# Includes that a layer may make of a higher one, by layer: the resource-management widgets that the play window's
+# dialogs are built with, which themselves include nothing of the system but the toolkit.
+set(allowed_playwindow "[<\"]ui/resources/(GroupComboBox|CombinationModelWithClearItem)\\.h[>\"]")
+
 set(violations 0)
 list(LENGTH rules count)
 math(EXPR last "${count} - 1")
@@ -41,7 +45,8 @@ foreach(index RANGE 0 ${last} 2)
     set(number 0)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")
-      if(line MATCHES "${pattern}")
+      string(REPLACE "/" "_" allowed_key "${layer}")
+      if(line MATCHES "${pattern}" AND NOT (DEFINED allowed_${allowed_key} AND line MATCHES "${allowed_${allowed_key}}"))
         string(STRIP "${line}" shown)
         message("${source}:${number}: ${layer}/ must not include ${CMAKE_MATCH_3}/: ${shown}")
         math(EXPR violations "${violations} + 1")

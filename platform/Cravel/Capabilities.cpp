@@ -14,6 +14,7 @@
 #include <Cravel/HumanRecognitionSearchDescriptionXML.h>
 #include <Cravel/JsonCapApp.h>
 #include <Cravel/JsonConfigApp.h>
+#include <Cravel/NetAppAbility.h>
 #include <Cravel/PTZAbility.h>
 #include <Cravel/RecordAbility.h>
 #include <Cravel/RegionBaggageCap.h>
@@ -848,6 +849,29 @@ bool ChannelInputAbility::GetChannelInputAbility(ChannelInputAbility& ability, u
     const QJsonValue inputs = found.entry.value(QStringLiteral("channelInputs"));
     ability.bInputTypePresent = inputs.isArray();
     ability.vecInputTypes = Words(inputs);
+    return true;
+}
+
+NetAppAbility::NetAppAbility(const std::string&) {}
+
+// The entry's "netApp" object: present, the device describes its applications; "bitrate" its channels' rates.
+bool NetAppAbility::GetNetAppAbility(NetAppAbility& ability, unsigned int& status, int loginID,
+                                     const std::string& /*request*/)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    const QJsonValue netApp = found.entry.value(QStringLiteral("netApp"));
+    if (!netApp.isObject())
+    {
+        return Fail(CravelSim::kErrorNotSupport, status);
+    }
+    status = 1;
+    ability = NetAppAbility();
+    ability.bValid = true;
+    ability.bSupportBitrate = netApp.toObject().value(QStringLiteral("bitrate")).toBool();
     return true;
 }
 } // namespace Cravel

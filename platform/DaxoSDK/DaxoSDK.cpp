@@ -9,6 +9,7 @@
 #include <DaxoSDK/DaxoAlarm.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
+#include <DaxoSDK/DaxoWorkStatus.h>
 #include <DaxoSDK/DaxoZeroChannel.h>
 
 #include <algorithm>
@@ -17,8 +18,10 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -1646,3 +1649,125 @@ void SetMessageSink(MessageSink sink)
     Sink().store(sink);
 }
 } // namespace DaxoSim
+
+namespace DaxoSim
+{
+void SetWorkStatus(const std::string& address, unsigned short port, const std::vector<unsigned char>& answer)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            for (auto& [key, device] : state.devices)
+            {
+                if (device.address == address && device.port == port)
+                {
+                    device.workStatus = answer;
+                }
+            }
+        });
+}
+} // namespace DaxoSim
+
+namespace
+{
+// Cut to the field, which then holds no terminating zero byte.
+template <std::size_t N> void CopyText(char (&field)[N], const std::string& text)
+{
+    std::memcpy(field, text.data(), std::min(N, text.size()));
+}
+
+bool RecordsNow(const std::vector<DaxoSim::RecordSegment>& schedule)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const unsigned int day = 1u << ((local.tm_wday + 6) % 7); // bit 0 Monday
+    const int second = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    return std::any_of(schedule.begin(), schedule.end(),
+                       [&](const DaxoSim::RecordSegment& segment)
+                       { return (segment.days & day) != 0 && second >= segment.from && second < segment.to; });
+}
+
+void FillWorkStatus(const DaxoSim::Device& device, tagDAXO_WORK_STATUS& answer)
+{
+    std::size_t entry = 0;
+    for (const DaxoSim::Channel& channel : device.channels)
+    {
+        if (entry == DAXO_WORK_STATUS_CHANNELS)
+        {
+            break;
+        }
+        tagDAXO_CHAN_WORK_STATUS& status = answer.struChanStatic[entry++];
+        status.byRecordStatic = RecordsNow(channel.schedule) ? 1 : 0;
+        status.bySignalStatic = channel.online ? 0 : 1;
+        status.byHardwareStatic = channel.hardwareException ? 1 : 0;
+        status.dwLinkNum = static_cast<std::uint32_t>(channel.clients.size());
+        for (std::size_t i = 0; i < channel.clients.size() && i < DAXO_WORK_STATUS_CLIENTS; ++i)
+        {
+            CopyText(status.struClientIP[i].sIpV4, channel.clients[i].ipv4);
+            CopyText(status.struClientIP[i].sIpV6, channel.clients[i].ipv6);
+        }
+        status.iIPLinkNum = channel.ipChannelLinks;
+        status.dwBitRate = channel.bitrate;
+        status.dwChannelNo = static_cast<std::uint32_t>(channel.number);
+    }
+}
+} // namespace
+
+bool DAXO_GetDeviceConfig(int loginID, unsigned int command, unsigned int count, void* condBuffer,
+                          unsigned int condSize, void* statusList, void* outBuffer, unsigned int outSize)
+{
+    Journal::Record("DAXO_GetDeviceConfig", loginID, command, count, condSize, outSize);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::GetDeviceConfig))
+            {
+                return false;
+            }
+            const auto configFailure = state.configFailures.find(command);
+            if (configFailure != state.configFailures.end())
+            {
+                return Refuse(state, configFailure->second);
+            }
+            std::uint32_t ownSize = 0;
+            if (condBuffer != nullptr && condSize >= sizeof(ownSize))
+            {
+                std::memcpy(&ownSize, condBuffer, sizeof(ownSize));
+            }
+            if (command != DAXO_GET_WORK_STATUS || count != 0 || condSize != sizeof(tagDAXO_WORK_STATUS_COND) ||
+                ownSize != condSize || outBuffer == nullptr || outSize < sizeof(tagDAXO_WORK_STATUS))
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            if (!device->online)
+            {
+                return Refuse(state, DaxoSim::kErrorConnect);
+            }
+            auto* answer = static_cast<unsigned char*>(outBuffer);
+            std::memset(answer, 0, sizeof(tagDAXO_WORK_STATUS));
+            if (!device->workStatus.empty())
+            {
+                std::memcpy(answer, device->workStatus.data(),
+                            std::min(device->workStatus.size(), sizeof(tagDAXO_WORK_STATUS)));
+            }
+            else
+            {
+                // On the heap: the record is large, and the caller's buffer need not be aligned for it.
+                auto built = std::make_unique<tagDAXO_WORK_STATUS>();
+                FillWorkStatus(*device, *built);
+                std::memcpy(answer, built.get(), sizeof(*built));
+            }
+            if (statusList != nullptr)
+            {
+                const std::uint32_t success = 0;
+                std::memcpy(statusList, &success, sizeof(success));
+            }
+            return true;
+        });
+}

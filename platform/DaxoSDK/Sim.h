@@ -51,6 +51,7 @@ enum class Call
     DelDVR,
     CaptureJPEGPicture,
     SetDVRConfig,
+    GetDeviceConfig,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal
@@ -127,6 +128,13 @@ bool operator==(const PTZPosition& left, const PTZPosition& right);
 // Into the ranges above: pan wraps, tilt and zoom are bounded.
 PTZPosition Normalised(const PTZPosition& position);
 
+// A client that takes a channel's stream, as the device's work state lists it.
+struct ChannelClient
+{
+    std::string ipv4; // "0.0.0.0" when the client is reached over IPv6
+    std::string ipv6;
+};
+
 struct Channel
 {
     int number = 1;
@@ -135,6 +143,12 @@ struct Channel
     std::vector<RecordSegment> schedule; // empty: the channel records nothing
     PTZPosition ptz;
     std::map<int, PTZPosition> presets; // by preset number
+    // The work state (DAXO_GET_WORK_STATUS): recording while a schedule segment covers the device's local time,
+    // signal lost while offline, and these.
+    bool hardwareException = false;
+    std::vector<ChannelClient> clients; // all are counted, the first six listed
+    int ipChannelLinks = 0;
+    unsigned int bitrate = 0; // bits per second
 };
 
 // An alarm input or output.
@@ -191,6 +205,9 @@ struct Device
     std::map<int, unsigned char> alarmPictureSwitch;
     // What a JPEG capture of a channel gives; channels not listed give a small default picture.
     std::map<int, std::vector<unsigned char>> capturePictures;
+    // When not empty: the whole work-state answer (DAXO_GET_WORK_STATUS, zero-padded to its size), in place of
+    // the one built from the channels.
+    std::vector<unsigned char> workStatus;
 };
 
 // An entry of a resolve server: found by the name or by the serial (a non-empty key that matches).
@@ -221,7 +238,8 @@ void Reset();
 // From now on `call` returns false and sets the last error to `error` (until Reset or Succeed).
 void Fail(Call call, unsigned int error = kErrorRefused);
 void Succeed(Call call);
-// From now on DAXO_GetDVRConfig and DAXO_SetDVRConfig with `command` fail with `error` (until Reset).
+// From now on DAXO_GetDVRConfig, DAXO_SetDVRConfig and DAXO_GetDeviceConfig with `command` fail with `error`
+// (until Reset).
 void FailConfig(unsigned int command, unsigned int error);
 // What DAXO_GetDVRConfig with command 3211 answers for the login's channel (the 68-byte fish-eye block; a
 // shorter one is padded with zeros).
@@ -274,6 +292,8 @@ bool PeriodicAlarmsRunning();
 // record, its length). Null drops them.
 using MessageSink = bool (*)(int command, void* alarmer, char* buffer, unsigned int length);
 void SetMessageSink(MessageSink sink);
+// Replaces the work-state answer of the devices at that address and port (empty: built from the channels again).
+void SetWorkStatus(const std::string& address, unsigned short port, const std::vector<unsigned char>& answer);
 // Replaces the user accounts of the devices at that address and port, as an edit on the device would.
 void SetUserConfig(const std::string& address, unsigned short port, const std::vector<unsigned char>& block);
 void AddResolveEntry(const ResolveEntry& entry);

@@ -7,6 +7,7 @@
 #include <Vistrel/ControllerLookups.h>
 #include <Vistrel/ControllerRemovalWatch.h>
 #include <Vistrel/ControllerRights.h>
+#include <Vistrel/DoorLogicModel.h>
 #include <Vistrel/EmailManager.h>
 #include <Vistrel/EncodeLogicModel.h>
 #include <Vistrel/ErrorTable.h>
@@ -160,6 +161,7 @@ void CPublicClientController::InitController(tessel::ISystemManager* systemManag
         m_pEncodeModel.reset();
         m_pAlarmInputModel.reset();
         m_pRegionModel.reset();
+        m_pDoorModel.reset();
     }
     m_pGroupManager = groupManager;
 }
@@ -252,6 +254,7 @@ void CPublicClientController::ReleaseController()
     m_pEncodeModel.reset();
     m_pAlarmInputModel.reset();
     m_pRegionModel.reset();
+    m_pDoorModel.reset();
     m_pGroupManager = nullptr;
     m_pRemovalWatch->SetGroupManager(nullptr);
     m_pLookups->Clear();
@@ -626,6 +629,11 @@ Vistrel::CLogicModel* CPublicClientController::GetAlarmInputGroupMgrModel()
 Vistrel::CLogicModel* CPublicClientController::GetRegionGroupMgrModel()
 {
     return SharedModel<Vistrel::CRegionLogicModel>(m_pRegionModel);
+}
+
+Vistrel::CLogicModel* CPublicClientController::GetDoorGroupMgrModel()
+{
+    return SharedModel<Vistrel::CDoorLogicModel>(m_pDoorModel);
 }
 
 Vistrel::CITransportThirdPartyDeviceMgrModel* CPublicClientController::GetThirdPartyMgrModel()

@@ -175,6 +175,8 @@ public:
     Vistrel::CLogicModel* GetEncodeGroupMgrModel();
     Vistrel::CLogicModel* GetAlarmInputGroupMgrModel();
     Vistrel::CLogicModel* GetRegionGroupMgrModel();
+    // The groups with their access-control doors, the door ID under role 824; made and dropped as the three above.
+    Vistrel::CLogicModel* GetDoorGroupMgrModel();
     // The alarm panels of the alarm-panel manager; null without one. It goes at UninitAlarmListener.
     Vistrel::CICalvorDeviceMgrModel* GetCalvorModel() const { return m_pCalvorModel.get(); }
     // The device models of the transport, maker-device and cloud managers of InitAlarmListener, made on first use
@@ -286,6 +288,7 @@ private:
     std::unique_ptr<Vistrel::CLogicModel> m_pEncodeModel;
     std::unique_ptr<Vistrel::CLogicModel> m_pAlarmInputModel;
     std::unique_ptr<Vistrel::CLogicModel> m_pRegionModel;
+    std::unique_ptr<Vistrel::CLogicModel> m_pDoorModel;
     std::unique_ptr<Vistrel::CICalvorDeviceMgrModel> m_pCalvorModel;
     tessel::IAbstractTransportThirdPartyDeviceManager* m_pTransportManager = nullptr;
     std::unique_ptr<Vistrel::CITransportThirdPartyDeviceMgrModel> m_pTransportModel;
