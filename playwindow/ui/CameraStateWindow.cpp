@@ -19,6 +19,9 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+#include <algorithm>
 
 static void InitCameraStateWindowResources()
 {
@@ -29,6 +32,45 @@ namespace
 {
 constexpr unsigned int kStackBytes = 0x1000000;
 constexpr int kColumnWidths[] = {70, 70, 70, 70, 70, 70, 50};
+
+// The headers are wider than their fixed columns: they wrap, in a font small enough for their longest words.
+void FitHeaders(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment(static_cast<int>(Qt::AlignCenter) | static_cast<int>(Qt::TextWordWrap)));
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    const auto room = [&](int column) { return kColumnWidths[column] - margins; };
+    const auto fits = [&](const QFontMetrics& metrics)
+    {
+        for (int column = 0; column < table->columnCount(); ++column)
+        {
+            for (const QString& word : table->horizontalHeaderItem(column)->text().split(QLatin1Char(' ')))
+            {
+                if (metrics.horizontalAdvance(word) > room(column))
+                {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    QFont font = header->font();
+    while (!fits(QFontMetrics(font)) && font.pointSizeF() > 7.0)
+    {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    header->setFont(font);
+    const QFontMetrics metrics(font);
+    int height = metrics.height();
+    for (int column = 0; column < table->columnCount(); ++column)
+    {
+        QTableWidgetItem* item = table->horizontalHeaderItem(column);
+        item->setToolTip(item->text());
+        height = std::max(
+            height, metrics.boundingRect(QRect(0, 0, room(column), 1000), Qt::TextWordWrap, item->text()).height());
+    }
+    header->setMinimumHeight(height + margins);
+}
 
 QString CameraName(const tessel::ICamera* camera)
 {
@@ -54,6 +96,7 @@ CCameraStateWindow::CCameraStateWindow(QWidget* parent)
         table->setColumnWidth(column, kColumnWidths[column]);
     }
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FitHeaders(table);
     m_pUi->m_pBtnShowIP->setVisible(false);
     m_pUi->m_pLabelLinkedIP->setVisible(false);
 

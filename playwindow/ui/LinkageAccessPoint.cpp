@@ -13,6 +13,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>
 
+#include <algorithm>
 #include <new>
 
 namespace OxelPlayWindow
@@ -22,6 +23,14 @@ CLinkageAccessPoint::CLinkageAccessPoint(QWidget* parent)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     m_pUi->label->setText(tr("Linkage Access Point") + QStringLiteral(":"));
+    // The label keeps room for its whole text; what it needs beyond its designed width comes off the combo box's
+    // least width, so that both stay inside the fixed dialog.
+    const int designedLabel = m_pUi->label->minimumWidth();
+    const int neededLabel = std::max(designedLabel, m_pUi->label->sizeHint().width());
+    m_pUi->label->setMinimumWidth(neededLabel);
+    m_pUi->m_pLinkageAccessPoint->setMinimumWidth(
+        std::max(0, m_pUi->m_pLinkageAccessPoint->minimumWidth() - (neededLabel - designedLabel)));
+    m_pUi->m_pLinkageAccessPoint->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     SetTitle(tr("Linkage Access Point Configure"));
     setFixedSize(400, 200);
     SetCloseBtnVisible(true);
