@@ -204,6 +204,10 @@ void CCameraStateWindow::StopUpdate()
     StopThread();
     m_pUi->m_pTableStreamState->setRowCount(0);
     m_strLinkedIP.clear();
+    // The addresses were the last camera's: a camera that gives no sample must not show them.
+    m_pUi->m_pBtnShowIP->setToolTip(QString());
+    m_pUi->m_pBtnShowIP->setVisible(false);
+    m_pUi->m_pLabelLinkedIP->setVisible(false);
 }
 
 void CCameraStateWindow::CloseCameraStateWindow()

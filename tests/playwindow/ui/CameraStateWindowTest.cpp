@@ -330,15 +330,25 @@ TEST_F(CCameraStateWindowTest, TheEleventhSampleDropsTheOldestAndTheNewestIsAlwa
 
 TEST_F(CCameraStateWindowTest, ALateResultOrRequestForThePreviousCameraIsIgnored)
 {
+    CAnswer answer;
+    answer.At(0).dwChannelNo = 1;
+    answer.At(0).dwLinkNum = 1;
+    Put(answer.At(0).struClientIP[0].sIpV4, "10.3.3.3");
+    DaxoSim::SetWorkStatus(kAddress, kPort, answer.Bytes());
     auto first = MakeCamera(35, 1);
     auto second = MakeCamera(36, 2, "Dock");
     m_pWindow->SetCamera(first.get());
     ASSERT_TRUE(m_pWindow->StartUpdate());
     ASSERT_TRUE(WaitFor([&] { return Table()->rowCount() == 1; }));
 
-    // Another camera stops everything and clears the table; the old camera's result then finds no place.
+    // Another camera stops everything and clears the table and the addresses; the old camera's result then finds
+    // no place.
+    ASSERT_FALSE(AddressButton()->isHidden());
     m_pWindow->SetCamera(second.get());
     EXPECT_EQ(Table()->rowCount(), 0);
+    EXPECT_TRUE(AddressButton()->isHidden());
+    EXPECT_TRUE(AddressLabel()->isHidden());
+    EXPECT_TRUE(AddressButton()->toolTip().isEmpty());
     EXPECT_FALSE(Thread()->isRunning());
     EXPECT_FALSE(Timer()->isActive());
     ASSERT_TRUE(m_pWindow->StartUpdate());
