@@ -1,4 +1,5 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/SimHooks.h>
 
 #include <Tamber/FileUtil.h>
 
@@ -235,6 +236,11 @@ QWidget* GetParentWindow(QObject* object)
         }
     }
     return QApplication::activeWindow();
+}
+
+bool IsContainD3DDLL()
+{
+    return OxelGUIToolkitSim::Hooks::ContainD3DDLL();
 }
 
 void qWait(int ms)

@@ -15,6 +15,7 @@ struct State
     std::deque<Step> steps;
     std::optional<OxelGUIToolkitSim::Answer> answerAll;
     std::vector<OxelGUIToolkitSim::Shown> shown;
+    bool containD3DDLL = false;
 };
 
 std::mutex& Mutex()
@@ -94,6 +95,12 @@ std::vector<Shown> ShownItems(Kind kind)
     return result;
 }
 
+void SetContainD3DDLL(bool contains)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    GetState().containD3DDLL = contains;
+}
+
 namespace Hooks
 {
 bool AnswerScripted(QDialog& dialog, const std::function<bool()>& finished, const std::function<void(Answer)>& perform)
@@ -141,6 +148,12 @@ void Record(Kind kind, const QString& title, const QString& text)
 {
     std::lock_guard<std::mutex> lock(Mutex());
     GetState().shown.push_back(Shown{kind, title, text});
+}
+
+bool ContainD3DDLL()
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    return GetState().containD3DDLL;
 }
 } // namespace Hooks
 } // namespace OxelGUIToolkitSim
