@@ -1,5 +1,4 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
-#include <OxelGUIToolkit/SimHooks.h>
 
 #include <Tamber/FileUtil.h>
 
@@ -236,11 +235,6 @@ QWidget* GetParentWindow(QObject* object)
         }
     }
     return QApplication::activeWindow();
-}
-
-bool IsContainD3DDLL()
-{
-    return OxelGUIToolkitSim::Hooks::ContainD3DDLL();
 }
 
 void qWait(int ms)

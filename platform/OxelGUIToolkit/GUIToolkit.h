@@ -46,9 +46,6 @@ QWidget* GetIndependentWindow(QWidget* widget, const char* skipClass = nullptr);
 // parents, passing over pop-up menus to the window they were opened from, else the active window; may be null.
 QWidget* GetParentWindow(QObject* object);
 
-// Whether the Direct3D library the fisheye and panoramic views render with is present.
-bool IsContainD3DDLL();
-
 // Waits `ms` milliseconds while processing the calling thread's events.
 void qWait(int ms);
 // Sleeps the calling thread for `ms` milliseconds.

@@ -1,3 +1,5 @@
+#include <OxelGUIToolkit/GraphicsSim.h>
+#include <OxelGUIToolkit/GraphicsSupport.h>
 #include <OxelGUIToolkit/SimHooks.h>
 
 #include <QtWidgets/QDialog>
@@ -95,12 +97,6 @@ std::vector<Shown> ShownItems(Kind kind)
     return result;
 }
 
-void SetContainD3DDLL(bool contains)
-{
-    std::lock_guard<std::mutex> lock(Mutex());
-    GetState().containD3DDLL = contains;
-}
-
 namespace Hooks
 {
 bool AnswerScripted(QDialog& dialog, const std::function<bool()>& finished, const std::function<void(Answer)>& perform)
@@ -149,11 +145,18 @@ void Record(Kind kind, const QString& title, const QString& text)
     std::lock_guard<std::mutex> lock(Mutex());
     GetState().shown.push_back(Shown{kind, title, text});
 }
+} // namespace Hooks
+} // namespace OxelGUIToolkitSim
 
-bool ContainD3DDLL()
+void OxelGUIToolkitSim::SetContainD3DDLL(bool contains)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    GetState().containD3DDLL = contains;
+}
+
+// The simulated computer's answer, kept with the rest of the toolkit's simulated state so that Reset clears it.
+bool OxelGUIToolkit::IsContainD3DDLL()
 {
     std::lock_guard<std::mutex> lock(Mutex());
     return GetState().containD3DDLL;
 }
-} // namespace Hooks
-} // namespace OxelGUIToolkitSim

@@ -54,10 +54,6 @@ int PendingAnswers();
 // Everything shown since the last Reset, in order.
 std::vector<Shown> ShownItems();
 std::vector<Shown> ShownItems(Kind kind);
-
-// What OxelGUIToolkit::IsContainD3DDLL answers: this platform has no Direct3D library, so false until set
-// (and again after Reset).
-void SetContainD3DDLL(bool contains);
 } // namespace OxelGUIToolkitSim
 
 // Lines of CDrawWithOpenGL. There is no OpenGL context here: the lines are recorded, and a thread that has set

@@ -11,5 +11,4 @@ namespace OxelGUIToolkitSim::Hooks
 // runs the modal loop). `finished` tells whether the dialog has ended.
 bool AnswerScripted(QDialog& dialog, const std::function<bool()>& finished, const std::function<void(Answer)>& perform);
 void Record(Kind kind, const QString& title, const QString& text);
-bool ContainD3DDLL();
 } // namespace OxelGUIToolkitSim::Hooks

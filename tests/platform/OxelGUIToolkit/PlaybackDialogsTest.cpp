@@ -3,7 +3,8 @@
 
 #include "tests/support/AppFolderTest.h"
 
-#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/GraphicsSim.h>
+#include <OxelGUIToolkit/GraphicsSupport.h>
 #include <OxelGUIToolkit/PrintCaptureDialog.h>
 #include <OxelGUIToolkit/PrintManagerSim.h>
 #include <OxelGUIToolkit/Sim.h>
