@@ -1,5 +1,5 @@
 #pragma once
-// A password field: the text is never shown, copied or offered to input-method prediction.
+// A password field: the text is never shown, copied, dragged out or offered to input methods.
 
 #include <OxelGUIToolkit/LineEdit.h>
 
@@ -12,7 +12,10 @@ class CPasswordLineEdit : public CLineEdit
 public:
     explicit CPasswordLineEdit(QWidget* parent = nullptr);
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 } // namespace OxelGUIToolkit

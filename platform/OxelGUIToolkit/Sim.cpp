@@ -1,3 +1,5 @@
+#include <OxelGUIToolkit/GraphicsSim.h>
+#include <OxelGUIToolkit/GraphicsSupport.h>
 #include <OxelGUIToolkit/SimHooks.h>
 
 #include <QtWidgets/QDialog>
@@ -15,6 +17,7 @@ struct State
     std::deque<Step> steps;
     std::optional<OxelGUIToolkitSim::Answer> answerAll;
     std::vector<OxelGUIToolkitSim::Shown> shown;
+    bool containD3DDLL = false;
 };
 
 std::mutex& Mutex()
@@ -144,3 +147,16 @@ void Record(Kind kind, const QString& title, const QString& text)
 }
 } // namespace Hooks
 } // namespace OxelGUIToolkitSim
+
+void OxelGUIToolkitSim::SetContainD3DDLL(bool contains)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    GetState().containD3DDLL = contains;
+}
+
+// The simulated computer's answer, kept with the rest of the toolkit's simulated state so that Reset clears it.
+bool OxelGUIToolkit::IsContainD3DDLL()
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    return GetState().containD3DDLL;
+}

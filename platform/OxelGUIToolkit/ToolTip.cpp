@@ -1,7 +1,6 @@
 #include <OxelGUIToolkit/SimHooks.h>
 #include <OxelGUIToolkit/ToolTip.h>
 
-#include <QtGui/QTextDocument>
 #include <QtWidgets/QToolTip>
 
 namespace OxelGUIToolkit
@@ -9,8 +8,14 @@ namespace OxelGUIToolkit
 void CToolTip::ShowText(const QPoint& globalPoint, const QString& text, QWidget* widget)
 {
     OxelGUIToolkitSim::Hooks::Record(OxelGUIToolkitSim::Kind::ToolTip, QString(), text);
-    // QToolTip guesses rich text; escaping keeps markup in device names as it was typed.
-    QToolTip::showText(globalPoint, text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal),
-                       widget);
+    // QToolTip guesses rich text; escaping keeps markup in device names as it was typed. Its rich text wraps at
+    // a guessed width, which breaks even short hints: lines break only where the text does.
+    QString rich;
+    if (!text.isEmpty())
+    {
+        rich = QStringLiteral("<p style='white-space:pre'>") +
+               text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("</p>");
+    }
+    QToolTip::showText(globalPoint, rich, widget);
 }
 } // namespace OxelGUIToolkit

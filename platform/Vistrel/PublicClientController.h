@@ -382,6 +382,9 @@ public:
     void GetErrorCode(int& module, int& code) const;
     // The snapshot index row of the picture; false without the local records or without such a row.
     bool FindPictureFileByPath(const std::string& path, tessel::PictureFileStruct& record) const;
+    // The same, in the order of the local file index: a record whose time was set to -1 keeps it when the
+    // picture is not indexed.
+    bool FindPictureFileByPath(tessel::PictureFileStruct& record, const std::string& path) const;
     // The play windows' tool bar of the system settings; the defaults without them.
     tessel::ToolbarStruct GetToolbarConfig() const;
     // Switches the manual-track function of the camera over; 1 now on, 2 now off, 0 without a camera.

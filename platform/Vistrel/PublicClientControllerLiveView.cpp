@@ -144,6 +144,11 @@ bool CPublicClientController::FindPictureFileByPath(const std::string& path, tes
     return files != nullptr && files->FindPictureFileByPath(record, path);
 }
 
+bool CPublicClientController::FindPictureFileByPath(tessel::PictureFileStruct& record, const std::string& path) const
+{
+    return FindPictureFileByPath(path, record);
+}
+
 tessel::ToolbarStruct CPublicClientController::GetToolbarConfig() const
 {
     const tessel::IToolbarConfig* toolbar =

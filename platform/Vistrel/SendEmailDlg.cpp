@@ -3,6 +3,7 @@
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WarningDlg.h>
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QLabel>
@@ -49,5 +50,9 @@ void CSendEmailDlg::OnSend()
             CEmailManager::kOperationAlarm))
     {
         accept();
+        return;
     }
+    // Nothing went out: the operator must not take the open dialog for a message on its way.
+    OxelGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Send Email"),
+                                                 tr("The e-mail cannot be sent. Check the e-mail settings."), this);
 }

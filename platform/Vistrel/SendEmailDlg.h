@@ -1,6 +1,7 @@
 #pragma once
 // The e-mail dialog of the UI data controller: subject and body editable, the attachments listed; confirm
-// queues the message with the stored e-mail settings (CEmailManager) and closes the dialog when it was queued.
+// queues the message with the stored e-mail settings (CEmailManager) and closes the dialog when it was queued;
+// otherwise it says that it cannot send and stays open.
 
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 

@@ -226,7 +226,6 @@ TEST_F(AlarmModelTest, AStartAPulseAndTheStopAreNumberedAndSignalled)
 TEST_F(AlarmModelTest, TheOldestRowGoesAtTheLimitAndFreesItsOwnReadEntry)
 {
     CAlarmModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     CSignals heard(model);
     const unsigned int camera = m_camera->GetID();
     auto values = CameraAlarm();
@@ -246,6 +245,9 @@ TEST_F(AlarmModelTest, TheOldestRowGoesAtTheLimitAndFreesItsOwnReadEntry)
             Give(model, values, Linkage(0, false, true, camera), CAlarmInfoEvent::ACTION_START);
         }
     }
+    // The tester checks the whole model on every insertion: watching the thousand fills would take minutes,
+    // so it watches the drops at the limit.
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     heard.Take();
     const unsigned int oldestSecond = model.index(CAlarmModel::kMaxRows - 2, 5).data(CAlarmModel::ROLE_SERIAL).toUInt();
 

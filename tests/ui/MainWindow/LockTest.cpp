@@ -11,6 +11,7 @@
 
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/ui/UserManage/LoginProbe.h"
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/FullScreenWidget.h>
@@ -43,6 +44,9 @@ namespace
 using namespace tessel;
 using Tessel::SoftWare::LockState;
 using tessel::test::CScopeGuard;
+using tessel::test::LoggedIn;
+using tessel::test::Logs;
+using tessel::test::Users;
 
 Tessel::COxelApplicationManager* Manager()
 {
@@ -66,31 +70,6 @@ std::string Digest(const std::string& typed)
     std::string digest;
     EXPECT_TRUE(Tamber::Encrypt::Sha256AndBase64(digest, typed, 100));
     return digest;
-}
-
-CUserConfig* Users()
-{
-    return Tamber::CSingleton<CSystemManager>::Instance()->GetUserConfig();
-}
-
-std::string LoggedIn()
-{
-    const CUser* user = Users()->GetLoginUser();
-    return user != nullptr ? user->GetName() : std::string();
-}
-
-// The log types written through the facade, in order.
-std::vector<std::string> Logs()
-{
-    std::vector<std::string> logs;
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        if (entry.name == "WriteLog")
-        {
-            logs.push_back(entry.args.substr(0, entry.args.find(',')));
-        }
-    }
-    return logs;
 }
 
 int JournalCount(const std::string& name)

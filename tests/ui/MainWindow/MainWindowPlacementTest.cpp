@@ -1,5 +1,6 @@
 // The main window's start-up tabs and placement on a real 1280x1024 screen: the defaults of a first start,
 // and the windows and tabs of a saved layout.
+#include "tests/fakes/FakeUserConfig.h"
 #include "ui/MainWindow/MainWindow.h"
 
 #include "controller/Plugin/ISystemManager.h"
@@ -37,23 +38,10 @@ namespace
 {
 using ::testing::ElementsAre;
 
-class CLoggedInUsers : public IUserConfig
+class CLoggedInUsers : public CFakeUserConfig
 {
 public:
-    bool VerifyCurrentUserPermission(Permission::Type, int, int, const std::string&, const std::string&) const override
-    {
-        return true;
-    }
-    bool GetCurrenUserInfo(unsigned int& id, std::string& name, UserRole::Type& role) const override
-    {
-        id = 1;
-        name = "admin";
-        role = UserRole::SUPER_USER;
-        return true;
-    }
-    bool RegisterObserver(CUserConfigObserver*) override { return true; }
-    bool AsyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-    bool SyncUnregisterObserver(CUserConfigObserver*) override { return true; }
+    CLoggedInUsers() : CFakeUserConfig(1, "admin", UserRole::SUPER_USER, true) {}
 };
 
 class CUsersOnly : public ISystemManager

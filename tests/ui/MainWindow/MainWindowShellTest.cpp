@@ -1,4 +1,5 @@
 // The main window's close sequence and lifetime, and the UI data controller's requests that reach it.
+#include "tests/fakes/FakeUserConfig.h"
 #include "ui/MainWindow/MainWindow.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
@@ -59,26 +60,10 @@ const QString kPlugin = QStringLiteral("TestPlugin");
 const int kCloseRight = 400;
 
 // The logged-in operator, holding the rights the test grants.
-class CFakeUsers : public IUserConfig
+class CFakeUsers : public CFakeUserConfig
 {
 public:
-    bool VerifyCurrentUserPermission(Permission::Type type, int, int, const std::string&,
-                                     const std::string&) const override
-    {
-        return m_rights.count(static_cast<int>(type)) > 0;
-    }
-    bool GetCurrenUserInfo(unsigned int& id, std::string& name, UserRole::Type& role) const override
-    {
-        id = 2;
-        name = "operator";
-        role = UserRole::OPERATOR;
-        return true;
-    }
-    bool RegisterObserver(CUserConfigObserver*) override { return true; }
-    bool AsyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-    bool SyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-
-    std::set<int> m_rights;
+    CFakeUsers() : CFakeUserConfig(2, "operator", UserRole::OPERATOR) {}
 };
 
 // Records which devices lost their resources, and on which thread.

@@ -1,5 +1,6 @@
 // The System, System Switching, Tools and View menus of the main title, the resources overview and the
 // other-client login.
+#include "tests/fakes/FakeUserConfig.h"
 #include "ui/ControlPanel/ControlPanelManager.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/AbstractWidget.h"
@@ -64,26 +65,10 @@ namespace
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-class CRightsUsers : public IUserConfig
+class CRightsUsers : public CFakeUserConfig
 {
 public:
-    bool VerifyCurrentUserPermission(Permission::Type type, int, int, const std::string&,
-                                     const std::string&) const override
-    {
-        return m_rights.count(static_cast<int>(type)) > 0;
-    }
-    bool GetCurrenUserInfo(unsigned int& id, std::string& name, UserRole::Type& role) const override
-    {
-        id = 2;
-        name = "operator";
-        role = UserRole::OPERATOR;
-        return true;
-    }
-    bool RegisterObserver(CUserConfigObserver*) override { return true; }
-    bool AsyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-    bool SyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-
-    std::set<int> m_rights;
+    CRightsUsers() : CFakeUserConfig(2, "operator", UserRole::OPERATOR) {}
 };
 
 // The entry texts, "-" for a separator.

@@ -1,6 +1,7 @@
 // The module registry over application plug-ins loaded from the application folder, the GUI start-up that
 // fills it, and the frame opener's ShowFrame.
 #include "ui/MainWindow/ViewStoregeManager.h"
+#include "tests/fakes/FakeUserConfig.h"
 
 #include "controller/Plugin/ISystemManager.h"
 #include "controller/Plugin/PluginManager.h"
@@ -329,25 +330,10 @@ TEST_F(ViewStoregeManagerTest, WorkStatesGoToEveryPluginWithAUserInterfaceInPlug
 }
 
 // Users the facade sees: somebody logged in or nobody; no stored right at all.
-class CFakeUsers final : public tessel::IUserConfig
+class CFakeUsers final : public CFakeUserConfig
 {
 public:
-    bool VerifyCurrentUserPermission(Permission::Type, int, int, const std::string&, const std::string&) const override
-    {
-        return false;
-    }
-    bool GetCurrenUserInfo(unsigned int& id, std::string& name, UserRole::Type& role) const override
-    {
-        id = 2;
-        name = "op";
-        role = UserRole::OPERATOR;
-        return m_bLoggedIn;
-    }
-    bool RegisterObserver(CUserConfigObserver*) override { return true; }
-    bool AsyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-    bool SyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-
-    bool m_bLoggedIn = true;
+    CFakeUsers() : CFakeUserConfig(2, "op", UserRole::OPERATOR) {}
 };
 
 // A drag frame as the opener sees it: known to the restore manager, recording the open events it receives.

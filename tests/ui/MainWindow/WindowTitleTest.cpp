@@ -1,6 +1,7 @@
 // The title bars: what they hand the title layout, the video and access-control states, the logo, the lock and
 // close actions and the resolution button's name; the Help menu's entries and language marks; the about rows
 // and the quit question.
+#include "tests/fakes/FakeUserConfig.h"
 #include "ui/MainWindow/Title/AuxiliaryWindowTitle.h"
 #include "ui/MainWindow/Title/MainWindowTitle.h"
 
@@ -64,26 +65,10 @@ using ::testing::ElementsAreArray;
 
 const int kCloseRight = 400;
 
-class CFakeUsers : public IUserConfig
+class CFakeUsers : public CFakeUserConfig
 {
 public:
-    bool VerifyCurrentUserPermission(Permission::Type type, int, int, const std::string&,
-                                     const std::string&) const override
-    {
-        return m_rights.count(static_cast<int>(type)) > 0;
-    }
-    bool GetCurrenUserInfo(unsigned int& id, std::string& name, UserRole::Type& role) const override
-    {
-        id = 1;
-        name = "admin";
-        role = UserRole::OPERATOR;
-        return true;
-    }
-    bool RegisterObserver(CUserConfigObserver*) override { return true; }
-    bool AsyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-    bool SyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-
-    std::set<int> m_rights;
+    CFakeUsers() : CFakeUserConfig(1, "admin", UserRole::OPERATOR) {}
 };
 
 // Stands in for the desktop's link handlers.

@@ -11,6 +11,7 @@
 
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/ui/UserManage/LoginProbe.h"
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -32,6 +33,9 @@
 namespace
 {
 using namespace tessel;
+using tessel::test::LoggedIn;
+using tessel::test::Logs;
+using tessel::test::Users;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -82,31 +86,6 @@ CParam Param(const char* name, const std::string& typed)
     param.strUserName = QString::fromUtf8(name);
     param.strPassword = CUserLogin::PasswordDigest(QString::fromStdString(typed));
     return param;
-}
-
-CUserConfig* Users()
-{
-    return Tamber::CSingleton<CSystemManager>::Instance()->GetUserConfig();
-}
-
-std::string LoggedIn()
-{
-    const CUser* user = Users()->GetLoginUser();
-    return user != nullptr ? user->GetName() : std::string();
-}
-
-// The log types written through the facade, in order.
-std::vector<std::string> Logs()
-{
-    std::vector<std::string> logs;
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        if (entry.name == "WriteLog")
-        {
-            logs.push_back(entry.args.substr(0, entry.args.find(',')));
-        }
-    }
-    return logs;
 }
 
 class LoginLogicTest : public test::CSystemTableTest

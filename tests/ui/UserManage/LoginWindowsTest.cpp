@@ -10,6 +10,7 @@
 #include "ui/UserManage/UserSwitchWnd.h"
 
 #include "tests/logical/System/SystemTableTest.h"
+#include "tests/ui/UserManage/LoginProbe.h"
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ComboBox.h>
@@ -38,6 +39,8 @@
 namespace
 {
 using namespace tessel;
+using tessel::test::LoggedIn;
+using tessel::test::Logs;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -53,12 +56,6 @@ CSystemManager* System()
     return Tamber::CSingleton<CSystemManager>::Instance();
 }
 
-std::string LoggedIn()
-{
-    const CUser* user = System()->GetUserConfig()->GetLoginUser();
-    return user != nullptr ? user->GetName() : std::string();
-}
-
 std::vector<std::string> ToolTips()
 {
     std::vector<std::string> texts;
@@ -67,19 +64,6 @@ std::vector<std::string> ToolTips()
         texts.push_back(shown.text.toStdString());
     }
     return texts;
-}
-
-std::vector<std::string> Logs()
-{
-    std::vector<std::string> logs;
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        if (entry.name == "WriteLog")
-        {
-            logs.push_back(entry.args.substr(0, entry.args.find(',')));
-        }
-    }
-    return logs;
 }
 
 template <class T> T* Field(QWidget& window, const char* name)

@@ -1,4 +1,5 @@
 #include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/playwindow/controller/LiveView/FakeCamera.h"
 #include "tests/playwindow/controller/Playback/PictureSearchWorld.h"
@@ -45,28 +46,10 @@ public:
 };
 
 // The operator holds every right but those refused.
-class CPlaybackUsers : public IUserConfig
+class CPlaybackUsers : public CFakeUserConfig
 {
 public:
-    void Refuse(int right) { m_refused.insert(right); }
-    bool VerifyCurrentUserPermission(Permission::Type type, int, int, const std::string&,
-                                     const std::string&) const override
-    {
-        return m_refused.count(static_cast<int>(type)) == 0;
-    }
-    bool GetCurrenUserInfo(unsigned int& id, std::string& name, UserRole::Type& role) const override
-    {
-        id = 2;
-        name = "op";
-        role = UserRole::OPERATOR;
-        return true;
-    }
-    bool RegisterObserver(CUserConfigObserver*) override { return true; }
-    bool AsyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-    bool SyncUnregisterObserver(CUserConfigObserver*) override { return true; }
-
-private:
-    std::set<int> m_refused;
+    CPlaybackUsers() : CFakeUserConfig(2, "op", UserRole::OPERATOR, true) {}
 };
 
 class CPlaybackAbilityTest : public CAppFolderTest
