@@ -1,6 +1,7 @@
 #include "playwindow/ui/LiveViewEventTip.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtWidgets/QGraphicsDropShadowEffect>
 
 #include <algorithm>
 
@@ -13,6 +14,15 @@ CLiveViewEventTip::CLiveViewEventTip(int iMargin, QWidget* parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     setMargin(3);
+    // Light letters with a dark edge read on any picture; a ground would hide the video the tip covers.
+    QPalette letters = palette();
+    letters.setColor(QPalette::WindowText, QColor(0xf4, 0xf4, 0xf4));
+    setPalette(letters);
+    auto* edge = new QGraphicsDropShadowEffect(this);
+    edge->setBlurRadius(4);
+    edge->setOffset(1, 1);
+    edge->setColor(QColor(0, 0, 0, 230));
+    setGraphicsEffect(edge);
     hide();
 }
 

@@ -43,6 +43,13 @@ CStreamPlayStateBar::CStreamPlayStateBar(int iMargin, QWidget* playWindow, int i
       m_iMargin(iMargin), m_iTopOffset(iTopOffset)
 {
     InitStreamPlayBarResources();
+    // The bar stands over the video as a window of its own; the marks (the sound one is the menu's grey) read
+    // best on a light ground.
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QColor(0xdc, 0xde, 0xe1));
+    ground.setColor(QPalette::WindowText, QColor(0x20, 0x22, 0x25));
+    setPalette(ground);
+    setAutoFillBackground(true);
     CreateButtons();
     RemoveAllState();
     adjustSize();
