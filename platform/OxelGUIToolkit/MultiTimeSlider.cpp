@@ -1,5 +1,7 @@
 #include <OxelGUIToolkit/MultiTimeSlider.h>
 
+#include <Journal/Journal.h>
+
 namespace OxelGUIToolkit
 {
 CMultiTimeSlider::CMultiTimeSlider(QWidget* parent) : CTimeSlider(parent) {}
@@ -8,6 +10,7 @@ CMultiTimeSlider::~CMultiTimeSlider() = default;
 
 void CMultiTimeSlider::SetShowSimplifyMode()
 {
+    Journal::Record("CMultiTimeSlider::SetShowSimplifyMode");
     SetCompact(true);
 }
 
@@ -18,6 +21,7 @@ bool CMultiTimeSlider::IsShowSimplifyMode() const
 
 void CMultiTimeSlider::CloseSynTime()
 {
+    Journal::Record("CMultiTimeSlider::CloseSynTime");
     m_bSynTime = false;
 }
 
@@ -44,6 +48,8 @@ void CMultiTimeSlider::SetPlayTime(int window, time_t time, bool inView)
 
 void CMultiTimeSlider::SetDateRange(const QDate& from, const QDate& to)
 {
+    Journal::Record("CMultiTimeSlider::SetDateRange", from.toString(Qt::ISODate).toStdString(),
+                    to.toString(Qt::ISODate).toStdString());
     m_dateFrom = from;
     m_dateTo = to;
 }

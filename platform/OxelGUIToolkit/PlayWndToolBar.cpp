@@ -5,6 +5,8 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QToolButton>
 
+#include <Journal/Journal.h>
+
 #include <algorithm>
 
 namespace OxelGUIToolkit
@@ -49,6 +51,7 @@ CPlayWndToolBar::~CPlayWndToolBar() = default;
 
 void CPlayWndToolBar::DeleteWidgets(QList<QWidget*>& widgets)
 {
+    Journal::Record("CPlayWndToolBar::DeleteWidgets", widgets.size());
     for (QWidget* widget : widgets)
     {
         for (QList<QPointer<QWidget>>& side : m_sides)
@@ -62,6 +65,7 @@ void CPlayWndToolBar::DeleteWidgets(QList<QWidget*>& widgets)
 void CPlayWndToolBar::AddWidgets(Side side, QList<QWidget*>& widgets)
 {
     const int index = side == SideRight ? 1 : 0;
+    Journal::Record("CPlayWndToolBar::AddWidgets", index, widgets.size());
     for (QWidget* widget : widgets)
     {
         if (widget == nullptr)
@@ -117,6 +121,7 @@ void CPlayWndToolBar::Place(QWidget* widget, QWidget* parent, const QPoint& pos)
 
 void CPlayWndToolBar::LayoutAll()
 {
+    Journal::Record("CPlayWndToolBar::LayoutAll");
     m_bLaying = true;
     QList<QWidget*> sides[2];
     QList<QWidget*> shown[2];

@@ -3,6 +3,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
+#include <Journal/Journal.h>
+
 #include <algorithm>
 
 namespace OxelGUIToolkit
@@ -47,6 +49,8 @@ CTimeSlider::CTimeSlider(QWidget* parent) : QWidget(parent)
 
 bool CTimeSlider::SetTimeRange(const QDate& from, const QDate& to)
 {
+    Journal::Record("CTimeSlider::SetTimeRange", from.toString(Qt::ISODate).toStdString(),
+                    to.toString(Qt::ISODate).toStdString());
     if (!from.isValid() || !to.isValid() || to < from)
     {
         return false;
@@ -69,12 +73,14 @@ void CTimeSlider::SetPlayTime(int window, time_t time, bool inView)
 
 void CTimeSlider::ClearTime(int window)
 {
+    Journal::Record("CTimeSlider::ClearTime", window);
     m_segments.remove(window);
     update();
 }
 
 void CTimeSlider::AddTime(const QList<struTimeSliderData::TimeSegmentParam>& segments, int window)
 {
+    Journal::Record("CTimeSlider::AddTime", segments.size(), window);
     QList<struTimeSliderData::TimeSegmentParam>& track = m_segments[window];
     for (const struTimeSliderData::TimeSegmentParam& segment : segments)
     {
@@ -93,6 +99,7 @@ QList<struTimeSliderData::TimeSegmentParam> CTimeSlider::GetTimeSegments(int win
 
 bool CTimeSlider::SetSpanType(int scale)
 {
+    Journal::Record("CTimeSlider::SetSpanType", scale);
     if (scale < 0 || scale >= kScaleCount)
     {
         return false;

@@ -12,6 +12,7 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
+#include <Journal/Journal.h>
 #include <OxelGUIToolkit/Action.h>
 #include <OxelGUIToolkit/MultiTimeSlider.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -169,6 +170,20 @@ TEST_F(ToolBarTest, TheDefaultLayoutInEachPlayState)
     ASSERT_NE(ButtonOf(Playback(1)), nullptr);
     EXPECT_TRUE(ButtonOf(Playback(1))->isHidden());
     EXPECT_FALSE(Playback(7)->isVisible());
+}
+
+TEST_F(ToolBarTest, TheToolkitBarIsReLaidInItsOrder)
+{
+    Journal::Clear();
+    m_pBar->SetPlayState(CStreamPlayToolBar::StatePlayback, true);
+    std::vector<std::string> calls;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        calls.push_back(entry.name + "(" + entry.args + ")");
+    }
+    EXPECT_THAT(calls, ElementsAre("CPlayWndToolBar::DeleteWidgets(3)", "CPlayWndToolBar::DeleteWidgets(8)",
+                                   "CPlayWndToolBar::AddWidgets(0, 8)", "CPlayWndToolBar::AddWidgets(1, 3)",
+                                   "CPlayWndToolBar::LayoutAll()"));
 }
 
 TEST_F(ToolBarTest, AHiddenPositionDeletesItsButtonAndShowingItMakesANewOne)
@@ -630,6 +645,30 @@ protected:
     std::unique_ptr<CToolbarSettings> m_pSettings;
     CPublicClientController* m_pFacade = nullptr;
 };
+
+TEST_F(TimeSliderBarTest, TheSliderIsSetUpAndRangedInItsOrder)
+{
+    const auto calls = []
+    {
+        std::vector<std::string> names;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            if (entry.name.rfind("CPlayWndToolBar", 0) != 0)
+            {
+                names.push_back(entry.name + "(" + entry.args + ")");
+            }
+        }
+        return names;
+    };
+    Journal::Clear();
+    OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider bar(m_pLive, m_pPlayback, nullptr, &m_host);
+    EXPECT_THAT(calls(), ElementsAre("CMultiTimeSlider::SetShowSimplifyMode()", "CTimeSlider::SetSpanType(14)",
+                                     "CMultiTimeSlider::CloseSynTime()"));
+    Journal::Clear();
+    bar.ChangeTimeSliderRange(QDate(2026, 12, 16), QDate(2026, 12, 17));
+    EXPECT_THAT(calls(), ElementsAre("CMultiTimeSlider::SetDateRange(2026-12-16, 2026-12-17)",
+                                     "CTimeSlider::SetTimeRange(2026-12-16, 2026-12-17)"));
+}
 
 TEST_F(TimeSliderBarTest, TheHeightItNeedsByStateAndSetting)
 {
