@@ -43,6 +43,8 @@ CPlayWndToolBar::CPlayWndToolBar(QWidget* parent) : QWidget(parent)
                                          Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus);
     m_pExtendArea->setObjectName(QStringLiteral("m_pExtendArea"));
     m_pExtendArea->setAttribute(Qt::WA_ShowWithoutActivating);
+    // A window of its own takes the bar's look only when told to.
+    m_pExtendArea->setAttribute(Qt::WA_WindowPropagation);
     m_pExtendArea->setAutoFillBackground(true);
     m_pExtendArea->hide();
 }

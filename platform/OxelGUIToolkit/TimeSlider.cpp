@@ -6,6 +6,7 @@
 #include <Journal/Journal.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace OxelGUIToolkit
 {
@@ -229,6 +230,7 @@ void CTimeSlider::paintEvent(QPaintEvent*)
     }
     const int iLabelHeight = m_bCompact ? iScaleHeight - 3 : iScaleHeight - 8;
     painter.setPen(QColor(160, 164, 170));
+    int iLabelEnd = std::numeric_limits<int>::min();
     for (qint64 t = iFirst; t <= m_iViewStart + iSpan; t += iStep)
     {
         const int x = TimeToPos(time_t(t));
@@ -246,7 +248,12 @@ void CTimeSlider::paintEvent(QPaintEvent*)
             // Labels at the ends are kept whole inside the slider rather than cut by its edges.
             const int iWidth = painter.fontMetrics().horizontalAdvance(strLabel);
             const int iLeft = std::clamp(x - iWidth / 2, 0, std::max(0, width() - iWidth));
-            painter.drawText(QRect(iLeft, 0, iWidth, iLabelHeight), Qt::AlignCenter, strLabel);
+            // On a narrow slider a label that would run into the one before it is left out.
+            if (iLeft >= iLabelEnd)
+            {
+                painter.drawText(QRect(iLeft, 0, iWidth, iLabelHeight), Qt::AlignCenter, strLabel);
+                iLabelEnd = iLeft + iWidth + 4;
+            }
         }
     }
     painter.drawLine(0, iScaleHeight, width(), iScaleHeight);

@@ -23,6 +23,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -121,10 +122,11 @@ public:
     OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pSliderBar = nullptr;
 };
 
-QImage Grab(const std::function<bool(const QImage&)>& shown)
+// The screen once `shown` holds; the last screen, with `painted` false, when it never did.
+QImage Grab(const std::function<bool(const QImage&)>& shown, bool& painted)
 {
     QImage shot;
-    WaitFor(
+    painted = WaitFor(
         [&]
         {
             shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
@@ -186,6 +188,7 @@ TEST(StreamPlayBarsScreenshotTest, LiveAndPlaybackStripsStandOverThePicture)
     const QRect playbackToolBar = OnScreen(playback.m_pSliderBar->GetToolBar());
     const QRect playbackStateBar = OnScreen(playback.m_pStateBar);
     const QRect tipCentre(OnScreen(live.m_pTip).center() - QPoint(120, 10), QSize(240, 20));
+    bool painted = false;
     const QImage shot = Grab(
         [&](const QImage& image)
         {
@@ -193,10 +196,12 @@ TEST(StreamPlayBarsScreenshotTest, LiveAndPlaybackStripsStandOverThePicture)
                    CountPixels(image, liveStateBar, NearColour(recordRed, 30)) > 40 &&
                    CountPixels(image, playbackSlider, NearColour(segmentBlue, 20)) > 100 &&
                    CountPixels(image, playbackStateBar, NearColour(QColor(0x3d, 0x8f, 0xe0), 30)) > 40;
-        });
+        },
+        painted);
     const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("StreamPlayBars.png"));
     ASSERT_TRUE(shot.save(path));
     std::cout << "screenshot: " << path.toStdString() << std::endl;
+    ASSERT_TRUE(painted) << "the strips were not painted";
 
     // Live view: the strip runs along the bottom inside the border, three icons at its right end.
     EXPECT_EQ(liveToolBar, QRect(live.mapToGlobal(QPoint(1, live.height() - 27)), QSize(live.width() - 2, 26)));
@@ -228,5 +233,55 @@ TEST(StreamPlayBarsScreenshotTest, LiveAndPlaybackStripsStandOverThePicture)
     // Every mark stands out from the bar's ground, the grey sound mark included.
     const QRect sound(liveStateBar.right() - 15, liveStateBar.top(), 16, liveStateBar.height());
     EXPECT_GT(CountPixels(shot, sound, [](QColor c) { return c.lightness() < 140; }), 25) << "the sound mark";
+}
+TEST(StreamPlayBarsScreenshotTest, ANarrowWindowOpensTheButtonsThatDoNotFitAboveItsToolBar)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    const QColor ground(0x26, 0x29, 0x2e);
+    CPlayWindowHost host(QRect(200, 500, 202, 162));
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    host.m_pSliderBar->SetPlayState(CStreamPlayToolBar::StatePlayback, true);
+    host.PlaceSliderBar(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.m_pSliderBar));
+    CStreamPlayToolBar* toolBar = host.m_pSliderBar->GetToolBar();
+    const QList<QWidget*> extended = toolBar->GetExtendWidgets();
+    ASSERT_FALSE(extended.isEmpty());
+    auto* extend = toolBar->findChild<QToolButton*>(QStringLiteral("m_pExtendBtn"));
+    ASSERT_NE(extend, nullptr);
+    QTest::mouseClick(extend, Qt::LeftButton);
+    QWidget* area = extended.first()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(area));
+
+    const QRect bar = OnScreen(toolBar);
+    const QRect slider = OnScreen(host.m_pSliderBar->GetTimeSlider());
+    const QRect areaRect = area->frameGeometry();
+    bool painted = false;
+    const QImage shot = Grab([&](const QImage& image)
+                             { return CountPixels(image, areaRect, NearColour(ground, 6)) > areaRect.width() * 8; },
+                             painted);
+    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("StreamPlayBarsExtended.png"));
+    ASSERT_TRUE(shot.save(path));
+    std::cout << "screenshot: " << path.toStdString() << std::endl;
+    ASSERT_TRUE(painted) << "the extension area was not painted on the bar's ground";
+
+    // The area stands on the bar's top edge, flush with its right end, over the slider.
+    EXPECT_EQ(areaRect.bottom() + 1, bar.top());
+    EXPECT_EQ(areaRect.right(), bar.right());
+    EXPECT_EQ(areaRect.width(), 3 + extended.size() * 26 - 1 + 3);
+    EXPECT_GT(CountPixels(shot, areaRect, [&](QColor c) { return !NearColour(ground, 12)(c); }),
+              int(extended.size()) * 25)
+        << "the moved buttons' icons";
+    // The narrow slider keeps its hour labels apart: light label pixels in the top rows, with gaps between.
+    int labelColumns = 0;
+    for (int x = slider.left(); x <= slider.right(); ++x)
+    {
+        labelColumns +=
+            CountPixels(shot, QRect(x, slider.top(), 1, 10), [](QColor c) { return c.lightness() > 110; }) > 0;
+    }
+    EXPECT_LT(labelColumns, slider.width() * 3 / 4);
+    // A state change closes it.
+    host.m_pSliderBar->SetPlayState(CStreamPlayToolBar::StateLiveView, false);
+    EXPECT_FALSE(area->isVisible());
 }
 } // namespace

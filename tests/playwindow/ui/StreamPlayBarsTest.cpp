@@ -40,7 +40,6 @@ using LiveType = CLiveViewMenuMgr::LiveViewActionType;
 using PlaybackType = OxelPlayWindow::PlaybackMenuParam::PlaybackActionType;
 using OxelGUIToolkit::CPlayWndToolBar;
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 // A play window's two full menus, and the tool bar over them.
@@ -333,6 +332,11 @@ TEST_F(ToolBarTest, AButtonDoesWhatItsEntryDoesAndReportsItsPress)
     // The button follows its entry.
     Live(CLiveViewMenuMgr::LiveActionSnapshot)->setEnabled(false);
     EXPECT_FALSE(snapshot->isEnabled());
+    EXPECT_EQ(snapshot->text(), Live(CLiveViewMenuMgr::LiveActionSnapshot)->text());
+    EXPECT_EQ(snapshot->toolTip(), Live(CLiveViewMenuMgr::LiveActionSnapshot)->toolTip());
+    EXPECT_FALSE(snapshot->icon().isNull());
+    Live(CLiveViewMenuMgr::LiveActionRecord)->setText(QStringLiteral("Stop Recording"));
+    EXPECT_EQ(ButtonOf(Live(CLiveViewMenuMgr::LiveActionRecord))->text(), QStringLiteral("Stop Recording"));
 
     // The relay button opens the relay times below itself.
     QMenu* relay = m_pLive->GetPlaybackRelayTimeMenu();
