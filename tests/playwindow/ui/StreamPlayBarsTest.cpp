@@ -9,7 +9,7 @@
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
 #include "playwindow/ui/StreamPlayToolBar.h"
-#include "tests/support/ScopeGuard.h"
+#include "tests/support/AppFolderTest.h"
 #include "tests/support/Wait.h"
 
 #include <Journal/Journal.h>
@@ -42,12 +42,13 @@ using OxelGUIToolkit::CPlayWndToolBar;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A play window's two full menus, and the tool bar over them.
-class ToolBarTest : public ::testing::Test
+// A play window's two full menus, and the tool bar over them, in an application folder of its own.
+class ToolBarTest : public tessel::test::CAppFolderTest
 {
 protected:
     void SetUp() override
     {
+        CAppFolderTest::SetUp();
         m_host.resize(480, 300);
         m_pLive = new CLiveViewMenuMgr(&m_host);
         QList<LiveType> live;
@@ -626,7 +627,11 @@ protected:
         m_pSliderBar->setGeometry(1, 200, 478, 50);
     }
 
-    void TearDown() override { UseFacade(nullptr); }
+    void TearDown() override
+    {
+        UseFacade(nullptr);
+        ToolBarTest::TearDown();
+    }
 
     // A facade over the settings, or none.
     void UseFacade(std::unique_ptr<CToolbarSettings> settings)
