@@ -308,6 +308,16 @@ void CPlayWndToolBar::resizeEvent(QResizeEvent* event)
     LayoutAll();
 }
 
+void CPlayWndToolBar::childEvent(QChildEvent* event)
+{
+    // A new widget stays out of sight until it is given a side.
+    if (event->added() && event->child()->isWidgetType())
+    {
+        ScheduleLayout();
+    }
+    QWidget::childEvent(event);
+}
+
 void CPlayWndToolBar::hideEvent(QHideEvent* event)
 {
     HideExtendWidget();

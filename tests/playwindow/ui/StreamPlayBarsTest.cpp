@@ -205,6 +205,10 @@ TEST_F(ToolBarTest, AHiddenPositionDeletesItsButtonAndShowingItMakesANewOne)
     config.bVisible[ToolbarStruct::BUTTON_PTZ_CONTROL] = true;
     m_pBar->SetToolbarConfig(config);
     EXPECT_EQ(Shown(CPlayWndToolBar::SideRight), (QStringList{"L4", "L13"}));
+    // Until then the new buttons are kept out of sight rather than left over the others.
+    QAbstractButton* ptz = ButtonOf(Live(CLiveViewMenuMgr::LiveActionWindowPtz));
+    ASSERT_NE(ptz, nullptr);
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return ptz->isHidden(); }, std::chrono::seconds(20)));
     m_pBar->SetPlayState(CStreamPlayToolBar::StateLiveView, false);
     EXPECT_EQ(Shown(CPlayWndToolBar::SideRight), (QStringList{"L4", "L9", "L10", "L13"}));
     QAbstractButton* again = ButtonOf(Live(CLiveViewMenuMgr::LiveActionRecord));
