@@ -61,6 +61,10 @@ void CPlayWndToolBar::DeleteWidgets(QList<QWidget*>& widgets)
             side.removeAll(widget);
         }
         m_extended.removeAll(widget);
+        if (widget != nullptr && widget->parentWidget() == m_pExtendArea)
+        {
+            Place(widget, this, widget->pos());
+        }
     }
 }
 
@@ -225,14 +229,6 @@ void CPlayWndToolBar::LayoutAll()
         ShowExtendWidget();
     }
 
-    // A child on neither side has no place in the bar.
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    {
-        if (child != m_pExtendBtn && child != m_pExtendArea && !sides[0].contains(child) && !sides[1].contains(child))
-        {
-            child->hide();
-        }
-    }
     m_bLaying = false;
 }
 
@@ -306,16 +302,6 @@ void CPlayWndToolBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     LayoutAll();
-}
-
-void CPlayWndToolBar::childEvent(QChildEvent* event)
-{
-    // A new widget stays out of sight until it is given a side.
-    if (event->added() && event->child()->isWidgetType())
-    {
-        ScheduleLayout();
-    }
-    QWidget::childEvent(event);
 }
 
 void CPlayWndToolBar::hideEvent(QHideEvent* event)

@@ -30,7 +30,7 @@ public:
     void DeleteWidgets(QList<QWidget*>& widgets);
     // Appends the widgets to a side in list order; a widget already on a side moves to the new place.
     void AddWidgets(Side side, QList<QWidget*>& widgets);
-    // Places both sides; a widget of the bar on neither side is hidden.
+    // Places both sides; a widget on neither side is left as it is.
     void LayoutAll();
 
     QList<QWidget*> GetWidgets(Side side) const;
@@ -45,7 +45,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void childEvent(QChildEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

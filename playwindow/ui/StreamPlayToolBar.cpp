@@ -82,6 +82,8 @@ QToolButton* CStreamPlayToolBar::MakeButton(QAction* action)
         linked->SetLinkButton(button);
     }
     button->installEventFilter(this);
+    // Out of sight until a play state gives it a side; laying it out shows its action, and so the button.
+    button->hide();
     return button;
 }
 
