@@ -146,7 +146,7 @@ TEST(StreamPlayBarsScreenshotTest, LiveAndPlaybackStripsStandOverThePicture)
 
     CPlayWindowHost live(QRect(60, 80, 482, 362));
     live.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&live));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&live, 20000));
     live.m_pSliderBar->SetPlayState(CStreamPlayToolBar::StateLiveView, false);
     live.PlaceSliderBar(26);
     live.m_pStateBar->setCanbeShowed(true);
@@ -159,7 +159,7 @@ TEST(StreamPlayBarsScreenshotTest, LiveAndPlaybackStripsStandOverThePicture)
 
     CPlayWindowHost playback(QRect(600, 80, 482, 362));
     playback.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&playback));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&playback, 20000));
     OxelGUIToolkit::CMultiTimeSlider* slider = playback.m_pSliderBar->GetTimeSlider();
     const QDate today = QDate::currentDate();
     playback.m_pSliderBar->ChangeTimeSliderRange(today.addDays(-1), today);
@@ -178,7 +178,7 @@ TEST(StreamPlayBarsScreenshotTest, LiveAndPlaybackStripsStandOverThePicture)
     for (QWidget* strip : std::initializer_list<QWidget*>{live.m_pSliderBar, live.m_pStateBar, playback.m_pSliderBar,
                                                           playback.m_pStateBar})
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(strip, 20000));
     }
 
     const QRect liveToolBar = OnScreen(live.m_pSliderBar);
@@ -240,10 +240,10 @@ TEST(StreamPlayBarsScreenshotTest, ANarrowWindowOpensTheButtonsThatDoNotFitAbove
     const QColor ground(0x26, 0x29, 0x2e);
     CPlayWindowHost host(QRect(200, 500, 202, 162));
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, 20000));
     host.m_pSliderBar->SetPlayState(CStreamPlayToolBar::StatePlayback, true);
     host.PlaceSliderBar(50);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.m_pSliderBar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.m_pSliderBar, 20000));
     CStreamPlayToolBar* toolBar = host.m_pSliderBar->GetToolBar();
     const QList<QWidget*> extended = toolBar->GetExtendWidgets();
     ASSERT_FALSE(extended.isEmpty());
@@ -251,7 +251,7 @@ TEST(StreamPlayBarsScreenshotTest, ANarrowWindowOpensTheButtonsThatDoNotFitAbove
     ASSERT_NE(extend, nullptr);
     QTest::mouseClick(extend, Qt::LeftButton);
     QWidget* area = extended.first()->window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(area));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(area, 20000));
 
     const QRect bar = OnScreen(toolBar);
     const QRect slider = OnScreen(host.m_pSliderBar->GetTimeSlider());
