@@ -43,6 +43,7 @@ void CAction::SyncButton()
     if (!m_linkButton)
         return;
     m_linkButton->setIcon(icon());
+    m_linkButton->setText(text());
     m_linkButton->setToolTip(toolTip());
     m_linkButton->setEnabled(isEnabled());
     m_linkButton->setCheckable(false);

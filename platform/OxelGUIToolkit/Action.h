@@ -20,7 +20,7 @@ public:
     CAction(const QIcon& icon, const QString& text, QObject* parent = nullptr);
     ~CAction() override;
 
-    // The button takes the action's icon, tool tip, enabled and visible states, and
+    // The button takes the action's icon, text, tool tip, enabled and visible states, and
     // triggers the action when clicked. A second call replaces the link; null only unlinks.
     void SetLinkButton(QAbstractButton* button);
     QAbstractButton* GetLinkButton() const;

@@ -3,7 +3,10 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
+#include <Journal/Journal.h>
+
 #include <algorithm>
+#include <limits>
 
 namespace OxelGUIToolkit
 {
@@ -12,6 +15,9 @@ namespace
 const int kScaleHeight = 20;
 const int kTrackHeight = 14;
 const int kTrackGap = 2;
+// The compact form: small labels over a thin track, 24 pixels in all.
+const int kCompactScaleHeight = 13;
+const int kCompactLabelPixels = 9;
 const int kDragThreshold = 4;
 const qint64 kDay = 24 * 3600;
 
@@ -44,6 +50,8 @@ CTimeSlider::CTimeSlider(QWidget* parent) : QWidget(parent)
 
 bool CTimeSlider::SetTimeRange(const QDate& from, const QDate& to)
 {
+    Journal::Record("CTimeSlider::SetTimeRange", from.toString(Qt::ISODate).toStdString(),
+                    to.toString(Qt::ISODate).toStdString());
     if (!from.isValid() || !to.isValid() || to < from)
     {
         return false;
@@ -66,12 +74,14 @@ void CTimeSlider::SetPlayTime(int window, time_t time, bool inView)
 
 void CTimeSlider::ClearTime(int window)
 {
+    Journal::Record("CTimeSlider::ClearTime", window);
     m_segments.remove(window);
     update();
 }
 
 void CTimeSlider::AddTime(const QList<struTimeSliderData::TimeSegmentParam>& segments, int window)
 {
+    Journal::Record("CTimeSlider::AddTime", segments.size(), window);
     QList<struTimeSliderData::TimeSegmentParam>& track = m_segments[window];
     for (const struTimeSliderData::TimeSegmentParam& segment : segments)
     {
@@ -90,6 +100,7 @@ QList<struTimeSliderData::TimeSegmentParam> CTimeSlider::GetTimeSegments(int win
 
 bool CTimeSlider::SetSpanType(int scale)
 {
+    Journal::Record("CTimeSlider::SetSpanType", scale);
     if (scale < 0 || scale >= kScaleCount)
     {
         return false;
@@ -112,7 +123,29 @@ void CTimeSlider::SetCurrentTime(time_t time)
 
 int CTimeSlider::GetHintHeight() const
 {
-    return kScaleHeight + fontMetrics().height() / 2 + kTrackHeight + 2 * kTrackGap;
+    return m_bCompact ? 24 : kScaleHeight + fontMetrics().height() / 2 + kTrackHeight + 2 * kTrackGap;
+}
+
+void CTimeSlider::SetCompact(bool compact)
+{
+    m_bCompact = compact;
+    updateGeometry();
+    update();
+}
+
+bool CTimeSlider::IsCompact() const
+{
+    return m_bCompact;
+}
+
+int CTimeSlider::ScaleHeight() const
+{
+    return m_bCompact ? kCompactScaleHeight : kScaleHeight;
+}
+
+int CTimeSlider::TrackTop() const
+{
+    return m_bCompact ? kCompactScaleHeight + 1 : kScaleHeight + fontMetrics().height() / 2 + kTrackGap;
 }
 
 qint64 CTimeSlider::SpanSeconds() const
@@ -161,8 +194,8 @@ QRect CTimeSlider::TrackRect(int window) const
     // The tracks share the height below the scale, one lane per window, in window order.
     const QList<int> windows = Windows();
     const int iLane = std::max(0, int(windows.indexOf(window)));
-    const int iTop = kScaleHeight + fontMetrics().height() / 2 + kTrackGap;
-    const int iHeight = std::max(2, (height() - iTop - kTrackGap) / int(windows.size()));
+    const int iTop = TrackTop();
+    const int iHeight = std::max(2, (height() - iTop - (m_bCompact ? 1 : kTrackGap)) / int(windows.size()));
     return QRect(0, iTop + iLane * iHeight, width(), std::max(1, iHeight - 1));
 }
 
@@ -188,12 +221,22 @@ void CTimeSlider::paintEvent(QPaintEvent*)
     const qint64 iOffset = viewStart.offsetFromUtc();
     const qint64 iFirst = ((m_iViewStart + iOffset) / iStep) * iStep - iOffset;
     const bool bShowDate = m_iRangeEnd - m_iRangeBegin > kDay;
+    const int iScaleHeight = ScaleHeight();
+    if (m_bCompact)
+    {
+        QFont small = painter.font();
+        small.setPixelSize(kCompactLabelPixels);
+        painter.setFont(small);
+    }
+    const int iLabelHeight = m_bCompact ? iScaleHeight - 3 : iScaleHeight - 8;
     painter.setPen(QColor(160, 164, 170));
+    int iLabelEnd = std::numeric_limits<int>::min();
     for (qint64 t = iFirst; t <= m_iViewStart + iSpan; t += iStep)
     {
         const int x = TimeToPos(time_t(t));
         const bool bMajor = ((t + iOffset) / iStep) % 2 == 0;
-        painter.drawLine(x, kScaleHeight - (bMajor ? 8 : 4), x, kScaleHeight);
+        const int iTick = m_bCompact ? (bMajor ? 3 : 2) : (bMajor ? 8 : 4);
+        painter.drawLine(x, iScaleHeight - iTick, x, iScaleHeight);
         if (bMajor)
         {
             const QDateTime tick = QDateTime::fromSecsSinceEpoch(t);
@@ -203,12 +246,17 @@ void CTimeSlider::paintEvent(QPaintEvent*)
                 strLabel = tick.toString(QStringLiteral("MM-dd"));
             }
             // Labels at the ends are kept whole inside the slider rather than cut by its edges.
-            const int iWidth = fontMetrics().horizontalAdvance(strLabel);
+            const int iWidth = painter.fontMetrics().horizontalAdvance(strLabel);
             const int iLeft = std::clamp(x - iWidth / 2, 0, std::max(0, width() - iWidth));
-            painter.drawText(QRect(iLeft, 0, iWidth, kScaleHeight - 8), Qt::AlignCenter, strLabel);
+            // On a narrow slider a label that would run into the one before it is left out.
+            if (iLeft >= iLabelEnd)
+            {
+                painter.drawText(QRect(iLeft, 0, iWidth, iLabelHeight), Qt::AlignCenter, strLabel);
+                iLabelEnd = iLeft + iWidth + 4;
+            }
         }
     }
-    painter.drawLine(0, kScaleHeight, width(), kScaleHeight);
+    painter.drawLine(0, iScaleHeight, width(), iScaleHeight);
 
     // Tracks with their segments and play marks.
     for (int window : Windows())
@@ -230,7 +278,7 @@ void CTimeSlider::paintEvent(QPaintEvent*)
             if (x >= 0 && x <= width())
             {
                 painter.setPen(QPen(QColor(255, 214, 0), 2));
-                painter.drawLine(x, kScaleHeight, x, track.bottom());
+                painter.drawLine(x, iScaleHeight, x, track.bottom());
             }
         }
     }

@@ -35,7 +35,7 @@ public:
     int GetSpanType() const;
     // Centres the visible span on a time inside the range.
     void SetCurrentTime(time_t time);
-    // The height at which the scale and one track read well.
+    // The height at which the scale and one track read well (24 in the compact form).
     int GetHintHeight() const;
 
     // Between a time and the x position that shows it, within the visible span.
@@ -50,15 +50,22 @@ signals:
     void SignalMouseClick(time_t time);
 
 protected:
+    // Small labels over a thin track.
+    void SetCompact(bool compact);
+    bool IsCompact() const;
+    // The windows with a track or a play mark, ascending; window 0 when there is none.
+    QList<int> Windows() const;
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    int ScaleHeight() const;
+    int TrackTop() const;
     qint64 SpanSeconds() const;
     void SetViewStart(qint64 start);
-    QList<int> Windows() const;
 
     qint64 m_iRangeBegin;
     qint64 m_iRangeEnd;
@@ -69,5 +76,6 @@ private:
     int m_iPressX = -1;
     qint64 m_iPressViewStart = 0;
     bool m_bDragged = false;
+    bool m_bCompact = false;
 };
 } // namespace OxelGUIToolkit

@@ -723,6 +723,12 @@ bool CPublicClientController::IsEnablePreviewAfterWindowMinimized() const
     return config != nullptr && config->IsEnablePreviewAfterWindowMinimized();
 }
 
+bool CPublicClientController::IsShowPlayWindowToolbar() const
+{
+    const tessel::ISystemConfig* config = m_pSystemManager != nullptr ? m_pSystemManager->GetSystemConfig() : nullptr;
+    return config != nullptr && config->IsEnableToolBar();
+}
+
 bool CPublicClientController::CheckEmailConfigEmpty() const
 {
     const tessel::IEmailConfig* email = m_pSystemManager != nullptr ? m_pSystemManager->GetEmailConfig() : nullptr;

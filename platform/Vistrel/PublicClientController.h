@@ -192,6 +192,8 @@ public:
     // Emits SignalPlayWindowScaleType(type) and SignalScaleTypeChanged().
     void SetPlayWindowScaleTypeFromOptImage(int type);
     bool IsEnablePreviewAfterWindowMinimized() const;
+    // The client setting that lets play windows show their tool bars; false without the system settings.
+    bool IsShowPlayWindowToolbar() const;
     // True when no SMTP server, sender or recipient is set (or there are no e-mail settings).
     bool CheckEmailConfigEmpty() const;
     // Emits SignalSelfAlarmSoundChanged().
