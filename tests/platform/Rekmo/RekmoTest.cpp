@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -844,5 +845,20 @@ TEST_F(RekmoPlaybackTest, TheRegionZoomsThePictureAndAnotherWindowShowsItToo)
     EXPECT_EQ(Surfaces(other), 0);
     ASSERT_TRUE(m_playback.GetPictureSize(width, height));
     EXPECT_EQ(width, 320u); // still the main window's
+}
+
+// Players stop their window's own painting while video runs; the pictures go on.
+TEST_F(RekmoPlaybackTest, PicturesGoOnWhileTheWindowStopsItsUpdates)
+{
+    m_widget.show();
+    m_widget.setUpdatesEnabled(false);
+    std::atomic<int> draws{0};
+    ASSERT_TRUE(
+        m_playback.RegisterDrawFun([](int, void*, void* user) { ++*static_cast<std::atomic<int>*>(user); }, &draws, 0));
+    CScopeGuard unregisterDraw([&] { m_playback.RegisterDrawFun(nullptr, nullptr, 0); });
+    Rekmo::PlaybackParam param;
+    ASSERT_TRUE(m_playback.StartSequencePlayback(param));
+    ASSERT_TRUE(WaitFor([&] { return draws > 3; }));
+    EXPECT_FALSE(m_widget.updatesEnabled());
 }
 } // namespace
