@@ -77,6 +77,7 @@ TEST_F(CPlaybackControllerTest, OneReversePlaybackInTheClientAndTheRegisterIsEmp
     CControllerReports firstReports(*first);
 
     ASSERT_TRUE(first->StartReversePlayback(kFromTheEnd, false));
+    ASSERT_TRUE(first->SetSpeedTo(-4));
     EXPECT_TRUE(reverseRegister->IsMaxReversePlayback());
     EXPECT_FALSE(second->StartReversePlayback(kFromTheEnd, false));
     EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Notice), ElementsAre("No more reverse play allowed."));
@@ -114,6 +115,8 @@ TEST_F(CPlaybackControllerTest, OneReversePlaybackInTheClientAndTheRegisterIsEmp
         {
             ASSERT_TRUE(first->StartReversePlayback(kFromTheEnd, false));
         }
+        // The slowest speed: the files do not end on their own while the test looks.
+        ASSERT_TRUE(first->SetSpeedTo(-4));
         ASSERT_TRUE(Handled(firstReports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
         EXPECT_TRUE(reverseRegister->IsMaxReversePlayback());
         way.run();
@@ -225,6 +228,7 @@ TEST_F(CPlaybackControllerTest, StartStopSnapshotAndClipAreLoggedWithTheirCamera
     auto controller = Controller();
     CControllerReports reports(*controller);
     ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->SetSpeedTo(-4)); // the files must not end before the test stops them
     ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
     EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(802, kCameraID)));
 
@@ -283,6 +287,7 @@ TEST_F(CPlaybackControllerTest, RefusedLibraryCallsShowTheirMessageWithTheErrorA
     auto controller = Controller();
     CControllerReports reports(*controller);
     ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->SetSpeedTo(-4)); // the files must not end while the cases run
     for (const FailureCase& test : cases)
     {
         SCOPED_TRACE(test.name);
