@@ -543,6 +543,7 @@ struct PlaybackCore
             paused = false;
             frame = false;
             speed = 0;
+            sound = false; // a new stream starts silent
             last = Clock::now();
             notices.push_back(Notice(CPlaybackObserver::PLAYBACK_ABOUT_TO_START));
             notices.push_back(Notice(CPlaybackObserver::PLAYBACK_STARTED));
