@@ -326,7 +326,11 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
         Q_EMIT SignalPictureSizeChanged();
         break;
     case CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED:
-        if (facade != nullptr)
+        if (!m_strOwnSnapshotPath.empty() && event.GetVideoFilePath() == m_strOwnSnapshotPath)
+        {
+            m_strOwnSnapshotPath.clear();
+        }
+        else if (facade != nullptr)
         {
             facade->WriteSnapshotLog(tessel::OperationLogStruct::PLAYBACK_SNAPSHOT, m_stCamera,
                                      OxelGUIToolkit::ConvertToUnicode(event.GetVideoFilePath().c_str()));

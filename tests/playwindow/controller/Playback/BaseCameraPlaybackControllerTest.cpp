@@ -8,11 +8,14 @@
 #include "playwindow/controller/Playback/PlaybackAbilityManager.h"
 #include "playwindow/controller/Playback/PlaybackRemoteEvent.h"
 
+#include "playwindow/ui/CustomCaptureDialog.h"
+
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
 #include <Rekmo/AdditionDataInfo.h>
 #include <Rekmo/PlaybackCamera.h>
 #include <Rekmo/Sim.h>
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 
 #include <atomic>
 #include <functional>
@@ -238,7 +242,12 @@ TEST_F(CPlaybackControllerTest, StartStopSnapshotAndClipAreLoggedWithTheirCamera
     const QString picture = QString::fromStdString(controller->GetLastSnapshotPath());
     EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Snapshot), ElementsAre(picture));
     ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED));
-    EXPECT_THAT(Calls("WriteLog"), Contains(Log(806, kCameraID)));
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(806, kCameraID))) << "one row for one snapshot";
+    // A picture the library saves on its own is logged when it tells of it.
+    Journal::Clear();
+    RekmoSim::NotifyPlaybacks(16);
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED) == 2; }));
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(806, kCameraID)));
 
     ASSERT_TRUE(controller->StartClips());
     EXPECT_FALSE(controller->StartClips()) << "a clip runs already";
@@ -633,6 +642,39 @@ TEST_F(CPlaybackControllerTest, AShortTemperatureBlockIsNotReadPastItsEnd)
     controller->OnRealRects({});
     controller->GetVectorPolygon(outlines);
     EXPECT_EQ(outlines.keys(), QList<int>{2});
+}
+TEST_F(CPlaybackControllerTest, ACustomSnapshotIsRenamedAsTheOperatorTypesAndLoggedOnce)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->Pause(true));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_PAUSED)); // the start's log is written
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::PushAction([](QDialog& dialog)
+                                  { static_cast<OxelPlayWindow::CCustomCaptureDialog&>(dialog).SetText("Dock view"); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Journal::Clear();
+    ASSERT_TRUE(controller->CustomSnapshot());
+    const std::vector<OxelGUIToolkitSim::Shown> dialogs =
+        OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].title, "Custom Snap Name");
+    const QString renamed = QString::fromStdString(controller->GetLastSnapshotPath());
+    EXPECT_EQ(QFileInfo(renamed).fileName(), "Dock view.jpg");
+    EXPECT_TRUE(QFileInfo::exists(renamed));
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Snapshot), ElementsAre(renamed));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED));
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(806, kCameraID)));
+
+    // Cancelled, the picture is gone and nothing is logged.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    Journal::Clear();
+    EXPECT_FALSE(controller->CustomSnapshot());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(controller->GetLastSnapshotPath())));
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED) == 2; }));
+    EXPECT_THAT(Calls("WriteLog"), IsEmpty());
+    controller->StopPlayback();
 }
 } // namespace
 } // namespace tessel::test
