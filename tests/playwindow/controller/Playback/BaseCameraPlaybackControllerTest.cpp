@@ -5,6 +5,7 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
+#include "playwindow/controller/Playback/AbstractCameraPlaybackDelegate.h"
 #include "playwindow/controller/Playback/PlaybackAbilityManager.h"
 #include "playwindow/controller/Playback/PlaybackRemoteEvent.h"
 
@@ -675,6 +676,42 @@ TEST_F(CPlaybackControllerTest, ACustomSnapshotIsRenamedAsTheOperatorTypesAndLog
     ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED) == 2; }));
     EXPECT_THAT(Calls("WriteLog"), IsEmpty());
     controller->StopPlayback();
+}
+class CRecordingDelegate : public OxelPlayWindow::CAbstractCameraPlaybackDelegate
+{
+public:
+    CRecordingDelegate() : CAbstractCameraPlaybackDelegate(nullptr) {}
+    void UpdatePlaybackEvent(const CPlaybackRemoteEvent& event) override
+    {
+        states.push_back(event.GetObservableState());
+    }
+    std::vector<int> states;
+};
+
+TEST_F(CPlaybackControllerTest, StatesWithoutHandlingReachOnlyTheDelegateAndAGoneDelegateIsSkipped)
+{
+    auto controller = Controller();
+    auto delegate = std::make_unique<CRecordingDelegate>();
+    controller->SetCameraPlaybackDelegate(delegate.get());
+    EXPECT_EQ(controller->GetCameraPlaybackDelegate(), delegate.get());
+    int changes = 0;
+    QObject::connect(controller.get(), &CBaseCameraPlaybackController::SignalPlayStateChanged, [&] { ++changes; });
+    VistrelSim::Reset();
+    Journal::Clear();
+    const std::vector<int> quiet = {0, 14, 22, 23, 26, 27};
+    for (const int state : quiet)
+    {
+        controller->OnPlaybackEvent(CPlaybackRemoteEvent(static_cast<CPlaybackRemoteEvent::StateType>(state)));
+    }
+    EXPECT_EQ(delegate->states, quiet);
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(VistrelSim::Notices().empty());
+    EXPECT_THAT(Calls("WriteLog"), IsEmpty());
+
+    delegate.reset();
+    EXPECT_EQ(controller->GetCameraPlaybackDelegate(), nullptr);
+    controller->OnPlaybackEvent(CPlaybackRemoteEvent(CPlaybackRemoteEvent::PLAYBACK_COMPLETE));
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::NoticeAndEvent), IsEmpty()) << "the default delegate was replaced";
 }
 } // namespace
 } // namespace tessel::test
