@@ -4,7 +4,7 @@
 // entries following the play state. With TESSEL_SCREENSHOT_PREFIX set, the screens are also saved as
 // <prefix>N.png for a person to look at.
 
-#include "tests/playwindow/controller/Playback/SearchWorld.h"
+#include "tests/playwindow/controller/Playback/PlaybackWorld.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
@@ -137,12 +137,12 @@ std::pair<long, double> ShownTime(const QImage& frame, long around)
     return best;
 }
 
-class InstantPlaybackOnScreen : public CSearchWorldTest
+class InstantPlaybackOnScreen : public CPlaybackWorldTest
 {
 protected:
     void SetUp() override
     {
-        CSearchWorldTest::SetUp();
+        CPlaybackWorldTest::SetUp();
         m_pHost = std::make_unique<QWidget>();
         m_pHost->setWindowFlags(Qt::FramelessWindowHint);
         m_pHost->setAutoFillBackground(true);
@@ -168,7 +168,7 @@ protected:
     {
         m_pController.reset();
         m_pHost.reset();
-        CSearchWorldTest::TearDown();
+        CPlaybackWorldTest::TearDown();
     }
 
     QAction* Action(Type type) const { return m_pMenu->GetAction(type); }
@@ -290,8 +290,8 @@ TEST_F(InstantPlaybackOnScreen, TheRecordedPatternPlaysInTheFrameAndTheMenuFollo
     EXPECT_TRUE(playingPainted);
     EXPECT_TRUE(texts.contains(QStringLiteral("Pause"))) << texts.join(", ").toStdString();
     EXPECT_FALSE(texts.contains(QStringLiteral("Sequence Play"))) << texts.join(", ").toStdString();
-    for (const char* text : {"Stop", "Fast", "Slow", "Play Single Frame", "Snapshot", "Start Recording",
-                             "Open Sound", "Preview"})
+    for (const char* text :
+         {"Stop", "Fast", "Slow", "Play Single Frame", "Snapshot", "Start Recording", "Open Sound", "Preview"})
     {
         EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << ": " << texts.join(", ").toStdString();
     }

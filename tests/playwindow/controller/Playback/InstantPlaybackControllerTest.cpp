@@ -2,7 +2,7 @@
 // the moment asked for; refused and failed searches; refused parameters and starts; the cloud session at stop;
 // and the searches a playback controller with search files knows.
 
-#include "tests/playwindow/controller/Playback/SearchWorld.h"
+#include "tests/playwindow/controller/Playback/PlaybackWorld.h"
 #include "tests/support/Wait.h"
 
 #include "playwindow/controller/Playback/BaseCameraWithSearchController.h"
@@ -37,12 +37,12 @@ using OxelPlayWindow::CSearchLabelFileController;
 using OxelPlayWindow::PlaybackMenuParam;
 using ::testing::ElementsAre;
 
-class InstantPlaybackTest : public CSearchWorldTest
+class InstantPlaybackTest : public CPlaybackWorldTest
 {
 protected:
     void SetUp() override
     {
-        CSearchWorldTest::SetUp();
+        CPlaybackWorldTest::SetUp();
         m_pWindow = std::make_unique<QWidget>();
         m_pWindow->resize(352, 288);
         m_pMenu = std::make_unique<CPlaybackMenuManager>(nullptr);
@@ -65,7 +65,7 @@ protected:
         m_pController.reset();
         m_pMenu.reset();
         m_pWindow.reset();
-        CSearchWorldTest::TearDown();
+        CPlaybackWorldTest::TearDown();
     }
 
     template <class Signal> void Watch(Signal signal, const char* name)
@@ -180,8 +180,13 @@ TEST_F(InstantPlaybackTest, ANewInstantPlaybackStopsTheRunningOneFirst)
     Journal::Clear();
     ASSERT_TRUE(m_pController->StartInstantPlayback(m_pWindow.get(), &camera, At(14, 8), At(14, 12), At(14, 10)));
     ASSERT_TRUE(Seen("Started", 2));
-    EXPECT_THAT(Names({"StopPlayback", "SearchRecordFiles", "StartSequencePlayback"}),
-                ElementsAre("StopPlayback", "SearchRecordFiles", "StartSequencePlayback"));
+    // The running playback stops before the new search; the library also stops on its own when it is given
+    // other files.
+    const std::vector<std::string> names = Names({"StopPlayback", "SearchRecordFiles", "StartSequencePlayback"});
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "StopPlayback");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SearchRecordFiles"), 1);
+    EXPECT_EQ(names.back(), "StartSequencePlayback");
     EXPECT_EQ(Calls("StartSequencePlayback").back().args, "Gate, " + std::to_string(At(14, 10)));
 }
 
@@ -235,7 +240,8 @@ TEST_F(InstantPlaybackTest, ClearingTheSearchesClearsTagsBeforeRecords)
     controller.SetSearchLabelFile(tags.get());
     EXPECT_EQ(controller.GetCameraSearchFile(), records.get());
     EXPECT_EQ(controller.GetSearchLabelFile(), tags.get());
-    QObject::connect(records.get(), &CSearchCameraFileController::SignalClearSearch, [&] { cleared.push_back("records"); });
+    QObject::connect(records.get(), &CSearchCameraFileController::SignalClearSearch,
+                     [&] { cleared.push_back("records"); });
     QObject::connect(tags.get(), &CSearchLabelFileController::SignalClearSearch, [&] { cleared.push_back("tags"); });
 
     ASSERT_TRUE(records->SearchRecordFiles(&camera, At(14, 8), At(14, 12)));

@@ -3,7 +3,7 @@
 // for a cloud camera and another; the sound action in reverse playback; the stop handler while the library
 // still plays; and a menu manager replaced by another.
 
-#include "tests/playwindow/controller/Playback/SearchWorld.h"
+#include "tests/playwindow/controller/Playback/PlaybackWorld.h"
 #include "tests/support/Wait.h"
 
 #include "playwindow/controller/Playback/AbstractCameraPlaybackDelegate.h"
@@ -122,34 +122,43 @@ struct Row
 // Actions in columns: Reverse, Sequence, Pause, Stop, Fast, Slow, RevFrame, FwdFrame, Zoom, Temperature,
 // Position, Snapshot, OtherSnapshot, Record, Sound.
 const Row kRows[] = {
-    {CPlaybackRemoteEvent::PLAYBACK_ABOUT_TO_START, Condition::Ready, false, "-r -+ -- ++ -q -q -- -+ -+ -+ -+ -+ -+ -+ -+"},
-    {CPlaybackRemoteEvent::PLAYBACK_ABOUT_TO_START, Condition::Ready, true, "-- -+ -- ++ -q -q -- -- -+ -+ -+ -+ -+ -+ -+"},
+    {CPlaybackRemoteEvent::PLAYBACK_ABOUT_TO_START, Condition::Ready, false,
+     "-r -+ -- ++ -q -q -- -+ -+ -+ -+ -+ -+ -+ -+"},
+    {CPlaybackRemoteEvent::PLAYBACK_ABOUT_TO_START, Condition::Ready, true,
+     "-- -+ -- ++ -q -q -- -- -+ -+ -+ -+ -+ -+ -+"},
     {CPlaybackRemoteEvent::PLAYBACK_STARTED, Condition::Playing, false, "+r -- ++ ++ fq sq -- ++ ++ ++ ++ ++ ++ ++ ++"},
     {CPlaybackRemoteEvent::PLAYBACK_STARTED, Condition::Playing, true, "-- -- +- ++ f- s- -- -- ++ ++ ++ ++ ++ ++ ++"},
-    {CPlaybackRemoteEvent::PLAYBACK_PAUSE_ENDED, Condition::Playing, false, "+r -- ++ ++ fq sq -- ++ ++ ++ ++ ++ ++ ++ ++"},
-    {CPlaybackRemoteEvent::PLAYBACK_PAUSE_ENDED, Condition::Playing, true, "-- -- +- ++ f- s- -- -- ++ ++ ++ ++ ++ ++ ++"},
-    {CPlaybackRemoteEvent::PLAYBACK_SPEED_CHANGED, Condition::Playing, false, "+r -- ++ ++ fq sq -- ++ ++ ++ ++ ++ ++ ++ ++"},
-    {CPlaybackRemoteEvent::PLAYBACK_SPEED_CHANGED, Condition::Playing, true, "-- -- +- ++ f- s- -- -- ++ ++ ++ ++ ++ ++ ++"},
+    {CPlaybackRemoteEvent::PLAYBACK_PAUSE_ENDED, Condition::Playing, false,
+     "+r -- ++ ++ fq sq -- ++ ++ ++ ++ ++ ++ ++ ++"},
+    {CPlaybackRemoteEvent::PLAYBACK_PAUSE_ENDED, Condition::Playing, true,
+     "-- -- +- ++ f- s- -- -- ++ ++ ++ ++ ++ ++ ++"},
+    {CPlaybackRemoteEvent::PLAYBACK_SPEED_CHANGED, Condition::Playing, false,
+     "+r -- ++ ++ fq sq -- ++ ++ ++ ++ ++ ++ ++ ++"},
+    {CPlaybackRemoteEvent::PLAYBACK_SPEED_CHANGED, Condition::Playing, true,
+     "-- -- +- ++ f- s- -- -- ++ ++ ++ ++ ++ ++ ++"},
     {CPlaybackRemoteEvent::PLAYBACK_PAUSED, Condition::Paused, false, "+r ++ -- ++ -q -q -- -+ ++ ++ ++ ++ ++ ++ ++"},
     {CPlaybackRemoteEvent::PLAYBACK_PAUSED, Condition::Paused, true, "+- ++ -- ++ -- -- -- -- ++ ++ ++ ++ ++ ++ ++"},
-    {CPlaybackRemoteEvent::PLAYBACK_AUTO_PAUSED, Condition::Paused, false, "+r ++ -- ++ -q -q -- -+ ++ ++ ++ ++ ++ ++ ++"},
-    {CPlaybackRemoteEvent::PLAYBACK_AUTO_PAUSED, Condition::Paused, true, "+- +- -- ++ -- -- -- -- ++ ++ ++ ++ ++ ++ ++"},
+    {CPlaybackRemoteEvent::PLAYBACK_AUTO_PAUSED, Condition::Paused, false,
+     "+r ++ -- ++ -q -q -- -+ ++ ++ ++ ++ ++ ++ ++"},
+    {CPlaybackRemoteEvent::PLAYBACK_AUTO_PAUSED, Condition::Paused, true,
+     "+- +- -- ++ -- -- -- -- ++ ++ ++ ++ ++ ++ ++"},
     {CPlaybackRemoteEvent::PLAYBACK_FRAME, Condition::Frame, false, "+r ++ -- ++ -q -q -- ++ ++ ++ ++ ++ ++ ++ ++"},
     {CPlaybackRemoteEvent::PLAYBACK_FRAME, Condition::Frame, true, "+- ++ -- ++ -- -- -- +- ++ ++ ++ ++ ++ ++ ++"},
     {CPlaybackRemoteEvent::PLAYBACK_STOPPED, Condition::Stopped, false, "+r ++ -- -+ -q -q -- -+ -+ -+ -+ -+ -+ -+ -+"},
     {CPlaybackRemoteEvent::PLAYBACK_STOPPED, Condition::Stopped, true, "+- ++ -- -+ -- -- -- -- -+ -+ -+ -+ -+ -+ -+"},
-    {CPlaybackRemoteEvent::PLAYBACK_COMPLETE, Condition::Stopped, false, "+r ++ -- -+ -q -q -- -+ -+ -+ -+ -+ -+ -+ -+"},
+    {CPlaybackRemoteEvent::PLAYBACK_COMPLETE, Condition::Stopped, false,
+     "+r ++ -- -+ -q -q -- -+ -+ -+ -+ -+ -+ -+ -+"},
     {CPlaybackRemoteEvent::PLAYBACK_COMPLETE, Condition::Stopped, true, "+- ++ -- -+ -- -- -- -- -+ -+ -+ -+ -+ -+ -+"},
     {CPlaybackRemoteEvent::PLAYBACK_FAILED, Condition::Stopped, false, "+r ++ -- -+ -q -q -- -+ -+ -+ -+ -+ -+ -+ -+"},
     {CPlaybackRemoteEvent::PLAYBACK_FAILED, Condition::Stopped, true, "+- ++ -- -+ -- -- -- -- -+ -+ -+ -+ -+ -+ -+"},
 };
 
-class PlaybackMenuStateTest : public CSearchWorldTest
+class PlaybackMenuStateTest : public CPlaybackWorldTest
 {
 protected:
     void SetUp() override
     {
-        CSearchWorldTest::SetUp();
+        CPlaybackWorldTest::SetUp();
         m_pCamera = &Camera(1, "Gate");
         tessel::CameraStruct record = m_pCamera->ToStruct();
         record.uiCameraID = 201;
@@ -169,7 +178,7 @@ protected:
         m_pWindow.reset();
         m_pSearch.reset();
         m_pCloudCamera.reset();
-        CSearchWorldTest::TearDown();
+        CPlaybackWorldTest::TearDown();
     }
 
     // A controller with a full menu, the camera's abilities and files: ready to play.
@@ -318,10 +327,11 @@ TEST_F(PlaybackMenuStateTest, EachOwnStateSetsTheActionsThroughTheBinder)
                 const std::vector<bool> expected =
                     Expected(row.expected, m_pController->IsSupportReversePlayback(), cloud, speed);
                 ASSERT_EQ(expected.size(), 2 * std::size(kChecked));
+                // A hidden action reads as disabled (Qt's rule); its key keeps the value given.
                 std::ostringstream wanted;
                 for (size_t i = 0; i < expected.size(); i += 2)
                 {
-                    wanted << (expected[i] ? '+' : '-') << (expected[i + 1] ? '+' : '-') << ' ';
+                    wanted << (expected[i] && expected[i + 1] ? '+' : '-') << (expected[i + 1] ? '+' : '-') << ' ';
                 }
                 EXPECT_EQ(Shown(), wanted.str());
                 // The bound keys hold what the actions show.
@@ -344,5 +354,142 @@ TEST_F(PlaybackMenuStateTest, EachOwnStateSetsTheActionsThroughTheBinder)
             }
         }
     }
+}
+} // namespace
+
+namespace
+{
+std::map<unsigned int, QVariant> Keys(const CBaseCameraPlaybackController& controller)
+{
+    std::map<unsigned int, QVariant> values;
+    for (unsigned int key = 1; key <= 42; ++key)
+    {
+        values[key] = controller.GetMappedValue(key);
+    }
+    return values;
+}
+
+TEST_F(PlaybackMenuStateTest, ReversePlaybackTakesTheSoundAwayAndSaysSo)
+{
+    MakeReady(*m_pCamera);
+    PlayAt(0);
+    QAction* sound = m_pMenu->GetAction(PlaybackMenuParam::ActionSound);
+    ASSERT_TRUE(sound->isEnabled());
+    ASSERT_TRUE(m_pController->IsSoundEnable());
+    ASSERT_FALSE(m_handled.m_volume.empty());
+    std::vector<bool> notices;
+    QObject receiver;
+    QObject::connect(m_pController.get(), &CBaseCameraPlaybackController::SignalPlaybackEvent, &receiver,
+                     [&](const CPlaybackRemoteEvent& event)
+                     {
+                         if (event.GetObservableState() == CPlaybackRemoteEvent::PLAYBACK_SOUND_CONTROL_CHANGED)
+                         {
+                             notices.push_back(event.IsVolumeEnable());
+                         }
+                     });
+
+    ASSERT_TRUE(m_pController->StartReversePlayback(m_pController->GetOSDTime(), false));
+    ASSERT_TRUE(Handled(CPlaybackRemoteEvent::PLAYBACK_STARTED, 2));
+    ASSERT_TRUE(m_pController->IsReversePlayback());
+    EXPECT_FALSE(sound->isEnabled());
+    EXPECT_FALSE(m_pController->IsSoundEnable());
+    // Each start of the reverse playback says so; the controller's own handling passes it to the delegate.
+    ASSERT_FALSE(notices.empty());
+    EXPECT_THAT(notices, ::testing::Each(false));
+    const auto last23 = std::find(m_handled.m_states.rbegin(), m_handled.m_states.rend(), 23);
+    ASSERT_NE(last23, m_handled.m_states.rend());
+    EXPECT_FALSE(m_handled.m_volume[m_handled.m_states.rend() - last23 - 1]);
+    // Reverse single frames are offered, forward ones not.
+    EXPECT_TRUE(m_pMenu->GetAction(PlaybackMenuParam::ActionReverseFrame)->isEnabled());
+    EXPECT_FALSE(m_pMenu->GetAction(PlaybackMenuParam::ActionForwardFrame)->isVisible());
+
+    // Forward again: the sound comes back.
+    ASSERT_TRUE(m_pController->StartSequencePlayback(m_pController->GetOSDTime()));
+    ASSERT_TRUE(Handled(CPlaybackRemoteEvent::PLAYBACK_STARTED, 3));
+    EXPECT_TRUE(sound->isEnabled());
+    EXPECT_TRUE(notices.back());
+}
+
+TEST_F(PlaybackMenuStateTest, TheStopHandlerWaitsForTheLibraryToStop)
+{
+    MakeReady(*m_pCamera);
+    PlayAt(0);
+    const std::map<unsigned int, QVariant> playing = Keys(*m_pController);
+    const std::string shown = Shown();
+    // A stop notice that the library contradicts changes nothing.
+    m_pController->OnPlaybackEvent(CPlaybackRemoteEvent(CPlaybackRemoteEvent::PLAYBACK_STOPPED));
+    EXPECT_EQ(Keys(*m_pController), playing);
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_FALSE(m_pWindow->updatesEnabled());
+
+    // Another menu manager while playing: the init handler rewrites only keys 1 to 4 and the new menu.
+    CPlaybackMenuManager other(nullptr);
+    other.CreateMenu(AllTypes());
+    m_pController->SetPlaybackMenuManager(&other);
+    std::map<unsigned int, QVariant> now = Keys(*m_pController);
+    EXPECT_FALSE(now[1].toBool());
+    EXPECT_FALSE(now[3].toBool());
+    EXPECT_TRUE(now[4].toBool());
+    EXPECT_EQ(now[2].toBool(), m_pController->IsSupportReversePlayback());
+    for (unsigned int key = 5; key <= 42; ++key)
+    {
+        EXPECT_EQ(now[key], playing.at(key)) << "key " << key;
+    }
+    // The new menu shows the keys' values, and the old one no longer follows them.
+    EXPECT_TRUE(other.GetAction(PlaybackMenuParam::ActionPause)->isEnabled());
+    EXPECT_TRUE(other.GetAction(PlaybackMenuParam::ActionPause)->isVisible());
+    EXPECT_FALSE(other.GetAction(PlaybackMenuParam::ActionDownload)->isEnabled());
+    ASSERT_TRUE(m_pController->Pause(true));
+    EXPECT_FALSE(other.GetAction(PlaybackMenuParam::ActionPause)->isVisible());
+    EXPECT_TRUE(m_pMenu->GetAction(PlaybackMenuParam::ActionPause)->isVisible());
+    m_pController->SetPlaybackMenuManager(nullptr);
+}
+
+TEST_F(PlaybackMenuStateTest, TheSameMenuManagerTwiceIsBoundOnce)
+{
+    MakeReady(*m_pCamera);
+    int inits = 0;
+    QObject receiver;
+    QObject::connect(m_pController.get(), &CBaseCameraPlaybackController::SignalInitPlayState, &receiver,
+                     [&] { ++inits; });
+    m_pController->SetPlaybackMenuManager(m_pMenu.get());
+    EXPECT_EQ(inits, 0);
+    EXPECT_TRUE(m_pMenu->GetAction(PlaybackMenuParam::ActionSequencePlay)->isEnabled());
+}
+
+TEST_F(PlaybackMenuStateTest, SwitchChannelNeedsAChannelToSwitchTo)
+{
+    MakeReady(*m_pCamera);
+    QAction* switchChannel = m_pMenu->GetAction(PlaybackMenuParam::ActionSwitchChannel);
+    PlayAt(0);
+    EXPECT_FALSE(switchChannel->isEnabled());
+    m_pController->StopPlayback();
+
+    QMenu channels;
+    switchChannel->setMenu(&channels);
+    ASSERT_TRUE(m_pController->StartSequencePlayback(At(14, 9)));
+    EXPECT_FALSE(switchChannel->isEnabled()) << "an empty list of channels";
+    m_pController->StopPlayback();
+    channels.addAction(QStringLiteral("Channel 2"));
+    ASSERT_TRUE(m_pController->StartSequencePlayback(At(14, 9)));
+    EXPECT_TRUE(switchChannel->isEnabled());
+    m_pController->StopPlayback();
+    EXPECT_FALSE(switchChannel->isEnabled());
+    switchChannel->setMenu(nullptr);
+}
+
+TEST_F(PlaybackMenuStateTest, TheKeysGoOnWithoutTheMenuManager)
+{
+    MakeReady(*m_pCamera);
+    m_pMenu.reset();
+    PlayAt(4);
+    EXPECT_TRUE(m_pController->GetMappedValue(5).toBool());
+    EXPECT_FALSE(m_pController->GetMappedValue(15).toBool());
+    EXPECT_TRUE(m_pController->GetMappedValue(17).toBool());
+    // Sound is offered only in a menu.
+    EXPECT_FALSE(m_pController->IsSoundEnable());
+    m_pController->StopPlayback();
+    EXPECT_FALSE(m_pController->GetMappedValue(7).toBool());
+    EXPECT_FALSE(m_pController->IsSoundEnable());
 }
 } // namespace
