@@ -172,6 +172,34 @@ TEST_F(InstantPlaybackTest, ASearchFailingLaterFailsOnce)
     EXPECT_TRUE(Calls("StartSequencePlayback").size() == 1u);
 }
 
+TEST_F(InstantPlaybackTest, RefusedParametersAreReportedAndTheStartIsStillTried)
+{
+    RekmoTest::CFakeCamera& camera = Camera(1, "Gate");
+    RekmoSim::RefusePlaybackCall("SetParams", DaxoSim::kErrorParameter);
+    ASSERT_TRUE(m_pController->StartInstantPlayback(m_pWindow.get(), &camera, At(14, 8), At(14, 12), At(14, 9)));
+    // Without parameters the start has no camera and fails too, without asking the library.
+    ASSERT_TRUE(Seen("StartFailed", 2));
+    EXPECT_THAT(m_signals, ElementsAre("StartFailed", "SearchSucc", "StartFailed"));
+    EXPECT_TRUE(Calls("StartSequencePlayback").empty());
+    EXPECT_FALSE(m_pController->IsPlayback());
+    EXPECT_EQ(Count("SearchFailed"), 0);
+}
+
+TEST_F(InstantPlaybackTest, ARefusedStartIsReportedOnce)
+{
+    RekmoTest::CFakeCamera& camera = Camera(1, "Gate");
+    RekmoSim::RefusePlaybackCall("StartSequencePlayback", DaxoSim::kErrorConnect);
+    ASSERT_TRUE(m_pController->StartInstantPlayback(m_pWindow.get(), &camera, At(14, 8), At(14, 12), At(14, 9)));
+    ASSERT_TRUE(Seen("StartFailed"));
+    EXPECT_THAT(m_signals, ElementsAre("Ready", "SearchSucc", "StartFailed"));
+    EXPECT_EQ(RekmoSim::LastStartRequest().lStartTime, At(14, 9));
+    EXPECT_FALSE(m_pController->IsPlayback());
+    // The operator is told why.
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    EXPECT_TRUE(std::any_of(notices.begin(), notices.end(),
+                            [](const VistrelSim::Notice& notice) { return notice.text == "Playback failed!"; }));
+}
+
 TEST_F(InstantPlaybackTest, ANewInstantPlaybackStopsTheRunningOneFirst)
 {
     RekmoTest::CFakeCamera& camera = Camera(1, "Gate");
