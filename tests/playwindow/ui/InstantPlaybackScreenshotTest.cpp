@@ -192,14 +192,14 @@ protected:
                                {
                                    return;
                                }
-                               const QColor background = menu->palette().color(QPalette::Window);
+                               // Painted once most of its place no longer shows what was under it.
                                QImage shot;
                                painted = WaitFor(
                                    [&]
                                    {
                                        shot = Screen(menu->geometry());
-                                       return CountPixels(shot, shot.rect(), NearColour(background, 8)) >
-                                              shot.width() * shot.height() / 3;
+                                       return CountPixels(shot, shot.rect(), NearColour(QColor(Qt::white), 16)) >
+                                              shot.width() * shot.height() / 2;
                                    });
                                look(*menu, shot);
                                menu->close();
@@ -243,14 +243,18 @@ TEST_F(InstantPlaybackOnScreen, TheRecordedPatternPlaysInTheFrameAndTheMenuFollo
     ASSERT_TRUE(m_pController->StartInstantPlayback(m_pFrame, &camera, At(14, 8), At(14, 12), startAt));
     QImage first;
     long osd = -1;
-    ASSERT_TRUE(WaitFor(
+    const bool shown = WaitFor(
         [&]
         {
             osd = m_pController->GetOSDTime();
             first = Screen(picture);
             return osd >= startAt && NameMatch(first, kChannelName, osd) > 0.9;
-        }))
-        << "the recorded pattern with the channel's name did not show";
+        });
+    if (!shown)
+    {
+        SaveScreen(9);
+    }
+    ASSERT_TRUE(shown) << "the recorded pattern with the channel's name did not show: " << osd;
     EXPECT_LT(NameMatch(first, QStringLiteral("Channel 2"), osd), 0.9) << "the check tells names apart";
     for (const QColor& bar : {QColor(255, 255, 0), QColor(0, 255, 255), QColor(0, 255, 0), QColor(255, 0, 255)})
     {
