@@ -110,7 +110,21 @@ public:
         Remember(size());
         parent->installEventFilter(this);
         auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this] { update(); });
+        connect(timer, &QTimer::timeout, this,
+                [this]
+                {
+                    QWidget* window = parentWidget();
+                    if (window->updatesEnabled())
+                    {
+                        update();
+                        return;
+                    }
+                    // A decoder draws into the window whatever the window's own painting: a window that stops
+                    // its updates while video runs (as players do) still shows the pictures.
+                    window->setUpdatesEnabled(true);
+                    repaint();
+                    window->setUpdatesEnabled(false);
+                });
         timer->start(100);
         show();
     }
@@ -409,6 +423,10 @@ struct PlaybackCore
         frame = false;
         speed = 0;
         sound = false;
+        {
+            std::lock_guard<std::mutex> lock(picture->mutex);
+            picture->region = QRectF(); // the next playback shows the whole picture
+        }
         Show();
     }
 

@@ -455,6 +455,8 @@ void CBaseCameraPlaybackController::RunSoundCarryOver()
 {
     if (m_bSoundCarryOver && m_bCarryOverSoundOpen)
     {
+        // Once, for the start of the new direction: a later file must not reopen a sound closed since.
+        m_bSoundCarryOver = false;
         OpenSound();
         SetVolume(m_usCarryOverVolume);
     }
