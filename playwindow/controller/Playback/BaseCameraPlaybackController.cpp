@@ -33,7 +33,6 @@ namespace OxelPlayWindow
 namespace
 {
 constexpr const char* kLogCategory = "Playback";
-constexpr int kOSDIntervalMs = 300;
 constexpr int kCloudChannelType = 4;
 constexpr unsigned int kStreamKeyRejected = 1111;
 constexpr std::size_t kCheckTokenLength = 32;

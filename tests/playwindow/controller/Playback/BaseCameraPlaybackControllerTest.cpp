@@ -13,6 +13,7 @@
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Rekmo/AdditionDataInfo.h>
 #include <Rekmo/PlaybackCamera.h>
 #include <Rekmo/Sim.h>
 #include <Vistrel/Sim.h>
@@ -563,6 +564,75 @@ TEST_F(CPlaybackControllerTest, FailedParametersForgetTheCameraAndClearForgetsIt
     EXPECT_EQ(controller->GetICamera(), nullptr);
     EXPECT_FALSE(controller->IsEnable());
     EXPECT_FALSE(controller->SetPlaybackParams(nullptr, Files(), false));
+}
+TEST_F(CPlaybackControllerTest, TheOpenSoundFollowsTheTurnToReversePlaybackAtTheSameVolume)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->OpenSound());
+    ASSERT_TRUE(controller->SetVolume(1234));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
+
+    ASSERT_TRUE(controller->StartReversePlayback(kFromTheEnd, false));
+    EXPECT_FALSE(controller->IsOpenSound()) << "the new stream starts silent";
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_STARTED) == 2; }));
+    EXPECT_TRUE(controller->IsOpenSound());
+    EXPECT_EQ(controller->GetVolume(), 1234);
+
+    // Closed by the operator, it stays closed when the library moves on.
+    controller->CloseSound();
+    controller->OnPlaybackEvent(CPlaybackRemoteEvent(CPlaybackRemoteEvent::PLAYBACK_NEXT_FILE));
+    EXPECT_FALSE(controller->IsOpenSound());
+    controller->StopPlayback();
+}
+
+TEST_F(CPlaybackControllerTest, AClipStopsAtTheTickThatFindsTooLittleSpace)
+{
+    auto* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+    CScopeGuard dropMonitor([] { delete OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Current(); });
+    monitor->SetRecordPath(PathOf("video"));
+    bool enough = true;
+    monitor->SetFreeSpaceReader([&](const QString&) -> qint64 { return enough ? 1LL << 40 : 0; });
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->SetSpeedTo(-4));
+    ASSERT_TRUE(controller->StartClips());
+    controller->OnTimerout();
+    EXPECT_TRUE(controller->IsClips());
+
+    enough = false;
+    VistrelSim::Reset();
+    controller->OnTimerout();
+    EXPECT_FALSE(controller->IsClips());
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::NoticeAndEvent), ElementsAre("Insufficient HDD space."));
+    EXPECT_THAT(reports.OSDTimes(), testing::SizeIs(1)) << "that tick ends there";
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_CLIP_SAVED));
+    controller->StopPlayback();
+}
+
+// The library's temperature block is handed on only when it holds a whole frame.
+TEST_F(CPlaybackControllerTest, AShortTemperatureBlockIsNotReadPastItsEnd)
+{
+    auto controller = Controller();
+    std::vector<char> shortBlock(100, 0);
+    Rekmo::AdditionDataInfo info;
+    info.iDataType = 1;
+    info.dwDataLen = static_cast<unsigned int>(shortBlock.size());
+    info.pData = shortBlock.data();
+    CBaseCameraPlaybackController::PlaybackRealTemperatureDataCallBack(controller->GetPort(), &info,
+                                                                       controller->GetThermometricData());
+    CBaseCameraPlaybackController::PlaybackRealTemperatureDataCallBack(controller->GetPort(), nullptr,
+                                                                       controller->GetThermometricData());
+    CBaseCameraPlaybackController::PlaybackRealTemperatureDataCallBack(controller->GetPort(), &info, nullptr);
+    QMap<int, QPolygon> outlines{{1, QPolygon(QRect(0, 0, 4, 4))}};
+    controller->GetVectorPolygon(outlines);
+    EXPECT_EQ(outlines.size(), 1) << "no outlines kept: the caller's map stays";
+    controller->OnRealRects({{2, QPolygon(QRect(1, 1, 2, 2))}});
+    controller->OnRealRects({});
+    controller->GetVectorPolygon(outlines);
+    EXPECT_EQ(outlines.keys(), QList<int>{2});
 }
 } // namespace
 } // namespace tessel::test
