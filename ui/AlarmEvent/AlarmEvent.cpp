@@ -27,6 +27,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QStyle>
 
 #include <algorithm>
@@ -117,6 +118,9 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
 
     // 1. The form, the two lists and what their models tell.
     m_ui.setupUi(this);
+    // The main window gives the panel its width, also as a tool window: a narrow window cuts the filter boxes
+    // instead of the panel growing past the window's edge.
+    m_ui.gridLayout->setSizeConstraint(QLayout::SetNoConstraint);
     OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
     view->setSortingEnabled(true);
     view->setAutoScroll(false);
