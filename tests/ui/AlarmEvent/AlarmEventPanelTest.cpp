@@ -718,6 +718,12 @@ TEST_F(AlarmEventPanelTest, AnAlarmOpensThePopUpOnceAndAVisiblePopUpKeepsItsAlar
     popUp->hide();
     panel.OnAutoPreview(0);
     EXPECT_FALSE(popUp->isVisible());
+    // Stored maximised, it opens maximised and stays so.
+    ASSERT_TRUE(Settings()->GetAlarmWindowConfig()->SetAlarmWindowConfig(Stored(100, 50, 0, true)));
+    emit Model(panel)->SignalAutoPreview(5);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_TRUE(popUp->isMaximized());
+    EXPECT_EQ(popUp->GetAlarmId(), 5u);
 }
 
 TEST_F(AlarmEventPanelTest, WhileTheMainWindowIsMinimisedEachAlarmAlertsOnceAndOpensThePopUpMinimised)
