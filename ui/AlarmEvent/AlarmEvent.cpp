@@ -79,6 +79,28 @@ QWidget* MainWindow()
     return OxelGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->GetMainWidow();
 }
 
+// The event list sorts by its time text, to the second. Events of the same second keep the model's order, newest
+// first, so the newest event is on top of the list sorted descending.
+class CEventProxy final : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
+    {
+        if (QSortFilterProxyModel::lessThan(left, right))
+        {
+            return true;
+        }
+        if (QSortFilterProxyModel::lessThan(right, left))
+        {
+            return false;
+        }
+        return left.row() > right.row();
+    }
+};
+
 void Repolish(QWidget* widget)
 {
     widget->style()->unpolish(widget);
@@ -148,7 +170,7 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     connect(this, &CAlarmEvent::SignalAnwserHelpAlarm, m_pAlarmModel, &CAlarmModel::OnAnswerHelpAlarm);
     connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
     m_pEventModel = new CEventModel(this);
-    m_pEventProxy = new QSortFilterProxyModel(this);
+    m_pEventProxy = new CEventProxy(this);
     m_pEventProxy->setSourceModel(m_pEventModel);
     connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnEventRowInserted);
 
@@ -586,11 +608,9 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*parent*/, int first, i
     SetTitle(m_strLastAlarm);
 }
 
-void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*parent*/, int /*first*/, int /*last*/)
+void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*parent*/, int first, int last)
 {
-    // The event list sorts by its time text, to the second: an event of the same second as the one before lands
-    // below it. The model itself always puts the newest event first.
-    const QModelIndex description = m_pEventModel->index(0, 1);
+    const QModelIndex description = m_pEventProxy->index(NewestRow(first, last), 1);
     if (!description.isValid())
     {
         return;

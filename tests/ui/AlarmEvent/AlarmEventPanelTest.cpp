@@ -240,13 +240,19 @@ TEST_F(AlarmEventPanelTest, EveryEventNoticeBecomesTheNewestEventRowAndTheTitle)
     auto* label = Child<QLabel>(panel, "m_pInformationLabel");
     auto* events = panel.findChild<Tessel::CEventModel*>();
     ASSERT_NE(events, nullptr);
+    QAbstractItemModelTester tester(Shown(panel), QAbstractItemModelTester::FailureReportingMode::Fatal);
     auto* notices = OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
     notices->ShowEventInformation(QStringLiteral("first notice"));
     ASSERT_TRUE(WaitFor([&] { return events->rowCount() == 1; }));
     notices->ShowInfoAtRightBottomANDAddEvent(QStringLiteral("second notice"));
     ASSERT_TRUE(WaitFor([&] { return events->rowCount() == 2; }));
     EXPECT_EQ(label->text(), QStringLiteral("second notice"));
-    EXPECT_THAT(Column(*Shown(panel), 1), ::testing::UnorderedElementsAre("first notice", "second notice"));
+    // Both in the same second, most likely: the newer is still on top.
+    EXPECT_THAT(Column(*Shown(panel), 1), ElementsAre("second notice", "first notice"));
+    notices->ShowEventInformation(QStringLiteral("third notice"));
+    ASSERT_TRUE(WaitFor([&] { return events->rowCount() == 3; }));
+    EXPECT_EQ(label->text(), QStringLiteral("third notice"));
+    EXPECT_THAT(Column(*Shown(panel), 1), ElementsAre("third notice", "second notice", "first notice"));
     EXPECT_EQ(Shown(panel)->sourceModel(), events);
 }
 
@@ -498,6 +504,21 @@ TEST_F(AlarmEventPanelTest, TheBoxesAndTheVideoWallColumnFollowTheSupportedKinds
     // A new panel starts from the answers of the moment.
     CAlarmEvent later(nullptr);
     EXPECT_TRUE(View(later)->isColumnHidden(7)) << "the last answer had no decoders";
+}
+
+TEST_F(AlarmEventPanelTest, TheVideoWallRequestGoesOnThroughTheFacade)
+{
+    CAlarmEvent panel(nullptr);
+    std::vector<std::string> heard;
+    QObject::connect(m_controller, &CPublicClientController::SignalShowAlarmVideoOnTvWall, &panel,
+                     [&](unsigned int camera, Alarm::AlarmType type)
+                     { heard.push_back(std::to_string(camera) + ":" + std::to_string(static_cast<long>(type))); });
+    emit panel.SignalShowAlarmVideoOnTvWall(12, static_cast<Alarm::AlarmType>(3));
+    EXPECT_THAT(heard, ElementsAre("12:3"));
+    EXPECT_NE(QMetaType::type("ID"), QMetaType::UnknownType);
+    EXPECT_NE(QMetaType::type("AlarmType"), QMetaType::UnknownType);
+    EXPECT_NE(QMetaType::type("AlarmWindowStruct"), QMetaType::UnknownType);
+    EXPECT_NE(QMetaType::type("IntelAlarmInfoStruct"), QMetaType::UnknownType);
 }
 
 // ---- Docked and tab appearances
