@@ -99,6 +99,26 @@ void CTableView::setModel(QAbstractItemModel* model)
     ApplyHeaderWidths();
 }
 
+bool CTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool started = QTreeView::edit(index, trigger, event);
+    if (started)
+    {
+        m_editing = index;
+    }
+    return started;
+}
+
+void CTableView::commitData(QWidget* editor)
+{
+    QTreeView::commitData(editor);
+    const QModelIndex edited = m_editing;
+    if (edited.isValid())
+    {
+        emit SignalEditingFinished(edited);
+    }
+}
+
 void CTableView::ApplyHeaderWidths()
 {
     QAbstractItemModel* shown = model();

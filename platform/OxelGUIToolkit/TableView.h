@@ -2,7 +2,8 @@
 // A tree view used as a table: no root decoration, uniform rows, whole rows selected. It reports
 // a click with the index of the model it shows. A cell holding a picture in role 436 (a QPixmap, a QIcon
 // or a resource path) shows the picture centred instead of its text, and a click on it is reported with
-// that role. Columns take the width their header keeps in role 388, when there is one.
+// that role. Columns take the width their header keeps in role 388, when there is one. A committed edit of a cell
+// is reported with the edited cell's index.
 
 #include <OxelGUIToolkit/ItemDataRole.h>
 
@@ -23,10 +24,16 @@ signals:
     // A click on a row; the role names the part of the cell that was hit (DisplayRole for the cell itself).
     void SignalClicked(const QModelIndex& index, OxelGUIToolkit::CItemDataRole role = DisplayRole);
     void SignalDoubleClicked(const QModelIndex& index);
+    void SignalEditingFinished(const QModelIndex& index);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
 
 private:
     void ApplyHeaderWidths();
 
     QList<QMetaObject::Connection> m_modelConnections;
+    QPersistentModelIndex m_editing;
 };
 } // namespace OxelGUIToolkit

@@ -16,6 +16,7 @@
 #include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/RegionLogicModel.h>
+#include <Vistrel/SimHooks.h>
 #include <Vistrel/SupportFlags.h>
 
 #include "controller/Plugin/IAlarmCenter.h"
@@ -734,16 +735,31 @@ bool CPublicClientController::IsSupportEncodeDevice() const
 
 bool CPublicClientController::IsSupportAlarmHost() const
 {
+    VistrelSim::SupportAnswers answers;
+    if (VistrelSim::Hooks::SupportAnswersSet(answers))
+    {
+        return answers.bAlarmHost;
+    }
     return m_pSupport->Get().bNorv;
 }
 
 bool CPublicClientController::IsSupportAccessControl() const
 {
+    VistrelSim::SupportAnswers answers;
+    if (VistrelSim::Hooks::SupportAnswersSet(answers))
+    {
+        return answers.bAccessControl;
+    }
     return m_pSupport->Get().bNorv;
 }
 
 bool CPublicClientController::IsSupportCalvor() const
 {
+    VistrelSim::SupportAnswers answers;
+    if (VistrelSim::Hooks::SupportAnswersSet(answers))
+    {
+        return answers.bCalvor;
+    }
     return m_pSupport->Get().bCalvor;
 }
 
@@ -769,6 +785,12 @@ bool CPublicClientController::IsSupportStreamMediaServer() const
 
 void CPublicClientController::GetSupportDeviceTypeList(std::list<tessel::Device::DeviceCategory>& types) const
 {
+    VistrelSim::SupportAnswers answers;
+    if (VistrelSim::Hooks::SupportAnswersSet(answers))
+    {
+        types = answers.types;
+        return;
+    }
     types = m_pSupport->DeviceTypes();
 }
 

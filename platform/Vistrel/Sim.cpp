@@ -1,4 +1,5 @@
 #include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/PublicClientController.h>
 #include <Vistrel/SimHooks.h>
 #include <Vistrel/SystemStatusMonitor.h>
 
@@ -25,6 +26,12 @@ std::map<int, int>& EventTypes()
 {
     static std::map<int, int> table;
     return table;
+}
+
+std::unique_ptr<VistrelSim::SupportAnswers>& Support()
+{
+    static std::unique_ptr<VistrelSim::SupportAnswers> answers;
+    return answers;
 }
 } // namespace
 
@@ -66,7 +73,36 @@ bool EventTypeOfAlarmType(int alarmType, int& eventType)
     eventType = found->second;
     return true;
 }
+
+bool SupportAnswersSet(SupportAnswers& answers)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    if (!Support())
+    {
+        return false;
+    }
+    answers = *Support();
+    return true;
+}
 } // namespace Hooks
+
+void SetSupportAnswers(CPublicClientController& controller, const SupportAnswers& answers)
+{
+    {
+        std::lock_guard<std::mutex> lock(Mutex());
+        Support() = std::make_unique<SupportAnswers>(answers);
+    }
+    emit controller.SignalSupportDeviceTypeUpdated();
+}
+
+void ClearSupportAnswers(CPublicClientController& controller)
+{
+    {
+        std::lock_guard<std::mutex> lock(Mutex());
+        Support().reset();
+    }
+    emit controller.SignalSupportDeviceTypeUpdated();
+}
 
 void SetAlarmEventType(int alarmType, int eventType)
 {

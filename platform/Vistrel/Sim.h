@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 
 #include <ctime>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class CClientAlarmEventPool;
 }
 
 class CSystemStatusMonitor;
+class CPublicClientController;
 
 namespace VistrelSim
 {
@@ -92,4 +94,17 @@ struct AlarmEventValues
     std::vector<std::string> vecSubChannelIDs;
 };
 std::unique_ptr<Vistrel::CClientAlarmEventPool> MakeAlarmEvent(const AlarmEventValues& values);
+
+// What the facade answers about the device kinds it supports, instead of following its device managers.
+struct SupportAnswers
+{
+    bool bAlarmHost = false;
+    bool bAccessControl = false;
+    bool bCalvor = false;
+    std::list<tessel::Device::DeviceCategory> types;
+};
+// From now on every facade answers these; the controller announces SignalSupportDeviceTypeUpdated.
+void SetSupportAnswers(CPublicClientController& controller, const SupportAnswers& answers);
+// The answers follow the device managers again; announced like a change.
+void ClearSupportAnswers(CPublicClientController& controller);
 } // namespace VistrelSim

@@ -1,45 +1,978 @@
 #include "ui/AlarmEvent/AlarmEvent.h"
 
+#include "ui/AlarmEvent/AlarmEventAlarmListener.h"
+#include "ui/AlarmEvent/AlarmEventResources.h"
+#include "ui/AlarmEvent/AlarmMetaTypes.h"
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/AlarmEvent/AlarmPreviewDlg.h"
+#include "ui/AlarmEvent/EventModel.h"
 #include "ui/MainWindow/MainWindowManager.h"
 
+#include "logical/System/AlarmWindowConfig.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
+
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Log.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QSortFilterProxyModel>
+#include <QtCore/QTimer>
+#include <QtGui/QBrush>
+#include <QtGui/QColor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyle>
+
+#include <algorithm>
+#include <list>
 
 namespace Tessel
 {
-CAlarmEvent::CAlarmEvent(QWidget* parent) : QFrame(parent), CPlaceholderWidget("AlarmEvent") {}
+namespace
+{
+const char kLogCategory[] = "[AlarmEvent]";
+const char kFrameID[] = "AlarmEvent";
+constexpr unsigned int kNoAlarm = 0xFFFFFFFF;
+constexpr int kAutoHideMs = 1000;
+constexpr int kBlinkMs = 500;
+constexpr int kFilterRole = Qt::UserRole + 1;
+constexpr int kSortRole = 396;
+constexpr int kTvWallColumn = 7;
+constexpr int kContentColumn = 4;
+constexpr int kPreviewColumn = 5;
+constexpr int kNotationColumn = 8;
+constexpr int kAlarmColumnWidths[] = {30, 140, 180, 200, 200, 60, 60, 60};
+
+#define ALARM_IMAGE(name) ":/Tessel/Alarm/Images/Alarm/" name
+const char kIconOn[] = "image: url(" ALARM_IMAGE("AlarmOn.png") ");";
+const char kIconOff[] = "image: url(" ALARM_IMAGE("AlarmOff.png") ");";
+const char kShowStyle[] = "QPushButton{border: none;margin:0;border-image:url(" ALARM_IMAGE("Show.png") "); }";
+const char kHideStyle[] = "QPushButton{border: none;margin:0;border-image:url(" ALARM_IMAGE("Hide.png") "); }";
+const char kDingStyle[] = "QPushButton{border: none;margin:0;border-image:url(" ALARM_IMAGE("Ding.png") "); }";
+const char kDingReleaseStyle[] =
+    "QPushButton{border: none;margin:0;border-image:url(" ALARM_IMAGE("DingRelease.png") "); }";
+const char kAutoPreviewOn[] = ALARM_IMAGE("AlarmImageOn.png");
+const char kAutoPreviewOff[] = ALARM_IMAGE("AlarmImageOff.png");
+const char kVoiceOn[] = ALARM_IMAGE("VolumeOpen.png");
+const char kVoiceOff[] = ALARM_IMAGE("VolumeOff.png");
+#undef ALARM_IMAGE
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+tessel::CSystemManager* Settings()
+{
+    return Tamber::CSingleton<tessel::CSystemManager>::Instance();
+}
+
+QWidget* MainWindow()
+{
+    return OxelGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->GetMainWidow();
+}
+
+void Repolish(QWidget* widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+} // namespace
+
+int CAlarmWindowScreens::ScreenCount() const
+{
+    return QGuiApplication::screens().size();
+}
+
+QRect CAlarmWindowScreens::ScreenGeometry(int screen) const
+{
+    // An index outside the list is the primary screen, as the desktop answers it.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screen >= 0 && screen < screens.size())
+    {
+        return screens[screen]->geometry();
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary != nullptr ? primary->geometry() : QRect();
+}
+
+QRect CAlarmWindowScreens::HomeGeometry(const QWidget* widget) const
+{
+    const QScreen* home = widget != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
+    return home != nullptr ? home->geometry() : QRect();
+}
+
+CAlarmEvent::CAlarmEvent(QWidget* parent)
+    : QFrame(parent, Qt::FramelessWindowHint), m_pScreens(std::make_unique<CAlarmWindowScreens>())
+{
+    InitAlarmEventResources();
+    RegisterAlarmMetaTypes();
+
+    // 1. The form, the two lists and what their models tell.
+    m_ui.setupUi(this);
+    OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
+    view->setSortingEnabled(true);
+    view->setAutoScroll(false);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, &CAlarmEvent::RightMouseResponse);
+    m_pAlarmModel = new CAlarmModel(this);
+    m_pAlarmProxy = new QSortFilterProxyModel(this);
+    m_pAlarmProxy->setDynamicSortFilter(false);
+    m_pAlarmProxy->setFilterKeyColumn(kContentColumn);
+    m_pAlarmProxy->setFilterRole(kFilterRole);
+    m_pAlarmProxy->setSortRole(kSortRole);
+    m_pAlarmProxy->setSourceModel(m_pAlarmModel);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    connect(m_pAlarmModel, &CAlarmModel::SignalAutoPreview, this, &CAlarmEvent::OnAutoPreview);
+    connect(m_pAlarmModel, &CAlarmModel::SignalAlarmForHelp, this, &CAlarmEvent::OnAlarmForHelp);
+    connect(m_pAlarmModel, &CAlarmModel::SignalAlarmForHelpRestore, this, &CAlarmEvent::OnAlarmForHelpRestore);
+    connect(m_pAlarmModel, &CAlarmModel::SignalAutoEmail, this, &CAlarmEvent::OnAutoEmail);
+    connect(m_pAlarmModel, &QAbstractItemModel::rowsRemoved, this, &CAlarmEvent::OnAlarmRowRemoved);
+    connect(m_pAlarmModel, &CAlarmModel::SignalAlarmStatusChanged, this, &CAlarmEvent::OnAlarmStatusChanged);
+    connect(m_pAlarmModel, &CAlarmModel::SignalAlarmUrlUpdate, this, &CAlarmEvent::OnAlarmUrlUpdate);
+    connect(m_pAlarmModel, &CAlarmModel::SignalMultiAuthenOpenDoor, this,
+            &CAlarmEvent::OnShowMultiAuthRemoteController);
+    connect(m_pAlarmModel, &CAlarmModel::SignalMultiAuthenTimeOut, this, &CAlarmEvent::OnMultiAuthTimeOut);
+    connect(m_pAlarmModel, &CAlarmModel::SignalMultiAuthenException, this, &CAlarmEvent::OnMultiAuthException);
+    connect(this, &CAlarmEvent::SignalAnwserHelpAlarm, m_pAlarmModel, &CAlarmModel::OnAnswerHelpAlarm);
+    connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
+    m_pEventModel = new CEventModel(this);
+    m_pEventProxy = new QSortFilterProxyModel(this);
+    m_pEventProxy->setSourceModel(m_pEventModel);
+    connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnEventRowInserted);
+
+    // 2. The alarm list and the tool tips.
+    SetListStyle(true);
+    m_ui.m_pAlarmAutoPreviewBtn->setToolTip(tr("Open AutoPreview"));
+    m_ui.m_pClearAlarmBtn->setToolTip(tr("Clear Info"));
+    m_ui.m_pVoiceBtn->setToolTip(tr("Open Sound"));
+    m_ui.m_pLockBtn->setToolTip(tr("Auto Hide"));
+    m_ui.m_pBtnMaxsize->setToolTip(tr("Maximize"));
+    m_ui.m_pBtnShowHideContent->setToolTip(tr("Show"));
+
+    // 3. Collapsed.
+    HideAlarmEventList();
+    m_parkedNotes.clear();
+
+    // 4. Blinking and the buttons of the lists.
+    m_pBlinkTimer = new QTimer(this);
+    m_pBlinkTimer->setObjectName(QStringLiteral("m_pBlinkTimer"));
+    connect(m_pBlinkTimer, &QTimer::timeout, this, &CAlarmEvent::AlarmOnTimer);
+    connect(m_ui.m_pBtnAlarm, &QAbstractButton::clicked, this, &CAlarmEvent::OnAlarmbtnClicked);
+    connect(m_ui.m_pBtnEvents, &QAbstractButton::clicked, this, &CAlarmEvent::OnEventbtnClicked);
+    connect(m_ui.m_pClearAlarmBtn, &QAbstractButton::clicked, this, &CAlarmEvent::OnClear);
+    connect(m_ui.m_pVoiceBtn, &QAbstractButton::clicked, this, &CAlarmEvent::OnVoiceBtnClicked);
+    connect(m_ui.m_pAlarmAutoPreviewBtn, &QAbstractButton::clicked, this, &CAlarmEvent::OnAutoPreviewBtnClicked);
+
+    // 5. The stored switches.
+    if (const tessel::CSystemConfig* config = Settings()->GetSystemConfig())
+    {
+        ApplyAutoPreview(config->IsEnableFlipAlarmPic());
+        m_pAlarmModel->SetOpenVoice(config->IsEnableAlarmVoice());
+        ApplyVoiceLook(m_pAlarmModel->IsVoiceOpened());
+    }
+
+    // 6. Docking buttons and the filter boxes.
+    connect(m_ui.m_pLockBtn, &QAbstractButton::clicked, this, &CAlarmEvent::OnLock);
+    m_pAutoHideTimer = new QTimer(this);
+    m_pAutoHideTimer->setObjectName(QStringLiteral("m_pAutoHideTimer"));
+    connect(m_pAutoHideTimer, &QTimer::timeout, this, &CAlarmEvent::OnAutoHide);
+    connect(m_ui.m_pBtnShowHideContent, &QAbstractButton::clicked, this, &CAlarmEvent::OnShowHideContent);
+    connect(m_ui.m_pBtnMaxsize, &QAbstractButton::clicked, this, &CAlarmEvent::OnMaxsizeBtnClicked);
+    for (QCheckBox* box : {static_cast<QCheckBox*>(m_ui.m_pMotionChBox), static_cast<QCheckBox*>(m_ui.m_pVideoChBox),
+                           static_cast<QCheckBox*>(m_ui.m_pInputChBox), static_cast<QCheckBox*>(m_ui.m_pDeviceChBox),
+                           static_cast<QCheckBox*>(m_ui.m_pIntellChBox), static_cast<QCheckBox*>(m_ui.m_pCIDChBox),
+                           static_cast<QCheckBox*>(m_ui.m_pACSChBox), static_cast<QCheckBox*>(m_ui.m_pCalvorChBox),
+                           static_cast<QCheckBox*>(m_ui.m_pOtherChBox)})
+    {
+        connect(box, &QCheckBox::stateChanged, this, &CAlarmEvent::OnStateChanged);
+    }
+
+    // 7. The table's own signals.
+    connect(view, &OxelGUIToolkit::CTableView::SignalEditingFinished, this, &CAlarmEvent::OnEditingFinished);
+    connect(view, &OxelGUIToolkit::CTableView::SignalClicked, this,
+            [this](const QModelIndex& index, OxelGUIToolkit::CItemDataRole) { OnClickAction(index); });
+    connect(view->header(), &QHeaderView::sectionClicked, this, &CAlarmEvent::OnSortTable);
+    connect(view, &OxelGUIToolkit::CTableView::SignalDoubleClicked, this, &CAlarmEvent::OnDoubleClickAction);
+
+    // 8. The video wall goes through the facade.
+    qRegisterMetaType<unsigned int>("ID");
+    qRegisterMetaType<tessel::Alarm::AlarmType>("AlarmType");
+    CPublicClientController* facade = Facade();
+    if (facade != nullptr)
+    {
+        connect(this, &CAlarmEvent::SignalShowAlarmVideoOnTvWall, facade,
+                &CPublicClientController::SignalShowAlarmVideoOnTvWall);
+    }
+
+    // 9. Every category admitted. The boxes are checked by the form, so the filter is applied here.
+    for (QCheckBox* box : m_ui.pFrameDown->findChildren<QCheckBox*>())
+    {
+        box->setChecked(true);
+    }
+    m_ui.m_pBtnEvents->setObjectName(QStringLiteral("m_pBtnEventsUnSel"));
+    OnStateChanged(Qt::Checked);
+
+    // 10. The listener drives the active-alarm count too.
+    connect(CAlarmEventAlarmListener::Instance(), &CAlarmEventAlarmListener::SignalAlarmStatusChanged, this,
+            &CAlarmEvent::OnAlarmStatusChanged);
+
+    // 11. Supported device kinds and the facade's announcements.
+    OnSupportDeviceTypeUpdated();
+    if (facade != nullptr)
+    {
+        connect(facade, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
+                &CAlarmEvent::OnSupportDeviceTypeUpdated);
+        connect(facade, &CPublicClientController::SignalEnableAutoPopupAlarmImage, this,
+                &CAlarmEvent::OnEnableAutoPopupAlarmImage);
+    }
+    connect(this, &CAlarmEvent::SignalMainWindowShow, this, &CAlarmEvent::OnSetAlarmPicShow);
+
+    // 12. The pop-up, hidden.
+    m_pPreviewDlg = new CAlarmPreviewDlg(0, m_pAlarmModel, this);
+    m_pPreviewDlg->hide();
+    connect(m_pPreviewDlg, &CAlarmPreviewDlg::SignalUpdateCurAlarmFocus, this, &CAlarmEvent::OnUpdateAlarmListFocus);
+    qRegisterMetaType<tessel::AlarmWindowStruct>("AlarmWindowStruct");
+    connect(m_pPreviewDlg, &CAlarmPreviewDlg::SignalSetWindowLocation, this, &CAlarmEvent::OnSaveAlarmWindowConfig);
+
+    // 13. The pop-up's stored choice.
+    if (const tessel::CAlarmWindowConfig* window = Settings()->GetAlarmWindowConfig())
+    {
+        m_bShowCurrentAlarm = window->GetAlarmWindowConfig().bShowCurrent;
+    }
+}
 
 CAlarmEvent::~CAlarmEvent() = default;
+
+// ---- Module entry
+
+QString CAlarmEvent::GetFrameID() const
+{
+    return QString::fromLatin1(kFrameID);
+}
+
+QString CAlarmEvent::GetPanelName() const
+{
+    return tr("Alarm Event");
+}
+
+QString CAlarmEvent::GetPanelDescription() const
+{
+    return tr("Display the alarm event.");
+}
+
+QPixmap CAlarmEvent::GetPanelIcon() const
+{
+    return QPixmap(QStringLiteral(":/Tessel/ControlPanel/Images/ControlPanel/AlarmEvent.png"));
+}
+
+QString CAlarmEvent::GetTabName() const
+{
+    return tr("Alarm Event");
+}
+
+QPixmap CAlarmEvent::GetTabIcon() const
+{
+    return QPixmap(QStringLiteral(":/Tessel/Navigate/Images/Public/Component/Navigate/AlarmEvent.png"));
+}
+
+QString CAlarmEvent::GetMenuName() const
+{
+    return tr("Alarm Event");
+}
+
+QPixmap CAlarmEvent::GetMenuIcon() const
+{
+    return QPixmap();
+}
 
 QWidget* CAlarmEvent::GetOperatorView()
 {
     return this;
 }
 
+void CAlarmEvent::InitUi() {}
+
 bool CAlarmEvent::ShowView()
 {
-    m_iBarHeight = minimumHeight() == maximumHeight() ? minimumHeight() : 0;
-    setMinimumHeight(0);
-    setMaximumHeight(QWIDGETSIZE_MAX);
-    emit SignalShowMaxSize();
+    EnterTab();
     return true;
 }
 
 void CAlarmEvent::HideView()
 {
-    if (m_iBarHeight > 0)
-    {
-        setFixedHeight(m_iBarHeight);
-    }
-    emit SignalCloseAlarmFromTab();
+    OnCloseTab();
 }
 
-bool CAlarmEvent::IsRaise() const
+void CAlarmEvent::UpdateAfterSwitchUser() {}
+
+bool CAlarmEvent::IsWorking() const
 {
     return false;
+}
+
+void CAlarmEvent::StopWorking() {}
+
+QString CAlarmEvent::GetWorkInfomation() const
+{
+    return QString();
+}
+
+void CAlarmEvent::Close()
+{
+    if (m_pPreviewDlg != nullptr)
+    {
+        m_pPreviewDlg->SaveInfo();
+    }
 }
 
 void CAlarmEvent::ShowFrameInTab()
 {
     OxelGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->ShowFrame(GetFrameID(), QString());
 }
+
+void CAlarmEvent::SetTitle(const QString& title)
+{
+    m_ui.m_pInformationLabel->setText(title);
+}
+
+void CAlarmEvent::OnUpdate()
+{
+    if (m_pPreviewDlg != nullptr)
+    {
+        m_pPreviewDlg->close();
+    }
+}
+
+void CAlarmEvent::SetWindowScreens(std::unique_ptr<CAlarmWindowScreens> screens)
+{
+    m_pScreens = screens ? std::move(screens) : std::make_unique<CAlarmWindowScreens>();
+}
+
+// ---- The two lists
+
+void CAlarmEvent::SetListStyle(bool alarms)
+{
+    OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
+    QItemSelectionModel* former = view->selectionModel();
+    if (alarms)
+    {
+        m_ui.m_pBtnAlarm->setObjectName(QStringLiteral("m_pBtnAlarm"));
+        m_ui.m_pBtnEvents->setObjectName(QStringLiteral("m_pBtnEventsUnSel"));
+        view->setModel(m_pAlarmProxy);
+        for (int column = 0; column < static_cast<int>(std::size(kAlarmColumnWidths)); ++column)
+        {
+            view->setColumnWidth(column, kAlarmColumnWidths[column]);
+        }
+        OnSupportDeviceTypeUpdated();
+    }
+    else
+    {
+        m_ui.m_pBtnAlarm->setObjectName(QStringLiteral("m_pBtnAlarmUnSel"));
+        m_ui.m_pBtnEvents->setObjectName(QStringLiteral("m_pBtnEvents"));
+        view->setModel(m_pEventProxy);
+        view->setColumnWidth(0, 140);
+    }
+    Repolish(m_ui.m_pBtnAlarm);
+    Repolish(m_ui.m_pBtnEvents);
+    // The view makes a selection model per model and leaves the former one to its owner.
+    if (former != nullptr && former != view->selectionModel())
+    {
+        former->deleteLater();
+    }
+    QItemSelectionModel* selection = view->selectionModel();
+    disconnect(selection, &QItemSelectionModel::selectionChanged, this, nullptr);
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged);
+}
+
+void CAlarmEvent::OnAlarmbtnClicked()
+{
+    if (!m_bAlarmListShown)
+    {
+        m_bAlarmListShown = true;
+        SetListStyle(true);
+    }
+    if (m_iTabState == 0)
+    {
+        ShowAlarmEventList();
+    }
+}
+
+void CAlarmEvent::OnEventbtnClicked()
+{
+    if (m_bAlarmListShown)
+    {
+        m_bAlarmListShown = false;
+        SetListStyle(false);
+    }
+    if (m_iTabState == 0)
+    {
+        ShowAlarmEventList();
+    }
+}
+
+// ---- Docked and tab appearances
+
+void CAlarmEvent::ShowAlarmEventList()
+{
+    m_bRaise = true;
+    setFixedHeight(kRaisedHeight);
+    m_ui.m_pAlarmView->show();
+    m_ui.pFrameDown->show();
+    m_ui.m_pBtnShowHideContent->setStyleSheet(QString::fromLatin1(kHideStyle));
+    m_ui.m_pBtnShowHideContent->setToolTip(tr("Hide"));
+    emit SignalRaise(true);
+}
+
+void CAlarmEvent::HideAlarmEventList()
+{
+    m_bRaise = false;
+    m_ui.m_pAlarmView->hide();
+    m_ui.pFrameDown->hide();
+    m_ui.m_pBtnShowHideContent->setStyleSheet(QString::fromLatin1(kShowStyle));
+    m_ui.m_pBtnShowHideContent->setToolTip(tr("Show"));
+    emit SignalRaise(false);
+}
+
+void CAlarmEvent::OnShowHideContent()
+{
+    show();
+    m_ui.m_pBtnMaxsize->show();
+    m_ui.m_pBtnShowHideContent->show();
+    if (m_bRaise)
+    {
+        HideAlarmEventList();
+    }
+    else
+    {
+        ShowAlarmEventList();
+    }
+}
+
+void CAlarmEvent::EnterTab()
+{
+    m_bRaise = false;
+    m_ui.m_pLockBtn->hide();
+    m_ui.m_pBtnShowHideContent->hide();
+    m_ui.m_pBtnMaxsize->hide();
+    m_ui.m_pAlarmView->show();
+    m_ui.pFrameDown->show();
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    m_bAutoHide = false;
+    m_iTabState = 1;
+    emit SignalShowMaxSize();
+}
+
+void CAlarmEvent::OnMaxsizeState()
+{
+    EnterTab();
+}
+
+void CAlarmEvent::OnMaxsizeBtnClicked()
+{
+    EnterTab();
+    ShowFrameInTab();
+}
+
+void CAlarmEvent::OnCloseTab()
+{
+    m_ui.m_pLockBtn->show();
+    m_ui.m_pBtnMaxsize->show();
+    m_ui.m_pBtnShowHideContent->show();
+    HideAlarmEventList();
+    m_ui.m_pLockBtn->setStyleSheet(QString::fromLatin1(kDingStyle));
+    m_ui.m_pLockBtn->setToolTip(tr("Auto Hide"));
+    m_iTabState = 0;
+    emit SignalCloseAlarmFromTab();
+}
+
+void CAlarmEvent::OnLock()
+{
+    if (m_iTabState != 0)
+    {
+        m_bAutoHide = false;
+        return;
+    }
+    if (m_bAutoHide)
+    {
+        m_bAutoHide = false;
+        m_ui.m_pLockBtn->setStyleSheet(QString::fromLatin1(kDingStyle));
+        m_ui.m_pLockBtn->setToolTip(tr("Auto Hide"));
+    }
+    else
+    {
+        m_bAutoHide = true;
+        m_ui.m_pLockBtn->setStyleSheet(QString::fromLatin1(kDingReleaseStyle));
+        m_ui.m_pLockBtn->setToolTip(tr("Lock"));
+    }
+}
+
+void CAlarmEvent::enterEvent(QEvent* event)
+{
+    if (m_iTabState == 0 && m_bAutoHide)
+    {
+        if (m_pAutoHideTimer->isActive())
+        {
+            m_pAutoHideTimer->stop();
+        }
+        if (!m_bRaise)
+        {
+            ShowAlarmEventList();
+        }
+    }
+    QFrame::enterEvent(event);
+}
+
+void CAlarmEvent::leaveEvent(QEvent* event)
+{
+    if (m_iTabState == 0 && m_bAutoHide && m_bRaise)
+    {
+        m_pAutoHideTimer->start(kAutoHideMs);
+    }
+    QFrame::leaveEvent(event);
+}
+
+void CAlarmEvent::OnAutoHide()
+{
+    if (m_iTabState != 0)
+    {
+        return;
+    }
+    m_pAutoHideTimer->stop();
+    HideAlarmEventList();
+}
+
+// ---- Title, filter, sorting, marking
+
+int CAlarmEvent::NewestRow(int first, int last) const
+{
+    const QHeaderView* header = m_ui.m_pAlarmView->header();
+    if (header->sortIndicatorSection() != 0)
+    {
+        return first;
+    }
+    return header->sortIndicatorOrder() == Qt::DescendingOrder ? 0 : last;
+}
+
+void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*parent*/, int first, int last)
+{
+    const int row = NewestRow(first, last);
+    const QModelIndex preview = m_pAlarmProxy->index(row, kPreviewColumn);
+    if (!preview.isValid())
+    {
+        return;
+    }
+    if (preview.data(CAlarmModel::ROLE_ACTION).toInt() == 1)
+    {
+        const QString note = m_parkedNotes.value(preview.data(CAlarmModel::ROLE_ALARM_ID).toUInt());
+        if (!note.isEmpty())
+        {
+            m_pAlarmProxy->setData(m_pAlarmProxy->index(row, kNotationColumn), note, Qt::DisplayRole);
+        }
+    }
+    m_strLastAlarm = m_pAlarmProxy->index(row, kContentColumn).data().toString();
+    SetTitle(m_strLastAlarm);
+}
+
+void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*parent*/, int /*first*/, int /*last*/)
+{
+    // The event list sorts by its time text, to the second: an event of the same second as the one before lands
+    // below it. The model itself always puts the newest event first.
+    const QModelIndex description = m_pEventModel->index(0, 1);
+    if (!description.isValid())
+    {
+        return;
+    }
+    m_strLastEvent = description.data().toString();
+    SetTitle(m_strLastEvent);
+}
+
+void CAlarmEvent::OnStateChanged(int /*state*/)
+{
+    const std::pair<QCheckBox*, int> boxes[] = {
+        {m_ui.m_pMotionChBox, 1}, {m_ui.m_pVideoChBox, 2},  {m_ui.m_pInputChBox, 3},
+        {m_ui.m_pDeviceChBox, 4}, {m_ui.m_pIntellChBox, 5}, {m_ui.m_pCIDChBox, 8},
+        {m_ui.m_pACSChBox, 7},    {m_ui.m_pCalvorChBox, 9}, {m_ui.m_pOtherChBox, 6}};
+    QString pattern = QStringLiteral("Filter All Alarm.");
+    for (const auto& box : boxes)
+    {
+        if (box.first->isChecked())
+        {
+            pattern += QStringLiteral("|Filter%1").arg(box.second, 2, 10, QChar(QLatin1Char('0')));
+        }
+    }
+    m_filter.setPattern(pattern);
+    m_pAlarmProxy->setFilterRegExp(m_filter);
+}
+
+void CAlarmEvent::OnSortTable(int column)
+{
+    if (!m_bAlarmListShown)
+    {
+        return;
+    }
+    const int role = column == 0 ? kSortRole : static_cast<int>(Qt::DisplayRole);
+    if (m_pAlarmProxy->sortRole() != role)
+    {
+        m_pAlarmProxy->setSortRole(role);
+        // The view sorted before this slot ran, still by the former role; without dynamic sorting nothing
+        // sorts again by itself.
+        m_pAlarmProxy->sort(column, m_ui.m_pAlarmView->header()->sortIndicatorOrder());
+    }
+}
+
+void CAlarmEvent::OnSelectionChanged(const QItemSelection& /*selected*/, const QItemSelection& /*deselected*/)
+{
+    auto* proxy = qobject_cast<QSortFilterProxyModel*>(m_ui.m_pAlarmView->model());
+    QItemSelectionModel* selection = m_ui.m_pAlarmView->selectionModel();
+    if (proxy == nullptr || selection == nullptr)
+    {
+        return;
+    }
+    QAbstractItemModel* source = proxy->sourceModel();
+    const QBrush black(QColor(0, 0, 0, 255));
+    for (const QModelIndex& row : selection->selectedRows(0))
+    {
+        const QModelIndex sourceRow = proxy->mapToSource(row);
+        for (int column = 0; column < source->columnCount(); ++column)
+        {
+            source->setData(source->index(sourceRow.row(), column), black, Qt::ForegroundRole);
+        }
+    }
+}
+
+void CAlarmEvent::OnUpdateAlarmListFocus(const QModelIndex& index)
+{
+    const QModelIndex row = m_pAlarmProxy->mapFromSource(index);
+    // The selection model belongs to the list shown; the event list knows no alarm rows.
+    if (!row.isValid() || m_pAlarmProxy->columnCount() < 1 || m_ui.m_pAlarmView->model() != m_pAlarmProxy)
+    {
+        return;
+    }
+    const QItemSelection whole(m_pAlarmProxy->index(row.row(), 0),
+                               m_pAlarmProxy->index(row.row(), m_pAlarmProxy->columnCount() - 1));
+    m_ui.m_pAlarmView->selectionModel()->select(whole, QItemSelectionModel::ClearAndSelect);
+    repaint();
+}
+
+// ---- Blinking
+
+void CAlarmEvent::StopBlinking()
+{
+    if (m_pBlinkTimer->isActive())
+    {
+        m_pBlinkTimer->stop();
+        m_ui.m_pLabelAlarmIcon->setStyleSheet(QString::fromLatin1(kIconOn));
+    }
+}
+
+void CAlarmEvent::OnAlarmRowRemoved(const QModelIndex& /*parent*/, int /*first*/, int /*last*/)
+{
+    if (m_pAlarmModel->rowCount() != 0)
+    {
+        return;
+    }
+    m_iActiveAlarms = 0;
+    StopBlinking();
+}
+
+void CAlarmEvent::OnAlarmStatusChanged(bool started)
+{
+    if (started)
+    {
+        ++m_iActiveAlarms;
+        if (!m_pBlinkTimer->isActive())
+        {
+            m_pBlinkTimer->start(kBlinkMs);
+        }
+        return;
+    }
+    if (m_iActiveAlarms <= 1)
+    {
+        m_iActiveAlarms = 0;
+        StopBlinking();
+        return;
+    }
+    --m_iActiveAlarms;
+}
+
+void CAlarmEvent::AlarmOnTimer()
+{
+    const bool wasSet = m_bBlinkPhase;
+    m_bBlinkPhase = !m_bBlinkPhase;
+    m_ui.m_pLabelAlarmIcon->setStyleSheet(QString::fromLatin1(wasSet ? kIconOn : kIconOff));
+    m_ui.m_pLabelAlarmIcon->repaint();
+}
+
+// ---- Supported device kinds
+
+void CAlarmEvent::OnSupportDeviceTypeUpdated()
+{
+    CPublicClientController* facade = Facade();
+    std::list<tessel::Device::DeviceCategory> types;
+    if (facade != nullptr)
+    {
+        facade->GetSupportDeviceTypeList(types);
+    }
+    if (m_ui.m_pAlarmView->model() == m_pAlarmProxy)
+    {
+        const bool tvWall = std::any_of(types.begin(), types.end(),
+                                        [](tessel::Device::DeviceCategory type)
+                                        { return static_cast<int>(type) == 1 || static_cast<int>(type) == 4; });
+        m_ui.m_pAlarmView->setColumnHidden(kTvWallColumn, !tvWall);
+    }
+    m_ui.m_pCIDChBox->setVisible(facade != nullptr && facade->IsSupportAlarmHost());
+    m_ui.m_pACSChBox->setVisible(facade != nullptr && facade->IsSupportAccessControl());
+    m_ui.m_pCalvorChBox->setVisible(facade != nullptr && facade->IsSupportCalvor());
+}
+
+// ---- Sound and automatic pop-up
+
+void CAlarmEvent::ApplyVoiceLook(bool on)
+{
+    m_ui.m_pVoiceBtn->setIcon(QIcon(QString::fromLatin1(on ? kVoiceOn : kVoiceOff)));
+    m_ui.m_pVoiceBtn->setToolTip(on ? tr("Close Sound") : tr("Open Sound"));
+}
+
+void CAlarmEvent::OnVoiceBtnClicked()
+{
+    const bool on = !m_pAlarmModel->IsVoiceOpened();
+    m_pAlarmModel->SetOpenVoice(on);
+    ApplyVoiceLook(on);
+    if (tessel::CSystemConfig* config = Settings()->GetSystemConfig())
+    {
+        if (config->SetEnableAlarmVoice(on))
+        {
+            config->Save();
+        }
+        else
+        {
+            TLOG_ERROR(kLogCategory, "CSystemConfig::SetEnableAlarmVoice failed.");
+        }
+    }
+}
+
+void CAlarmEvent::ApplyAutoPreview(bool on)
+{
+    m_ui.m_pAlarmAutoPreviewBtn->setIcon(QIcon(QString::fromLatin1(on ? kAutoPreviewOn : kAutoPreviewOff)));
+    m_ui.m_pAlarmAutoPreviewBtn->setToolTip(on ? tr("Close AutoPreview") : tr("Open AutoPreview"));
+    if (on)
+    {
+        connect(this, &CAlarmEvent::SignalShowMinSize, this, &CAlarmEvent::OnPreviewAfterWindowMinimized,
+                Qt::UniqueConnection);
+    }
+    else
+    {
+        disconnect(this, &CAlarmEvent::SignalShowMinSize, this, &CAlarmEvent::OnPreviewAfterWindowMinimized);
+    }
+    m_pAlarmModel->SetAutoPreview(on);
+}
+
+void CAlarmEvent::OnAutoPreviewBtnClicked()
+{
+    const bool on = !m_pAlarmModel->IsAutoPreview();
+    ApplyAutoPreview(on);
+    if (tessel::CSystemConfig* config = Settings()->GetSystemConfig())
+    {
+        if (config->SetEnableFlipAlarmPic(on))
+        {
+            config->Save();
+        }
+        else
+        {
+            TLOG_ERROR(kLogCategory, "CSystemConfig::SetEnableFlipAlarmPic failed.");
+        }
+    }
+}
+
+void CAlarmEvent::OnEnableAutoPopupAlarmImage(bool enable)
+{
+    if (enable == m_pAlarmModel->IsAutoPreview())
+    {
+        return;
+    }
+    ApplyAutoPreview(enable);
+}
+
+void CAlarmEvent::OnPreviewAfterWindowMinimized()
+{
+    CPublicClientController* facade = Facade();
+    if (facade != nullptr && facade->IsEnablePreviewAfterWindowMinimized())
+    {
+        disconnect(m_pAlarmModel, &CAlarmModel::SignalAutoPreview, this, &CAlarmEvent::SignalShowActiveStatus);
+        return;
+    }
+    // Once only, however often the window was minimised: one alert per alarm.
+    connect(m_pAlarmModel, &CAlarmModel::SignalAutoPreview, this, &CAlarmEvent::SignalShowActiveStatus,
+            Qt::UniqueConnection);
+}
+
+void CAlarmEvent::OnSetAlarmPicShow()
+{
+    if (m_pPreviewDlg != nullptr && m_pPreviewDlg->isMinimized())
+    {
+        m_pPreviewDlg->showNormal();
+    }
+}
+
+void CAlarmEvent::OnAlarmUrlUpdate(unsigned int alarmID, unsigned int pulseNo)
+{
+    if (alarmID != kNoAlarm && m_pPreviewDlg != nullptr && m_pPreviewDlg->isVisible())
+    {
+        m_pPreviewDlg->UpdateAlarmUrl(alarmID, pulseNo);
+    }
+}
+
+void CAlarmEvent::OnAutoPreview(unsigned int alarmIndex)
+{
+    if (m_pAlarmModel == nullptr || m_pPreviewDlg == nullptr)
+    {
+        return;
+    }
+    if (alarmIndex == 0)
+    {
+        const QList<QModelIndex> previewable = m_pAlarmModel->GetValidPreviewIndexs();
+        if (previewable.isEmpty())
+        {
+            return;
+        }
+        alarmIndex = previewable.front().data(CAlarmModel::ROLE_SERIAL).toUInt();
+    }
+    CPublicClientController* facade = Facade();
+    const bool previewAfterMinimized = facade != nullptr && facade->IsEnablePreviewAfterWindowMinimized();
+    QWidget* mainWindow = MainWindow();
+    if (mainWindow != nullptr && mainWindow->isMinimized())
+    {
+        if (previewAfterMinimized)
+        {
+            mainWindow->showNormal();
+        }
+        else
+        {
+            mainWindow->showMinimized();
+        }
+    }
+    if (m_pPreviewDlg->isVisible())
+    {
+        return;
+    }
+    m_pPreviewDlg->SetAlarmShowCur(m_bShowCurrentAlarm);
+    SetAlarmWindowLocation();
+    m_pPreviewDlg->show();
+    if (mainWindow != nullptr && mainWindow->isMinimized() && !previewAfterMinimized)
+    {
+        m_pPreviewDlg->showMinimized();
+    }
+    else if (!m_pPreviewDlg->isMaximized())
+    {
+        // A pop-up placed maximised stays so: showing it normal would undo the stored choice.
+        m_pPreviewDlg->showNormal();
+    }
+    m_pPreviewDlg->SetAlarmId(alarmIndex);
+}
+
+void CAlarmEvent::CentreOnHome()
+{
+    const QRect home = m_pScreens->HomeGeometry(this);
+    m_pPreviewDlg->move(home.left() + (home.width() - m_pPreviewDlg->width()) / 2,
+                        home.top() + (home.height() - m_pPreviewDlg->height()) / 2);
+}
+
+void CAlarmEvent::SetAlarmWindowLocation()
+{
+    const tessel::CAlarmWindowConfig* config = Settings()->GetAlarmWindowConfig();
+    if (config == nullptr || m_pPreviewDlg == nullptr)
+    {
+        return;
+    }
+    const tessel::AlarmWindowStruct& stored = config->GetAlarmWindowConfig();
+    m_bShowCurrentAlarm = stored.bShowCurrent;
+    int screenIndex = stored.iScreen;
+    const int screens = m_pScreens->ScreenCount();
+    if (screenIndex > screens - 1)
+    {
+        screenIndex = screens - 1;
+    }
+    const QRect screen = m_pScreens->ScreenGeometry(screenIndex);
+    const QRect place(stored.iLeft, stored.iTop, stored.iWidth, stored.iHeight);
+    if (screen.intersected(place).isEmpty())
+    {
+        m_pPreviewDlg->SetWndNormal();
+        CentreOnHome();
+        return;
+    }
+    if (stored.bMaximized)
+    {
+        m_pPreviewDlg->SetWndFullScreen();
+        return;
+    }
+    const int x = stored.iLeft;
+    const int y = stored.iTop;
+    const bool fits = x >= screen.left() && y >= screen.top() && x + m_pPreviewDlg->width() <= screen.right() + 1 &&
+                      y + m_pPreviewDlg->height() <= screen.bottom() + 1;
+    m_pPreviewDlg->SetWndNormal();
+    if (fits)
+    {
+        m_pPreviewDlg->move(x, y);
+    }
+    else
+    {
+        CentreOnHome();
+    }
+}
+
+void CAlarmEvent::OnSaveAlarmWindowConfig(const tessel::AlarmWindowStruct& window)
+{
+    tessel::AlarmWindowStruct stored = window;
+    stored.bShowCurrent = m_pPreviewDlg->GetAlarmShowCur();
+    m_bShowCurrentAlarm = stored.bShowCurrent;
+    stored.iLeft = m_pPreviewDlg->pos().x();
+    stored.iTop = m_pPreviewDlg->pos().y();
+    if (tessel::CAlarmWindowConfig* config = Settings()->GetAlarmWindowConfig())
+    {
+        if (!config->SetAlarmWindowConfig(stored))
+        {
+            TLOG_ERROR(kLogCategory, "CAlarmWindowConfig::SetAlarmWindowConfig failed.");
+        }
+    }
+}
+
+// ---- Row actions, help calls, door requests and e-mails: they come with the list actions. Until then these
+// slots leave everything as it is.
+
+void CAlarmEvent::OnAlarmForHelp(unsigned int /*alarmIndex*/, const tessel::StrGUID& /*deviceGUID*/,
+                                 unsigned int /*cameraID*/, const QString& /*cid*/)
+{
+}
+
+void CAlarmEvent::OnAlarmForHelpRestore(const tessel::StrGUID& /*deviceGUID*/) {}
+
+void CAlarmEvent::OnAutoEmail(const QString& /*subject*/, const QString& /*body*/) {}
+
+void CAlarmEvent::OnClickAction(const QModelIndex& /*index*/) {}
+
+void CAlarmEvent::OnDoubleClickAction(const QModelIndex& /*index*/) {}
+
+void CAlarmEvent::RightMouseResponse(const QPoint& /*point*/) {}
+
+void CAlarmEvent::OnClear() {}
+
+void CAlarmEvent::OnEditingFinished(const QModelIndex& /*index*/) {}
+
+void CAlarmEvent::OnShowMultiAuthRemoteController(const std::string& /*deviceGUID*/, const std::string& /*doorGUID*/,
+                                                  time_t /*time*/)
+{
+}
+
+void CAlarmEvent::OnMultiAuthTimeOut(const std::string& /*deviceGUID*/, const std::string& /*doorGUID*/) {}
+
+void CAlarmEvent::OnMultiAuthException(const std::string& /*deviceGUID*/, const std::string& /*doorGUID*/) {}
 } // namespace Tessel

@@ -1,43 +1,188 @@
 #pragma once
-// The alarm panel ("AlarmEvent"), a frame that is its own page: a bar at the bottom of the main window, a
-// floating window when raised, or a tab. Its alarm list comes with the alarm panel; until then it is empty.
+// The alarm and event panel ("AlarmEvent"): the alarm list or the event list under the main window. Docked it is a
+// 35-pixel strip that expands to 215 pixels (a tool window over the bottom of the main window), collapsing by itself
+// when auto hide is on; as a tab it fills the page. It filters the alarm list by category, switches the alarm sound
+// and the automatic pop-up (stored in the client settings), blinks while alarms are active, and opens and places the
+// alarm pop-up. GUI thread only.
 
 #include "ui/MainWindow/AbstractWidget.h"
-#include "ui/MainWindow/PlaceholderWidget.h"
+#include "ui_AlarmEvent.h"
 
+#include "logical/Alarm/AlarmDefine.h"
+#include "logical/Common/StrGUID.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QItemSelection>
+#include <QtCore/QModelIndex>
+#include <QtCore/QRect>
+#include <QtCore/QRegExp>
+#include <QtCore/QString>
 #include <QtWidgets/QFrame>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+class QSortFilterProxyModel;
+class QTimer;
+
+namespace OxelGUIToolkit
+{
+class CMenu;
+}
+
+namespace tessel
+{
+struct AlarmWindowStruct;
+}
 
 namespace Tessel
 {
-class CAlarmEvent : public QFrame, public CPlaceholderWidget<tessel::IAbstractWidget>
+class CAlarmModel;
+class CAlarmPreviewDlg;
+class CEventModel;
+class CMultiAuthRemoteController;
+
+// The screens the pop-up is placed on; tests present several.
+class CAlarmWindowScreens
+{
+public:
+    virtual ~CAlarmWindowScreens() = default;
+    virtual int ScreenCount() const;
+    // The index goes to the desktop unchanged, a negative one included.
+    virtual QRect ScreenGeometry(int screen) const;
+    // The screen that holds the widget.
+    virtual QRect HomeGeometry(const QWidget* widget) const;
+};
+
+class CAlarmEvent : public QFrame, public tessel::IAbstractWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int kRaisedHeight = 215;
+
     explicit CAlarmEvent(QWidget* parent);
     ~CAlarmEvent() override;
 
+    QString GetFrameID() const override;
+    QString GetPanelName() const override;
+    QString GetPanelDescription() const override;
+    QPixmap GetPanelIcon() const override;
+    QString GetTabName() const override;
+    QPixmap GetTabIcon() const override;
+    QString GetMenuName() const override;
+    QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
-    // Leaves the bar's fixed height for the tab, and tells the main window.
+    void InitUi() override;
     bool ShowView() override;
-    // Back to the bar.
     void HideView() override;
+    void UpdateAfterSwitchUser() override;
+    bool IsWorking() const override;
+    void StopWorking() override;
+    QString GetWorkInfomation() const override;
+    // The pop-up stores its window settings and closes.
+    void Close() override;
 
-    // Whether the panel floats above the main window.
-    bool IsRaise() const;
-    // Opens the panel as a tab (ShowFrame).
+    bool IsRaise() const { return m_bRaise; }
     void ShowFrameInTab();
+    void SetTitle(const QString& title);
+    void SetAlarmWindowLocation();
+    // Closes the pop-up.
+    void OnUpdate();
+
+    // Takes over the screens the pop-up is placed on; null restores the desktop's.
+    void SetWindowScreens(std::unique_ptr<CAlarmWindowScreens> screens);
 
 signals:
-    void SignalRaise(bool bRaised);
+    void SignalRaise(bool raised);
     void SignalShowMaxSize();
+    void SignalShowAlarmVideoOnTvWall(unsigned int cameraID, tessel::Alarm::AlarmType type);
     void SignalCloseAlarmFromTab();
     void SignalShowMinSize();
     void SignalShowActiveStatus();
     void SignalMainWindowShow();
+    void SignalAnwserHelpAlarm();
+
+public slots:
+    void OnCloseTab();
+    void OnMaxsizeState();
+    void OnPreviewAfterWindowMinimized();
+    void OnLock();
+    void OnAutoHide();
+    void OnShowHideContent();
+    void OnMaxsizeBtnClicked();
+    void OnVoiceBtnClicked();
+    void OnAutoPreviewBtnClicked();
+    void OnAutoPreview(unsigned int alarmIndex);
+    void OnAlarmForHelp(unsigned int alarmIndex, const tessel::StrGUID& deviceGUID, unsigned int cameraID,
+                        const QString& cid);
+    void OnAlarmForHelpRestore(const tessel::StrGUID& deviceGUID);
+    void OnAutoEmail(const QString& subject, const QString& body);
+    void OnEventbtnClicked();
+    void OnAlarmbtnClicked();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnClickAction(const QModelIndex& index);
+    void OnDoubleClickAction(const QModelIndex& index);
+    void OnStateChanged(int state);
+    void RightMouseResponse(const QPoint& point);
+    void OnClear();
+    void OnAlarmRowInserted(const QModelIndex& parent, int first, int last);
+    void OnAlarmRowRemoved(const QModelIndex& parent, int first, int last);
+    void OnEventRowInserted(const QModelIndex& parent, int first, int last);
+    void OnEditingFinished(const QModelIndex& index);
+    void OnSortTable(int column);
+    void AlarmOnTimer();
+    void OnSupportDeviceTypeUpdated();
+    void OnAlarmStatusChanged(bool started);
+    void OnAlarmUrlUpdate(unsigned int alarmID, unsigned int pulseNo);
+    void OnSetAlarmPicShow();
+    void OnUpdateAlarmListFocus(const QModelIndex& index);
+    void OnEnableAutoPopupAlarmImage(bool enable);
+    void OnSaveAlarmWindowConfig(const tessel::AlarmWindowStruct& window);
+    void OnShowMultiAuthRemoteController(const std::string& deviceGUID, const std::string& doorGUID, time_t time);
+    void OnMultiAuthTimeOut(const std::string& deviceGUID, const std::string& doorGUID);
+    void OnMultiAuthException(const std::string& deviceGUID, const std::string& doorGUID);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
-    // The bar's fixed height while the panel is a tab; 0 when it had none.
-    int m_iBarHeight = 0;
+    void SetListStyle(bool alarms);
+    void ShowAlarmEventList();
+    void HideAlarmEventList();
+    void EnterTab();
+    // Button look, relay of the minimised main window and the model's flag; the settings are not touched.
+    void ApplyAutoPreview(bool on);
+    void ApplyVoiceLook(bool on);
+    // The proxy row holding the newest of the inserted rows.
+    int NewestRow(int first, int last) const;
+    void StopBlinking();
+    void CentreOnHome();
+
+    Ui_CAlarmEventClass m_ui;
+    bool m_bRaise = false;
+    bool m_bAlarmListShown = true;
+    int m_iTabState = 0;
+    CAlarmModel* m_pAlarmModel = nullptr;
+    CEventModel* m_pEventModel = nullptr;
+    QSortFilterProxyModel* m_pAlarmProxy = nullptr;
+    QSortFilterProxyModel* m_pEventProxy = nullptr;
+    QRegExp m_filter;
+    QString m_strLastAlarm;
+    QString m_strLastEvent;
+    bool m_bAutoHide = false;
+    QTimer* m_pAutoHideTimer = nullptr;
+    QTimer* m_pBlinkTimer = nullptr;
+    int m_iActiveAlarms = 0;
+    bool m_bBlinkPhase = false;
+    OxelGUIToolkit::CMenu* m_pMenu = nullptr;
+    QHash<unsigned int, QString> m_parkedNotes;
+    CAlarmPreviewDlg* m_pPreviewDlg = nullptr;
+    CMultiAuthRemoteController* m_pDoorDlg = nullptr;
+    bool m_bShowCurrentAlarm = true;
+
+    std::unique_ptr<CAlarmWindowScreens> m_pScreens;
 };
 } // namespace Tessel

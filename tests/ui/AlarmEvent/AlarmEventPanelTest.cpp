@@ -1,0 +1,756 @@
+// The alarm and event panel over a fresh client database: the category filter, the title, the numeric sort, the
+// read marking, the blinking, the two stored switches, the supported device kinds, the docked and tab appearances,
+// and where the pop-up opens and what it stores.
+
+#include "tests/logical/System/SystemTableTest.h"
+
+#include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/AlarmEvent/AlarmEventAlarmListener.h"
+#include "ui/AlarmEvent/AlarmInfoEvent.h"
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/AlarmEvent/AlarmPreviewDlg.h"
+#include "ui/AlarmEvent/EventModel.h"
+#include "ui/MainWindow/MainWindowManager.h"
+
+#include "controller/Plugin/SystemManagerDelegate.h"
+#include "logical/System/AlarmWindowConfig.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/TableView.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QSortFilterProxyModel>
+#include <QtCore/QTimer>
+#include <QtGui/QBrush>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CAlarmEvent;
+using Tessel::CAlarmModel;
+using Tessel::CAlarmPreviewDlg;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+CSystemManager* Settings()
+{
+    return Tamber::CSingleton<CSystemManager>::Instance();
+}
+
+// One alarm type of each category, by its filter number.
+const std::map<int, long> kTypeOfCategory = {{1, 3},   {2, 2},      {3, 0},    {4, 1},      {5, 1002},
+                                             {6, 800}, {7, 200000}, {8, 1600}, {9, 205500}, {0, 50}};
+
+class AlarmEventPanelTest : public CSystemTableTest
+{
+protected:
+    void SetUp() override
+    {
+        CSystemTableTest::SetUp();
+        Settings()->InitManager();
+        m_controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        m_controller->InitController(&m_system, nullptr, nullptr, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (m_controller != nullptr)
+        {
+            VistrelSim::ClearSupportAnswers(*m_controller);
+            m_controller->UninitController();
+            delete m_controller;
+        }
+        OxelGUIToolkit::CUiSingleton<Tessel::CMainWindowManager>::Instance()->SetMainWindow(nullptr);
+        Settings()->UninitManager();
+        CSystemTableTest::TearDown();
+    }
+
+    static CAlarmModel* Model(CAlarmEvent& panel) { return panel.findChild<CAlarmModel*>(); }
+    static CAlarmPreviewDlg* PopUp(CAlarmEvent& panel) { return panel.findChild<CAlarmPreviewDlg*>(); }
+    static OxelGUIToolkit::CTableView* View(CAlarmEvent& panel)
+    {
+        return panel.findChild<OxelGUIToolkit::CTableView*>(QStringLiteral("m_pAlarmView"));
+    }
+    static QSortFilterProxyModel* Shown(CAlarmEvent& panel)
+    {
+        return qobject_cast<QSortFilterProxyModel*>(View(panel)->model());
+    }
+    template <class Widget> static Widget* Child(CAlarmEvent& panel, const char* name)
+    {
+        return panel.findChild<Widget*>(QString::fromLatin1(name));
+    }
+    static QTimer* Timer(CAlarmEvent& panel, const char* name) { return Child<QTimer>(panel, name); }
+    // The list buttons change their object names with the choice; their texts stay.
+    static QToolButton* ListButton(CAlarmEvent& panel, const char* text)
+    {
+        for (QToolButton* button : Child<QFrame>(panel, "pFrameDown")->findChildren<QToolButton*>())
+        {
+            if (button->text() == QString::fromLatin1(text))
+            {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    // An alarm row of the category's type, begun, through the model as the listener feeds it.
+    static void AddAlarm(CAlarmModel& model, long type, unsigned int alarmID = 1, int action = 0)
+    {
+        VistrelSim::AlarmEventValues values;
+        values.uiAlarmID = alarmID;
+        values.iAlarmType = static_cast<int>(type);
+        values.iObjectType = 5;
+        values.strDeviceGUID = "dev";
+        values.tAlarmTime = 1000;
+        const auto pool = VistrelSim::MakeAlarmEvent(values);
+        auto record = std::make_unique<Tessel::CAlarmInfoEvent>(pool.get(), TriggerActionStruct(), action);
+        record->m_strDeviceName = QStringLiteral("Hall");
+        model.AddAlarmtoTable(record.get());
+    }
+
+    static QStringList Column(const QAbstractItemModel& model, int column, int role = Qt::DisplayRole)
+    {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+        {
+            texts << model.index(row, column).data(role).toString();
+        }
+        return texts;
+    }
+
+    CSystemManagerDelegate m_system;
+    CPublicClientController* m_controller = nullptr;
+};
+
+// ---- Filter
+
+struct FilterCase
+{
+    const char* name;
+    std::vector<const char*> unchecked;
+    const char* pattern;
+    std::vector<std::string> shownTags;
+};
+
+TEST_F(AlarmEventPanelTest, TheCheckedBoxesAdmitTheirCategoriesAndNothingAdmitsCategoryNone)
+{
+    const std::vector<FilterCase> cases = {
+        {"all checked",
+         {},
+         "Filter All Alarm.|Filter01|Filter02|Filter03|Filter04|Filter05|Filter08|Filter07|Filter09|Filter06",
+         {"Filter01", "Filter02", "Filter03", "Filter04", "Filter05", "Filter06", "Filter07", "Filter08", "Filter09"}},
+        {"motion and other off",
+         {"m_pMotionChBox", "m_pOtherChBox"},
+         "Filter All Alarm.|Filter02|Filter03|Filter04|Filter05|Filter08|Filter07|Filter09",
+         {"Filter02", "Filter03", "Filter04", "Filter05", "Filter07", "Filter08", "Filter09"}},
+        {"only ACS left",
+         {"m_pMotionChBox", "m_pVideoChBox", "m_pInputChBox", "m_pDeviceChBox", "m_pIntellChBox", "m_pCIDChBox",
+          "m_pCalvorChBox", "m_pOtherChBox"},
+         "Filter All Alarm.|Filter07",
+         {"Filter07"}},
+        {"all unchecked",
+         {"m_pMotionChBox", "m_pVideoChBox", "m_pInputChBox", "m_pDeviceChBox", "m_pIntellChBox", "m_pCIDChBox",
+          "m_pACSChBox", "m_pCalvorChBox", "m_pOtherChBox"},
+         "Filter All Alarm.",
+         {}},
+    };
+    for (const FilterCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CAlarmEvent panel(nullptr);
+        QSortFilterProxyModel* proxy = Shown(panel);
+        ASSERT_NE(proxy, nullptr);
+        QAbstractItemModelTester tester(proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        for (const auto& entry : kTypeOfCategory)
+        {
+            AddAlarm(*Model(panel), entry.second);
+        }
+        for (const char* name : c.unchecked)
+        {
+            Child<QCheckBox>(panel, name)->setChecked(false);
+        }
+        EXPECT_EQ(proxy->filterRegExp().pattern().toStdString(), c.pattern);
+        QStringList tags = Column(*proxy, 4, Qt::UserRole + 1);
+        tags.sort();
+        std::vector<std::string> shown;
+        for (const QString& tag : tags)
+        {
+            shown.push_back(tag.toStdString());
+        }
+        EXPECT_EQ(shown, c.shownTags);
+    }
+}
+
+// ---- Title
+
+struct TitleCase
+{
+    const char* name;
+    int section;
+    Qt::SortOrder order;
+};
+
+TEST_F(AlarmEventPanelTest, TheTitleShowsTheNewestAlarmWhateverTheSortOrder)
+{
+    const std::vector<TitleCase> cases = {{"by ID, descending", 0, Qt::DescendingOrder},
+                                          {"by ID, ascending", 0, Qt::AscendingOrder},
+                                          {"by time", 1, Qt::AscendingOrder}};
+    for (const TitleCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CAlarmEvent panel(nullptr);
+        View(panel)->header()->setSortIndicator(c.section, c.order);
+        auto* label = Child<QLabel>(panel, "m_pInformationLabel");
+        for (long type : {3L, 2L, 1002L})
+        {
+            AddAlarm(*Model(panel), type);
+            EXPECT_EQ(label->text(), Model(panel)->index(0, 4).data().toString()) << type;
+        }
+    }
+}
+
+TEST_F(AlarmEventPanelTest, EveryEventNoticeBecomesTheNewestEventRowAndTheTitle)
+{
+    CAlarmEvent panel(nullptr);
+    ListButton(panel, "Event")->click();
+    auto* label = Child<QLabel>(panel, "m_pInformationLabel");
+    auto* events = panel.findChild<Tessel::CEventModel*>();
+    ASSERT_NE(events, nullptr);
+    auto* notices = OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
+    notices->ShowEventInformation(QStringLiteral("first notice"));
+    ASSERT_TRUE(WaitFor([&] { return events->rowCount() == 1; }));
+    notices->ShowInfoAtRightBottomANDAddEvent(QStringLiteral("second notice"));
+    ASSERT_TRUE(WaitFor([&] { return events->rowCount() == 2; }));
+    EXPECT_EQ(label->text(), QStringLiteral("second notice"));
+    EXPECT_THAT(Column(*Shown(panel), 1), ::testing::UnorderedElementsAre("first notice", "second notice"));
+    EXPECT_EQ(Shown(panel)->sourceModel(), events);
+}
+
+// ---- Sorting and marking
+
+struct SortCase
+{
+    const char* name;
+    std::vector<int> clicks;
+    Qt::SortOrder order;
+    QStringList ids;
+};
+
+TEST_F(AlarmEventPanelTest, TheIDColumnSortsByNumberAndOtherColumnsByText)
+{
+    QStringList up;
+    for (int n = 1; n <= 10; ++n)
+    {
+        up << QString::number(n);
+    }
+    QStringList down = up;
+    std::reverse(down.begin(), down.end());
+    const std::vector<SortCase> cases = {
+        {"ID ascending after another column", {2, 0}, Qt::AscendingOrder, up},
+        {"ID descending after another column", {2, 0}, Qt::DescendingOrder, down},
+        {"ID ascending", {0}, Qt::AscendingOrder, up},
+    };
+    for (const SortCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CAlarmEvent panel(nullptr);
+        for (int n = 0; n < 10; ++n)
+        {
+            AddAlarm(*Model(panel), 3, static_cast<unsigned int>(n + 1));
+        }
+        QHeaderView* header = View(panel)->header();
+        for (int column : c.clicks)
+        {
+            header->setSortIndicator(column, c.order);
+            emit header->sectionClicked(column);
+        }
+        EXPECT_EQ(Column(*Shown(panel), 0), c.ids);
+    }
+}
+
+TEST_F(AlarmEventPanelTest, ASelectedRowTurnsBlackAndStaysSo)
+{
+    CAlarmEvent panel(nullptr);
+    for (unsigned int id : {1U, 2U, 3U})
+    {
+        AddAlarm(*Model(panel), 3, id);
+    }
+    OxelGUIToolkit::CTableView* view = View(panel);
+    const QModelIndex second = Shown(panel)->index(1, 0);
+    view->selectionModel()->select(second, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->selectionModel()->clearSelection();
+    const int sourceRow = Shown(panel)->mapToSource(second).row();
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < Model(panel)->columnCount(); ++column)
+        {
+            const QColor colour = Model(panel)->index(row, column).data(Qt::ForegroundRole).value<QBrush>().color();
+            EXPECT_EQ(colour, row == sourceRow ? QColor(0, 0, 0, 255) : QColor(255, 0, 0)) << row << ":" << column;
+        }
+    }
+}
+
+// ---- Blinking
+
+struct BlinkCase
+{
+    const char* name;
+    // '+' an alarm began, '-' one ended, 'r' a row removed while others remain, 'R' the last rows removed.
+    std::string steps;
+    std::string blinking; // after each step: '1' running, '0' stopped
+};
+
+TEST_F(AlarmEventPanelTest, TheIconBlinksWhileAlarmsAreActive)
+{
+    const std::vector<BlinkCase> cases = {
+        {"begin, begin, end, end", "++--", "1110"},
+        {"an end at zero stays at zero", "-+-", "010"},
+        {"removing some rows keeps blinking, the last row stops it", "++rR", "1110"},
+    };
+    for (const BlinkCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CAlarmEvent panel(nullptr);
+        CAlarmModel* model = Model(panel);
+        AddAlarm(*model, 3, 1);
+        AddAlarm(*model, 3, 2);
+        QTimer* blink = Timer(panel, "m_pBlinkTimer");
+        ASSERT_NE(blink, nullptr);
+        std::string seen;
+        for (char step : c.steps)
+        {
+            switch (step)
+            {
+            case '+':
+                emit model->SignalAlarmStatusChanged(true);
+                break;
+            case '-':
+                emit model->SignalAlarmStatusChanged(false);
+                break;
+            case 'r':
+                model->removeRow(0);
+                break;
+            default:
+                model->removeRows(0, model->rowCount());
+                break;
+            }
+            seen += blink->isActive() ? '1' : '0';
+        }
+        EXPECT_EQ(seen, c.blinking);
+        EXPECT_EQ(blink->interval(), 500);
+    }
+}
+
+TEST_F(AlarmEventPanelTest, TheBlinkingIconAlternatesAndEndsLit)
+{
+    CAlarmEvent panel(nullptr);
+    auto* icon = Child<QLabel>(panel, "m_pLabelAlarmIcon");
+    const QString on = QStringLiteral("image: url(:/Tessel/Alarm/Images/Alarm/AlarmOn.png);");
+    const QString off = QStringLiteral("image: url(:/Tessel/Alarm/Images/Alarm/AlarmOff.png);");
+    // The listener drives the count as the model does.
+    emit Tessel::CAlarmEventAlarmListener::Instance()->SignalAlarmStatusChanged(true);
+    ASSERT_TRUE(WaitFor([&] { return icon->styleSheet() == off; }));
+    ASSERT_TRUE(WaitFor([&] { return icon->styleSheet() == on; }));
+    ASSERT_TRUE(WaitFor([&] { return icon->styleSheet() == off; }));
+    emit Model(panel)->SignalAlarmStatusChanged(false);
+    EXPECT_EQ(icon->styleSheet(), on);
+    EXPECT_FALSE(Timer(panel, "m_pBlinkTimer")->isActive());
+}
+
+// ---- The two switches
+
+struct SwitchCase
+{
+    const char* name;
+    const char* button;
+    bool (CSystemConfig::*stored)() const;
+    bool (CAlarmModel::*model)() const;
+    const char* tipOn;
+    const char* tipOff;
+};
+
+TEST_F(AlarmEventPanelTest, EachSwitchIsStoredAndComesBackAfterAReload)
+{
+    const std::vector<SwitchCase> cases = {
+        {"sound", "m_pVoiceBtn", &CSystemConfig::IsEnableAlarmVoice, &CAlarmModel::IsVoiceOpened, "Close Sound",
+         "Open Sound"},
+        {"auto preview", "m_pAlarmAutoPreviewBtn", &CSystemConfig::IsEnableFlipAlarmPic, &CAlarmModel::IsAutoPreview,
+         "Close AutoPreview", "Open AutoPreview"},
+    };
+    for (const SwitchCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        {
+            CAlarmEvent panel(nullptr);
+            auto* button = Child<QToolButton>(panel, c.button);
+            EXPECT_FALSE((Model(panel)->*c.model)());
+            EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tipOff));
+            button->click();
+            EXPECT_TRUE((Model(panel)->*c.model)());
+            EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tipOn));
+        }
+        Settings()->UninitManager();
+        Settings()->InitManager();
+        EXPECT_TRUE((Settings()->GetSystemConfig()->*c.stored)());
+        {
+            CAlarmEvent panel(nullptr);
+            auto* button = Child<QToolButton>(panel, c.button);
+            EXPECT_TRUE((Model(panel)->*c.model)());
+            EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tipOn));
+            button->click();
+            EXPECT_FALSE((Model(panel)->*c.model)());
+            EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tipOff));
+        }
+        Settings()->UninitManager();
+        Settings()->InitManager();
+        EXPECT_FALSE((Settings()->GetSystemConfig()->*c.stored)());
+    }
+}
+
+TEST_F(AlarmEventPanelTest, TheFacadesAnnouncementSwitchesAutoPreviewWithoutStoringIt)
+{
+    CAlarmEvent panel(nullptr);
+    auto* button = Child<QToolButton>(panel, "m_pAlarmAutoPreviewBtn");
+    emit m_controller->SignalEnableAutoPopupAlarmImage(true);
+    EXPECT_TRUE(Model(panel)->IsAutoPreview());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Close AutoPreview"));
+    EXPECT_FALSE(Settings()->GetSystemConfig()->IsEnableFlipAlarmPic());
+    Settings()->UninitManager();
+    Settings()->InitManager();
+    EXPECT_FALSE(Settings()->GetSystemConfig()->IsEnableFlipAlarmPic());
+    emit m_controller->SignalEnableAutoPopupAlarmImage(false);
+    EXPECT_FALSE(Model(panel)->IsAutoPreview());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Open AutoPreview"));
+}
+
+// ---- Supported device kinds
+
+struct KindsCase
+{
+    const char* name;
+    VistrelSim::SupportAnswers answers;
+    bool cid;
+    bool acs;
+    bool calvor;
+    bool tvWall;
+};
+
+TEST_F(AlarmEventPanelTest, TheBoxesAndTheVideoWallColumnFollowTheSupportedKinds)
+{
+    using Category = tessel::Device::DeviceCategory;
+    const auto kinds = [](std::initializer_list<int> values)
+    {
+        std::list<Category> list;
+        for (int value : values)
+        {
+            list.push_back(static_cast<Category>(value));
+        }
+        return list;
+    };
+    const std::vector<KindsCase> cases = {
+        {"nothing", {false, false, false, {}}, false, false, false, false},
+        {"encoders and storage", {false, false, false, kinds({0, 2})}, false, false, false, false},
+        {"decoders", {false, false, false, kinds({0, 1})}, false, false, false, true},
+        {"cascading servers", {false, false, false, kinds({4})}, false, false, false, true},
+        {"alarm hosts", {true, false, false, {}}, true, false, false, false},
+        {"access control", {false, true, false, {}}, false, true, false, false},
+        {"alarm panels", {false, false, true, {}}, false, false, true, false},
+    };
+    CAlarmEvent panel(nullptr);
+    for (const KindsCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VistrelSim::SetSupportAnswers(*m_controller, c.answers);
+        EXPECT_EQ(!Child<QCheckBox>(panel, "m_pCIDChBox")->isHidden(), c.cid);
+        EXPECT_EQ(!Child<QCheckBox>(panel, "m_pACSChBox")->isHidden(), c.acs);
+        EXPECT_EQ(!Child<QCheckBox>(panel, "m_pCalvorChBox")->isHidden(), c.calvor);
+        EXPECT_EQ(!View(panel)->isColumnHidden(7), c.tvWall);
+        for (const char* always :
+             {"m_pMotionChBox", "m_pVideoChBox", "m_pInputChBox", "m_pDeviceChBox", "m_pIntellChBox", "m_pOtherChBox"})
+        {
+            EXPECT_FALSE(Child<QCheckBox>(panel, always)->isHidden()) << always;
+        }
+    }
+    // A new panel starts from the answers of the moment.
+    CAlarmEvent later(nullptr);
+    EXPECT_TRUE(View(later)->isColumnHidden(7)) << "the last answer had no decoders";
+}
+
+// ---- Docked and tab appearances
+
+TEST_F(AlarmEventPanelTest, ShowHideAndTheTabChangeTheAppearance)
+{
+    CAlarmEvent panel(nullptr);
+    std::vector<std::string> heard;
+    QObject::connect(&panel, &CAlarmEvent::SignalRaise, &panel,
+                     [&](bool raised) { heard.push_back(raised ? "raise" : "dock"); });
+    QObject::connect(&panel, &CAlarmEvent::SignalShowMaxSize, &panel, [&] { heard.push_back("max"); });
+    QObject::connect(&panel, &CAlarmEvent::SignalCloseAlarmFromTab, &panel, [&] { heard.push_back("back"); });
+    auto* showHide = Child<QPushButton>(panel, "m_pBtnShowHideContent");
+    auto* lock = Child<QPushButton>(panel, "m_pLockBtn");
+    auto* view = View(panel);
+    EXPECT_FALSE(panel.IsRaise());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(showHide->toolTip(), QStringLiteral("Show"));
+
+    showHide->click();
+    EXPECT_TRUE(panel.IsRaise());
+    EXPECT_EQ(panel.height(), 215);
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_FALSE(Child<QFrame>(panel, "pFrameDown")->isHidden());
+    EXPECT_EQ(showHide->toolTip(), QStringLiteral("Hide"));
+    EXPECT_THAT(showHide->styleSheet().toStdString(), ::testing::HasSubstr("Hide.png"));
+    showHide->click();
+    EXPECT_FALSE(panel.IsRaise());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(showHide->toolTip(), QStringLiteral("Show"));
+
+    // "Event" while docked expands; "Alarm" again expands too without choosing anew.
+    ListButton(panel, "Event")->click();
+    EXPECT_TRUE(panel.IsRaise());
+    EXPECT_EQ(ListButton(panel, "Alarm")->objectName(), QStringLiteral("m_pBtnAlarmUnSel"));
+    EXPECT_EQ(ListButton(panel, "Event")->objectName(), QStringLiteral("m_pBtnEvents"));
+    ListButton(panel, "Alarm")->click();
+    EXPECT_EQ(Shown(panel)->sourceModel(), Model(panel));
+    EXPECT_EQ(ListButton(panel, "Event")->objectName(), QStringLiteral("m_pBtnEventsUnSel"));
+    EXPECT_EQ(ListButton(panel, "Alarm")->objectName(), QStringLiteral("m_pBtnAlarm"));
+    heard.clear();
+
+    EXPECT_TRUE(panel.ShowView());
+    EXPECT_FALSE(panel.IsRaise());
+    EXPECT_TRUE(lock->isHidden());
+    EXPECT_TRUE(showHide->isHidden());
+    EXPECT_TRUE(Child<QPushButton>(panel, "m_pBtnMaxsize")->isHidden());
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(panel.maximumHeight(), QWIDGETSIZE_MAX);
+    // In the tab, entering and leaving change nothing.
+    lock->click();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&panel, &enter);
+    EXPECT_FALSE(panel.IsRaise());
+    panel.HideView();
+    EXPECT_FALSE(lock->isHidden());
+    EXPECT_EQ(lock->toolTip(), QStringLiteral("Auto Hide"));
+    EXPECT_THAT(lock->styleSheet().toStdString(), ::testing::HasSubstr("Ding.png"));
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_THAT(heard, ElementsAre("max", "dock", "back"));
+}
+
+TEST_F(AlarmEventPanelTest, WithThePinReleasedTheListHidesASecondAfterTheMouseLeft)
+{
+    CAlarmEvent panel(nullptr);
+    auto* lock = Child<QPushButton>(panel, "m_pLockBtn");
+    lock->click();
+    EXPECT_EQ(lock->toolTip(), QStringLiteral("Lock"));
+    EXPECT_THAT(lock->styleSheet().toStdString(), ::testing::HasSubstr("DingRelease.png"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&panel, &enter);
+    EXPECT_TRUE(panel.IsRaise());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&panel, &leave);
+    QTimer* timer = Timer(panel, "m_pAutoHideTimer");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    // Coming back in time keeps it open.
+    QApplication::sendEvent(&panel, &enter);
+    EXPECT_FALSE(timer->isActive());
+    QApplication::sendEvent(&panel, &leave);
+    ASSERT_TRUE(WaitFor([&] { return !panel.IsRaise(); }));
+    EXPECT_FALSE(timer->isActive());
+    // Pressed again, leaving keeps the list.
+    lock->click();
+    EXPECT_EQ(lock->toolTip(), QStringLiteral("Auto Hide"));
+    QApplication::sendEvent(&panel, &enter);
+    EXPECT_FALSE(panel.IsRaise());
+}
+
+// ---- The pop-up
+
+// Two screens side by side; the panel is on the first. Records the indexes asked.
+class CTwoScreens : public Tessel::CAlarmWindowScreens
+{
+public:
+    explicit CTwoScreens(std::vector<int>& asked) : m_asked(asked) {}
+    int ScreenCount() const override { return 2; }
+    QRect ScreenGeometry(int screen) const override
+    {
+        m_asked.push_back(screen);
+        switch (screen)
+        {
+        case 0:
+            return QRect(0, 0, 1280, 1024);
+        case 1:
+            return QRect(1280, 0, 1920, 1080);
+        default:
+            return QRect();
+        }
+    }
+    QRect HomeGeometry(const QWidget*) const override { return QRect(0, 0, 1280, 1024); }
+
+private:
+    std::vector<int>& m_asked;
+};
+
+struct PlaceCase
+{
+    const char* name;
+    AlarmWindowStruct stored;
+    int askedScreen;
+    bool maximised;
+    QPoint at;
+};
+
+AlarmWindowStruct Stored(int x, int y, int screen, bool maximised = false)
+{
+    AlarmWindowStruct window;
+    window.iLeft = x;
+    window.iTop = y;
+    window.iScreen = screen;
+    window.bMaximized = maximised;
+    return window;
+}
+
+TEST_F(AlarmEventPanelTest, ThePopUpOpensAtItsStoredPlaceCentredOrMaximised)
+{
+    const QPoint centred((1280 - 760) / 2, (1024 - 550) / 2);
+    const std::vector<PlaceCase> cases = {
+        {"a place that fits", Stored(100, 50, 0), 0, false, QPoint(100, 50)},
+        {"touching the right and bottom edges", Stored(520, 474, 0), 0, false, QPoint(520, 474)},
+        {"over the right edge", Stored(521, 50, 0), 0, false, centred},
+        {"over the bottom edge", Stored(100, 475, 0), 0, false, centred},
+        {"a screen above the last becomes the last", Stored(1300, 10, 5), 1, false, QPoint(1300, 10)},
+        {"a negative screen is asked unchanged", Stored(100, 50, -1), -1, false, centred},
+        {"a place off its screen", Stored(5000, 5000, 1), 1, false, centred},
+        {"maximised on its screen", Stored(100, 50, 0, true), 0, true, QPoint()},
+    };
+    for (const PlaceCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Settings()->GetAlarmWindowConfig()->SetAlarmWindowConfig(c.stored));
+        CAlarmEvent panel(nullptr);
+        std::vector<int> asked;
+        panel.SetWindowScreens(std::make_unique<CTwoScreens>(asked));
+        CAlarmPreviewDlg* popUp = PopUp(panel);
+        ASSERT_NE(popUp, nullptr);
+        CScopeGuard closed([popUp] { popUp->hide(); });
+        EXPECT_FALSE(popUp->isVisible());
+        panel.SetAlarmWindowLocation();
+        EXPECT_THAT(asked, ElementsAre(c.askedScreen));
+        EXPECT_EQ(popUp->isMaximized(), c.maximised);
+        if (!c.maximised)
+        {
+            EXPECT_EQ(popUp->pos(), c.at);
+            EXPECT_EQ(popUp->size(), QSize(760, 550));
+        }
+    }
+}
+
+TEST_F(AlarmEventPanelTest, ClosingThePopUpStoresItsPlaceAndChoice)
+{
+    CAlarmEvent panel(nullptr);
+    CAlarmPreviewDlg* popUp = PopUp(panel);
+    popUp->move(123, 45);
+    popUp->SetAlarmShowCur(false);
+    panel.Close();
+    AlarmWindowStruct stored = Settings()->GetAlarmWindowConfig()->GetAlarmWindowConfig();
+    EXPECT_EQ(stored.iLeft, 123);
+    EXPECT_EQ(stored.iTop, 45);
+    EXPECT_FALSE(stored.bShowCurrent);
+    EXPECT_EQ(stored.iWidth, 760);
+    EXPECT_EQ(stored.iHeight, 550);
+    EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM AlarmWindow"), std::vector<std::vector<std::string>>{{"1"}});
+
+    // Shown and closed by the operator: the new place is stored again.
+    popUp->show();
+    popUp->move(200, 100);
+    popUp->SetAlarmShowCur(true);
+    popUp->close();
+    stored = Settings()->GetAlarmWindowConfig()->GetAlarmWindowConfig();
+    EXPECT_EQ(stored.iLeft, 200);
+    EXPECT_EQ(stored.iTop, 100);
+    EXPECT_TRUE(stored.bShowCurrent);
+    Settings()->UninitManager();
+    Settings()->InitManager();
+    EXPECT_EQ(Settings()->GetAlarmWindowConfig()->GetAlarmWindowConfig().iLeft, 200);
+}
+
+TEST_F(AlarmEventPanelTest, AnAlarmOpensThePopUpOnceAndAVisiblePopUpKeepsItsAlarmAndPlace)
+{
+    ASSERT_TRUE(Settings()->GetAlarmWindowConfig()->SetAlarmWindowConfig(Stored(100, 50, 0)));
+    CAlarmEvent panel(nullptr);
+    std::vector<int> asked;
+    panel.SetWindowScreens(std::make_unique<CTwoScreens>(asked));
+    CAlarmPreviewDlg* popUp = PopUp(panel);
+    CScopeGuard closed([popUp] { popUp->hide(); });
+    emit Model(panel)->SignalAutoPreview(3);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_EQ(popUp->GetAlarmId(), 3u);
+    EXPECT_EQ(popUp->pos(), QPoint(100, 50));
+    popUp->move(300, 200);
+    emit Model(panel)->SignalAutoPreview(4);
+    EXPECT_EQ(popUp->GetAlarmId(), 3u);
+    EXPECT_EQ(popUp->pos(), QPoint(300, 200));
+    // Index 0 takes the oldest previewable alarm; with none, nothing happens.
+    popUp->hide();
+    panel.OnAutoPreview(0);
+    EXPECT_FALSE(popUp->isVisible());
+}
+
+TEST_F(AlarmEventPanelTest, WhileTheMainWindowIsMinimisedEachAlarmAlertsOnceAndOpensThePopUpMinimised)
+{
+    QWidget mainWindow;
+    OxelGUIToolkit::CUiSingleton<Tessel::CMainWindowManager>::Instance()->SetMainWindow(&mainWindow);
+    mainWindow.showMinimized();
+    CAlarmEvent panel(nullptr);
+    CAlarmPreviewDlg* popUp = PopUp(panel);
+    CScopeGuard closed([popUp] { popUp->hide(); });
+    int alerts = 0;
+    QObject::connect(&panel, &CAlarmEvent::SignalShowActiveStatus, &panel, [&] { ++alerts; });
+    Child<QToolButton>(panel, "m_pAlarmAutoPreviewBtn")->click();
+    for (int i = 0; i < 5; ++i)
+    {
+        emit panel.SignalShowMinSize();
+    }
+    emit Model(panel)->SignalAutoPreview(1);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_TRUE(popUp->isMinimized());
+    EXPECT_TRUE(mainWindow.isMinimized());
+    // Shown again, the main window brings the pop-up back.
+    emit panel.SignalMainWindowShow();
+    EXPECT_FALSE(popUp->isMinimized());
+
+    // With preview after minimising, minimising no longer alerts.
+    ASSERT_TRUE(Settings()->GetSystemConfig()->SetEnablePreviewAfterMinimized(true));
+    emit panel.SignalShowMinSize();
+    popUp->hide();
+    emit Model(panel)->SignalAutoPreview(2);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_FALSE(mainWindow.isMinimized());
+    EXPECT_FALSE(popUp->isMinimized());
+}
+} // namespace
+} // namespace tessel::test

@@ -1,0 +1,163 @@
+// The alarm and event panel docked at the bottom of a host window on an X server: collapsed it is the dark strip
+// with its red alarm icon and the host shows above it; the show button, clicked with the mouse, raises the list
+// over the host with its red rows and the filter boxes, and hides it again. The table reports real clicks, double
+// clicks and committed edits. Run under xvfb-run on the xcb platform; TESSEL_SHOT names a folder for the pictures.
+
+#include "tests/logical/System/SystemTableTest.h"
+
+#include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/AlarmEvent/AlarmInfoEvent.h"
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+
+#include "logical/System/SystemManager.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/TableView.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/Sim.h>
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CAlarmEvent;
+using Tessel::CAlarmModel;
+using AlarmEventScreenshotTest = CSystemTableTest;
+
+const QColor kHostColour(40, 90, 160);
+
+QImage Screen(const char* name)
+{
+    QApplication::processEvents();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QString folder = qEnvironmentVariable("TESSEL_SHOT");
+    if (!folder.isEmpty())
+    {
+        shot.save(folder + QStringLiteral("/") + QString::fromLatin1(name));
+    }
+    return shot;
+}
+
+bool Red(QColor colour)
+{
+    return colour.red() > 180 && colour.green() < 90 && colour.blue() < 90;
+}
+
+bool Dark(QColor colour)
+{
+    return colour.lightness() < 80;
+}
+
+void AddAlarm(CAlarmModel& model, long type, unsigned int alarmID)
+{
+    VistrelSim::AlarmEventValues values;
+    values.uiAlarmID = alarmID;
+    values.iAlarmType = static_cast<int>(type);
+    values.iObjectType = 5;
+    values.strDeviceGUID = "dev";
+    values.tAlarmTime = 1000;
+    const auto pool = VistrelSim::MakeAlarmEvent(values);
+    auto record = std::make_unique<Tessel::CAlarmInfoEvent>(pool.get(), TriggerActionStruct(), 0);
+    record->m_strDeviceName = QStringLiteral("Lobby NVR");
+    model.AddAlarmtoTable(record.get());
+}
+
+TEST_F(AlarmEventScreenshotTest, ThePanelIsAStripWhenHiddenAndRaisesItsListWhenShown)
+{
+    Tamber::CSingleton<CSystemManager>::Instance()->InitManager();
+    QWidget host;
+    host.setAutoFillBackground(true);
+    QPalette colours = host.palette();
+    colours.setColor(QPalette::Window, kHostColour);
+    host.setPalette(colours);
+    host.resize(1100, 500);
+    host.move(20, 20);
+    CAlarmEvent panel(nullptr);
+    panel.setParent(&host);
+    // What the main window does with the docked panel: a strip at the bottom, raised over the host when expanded.
+    const auto place = [&](bool raised)
+    {
+        const int height = raised ? CAlarmEvent::kRaisedHeight : 35;
+        panel.setGeometry(0, host.height() - height, host.width(), height);
+        panel.show();
+        panel.raise();
+    };
+    QObject::connect(&panel, &CAlarmEvent::SignalRaise, &host, place);
+    place(false);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    CAlarmModel* model = panel.findChild<CAlarmModel*>();
+    for (unsigned int id = 1; id <= 3; ++id)
+    {
+        AddAlarm(*model, 3, id);
+    }
+
+    const QRect strip = OnScreen(panel.findChild<QFrame*>(QStringLiteral("pFrameUp")));
+    const QRect above(host.mapToGlobal(QPoint(0, host.height() - CAlarmEvent::kRaisedHeight)),
+                      QSize(host.width(), CAlarmEvent::kRaisedHeight - 40));
+    const QRect icon = OnScreen(panel.findChild<QLabel*>(QStringLiteral("m_pLabelAlarmIcon")));
+    QImage shot = Screen("alarm-panel-hidden.png");
+    EXPECT_EQ(strip.height(), 35);
+    EXPECT_GT(CountPixels(shot, strip, Dark), strip.width() * strip.height() / 2);
+    EXPECT_GT(CountPixels(shot, icon, Red), 100);
+    EXPECT_GT(CountPixels(shot, above, NearColour(kHostColour, 8)), above.width() * above.height() * 9 / 10);
+
+    auto* showHide = panel.findChild<QPushButton*>(QStringLiteral("m_pBtnShowHideContent"));
+    QTest::mouseClick(showHide, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return panel.IsRaise() && panel.height() == CAlarmEvent::kRaisedHeight; }));
+    auto* view = panel.findChild<OxelGUIToolkit::CTableView*>(QStringLiteral("m_pAlarmView"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    shot = Screen("alarm-panel-shown.png");
+    EXPECT_LT(CountPixels(shot, above, NearColour(kHostColour, 8)), above.width() * above.height() / 20);
+    const QModelIndex first = view->model()->index(0, 4);
+    const QRect cell = view->visualRect(first).translated(view->viewport()->mapToGlobal(QPoint(0, 0)));
+    EXPECT_GT(CountPixels(shot, cell, Red), 30);
+    const QRect boxes = OnScreen(panel.findChild<QCheckBox*>(QStringLiteral("m_pMotionChBox")));
+    EXPECT_GT(CountPixels(shot, boxes, Dark), 20);
+
+    // The table tells real input.
+    std::vector<std::string> heard;
+    QObject::connect(view, &OxelGUIToolkit::CTableView::SignalClicked, &host,
+                     [&](const QModelIndex& index, OxelGUIToolkit::CItemDataRole)
+                     { heard.push_back("click:" + std::to_string(index.column())); });
+    QObject::connect(view, &OxelGUIToolkit::CTableView::SignalDoubleClicked, &host,
+                     [&](const QModelIndex& index) { heard.push_back("double:" + std::to_string(index.column())); });
+    QObject::connect(view, &OxelGUIToolkit::CTableView::SignalEditingFinished, &host,
+                     [&](const QModelIndex& index)
+                     { heard.push_back("edited:" + index.data().toString().toStdString()); });
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(first).center());
+    const QModelIndex note = view->model()->index(0, 8);
+    view->scrollTo(note);
+    QApplication::processEvents();
+    const QPoint noteAt = view->visualRect(note).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, noteAt);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, noteAt);
+    ASSERT_TRUE(WaitFor([&] { return view->findChild<QLineEdit*>() != nullptr; }));
+    QLineEdit* editor = view->findChild<QLineEdit*>();
+    QTest::keyClicks(editor, QStringLiteral("seen"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !heard.empty() && heard.back() == "edited:seen"; }));
+    EXPECT_EQ(heard.front(), "click:4");
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "double:8"), heard.end());
+
+    QTest::mouseClick(showHide, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !panel.IsRaise(); }));
+    shot = Screen("alarm-panel-hidden-again.png");
+    EXPECT_GT(CountPixels(shot, above, NearColour(kHostColour, 8)), above.width() * above.height() * 9 / 10);
+    Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
+}
+} // namespace
+} // namespace tessel::test
