@@ -64,5 +64,7 @@ private:
     QPointer<CSimDevicePage> m_pPage;
     // The devices the seed added in this run, imported once the tree is loaded.
     std::vector<std::string> m_vecSeedGUIDs;
+    // The demo site's cloud devices, imported with them.
+    std::vector<unsigned int> m_vecSeedCloudDevices;
 };
 } // namespace SimDevice
