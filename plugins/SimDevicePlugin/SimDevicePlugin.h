@@ -1,7 +1,8 @@
 #pragma once
 // The device-manager plug-in of the simulated maker's devices: it fills the simulated device world from the
 // demo site "SimSite.xml", keeps the added devices in its database, logs them in and arms them, and imports
-// the demo site into the resource tree once per application folder.
+// the demo site into the resource tree once per application folder, the cloud devices that the cloud plug-in
+// serves included.
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 

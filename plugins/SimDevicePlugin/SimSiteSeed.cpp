@@ -13,6 +13,7 @@ namespace SimDevice
 namespace
 {
 const char* const kLogCategory = "SimDevicePlugin";
+constexpr int kMaxCloudChannelNo = 64;
 
 int Number(const QXmlStreamAttributes& attributes, const char* name, int fallback = 0)
 {
@@ -153,7 +154,16 @@ void ReadCloud(QXmlStreamReader& xml, SeedCloud& cloud)
                     DaxoSim::Channel channel;
                     channel.number = Number(xml.attributes(), "No", 1);
                     channel.name = Text(xml.attributes(), "Name");
-                    device.vecChannels.push_back(channel);
+                    // The channel IDs leave room for 999 channels per device; the site allows 64.
+                    if (channel.number < 1 || channel.number > kMaxCloudChannelNo)
+                    {
+                        TLOG_ERROR(kLogCategory, "Demo site cloud channel %d of %s cut", channel.number,
+                                   device.strName.c_str());
+                    }
+                    else
+                    {
+                        device.vecChannels.push_back(channel);
+                    }
                 }
                 xml.skipCurrentElement();
             }

@@ -9,8 +9,10 @@
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Device/AbstractQueltManager.h"
 #include "logical/Entity/QueltCamera.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
 
+#include <Journal/Journal.h>
 #include <QueltOpenSDKComm/Sim.h>
 
 #include <QtCore/QRegularExpression>
@@ -104,6 +106,28 @@ TEST_F(CloudSite, ASiteWithoutACloudPartGivesAnEmptyCloudManager)
     EXPECT_EQ(QueltManager()->GetMaxDeviceCount(), 0);
 }
 
+TEST_F(CloudSite, LeavesOutACloudDeviceWithoutASerialAndCutsChannelsBeyondTheSitesRange)
+{
+    WriteFile("SimSite.xml", "<SimSite><Cloud MaxDevices=\"4\"><Account Name=\"A\">"
+                             "<Device Name=\"No Serial\"><Channel No=\"1\" Name=\"One\"/></Device>"
+                             "<Device Name=\"Kept\" Serial=\"S2\"><Channel No=\"2\" Name=\"Two\"/>"
+                             "<Channel No=\"65\" Name=\"Far\"/></Device></Account></Cloud></SimSite>");
+    Start(false);
+    ASSERT_NE(QueltManager(), nullptr);
+    EXPECT_EQ(QueltManager()->GetMaxDeviceCount(), 4);
+    std::vector<AbstractQueltStruct> devices;
+    ASSERT_TRUE(QueltManager()->GetDeviceList(devices));
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices.front().strDeviceName, "Kept");
+    EXPECT_FALSE(devices.front().strAccountName.empty());
+    std::vector<AbstractQueltChannelStruct> channels;
+    ASSERT_TRUE(QueltManager()->GetQueltChannelStructs(channels, devices.front().uiDeviceID));
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels.front().iChannelNo, 2);
+    // Not encrypted: no key in the site.
+    EXPECT_FALSE(channels.front().bEncrypt);
+}
+
 struct KeyCase
 {
     const char* name;
@@ -154,10 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                               false}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
-TEST_F(CloudSite, TheRightKeyIsStoredForTheCloudCamera)
+TEST_F(CloudSite, TheRightKeyIsStoredForTheCloudCameraAndNeverLoggedOrJournalled)
 {
+    CLogCapture log;
     Start();
     const std::string siteKey = SiteStreamKey();
+    ASSERT_FALSE(siteKey.empty());
     const auto camera = CameraNamed(kCloudCamera);
     auto* node = dynamic_cast<CQueltCamera*>(camera.get());
     ASSERT_NE(node, nullptr);
@@ -167,6 +193,15 @@ TEST_F(CloudSite, TheRightKeyIsStoredForTheCloudCamera)
     // The cloud service goes on checking against its own key.
     QueltSim::SetStreamKey("SIMQLT0001", "Changed2031");
     EXPECT_FALSE(node->IsStreamKeyCorrect(siteKey));
+
+    for (const LogLine& line : log.Lines())
+    {
+        EXPECT_EQ(line.message.find(siteKey), std::string::npos) << line.message;
+    }
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        EXPECT_EQ(entry.args.find(siteKey), std::string::npos) << entry.name;
+    }
 }
 } // namespace
 } // namespace tessel::test
