@@ -24,6 +24,7 @@ struct State
     };
     std::map<std::pair<std::string, std::string>, Picture> pictures; // (URL, serial)
     std::set<void*> outstanding;
+    std::map<std::string, std::string> streamKeys; // by device serial
 };
 
 using Sim = Journal::CSimState<State>;
@@ -117,5 +118,31 @@ void AddPicture(const std::string& url, const std::string& deviceSerial, const s
 int OutstandingBuffers()
 {
     return Sim::With([](State& state) { return static_cast<int>(state.outstanding.size()); });
+}
+
+void SetStreamKey(const std::string& deviceSerial, const std::string& key)
+{
+    Sim::With(
+        [&](State& state)
+        {
+            if (key.empty())
+            {
+                state.streamKeys.erase(deviceSerial);
+            }
+            else
+            {
+                state.streamKeys[deviceSerial] = key;
+            }
+        });
+}
+
+bool IsStreamKeyCorrect(const std::string& deviceSerial, const std::string& key)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            const auto found = state.streamKeys.find(deviceSerial);
+            return found != state.streamKeys.end() && found->second == key;
+        });
 }
 } // namespace QueltSim

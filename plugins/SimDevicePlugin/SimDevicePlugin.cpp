@@ -11,6 +11,7 @@
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
 #include "plugins/SimDevicePlugin/SimDevicePage.h"
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
+#include "plugins/SimDevicePlugin/SimQueltData.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
 #include <DaxoSDK/Sim.h>
@@ -126,7 +127,16 @@ bool CSimDevicePlugin::Init()
 void CSimDevicePlugin::ApplySeed()
 {
     std::vector<SeedDevice> site;
-    CSimSiteSeed::Read(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"), site);
+    SeedCloud cloud;
+    CSimSiteSeed::Read(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"), site, &cloud);
+    std::vector<unsigned int> cloudDevices;
+    for (const SeedCloudAccount& account : cloud.vecAccounts)
+    {
+        for (const SeedCloudDevice& device : account.vecDevices)
+        {
+            cloudDevices.push_back(device.uiID);
+        }
+    }
     // The world lives as long as the process: the devices are put in at every start.
     for (const SeedDevice& seed : site)
     {
@@ -135,7 +145,7 @@ void CSimDevicePlugin::ApplySeed()
             DaxoSim::AddDevice(seed.device);
         }
     }
-    if (site.empty() || m_pStore->IsSeeded())
+    if ((site.empty() && cloudDevices.empty()) || m_pStore->IsSeeded())
     {
         return;
     }
@@ -165,6 +175,8 @@ void CSimDevicePlugin::ApplySeed()
     {
         m_vecSeedGUIDs.push_back(device.strGUID);
     }
+    // The cloud devices come with the cloud plug-in; the site is applied once for both.
+    m_vecSeedCloudDevices = cloudDevices;
     TLOG_INFO(kLogCategory, "Demo site applied: %u devices", static_cast<unsigned int>(added.size()));
 }
 
@@ -185,6 +197,7 @@ void CSimDevicePlugin::Uninit()
     m_pDBOperation.reset();
     m_pStore.reset();
     m_vecSeedGUIDs.clear();
+    m_vecSeedCloudDevices.clear();
 }
 
 tessel::IBaseAbstractDeviceManager* CSimDevicePlugin::GetDeviceManager()
@@ -199,7 +212,7 @@ tessel::IAbstractDBOperation* CSimDevicePlugin::GetDBOperation()
 
 void CSimDevicePlugin::OnLoaded()
 {
-    if (!m_vecSeedGUIDs.empty())
+    if (!m_vecSeedGUIDs.empty() || !m_vecSeedCloudDevices.empty())
     {
         // The host loads the group tree only after this call.
         QMetaObject::invokeMethod(this, "OnImportSeed", Qt::QueuedConnection);
@@ -209,12 +222,15 @@ void CSimDevicePlugin::OnLoaded()
 void CSimDevicePlugin::OnUnload()
 {
     m_vecSeedGUIDs.clear();
+    m_vecSeedCloudDevices.clear();
 }
 
 void CSimDevicePlugin::OnImportSeed()
 {
     const std::vector<std::string> guids = std::move(m_vecSeedGUIDs);
     m_vecSeedGUIDs.clear();
+    const std::vector<unsigned int> cloudDevices = std::move(m_vecSeedCloudDevices);
+    m_vecSeedCloudDevices.clear();
     if (m_pImportGroup == nullptr || m_pGroupManager == nullptr)
     {
         return;
@@ -231,6 +247,13 @@ void CSimDevicePlugin::OnImportSeed()
         if (!m_pImportGroup->ImportDevice2Group(guid, kPluginID, tessel::Device::ENCODE_DEVICE, false))
         {
             TLOG_ERROR(kLogCategory, "Failed to import device %s", guid.c_str());
+        }
+    }
+    for (const unsigned int device : cloudDevices)
+    {
+        if (!m_pImportGroup->ImportDevice2Group(device, kQueltPluginID, tessel::Device::QUELT_DEVICE, true))
+        {
+            TLOG_ERROR(kLogCategory, "Failed to import cloud device %u", device);
         }
     }
     if (m_pPage)

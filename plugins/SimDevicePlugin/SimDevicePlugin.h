@@ -1,7 +1,8 @@
 #pragma once
 // The device-manager plug-in of the simulated maker's devices: it fills the simulated device world from the
 // demo site "SimSite.xml", keeps the added devices in its database, logs them in and arms them, and imports
-// the demo site into the resource tree once per application folder.
+// the demo site into the resource tree once per application folder, the cloud devices that the cloud plug-in
+// serves included.
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 
@@ -64,5 +65,7 @@ private:
     QPointer<CSimDevicePage> m_pPage;
     // The devices the seed added in this run, imported once the tree is loaded.
     std::vector<std::string> m_vecSeedGUIDs;
+    // The demo site's cloud devices, imported with them.
+    std::vector<unsigned int> m_vecSeedCloudDevices;
 };
 } // namespace SimDevice

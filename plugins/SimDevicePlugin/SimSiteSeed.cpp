@@ -6,11 +6,14 @@
 #include <QtCore/QTime>
 #include <QtCore/QXmlStreamReader>
 
+#include <algorithm>
+
 namespace SimDevice
 {
 namespace
 {
 const char* const kLogCategory = "SimDevicePlugin";
+constexpr int kMaxCloudChannelNo = 64;
 
 int Number(const QXmlStreamAttributes& attributes, const char* name, int fallback = 0)
 {
@@ -116,11 +119,73 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
         device.alarms.push_back(alarm);
     }
 }
+// <Cloud MaxDevices="..."><Account Name="..."><Device Name="..." Serial="..." StreamKey="..."><Channel .../>
+void ReadCloud(QXmlStreamReader& xml, SeedCloud& cloud)
+{
+    cloud.iMaxDevices = std::max(0, Number(xml.attributes(), "MaxDevices"));
+    unsigned int deviceID = 0;
+    while (xml.readNextStartElement())
+    {
+        if (xml.name() != QLatin1String("Account"))
+        {
+            xml.skipCurrentElement();
+            continue;
+        }
+        SeedCloudAccount account;
+        account.uiID = static_cast<unsigned int>(cloud.vecAccounts.size()) + 1;
+        account.strName = Text(xml.attributes(), "Name");
+        while (xml.readNextStartElement())
+        {
+            if (xml.name() != QLatin1String("Device"))
+            {
+                xml.skipCurrentElement();
+                continue;
+            }
+            const QXmlStreamAttributes attributes = xml.attributes();
+            SeedCloudDevice device;
+            device.uiID = ++deviceID;
+            device.strName = Text(attributes, "Name");
+            device.strSerial = Text(attributes, "Serial");
+            device.strStreamKey = Text(attributes, "StreamKey");
+            while (xml.readNextStartElement())
+            {
+                if (xml.name() == QLatin1String("Channel"))
+                {
+                    DaxoSim::Channel channel;
+                    channel.number = Number(xml.attributes(), "No", 1);
+                    channel.name = Text(xml.attributes(), "Name");
+                    // The channel IDs leave room for 999 channels per device; the site allows 64.
+                    if (channel.number < 1 || channel.number > kMaxCloudChannelNo)
+                    {
+                        TLOG_ERROR(kLogCategory, "Demo site cloud channel %d of %s cut", channel.number,
+                                   device.strName.c_str());
+                    }
+                    else
+                    {
+                        device.vecChannels.push_back(channel);
+                    }
+                }
+                xml.skipCurrentElement();
+            }
+            if (device.strSerial.empty())
+            {
+                TLOG_ERROR(kLogCategory, "Demo site cloud device %s left out: no serial", device.strName.c_str());
+                continue;
+            }
+            account.vecDevices.push_back(device);
+        }
+        cloud.vecAccounts.push_back(account);
+    }
+}
 } // namespace
 
-bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices)
+bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, SeedCloud* cloud)
 {
     devices.clear();
+    if (cloud != nullptr)
+    {
+        *cloud = SeedCloud();
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
     {
@@ -135,6 +200,11 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices)
     }
     while (xml.readNextStartElement())
     {
+        if (xml.name() == QLatin1String("Cloud") && cloud != nullptr)
+        {
+            ReadCloud(xml, *cloud);
+            continue;
+        }
         if (xml.name() != QLatin1String("Device"))
         {
             xml.skipCurrentElement();

@@ -82,16 +82,17 @@ TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
 TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
 {
     Start();
-    EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome"));
-    EXPECT_THAT(NodeNames(),
-                ElementsAre("Lobby NVR/Entrance_Lobby NVR", "Lobby NVR/Reception_Lobby NVR",
-                            "Lobby NVR/Lift Hall_Lobby NVR", "Lobby NVR/Stairs_Lobby NVR",
-                            "Lobby NVR/Front Door_Lobby NVR", "Lobby NVR/Panic Button_Lobby NVR",
-                            "Lobby NVR/Siren_Lobby NVR", "Yard DVR/Gate_Yard DVR", "Yard DVR/Car Park_Yard DVR",
-                            "Yard DVR/Loading Bay_Yard DVR", "Yard DVR/Fence_Yard DVR",
-                            "Yard DVR/Gate Contact_Yard DVR", "Yard DVR/Floodlight_Yard DVR",
-                            "Office Camera/Open Office_Office Camera", "Office Camera/Window Contact_Office Camera",
-                            "Office Camera/Buzzer_Office Camera", "Square Dome/Square_Square Dome"));
+    EXPECT_THAT(GroupNames(),
+                ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Garden Cloud Camera"));
+    EXPECT_THAT(
+        NodeNames(),
+        ElementsAre("Lobby NVR/Entrance_Lobby NVR", "Lobby NVR/Reception_Lobby NVR", "Lobby NVR/Lift Hall_Lobby NVR",
+                    "Lobby NVR/Stairs_Lobby NVR", "Lobby NVR/Front Door_Lobby NVR", "Lobby NVR/Panic Button_Lobby NVR",
+                    "Lobby NVR/Siren_Lobby NVR", "Yard DVR/Gate_Yard DVR", "Yard DVR/Car Park_Yard DVR",
+                    "Yard DVR/Loading Bay_Yard DVR", "Yard DVR/Fence_Yard DVR", "Yard DVR/Gate Contact_Yard DVR",
+                    "Yard DVR/Floodlight_Yard DVR", "Office Camera/Open Office_Office Camera",
+                    "Office Camera/Window Contact_Office Camera", "Office Camera/Buzzer_Office Camera",
+                    "Square Dome/Square_Square Dome", "Garden Cloud Camera/Garden_Garden Cloud Camera"));
     EXPECT_TRUE(AllCamerasOnline());
 }
 
@@ -100,7 +101,7 @@ TEST_F(SimSite, ARestartImportsNothingAndAttachesTheSameNodesOnline)
     Start();
     const std::vector<std::string> names = NodeNames();
     const std::vector<unsigned int> ids = CameraIDs();
-    ASSERT_EQ(ids.size(), 10u);
+    ASSERT_EQ(ids.size(), 11u);
 
     Stop();
     Start(false);
@@ -119,7 +120,8 @@ TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
     Stop();
     ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf("EncodeDevice"))));
     Start(false);
-    EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome"));
+    EXPECT_THAT(GroupNames(),
+                ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Garden Cloud Camera"));
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
     EXPECT_EQ(devices.size(), 4u);

@@ -127,7 +127,7 @@ TEST_P(DevicePageRefusal, ShowsTheFailureWithTheControllersTextAndAddsNothing)
     EXPECT_EQ(messages.front().text,
               "Failed to add the device.\n" + m_pController->GetErrorInfoByCode(1, GetParam().code));
     EXPECT_EQ(Listed().size(), 4u);
-    EXPECT_EQ(Groups().size(), 4u);
+    EXPECT_EQ(Groups().size(), kSiteGroups);
 }
 
 // A wrong password at the spare camera, and an address where no device answers.

@@ -14,6 +14,7 @@
 #include <Gantrel/Sim.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <QueltOpenSDKComm/Sim.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
 
@@ -73,11 +74,12 @@ void CSimSiteTest::SetUp()
     CAppFolderTest::SetUp();
     DaxoSim::Reset();
     GantrelSim::Reset();
+    QueltSim::Reset();
     OxelGUIToolkitSim::Reset();
     OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
     // The application folder as the build lays it out.
     const QString built = QCoreApplication::applicationDirPath() + "/../bin/";
-    for (const char* name : {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so"})
+    for (const char* name : {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "SimQueltPlugin.so"})
     {
         ASSERT_TRUE(QFile::copy(built + name, QString::fromStdString(PathOf(name)))) << name;
     }
@@ -100,6 +102,7 @@ void CSimSiteTest::TearDown()
     Tamber::CSingleton<CMessageLoopForAlarmFactory>::Instance()->Stop();
     Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Stop();
     DaxoSim::Reset();
+    QueltSim::Reset();
     OxelGUIToolkitSim::Reset();
     OxelGUIToolkit::SetTargetPath(QString());
     CAppFolderTest::TearDown();
@@ -111,7 +114,7 @@ void CSimSiteTest::Start(bool importWanted)
     Plugins()->Init();
     if (importWanted)
     {
-        ASSERT_TRUE(WaitFor([] { return Groups().size() == 4; })) << Groups().size();
+        ASSERT_TRUE(WaitFor([] { return Groups().size() == kSiteGroups; })) << Groups().size();
     }
     else
     {
@@ -141,6 +144,11 @@ IAbstractNorvDeviceManager* CSimSiteTest::Manager()
 IClientManagerPluginAPI* CSimSiteTest::Plugin()
 {
     return Plugins()->FindManagerPlugin(kPluginID);
+}
+
+IAbstractQueltManager* CSimSiteTest::QueltManager()
+{
+    return Plugins()->GetIAbstractQueltManager();
 }
 
 std::vector<CSimSiteTest::GroupRef> CSimSiteTest::Groups()

@@ -1,6 +1,6 @@
 #pragma once
 // The demo site through the plug-in host: a fresh application folder with the laid-out "Plugin.xml",
-// "SimSite.xml" and the built plug-in, the resource database's tables, the notification and alarm threads and
+// "SimSite.xml" and the built plug-ins, the resource database's tables, the notification and alarm threads and
 // the alarm centre running. Start() runs the host and waits for the queued import of the demo site.
 
 #include "logical/Alarm/Alarm.h"
@@ -12,6 +12,7 @@
 #include <Tamber/ScopedRefptr.h>
 
 #include <atomic>
+#include <cstddef>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -21,6 +22,7 @@
 namespace tessel
 {
 class IAbstractNorvDeviceManager;
+class IAbstractQueltManager;
 class IClientManagerPluginAPI;
 } // namespace tessel
 
@@ -64,6 +66,9 @@ public:
 
 protected:
     static constexpr const char* kPluginID = "NorvDevicePlugin";
+    static constexpr const char* kQueltPluginID = "QueltDevicePlugin";
+    // One group per device of the laid-out site: four recorders and cameras, one cloud camera.
+    static constexpr std::size_t kSiteGroups = 5;
 
     void SetUp() override;
     void TearDown() override;
@@ -74,6 +79,7 @@ protected:
     void Stop();
 
     static IAbstractNorvDeviceManager* Manager();
+    static IAbstractQueltManager* QueltManager();
     static IClientManagerPluginAPI* Plugin();
     static std::vector<std::string> GroupNames();
     // "<group>/<node name>" of every camera, alarm input and output, in tree order.

@@ -1,0 +1,38 @@
+#pragma once
+// The state of the cloud devices of the demo site, shared by the cloud manager and every channel copy.
+
+#include "logical/Device/AbstractChannelObserver.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Entity/TriggerActionStruct.h"
+#include "plugins/SimDevicePlugin/SimDeviceData.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace SimDevice
+{
+constexpr const char* kQueltPluginID = "QueltDevicePlugin";
+
+struct QueltChannelData
+{
+    // Fixed at loading; the record carries no key.
+    tessel::AbstractQueltChannelStruct record;
+
+    // The key the client stored for the channel: a credential, never logged or shown.
+    mutable std::mutex keyMutex;
+    std::string strStreamKey;
+
+    mutable std::mutex eventMutex;
+    std::map<int, tessel::TriggerActionStruct> mapEvents;
+    CObserverList<tessel::IAbstractChannelObserver> observers;
+};
+
+struct QueltDeviceData
+{
+    tessel::AbstractQueltStruct record;
+    std::vector<std::shared_ptr<QueltChannelData>> vecChannels;
+};
+} // namespace SimDevice

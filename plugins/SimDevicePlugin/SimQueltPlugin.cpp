@@ -1,0 +1,67 @@
+#include "plugins/SimDevicePlugin/SimQueltPlugin.h"
+
+#include "plugins/SimDevicePlugin/SimQueltManager.h"
+#include "plugins/SimDevicePlugin/SimSiteSeed.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <QueltOpenSDKComm/Sim.h>
+#include <Tamber/Log.h>
+
+namespace SimDevice
+{
+namespace
+{
+const char* const kLogCategory = "SimDevicePlugin";
+} // namespace
+
+CSimQueltPlugin::CSimQueltPlugin() = default;
+
+CSimQueltPlugin::~CSimQueltPlugin()
+{
+    Uninit();
+}
+
+std::string CSimQueltPlugin::GetPluginID() const
+{
+    return kQueltPluginID;
+}
+
+bool CSimQueltPlugin::Init()
+{
+    std::vector<SeedDevice> devices;
+    SeedCloud cloud;
+    CSimSiteSeed::Read(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"), devices, &cloud);
+    // The keys live with the cloud service; the client learns them only from its operator.
+    for (const SeedCloudAccount& account : cloud.vecAccounts)
+    {
+        for (const SeedCloudDevice& device : account.vecDevices)
+        {
+            if (!device.strStreamKey.empty())
+            {
+                QueltSim::SetStreamKey(device.strSerial, device.strStreamKey);
+                m_vecKeyedSerials.push_back(device.strSerial);
+            }
+        }
+    }
+    m_pManager = std::make_unique<CSimQueltManager>(cloud);
+    std::vector<tessel::AbstractQueltStruct> listed;
+    m_pManager->GetDeviceList(listed);
+    TLOG_INFO(kLogCategory, "Demo cloud devices: %u", static_cast<unsigned int>(listed.size()));
+    return true;
+}
+
+void CSimQueltPlugin::Uninit()
+{
+    m_pManager.reset();
+    for (const std::string& serial : m_vecKeyedSerials)
+    {
+        QueltSim::SetStreamKey(serial, std::string());
+    }
+    m_vecKeyedSerials.clear();
+}
+
+tessel::IBaseAbstractDeviceManager* CSimQueltPlugin::GetDeviceManager()
+{
+    return m_pManager.get();
+}
+} // namespace SimDevice

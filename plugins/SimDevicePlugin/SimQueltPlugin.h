@@ -1,0 +1,49 @@
+#pragma once
+// The device-manager plug-in of the demo site's cloud devices: it reads the cloud part of "SimSite.xml", gives
+// the simulated cloud service the devices' stream keys and hands over the cloud manager. The demo site's
+// device plug-in imports the cloud devices with the rest of the site.
+
+#include "controller/Plugin/ClientManagerPluginAPI.h"
+
+#include <QtCore/QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SimDevice
+{
+class CSimQueltManager;
+
+class CSimQueltPlugin : public QObject, public tessel::IClientManagerPluginAPI
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TESSEL_CLIENT_MANAGER_PLUGIN_IID)
+    Q_INTERFACES(tessel::IClientManagerPluginAPI)
+
+public:
+    CSimQueltPlugin();
+    ~CSimQueltPlugin() override;
+
+    std::string GetPluginID() const override;
+    void SetAlarmCenter(tessel::IAlarmCenter*) override {}
+    void SetSystemManager(tessel::ISystemManager*) override {}
+    void SetLocalDataManager(tessel::ILocalDataManager*) override {}
+    void SetImportGroup(tessel::IImportGroup*) override {}
+    void SetGroupManager(tessel::IGroupManager*) override {}
+    bool Init() override;
+    void Uninit() override;
+    tessel::IBaseAbstractDeviceManager* GetDeviceManager() override;
+    tessel::IAbstractEventManager* GetEventManager() override { return nullptr; }
+    tessel::IAbstractDBOperation* GetDBOperation() override { return nullptr; }
+    void OnLoaded() override {}
+    void OnUnload() override {}
+    // The cloud devices have no page of their own.
+    tessel::IPluginManagerWidget* GetManagerWidget() override { return nullptr; }
+
+private:
+    std::unique_ptr<CSimQueltManager> m_pManager;
+    // The serials whose keys this plug-in gave the cloud service.
+    std::vector<std::string> m_vecKeyedSerials;
+};
+} // namespace SimDevice

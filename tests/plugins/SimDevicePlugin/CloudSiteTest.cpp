@@ -1,0 +1,207 @@
+// The demo site's cloud part through the plug-in host: the registered cloud manager with the site's device,
+// channel and allowed count, the cloud camera imported into a group of its own and attached again at a
+// restart, and its stream key checked against the key the simulated cloud service holds.
+
+#include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
+
+#include "controller/Plugin/IGroupManager.h"
+#include "controller/Plugin/IQueltCamera.h"
+#include "controller/Plugin/PluginManager.h"
+#include "logical/Device/AbstractQueltManager.h"
+#include "logical/Entity/QueltCamera.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopeGuard.h"
+
+#include <Journal/Journal.h>
+#include <QueltOpenSDKComm/Sim.h>
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QString>
+
+#include <gmock/gmock.h>
+
+namespace tessel::test
+{
+namespace
+{
+using ::testing::Contains;
+
+constexpr const char* kCloudCamera = "Garden_Garden Cloud Camera";
+
+class CloudSite : public CSimSiteTest
+{
+protected:
+    // The key the site file gives the cloud device.
+    std::string SiteStreamKey() const
+    {
+        const QString site = QString::fromStdString(ReadFile("SimSite.xml"));
+        const QRegularExpressionMatch match = QRegularExpression(R"(StreamKey="([0-9A-Za-z]+)\")").match(site);
+        return match.hasMatch() ? match.captured(1).toStdString() : std::string();
+    }
+};
+
+TEST_F(CloudSite, RegistersTheCloudManagerWithTheSitesDeviceAndAllowedCount)
+{
+    Start();
+    IAbstractQueltManager* cloud = QueltManager();
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->GetPluginID(), kQueltPluginID);
+    EXPECT_EQ(cloud->GetManagerType(), DeviceManager::MANAGER_QUELT);
+    EXPECT_EQ(cloud->GetMaxDeviceCount(), 16);
+
+    std::vector<AbstractQueltStruct> devices;
+    ASSERT_TRUE(cloud->GetDeviceList(devices));
+    ASSERT_EQ(devices.size(), 1u);
+    const AbstractQueltStruct& device = devices.front();
+    EXPECT_EQ(device.strDeviceName, "Garden Cloud Camera");
+    EXPECT_EQ(device.strSN, "SIMQLT0001");
+    EXPECT_EQ(device.eDeviceCategory, Device::QUELT_DEVICE);
+    EXPECT_EQ(device.strAccountName, "Demo Cloud");
+
+    AbstractQueltAccountStruct account;
+    ASSERT_TRUE(cloud->GetQueltAccountStructByID(account, static_cast<unsigned int>(device.iQueltAccountID)));
+    EXPECT_EQ(account.strAccountName, "Demo Cloud");
+    AbstractQueltStruct bySerial;
+    ASSERT_TRUE(cloud->GetQueltStructBySN(bySerial, "SIMQLT0001"));
+    EXPECT_EQ(bySerial.uiDeviceID, device.uiDeviceID);
+
+    std::vector<AbstractQueltChannelStruct> channels;
+    ASSERT_TRUE(cloud->GetQueltChannelStructs(channels, device.uiDeviceID));
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels.front().strChannelName, "Garden");
+    EXPECT_TRUE(channels.front().bEncrypt);
+    EXPECT_TRUE(channels.front().strPictureDecryptKey.empty());
+    AbstractQueltChannelStruct byID;
+    ASSERT_TRUE(cloud->GetQueltChannelStructByID(byID, static_cast<unsigned int>(channels.front().iChannelID)));
+    EXPECT_EQ(byID.strChannelName, "Garden");
+    EXPECT_FALSE(cloud->GetQueltChannelStructByID(byID, 999999u));
+}
+
+TEST_F(CloudSite, ImportsTheCloudCameraIntoItsOwnGroupAndAttachesItAgainAtARestart)
+{
+    Start();
+    const auto camera = CameraNamed(kCloudCamera);
+    ASSERT_TRUE(camera);
+    EXPECT_NE(dynamic_cast<CQueltCamera*>(camera.get()), nullptr);
+    EXPECT_THAT(NodeNames(), Contains(std::string("Garden Cloud Camera/") + kCloudCamera));
+    EXPECT_TRUE(camera->IsOnline());
+    const unsigned int id = camera->GetID();
+
+    Stop();
+    Start(false);
+    const auto again = CameraNamed(kCloudCamera);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetID(), id);
+    EXPECT_TRUE(again->IsOnline());
+}
+
+TEST_F(CloudSite, ASiteWithoutACloudPartGivesAnEmptyCloudManager)
+{
+    WriteFile("SimSite.xml", "<SimSite/>");
+    Start(false);
+    ASSERT_NE(QueltManager(), nullptr);
+    std::vector<AbstractQueltStruct> devices;
+    ASSERT_TRUE(QueltManager()->GetDeviceList(devices));
+    EXPECT_TRUE(devices.empty());
+    EXPECT_EQ(QueltManager()->GetMaxDeviceCount(), 0);
+}
+
+TEST_F(CloudSite, LeavesOutACloudDeviceWithoutASerialAndCutsChannelsBeyondTheSitesRange)
+{
+    WriteFile("SimSite.xml", "<SimSite><Cloud MaxDevices=\"4\"><Account Name=\"A\">"
+                             "<Device Name=\"No Serial\"><Channel No=\"1\" Name=\"One\"/></Device>"
+                             "<Device Name=\"Kept\" Serial=\"S2\"><Channel No=\"2\" Name=\"Two\"/>"
+                             "<Channel No=\"65\" Name=\"Far\"/></Device></Account></Cloud></SimSite>");
+    Start(false);
+    ASSERT_NE(QueltManager(), nullptr);
+    EXPECT_EQ(QueltManager()->GetMaxDeviceCount(), 4);
+    std::vector<AbstractQueltStruct> devices;
+    ASSERT_TRUE(QueltManager()->GetDeviceList(devices));
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices.front().strDeviceName, "Kept");
+    EXPECT_FALSE(devices.front().strAccountName.empty());
+    std::vector<AbstractQueltChannelStruct> channels;
+    ASSERT_TRUE(QueltManager()->GetQueltChannelStructs(channels, devices.front().uiDeviceID));
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels.front().iChannelNo, 2);
+    // Not encrypted: no key in the site.
+    EXPECT_FALSE(channels.front().bEncrypt);
+}
+
+struct KeyCase
+{
+    const char* name;
+    // Made from the site's key.
+    std::string (*make)(const std::string& key);
+    bool correct;
+};
+
+void PrintTo(const KeyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CloudSiteStreamKey : public CloudSite, public ::testing::WithParamInterface<KeyCase>
+{
+};
+
+TEST_P(CloudSiteStreamKey, TheCloudCameraChecksTheKeyAgainstTheCloudService)
+{
+    Start();
+    const std::string siteKey = SiteStreamKey();
+    ASSERT_FALSE(siteKey.empty());
+    const auto node = CameraNamed(kCloudCamera);
+    ASSERT_TRUE(node);
+    // As the stream-key window sees the camera: through the host's group-manager delegate.
+    IGroupManager* groups = Tamber::CSingleton<CPluginManager>::Instance()->GetIGroupManager();
+    ASSERT_NE(groups, nullptr);
+    ICamera* copy = groups->CreateCameraCopy(node->GetID());
+    ASSERT_NE(copy, nullptr);
+    CScopeGuard giveBack([groups, copy] { groups->DestroyCameraCopy(copy); });
+    auto* camera = dynamic_cast<IQueltCamera*>(copy);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->IsEncrypt());
+
+    const std::string key = GetParam().make(siteKey);
+    EXPECT_EQ(camera->IsStreamKeyCorrect(key), GetParam().correct);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CloudSiteStreamKey,
+    ::testing::Values(KeyCase{"TheSitesKey", [](const std::string& key) { return key; }, true},
+                      KeyCase{"AnotherKey", [](const std::string&) { return std::string("Wrong2031"); }, false},
+                      KeyCase{"Empty", [](const std::string&) { return std::string(); }, false},
+                      KeyCase{"OneLetterMore", [](const std::string& key) { return key + "x"; }, false},
+                      KeyCase{"OtherCase",
+                              [](const std::string& key)
+                              { return QString::fromStdString(key).toLower().toStdString(); },
+                              false}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CloudSite, TheRightKeyIsStoredForTheCloudCameraAndNeverLoggedOrJournalled)
+{
+    CLogCapture log;
+    Start();
+    const std::string siteKey = SiteStreamKey();
+    ASSERT_FALSE(siteKey.empty());
+    const auto camera = CameraNamed(kCloudCamera);
+    auto* node = dynamic_cast<CQueltCamera*>(camera.get());
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(node->IsStreamKeyCorrect(siteKey));
+    EXPECT_TRUE(node->SetStreamKey(siteKey, true));
+    EXPECT_EQ(node->GetStreamKey(), siteKey);
+    // The cloud service goes on checking against its own key.
+    QueltSim::SetStreamKey("SIMQLT0001", "Changed2031");
+    EXPECT_FALSE(node->IsStreamKeyCorrect(siteKey));
+
+    for (const LogLine& line : log.Lines())
+    {
+        EXPECT_EQ(line.message.find(siteKey), std::string::npos) << line.message;
+    }
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        EXPECT_EQ(entry.args.find(siteKey), std::string::npos) << entry.name;
+    }
+}
+} // namespace
+} // namespace tessel::test
