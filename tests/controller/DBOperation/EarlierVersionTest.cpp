@@ -259,7 +259,7 @@ TEST_F(EarlierVersionTest, TheStartUpCheckConvertsTakesTheConversionsOverAndConv
     ASSERT_EQ(operation.Exec(), 0) << impl->GetLastErrorMsg().toStdString();
 
     // Entity, System and Local are the conversions' outputs, with the client's own tables added.
-    for (const std::string& name : {"Entity", "System", "Local"})
+    for (const std::string name : {"Entity", "System", "Local"})
     {
         SCOPED_TRACE(name);
         EXPECT_THAT(Db().NamesIn(name), ElementsAre("Hall", "Gate", "Default"));
