@@ -3,6 +3,7 @@
 
 #include "ui_BaseDialog.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -90,11 +91,20 @@ int CBaseDialog::exec()
 {
     OxelGUIToolkitSim::Hooks::Record(m_shownKind, GetTitle(), m_shownText);
     m_bFinished = false;
+    // The dialog may be deleted with its window while a scripted answer waits.
+    QPointer<CBaseDialog> guard(this);
     const bool scripted = OxelGUIToolkitSim::Hooks::AnswerScripted(
-        *this, [this] { return m_bFinished; }, [this](OxelGUIToolkitSim::Answer answer) { PerformAnswer(answer); });
+        *this, [this, guard] { return guard.isNull() || m_bFinished; },
+        [this, guard](OxelGUIToolkitSim::Answer answer)
+        {
+            if (!guard.isNull())
+            {
+                PerformAnswer(answer);
+            }
+        });
     if (scripted)
     {
-        return result();
+        return guard.isNull() ? QDialog::Rejected : result();
     }
     return QDialog::exec();
 }

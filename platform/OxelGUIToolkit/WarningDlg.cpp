@@ -5,6 +5,7 @@
 
 #include "ui_WarningDlg.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
@@ -59,18 +60,25 @@ int CWarningDlg::Run(OxelGUIToolkitSim::Kind kind, const QString& title, const Q
         return 0;
     }
     const bool question = kind == OxelGUIToolkitSim::Kind::Question;
-    CWarningDlg dialog(GetParentWindow(parent));
-    dialog.SetTitle(title);
-    dialog.SetCancelBtnVisible(question);
+    // On the heap and guarded: the window it belongs to may be deleted while it runs, and takes its children along.
+    QPointer<CWarningDlg> dialog = new CWarningDlg(GetParentWindow(parent));
+    dialog->SetTitle(title);
+    dialog->SetCancelBtnVisible(question);
     QPixmap icon = picture != nullptr ? *picture : QPixmap();
     if (icon.isNull())
     {
-        icon = dialog.style()
+        icon = dialog->style()
                    ->standardIcon(question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation)
                    .pixmap(32, 32);
     }
-    dialog.SetMessage(text, icon);
-    dialog.SetShownRecord(kind, text);
-    return dialog.exec() == QDialog::Accepted ? 1 : 0;
+    dialog->SetMessage(text, icon);
+    dialog->SetShownRecord(kind, text);
+    const int result = dialog->exec();
+    if (dialog.isNull())
+    {
+        return 0;
+    }
+    delete dialog.data();
+    return result == QDialog::Accepted ? 1 : 0;
 }
 } // namespace OxelGUIToolkit

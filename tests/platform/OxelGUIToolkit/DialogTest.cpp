@@ -9,6 +9,7 @@
 #include <OxelGUIToolkit/WarningDlg.h>
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -191,6 +192,30 @@ TEST_F(DialogTest, AnswerAllWithEndsEveryLaterDialog)
     EXPECT_EQ(OxelGUIToolkit::CWarningDlg::CheckMessageInfo("Delete", "Delete?", nullptr), 1);
     OxelGUIToolkitSim::PushAnswer(Answer::Cancel);
     EXPECT_EQ(OxelGUIToolkit::CWarningDlg::CheckMessageInfo("Delete", "Delete?", nullptr), 0);
+}
+
+// The window a question belongs to goes while the question is open: it ends unanswered, and nothing touches it
+// afterwards.
+TEST_F(DialogTest, AQuestionWhoseWindowIsDeletedWhileOpenEndsUnanswered)
+{
+    for (const bool scripted : {false, true})
+    {
+        SCOPED_TRACE(scripted ? "scripted" : "modal");
+        OxelGUIToolkitSim::Reset();
+        auto* window = new QWidget;
+        window->show();
+        QPointer<QWidget> guard(window);
+        if (scripted)
+        {
+            OxelGUIToolkitSim::PushAction([window](QDialog&) { delete window; });
+        }
+        else
+        {
+            QTimer::singleShot(0, window, [window] { window->deleteLater(); });
+        }
+        EXPECT_EQ(OxelGUIToolkit::CWarningDlg::CheckMessageInfo("Delete", "Delete?", window), 0);
+        EXPECT_TRUE(tessel::test::WaitFor([&] { return guard.isNull(); }));
+    }
 }
 
 TEST_F(DialogTest, MessageTextIsPlainText)

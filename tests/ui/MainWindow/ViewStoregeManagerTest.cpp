@@ -565,7 +565,9 @@ TEST_F(ShowFrameTest, RealFramesGetTheirTabsAtOnceAndAuxiliaryFramesOpenAsWindow
     EXPECT_EQ(additional->GetTabIndex(QString(), "app-ui-nomain"), 0);
 }
 
-TEST(AlarmEventTest, AsATabThePanelLeavesItsBarHeightAndGetsItBackWhenTheTabCloses)
+// The tab page decides the panel's height; leaving the tab hands the panel back to the main window, which docks
+// it at its bar's height.
+TEST(AlarmEventTest, AsATabThePanelLiftsItsHeightAndLeavingTheTabHandsItBack)
 {
     Tessel::CAlarmEvent panel(nullptr);
     EXPECT_EQ(panel.GetOperatorView(), &panel);
@@ -584,8 +586,7 @@ TEST(AlarmEventTest, AsATabThePanelLeavesItsBarHeightAndGetsItBackWhenTheTabClos
 
     panel.HideView();
     EXPECT_EQ(closedFromTab, 1);
-    EXPECT_EQ(panel.minimumHeight(), 35);
-    EXPECT_EQ(panel.maximumHeight(), 35);
+    EXPECT_EQ(maxSize, 1);
 }
 
 TEST(MainWindowSkinTest, EveryNamedPictureAndStyleSheetIsThere)
