@@ -22,6 +22,9 @@ namespace Rekmo::details
 {
 constexpr int kErrorModule = 1;
 
+// The device-library error a playback call is refused with (0: none); see RekmoSim::RefusePlaybackCall.
+unsigned int PlaybackRefusal(const char* call);
+
 // Sets the device library's and the thread's last error (module 1) and answers false.
 bool Fail(unsigned int code);
 

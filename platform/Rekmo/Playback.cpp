@@ -1,3 +1,4 @@
+#include <Rekmo/AdditionDataInfo.h>
 #include <Rekmo/PlaybackCamera.h>
 
 #include "Internal.h"
@@ -18,7 +19,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <mutex>
+#include <set>
 
 namespace Rekmo::details
 {
@@ -41,7 +44,21 @@ struct SharedPicture
     int port = 0;
     QSize size{704, 576};
     std::vector<Medrion::Sharp> shapes;
+    QRectF region; // fractions of the picture; null: the whole picture
 };
+
+// Where the part of the picture inside `region` (fractions) lands when it fills `target`.
+QRect ZoomedRect(const QRect& target, const QRectF& region)
+{
+    if (region.isNull() || region.width() <= 0 || region.height() <= 0)
+    {
+        return target;
+    }
+    const double width = target.width() / region.width();
+    const double height = target.height() / region.height();
+    return QRect(qRound(target.left() - region.left() * width), qRound(target.top() - region.top() * height),
+                 qRound(width), qRound(height));
+}
 
 QColor ShapeColor(std::int32_t color)
 {
@@ -84,14 +101,30 @@ void PaintShapes(QPainter& painter, const std::vector<Medrion::Sharp>& shapes)
 class CSurface : public QWidget
 {
 public:
-    CSurface(QWidget* parent, std::shared_ptr<SharedPicture> picture) : QWidget(parent), m_pPicture(std::move(picture))
+    // An extra display (`main` false) leaves the picture size to the main window.
+    CSurface(QWidget* parent, std::shared_ptr<SharedPicture> picture, bool main = true)
+        : QWidget(parent), m_pPicture(std::move(picture)), m_bMain(main)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(parent->rect());
         Remember(size());
         parent->installEventFilter(this);
         auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this] { update(); });
+        connect(timer, &QTimer::timeout, this,
+                [this]
+                {
+                    QWidget* window = parentWidget();
+                    if (window->updatesEnabled())
+                    {
+                        update();
+                        return;
+                    }
+                    // A decoder draws into the window whatever the window's own painting: a window that stops
+                    // its updates while video runs (as players do) still shows the pictures.
+                    window->setUpdatesEnabled(true);
+                    repaint();
+                    window->setUpdatesEnabled(false);
+                });
         timer->start(100);
         show();
     }
@@ -115,9 +148,11 @@ protected:
         void* user = nullptr;
         int port = 0;
         std::vector<Medrion::Sharp> shapes;
+        QRectF region;
         {
             std::lock_guard<std::mutex> lock(m_pPicture->mutex);
             shapes = m_pPicture->shapes;
+            region = m_pPicture->region;
             picture.channelName = m_pPicture->channelName;
             picture.time = QDateTime::fromMSecsSinceEpoch(m_pPicture->timeMs);
             showing = m_pPicture->showing;
@@ -131,7 +166,10 @@ protected:
             painter.fillRect(rect(), Qt::black);
             return;
         }
-        MedrionSim::PaintPicture(painter, rect(), picture);
+        painter.save();
+        painter.setClipRect(rect());
+        MedrionSim::PaintPicture(painter, ZoomedRect(rect(), region), picture);
+        painter.restore();
         PaintShapes(painter, shapes);
         if (draw != nullptr)
         {
@@ -142,11 +180,16 @@ protected:
 private:
     void Remember(const QSize& size)
     {
+        if (!m_bMain)
+        {
+            return;
+        }
         std::lock_guard<std::mutex> lock(m_pPicture->mutex);
         m_pPicture->size = size.isEmpty() ? QSize(704, 576) : size;
     }
 
     std::shared_ptr<SharedPicture> m_pPicture;
+    bool m_bMain = true;
 };
 
 // Runs f on the GUI thread and waits for it; nothing without an application.
@@ -168,6 +211,16 @@ template <class F> void OnGuiThread(F&& f)
 std::string Text(const QString& text)
 {
     return text.toLocal8Bit().toStdString();
+}
+
+std::mutex g_requestMutex;
+PlaybackParam g_lastRequest;
+
+// True, with the injected error as the last error, while the call is refused.
+bool Refused(const char* call)
+{
+    const unsigned int code = PlaybackRefusal(call);
+    return code != 0 && !Fail(code);
 }
 } // namespace
 
@@ -204,12 +257,39 @@ struct PlaybackCore
     std::string lastSnapshot;
     std::string session;
     KestrovaPlayBackParam kestrova;
+    CBasePlayback::ThermometricDataFun thermometricFun = nullptr;
+    void* thermometricUser = nullptr;
+    bool showRegion = false;
+    int rotation = -1;
+    std::map<unsigned int, QPointer<QWidget>> extraSurfaces; // GUI thread only
     const int handle = NewStreamHandle();
     CNotifier<CPlaybackObserver, Param> notifier{&CPlaybackObserver::UpdatePlaybackState};
 
     PlaybackCore()
     {
         notifier.SetTick([this] { Tick(); }, std::chrono::milliseconds(100));
+        std::lock_guard<std::mutex> lock(RegistryMutex());
+        Registry().insert(this);
+    }
+
+    ~PlaybackCore()
+    {
+        std::lock_guard<std::mutex> lock(RegistryMutex());
+        Registry().erase(this);
+    }
+    PlaybackCore(const PlaybackCore&) = delete;
+    PlaybackCore& operator=(const PlaybackCore&) = delete;
+
+    // Every playback alive, for the notices the control header raises.
+    static std::mutex& RegistryMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::set<PlaybackCore*>& Registry()
+    {
+        static std::set<PlaybackCore*> cores;
+        return cores;
     }
 
     // A notice about the current file, made under the lock.
@@ -343,6 +423,10 @@ struct PlaybackCore
         frame = false;
         speed = 0;
         sound = false;
+        {
+            std::lock_guard<std::mutex> lock(picture->mutex);
+            picture->region = QRectF(); // the next playback shows the whole picture
+        }
         Show();
     }
 
@@ -447,7 +531,9 @@ struct PlaybackCore
                                                       : files.front()->GetBeginTime() * 1000;
             const int saved = fileIndex;
             fileIndex = -1;
-            if (!MoveTo(atMs, reverse, notices))
+            // A forward start after the last file starts at its end (and completes at once).
+            const qint64 lastEndMs = files.back()->GetEndTime() * 1000;
+            if (!MoveTo(!reverse && atMs >= lastEndMs ? lastEndMs - 1 : atMs, reverse, notices))
             {
                 fileIndex = saved;
                 return Fail(DaxoSim::kErrorParameter);
@@ -508,7 +594,21 @@ struct PlaybackCore
     {
         QPointer<QWidget> shown = surface;
         surface.clear();
-        OnGuiThread([shown] { delete shown.data(); });
+        std::vector<QPointer<QWidget>> extras;
+        for (const auto& entry : extraSurfaces)
+        {
+            extras.push_back(entry.second);
+        }
+        extraSurfaces.clear();
+        OnGuiThread(
+            [shown, extras]
+            {
+                delete shown.data();
+                for (const QPointer<QWidget>& extra : extras)
+                {
+                    delete extra.data();
+                }
+            });
     }
 };
 } // namespace Rekmo::details
@@ -539,16 +639,37 @@ bool CBasePlayback::SyncUnregisterObserver(CPlaybackObserver* observer)
 
 bool CBasePlayback::StartSequencePlayback(const PlaybackParam& param)
 {
+    {
+        std::lock_guard<std::mutex> lock(details::g_requestMutex);
+        details::g_lastRequest = param;
+    }
+    if (details::Refused("StartSequencePlayback"))
+    {
+        return false;
+    }
     return m_pCore->Start(param, false);
 }
 
 bool CBasePlayback::StartReversePlayback(const PlaybackParam& param)
 {
+    {
+        std::lock_guard<std::mutex> lock(details::g_requestMutex);
+        details::g_lastRequest = param;
+    }
+    if (details::Refused("StartReversePlayback"))
+    {
+        return false;
+    }
     return m_pCore->Start(param, true);
 }
 
 bool CBasePlayback::Pause(bool pause)
 {
+    Journal::Record("Pause", pause);
+    if (details::Refused("Pause"))
+    {
+        return false;
+    }
     return m_pCore->Control(
         [&]
         {
@@ -559,6 +680,10 @@ bool CBasePlayback::Pause(bool pause)
 
 bool CBasePlayback::Normal()
 {
+    if (details::Refused("Normal"))
+    {
+        return false;
+    }
     return m_pCore->Control(
         [&]
         {
@@ -571,6 +696,10 @@ bool CBasePlayback::Normal()
 
 bool CBasePlayback::Frame()
 {
+    if (details::Refused("Frame"))
+    {
+        return false;
+    }
     std::vector<CPlaybackObserver::Param> notices;
     {
         std::lock_guard<std::mutex> lock(m_pCore->mutex);
@@ -589,16 +718,29 @@ bool CBasePlayback::Frame()
 
 bool CBasePlayback::Fast()
 {
+    if (details::Refused("Fast"))
+    {
+        return false;
+    }
     return SetSpeedTo(GetPlaybackSpeed() + 1);
 }
 
 bool CBasePlayback::Slow()
 {
+    if (details::Refused("Slow"))
+    {
+        return false;
+    }
     return SetSpeedTo(GetPlaybackSpeed() - 1);
 }
 
 bool CBasePlayback::SetSpeedTo(int speed)
 {
+    Journal::Record("SetSpeedTo", speed);
+    if (details::Refused("SetSpeedTo"))
+    {
+        return false;
+    }
     return m_pCore->Control(
         [&]
         {
@@ -619,6 +761,10 @@ int CBasePlayback::GetPlaybackSpeed() const
 
 bool CBasePlayback::SetPlaybackTime(long time, bool, bool)
 {
+    if (details::Refused("SetPlaybackTime"))
+    {
+        return false;
+    }
     std::vector<CPlaybackObserver::Param> notices;
     {
         std::lock_guard<std::mutex> lock(m_pCore->mutex);
@@ -640,6 +786,10 @@ bool CBasePlayback::SetPlaybackTime(long time, bool, bool)
 
 bool CBasePlayback::SetPlaybackByFile(unsigned long index, bool)
 {
+    if (details::Refused("SetPlaybackByFile"))
+    {
+        return false;
+    }
     std::vector<CPlaybackObserver::Param> notices;
     {
         std::lock_guard<std::mutex> lock(m_pCore->mutex);
@@ -709,6 +859,10 @@ long CBasePlayback::GetOSDTime() const
 
 bool CBasePlayback::Snapshot()
 {
+    if (details::Refused("Snapshot"))
+    {
+        return false;
+    }
     QImage image;
     std::string name;
     {
@@ -760,6 +914,10 @@ void CBasePlayback::SetLastSnapshotPath(const std::string& path)
 
 bool CBasePlayback::StartClips()
 {
+    if (details::Refused("StartClips"))
+    {
+        return false;
+    }
     std::vector<CPlaybackObserver::Param> notices;
     bool started = false;
     {
@@ -816,6 +974,10 @@ bool CBasePlayback::IsClips() const
 
 bool CBasePlayback::OpenSound()
 {
+    if (details::Refused("OpenSound"))
+    {
+        return false;
+    }
     return m_pCore->Control(
         [&]
         {
@@ -826,6 +988,10 @@ bool CBasePlayback::OpenSound()
 
 bool CBasePlayback::CloseSound()
 {
+    if (details::Refused("CloseSound"))
+    {
+        return false;
+    }
     return m_pCore->Control(
         [&]
         {
@@ -842,6 +1008,10 @@ bool CBasePlayback::IsOpenSound() const
 
 bool CBasePlayback::SetVolume(unsigned short volume)
 {
+    if (details::Refused("SetVolume"))
+    {
+        return false;
+    }
     return m_pCore->Control(
         [&]
         {
@@ -865,6 +1035,10 @@ bool CBasePlayback::SetRegion(const std::vector<Medrion::Sharp>& shapes, int)
 
 bool CBasePlayback::GetPTZInfo(Medrion::PTZInfo& info) const
 {
+    if (details::Refused("GetPTZInfo"))
+    {
+        return false;
+    }
     int loginID = -1;
     int channel = -1;
     {
@@ -946,6 +1120,10 @@ void CPlaybackCamera::SetPlaybackCamera(tessel::ICamera* camera)
 bool CPlaybackCamera::SetParams(std::uintptr_t window, const tessel::ICamera* camera,
                                 const std::vector<CPlaybackFile*>& files)
 {
+    if (details::Refused("SetParams"))
+    {
+        return false;
+    }
     details::CameraSource source;
     if (!details::ResolveCamera(camera, source))
     {
@@ -1011,4 +1189,220 @@ bool CPlaybackCamera::StopPlayback(bool, int, int)
     m_pCore->Stop();
     return true;
 }
+
+bool CBasePlayback::GetPictureSize(unsigned int& width, unsigned int& height) const
+{
+    if (details::Refused("GetPictureSize"))
+    {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    if (!m_pCore->Playing())
+    {
+        return details::Fail(DaxoSim::kErrorParameter);
+    }
+    std::lock_guard<std::mutex> pictureLock(m_pCore->picture->mutex);
+    width = static_cast<unsigned int>(m_pCore->picture->size.width());
+    height = static_cast<unsigned int>(m_pCore->picture->size.height());
+    return true;
+}
+
+bool CBasePlayback::SetDisplayRegion(float left, float top, float right, float bottom)
+{
+    if (details::Refused("SetDisplayRegion"))
+    {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    if (!m_pCore->Playing())
+    {
+        return details::Fail(DaxoSim::kErrorParameter);
+    }
+    const bool whole = left == -1.0F && top == -1.0F && right == -1.0F && bottom == -1.0F;
+    const bool inside = left >= 0.0F && top >= 0.0F && right <= 1.0F && bottom <= 1.0F && left < right && top < bottom;
+    if (!whole && !inside)
+    {
+        return details::Fail(DaxoSim::kErrorParameter);
+    }
+    std::lock_guard<std::mutex> pictureLock(m_pCore->picture->mutex);
+    m_pCore->picture->region = whole ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom));
+    return true;
+}
+
+bool CBasePlayback::DisplayOnAnotherWindow(unsigned int index, std::uintptr_t window, bool show)
+{
+    Journal::Record("DisplayOnAnotherWindow", index, show);
+    if (details::Refused("DisplayOnAnotherWindow"))
+    {
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_pCore->mutex);
+        if (!m_pCore->Playing())
+        {
+            return details::Fail(DaxoSim::kErrorParameter);
+        }
+    }
+    PlaybackCore* core = m_pCore.get();
+    bool done = false;
+    details::OnGuiThread(
+        [core, index, window, show, &done]
+        {
+            const auto found = core->extraSurfaces.find(index);
+            if (!show)
+            {
+                if (found != core->extraSurfaces.end())
+                {
+                    delete found->second.data();
+                    core->extraSurfaces.erase(found);
+                }
+                done = true;
+                return;
+            }
+            QWidget* widget = QWidget::find(static_cast<WId>(window));
+            if (widget == nullptr)
+            {
+                return;
+            }
+            if (found != core->extraSurfaces.end())
+            {
+                delete found->second.data();
+            }
+            core->extraSurfaces[index] = new details::CSurface(widget, core->picture, false);
+            done = true;
+        });
+    return done || details::Fail(DaxoSim::kErrorParameter);
+}
+
+CPlaybackFile* CBasePlayback::GetCurPlayFile() const
+{
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    if (!m_pCore->Playing() || m_pCore->fileIndex < 0 || m_pCore->fileIndex >= static_cast<int>(m_pCore->files.size()))
+    {
+        return nullptr;
+    }
+    return m_pCore->files[static_cast<std::size_t>(m_pCore->fileIndex)].get();
+}
+
+bool CBasePlayback::IsGetStreamFromNAS() const
+{
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    return !m_pCore->files.empty() && m_pCore->files.front()->GetFileKind() == 4;
+}
+
+bool CBasePlayback::ReisterPlaybackThermometricDataFun(long, ThermometricDataFun function, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    m_pCore->thermometricFun = function;
+    m_pCore->thermometricUser = function != nullptr ? user : nullptr;
+    return true;
+}
+
+bool CBasePlayback::OpenShowRegion()
+{
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    m_pCore->showRegion = true;
+    return true;
+}
+
+bool CBasePlayback::CloseShowRegion()
+{
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    m_pCore->showRegion = false;
+    return true;
+}
+
+bool CBasePlayback::RefreshPlay()
+{
+    if (details::Refused("RefreshPlay"))
+    {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    return m_pCore->Playing() || details::Fail(DaxoSim::kErrorParameter);
+}
+
+bool CBasePlayback::ClearAllBuffer()
+{
+    if (details::Refused("ClearAllBuffer"))
+    {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    return m_pCore->Playing() || details::Fail(DaxoSim::kErrorParameter);
+}
+
+bool CBasePlayback::Rotate(int type)
+{
+    Journal::Record("Rotate", type);
+    if (details::Refused("Rotate"))
+    {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    if (!m_pCore->Playing() || type < -1 || type > 2)
+    {
+        return details::Fail(DaxoSim::kErrorParameter);
+    }
+    m_pCore->rotation = type;
+    return true;
+}
+
+bool CPlaybackCamera::SetSmartPlayControlSpeed(int speed, int noTargetSpeed)
+{
+    Journal::Record("SetSmartPlayControlSpeed", speed, noTargetSpeed);
+    return true;
+}
+
+bool CPlaybackCamera::SetSmartPlayControlMode(bool on)
+{
+    Journal::Record("SetSmartPlayControlMode", on);
+    return true;
+}
+
+bool CPlaybackCamera::SetSmartPlayControl(const std::vector<CPlaybackFile*>& files)
+{
+    Journal::Record("SetSmartPlayControl", static_cast<int>(files.size()));
+    return true;
+}
+
+bool CPlaybackCamera::CancelSmartPlayControl()
+{
+    Journal::Record("CancelSmartPlayControl");
+    return true;
+}
+
+bool CPlaybackCamera::SetPlaySmartFileIndex(unsigned long index)
+{
+    Journal::Record("SetPlaySmartFileIndex", static_cast<long long>(index));
+    return true;
+}
 } // namespace Rekmo
+
+namespace RekmoSim
+{
+Rekmo::PlaybackParam LastStartRequest()
+{
+    std::lock_guard<std::mutex> lock(Rekmo::details::g_requestMutex);
+    return Rekmo::details::g_lastRequest;
+}
+
+void NotifyPlaybacks(int state)
+{
+    using Rekmo::details::PlaybackCore;
+    std::lock_guard<std::mutex> registryLock(PlaybackCore::RegistryMutex());
+    for (PlaybackCore* core : PlaybackCore::Registry())
+    {
+        Rekmo::CPlaybackObserver::Param param;
+        {
+            std::lock_guard<std::mutex> lock(core->mutex);
+            if (!core->hasCamera)
+            {
+                continue;
+            }
+            param = core->Notice(static_cast<Rekmo::CPlaybackObserver::StateType>(state));
+        }
+        core->notifier.Notify(param);
+    }
+}
+} // namespace RekmoSim

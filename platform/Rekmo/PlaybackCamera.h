@@ -25,5 +25,13 @@ public:
     void DisableParams();
     // Reports state 5 before it returns; nothing follows.
     bool StopPlayback(bool, int, int);
+
+    // Smart (VCA) play: the files with targets play at one speed, the time between them at another. The
+    // simulated recordings have no targets; the values are kept and journalled.
+    bool SetSmartPlayControlSpeed(int speed, int noTargetSpeed);
+    bool SetSmartPlayControlMode(bool on);
+    bool SetSmartPlayControl(const std::vector<CPlaybackFile*>& files);
+    bool CancelSmartPlayControl();
+    bool SetPlaySmartFileIndex(unsigned long index);
 };
 } // namespace Rekmo

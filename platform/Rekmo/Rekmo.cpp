@@ -32,6 +32,7 @@ struct State
     int failSearchModule = 0;
     int failSearchCode = 0;
     int recordFileKind = 0;
+    std::map<std::string, unsigned int> refusedPlaybackCalls;
     int nextStreamHandle = 1;
     std::map<int, Rekmo::details::CameraSource> streams;
     std::map<Key, std::vector<RekmoSim::Tag>> tags;
@@ -108,6 +109,21 @@ bool SHAEncrypt(std::string& target, const std::string& source, int mode)
 
 namespace details
 {
+unsigned int PlaybackRefusal(const char* call)
+{
+    unsigned int code = 0;
+    Sim::With(
+        [&](State& state)
+        {
+            const auto found = state.refusedPlaybackCalls.find(call);
+            if (found != state.refusedPlaybackCalls.end())
+            {
+                code = found->second;
+            }
+        });
+    return code;
+}
+
 bool Fail(unsigned int code)
 {
     DaxoSim::SetLastError(code);
@@ -288,6 +304,22 @@ void Reset()
 {
     Sim::Reset();
     Rekmo::details::ResetPictureSearches();
+}
+
+void RefusePlaybackCall(const std::string& call, unsigned int code)
+{
+    Sim::With(
+        [&](State& state)
+        {
+            if (code == 0)
+            {
+                state.refusedPlaybackCalls.erase(call);
+            }
+            else
+            {
+                state.refusedPlaybackCalls[call] = code;
+            }
+        });
 }
 
 bool IsInitialised()

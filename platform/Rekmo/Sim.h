@@ -3,6 +3,7 @@
 // found through their record (login handle and channel number) in the device world of DaxoSDK/Sim.h.
 
 #include <Rekmo/CameraRecord.h>
+#include <Rekmo/PlaybackParam.h>
 
 #include <ctime>
 #include <functional>
@@ -48,6 +49,17 @@ void FailSearches(int module, int code);
 // Record searches answer files of this kind: 4 (network storage) or 8 (cloud service); anything else, the
 // device's own kind (1 for recorders, 5 for the others).
 void SetRecordFileKind(int kind);
+
+// Playbacks refuse the named call (the member function's name, "StartSequencePlayback", "Pause",
+// "DisplayOnAnotherWindow", ...) at once with this device-library error as the last error; 0 accepts it again.
+// A refused call changes nothing and reports nothing.
+void RefusePlaybackCall(const std::string& call, unsigned int code);
+// Every playback that has a camera reports this library state from its own thread, as the library does for
+// what the device tells it (27 an encrypted stream, 26 a new picture size, 9 a synchronous pause, ...).
+void NotifyPlaybacks(int state);
+
+// The request of the last forward or reverse start of any playback, refused ones included.
+Rekmo::PlaybackParam LastStartRequest();
 
 // Bytes a second of recording in the found files' sizes (main stream; the sub-stream a quarter).
 constexpr unsigned long long kBytesPerSecond = 256 * 1024;

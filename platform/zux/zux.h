@@ -99,6 +99,9 @@ constexpr int ZUX_WAIT_TIMEOUT = 1;  // the time-out passed first
 constexpr unsigned int ZUX_INFINITE = 0xFFFFFFFFu;
 int ZUX_WaitForSingleObject(ZUX_Event event, unsigned int timeoutMs);
 
+// Blocks the calling thread for the given milliseconds.
+void ZUX_Sleep(unsigned int milliseconds);
+
 // Threads. The attributes may be null for the defaults.
 typedef struct ZUX_ThreadObject* ZUX_Thread;
 typedef int (*ZUX_ThreadProc)(void* argument);

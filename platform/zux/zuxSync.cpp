@@ -129,3 +129,9 @@ int ZUX_Thread_Wait(ZUX_Thread thread, int* result)
     delete thread;
     return 0;
 }
+
+void ZUX_Sleep(unsigned int milliseconds)
+{
+    Journal::Record("ZUX_Sleep", milliseconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}

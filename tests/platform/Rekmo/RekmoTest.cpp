@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -706,5 +707,158 @@ TEST_F(RekmoTest, InitialisationAndDigest)
     ASSERT_TRUE(Rekmo::SHAEncrypt(digest, "abc", 1));
     EXPECT_EQ(digest, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_FALSE(Rekmo::SHAEncrypt(digest, "abc", 2));
+}
+} // namespace
+
+namespace
+{
+TEST_F(RekmoPlaybackTest, AStartAfterTheLastFileStartsAtItsEndAndCompletes)
+{
+    Rekmo::PlaybackParam param;
+    param.lStartTime = At(14, 11);
+    ASSERT_TRUE(m_playback.StartSequencePlayback(param));
+    ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_COMPLETE));
+    const Rekmo::CPlaybackObserver::Param complete = m_recorder.Last(Rekmo::CPlaybackObserver::PLAYBACK_COMPLETE);
+    EXPECT_EQ(complete.iCurPlayFileIndex, 1);
+    EXPECT_EQ(complete.stFileInfo.tEndTime, At(14, 10, 0, 12));
+    EXPECT_FALSE(m_playback.IsPlaybacking());
+}
+
+TEST_F(RekmoPlaybackTest, AReverseStartAtTheLargestTimePlaysFromTheEnd)
+{
+    Rekmo::PlaybackParam param;
+    param.lStartTime = 4294967295L;
+    ASSERT_TRUE(m_playback.StartReversePlayback(param));
+    EXPECT_EQ(m_playback.GetOSDTime(), At(14, 10, 0, 12));
+    ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_STARTED));
+    EXPECT_EQ(m_recorder.Last(Rekmo::CPlaybackObserver::PLAYBACK_STARTED).iCurPlayFileIndex, 1);
+    EXPECT_TRUE(m_recorder.Last(Rekmo::CPlaybackObserver::PLAYBACK_STARTED).bReverse);
+}
+
+// Each refused call answers false with the injected error, changes nothing and reports nothing.
+TEST_F(RekmoPlaybackTest, AnInjectedRefusalLeavesThePlaybackAsItWas)
+{
+    Rekmo::PlaybackParam param;
+    param.lStartTime = At(14, 10);
+    RekmoSim::RefusePlaybackCall("StartSequencePlayback", 17);
+    EXPECT_FALSE(m_playback.StartSequencePlayback(param));
+    EXPECT_EQ(DAXO_GetLastError(), 17u);
+    EXPECT_FALSE(m_playback.IsPlaybacking());
+    RekmoSim::RefusePlaybackCall("StartSequencePlayback", 0);
+    ASSERT_TRUE(m_playback.StartSequencePlayback(param));
+    ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_STARTED));
+
+    struct Refusal
+    {
+        const char* call;
+        std::function<bool()> run;
+    };
+    unsigned int width = 0;
+    unsigned int height = 0;
+    const Refusal refusals[] = {
+        {"Pause", [&] { return m_playback.Pause(true); }},
+        {"SetSpeedTo", [&] { return m_playback.SetSpeedTo(2); }},
+        {"Frame", [&] { return m_playback.Frame(); }},
+        {"Snapshot", [&] { return m_playback.Snapshot(); }},
+        {"StartClips", [&] { return m_playback.StartClips(); }},
+        {"OpenSound", [&] { return m_playback.OpenSound(); }},
+        {"SetVolume", [&] { return m_playback.SetVolume(5); }},
+        {"GetPictureSize", [&] { return m_playback.GetPictureSize(width, height); }},
+        {"SetDisplayRegion", [&] { return m_playback.SetDisplayRegion(0.0F, 0.0F, 0.5F, 0.5F); }},
+        {"DisplayOnAnotherWindow", [&] { return m_playback.DisplayOnAnotherWindow(1, m_widget.winId(), true); }},
+    };
+    // Pausing first waits for the pause report, so no report of an earlier call can still be on its way.
+    ASSERT_TRUE(m_playback.Pause(true));
+    ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_PAUSED));
+    ASSERT_TRUE(m_playback.Pause(false));
+    ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_PAUSE_ENDED));
+    const std::size_t reports = m_recorder.Params().size();
+    for (const Refusal& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.call);
+        RekmoSim::RefusePlaybackCall(refusal.call, 23);
+        EXPECT_FALSE(refusal.run());
+        EXPECT_EQ(DAXO_GetLastError(), 23u);
+        RekmoSim::RefusePlaybackCall(refusal.call, 0);
+    }
+    EXPECT_FALSE(m_playback.IsPause());
+    EXPECT_FALSE(m_playback.IsFrame());
+    EXPECT_FALSE(m_playback.IsClips());
+    EXPECT_FALSE(m_playback.IsOpenSound());
+    EXPECT_EQ(m_playback.GetSpeed(), 0);
+    // A report that a refused call would have made would come before this one.
+    ASSERT_TRUE(m_playback.SetSpeedTo(1));
+    ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_SPEED_CHANGED));
+    const std::vector<int> states = m_recorder.States();
+    EXPECT_THAT(std::vector<int>(states.begin() + static_cast<long>(reports), states.end()),
+                ElementsAre(Rekmo::CPlaybackObserver::PLAYBACK_SPEED_CHANGED));
+}
+
+TEST_F(RekmoPlaybackTest, ARaisedStateIsReportedFromTheLibraryThread)
+{
+    RekmoSim::NotifyPlaybacks(Rekmo::CPlaybackObserver::PLAYBACK_ENCRYPTED);
+    ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_ENCRYPTED));
+    EXPECT_EQ(m_recorder.Last(Rekmo::CPlaybackObserver::PLAYBACK_ENCRYPTED).stCamera.strCameraName, "1_Hall");
+    for (std::thread::id thread : m_recorder.Threads())
+    {
+        EXPECT_NE(thread, std::this_thread::get_id());
+    }
+}
+
+TEST_F(RekmoPlaybackTest, TheRegionZoomsThePictureAndAnotherWindowShowsItToo)
+{
+    unsigned int width = 0;
+    unsigned int height = 0;
+    EXPECT_FALSE(m_playback.GetPictureSize(width, height));
+    EXPECT_FALSE(m_playback.DisplayOnAnotherWindow(1, m_widget.winId(), true)); // nothing plays
+    Rekmo::PlaybackParam param;
+    param.lStartTime = At(14, 10);
+    ASSERT_TRUE(m_playback.StartSequencePlayback(param));
+    ASSERT_TRUE(m_playback.Pause(true));
+    ASSERT_TRUE(m_playback.GetPictureSize(width, height));
+    EXPECT_EQ(width, 320u);
+    EXPECT_EQ(height, 240u);
+
+    const QImage whole = [&]
+    {
+        QImage shot;
+        WaitFor(
+            [&]
+            {
+                shot = m_widget.grab().toImage();
+                return shot.pixel(60, 100) != QColor(Qt::black).rgb();
+            });
+        return shot;
+    }();
+    EXPECT_FALSE(m_playback.SetDisplayRegion(0.5F, 0.5F, 0.2F, 0.8F)); // inverted
+    ASSERT_TRUE(m_playback.SetDisplayRegion(0.0F, 0.5F, 0.5F, 1.0F));
+    // The lower left quarter fills the window: the bars are twice as wide.
+    ASSERT_TRUE(WaitFor([&] { return m_widget.grab().toImage().pixel(60, 100) != whole.pixel(60, 100); }));
+    ASSERT_TRUE(m_playback.SetDisplayRegion(-1.0F, -1.0F, -1.0F, -1.0F));
+    ASSERT_TRUE(WaitFor([&] { return m_widget.grab().toImage().pixel(60, 100) == whole.pixel(60, 100); }));
+
+    QWidget other;
+    other.resize(160, 120);
+    ASSERT_TRUE(m_playback.DisplayOnAnotherWindow(2, other.winId(), true));
+    EXPECT_EQ(Surfaces(other), 1);
+    ASSERT_TRUE(m_playback.DisplayOnAnotherWindow(2, other.winId(), false));
+    EXPECT_EQ(Surfaces(other), 0);
+    ASSERT_TRUE(m_playback.GetPictureSize(width, height));
+    EXPECT_EQ(width, 320u); // still the main window's
+}
+
+// Players stop their window's own painting while video runs; the pictures go on.
+TEST_F(RekmoPlaybackTest, PicturesGoOnWhileTheWindowStopsItsUpdates)
+{
+    m_widget.show();
+    m_widget.setUpdatesEnabled(false);
+    std::atomic<int> draws{0};
+    ASSERT_TRUE(
+        m_playback.RegisterDrawFun([](int, void*, void* user) { ++*static_cast<std::atomic<int>*>(user); }, &draws, 0));
+    CScopeGuard unregisterDraw([&] { m_playback.RegisterDrawFun(nullptr, nullptr, 0); });
+    Rekmo::PlaybackParam param;
+    ASSERT_TRUE(m_playback.StartSequencePlayback(param));
+    ASSERT_TRUE(WaitFor([&] { return draws > 3; }));
+    EXPECT_FALSE(m_widget.updatesEnabled());
 }
 } // namespace

@@ -1,0 +1,563 @@
+// The camera playback controller over the simulated playback: its limits, failures, logs, the restore of a
+// saved status, extra display windows, the stream-key notices and its clean end while the library reports.
+
+#include "tests/playwindow/controller/Playback/PlaybackControllerWorld.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include "playwindow/controller/Playback/PlaybackAbilityManager.h"
+#include "playwindow/controller/Playback/PlaybackRemoteEvent.h"
+
+#include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Rekmo/PlaybackCamera.h>
+#include <Rekmo/Sim.h>
+#include <Vistrel/Sim.h>
+#include <Vistrel/SystemStatusMonitor.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+
+#include <atomic>
+#include <functional>
+
+namespace tessel::test
+{
+namespace
+{
+using OxelPlayWindow::CBaseCameraPlaybackController;
+using OxelPlayWindow::CPlaybackAbilityManager;
+using OxelPlayWindow::CPlaybackRemoteEvent;
+using OxelPlayWindow::PlaybackStatus;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr long kFromTheEnd = 4294967295L;
+
+std::vector<VistrelSim::Notice> NoticesOf(VistrelSim::NoticeKind kind)
+{
+    std::vector<VistrelSim::Notice> found;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        if (notice.kind == kind)
+        {
+            found.push_back(notice);
+        }
+    }
+    return found;
+}
+
+std::vector<QString> TextsOf(VistrelSim::NoticeKind kind)
+{
+    std::vector<QString> texts;
+    for (const VistrelSim::Notice& notice : NoticesOf(kind))
+    {
+        texts.push_back(notice.text);
+    }
+    return texts;
+}
+
+std::string Log(int type, unsigned int cameraID)
+{
+    return std::to_string(type) + ", " + std::to_string(cameraID);
+}
+
+TEST_F(CPlaybackControllerTest, OneReversePlaybackInTheClientAndTheRegisterIsEmptiedOnEveryWayOut)
+{
+    CPlaybackAbilityManager* reverseRegister = CPlaybackAbilityManager::Instance();
+    auto first = Controller();
+    auto second = Controller();
+    CControllerReports firstReports(*first);
+
+    ASSERT_TRUE(first->StartReversePlayback(kFromTheEnd, false));
+    EXPECT_TRUE(reverseRegister->IsMaxReversePlayback());
+    EXPECT_FALSE(second->StartReversePlayback(kFromTheEnd, false));
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Notice), ElementsAre("No more reverse play allowed."));
+    EXPECT_FALSE(second->IsPlayback());
+
+    struct WayOut
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+    const WayOut ways[] = {
+        {"the operator stops", [&] { first->StopPlayback(); }},
+        {"the library stops (state 5)",
+         [&]
+         {
+             first->GetPlayback()->StopPlayback(false, 0, 0);
+             ASSERT_TRUE(WaitFor([&] { return firstReports.Count(CPlaybackRemoteEvent::PLAYBACK_STOPPED) == 2; }));
+         }},
+        {"the files end (state 6)",
+         [&]
+         {
+             ASSERT_TRUE(first->GetPlayback()->SetSpeedTo(4));
+             ASSERT_TRUE(Handled(firstReports, CPlaybackRemoteEvent::PLAYBACK_COMPLETE));
+         }},
+        {"the controller goes", [&] { first.reset(); }},
+    };
+    for (const WayOut& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        if (first == nullptr)
+        {
+            break;
+        }
+        if (!first->IsReversePlayback())
+        {
+            ASSERT_TRUE(first->StartReversePlayback(kFromTheEnd, false));
+        }
+        ASSERT_TRUE(Handled(firstReports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
+        EXPECT_TRUE(reverseRegister->IsMaxReversePlayback());
+        way.run();
+        EXPECT_FALSE(reverseRegister->IsMaxReversePlayback());
+    }
+    EXPECT_TRUE(second->StartReversePlayback(kFromTheEnd, false));
+    second->StopPlayback();
+}
+
+// A library thread is held inside the controller's notice while the controller is destroyed: the destructor
+// waits for it and no notice reaches the controller afterwards.
+TEST_F(CPlaybackControllerTest, ADestroyedControllerWaitsForANoticeInProgressAndReturnsCleanly)
+{
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE(round);
+        auto controller = Controller();
+        std::atomic<bool> inside{false};
+        std::atomic<bool> destroying{false};
+        std::atomic<bool> gone{false};
+        std::atomic<int> afterward{0};
+        QObject receiver;
+        QObject::connect(
+            controller.get(), &CBaseCameraPlaybackController::SignalPlaybackEvent, &receiver,
+            [&](const CPlaybackRemoteEvent&)
+            {
+                if (gone)
+                {
+                    ++afterward;
+                }
+                inside = true;
+                // Held until the controller's end has begun: never waits on the GUI thread's events.
+                while (!destroying)
+                {
+                    std::this_thread::yield();
+                }
+            },
+            Qt::DirectConnection);
+        CScopeGuard release([&] { destroying = true; });
+        ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+        ASSERT_TRUE(WaitFor([&] { return inside.load(); }));
+        destroying = true;
+        // The end stops the playback first, so its stop notice may still be delivered before it returns.
+        controller.reset();
+        gone = true;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(afterward.load(), 0);
+    }
+}
+
+struct RefusalCase
+{
+    const char* name;
+    int refusedRight; // 0: none
+    bool shortOfSpace;
+    std::function<bool(CBaseCameraPlaybackController&)> run;
+    const char* libraryCall;
+};
+
+TEST_F(CPlaybackControllerTest, RefusedRightsAndTooLittleSpaceStopSnapshotsAndClipsBeforeTheLibrary)
+{
+    auto* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+    CScopeGuard dropMonitor([] { delete OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Current(); });
+    monitor->SetSnapshotPath(PathOf("capture"));
+    monitor->SetRecordPath(PathOf("video"));
+    const auto snapshot = [](CBaseCameraPlaybackController& controller) { return controller.Snapshot(); };
+    const auto custom = [](CBaseCameraPlaybackController& controller) { return controller.CustomSnapshot(); };
+    const auto clip = [](CBaseCameraPlaybackController& controller) { return controller.StartClips(); };
+    const std::vector<RefusalCase> cases = {
+        {"snapshot without right 3", 3, false, snapshot, "Snapshot"},
+        {"custom snapshot without right 3", 3, false, custom, "Snapshot"},
+        {"snapshot without space", 0, true, snapshot, "Snapshot"},
+        {"custom snapshot without space", 0, true, custom, "Snapshot"},
+        {"clip without right 9", 9, false, clip, "StartClips"},
+        {"clip without space", 0, true, clip, "StartClips"},
+    };
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->Pause(true));
+    for (const RefusalCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        m_rights.GrantAll();
+        if (test.refusedRight != 0)
+        {
+            m_rights.Refuse(test.refusedRight);
+        }
+        monitor->SetFreeSpaceReader([&](const QString&) -> qint64 { return test.shortOfSpace ? 0 : 1LL << 40; });
+        VistrelSim::Reset();
+        Journal::Clear();
+        EXPECT_FALSE(test.run(*controller));
+        EXPECT_THAT(Calls(test.libraryCall), IsEmpty());
+        if (test.shortOfSpace)
+        {
+            EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::NoticeAndEvent), ElementsAre("Insufficient HDD space."));
+        }
+        else
+        {
+            EXPECT_THAT(Calls("CheckRight"), Contains(std::to_string(test.refusedRight) + ", 101, 1"));
+        }
+    }
+    EXPECT_FALSE(controller->IsClips());
+    controller->StopPlayback();
+}
+
+TEST_F(CPlaybackControllerTest, StartStopSnapshotAndClipAreLoggedWithTheirCamera)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(802, kCameraID)));
+
+    Journal::Clear();
+    ASSERT_TRUE(controller->Snapshot());
+    const QString picture = QString::fromStdString(controller->GetLastSnapshotPath());
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Snapshot), ElementsAre(picture));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED));
+    EXPECT_THAT(Calls("WriteLog"), Contains(Log(806, kCameraID)));
+
+    ASSERT_TRUE(controller->StartClips());
+    EXPECT_FALSE(controller->StartClips()) << "a clip runs already";
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_CLIP_STARTED));
+    Journal::Clear();
+    controller->StopClips();
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_CLIP_SAVED));
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(807, kCameraID), Log(808, kCameraID)));
+    std::string clip;
+    for (const CPlaybackRemoteEvent& event : reports.Events())
+    {
+        if (event.GetObservableState() == CPlaybackRemoteEvent::PLAYBACK_CLIP_SAVED)
+        {
+            clip = event.GetVideoFilePath();
+        }
+    }
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Notice), Contains(QString::fromStdString(clip)));
+
+    Journal::Clear();
+    controller->StopPlayback();
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STOPPED));
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(803, kCameraID)));
+}
+
+struct FailureCase
+{
+    const char* name;
+    const char* refusedCall;
+    std::function<bool(CBaseCameraPlaybackController&)> run;
+    const char* message;
+};
+
+TEST_F(CPlaybackControllerTest, RefusedLibraryCallsShowTheirMessageWithTheErrorAndTheCameraName)
+{
+    const std::vector<FailureCase> cases = {
+        {"pause", "Pause", [](CBaseCameraPlaybackController& c) { return c.Pause(true); }, "Playback failed!"},
+        {"faster", "SetSpeedTo", [](CBaseCameraPlaybackController& c) { return c.Fast(); }, "Playback failed!"},
+        {"single frame", "Frame", [](CBaseCameraPlaybackController& c) { return c.Frame(); }, "Playback failed!"},
+        {"seek", "SetPlaybackTime", [&](CBaseCameraPlaybackController& c) { return c.SetPlaybackTime(m_tBegin + 1); },
+         "Playback failed!"},
+        {"snapshot", "Snapshot", [](CBaseCameraPlaybackController& c) { return c.Snapshot(); }, "Snapshot failed!"},
+        {"clip", "StartClips", [](CBaseCameraPlaybackController& c) { return c.StartClips(); },
+         "start recording failed."},
+        {"sound", "OpenSound", [](CBaseCameraPlaybackController& c) { return c.OpenSound(); }, "open sound failed."},
+        {"volume", "SetVolume", [](CBaseCameraPlaybackController& c) { return c.SetVolume(9); }, "set volume failed."},
+    };
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    for (const FailureCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        VistrelSim::Reset();
+        RekmoSim::RefusePlaybackCall(test.refusedCall, DaxoSim::kErrorParameter);
+        EXPECT_FALSE(test.run(*controller));
+        RekmoSim::RefusePlaybackCall(test.refusedCall, 0);
+        const std::vector<VistrelSim::Notice> errors = NoticesOf(VistrelSim::NoticeKind::LastError);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].title, "Hall");
+        EXPECT_EQ(errors[0].text, test.message);
+        EXPECT_FALSE(errors[0].detail.isEmpty());
+        EXPECT_FALSE(controller->IsPause());
+        EXPECT_FALSE(controller->IsFrame());
+        EXPECT_FALSE(controller->IsClips());
+        EXPECT_FALSE(controller->IsOpenSound());
+    }
+    controller->StopPlayback();
+
+    VistrelSim::Reset();
+    RekmoSim::RefusePlaybackCall("StartSequencePlayback", DaxoSim::kErrorParameter);
+    EXPECT_FALSE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_EQ(NoticesOf(VistrelSim::NoticeKind::LastError).size(), 1u);
+    EXPECT_EQ(NoticesOf(VistrelSim::NoticeKind::LastError)[0].text, "Playback failed!");
+}
+
+TEST_F(CPlaybackControllerTest, ALostDeviceShowsPlaybackFailedAndStopsAsTheOperatorWould)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
+    Journal::Clear();
+    ASSERT_TRUE(DaxoSim::SetOnline(kAddress, kPort, false));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_FAILED));
+    const std::vector<VistrelSim::Notice> errors = NoticesOf(VistrelSim::NoticeKind::LastError);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].title, "Hall");
+    EXPECT_EQ(errors[0].text, "Playback failed!");
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(803, kCameraID)));
+    EXPECT_FALSE(controller->IsPlayback());
+}
+
+TEST_F(CPlaybackControllerTest, ARestoredPauseWaitsOnlyWhenThePlaybackStartsAndASpeedOfZeroIsLeftAlone)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    PlaybackStatus status;
+    status.bPlaying = true;
+    status.bPause = true;
+    status.tOSDTime = m_tBegin + 1;
+    status.iPlaySpeed = 0;
+    ASSERT_TRUE(controller->RevertPlayback(status));
+    ASSERT_TRUE(WaitFor([&] { return controller->IsPause(); }));
+    std::vector<std::string> order;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "ZUX_Sleep" || entry.name == "Pause" || entry.name == "SetSpeedTo")
+        {
+            order.push_back(entry.name + " " + entry.args);
+        }
+    }
+    EXPECT_THAT(order, ElementsAre("ZUX_Sleep 200", "Pause 1"));
+    controller->StopPlayback();
+
+    // The next file runs the restore at once, speed first.
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STOPPED));
+    Journal::Clear();
+    status.iPlaySpeed = 2;
+    ASSERT_TRUE(controller->RevertPlayback(status));
+    controller->OnPlaybackEvent(CPlaybackRemoteEvent(CPlaybackRemoteEvent::PLAYBACK_NEXT_FILE));
+    EXPECT_TRUE(controller->IsPause());
+    EXPECT_EQ(controller->GetPlaybackSpeed(), 2);
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_STARTED) == 2; }));
+    EXPECT_THAT(Calls("ZUX_Sleep"), IsEmpty()) << "the restore is done before the start's notice";
+    EXPECT_THAT(Calls("SetSpeedTo"), ElementsAre("2"));
+    controller->StopPlayback();
+}
+
+TEST_F(CPlaybackControllerTest, ARestoreOfAStoppedStatusOnlyHandsBackTheRecordAbility)
+{
+    auto controller = Controller();
+    PlaybackStatus untouched;
+    untouched.iPlaySpeed = 3;
+    OxelPlayWindow::CBaseCameraPlaybackController none(nullptr);
+    PlaybackStatus saved = untouched;
+    controller->GetLastPlaybackStatus(saved);
+    EXPECT_FALSE(saved.bPlaying);
+    EXPECT_EQ(saved.iPlaySpeed, 3) << "fields of a stopped playback are not written";
+
+    PlaybackStatus status;
+    status.stRecordAbility.supportReverse = true;
+    status.stRecordAbility.placeType = 2;
+    Journal::Clear();
+    ASSERT_TRUE(controller->RevertPlayback(status));
+    EXPECT_TRUE(controller->GetRecordAbility().supportReverse);
+    EXPECT_EQ(controller->GetRecordAbility().placeType, 2);
+    EXPECT_THAT(Calls("StartSequencePlayback"), IsEmpty());
+    EXPECT_THAT(Calls("StopPlayback"), IsEmpty());
+
+    m_rights.Refuse(7);
+    EXPECT_FALSE(controller->RevertPlayback(status));
+}
+
+TEST_F(CPlaybackControllerTest, AnExtraDisplayRefusedOnceIsAskedForAgain)
+{
+    auto controller = Controller();
+    QWidget extra;
+    extra.resize(160, 120);
+    EXPECT_FALSE(controller->StartDisplayOnAnotherWindow(1, &extra)) << "nothing plays";
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    EXPECT_FALSE(controller->StartDisplayOnAnotherWindow(1, nullptr));
+    Journal::Clear();
+
+    RekmoSim::RefusePlaybackCall("DisplayOnAnotherWindow", DaxoSim::kErrorParameter);
+    EXPECT_FALSE(controller->StartDisplayOnAnotherWindow(1, &extra));
+    EXPECT_EQ(NoticesOf(VistrelSim::NoticeKind::LastError).size(), 1u);
+    RekmoSim::RefusePlaybackCall("DisplayOnAnotherWindow", 0);
+    EXPECT_TRUE(controller->StartDisplayOnAnotherWindow(1, &extra));
+    EXPECT_FALSE(extra.updatesEnabled());
+    EXPECT_TRUE(controller->StartDisplayOnAnotherWindow(1, &extra)) << "shown already";
+    EXPECT_THAT(Calls("DisplayOnAnotherWindow"), ElementsAre("1, 1", "1, 1"));
+
+    controller->StopAllDisplayOnAnotherWindow();
+    EXPECT_TRUE(extra.updatesEnabled());
+    EXPECT_THAT(Calls("DisplayOnAnotherWindow"), ElementsAre("1, 1", "1, 1", "1, 0"));
+    controller->StopPlayback();
+}
+
+struct EncryptedCase
+{
+    const char* name;
+    int channelType;
+    std::string storedKey;
+    std::string deviceKey; // empty: the device checks no key
+    QString notice;        // empty: none
+    bool cloudException;
+};
+
+TEST_F(CPlaybackControllerTest, AnEncryptedStreamTellsWhatIsMissingOrWrong)
+{
+    const std::vector<EncryptedCase> cases = {
+        {"a cloud channel without key", 4, "", "",
+         "Hall The video is encrypted. Input the stream key to view the video.", true},
+        {"another channel without key", 0, "", "",
+         "Hall  stream is encrypted.  Please go to the Modify Camera interface to set the Encryption Key and restart "
+         "playback.",
+         false},
+        {"a key the device rejects", 0, "abc123", "zzz999",
+         "Hall Invalid encryption key. Go to camera interface to modify encryption key and restart playback.", false},
+        {"the key the device holds", 0, "abc123", "abc123", "", false},
+    };
+    CScopeGuard resetCravel([] { CravelSim::Reset(); });
+    for (const EncryptedCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        tessel::CameraStruct record = Hall().ToStruct();
+        record.iChannelType = test.channelType;
+        record.strStreamKey = test.storedKey;
+        CPlaybackCamera camera(record);
+        CravelSim::SetStreamKey(kAddress, kPort, test.deviceKey);
+        auto controller = Controller();
+        ASSERT_TRUE(controller->SetPlaybackParams(&camera, Files(), false));
+        CControllerReports reports(*controller);
+        VistrelSim::Reset();
+        RekmoSim::NotifyPlaybacks(27);
+        ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_ENCRYPTED));
+        if (test.notice.isEmpty())
+        {
+            EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Notice), IsEmpty());
+        }
+        else
+        {
+            EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Notice), ElementsAre(test.notice));
+        }
+        if (test.cloudException)
+        {
+            EXPECT_THAT(reports.QueltExceptions(), ElementsAre(std::make_pair(19, 104)));
+        }
+        else
+        {
+            EXPECT_THAT(reports.QueltExceptions(), IsEmpty());
+        }
+        controller.reset();
+    }
+}
+
+struct RotationCase
+{
+    Stream::RotateType rotation;
+    int sent;
+};
+
+TEST_F(CPlaybackControllerTest, TheStartRequestCarriesTimeRotationSynchronyAndTheCloudSession)
+{
+    auto controller = Controller();
+    EXPECT_FALSE(controller->SetPlaybackTime(-1));
+    EXPECT_THAT(Calls("SetPlaybackTime"), IsEmpty());
+
+    const RotationCase rotations[] = {{Stream::ROTATE_NORMAL, -1},
+                                      {Stream::ROTATE_LEFT, 0},
+                                      {Stream::ROTATE_RIGHT, 1},
+                                      {Stream::ROTATE_RESERVE, 2},
+                                      {static_cast<Stream::RotateType>(4), -1}};
+    for (const RotationCase& test : rotations)
+    {
+        SCOPED_TRACE(static_cast<int>(test.rotation));
+        Hall().rotation = test.rotation;
+        ASSERT_TRUE(controller->StartSequencePlayback(-1));
+        const Rekmo::PlaybackParam request = RekmoSim::LastStartRequest();
+        EXPECT_EQ(request.lStartTime, -1) << "no time is passed unchanged";
+        EXPECT_EQ(request.iRotation, test.sent);
+        EXPECT_FALSE(request.bConverted);
+        EXPECT_FALSE(request.bKestrovaPlayback);
+        EXPECT_FALSE(controller->StartSequencePlayback(-1)) << "plays forward already";
+        controller->StopPlayback();
+    }
+
+    Hall().deviceType = 47;
+    controller->Synchronize(true);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    EXPECT_TRUE(RekmoSim::LastStartRequest().bSynchronized);
+    EXPECT_TRUE(RekmoSim::LastStartRequest().bKestrovaPlayback);
+    ASSERT_TRUE(controller->StartConvertPlayback(3, 1, 14, m_tBegin));
+    EXPECT_TRUE(controller->IsConvertPlaybacking());
+    EXPECT_EQ(RekmoSim::LastStartRequest().iResolution, 3);
+    EXPECT_EQ(RekmoSim::LastStartRequest().iFrameRate, 14);
+    EXPECT_EQ(RekmoSim::LastStartRequest().iRotation, -1);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin)) << "a converted playback becomes a plain one";
+    EXPECT_FALSE(controller->IsConvertPlaybacking());
+    controller->StopPlayback();
+    controller->Synchronize(false);
+}
+
+TEST_F(CPlaybackControllerTest, TheOSDTickReportsTheTimeOnlyWhileThereIsOne)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    controller->OnTimerout();
+    EXPECT_THAT(reports.OSDTimes(), IsEmpty());
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->Pause(true));
+    controller->OnTimerout();
+    EXPECT_THAT(reports.OSDTimes(), ElementsAre(controller->GetOSDTime()));
+    EXPECT_GE(reports.OSDTimes()[0], m_tBegin);
+    controller->StopPlayback();
+}
+
+TEST_F(CPlaybackControllerTest, FailedParametersForgetTheCameraAndClearForgetsIt)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    EXPECT_EQ(controller->GetICamera(), &Hall());
+    EXPECT_EQ(controller->GetCameraStruct().uiCameraID, kCameraID);
+    VistrelSim::Reset();
+    EXPECT_FALSE(controller->SetPlaybackParams(&Hall(), {}, true));
+    EXPECT_TRUE(controller->IsEventPlayback());
+    EXPECT_EQ(controller->GetICamera(), nullptr);
+    EXPECT_EQ(controller->GetCameraStruct().uiCameraID, 0xFFFFFFFFu);
+    EXPECT_EQ(reports.ParamChanges(), 1);
+    const std::vector<VistrelSim::Notice> errors = NoticesOf(VistrelSim::NoticeKind::LastError);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].title.isEmpty());
+    EXPECT_TRUE(errors[0].text.isEmpty());
+
+    ASSERT_TRUE(controller->SetPlaybackParams(&Hall(), Files(), false));
+    EXPECT_EQ(reports.ParamChanges(), 3);
+    unsigned int cleared = 0;
+    QObject::connect(controller.get(), &CBaseCameraPlaybackController::SignalAboutToClear,
+                     [&](unsigned int camera) { cleared = camera; });
+    controller->Clear();
+    EXPECT_EQ(cleared, kCameraID);
+    EXPECT_EQ(controller->GetICamera(), nullptr);
+    EXPECT_FALSE(controller->IsEnable());
+    EXPECT_FALSE(controller->SetPlaybackParams(nullptr, Files(), false));
+}
+} // namespace
+} // namespace tessel::test
