@@ -4,13 +4,16 @@
 // the Kestrova warning.
 
 #include "tests/playwindow/ui/PlaybackDisplayWindowFixture.h"
+#include "tests/support/ScopeGuard.h"
 
 #include "playwindow/controller/Playback/SearchCameraFileController.h"
 #include "playwindow/controller/Playback/SearchLabelFileController.h"
 #include "playwindow/ui/BaseDownloadWidget.h"
+#include "playwindow/ui/PlaybackEditTag.h"
 
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/GraphicsSim.h>
+#include <OxelGUIToolkit/PrintManagerSim.h>
 #include <OxelGUIToolkit/TagEditDialog.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Rekmo/PlaybackFile.h>
@@ -20,6 +23,8 @@
 #include <Vistrel/SendEmailDlg.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -260,18 +265,21 @@ TEST_F(PlaybackDisplayCommandsTest, ACustomTagPausesWhileItsDialogIsOpenAndResum
         }
         const long shown = m_pController->GetOSDTime();
         bool pausedDuring = false;
-        QString title;
+        ResetDialogs();
         OxelGUIToolkitSim::PushAction(
             [&](QDialog& dialog)
             {
                 pausedDuring = m_pController->IsPause();
-                title = dialog.windowTitle();
                 static_cast<OxelGUIToolkit::CTagEditDialog&>(dialog).SetInputText(QStringLiteral("Door"));
             });
         OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
 
         Command(PlaybackMenuParam::ActionCustomAddTag);
         EXPECT_TRUE(pausedDuring);
+        const std::vector<OxelGUIToolkitSim::Shown> dialogs =
+            OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].title, QStringLiteral("Add Custom Tag"));
         EXPECT_EQ(m_pController->IsPause(), test.pausedBefore);
         const std::vector<RekmoSim::Tag> stored = RekmoSim::Tags(kAddress, kPort, 1);
         ASSERT_EQ(stored.size(), test.pausedBefore ? 2u : 1u);
@@ -523,6 +531,71 @@ TEST_F(PlaybackDisplayCommandsTest, PlayControlCommandsReachTheLibrary)
     Command(PlaybackMenuParam::ActionPause);
     EXPECT_FALSE(m_pController->IsPause());
     EXPECT_THAT(Calls("Pause"), IsEmpty());
+}
+
+TEST_F(PlaybackDisplayCommandsTest, EditTagOpensOneDialogCentredOnTheScreenThatItsActionHides)
+{
+    RekmoTest::CFakeCamera& camera = Camera(1, "Gate");
+    ASSERT_TRUE(Play(&camera));
+    OxelPlayWindow::CSearchLabelFileController tags;
+    std::vector<Rekmo::CPlaybackFile*> files;
+    m_pController->GetPlaybackCameraFiles(files);
+    ASSERT_TRUE(tags.SearchLabelFiles(&camera, files, std::string()));
+    ASSERT_TRUE(WaitFor([&] { return !tags.IsSearching(); }));
+    m_pController->SetSearchLabelFile(&tags);
+    m_pWindow->show();
+
+    Command(PlaybackMenuParam::ActionEditTag);
+    auto* dialog = m_pWindow->findChild<OxelPlayWindow::CPlaybackEditTag*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isModal());
+    const QRect screen = m_pWindow->screen()->geometry();
+    EXPECT_EQ(dialog->pos(), QPoint(screen.left() + (screen.width() - dialog->width()) / 2,
+                                    screen.top() + (screen.height() - dialog->height()) / 2));
+
+    // Disabling the menu's edit-tag entry hides the dialog; the command shows the same dialog again.
+    m_pMenu->SetActionEnable(PlaybackMenuParam::ActionEditTag, false);
+    EXPECT_FALSE(dialog->isVisible());
+    m_pMenu->SetActionEnable(PlaybackMenuParam::ActionEditTag, true);
+    dialog->move(0, 0);
+    Command(PlaybackMenuParam::ActionEditTag);
+    EXPECT_EQ(m_pWindow->findChildren<OxelPlayWindow::CPlaybackEditTag*>().size(), 1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->pos(), QPoint(0, 0)) << "centred again";
+
+    // Locating a tag from the dialog moves the playback there.
+    Journal::Clear();
+    emit dialog->SignalSetPlaybackTime(At(14, 11));
+    EXPECT_THAT(Calls("SetPlaybackTime"), ElementsAre(std::to_string(At(14, 11))));
+
+    m_pWindow->DeleteEditTagWidget();
+    EXPECT_EQ(m_pWindow->findChild<OxelPlayWindow::CPlaybackEditTag*>(), nullptr);
+    m_pController->SetSearchLabelFile(nullptr);
+}
+
+TEST_F(PlaybackDisplayCommandsTest, APrintedSnapshotGoesToThePrinterAndClipsToggle)
+{
+    const QString pdf = QString::fromStdString(PathOf("print.pdf"));
+    OxelGUIToolkitSim::PrintToPdfFile(pdf);
+    CScopeGuard printer([] { OxelGUIToolkitSim::PrintToPdfFile(QString()); });
+    ASSERT_TRUE(Play());
+    OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+    Command(PlaybackMenuParam::ActionPrintSnapshot);
+    EXPECT_EQ(Modal().size(), 1u);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(Calls("Snapshot").size(), 1u);
+
+    Command(PlaybackMenuParam::ActionRecord);
+    EXPECT_TRUE(m_pController->IsClips());
+    Command(PlaybackMenuParam::ActionRecord);
+    EXPECT_FALSE(m_pController->IsClips());
+
+    // Without a picture there is nothing to print.
+    m_pController->StopPlayback();
+    ResetDialogs();
+    Command(PlaybackMenuParam::ActionPrintSnapshot);
+    EXPECT_THAT(Modal(), IsEmpty());
 }
 
 TEST_F(PlaybackDisplayCommandsTest, TheDownloadWidgetIsOnlyKept)

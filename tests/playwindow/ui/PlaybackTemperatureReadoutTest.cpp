@@ -237,8 +237,21 @@ TEST_F(PlaybackTemperatureReadoutTest, WithTheDisplayOffOrWithoutAControllerNoTi
     EXPECT_EQ(PressAt({100, 100}), QStringLiteral("(none)"));
     EXPECT_EQ(m_watcher.m_iPresses, 1) << "the press still reaches the base handler";
 
-    // A new display size reaches the temperature data the window holds since the press.
+    // A new display size reaches the temperature data the window holds since the press: a rule in the middle of
+    // the picture is placed in the middle of the new size.
     m_pWindow->SetPlaybackDisplayWndSize(200, 100);
+    std::vector<unsigned char> frame(ThermometricFrame::kFrameLength, 0);
+    const auto put = [&frame](std::size_t offset, std::int32_t value)
+    { std::memcpy(frame.data() + offset, &value, sizeof(value)); };
+    frame[71] = 1;
+    put(188, 1);
+    put(192, 500);
+    put(196, 500);
+    m_pController->GetThermometricData()->GetDataCallBack(frame.data(), static_cast<unsigned long>(frame.size()));
+    QMap<int, QPolygon> placed;
+    m_pController->GetVectorPolygon(placed);
+    ASSERT_EQ(placed.size(), 1);
+    EXPECT_EQ(placed.first(), Outline({QPoint(100, 50)}));
 
     m_pWindow->SetDisplayController(nullptr);
     Command(PlaybackMenuParam::ActionTemperatureDisplay);
