@@ -423,10 +423,6 @@ struct PlaybackCore
         frame = false;
         speed = 0;
         sound = false;
-        {
-            std::lock_guard<std::mutex> lock(picture->mutex);
-            picture->region = QRectF(); // the next playback shows the whole picture
-        }
         Show();
     }
 
@@ -543,6 +539,11 @@ struct PlaybackCore
             paused = false;
             frame = false;
             speed = 0;
+            sound = false; // a new stream starts silent
+            {
+                std::lock_guard<std::mutex> pictureLock(picture->mutex);
+                picture->region = QRectF(); // and shows the whole picture
+            }
             last = Clock::now();
             notices.push_back(Notice(CPlaybackObserver::PLAYBACK_ABOUT_TO_START));
             notices.push_back(Notice(CPlaybackObserver::PLAYBACK_STARTED));

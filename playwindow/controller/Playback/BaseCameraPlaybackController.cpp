@@ -33,7 +33,6 @@ namespace OxelPlayWindow
 namespace
 {
 constexpr const char* kLogCategory = "Playback";
-constexpr int kOSDIntervalMs = 300;
 constexpr int kCloudChannelType = 4;
 constexpr unsigned int kStreamKeyRejected = 1111;
 constexpr std::size_t kCheckTokenLength = 32;
@@ -327,7 +326,11 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
         Q_EMIT SignalPictureSizeChanged();
         break;
     case CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED:
-        if (facade != nullptr)
+        if (!m_strOwnSnapshotPath.empty() && event.GetVideoFilePath() == m_strOwnSnapshotPath)
+        {
+            m_strOwnSnapshotPath.clear();
+        }
+        else if (facade != nullptr)
         {
             facade->WriteSnapshotLog(tessel::OperationLogStruct::PLAYBACK_SNAPSHOT, m_stCamera,
                                      OxelGUIToolkit::ConvertToUnicode(event.GetVideoFilePath().c_str()));

@@ -279,5 +279,7 @@ private:
     bool m_bQueltPlayback = false;
     CPlaybackThermometricData* m_pThermometricData = nullptr;
     bool m_bDrawFunRegistered = false;
+    // The picture the operator's own snapshot call took: logged there, so its saved notice is not logged again.
+    std::string m_strOwnSnapshotPath;
 };
 } // namespace OxelPlayWindow

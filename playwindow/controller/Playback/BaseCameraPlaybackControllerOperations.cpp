@@ -545,7 +545,8 @@ bool CBaseCameraPlaybackController::Snapshot()
         ShowOperationError(tr("Snapshot failed!"));
         return false;
     }
-    const QString path = OxelGUIToolkit::ConvertToUnicode(m_pPlayback->GetLastSnapshotPath().c_str());
+    m_strOwnSnapshotPath = m_pPlayback->GetLastSnapshotPath();
+    const QString path = OxelGUIToolkit::ConvertToUnicode(m_strOwnSnapshotPath.c_str());
     Information()->ShowSnapshotAtScreenRightBottom(path, parent);
     if (CPublicClientController* facade = Facade())
     {
@@ -576,7 +577,8 @@ bool CBaseCameraPlaybackController::CustomSnapshot()
         ShowOperationError(tr("Snapshot failed!"));
         return false;
     }
-    const QString path = OxelGUIToolkit::ConvertToUnicode(m_pPlayback->GetLastSnapshotPath().c_str());
+    m_strOwnSnapshotPath = m_pPlayback->GetLastSnapshotPath();
+    const QString path = OxelGUIToolkit::ConvertToUnicode(m_strOwnSnapshotPath.c_str());
     const int separator = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     const QString fileName = separator < 0 ? path : path.mid(separator + 1);
 

@@ -746,6 +746,7 @@ TEST_F(RekmoPlaybackTest, AnInjectedRefusalLeavesThePlaybackAsItWas)
     EXPECT_FALSE(m_playback.IsPlaybacking());
     RekmoSim::RefusePlaybackCall("StartSequencePlayback", 0);
     ASSERT_TRUE(m_playback.StartSequencePlayback(param));
+    ASSERT_TRUE(m_playback.SetSpeedTo(-4)); // the files do not end while the test runs
     ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_STARTED));
 
     struct Refusal
@@ -767,11 +768,10 @@ TEST_F(RekmoPlaybackTest, AnInjectedRefusalLeavesThePlaybackAsItWas)
         {"SetDisplayRegion", [&] { return m_playback.SetDisplayRegion(0.0F, 0.0F, 0.5F, 0.5F); }},
         {"DisplayOnAnotherWindow", [&] { return m_playback.DisplayOnAnotherWindow(1, m_widget.winId(), true); }},
     };
-    // Pausing first waits for the pause report, so no report of an earlier call can still be on its way.
+    // Paused, so that the time stands and no report of the files' own comes meanwhile; the pause's report is
+    // awaited, so no report of an earlier call is still on its way.
     ASSERT_TRUE(m_playback.Pause(true));
     ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_PAUSED));
-    ASSERT_TRUE(m_playback.Pause(false));
-    ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_PAUSE_ENDED));
     const std::size_t reports = m_recorder.Params().size();
     for (const Refusal& refusal : refusals)
     {
@@ -781,17 +781,17 @@ TEST_F(RekmoPlaybackTest, AnInjectedRefusalLeavesThePlaybackAsItWas)
         EXPECT_EQ(DAXO_GetLastError(), 23u);
         RekmoSim::RefusePlaybackCall(refusal.call, 0);
     }
-    EXPECT_FALSE(m_playback.IsPause());
+    EXPECT_TRUE(m_playback.IsPause());
     EXPECT_FALSE(m_playback.IsFrame());
     EXPECT_FALSE(m_playback.IsClips());
     EXPECT_FALSE(m_playback.IsOpenSound());
-    EXPECT_EQ(m_playback.GetSpeed(), 0);
+    EXPECT_EQ(m_playback.GetSpeed(), -4);
     // A report that a refused call would have made would come before this one.
-    ASSERT_TRUE(m_playback.SetSpeedTo(1));
-    ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_SPEED_CHANGED));
+    ASSERT_TRUE(m_playback.Pause(false));
+    ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_PAUSE_ENDED));
     const std::vector<int> states = m_recorder.States();
-    EXPECT_THAT(std::vector<int>(states.begin() + static_cast<long>(reports), states.end()),
-                ElementsAre(Rekmo::CPlaybackObserver::PLAYBACK_SPEED_CHANGED));
+    ASSERT_GT(states.size(), reports);
+    EXPECT_EQ(states[reports], Rekmo::CPlaybackObserver::PLAYBACK_PAUSE_ENDED);
 }
 
 TEST_F(RekmoPlaybackTest, ARaisedStateIsReportedFromTheLibraryThread)

@@ -5,14 +5,19 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
+#include "playwindow/controller/Playback/AbstractCameraPlaybackDelegate.h"
 #include "playwindow/controller/Playback/PlaybackAbilityManager.h"
 #include "playwindow/controller/Playback/PlaybackRemoteEvent.h"
+
+#include "playwindow/ui/CustomCaptureDialog.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Rekmo/AdditionDataInfo.h>
 #include <Rekmo/PlaybackCamera.h>
 #include <Rekmo/Sim.h>
 #include <Vistrel/Sim.h>
@@ -22,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 
 #include <atomic>
 #include <functional>
@@ -77,6 +83,7 @@ TEST_F(CPlaybackControllerTest, OneReversePlaybackInTheClientAndTheRegisterIsEmp
     CControllerReports firstReports(*first);
 
     ASSERT_TRUE(first->StartReversePlayback(kFromTheEnd, false));
+    ASSERT_TRUE(first->SetSpeedTo(-4));
     EXPECT_TRUE(reverseRegister->IsMaxReversePlayback());
     EXPECT_FALSE(second->StartReversePlayback(kFromTheEnd, false));
     EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Notice), ElementsAre("No more reverse play allowed."));
@@ -114,6 +121,8 @@ TEST_F(CPlaybackControllerTest, OneReversePlaybackInTheClientAndTheRegisterIsEmp
         {
             ASSERT_TRUE(first->StartReversePlayback(kFromTheEnd, false));
         }
+        // The slowest speed: the files do not end on their own while the test looks.
+        ASSERT_TRUE(first->SetSpeedTo(-4));
         ASSERT_TRUE(Handled(firstReports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
         EXPECT_TRUE(reverseRegister->IsMaxReversePlayback());
         way.run();
@@ -225,6 +234,7 @@ TEST_F(CPlaybackControllerTest, StartStopSnapshotAndClipAreLoggedWithTheirCamera
     auto controller = Controller();
     CControllerReports reports(*controller);
     ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->SetSpeedTo(-4)); // the files must not end before the test stops them
     ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
     EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(802, kCameraID)));
 
@@ -233,7 +243,12 @@ TEST_F(CPlaybackControllerTest, StartStopSnapshotAndClipAreLoggedWithTheirCamera
     const QString picture = QString::fromStdString(controller->GetLastSnapshotPath());
     EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Snapshot), ElementsAre(picture));
     ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED));
-    EXPECT_THAT(Calls("WriteLog"), Contains(Log(806, kCameraID)));
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(806, kCameraID))) << "one row for one snapshot";
+    // A picture the library saves on its own is logged when it tells of it.
+    Journal::Clear();
+    RekmoSim::NotifyPlaybacks(16);
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED) == 2; }));
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(806, kCameraID)));
 
     ASSERT_TRUE(controller->StartClips());
     EXPECT_FALSE(controller->StartClips()) << "a clip runs already";
@@ -283,6 +298,7 @@ TEST_F(CPlaybackControllerTest, RefusedLibraryCallsShowTheirMessageWithTheErrorA
     auto controller = Controller();
     CControllerReports reports(*controller);
     ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->SetSpeedTo(-4)); // the files must not end while the cases run
     for (const FailureCase& test : cases)
     {
         SCOPED_TRACE(test.name);
@@ -558,6 +574,144 @@ TEST_F(CPlaybackControllerTest, FailedParametersForgetTheCameraAndClearForgetsIt
     EXPECT_EQ(controller->GetICamera(), nullptr);
     EXPECT_FALSE(controller->IsEnable());
     EXPECT_FALSE(controller->SetPlaybackParams(nullptr, Files(), false));
+}
+TEST_F(CPlaybackControllerTest, TheOpenSoundFollowsTheTurnToReversePlaybackAtTheSameVolume)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->OpenSound());
+    ASSERT_TRUE(controller->SetVolume(1234));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
+
+    ASSERT_TRUE(controller->StartReversePlayback(kFromTheEnd, false));
+    EXPECT_FALSE(controller->IsOpenSound()) << "the new stream starts silent";
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_STARTED) == 2; }));
+    EXPECT_TRUE(controller->IsOpenSound());
+    EXPECT_EQ(controller->GetVolume(), 1234);
+
+    // Closed by the operator, it stays closed when the library moves on.
+    controller->CloseSound();
+    controller->OnPlaybackEvent(CPlaybackRemoteEvent(CPlaybackRemoteEvent::PLAYBACK_NEXT_FILE));
+    EXPECT_FALSE(controller->IsOpenSound());
+    controller->StopPlayback();
+}
+
+TEST_F(CPlaybackControllerTest, AClipStopsAtTheTickThatFindsTooLittleSpace)
+{
+    auto* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+    CScopeGuard dropMonitor([] { delete OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Current(); });
+    monitor->SetRecordPath(PathOf("video"));
+    bool enough = true;
+    monitor->SetFreeSpaceReader([&](const QString&) -> qint64 { return enough ? 1LL << 40 : 0; });
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->SetSpeedTo(-4));
+    ASSERT_TRUE(controller->StartClips());
+    controller->OnTimerout();
+    EXPECT_TRUE(controller->IsClips());
+
+    enough = false;
+    VistrelSim::Reset();
+    controller->OnTimerout();
+    EXPECT_FALSE(controller->IsClips());
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::NoticeAndEvent), ElementsAre("Insufficient HDD space."));
+    EXPECT_THAT(reports.OSDTimes(), testing::SizeIs(1)) << "that tick ends there";
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_CLIP_SAVED));
+    controller->StopPlayback();
+}
+
+// The library's temperature block is handed on only when it holds a whole frame.
+TEST_F(CPlaybackControllerTest, AShortTemperatureBlockIsNotReadPastItsEnd)
+{
+    auto controller = Controller();
+    std::vector<char> shortBlock(100, 0);
+    Rekmo::AdditionDataInfo info;
+    info.iDataType = 1;
+    info.dwDataLen = static_cast<unsigned int>(shortBlock.size());
+    info.pData = shortBlock.data();
+    CBaseCameraPlaybackController::PlaybackRealTemperatureDataCallBack(controller->GetPort(), &info,
+                                                                       controller->GetThermometricData());
+    CBaseCameraPlaybackController::PlaybackRealTemperatureDataCallBack(controller->GetPort(), nullptr,
+                                                                       controller->GetThermometricData());
+    CBaseCameraPlaybackController::PlaybackRealTemperatureDataCallBack(controller->GetPort(), &info, nullptr);
+    QMap<int, QPolygon> outlines{{1, QPolygon(QRect(0, 0, 4, 4))}};
+    controller->GetVectorPolygon(outlines);
+    EXPECT_EQ(outlines.size(), 1) << "no outlines kept: the caller's map stays";
+    controller->OnRealRects({{2, QPolygon(QRect(1, 1, 2, 2))}});
+    controller->OnRealRects({});
+    controller->GetVectorPolygon(outlines);
+    EXPECT_EQ(outlines.keys(), QList<int>{2});
+}
+TEST_F(CPlaybackControllerTest, ACustomSnapshotIsRenamedAsTheOperatorTypesAndLoggedOnce)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->Pause(true));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_PAUSED)); // the start's log is written
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::PushAction([](QDialog& dialog)
+                                  { static_cast<OxelPlayWindow::CCustomCaptureDialog&>(dialog).SetText("Dock view"); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Journal::Clear();
+    ASSERT_TRUE(controller->CustomSnapshot());
+    const std::vector<OxelGUIToolkitSim::Shown> dialogs =
+        OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].title, "Custom Snap Name");
+    const QString renamed = QString::fromStdString(controller->GetLastSnapshotPath());
+    EXPECT_EQ(QFileInfo(renamed).fileName(), "Dock view.jpg");
+    EXPECT_TRUE(QFileInfo::exists(renamed));
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Snapshot), ElementsAre(renamed));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED));
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(806, kCameraID)));
+
+    // Cancelled, the picture is gone and nothing is logged.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    Journal::Clear();
+    EXPECT_FALSE(controller->CustomSnapshot());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(controller->GetLastSnapshotPath())));
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED) == 2; }));
+    EXPECT_THAT(Calls("WriteLog"), IsEmpty());
+    controller->StopPlayback();
+}
+class CRecordingDelegate : public OxelPlayWindow::CAbstractCameraPlaybackDelegate
+{
+public:
+    CRecordingDelegate() : CAbstractCameraPlaybackDelegate(nullptr) {}
+    void UpdatePlaybackEvent(const CPlaybackRemoteEvent& event) override
+    {
+        states.push_back(event.GetObservableState());
+    }
+    std::vector<int> states;
+};
+
+TEST_F(CPlaybackControllerTest, StatesWithoutHandlingReachOnlyTheDelegateAndAGoneDelegateIsSkipped)
+{
+    auto controller = Controller();
+    auto delegate = std::make_unique<CRecordingDelegate>();
+    controller->SetCameraPlaybackDelegate(delegate.get());
+    EXPECT_EQ(controller->GetCameraPlaybackDelegate(), delegate.get());
+    int changes = 0;
+    QObject::connect(controller.get(), &CBaseCameraPlaybackController::SignalPlayStateChanged, [&] { ++changes; });
+    VistrelSim::Reset();
+    Journal::Clear();
+    const std::vector<int> quiet = {0, 14, 22, 23, 26, 27};
+    for (const int state : quiet)
+    {
+        controller->OnPlaybackEvent(CPlaybackRemoteEvent(static_cast<CPlaybackRemoteEvent::StateType>(state)));
+    }
+    EXPECT_EQ(delegate->states, quiet);
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(VistrelSim::Notices().empty());
+    EXPECT_THAT(Calls("WriteLog"), IsEmpty());
+
+    delegate.reset();
+    EXPECT_EQ(controller->GetCameraPlaybackDelegate(), nullptr);
+    controller->OnPlaybackEvent(CPlaybackRemoteEvent(CPlaybackRemoteEvent::PLAYBACK_COMPLETE));
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::NoticeAndEvent), IsEmpty()) << "the default delegate was replaced";
 }
 } // namespace
 } // namespace tessel::test
