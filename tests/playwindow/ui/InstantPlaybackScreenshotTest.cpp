@@ -192,15 +192,16 @@ protected:
                                {
                                    return;
                                }
-                               const QColor background = menu->palette().color(QPalette::Window);
+                               // Painted once most of its place no longer shows what was under it.
                                QImage shot;
                                painted = WaitFor(
                                    [&]
                                    {
                                        shot = Screen(menu->geometry());
-                                       return CountPixels(shot, shot.rect(), NearColour(background, 8)) >
-                                              shot.width() * shot.height() / 3;
+                                       return CountPixels(shot, shot.rect(), NearColour(QColor(Qt::white), 16)) >
+                                              shot.width() * shot.height() / 2;
                                    });
+                               m_menuOnScreen = menu->geometry();
                                look(*menu, shot);
                                menu->close();
                            });
@@ -213,7 +214,22 @@ protected:
     CBasePlayDisplayWnd* m_pFrame = nullptr;
     CPlaybackMenuManager* m_pMenu = nullptr;
     std::unique_ptr<CInstantPlaybackController> m_pController;
+    QRect m_menuOnScreen;
 };
+
+// The entries shown, each with " (off)" when disabled.
+QStringList Entries(const QMenu& menu)
+{
+    QStringList texts;
+    for (QAction* action : menu.actions())
+    {
+        if (action->isVisible() && !action->isSeparator())
+        {
+            texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        }
+    }
+    return texts;
+}
 
 TEST_F(InstantPlaybackOnScreen, TheRecordedPatternPlaysInTheFrameAndTheMenuFollowsThePlayState)
 {
@@ -243,15 +259,19 @@ TEST_F(InstantPlaybackOnScreen, TheRecordedPatternPlaysInTheFrameAndTheMenuFollo
     ASSERT_TRUE(m_pController->StartInstantPlayback(m_pFrame, &camera, At(14, 8), At(14, 12), startAt));
     QImage first;
     long osd = -1;
-    ASSERT_TRUE(WaitFor(
+    const bool shown = WaitFor(
         [&]
         {
             osd = m_pController->GetOSDTime();
             first = Screen(picture);
             return osd >= startAt && NameMatch(first, kChannelName, osd) > 0.9;
-        }))
-        << "the recorded pattern with the channel's name did not show";
-    EXPECT_LT(NameMatch(first, QStringLiteral("Channel 2"), osd), 0.9) << "the check tells names apart";
+        });
+    if (!shown)
+    {
+        SaveScreen(9);
+    }
+    ASSERT_TRUE(shown) << "the recorded pattern with the channel's name did not show: " << osd;
+    EXPECT_LT(NameMatch(first, QStringLiteral("Lobby"), osd), 0.9) << "the check tells names apart";
     for (const QColor& bar : {QColor(255, 255, 0), QColor(0, 255, 255), QColor(0, 255, 0), QColor(255, 0, 255)})
     {
         EXPECT_GT(CountPixels(first, first.rect(), NearColour(bar, 40)), 3000) << bar.name().toStdString();
@@ -279,13 +299,7 @@ TEST_F(InstantPlaybackOnScreen, TheRecordedPatternPlaysInTheFrameAndTheMenuFollo
         [&](QMenu& menu, const QImage&)
         {
             SaveScreen(3);
-            for (QAction* action : menu.actions())
-            {
-                if (action->isVisible() && !action->isSeparator())
-                {
-                    texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-                }
-            }
+            texts = Entries(menu);
         });
     EXPECT_TRUE(playingPainted);
     EXPECT_TRUE(texts.contains(QStringLiteral("Pause"))) << texts.join(", ").toStdString();
@@ -306,5 +320,26 @@ TEST_F(InstantPlaybackOnScreen, TheRecordedPatternPlaysInTheFrameAndTheMenuFollo
     EXPECT_TRUE(Action(PlaybackMenuParam::ActionSlow)->isEnabled());
     const bool fastPainted = WithMenuOpen([&](QMenu&, const QImage&) { SaveScreen(4); });
     EXPECT_TRUE(fastPainted);
+    // The picture comes back where the menu was.
+    const QRect under = m_menuOnScreen.intersected(picture);
+    EXPECT_TRUE(WaitFor(
+        [&] { return CountPixels(Screen(under), Screen(under).rect(), NearColour(QColor(255, 0, 255), 40)) > 1000; }))
+        << "the menu's place is not painted again";
+
+    // Reverse playback offers no sound.
+    ASSERT_TRUE(m_pController->StartReversePlayback(m_pController->GetOSDTime(), false));
+    ASSERT_TRUE(WaitFor(
+        [&] { return m_pController->IsReversePlayback() && !Action(PlaybackMenuParam::ActionSound)->isEnabled(); }));
+    QStringList reverse;
+    const bool reversePainted = WithMenuOpen(
+        [&](QMenu& menu, const QImage&)
+        {
+            SaveScreen(5);
+            reverse = Entries(menu);
+        });
+    EXPECT_TRUE(reversePainted);
+    EXPECT_TRUE(reverse.contains(QStringLiteral("Open Sound (off)"))) << reverse.join(", ").toStdString();
+    EXPECT_TRUE(reverse.contains(QStringLiteral("Sequence Play"))) << reverse.join(", ").toStdString();
+    EXPECT_TRUE(reverse.contains(QStringLiteral("Reverse Single Frame"))) << reverse.join(", ").toStdString();
 }
 } // namespace

@@ -233,6 +233,14 @@ TEST_F(InstantPlaybackTest, StopFreesOnlyANonEmptyCloudSession)
     EXPECT_EQ(m_pController->GetQueltSession(), "");
 }
 
+TEST_F(InstantPlaybackTest, NoCameraIsNoSearch)
+{
+    EXPECT_FALSE(m_pController->StartInstantPlayback(m_pWindow.get(), nullptr, At(14, 8), At(14, 12), At(14, 9)));
+    EXPECT_FALSE(m_pController->IsSearching());
+    EXPECT_TRUE(m_signals.empty());
+    EXPECT_TRUE(Calls("SearchRecordFiles").empty());
+}
+
 TEST_F(InstantPlaybackTest, TagFilesStayAsTheCallerGaveThem)
 {
     Rekmo::CPlaybackFile tag(At(14, 9), At(14, 9), "mark");

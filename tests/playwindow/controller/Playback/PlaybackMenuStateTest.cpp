@@ -493,3 +493,49 @@ TEST_F(PlaybackMenuStateTest, TheKeysGoOnWithoutTheMenuManager)
     EXPECT_FALSE(m_pController->IsSoundEnable());
 }
 } // namespace
+
+namespace
+{
+TEST_F(PlaybackMenuStateTest, ACloudCameraOffersNoDownload)
+{
+    for (const bool cloud : {false, true})
+    {
+        SCOPED_TRACE(cloud ? "cloud" : "recorder");
+        MakeReady(cloud ? static_cast<const tessel::ICamera&>(*m_pCloudCamera) : *m_pCamera);
+        QAction* download = m_pMenu->GetAction(PlaybackMenuParam::ActionDownload);
+        EXPECT_EQ(download->isVisible(), !cloud);
+        download->setVisible(true);
+        m_pController->UpdataToolBar();
+        EXPECT_EQ(download->isVisible(), !cloud);
+    }
+}
+
+TEST_F(PlaybackMenuStateTest, TheWideAngleViewFollowsTheStateOrTheCamera)
+{
+    MakeReady(*m_pCamera);
+    QAction* expand = m_pMenu->GetAction(PlaybackMenuParam::ActionKestrovaExpand);
+    std::vector<bool> changes;
+    QObject receiver;
+    QObject::connect(m_pController.get(), &CBaseCameraPlaybackController::SignalKestrovaStateChanged, &receiver,
+                     [&](bool expanded) { changes.push_back(expanded); });
+    m_pController->SetKestrovaMenuState(1);
+    EXPECT_EQ(expand->text(), QStringLiteral("Original View"));
+    m_pController->SetKestrovaMenuState(0);
+    EXPECT_EQ(expand->text(), QStringLiteral("Panoramic View"));
+    EXPECT_THAT(changes, ::testing::ElementsAre(true, false));
+
+    // From the camera: the facade knows no such camera here, so the view is not expanded; nothing is announced.
+    m_pController->SetKestrovaMenuState(1);
+    changes.clear();
+    m_pController->SetKestrovaMenuState(-1);
+    EXPECT_FALSE(m_pController->IsKestrovaExpand());
+    EXPECT_EQ(expand->text(), QStringLiteral("Panoramic View"));
+    EXPECT_TRUE(changes.empty());
+
+    // Without a menu manager nothing happens.
+    m_pController->SetPlaybackMenuManager(nullptr);
+    m_pController->SetKestrovaMenuState(1);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(expand->text(), QStringLiteral("Panoramic View"));
+}
+} // namespace
