@@ -77,6 +77,35 @@ TEST(RuleHoldersTest, AClickHitsALineWithinItsBoxAndOnePixelOfDetour)
     }
 }
 
+// The box is measured in pixels truncated toward zero, the detour in exact ones.
+TEST(RuleHoldersTest, HitTestsMeasureInPixelsOfTheRegisteredArea)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        tagOXEL_LINE_SEGMENT segment;
+        QPoint click;
+        bool hit;
+    };
+    const tagOXEL_LINE_SEGMENT middle{Point(0.25f, 0.5f), Point(0.5f, 0.5f)};
+    const tagOXEL_LINE_SEGMENT pastLeft{Point(-0.016f, 0.5f), Point(0.5f, 0.5f)}; // starts at x -1.6
+    const Case cases[] = {
+        {352, 240, middle, {100, 120}, true}, {352, 240, middle, {100, 124}, false},
+        {352, 288, middle, {100, 144}, true}, {352, 288, middle, {100, 120}, false},
+        {100, 100, pastLeft, {-1, 50}, true}, {100, 100, pastLeft, {-2, 50}, false},
+    };
+    for (const Case& test : cases)
+    {
+        CTraversePlaneHandler handler;
+        ASSERT_TRUE(handler.RegisterDrawMethod(test.width, test.height));
+        QPoint click = test.click;
+        tagOXEL_LINE_SEGMENT segment = test.segment;
+        EXPECT_EQ(handler.CheckPointInLine(click, segment), test.hit)
+            << test.width << "x" << test.height << " at " << click.x() << "," << click.y();
+    }
+}
+
 TEST(RuleHoldersTest, TheAreaBordersBelongToTheArea)
 {
     const HitCase cases[] = {
