@@ -93,7 +93,24 @@ protected:
 
     void Click(QPoint at) { Drag(at, at); }
 
-    // The share of the points whose colour is `colour` on the screen but was not before the drawing.
+    // Whether `colour` is within a pixel of the point: edges drawn smooth spread over their neighbours.
+    static bool NearPoint(const QImage& image, const QPoint& point, const QColor& colour)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                const QPoint at = point + QPoint(dx, dy);
+                if (image.rect().contains(at) && Near(image.pixelColor(at), colour, 30))
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The share of the points near which `colour` shows on the screen but did not before the drawing.
     static double Drawn(const QImage& before, const QImage& after, const std::vector<QPoint>& points,
                         const QColor& colour)
     {
@@ -101,12 +118,12 @@ protected:
         int drawn = 0;
         for (const QPoint& point : points)
         {
-            if (Near(before.pixelColor(point), colour, 20))
+            if (NearPoint(before, point, colour))
             {
                 continue;
             }
             ++candidates;
-            drawn += Near(after.pixelColor(point), colour, 20) ? 1 : 0;
+            drawn += NearPoint(after, point, colour) ? 1 : 0;
         }
         return candidates > 0 ? static_cast<double>(drawn) / candidates : 0.0;
     }
@@ -225,7 +242,6 @@ TEST_F(EventPlayWindowOnScreen, AreasDrawnWithTheMouseShowOverTheLivePictureAndA
     ASSERT_NE(tip, nullptr);
     PendraSim::LoseStream(kCameraID, 8);
     ASSERT_TRUE(WaitFor([&] { return tip->isVisible() && tip->GetInfo().contains("Get stream failed"); }));
-    const QImage black = Picture();
     QImage withTip;
     ASSERT_TRUE(WaitFor(
         [&]
@@ -245,7 +261,6 @@ TEST_F(EventPlayWindowOnScreen, AreasDrawnWithTheMouseShowOverTheLivePictureAndA
     SaveScreen(5);
     PendraSim::RegainStream(kCameraID);
     ASSERT_TRUE(WaitFor([&] { return tip->isHidden(); }));
-    (void)black;
 }
 } // namespace
 } // namespace tessel::test
