@@ -539,6 +539,49 @@ TEST_F(EventAreaControllerTest, OperateIDsOutsideTheSlotsAreIgnored)
     }
 }
 
+TEST_F(EventAreaControllerTest, TheOtherKindsGoToTheirHandlersWithTheCursor)
+{
+    m_editor.SetEventAreaType(Kind::EventAreaMotion);
+    m_emitted.clear();
+    m_editor.SetWholeAreaEnable(true);
+    ASSERT_EQ(m_emitted.size(), 1u);
+    ASSERT_EQ(m_emitted[0].size(), 1u);
+    EXPECT_EQ(m_emitted[0][0].rows, 18);
+    EXPECT_EQ(m_emitted[0][0].columns, 22);
+    QVector<bool> cells;
+    m_editor.GetCellInfo(cells);
+    EXPECT_EQ(cells.count(true), 18 * 22);
+    QCursor cursor(Qt::CrossCursor);
+    m_editor.MouseMove(QPoint(20, 20), cursor);
+    EXPECT_EQ(cursor.shape(), Qt::ArrowCursor) << "the grid shows the arrow";
+    EXPECT_EQ(m_editor.GetCoverArea(), QRect());
+
+    m_editor.SetEventAreaType(Kind::EventAreaCover);
+    const QRect cover(QPoint(100, 100), QPoint(200, 150));
+    m_editor.SetCoverArea(cover);
+    EXPECT_EQ(m_editor.GetCoverArea(), cover);
+    QCursor hand;
+    m_editor.MouseMove(QPoint(150, 125), hand);
+    EXPECT_EQ(hand.shape(), Qt::OpenHandCursor);
+    m_editor.DeleteCoverArea();
+    EXPECT_EQ(m_editor.GetCoverArea(), QRect());
+    EXPECT_TRUE(m_emitted.back().empty());
+
+    m_editor.SetEventAreaType(Kind::EventAreaMotionExpert);
+    EXPECT_FALSE(m_editor.GetMotionStatus());
+    m_emitted.clear();
+    Play({{Event::Press, {40, 20}}, {Event::Move, {70, 50}}, {Event::Release, {100, 80}}});
+    EXPECT_TRUE(m_editor.GetMotionStatus());
+    ASSERT_FALSE(m_emitted.empty());
+    m_emitted.clear();
+    m_editor.ShowMotionExpertRect();
+    ASSERT_EQ(m_emitted.size(), 1u);
+    ASSERT_EQ(m_emitted[0].size(), 1u);
+    EXPECT_EQ(m_emitted[0][0].points, (std::vector<QPoint>{{40, 20}, {100, 80}}));
+    m_editor.DeleteMotionExpertAll();
+    EXPECT_TRUE(m_emitted.back().empty());
+}
+
 TEST_F(EventAreaControllerTest, WithoutAKindTheMouseChangesNothing)
 {
     m_editor.SetEventOperateType(0);
