@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -42,66 +43,116 @@ QColor ShapeColour(std::int32_t colour)
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-// Shapes in display pixels: rectangles by the box of their points, polygons closed, lines open, texts at
-// their first point, and grids cell by cell over the given area.
+// A line's crossing arrows: across its middle, to the right of A->B for direction 1 (kind 4), to the left for
+// 2 (kind 5), both ways for 0 (kind 6).
+void PaintCrossingArrows(QPainter& painter, const QPoint& from, const QPoint& to, std::int32_t kind)
+{
+    const QPointF a(from);
+    const QPointF b(to);
+    const QPointF along = b - a;
+    const double length = std::hypot(along.x(), along.y());
+    if (length < 1.0)
+    {
+        return;
+    }
+    const QPointF middle = (a + b) / 2.0;
+    const QPointF normal(-along.y() / length, along.x() / length);
+    const QPointF unit(along.x() / length, along.y() / length);
+    constexpr double kArrowLength = 18.0;
+    constexpr double kHeadSize = 6.0;
+    auto arrow = [&](double side)
+    {
+        const QPointF tip = middle + normal * (kArrowLength * side);
+        painter.drawLine(middle, tip);
+        const QPointF back = tip - normal * (kHeadSize * side);
+        painter.drawLine(tip, back + unit * kHeadSize);
+        painter.drawLine(tip, back - unit * kHeadSize);
+    };
+    if (kind == 4 || kind == 6)
+    {
+        arrow(1.0);
+    }
+    if (kind == 5 || kind == 6)
+    {
+        arrow(-1.0);
+    }
+}
+
+// A grid's on cells over the rectangle of its two corners, laid out as the motion grid is: equal cells, the
+// last column and row taking what is left.
+void PaintGridCells(QPainter& painter, const QRect& box, const Medrion::Sharp& shape, const QColor& colour)
+{
+    const int cellWidth = box.width() / shape.iColumns;
+    const int cellHeight = box.height() / shape.iRows;
+    QColor fill = colour;
+    fill.setAlpha(96);
+    for (int row = 0; row < shape.iRows; ++row)
+    {
+        for (int column = 0; column < shape.iColumns; ++column)
+        {
+            if (shape.vecCells[static_cast<std::size_t>(row * shape.iColumns + column)] == 0)
+            {
+                continue;
+            }
+            const int width = column == shape.iColumns - 1 ? box.width() - column * cellWidth : cellWidth;
+            const int height = row == shape.iRows - 1 ? box.height() - row * cellHeight : cellHeight;
+            const QRect cell(box.left() + column * cellWidth, box.top() + row * cellHeight, width, height);
+            painter.fillRect(cell, fill);
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+// Shapes in display pixels: rectangles by the box of their points (a grid's on cells inside, a dashed edge for
+// a drag box), polygons closed, lines with their crossing arrows, markers as small squares, texts at their
+// first point.
 void PaintShapes(QPainter& painter, const QRect& area, const std::vector<Medrion::Sharp>& shapes)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
     for (const Medrion::Sharp& shape : shapes)
     {
         const QColor colour = ShapeColour(shape.iColor);
         painter.setPen(QPen(colour, 2));
         painter.setBrush(Qt::NoBrush);
+        painter.setRenderHint(QPainter::Antialiasing, false);
         QPolygon points;
         for (const Medrion::SharpPoint& point : shape.vecPoints)
         {
             points << QPoint(point.x, point.y);
         }
-        if (shape.iRows > 0 && shape.iColumns > 0 &&
-            shape.vecCells.size() >= static_cast<std::size_t>(shape.iRows) * static_cast<std::size_t>(shape.iColumns))
+        const bool grid =
+            shape.iRows > 0 && shape.iColumns > 0 &&
+            shape.vecCells.size() >= static_cast<std::size_t>(shape.iRows) * static_cast<std::size_t>(shape.iColumns);
+        if (grid)
         {
-            const double cellWidth = static_cast<double>(area.width()) / shape.iColumns;
-            const double cellHeight = static_cast<double>(area.height()) / shape.iRows;
-            QColor fill = colour;
-            fill.setAlpha(96);
-            for (int row = 0; row < shape.iRows; ++row)
-            {
-                for (int column = 0; column < shape.iColumns; ++column)
-                {
-                    if (shape.vecCells[static_cast<std::size_t>(row * shape.iColumns + column)] != 0)
-                    {
-                        painter.fillRect(QRectF(area.left() + column * cellWidth, area.top() + row * cellHeight,
-                                                cellWidth, cellHeight),
-                                         fill);
-                    }
-                }
-            }
+            painter.setPen(QPen(colour, 1));
+            PaintGridCells(painter, points.size() >= 2 ? points.boundingRect() : area, shape, colour);
             continue;
         }
-        if (shape.bTextFlag || shape.iType == 7)
-        {
-            const std::size_t length =
-                std::find(shape.szText, shape.szText + sizeof(shape.szText), '\0') - shape.szText;
-            const QString text = QString::fromLocal8Bit(shape.szText, static_cast<int>(length));
-            if (points.size() >= 2)
+        if (shape.bTextFlag || (shape.iType == 7 && shape.szText[0] != '\0'))
+            if (shape.bTextFlag || shape.iType == 7)
             {
-                // Inside the rectangle of its two corners, with a light edge so dark text reads on video.
-                const QRect box = QRect(points[0], points[1]).normalized();
-                const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
-                painter.setPen(QColor(255, 255, 255, 160));
-                for (const QPoint& offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+                const std::size_t length =
+                    std::find(shape.szText, shape.szText + sizeof(shape.szText), '\0') - shape.szText;
+                const QString text = QString::fromLocal8Bit(shape.szText, static_cast<int>(length));
+                if (points.size() >= 2)
                 {
-                    painter.drawText(box.translated(offset), flags, text);
+                    // Inside the rectangle of its two corners, with a light edge so dark text reads on video.
+                    const QRect box = QRect(points[0], points[1]).normalized();
+                    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
+                    painter.setPen(QColor(255, 255, 255, 160));
+                    for (const QPoint& offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+                    {
+                        painter.drawText(box.translated(offset), flags, text);
+                    }
+                    painter.setPen(colour);
+                    painter.drawText(box, flags, text);
+                    continue;
                 }
-                painter.setPen(colour);
-                painter.drawText(box, flags, text);
+                const QPoint at = points.isEmpty() ? area.topLeft() + QPoint(8, 24) : points.first();
+                painter.drawText(at, text);
                 continue;
             }
-            const QPoint at = points.isEmpty() ? area.topLeft() + QPoint(8, 24) : points.first();
-            painter.drawText(at, text);
-            continue;
-        }
         if (points.isEmpty())
         {
             continue;
@@ -109,10 +160,36 @@ void PaintShapes(QPainter& painter, const QRect& area, const std::vector<Medrion
         switch (shape.iType)
         {
         case 1:
+            if (shape.bBoxFlag)
+            {
+                painter.setPen(QPen(colour, 1, Qt::DashLine));
+            }
             painter.drawRect(points.boundingRect());
             break;
         case 2:
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            if (points.size() == 1)
+            {
+                painter.drawPoint(points.first());
+            }
             painter.drawPolygon(points);
+            break;
+        case 4:
+        case 5:
+        case 6:
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.drawPolyline(points);
+            if (points.size() >= 2)
+            {
+                PaintCrossingArrows(painter, points[0], points[1], shape.iType);
+            }
+            break;
+        case 7:
+            // A marker: a small square on its point.
+            for (const QPoint& point : points)
+            {
+                painter.fillRect(QRect(point - QPoint(3, 3), QSize(7, 7)), colour);
+            }
             break;
         case 3:
             // A press marker: the box of its corners.
@@ -149,11 +226,35 @@ bool OnGuiThreadOf(const QObject* object)
 }
 } // namespace
 
+// Streams a test took away, by camera: the state each reports (7 or 8) until it is given back. And the
+// shapes last handed to any preview.
+struct SimulatedLinks
+{
+    std::mutex mutex;
+    std::map<unsigned int, int> lost;
+    std::vector<Medrion::Sharp> lastRegion;
+    int regionCalls = 0;
+
+    static SimulatedLinks& Instance()
+    {
+        static SimulatedLinks links;
+        return links;
+    }
+
+    int LostState(unsigned int cameraID)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto found = lost.find(cameraID);
+        return found != lost.end() ? found->second : 0;
+    }
+};
+
 // What the surface paints, shared with the library's thread and the preview object.
 struct Screen
 {
     std::mutex mutex;
     bool showing = false; // streaming: the picture is painted, else black
+    bool lost = false;    // the stream was taken away: black
     int loginID = -1;
     int channel = 0;
     QString cameraName;
@@ -190,7 +291,21 @@ public:
         setGeometry(parent->rect());
         StoreSize();
         parent->installEventFilter(this);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { update(); });
+        QObject::connect(&m_timer, &QTimer::timeout, this,
+                         [this]
+                         {
+                             QWidget* window = parentWidget();
+                             if (window->updatesEnabled())
+                             {
+                                 update();
+                                 return;
+                             }
+                             // The decoder draws whatever the window's own painting: a window that stops its
+                             // updates while video runs still shows the pictures.
+                             window->setUpdatesEnabled(true);
+                             repaint();
+                             window->setUpdatesEnabled(false);
+                         });
         m_timer.start(kTickMs);
         raise();
         show();
@@ -220,7 +335,7 @@ protected:
         QRectF region;
         {
             std::lock_guard<std::mutex> lock(m_screen->mutex);
-            showing = m_screen->showing;
+            showing = m_screen->showing && !m_screen->lost;
             loginID = m_screen->loginID;
             channel = m_screen->channel;
             cameraName = m_screen->cameraName;
@@ -410,23 +525,26 @@ struct CBasePreview::Impl
         }
         const PendraPrivate::ChannelView view =
             camera ? PendraPrivate::ReadChannel(camera->loginID, camera->channel) : PendraPrivate::ChannelView{};
-        if (view.online != wasOnline)
+        const int lostState = camera ? SimulatedLinks::Instance().LostState(camera->cameraID) : 0;
+        const bool streaming = view.online && lostState == 0;
+        UpdateScreen([&](Screen& shown) { shown.lost = lostState != 0; });
+        if (streaming != wasOnline)
         {
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                online = view.online;
+                online = streaming;
             }
             CPreviewObserver::Param param;
-            param.state = view.online ? 6 : 8;
+            param.state = streaming ? 6 : (lostState != 0 ? lostState : 8);
             param.cameraID = camera ? camera->cameraID : 0xFFFFFFFF;
-            if (!view.online)
+            if (!streaming)
             {
                 param.errorModule = 1;
                 param.errorCode = static_cast<int>(PendraSim::kErrorConnect);
             }
             Notify(param);
         }
-        if (view.online && camera)
+        if (streaming && camera)
         {
             AddRecordFrame(view, QString::fromStdString(camera->name));
         }
@@ -618,9 +736,16 @@ unsigned int InjectedFailure(PendraSim::Operation operation)
 
 void ResetStreams()
 {
-    StreamAccess& access = StreamAccess::Instance();
-    std::lock_guard<std::mutex> lock(access.mutex);
-    access.failures.clear();
+    {
+        StreamAccess& access = StreamAccess::Instance();
+        std::lock_guard<std::mutex> lock(access.mutex);
+        access.failures.clear();
+    }
+    Pendra::SimulatedLinks& links = Pendra::SimulatedLinks::Instance();
+    std::lock_guard<std::mutex> lock(links.mutex);
+    links.lost.clear();
+    links.lastRegion.clear();
+    links.regionCalls = 0;
 }
 } // namespace PendraPrivate
 
@@ -638,6 +763,34 @@ void SetFailure(Operation operation, unsigned int code)
     {
         access.failures[operation] = code;
     }
+}
+
+void LoseStream(unsigned int cameraID, int state)
+{
+    Pendra::SimulatedLinks& links = Pendra::SimulatedLinks::Instance();
+    std::lock_guard<std::mutex> lock(links.mutex);
+    links.lost[cameraID] = state == 7 ? 7 : 8;
+}
+
+void RegainStream(unsigned int cameraID)
+{
+    Pendra::SimulatedLinks& links = Pendra::SimulatedLinks::Instance();
+    std::lock_guard<std::mutex> lock(links.mutex);
+    links.lost.erase(cameraID);
+}
+
+std::vector<Medrion::Sharp> LastRegion()
+{
+    Pendra::SimulatedLinks& links = Pendra::SimulatedLinks::Instance();
+    std::lock_guard<std::mutex> lock(links.mutex);
+    return links.lastRegion;
+}
+
+int RegionCalls()
+{
+    Pendra::SimulatedLinks& links = Pendra::SimulatedLinks::Instance();
+    std::lock_guard<std::mutex> lock(links.mutex);
+    return links.regionCalls;
 }
 
 int RaiseState(unsigned int cameraID, Pendra::CPreviewObserver::Param param)
@@ -1072,6 +1225,12 @@ bool CBasePreview::SetDisplayRegion(float left, float top, float right, float bo
 bool CBasePreview::SetRegion(const std::vector<Medrion::Sharp>& shapes, int)
 {
     m_impl->UpdateScreen([&](Screen& screen) { screen.shapes = shapes; });
+    {
+        SimulatedLinks& links = SimulatedLinks::Instance();
+        std::lock_guard<std::mutex> lock(links.mutex);
+        links.lastRegion = shapes;
+        ++links.regionCalls;
+    }
     RefreshPlay();
     return true;
 }

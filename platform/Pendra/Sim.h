@@ -21,11 +21,13 @@
 
 #include <DaxoSDK/Sim.h>
 
+#include <Medrion/MedrionDefine.h>
 #include <Pendra/PreviewObserver.h>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tessel
 {
@@ -87,6 +89,14 @@ void SetFailure(Operation operation, unsigned int code);
 // Delivers `param` (its camera ID set to the stream's) to the observers of every previewing stream of the
 // camera, on the stream's own thread and after what it reported before; the number of streams.
 int RaiseState(unsigned int cameraID, Pendra::CPreviewObserver::Param param);
+// Takes the camera's stream away: at its next look every previewing stream of the camera reports `state` (7
+// connection failed, or 8 stopped by an error; module 1, code kErrorConnect) from its own thread and shows
+// black, until RegainStream, after which it reports state 6 and shows the picture again.
+void LoseStream(unsigned int cameraID, int state);
+void RegainStream(unsigned int cameraID);
+// The shapes last handed to SetRegion by any preview, and the number of SetRegion calls since Reset.
+std::vector<Medrion::Sharp> LastRegion();
+int RegionCalls();
 // Ends the running record of every stream of the camera as the library does on its own (a full disk, a file
 // limit): states 3 and 4 have been delivered when this returns. The number of records ended.
 int FinishRecord(unsigned int cameraID);
