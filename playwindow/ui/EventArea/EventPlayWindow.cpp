@@ -138,13 +138,10 @@ void CEventPlayWindow::SetLiveViewStartState(tessel::ICamera*)
     m_pLiveViewEventTip->ClearInfo();
 }
 
-void CEventPlayWindow::SetLiveViewStopState(tessel::ICamera* camera)
+void CEventPlayWindow::SetLiveViewStopState(tessel::ICamera*)
 {
-    CPublicClientController* facade = Facade();
-    if (camera != nullptr && facade != nullptr)
-    {
-        facade->WriteLiveViewLog(tessel::OperationLogStruct::STOP_PREVIEW, camera->ToStruct());
-    }
+    // The live-view controller's StopLiveView has written the stop log already: a second row would count one
+    // stop twice.
     m_pLiveViewEventTip->ClearInfo();
     // Painting again clears the last frame.
     m_pLiveViewWindow->setUpdatesEnabled(true);

@@ -79,7 +79,6 @@ struct StateRow
     bool tipShown;  // the tip holds the failure text
     bool tipKept;   // the tip still holds what it held before
     bool updatesOn; // the display label repaints itself
-    bool stopLogged;
 };
 
 class EventPlayWindowStates : public EventPlayWindowTest, public ::testing::WithParamInterface<StateRow>
@@ -109,16 +108,16 @@ TEST_P(EventPlayWindowStates, ReactAsTheirTableSays)
         EXPECT_TRUE(Tip()->isHidden());
     }
     EXPECT_EQ(Display()->updatesEnabled(), row.updatesOn);
-    EXPECT_EQ(LogTypes(), row.stopLogged ? std::vector<int>{201} : std::vector<int>{});
+    EXPECT_TRUE(LogTypes().empty()) << "the live-view controller writes the stop log";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EventPlayWindowStates,
-    ::testing::Values(StateRow{0, false, false, false, false}, StateRow{1, false, false, true, true},
-                      StateRow{6, false, false, false, false}, StateRow{7, true, false, true, false},
-                      StateRow{8, true, false, true, false}, StateRow{2, false, true, false, false},
-                      StateRow{5, false, true, false, false}, StateRow{9, false, true, false, false}),
-    [](const ::testing::TestParamInfo<StateRow>& info) { return "State" + std::to_string(info.param.state); });
+INSTANTIATE_TEST_SUITE_P(Table, EventPlayWindowStates,
+                         ::testing::Values(StateRow{0, false, false, false}, StateRow{1, false, false, true},
+                                           StateRow{6, false, false, false}, StateRow{7, true, false, true},
+                                           StateRow{8, true, false, true}, StateRow{2, false, true, false},
+                                           StateRow{5, false, true, false}, StateRow{9, false, true, false}),
+                         [](const ::testing::TestParamInfo<StateRow>& info)
+                         { return "State" + std::to_string(info.param.state); });
 
 TEST_F(EventPlayWindowTest, ACameraThatResolvesToAnotherIDShowsNoTipAndWritesNoLog)
 {
@@ -166,12 +165,8 @@ TEST_F(EventPlayWindowTest, ALostStreamShowsTheTipUntilItIsBackAndStoppingLogsAn
     m_pWindow->StopLiveView();
     EXPECT_FALSE(m_pWindow->IsLiveViewWorking());
     ASSERT_TRUE(WaitFor([&] { return Display()->updatesEnabled(); }));
-    const std::vector<int> logs = LogTypes();
-    EXPECT_FALSE(logs.empty());
-    for (const int type : logs)
-    {
-        EXPECT_EQ(type, 201);
-    }
+    // One stop, one row.
+    EXPECT_EQ(LogTypes(), std::vector<int>{201});
 }
 
 TEST_F(EventPlayWindowTest, EveryButtonDrawsAndTheShapesReachThePreview)
