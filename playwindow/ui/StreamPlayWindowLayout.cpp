@@ -11,6 +11,7 @@
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Pendra/PreviewICamera.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtGui/QCursor>
@@ -163,9 +164,12 @@ void CStreamPlayWindow::GetStreamSize(int& iWidth, int& iHeight, int& iPlaybackW
         unsigned int height = 0;
         if (m_pCurrentDisplayWnd == m_pLiveViewWindow)
         {
-            // The preview reports no picture size yet: the aspect stays unknown.
-            (void)width;
-            (void)height;
+            if (m_pLiveViewController != nullptr && m_pLiveViewController->m_pPreview != nullptr &&
+                m_pLiveViewController->m_pPreview->GetPictureSize(width, height))
+            {
+                iWidth = static_cast<int>(width);
+                iHeight = static_cast<int>(height);
+            }
         }
         else if (m_pInstantPlaybackWnd != nullptr && m_pInstantPlaybackWnd->GetPictureSize(width, height))
         {

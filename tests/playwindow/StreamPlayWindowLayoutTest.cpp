@@ -123,6 +123,23 @@ TEST_F(PlayWindowLayout, ThePictureFillsTheInnerAreaAtTheAspectOfTheDisplayScale
     EXPECT_EQ(QRect(w, h, pw, ph), QRect(-1, -1, -1, -1));
 }
 
+TEST_F(PlayWindowLayout, TheOwnAspectComesFromTheRunningStream)
+{
+    m_config.SetEnableToolBar(false);
+    m_pWindow->SetScaleType(ISystemConfig::DISPLAY_SCALE_ORIGINAL);
+    EXPECT_EQ(VideoWidget()->geometry(), QRect(1, 1, 400, 300)) << "before the first picture";
+    StartLive();
+    int w = 0;
+    int h = 0;
+    int pw = 0;
+    int ph = 0;
+    m_pWindow->GetStreamSize(w, h, pw, ph);
+    EXPECT_EQ(QRect(w, h, pw, ph), QRect(704, 576, -1, -1)) << "the live picture's size, no playback one";
+    m_pWindow->SetScaleType(ISystemConfig::DISPLAY_SCALE_ORIGINAL);
+    EXPECT_EQ(VideoWidget()->geometry(), QRect(18, 1, 366, 300));
+    EXPECT_EQ(OnScreenPtz()->m_rcPicture, QRect(0, 0, 366, 300));
+}
+
 TEST_F(PlayWindowLayout, TheToolBarRunsAlongTheBottomAndCutsTheVisiblePicture)
 {
     ShowToolBars(true);
