@@ -169,6 +169,19 @@ TEST_F(PlayWindowLayout, TheToolBarRunsAlongTheBottomAndCutsTheVisiblePicture)
         EXPECT_EQ(m_pWindow->GetPictureVisiableRect().height(), test.visibleHeight);
     }
 
+    // The overlays follow the frame.
+    m_pWindow->resize(402, 302);
+    m_pWindow->move(50, 60);
+    ASSERT_TRUE(WaitFor([&] { return m_pWindow->mapToGlobal(QPoint(0, 0)) != QPoint(0, 0); }));
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            return ToolBar()->geometry() == QRect(m_pWindow->mapToGlobal(QPoint(1, 275)), QSize(400, 26)) &&
+                   CloseBtn()->pos() == m_pWindow->mapToGlobal(QPoint(1, 1));
+        }))
+        << ToolBar()->geometry().y() << " " << m_pWindow->mapToGlobal(QPoint(1, 275)).y();
+    m_pWindow->move(0, 0);
+
     // Without the client's tool bars the bar has no height and the whole picture stays usable.
     m_pWindow->resize(402, 302);
     m_pWindow->SetScaleType(ISystemConfig::DISPLAY_SCALE_FULL_SCREEN);
