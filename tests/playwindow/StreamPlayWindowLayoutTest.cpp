@@ -12,6 +12,7 @@
 
 #include <Pendra/PreviewICamera.h>
 
+#include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -265,6 +266,21 @@ TEST_F(PlayWindowLayout, AWindowEndsWhileThePreviewDrawsIntoIt)
     m_pWindow.reset();
     QTest::qWait(100);
     SUCCEED();
+}
+
+TEST_F(PlayWindowLayout, AReplacedThermometryObjectGoesAndTheNewOneReportsToTheWindow)
+{
+    QPointer<CLiveManualThermometryData> first = m_pWindow->GetLiveManualThermPoint();
+    ASSERT_FALSE(first.isNull());
+    auto* second = new CLiveManualThermometryData();
+    m_pWindow->SetLiveManualThermPoint(second);
+    EXPECT_TRUE(first.isNull()) << "the window's own object is not leaked";
+    EXPECT_EQ(m_pWindow->GetLiveManualThermPoint(), second);
+    // A report of the new object reaches the on-screen PTZ controller through the window.
+    OnScreenPtz()->m_mapRulePolygon[9] = QPolygon({QPoint(1, 1)});
+    emit second->SignalManualThermometryData({});
+    EXPECT_TRUE(OnScreenPtz()->m_mapRulePolygon.isEmpty());
+    // The window deletes the object it holds at its end; the sanitizers watch that it happens once.
 }
 
 TEST_F(PlayWindowLayout, TheBorderNameFollowsSelectionAndFocus)
