@@ -319,6 +319,19 @@ TEST_F(PlayWindowLayout, TheBorderNameFollowsSelectionAndFocus)
     EXPECT_EQ(name(), QStringLiteral("m_pStreamPlayWindow_NotSelected")) << "border colouring off";
 }
 
+TEST_F(PlayWindowLayout, APressOnAnOverlaySelectsAndEscapeIsPassedOn)
+{
+    QSignalSpy selected(m_pWindow.get(), &CStreamPlayWindow::SignalPlayWindowSelected);
+    QSignalSpy escape(m_pWindow.get(), &CStreamPlayWindow::SignalKeyEscPressed);
+    QTest::mousePress(StateBar(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(selected.count(), 1) << "the state bar is one of the window's parts";
+    EXPECT_NE(m_pWindow->objectName(), QStringLiteral("m_pStreamPlayWindow_NotSelected"));
+    QTest::keyClick(VideoWidget(), Qt::Key_Escape);
+    EXPECT_EQ(escape.count(), 1);
+    QTest::keyClick(VideoWidget(), Qt::Key_A);
+    EXPECT_EQ(escape.count(), 1);
+}
+
 TEST_F(PlayWindowLayout, TheToolBarAndTheCloseButtonShowWhileTheCursorIsOverALivePicture)
 {
     ShowToolBars(true);
