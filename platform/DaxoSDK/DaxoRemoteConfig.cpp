@@ -320,7 +320,9 @@ bool DAXO_GetRemoteConfigState(long handle, void* state)
     {
         return Refused(DaxoSim::kErrorParameter);
     }
-    return Remote::With(
+    std::function<void(std::size_t)> onRead;
+    std::size_t read = 0;
+    const bool answered = Remote::With(
         [&](RemoteState& remote)
         {
             const auto found = remote.polled.find(handle);
@@ -329,7 +331,7 @@ bool DAXO_GetRemoteConfigState(long handle, void* state)
                 return Refused(DaxoSim::kErrorNoSuchHandle);
             }
             const DaxoSim::RemoteConfigScript& script = found->second;
-            const std::size_t read = remote.reads[handle]++;
+            read = remote.reads[handle]++;
             if (script.failAtRead >= 0 && read >= static_cast<std::size_t>(script.failAtRead))
             {
                 return Refused(DaxoSim::kErrorParameter);
@@ -340,9 +342,15 @@ bool DAXO_GetRemoteConfigState(long handle, void* state)
                 value = script.states[std::min(read, script.states.size() - 1)];
             }
             std::memcpy(state, &value, sizeof(value));
+            onRead = script.onRead;
             DaxoSim::SetLastError(0);
             return true;
         });
+    if (answered && onRead)
+    {
+        onRead(read);
+    }
+    return answered;
 }
 
 bool DAXO_SetSTDConfig(int loginID, unsigned int command, tagDAXO_STD_CONFIG* config)

@@ -18,6 +18,7 @@
 #include <DaxoSDK/DaxoThermometry.h>
 
 #include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -342,10 +343,13 @@ int OpenRemoteConfigs();
 // every opening of `command` on a logged-in device reads `states` in order, the last one again once they are
 // used up; with failAtRead n the reads from the n-th on (counted from 0) fail. Open ones count in
 // OpenRemoteConfigs until stopped.
+// onRead, when set, runs after each successful read with its index, outside the library's lock (a test's way to
+// act at a chosen moment of the configuration).
 struct RemoteConfigScript
 {
     std::vector<unsigned int> states;
     int failAtRead = -1;
+    std::function<void(std::size_t read)> onRead;
 };
 void ScriptRemoteConfig(unsigned int command, const RemoteConfigScript& script);
 unsigned long MeasurementCycles();

@@ -258,6 +258,7 @@ void CModifyCameraDlg::BuildForm()
     {
         auto* form = new Ui::CModifyCameraDlg();
         form->setupUi(GetSetUpUiWidget());
+        GetSetUpUiWidget()->setObjectName(QStringLiteral("CModifyCameraDlg"));
         TakeFields(*form, m_ui);
         m_ui.m_pChanPicFrame = form->m_pChanPicFrame;
         m_ui.m_pPictureline = form->m_pPictureline;
@@ -270,6 +271,7 @@ void CModifyCameraDlg::BuildForm()
     {
         auto* form = new Ui::CModifyCameraNoPictureDlg();
         form->setupUi(GetSetUpUiWidget());
+        GetSetUpUiWidget()->setObjectName(QStringLiteral("CModifyCameraNoPictureDlg"));
         TakeFields(*form, m_ui);
         delete form;
     }
