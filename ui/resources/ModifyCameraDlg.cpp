@@ -84,9 +84,11 @@ void Select(QComboBox* combo, int value)
     combo->setCurrentIndex(combo->findData(value, Qt::UserRole));
 }
 
-int Value(const QComboBox* combo)
+// A list without a chosen item (a cloud channel offering no video level) keeps the loaded value: reading it as 0
+// would count as a change and write a value the operator never chose.
+int Value(const QComboBox* combo, int loaded)
 {
-    return combo->currentIndex() >= 0 ? combo->currentData(Qt::UserRole).toInt() : 0;
+    return combo->currentIndex() >= 0 ? combo->currentData(Qt::UserRole).toInt() : loaded;
 }
 
 tessel::Stream::ProtocolType MapProtocol(int value)
@@ -571,14 +573,15 @@ void CModifyCameraDlg::GetConfigParameters()
     {
         return;
     }
-    m_current.iProtocol = Value(m_ui.m_pComboxProtocal);
-    m_current.iRotateType = Value(m_ui.m_pComboxRotateType);
-    m_current.iStreamType = Value(m_ui.m_pComboxStreamType);
-    m_current.iPlaybackStreamType = Value(m_ui.m_pComboxPlaybackStreamType);
-    m_strKey = m_ui.m_pLineEditKey->text();
-    m_current.iLiveViewMode = Value(m_ui.m_pComboxLiveViewMode);
-    m_current.iVideoLevel = Value(m_ui.m_pComboxVideoLevel);
-    m_current.iStreamProtocol = Value(m_ui.m_pComboxStreamProtocol);
+    m_current.iProtocol = Value(m_ui.m_pComboxProtocal, m_baseline.iProtocol);
+    m_current.iRotateType = Value(m_ui.m_pComboxRotateType, m_baseline.iRotateType);
+    m_current.iStreamType = Value(m_ui.m_pComboxStreamType, m_baseline.iStreamType);
+    m_current.iPlaybackStreamType = Value(m_ui.m_pComboxPlaybackStreamType, m_baseline.iPlaybackStreamType);
+    // Without the key row there is no key to edit.
+    m_strKey = HasKeyCapability() ? m_ui.m_pLineEditKey->text() : m_strBaselineKey;
+    m_current.iLiveViewMode = Value(m_ui.m_pComboxLiveViewMode, m_baseline.iLiveViewMode);
+    m_current.iVideoLevel = Value(m_ui.m_pComboxVideoLevel, m_baseline.iVideoLevel);
+    m_current.iStreamProtocol = Value(m_ui.m_pComboxStreamProtocol, m_baseline.iStreamProtocol);
     if (!m_bSupportSMS)
     {
         return;

@@ -92,6 +92,21 @@ QColor CentreOf(const QLabel& label)
 
 class CameraEditTest : public CCameraEditWorld
 {
+protected:
+    // A camera of a cloud device, on a cloud channel (type 4) with the key capability.
+    CameraRef AddCloudCamera(const std::function<void(FakeChannelData&)>& tweak)
+    {
+        m_quelt.AddDevice(7, "QL7").strDeviceName = "Cloud gate";
+        m_cloudChannel = m_quelt.AddChannel(7, 70, 1);
+        m_cloudChannel->stRecord.iChannelType = 4;
+        m_cloudChannel->bySupport2 = 0x40;
+        tweak(*m_cloudChannel);
+        CameraRef camera = m_yard->CreateCamera(m_quelt.CreateChannelCopy(70), kEnd);
+        DrainNotifications();
+        return camera;
+    }
+
+    std::shared_ptr<FakeChannelData> m_cloudChannel;
 };
 
 TEST_F(CameraEditTest, ADemoCameraGetsThePictureFormWithTheRowsItsDeviceSupports)
@@ -179,13 +194,12 @@ TEST_F(CameraEditTest, ATransportCameraGetsTheSmallFormWithTwoStreams)
 
 TEST_F(CameraEditTest, ACloudCameraOffersTheVideoLevelsOfItsChannel)
 {
-    CameraRef camera = AddCamera(1,
-                                 [](FakeChannelData& channel)
-                                 {
-                                     channel.stRecord.eDeviceCategory = Device::QUELT_DEVICE;
-                                     channel.stCapability.bSupportSmooth = true;
-                                     channel.stCapability.bSupportHighDefinition = true;
-                                 });
+    CameraRef camera = AddCloudCamera(
+        [](FakeChannelData& channel)
+        {
+            channel.stCapability.bSupportSmooth = true;
+            channel.stCapability.bSupportHighDefinition = true;
+        });
     ASSERT_TRUE(camera);
     CModifyCameraDlg dialog(camera);
     EXPECT_EQ(dialog.size(), QSize(360, 300));
@@ -305,15 +319,14 @@ TEST_F(CameraEditTest, AServerIDTheListDoesNotHoldIsKeptThroughARenameAndASave)
 
 TEST_F(CameraEditTest, AWrongCloudKeyIsRefusedAndTheRightOneSavesWithItsOwnNotice)
 {
-    m_quelt.AddDevice(7, "QL7").strDeviceName = "Cloud gate";
-    std::shared_ptr<FakeChannelData> channel = m_quelt.AddChannel(7, 70, 1);
-    channel->stRecord.iChannelType = 4;
-    channel->bySupport2 = 0x40;
-    channel->strStreamKey = "KEY1";
-    channel->stCapability.bSupportHighDefinition = true;
-    CameraRef camera = m_yard->CreateCamera(m_quelt.CreateChannelCopy(70), kEnd);
+    CameraRef camera = AddCloudCamera(
+        [](FakeChannelData& channel)
+        {
+            channel.strStreamKey = "KEY1";
+            channel.stCapability.bSupportHighDefinition = true;
+        });
     ASSERT_TRUE(camera);
-    DrainNotifications();
+    std::shared_ptr<FakeChannelData> channel = m_cloudChannel;
     CModifyCameraDlg dialog(camera);
     dialog.SetName("Cloud gate");
     Child<QLineEdit>(dialog, "m_pLineEditKey")->setText("KEY2");

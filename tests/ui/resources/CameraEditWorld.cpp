@@ -24,7 +24,7 @@ const QColor CCameraEditWorld::kExampleColour(20, 40, 200);
 void CCameraEditWorld::SetUp()
 {
     CResourceModelTest::SetUp();
-    StartPlugins({"FakeManagerNorv.so"});
+    StartPlugins({"FakeManagerNorv.so", "FakeManagerQuelt.so"});
     m_yard = NewGroup("Yard");
     ASSERT_TRUE(m_yard) << "error " << Tamber::Error::GetLastError().code;
     DaxoSim::Reset();
