@@ -503,7 +503,8 @@ void SetMeasurementIntervalMs(int intervalMs)
 
 int OpenRemoteConfigs()
 {
-    return Measurements().Count() + Remote::With([](RemoteState& state) { return static_cast<int>(state.polled.size()); });
+    return Measurements().Count() +
+           Remote::With([](RemoteState& state) { return static_cast<int>(state.polled.size()); });
 }
 
 void ScriptRemoteConfig(unsigned int command, const RemoteConfigScript& script)

@@ -17,8 +17,8 @@
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoThermometry.h>
 
-#include <map>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>

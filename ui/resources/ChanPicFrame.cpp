@@ -90,16 +90,16 @@ void CChanPicFrame::PaintChanPic()
     }
     const QString snapshot = SnapshotPath();
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    const bool allowed = facade != nullptr && facade->CheckCameraOperRight(3, m_camera->GetID(),
-                                                                            m_camera->GetCameraName(), this,
-                                                                            Vistrel::NO_PRIVILEGE_SILENT);
+    const bool allowed =
+        facade != nullptr && facade->CheckCameraOperRight(3, m_camera->GetID(), m_camera->GetCameraName(), this,
+                                                          Vistrel::NO_PRIVILEGE_SILENT);
     const bool useSnapshot = allowed && !snapshot.isEmpty() && QFileInfo::exists(snapshot);
     const QString path =
         useSnapshot ? snapshot : OxelGUIToolkit::GetTargetPathFile(QStringLiteral("ChannelCapture/example_pic.png"));
     const QPixmap picture(path);
-    m_pUi->label->setPixmap(picture.isNull() ? QPixmap()
-                                             : picture.scaled(width(), height(), Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation));
+    m_pUi->label->setPixmap(picture.isNull()
+                                ? QPixmap()
+                                : picture.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void CChanPicFrame::UpdateCameraState(const tessel::ICameraObserver::Param& param)

@@ -30,7 +30,8 @@ void ShowFailure(const std::string& name, const char* message)
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
     const QString error = facade != nullptr ? facade->GetErrorInfo() : QString();
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-        error, OxelGUIToolkit::ConvertToUnicode(name.c_str()), QCoreApplication::translate("CGroupMgrInterface", message));
+        error, OxelGUIToolkit::ConvertToUnicode(name.c_str()),
+        QCoreApplication::translate("CGroupMgrInterface", message));
 }
 
 void WriteCameraLog(int type, const tessel::CCamera& camera)

@@ -289,9 +289,8 @@ void CModifyCameraDlg::InitDisplay()
     unsigned int status = 0;
     const bool read = Cravel::ChannelInputAbility::GetChannelInputAbility(ability, status, m_camera->GetUserID(),
                                                                           m_camera->GetChannelNo(), std::string());
-    const bool mainAndSub =
-        read && std::find(ability.vecInputTypes.begin(), ability.vecInputTypes.end(), "2-main_and_sub") !=
-                    ability.vecInputTypes.end();
+    const bool mainAndSub = read && std::find(ability.vecInputTypes.begin(), ability.vecInputTypes.end(),
+                                              "2-main_and_sub") != ability.vecInputTypes.end();
 
     BuildForm();
     SetRowVisible(m_ui.m_pLabelPlaybackStreamType, m_ui.m_pComboxPlaybackStreamType, mainAndSub);
@@ -367,8 +366,7 @@ void CModifyCameraDlg::Init()
     {
         std::list<tessel::Device::DeviceCategory> types;
         facade->GetSupportDeviceTypeList(types);
-        m_bSupportSMS =
-            std::find(types.begin(), types.end(), tessel::Device::STREAM_MEDIA_SERVER) != types.end();
+        m_bSupportSMS = std::find(types.begin(), types.end(), tessel::Device::STREAM_MEDIA_SERVER) != types.end();
     }
     if (m_bSupportSMS)
     {
@@ -686,10 +684,10 @@ void CModifyCameraDlg::OnOKBtnClicked()
     Vistrel::CInformationMgr* notices = OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
     if (failed.isEmpty())
     {
-        notices->ShowInformationAtScreenRightBottom(cloudChannel && IsKeyChanged()
-                                                        ? tr("Saving succeeded.")
-                                                        : tr("Save successful. It will take effect after reconnecting."),
-                                                    this);
+        notices->ShowInformationAtScreenRightBottom(
+            cloudChannel && IsKeyChanged() ? tr("Saving succeeded.")
+                                           : tr("Save successful. It will take effect after reconnecting."),
+            this);
         m_baseline = m_current;
         m_strBaselineKey = m_strKey;
         accept();

@@ -12,8 +12,7 @@
 #include <QtWidgets/QPushButton>
 
 CPelorComebackDlg::CPelorComebackDlg(QWidget* parent, Tessel::tagPelorDeviceInfoV20* record)
-    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui::CPelorComebackDlg>()),
-      m_pRecord(record)
+    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui::CPelorComebackDlg>()), m_pRecord(record)
 {
     qRegisterMetaType<Tessel::tagPelorDeviceInfoV20>("Tessel::tagPelorDeviceInfoV20");
     SetCloseBtnVisible(true);
@@ -41,7 +40,7 @@ void CPelorComebackDlg::OnComebackinfo()
     const QByteArray bytes = code.toUtf8();
     const int result = PELOR_ResetDefaultPasswd(m_pRecord, bytes.constData());
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-        result == 1 ? tr("Restore default password succeed.") : tr("Restore default password failed!"),
-        parentWidget(), false, false, false);
+        result == 1 ? tr("Restore default password succeed.") : tr("Restore default password failed!"), parentWidget(),
+        false, false, false);
     accept();
 }

@@ -46,8 +46,7 @@ template <std::size_t N> void WriteBack(char (&field)[N], const QString& text)
 } // namespace
 
 CPelorNetinfoDlg::CPelorNetinfoDlg(QWidget* parent, Tessel::tagPelorDeviceInfoV20* record)
-    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui::CPelorNetinfoDlg>()),
-      m_pRecord(record)
+    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui::CPelorNetinfoDlg>()), m_pRecord(record)
 {
     qRegisterMetaType<Tessel::tagPelorDeviceInfoV20>("Tessel::tagPelorDeviceInfoV20");
     SetCloseBtnVisible(true);
@@ -59,9 +58,9 @@ CPelorNetinfoDlg::CPelorNetinfoDlg(QWidget* parent, Tessel::tagPelorDeviceInfoV2
     connect(m_pUi->pushButton_3, SIGNAL(clicked()), this, SLOT(OnCopySeriInfo()));
     SetTitle(tr("Modify Network Parameter"));
 
-    for (QLineEdit* field : {static_cast<QLineEdit*>(m_pUi->m_pLineEditIpAddr),
-                             static_cast<QLineEdit*>(m_pUi->m_pLineEditSubnetMask),
-                             static_cast<QLineEdit*>(m_pUi->m_pLineEditGateway)})
+    for (QLineEdit* field :
+         {static_cast<QLineEdit*>(m_pUi->m_pLineEditIpAddr), static_cast<QLineEdit*>(m_pUi->m_pLineEditSubnetMask),
+          static_cast<QLineEdit*>(m_pUi->m_pLineEditGateway)})
     {
         field->setValidator(new OxelGUIToolkit::CRegExpValidator(kAddressValidator, field));
     }
@@ -74,8 +73,7 @@ CPelorNetinfoDlg::CPelorNetinfoDlg(QWidget* parent, Tessel::tagPelorDeviceInfoV2
     m_pUi->m_pLabelMac->setText(RecordText(m_pRecord->szMac, sizeof(m_pRecord->szMac)));
     m_pUi->m_pLabelSoftv->setText(RecordText(m_pRecord->szSoftwareVersion, sizeof(m_pRecord->szSoftwareVersion)));
     m_pUi->m_pLineEditIpAddr->setText(RecordText(m_pRecord->szIPv4Address, sizeof(m_pRecord->szIPv4Address)));
-    m_pUi->m_pLineEditSubnetMask->setText(
-        RecordText(m_pRecord->szIPv4SubnetMask, sizeof(m_pRecord->szIPv4SubnetMask)));
+    m_pUi->m_pLineEditSubnetMask->setText(RecordText(m_pRecord->szIPv4SubnetMask, sizeof(m_pRecord->szIPv4SubnetMask)));
     m_pUi->m_pLineEditPort->setText(QString::number(m_pRecord->iPort));
     if (m_pRecord->byGatewayFlag != 0)
     {
@@ -153,8 +151,8 @@ void CPelorNetinfoDlg::OnModifyNetInfo()
         m_pRecord->iPort = port;
     }
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-        result == 1 ? tr("Modify network parameter succeed.") : tr("Modify network parameter failed!"),
-        parentWidget(), false, false, false);
+        result == 1 ? tr("Modify network parameter succeed.") : tr("Modify network parameter failed!"), parentWidget(),
+        false, false, false);
     accept();
 }
 

@@ -103,8 +103,8 @@ void CQuickConfigThread::OnStopConfig()
 
 void CQuickConfigThread::run()
 {
-    const long handle = DAXO_StartRemoteConfig(m_lLoginID, static_cast<unsigned int>(m_dwCommand), nullptr, 0,
-                                               nullptr, nullptr);
+    const long handle =
+        DAXO_StartRemoteConfig(m_lLoginID, static_cast<unsigned int>(m_dwCommand), nullptr, 0, nullptr, nullptr);
     if (handle < 0)
     {
         emit SignalStop();

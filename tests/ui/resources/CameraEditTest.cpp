@@ -179,8 +179,8 @@ TEST_F(CameraEditTest, ThePlaybackStreamRowNeedsTheChannelsMainAndSubInput)
 
 TEST_F(CameraEditTest, ATransportCameraGetsTheSmallFormWithTwoStreams)
 {
-    CameraRef camera = AddCamera(
-        1, [](FakeChannelData& channel) { channel.stRecord.eDeviceCategory = Device::TRANSPORT_THIRD_PARTY_DEVICE; });
+    CameraRef camera = AddCamera(1, [](FakeChannelData& channel)
+                                 { channel.stRecord.eDeviceCategory = Device::TRANSPORT_THIRD_PARTY_DEVICE; });
     ASSERT_TRUE(camera);
     CModifyCameraDlg dialog(camera);
     EXPECT_EQ(dialog.size(), QSize(360, 300));
@@ -227,26 +227,58 @@ TEST_F(CameraEditTest, OkClosesSavesOrRefusesByWhatWasEdited)
         std::vector<QString> hints;
     } cases[] = {
         {"nothing", true, [](CModifyCameraDlg&) {}, QDialog::Rejected, 0, "abc123", {}, {}},
-        {"name only", true,
-         [](CModifyCameraDlg& d) { Child<QLineEdit>(d, "m_pEditName")->setText("North gate"); }, QDialog::Accepted, 0,
-         "abc123", {}, {}},
-        {"stream type", true,
+        {"name only",
+         true,
+         [](CModifyCameraDlg& d) { Child<QLineEdit>(d, "m_pEditName")->setText("North gate"); },
+         QDialog::Accepted,
+         0,
+         "abc123",
+         {},
+         {}},
+        {"stream type",
+         true,
          [](CModifyCameraDlg& d)
          {
              auto* combo = Child<QComboBox>(d, "m_pComboxStreamType");
              combo->setCurrentIndex(combo->findData(1));
          },
-         QDialog::Accepted, 1, "abc123", {kSaved}, {}},
-        {"key", true, [](CModifyCameraDlg& d) { Child<QLineEdit>(d, "m_pLineEditKey")->setText("Zx9900"); },
-         QDialog::Accepted, 0, "Zx9900", {kSaved}, {}},
-        {"key with a hyphen", true,
-         [](CModifyCameraDlg& d) { Child<QLineEdit>(d, "m_pLineEditKey")->setText("ab-12"); }, -1, 0, "abc123", {},
+         QDialog::Accepted,
+         1,
+         "abc123",
+         {kSaved},
+         {}},
+        {"key",
+         true,
+         [](CModifyCameraDlg& d) { Child<QLineEdit>(d, "m_pLineEditKey")->setText("Zx9900"); },
+         QDialog::Accepted,
+         0,
+         "Zx9900",
+         {kSaved},
+         {}},
+        {"key with a hyphen",
+         true,
+         [](CModifyCameraDlg& d) { Child<QLineEdit>(d, "m_pLineEditKey")->setText("ab-12"); },
+         -1,
+         0,
+         "abc123",
+         {},
          {"Only the numeric and letter are valid."}},
-        {"hyphen in a hidden key row", false,
-         [](CModifyCameraDlg& d) { Child<QLineEdit>(d, "m_pLineEditKey")->setText("ab-12"); }, QDialog::Rejected, 0,
-         "abc123", {}, {}},
-        {"empty name", true, [](CModifyCameraDlg& d) { Child<QLineEdit>(d, "m_pEditName")->setText("  "); }, -1, 0,
-         "abc123", {}, {"Name cannot be empty."}},
+        {"hyphen in a hidden key row",
+         false,
+         [](CModifyCameraDlg& d) { Child<QLineEdit>(d, "m_pLineEditKey")->setText("ab-12"); },
+         QDialog::Rejected,
+         0,
+         "abc123",
+         {},
+         {}},
+        {"empty name",
+         true,
+         [](CModifyCameraDlg& d) { Child<QLineEdit>(d, "m_pEditName")->setText("  "); },
+         -1,
+         0,
+         "abc123",
+         {},
+         {"Name cannot be empty."}},
     };
     int number = 1;
     for (const Case& c : cases)
@@ -268,6 +300,30 @@ TEST_F(CameraEditTest, OkClosesSavesOrRefusesByWhatWasEdited)
         EXPECT_EQ(NoticeTexts(), c.notices);
         EXPECT_EQ(Hints(), c.hints);
     }
+}
+
+TEST_F(CameraEditTest, AStoredStreamTypeSixShowsTheMainStreamAndASaveWritesIt)
+{
+    const unsigned int id = AddCamera(1)->GetID();
+    Execute("UPDATE Camera SET StreamType = 6, ProtocolType = 3 WHERE ID = " + std::to_string(id));
+    Restart();
+    ASSERT_TRUE(Manager()->AttachChannel(id, m_norv.CreateChannelCopy("yard1")));
+    CameraRef camera = Manager()->FindCameraByID(id);
+    ASSERT_TRUE(camera);
+    ASSERT_EQ(camera->GetStreamType(), 6);
+    CModifyCameraDlg dialog(camera);
+    dialog.SetName("Yard gate");
+    EXPECT_EQ(Child<QComboBox>(dialog, "m_pComboxStreamType")->currentText(), "Main Stream");
+    EXPECT_EQ(Child<QComboBox>(dialog, "m_pComboxProtocal")->currentText(), "TCP");
+    EXPECT_EQ(ClickOK(dialog), QDialog::Rejected);
+    EXPECT_EQ(camera->GetStreamType(), 6);
+
+    auto* protocol = Child<QComboBox>(dialog, "m_pComboxStreamProtocol");
+    protocol->setCurrentIndex(protocol->findData(1));
+    EXPECT_EQ(ClickOK(dialog), QDialog::Accepted);
+    EXPECT_EQ(camera->GetStreamType(), Stream::MAIN_STREAM);
+    EXPECT_EQ(camera->GetProtocolType(), Stream::PROTOCOL_TCP);
+    EXPECT_EQ(camera->GetStreamProtocolType(), Stream::STREAM_PROTOCOL_RTSP);
 }
 
 TEST_F(CameraEditTest, WithoutTheConnectionRightOkWritesNoParameterAndNoKey)
@@ -398,8 +454,8 @@ TEST_F(CameraEditTest, CopyToWritesEachTargetLogsItAndListsTheFailuresWhileTheDi
             logs.push_back(entry.args);
         }
     }
-    EXPECT_THAT(logs, ElementsAre("104, " + std::to_string(mainOnly->GetID()),
-                                  "104, " + std::to_string(otherType->GetID())));
+    EXPECT_THAT(logs,
+                ElementsAre("104, " + std::to_string(mainOnly->GetID()), "104, " + std::to_string(otherType->GetID())));
     const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::NoticeAndEvent);

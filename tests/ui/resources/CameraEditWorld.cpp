@@ -1,13 +1,13 @@
 #include "tests/ui/resources/CameraEditWorld.h"
 
 #include <Cravel/Sim.h>
-#include <Tamber/Error.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Pelor/Sim.h>
+#include <Tamber/Error.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 

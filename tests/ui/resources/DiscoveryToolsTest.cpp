@@ -223,9 +223,8 @@ TEST_F(DiscoveryToolsTest, TheNetworkDialogShowsTheDeviceAndCopiesItsTexts)
     EXPECT_EQ(dialog.findChild<QLineEdit*>("m_pLineEditIpAddr")->text(), "192.168.100.200");
     EXPECT_EQ(dialog.findChild<QLineEdit*>("m_pLineEditPort")->text(), "8000");
     EXPECT_EQ(dialog.findChild<QLineEdit*>("m_pLineEditGateway")->text(), "192.168.100.1");
-    const std::pair<const char*, const char*> buttons[] = {{"pushButton", "44:19:b6:00:12:34"},
-                                                           {"pushButton_2", "V4.1.2 build 230101"},
-                                                           {"pushButton_3", "DS-9000-SN42"}};
+    const std::pair<const char*, const char*> buttons[] = {
+        {"pushButton", "44:19:b6:00:12:34"}, {"pushButton_2", "V4.1.2 build 230101"}, {"pushButton_3", "DS-9000-SN42"}};
     for (const auto& [button, text] : buttons)
     {
         dialog.findChild<QPushButton*>(button)->click();
