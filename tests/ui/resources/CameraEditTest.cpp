@@ -1,6 +1,7 @@
 // The camera edit dialog over simulated cameras: which form and rows each camera gets, what OK writes and shows,
 // the copy to other cameras, and the channel picture.
 #include "ui/resources/ChanPicFrame.h"
+#include "ui/resources/GroupMgrInterface.h"
 #include "ui/resources/ModifyCameraDlg.h"
 
 #include "tests/support/ScopeGuard.h"
@@ -541,6 +542,52 @@ TEST_F(CameraEditTest, TheShownDialogAsksForAPictureAgainAfterItOpens)
     dialog.show();
     CScopeGuard hide([&] { dialog.hide(); });
     EXPECT_TRUE(WaitFor([&] { return Channel(1)->iCaptureCount.load() == 2; }));
+}
+} // namespace
+} // namespace tessel::test
+
+namespace tessel::test
+{
+namespace
+{
+std::vector<std::string> Logs()
+{
+    std::vector<std::string> logs;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "WriteLog")
+        {
+            logs.push_back(entry.args);
+        }
+    }
+    return logs;
+}
+
+using GroupMgrInterfaceTest = CCameraEditWorld;
+
+TEST_F(GroupMgrInterfaceTest, CamerasAreFoundRenamedAndDeletedThroughTheGroupManagerWithTheirLogs)
+{
+    CameraRef camera = AddCamera(1);
+    ASSERT_TRUE(camera);
+    const unsigned int id = camera->GetID();
+    const GroupRef other = NewGroup("Other");
+    ASSERT_TRUE(other);
+    CGroupMgrInterface groups;
+    EXPECT_EQ(groups.FindCameraByID(id, CGroupMgrInterface::kAnyGroup).get(), camera.get());
+    EXPECT_EQ(groups.FindCameraByID(id, m_yard->GetID()).get(), camera.get());
+    EXPECT_FALSE(groups.FindCameraByID(id, other->GetID()));
+    EXPECT_FALSE(groups.FindCameraByID(id + 100, CGroupMgrInterface::kAnyGroup));
+
+    Journal::Clear();
+    groups.ModifyCameraName(id, "North gate");
+    EXPECT_EQ(camera->GetCameraName(), "North gate");
+    groups.ModifyCameraName(id + 100, "Nobody");
+    EXPECT_FALSE(groups.DeleteCamera(id + 100));
+    EXPECT_TRUE(groups.DeleteCamera(id));
+    EXPECT_FALSE(Manager()->FindCameraByID(id));
+    EXPECT_THAT(Logs(), ElementsAre("104, " + std::to_string(id), "105, " + std::to_string(id)));
+    EXPECT_THAT(NoticeTexts(), IsEmpty());
+    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(), IsEmpty());
 }
 } // namespace
 } // namespace tessel::test
