@@ -467,6 +467,43 @@ TEST_F(CameraEditTest, CopyToWritesEachTargetLogsItAndListsTheFailuresWhileTheDi
     EXPECT_EQ(ClickOK(dialog), QDialog::Accepted);
 }
 
+TEST_F(CameraEditTest, ACloudTargetWhoseProtocolWriteFailsIsListedEvenWhenItsKeyStepSucceeds)
+{
+    CameraRef source = AddCamera(1);
+    CameraRef cloud = AddCloudCamera([](FakeChannelData& channel) { channel.strStreamKey = "abc123"; });
+    ASSERT_TRUE(source && cloud);
+    // The camera table refuses the cloud camera's protocol.
+    Execute("CREATE TRIGGER RefuseProtocol BEFORE UPDATE OF ProtocolType ON Camera WHEN NEW.ID = " +
+            std::to_string(cloud->GetID()) + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    CModifyCameraDlg dialog(source);
+    dialog.SetName(QString::fromStdString(source->GetCameraName()));
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog& copy)
+        {
+            QAbstractItemModel* model = copy.findChild<QTreeView*>()->model();
+            const QModelIndex group = model->index(0, 0);
+            ASSERT_EQ(model->rowCount(group), 1);
+            model->setData(model->index(0, 0, group), Qt::Checked, Qt::CheckStateRole);
+        });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Child<QPushButton>(dialog, "m_pBtnCopy")->click();
+    auto* protocol = Child<QComboBox>(dialog, "m_pComboxProtocal");
+    protocol->setCurrentIndex(protocol->findData(1));
+    Journal::Clear();
+    EXPECT_EQ(ClickOK(dialog), -1);
+
+    EXPECT_EQ(source->GetProtocolType(), Stream::PROTOCOL_UDP);
+    EXPECT_EQ(cloud->GetProtocolType(), Stream::PROTOCOL_TCP);
+    EXPECT_EQ(m_cloudChannel->strStreamKey, "abc123");
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        EXPECT_NE(entry.name, "WriteLog") << entry.args;
+    }
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Modify camera connection parameters failed, failed list:\n" +
+                                           QString::fromStdString(cloud->GetCameraName())));
+}
+
 TEST_F(CameraEditTest, ThePictureIsTheSnapshotOnlyWithRightThreeAndOtherwiseTheExample)
 {
     const std::string snapshot = PathOf("snap/yard1.png");
