@@ -1573,6 +1573,35 @@ bool SetOnline(const std::string& address, unsigned short port, bool online)
         });
 }
 
+bool SetDoorStationOutputs(const std::string& address, unsigned short port, bool siren, bool elecLock)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device != nullptr)
+            {
+                device->hasSiren = siren;
+                device->hasElecLock = elecLock;
+            }
+            return device != nullptr;
+        });
+}
+
+bool SetDeviceClock(const std::string& address, unsigned short port, const std::optional<DAXO_TIME>& clock)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device != nullptr)
+            {
+                device->clock = clock;
+            }
+            return device != nullptr;
+        });
+}
+
 bool SetChannelOnline(const std::string& address, unsigned short port, int channel, bool online)
 {
     return Sim::With(

@@ -274,6 +274,10 @@ std::optional<Device> DeviceOfLogin(int loginID);
 // The online switch of a device and of one of its channels. False when there is no such device or channel.
 bool SetOnline(const std::string& address, unsigned short port, bool online);
 bool SetChannelOnline(const std::string& address, unsigned short port, int channel, bool online);
+// The siren and electric lock of a device, and the clock command 118 reads (none: this machine's local time).
+// False when there is no such device.
+bool SetDoorStationOutputs(const std::string& address, unsigned short port, bool siren, bool elecLock);
+bool SetDeviceClock(const std::string& address, unsigned short port, const std::optional<DAXO_TIME>& clock);
 // True while the login is open and DAXO_SetupAlarmChan_V41 armed it.
 bool IsArmed(int loginID);
 
