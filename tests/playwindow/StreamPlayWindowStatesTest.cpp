@@ -69,7 +69,7 @@ protected:
         m_pFacade->InitAlarmListener(&m_norv, nullptr, nullptr, nullptr, nullptr, nullptr);
 
         QList<CLiveViewMenuMgr::LiveViewActionType> live;
-        for (const int type : {2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22})
+        for (const int type : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22})
         {
             live << static_cast<CLiveViewMenuMgr::LiveViewActionType>(type);
         }
@@ -147,7 +147,7 @@ protected:
 
     QAction* Action(CLiveViewMenuMgr::LiveViewActionType type) const
     {
-        return m_pWindow->m_pLiveViewMenuMgr->GetAction(type);
+        return m_pWindow->findChild<CLiveViewMenuMgr*>()->GetAction(type);
     }
 
     CFakeNorvDeviceManager m_norv{kPluginID};
@@ -222,11 +222,11 @@ TEST_F(States, RecordStatesMarkAManualRecordAndTheStopStateClearsTheWindow)
     Feed(9);
     Feed(7, kModule, kCode);
     ASSERT_FALSE(Tip().isEmpty());
-    m_pWindow->m_pOnScreenPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZZoom, true);
+    m_pWindow->findChild<COnScreenPtzController*>()->SetWindowPTZState(COnScreenPtzController::WindowPTZZoom, true);
     Feed(1);
     EXPECT_TRUE(Tip().isEmpty());
     EXPECT_FALSE(Marked("m_pLabVoiceState"));
-    EXPECT_EQ(m_pWindow->m_pOnScreenPtz->m_enumPTZType, COnScreenPtzController::WindowPTZNone);
+    EXPECT_EQ(m_pWindow->findChild<COnScreenPtzController*>()->m_enumPTZType, COnScreenPtzController::WindowPTZNone);
     EXPECT_TRUE(m_pWindow->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"))->isHidden());
     EXPECT_THAT(m_passedOn, Contains(1));
 }
@@ -407,7 +407,7 @@ TEST_F(Commands, TheLockNeedsTheDoorRightAndItsFailuresAreTold)
     VistrelSim::Reset();
     DaxoSim::Fail(DaxoSim::Call::AlarmHostAssistantControl, DaxoSim::kErrorNoSuchOutput);
     EXPECT_FALSE(m_pWindow->ElecControl(false));
-    EXPECT_TRUE(m_pWindow->ElecControl(true) == false);
+    EXPECT_FALSE(m_pWindow->ElecControl(true));
     EXPECT_THAT(Texts(NoticeKind::NoticeAndEvent),
                 ElementsAre(QStringLiteral("Close elec locker failed!The device has no such output."),
                             QStringLiteral("Open elec locker failed!The device has no such output.")));
@@ -445,7 +445,6 @@ TEST_F(Commands, TheMenuFollowsTheDoorStationsSirenFromItsAbilityAndStatus)
     std::vector<unsigned char> ability(420, 0);
     ability[419] = 1;
     m_pDevice->vecIntercomAbility = ability;
-    DaxoSim::Device device = Device();
     ASSERT_TRUE(m_pWindow->SirenControl(true));
     Journal::Clear();
     QMetaObject::invokeMethod(m_pWindow.get(), "OnGetOtherStatus");
@@ -476,7 +475,7 @@ TEST_F(Commands, SoundOpensThroughTheControllerAndClosesOnThePreview)
 TEST_F(Commands, WindowPtzAndZoomToggleTheirGestureModes)
 {
     Start();
-    COnScreenPtzController* gestures = m_pWindow->m_pOnScreenPtz;
+    COnScreenPtzController* gestures = m_pWindow->findChild<COnScreenPtzController*>();
     Action(CLiveViewMenuMgr::LiveActionWindowPtz)->trigger();
     EXPECT_EQ(gestures->m_enumPTZType, COnScreenPtzController::WindowPTZControl);
     Action(CLiveViewMenuMgr::LiveActionEZoom)->trigger();
