@@ -126,8 +126,7 @@ bool CheckDoorRight(QWidget* parent)
 }
 // The tip and the event entry of a failed or lost connection; an invalid stream key shows its window instead of
 // the tip.
-void SetConnectionLost(CStreamPlayWindow& window, tessel::ICamera* camera, int module, int code,
-                       const QString& status)
+void SetConnectionLost(CStreamPlayWindow& window, tessel::ICamera* camera, int module, int code, const QString& status)
 {
     const QString error = ErrorTextOf(module, code);
     const QString event =
@@ -200,7 +199,8 @@ bool AssistantControl(CStreamPlayWindow* window, CLiveViewMenuMgr* menu, tessel:
     QString text;
     if (bElecLock)
     {
-        text = bOpen ? CStreamPlayWindow::tr("Open elec locker failed!") : CStreamPlayWindow::tr("Close elec locker failed!");
+        text = bOpen ? CStreamPlayWindow::tr("Open elec locker failed!")
+                     : CStreamPlayWindow::tr("Close elec locker failed!");
     }
     else
     {
@@ -271,7 +271,8 @@ void CStreamPlayWindow::OnUpdateLiveViewState(const OxelPlayWindow::CLiveViewEve
         {
             if (m_pLiveViewController != nullptr && m_pLiveViewController->GetCheckInfo(camera))
             {
-                ShowNotice(this, name + tr("Invalid encryption key. Go to camera interface to modify encryption key and "
+                ShowNotice(this,
+                           name + tr("Invalid encryption key. Go to camera interface to modify encryption key and "
                                      "retry."));
                 return;
             }
@@ -284,7 +285,7 @@ void CStreamPlayWindow::OnUpdateLiveViewState(const OxelPlayWindow::CLiveViewEve
         else
         {
             ShowNotice(this, name + tr(" stream is encrypted.  Please go to the Modify Camera interface to set the "
-                                 "Encryption Key and restart live view."));
+                                       "Encryption Key and restart live view."));
         }
         break;
     }
@@ -341,7 +342,8 @@ void CStreamPlayWindow::SetLiveViewStartState(tessel::ICamera* camera)
             }
         }
     }
-    const bool thermometry = m_pLiveViewController != nullptr && m_pLiveViewController->GetManualThermometryCapability();
+    const bool thermometry =
+        m_pLiveViewController != nullptr && m_pLiveViewController->GetManualThermometryCapability();
     m_pToolBar->SetManualThermometryBtnVisible(thermometry);
     m_pToolBar->SetManualThermometryBtnEnabled(thermometry);
     m_pLiveViewMenuMgr->SetActionVisiable(CLiveViewMenuMgr::LiveActionManualThermometry, thermometry);
@@ -349,8 +351,7 @@ void CStreamPlayWindow::SetLiveViewStartState(tessel::ICamera* camera)
 
     bool firstUnlock = false;
     bool secondUnlock = false;
-    if (camera != nullptr &&
-        (camera->GetDeviceType() == kDoorStationA || camera->GetDeviceType() == kDoorStationB))
+    if (camera != nullptr && (camera->GetDeviceType() == kDoorStationA || camera->GetDeviceType() == kDoorStationB))
     {
         if (tessel::IAbstractNorvDevice* device = NorvDeviceOf(camera))
         {
@@ -371,7 +372,7 @@ void CStreamPlayWindow::SetLiveViewStartState(tessel::ICamera* camera)
     m_pToolBar->SetDoorActionBtnVisible(door);
     m_pLiveViewMenuMgr->SetActionVisiable(static_cast<CLiveViewMenuMgr::LiveViewActionType>(34), door);
     m_pLiveViewMenuMgr->SetActionVisiable(CLiveViewMenuMgr::LiveActionAccessPoint,
-                                  Facade() != nullptr && Facade()->IsSupportAccessControl());
+                                          Facade() != nullptr && Facade()->IsSupportAccessControl());
     SetRecordState(camera);
     if (m_pStreamKeyConfigWindow != nullptr && m_pStreamKeyConfigWindow->isVisible())
     {
@@ -385,7 +386,8 @@ void CStreamPlayWindow::SetLiveViewStartState(tessel::ICamera* camera)
 
 void CStreamPlayWindow::SetLiveViewStopState(tessel::ICamera* /*camera*/)
 {
-    if (m_pLiveViewController == nullptr || m_pLiveViewController->m_pPreview == nullptr || m_pOnScreenPtzController == nullptr)
+    if (m_pLiveViewController == nullptr || m_pLiveViewController->m_pPreview == nullptr ||
+        m_pOnScreenPtzController == nullptr)
     {
         return;
     }
@@ -571,8 +573,7 @@ void CStreamPlayWindow::OnUpdateAlarmState(tessel::StrGUID guidAlarmChannel, std
     SetAlarmState(enumAlarmType, bStart, strAlarmName);
 }
 
-void CStreamPlayWindow::SetAlarmState(tessel::Alarm::AlarmType enumAlarmType, bool bStart,
-                                      const QString& strAlarmName)
+void CStreamPlayWindow::SetAlarmState(tessel::Alarm::AlarmType enumAlarmType, bool bStart, const QString& strAlarmName)
 {
     if (!OxelPlayWindow::CStreamPlayWindowAlarmListener::Instance()->IsCameraAlarmType(enumAlarmType))
     {
@@ -853,7 +854,7 @@ void CStreamPlayWindow::OnDoorActionTriggered(CLiveViewMenuMgr::LiveViewActionTy
         return;
     }
     ShowNotice(this, tr("The access control point is added to the execution queue. Please check access control point "
-                  "status."));
+                        "status."));
     Facade()->AcsDoorControl(static_cast<int>(camera->GetDoorID()), command, flag);
 }
 

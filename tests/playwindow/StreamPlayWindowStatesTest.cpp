@@ -82,9 +82,9 @@ protected:
                          [this](const OxelPlayWindow::CLiveViewEvent& event)
                          { m_passedOn.push_back(event.GetState()); });
         // Queued after the window's own connection: once this has seen a state, the window has handled it.
-        QObject::connect(m_pWindow->m_pLiveViewController, &CLiveViewController::SignalUpdateLiveViewState,
-                         m_pWindow.get(), [this](const OxelPlayWindow::CLiveViewEvent&) { ++m_seen; },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            m_pWindow->m_pLiveViewController, &CLiveViewController::SignalUpdateLiveViewState, m_pWindow.get(),
+            [this](const OxelPlayWindow::CLiveViewEvent&) { ++m_seen; }, Qt::QueuedConnection);
     }
 
     void TearDown() override
@@ -158,7 +158,7 @@ protected:
     int m_seen = 0;
 };
 
-using States = CStreamPlayWindowStatesTest;
+using PlayWindowStates = CStreamPlayWindowStatesTest;
 using NoticeKind = VistrelSim::NoticeKind;
 
 // One state fed in a running live view, in order: what the tip holds after it, the notices it gives and
@@ -173,7 +173,7 @@ struct StateCase
     bool voice;
 };
 
-TEST_F(States, EachStateOfThePreviewShowsItsTipNoticesAndMarksAndIsPassedOn)
+TEST_F(PlayWindowStates, EachStateOfThePreviewShowsItsTipNoticesAndMarksAndIsPassedOn)
 {
     Start();
     const QString tipFailed = QStringLiteral("Reconnecting.") + kError;
@@ -211,7 +211,7 @@ TEST_F(States, EachStateOfThePreviewShowsItsTipNoticesAndMarksAndIsPassedOn)
     EXPECT_THAT(Calls("SetQueltVoiceMessage"), ElementsAre("1, 0", "2, 0"));
 }
 
-TEST_F(States, RecordStatesMarkAManualRecordAndTheStopStateClearsTheWindow)
+TEST_F(PlayWindowStates, RecordStatesMarkAManualRecordAndTheStopStateClearsTheWindow)
 {
     Start();
     Action(CLiveViewMenuMgr::LiveActionRecord)->trigger();
@@ -231,7 +231,7 @@ TEST_F(States, RecordStatesMarkAManualRecordAndTheStopStateClearsTheWindow)
     EXPECT_THAT(m_passedOn, Contains(1));
 }
 
-TEST_F(States, TheRestartStateStartsTheLiveViewAgain)
+TEST_F(PlayWindowStates, TheRestartStateStartsTheLiveViewAgain)
 {
     Start();
     Journal::Clear();
@@ -239,7 +239,7 @@ TEST_F(States, TheRestartStateStartsTheLiveViewAgain)
     EXPECT_THAT(Calls("CBasePreview::StartPreview"), ElementsAre("1, 100"));
 }
 
-TEST_F(States, AnInvalidStreamKeyOpensTheKeyWindowInsteadOfTheTip)
+TEST_F(PlayWindowStates, AnInvalidStreamKeyOpensTheKeyWindowInsteadOfTheTip)
 {
     Start();
     Feed(7, 19, 104);
@@ -263,7 +263,7 @@ struct KeyCase
     bool passedOn;
 };
 
-TEST_F(States, AnEncryptedStreamIsToldByItsKeyAndChannelType)
+TEST_F(PlayWindowStates, AnEncryptedStreamIsToldByItsKeyAndChannelType)
 {
     const std::vector<KeyCase> cases = {
         {"stored key accepted", "abc123", "abc123", 1, QString(), false, true},
@@ -302,7 +302,7 @@ TEST_F(States, AnEncryptedStreamIsToldByItsKeyAndChannelType)
     }
 }
 
-TEST_F(States, AStateOfACameraThatNoLongerResolvesStopsTheViewAndIsNotPassedOn)
+TEST_F(PlayWindowStates, AStateOfACameraThatNoLongerResolvesStopsTheViewAndIsNotPassedOn)
 {
     Start();
     Feed(9);
@@ -315,7 +315,7 @@ TEST_F(States, AStateOfACameraThatNoLongerResolvesStopsTheViewAndIsNotPassedOn)
     EXPECT_FALSE(Marked("m_pLabVoiceState")) << "the stop state took every mark away";
 }
 
-TEST_F(States, AfterUninitEventsAreIgnored)
+TEST_F(PlayWindowStates, AfterUninitEventsAreIgnored)
 {
     Start();
     m_pWindow->Uninit();
@@ -332,7 +332,7 @@ struct AlarmCase
     bool marked;
 };
 
-TEST_F(States, OnlyAlarmsOfTheShownChannelUnderItsPlugInMarkTheWindow)
+TEST_F(PlayWindowStates, OnlyAlarmsOfTheShownChannelUnderItsPlugInMarkTheWindow)
 {
     const std::vector<AlarmCase> cases = {
         {"another channel", "other-channel", kPluginID, false},
@@ -372,9 +372,9 @@ protected:
     int m_iLogin = -1;
 };
 
-using Commands = CStreamPlayWindowCommandsTest;
+using PlayWindowCommands = CStreamPlayWindowCommandsTest;
 
-TEST_F(Commands, TheSirenSwitchesTheDeviceAndARefusalIsToldWithTheError)
+TEST_F(PlayWindowCommands, TheSirenSwitchesTheDeviceAndARefusalIsToldWithTheError)
 {
     Start();
     Journal::Clear();
@@ -391,7 +391,7 @@ TEST_F(Commands, TheSirenSwitchesTheDeviceAndARefusalIsToldWithTheError)
     EXPECT_EQ(Action(CLiveViewMenuMgr::LiveActionSiren)->text(), QStringLiteral("Close Siren"));
 }
 
-TEST_F(Commands, TheLockNeedsTheDoorRightAndItsFailuresAreTold)
+TEST_F(PlayWindowCommands, TheLockNeedsTheDoorRightAndItsFailuresAreTold)
 {
     Start();
     m_users.Refuse(412, 8);
@@ -413,7 +413,7 @@ TEST_F(Commands, TheLockNeedsTheDoorRightAndItsFailuresAreTold)
                             QStringLiteral("Open elec locker failed!The device has no such output.")));
 }
 
-TEST_F(Commands, DoorCommandsNeedTheDoorRightAndGoToTheAccessControlQueue)
+TEST_F(PlayWindowCommands, DoorCommandsNeedTheDoorRightAndGoToTheAccessControlQueue)
 {
     m_pCamera->m_record.uiDoorID = 5;
     Start();
@@ -422,9 +422,9 @@ TEST_F(Commands, DoorCommandsNeedTheDoorRightAndGoToTheAccessControlQueue)
     QMetaObject::invokeMethod(m_pWindow.get(), "OnDoorActionTriggered",
                               Q_ARG(CLiveViewMenuMgr::LiveViewActionType, CLiveViewMenuMgr::LiveActionDoorCommandA));
     EXPECT_THAT(Calls("AcsDoorControl"), IsEmpty());
-    EXPECT_THAT(Texts(NoticeKind::Notice), Not(Contains(QStringLiteral(
-                                               "The access control point is added to the execution queue. Please "
-                                               "check access control point status."))));
+    EXPECT_THAT(Texts(NoticeKind::Notice),
+                Not(Contains(QStringLiteral("The access control point is added to the execution queue. Please "
+                                            "check access control point status."))));
 
     m_users.Clear();
     VistrelSim::Reset();
@@ -439,7 +439,7 @@ TEST_F(Commands, DoorCommandsNeedTheDoorRightAndGoToTheAccessControlQueue)
     EXPECT_EQ(Texts(NoticeKind::Notice).size(), 4u);
 }
 
-TEST_F(Commands, TheMenuFollowsTheDoorStationsSirenFromItsAbilityAndStatus)
+TEST_F(PlayWindowCommands, TheMenuFollowsTheDoorStationsSirenFromItsAbilityAndStatus)
 {
     Start();
     std::vector<unsigned char> ability(420, 0);
@@ -460,7 +460,7 @@ TEST_F(Commands, TheMenuFollowsTheDoorStationsSirenFromItsAbilityAndStatus)
     EXPECT_FALSE(!siren->associatedWidgets().isEmpty());
 }
 
-TEST_F(Commands, SoundOpensThroughTheControllerAndClosesOnThePreview)
+TEST_F(PlayWindowCommands, SoundOpensThroughTheControllerAndClosesOnThePreview)
 {
     Start();
     Journal::Clear();
@@ -472,7 +472,7 @@ TEST_F(Commands, SoundOpensThroughTheControllerAndClosesOnThePreview)
     EXPECT_THAT(Calls("CBasePreview::CloseSound"), ElementsAre("1"));
 }
 
-TEST_F(Commands, WindowPtzAndZoomToggleTheirGestureModes)
+TEST_F(PlayWindowCommands, WindowPtzAndZoomToggleTheirGestureModes)
 {
     Start();
     COnScreenPtzController* gestures = m_pWindow->findChild<COnScreenPtzController*>();
@@ -484,7 +484,7 @@ TEST_F(Commands, WindowPtzAndZoomToggleTheirGestureModes)
     EXPECT_EQ(gestures->m_enumPTZType, COnScreenPtzController::WindowPTZNone);
 }
 
-TEST_F(Commands, FishEyeSoftExpansionTakesTheSnapshotsAway)
+TEST_F(PlayWindowCommands, FishEyeSoftExpansionTakesTheSnapshotsAway)
 {
     Start();
     int soft = 0;
@@ -500,7 +500,7 @@ TEST_F(Commands, FishEyeSoftExpansionTakesTheSnapshotsAway)
     EXPECT_EQ(Calls("CBasePreview::Snapshot").size(), 1u);
 }
 
-TEST_F(Commands, TimeSynchronisationNeedsItsRight)
+TEST_F(PlayWindowCommands, TimeSynchronisationNeedsItsRight)
 {
     Start();
     m_users.Refuse(12, kCameraID);
