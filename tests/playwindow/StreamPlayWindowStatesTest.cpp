@@ -510,5 +510,20 @@ TEST_F(PlayWindowCommands, TimeSynchronisationNeedsItsRight)
     Action(CLiveViewMenuMgr::LiveActionSyncTime)->trigger();
     EXPECT_TRUE(DaxoSim::LastDeviceClock(m_iLogin));
 }
+TEST_F(PlayWindowCommands, VoiceTalkIsMarkedAndAVoiceTalkExceptionEndsIt)
+{
+    Start();
+    EXPECT_FALSE(m_pWindow->IsVoiceTalk());
+    ASSERT_TRUE(m_pWindow->StartVoiceTalkCtrl());
+    EXPECT_TRUE(m_pWindow->IsVoiceTalk());
+    ASSERT_TRUE(WaitFor([&] { return Marked("m_pLabTalkState"); }));
+    Journal::Clear();
+    Feed(15, kModule, kCode);
+    EXPECT_THAT(Calls("StopVoiceTalk"), ElementsAre("1, 1"));
+    ASSERT_TRUE(WaitFor([&] { return !Marked("m_pLabTalkState"); }));
+    EXPECT_FALSE(m_pWindow->IsVoiceTalk());
+    EXPECT_TRUE(m_pWindow->StopVoiceTalkCtrl()) << "live view runs with a camera";
+}
+
 } // namespace
 } // namespace tessel::test
