@@ -150,7 +150,10 @@ void LinkAccessPoint(CStreamPlayWindow* window, tessel::ICamera* camera)
     {
         dialog.SetAccessPoint(camera->GetDoorID());
     }
-    if (dialog.exec() != 1)
+    // The stream may have moved on while the dialog was open: only the camera still shown is changed.
+    const Pendra::CPreviewICamera* preview =
+        window->m_pLiveViewController != nullptr ? window->m_pLiveViewController->m_pPreview : nullptr;
+    if (dialog.exec() != 1 || preview == nullptr || !preview->IsPreview() || preview->GetPreviewCamera() != camera)
     {
         return;
     }
