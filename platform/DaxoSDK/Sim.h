@@ -219,6 +219,10 @@ struct Device
     bool hasElecLock = false;
     unsigned char sirenState = 0;
     unsigned char elecLockState = 0;
+    // Voice-talk channels the device offers (0: it cannot talk), and whether its web pages can be reached
+    // through the client's proxy; only the device-manager plug-in reads them.
+    unsigned int voiceTalkChannels = 0;
+    bool proxyWebConfig = false;
 };
 
 // An entry of a resolve server: found by the name or by the serial (a non-empty key that matches).

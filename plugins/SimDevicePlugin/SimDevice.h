@@ -42,6 +42,10 @@ public:
     // record (byte 418 the lock, 419 the siren) and a work-status ability of 0; other devices answer none.
     bool GetIntercomDeviceAbility(std::vector<unsigned char>& ability) const override;
     bool GetIntercomDeviceWorkStatusAbility(int& ability) const override;
+    // From the simulated device's voice-talk channels and proxy switch.
+    std::string GetVoiceTalkAbility() const override;
+    unsigned int GetVoiceTalkChannelNum() const override;
+    bool IsSupportProxyWebConfig() const override;
 
     const std::shared_ptr<DeviceData>& Data() const { return m_data; }
 

@@ -70,6 +70,26 @@ bool CSimDevice::GetIntercomDeviceWorkStatusAbility(int& ability) const
     return device && (device->hasSiren || device->hasElecLock);
 }
 
+std::string CSimDevice::GetVoiceTalkAbility() const
+{
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(m_data->iLoginID);
+    return device && device->voiceTalkChannels > 0
+               ? "<VoiceTalkChannels>" + std::to_string(device->voiceTalkChannels) + "</VoiceTalkChannels>"
+               : std::string();
+}
+
+unsigned int CSimDevice::GetVoiceTalkChannelNum() const
+{
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(m_data->iLoginID);
+    return device ? device->voiceTalkChannels : 0;
+}
+
+bool CSimDevice::IsSupportProxyWebConfig() const
+{
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(m_data->iLoginID);
+    return device && device->proxyWebConfig;
+}
+
 int CSimDevice::Login()
 {
     return m_manager.Login(m_data);
