@@ -870,23 +870,6 @@ void CBasePreview::Display(bool display)
     RefreshPlay();
 }
 
-bool CBasePreview::GetPictureSize(int& width, int& height) const
-{
-    if (!IsPreview())
-    {
-        return PendraPrivate::Fail(PendraSim::kErrorNoPicture);
-    }
-    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
-    std::lock_guard<std::mutex> lock(access.mutex);
-    if (access.pictureSize.isEmpty())
-    {
-        return PendraPrivate::Fail(PendraSim::kErrorNoPicture);
-    }
-    width = access.pictureSize.width();
-    height = access.pictureSize.height();
-    return true;
-}
-
 bool CBasePreview::IsSupportFishEyeAndKestrovaFuc() const
 {
     PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
@@ -920,13 +903,18 @@ std::string CBasePreview::GetQueltSession() const
 
 bool CBasePreview::GetPictureSize(unsigned int& width, unsigned int& height) const
 {
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    if (!m_impl->previewing)
+    if (!IsPreview())
     {
-        return PendraPrivate::Fail(PendraSim::kErrorParameter);
+        return PendraPrivate::Fail(PendraSim::kErrorNoPicture);
     }
-    width = kHeadlessWidth;
-    height = kHeadlessHeight;
+    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    if (access.pictureSize.isEmpty())
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorNoPicture);
+    }
+    width = static_cast<unsigned int>(access.pictureSize.width());
+    height = static_cast<unsigned int>(access.pictureSize.height());
     return true;
 }
 

@@ -491,13 +491,12 @@ TEST_F(PlayWindowCommands, FishEyeSoftExpansionTakesTheSnapshotsAway)
     QObject::connect(m_pWindow.get(), &CStreamPlayWindow::SignalFishEyeSoftSnapshot, m_pWindow.get(),
                      [&soft] { ++soft; });
     Journal::Clear();
-    Action(CLiveViewMenuMgr::LiveActionSnapshot)->trigger();
-    EXPECT_EQ(Calls("CBasePreview::Snapshot").size(), 1u);
+    // The window's own snapshot path is the controller's, tested with it.
     m_pWindow->SetFishEyeSoftExpandMode(true);
     Action(CLiveViewMenuMgr::LiveActionSnapshot)->trigger();
     Action(CLiveViewMenuMgr::LiveActionCustomSnapshot)->trigger();
     EXPECT_EQ(soft, 2);
-    EXPECT_EQ(Calls("CBasePreview::Snapshot").size(), 1u);
+    EXPECT_TRUE(Calls("CBasePreview::Snapshot").empty());
 }
 
 TEST_F(PlayWindowCommands, TimeSynchronisationNeedsItsRight)
