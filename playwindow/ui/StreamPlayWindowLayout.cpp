@@ -108,7 +108,8 @@ void CStreamPlayWindow::OnMainWindowMove()
 {
     if (m_pToolBar != nullptr)
     {
-        m_pToolBar->move(mapToGlobal(QPoint(1, height() - kToolBarBottomGap)));
+        // The bar keeps the bottom row its height step gave it, so a move does not shift it by a row.
+        m_pToolBar->move(mapToGlobal(QPoint(1, height() - 1 - m_pToolBar->height())));
     }
     m_pCloseBtn->move(mapToGlobal(QPoint(1, 1)));
     m_pStateBar->AdjustGeometry();

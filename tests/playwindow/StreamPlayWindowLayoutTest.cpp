@@ -12,6 +12,7 @@
 
 #include <Pendra/PreviewICamera.h>
 
+#include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -169,6 +170,19 @@ TEST_F(PlayWindowLayout, TheToolBarRunsAlongTheBottomAndCutsTheVisiblePicture)
         EXPECT_EQ(m_pWindow->GetPictureVisiableRect().height(), test.visibleHeight);
     }
 
+    // The overlays follow the frame.
+    m_pWindow->resize(402, 302);
+    m_pWindow->move(50, 60);
+    ASSERT_TRUE(WaitFor([&] { return m_pWindow->mapToGlobal(QPoint(0, 0)) != QPoint(0, 0); }));
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            return ToolBar()->geometry() == QRect(m_pWindow->mapToGlobal(QPoint(1, 275)), QSize(400, 26)) &&
+                   CloseBtn()->pos() == m_pWindow->mapToGlobal(QPoint(1, 1));
+        }))
+        << ToolBar()->geometry().y() << " " << m_pWindow->mapToGlobal(QPoint(1, 275)).y();
+    m_pWindow->move(0, 0);
+
     // Without the client's tool bars the bar has no height and the whole picture stays usable.
     m_pWindow->resize(402, 302);
     m_pWindow->SetScaleType(ISystemConfig::DISPLAY_SCALE_FULL_SCREEN);
@@ -254,6 +268,21 @@ TEST_F(PlayWindowLayout, AWindowEndsWhileThePreviewDrawsIntoIt)
     SUCCEED();
 }
 
+TEST_F(PlayWindowLayout, AReplacedThermometryObjectGoesAndTheNewOneReportsToTheWindow)
+{
+    QPointer<CLiveManualThermometryData> first = m_pWindow->GetLiveManualThermPoint();
+    ASSERT_FALSE(first.isNull());
+    auto* second = new CLiveManualThermometryData();
+    m_pWindow->SetLiveManualThermPoint(second);
+    EXPECT_TRUE(first.isNull()) << "the window's own object is not leaked";
+    EXPECT_EQ(m_pWindow->GetLiveManualThermPoint(), second);
+    // A report of the new object reaches the on-screen PTZ controller through the window.
+    OnScreenPtz()->m_mapRulePolygon[9] = QPolygon({QPoint(1, 1)});
+    emit second->SignalManualThermometryData({});
+    EXPECT_TRUE(OnScreenPtz()->m_mapRulePolygon.isEmpty());
+    // The window deletes the object it holds at its end; the sanitizers watch that it happens once.
+}
+
 TEST_F(PlayWindowLayout, TheBorderNameFollowsSelectionAndFocus)
 {
     QSignalSpy selected(m_pWindow.get(), &CStreamPlayWindow::SignalPlayWindowSelected);
@@ -288,6 +317,19 @@ TEST_F(PlayWindowLayout, TheBorderNameFollowsSelectionAndFocus)
     m_pWindow->SetSelectWindow();
     EXPECT_EQ(selected.count(), before + 1);
     EXPECT_EQ(name(), QStringLiteral("m_pStreamPlayWindow_NotSelected")) << "border colouring off";
+}
+
+TEST_F(PlayWindowLayout, APressOnAnOverlaySelectsAndEscapeIsPassedOn)
+{
+    QSignalSpy selected(m_pWindow.get(), &CStreamPlayWindow::SignalPlayWindowSelected);
+    QSignalSpy escape(m_pWindow.get(), &CStreamPlayWindow::SignalKeyEscPressed);
+    QTest::mousePress(StateBar(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(selected.count(), 1) << "the state bar is one of the window's parts";
+    EXPECT_NE(m_pWindow->objectName(), QStringLiteral("m_pStreamPlayWindow_NotSelected"));
+    QTest::keyClick(VideoWidget(), Qt::Key_Escape);
+    EXPECT_EQ(escape.count(), 1);
+    QTest::keyClick(VideoWidget(), Qt::Key_A);
+    EXPECT_EQ(escape.count(), 1);
 }
 
 TEST_F(PlayWindowLayout, TheToolBarAndTheCloseButtonShowWhileTheCursorIsOverALivePicture)
