@@ -264,6 +264,7 @@ struct Screen
     int port = 0;
     QRectF region; // electronic zoom, fractions; null for the whole picture
     QSize size{kHeadlessWidth, kHeadlessHeight};
+    bool displayed = true; // Display(false) stops the drawing, not the stream
 };
 
 namespace
@@ -333,8 +334,10 @@ protected:
         void* user = nullptr;
         int port = 0;
         QRectF region;
+        bool displayed = true;
         {
             std::lock_guard<std::mutex> lock(m_screen->mutex);
+            displayed = m_screen->displayed;
             showing = m_screen->showing && !m_screen->lost;
             loginID = m_screen->loginID;
             channel = m_screen->channel;
@@ -347,6 +350,10 @@ protected:
         }
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
+        if (!displayed)
+        {
+            return;
+        }
         const PendraPrivate::ChannelView view =
             showing ? PendraPrivate::ReadChannel(loginID, channel) : PendraPrivate::ChannelView{};
         if (!view.online)
@@ -690,6 +697,8 @@ struct StreamAccess
     std::mutex mutex;
     std::vector<std::weak_ptr<Impl>> all;
     std::map<PendraSim::Operation, unsigned int> failures;
+    QSize pictureSize{Pendra::kHeadlessWidth, Pendra::kHeadlessHeight};
+    bool fishEyeAndKestrova = false;
 
     static StreamAccess& Instance()
     {
@@ -740,6 +749,8 @@ void ResetStreams()
         StreamAccess& access = StreamAccess::Instance();
         std::lock_guard<std::mutex> lock(access.mutex);
         access.failures.clear();
+        access.pictureSize = QSize(Pendra::kHeadlessWidth, Pendra::kHeadlessHeight);
+        access.fishEyeAndKestrova = false;
     }
     Pendra::SimulatedLinks& links = Pendra::SimulatedLinks::Instance();
     std::lock_guard<std::mutex> lock(links.mutex);
@@ -791,6 +802,20 @@ int RegionCalls()
     Pendra::SimulatedLinks& links = Pendra::SimulatedLinks::Instance();
     std::lock_guard<std::mutex> lock(links.mutex);
     return links.regionCalls;
+}
+
+void SetPictureSize(int width, int height)
+{
+    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    access.pictureSize = QSize(width, height);
+}
+
+void SetFishEyeAndKestrovaSupport(bool supported)
+{
+    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    access.fishEyeAndKestrova = supported;
 }
 
 int RaiseState(unsigned int cameraID, Pendra::CPreviewObserver::Param param)
@@ -991,6 +1016,20 @@ void CBasePreview::StopPreview()
         true);
 }
 
+void CBasePreview::Display(bool display)
+{
+    Journal::Record("CBasePreview::Display", m_impl->CameraIDLocked(), display ? 1 : 0);
+    m_impl->UpdateScreen([display](Screen& screen) { screen.displayed = display; });
+    RefreshPlay();
+}
+
+bool CBasePreview::IsSupportFishEyeAndKestrovaFuc() const
+{
+    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    return access.fishEyeAndKestrova;
+}
+
 bool CBasePreview::IsPreview() const
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
@@ -1017,13 +1056,18 @@ std::string CBasePreview::GetQueltSession() const
 
 bool CBasePreview::GetPictureSize(unsigned int& width, unsigned int& height) const
 {
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    if (!m_impl->previewing)
+    if (!IsPreview())
     {
-        return PendraPrivate::Fail(PendraSim::kErrorParameter);
+        return PendraPrivate::Fail(PendraSim::kErrorNoPicture);
     }
-    width = kHeadlessWidth;
-    height = kHeadlessHeight;
+    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    if (access.pictureSize.isEmpty())
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorNoPicture);
+    }
+    width = static_cast<unsigned int>(access.pictureSize.width());
+    height = static_cast<unsigned int>(access.pictureSize.height());
     return true;
 }
 

@@ -60,11 +60,16 @@ public:
     // A running record ends first (states 3 and 4); state 1 has been delivered when this returns.
     void StopPreview();
     bool IsPreview() const;
+    // False stops drawing the picture while the stream goes on; true draws it again.
+    void Display(bool display);
+    // Whether the library's fish-eye and panoramic expansion can run here.
+    bool IsSupportFishEyeAndKestrovaFuc() const;
     bool SetStreamType(StreamType type);
     void SetDeviceIsKestrova(bool kestrova);
     // The cloud-service session of the stream; empty for a device that is not a cloud device.
     std::string GetQueltSession() const;
-    // The size of the stream's pictures; false while no stream runs. The simulated streams are 4CIF.
+    // The size of the stream's pictures; false while no stream runs. The simulated streams are 4CIF unless a test
+    // chose another size (PendraSim::SetPictureSize).
     bool GetPictureSize(unsigned int& width, unsigned int& height) const;
 
     bool IsOpenSound() const;

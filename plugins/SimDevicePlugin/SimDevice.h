@@ -38,6 +38,15 @@ public:
         return ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action);
     }
 
+    // A simulated device with a siren or an electric lock is a door station: it answers the intercom ability
+    // record (byte 418 the lock, 419 the siren) and a work-status ability of 0; other devices answer none.
+    bool GetIntercomDeviceAbility(std::vector<unsigned char>& ability) const override;
+    bool GetIntercomDeviceWorkStatusAbility(int& ability) const override;
+    // From the simulated device's voice-talk channels and proxy switch.
+    std::string GetVoiceTalkAbility() const override;
+    unsigned int GetVoiceTalkChannelNum() const override;
+    bool IsSupportProxyWebConfig() const override;
+
     const std::shared_ptr<DeviceData>& Data() const { return m_data; }
 
 private:

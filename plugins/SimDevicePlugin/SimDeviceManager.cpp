@@ -48,6 +48,48 @@ void Refuse(int code)
 }
 } // namespace
 
+bool CSimDevice::GetIntercomDeviceAbility(std::vector<unsigned char>& ability) const
+{
+    constexpr std::size_t kLockByte = 418;
+    constexpr std::size_t kSirenByte = 419;
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(m_data->iLoginID);
+    if (!device || (!device->hasSiren && !device->hasElecLock))
+    {
+        return false;
+    }
+    ability.assign(kSirenByte + 1, 0);
+    ability[kLockByte] = device->hasElecLock ? 1 : 0;
+    ability[kSirenByte] = device->hasSiren ? 1 : 0;
+    return true;
+}
+
+bool CSimDevice::GetIntercomDeviceWorkStatusAbility(int& ability) const
+{
+    ability = 0;
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(m_data->iLoginID);
+    return device && (device->hasSiren || device->hasElecLock);
+}
+
+std::string CSimDevice::GetVoiceTalkAbility() const
+{
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(m_data->iLoginID);
+    return device && device->voiceTalkChannels > 0
+               ? "<VoiceTalkChannels>" + std::to_string(device->voiceTalkChannels) + "</VoiceTalkChannels>"
+               : std::string();
+}
+
+unsigned int CSimDevice::GetVoiceTalkChannelNum() const
+{
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(m_data->iLoginID);
+    return device ? device->voiceTalkChannels : 0;
+}
+
+bool CSimDevice::IsSupportProxyWebConfig() const
+{
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(m_data->iLoginID);
+    return device && device->proxyWebConfig;
+}
+
 int CSimDevice::Login()
 {
     return m_manager.Login(m_data);

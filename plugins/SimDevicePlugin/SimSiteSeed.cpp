@@ -221,6 +221,10 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
         seed.device.password = Text(attributes, "Password");
         seed.device.serialNumber = Text(attributes, "Serial");
         seed.bAdded = Number(attributes, "Added") != 0;
+        seed.device.hasSiren = Number(attributes, "Siren") != 0;
+        seed.device.hasElecLock = Number(attributes, "ElecLock") != 0;
+        seed.device.voiceTalkChannels = static_cast<unsigned int>(std::max(0, Number(attributes, "VoiceTalkChannels")));
+        seed.device.proxyWebConfig = Number(attributes, "ProxyWebConfig") != 0;
         while (xml.readNextStartElement())
         {
             ReadChild(xml, seed.device);

@@ -330,4 +330,41 @@ TEST_F(DeviceWorldTest, PTZPresetsAndLastErrorForTheOtherStandIns)
     thread.join();
     EXPECT_EQ(other, 0u);
 }
+
+TEST_F(DeviceWorldTest, DoorStationsSwitchTheirOutputsAndDevicesTellTheirClock)
+{
+    DaxoSim::AddDevice(Recorder());
+    const int loginID = Login();
+    ASSERT_GE(loginID, 0);
+
+    // The clock runs with this machine's until a test stops it at a record of its own, valid or not.
+    DAXO_TIME clock{};
+    ASSERT_TRUE(DAXO_GetDVRConfig(loginID, DAXO_GET_TIMECFG, -1, &clock, sizeof(clock), nullptr));
+    EXPECT_GE(clock.dwYear, 2024u);
+    const DAXO_TIME stopped{2031, 13, 0, 8, 30, 0};
+    ASSERT_TRUE(DaxoSim::SetDeviceClock(kAddress, kPort, stopped));
+    ASSERT_TRUE(DAXO_GetDVRConfig(loginID, DAXO_GET_TIMECFG, -1, &clock, sizeof(clock), nullptr));
+    EXPECT_EQ(std::memcmp(&clock, &stopped, sizeof(clock)), 0);
+
+    // Without the outputs the assistant control is refused and the status stays off.
+    EXPECT_FALSE(DAXO_AlarmHostAssistantControl(loginID, DAXO_ASSISTANT_SIREN, 1, 1));
+    EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorNoSuchOutput);
+    ASSERT_TRUE(DaxoSim::SetDoorStationOutputs(kAddress, kPort, true, true));
+    EXPECT_TRUE(DAXO_AlarmHostAssistantControl(loginID, DAXO_ASSISTANT_SIREN, 1, 1));
+    EXPECT_TRUE(DAXO_AlarmHostAssistantControl(loginID, DAXO_ASSISTANT_ELEC_LOCK, 1, 0));
+    EXPECT_FALSE(DAXO_AlarmHostAssistantControl(loginID, 2, 1, 1));
+    EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorParameter);
+    DAXO_OTHER_STATUS status{};
+    ASSERT_TRUE(DAXO_GetDVRConfig(loginID, DAXO_GET_OTHER_STATUS, -1, &status, sizeof(status), nullptr));
+    EXPECT_EQ(status.dwSize, 104u);
+    EXPECT_EQ(status.byStatus[0], 1);
+    EXPECT_EQ(status.byStatus[1], 0);
+    EXPECT_FALSE(DAXO_GetDVRConfig(loginID, DAXO_GET_OTHER_STATUS, -1, &status, 20, nullptr));
+    EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorBufferSmall);
+
+    DaxoSim::Fail(DaxoSim::Call::AlarmHostAssistantControl, 5);
+    EXPECT_FALSE(DAXO_AlarmHostAssistantControl(loginID, DAXO_ASSISTANT_SIREN, 1, 0));
+    EXPECT_EQ(DAXO_GetLastError(), 5u);
+    EXPECT_EQ(DaxoSim::FindDevice(kAddress, kPort)->sirenState, 1);
+}
 } // namespace

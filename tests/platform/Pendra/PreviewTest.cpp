@@ -169,6 +169,32 @@ TEST_F(PreviewTest, TheJournalHoldsStartsStopsRecordsAndSnapshots)
     EXPECT_EQ(entries.front().args, "11, 1");
 }
 
+TEST_F(PreviewTest, APreviewTellsItsPictureSizeWhileItRunsAndPausesItsDrawing)
+{
+    CScopeGuard reset([] { PendraSim::Reset(); });
+    Pendra::CPreviewICamera preview;
+    preview.SetParam(m_lobby);
+    unsigned int width = 0;
+    unsigned int height = 0;
+    EXPECT_FALSE(preview.GetPictureSize(width, height)) << "no picture before the stream";
+    ASSERT_TRUE(preview.StartPreview(Handle(m_display), Pendra::CBasePreview::STREAM_SUB));
+    ASSERT_TRUE(preview.GetPictureSize(width, height));
+    EXPECT_EQ(width, 704u);
+    EXPECT_EQ(height, 576u);
+    PendraSim::SetPictureSize(1920, 1080);
+    ASSERT_TRUE(preview.GetPictureSize(width, height));
+    EXPECT_EQ(width, 1920u);
+    EXPECT_FALSE(preview.IsSupportFishEyeAndKestrovaFuc());
+    PendraSim::SetFishEyeAndKestrovaSupport(true);
+    EXPECT_TRUE(preview.IsSupportFishEyeAndKestrovaFuc());
+    Journal::Clear();
+    preview.Display(false);
+    preview.Display(true);
+    EXPECT_EQ(Journal::Names(), (std::vector<std::string>{"CBasePreview::Display", "CBasePreview::Display"}));
+    EXPECT_TRUE(preview.IsPreview()) << "drawing pauses, the stream goes on";
+    preview.StopPreview();
+}
+
 // Cameras that cannot stream fail at once with the device library's last error, and report nothing.
 TEST_F(PreviewTest, StartingACameraThatCannotStreamFailsWithTheDeviceLibrarysLastError)
 {

@@ -5,6 +5,7 @@
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 
 #include <DaxoSDK/Sim.h>
@@ -77,6 +78,37 @@ TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
     // The spare camera is on the site, not in the client.
     EXPECT_THAT(names, ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome"));
     EXPECT_TRUE(DaxoSim::FindDevice("192.0.2.23", 8000).has_value());
+}
+
+TEST_F(SimSite, TheDevicesAnswerTheirIntercomTalkAndProxyAbilities)
+{
+    Start();
+    ASSERT_NE(Manager(), nullptr);
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    for (const AbstractNorvDeviceStruct& record : devices)
+    {
+        SCOPED_TRACE(record.strDeviceName);
+        IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(record.strDeviceGUID);
+        ASSERT_NE(device, nullptr);
+        std::vector<unsigned char> ability;
+        int workStatus = -1;
+        const bool doorStation = record.strDeviceName == "Office Camera";
+        EXPECT_EQ(device->GetIntercomDeviceAbility(ability), doorStation);
+        EXPECT_EQ(device->GetIntercomDeviceWorkStatusAbility(workStatus), doorStation);
+        EXPECT_EQ(workStatus, 0);
+        if (doorStation)
+        {
+            ASSERT_EQ(ability.size(), 420u);
+            EXPECT_EQ(ability[418], 1);
+            EXPECT_EQ(ability[419], 1);
+        }
+        const bool lobby = record.strDeviceName == "Lobby NVR";
+        EXPECT_EQ(device->GetVoiceTalkAbility().empty(), !lobby);
+        EXPECT_EQ(device->GetVoiceTalkChannelNum(), lobby ? 2u : 0u);
+        EXPECT_EQ(device->IsSupportProxyWebConfig(), lobby);
+        Manager()->DestroyDeviceCopy(device);
+    }
 }
 
 TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
