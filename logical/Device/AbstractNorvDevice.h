@@ -5,11 +5,15 @@
 #include "logical/Device/DeviceDefine.h"
 #include "logical/Entity/TriggerActionStruct.h"
 
+#include <string>
+#include <vector>
+
 namespace tessel
 {
 // A device of the maker, handed out as a copy (CreateDeviceCopy of its manager) and given back to the same
 // manager (DestroyDeviceCopy). The places of the operations are shared with the plug-ins; the Reserved ones
-// stand for operations that the system never calls. Places 3 to 5 are those of IAbstractDevice.
+// stand for operations that the system never calls. Places 3 to 5 are those of IAbstractDevice; the operation
+// IAbstractDevice appends after them moves the places below by one.
 class IAbstractNorvDevice : public IAbstractDevice
 {
 public:
@@ -89,5 +93,19 @@ public:
     virtual void Reserved73() {}
     virtual void Reserved74() {}
     virtual bool GetRegionStructByNo(AbstractRegionStruct& record, unsigned int regionNo) const = 0;
+
+    // Appended after the fixed places; each answers "no ability" unless the plug-in knows better.
+    // The intercom ability record as the device library fills it (byte 418: the device has an electric lock,
+    // byte 419: a siren); false, record unchanged, when the device gives none.
+    virtual bool GetIntercomDeviceAbility(std::vector<unsigned char>& /*ability*/) const { return false; }
+    // Non-zero: the door station's work status tells the lock state (its second unlock entry applies).
+    virtual bool GetIntercomDeviceWorkStatusAbility(int& ability) const
+    {
+        ability = 0;
+        return false;
+    }
+    // The voice-talk ability text of the device; empty when it cannot talk.
+    virtual std::string GetVoiceTalkAbility() const { return std::string(); }
+    virtual bool IsSupportProxyWebConfig() const { return false; }
 };
 } // namespace tessel

@@ -63,7 +63,7 @@ struct State
     std::map<std::pair<int, int>, tagDAXO_ZERO_ZOOMCFG> zeroZoom; // by login and channel
     // By login and channel.
     std::map<std::pair<int, int>, std::vector<unsigned char>> fishEye;
-    std::map<int, DAXO_TIME> deviceClocks;                        // the last clock set, by login
+    std::map<int, DAXO_TIME> deviceClocks; // the last clock set, by login
 };
 
 using Sim = Journal::CSimState<State>;
@@ -527,6 +527,67 @@ bool FishEyeConfig(State& state, int loginID, int channel, void* outBuffer, unsi
     return true;
 }
 
+// The device's clock as it reads now, for the whole device.
+bool DeviceClock(State& state, int loginID, void* outBuffer, unsigned int size, unsigned int* returned)
+{
+    if (outBuffer == nullptr || size < sizeof(DAXO_TIME))
+    {
+        return Refuse(state, outBuffer == nullptr ? DaxoSim::kErrorParameter : DaxoSim::kErrorBufferSmall);
+    }
+    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    if (device == nullptr)
+    {
+        return false;
+    }
+    DAXO_TIME time{};
+    if (device->clock)
+    {
+        time = *device->clock;
+    }
+    else
+    {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        time.dwYear = static_cast<unsigned int>(local.tm_year + 1900);
+        time.dwMonth = static_cast<unsigned int>(local.tm_mon + 1);
+        time.dwDay = static_cast<unsigned int>(local.tm_mday);
+        time.dwHour = static_cast<unsigned int>(local.tm_hour);
+        time.dwMinute = static_cast<unsigned int>(local.tm_min);
+        time.dwSecond = static_cast<unsigned int>(local.tm_sec);
+    }
+    std::memcpy(outBuffer, &time, sizeof(time));
+    if (returned != nullptr)
+    {
+        *returned = sizeof(time);
+    }
+    return true;
+}
+
+// The siren and electric-lock states of a door station, for the whole device.
+bool OtherStatus(State& state, int loginID, void* outBuffer, unsigned int size, unsigned int* returned)
+{
+    if (outBuffer == nullptr || size < sizeof(DAXO_OTHER_STATUS))
+    {
+        return Refuse(state, outBuffer == nullptr ? DaxoSim::kErrorParameter : DaxoSim::kErrorBufferSmall);
+    }
+    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    if (device == nullptr)
+    {
+        return false;
+    }
+    DAXO_OTHER_STATUS status{};
+    status.dwSize = sizeof(status);
+    status.byStatus[0] = device->sirenState;
+    status.byStatus[1] = device->elecLockState;
+    std::memcpy(outBuffer, &status, sizeof(status));
+    if (returned != nullptr)
+    {
+        *returned = sizeof(status);
+    }
+    return true;
+}
+
 // The device's clock, channel 0: a whole 24-byte time record of a plausible date.
 bool SetDeviceClock(State& state, int loginID, int channel, const void* inBuffer, unsigned int size)
 {
@@ -980,6 +1041,14 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             {
                 return FishEyeConfig(state, loginID, channel, outBuffer, size, returned);
             }
+            if (command == DAXO_GET_TIMECFG)
+            {
+                return DeviceClock(state, loginID, outBuffer, size, returned);
+            }
+            if (command == DAXO_GET_OTHER_STATUS)
+            {
+                return OtherStatus(state, loginID, outBuffer, size, returned);
+            }
             if (command != DAXO_GET_IPPARACFG_V40 || outBuffer == nullptr || channel < 0)
             {
                 return Refuse(state, DaxoSim::kErrorParameter);
@@ -1094,6 +1163,35 @@ bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const voi
             tagDAXO_ZERO_ZOOMCFG record{};
             std::memcpy(&record, inBuffer, sizeof(record));
             state.zeroZoom[{loginID, channel}] = record;
+            return true;
+        });
+}
+
+bool DAXO_AlarmHostAssistantControl(int loginID, unsigned int type, unsigned int number, unsigned int command)
+{
+    Journal::Record("DAXO_AlarmHostAssistantControl", loginID, type, number, command);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::AlarmHostAssistantControl))
+            {
+                return false;
+            }
+            if ((type != DAXO_ASSISTANT_ELEC_LOCK && type != DAXO_ASSISTANT_SIREN) || number != 1 || command > 1)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            const bool siren = type == DAXO_ASSISTANT_SIREN;
+            if (!(siren ? device->hasSiren : device->hasElecLock))
+            {
+                return Refuse(state, DaxoSim::kErrorNoSuchOutput);
+            }
+            (siren ? device->sirenState : device->elecLockState) = static_cast<unsigned char>(command);
             return true;
         });
 }
@@ -1470,6 +1568,35 @@ bool SetOnline(const std::string& address, unsigned short port, bool online)
             if (device != nullptr)
             {
                 device->online = online;
+            }
+            return device != nullptr;
+        });
+}
+
+bool SetDoorStationOutputs(const std::string& address, unsigned short port, bool siren, bool elecLock)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device != nullptr)
+            {
+                device->hasSiren = siren;
+                device->hasElecLock = elecLock;
+            }
+            return device != nullptr;
+        });
+}
+
+bool SetDeviceClock(const std::string& address, unsigned short port, const std::optional<DAXO_TIME>& clock)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device != nullptr)
+            {
+                device->clock = clock;
             }
             return device != nullptr;
         });

@@ -334,6 +334,23 @@ bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* par
 // Error code of the last refused call; 0 after a call that succeeded.
 unsigned int DAXO_GetLastError();
 
+// The device's clock as it reads now: channel 0xFFFFFFFF, a DAXO_TIME of the device's local time.
+constexpr unsigned int DAXO_GET_TIMECFG = 118;
+// The other status of a door station: channel 0xFFFFFFFF, the 104-byte record below.
+constexpr unsigned int DAXO_GET_OTHER_STATUS = 1191;
+struct DAXO_OTHER_STATUS
+{
+    unsigned int dwSize;       // 104
+    unsigned char byStatus[8]; // 0 siren, 1 electric lock: 1 on, 0 off
+    unsigned char byRes[92];
+};
+static_assert(sizeof(DAXO_OTHER_STATUS) == 104, "other status record of 104 bytes");
+
+// Assistant outputs of a door station: type 1 the electric lock, 4 the siren; number 1; command 1 on, 0 off.
+constexpr unsigned int DAXO_ASSISTANT_ELEC_LOCK = 1;
+constexpr unsigned int DAXO_ASSISTANT_SIREN = 4;
+bool DAXO_AlarmHostAssistantControl(int loginID, unsigned int type, unsigned int number, unsigned int command);
+
 // The device's clock: channel 0, a DAXO_TIME of the device's local time.
 constexpr unsigned int DAXO_SET_TIMECFG = 432;
 bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const void* inBuffer, unsigned int size);

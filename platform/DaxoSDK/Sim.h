@@ -52,6 +52,7 @@ enum class Call
     CaptureJPEGPicture,
     SetDVRConfig,
     GetDeviceConfig,
+    AlarmHostAssistantControl,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal
@@ -66,10 +67,11 @@ constexpr unsigned int kErrorNoSuchPicture = 23; // no stored picture under the 
 constexpr unsigned int kErrorBufferSmall = 43;
 constexpr unsigned int kErrorResolve = 91;       // the resolve server does not know the device
 constexpr unsigned int kErrorCaptureBuffer = 41; // the captured picture does not fit the buffer
+constexpr unsigned int kErrorNoSuchOutput = 29;  // the device has no such assistant output
 // Every code above; a code added above joins this list, so that its users (the error texts) can be checked.
-constexpr unsigned int kErrorCodes[] = {kErrorRefused, kErrorParameter,    kErrorUserPassword,  kErrorNotLoggedIn,
-                                        kErrorConnect, kErrorNoSuchHandle, kErrorNoSuchPicture, kErrorBufferSmall,
-                                        kErrorResolve, kErrorCaptureBuffer};
+constexpr unsigned int kErrorCodes[] = {kErrorRefused, kErrorParameter,     kErrorUserPassword,  kErrorNotLoggedIn,
+                                        kErrorConnect, kErrorNoSuchHandle,  kErrorNoSuchPicture, kErrorBufferSmall,
+                                        kErrorResolve, kErrorCaptureBuffer, kErrorNoSuchOutput};
 
 struct LogSetting
 {
@@ -207,7 +209,16 @@ struct Device
     std::map<int, std::vector<unsigned char>> capturePictures;
     // When not empty: the whole work-state answer (DAXO_GET_WORK_STATUS, zero-padded to its size), in place of
     // the one built from the channels.
-    std::vector<unsigned char> workStatus;
+    std::vector<unsigned char> workStatus; // What command 118 reads: none runs with this machine's local time; a set
+                                           // one stands still at that record,
+    // which need not be a valid date.
+    std::optional<DAXO_TIME> clock;
+    // Door-station outputs as command 1191 reports them (1 on, 0 off, anything else unknown); the assistant
+    // control switches them: a device without the output (false) refuses with kErrorNoSuchOutput.
+    bool hasSiren = false;
+    bool hasElecLock = false;
+    unsigned char sirenState = 0;
+    unsigned char elecLockState = 0;
 };
 
 // An entry of a resolve server: found by the name or by the serial (a non-empty key that matches).
@@ -263,6 +274,10 @@ std::optional<Device> DeviceOfLogin(int loginID);
 // The online switch of a device and of one of its channels. False when there is no such device or channel.
 bool SetOnline(const std::string& address, unsigned short port, bool online);
 bool SetChannelOnline(const std::string& address, unsigned short port, int channel, bool online);
+// The siren and electric lock of a device, and the clock command 118 reads (none: this machine's local time).
+// False when there is no such device.
+bool SetDoorStationOutputs(const std::string& address, unsigned short port, bool siren, bool elecLock);
+bool SetDeviceClock(const std::string& address, unsigned short port, const std::optional<DAXO_TIME>& clock);
 // True while the login is open and DAXO_SetupAlarmChan_V41 armed it.
 bool IsArmed(int loginID);
 

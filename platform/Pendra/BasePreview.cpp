@@ -163,6 +163,7 @@ struct Screen
     int port = 0;
     QRectF region; // electronic zoom, fractions; null for the whole picture
     QSize size{kHeadlessWidth, kHeadlessHeight};
+    bool displayed = true; // Display(false) stops the drawing, not the stream
 };
 
 namespace
@@ -218,8 +219,10 @@ protected:
         void* user = nullptr;
         int port = 0;
         QRectF region;
+        bool displayed = true;
         {
             std::lock_guard<std::mutex> lock(m_screen->mutex);
+            displayed = m_screen->displayed;
             showing = m_screen->showing;
             loginID = m_screen->loginID;
             channel = m_screen->channel;
@@ -232,6 +235,10 @@ protected:
         }
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
+        if (!displayed)
+        {
+            return;
+        }
         const PendraPrivate::ChannelView view =
             showing ? PendraPrivate::ReadChannel(loginID, channel) : PendraPrivate::ChannelView{};
         if (!view.online)
@@ -572,6 +579,8 @@ struct StreamAccess
     std::mutex mutex;
     std::vector<std::weak_ptr<Impl>> all;
     std::map<PendraSim::Operation, unsigned int> failures;
+    QSize pictureSize{Pendra::kHeadlessWidth, Pendra::kHeadlessHeight};
+    bool fishEyeAndKestrova = false;
 
     static StreamAccess& Instance()
     {
@@ -621,6 +630,8 @@ void ResetStreams()
     StreamAccess& access = StreamAccess::Instance();
     std::lock_guard<std::mutex> lock(access.mutex);
     access.failures.clear();
+    access.pictureSize = QSize(Pendra::kHeadlessWidth, Pendra::kHeadlessHeight);
+    access.fishEyeAndKestrova = false;
 }
 } // namespace PendraPrivate
 
@@ -638,6 +649,20 @@ void SetFailure(Operation operation, unsigned int code)
     {
         access.failures[operation] = code;
     }
+}
+
+void SetPictureSize(int width, int height)
+{
+    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    access.pictureSize = QSize(width, height);
+}
+
+void SetFishEyeAndKestrovaSupport(bool supported)
+{
+    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    access.fishEyeAndKestrova = supported;
 }
 
 int RaiseState(unsigned int cameraID, Pendra::CPreviewObserver::Param param)
@@ -836,6 +861,37 @@ void CBasePreview::StopPreview()
             impl.Notify(stopped);
         },
         true);
+}
+
+void CBasePreview::Display(bool display)
+{
+    Journal::Record("CBasePreview::Display", m_impl->CameraIDLocked(), display ? 1 : 0);
+    m_impl->UpdateScreen([display](Screen& screen) { screen.displayed = display; });
+    RefreshPlay();
+}
+
+bool CBasePreview::GetPictureSize(int& width, int& height) const
+{
+    if (!IsPreview())
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorNoPicture);
+    }
+    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    if (access.pictureSize.isEmpty())
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorNoPicture);
+    }
+    width = access.pictureSize.width();
+    height = access.pictureSize.height();
+    return true;
+}
+
+bool CBasePreview::IsSupportFishEyeAndKestrovaFuc() const
+{
+    PendraPrivate::StreamAccess& access = PendraPrivate::StreamAccess::Instance();
+    std::lock_guard<std::mutex> lock(access.mutex);
+    return access.fishEyeAndKestrova;
 }
 
 bool CBasePreview::IsPreview() const

@@ -60,6 +60,12 @@ public:
     // A running record ends first (states 3 and 4); state 1 has been delivered when this returns.
     void StopPreview();
     bool IsPreview() const;
+    // False stops drawing the picture while the stream goes on; true draws it again.
+    void Display(bool display);
+    // The size of the stream's own picture; false while nothing is previewed.
+    bool GetPictureSize(int& width, int& height) const;
+    // Whether the library's fish-eye and panoramic expansion can run here.
+    bool IsSupportFishEyeAndKestrovaFuc() const;
     bool SetStreamType(StreamType type);
     void SetDeviceIsKestrova(bool kestrova);
     // The cloud-service session of the stream; empty for a device that is not a cloud device.

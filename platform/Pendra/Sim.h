@@ -17,7 +17,7 @@
 // "CBasePreview::StartRecord" (path), "CBasePreview::StopRecord" (path), "CBasePreview::Snapshot" (path),
 // "CPTZCtrl::<call>" (camera ID and the command's arguments), "CFishEyePTZCtrlStream::<call>" for the edits,
 // "CBasePreview::OpenSound" / "CloseSound" / "OpenShowRegion" / "CloseShowRegion" (camera ID),
-// "CBasePreview::RegisterThermometricDataFun" (port, 1/0 function set).
+// "CBasePreview::RegisterThermometricDataFun" (port, 1/0 function set), "CBasePreview::Display" (camera ID, 1/0).
 
 #include <DaxoSDK/Sim.h>
 
@@ -83,6 +83,12 @@ enum class Operation
     Snapshot,
 };
 void SetFailure(Operation operation, unsigned int code);
+
+// The picture size every previewing stream reports (GetPictureSize); an empty size makes it unavailable.
+// 704 x 576 after Reset.
+void SetPictureSize(int width, int height);
+// What IsSupportFishEyeAndKestrovaFuc answers; false after Reset.
+void SetFishEyeAndKestrovaSupport(bool supported);
 
 // Delivers `param` (its camera ID set to the stream's) to the observers of every previewing stream of the
 // camera, on the stream's own thread and after what it reported before; the number of streams.

@@ -79,6 +79,7 @@ const Row kRows[] = {
     {CErrorTable::kModuleDevice, 12, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "Unknown handle.")},
     {CErrorTable::kModuleDevice, 17, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "Invalid parameter.")},
     {CErrorTable::kModuleDevice, 23, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The picture does not exist.")},
+    {CErrorTable::kModuleDevice, 29, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The device has no such output.")},
     {CErrorTable::kModuleDevice, 41, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The picture is too large.")},
     {CErrorTable::kModuleDevice, 43, QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The buffer is too small.")},
     {CErrorTable::kModuleDevice, 91,

@@ -392,6 +392,19 @@ public:
     // Switches the manual-track function of the camera over; 1 now on, 2 now off, 0 without a camera.
     int TrackEnable(tessel::ICamera* camera, bool ask, QWidget* parent);
     int GetTrackEnable(tessel::ICamera* camera, bool ask, QWidget* parent) const;
+    // The client setting that turns wheel turns over a play window into PTZ zoom steps; false without settings.
+    bool IsEnableWheelControlZoom() const;
+    // Hands a door command (1 open / 2 close, the flag as the access-control client takes it) to the
+    // access-control client's queue: SignalDoorControl. Journal: "AcsDoorControl" (door ID, command, 1/0).
+    bool AcsDoorControl(int doorID, int command, bool flag);
+    // Sets the camera's device clock to this machine's local time, after the time-synchronisation right (12) on
+    // the camera (refusals told, way 1); on a device refusal the last error is the device library's (module 1).
+    bool CheckCameraTime(tessel::ICamera* camera, QWidget* parent);
+    // Asks the main window to check the devices' time: SignalCheckDeviceTime(parent).
+    void CheckDeviceTime(QWidget* parent);
+    // A cloud voice message of the kind was heard; what the cloud service makes of it is its own. Journal:
+    // "SetQueltVoiceMessage" (kind, value).
+    void SetQueltVoiceMessage(int kind, int value);
 
 private:
     Vistrel::CControllerLiveView m_liveView;

@@ -8,8 +8,13 @@
 #include "logical/Local/PictureFileStruct.h"
 #include "logical/System/IToolbarConfig.h"
 
+#include "logical/System/ISystemConfig.h"
+
+#include <DaxoSDK/DaxoSDK.h>
 #include <Journal/Journal.h>
 #include <Tamber/Error.h>
+
+#include <ctime>
 
 namespace Vistrel
 {
@@ -171,4 +176,64 @@ int CPublicClientController::TrackEnable(tessel::ICamera* camera, bool, QWidget*
 int CPublicClientController::GetTrackEnable(tessel::ICamera* camera, bool, QWidget*) const
 {
     return camera != nullptr ? m_liveView.TrackOf(camera->GetCameraID()) : 0;
+}
+
+bool CPublicClientController::IsEnableWheelControlZoom() const
+{
+    const tessel::ISystemConfig* config = m_pSystemManager != nullptr ? m_pSystemManager->GetSystemConfig() : nullptr;
+    return config != nullptr && config->IsEnableWheelControlZoom();
+}
+
+bool CPublicClientController::AcsDoorControl(int doorID, int command, bool flag)
+{
+    Journal::Record("AcsDoorControl", doorID, command, flag ? 1 : 0);
+    if (doorID < 0 || (command != 1 && command != 2))
+    {
+        Tamber::Error::SetLastError(0, 227);
+        return false;
+    }
+    emit SignalDoorControl(static_cast<unsigned int>(doorID), command, flag);
+    return true;
+}
+
+bool CPublicClientController::CheckCameraTime(tessel::ICamera* camera, QWidget* parent)
+{
+    constexpr int kRightSyncTime = 12;
+    if (camera == nullptr)
+    {
+        Tamber::Error::SetLastError(0, 227);
+        return false;
+    }
+    Journal::Record("CheckCameraTime", camera->GetCameraID());
+    if (!CheckCameraOperRight(kRightSyncTime, camera->GetCameraID(), camera->GetCameraName(), parent,
+                              Vistrel::ShowNoPrivilegeWay(1)))
+    {
+        return false;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    DAXO_TIME time{};
+    time.dwYear = static_cast<unsigned int>(local.tm_year + 1900);
+    time.dwMonth = static_cast<unsigned int>(local.tm_mon + 1);
+    time.dwDay = static_cast<unsigned int>(local.tm_mday);
+    time.dwHour = static_cast<unsigned int>(local.tm_hour);
+    time.dwMinute = static_cast<unsigned int>(local.tm_min);
+    time.dwSecond = static_cast<unsigned int>(local.tm_sec);
+    if (!DAXO_SetDVRConfig(static_cast<int>(camera->GetUserID()), DAXO_SET_TIMECFG, 0, &time, sizeof(time)))
+    {
+        Tamber::Error::SetLastError(1, static_cast<int>(DAXO_GetLastError()));
+        return false;
+    }
+    return true;
+}
+
+void CPublicClientController::CheckDeviceTime(QWidget* parent)
+{
+    emit SignalCheckDeviceTime(parent);
+}
+
+void CPublicClientController::SetQueltVoiceMessage(int kind, int value)
+{
+    Journal::Record("SetQueltVoiceMessage", kind, value);
 }

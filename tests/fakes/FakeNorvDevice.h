@@ -40,6 +40,13 @@ struct FakeNorvDeviceData
     std::atomic<int> iLoginCount{0};
     std::atomic<int> iLogoutCount{0};
     std::atomic<int> iRefreshCount{0};
+    // The intercom and talk abilities copies answer (none by default); set them before the copies are used.
+    std::vector<unsigned char> vecIntercomAbility;
+    bool bWorkStatusAbilityRead = false;
+    int iWorkStatusAbility = 0;
+    std::string strVoiceTalkAbility;
+    unsigned int uiVoiceTalkChannels = 0;
+    bool bProxyWebConfig = false;
 };
 
 class CFakeNorvDevice final : public IAbstractNorvDevice
@@ -96,6 +103,23 @@ public:
     {
         return Find(m_data->mapRegions, regionNo, record);
     }
+    bool GetIntercomDeviceAbility(std::vector<unsigned char>& ability) const override
+    {
+        if (m_data->vecIntercomAbility.empty())
+        {
+            return false;
+        }
+        ability = m_data->vecIntercomAbility;
+        return true;
+    }
+    bool GetIntercomDeviceWorkStatusAbility(int& ability) const override
+    {
+        ability = m_data->iWorkStatusAbility;
+        return m_data->bWorkStatusAbilityRead;
+    }
+    std::string GetVoiceTalkAbility() const override { return m_data->strVoiceTalkAbility; }
+    bool IsSupportProxyWebConfig() const override { return m_data->bProxyWebConfig; }
+    unsigned int GetVoiceTalkChannelNum() const override { return m_data->uiVoiceTalkChannels; }
 
 private:
     // An unknown number leaves a trace in the record, as a careless plug-in would.
