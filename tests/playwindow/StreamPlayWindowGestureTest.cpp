@@ -11,6 +11,7 @@
 #include <Tamber/Error.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QTimer>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 
@@ -257,5 +258,27 @@ TEST_F(StreamPlayWindowGestureTest, KestrovaStepsFollowTheirType)
         EXPECT_FLOAT_EQ(m_pWindow->SRKestrovaControlValueToStep(row.type, row.value), row.step)
             << row.type << " " << row.value;
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(StreamPlayWindowGestureTest, TheKestrovaAutoScanTicksEvery30MsWhileExpanded)
+{
+    QTimer* timer = nullptr;
+    for (QTimer* child : m_pWindow->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        timer = child;
+    }
+    ASSERT_NE(timer, nullptr);
+    m_pWindow->OnKestrovaKestrovaAutoScan(1);
+    EXPECT_FALSE(timer->isActive()); // not expanded
+
+    m_pWindow->m_bKestrovaExpanded = true;
+    m_pWindow->OnKestrovaKestrovaAutoScan(1);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 30);
+    m_pWindow->OnKestrovaKestrovaAutoScan(0);
+    EXPECT_FALSE(timer->isActive());
 }
 } // namespace

@@ -219,3 +219,66 @@ TEST_F(StreamPlayWindowPlaybackTest, WithoutThePlaybackActionThereIsNoInstantPla
     EXPECT_TRUE(Calls("SearchRecordFiles").empty());
 }
 } // namespace
+
+namespace
+{
+TEST_F(StreamPlayWindowPlaybackTest, AnEmapPlaybackPlaysTheRelayBeforeItsTime)
+{
+    MakeWindow(nullptr);
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(At(14, 8, 30));
+
+    EXPECT_FALSE(m_pWindow->EmapStartPlayback()); // no camera yet
+    m_pWindow->EmapStartInstantPlayback(m_pCamera.get(), 120, time);
+
+    ASSERT_TRUE(PlaybackShown());
+    ASSERT_EQ(Searches().size(), 1u);
+    EXPECT_EQ(Searches()[0],
+              std::make_pair(static_cast<long long>(At(14, 8, 28)), static_cast<long long>(At(14, 8, 30))));
+    EXPECT_THAT(Starts(), ::testing::ElementsAre(At(14, 8, 28)));
+
+    EXPECT_TRUE(m_pWindow->EmapStopInstantPlayback());
+    EXPECT_FALSE(m_pWindow->IsInstantPlayback());
+    EXPECT_FALSE(m_playTypes.back());
+}
+
+class RememberedLive : public StreamPlayWindowPlaybackTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+// Back from the playback of a remembered camera, live view of it starts when the operator may watch it.
+TEST_P(RememberedLive, BackToLiveViewStartsTheRememberedCamera)
+{
+    const bool mayWatch = GetParam();
+    if (!mayWatch)
+    {
+        m_users.Refuse(1, kDockID);
+    }
+    CTimesPlugin times;
+    times.m_event = At(14, 9, 0);
+    times.m_start = At(14, 8, 0);
+    times.m_end = At(14, 9, 30);
+    MakeWindow(&times);
+    m_pWindow->StartInstantPlayback(m_pCamera.get(), 30);
+    ASSERT_TRUE(PlaybackShown());
+
+    m_pWindow->findChild<CPlaybackMenuManager*>()->GetAction(PlaybackMenuParam::ActionPreview)->trigger();
+
+    EXPECT_FALSE(LiveWindow()->isHidden());
+    if (mayWatch)
+    {
+        EXPECT_THAT(Calls("CBasePreview::StartPreview"), ::testing::ElementsAre("5, 100"));
+        EXPECT_TRUE(WaitFor([this] { return Previewing(); }));
+    }
+    else
+    {
+        // Refused before any stream is asked for.
+        EXPECT_TRUE(Calls("CBasePreview::StartPreview").empty());
+        EXPECT_FALSE(Previewing());
+    }
+    m_pWindow->Uninit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, RememberedLive, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "WithTheRight" : "WithoutTheRight"; });
+} // namespace
