@@ -518,6 +518,7 @@ void CStreamPlayWindow::OnMouseLeaveToolBar()
     if (IsOutBorder(QCursor::pos()) && (m_pToolBar == nullptr || !m_pToolBar->IsMouseEnterExtend()))
     {
         HideToolbarAndCloseBtn();
+        m_pStateBar->SetRightSpace(0);
     }
 }
 
