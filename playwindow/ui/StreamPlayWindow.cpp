@@ -49,6 +49,17 @@ CPublicClientController* Facade()
 }
 } // namespace
 
+// The close button's pictures live in the library; its object would be dropped from the link otherwise.
+static void InitStreamPlayWindowResources()
+{
+    static bool bDone = false;
+    if (!bDone)
+    {
+        Q_INIT_RESOURCE(StreamPlayWindow);
+        bDone = true;
+    }
+}
+
 void Draw3DPosAndEZoomRect(int /*iPort*/, void* /*pPainter*/, void* user)
 {
     TLOG_DEBUG(kLogCategory, "Draw3DPosAndEZoomRect");
@@ -66,6 +77,7 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
     : QFrame(parent, Qt::WindowFlags()), m_pControllerPlugin(pControllerPlugin), m_pPlaybackPlugin(pPlaybackPlugin),
       m_iClientLanguageType(iClientLanguageType)
 {
+    InitStreamPlayWindowResources();
     setObjectName(QStringLiteral("m_pStreamPlayWindow_NotSelected"));
     setAttribute(Qt::WA_AcceptTouchEvents, true);
     setAttribute(Qt::WA_MacShowFocusRect, false);

@@ -31,6 +31,15 @@ constexpr int kToolBarBottomGap = 28;
 // The part of the frame a bar may never cover.
 constexpr int kToolBarFreeHeight = 20;
 
+// Without a window manager "stays on top" is not kept: an overlay goes above the frame's window when it shows.
+void RaiseOverlay(QWidget* overlay)
+{
+    if (overlay->isVisible() && overlay->isWindow())
+    {
+        overlay->raise();
+    }
+}
+
 bool IsShowPlayWindowToolbar()
 {
     const CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
@@ -45,6 +54,7 @@ void CStreamPlayWindow::ShowCloseBtn(bool bShow)
     {
         m_pCloseBtn->move(mapToGlobal(QPoint(1, 1)));
         m_pCloseBtn->show();
+        RaiseOverlay(m_pCloseBtn);
     }
     else
     {
@@ -259,6 +269,7 @@ void CStreamPlayWindow::OnChangedToolBarHeight(int iChangedHeight)
     if (IsToolbarCanBeShow())
     {
         m_pToolBar->show();
+        RaiseOverlay(m_pToolBar);
     }
     ShowCloseBtn(true);
 }
@@ -275,9 +286,11 @@ void CStreamPlayWindow::ShowToolbarForCursor()
         if (IsToolbarCanBeShow())
         {
             m_pToolBar->show();
+            RaiseOverlay(m_pToolBar);
         }
         OnChangedToolBarHeight(m_pToolBar->GetChangedHeight());
     }
+    RaiseOverlay(m_pStateBar);
     ShowCloseBtn(true);
 }
 
