@@ -282,3 +282,63 @@ TEST_F(StreamPlayWindowGestureTest, TheKestrovaAutoScanTicksEvery30MsWhileExpand
     EXPECT_FALSE(timer->isActive());
 }
 } // namespace
+
+namespace
+{
+struct RightCase
+{
+    const char* name;
+    CPTZControlWnd::PtzControlType command;
+    bool stop;
+    const char* check; // the right check's (right, camera, way)
+};
+
+class PtzRights : public StreamPlayWindowGestureTest, public ::testing::WithParamInterface<RightCase>
+{
+};
+
+// Without the PTZ right nothing reaches the panel; only the stop of a continuous move keeps quiet about it.
+TEST_P(PtzRights, ARefusedCommandReachesNoPanel)
+{
+    m_users.Refuse(2, kDockID);
+    auto panel = std::make_unique<CPTZControlWnd>();
+    panel->SetCamera(m_pCamera.get());
+    m_pWindow->SetPtzControlWindow(panel.get());
+    Journal::Clear();
+
+    m_pWindow->OnPtzControl(GetParam().command, GetParam().stop, false);
+
+    EXPECT_THAT(Calls("CheckRight"), ::testing::ElementsAre(GetParam().check));
+    EXPECT_TRUE(Calls("CPTZCtrl::Control").empty());
+    m_pWindow.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PtzRights,
+                         ::testing::Values(RightCase{"StopOfAMove", CPTZControlWnd::PtzUp, true, "2, 5, 0"},
+                                           RightCase{"StartOfAMove", CPTZControlWnd::PtzUp, false, "2, 5, 1"},
+                                           RightCase{"StopOfZoom", CPTZControlWnd::PtzZoomIn, true, "2, 5, 0"},
+                                           RightCase{"StopOfTheUpRightMove", CPTZControlWnd::PtzUpRight, true,
+                                                     "2, 5, 1"},
+                                           RightCase{"Light", CPTZControlWnd::PtzLight, true, "2, 5, 1"}),
+                         [](const ::testing::TestParamInfo<RightCase>& info) { return info.param.name; });
+
+TEST_F(StreamPlayWindowGestureTest, GesturesWithoutThePTZRightReachNoPanel)
+{
+    m_users.Refuse(2, kDockID);
+    auto panel = std::make_unique<CPTZControlWnd>();
+    panel->SetCamera(m_pCamera.get());
+    m_pWindow->SetPtzControlWindow(panel.get());
+    Journal::Clear();
+
+    m_pWindow->On3DPositionControl(10, 10, 100, 100);
+    m_pWindow->OnManualTrackControl(0.1f, 0.1f, 0.5f, 0.5f);
+    m_pWindow->OnBallLinkageControl(0.1f, 0.1f, 0.5f, 0.5f, 1);
+
+    EXPECT_EQ(Calls("CheckRight").size(), 3u);
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        EXPECT_EQ(entry.name.rfind("CPTZCtrl::", 0), std::string::npos) << entry.name;
+    }
+    m_pWindow.reset();
+}
+} // namespace
