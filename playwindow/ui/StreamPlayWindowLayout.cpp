@@ -11,6 +11,7 @@
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Pendra/PreviewICamera.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtGui/QCursor>
@@ -107,7 +108,8 @@ void CStreamPlayWindow::OnMainWindowMove()
 {
     if (m_pToolBar != nullptr)
     {
-        m_pToolBar->move(mapToGlobal(QPoint(1, height() - kToolBarBottomGap)));
+        // The bar keeps the bottom row its height step gave it, so a move does not shift it by a row.
+        m_pToolBar->move(mapToGlobal(QPoint(1, height() - 1 - m_pToolBar->height())));
     }
     m_pCloseBtn->move(mapToGlobal(QPoint(1, 1)));
     m_pStateBar->AdjustGeometry();
@@ -163,9 +165,12 @@ void CStreamPlayWindow::GetStreamSize(int& iWidth, int& iHeight, int& iPlaybackW
         unsigned int height = 0;
         if (m_pCurrentDisplayWnd == m_pLiveViewWindow)
         {
-            // The preview reports no picture size yet: the aspect stays unknown.
-            (void)width;
-            (void)height;
+            if (m_pLiveViewController != nullptr && m_pLiveViewController->m_pPreview != nullptr &&
+                m_pLiveViewController->m_pPreview->GetPictureSize(width, height))
+            {
+                iWidth = static_cast<int>(width);
+                iHeight = static_cast<int>(height);
+            }
         }
         else if (m_pInstantPlaybackWnd != nullptr && m_pInstantPlaybackWnd->GetPictureSize(width, height))
         {
