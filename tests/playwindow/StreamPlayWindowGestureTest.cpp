@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -340,5 +341,24 @@ TEST_F(StreamPlayWindowGestureTest, GesturesWithoutThePTZRightReachNoPanel)
         EXPECT_EQ(entry.name.rfind("CPTZCtrl::", 0), std::string::npos) << entry.name;
     }
     m_pWindow.reset();
+}
+} // namespace
+
+namespace
+{
+// A double click tells where in the picture it was; only Ctrl on a zero channel may switch its display.
+TEST_F(StreamPlayWindowGestureTest, ADoubleClickTellsThePointInThePicture)
+{
+    std::vector<std::tuple<int, int, bool>> clicks;
+    QObject::connect(m_pWindow.get(), &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick,
+                     [&](int x, int y, bool zero) { clicks.emplace_back(x, y, zero); });
+
+    QTest::mouseDClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(51, 41));
+    QTest::mouseDClick(m_pWindow.get(), Qt::LeftButton, Qt::ControlModifier, QPoint(51, 41));
+
+    const QPoint picture = m_pWindow->findChild<QWidget*>(QStringLiteral("m_pLiveViewWindow"))->pos();
+    const int x = 51 - picture.x();
+    const int y = 41 - picture.y();
+    EXPECT_THAT(clicks, ::testing::ElementsAre(std::make_tuple(x, y, false), std::make_tuple(x, y, false)));
 }
 } // namespace
