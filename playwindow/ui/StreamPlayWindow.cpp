@@ -445,7 +445,31 @@ bool CStreamPlayWindow::IsInstantPlayback() const
 
 void CStreamPlayWindow::SetLiveManualThermPoint(CLiveManualThermometryData* pData)
 {
+    CLiveManualThermometryData* old = m_pLiveManualThermometryData;
+    if (pData == old)
+    {
+        return;
+    }
+    // The window owns the object it holds: the one given up goes, once its callback no longer runs.
+    if (old != nullptr)
+    {
+        disconnect(old, nullptr, this, nullptr);
+        if (m_pLiveViewController != nullptr && old->GetManualThermalCallBackState())
+        {
+            m_pLiveViewController->StopCallBack(old);
+        }
+        delete old;
+    }
     m_pLiveManualThermometryData = pData;
+    if (pData != nullptr)
+    {
+        // The rules the new object reports reach the window as the first one's did.
+        connect(pData, &CLiveManualThermometryData::SignalManualThermometryRect, this,
+                &CStreamPlayWindow::OnManualThermometryRects);
+        connect(pData, &CLiveManualThermometryData::SignalManualThermometryData, this,
+                &CStreamPlayWindow::OnManualThermometryData);
+        pData->SetWndSize(m_iPictureWidth, m_iPictureHeight);
+    }
 }
 
 CLiveManualThermometryData* CStreamPlayWindow::GetLiveManualThermPoint() const

@@ -12,6 +12,7 @@
 
 #include <Pendra/PreviewICamera.h>
 
+#include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -267,6 +268,21 @@ TEST_F(PlayWindowLayout, AWindowEndsWhileThePreviewDrawsIntoIt)
     SUCCEED();
 }
 
+TEST_F(PlayWindowLayout, AReplacedThermometryObjectGoesAndTheNewOneReportsToTheWindow)
+{
+    QPointer<CLiveManualThermometryData> first = m_pWindow->GetLiveManualThermPoint();
+    ASSERT_FALSE(first.isNull());
+    auto* second = new CLiveManualThermometryData();
+    m_pWindow->SetLiveManualThermPoint(second);
+    EXPECT_TRUE(first.isNull()) << "the window's own object is not leaked";
+    EXPECT_EQ(m_pWindow->GetLiveManualThermPoint(), second);
+    // A report of the new object reaches the on-screen PTZ controller through the window.
+    OnScreenPtz()->m_mapRulePolygon[9] = QPolygon({QPoint(1, 1)});
+    emit second->SignalManualThermometryData({});
+    EXPECT_TRUE(OnScreenPtz()->m_mapRulePolygon.isEmpty());
+    // The window deletes the object it holds at its end; the sanitizers watch that it happens once.
+}
+
 TEST_F(PlayWindowLayout, TheBorderNameFollowsSelectionAndFocus)
 {
     QSignalSpy selected(m_pWindow.get(), &CStreamPlayWindow::SignalPlayWindowSelected);
@@ -301,6 +317,19 @@ TEST_F(PlayWindowLayout, TheBorderNameFollowsSelectionAndFocus)
     m_pWindow->SetSelectWindow();
     EXPECT_EQ(selected.count(), before + 1);
     EXPECT_EQ(name(), QStringLiteral("m_pStreamPlayWindow_NotSelected")) << "border colouring off";
+}
+
+TEST_F(PlayWindowLayout, APressOnAnOverlaySelectsAndEscapeIsPassedOn)
+{
+    QSignalSpy selected(m_pWindow.get(), &CStreamPlayWindow::SignalPlayWindowSelected);
+    QSignalSpy escape(m_pWindow.get(), &CStreamPlayWindow::SignalKeyEscPressed);
+    QTest::mousePress(StateBar(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(selected.count(), 1) << "the state bar is one of the window's parts";
+    EXPECT_NE(m_pWindow->objectName(), QStringLiteral("m_pStreamPlayWindow_NotSelected"));
+    QTest::keyClick(VideoWidget(), Qt::Key_Escape);
+    EXPECT_EQ(escape.count(), 1);
+    QTest::keyClick(VideoWidget(), Qt::Key_A);
+    EXPECT_EQ(escape.count(), 1);
 }
 
 TEST_F(PlayWindowLayout, TheToolBarAndTheCloseButtonShowWhileTheCursorIsOverALivePicture)
