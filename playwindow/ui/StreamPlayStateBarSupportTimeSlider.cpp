@@ -1,8 +1,8 @@
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
 
-#include "playwindow/controller/Playback/AbstractPlaybackController.h"
+#include "playwindow/controller/Playback/InstantPlaybackController.h"
 #include "playwindow/controller/Playback/ParsePlaybackFile.h"
-#include "playwindow/ui/BasePlayDisplayWnd.h"
+#include "playwindow/ui/InstantPlaybackDisplayWnd.h"
 
 #include <OxelGUIToolkit/MultiTimeSlider.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -18,24 +18,21 @@ namespace
 const int kToolBarHeight = 26;
 const int kPlaybackBarHeight = 50;
 const int kSliderOnlyHeight = 24;
-const char* const kInstantPlaybackController = "OxelPlayWindow::CInstantPlaybackController";
 } // namespace
 
 namespace OxelPlayWindow
 {
-CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(CLiveViewMenuMgr* liveMenu,
-                                                                           CPlaybackMenuManager* playbackMenu,
-                                                                           CBasePlayDisplayWnd* instantPlaybackWnd,
-                                                                           QWidget* parent)
+CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(
+    CLiveViewMenuMgr* liveMenu, CPlaybackMenuManager* playbackMenu, CInstantPlaybackDisplayWnd* instantPlaybackWnd,
+    QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("CStreamPlayStateBarSupportTimeSlider"));
     setContentsMargins(0, 0, 0, 0);
-    CAbstractPlaybackController* controller =
-        instantPlaybackWnd != nullptr ? instantPlaybackWnd->GetDisplayController() : nullptr;
-    if (controller != nullptr && controller->inherits(kInstantPlaybackController))
+    if (instantPlaybackWnd != nullptr)
     {
-        m_pInstantPlaybackController = controller;
+        m_pInstantPlaybackController =
+            qobject_cast<CInstantPlaybackController*>(instantPlaybackWnd->GetDisplayController());
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -55,11 +52,13 @@ CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(CLive
 
     if (m_pInstantPlaybackController)
     {
-        // By name: the controller's class lies above this module's playback base.
-        connect(m_pInstantPlaybackController, SIGNAL(SignalUpdateOSDTime(time_t)), this,
-                SLOT(OnUpdateTimeSlider(time_t)));
-        connect(m_pInstantPlaybackController, SIGNAL(SignalPlaybackStopped()), this, SLOT(OnStopPlayBack()));
-        connect(m_pInstantPlaybackController, SIGNAL(SignalSearchFileSucc()), this, SLOT(OnPhasePlaybackFile()));
+        CInstantPlaybackController* controller = m_pInstantPlaybackController;
+        connect(controller, &CInstantPlaybackController::SignalUpdateOSDTime, this,
+                [this](long time) { OnUpdateTimeSlider(static_cast<time_t>(time)); });
+        connect(controller, &CInstantPlaybackController::SignalPlaybackStopped, this,
+                &CStreamPlayStateBarSupportTimeSlider::OnStopPlayBack);
+        connect(controller, &CInstantPlaybackController::SignalSearchFileSucc, this,
+                &CStreamPlayStateBarSupportTimeSlider::OnPhasePlaybackFile);
     }
     connect(m_pTimeSlider, &OxelGUIToolkit::CTimeSlider::SignalMouseClick, this,
             &CStreamPlayStateBarSupportTimeSlider::OnTimeSliderClicked);
@@ -198,16 +197,26 @@ void CStreamPlayStateBarSupportTimeSlider::OnTimeSliderClicked(time_t time)
     }
 }
 
-// The instant playback controller's file list, reverse-play ability and seek. Its class is not part of this
-// module yet, so no controller is ever taken and these hold the "without a controller" answers.
-void CStreamPlayStateBarSupportTimeSlider::GetPlaybackCameraFiles(std::vector<Rekmo::CPlaybackFile*>&) const {}
+void CStreamPlayStateBarSupportTimeSlider::GetPlaybackCameraFiles(std::vector<Rekmo::CPlaybackFile*>& files) const
+{
+    if (m_pInstantPlaybackController)
+    {
+        m_pInstantPlaybackController->GetPlaybackCameraFiles(files);
+    }
+}
 
 bool CStreamPlayStateBarSupportTimeSlider::IsSupportReversePlayback() const
 {
-    return false;
+    return m_pInstantPlaybackController && m_pInstantPlaybackController->IsSupportReversePlayback();
 }
 
-void CStreamPlayStateBarSupportTimeSlider::SetPlaybackTime(time_t) const {}
+void CStreamPlayStateBarSupportTimeSlider::SetPlaybackTime(time_t time) const
+{
+    if (m_pInstantPlaybackController)
+    {
+        m_pInstantPlaybackController->SetPlaybackTime(static_cast<long>(time));
+    }
+}
 
 bool CStreamPlayStateBarSupportTimeSlider::eventFilter(QObject* watched, QEvent* event)
 {

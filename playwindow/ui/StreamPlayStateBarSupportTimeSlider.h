@@ -31,8 +31,8 @@ struct ToolbarStruct;
 
 namespace OxelPlayWindow
 {
-class CAbstractPlaybackController;
-class CBasePlayDisplayWnd;
+class CInstantPlaybackController;
+class CInstantPlaybackDisplayWnd;
 class CPlaybackMenuManager;
 
 class CStreamPlayStateBarSupportTimeSlider : public QFrame
@@ -43,7 +43,7 @@ public:
     // The display window is the play window's instant playback display window, or none; its controller is
     // taken when it is an instant playback controller.
     CStreamPlayStateBarSupportTimeSlider(CLiveViewMenuMgr* liveMenu, CPlaybackMenuManager* playbackMenu,
-                                         CBasePlayDisplayWnd* instantPlaybackWnd, QWidget* parent);
+                                         CInstantPlaybackDisplayWnd* instantPlaybackWnd, QWidget* parent);
     ~CStreamPlayStateBarSupportTimeSlider() override;
 
     void SetPlayState(const CStreamPlayToolBar::State& state, bool bReverseSupported);
@@ -95,6 +95,6 @@ private:
     CStreamPlayToolBar::State m_enumPlayState = CStreamPlayToolBar::StateLiveView;
     bool m_bFirstTime = true;
     bool m_bExit = false;
-    QPointer<CAbstractPlaybackController> m_pInstantPlaybackController;
+    QPointer<CInstantPlaybackController> m_pInstantPlaybackController;
 };
 } // namespace OxelPlayWindow

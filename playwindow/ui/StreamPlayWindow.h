@@ -325,6 +325,8 @@ private:
     bool IsLiveViewRunning() const;
     // The tool-bar step of a mouse move or an enter: show the bar and the close button while a picture shows.
     void ShowToolbarForCursor();
+    // The temperature under a press (window coordinates) as a tool tip at the global point.
+    void ShowTemperatureReadout(const QPoint& ptPress, const QPoint& ptGlobal);
 
     tessel::ICamera* m_pRememberedCamera = nullptr;
     QPushButton* m_pCloseBtn = nullptr;
