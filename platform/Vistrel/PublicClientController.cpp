@@ -499,6 +499,12 @@ void CPublicClientController::WriteChannelControllerManageLog(LogType type,
                                                 tessel::LocalLog::ELEMENT_NONE, controller.ChannelControllerID));
 }
 
+void CPublicClientController::WriteStreamMediaServerManageLog(LogType type, const std::string& nickName)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), -1);
+    m_pLogs->WriteOperation(type, DeviceObject(nickName, tessel::Device::STREAM_MEDIA_SERVER));
+}
+
 void CPublicClientController::WriteRecordConfigLog(const tessel::CameraStruct& camera)
 {
     WriteOperation(kRecordConfigLogType, camera, std::string());

@@ -144,6 +144,8 @@ public:
     void WriteRegionManageLog(LogType type, const tessel::RegionStruct& region);
     void WriteDoorManageLog(LogType type, const tessel::DoorStruct& door);
     void WriteChannelControllerManageLog(LogType type, const tessel::ChannelControllerStruct& controller);
+    // A stream media server added (8), changed (9) or removed (10); the row names the server by its nick name only.
+    void WriteStreamMediaServerManageLog(LogType type, const std::string& nickName);
     void WriteRecordConfigLog(const tessel::CameraStruct& camera);
     void WriteCameraEventConfigLog(const tessel::CameraStruct& camera);
     void WriteAlarmInputEventConfigLog(const tessel::AlarmInputStruct& input);
