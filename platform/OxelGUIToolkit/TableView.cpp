@@ -77,6 +77,16 @@ public:
         const int left =
             withText ? option.rect.right() - kPictureSize - 2 : option.rect.center().x() - kPictureSize / 2 + 1;
         const QRect target(left, option.rect.center().y() - kPictureSize / 2 + 1, kPictureSize, kPictureSize);
+        if (option.state & QStyle::State_Selected)
+        {
+            // A light backing keeps the picture readable on the selection colour.
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(option.palette.color(QPalette::Base));
+            painter->drawRoundedRect(QRectF(target.adjusted(-2, -2, 2, 2)), 3, 3);
+            painter->restore();
+        }
         picture.paint(painter, target);
     }
 
