@@ -78,6 +78,7 @@ class CICalvorDeviceMgrModel;
 class CINorvDeviceManagerModel;
 class CIQueltAccountMgrModel;
 class CITransportThirdPartyDeviceMgrModel;
+class CStreamMediaServerMgrModel;
 class CControllerShell;
 class CControllerGuides;
 class IEmapInfo;
@@ -187,6 +188,10 @@ public:
     Vistrel::CITransportThirdPartyDeviceMgrModel* GetThirdPartyMgrModel();
     Vistrel::CINorvDeviceManagerModel* GetNorvDeviceMgrModel();
     Vistrel::CIQueltAccountMgrModel* GetQueltAccountMgrModel();
+    // The stream media servers of the server manager of InitAlarmListener, one row each with the server ID in role
+    // 752, following the manager; made on first use on the GUI thread, null without a manager. It goes with the
+    // device models.
+    Vistrel::CStreamMediaServerMgrModel* GetStreamMediaServerMgrModel();
 
     // ---- Settings and flags
     // The display scale of the system settings; -1 without them.
@@ -297,6 +302,8 @@ private:
     tessel::IAbstractTransportThirdPartyDeviceManager* m_pTransportManager = nullptr;
     std::unique_ptr<Vistrel::CITransportThirdPartyDeviceMgrModel> m_pTransportModel;
     std::unique_ptr<Vistrel::CINorvDeviceManagerModel> m_pNorvModel;
+    std::unique_ptr<Vistrel::CStreamMediaServerMgrModel> m_pSMSModel;
+    tessel::ISMSManager* m_pSMSManager = nullptr;
     std::unique_ptr<Vistrel::CIQueltAccountMgrModel> m_pQueltModel;
 
     tessel::ISystemManager* m_pSystemManager = nullptr;

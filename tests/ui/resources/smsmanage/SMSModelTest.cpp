@@ -3,11 +3,14 @@
 #include "ui/resources/SMSConfigDlg.h"
 #include "ui/resources/SMSMDeviceMgrModel.h"
 
+#include "controller/Plugin/SMSManagerDeletage.h"
+
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/resources/smsmanage/SMSWorld.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <Vistrel/StreamMediaServerMgrModel.h>
 
 #include <QtGui/QPixmap>
 #include <QtTest/QAbstractItemModelTester>
@@ -134,6 +137,29 @@ TEST_F(SMSModelTest, DeletingTheServerOfRowTwoOfFourRemovesExactlyThatRow)
     EXPECT_EQ(param.dwID, ids[1]);
     EXPECT_EQ(param.strAddress, "10.0.0.2");
     EXPECT_EQ(param.wPort, 554);
+}
+
+TEST_F(SMSModelTest, TheFacadesServerModelFollowsTheServerManager)
+{
+    SMSRef first = AddServer("Relay", "10.0.0.1");
+    ASSERT_TRUE(first);
+    CSMSManagerDeletage servers;
+    m_pFacade->InitAlarmListener(nullptr, &servers, nullptr, nullptr, nullptr, nullptr);
+    CScopeGuard guard([this] { m_pFacade->UninitAlarmListener(); });
+    QAbstractItemModel* model = m_pFacade->GetStreamMediaServerMgrModel();
+    ASSERT_NE(model, nullptr);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "Relay");
+    EXPECT_EQ(model->index(0, 0).data(752).toUInt(), first->GetID());
+
+    SMSRef second = AddServer("Yard", "10.0.0.2");
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(WaitFor([&] { return model->rowCount() == 2; }));
+    EXPECT_EQ(model->index(1, 0).data(752).toUInt(), second->GetID());
+    ASSERT_TRUE(Servers()->DeleteStreamMediaServer(first->GetID()));
+    ASSERT_TRUE(WaitFor([&] { return model->rowCount() == 1; }));
+    EXPECT_EQ(model->index(0, 0).data(752).toUInt(), second->GetID());
 }
 
 TEST(IPToFullStringTest, WidensEveryPartOfAnIPv4Address)
