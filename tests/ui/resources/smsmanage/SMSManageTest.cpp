@@ -1,12 +1,15 @@
 // The stream media server page and its add dialog: adding one server or a range, the server limit, the failures
 // of a range, changing and removing, and the buttons a user without the server right sees.
 #include "ui/resources/SMSManage.h"
+
 #include "ui/resources/AddStreamMediaServerDialog.h"
 #include "ui/resources/DeviceLoginParam.h"
+#include <OxelGUIToolkit/TableView.h>
 
 #include "tests/support/Wait.h"
 #include "tests/ui/resources/smsmanage/SMSWorld.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -185,6 +188,47 @@ TEST_F(SMSManageTest, AddingChangingAndRemovingWriteTheirLogsOnceEach)
     EXPECT_THAT(ServerNames(), ElementsAre("keep"));
     EXPECT_EQ(Logs(8), 1);
     EXPECT_EQ(Logs(9), 2);
+}
+
+TEST_F(SMSManageTest, ARefusedServerShowsTheErrorAndTheRefreshIconProbesAgain)
+{
+    SMSRef server = AddServer("Relay", "10.0.0.1");
+    ASSERT_TRUE(server);
+    CSMSManage page;
+    ASSERT_TRUE(WaitRows(page, 1));
+    ASSERT_FALSE(server->EnabledAuthentication());
+    QAbstractItemModel* proxy = Table(page)->model();
+    EXPECT_TRUE(proxy->index(0, 0).data(441).toBool());
+
+    // The same address and port again; the operator closes the error message.
+    OxelGUIToolkitSim::PushAction(One("Twin", "10.0.0.1", "554"));
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Child<QPushButton>(page, "m_pBtnAdd")->click();
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    std::vector<VistrelSim::Notice> errors;
+    for (const auto& notice : VistrelSim::Notices())
+    {
+        if (notice.kind == VistrelSim::NoticeKind::LastError)
+        {
+            errors.push_back(notice);
+        }
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "create device failed!");
+    EXPECT_FALSE(errors[0].detail.isEmpty());
+    EXPECT_EQ(Logs(8), 0);
+
+    // A click elsewhere probes nothing; the refresh cell does.
+    auto* table = qobject_cast<OxelGUIToolkit::CTableView*>(Table(page));
+    ASSERT_NE(table, nullptr);
+    emit table->SignalClicked(proxy->index(0, 1), OxelGUIToolkit::DisplayRole);
+    DrainNotifications();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(proxy->index(0, 0).data(441).toBool());
+    emit table->SignalClicked(proxy->index(0, 2), OxelGUIToolkit::RightPixmapRole);
+    ASSERT_TRUE(WaitFor([&] { return !proxy->index(0, 0).data(441).toBool(); }));
+    EXPECT_TRUE(server->EnabledAuthentication());
 }
 
 TEST_F(SMSManageTest, WithoutTheServerRightOnlyConfigWorks)
