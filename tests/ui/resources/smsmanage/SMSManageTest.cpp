@@ -231,6 +231,45 @@ TEST_F(SMSManageTest, ARefusedServerShowsTheErrorAndTheRefreshIconProbesAgain)
     EXPECT_TRUE(server->EnabledAuthentication());
 }
 
+TEST_F(SMSManageTest, RemoveAsksFirstAndTakesEverySelectedServerFromItsCameras)
+{
+    std::vector<unsigned int> ids;
+    for (int i = 1; i <= 3; ++i)
+    {
+        SMSRef server = AddServer("s" + std::to_string(i), "10.0.0." + std::to_string(i));
+        ASSERT_TRUE(server);
+        ids.push_back(server->GetID());
+    }
+    GroupRef group = NewGroup("Gate");
+    AddChannel("gate1", 1);
+    CameraRef camera = Create(group, "gate1");
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(camera->SetSMSID(ids[2]));
+    CSMSManage page;
+    ASSERT_TRUE(WaitRows(page, 3));
+    QAbstractItemView* table = Table(page);
+    SelectRow(page, 1);
+    table->selectionModel()->select(table->model()->index(2, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    Child<QPushButton>(page, "m_pBtnDel")->click();
+    const auto questions = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].title, "Information");
+    EXPECT_EQ(questions[0].text, "Are you sure you want to delete selected device?");
+    EXPECT_EQ(Servers()->GetStreamMediaServerCount(), 3u);
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Child<QPushButton>(page, "m_pBtnDel")->click();
+    ASSERT_TRUE(WaitRows(page, 1));
+    EXPECT_THAT(ServerNames(), ElementsAre("s1"));
+    EXPECT_EQ(Logs(10), 2);
+    EXPECT_EQ(camera->GetSMSID(), 0xFFFFFFFFu);
+    EXPECT_EQ(Child<QLabel>(page, "label")->text(), "Management device (1)");
+    EXPECT_EQ(table->currentIndex().row(), 0);
+}
+
 TEST_F(SMSManageTest, WithoutTheServerRightOnlyConfigWorks)
 {
     m_users.m_rights = {5};
