@@ -1,13 +1,11 @@
 #include <OxelGUIToolkit/TableView.h>
 
-#include <QtGui/QHelpEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyledItemDelegate>
-#include <QtWidgets/QToolTip>
 
 namespace OxelGUIToolkit
 {
@@ -48,59 +46,15 @@ public:
         }
         QStyleOptionViewItem cell(option);
         initStyleOption(&cell, index);
-        // A cell with text keeps it and shows the picture at its right end; a picture alone is centred.
-        const bool withText = !cell.text.isEmpty();
-        if (withText)
-        {
-            cell.rect.setRight(cell.rect.right() - kPictureSize - 4);
-        }
-        else
-        {
-            cell.text.clear();
-        }
+        cell.text.clear();
         cell.icon = QIcon();
         cell.features &= ~QStyleOptionViewItem::HasDecoration;
         const QWidget* widget = option.widget;
         QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-        if (withText)
-        {
-            QStyleOptionViewItem background(cell);
-            background.rect = option.rect;
-            background.text.clear();
-            style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
-            style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-        }
-        else
-        {
-            style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-        }
-        const int left =
-            withText ? option.rect.right() - kPictureSize - 2 : option.rect.center().x() - kPictureSize / 2 + 1;
-        const QRect target(left, option.rect.center().y() - kPictureSize / 2 + 1, kPictureSize, kPictureSize);
-        if (option.state & QStyle::State_Selected)
-        {
-            // A light backing keeps the picture readable on the selection colour.
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing);
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(option.palette.color(QPalette::Base));
-            painter->drawRoundedRect(QRectF(target.adjusted(-2, -2, 2, 2)), 3, 3);
-            painter->restore();
-        }
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        const QRect target(option.rect.center().x() - kPictureSize / 2 + 1,
+                           option.rect.center().y() - kPictureSize / 2 + 1, kPictureSize, kPictureSize);
         picture.paint(painter, target);
-    }
-
-    // The hover text of role 466 belongs to the picture of the cell.
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override
-    {
-        const QString hint = index.data(RightPixmapToolTipRole).toString();
-        if (event != nullptr && event->type() == QEvent::ToolTip && !hint.isEmpty())
-        {
-            QToolTip::showText(event->globalPos(), hint, view);
-            return true;
-        }
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 };
 } // namespace
