@@ -1,5 +1,6 @@
 #pragma once
-// A line edit for filter texts. No clear button: its fade animation outlives a field destroyed while it runs.
+// A line edit for filter texts; it reports each change of its text. No clear button: its fade animation outlives a
+// field destroyed while it runs.
 
 #include <OxelGUIToolkit/LineEdit.h>
 
@@ -11,5 +12,9 @@ class CFilterLineEdit : public CLineEdit
 
 public:
     explicit CFilterLineEdit(QWidget* parent = nullptr);
+
+signals:
+    // Every change of the text, typed or set.
+    void SignalFilterChanged(const QString& text);
 };
 } // namespace OxelGUIToolkit

@@ -165,6 +165,20 @@ bool ParseIp4(const QString& text)
     return ParseIp4Value(text, address);
 }
 
+QString IPToFullString(const QString& text)
+{
+    if (!ParseIp4(text))
+    {
+        return text;
+    }
+    QStringList parts = text.split(QLatin1Char('.'));
+    for (QString& part : parts)
+    {
+        part = part.rightJustified(3, QLatin1Char('0'));
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
 bool ParseIpv6(const QString& text)
 {
     // inet_pton reads the whole text; a NUL inside it or a non-ASCII character would cut or bend it.

@@ -32,6 +32,9 @@ void InitGuiLocale(const QLocale& locale);
 
 // A dotted IPv4 address: four decimal parts 0 to 255 without leading zeros or spaces ("10.0.0.1").
 bool ParseIp4(const QString& text);
+// A dotted IPv4 address with every part widened to three digits ("10.0.0.9" gives "010.000.000.009"), so that
+// addresses sort as numbers when sorted as text; any other text comes back unchanged.
+QString IPToFullString(const QString& text);
 // An IPv6 address in the text forms of RFC 4291 ("fe80::1", "::ffff:10.0.0.1"), without brackets, zone or prefix.
 bool ParseIpv6(const QString& text);
 // An IPv4 network mask: an IPv4 address whose bits are 1 to 32 ones followed by zeros ("255.255.255.0").

@@ -59,7 +59,7 @@ public:
 };
 } // namespace
 
-CTableView::CTableView(QWidget* parent) : QTreeView(parent)
+CTableView::CTableView(QWidget* parent) : CAbstractItemView(parent)
 {
     qRegisterMetaType<OxelGUIToolkit::CItemDataRole>("OxelGUIToolkit::CItemDataRole");
     setRootIsDecorated(false);

@@ -5,13 +5,12 @@
 // that role. Columns take the width their header keeps in role 388, when there is one. A committed edit of a cell
 // is reported with the edited cell's index.
 
+#include <OxelGUIToolkit/AbstractItemView.h>
 #include <OxelGUIToolkit/ItemDataRole.h>
-
-#include <QtWidgets/QTreeView>
 
 namespace OxelGUIToolkit
 {
-class CTableView : public QTreeView
+class CTableView : public CAbstractItemView
 {
     Q_OBJECT
 

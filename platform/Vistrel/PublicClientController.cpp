@@ -18,6 +18,7 @@
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/RegionLogicModel.h>
 #include <Vistrel/SimHooks.h>
+#include <Vistrel/StreamMediaServerMgrModel.h>
 #include <Vistrel/SupportFlags.h>
 
 #include "controller/Plugin/IAlarmCenter.h"
@@ -191,6 +192,7 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
     ReleaseDeviceModels();
     m_pTransportManager = transport;
     m_pQueltManager = quelt;
+    m_pSMSManager = streamServer;
     if (calvor != nullptr)
     {
         Vistrel::CalvorDeviceParam param;
@@ -499,6 +501,12 @@ void CPublicClientController::WriteChannelControllerManageLog(LogType type,
                                                 tessel::LocalLog::ELEMENT_NONE, controller.ChannelControllerID));
 }
 
+void CPublicClientController::WriteStreamMediaServerManageLog(LogType type, const std::string& nickName)
+{
+    Journal::Record("WriteLog", static_cast<int>(type), -1);
+    m_pLogs->WriteOperation(type, DeviceObject(nickName, tessel::Device::STREAM_MEDIA_SERVER));
+}
+
 void CPublicClientController::WriteRecordConfigLog(const tessel::CameraStruct& camera)
 {
     WriteOperation(kRecordConfigLogType, camera, std::string());
@@ -672,13 +680,24 @@ Vistrel::CIQueltAccountMgrModel* CPublicClientController::GetQueltAccountMgrMode
     return m_pQueltModel.get();
 }
 
+Vistrel::CStreamMediaServerMgrModel* CPublicClientController::GetStreamMediaServerMgrModel()
+{
+    if (!m_pSMSModel && m_pSMSManager != nullptr)
+    {
+        m_pSMSModel = std::make_unique<Vistrel::CStreamMediaServerMgrModel>(m_pSMSManager);
+    }
+    return m_pSMSModel.get();
+}
+
 void CPublicClientController::ReleaseDeviceModels()
 {
     m_pTransportModel.reset();
     m_pNorvModel.reset();
     m_pQueltModel.reset();
+    m_pSMSModel.reset();
     m_pTransportManager = nullptr;
     m_pQueltManager = nullptr;
+    m_pSMSManager = nullptr;
 }
 
 void CPublicClientController::ScheduleReleaseRetired()

@@ -78,6 +78,7 @@ class CICalvorDeviceMgrModel;
 class CINorvDeviceManagerModel;
 class CIQueltAccountMgrModel;
 class CITransportThirdPartyDeviceMgrModel;
+class CStreamMediaServerMgrModel;
 class CControllerShell;
 class CControllerGuides;
 class IEmapInfo;
@@ -144,6 +145,8 @@ public:
     void WriteRegionManageLog(LogType type, const tessel::RegionStruct& region);
     void WriteDoorManageLog(LogType type, const tessel::DoorStruct& door);
     void WriteChannelControllerManageLog(LogType type, const tessel::ChannelControllerStruct& controller);
+    // A stream media server added (8), changed (9) or removed (10); the row names the server by its nick name only.
+    void WriteStreamMediaServerManageLog(LogType type, const std::string& nickName);
     void WriteRecordConfigLog(const tessel::CameraStruct& camera);
     void WriteCameraEventConfigLog(const tessel::CameraStruct& camera);
     void WriteAlarmInputEventConfigLog(const tessel::AlarmInputStruct& input);
@@ -185,6 +188,10 @@ public:
     Vistrel::CITransportThirdPartyDeviceMgrModel* GetThirdPartyMgrModel();
     Vistrel::CINorvDeviceManagerModel* GetNorvDeviceMgrModel();
     Vistrel::CIQueltAccountMgrModel* GetQueltAccountMgrModel();
+    // The stream media servers of the server manager of InitAlarmListener, one row each with the server ID in role
+    // 752, following the manager; made on first use on the GUI thread, null without a manager. It goes with the
+    // device models.
+    Vistrel::CStreamMediaServerMgrModel* GetStreamMediaServerMgrModel();
 
     // ---- Settings and flags
     // The display scale of the system settings; -1 without them.
@@ -295,6 +302,8 @@ private:
     tessel::IAbstractTransportThirdPartyDeviceManager* m_pTransportManager = nullptr;
     std::unique_ptr<Vistrel::CITransportThirdPartyDeviceMgrModel> m_pTransportModel;
     std::unique_ptr<Vistrel::CINorvDeviceManagerModel> m_pNorvModel;
+    std::unique_ptr<Vistrel::CStreamMediaServerMgrModel> m_pSMSModel;
+    tessel::ISMSManager* m_pSMSManager = nullptr;
     std::unique_ptr<Vistrel::CIQueltAccountMgrModel> m_pQueltModel;
 
     tessel::ISystemManager* m_pSystemManager = nullptr;
