@@ -44,7 +44,8 @@ unsigned int DeviceCode(CPTZControlWnd::PtzControlType command)
 }
 } // namespace
 
-CPTZControlWnd::CPTZControlWnd(QWidget* parent) : QFrame(parent), m_pStream(std::make_unique<Pendra::CPTZCtrlStream>())
+CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool /*bFeature1*/, bool /*bFeature2*/, bool /*bFeature3*/)
+    : QFrame(parent), m_pStream(std::make_unique<Pendra::CPTZCtrlStream>())
 {
     qRegisterMetaType<PtzControlType>("CPTZControlWnd::PtzControlType");
 }
@@ -111,6 +112,16 @@ void CPTZControlWnd::SetLinkageStatus(bool bOn)
     }
 }
 
+int CPTZControlWnd::GetLinkageStatus()
+{
+    return m_pCamera != nullptr ? m_pStream->GetLinkageStatus() : -1;
+}
+
+bool CPTZControlWnd::PtzControl(tagKB3DPTZCONTROL* pControl, bool bStop)
+{
+    return pControl != nullptr && m_pCamera != nullptr && m_pStream->Control(pControl, bStop);
+}
+
 bool CPTZControlWnd::PtzControl(PtzControlType command, bool bStop, int speed, int /*patternID*/,
                                 bool /*bNeedJudge3DPTZAbility*/, const std::string& strCloudSession)
 {
@@ -158,6 +169,11 @@ bool CPTZControlWnd::ManualTrackControl(int mode, float x0, float y0, float x1, 
     const float left = std::min(x0, x1);
     const float top = std::min(y0, y1);
     return m_pStream->ManualTrack(left, top, std::max(x0, x1) - left, std::max(y0, y1) - top, mode);
+}
+
+bool CPTZControlWnd::ManualTrackControl(float x0, float y0, float x1, float y1, int type)
+{
+    return ManualTrackControl(type, x0, y0, x1, y1);
 }
 
 void CPTZControlWnd::closeEvent(QCloseEvent* event)

@@ -1,654 +1,497 @@
 #include "playwindow/ui/StreamPlayWindow.h"
 
 #include "controller/Plugin/ICamera.h"
-#include "playwindow/controller/LiveView/LiveManualThermometryData.h"
-#include "playwindow/controller/LiveView/LiveViewController.h"
+#include "playwindow/controller/LiveView/ThermometricData.h"
 #include "playwindow/controller/StreamPlayWindowAlarmListener.h"
+#include "playwindow/ui/InstantPlaybackDisplayWnd.h"
+#include "playwindow/ui/LiveViewEventTip.h"
+#include "playwindow/ui/LiveViewPlaybackPlugin.h"
 #include "playwindow/ui/OnScreenPtzController.h"
+#include "playwindow/ui/PlaybackMenuManager.h"
+#include "playwindow/ui/StreamKeyConfigWindow.h"
+#include "playwindow/ui/StreamPlayStateBar.h"
+#include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
 
+#include <OxelGUIToolkit/Action.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/UiSingleton.h>
 #include <Pendra/PreviewICamera.h>
-#include <Vistrel/InformationMgr.h>
+#include <Tamber/Log.h>
 #include <Vistrel/PublicClientController.h>
 
-#include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QContextMenuEvent>
-#include <QtGui/QCursor>
-#include <QtGui/QMouseEvent>
-#include <QtGui/QResizeEvent>
-#include <QtGui/QWheelEvent>
-#include <QtWidgets/QAction>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QPaintEvent>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 
-#include <algorithm>
+#include <new>
 
 namespace
 {
-// The operator's "PTZ Control" right; refusals are told (way 1).
-constexpr int kRightPTZControl = 2;
-constexpr int kWheelZoomMs = 100;
-// The device's answer when no more rules fit.
-constexpr int kErrorRuleLimit = 3006;
+constexpr const char* kLogCategory = "OxelPlayWindow";
+const char* const kCloseBtnStyle =
+    "CStreamPlayWindow QPushButton#m_pCloseBtn{ border-image:url(:/Tessel/MainView/Images/MainView/CloseView.png); "
+    "}CStreamPlayWindow QPushButton:hover#m_pCloseBtn{ "
+    "border-image:url(:/Tessel/MainView/Images/MainView/CloseViewHover.png); }";
 
-using PtzType = COnScreenPtzController::LiveViewWindowPTZType;
-
-void ShowNotice(const QString& text, QWidget* parent)
+// The overlays are top-level windows floating over the frame, so they follow it in global coordinates.
+void MakeFloating(QWidget* widget)
 {
-    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(text,
-                                                                                                           parent);
+    widget->setWindowFlags(Qt::Dialog | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
+                           Qt::WindowStaysOnTopHint);
+    widget->setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
 }
 } // namespace
 
-CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& liveActions,
-                                     CLiveViewControllerPlugin* plugin, QWidget* parent)
-    : QFrame(parent), m_pPlugin(plugin), m_pThermometryData(std::make_unique<CLiveManualThermometryData>())
+void Draw3DPosAndEZoomRect(int /*iPort*/, void* /*pPainter*/, void* user)
 {
-    setObjectName(QStringLiteral("CStreamPlayWindow"));
-    setMouseTracking(true);
+    TLOG_DEBUG(kLogCategory, "Draw3DPosAndEZoomRect");
+    if (user != nullptr)
+    {
+        static_cast<CStreamPlayWindow*>(user)->DrawRectWithOpenGL();
+    }
+}
+
+CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& liveViewActions,
+                                     QList<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType>& playbackActions,
+                                     CLiveViewControllerPlugin* pControllerPlugin,
+                                     CLiveViewPlaybackPlugin* pPlaybackPlugin, QWidget* parent, bool /*bUnused*/,
+                                     int iClientLanguageType)
+    : QFrame(parent, Qt::WindowFlags()), m_pControllerPlugin(pControllerPlugin), m_pPlaybackPlugin(pPlaybackPlugin),
+      m_iClientLanguageType(iClientLanguageType)
+{
+    setObjectName(QStringLiteral("m_pStreamPlayWindow_NotSelected"));
+    setAttribute(Qt::WA_AcceptTouchEvents, true);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    qRegisterMetaType<QMap<int, CLiveManualThermometryData::LiveManualStruct>>(
+        "QMap<int, CLiveManualThermometryData::LiveManualStruct>");
+    qRegisterMetaType<std::vector<DAXO_SDK_MANUAL_THERMOMETRY>>("vector<DAXO_SDK_MANUAL_THERMOMETRY>");
+
+    m_pStateBar = new CStreamPlayStateBar(1, this, 0);
+    m_pStateBar->setObjectName(QStringLiteral("Windows_m_pStateBar"));
+    m_pStateBar->installEventFilter(this);
+    m_pStateBar->setMouseTracking(true);
+
+    m_pLiveViewEventTip = new CLiveViewEventTip(1, this);
+    m_pLiveViewEventTip->setObjectName(QStringLiteral("m_pLiveViewEventTip"));
+
+    m_pStreamKeyConfigWindow = new (std::nothrow) OxelPlayWindow::CStreamKeyConfigWindow(1, this, false);
+    if (m_pStreamKeyConfigWindow != nullptr)
+    {
+        m_pStreamKeyConfigWindow->hide();
+    }
+
     m_pLiveViewWindow = new QLabel(this);
     m_pLiveViewWindow->setObjectName(QStringLiteral("m_pLiveViewWindow"));
     m_pLiveViewWindow->move(1, 1);
+    m_pLiveViewWindow->installEventFilter(this);
     m_pLiveViewWindow->setMouseTracking(true);
     m_pLiveViewWindow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_pLiveViewWindow->installEventFilter(this);
     m_pLiveViewWindow->raise();
+    m_pLiveViewWindow->setUpdatesEnabled(true);
+    m_pCurrentDisplayWnd = m_pLiveViewWindow;
 
-    m_pAlarmStateBar = new QLabel(this);
-    m_pAlarmStateBar->setObjectName(QStringLiteral("m_pAlarmStateBar"));
-    m_pAlarmStateBar->hide();
+    m_pCloseBtn = new QPushButton(this);
+    m_pCloseBtn->setObjectName(QStringLiteral("m_pCloseBtn"));
+    m_pCloseBtn->setStyleSheet(QString::fromLatin1(kCloseBtnStyle));
+    m_pCloseBtn->setFixedSize(16, 16);
+    m_pCloseBtn->installEventFilter(this);
+    m_pStateBar->SetRightSpace(0);
+    m_pCloseBtn->hide();
 
-    m_pMenuMgr = new CLiveViewMenuMgr(this);
-    m_pMenuMgr->CreateMenu(liveActions);
-    connect(m_pMenuMgr, &CLiveViewMenuMgr::SignalLiveViewActionTriggered, this,
+    m_pLiveViewWindow->stackUnder(m_pCloseBtn);
+    m_pLiveViewWindow->stackUnder(m_pStateBar);
+    m_pLiveViewWindow->stackUnder(m_pLiveViewEventTip);
+    if (m_pStreamKeyConfigWindow != nullptr)
+    {
+        m_pLiveViewEventTip->stackUnder(m_pStreamKeyConfigWindow);
+    }
+
+    m_bEnableInstantPlayback = liveViewActions.contains(CLiveViewMenuMgr::LiveActionPlaybackRelay);
+
+    m_pLiveViewMenuMgr = new CLiveViewMenuMgr(this);
+    m_pLiveViewMenuMgr->SetClientLanguageType(iClientLanguageType);
+    m_pLiveViewMenuMgr->CreateMenu(liveViewActions);
+    m_pLiveViewMenuMgr->InitFireInfoEnable(true);
+
+    m_pPlaybackMenuMgr = new OxelPlayWindow::CPlaybackMenuManager(this);
+    m_pPlaybackMenuMgr->CreateMenu(playbackActions);
+
+    if (m_bEnableInstantPlayback)
+    {
+        m_pInstantPlaybackWnd = new OxelPlayWindow::CInstantPlaybackDisplayWnd(m_pPlaybackMenuMgr, this);
+        m_pInstantPlaybackWnd->move(1, 1);
+        m_pInstantPlaybackWnd->installEventFilter(this);
+        m_pInstantPlaybackWnd->setMouseTracking(true);
+        m_pInstantPlaybackWnd->hide();
+        m_pInstantPlaybackWnd->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        m_pInstantPlaybackWnd->stackUnder(m_pCloseBtn);
+        m_pInstantPlaybackWnd->stackUnder(m_pStateBar);
+        m_pInstantPlaybackWnd->stackUnder(m_pLiveViewEventTip);
+        if (m_pStreamKeyConfigWindow != nullptr)
+        {
+            m_pInstantPlaybackWnd->stackUnder(m_pStreamKeyConfigWindow);
+        }
+    }
+
+    m_pLiveViewEventTip->raise();
+    m_pStateBar->raise();
+    if (m_pStreamKeyConfigWindow != nullptr)
+    {
+        m_pStreamKeyConfigWindow->raise();
+    }
+    m_pCloseBtn->raise();
+
+    m_pToolBar = new OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider(m_pLiveViewMenuMgr, m_pPlaybackMenuMgr,
+                                                                          m_pInstantPlaybackWnd, this);
+    if (CPublicClientController* facade = Facade())
+    {
+        m_pToolBar->SetToolbarConfig(facade->GetToolbarConfig());
+    }
+    m_pToolBar->SetPlayState(CStreamPlayToolBar::StateLiveView, false);
+    connect(m_pToolBar, &OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider::SignalChangedToolBarHeight, this,
+            &CStreamPlayWindow::OnChangedToolBarHeight);
+
+    MakeFloating(m_pToolBar);
+    MakeFloating(m_pCloseBtn);
+    MakeFloating(m_pStateBar);
+    m_pToolBar->installEventFilter(this);
+    m_pToolBar->setMouseTracking(true);
+    m_pToolBar->hide();
+
+    m_pOnScreenPtzController = new COnScreenPtzController(this, m_pLiveViewMenuMgr);
+    m_pOnScreenPtzController->SetWindowPTZState(COnScreenPtzController::WindowPTZNone, true);
+
+    m_pAutoScanTimer = new QTimer(this);
+    connect(m_pAutoScanTimer, &QTimer::timeout, this, &CStreamPlayWindow::OnTimerAutoScan);
+
+    m_pLiveViewController = new CLiveViewController(this, m_pLiveViewWindow, m_pLiveViewMenuMgr, m_pControllerPlugin);
+
+    setMouseTracking(true);
+    SetBorderColor(NotSelected);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setAcceptDrops(true);
+
+    m_pThermometricData = new CThermometricData();
+    m_pLiveManualThermometryData = new CLiveManualThermometryData();
+
+    connect(this, &CStreamPlayWindow::SignalOpenManualTrack, m_pOnScreenPtzController,
+            &COnScreenPtzController::OnManualTrackChange);
+    connect(this, &QWidget::customContextMenuRequested, this, &CStreamPlayWindow::OnShowMenu);
+    connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalMenuShow, this, &CStreamPlayWindow::OnGetOtherStatus);
+    connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewActionTriggered, this,
             &CStreamPlayWindow::OnLiveViewActionTriggered);
-
-    m_pLiveViewController = new CLiveViewController(this, m_pLiveViewWindow, m_pMenuMgr, m_pPlugin);
+    connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewCheckActionTriggered, this,
+            &CStreamPlayWindow::OnLiveViewCheckActionTriggered);
+    connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewActionToggled, this,
+            &CStreamPlayWindow::OnLiveViewActionToggled);
+    connect(m_pPlaybackMenuMgr, &OxelPlayWindow::CPlaybackMenuManager::SignalPlaybackMenuTriggered, this,
+            &CStreamPlayWindow::OnPlaybackMenu);
+    qRegisterMetaType<QVector<Medrion::Sharp>>("QVector<Medrion::Sharp>");
+    connect(m_pOnScreenPtzController, &COnScreenPtzController::SignalDrawDigitalZoom, m_pLiveViewController,
+            &CLiveViewController::OnDrawDigitalZoom);
+    connect(m_pCloseBtn, &QPushButton::clicked, this, &CStreamPlayWindow::OnCloseBtnClicked);
+    connect(m_pToolBar, &OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider::SignalToolButtonPressed, this,
+            &CStreamPlayWindow::OnToolBarButtonPressed);
+    connect(m_pToolBar, &OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider::SignalToolBarHide, this,
+            &CStreamPlayWindow::OnToolBarHide);
+    connect(m_pToolBar, &OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider::SignalMouseLeave, this,
+            &CStreamPlayWindow::OnMouseLeaveToolBar);
+    connect(m_pLiveViewController, &CLiveViewController::SignalUpdateVoiceTalkState, this,
+            &CStreamPlayWindow::OnUpdateVoiceTalkState, Qt::QueuedConnection);
     connect(m_pLiveViewController, &CLiveViewController::SignalUpdateLiveViewState, this,
             &CStreamPlayWindow::OnUpdateLiveViewState, Qt::QueuedConnection);
-
-    m_pOnScreenPtz = new COnScreenPtzController(this, m_pMenuMgr);
-    m_pOnScreenPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZNone, true);
-    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalOnScreenPtzCtrl, this, &CStreamPlayWindow::OnPtzControl);
-    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalEZoomCtrl, this, &CStreamPlayWindow::OnEZoomControl);
-    connect(m_pOnScreenPtz, &COnScreenPtzController::Signal3DPosition, this, &CStreamPlayWindow::On3DPositionControl);
-    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalManualTrack, this, &CStreamPlayWindow::OnManualTrackControl);
-    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalBallLinkage, this, &CStreamPlayWindow::OnBallLinkageControl);
-    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalRestoreMouseCursor, this,
+    connect(m_pLiveViewController, &CLiveViewController::SignalUpdateCycleState, this,
+            &CStreamPlayWindow::SignalUpdateSingalCycleState, Qt::QueuedConnection);
+    connect(m_pLiveViewController, &CLiveViewController::SignalRecordFinishFileState, this,
+            &CStreamPlayWindow::SignalRecordFinishFileState, Qt::QueuedConnection);
+    connect(m_pOnScreenPtzController, &COnScreenPtzController::SignalOnScreenPtzCtrl, this,
+            &CStreamPlayWindow::OnPtzControl);
+    connect(m_pOnScreenPtzController, &COnScreenPtzController::SignalEZoomCtrl, this,
+            &CStreamPlayWindow::OnEZoomControl);
+    connect(m_pOnScreenPtzController, &COnScreenPtzController::Signal3DPosition, this,
+            &CStreamPlayWindow::On3DPositionControl);
+    connect(m_pOnScreenPtzController, &COnScreenPtzController::SignalManualTrack, this,
+            &CStreamPlayWindow::OnManualTrackControl);
+    connect(m_pOnScreenPtzController, &COnScreenPtzController::SignalBallLinkage, this,
+            &CStreamPlayWindow::OnBallLinkageControl);
+    connect(m_pOnScreenPtzController, &COnScreenPtzController::SignalRestoreMouseCursor, this,
             &CStreamPlayWindow::OnRestoreMouseCursor);
-    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalManualTherData, this, &CStreamPlayWindow::OnManualTherData);
-    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalDrawDigitalZoom, m_pLiveViewController,
-            &CLiveViewController::OnDrawDigitalZoom);
-
+    connect(m_pThermometricData, &CThermometricData::SignalRealRect, this, &CStreamPlayWindow::OnRealRects);
+    connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveManualThermometryCheckActionTriggered, this,
+            &CStreamPlayWindow::OnLiveManualThermometryCheckActionTriggered);
+    if (m_pInstantPlaybackWnd != nullptr)
+    {
+        using Wnd = OxelPlayWindow::CInstantPlaybackDisplayWnd;
+        connect(m_pInstantPlaybackWnd, &Wnd::SignalPlaybackStarted, this, &CStreamPlayWindow::OnPlaybackStarted);
+        connect(m_pInstantPlaybackWnd, &Wnd::SignalPlaybackStopped, this, &CStreamPlayWindow::OnPlaybackStopped);
+        connect(m_pInstantPlaybackWnd, &Wnd::SignalStartPlaybackFailed, this, &CStreamPlayWindow::OnPlaybackFailed);
+        connect(m_pInstantPlaybackWnd, &Wnd::SignalSoundChanged, this, &CStreamPlayWindow::OnPlaybackSoundOpened);
+        connect(m_pInstantPlaybackWnd, &Wnd::SignalSoundValueChanged, this,
+                &CStreamPlayWindow::OnPlaybackSoundValueChanged);
+        connect(m_pInstantPlaybackWnd, &Wnd::SignalRecordChanged, this, &CStreamPlayWindow::OnPlaybackRecord);
+        connect(m_pInstantPlaybackWnd, &Wnd::SignalPlaySpeedChanged, this, &CStreamPlayWindow::OnPlaybackSpeedChanged);
+        connect(m_pInstantPlaybackWnd, &Wnd::SignalScaleTypeChanged, this,
+                &CStreamPlayWindow::OnPlaybackResolutionChanged);
+    }
+    connect(m_pLiveViewController, &CLiveViewController::SignalCloseShow, this, &CStreamPlayWindow::OnCloseShow);
     connect(OxelPlayWindow::CStreamPlayWindowAlarmListener::Instance(),
             &OxelPlayWindow::CStreamPlayWindowAlarmListener::SignalUpdateAlarmState, this,
             &CStreamPlayWindow::OnUpdateAlarmState);
-    connect(m_pThermometryData.get(), &CLiveManualThermometryData::SignalManualThermometryData, this,
+    connect(m_pLiveViewController, &CLiveViewController::SignalCustomPlayWindowToolBarChanged, this,
+            &CStreamPlayWindow::OnChangedCustomPlayWindowToolBar);
+    connect(m_pLiveManualThermometryData, &CLiveManualThermometryData::SignalManualThermometryRect, this,
+            &CStreamPlayWindow::OnManualThermometryRects);
+    connect(m_pLiveManualThermometryData, &CLiveManualThermometryData::SignalManualThermometryData, this,
             &CStreamPlayWindow::OnManualThermometryData);
-    Layout();
+    connect(m_pOnScreenPtzController, &COnScreenPtzController::SignalManualTherData, this,
+            &CStreamPlayWindow::OnManualTherData);
+    connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalDoorActionTriggered, this,
+            &CStreamPlayWindow::OnDoorActionTriggered);
 }
 
 CStreamPlayWindow::~CStreamPlayWindow()
 {
-    if (m_bDrawRegistered && m_pLiveViewController != nullptr)
+    // The preview library may still call into the draw function and the temperature objects from its own
+    // threads: every callback ends before those objects go.
+    if (m_pLiveViewController != nullptr)
     {
-        m_pLiveViewController->RegisterDrawFun(nullptr, nullptr);
+        m_pLiveViewController->RegisterDrawFun(nullptr, this);
+        m_pLiveViewController->CloseLiveViewRealTemperatureCallBack();
+        if (m_pLiveManualThermometryData != nullptr)
+        {
+            m_pLiveViewController->StopCallBack(m_pLiveManualThermometryData);
+        }
+        m_pLiveViewController->StopLiveView();
     }
+    delete m_pAutoScanTimer;
+    m_pAutoScanTimer = nullptr;
     // The controller stops its stream before the widgets it draws into go.
     delete m_pLiveViewController;
     m_pLiveViewController = nullptr;
+    delete m_pLiveManualThermometryData;
+    m_pLiveManualThermometryData = nullptr;
+    delete m_pThermometricData;
+    m_pThermometricData = nullptr;
     Uninit();
 }
 
-void CStreamPlayWindow::Uninit()
-{
-    m_pPlugin = nullptr;
-}
-
-QWidget* CStreamPlayWindow::GetVideoWidget() const
-{
-    return m_pLiveViewWindow;
-}
-
-QStringList CStreamPlayWindow::GetAlarmStateNames() const
-{
-    return m_listAlarmStates;
-}
-
-tessel::ICamera* CStreamPlayWindow::PreviewCamera() const
+tessel::ICamera* CStreamPlayWindow::GetPreviewCamera() const
 {
     const Pendra::CPreviewICamera* preview =
         m_pLiveViewController != nullptr ? m_pLiveViewController->m_pPreview : nullptr;
     return preview != nullptr && preview->IsPreview() ? preview->GetPreviewCamera() : nullptr;
 }
 
-bool CStreamPlayWindow::StartLiveView(unsigned int cameraID, Pendra::CBasePreview::StreamType streamType)
+bool CStreamPlayWindow::IsLiveViewRunning() const
 {
-    if (m_pLiveViewController == nullptr || !m_pLiveViewController->StartLiveView(cameraID, streamType))
-    {
-        return false;
-    }
-    if (m_pPtzControlWnd != nullptr)
-    {
-        m_pPtzControlWnd->SetCamera(PreviewCamera());
-    }
-    return true;
+    const Pendra::CPreviewICamera* preview =
+        m_pLiveViewController != nullptr ? m_pLiveViewController->m_pPreview : nullptr;
+    return preview != nullptr && preview->IsPreview();
 }
 
-void CStreamPlayWindow::StopLiveView()
+void CStreamPlayWindow::Uninit()
 {
-    if (m_pLiveViewController == nullptr)
+    m_pControllerPlugin = nullptr;
+    m_pPlaybackPlugin = nullptr;
+}
+
+void CStreamPlayWindow::SetPlayWindowEnableUpdate(bool /*bEnable*/)
+{
+    // Always on: the preview library draws into the live window and a frozen one would keep a stale picture.
+    m_pLiveViewWindow->setUpdatesEnabled(true);
+}
+
+void CStreamPlayWindow::SetToolbarConfig()
+{
+    CPublicClientController* facade = Facade();
+    if (facade != nullptr && m_pToolBar != nullptr)
+    {
+        m_pToolBar->SetToolbarConfig(facade->GetToolbarConfig());
+    }
+}
+
+void CStreamPlayWindow::OnChangedCustomPlayWindowToolBar(const tessel::ToolbarStruct& toolbar)
+{
+    if (m_pToolBar == nullptr)
     {
         return;
     }
-    ClosePtzForStop();
-    if (m_pThermometryData->GetManualThermalCallBackState())
-    {
-        m_pLiveViewController->StopCallBack(m_pThermometryData.get());
-    }
-    m_pLiveViewController->StopLiveView();
+    m_pToolBar->SetToolbarConfig(toolbar);
+    m_pToolBar->SetPlayState(m_pCurrentDisplayWnd == m_pLiveViewWindow ? CStreamPlayToolBar::StateLiveView
+                                                                       : CStreamPlayToolBar::StatePlayback,
+                             m_pInstantPlaybackWnd != nullptr && m_pInstantPlaybackWnd->IsSupportReversePlayback());
 }
 
-void CStreamPlayWindow::SetPtzControlWindow(CPTZControlWnd* panel)
+bool CStreamPlayWindow::IsMenuCanBeShow() const
 {
-    m_pPtzControlWnd = panel;
-    m_pOnScreenPtz->SetPtzControlWindow(panel);
-    if (panel != nullptr)
-    {
-        panel->SetCamera(PreviewCamera());
-    }
+    return m_pStreamKeyConfigWindow == nullptr || !m_pStreamKeyConfigWindow->isVisible();
 }
 
-void CStreamPlayWindow::Layout()
+void CStreamPlayWindow::SetBorderColor(SelectedType enumType)
 {
-    // The picture fills the frame inside its border.
-    const QRect picture(1, 1, std::max(0, width() - 2), std::max(0, height() - 2));
-    m_pLiveViewWindow->setGeometry(picture);
-    if (m_pOnScreenPtz != nullptr)
+    if (enumType == NotSelected || !m_bEnableBorderColor)
     {
-        m_pOnScreenPtz->SetWndSize(picture.width(), picture.height());
-        m_pOnScreenPtz->m_rcPicture = QRect(QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1));
-        // No tool bar covers the picture yet.
-        m_pOnScreenPtz->m_rcVisible = m_pOnScreenPtz->m_rcPicture;
+        setObjectName(QStringLiteral("m_pStreamPlayWindow_NotSelected"));
     }
-    m_pThermometryData->SetWndSize(picture.width(), picture.height());
-    m_pAlarmStateBar->move(4, 4);
-}
-
-void CStreamPlayWindow::resizeEvent(QResizeEvent* event)
-{
-    QFrame::resizeEvent(event);
-    Layout();
-}
-
-void CStreamPlayWindow::contextMenuEvent(QContextMenuEvent* event)
-{
-    m_pMenuMgr->ShowMenu(event->globalPos());
-    event->accept();
-}
-
-void CStreamPlayWindow::DrawCallBack(int /*iPort*/, void* /*pPainter*/, void* pUser)
-{
-    auto* window = static_cast<CStreamPlayWindow*>(pUser);
-    if (window != nullptr && window->m_pOnScreenPtz != nullptr)
+    else if (enumType == SelectedAndNoFocused)
     {
-        window->m_pOnScreenPtz->DrawWithOpenGL();
+        setObjectName(QStringLiteral("m_pStreamPlayWindow_SelectedAndNoFocused"));
     }
-}
-
-bool CStreamPlayWindow::HandleVideoMouse(QEvent* event)
-{
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint point = m_pLiveViewWindow->mapFrom(this, mapFromGlobal(mouse->globalPos()));
-    const PtzType type = m_pOnScreenPtz->m_enumPTZType;
-    const bool typeSet = type != COnScreenPtzController::WindowPTZNone;
-    QCursor shown = cursor();
-    switch (event->type())
+    else if (enumType == Selected)
     {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() != Qt::LeftButton || !typeSet)
-        {
-            return false;
-        }
-        if (type == COnScreenPtzController::WindowPTZManualThermometry && m_pOnScreenPtz->m_iManualThermometryType == 0)
-        {
-            DeleteRuleAt(point);
-        }
-        m_pOnScreenPtz->MouseLeftButtonPress(point, shown);
-        setCursor(shown);
-        if (type == COnScreenPtzController::WindowPTZZoom || type == COnScreenPtzController::WindowPTZ3DPosition)
-        {
-            m_bDrawRegistered = m_pLiveViewController->RegisterDrawFun(&CStreamPlayWindow::DrawCallBack, this);
-        }
-        return true;
-    case QEvent::MouseMove:
-    {
-        const bool held = (mouse->buttons() & Qt::LeftButton) != 0;
-        if (!typeSet && mouse->buttons() != Qt::NoButton)
-        {
-            return false;
-        }
-        m_pOnScreenPtz->MouseMove(point, shown, held);
-        setCursor(shown);
-        if (type >= COnScreenPtzController::WindowPTZManualTrack &&
-            type <= COnScreenPtzController::WindowPTZManualThermometry && !m_bDrawRegistered)
-        {
-            m_bDrawRegistered = m_pLiveViewController->RegisterDrawFun(&CStreamPlayWindow::DrawCallBack, this);
-        }
-        return typeSet;
-    }
-    case QEvent::MouseButtonRelease:
-        if (mouse->button() != Qt::LeftButton || !typeSet)
-        {
-            return false;
-        }
-        m_pOnScreenPtz->MouseLeftButtonRelease(point);
-        if (type == COnScreenPtzController::WindowPTZZoom || type == COnScreenPtzController::WindowPTZ3DPosition)
-        {
-            m_pLiveViewController->RegisterDrawFun(nullptr, nullptr);
-            m_bDrawRegistered = false;
-        }
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool CStreamPlayWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pLiveViewWindow && m_pOnScreenPtz != nullptr && m_pLiveViewController != nullptr &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
-         event->type() == QEvent::MouseButtonRelease) &&
-        HandleVideoMouse(event))
-    {
-        return true;
-    }
-    return QFrame::eventFilter(watched, event);
-}
-
-void CStreamPlayWindow::wheelEvent(QWheelEvent* event)
-{
-    const int delta = event->angleDelta().y();
-    if (delta == 0)
-    {
-        QFrame::wheelEvent(event);
-        return;
-    }
-    if (m_pMenuMgr->GetActionState(CLiveViewMenuMgr::LiveActionEZoom))
-    {
-        const QPoint point = m_pLiveViewWindow->mapFromGlobal(event->globalPosition().toPoint());
-        if (delta >= 1)
-        {
-            m_pOnScreenPtz->CalcRealScaleValueZoomIn(point);
-        }
-        else
-        {
-            m_pOnScreenPtz->CalcRealScaleValueZoomOut(point);
-        }
-        m_pOnScreenPtz->DoZoom();
-        event->accept();
-        return;
-    }
-    if (m_pPtzControlWnd == nullptr || PreviewCamera() == nullptr || !CheckPtzRight())
-    {
-        event->accept();
-        return;
-    }
-    const auto command = delta >= 1 ? CPTZControlWnd::PtzZoomIn : CPTZControlWnd::PtzZoomOut;
-    const std::string session = m_pLiveViewController->GetQueltSession();
-    if (m_pPtzControlWnd->PtzControl(command, false, -1, 0, false, session))
-    {
-        QPointer<CPTZControlWnd> panel(m_pPtzControlWnd);
-        QTimer::singleShot(kWheelZoomMs, this,
-                           [panel, command, session]
-                           {
-                               if (panel != nullptr)
-                               {
-                                   panel->PtzControl(command, true, -1, 0, false, session);
-                               }
-                           });
-    }
-    event->accept();
-}
-
-void CStreamPlayWindow::ClosePtzForStop()
-{
-    const PtzType type = m_pOnScreenPtz->m_enumPTZType;
-    if (type != COnScreenPtzController::WindowPTZNone && type != COnScreenPtzController::WindowPTZBallLinkage)
-    {
-        m_pOnScreenPtz->SetWindowPTZCloseState(type);
-        m_pOnScreenPtz->SetWindowPTZState(type, false);
-    }
-    std::vector<tagDAXO_SDK_MANUAL_THERMOMETRY> none;
-    m_pOnScreenPtz->GetManualThermometryData(none);
-}
-
-void CStreamPlayWindow::ResumePtz()
-{
-    const PtzType stored = m_pOnScreenPtz->m_enumCloseState;
-    if (m_pOnScreenPtz->IsNeedResumePTZCloseState(stored))
-    {
-        m_pOnScreenPtz->SetWindowPTZState(stored, true);
-    }
-}
-
-void CStreamPlayWindow::OnUpdateLiveViewState(const OxelPlayWindow::CLiveViewEvent& event)
-{
-    if (m_pLiveViewController == nullptr)
-    {
-        return;
-    }
-    switch (event.GetState())
-    {
-    case 0: // started
-        SetLiveViewStartState(PreviewCamera());
-        ResumePtz();
-        break;
-    case 6: // reconnected
-        ResumePtz();
-        break;
-    case 7: // connection failed
-    case 8: // connection lost
-        ClosePtzForStop();
-        break;
-    case 1: // stopped
-        SetLiveViewStopState();
-        break;
-    default:
-        break;
-    }
-    emit SignalUpdateLiveViewState(event);
-}
-
-void CStreamPlayWindow::SetLiveViewStartState(tessel::ICamera* camera)
-{
-    m_listAlarmStates.clear();
-    QList<QVariant> alarms;
-    auto* listener = OxelPlayWindow::CStreamPlayWindowAlarmListener::Instance();
-    listener->GetCameraAlarmType(camera, alarms);
-    for (const QVariant& alarm : alarms)
-    {
-        const auto param = alarm.value<OxelPlayWindow::AlarmParam>();
-        if (listener->IsCameraAlarmType(param.enumAlarmType))
-        {
-            AddAlarmState(param.strAlarmName);
-        }
-    }
-    if (m_pPtzControlWnd != nullptr)
-    {
-        m_pPtzControlWnd->SetCamera(camera);
-    }
-}
-
-void CStreamPlayWindow::SetLiveViewStopState()
-{
-    m_listAlarmStates.clear();
-    m_pAlarmStateBar->clear();
-    m_pAlarmStateBar->hide();
-    m_pOnScreenPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZNone, true);
-}
-
-void CStreamPlayWindow::AddAlarmState(const QString& name)
-{
-    m_listAlarmStates.append(name);
-    m_pAlarmStateBar->setText(m_listAlarmStates.join(QStringLiteral(", ")));
-    m_pAlarmStateBar->adjustSize();
-    m_pAlarmStateBar->setVisible(!m_listAlarmStates.isEmpty());
-    m_pAlarmStateBar->raise();
-}
-
-void CStreamPlayWindow::RemoveAlarmState(const QString& name)
-{
-    m_listAlarmStates.removeOne(name);
-    m_pAlarmStateBar->setText(m_listAlarmStates.join(QStringLiteral(", ")));
-    m_pAlarmStateBar->adjustSize();
-    m_pAlarmStateBar->setVisible(!m_listAlarmStates.isEmpty());
-}
-
-void CStreamPlayWindow::OnUpdateAlarmState(tessel::StrGUID guidAlarmChannel, std::string strAlarmPID,
-                                           tessel::Alarm::AlarmType enumAlarmType, bool bStart,
-                                           const QString& strAlarmName)
-{
-    tessel::ICamera* camera = PreviewCamera();
-    if (camera == nullptr || camera->GetChannelGUID() != guidAlarmChannel || camera->GetPluginID() != strAlarmPID ||
-        !OxelPlayWindow::CStreamPlayWindowAlarmListener::Instance()->IsCameraAlarmType(enumAlarmType))
-    {
-        return;
-    }
-    if (bStart)
-    {
-        AddAlarmState(strAlarmName);
+        setObjectName(QStringLiteral("m_pStreamPlayWindow_Selected"));
     }
     else
     {
-        RemoveAlarmState(strAlarmName);
-    }
-}
-
-bool CStreamPlayWindow::CheckPtzRight() const
-{
-    tessel::ICamera* camera = PreviewCamera();
-    auto* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    return camera != nullptr && facade != nullptr &&
-           facade->CheckCameraOperRight(kRightPTZControl, camera->GetCameraID(), camera->GetCameraName(),
-                                        const_cast<CStreamPlayWindow*>(this), Vistrel::ShowNoPrivilegeWay(1));
-}
-
-void CStreamPlayWindow::OnPtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop,
-                                     bool bNeedJudge3DPTZAbility)
-{
-    if (m_pPtzControlWnd == nullptr || PreviewCamera() == nullptr)
-    {
         return;
     }
-    if (enumCommand == CPTZControlWnd::PtzAutoPan)
-    {
-        // The centre toggles: a running pan stops.
-        bStop = m_pPtzControlWnd->IsAutoPan();
-    }
-    if (!CheckPtzRight())
-    {
-        return;
-    }
-    m_pPtzControlWnd->PtzControl(enumCommand, bStop, -1, 0, bNeedJudge3DPTZAbility,
-                                 m_pLiveViewController->GetQueltSession());
+    // The skin's rule for the new name applies only after the style polishes the window again.
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
 }
 
-void CStreamPlayWindow::OnEZoomControl(float fLefPer, float fTopPer, float fRightPer, float fBottomPer)
+void CStreamPlayWindow::SetSelectWindow()
+{
+    m_bSelected = true;
+    emit SignalPlayWindowSelected();
+    setFocus();
+    SetBorderColor(hasFocus() ? Selected : SelectedAndNoFocused);
+}
+
+void CStreamPlayWindow::SetPlayWindowSelected(bool bSelected)
+{
+    if (bSelected)
+    {
+        SetSelectWindow();
+        return;
+    }
+    m_bSelected = false;
+    SetBorderColor(NotSelected);
+}
+
+void CStreamPlayWindow::OnToolBarButtonPressed()
+{
+    SetSelectWindow();
+}
+
+void CStreamPlayWindow::SigleClick() {}
+
+void CStreamPlayWindow::OnCloseBtnClicked()
+{
+    StopLiveView();
+    SetSelectWindow();
+    emit SignalPlayClosedByBtn();
+}
+
+bool CStreamPlayWindow::event(QEvent* pEvent)
+{
+    return QFrame::event(pEvent);
+}
+
+void CStreamPlayWindow::SetFullScreenAction(OxelGUIToolkit::CAction* pAction)
+{
+    m_pLiveViewMenuMgr->SetFullScreenAction(pAction);
+    m_pPlaybackMenuMgr->SetFullScreenAction(pAction);
+}
+
+void CStreamPlayWindow::SetFullScreenState(bool bFullScreen)
+{
+    m_pLiveViewMenuMgr->SetFullScreenState(bFullScreen);
+}
+
+void CStreamPlayWindow::SetGotoPlaybackActionName(const QString& strName)
+{
+    m_pLiveViewMenuMgr->SetGotoPlaybackActionName(strName);
+}
+
+void CStreamPlayWindow::SetExitState()
+{
+    if (m_pToolBar != nullptr)
+    {
+        m_pToolBar->SetExitState();
+    }
+}
+
+void CStreamPlayWindow::SetAcceptDropWindow(QList<QWidget*>& listWidgets)
+{
+    m_listAcceptDropWidgets = listWidgets;
+}
+
+bool CStreamPlayWindow::IsInstantPlayback() const
+{
+    return m_pInstantPlaybackWnd != nullptr && m_pInstantPlaybackWnd->IsInstantPlayback();
+}
+
+void CStreamPlayWindow::SetLiveManualThermPoint(CLiveManualThermometryData* pData)
+{
+    m_pLiveManualThermometryData = pData;
+}
+
+CLiveManualThermometryData* CStreamPlayWindow::GetLiveManualThermPoint() const
+{
+    return m_pLiveManualThermometryData;
+}
+
+void CStreamPlayWindow::ClearAllBuffer()
 {
     if (m_pLiveViewController != nullptr)
     {
-        m_pLiveViewController->SetDisplayRegion(fLefPer, fTopPer, fRightPer, fBottomPer);
+        m_pLiveViewController->ClearAllBuffer();
     }
 }
 
-void CStreamPlayWindow::On3DPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd)
+std::string CStreamPlayWindow::GetQueltSession() const
 {
-    if (m_pPtzControlWnd != nullptr && CheckPtzRight())
+    return m_pLiveViewController != nullptr ? m_pLiveViewController->GetQueltSession() : std::string();
+}
+
+void CStreamPlayWindow::DrawRectWithOpenGL()
+{
+    TLOG_DEBUG(kLogCategory, "DrawRectWithOpenGL");
+    if (m_pOnScreenPtzController != nullptr)
     {
-        m_pPtzControlWnd->PTZ3DPositionControl(iXStart, iYStart, iXEnd, iYEnd);
+        m_pOnScreenPtzController->DrawWithOpenGL();
     }
 }
 
-void CStreamPlayWindow::OnManualTrackControl(float x0, float y0, float x1, float y1)
+void CStreamPlayWindow::DrawRect(void*& /*pPainter*/) {}
+
+void CStreamPlayWindow::focusInEvent(QFocusEvent* pEvent)
 {
-    if (m_pPtzControlWnd != nullptr && CheckPtzRight())
+    if (m_bSelected)
     {
-        m_pPtzControlWnd->ManualTrackControl(0, x0, y0, x1, y1);
+        SetBorderColor(Selected);
     }
+    QFrame::focusInEvent(pEvent);
 }
 
-void CStreamPlayWindow::OnBallLinkageControl(float x0, float y0, float x1, float y1, int iType)
+void CStreamPlayWindow::focusOutEvent(QFocusEvent* pEvent)
 {
-    if (m_pPtzControlWnd != nullptr && CheckPtzRight())
+    if (m_bSelected)
     {
-        m_pPtzControlWnd->ManualTrackControl(iType, x0, y0, x1, y1);
+        SetBorderColor(SelectedAndNoFocused);
     }
+    QFrame::focusOutEvent(pEvent);
 }
 
-void CStreamPlayWindow::OnRestoreMouseCursor()
+void CStreamPlayWindow::paintEvent(QPaintEvent* pEvent)
 {
-    setCursor(Qt::ArrowCursor);
-}
-
-void CStreamPlayWindow::SetManualThermometryMode(int iMode)
-{
-    if (iMode < 0 || iMode > 2)
+    if (!IsLiveViewRunning())
     {
         return;
     }
-    m_iThermometryMode = iMode;
-    if (!m_pThermometryData->GetManualThermalCallBackState() && m_pLiveViewController != nullptr)
+    if (m_pCurrentDisplayWnd == m_pLiveViewWindow)
     {
-        m_pLiveViewController->StartCallBack(m_pThermometryData.get());
+        m_pLiveViewController->RefreshPlay();
     }
-    m_pOnScreenPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZManualThermometry, true);
-    m_pOnScreenPtz->SetManualThermometryType(iMode);
-    m_pOnScreenPtz->SetManualThermometryCallBackState(m_pThermometryData->GetManualThermalCallBackState());
-    // The menu counts the modes from 1, after "none".
-    m_pMenuMgr->SetManualThermometryState(iMode + 1);
-}
-
-void CStreamPlayWindow::SetManualThermometryShown(bool bShow)
-{
-    m_pMenuMgr->SetManualThermoemtryShowState(bShow);
-    m_pOnScreenPtz->SetManualThermometryType(bShow ? m_iThermometryMode : -1);
-}
-
-void CStreamPlayWindow::OnManualTherData(float fStartX, float fStartY, float fEndX, float fEndY, int iType)
-{
-    if (iType == 0 || m_pThermometryData == nullptr)
-    {
-        return;
-    }
-    tessel::ICamera* camera = PreviewCamera();
-    if (camera == nullptr)
-    {
-        return;
-    }
-    if (!m_pThermometryData->ManualTherData(fStartX, fStartY, fEndX, fEndY, iType, camera))
-    {
-        const int code = m_pThermometryData->GetSDKErrorCode();
-        ShowNotice(code == kErrorRuleLimit ? tr("Reach Limited!") : tr("Setting Rule failed %1.").arg(code), this);
-    }
-}
-
-void CStreamPlayWindow::DeleteRuleAt(const QPoint& point)
-{
-    tessel::ICamera* camera = PreviewCamera();
-    if (camera == nullptr)
-    {
-        return;
-    }
-    for (auto rule = m_pOnScreenPtz->m_mapRulePolygon.cbegin(); rule != m_pOnScreenPtz->m_mapRulePolygon.cend(); ++rule)
-    {
-        if (!rule.value().containsPoint(point, Qt::OddEvenFill))
-        {
-            continue;
-        }
-        if (m_pThermometryData->DeleteManualTherData(camera, rule.key()))
-        {
-            m_pOnScreenPtz->SetManualTherCancelID(rule.key());
-        }
-        else
-        {
-            ShowNotice(tr("Delete Rule failed %1.").arg(m_pThermometryData->GetSDKErrorCode()), this);
-        }
-        return;
-    }
-}
-
-void CStreamPlayWindow::OnManualThermometryData(const std::vector<tagDAXO_SDK_MANUAL_THERMOMETRY>& rules)
-{
-    std::vector<tagDAXO_SDK_MANUAL_THERMOMETRY> shown;
-    if (m_pMenuMgr->IsShowManualThermometry())
-    {
-        shown = rules;
-    }
-    m_pOnScreenPtz->GetManualThermometryData(shown);
-    m_pOnScreenPtz->SetManualThermoemtryShow(m_pMenuMgr->IsShowManualThermometry());
-    m_pOnScreenPtz->DrawManualThermalRule_RunIn64();
-}
-
-void CStreamPlayWindow::OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActionType enumActionType,
-                                                  int /*iRelayTime*/, unsigned int uiVoiceChannel)
-{
-    CLiveViewController* live = m_pLiveViewController;
-    if (live == nullptr)
-    {
-        return;
-    }
-    const auto toggle = [this](PtzType type)
-    { m_pOnScreenPtz->SetWindowPTZState(type, m_pOnScreenPtz->m_enumPTZType != type); };
-    switch (enumActionType)
-    {
-    case CLiveViewMenuMgr::LiveActionStopPreview:
-        StopLiveView();
-        emit SignalPlayClosedByBtn();
-        break;
-    case CLiveViewMenuMgr::LiveActionSnapshot:
-        live->Snapshot();
-        break;
-    case CLiveViewMenuMgr::LiveActionCustomSnapshot:
-        live->CustomSnapshot();
-        break;
-    case CLiveViewMenuMgr::LiveActionPrintSnapshot:
-        live->PrintSnapshot();
-        break;
-    case CLiveViewMenuMgr::LiveActionEmailSnapshot:
-        live->EMailSnapshot();
-        break;
-    case CLiveViewMenuMgr::LiveActionRecord:
-        if (live->IsManualRecord())
-        {
-            live->StopManualRecord();
-        }
-        else
-        {
-            live->StartManualRecord();
-        }
-        break;
-    case CLiveViewMenuMgr::LiveActionWindowPtz:
-        toggle(COnScreenPtzController::WindowPTZControl);
-        break;
-    case CLiveViewMenuMgr::LiveActionEZoom:
-        toggle(COnScreenPtzController::WindowPTZZoom);
-        break;
-    case CLiveViewMenuMgr::LiveActionBallLinkage:
-        toggle(COnScreenPtzController::WindowPTZBallLinkage);
-        break;
-    case CLiveViewMenuMgr::LiveActionTrack:
-        live->TrackEnable();
-        break;
-    case CLiveViewMenuMgr::LiveActionVoiceTalk:
-        live->SetVoiceChannel(uiVoiceChannel);
-        live->VoiceTalkCtrl(true);
-        break;
-    case CLiveViewMenuMgr::LiveActionIpVoiceTalk:
-        live->VoiceTalkCtrl(false);
-        break;
-    case CLiveViewMenuMgr::LiveActionSound:
-        if (live->m_pPreview != nullptr && live->m_pPreview->IsOpenSound())
-        {
-            live->m_pPreview->CloseSound();
-        }
-        else
-        {
-            live->OpenSound();
-        }
-        break;
-    case CLiveViewMenuMgr::LiveActionCameraState:
-        if (tessel::ICamera* camera = PreviewCamera())
-        {
-            emit SignalShowStreamState(camera->GetCameraID());
-        }
-        break;
-    case CLiveViewMenuMgr::LiveActionManualTemperatureDisplay:
-        SetManualThermometryShown(!m_pMenuMgr->IsShowManualThermometry());
-        break;
-    default:
-        // The other entries belong to the pages that embed the window.
-        break;
-    }
+    QFrame::paintEvent(pEvent);
 }

@@ -4,12 +4,13 @@
 
 namespace tessel::test
 {
-// A system manager that gives only the test's user store; every other part of the settings is absent.
+// A system manager that gives only the test's user store, and the client settings when a test sets them;
+// every other part of the settings is absent.
 class CUsersSystemManager final : public ISystemManager
 {
 public:
     explicit CUsersSystemManager(IUserConfig* users) : m_pUsers(users) {}
-    ISystemConfig* GetSystemConfig() const override { return nullptr; }
+    ISystemConfig* GetSystemConfig() const override { return m_pSystemConfig; }
     IEmailConfig* GetEmailConfig() const override { return nullptr; }
     IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
     IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
@@ -17,6 +18,9 @@ public:
     IUserConfig* GetUserConfig() const override { return m_pUsers; }
     IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
     IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+
+    // Not owned; null gives no client settings.
+    ISystemConfig* m_pSystemConfig = nullptr;
 
 private:
     IUserConfig* m_pUsers;

@@ -140,5 +140,33 @@ TEST_F(PTZControlWndTest, GesturesReachTheCameraAsTrackingAndSelectZoom)
     panel.SetLinkageStatus(true);
     EXPECT_EQ(Args("CPTZCtrl::SetLinkageStatus").size(), 1u);
 }
+TEST_F(PTZControlWndTest, TheKeyboardRecordTheMouseFormOfTrackingAndTheLinkageStateNeedACamera)
+{
+    CPTZControlWnd panel(nullptr, false, false, false);
+    // The record's layout is the keyboard library's; the panel only hands it on.
+    alignas(8) unsigned char storage[64] = {};
+    auto* record = reinterpret_cast<tagKB3DPTZCONTROL*>(storage);
+    EXPECT_FALSE(panel.PtzControl(record, false));
+    EXPECT_FALSE(panel.ManualTrackControl(0.25F, 0.25F, 0.75F, 0.75F, 0));
+    EXPECT_EQ(panel.GetLinkageStatus(), -1) << "no camera: neither on nor off";
+    EXPECT_TRUE(Journal::Entries().empty());
+
+    panel.SetCamera(m_camera);
+    EXPECT_FALSE(panel.PtzControl(nullptr, false));
+    // The simulated library journals the record and refuses it until keyboards are supported.
+    EXPECT_FALSE(panel.PtzControl(record, true));
+    const std::vector<std::string> controls = Controls();
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(controls[0], "3D, 1");
+
+    // The mode-last form is the same tracking call.
+    panel.ManualTrackControl(0.75F, 0.5F, 0.25F, 0.25F, 1);
+    std::vector<std::string> tracks = Args("CPTZCtrl::ManualTrack");
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].substr(tracks[0].find(", ") + 2), "0.25, 0.25, 0.5, 0.25, 1");
+
+    // This camera's channel is on no simulated device: the library cannot tell.
+    EXPECT_EQ(panel.GetLinkageStatus(), -1);
+}
 } // namespace
 } // namespace tessel::test

@@ -1,6 +1,10 @@
 #include "tests/playwindow/StreamPlayWindowTest.h"
 
 #include "playwindow/controller/LiveView/LiveViewController.h"
+#include "playwindow/ui/OnScreenPtzController.h"
+#include "playwindow/ui/StreamPlayStateBar.h"
+
+#include <QtWidgets/QLabel>
 
 #include <Pendra/PreviewICamera.h>
 
@@ -19,7 +23,8 @@ void CStreamPlayWindowTest::SetUp()
     {
         actions << static_cast<CLiveViewMenuMgr::LiveViewActionType>(type);
     }
-    m_pWindow = std::make_unique<CStreamPlayWindow>(actions, &m_plugin);
+    QList<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions;
+    m_pWindow = std::make_unique<CStreamPlayWindow>(actions, playbackActions, &m_plugin, nullptr);
     m_pWindow->resize(kWidth + 2, kHeight + 2);
     m_pWindow->move(0, 0);
     m_pWindow->show();
@@ -39,7 +44,22 @@ bool CStreamPlayWindowTest::Previewing() const
 
 QAction* CStreamPlayWindowTest::Action(CLiveViewMenuMgr::LiveViewActionType type) const
 {
-    return m_pWindow->GetLiveViewMenuMgr()->GetAction(type);
+    return m_pWindow->findChild<CLiveViewMenuMgr*>()->GetAction(type);
+}
+
+QWidget* CStreamPlayWindowTest::VideoWidget() const
+{
+    return m_pWindow->findChild<QLabel*>(QStringLiteral("m_pLiveViewWindow"));
+}
+
+CStreamPlayStateBar* CStreamPlayWindowTest::StateBar() const
+{
+    return m_pWindow->findChild<CStreamPlayStateBar*>(QStringLiteral("Windows_m_pStateBar"));
+}
+
+COnScreenPtzController* CStreamPlayWindowTest::OnScreenPtz() const
+{
+    return m_pWindow->findChild<COnScreenPtzController*>();
 }
 
 } // namespace tessel::test

@@ -104,7 +104,7 @@ TEST_F(PlayWindowOnScreen, ACameraOfTheSimulatedWorldIsShownLiveAndItsMenuOpens)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
-    const QRect picture(m_pWindow->GetVideoWidget()->mapToGlobal(QPoint(0, 0)), QSize(kWidth, kHeight));
+    const QRect picture(VideoWidget()->mapToGlobal(QPoint(0, 0)), QSize(kWidth, kHeight));
 
     // Nothing is shown before live view starts.
     EXPECT_LT(NameMatch(Screen(picture), kChannelName), 0.5);

@@ -7,6 +7,7 @@
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/controller/StreamPlayWindowAlarmListener.h"
 #include "playwindow/ui/OnScreenPtzController.h"
+#include "playwindow/ui/StreamPlayStateBar.h"
 #include "tests/support/Wait.h"
 
 #include <Pendra/PreviewICamera.h>
@@ -46,18 +47,21 @@ TEST_F(Window, LiveViewStartsAndStopsThroughTheWindow)
     EXPECT_TRUE(Previewing());
     ASSERT_TRUE(WaitFor([&] { return Action(CLiveViewMenuMgr::LiveActionStopPreview)->isEnabled(); }));
     EXPECT_THAT(LogTypes(), Contains(200));
-    EXPECT_EQ(m_pWindow->GetAlarmStateNames().size(), 1) << "the active motion alarm is marked at the start";
+    // The pooled alarms carry no type texts here, and the state bar marks only alarms with a text: the
+    // listener's record is what the window reads at the start.
+    auto* listener = OxelPlayWindow::CStreamPlayWindowAlarmListener::Instance();
+    EXPECT_TRUE(listener->IsCameraAlarm(camera, Alarm::AlarmMotionDetection));
 
     Publish(m_pFacade, *camera, Vistrel::CClientAlarmEventPool::ALARM_END);
-    EXPECT_TRUE(m_pWindow->GetAlarmStateNames().isEmpty());
+    EXPECT_FALSE(listener->IsCameraAlarm(camera, Alarm::AlarmMotionDetection));
     Publish(m_pFacade, *camera, Vistrel::CClientAlarmEventPool::ALARM_START);
-    EXPECT_EQ(m_pWindow->GetAlarmStateNames().size(), 1);
+    EXPECT_TRUE(listener->IsCameraAlarm(camera, Alarm::AlarmMotionDetection));
 
     Action(CLiveViewMenuMgr::LiveActionStopPreview)->trigger();
     EXPECT_FALSE(Previewing());
     EXPECT_THAT(LogTypes(), Contains(201));
     ASSERT_TRUE(WaitFor([&] { return !Action(CLiveViewMenuMgr::LiveActionStopPreview)->isEnabled(); }));
-    EXPECT_TRUE(m_pWindow->GetAlarmStateNames().isEmpty());
+    EXPECT_TRUE(StateBar()->IsAllHide()) << "a stop clears every mark";
 }
 
 TEST_F(Window, WithoutThePreviewRightNothingStarts)
@@ -92,7 +96,7 @@ TEST_F(Window, OnScreenDirectionsNeedThePTZRight)
         {{380, 150}, {"24, 0", "21, 1"}}, // right
         {{20, 280}, {"27, 0", "21, 1"}},  // down-left
     };
-    QWidget* video = m_pWindow->GetVideoWidget();
+    QWidget* video = VideoWidget();
     for (const Press& press : presses)
     {
         Journal::Clear();
@@ -116,7 +120,7 @@ TEST_F(Window, OnScreenDirectionsNeedThePTZRight)
 
     // A stop closes the gesture type; only 3D positioning and manual tracking come back with the next start.
     m_users.Clear();
-    COnScreenPtzController* gestures = m_pWindow->GetOnScreenPtzController();
+    COnScreenPtzController* gestures = OnScreenPtz();
     const struct
     {
         COnScreenPtzController::LiveViewWindowPTZType open;

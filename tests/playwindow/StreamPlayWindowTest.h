@@ -9,6 +9,9 @@
 #include <memory>
 
 class QAction;
+class QWidget;
+class COnScreenPtzController;
+class CStreamPlayStateBar;
 
 namespace tessel::test
 {
@@ -25,6 +28,10 @@ protected:
 
     bool Previewing() const;
     QAction* Action(CLiveViewMenuMgr::LiveViewActionType type) const;
+    // The window's parts, found by their object names and types.
+    QWidget* VideoWidget() const;
+    CStreamPlayStateBar* StateBar() const;
+    COnScreenPtzController* OnScreenPtz() const;
 
     std::unique_ptr<CStreamPlayWindow> m_pWindow;
 };
