@@ -49,7 +49,8 @@ struct ExtrasState
 {
     std::map<std::pair<std::string, int>, ChannelExtras> channels;
     int deicingAnswer = 0;
-    std::map<std::string, unsigned int> failures; // call name to device library code
+    std::map<std::string, unsigned int> failures;       // call name to device library code
+    std::map<unsigned int, std::set<int>> cloudPresets; // by camera ID
 };
 using Extras = Journal::CSimState<ExtrasState>;
 
@@ -430,14 +431,32 @@ bool CPTZCtrl::Control(unsigned int command, bool stop, int speed)
     return accepted ? true : PendraPrivate::Fail(kErrorNotSupported);
 }
 
-bool CPTZCtrl::Control(const std::string&, unsigned int command, bool stop, int speed)
+bool CPTZCtrl::Control(const std::string& session, unsigned int command, bool stop, int speed)
 {
     Journal::Record("CPTZCtrl::Control", m_impl->CameraID(), "session", command, stop ? 1 : 0, speed);
     if (Injected("Control"))
     {
         return false;
     }
-    return PendraPrivate::Fail(kErrorNotSupported); // the simulated devices are not cloud devices
+    if (!m_impl->bound || session.empty())
+    {
+        return PendraPrivate::Fail(kErrorParameter);
+    }
+    // Only cloud cameras (no device login) take the session form; their heads are the cloud's, not simulated.
+    if (!m_impl->camera || m_impl->camera->loginID != -1)
+    {
+        return PendraPrivate::Fail(kErrorNotSupported);
+    }
+    const bool accepted = command == 2 || command == 3 || (command >= 11 && command <= 16) || IsDirection(command);
+    if (!accepted)
+    {
+        return PendraPrivate::Fail(kErrorNotSupported);
+    }
+    if (!stop && !(speed >= 1 && speed <= 7))
+    {
+        return PendraPrivate::Fail(kErrorParameter);
+    }
+    return true;
 }
 
 bool CPTZCtrl::Control(tagKB3DPTZCONTROL* record, bool stop)
@@ -530,7 +549,44 @@ bool CPTZCtrl::PresetQuelt(unsigned int command, int& preset)
     {
         return false;
     }
-    return PendraPrivate::Fail(kErrorNotSupported); // cloud devices only
+    // Cloud cameras have no device login; their presets are kept by the cloud, here by camera ID.
+    if (!m_impl->bound)
+    {
+        return PendraPrivate::Fail(kErrorParameter);
+    }
+    if (!m_impl->camera || m_impl->camera->loginID != -1)
+    {
+        return PendraPrivate::Fail(kErrorNotSupported);
+    }
+    if (preset < 1 || preset > kMaxPreset)
+    {
+        return PendraPrivate::Fail(kErrorParameter);
+    }
+    const unsigned int cameraID = m_impl->CameraID();
+    return Extras::With(
+        [&](ExtrasState& state)
+        {
+            std::set<int>& presets = state.cloudPresets[cameraID];
+            switch (command)
+            {
+            case 8:
+                presets.insert(preset);
+                return true;
+            case 9:
+            case 39:
+                if (presets.count(preset) == 0)
+                {
+                    return PendraPrivate::Fail(kErrorParameter);
+                }
+                if (command == 9)
+                {
+                    presets.erase(preset);
+                }
+                return true;
+            default:
+                return PendraPrivate::Fail(kErrorParameter);
+            }
+        });
 }
 
 bool CPTZCtrl::GetPresetName(tagDAXO_PRESET_NAME* names, unsigned int count)
@@ -1036,6 +1092,11 @@ int RunningPattern(int loginID, int channel)
 
 namespace PendraPrivate
 {
+bool InjectedPTZFailure(const char* call)
+{
+    return Injected(call);
+}
+
 void StopMovements(const void* owner)
 {
     Motor().StopAll(owner);

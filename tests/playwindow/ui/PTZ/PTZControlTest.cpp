@@ -304,17 +304,35 @@ TEST_F(PTZControlTest, TheMenuFallsBackToPreset95AndIsLoggedOnce)
     EXPECT_THAT(LastErrors(), IsEmpty());
 }
 
-TEST_F(PTZControlTest, CloudPresetsAreNeverLogged)
+TEST_F(PTZControlTest, CloudCamerasTakeSessionControlsAndCloudPresetsThatAreNeverLogged)
 {
-    CPTZCamera& camera = PTZCamera(11, 1, true);
+    CPTZCamera& cloud = PTZCamera(50, 1, false);
+    cloud.m_record.iUserID = -1;
+    cloud.m_record.eDeviceCategory = Device::QUELT_DEVICE;
     CPTZControl control(nullptr, false);
-    control.SetControlHandle(&camera);
+    control.SetControlHandle(&cloud);
     int preset = 12;
-    // The simulated devices are no cloud devices, so the call is refused and told; it is never logged.
-    EXPECT_FALSE(control.PTZQueltPreset(8, preset));
-    EXPECT_THAT(Calls("CPTZCtrl::PresetQuelt"), ElementsAre("11, 8, 12"));
+    EXPECT_TRUE(control.PTZQueltPreset(8, preset));
+    EXPECT_EQ(preset, 12);
+    EXPECT_TRUE(control.PTZQueltPreset(39, preset));
     EXPECT_EQ(PTZLogs(), 0);
-    EXPECT_EQ(LastErrors().size(), 1u);
+    int missing = 13;
+    EXPECT_FALSE(control.PTZQueltPreset(39, missing));
+    EXPECT_EQ(PTZLogs(), 0);
+    ASSERT_EQ(LastErrors().size(), 1u);
+    EXPECT_EQ(LastErrors()[0].text, "controls PTZ failed.");
+    EXPECT_THAT(Calls("CPTZCtrl::PresetQuelt"), ElementsAre("50, 8, 12", "50, 39, 12", "50, 39, 13"));
+
+    EXPECT_TRUE(control.PTZControl(21, 0, 4, "session-7"));
+    EXPECT_TRUE(control.PTZControl(21, 1, 4, "session-7"));
+    EXPECT_EQ(PTZLogs(), 1);
+    EXPECT_FALSE(control.PTZControl(21, 0, 4, std::string())) << "no login for the plain form";
+    EXPECT_THAT(Controls(), ElementsAre("session, 21, 0, 4", "session, 21, 1, 4", "21, 0, 4"));
+
+    CPTZCamera& dome = PTZCamera(11, 1, true);
+    control.SetControlHandle(&dome);
+    int devicePreset = 3;
+    EXPECT_FALSE(control.PTZQueltPreset(8, devicePreset)) << "a device with a login has no cloud presets";
 }
 
 TEST_F(PTZControlTest, RoutesAreReadBackFromTheDeviceButNotFromCloudOrSubsystemCameras)
