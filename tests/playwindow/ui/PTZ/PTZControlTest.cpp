@@ -3,6 +3,7 @@
 
 #include "playwindow/ui/PTZ/PTZControl.h"
 #include "tests/playwindow/ui/PTZ/PTZWorld.h"
+#include "tests/support/LogCapture.h"
 
 #include <DaxoSDK/DaxoPTZ.h>
 #include <DaxoSDK/Sim.h>
@@ -353,12 +354,18 @@ TEST_F(PTZControlTest, RoutesAreReadBackFromTheDeviceButNotFromCloudOrSubsystemC
     EXPECT_EQ(route.struCruisePoint[3].wPresetNo, 7);
 
     Journal::Clear();
+    CLogCapture log;
     PendraSim::SetPTZFailure("GetCruise", 7);
     DAXO_CRUISEPOINT_V50 failed{};
     EXPECT_FALSE(control.GetPTZPatrol(2, failed, 1));
     PendraSim::SetPTZFailure("GetCruise", 0);
     EXPECT_EQ(Calls("CPTZCtrl::GetCruise").size(), 1u);
     EXPECT_THAT(LastErrors(), IsEmpty()) << "a failed read only writes the error log";
+    const std::vector<LogLine> errors = log.LinesAt("ERROR");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message, "Failed to get patrol information.Camera Name is Gate dome. Error Info is " +
+                                     m_pFacade->GetErrorInfoByCode(1, 7).toStdString());
+    log.Clear();
 
     for (const int category : {5, 100})
     {
@@ -368,6 +375,7 @@ TEST_F(PTZControlTest, RoutesAreReadBackFromTheDeviceButNotFromCloudOrSubsystemC
         EXPECT_FALSE(control.GetPTZPatrol(2, skipped, 1));
         EXPECT_THAT(Calls("CPTZCtrl::GetCruise"), IsEmpty());
     }
+    EXPECT_THAT(log.LinesAt("ERROR"), IsEmpty()) << "cloud and subsystem cameras are skipped silently";
 }
 
 TEST_F(PTZControlTest, FlagsAndNamesLiveInTheChannelStateSharedByEveryExecutor)
