@@ -6,9 +6,11 @@
 #include "tests/support/LogCapture.h"
 
 #include <DaxoSDK/DaxoPTZ.h>
+#include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <Pendra/FishEyeDefine.h>
+#include <Pendra/FishEyePTZCtrlStream.h>
 #include <Pendra/PTZSim.h>
 #include <Pendra/Sim.h>
 #include <Vistrel/PublicClientController.h>
@@ -471,6 +473,45 @@ TEST_F(PTZControlTest, TheSimulatedHeadsKeepTheirPatternsAndTheFisheyeStreamItsP
     CPTZControl unbound(nullptr, true);
     EXPECT_TRUE(unbound.IsFishEye());
     EXPECT_FALSE(unbound.GetFishEyePTZCruise(paths));
+}
+TEST_F(PTZControlTest, AFisheyeExecutorReadsTheDewarpedCruisePathsOfItsStream)
+{
+    DaxoSim::Device hall;
+    hall.kind = DaxoSim::DeviceKind::FisheyeCamera;
+    hall.name = "Hall";
+    hall.address = "192.0.2.32";
+    hall.port = kPort;
+    hall.userName = "operator";
+    hall.password = "demo-secret";
+    DaxoSim::Channel channel;
+    channel.number = 1;
+    channel.name = "Hall";
+    hall.channels.push_back(channel);
+    DaxoSim::AddDevice(hall);
+    tagDAXO_DEVICEINFO_V30 info{};
+    const int login = DAXO_Login_V30("192.0.2.32", kPort, "operator", "demo-secret", &info);
+    ASSERT_GE(login, 0);
+    CPTZCamera& camera = PTZCamera(60, 1, false);
+    camera.m_record.iUserID = login;
+
+    CPTZControl control(nullptr, true);
+    control.SetControlHandle(&camera);
+    Pendra::CFishEyePTZCtrlStream* fisheye = control.GetFishEyePTZStream();
+    ASSERT_TRUE(fisheye->AddPreset(Pendra::FishEyePresetInfo{2, 10.0F, 5.0F, 1.0F}));
+    ASSERT_TRUE(fisheye->AddPresetToCruise(0, 0, Pendra::FishEyePresetInfo{2, 10.0F, 5.0F, 1.0F}));
+    ASSERT_TRUE(fisheye->SetCruisePtDwell(0, 0, 5));
+    std::vector<Pendra::FishEyeCruisePathInfo> paths;
+    ASSERT_TRUE(control.GetFishEyePTZCruise(paths));
+    ASSERT_FALSE(paths.empty());
+    ASSERT_EQ(paths[0].vecPoints.size(), 1u);
+    EXPECT_EQ(paths[0].vecPoints[0].stPreset.iPresetNo, 2);
+    EXPECT_EQ(paths[0].vecPoints[0].byDwell, 5);
+
+    PendraSim::SetPTZFailure("GetAllCruisePaths", 23);
+    EXPECT_FALSE(control.GetFishEyePTZCruise(paths));
+    EXPECT_EQ(DAXO_GetLastError(), 23u);
+    PendraSim::SetPTZFailure("GetAllCruisePaths", 0);
+    EXPECT_THAT(Calls("CFishEyePTZCtrlStream::SetCruisePtDwell"), ElementsAre("60, 0, 0, 5"));
 }
 } // namespace
 } // namespace tessel::test
