@@ -9,6 +9,9 @@ namespace tessel
 class ICameraObserver : public IBaseObserver
 {
 public:
+    // The kinds of Param::iType, under the name signals carry them by.
+    using State = int;
+
     struct Param
     {
         unsigned int uiCameraID = 0xFFFFFFFF;

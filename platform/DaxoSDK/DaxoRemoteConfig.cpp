@@ -34,6 +34,10 @@ struct RemoteState
     std::map<unsigned int, unsigned int> failures;                       // command -> error
     int intervalMs = 1000;
     unsigned long cycles = 0;
+    std::map<unsigned int, DaxoSim::RemoteConfigScript> scripts; // command -> states of each opening
+    std::map<long, DaxoSim::RemoteConfigScript> polled;          // open polled configurations by handle
+    std::map<long, std::size_t> reads;                           // reads of each polled handle so far
+    long nextPolledHandle = 100000;                              // apart from the measurement handles
 };
 
 using Remote = Journal::CSimState<RemoteState>;
@@ -262,6 +266,23 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
     {
         return -1;
     }
+    const bool scripted = Remote::With([&](RemoteState& state) { return state.scripts.count(command) > 0; });
+    if (scripted)
+    {
+        if (!DaxoSim::DeviceOfLogin(loginID))
+        {
+            Refused(DaxoSim::kErrorNotLoggedIn);
+            return -1;
+        }
+        return Remote::With(
+            [&](RemoteState& state)
+            {
+                const long handle = state.nextPolledHandle++;
+                state.polled[handle] = state.scripts[command];
+                state.reads[handle] = 0;
+                return handle;
+            });
+    }
     if (command != DAXO_GET_MANUALTHERM_INFO || condBuffer == nullptr || condSize != sizeof(condition) ||
         condition.dwSize != sizeof(condition) || callBack == nullptr)
     {
@@ -279,12 +300,57 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
 bool DAXO_StopRemoteConfig(long handle)
 {
     Journal::Record("DAXO_StopRemoteConfig", handle);
+    if (Remote::With([&](RemoteState& state) { return state.polled.erase(handle) > 0; }))
+    {
+        DaxoSim::SetLastError(0);
+        return true;
+    }
     if (!Measurements().Close(handle))
     {
         return Refused(DaxoSim::kErrorNoSuchHandle);
     }
     DaxoSim::SetLastError(0);
     return true;
+}
+
+bool DAXO_GetRemoteConfigState(long handle, void* state)
+{
+    Journal::Record("DAXO_GetRemoteConfigState", handle);
+    if (state == nullptr)
+    {
+        return Refused(DaxoSim::kErrorParameter);
+    }
+    std::function<void(std::size_t)> onRead;
+    std::size_t read = 0;
+    const bool answered = Remote::With(
+        [&](RemoteState& remote)
+        {
+            const auto found = remote.polled.find(handle);
+            if (found == remote.polled.end())
+            {
+                return Refused(DaxoSim::kErrorNoSuchHandle);
+            }
+            const DaxoSim::RemoteConfigScript& script = found->second;
+            read = remote.reads[handle]++;
+            if (script.failAtRead >= 0 && read >= static_cast<std::size_t>(script.failAtRead))
+            {
+                return Refused(DaxoSim::kErrorParameter);
+            }
+            std::uint32_t value = 0;
+            if (!script.states.empty())
+            {
+                value = script.states[std::min(read, script.states.size() - 1)];
+            }
+            std::memcpy(state, &value, sizeof(value));
+            onRead = script.onRead;
+            DaxoSim::SetLastError(0);
+            return true;
+        });
+    if (answered && onRead)
+    {
+        onRead(read);
+    }
+    return answered;
 }
 
 bool DAXO_SetSTDConfig(int loginID, unsigned int command, tagDAXO_STD_CONFIG* config)
@@ -437,7 +503,13 @@ void SetMeasurementIntervalMs(int intervalMs)
 
 int OpenRemoteConfigs()
 {
-    return Measurements().Count();
+    return Measurements().Count() +
+           Remote::With([](RemoteState& state) { return static_cast<int>(state.polled.size()); });
+}
+
+void ScriptRemoteConfig(unsigned int command, const RemoteConfigScript& script)
+{
+    Remote::With([&](RemoteState& state) { state.scripts[command] = script; });
 }
 
 unsigned long MeasurementCycles()

@@ -75,5 +75,8 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
                             DAXO_RemoteConfigCallBack callBack, void* user);
 // Returns once no callback of the handle runs any more (unless called from that callback).
 bool DAXO_StopRemoteConfig(long handle);
+// The state a polled remote configuration (one opened without a callback) reports now; false with the last
+// error set when it cannot be read.
+bool DAXO_GetRemoteConfigState(long handle, void* state);
 bool DAXO_SetSTDConfig(int loginID, unsigned int command, tagDAXO_STD_CONFIG* config);
 bool DAXO_STDControl(int loginID, unsigned int command, tagDAXO_STD_CONTROL* control);

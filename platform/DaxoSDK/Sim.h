@@ -17,6 +17,7 @@
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoThermometry.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -337,5 +338,19 @@ void FailRemoteCommand(unsigned int command, unsigned int error);
 void SetMeasurementIntervalMs(int intervalMs); // 1000 after Reset
 // Remote configurations open now, and the cycles delivered since Reset.
 int OpenRemoteConfigs();
+
+// A polled remote configuration (opened without a callback, read with DAXO_GetRemoteConfigState): from now on
+// every opening of `command` on a logged-in device reads `states` in order, the last one again once they are
+// used up; with failAtRead n the reads from the n-th on (counted from 0) fail. Open ones count in
+// OpenRemoteConfigs until stopped.
+// onRead, when set, runs after each successful read with its index, outside the library's lock (a test's way to
+// act at a chosen moment of the configuration).
+struct RemoteConfigScript
+{
+    std::vector<unsigned int> states;
+    int failAtRead = -1;
+    std::function<void(std::size_t read)> onRead;
+};
+void ScriptRemoteConfig(unsigned int command, const RemoteConfigScript& script);
 unsigned long MeasurementCycles();
 } // namespace DaxoSim

@@ -3,6 +3,7 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QFutureWatcher>
+#include <QtCore/QPointer>
 #include <QtCore/QThreadPool>
 #include <QtWidgets/QPushButton>
 
@@ -12,17 +13,19 @@ void CWaitWatcher::RunAndWait(std::function<void()> work, QObject* cancelReceive
                               QWidget* parent, const QString& animation, const QString& text)
 {
     const bool cancelable = cancelReceiver != nullptr && cancelSlot != nullptr;
-    CChaseDialog dialog(parent, animation, text, cancelable);
+    // On the heap and guarded: the window it belongs to may be deleted while it runs, and takes its children along.
+    QPointer<CChaseDialog> dialog = new CChaseDialog(parent, animation, text, cancelable);
     QFutureWatcher<void> watcher;
-    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &dialog, &CChaseDialog::OnStopChaseByAccept);
+    QObject::connect(&watcher, &QFutureWatcher<void>::finished, dialog.data(), &CChaseDialog::OnStopChaseByAccept);
     if (cancelable)
     {
-        dialog.ReConnect(dialog.GetCancelBtn(), SIGNAL(clicked()), cancelReceiver, cancelSlot);
+        dialog->ReConnect(dialog->GetCancelBtn(), SIGNAL(clicked()), cancelReceiver, cancelSlot);
     }
     QFuture<void> future = QtConcurrent::run(QThreadPool::globalInstance(), std::move(work));
     // A future that has already finished still reports it through the event loop, so exec() ends.
     watcher.setFuture(future);
-    dialog.exec();
+    dialog->exec();
+    delete dialog.data();
     // The caller reads what the work wrote only after this returns.
     future.waitForFinished();
 }

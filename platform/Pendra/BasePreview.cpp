@@ -1015,6 +1015,18 @@ std::string CBasePreview::GetQueltSession() const
     return std::string(); // the simulated devices are not cloud devices
 }
 
+bool CBasePreview::GetPictureSize(unsigned int& width, unsigned int& height) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    if (!m_impl->previewing)
+    {
+        return PendraPrivate::Fail(PendraSim::kErrorParameter);
+    }
+    width = kHeadlessWidth;
+    height = kHeadlessHeight;
+    return true;
+}
+
 bool CBasePreview::IsOpenSound() const
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);

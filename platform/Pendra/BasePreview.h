@@ -64,6 +64,8 @@ public:
     void SetDeviceIsKestrova(bool kestrova);
     // The cloud-service session of the stream; empty for a device that is not a cloud device.
     std::string GetQueltSession() const;
+    // The size of the stream's pictures; false while no stream runs. The simulated streams are 4CIF.
+    bool GetPictureSize(unsigned int& width, unsigned int& height) const;
 
     bool IsOpenSound() const;
     // State 9 follows.

@@ -49,6 +49,17 @@ CPublicClientController* Facade()
 }
 } // namespace
 
+// The close button's pictures live in the library; its object would be dropped from the link otherwise.
+static void InitStreamPlayWindowResources()
+{
+    static bool bDone = false;
+    if (!bDone)
+    {
+        Q_INIT_RESOURCE(StreamPlayWindow);
+        bDone = true;
+    }
+}
+
 void Draw3DPosAndEZoomRect(int /*iPort*/, void* /*pPainter*/, void* user)
 {
     TLOG_DEBUG(kLogCategory, "Draw3DPosAndEZoomRect");
@@ -66,6 +77,7 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
     : QFrame(parent, Qt::WindowFlags()), m_pControllerPlugin(pControllerPlugin), m_pPlaybackPlugin(pPlaybackPlugin),
       m_iClientLanguageType(iClientLanguageType)
 {
+    InitStreamPlayWindowResources();
     setObjectName(QStringLiteral("m_pStreamPlayWindow_NotSelected"));
     setAttribute(Qt::WA_AcceptTouchEvents, true);
     setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -433,7 +445,31 @@ bool CStreamPlayWindow::IsInstantPlayback() const
 
 void CStreamPlayWindow::SetLiveManualThermPoint(CLiveManualThermometryData* pData)
 {
+    CLiveManualThermometryData* old = m_pLiveManualThermometryData;
+    if (pData == old)
+    {
+        return;
+    }
+    // The window owns the object it holds: the one given up goes, once its callback no longer runs.
+    if (old != nullptr)
+    {
+        disconnect(old, nullptr, this, nullptr);
+        if (m_pLiveViewController != nullptr && old->GetManualThermalCallBackState())
+        {
+            m_pLiveViewController->StopCallBack(old);
+        }
+        delete old;
+    }
     m_pLiveManualThermometryData = pData;
+    if (pData != nullptr)
+    {
+        // The rules the new object reports reach the window as the first one's did.
+        connect(pData, &CLiveManualThermometryData::SignalManualThermometryRect, this,
+                &CStreamPlayWindow::OnManualThermometryRects);
+        connect(pData, &CLiveManualThermometryData::SignalManualThermometryData, this,
+                &CStreamPlayWindow::OnManualThermometryData);
+        pData->SetWndSize(m_iPictureWidth, m_iPictureHeight);
+    }
 }
 
 CLiveManualThermometryData* CStreamPlayWindow::GetLiveManualThermPoint() const

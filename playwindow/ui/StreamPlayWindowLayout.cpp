@@ -11,6 +11,7 @@
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Pendra/PreviewICamera.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtGui/QCursor>
@@ -31,6 +32,15 @@ constexpr int kToolBarBottomGap = 28;
 // The part of the frame a bar may never cover.
 constexpr int kToolBarFreeHeight = 20;
 
+// Without a window manager "stays on top" is not kept: an overlay goes above the frame's window when it shows.
+void RaiseOverlay(QWidget* overlay)
+{
+    if (overlay->isVisible() && overlay->isWindow())
+    {
+        overlay->raise();
+    }
+}
+
 bool IsShowPlayWindowToolbar()
 {
     const CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
@@ -45,6 +55,7 @@ void CStreamPlayWindow::ShowCloseBtn(bool bShow)
     {
         m_pCloseBtn->move(mapToGlobal(QPoint(1, 1)));
         m_pCloseBtn->show();
+        RaiseOverlay(m_pCloseBtn);
     }
     else
     {
@@ -97,7 +108,8 @@ void CStreamPlayWindow::OnMainWindowMove()
 {
     if (m_pToolBar != nullptr)
     {
-        m_pToolBar->move(mapToGlobal(QPoint(1, height() - kToolBarBottomGap)));
+        // The bar keeps the bottom row its height step gave it, so a move does not shift it by a row.
+        m_pToolBar->move(mapToGlobal(QPoint(1, height() - 1 - m_pToolBar->height())));
     }
     m_pCloseBtn->move(mapToGlobal(QPoint(1, 1)));
     m_pStateBar->AdjustGeometry();
@@ -153,9 +165,12 @@ void CStreamPlayWindow::GetStreamSize(int& iWidth, int& iHeight, int& iPlaybackW
         unsigned int height = 0;
         if (m_pCurrentDisplayWnd == m_pLiveViewWindow)
         {
-            // The preview reports no picture size yet: the aspect stays unknown.
-            (void)width;
-            (void)height;
+            if (m_pLiveViewController != nullptr && m_pLiveViewController->m_pPreview != nullptr &&
+                m_pLiveViewController->m_pPreview->GetPictureSize(width, height))
+            {
+                iWidth = static_cast<int>(width);
+                iHeight = static_cast<int>(height);
+            }
         }
         else if (m_pInstantPlaybackWnd != nullptr && m_pInstantPlaybackWnd->GetPictureSize(width, height))
         {
@@ -259,6 +274,7 @@ void CStreamPlayWindow::OnChangedToolBarHeight(int iChangedHeight)
     if (IsToolbarCanBeShow())
     {
         m_pToolBar->show();
+        RaiseOverlay(m_pToolBar);
     }
     ShowCloseBtn(true);
 }
@@ -275,9 +291,11 @@ void CStreamPlayWindow::ShowToolbarForCursor()
         if (IsToolbarCanBeShow())
         {
             m_pToolBar->show();
+            RaiseOverlay(m_pToolBar);
         }
         OnChangedToolBarHeight(m_pToolBar->GetChangedHeight());
     }
+    RaiseOverlay(m_pStateBar);
     ShowCloseBtn(true);
 }
 

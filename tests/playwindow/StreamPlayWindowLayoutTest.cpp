@@ -5,14 +5,18 @@
 
 #include "logical/System/SystemConfig.h"
 #include "playwindow/ui/OnScreenPtzController.h"
+#include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
+#include "playwindow/ui/StreamPlayToolBar.h"
 #include "tests/support/Wait.h"
 
 #include <Pendra/PreviewICamera.h>
 
+#include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -123,6 +127,23 @@ TEST_F(PlayWindowLayout, ThePictureFillsTheInnerAreaAtTheAspectOfTheDisplayScale
     EXPECT_EQ(QRect(w, h, pw, ph), QRect(-1, -1, -1, -1));
 }
 
+TEST_F(PlayWindowLayout, TheOwnAspectComesFromTheRunningStream)
+{
+    m_config.SetEnableToolBar(false);
+    m_pWindow->SetScaleType(ISystemConfig::DISPLAY_SCALE_ORIGINAL);
+    EXPECT_EQ(VideoWidget()->geometry(), QRect(1, 1, 400, 300)) << "before the first picture";
+    StartLive();
+    int w = 0;
+    int h = 0;
+    int pw = 0;
+    int ph = 0;
+    m_pWindow->GetStreamSize(w, h, pw, ph);
+    EXPECT_EQ(QRect(w, h, pw, ph), QRect(704, 576, -1, -1)) << "the live picture's size, no playback one";
+    m_pWindow->SetScaleType(ISystemConfig::DISPLAY_SCALE_ORIGINAL);
+    EXPECT_EQ(VideoWidget()->geometry(), QRect(18, 1, 366, 300));
+    EXPECT_EQ(OnScreenPtz()->m_rcPicture, QRect(0, 0, 366, 300));
+}
+
 TEST_F(PlayWindowLayout, TheToolBarRunsAlongTheBottomAndCutsTheVisiblePicture)
 {
     ShowToolBars(true);
@@ -149,12 +170,117 @@ TEST_F(PlayWindowLayout, TheToolBarRunsAlongTheBottomAndCutsTheVisiblePicture)
         EXPECT_EQ(m_pWindow->GetPictureVisiableRect().height(), test.visibleHeight);
     }
 
+    // The overlays follow the frame.
+    m_pWindow->resize(402, 302);
+    m_pWindow->move(50, 60);
+    ASSERT_TRUE(WaitFor([&] { return m_pWindow->mapToGlobal(QPoint(0, 0)) != QPoint(0, 0); }));
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            return ToolBar()->geometry() == QRect(m_pWindow->mapToGlobal(QPoint(1, 275)), QSize(400, 26)) &&
+                   CloseBtn()->pos() == m_pWindow->mapToGlobal(QPoint(1, 1));
+        }))
+        << ToolBar()->geometry().y() << " " << m_pWindow->mapToGlobal(QPoint(1, 275)).y();
+    m_pWindow->move(0, 0);
+
     // Without the client's tool bars the bar has no height and the whole picture stays usable.
     m_pWindow->resize(402, 302);
     m_pWindow->SetScaleType(ISystemConfig::DISPLAY_SCALE_FULL_SCREEN);
     ShowToolBars(false);
     EXPECT_EQ(m_pWindow->GetPictureVisiableRect().height(), 300);
     EXPECT_EQ(OnScreenPtz()->m_rcVisible.height(), 300);
+}
+
+TEST_F(PlayWindowLayout, TheBarTakesTheHeightOfItsPlayStateAndTheClientSetting)
+{
+    auto* bar = m_pWindow->findChild<OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    const struct
+    {
+        CStreamPlayToolBar::State state;
+        bool toolBars;
+        int height;
+    } cases[] = {
+        {CStreamPlayToolBar::StateLiveView, true, 26},
+        {CStreamPlayToolBar::StatePlayback, true, 50},
+        {CStreamPlayToolBar::StateLiveView, false, 0},
+        // In playback the time slider stays.
+        {CStreamPlayToolBar::StatePlayback, false, 24},
+    };
+    for (const auto& test : cases)
+    {
+        bar->SetPlayState(test.state, false);
+        ShowToolBars(test.toolBars);
+        EXPECT_EQ(bar->height(), test.height) << test.state << " " << test.toolBars;
+        EXPECT_EQ(bar->width(), 400);
+        // The bar's bottom row stays on the frame's last inner row.
+        EXPECT_EQ(bar->geometry().bottom(), m_pWindow->mapToGlobal(QPoint(0, 300)).y()) << test.state;
+    }
+}
+
+TEST_F(PlayWindowLayout, AnEditedToolBarLayoutIsLaidOutInTheLiveState)
+{
+    auto* bar = m_pWindow->findChild<OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    const auto shown = [bar]
+    {
+        int count = 0;
+        for (const QAbstractButton* button : bar->findChildren<QAbstractButton*>())
+        {
+            count += button->isVisibleTo(bar) ? 1 : 0;
+        }
+        return count;
+    };
+    StartLive();
+    const int before = shown();
+    ToolbarStruct edited = ToolbarStruct::Default();
+    edited.bVisible[ToolbarStruct::BUTTON_STOP_PREVIEW] = true;
+    bar->SetPlayState(CStreamPlayToolBar::StatePlayback, false);
+    emit m_pWindow->m_pLiveViewController->SignalCustomPlayWindowToolBarChanged(edited);
+    EXPECT_EQ(bar->GetPlayState(), CStreamPlayToolBar::StateLiveView) << "the live window is current";
+    EXPECT_EQ(shown(), before + 1) << "the stop button joins";
+}
+
+TEST_F(PlayWindowLayout, OutOfTheMultiViewTheBarsAndTheButtonStayHidden)
+{
+    ShowToolBars(true);
+    StartLive();
+    Enter(QPoint(200, 150));
+    ASSERT_TRUE(ToolBar()->isVisible());
+    m_pWindow->setMainViewMultiShow(false);
+    EXPECT_FALSE(ToolBar()->isVisible());
+    EXPECT_FALSE(CloseBtn()->isVisible());
+    m_pWindow->SetAlarmState(Alarm::AlarmMotionDetection, true, QStringLiteral("Motion Detection"));
+    EXPECT_FALSE(StateBar()->isVisible()) << "the state bar may not show";
+    m_pWindow->setMainViewMultiShow(true);
+    EXPECT_TRUE(StateBar()->isVisible());
+    m_pWindow->hide();
+    EXPECT_FALSE(StateBar()->isVisible()) << "hidden with the window";
+}
+
+TEST_F(PlayWindowLayout, AWindowEndsWhileThePreviewDrawsIntoIt)
+{
+    StartLive();
+    ASSERT_TRUE(m_pWindow->m_pLiveViewController->RegisterDrawFun(&Draw3DPosAndEZoomRect, m_pWindow.get()));
+    m_pWindow->repaint();
+    QTest::qWait(100);
+    // The draw function and the callbacks go before the objects they use; the sanitizers watch the rest.
+    m_pWindow.reset();
+    QTest::qWait(100);
+    SUCCEED();
+}
+
+TEST_F(PlayWindowLayout, AReplacedThermometryObjectGoesAndTheNewOneReportsToTheWindow)
+{
+    QPointer<CLiveManualThermometryData> first = m_pWindow->GetLiveManualThermPoint();
+    ASSERT_FALSE(first.isNull());
+    auto* second = new CLiveManualThermometryData();
+    m_pWindow->SetLiveManualThermPoint(second);
+    EXPECT_TRUE(first.isNull()) << "the window's own object is not leaked";
+    EXPECT_EQ(m_pWindow->GetLiveManualThermPoint(), second);
+    // A report of the new object reaches the on-screen PTZ controller through the window.
+    OnScreenPtz()->m_mapRulePolygon[9] = QPolygon({QPoint(1, 1)});
+    emit second->SignalManualThermometryData({});
+    EXPECT_TRUE(OnScreenPtz()->m_mapRulePolygon.isEmpty());
+    // The window deletes the object it holds at its end; the sanitizers watch that it happens once.
 }
 
 TEST_F(PlayWindowLayout, TheBorderNameFollowsSelectionAndFocus)
@@ -191,6 +317,19 @@ TEST_F(PlayWindowLayout, TheBorderNameFollowsSelectionAndFocus)
     m_pWindow->SetSelectWindow();
     EXPECT_EQ(selected.count(), before + 1);
     EXPECT_EQ(name(), QStringLiteral("m_pStreamPlayWindow_NotSelected")) << "border colouring off";
+}
+
+TEST_F(PlayWindowLayout, APressOnAnOverlaySelectsAndEscapeIsPassedOn)
+{
+    QSignalSpy selected(m_pWindow.get(), &CStreamPlayWindow::SignalPlayWindowSelected);
+    QSignalSpy escape(m_pWindow.get(), &CStreamPlayWindow::SignalKeyEscPressed);
+    QTest::mousePress(StateBar(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(selected.count(), 1) << "the state bar is one of the window's parts";
+    EXPECT_NE(m_pWindow->objectName(), QStringLiteral("m_pStreamPlayWindow_NotSelected"));
+    QTest::keyClick(VideoWidget(), Qt::Key_Escape);
+    EXPECT_EQ(escape.count(), 1);
+    QTest::keyClick(VideoWidget(), Qt::Key_A);
+    EXPECT_EQ(escape.count(), 1);
 }
 
 TEST_F(PlayWindowLayout, TheToolBarAndTheCloseButtonShowWhileTheCursorIsOverALivePicture)

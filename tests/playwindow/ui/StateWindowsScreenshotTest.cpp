@@ -204,7 +204,8 @@ TEST_F(StateWindowsDoorScreenshotTest, TheLinkedDoorDialogOffersTheDoorsUnderThe
         ASSERT_TRUE(combo->isEnabled());
         auto* label = dialog.findChild<QLabel*>(QStringLiteral("label"));
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
-        // Label and combo box fill the row, inside the margins.
+        // Label and combo box fill the row, inside the margins, once the layout has had its turn.
+        EXPECT_TRUE(WaitFor([&] { return combo->geometry().right() >= combo->parentWidget()->width() - 13; }));
         EXPECT_LE(combo->geometry().right(), combo->parentWidget()->width() - 11);
         EXPECT_GE(combo->geometry().right(), combo->parentWidget()->width() - 13);
         EXPECT_LE(combo->geometry().left() - label->geometry().right(), 8);

@@ -12,6 +12,7 @@
 #include <OxelGUIToolkit/Sim.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -169,24 +170,26 @@ TEST_F(StreamKeyScreenshotTest, TheOverlayExplainsTakesTheKeyMaskedAndItsPopupOp
     const auto tips = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back().text, "Stream key is not correct.");
-    QWidget* tip = nullptr;
+    // The tip deletes itself once it has been shown long enough: on a loaded machine that can come first.
+    QPointer<QWidget> tip;
     for (QWidget* window : QApplication::topLevelWidgets())
     {
-        tip = window->inherits("QTipLabel") && window->isVisible() ? window : tip;
+        tip = window->inherits("QTipLabel") && window->isVisible() ? window : tip.data();
     }
-    ASSERT_NE(tip, nullptr);
-    const QImage wrong = GrabScreenWhen(
-        [&](const QImage& shot)
-        {
-            const QRect area = OnScreen(tip);
-            return CountPixels(shot, area, NearColour(tip->palette().color(QPalette::ToolTipBase), 8)) >
-                   area.width() * area.height() / 2;
-        });
-    Save(wrong, "StreamKeyWrong.png");
-    EXPECT_FALSE(wrong.isNull()) << "the tip does not show";
+    ASSERT_FALSE(tip.isNull());
     EXPECT_LT(tip->height(), 2 * tip->fontMetrics().height()) << "a short tip on one line";
     // The tip points at the key field of the pop-up.
     EXPECT_LT((tip->geometry().topLeft() - popupField->mapToGlobal(QPoint(0, 0))).manhattanLength(), 60);
+    const QRect tipArea = OnScreen(tip);
+    const QColor tipColour = tip->palette().color(QPalette::ToolTipBase);
+    const QImage wrong = GrabScreenWhen(
+        [&](const QImage& shot)
+        {
+            return !tip.isNull() &&
+                   CountPixels(shot, tipArea, NearColour(tipColour, 8)) > tipArea.width() * tipArea.height() / 2;
+        });
+    Save(wrong, "StreamKeyWrong.png");
+    EXPECT_FALSE(wrong.isNull()) << "the tip does not show";
     EXPECT_TRUE(popup->isVisible());
 
     // The right one: stored for the device's cameras; the pop-up and the overlay go.

@@ -84,6 +84,8 @@ void WriteOtherLog(int type)
     }
 }
 
+const QString kLoadingPicture = QStringLiteral(":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif");
+
 QString LastErrorText()
 {
     CPublicClientController* facade = Facade();
@@ -223,17 +225,15 @@ void CSystemMenu::OnImportConfigFile()
     {
         return;
     }
-    Vistrel::CDBImportOperation import(new tessel::CDBImportImpl());
-    import.SetImportedFile(path);
-    if (import.Exec() == 0)
+    RunTask(&CSystemMenu::ImportTask, path, parent);
+    if (m_iTaskResult == 0)
     {
         Information()->ShowInformationAtScreenRightBottom(
             tr("Import databases successful. Please restart the software."), parent);
     }
     else
     {
-        Information()->ShowLastErrorInfo(LastErrorText(), QString(), tr("Failed to import configuration file!"),
-                                         parent);
+        Information()->ShowLastErrorInfo(m_strTaskError, QString(), tr("Failed to import configuration file!"), parent);
     }
     WriteOtherLog(kLogImportConfig);
 }
@@ -255,16 +255,14 @@ void CSystemMenu::OnExportConfigFile()
     {
         path += QStringLiteral(".zip");
     }
-    Vistrel::CDBExportOperation exportOperation(new tessel::CDBExportImpl());
-    exportOperation.SetExportedFile(path);
-    if (exportOperation.Exec() == 0)
+    RunTask(&CSystemMenu::ExportTask, path, parent);
+    if (m_iTaskResult == 0)
     {
         Information()->ShowInformationAtScreenRightBottom(tr("Export databases successful."), parent);
     }
     else
     {
-        Information()->ShowLastErrorInfo(LastErrorText(), QString(), tr("Failed to export configuration file!"),
-                                         parent);
+        Information()->ShowLastErrorInfo(m_strTaskError, QString(), tr("Failed to export configuration file!"), parent);
     }
     WriteOtherLog(kLogExportConfig);
 }
@@ -294,8 +292,9 @@ void CSystemMenu::OnRestoreDefaultPara()
         return;
     }
     const int loginID = records.front().iUserID;
-    CDeviceCfgBusiness business;
-    if (business.ResetDevice(loginID) != 0 || business.RebootDevice(loginID) != 0)
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CSystemMenu::RestoreDefaultTask, loginID, window, kLoadingPicture, tr("Processing..."));
+    if (m_iTaskResult != 0)
     {
         Information()->ShowInfoAtRightBottomANDAddEvent(tr("Failed to restore the default parameters!"));
         return;
@@ -303,6 +302,36 @@ void CSystemMenu::OnRestoreDefaultPara()
     QSettings settings(QStringLiteral("TesselKelva"), QString());
     settings.setValue(QStringLiteral("RestoreDefaultPara"), true);
     Information()->ShowInformationAtScreenRightBottom(tr("Succeeded to restore the default parameters."));
+}
+
+void CSystemMenu::RunTask(void (CSystemMenu::*task)(QString), const QString& path, QWidget* parent)
+{
+    m_iTaskResult = -1;
+    m_strTaskError.clear();
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(this, task, path, parent,
+                                                                                kLoadingPicture, tr("Processing..."));
+}
+
+void CSystemMenu::ImportTask(QString path)
+{
+    Vistrel::CDBImportOperation import(new tessel::CDBImportImpl());
+    import.SetImportedFile(path);
+    m_iTaskResult = import.Exec();
+    m_strTaskError = m_iTaskResult == 0 ? QString() : LastErrorText();
+}
+
+void CSystemMenu::ExportTask(QString path)
+{
+    Vistrel::CDBExportOperation exportOperation(new tessel::CDBExportImpl());
+    exportOperation.SetExportedFile(path);
+    m_iTaskResult = exportOperation.Exec();
+    m_strTaskError = m_iTaskResult == 0 ? QString() : LastErrorText();
+}
+
+void CSystemMenu::RestoreDefaultTask(int loginID)
+{
+    CDeviceCfgBusiness business;
+    m_iTaskResult = business.ResetDevice(loginID) != 0 || business.RebootDevice(loginID) != 0 ? -1 : 0;
 }
 
 void CSystemMenu::OnImportDataFromACSClient()
@@ -325,8 +354,8 @@ void CSystemMenu::OnImportDataFromACSClient()
                                               autoLogin);
     }
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, &CSystemMenu::OnSynTask, OxelGUIToolkit::GetIndependentWindow(this, "QMenu"),
-        QStringLiteral(":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif"), tr("Synchronizing..."));
+        this, &CSystemMenu::OnSynTask, OxelGUIToolkit::GetIndependentWindow(this, "QMenu"), kLoadingPicture,
+        tr("Synchronizing..."));
 }
 
 void CSystemMenu::OnExportDataToVideoWallClient()

@@ -47,6 +47,15 @@ public slots:
     void OnAutoBackupPathInvalid(QString strInfo);
 
 private:
+    // Database and device work, run on the pool behind the wait dialog; each keeps its result and the
+    // worker's own error text for the GUI thread.
+    void ImportTask(QString path);
+    void ExportTask(QString path);
+    void RestoreDefaultTask(int loginID);
+    void RunTask(void (CSystemMenu::*task)(QString), const QString& path, QWidget* parent);
+
     QPointer<CAutoBackupDlg> m_pAutoBackupDlg;
+    int m_iTaskResult = -1;
+    QString m_strTaskError;
 };
 } // namespace Tessel
