@@ -13,6 +13,9 @@ class BasicCapability
 public:
     explicit BasicCapability(const std::string& description = std::string());
     static bool GetBasicCapability(BasicCapability& capability, unsigned int& status, int loginID);
+    // The cached device-wide 3D PTZ answer by serial number and software version; false when none was saved.
+    static bool GetIsSupper3DPTZAbility(bool& support, const std::string& serial, const std::string& softwareVersion);
+    static void SaveIsSupper3DPTZAbility(bool support, const std::string& serial, const std::string& softwareVersion);
 
     NumberRange stAlarmOutRange;
     NumberRange stAlarmOutRange2;
@@ -24,5 +27,7 @@ public:
     NumberRange stSirenOutputs;
     // The device analyses motion in its recordings (dynamic-analysis playback).
     bool bDynamicAnalysis = false;
+    // The device steers its heads by 3D keyboards and joysticks itself.
+    bool bSupport3DPTZ = false;
 };
 } // namespace Cravel

@@ -5,6 +5,7 @@
 #include <Cravel/ChannelInfoAbility.h>
 #include <Cravel/ChannelInputAbility.h>
 #include <Cravel/ConfigCapXML.h>
+#include <Cravel/DynChannelAbility.h>
 #include <Cravel/EventAbility.h>
 #include <Cravel/EventTriggerCap.h>
 #include <Cravel/FCRecognitionSearchDescriptionXML.h>
@@ -59,6 +60,13 @@ struct State
     std::map<DeviceKey, QJsonObject> entries;
     std::map<DeviceKey, std::string> streamKeys;
     std::map<TrackKey, Cravel::Track> tracks;
+    // The PTZ panel's records and the 3D PTZ answers, by the same key (channel -1 for device-wide answers).
+    std::map<TrackKey, Cravel::Preset> presets;
+    std::map<TrackKey, Cravel::Patrol> patrols;
+    std::map<TrackKey, Cravel::Pattern> patterns;
+    std::map<TrackKey, Cravel::OptElement<std::string>> wiperStatus;
+    std::map<TrackKey, bool> device3DPTZ;
+    std::map<TrackKey, bool> channel3DPTZ;
 };
 using Sim = Journal::CSimState<State>;
 
@@ -148,6 +156,55 @@ std::vector<std::string> Words(const QJsonValue& value)
         words.push_back(word.toString().toStdString());
     }
     return words;
+}
+
+Cravel::NumberRange Numbers(const QJsonValue& value)
+{
+    const Cravel::ValueRange range = Range(value);
+    return Cravel::NumberRange{range.bSupport, range.iMin, range.iMax};
+}
+
+template <typename T> Cravel::OptElement<T> Given(const QJsonValue& value)
+{
+    Cravel::OptElement<T> element;
+    if (!value.isUndefined() && !value.isNull())
+    {
+        element.bExist = true;
+        element.tValue = static_cast<T>(value.toInt());
+    }
+    return element;
+}
+
+Cravel::OptElement<std::string> Options(const QJsonValue& value)
+{
+    Cravel::OptElement<std::string> element;
+    if (value.isArray())
+    {
+        element.bExist = true;
+        element.vecOptions = Words(value);
+    }
+    return element;
+}
+
+// A cache read: false when nothing is saved under the key.
+template <typename T> bool Cached(std::map<TrackKey, T> State::*table, const TrackKey& key, T& value)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            const auto found = (state.*table).find(key);
+            if (found == (state.*table).end())
+            {
+                return false;
+            }
+            value = found->second;
+            return true;
+        });
+}
+
+template <typename T> void Cache(std::map<TrackKey, T> State::*table, const TrackKey& key, const T& value)
+{
+    Sim::With([&](State& state) { (state.*table)[key] = value; });
 }
 
 Cravel::EventCap Event(const QJsonObject& entry, const char* name)
@@ -402,6 +459,7 @@ bool BasicCapability::GetBasicCapability(BasicCapability& capability, unsigned i
         capability.stSirenOutputs = NumberRange{true, 1, 1};
     }
     capability.bDynamicAnalysis = found.entry.value(QStringLiteral("dynamicAnalysis")).toBool();
+    capability.bSupport3DPTZ = found.entry.value(QStringLiteral("3dPTZ")).toBool();
     return true;
 }
 
@@ -465,17 +523,146 @@ bool PTZAbility::GetPTZAbility(PTZAbility& ability, unsigned int& number, int lo
         return false;
     }
     ability = PTZAbility();
+    // A device whose PTZ document cannot be read: false answers "not supported", a number is the code.
+    const QJsonValue refusal = found.entry.value(QStringLiteral("ptzAbility"));
+    if (refusal.isBool() && !refusal.toBool())
+    {
+        return Fail(CravelSim::kErrorNotSupport, number);
+    }
+    if (refusal.isDouble())
+    {
+        return Fail(static_cast<unsigned int>(refusal.toInt()), number);
+    }
     const QJsonValue ptz = found.entry.value(QStringLiteral("ptz"));
     if (ptz.isObject())
     {
+        const QJsonObject head = ptz.toObject();
         ability.bValid = true;
-        ability.stPTZLock.bSupport = ptz.toObject().value(QStringLiteral("lock")).toBool();
+        ability.stPTZLock.bSupport = head.value(QStringLiteral("lock")).toBool();
         if (ability.stPTZLock.bSupport)
         {
-            ability.stPTZLock.vecRuleWords = Words(ptz.toObject().value(QStringLiteral("ruleWords")));
+            ability.stPTZLock.vecRuleWords = Words(head.value(QStringLiteral("ruleWords")));
         }
+        const QJsonValue presets = head.value(QStringLiteral("presets"));
+        if (presets.isObject())
+        {
+            const QJsonObject preset = presets.toObject();
+            ability.stPreset.bSupport = true;
+            ability.stPreset.stMaxNum = Given<unsigned int>(preset.value(QStringLiteral("count")));
+            ability.stPreset.bSupportName = preset.value(QStringLiteral("names")).toBool();
+            ability.stPreset.uiNameCheckType =
+                static_cast<unsigned int>(preset.value(QStringLiteral("nameCheck")).toInt());
+            const QJsonValue excluded = preset.value(QStringLiteral("excluded"));
+            if (excluded.isArray())
+            {
+                ability.stPreset.stExcluded.bExist = true;
+                for (const QJsonValue& item : excluded.toArray())
+                {
+                    ability.stPreset.stExcluded.vecOptions.push_back(item.toInt());
+                }
+            }
+        }
+        const QJsonObject patrol = head.value(QStringLiteral("patrol")).toObject();
+        ability.stPatrol.stRouteRange = Numbers(patrol.value(QStringLiteral("routes")));
+        ability.stPatrol.stMaxPoints = Given<int>(patrol.value(QStringLiteral("points")));
+        ability.stPatrol.stDwellRange = Range(patrol.value(QStringLiteral("dwell")));
+        ability.stPatrol.stDwellDefault = Given<int>(patrol.value(QStringLiteral("dwellDefault")));
+        ability.stPatrol.stSpeedRange = Range(patrol.value(QStringLiteral("speed")));
+        ability.stPatrol.stSpeedDefault = Given<int>(patrol.value(QStringLiteral("speedDefault")));
+        const QJsonObject pattern = head.value(QStringLiteral("pattern")).toObject();
+        ability.stPattern.stOperations = Options(pattern.value(QStringLiteral("operations")));
+        ability.stPattern.stNumberRange = Numbers(pattern.value(QStringLiteral("numbers")));
+        ability.stRemoveWiperStatus = Options(head.value(QStringLiteral("wiperStatus")));
     }
     return true;
+}
+
+bool PTZAbility::GetPresetAbility(Preset& preset, const std::string& serial, const std::string& softwareVersion,
+                                  int channel)
+{
+    return Cached(&State::presets, TrackKey(serial, softwareVersion, channel), preset);
+}
+
+void PTZAbility::SavePresetAbility(const Preset& preset, const std::string& serial, const std::string& softwareVersion,
+                                   int channel)
+{
+    Cache(&State::presets, TrackKey(serial, softwareVersion, channel), preset);
+}
+
+bool PTZAbility::GetPatrolAbility(Patrol& patrol, const std::string& serial, const std::string& softwareVersion,
+                                  int channel)
+{
+    return Cached(&State::patrols, TrackKey(serial, softwareVersion, channel), patrol);
+}
+
+void PTZAbility::SavePatrolAbility(const Patrol& patrol, const std::string& serial, const std::string& softwareVersion,
+                                   int channel)
+{
+    Cache(&State::patrols, TrackKey(serial, softwareVersion, channel), patrol);
+}
+
+bool PTZAbility::GetPatternAbility(Pattern& pattern, const std::string& serial, const std::string& softwareVersion,
+                                   int channel)
+{
+    return Cached(&State::patterns, TrackKey(serial, softwareVersion, channel), pattern);
+}
+
+void PTZAbility::SavePatternAbility(const Pattern& pattern, const std::string& serial,
+                                    const std::string& softwareVersion, int channel)
+{
+    Cache(&State::patterns, TrackKey(serial, softwareVersion, channel), pattern);
+}
+
+bool PTZAbility::GetRemoveWiperStatusAbility(OptElement<std::string>& status, const std::string& serial,
+                                             const std::string& softwareVersion, int channel)
+{
+    return Cached(&State::wiperStatus, TrackKey(serial, softwareVersion, channel), status);
+}
+
+void PTZAbility::SaveRemoveWiperStatusAbility(const OptElement<std::string>& status, const std::string& serial,
+                                              const std::string& softwareVersion, int channel)
+{
+    Cache(&State::wiperStatus, TrackKey(serial, softwareVersion, channel), status);
+}
+
+bool BasicCapability::GetIsSupper3DPTZAbility(bool& support, const std::string& serial,
+                                              const std::string& softwareVersion)
+{
+    return Cached(&State::device3DPTZ, TrackKey(serial, softwareVersion, -1), support);
+}
+
+void BasicCapability::SaveIsSupper3DPTZAbility(bool support, const std::string& serial,
+                                               const std::string& softwareVersion)
+{
+    Cache(&State::device3DPTZ, TrackKey(serial, softwareVersion, -1), support);
+}
+
+DynChannelAbility::DynChannelAbility(const std::string&) {}
+
+bool DynChannelAbility::GetDynChannelAbility(DynChannelAbility& ability, unsigned int& status, int loginID, int channel)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    ability = DynChannelAbility();
+    // A channel's own answer, else its device's.
+    const QJsonValue own = found.entry.value(QStringLiteral("channel3DPTZ"));
+    ability.bSupport3DPTZ = own.isBool() ? own.toBool() : found.entry.value(QStringLiteral("3dPTZ")).toBool();
+    return true;
+}
+
+bool DynChannelAbility::GetIsSupper3DPTZAbilityWithChannel(bool& support, const std::string& serial,
+                                                           const std::string& softwareVersion, int channel)
+{
+    return Cached(&State::channel3DPTZ, TrackKey(serial, softwareVersion, channel), support);
+}
+
+void DynChannelAbility::SaveIsSupper3DPTZAbilityWithChannel(bool support, const std::string& serial,
+                                                            const std::string& softwareVersion, int channel)
+{
+    Cache(&State::channel3DPTZ, TrackKey(serial, softwareVersion, channel), support);
 }
 
 bool RegionEntranceCap::GetRegionEntranceAbility(RegionEntranceCap& cap, unsigned int, int loginID,

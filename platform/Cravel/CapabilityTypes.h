@@ -6,8 +6,18 @@
 // answers false with DAXO_GetLastError set and leaves every field at its default. The status word is 1
 // after a successful query and 0 otherwise.
 
+#include <vector>
+
 namespace Cravel
 {
+// An element a capability document may carry: whether it is there, its value and the options it offers.
+template <typename T> struct OptElement
+{
+    bool bExist = false;
+    T tValue{};
+    std::vector<T> vecOptions;
+};
+
 // A value range offered by the device: support flag, least and greatest value.
 struct ValueRange
 {

@@ -48,5 +48,16 @@ struct DAXO_POINT_FRAME
     std::int32_t bCounter = 0;
 };
 
-// The 3D keyboard and joystick record; its layout comes with the keyboard support.
-struct tagKB3DPTZCONTROL;
+// One reading of a 3D keyboard or joystick: signed speeds, -7 to 7, whose sign gives the direction (pan right,
+// tilt up, zoom in positive); all 0 holds the head.
+struct tagKB3DPTZCONTROL
+{
+    std::uint32_t dwSize = 32;
+    std::int32_t iPanSpeed = 0;
+    std::int32_t iTiltSpeed = 0;
+    std::int32_t iZoomSpeed = 0;
+    std::uint8_t byRes[16] = {};
+};
+static_assert(sizeof(tagKB3DPTZCONTROL) == 32, "keyboard record of 32 bytes");
+static_assert(offsetof(tagKB3DPTZCONTROL, iPanSpeed) == 4, "speeds from byte 4");
+static_assert(sizeof(DAXO_POINT_FRAME) == 20, "3D positioning frame of 20 bytes");

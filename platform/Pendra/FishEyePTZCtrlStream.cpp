@@ -90,6 +90,10 @@ bool CFishEyePTZCtrlStream::SetStream(tessel::ICamera* camera)
 
 bool CFishEyePTZCtrlStream::GetAllPresets(std::vector<FishEyePresetInfo>& presets)
 {
+    if (PendraPrivate::InjectedPTZFailure("GetAllPresets"))
+    {
+        return false;
+    }
     return m_impl->With(
         [&](FishEyeChannel& channel)
         {
@@ -101,6 +105,10 @@ bool CFishEyePTZCtrlStream::GetAllPresets(std::vector<FishEyePresetInfo>& preset
 bool CFishEyePTZCtrlStream::AddPreset(const FishEyePresetInfo& preset)
 {
     Journal::Record("CFishEyePTZCtrlStream::AddPreset", m_impl->CameraID(), preset.iPresetNo);
+    if (PendraPrivate::InjectedPTZFailure("AddPreset"))
+    {
+        return false;
+    }
     if (preset.iPresetNo < 0 || preset.iPresetNo >= kPresets)
     {
         return PendraPrivate::Fail(kErrorParameter);
@@ -127,6 +135,10 @@ bool CFishEyePTZCtrlStream::AddPreset(const FishEyePresetInfo& preset)
 bool CFishEyePTZCtrlStream::RemovePreset(const FishEyePresetInfo& preset)
 {
     Journal::Record("CFishEyePTZCtrlStream::RemovePreset", m_impl->CameraID(), preset.iPresetNo);
+    if (PendraPrivate::InjectedPTZFailure("RemovePreset"))
+    {
+        return false;
+    }
     return m_impl->With(
         [&](FishEyeChannel& channel)
         {
@@ -145,6 +157,10 @@ bool CFishEyePTZCtrlStream::RemovePreset(const FishEyePresetInfo& preset)
 
 bool CFishEyePTZCtrlStream::GetAllCruisePaths(std::vector<FishEyeCruisePathInfo>& paths)
 {
+    if (PendraPrivate::InjectedPTZFailure("GetAllCruisePaths"))
+    {
+        return false;
+    }
     return m_impl->With(
         [&](FishEyeChannel& channel)
         {
@@ -160,6 +176,10 @@ bool CFishEyePTZCtrlStream::GetAllCruisePaths(std::vector<FishEyeCruisePathInfo>
 bool CFishEyePTZCtrlStream::AddPresetToCruise(int route, int point, const FishEyePresetInfo& preset)
 {
     Journal::Record("CFishEyePTZCtrlStream::AddPresetToCruise", m_impl->CameraID(), route, point, preset.iPresetNo);
+    if (PendraPrivate::InjectedPTZFailure("AddPresetToCruise"))
+    {
+        return false;
+    }
     return m_impl->With(
         [&](FishEyeChannel& channel)
         {
@@ -184,6 +204,10 @@ bool CFishEyePTZCtrlStream::SetCruisePtDwell(int route, int point, unsigned char
 {
     Journal::Record("CFishEyePTZCtrlStream::SetCruisePtDwell", m_impl->CameraID(), route, point,
                     static_cast<int>(dwell));
+    if (PendraPrivate::InjectedPTZFailure("SetCruisePtDwell"))
+    {
+        return false;
+    }
     return m_impl->With(
         [&](FishEyeChannel& channel)
         {
@@ -196,6 +220,10 @@ bool CFishEyePTZCtrlStream::SetCruisePtSpeed(int route, int point, unsigned char
 {
     Journal::Record("CFishEyePTZCtrlStream::SetCruisePtSpeed", m_impl->CameraID(), route, point,
                     static_cast<int>(speed));
+    if (PendraPrivate::InjectedPTZFailure("SetCruisePtSpeed"))
+    {
+        return false;
+    }
     return m_impl->With(
         [&](FishEyeChannel& channel)
         {
@@ -207,6 +235,10 @@ bool CFishEyePTZCtrlStream::SetCruisePtSpeed(int route, int point, unsigned char
 bool CFishEyePTZCtrlStream::RemovePresetFromCurisePt(int route, int point)
 {
     Journal::Record("CFishEyePTZCtrlStream::RemovePresetFromCurisePt", m_impl->CameraID(), route, point);
+    if (PendraPrivate::InjectedPTZFailure("RemovePresetFromCurisePt"))
+    {
+        return false;
+    }
     return m_impl->With(
         [&](FishEyeChannel& channel)
         {

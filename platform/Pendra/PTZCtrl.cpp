@@ -1,4 +1,5 @@
 #include <Pendra/PTZCtrl.h>
+#include <Pendra/PTZSim.h>
 #include <Pendra/Private.h>
 
 #include <DaxoSDK/DaxoPTZ.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -24,6 +26,7 @@ using PendraSim::kErrorParameter;
 constexpr int kMaxPreset = 300;
 constexpr int kMaxRoute = 32;
 constexpr int kMaxPoint = 256;
+constexpr int kMaxPattern = 4;
 constexpr auto kMotorTick = std::chrono::milliseconds(40);
 constexpr int kLighthouseSpeed = 2;
 
@@ -37,14 +40,36 @@ struct ChannelExtras
     bool deicing = false;
     bool faceSnap = false;
     bool linkage = false;
+    std::set<int> patterns; // recorded
+    int patternRecording = 0;
+    int patternRunning = 0;
 };
 
 struct ExtrasState
 {
     std::map<std::pair<std::string, int>, ChannelExtras> channels;
     int deicingAnswer = 0;
+    std::map<std::string, unsigned int> failures;       // call name to device library code
+    std::map<unsigned int, std::set<int>> cloudPresets; // by camera ID
 };
 using Extras = Journal::CSimState<ExtrasState>;
+
+// True, with the last error set, when a test made the call fail.
+bool Injected(const char* call)
+{
+    const unsigned int code = Extras::With(
+        [call](ExtrasState& state)
+        {
+            const auto found = state.failures.find(call);
+            return found != state.failures.end() ? found->second : 0U;
+        });
+    if (code == 0)
+    {
+        return false;
+    }
+    PendraPrivate::Fail(code);
+    return true;
+}
 
 // A continuous movement of one channel: slot 0 pan and tilt, slot 1 zoom.
 struct Movement
@@ -361,6 +386,10 @@ void CPTZCtrl::Bind(tessel::ICamera* camera)
 bool CPTZCtrl::Control(unsigned int command, bool stop, int speed)
 {
     Journal::Record("CPTZCtrl::Control", m_impl->CameraID(), command, stop ? 1 : 0, speed);
+    if (Injected("Control"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view))
     {
@@ -402,21 +431,80 @@ bool CPTZCtrl::Control(unsigned int command, bool stop, int speed)
     return accepted ? true : PendraPrivate::Fail(kErrorNotSupported);
 }
 
-bool CPTZCtrl::Control(const std::string&, unsigned int command, bool stop, int speed)
+bool CPTZCtrl::Control(const std::string& session, unsigned int command, bool stop, int speed)
 {
     Journal::Record("CPTZCtrl::Control", m_impl->CameraID(), "session", command, stop ? 1 : 0, speed);
-    return PendraPrivate::Fail(kErrorNotSupported); // the simulated devices are not cloud devices
+    if (Injected("Control"))
+    {
+        return false;
+    }
+    if (!m_impl->bound || session.empty())
+    {
+        return PendraPrivate::Fail(kErrorParameter);
+    }
+    // Only cloud cameras (no device login) take the session form; their heads are the cloud's, not simulated.
+    if (!m_impl->camera || m_impl->camera->loginID != -1)
+    {
+        return PendraPrivate::Fail(kErrorNotSupported);
+    }
+    const bool accepted = command == 2 || command == 3 || (command >= 11 && command <= 16) || IsDirection(command);
+    if (!accepted)
+    {
+        return PendraPrivate::Fail(kErrorNotSupported);
+    }
+    if (!stop && !(speed >= 1 && speed <= 7))
+    {
+        return PendraPrivate::Fail(kErrorParameter);
+    }
+    return true;
 }
 
-bool CPTZCtrl::Control(tagKB3DPTZCONTROL*, bool stop)
+bool CPTZCtrl::Control(tagKB3DPTZCONTROL* record, bool stop)
 {
     Journal::Record("CPTZCtrl::Control", m_impl->CameraID(), "3D", stop ? 1 : 0);
-    return PendraPrivate::Fail(kErrorNotSupported); // the keyboard record comes with the keyboard support
+    if (Injected("Control"))
+    {
+        return false;
+    }
+    PendraPrivate::ChannelView view;
+    if (!m_impl->Check(view))
+    {
+        return false;
+    }
+    const auto inRange = [](std::int32_t speed) { return speed >= -7 && speed <= 7; };
+    if (record == nullptr || record->dwSize != sizeof(tagKB3DPTZCONTROL) || !inRange(record->iPanSpeed) ||
+        !inRange(record->iTiltSpeed) || !inRange(record->iZoomSpeed))
+    {
+        return PendraPrivate::Fail(kErrorParameter);
+    }
+    const int login = m_impl->Login();
+    const int channel = m_impl->Channel();
+    if (stop || (record->iPanSpeed == 0 && record->iTiltSpeed == 0 && record->iZoomSpeed == 0))
+    {
+        Motor().Halt({login, channel, 0});
+        Motor().Halt({login, channel, 1});
+        return true;
+    }
+    Motor().EndPatrol({login, channel});
+    Movement head;
+    head.owner = this;
+    head.panRate = record->iPanSpeed * PendraSim::kDegreesPerSecondPerSpeed;
+    head.tiltRate = record->iTiltSpeed * PendraSim::kDegreesPerSecondPerSpeed;
+    Motor().Move({login, channel, 0}, head);
+    Movement zoom;
+    zoom.owner = this;
+    zoom.zoomRate = record->iZoomSpeed / 4.0;
+    Motor().Move({login, channel, 1}, zoom);
+    return true;
 }
 
 bool CPTZCtrl::Preset(unsigned int command, unsigned int preset)
 {
     Journal::Record("CPTZCtrl::Preset", m_impl->CameraID(), command, preset);
+    if (Injected("Preset"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view))
     {
@@ -457,12 +545,57 @@ bool CPTZCtrl::Preset(unsigned int command, unsigned int preset)
 bool CPTZCtrl::PresetQuelt(unsigned int command, int& preset)
 {
     Journal::Record("CPTZCtrl::PresetQuelt", m_impl->CameraID(), command, preset);
-    return PendraPrivate::Fail(kErrorNotSupported); // cloud devices only
+    if (Injected("PresetQuelt"))
+    {
+        return false;
+    }
+    // Cloud cameras have no device login; their presets are kept by the cloud, here by camera ID.
+    if (!m_impl->bound)
+    {
+        return PendraPrivate::Fail(kErrorParameter);
+    }
+    if (!m_impl->camera || m_impl->camera->loginID != -1)
+    {
+        return PendraPrivate::Fail(kErrorNotSupported);
+    }
+    if (preset < 1 || preset > kMaxPreset)
+    {
+        return PendraPrivate::Fail(kErrorParameter);
+    }
+    const unsigned int cameraID = m_impl->CameraID();
+    return Extras::With(
+        [&](ExtrasState& state)
+        {
+            std::set<int>& presets = state.cloudPresets[cameraID];
+            switch (command)
+            {
+            case 8:
+                presets.insert(preset);
+                return true;
+            case 9:
+            case 39:
+                if (presets.count(preset) == 0)
+                {
+                    return PendraPrivate::Fail(kErrorParameter);
+                }
+                if (command == 9)
+                {
+                    presets.erase(preset);
+                }
+                return true;
+            default:
+                return PendraPrivate::Fail(kErrorParameter);
+            }
+        });
 }
 
 bool CPTZCtrl::GetPresetName(tagDAXO_PRESET_NAME* names, unsigned int count)
 {
     Journal::Record("CPTZCtrl::GetPresetName", m_impl->CameraID(), count);
+    if (Injected("GetPresetName"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (names == nullptr || count == 0)
     {
@@ -491,6 +624,10 @@ bool CPTZCtrl::GetPresetName(tagDAXO_PRESET_NAME* names, unsigned int count)
 bool CPTZCtrl::SetPresetName(const tagDAXO_PRESET_NAME* names, unsigned int count)
 {
     Journal::Record("CPTZCtrl::SetPresetName", m_impl->CameraID(), count);
+    if (Injected("SetPresetName"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (names == nullptr || count == 0)
     {
@@ -521,6 +658,10 @@ bool CPTZCtrl::Cruise(unsigned int command, unsigned char route, unsigned char p
 {
     Journal::Record("CPTZCtrl::Cruise", m_impl->CameraID(), command, static_cast<int>(route), static_cast<int>(point),
                     value);
+    if (Injected("Cruise"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view))
     {
@@ -596,6 +737,10 @@ bool CPTZCtrl::Cruise(unsigned int command, unsigned char route, unsigned char p
 bool CPTZCtrl::GetCruise(DAXO_CRUISEPOINT_V50& record, unsigned int route, int)
 {
     Journal::Record("CPTZCtrl::GetCruise", m_impl->CameraID(), route);
+    if (Injected("GetCruise"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view))
     {
@@ -615,18 +760,87 @@ bool CPTZCtrl::GetCruise(DAXO_CRUISEPOINT_V50& record, unsigned int route, int)
 bool CPTZCtrl::Track(unsigned int command)
 {
     Journal::Record("CPTZCtrl::Track", m_impl->CameraID(), command);
-    return PendraPrivate::Fail(kErrorNotSupported); // the simulated heads record no patterns
+    if (Injected("Track"))
+    {
+        return false;
+    }
+    return PatternCommand(command, 1);
 }
 
 bool CPTZCtrl::TrackEx(unsigned int command, unsigned int pattern)
 {
     Journal::Record("CPTZCtrl::TrackEx", m_impl->CameraID(), command, pattern);
-    return PendraPrivate::Fail(kErrorNotSupported);
+    if (Injected("TrackEx"))
+    {
+        return false;
+    }
+    return PatternCommand(command, pattern);
+}
+
+// The simulated heads keep which patterns were recorded and which one records or runs; they do not replay
+// the movements.
+bool CPTZCtrl::PatternCommand(unsigned int command, unsigned int pattern)
+{
+    PendraPrivate::ChannelView view;
+    if (!m_impl->Check(view))
+    {
+        return false;
+    }
+    if (pattern < 1 || pattern > static_cast<unsigned int>(kMaxPattern))
+    {
+        return PendraPrivate::Fail(kErrorParameter);
+    }
+    const int number = static_cast<int>(pattern);
+    return WithExtras(view.deviceKey, m_impl->Channel(),
+                      [&](ChannelExtras& extras)
+                      {
+                          switch (command)
+                          {
+                          case 34:
+                              extras.patternRecording = number;
+                              extras.patternRunning = 0;
+                              return true;
+                          case 35:
+                              if (extras.patternRecording != 0)
+                              {
+                                  extras.patterns.insert(extras.patternRecording);
+                                  extras.patternRecording = 0;
+                              }
+                              return true;
+                          case 36:
+                              if (extras.patterns.count(number) == 0 || extras.patternRecording != 0)
+                              {
+                                  return PendraPrivate::Fail(kErrorParameter);
+                              }
+                              extras.patternRunning = number;
+                              return true;
+                          case 44:
+                              extras.patternRunning = 0;
+                              return true;
+                          case 45:
+                              extras.patterns.erase(number);
+                              if (extras.patternRunning == number)
+                              {
+                                  extras.patternRunning = 0;
+                              }
+                              return true;
+                          case 46:
+                              extras.patterns.clear();
+                              extras.patternRunning = 0;
+                              return true;
+                          default:
+                              return PendraPrivate::Fail(kErrorParameter);
+                          }
+                      });
 }
 
 bool CPTZCtrl::SelZoomIn(const DAXO_POINT_FRAME& frame)
 {
     Journal::Record("CPTZCtrl::SelZoomIn", m_impl->CameraID(), frame.xTop, frame.yTop, frame.xBottom, frame.yBottom);
+    if (Injected("SelZoomIn"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view))
     {
@@ -650,6 +864,10 @@ bool CPTZCtrl::SelZoomIn(const DAXO_POINT_FRAME& frame)
 bool CPTZCtrl::ManualTrack(float x, float y, float width, float height, int mode)
 {
     Journal::Record("CPTZCtrl::ManualTrack", m_impl->CameraID(), x, y, width, height, mode);
+    if (Injected("ManualTrack"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view))
     {
@@ -665,12 +883,20 @@ bool CPTZCtrl::ManualTrack(float x, float y, float width, float height, int mode
 bool CPTZCtrl::OneTouchCurise(bool on)
 {
     Journal::Record("CPTZCtrl::OneTouchCurise", m_impl->CameraID(), on ? 1 : 0);
+    if (Injected("OneTouchCurise"))
+    {
+        return false;
+    }
     return on ? Cruise(37, 1, 0, 0) : Cruise(38, 1, 0, 0);
 }
 
 bool CPTZCtrl::OneTouchLightHouse(bool on)
 {
     Journal::Record("CPTZCtrl::OneTouchLightHouse", m_impl->CameraID(), on ? 1 : 0);
+    if (Injected("OneTouchLightHouse"))
+    {
+        return false;
+    }
     // The lighthouse scan is a slow pan round.
     return Control(29, !on, kLighthouseSpeed);
 }
@@ -678,6 +904,10 @@ bool CPTZCtrl::OneTouchLightHouse(bool on)
 bool CPTZCtrl::FocusOnePush()
 {
     Journal::Record("CPTZCtrl::FocusOnePush", m_impl->CameraID());
+    if (Injected("FocusOnePush"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     return m_impl->Check(view);
 }
@@ -685,6 +915,10 @@ bool CPTZCtrl::FocusOnePush()
 bool CPTZCtrl::ResetLens()
 {
     Journal::Record("CPTZCtrl::ResetLens", m_impl->CameraID());
+    if (Injected("ResetLens"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view))
     {
@@ -698,6 +932,10 @@ bool CPTZCtrl::ResetLens()
 
 int CPTZCtrl::GetManualDeicingStatus()
 {
+    if (Injected("GetManualDeicingStatus"))
+    {
+        return -1;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view, false))
     {
@@ -736,6 +974,10 @@ int CPTZCtrl::SetManualDeicingStatus(bool on)
 
 bool CPTZCtrl::GetManualFaceSnap(bool& on)
 {
+    if (Injected("GetManualFaceSnap"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view, false))
     {
@@ -748,6 +990,10 @@ bool CPTZCtrl::GetManualFaceSnap(bool& on)
 bool CPTZCtrl::SetManualFaceSnap(bool on)
 {
     Journal::Record("CPTZCtrl::SetManualFaceSnap", m_impl->CameraID(), on ? 1 : 0);
+    if (Injected("SetManualFaceSnap"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view, false))
     {
@@ -763,6 +1009,10 @@ bool CPTZCtrl::SetManualFaceSnap(bool on)
 
 int CPTZCtrl::GetLinkageStatus()
 {
+    if (Injected("GetLinkageStatus"))
+    {
+        return -1;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view, false))
     {
@@ -774,6 +1024,10 @@ int CPTZCtrl::GetLinkageStatus()
 bool CPTZCtrl::SetLinkageStatus(bool on)
 {
     Journal::Record("CPTZCtrl::SetLinkageStatus", m_impl->CameraID(), on ? 1 : 0);
+    if (Injected("SetLinkageStatus"))
+    {
+        return false;
+    }
     PendraPrivate::ChannelView view;
     if (!m_impl->Check(view))
     {
@@ -794,10 +1048,55 @@ void SetDeicingAnswer(int code)
 {
     Extras::Set(&ExtrasState::deicingAnswer, code);
 }
+
+void SetPTZFailure(const std::string& call, unsigned int code)
+{
+    Extras::With(
+        [&](ExtrasState& state)
+        {
+            if (code == 0)
+            {
+                state.failures.erase(call);
+            }
+            else
+            {
+                state.failures[call] = code;
+            }
+            return true;
+        });
+}
+
+void SetManualFaceSnapState(unsigned int loginID, int channel, bool on)
+{
+    const PendraPrivate::ChannelView view = PendraPrivate::ReadChannel(static_cast<int>(loginID), channel);
+    WithExtras(view.deviceKey, channel,
+               [on](ChannelExtras& extras)
+               {
+                   extras.faceSnap = on;
+                   return true;
+               });
+}
+
+std::set<int> RecordedPatterns(int loginID, int channel)
+{
+    const PendraPrivate::ChannelView view = PendraPrivate::ReadChannel(loginID, channel);
+    return WithExtras(view.deviceKey, channel, [](ChannelExtras& extras) { return extras.patterns; });
+}
+
+int RunningPattern(int loginID, int channel)
+{
+    const PendraPrivate::ChannelView view = PendraPrivate::ReadChannel(loginID, channel);
+    return WithExtras(view.deviceKey, channel, [](ChannelExtras& extras) { return extras.patternRunning; });
+}
 } // namespace PendraSim
 
 namespace PendraPrivate
 {
+bool InjectedPTZFailure(const char* call)
+{
+    return Injected(call);
+}
+
 void StopMovements(const void* owner)
 {
     Motor().StopAll(owner);

@@ -63,6 +63,8 @@ protected:
     void Bind(tessel::ICamera* camera);
 
 private:
+    bool PatternCommand(unsigned int command, unsigned int pattern);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -40,4 +40,6 @@ void ResetStreams();
 void StopMovements(const void* owner);
 void ResetPTZ();
 void ResetFishEye();
+// True, with the last error set, when a test made the PTZ stream call of that name fail (PendraSim::SetPTZFailure).
+bool InjectedPTZFailure(const char* call);
 } // namespace PendraPrivate

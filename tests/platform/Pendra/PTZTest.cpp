@@ -144,6 +144,10 @@ TEST_F(PTZTest, CommandsAnswerWithTheDeviceLibrarysCodes)
     Pendra::CPTZCtrlStream none;
     lobby.SetStream(m_lobby);
     gate.SetStream(m_gate);
+    tagKB3DPTZCONTROL keyboard;
+    keyboard.iTiltSpeed = -3;
+    tagKB3DPTZCONTROL fast;
+    fast.iPanSpeed = 8;
     struct Case
     {
         const char* name;
@@ -176,7 +180,11 @@ TEST_F(PTZTest, CommandsAnswerWithTheDeviceLibrarysCodes)
         {"manual track", [&] { return lobby.ManualTrack(0.1f, 0.1f, 0.2f, 0.2f, 0); }, true, 0},
         {"manual track outside", [&] { return lobby.ManualTrack(0.9f, 0.1f, 0.2f, 0.2f, 0); }, false,
          PendraSim::kErrorParameter},
-        {"pattern", [&] { return lobby.TrackEx(36, 1); }, false, PendraSim::kErrorNotSupported},
+        {"running a pattern never recorded", [&] { return lobby.TrackEx(36, 1); }, false, PendraSim::kErrorParameter},
+        {"pattern 5", [&] { return lobby.TrackEx(34, 5); }, false, PendraSim::kErrorParameter},
+        {"recording a pattern", [&] { return lobby.TrackEx(34, 2); }, true, 0},
+        {"the keyboard record", [&] { return lobby.Control(&keyboard, false); }, true, 0},
+        {"a keyboard speed of 8", [&] { return lobby.Control(&fast, false); }, false, PendraSim::kErrorParameter},
         {"patrol of an empty route", [&] { return lobby.Cruise(37, 2, 0, 0); }, false, PendraSim::kErrorParameter},
         {"route 33", [&] { return lobby.Cruise(30, 33, 1, 1); }, false, PendraSim::kErrorParameter},
         {"face snapshot", [&] { return lobby.SetManualFaceSnap(true); }, true, 0},

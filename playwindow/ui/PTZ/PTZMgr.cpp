@@ -1,0 +1,106 @@
+#include "playwindow/ui/PTZ/PTZMgr.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "playwindow/ui/PTZControlWnd.h"
+
+#include <QtCore/QVector>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace
+{
+std::mutex g_creation;
+std::atomic<CPTZMgr*> g_pInstance{nullptr};
+std::unique_ptr<CPTZMgr> g_pOwner;
+} // namespace
+
+CPTZMgr* CPTZMgr::Instance()
+{
+    CPTZMgr* pInstance = g_pInstance.load(std::memory_order_acquire);
+    if (pInstance == nullptr)
+    {
+        std::lock_guard<std::mutex> lock(g_creation);
+        pInstance = g_pInstance.load(std::memory_order_relaxed);
+        if (pInstance == nullptr)
+        {
+            g_pOwner.reset(new CPTZMgr());
+            pInstance = g_pOwner.get();
+            g_pInstance.store(pInstance, std::memory_order_release);
+        }
+    }
+    return pInstance;
+}
+
+CPTZMgr::CPTZMgr()
+{
+    m_access.camera = [](CPTZControlWnd* pPanel) { return pPanel->GetCamera(); };
+}
+
+CPTZMgr::~CPTZMgr() = default;
+
+void CPTZMgr::SetPanelAccess(PanelAccess access)
+{
+    if (!access.camera)
+    {
+        access.camera = [](CPTZControlWnd* pPanel) { return pPanel->GetCamera(); };
+    }
+    m_access = std::move(access);
+}
+
+int CPTZMgr::CameraIDOf(CPTZControlWnd* pPanel) const
+{
+    if (pPanel == nullptr)
+    {
+        return -1;
+    }
+    const tessel::ICamera* pCamera = m_access.camera(pPanel);
+    return pCamera != nullptr ? static_cast<int>(pCamera->GetCameraID()) : -1;
+}
+
+bool CPTZMgr::AddList(CPTZControlWnd* pPanel)
+{
+    const int iCameraID = CameraIDOf(pPanel);
+    if (iCameraID == -1)
+    {
+        return false;
+    }
+    m_mapPanels.insert(pPanel, iCameraID);
+    return true;
+}
+
+bool CPTZMgr::RemoveList(CPTZControlWnd* pPanel)
+{
+    if (pPanel == nullptr)
+    {
+        return false;
+    }
+    m_mapPanels.remove(pPanel);
+    return true;
+}
+
+void CPTZMgr::UpdateState(CPTZControlWnd* pSource, int iState, int iValue)
+{
+    const int iCameraID = CameraIDOf(pSource);
+    if (iCameraID == -1 || !m_access.refresh)
+    {
+        return;
+    }
+    QVector<CPTZControlWnd*> vecPanels;
+    for (auto it = m_mapPanels.cbegin(); it != m_mapPanels.cend(); ++it)
+    {
+        if (it.value() == iCameraID)
+        {
+            vecPanels.push_back(it.key());
+        }
+    }
+    for (CPTZControlWnd* pPanel : vecPanels)
+    {
+        // A refresh may close another panel of the list.
+        if (m_mapPanels.contains(pPanel))
+        {
+            m_access.refresh(pPanel, iState, iValue);
+        }
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The PTZ command layer over the simulated world: the recorder of the live-view world and a PTZ dome logged
+// in, cameras whose channels share one PTZ state object per channel, as a device plug-in gives them.
+
+#include "tests/playwindow/controller/LiveView/LiveViewWorld.h"
+
+#include "logical/AbstractPTZ.h"
+
+#include <Vistrel/Sim.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+// The flags and names a device plug-in keeps for one channel.
+class CFakeChannelPTZ : public IAbstractPTZ
+{
+public:
+    void SetLight(bool bOn) override { m_bLight = bOn; }
+    bool IsLight() const override { return m_bLight; }
+    void SetWiper(bool bOn) override { m_bWiper = bOn; }
+    bool IsWiper() const override { return m_bWiper; }
+    void SetAutoTurn(bool bOn) override { m_bAutoTurn = bOn; }
+    bool IsAutoTurn() const override { return m_bAutoTurn; }
+    void SetRecordPattern(bool bOn) override { m_bRecordPattern = bOn; }
+    bool IsRecordPattern() const override { return m_bRecordPattern; }
+    void SetRunPattern(bool bOn) override { m_bRunPattern = bOn; }
+    bool IsRunPattern() const override { return m_bRunPattern; }
+    std::string GetPresetName(unsigned int uiIndex) const override
+    {
+        const auto found = m_names.find(uiIndex);
+        return found != m_names.end() ? found->second : std::string();
+    }
+    bool SetPresetName(const std::string& strName, unsigned int uiIndex) override
+    {
+        if (uiIndex >= 300)
+        {
+            return false;
+        }
+        m_names[uiIndex] = strName;
+        return true;
+    }
+    void SetRunPatrol(bool bOn) override { m_bRunPatrol = bOn; }
+    bool IsRunPatrol() const override { return m_bRunPatrol; }
+
+private:
+    bool m_bLight = false;
+    bool m_bWiper = false;
+    bool m_bAutoTurn = false;
+    bool m_bRecordPattern = false;
+    bool m_bRunPattern = false;
+    bool m_bRunPatrol = false;
+    std::map<unsigned int, std::string> m_names;
+};
+
+class CPTZCamera : public CLiveViewCamera
+{
+public:
+    CPTZCamera(const CameraStruct& record, IAbstractPTZ* pState) : CLiveViewCamera(record), m_pState(pState) {}
+    IAbstractPTZ* GetAbstractPTZ() override { return m_pState; }
+
+private:
+    IAbstractPTZ* m_pState;
+};
+
+class CPTZWorldTest : public CLiveViewWorldTest
+{
+protected:
+    static constexpr const char* kDomeAddress = "192.0.2.31";
+    static constexpr unsigned int kDomeCameraID = 40;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A camera of the recorder's channel (IDs as the live-view world's) or of the dome, with the channel's
+    // shared PTZ state (none when withState is false).
+    CPTZCamera& PTZCamera(unsigned int cameraID, int channel, bool onDome, bool withState = true);
+
+    // The operation logs of PTZ control written since the journal was cleared.
+    static int PTZLogs();
+    // The notices shown since the last reset.
+    static std::vector<VistrelSim::Notice> LastErrors();
+
+    int m_iDomeLogin = -1;
+    std::map<std::pair<bool, int>, std::unique_ptr<CFakeChannelPTZ>> m_states;
+    std::vector<std::unique_ptr<CPTZCamera>> m_ptzCameras;
+};
+} // namespace tessel::test
