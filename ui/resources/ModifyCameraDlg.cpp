@@ -22,6 +22,7 @@
 #include <OxelGUIToolkit/ValidateLineEdit.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/StreamMediaServerMgrModel.h>
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
@@ -408,8 +409,8 @@ void CModifyCameraDlg::Init()
 
 QAbstractItemModel* CModifyCameraDlg::StreamMediaServerModel() const
 {
-    // The facade's stream media server model comes with the server page; until then there is no list to offer.
-    return nullptr;
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    return facade != nullptr ? facade->GetStreamMediaServerMgrModel() : nullptr;
 }
 
 void CModifyCameraDlg::SetModifyCamera(const Tamber::CScopedRefptr<tessel::CCamera>& camera)
