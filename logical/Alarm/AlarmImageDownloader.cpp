@@ -1,7 +1,7 @@
 #include "logical/Alarm/AlarmImageDownloader.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 
 #include <Tamber/Error.h>
@@ -141,6 +141,22 @@ bool CAlarmImageDownloader::GetAlarmImage(AlarmImageStruct& image, const std::st
         }
     }
     image = AlarmImageStruct{};
+    return false;
+}
+
+bool CAlarmImageDownloader::CopyAlarmImage(std::string& bytes, const std::string& url) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_bufferLock);
+    for (const auto& buffer : m_lstBuffers)
+    {
+        AlarmImageStruct image;
+        if (buffer->GetAlarmImage(image, url) && image.pData != nullptr)
+        {
+            bytes.assign(image.pData, static_cast<std::size_t>(image.ullLength));
+            return true;
+        }
+    }
+    bytes.clear();
     return false;
 }
 

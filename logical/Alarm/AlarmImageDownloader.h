@@ -55,6 +55,8 @@ public:
 
     // The picture stays the downloader's, valid until the next request.
     bool GetAlarmImage(AlarmImageStruct& image, const std::string& url) const;
+    // The picture's bytes copied out under the buffers' lock, safe against a new request on another thread.
+    bool CopyAlarmImage(std::string& bytes, const std::string& url) const;
     // False while the worker runs; otherwise keeps only the first buffer, emptied.
     bool FreeImagesBuffers();
     void DeleteAllBuffers();

@@ -1286,6 +1286,7 @@ namespace DaxoSim
 {
 void Reset()
 {
+    HoldWorkStatus(false);
     StopPeriodicAlarms();
     TheThread().Stop();
     DaxoPrivate::ResetRemoteConfigs();
@@ -1777,8 +1778,52 @@ void SetMessageSink(MessageSink sink)
 }
 } // namespace DaxoSim
 
+namespace
+{
+// The hold of the work-state queries: waited on outside the world's lock, so the rest of the world goes on.
+struct WorkStatusHold
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+    int waiting = 0;
+};
+
+WorkStatusHold& TheWorkStatusHold()
+{
+    static WorkStatusHold hold;
+    return hold;
+}
+
+void WaitWhileWorkStatusHeld()
+{
+    WorkStatusHold& hold = TheWorkStatusHold();
+    std::unique_lock<std::mutex> lock(hold.mutex);
+    ++hold.waiting;
+    hold.released.wait(lock, [&] { return !hold.held; });
+    --hold.waiting;
+}
+} // namespace
+
 namespace DaxoSim
 {
+void HoldWorkStatus(bool hold)
+{
+    WorkStatusHold& state = TheWorkStatusHold();
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.held = hold;
+    }
+    state.released.notify_all();
+}
+
+int HeldWorkStatusQueries()
+{
+    WorkStatusHold& state = TheWorkStatusHold();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.waiting;
+}
+
 void SetWorkStatus(const std::string& address, unsigned short port, const std::vector<unsigned char>& answer)
 {
     return Sim::With(
@@ -1845,6 +1890,10 @@ bool DAXO_GetDeviceConfig(int loginID, unsigned int command, unsigned int count,
                           unsigned int condSize, void* statusList, void* outBuffer, unsigned int outSize)
 {
     Journal::Record("DAXO_GetDeviceConfig", loginID, command, count, condSize, outSize);
+    if (command == DAXO_GET_WORK_STATUS)
+    {
+        WaitWhileWorkStatusHeld();
+    }
     return Sim::With(
         [&](State& state)
         {

@@ -314,6 +314,10 @@ using MessageSink = bool (*)(int command, void* alarmer, char* buffer, unsigned 
 void SetMessageSink(MessageSink sink);
 // Replaces the work-state answer of the devices at that address and port (empty: built from the channels again).
 void SetWorkStatus(const std::string& address, unsigned short port, const std::vector<unsigned char>& answer);
+// While held, every work-state query waits before it answers, as a device slow to answer would; Reset releases.
+void HoldWorkStatus(bool hold);
+// Work-state queries waiting on the hold now.
+int HeldWorkStatusQueries();
 // Replaces the user accounts of the devices at that address and port, as an edit on the device would.
 void SetUserConfig(const std::string& address, unsigned short port, const std::vector<unsigned char>& block);
 void AddResolveEntry(const ResolveEntry& entry);

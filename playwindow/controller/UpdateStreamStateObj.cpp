@@ -4,6 +4,8 @@
 #include <DaxoSDK/DaxoWorkStatus.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 
+#include <QtCore/QStringList>
+
 #include <cstring>
 #include <new>
 #include <string>
@@ -26,7 +28,7 @@ template <std::size_t N> std::string FieldText(const char (&field)[N])
 // Up to six listed clients joined by "#"; "0.0.0.0" is a client reached over IPv6, "::" none at all.
 QString AddressText(const tagDAXO_CHAN_WORK_STATUS& state)
 {
-    QString text;
+    QStringList addresses;
     for (unsigned int i = 0; i < state.dwLinkNum && i < DAXO_WORK_STATUS_CLIENTS; ++i)
     {
         std::string address = FieldText(state.struClientIP[i].sIpV4);
@@ -38,13 +40,9 @@ QString AddressText(const tagDAXO_CHAN_WORK_STATUS& state)
         {
             continue;
         }
-        text += OxelGUIToolkit::ConvertToUnicode(address.c_str());
-        if (i != state.dwLinkNum - 1)
-        {
-            text += QLatin1Char('#');
-        }
+        addresses << OxelGUIToolkit::ConvertToUnicode(address.c_str());
     }
-    return text;
+    return addresses.join(QLatin1Char('#'));
 }
 } // namespace
 

@@ -482,8 +482,10 @@ void CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu(const PlaybackMenuParam&
         }
         else
         {
-            OxelGUIToolkit::CWarningExDlg warning(this, true, QPixmap());
-            warning.exec();
+            // On the heap: the window may go with its dialog while the dialog runs.
+            QPointer<OxelGUIToolkit::CWarningExDlg> warning = new OxelGUIToolkit::CWarningExDlg(this, true, QPixmap());
+            warning->exec();
+            delete warning.data();
         }
         break;
     default:
@@ -501,7 +503,9 @@ bool CBasePlaybackDisplayWnd::ConfirmSequencePlay(CBaseCameraPlaybackController&
     }
     const QString question =
         tr("The camera is not support synchronous playback.") + tr("Do you want to stop synchronous playback?");
-    if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), question, this, QPixmap()) != 1)
+    QPointer<CBasePlaybackDisplayWnd> self(this);
+    if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), question, this, QPixmap()) != 1 ||
+        self.isNull())
     {
         return false;
     }
@@ -521,14 +525,14 @@ void CBasePlaybackDisplayWnd::AddCustomTag(CBaseCameraPlaybackController& contro
     const bool paused = controller.IsPause();
     controller.Pause(true);
     QPointer<CBaseCameraPlaybackController> guard(&controller);
-    {
-        OxelGUIToolkit::CTagEditDialog dialog(this);
-        dialog.SetTitle(tr("Add Custom Tag"));
-        dialog.SetTagTime(QDateTime::fromSecsSinceEpoch(controller.GetOSDTime()).toString(kTimeFormat));
-        connect(&dialog, &OxelGUIToolkit::CTagEditDialog::SignalSaveInput, this,
-                &CBasePlaybackDisplayWnd::OnAddCustomTag);
-        dialog.exec();
-    }
+    QPointer<OxelGUIToolkit::CTagEditDialog> dialog = new OxelGUIToolkit::CTagEditDialog(this);
+    dialog->SetTitle(tr("Add Custom Tag"));
+    dialog->SetTagTime(QDateTime::fromSecsSinceEpoch(controller.GetOSDTime()).toString(kTimeFormat));
+    connect(dialog.data(), &OxelGUIToolkit::CTagEditDialog::SignalSaveInput, this,
+            &CBasePlaybackDisplayWnd::OnAddCustomTag);
+    dialog->exec();
+    // Gone with this window when it was deleted meanwhile.
+    delete dialog.data();
     // Whatever happened while the dialog was open, the playback goes back to how it was.
     if (!guard.isNull())
     {
@@ -582,12 +586,14 @@ void CBasePlaybackDisplayWnd::PrintSnapshot(CBaseCameraPlaybackController& contr
     {
         return;
     }
-    OxelGUIToolkit::CPrintCaptureDialog dialog(this);
-    dialog.SetName(OxelGUIToolkit::ConvertToUnicode(controller.GetCameraStruct().strCameraName.c_str()));
-    dialog.SetTime(QDateTime::currentDateTime().toString(kTimeFormat));
-    dialog.SetPixmapPath(OxelGUIToolkit::ConvertToUnicode(controller.GetLastSnapshotPath().c_str()));
-    dialog.LoadPrint();
-    dialog.exec();
+    QPointer<OxelGUIToolkit::CPrintCaptureDialog> dialog = new OxelGUIToolkit::CPrintCaptureDialog(this);
+    dialog->SetName(OxelGUIToolkit::ConvertToUnicode(controller.GetCameraStruct().strCameraName.c_str()));
+    dialog->SetTime(QDateTime::currentDateTime().toString(kTimeFormat));
+    dialog->SetPixmapPath(OxelGUIToolkit::ConvertToUnicode(controller.GetLastSnapshotPath().c_str()));
+    dialog->LoadPrint();
+    dialog->exec();
+    // Gone with this window when it was deleted meanwhile.
+    delete dialog.data();
 }
 
 void CBasePlaybackDisplayWnd::EmailSnapshot(CBaseCameraPlaybackController& controller)
@@ -620,18 +626,27 @@ void CBasePlaybackDisplayWnd::EmailSnapshot(CBaseCameraPlaybackController& contr
     }
     if (facade->CheckEmailConfigEmpty())
     {
+        // The questions and the settings run their own loops: this window may be gone after each.
+        QPointer<CBasePlaybackDisplayWnd> self(this);
         if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to configure email?"),
-                                                          this, QPixmap()) != 1)
+                                                          this, QPixmap()) != 1 ||
+            self.isNull())
         {
             return;
         }
         facade->ShowEMailConfigWindow(parentWindow);
+        if (self.isNull())
+        {
+            return;
+        }
     }
     const QString body = tr("Camera Name:") + QStringLiteral(" ") + cameraName + QStringLiteral("\n") +
                          tr("Create Time:") + QStringLiteral(" ") +
                          QDateTime::fromSecsSinceEpoch(record.OccurTime).toString(kTimeFormat);
-    CSendEmailDlg dialog(this, QStringList{picturePath}, tr("Email Snapshot"), body);
-    dialog.exec();
+    QPointer<CSendEmailDlg> dialog = new CSendEmailDlg(this, QStringList{picturePath}, tr("Email Snapshot"), body);
+    dialog->exec();
+    // Gone with this window when it was deleted meanwhile.
+    delete dialog.data();
 }
 
 // ---- Temperature read-outs

@@ -80,7 +80,7 @@ QString CameraName(const tessel::ICamera* camera)
 
 CCameraStateWindow::CCameraStateWindow(QWidget* parent)
     : OxelGUIToolkit::CBaseDialog(parent), m_pUi(new Ui_CCameraStateWindow), m_pTimer(new QTimer(this)),
-      m_pThread(new QThread(this))
+      m_pThread(new QThread(this)), m_pWorker(new CUpdateStreamStateObj)
 {
     InitCameraStateWindowResources();
     qRegisterMetaType<ID>("ID");
@@ -107,22 +107,22 @@ CCameraStateWindow::CCameraStateWindow(QWidget* parent)
 
     m_pTimer->setInterval(kRefreshMs);
     m_pThread->setStackSize(kStackBytes);
-    m_worker.moveToThread(m_pThread);
+    m_pWorker->moveToThread(m_pThread);
 
     disconnect(GetCloseBtn(), &QPushButton::clicked, this, nullptr);
     connect(GetCloseBtn(), &QPushButton::clicked, this, &CCameraStateWindow::OnClickedCloseBtn);
     connect(m_pTimer, &QTimer::timeout, this, &CCameraStateWindow::OnTimerUpdateStreamState);
-    connect(this, &CCameraStateWindow::SignalStartUpdate, &m_worker, &CUpdateStreamStateObj::OnStartUpdate);
-    connect(&m_worker, &CUpdateStreamStateObj::SignalUpdateStreamStateFinish, this,
+    connect(this, &CCameraStateWindow::SignalStartUpdate, m_pWorker, &CUpdateStreamStateObj::OnStartUpdate);
+    connect(m_pWorker, &CUpdateStreamStateObj::SignalUpdateStreamStateFinish, this,
             &CCameraStateWindow::OnUpdateFinish);
-    connect(&m_worker, &CUpdateStreamStateObj::SignalUpdateStreamStateFailed, this,
+    connect(m_pWorker, &CUpdateStreamStateObj::SignalUpdateStreamStateFailed, this,
             &CCameraStateWindow::OnUpdateFailed);
 }
 
 CCameraStateWindow::~CCameraStateWindow()
 {
-    // The worker and the thread object go with the window: the thread must have ended first.
     StopUpdate();
+    EndThread();
     delete m_pUi;
 }
 
@@ -186,12 +186,21 @@ bool CCameraStateWindow::StartUpdate()
     return true;
 }
 
-void CCameraStateWindow::StopThread()
+void CCameraStateWindow::EndThread()
 {
-    if (m_pThread->isRunning())
+    if (!m_pThread->isRunning())
     {
-        m_pThread->exit(0);
-        m_pThread->wait();
+        delete m_pWorker;
+        return;
+    }
+    // Whoever ends last frees both: the thread deletes its worker as it finishes, the window's thread the thread.
+    connect(m_pThread, &QThread::finished, m_pWorker, &QObject::deleteLater);
+    connect(m_pThread, &QThread::finished, m_pThread, &QObject::deleteLater);
+    m_pThread->quit();
+    if (!m_pThread->wait(kEndWaitMs))
+    {
+        // Still in a device call: it ends on its own, and its results have no window to reach.
+        m_pThread->setParent(nullptr);
     }
 }
 
@@ -201,7 +210,8 @@ void CCameraStateWindow::StopUpdate()
     {
         m_pTimer->stop();
     }
-    StopThread();
+    // A device call under way goes on; its result, of no camera now served, is dropped.
+    m_pWorker->SetCameraInfo(CUpdateStreamStateObj::kNoCamera);
     m_pUi->m_pTableStreamState->setRowCount(0);
     m_strLinkedIP.clear();
     // The addresses were the last camera's: a camera that gives no sample must not show them.
@@ -250,7 +260,7 @@ void CCameraStateWindow::OnTimerUpdateStreamState()
 {
     if (m_pCamera == nullptr)
     {
-        StopThread();
+        m_pTimer->stop();
         ClearStreamInfo();
         return;
     }
@@ -258,7 +268,7 @@ void CCameraStateWindow::OnTimerUpdateStreamState()
     {
         return;
     }
-    m_worker.SetCameraInfo(m_pCamera->GetCameraID());
+    m_pWorker->SetCameraInfo(m_pCamera->GetCameraID());
     emit SignalStartUpdate(m_pCamera->GetUserID(), m_pCamera->GetCameraID(),
                            static_cast<unsigned int>(m_pCamera->GetChannelNo()),
                            static_cast<unsigned int>(m_pCamera->GetStartAChanNo()), CameraName(m_pCamera));
@@ -269,7 +279,6 @@ void CCameraStateWindow::OnUpdateFinish(ID cameraID, int record, int signal, int
 {
     if (m_pCamera == nullptr)
     {
-        StopThread();
         ClearStreamInfo();
         return;
     }

@@ -27,6 +27,7 @@ public:
     using ID = CUpdateStreamStateObj::ID;
     static constexpr int kRefreshMs = 10000;
     static constexpr int kBitrateColumn = 6;
+    static constexpr unsigned long kEndWaitMs = 1000;
 
     explicit CCameraStateWindow(QWidget* parent);
     ~CCameraStateWindow() override;
@@ -56,7 +57,8 @@ protected:
 private:
     void ClearStreamInfo();
     void InsertData(int record, int signal, int hardware, int clients, int ipLinks, int bitrateKbps);
-    void StopThread();
+    // Only the window's end waits for the worker, and only so long: a device call may take its full timeout.
+    void EndThread();
     void UpdateBitrateColumn();
 
     Ui_CCameraStateWindow* m_pUi;
@@ -64,6 +66,7 @@ private:
     int m_iMaxRows = 10;
     QTimer* m_pTimer;
     QThread* m_pThread;
-    CUpdateStreamStateObj m_worker;
+    // Its own after the window when the device call it is in outlasts the window's wait.
+    CUpdateStreamStateObj* m_pWorker;
     QString m_strLinkedIP;
 };

@@ -267,15 +267,17 @@ void CLiveViewMenuMgr::ShowMenu(const QPoint& globalPos, bool /*bUnused*/)
         return;
     }
     const OxelGUIToolkit::CAction* track = GetAction(LiveActionTrack);
+    QPointer<CLiveViewMenuMgr> self(this);
     if (track != nullptr && track->isVisible())
     {
         emit SignalMenuShow();
     }
-    // The receiver of SignalMenuShow may have ended the play window.
-    if (m_pMenu != nullptr)
+    // The receiver of SignalMenuShow may have ended the play window, and this with it.
+    if (self.isNull() || m_pMenu == nullptr)
     {
-        m_pMenu->exec(globalPos);
+        return;
     }
+    m_pMenu->exec(globalPos);
 }
 
 OxelGUIToolkit::CAction* CLiveViewMenuMgr::GetAction(LiveViewActionType type) const

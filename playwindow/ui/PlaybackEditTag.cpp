@@ -14,9 +14,8 @@
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QHeaderView>
-
-#include <memory>
 
 static void InitPlaybackEditTagResources()
 {
@@ -79,11 +78,13 @@ void CPlaybackEditTag::OnClickAction(const QModelIndex& index)
     {
     case CBaseFileModel::EDIT_COLUMN:
     {
-        auto dialog = std::make_unique<OxelGUIToolkit::CTagEditDialog>(this);
+        // On the heap and watched: closing the list while the dialog runs deletes the dialog with it.
+        QPointer<OxelGUIToolkit::CTagEditDialog> dialog = new OxelGUIToolkit::CTagEditDialog(this);
         dialog->SetTagTime(model->index(index.row(), CEditTagFileModel::kTimeColumn).data().toString());
         dialog->SetInputText(model->index(index.row(), CEditTagFileModel::kNameColumn).data().toString());
-        connect(dialog.get(), &OxelGUIToolkit::CTagEditDialog::SignalSaveInput, this, &CPlaybackEditTag::OnModifyName);
+        connect(dialog.data(), &OxelGUIToolkit::CTagEditDialog::SignalSaveInput, this, &CPlaybackEditTag::OnModifyName);
         dialog->exec();
+        delete dialog.data();
         break;
     }
     case CBaseFileModel::DELETE_COLUMN:

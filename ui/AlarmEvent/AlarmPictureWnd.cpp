@@ -12,6 +12,9 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
+#include <limits>
+#include <string>
+
 namespace
 {
 constexpr unsigned int kNoCloudCamera = 0xFFFFFFFF;
@@ -34,13 +37,15 @@ public:
         const QString url = QString::fromStdString(param.strUrl);
         if (param.eState == STATE_PICTURE_DONE)
         {
-            tessel::AlarmImageStruct image;
-            if (!m_downloader.GetAlarmImage(image, param.strUrl) || image.pData == nullptr)
+            // Copied under the downloader's lock: the window's thread may start a new request meanwhile.
+            std::string picture;
+            if (!m_downloader.CopyAlarmImage(picture, param.strUrl) ||
+                picture.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
             {
                 QMetaObject::invokeMethod(m_window, "OnPictureFailed", Qt::QueuedConnection, Q_ARG(QString, url));
                 return;
             }
-            const QByteArray bytes(image.pData, static_cast<int>(image.ullLength));
+            const QByteArray bytes(picture.data(), static_cast<int>(picture.size()));
             QMetaObject::invokeMethod(m_window, "OnPictureArrived", Qt::QueuedConnection, Q_ARG(QString, url),
                                       Q_ARG(QByteArray, bytes));
         }

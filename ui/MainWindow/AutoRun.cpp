@@ -58,7 +58,8 @@ void CAutoRun::SetRegAutoLoginOS(QString& /*userName*/, QString& /*password*/, b
 
 bool CAutoRun::IsSetAutoLoginOS(QString& /*userName*/, QString& /*password*/)
 {
-    return true;
+    // Nothing of the operating-system log-in is stored, so none is set.
+    return false;
 }
 
 std::string ConvertStringFromUnicodeQString(const QString& text)

@@ -24,7 +24,7 @@ public:
     void SetAutoLoginOS(QString& userName, QString& password);
     void CancelAutoLoginOS(QString& userName, QString& password);
     void SetRegAutoLoginOS(QString& userName, QString& password, bool set);
-    // True, with both outputs left as they are.
+    // False (nothing of it is stored), with both outputs left as they are.
     bool IsSetAutoLoginOS(QString& userName, QString& password);
 };
 

@@ -37,8 +37,8 @@ const Permission::Type kDeviceTypes[] = {
 };
 
 // INSERT ... SELECT over the administrators, one selection per type joined with UNION ALL; an administrator who
-// already holds the row gets no copy (a camera that moves between groups is granted again). Only the fixed
-// statement pieces are joined here; every value is a bound parameter, given twice per type.
+// already holds the row gets no copy (a camera that moves between groups is granted again). Only fixed
+// statement text is joined here; every value is a bound parameter, given twice per type.
 std::string GrantToAdministrators(std::size_t typeCount)
 {
     std::string sql = "INSERT INTO UserPermission (UserID, PermissionType, IParam, SParam, DeviceGUID) ";

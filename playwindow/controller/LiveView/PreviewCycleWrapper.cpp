@@ -77,6 +77,12 @@ void CPreviewCycleWrapper::TemporaryPreview(tessel::ICamera* camera, void* windo
 
 void CPreviewCycleWrapper::StartTimer()
 {
+    // A zero cycle time would switch the previews on every pass of the event loop: no automatic steps then.
+    if (m_cycle.GetCycleTime() == 0)
+    {
+        m_pTimer->stop();
+        return;
+    }
     // A cycle time beyond what a timer holds waits as long as a timer can.
     const unsigned long long ms = static_cast<unsigned long long>(m_cycle.GetCycleTime()) * 1000ULL;
     const auto limit = static_cast<unsigned long long>(std::numeric_limits<int>::max());
@@ -85,7 +91,7 @@ void CPreviewCycleWrapper::StartTimer()
 
 bool CPreviewCycleWrapper::StartCycle()
 {
-    if (!m_cycle.StartCycle())
+    if (m_cycle.GetCycleTime() == 0 || !m_cycle.StartCycle())
     {
         return false;
     }

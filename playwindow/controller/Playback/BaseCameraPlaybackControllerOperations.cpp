@@ -582,17 +582,25 @@ bool CBaseCameraPlaybackController::CustomSnapshot()
     const int separator = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     const QString fileName = separator < 0 ? path : path.mid(separator + 1);
 
-    CCustomCaptureDialog dialog(parent);
-    dialog.SetTitle(tr("Custom Snap Name"));
-    dialog.SetText(fileName);
-    OxelGUIToolkit::CRegExpValidator validator(kSnapshotNameValidator, &dialog);
-    dialog.SetValidator(&validator);
-    dialog.SetSnapShotFileInfo(path, fileName);
-    if (dialog.exec() != 1)
+    // The dialog runs its own loop: its window and this controller may both be gone when it ends.
+    QPointer<CBaseCameraPlaybackController> self(this);
+    QPointer<CCustomCaptureDialog> dialog = new CCustomCaptureDialog(parent);
+    dialog->SetTitle(tr("Custom Snap Name"));
+    dialog->SetText(fileName);
+    auto* validator = new OxelGUIToolkit::CRegExpValidator(kSnapshotNameValidator, dialog.data());
+    dialog->SetValidator(validator);
+    dialog->SetSnapShotFileInfo(path, fileName);
+    const int result = dialog->exec();
+    if (dialog.isNull())
     {
         return false;
     }
-    const QString newPath = dialog.GetNewPath();
+    const QString newPath = dialog->GetNewPath();
+    delete dialog.data();
+    if (result != 1 || self.isNull())
+    {
+        return false;
+    }
     m_pPlayback->SetLastSnapshotPath(OxelGUIToolkit::ConvertFromUnicode(newPath));
     Information()->ShowSnapshotAtScreenRightBottom(newPath, parent);
     if (CPublicClientController* facade = Facade())

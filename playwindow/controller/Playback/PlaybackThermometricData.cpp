@@ -12,12 +12,12 @@ CPlaybackThermometricData::~CPlaybackThermometricData() = default;
 
 bool CPlaybackThermometricData::StartCallBack(const tessel::ICamera* /*camera*/)
 {
-    return true;
+    return false;
 }
 
 bool CPlaybackThermometricData::StopCallBack()
 {
-    return true;
+    return false;
 }
 
 void CPlaybackThermometricData::SetPort(long& port)

@@ -26,7 +26,8 @@ public:
     CPlaybackThermometricData();
     ~CPlaybackThermometricData() override;
 
-    // The playback library's callback is registered by the playback controller: nothing to open or close here.
+    // The playback library's callback is registered by the playback controller: nothing is opened or closed
+    // here, so both answer false.
     bool StartCallBack(const tessel::ICamera* camera);
     bool StopCallBack();
     void SetPort(long& port);

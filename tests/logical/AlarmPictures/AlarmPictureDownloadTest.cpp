@@ -186,6 +186,32 @@ TEST_F(AlarmPictureDownloadTest, ANewRequestDiscardsThePicturesOfTheOldOne)
     EXPECT_EQ(Image(downloader, m_server.Url("/2")), "JPG2");
 }
 
+// A copy taken of a picture outlives the next request, which frees the buffer the picture was in.
+TEST_F(AlarmPictureDownloadTest, ACopiedPictureOutlivesTheNextRequest)
+{
+    const std::string big(CAlarmImageBuffer::kBufferSize - 1, 'x');
+    m_server.SetRoute("/small", Picture("s"));
+    m_server.SetRoute("/big", Picture(big));
+    CAlarmImageDownloader downloader;
+    CRecordingObserver observer;
+    ASSERT_TRUE(downloader.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver([&] { downloader.SyncUnregisterObserver(&observer); });
+    downloader.DownloadAlarmImages(kDeviceLogin, {m_server.Url("/small"), m_server.Url("/big")},
+                                   ImageDownloadParam::FROM_DEVICE);
+    ASSERT_TRUE(observer.WaitForFinished(1));
+
+    std::string copy;
+    ASSERT_TRUE(downloader.CopyAlarmImage(copy, m_server.Url("/big")));
+    downloader.DownloadAlarmImages(kDeviceLogin, {m_server.Url("/small")}, ImageDownloadParam::FROM_DEVICE);
+    ASSERT_TRUE(observer.WaitForFinished(2));
+
+    EXPECT_EQ(copy, big);
+    EXPECT_FALSE(downloader.CopyAlarmImage(copy, m_server.Url("/big")));
+    EXPECT_TRUE(copy.empty());
+    ASSERT_TRUE(downloader.CopyAlarmImage(copy, m_server.Url("/small")));
+    EXPECT_EQ(copy, "s");
+}
+
 TEST_F(AlarmPictureDownloadTest, AnInterruptedRequestStopsBeforeItsNextPicture)
 {
     m_server.SetRoute("/1", Picture("JPG1"));

@@ -9,6 +9,7 @@
 #include "playwindow/controller/Playback/SearchCameraFileController.h"
 #include "playwindow/controller/Playback/SearchLabelFileController.h"
 #include "playwindow/ui/BaseDownloadWidget.h"
+#include "playwindow/ui/BaseFileModel.h"
 #include "playwindow/ui/PlaybackEditTag.h"
 
 #include <DaxoSDK/Sim.h>
@@ -24,9 +25,11 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 
 #include <gmock/gmock.h>
@@ -596,6 +599,93 @@ TEST_F(PlaybackDisplayCommandsTest, APrintedSnapshotGoesToThePrinterAndClipsTogg
     ResetDialogs();
     Command(PlaybackMenuParam::ActionPrintSnapshot);
     EXPECT_THAT(Modal(), IsEmpty());
+}
+
+struct WindowGoesCase
+{
+    const char* name;
+    PlaybackMenuParam::PlaybackActionType command;
+    std::vector<Answer> before; // the operator's answers before the dialog during which the window goes
+};
+
+// The window goes while one of its dialogs runs (its host closes it from the dialog's loop): the dialog goes with
+// it, once, and nothing touches the window afterwards.
+TEST_F(PlaybackDisplayCommandsTest, TheWindowMayGoWhileItsDialogRuns)
+{
+    const WindowGoesCase cases[] = {
+        {"panoramic view warning", PlaybackMenuParam::ActionKestrovaExpand, {}},
+        {"custom tag", PlaybackMenuParam::ActionCustomAddTag, {}},
+        {"printed snapshot", PlaybackMenuParam::ActionPrintSnapshot, {}},
+        {"e-mail settings question", PlaybackMenuParam::ActionEmailSnapshot, {}},
+        {"e-mailed snapshot", PlaybackMenuParam::ActionEmailSnapshot, {Answer::Confirm}},
+    };
+    for (const WindowGoesCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        if (m_pWindow == nullptr)
+        {
+            Rebuild();
+        }
+        ASSERT_TRUE(Play());
+        for (const Answer answer : test.before)
+        {
+            OxelGUIToolkitSim::PushAnswer(answer);
+        }
+        QPointer<OxelPlayWindow::CBasePlaybackDisplayWnd> window(m_pWindow.get());
+        bool opened = false;
+        OxelGUIToolkitSim::PushAction(
+            [&](QDialog&)
+            {
+                opened = true;
+                m_pController->StopPlayback();
+                m_pController.reset();
+                m_pWindow.reset();
+            });
+        PlaybackMenuParam param;
+        param.actionType = test.command;
+        window->OnBasePlaybackDisplayMenu(param);
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
+// The tag list goes while the dialog renaming one of its tags runs: the dialog goes with it, once.
+TEST_F(PlaybackDisplayCommandsTest, TheTagListMayGoWhileATagIsRenamed)
+{
+    RekmoTest::CFakeCamera& camera = Camera(1, "Gate");
+    ASSERT_TRUE(Play(&camera));
+    OxelPlayWindow::CSearchLabelFileController tags;
+    std::vector<Rekmo::CPlaybackFile*> files;
+    m_pController->GetPlaybackCameraFiles(files);
+    ASSERT_TRUE(tags.SearchLabelFiles(&camera, files, std::string()));
+    ASSERT_TRUE(WaitFor([&] { return !tags.IsSearching(); }));
+    tags.InsertLabelFile(m_pController->GetOSDTime(), m_pController->GetStreamHandle(), "Door");
+    QPointer<OxelPlayWindow::CPlaybackEditTag> list = new OxelPlayWindow::CPlaybackEditTag(&tags, nullptr);
+    tessel::test::CScopeGuard removeList([&] { delete list.data(); });
+    auto* view = list->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    const QAbstractItemModel* model = view->model();
+    ASSERT_TRUE(WaitFor([&] { return model->rowCount() == 1; }));
+    int edit = -1;
+    for (int column = 0; column < model->columnCount(); ++column)
+    {
+        if (model->headerData(column, Qt::Horizontal, OxelPlayWindow::CBaseFileModel::ColumnTypeRole).toInt() ==
+            OxelPlayWindow::CBaseFileModel::EDIT_COLUMN)
+        {
+            edit = column;
+        }
+    }
+    ASSERT_GE(edit, 0);
+    bool opened = false;
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog&)
+        {
+            opened = true;
+            delete list.data();
+        });
+    list->OnClickAction(model->index(0, edit));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(list.isNull());
 }
 
 TEST_F(PlaybackDisplayCommandsTest, TheDownloadWidgetIsOnlyKept)

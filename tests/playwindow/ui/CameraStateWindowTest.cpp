@@ -19,6 +19,7 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -32,9 +33,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tessel::test
@@ -296,6 +300,48 @@ TEST_F(CCameraStateWindowTest, ClientAddressesAreListedAsTheDeviceGivesThemWithi
     }
 }
 
+// The worker hands the listed addresses on joined by "#", with no separator left by a skipped or an unlisted client.
+TEST_F(CCameraStateWindowTest, TheWorkerJoinsTheListedAddressesOnly)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> addresses; // IPv4 fields; "::" is an IPv6 field with no address behind 0.0.0.0
+        unsigned int clients;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"two", {"10.0.0.1", "10.0.0.2"}, 2, "10.0.0.1#10.0.0.2"},
+        {"the last without an address", {"10.0.0.1", "::"}, 2, "10.0.0.1"},
+        {"the first without an address", {"::", "10.0.0.2"}, 2, "10.0.0.2"},
+        {"eight clients, six listed",
+         {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6"},
+         8,
+         "10.0.0.1#10.0.0.2#10.0.0.3#10.0.0.4#10.0.0.5#10.0.0.6"},
+    };
+    CUpdateStreamStateObj worker;
+    worker.SetCameraInfo(44);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        CAnswer answer;
+        Entry& entry = answer.At(0);
+        entry.dwChannelNo = 3;
+        entry.dwLinkNum = test.clients;
+        for (std::size_t i = 0; i < test.addresses.size(); ++i)
+        {
+            const bool none = test.addresses[i] == "::";
+            Put(entry.struClientIP[i].sIpV4, none ? "0.0.0.0" : test.addresses[i]);
+            Put(entry.struClientIP[i].sIpV6, none ? "::" : "");
+        }
+        DaxoSim::SetWorkStatus(kAddress, kPort, answer.Bytes());
+        QSignalSpy finished(&worker, &CUpdateStreamStateObj::SignalUpdateStreamStateFinish);
+        worker.OnStartUpdate(m_iLogin, 44, 3, 1, QStringLiteral("Gate"));
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.at(0).at(7).toString().toStdString(), test.joined);
+    }
+}
+
 TEST_F(CCameraStateWindowTest, AChannelTheDeviceDoesNotListGivesARowOfZeros)
 {
     auto camera = MakeCamera(33, 4);
@@ -349,7 +395,6 @@ TEST_F(CCameraStateWindowTest, ALateResultOrRequestForThePreviousCameraIsIgnored
     EXPECT_TRUE(AddressButton()->isHidden());
     EXPECT_TRUE(AddressLabel()->isHidden());
     EXPECT_TRUE(AddressButton()->toolTip().isEmpty());
-    EXPECT_FALSE(Thread()->isRunning());
     EXPECT_FALSE(Timer()->isActive());
     ASSERT_TRUE(m_pWindow->StartUpdate());
     ASSERT_TRUE(WaitFor([&] { return Table()->rowCount() == 1; }));
@@ -474,9 +519,51 @@ TEST_F(CCameraStateWindowTest, EscapeClosesAndStopsWhileEnterOnlyHides)
     EXPECT_FALSE(m_pWindow->isVisible());
     EXPECT_EQ(m_pWindow->GetCamera(), nullptr);
     EXPECT_FALSE(Timer()->isActive());
-    EXPECT_FALSE(Thread()->isRunning());
     EXPECT_EQ(Table()->rowCount(), 0);
     EXPECT_TRUE(m_pWindow->findChild<QLabel*>(QStringLiteral("m_pCameraNameLabel"))->text().isEmpty());
+}
+
+// A device slow to answer never holds the window: closing does not wait for it and drops its late result, and the
+// window's end waits only a moment before the worker finishes and frees itself on its own.
+TEST_F(CCameraStateWindowTest, ASlowDeviceHoldsNeitherTheClosingNorTheEndingWindow)
+{
+    DaxoSim::HoldWorkStatus(true);
+    // Should the window wait after all, the device answers in the end, and the test fails rather than hangs.
+    std::promise<void> finished;
+    std::thread releaser(
+        [done = finished.get_future()]
+        {
+            done.wait_for(std::chrono::seconds(20));
+            DaxoSim::HoldWorkStatus(false);
+        });
+    tessel::test::CScopeGuard release(
+        [&]
+        {
+            finished.set_value();
+            releaser.join();
+        });
+    auto camera = MakeCamera(43, 1);
+    m_pWindow->SetCamera(camera.get());
+    ASSERT_TRUE(m_pWindow->StartUpdate());
+    ASSERT_TRUE(WaitFor([] { return DaxoSim::HeldWorkStatusQueries() == 1; }));
+
+    m_pWindow->CloseCameraStateWindow();
+    EXPECT_EQ(DaxoSim::HeldWorkStatusQueries(), 1) << "the window waited for the device";
+    EXPECT_FALSE(Timer()->isActive());
+
+    QPointer<QThread> thread(Thread());
+    m_pWindow->SetCamera(camera.get());
+    ASSERT_TRUE(m_pWindow->StartUpdate());
+    m_pWindow.reset();
+    EXPECT_EQ(DaxoSim::HeldWorkStatusQueries(), 1) << "the window waited for the device";
+    ASSERT_FALSE(thread.isNull());
+    DaxoSim::HoldWorkStatus(false);
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return thread.isNull();
+        }));
 }
 
 // The simulated recorder answers from its channels when no answer of the test's own is set.

@@ -6,6 +6,7 @@
 #include <OxelGUIToolkit/Action.h>
 
 #include <QtCore/QMetaType>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -433,6 +434,32 @@ TEST(LiveViewMenuMgrTest, TheMenuShowSignalComesOnlyWithAVisibleTrackEntry)
     shown = Show(withoutTrack);
     EXPECT_TRUE(shown.popup);
     EXPECT_EQ(shown.menuShowSignals, 0);
+}
+
+// The receiver of the menu-show signal ends the play window, and the menu manager with it: no menu opens, and
+// nothing touches the manager afterwards.
+TEST(LiveViewMenuMgrTest, TheMenuShowReceiverMayEndTheManager)
+{
+    auto* window = new QWidget;
+    QPointer<CLiveViewMenuMgr> menu = new CLiveViewMenuMgr(window);
+    menu->CreateMenu(Types({3, 12}));
+    QObject::connect(menu.data(), &CLiveViewMenuMgr::SignalMenuShow, [window] { delete window; });
+    bool popup = false;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout,
+                     [&popup]
+                     {
+                         if (QWidget* shown = QApplication::activePopupWidget())
+                         {
+                             popup = true;
+                             shown->close();
+                         }
+                     });
+    closer.start(0);
+    menu->ShowMenu(QPoint(20, 20), false);
+    EXPECT_TRUE(menu.isNull());
+    EXPECT_FALSE(popup);
 }
 
 // What each state operation writes into its entry, on and off (icons by resource).

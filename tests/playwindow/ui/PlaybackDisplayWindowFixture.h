@@ -46,6 +46,12 @@ protected:
     void SetUp() override
     {
         CPlaybackWorldTest::SetUp();
+        Rebuild();
+    }
+    // A new window with its menu and controller, over the same world.
+    void Rebuild()
+    {
+        m_pController.reset();
         m_pWindow = std::make_unique<OxelPlayWindow::CBasePlaybackDisplayWnd>(nullptr);
         m_pWindow->resize(400, 300);
         m_pMenu = new OxelPlayWindow::CPlaybackMenuManager(m_pWindow.get());

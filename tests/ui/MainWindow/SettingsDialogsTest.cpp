@@ -251,6 +251,18 @@ TEST_F(SettingsDialogsTest, AutoRunStoresTheBoxOnlyWhenConfirmed)
     EXPECT_FALSE(autoRun.IsSetAutoRun());
 }
 
+// Nothing of the operating-system log-in is stored: it is never reported as set, and the outputs stay as given.
+TEST_F(SettingsDialogsTest, NoOSLogInIsReportedWhileNoneIsStored)
+{
+    CAutoRun autoRun;
+    QString userName = QStringLiteral("kept");
+    QString password = QStringLiteral("kept too");
+    autoRun.SetAutoLoginOS(userName, password);
+    EXPECT_FALSE(autoRun.IsSetAutoLoginOS(userName, password));
+    EXPECT_EQ(userName, QStringLiteral("kept"));
+    EXPECT_EQ(password, QStringLiteral("kept too"));
+}
+
 TEST(AutoRunDlgTest, TheOSLogInBoxGovernsItsEditsAndTheirLimits)
 {
     CAutoRunDlg dialog;

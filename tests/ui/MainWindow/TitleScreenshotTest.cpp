@@ -122,7 +122,9 @@ TEST(TitleScreenshotTest, TheSizeMarksFollowTheWindowAndTheStripShowsMenusLogoAn
     // Any other size keeps the mark; a hand-made known size moves it.
     emit title->SignalShowSize(800, 600);
     EXPECT_TRUE(WaitFor([&] { return window.size() == QSize(800, 600); }));
-    QTest::qWait(50);
+    // The marks follow a size change by a queued update: let it run before looking.
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
     EXPECT_EQ(Checked(sizes), "1280*1024");
     window.resize(1440, 900);
     EXPECT_TRUE(WaitFor([&] { return Checked(sizes) == "1440*900"; }));
@@ -131,7 +133,7 @@ TEST(TitleScreenshotTest, TheSizeMarksFollowTheWindowAndTheStripShowsMenusLogoAn
     window.move(0, 0);
     ASSERT_TRUE(WaitFor([&] { return Checked(sizes) == "1024*768"; }));
     QApplication::processEvents();
-    SaveScreen("h38a_title.png");
+    SaveScreen("title.png");
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     // The menu bar's five titles stand at the left of the strip as dark text.
     const QRect menus(OnScreen(title).topLeft(), QSize(240, 30));
@@ -156,8 +158,10 @@ TEST(TitleScreenshotTest, TheSizeMarksFollowTheWindowAndTheStripShowsMenusLogoAn
     auto* tip = window.findChild<QWidget*>("m_pGuideTip");
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(WaitFor([&] { return tip->isVisible() && help->isVisible(); }));
-    QTest::qWait(300);
-    SaveScreen("h38a_guide_tip.png");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip->window()));
+    QApplication::processEvents();
+    SaveScreen("title_guide_tip.png");
     tip->hide();
     help->hide();
 }

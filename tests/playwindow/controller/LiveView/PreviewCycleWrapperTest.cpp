@@ -98,6 +98,25 @@ TEST_F(PreviewCycleWrapperTest, StartShowsTheFirstCameraAndEachExpiryTheNext)
     EXPECT_FALSE(m_pCycle->NextCycle()) << "no step without a cycle";
 }
 
+// A zero cycle time would switch on every pass of the event loop: no cycle starts with it, and a running cycle
+// whose time is set to zero makes no more automatic steps.
+TEST_F(PreviewCycleWrapperTest, AZeroCycleTimeNeverSwitchesOnItsOwn)
+{
+    EXPECT_FALSE(Start(0));
+    EXPECT_FALSE(m_pCycle->IsCycle());
+    EXPECT_FALSE(m_pTimer->isActive());
+    EXPECT_EQ(Shown(), 0u);
+
+    ASSERT_TRUE(Start());
+    m_pCycle->SetCycleTime(0);
+    ASSERT_TRUE(m_pCycle->NextCycle());
+    EXPECT_EQ(Shown(), 102u);
+    EXPECT_FALSE(m_pTimer->isActive());
+    ASSERT_TRUE(m_pCycle->PauseCycle(true));
+    ASSERT_TRUE(m_pCycle->PauseCycle(false));
+    EXPECT_FALSE(m_pTimer->isActive());
+}
+
 TEST_F(PreviewCycleWrapperTest, AManualStepGivesTheNextAutomaticStepAFullInterval)
 {
     QSignalSpy steps(m_pCycle.get(), &OxelPlayWindow::CPreviewCycleWrapper::SignalCycleTimerOut);

@@ -28,6 +28,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 
 #include <atomic>
 #include <functional>
@@ -676,6 +677,29 @@ TEST_F(CPlaybackControllerTest, ACustomSnapshotIsRenamedAsTheOperatorTypesAndLog
     ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED) == 2; }));
     EXPECT_THAT(Calls("WriteLog"), IsEmpty());
     controller->StopPlayback();
+}
+// The controller goes while its custom snapshot dialog runs (its play window closed from the dialog's loop): the
+// confirmed name finds no controller, and nothing touches it afterwards.
+TEST_F(CPlaybackControllerTest, TheControllerMayGoWhileItsCustomSnapshotDialogRuns)
+{
+    auto controller = Controller();
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->Pause(true));
+    OxelGUIToolkitSim::Reset();
+    QPointer<OxelPlayWindow::CBaseCameraPlaybackController> guard(controller.get());
+    OxelPlayWindow::CBaseCameraPlaybackController* running = controller.get();
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog& dialog)
+        {
+            static_cast<OxelPlayWindow::CCustomCaptureDialog&>(dialog).SetText("Gone view");
+            controller->StopPlayback();
+            controller.reset();
+        });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Journal::Clear();
+    EXPECT_FALSE(running->CustomSnapshot());
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Snapshot), IsEmpty());
 }
 class CRecordingDelegate : public OxelPlayWindow::CAbstractCameraPlaybackDelegate
 {
