@@ -23,7 +23,5 @@ public:
     virtual const IAbstractSlave* GetSlave() const { return nullptr; }
     // Fills the record with this device's own; false, record unchanged, when it has none.
     virtual bool ToStruct(AbstractNorvDeviceStruct& /*record*/) const { return false; }
-    // Appended after the fixed places: the voice-talk channels the device offers; 0 for a device without.
-    virtual unsigned int GetVoiceTalkChannelNum() const { return 0; }
 };
 } // namespace tessel

@@ -12,8 +12,7 @@ namespace tessel
 {
 // A device of the maker, handed out as a copy (CreateDeviceCopy of its manager) and given back to the same
 // manager (DestroyDeviceCopy). The places of the operations are shared with the plug-ins; the Reserved ones
-// stand for operations that the system never calls. Places 3 to 5 are those of IAbstractDevice; the operation
-// IAbstractDevice appends after them moves the places below by one.
+// stand for operations that the system never calls. Places 3 to 5 are those of IAbstractDevice.
 class IAbstractNorvDevice : public IAbstractDevice
 {
 public:
@@ -107,5 +106,8 @@ public:
     // The voice-talk ability text of the device; empty when it cannot talk.
     virtual std::string GetVoiceTalkAbility() const { return std::string(); }
     virtual bool IsSupportProxyWebConfig() const { return false; }
+    // The voice-talk channels the device offers; 0 for a device without. Declared here rather than on
+    // IAbstractDevice, whose fixed places every device's places follow.
+    virtual unsigned int GetVoiceTalkChannelNum() const { return 0; }
 };
 } // namespace tessel
