@@ -31,8 +31,9 @@ public:
     // The storage-server channel that records the camera and the storage server's login, when it takes
     // alarm pictures.
     bool CanStorePic2Server(unsigned int& channelNo, int& userID);
-    // 0 when the storage server records no channel of the camera.
-    unsigned int GetChannelNoInStorageServer(IAbstractChannel* channel, int userID);
+    // 0 when the storage server records no channel of the camera. Reads only the server's channel table, so the
+    // alarm picture windows ask it too.
+    static unsigned int GetChannelNoInStorageServer(IAbstractChannel* channel, int userID);
     bool IsSupportAlarmImage(unsigned int channelNo, int userID);
 
     const std::string& GetPluginID() const { return m_strPluginID; }

@@ -1,6 +1,7 @@
 #include "ui/AlarmEvent/AlarmPictureController.h"
 
 #include "logical/Alarm/AlarmImageBuffer.h"
+#include "logical/Alarm/UploadAlarm.h"
 #include "logical/Device/AbstractChannel.h"
 #include "logical/Entity/LoginParam.h"
 
@@ -16,29 +17,6 @@ namespace Tessel
 {
 namespace
 {
-constexpr int kIPDevices = 64;
-constexpr int kStreamSources = 64;
-
-// A fixed-width text field: up to its first zero byte, never beyond its width.
-std::string FieldText(const void* field, std::size_t width)
-{
-    const auto* bytes = static_cast<const char*>(field);
-    const void* end = std::memchr(bytes, '\0', width);
-    return std::string(bytes, end != nullptr ? static_cast<const char*>(end) - bytes : width);
-}
-
-// An empty text names nothing, so it never matches an empty field.
-bool SameText(const std::string& value, const void* field, std::size_t width)
-{
-    return !value.empty() && value == FieldText(field, width);
-}
-
-// IPv4 first, then IPv6, then the domain name.
-bool SameAddress(const std::string& address, const char* ipV4, const char* ipV6, const unsigned char* domain)
-{
-    return SameText(address, ipV4, 16) || SameText(address, ipV6, 128) || SameText(address, domain, 64);
-}
-
 QString LastErrorText()
 {
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
@@ -151,67 +129,7 @@ unsigned int CAlarmPictureController::GetChannelNoInStorageServer(tessel::IAbstr
     {
         return 0;
     }
-    const int channelNo = channel->GetChannelNo();
-    const tessel::LoginParam login = channel->GetLoginParam();
-    const std::string serial = channel->GetSN();
-
-    // 50,792 bytes: off the stack.
-    const auto config = std::make_unique<tagDAXO_IPPARACFG_V40>();
-    std::memset(config.get(), 0, sizeof(*config));
-    unsigned int returned = 0;
-    if (!DAXO_GetDVRConfig(handle, DAXO_GET_IPPARACFG_V40, 0, config.get(), sizeof(*config), &returned))
-    {
-        return 0;
-    }
-    for (int k = 0; k < kStreamSources; ++k)
-    {
-        const tagDAXO_STREAM_MODE& source = config->struStreamMode[k];
-        bool match = false;
-        switch (source.byGetStreamType)
-        {
-        case 0:
-        {
-            const auto& info = source.uGetStream.struChanInfo;
-            if (info.byDeviceID < 1 || info.byDeviceID > kIPDevices)
-            {
-                break;
-            }
-            const tagDAXO_IPDEVINFO_V31& device = config->struIPDevInfo[info.byDeviceID - 1];
-            match = device.byEnable == 1 && device.wDVRPort == login.usPort && info.byChannel == channelNo &&
-                    SameAddress(login.strAddress, device.sIpV4, device.sIpV6, device.byDomain);
-            break;
-        }
-        case 1:
-        {
-            const auto& url = source.uGetStream.struStreamMediaUrl;
-            match = url.wDVRPort == login.usPort && url.byChannel == channelNo &&
-                    SameAddress(login.strAddress, url.sIpV4, url.sIpV6, url.byDomain);
-            break;
-        }
-        case 2:
-        {
-            const auto& ddns = source.uGetStream.struDDNSStream;
-            match = SameText(login.strDeviceIdentify, ddns.byDeviceIdentify, sizeof(ddns.byDeviceIdentify)) &&
-                    ddns.byChannel == channelNo;
-            break;
-        }
-        case 5:
-        {
-            const auto& ddns = source.uGetStream.struHkDDNSStream;
-            match = ddns.byChannel == channelNo &&
-                    (SameText(login.strDeviceIdentify, ddns.byDeviceIdentify, sizeof(ddns.byDeviceIdentify)) ||
-                     SameText(serial, ddns.bySerialNumber, sizeof(ddns.bySerialNumber)));
-            break;
-        }
-        default:
-            break;
-        }
-        if (match)
-        {
-            return config->dwStartDChan + static_cast<unsigned int>(k);
-        }
-    }
-    return 0;
+    return tessel::CUploadAlarm::GetChannelNoInStorageServer(channel, handle);
 }
 
 bool CAlarmPictureController::IsSupportAlarmImage(tessel::IAbstractChannel* channel, int handle)
