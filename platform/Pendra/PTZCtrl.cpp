@@ -558,7 +558,9 @@ bool CPTZCtrl::PresetQuelt(unsigned int command, int& preset)
     {
         return PendraPrivate::Fail(kErrorNotSupported);
     }
-    if (preset < 1 || preset > kMaxPreset)
+    // Setting preset 0 asks the cloud for a number of its own choosing, given back in `preset`.
+    const bool assign = command == 8 && preset == 0;
+    if (!assign && (preset < 1 || preset > kMaxPreset))
     {
         return PendraPrivate::Fail(kErrorParameter);
     }
@@ -570,6 +572,19 @@ bool CPTZCtrl::PresetQuelt(unsigned int command, int& preset)
             switch (command)
             {
             case 8:
+                if (assign)
+                {
+                    int free = 1;
+                    while (free <= kMaxPreset && presets.count(free) != 0)
+                    {
+                        ++free;
+                    }
+                    if (free > kMaxPreset)
+                    {
+                        return PendraPrivate::Fail(kErrorParameter);
+                    }
+                    preset = free;
+                }
                 presets.insert(preset);
                 return true;
             case 9:
@@ -1087,6 +1102,27 @@ int RunningPattern(int loginID, int channel)
 {
     const PendraPrivate::ChannelView view = PendraPrivate::ReadChannel(loginID, channel);
     return WithExtras(view.deviceKey, channel, [](ChannelExtras& extras) { return extras.patternRunning; });
+}
+
+void SetRoutePoint(int loginID, int channel, int route, int point, unsigned short presetNo, unsigned short dwell,
+                   unsigned char speed, bool marked)
+{
+    if (route < 1 || route > kMaxRoute || point < 1 || point > kMaxPoint)
+    {
+        return;
+    }
+    const PendraPrivate::ChannelView view = PendraPrivate::ReadChannel(loginID, channel);
+    WithExtras(view.deviceKey, channel,
+               [&](ChannelExtras& extras)
+               {
+                   DAXO_CRUISEPOINT_PARAM& stored = extras.routes[route][static_cast<std::size_t>(point - 1)];
+                   stored = DAXO_CRUISEPOINT_PARAM{};
+                   stored.wPresetNo = presetNo;
+                   stored.wDwell = dwell;
+                   stored.bySpeed = speed;
+                   stored.bySupport256PresetNo = marked ? 1 : 0;
+                   return true;
+               });
 }
 } // namespace PendraSim
 

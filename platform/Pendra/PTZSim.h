@@ -7,7 +7,8 @@
 // snapshot, linkage) stay with the device's channel until PendraSim::Reset, so a re-read shows them.
 // A camera without a device login (the reader gives login -1) is a cloud camera: only it takes the control form
 // with a cloud session (directions, zoom, focus, iris, light, wiper) and PresetQuelt (8 set, 9 clear, 39 call;
-// presets 1 to 300, kept by camera ID); devices with a login refuse both with kErrorNotSupported.
+// presets 1 to 300, kept by camera ID; setting preset 0 takes the lowest free number and gives it back); devices
+// with a login refuse both with kErrorNotSupported.
 
 #include <set>
 #include <string>
@@ -25,4 +26,8 @@ void SetManualFaceSnapState(unsigned int loginID, int channel, bool on);
 // The patterns recorded on the channel (1 to 4), and the one running (0 for none).
 std::set<int> RecordedPatterns(int loginID, int channel);
 int RunningPattern(int loginID, int channel);
+// Puts a point on the channel's route as the device itself may keep it (route 1 to 32, point 1 to 256);
+// `marked` is the point's in-use marker, which devices set for a point whose preset number field is 0.
+void SetRoutePoint(int loginID, int channel, int route, int point, unsigned short presetNo, unsigned short dwell,
+                   unsigned char speed, bool marked);
 } // namespace PendraSim
