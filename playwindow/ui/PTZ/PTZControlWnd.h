@@ -20,6 +20,7 @@
 #include <vector>
 
 class CPTZControl;
+class QDialog;
 class QTimer;
 class Ui_CPTZControlClass;
 class Ui_CPTZAddPatrolPath;
@@ -249,6 +250,15 @@ private:
     // Whether the bound camera positions in 3D itself, from the capability caches or the device.
     bool IsSupport3DPTZ(tessel::ICamera* camera);
     int SliderSpeed() const;
+    // Presets, patrols and patterns need a valid bound camera, or none in fisheye mode.
+    bool IsPresetCameraValid() const;
+    // Runs the patrol point dialog again until it is left or both fields hold a value.
+    bool RunPatrolPathDlg(QDialog& dialog, QString& presetName, int& presetNo, int& dwell, int& speed);
+    // A point of the current route (0-based route index and point index) on the device or the fisheye stream.
+    bool WritePatrolPoint(int route, int point, int presetNo, int dwell, int speed);
+    bool WriteFishEyeCruisePoint(int route, int point, int presetNo, int dwell, int speed);
+    unsigned int CurrentPatternNumber() const;
+    void ClearPatterns(unsigned int command, unsigned int pattern);
 
     int m_iPresetCount = 255;
     std::unique_ptr<Ui_CPTZControlClass> m_pUi;
