@@ -9,6 +9,14 @@ CTableWidget::CTableWidget(QWidget* parent) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setVisible(false);
-    connect(this, &QTableWidget::clicked, this, [this](const QModelIndex& index) { emit SignalClicked(index); });
+    // Only a cell showing a picture is a button; a click on any other cell only selects its row.
+    connect(this, &QTableWidget::clicked, this,
+            [this](const QModelIndex& index)
+            {
+                if (index.data(Qt::DecorationRole).isValid())
+                {
+                    emit SignalClicked(index);
+                }
+            });
 }
 } // namespace OxelGUIToolkit

@@ -1,6 +1,6 @@
 #pragma once
-// The toolkit's table widget: whole rows are selected, the last column stretches; a click is told with the
-// role of what was clicked.
+// The toolkit's table widget: whole rows are selected, the last column stretches; a click on a cell that shows
+// a picture (a button cell) is told with the role of what was clicked.
 
 #include <OxelGUIToolkit/ItemDataRole.h>
 
