@@ -144,6 +144,25 @@ TEST_F(PTZPatrolTest, DeletingPointTwoOfFourMovesTheLaterPointsUpOnTheDevice)
     EXPECT_THAT(PointRows(), ElementsAre("1 Preset 1 11s 21 1", "2 Preset 3 13s 23 3", "3 Preset 4 14s 24 4"));
 }
 
+TEST_F(PTZPatrolTest, OnlyTheButtonCellOfAPointRowDeletesIt)
+{
+    Point(1, 1, 1);
+    Point(1, 2, 2);
+    SetDomePTZ(R"({"presets": {"count": 256}})");
+    Bind(Dome());
+    ASSERT_TRUE(m_pPanel->GetPatrolInfo());
+    Journal::Clear();
+
+    // Selecting a point to modify it must not delete it.
+    Q_EMIT Patrol().clicked(Patrol().model()->index(0, 2));
+    EXPECT_EQ(PointRows().size(), 2u);
+    EXPECT_THAT(Sent("Cruise"), IsEmpty());
+
+    Q_EMIT Patrol().clicked(Patrol().model()->index(1, 0));
+    EXPECT_THAT(PointRows(), ElementsAre("1 Preset 1 5s 20 1"));
+    EXPECT_THAT(Sent("Cruise"), ElementsAre("33, 1, 2, 1"));
+}
+
 TEST_F(PTZPatrolTest, ARewriteThatFailsAfterADeleteLeavesTheLaterPointsCleared)
 {
     for (int point = 1; point <= 3; ++point)

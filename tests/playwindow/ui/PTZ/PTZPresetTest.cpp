@@ -3,6 +3,7 @@
 
 #include "tests/playwindow/ui/PTZ/PTZPanelWorld.h"
 
+#include <Pendra/FishEyeDefine.h>
 #include <Pendra/PTZSim.h>
 #include <Vistrel/Sim.h>
 
@@ -314,6 +315,31 @@ TEST_F(PTZPresetTest, AFisheyeViewSignalsItsPresetsAndSendsNothing)
     EXPECT_THAT(set, ElementsAre(255));
     EXPECT_THAT(Shown(Kind::Dialog), ElementsAre("Add Preset"));
     EXPECT_THAT(Sent("Preset"), IsEmpty());
+}
+
+TEST_F(PTZPresetTest, AFisheyePresetOfAListedNumberReplacesItsRecordWithoutANewRow)
+{
+    CPTZCamera& fisheye = FisheyeCamera();
+    m_pPanel = std::make_unique<CPTZControlWnd>(nullptr, false, true, false);
+    Bind(fisheye);
+    ASSERT_EQ(Presets().rowCount(), 0);
+    Pendra::FishEyePresetInfo preset;
+    preset.iPresetNo = 4;
+    m_pPanel->AddPTZPreset(preset);
+    preset.fZoom = 2.0f;
+    m_pPanel->AddPTZPreset(preset);
+
+    ASSERT_EQ(Presets().rowCount(), 1);
+    EXPECT_EQ(Cell(Presets(), 0, 0), "05");
+    EXPECT_EQ(PresetName(0), "Preset 5");
+    EXPECT_EQ(m_pPanel->GetPresetIndexByPresetNum(4), 0);
+    EXPECT_EQ(m_pPanel->GetPresetIndexByPresetNum(5), -1);
+
+    PendraSim::SetPTZFailure("AddPreset", 7);
+    preset.iPresetNo = 5;
+    m_pPanel->AddPTZPreset(preset);
+    EXPECT_EQ(Presets().rowCount(), 1);
+    EXPECT_THAT(NoticesOf(VistrelSim::NoticeKind::Notice), ElementsAre("Preset6 Saving failed."));
 }
 
 TEST_F(PTZPresetTest, TheNameDialogOpensBesideThePanelOnTheSideWithRoom)
