@@ -285,6 +285,22 @@ TEST_F(PTZPresetTest, ACloudCameraHas300RowsAndAddsUnderTheNumberTheServiceAssig
     EXPECT_THAT(NoticesOf(VistrelSim::NoticeKind::NoticeAndEvent), ElementsAre("Index12 Add success."));
 }
 
+TEST_F(PTZPresetTest, UnbindingShowsThe255DefaultRowsAndEmptiesThePatrolTable)
+{
+    CPTZCamera& cloud = CloudCamera();
+    ASSERT_TRUE(cloud.GetAbstractPTZ()->SetPresetName("Till", 280));
+    Bind(cloud);
+    ASSERT_EQ(PresetName(279), "Till");
+
+    m_pPanel->SetCamera(nullptr, "");
+
+    ASSERT_EQ(Presets().rowCount(), 255);
+    EXPECT_EQ(PresetName(0), "Preset 1");
+    EXPECT_EQ(PresetName(254), "Preset 255");
+    EXPECT_EQ(Presets().currentRow(), 0);
+    EXPECT_EQ(m_pPanel->findChild<QTableWidget*>("m_pTreeViewPatrol")->rowCount(), 0);
+}
+
 TEST_F(PTZPresetTest, CallingAPresetSendsCommand39ByRunButtonOrDoubleClick)
 {
     Bind(Dome());
