@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,11 @@ struct EmptiedFieldCase
     const char* field;
     QString notice;
 };
+
+void PrintTo(const EmptiedFieldCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
 
 class PTZPatrolEmptiedFieldTest : public PTZPatrolTest, public ::testing::WithParamInterface<EmptiedFieldCase>
 {

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,11 @@ struct StoreCase
     std::vector<std::string> presetCommands;
 };
 
+void PrintTo(const StoreCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
 class PTZPresetStoreTest : public PTZPresetTest, public ::testing::WithParamInterface<StoreCase>
 {
 };
@@ -173,6 +179,11 @@ struct DuplicateCase
     QString typed;
     bool refused;
 };
+
+void PrintTo(const DuplicateCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
 
 class PTZPresetDuplicateTest : public PTZPresetTest, public ::testing::WithParamInterface<DuplicateCase>
 {
