@@ -417,5 +417,39 @@ TEST_F(PTZPatrolTest, AFisheyeViewReadsItsCruiseAndGivesItBackWithTheRightPreset
     EXPECT_EQ(points[0].byDwell, 6);
     EXPECT_EQ(points[0].bySpeed, 9);
 }
+
+TEST_F(PTZPatrolTest, DeletingAFisheyeCruisePointMovesTheLaterOnesUpInTheStream)
+{
+    CPTZCamera& fisheye = FisheyeCamera();
+    Pendra::CFishEyePTZCtrlStream stream;
+    stream.SetStream(&fisheye);
+    for (const int number : {1, 2, 3, 4})
+    {
+        Pendra::FishEyePresetInfo preset;
+        preset.iPresetNo = number;
+        ASSERT_TRUE(stream.AddPreset(preset));
+        const int point = number - 1;
+        ASSERT_TRUE(stream.AddPresetToCruise(0, point, preset));
+        ASSERT_TRUE(stream.SetCruisePtDwell(0, point, static_cast<unsigned char>(number + 10)));
+        ASSERT_TRUE(stream.SetCruisePtSpeed(0, point, static_cast<unsigned char>(number + 20)));
+    }
+    m_pPanel = std::make_unique<CPTZControlWnd>(nullptr, true, true, false);
+    Bind(fisheye);
+    ASSERT_TRUE(m_pPanel->GetPatrolInfo());
+    ASSERT_EQ(PointRows().size(), 4u);
+
+    Click(1);
+
+    EXPECT_THAT(PointRows(), ElementsAre("1 Preset 2 11s 21 1", "2 Preset 4 13s 23 3", "3 Preset 5 14s 24 4"));
+    std::vector<Pendra::FishEyeCruisePathInfo> paths;
+    ASSERT_TRUE(stream.GetAllCruisePaths(paths));
+    ASSERT_FALSE(paths.empty());
+    std::vector<int> stored;
+    for (const Pendra::FishEyeCruisePtInfo& point : paths[0].vecPoints)
+    {
+        stored.push_back(point.stPreset.iPresetNo * 100 + point.byDwell);
+    }
+    EXPECT_THAT(stored, ElementsAre(111, 313, 414));
+}
 } // namespace
 } // namespace tessel::test
