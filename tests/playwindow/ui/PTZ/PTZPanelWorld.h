@@ -13,6 +13,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <Pendra/PTZCtrlStream.h>
 
+#include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
@@ -36,6 +37,7 @@ protected:
 
     void TearDown() override
     {
+        m_testers.clear();
         m_pPanel.reset();
         CPTZWorldTest::TearDown();
     }
@@ -112,6 +114,17 @@ protected:
         {
             m_pPanel = std::make_unique<CPTZControlWnd>(nullptr, false, false, false);
         }
+        if (m_pWatched != m_pPanel.get())
+        {
+            // The tables' models stay consistent through every load, insertion and removal of the test.
+            m_testers.clear();
+            for (QTableWidget* table : {&Presets(), &Patrol()})
+            {
+                m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                    table->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+            }
+            m_pWatched = m_pPanel.get();
+        }
         m_pPanel->SetCamera(&camera, camera.GetDeviceCategoty() == Device::QUELT_DEVICE ? "cloud-session" : "");
         m_pPanel->SetEnableControl(true);
         Journal::Clear();
@@ -170,5 +183,9 @@ protected:
     }
 
     std::unique_ptr<CPTZControlWnd> m_pPanel;
+
+private:
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+    const CPTZControlWnd* m_pWatched = nullptr;
 };
 } // namespace tessel::test
