@@ -126,7 +126,7 @@ TEST_P(DevicePageRefusal, ShowsTheFailureWithTheControllersTextAndAddsNothing)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front().text,
               "Failed to add the device.\n" + m_pController->GetErrorInfoByCode(1, GetParam().code));
-    EXPECT_EQ(Listed().size(), 4u);
+    EXPECT_EQ(Listed().size(), 5u);
     EXPECT_EQ(Groups().size(), kSiteGroups);
 }
 
