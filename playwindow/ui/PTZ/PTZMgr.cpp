@@ -1,7 +1,7 @@
 #include "playwindow/ui/PTZ/PTZMgr.h"
 
 #include "controller/Plugin/ICamera.h"
-#include "playwindow/ui/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
 
 #include <QtCore/QVector>
 

@@ -3,7 +3,7 @@
 
 #include "playwindow/ui/PTZ/PTZMgr.h"
 #include "playwindow/ui/PTZ/PTZControl.h"
-#include "playwindow/ui/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
 #include "tests/playwindow/ui/PTZ/PTZWorld.h"
 
 #include <gmock/gmock.h>

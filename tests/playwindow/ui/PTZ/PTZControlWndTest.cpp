@@ -1,7 +1,7 @@
 // What the play window's PTZ panel hands to the libraries for a camera: the device PTZ codes of the on-screen
 // directions.
 
-#include "playwindow/ui/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "controller/Plugin/ICamera.h"
