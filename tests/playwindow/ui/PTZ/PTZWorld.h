@@ -79,6 +79,8 @@ protected:
     // shared PTZ state (none when withState is false).
     CPTZCamera& PTZCamera(unsigned int cameraID, int channel, bool onDome, bool withState = true);
 
+    // The shared state of the dome's channel 1 (made with its first camera).
+    IAbstractPTZ& DomeState() { return *m_states.at(std::make_pair(true, 1)); }
     // The operation logs of PTZ control written since the journal was cleared.
     static int PTZLogs();
     // The notices shown since the last reset.
