@@ -151,20 +151,34 @@ TEST_F(PTZAuxTest, TheLightSwitchedInOnePanelBlinksInEveryPanelOnTheCameraAndSto
 
 TEST_F(PTZAuxTest, AWiperWithoutARunningStateShowsItsOnIconSteadily)
 {
-    ASSERT_TRUE(CravelSim::SetDeviceEntry(kDomeAddress, kPort, R"({"ptz": {"wiperStatus": ["false"]}})"));
+    const struct
+    {
+        const char* entry;
+        bool steady;
+    } cases[] = {
+        {R"({"ptz": {"wiperStatus": ["false"]}})", true},
+        {R"({"ptz": {"wiperStatus": ["true", "false"]}})", false},
+    };
     CPTZCamera& camera = PTZCamera(11, 1, true);
-    CPTZControlWnd& panel = Open(&camera);
-    QPushButton* wiper = Button(panel, "m_pBtnWiper");
-    wiper->click();
-    ASSERT_TRUE(DomeState().IsWiper());
-    EXPECT_TRUE(Active(wiper));
-    const QString icon = wiper->icon().name();
-    // Several ticks of the 500 ms timer leave the phase as the switch set it.
-    QTimer probe;
-    probe.setSingleShot(true);
-    probe.start(1600);
-    ASSERT_TRUE(WaitFor([&] { return !probe.isActive(); }));
-    EXPECT_FALSE(wiper->isCheckable());
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.entry);
+        DomeState().SetWiper(false);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kDomeAddress, kPort, entry.entry));
+        CPTZControlWnd& panel = Open(&camera);
+        QPushButton* wiper = Button(panel, "m_pBtnWiper");
+        wiper->click();
+        ASSERT_TRUE(DomeState().IsWiper());
+        EXPECT_TRUE(Active(wiper));
+        EXPECT_EQ(Blinking(panel, 500), 1);
+        // Ticks of the blink timer.
+        const bool phase = wiper->isCheckable();
+        panel.OnUpdateWiperIcon();
+        EXPECT_EQ(wiper->isCheckable() == phase, entry.steady);
+        panel.OnUpdateWiperIcon();
+        EXPECT_EQ(wiper->isCheckable(), phase);
+        m_panels.pop_back();
+    }
 }
 
 struct DeicingCase
