@@ -9,6 +9,7 @@
 #include <Cravel/BasicCapability.h>
 #include <Cravel/ChannelInfoAbility.h>
 #include <Cravel/DynChannelAbility.h>
+#include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/TableDelegate.h>
@@ -72,6 +73,12 @@ struct AbilityKey
 AbilityKey KeyOf(const tessel::ICamera* camera)
 {
     return AbilityKey{camera->GetSN(), camera->GetSoftwareVersion(), camera->GetChannelNo(), camera->GetUserID()};
+}
+
+// The capability library leaves the code of a failed device read as the device library's last error.
+unsigned int DeviceError()
+{
+    return static_cast<unsigned int>(DAXO_GetLastError());
 }
 
 QString ErrorText(unsigned int error)
@@ -366,8 +373,9 @@ bool CPTZControlWnd::GetAbilityFromDevice(tessel::ICamera* camera)
     {
         m_track = Cravel::Track();
         Cravel::EventAbility ability{std::string()};
-        unsigned int error = 0;
-        ok = Cravel::EventAbility::GetEventAbility(ability, error, key.userID, static_cast<unsigned int>(key.channel));
+        unsigned int status = 0;
+        ok = Cravel::EventAbility::GetEventAbility(ability, status, key.userID, static_cast<unsigned int>(key.channel));
+        const unsigned int error = ok ? 0 : DeviceError();
         if (ok)
         {
             m_track = ability.stTrack;
@@ -394,8 +402,10 @@ bool CPTZControlWnd::GetAbilityFromDevice(tessel::ICamera* camera)
         m_pattern = Cravel::Pattern();
         m_removeWiperStatus = Cravel::OptElement<std::string>();
         Cravel::PTZAbility ability{std::string()};
-        unsigned int error = 0;
-        if (Cravel::PTZAbility::GetPTZAbility(ability, error, key.userID, key.channel))
+        unsigned int status = 0;
+        const bool read = Cravel::PTZAbility::GetPTZAbility(ability, status, key.userID, key.channel);
+        const unsigned int error = read ? 0 : DeviceError();
+        if (read)
         {
             m_preset = ability.stPreset;
             m_patrol = ability.stPatrol;
