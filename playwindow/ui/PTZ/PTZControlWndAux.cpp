@@ -179,7 +179,7 @@ bool CPTZControlWnd::ChangeAutoTurnState(const std::string& session)
 
 void CPTZControlWnd::UpdateAutoTurnState()
 {
-    SetActiveStyle(m_pUi->m_pBtnMiddle, m_pPTZControl->IsAutoTurn());
+    SetIsAutoScan(m_pPTZControl->IsAutoTurn());
 }
 
 // ---- Light and wiper
