@@ -127,6 +127,10 @@ protected:
 
 TEST_F(PlayWindowsPtzMgrTest, SelectingAWindowWithoutLiveVideoUnbindsThePanel)
 {
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(OnScreen(Window(i)).m_pPtzControlWnd, m_pPanel.get()) << "every window of the set gets the panel";
+    }
     m_pPanel->SetCamera(&*m_ptzCameras.front(), std::string());
     m_pPanel->Set3DPosition(true);
     m_pPanel->SetManualTrack(true);
@@ -200,6 +204,7 @@ TEST_F(PlayWindowsPtzMgrTest, OnlyTheSelectedWindowsStartStopAndConnectionStates
     // A window taken out of the set is no longer followed, nor activated.
     QVector<CStreamPlayWindow*> rest = {&Window(1)};
     m_pManager->SetPlayWindows(rest);
+    EXPECT_EQ(OnScreen(Window(0)).m_pPtzControlWnd, m_pPanel.get()) << "an old window keeps its panel";
     m_pPanel->SetCamera(nullptr, std::string());
     Select(Window(0));
     m_pManager->SetPlayWindowActive(&Window(0), true, Vistrel::NO_PRIVILEGE_SILENT);
