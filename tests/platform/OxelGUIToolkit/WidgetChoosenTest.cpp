@@ -1,10 +1,12 @@
 // The strip of chosen widgets lays its widgets out in order, skips those their owner hides, and scrolls them
-// with its arrows when they do not fit; the table widget tells a click with its role.
+// with its arrows when they do not fit; the table widget tells a click on a button cell with its role.
 #include <OxelGUIToolkit/TableWidget.h>
 #include <OxelGUIToolkit/WidgetChoosen.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -81,11 +83,14 @@ TEST(WidgetChoosenTest, WhatDoesNotFitIsReachedThroughTheArrows)
     EXPECT_TRUE(prev->isHidden());
 }
 
-TEST(TableWidgetTest, AClickIsToldWithItsCell)
+TEST(TableWidgetTest, AClickOnAButtonCellIsToldWithItsCell)
 {
     OxelGUIToolkit::CTableWidget table;
     table.setRowCount(2);
     table.setColumnCount(2);
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    table.setItem(1, 0, new QTableWidgetItem(QIcon(picture), QString()));
     std::vector<std::pair<int, int>> heard;
     QObject::connect(&table, &OxelGUIToolkit::CTableWidget::SignalClicked, &table,
                      [&heard](const QModelIndex& index, OxelGUIToolkit::CItemDataRole role)
