@@ -603,6 +603,11 @@ void CPTZControlWnd::UpdateState(CChannelPTZState state, int value)
                 const tagDAXO_PRESET_NAME& record = m_presetNames[row];
                 name = OxelGUIToolkit::ConvertToUnicode(
                     std::string(record.byName, strnlen(record.byName, sizeof(record.byName))).c_str());
+                if (name.isEmpty())
+                {
+                    // A cleared preset has no name on the device any more.
+                    name = GetPresetName(value, true);
+                }
             }
             else
             {
