@@ -383,7 +383,9 @@ void CStreamPlayWindow::SetLiveViewStartState(tessel::ICamera* camera)
     }
     if (m_pPtzControlWnd != nullptr)
     {
-        m_pPtzControlWnd->SetCamera(camera);
+        // A cloud camera's panel commands carry the live view's session.
+        m_pPtzControlWnd->SetCamera(camera, m_pLiveViewController != nullptr ? m_pLiveViewController->GetQueltSession()
+                                                                             : std::string());
     }
 }
 
@@ -1045,7 +1047,7 @@ bool CStreamPlayWindow::StartLiveView(unsigned int cameraID, Pendra::CBasePrevie
     }
     if (m_pPtzControlWnd != nullptr)
     {
-        m_pPtzControlWnd->SetCamera(GetPreviewCamera());
+        m_pPtzControlWnd->SetCamera(GetPreviewCamera(), m_pLiveViewController->GetQueltSession());
     }
     return true;
 }

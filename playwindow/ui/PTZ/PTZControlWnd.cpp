@@ -603,11 +603,6 @@ void CPTZControlWnd::UpdateState(CChannelPTZState state, int value)
                 const tagDAXO_PRESET_NAME& record = m_presetNames[row];
                 name = OxelGUIToolkit::ConvertToUnicode(
                     std::string(record.byName, strnlen(record.byName, sizeof(record.byName))).c_str());
-                if (name.isEmpty())
-                {
-                    // A cleared preset has no name on the device any more.
-                    name = GetPresetName(value, true);
-                }
             }
             else
             {
@@ -617,10 +612,11 @@ void CPTZControlWnd::UpdateState(CChannelPTZState state, int value)
         else
         {
             name = m_pPTZControl->GetPresetName(static_cast<unsigned int>(value));
-            if (name.isEmpty())
-            {
-                name = tr("Preset") + QStringLiteral(" ") + QString::number(value);
-            }
+        }
+        if (name.isEmpty())
+        {
+            // Also a preset cleared on a head that names its presets.
+            name = tr("Preset") + QStringLiteral(" ") + QString::number(value);
         }
         QTableWidget* table = m_pUi->m_pTreeViewPreset;
         if (row >= 0 && row < table->rowCount())

@@ -26,9 +26,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -683,6 +685,45 @@ TEST_F(PTZControlWndTest, HostSettersChangeOnlyWhatTheyName)
     EXPECT_EQ(Button(panel, "m_pBtnPresetAdd")->toolTip(), "Add Preset Position Information and Name");
     EXPECT_EQ(Button(panel, "m_pBtn3D")->toolTip(), "3D Positioning");
     EXPECT_EQ(panel.findChild<QComboBox*>("combPatternID")->currentData().toInt(), 1);
+}
+TEST_F(PTZControlWndTest, APresetNameRefreshRewritesItsRowFromTheDeviceOrTheChannel)
+{
+    CPTZCamera& dome = Dome();
+    CPTZControlWnd panel;
+    panel.SetCamera(&dome);
+    QTableWidget* presets = panel.findChild<QTableWidget*>("m_pTreeViewPreset");
+    ASSERT_NE(presets, nullptr);
+    presets->setColumnCount(2);
+    presets->setRowCount(5);
+    const auto name = [presets](int row)
+    { return presets->item(row, 1) != nullptr ? presets->item(row, 1)->text().toStdString() : std::string(); };
+
+    // The dome names its presets: the device's table is read again.
+    tagDAXO_PRESET_NAME record;
+    record.wPresetNum = 3;
+    std::strcpy(record.byName, "Gate");
+    ASSERT_TRUE(panel.GetPTZControl()->SetPresetName(&record, 1));
+    panel.UpdateState(CPTZControlWnd::PTZPresetNameState, 3);
+    EXPECT_EQ(name(2), "Gate");
+    ASSERT_TRUE(panel.GetPTZControl()->PTZPreset(9, 3));
+    panel.UpdateState(CPTZControlWnd::PTZPresetNameState, 3);
+    EXPECT_EQ(name(2), "Preset 3") << "a cleared preset has no device name";
+
+    // A head without names: the channel's cached name, else the default.
+    SetDomeEntry(QJsonObject{{"ptzAbility", 23}});
+    CPTZCamera& yard = PTZCamera(42, 1, false);
+    CPTZControlWnd plain;
+    plain.SetCamera(&yard);
+    QTableWidget* rows = plain.findChild<QTableWidget*>("m_pTreeViewPreset");
+    rows->setColumnCount(2);
+    rows->setRowCount(5);
+    ASSERT_TRUE(yard.GetAbstractPTZ()->SetPresetName("Dock", 1));
+    plain.UpdateState(CPTZControlWnd::PTZPresetNameState, 1);
+    plain.UpdateState(CPTZControlWnd::PTZPresetNameState, 2);
+    plain.UpdateState(CPTZControlWnd::PTZPresetNameState, 9);
+    EXPECT_EQ(rows->item(0, 1)->text(), "Dock");
+    EXPECT_EQ(rows->item(1, 1)->text(), "Preset 2");
+    EXPECT_EQ(rows->rowCount(), 5) << "a preset without a row changes nothing";
 }
 } // namespace
 } // namespace tessel::test
