@@ -72,8 +72,9 @@ const char* const kIconCallWait = ":/Tessel/Images/AlarmForHelp/icon-alarmwait.p
 const char* const kIconCallFinished = ":/Tessel/Images/AlarmForHelp/icon-alarmfinish.png";
 const char* const kStyleStateWait = "border-image: url(:/Tessel/Images/AlarmForHelp/icon-alarmwait.png)";
 const char* const kStyleStateFinished = "border-image: url(:/Tessel/Images/AlarmForHelp/icon-alarmfinish.png)";
+// Without a separator after the last rule: Qt drops a sheet that ends in one.
 const char* const kStyleCloseButton = ":!hover{border-image: url(:/Tessel/Images/AlarmForHelp/CloseView.png)}"
-                                      ":hover{border-image: url(:/Tessel/Images/AlarmForHelp/CloseViewHover.png)};";
+                                      ":hover{border-image: url(:/Tessel/Images/AlarmForHelp/CloseViewHover.png)}";
 
 CPublicClientController* Facade()
 {
