@@ -8,6 +8,8 @@
 
 #include "logical/NetworkComm/BroadcastCtrl.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+#include "ui/AlarmEvent/GetOtherStatusThread.h"
 
 #include <DaxoSDK/DaxoAlarmForHelp.h>
 #include <DaxoSDK/Sim.h>
@@ -325,6 +327,32 @@ TEST_F(AlarmForHelpMgrTest, TheBroadcastTestMatchesTheDeviceAndChannelAndTheStop
     ASSERT_TRUE(broadcast->StartBroadcast());
     EXPECT_TRUE(Mgr()->StopDeviceBroadcast(terminal, 1)) << "not in the queue any more";
     EXPECT_FALSE(broadcast->IsBroadcasting());
+}
+// The poller reports the three outputs of every terminal in its set, siren first, over a queued connection.
+TEST_F(AlarmForHelpMgrTest, TheStatusThreadReportsTheOutputsOfTheTerminalsInItsSet)
+{
+    SetStatus(1, 0, 1);
+    std::vector<std::string> heard;
+    QObject receiver;
+    auto thread = std::make_unique<Tessel::GetOtherStatusThread>();
+    CScopeGuard stop([&thread] { thread.reset(); });
+    QObject::connect(
+        thread.get(), &Tessel::GetOtherStatusThread::SignalOtherStatus, &receiver,
+        [&heard](LONG login, AlarmForHelpMgr::EnumOtherStatus kind, bool on)
+        { heard.push_back(std::to_string(login) + ":" + std::to_string(kind) + ":" + (on ? "1" : "0")); },
+        Qt::QueuedConnection);
+    thread->start();
+    // Paused at the start, and a login that reads nothing reports nothing.
+    thread->InsertIntoUserIdSet(-1);
+    thread->InsertIntoUserIdSet(m_iLogin);
+    const std::string login = std::to_string(m_iLogin);
+    ASSERT_TRUE(WaitFor([&] { return heard.size() >= 3; }));
+    EXPECT_THAT(std::vector<std::string>(heard.begin(), heard.begin() + 3),
+                ElementsAre(login + ":2:1", login + ":1:0", login + ":0:1"));
+    thread->RemoveFromUserIdSet(m_iLogin);
+    thread->SetWait(true);
+    stop.Undo();
+    EXPECT_FALSE(thread);
 }
 } // namespace
 } // namespace tessel::test
