@@ -36,6 +36,17 @@
 #include <algorithm>
 #include <ctime>
 
+// The tool bar's pictures.
+static void InitAlarmForHelpDlgResources()
+{
+    static const bool done = []
+    {
+        Q_INIT_RESOURCE(AlarmForHelpDlg);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace Tessel
 {
 namespace
@@ -106,6 +117,7 @@ AlarmForHelpDlg::AlarmForHelpDlg(OxelGUIToolkit::CStandardItem* item, CAlarmMode
     }
     // No Qt::Popup: the window lives in its cell, and a popup would leave it and close at the first click
     // elsewhere.
+    InitAlarmForHelpDlgResources();
     m_pUi = std::make_unique<Ui_AlarmForHelpDlg>();
     m_pUi->setupUi(this);
     if (m_pItem == nullptr)
