@@ -3,7 +3,8 @@
 #include "controller/Plugin/ICamera.h"
 #include "logical/Device/AbstractNorvDevice.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
-#include "playwindow/ui/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PlayWindowsPtzMgr.h"
 #include "playwindow/ui/StreamPlayWindow.h"
 #include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
@@ -179,8 +180,10 @@ AlarmForHelpDlg::AlarmForHelpDlg(OxelGUIToolkit::CStandardItem* item, CAlarmMode
 
     m_pPTZControlWnd = new CPTZControlWnd(this, false, false, false);
     m_pPTZControlWnd->hide();
-    // The play windows' PTZ manager binds the hidden panel once it exists; until then the play window takes it.
-    m_pPlayWindow->SetPtzControlWindow(m_pPTZControlWnd);
+    m_pPlayWindowsPtzMgr = new CPlayWindowsPtzMgr(this);
+    m_pPlayWindowsPtzMgr->SetPtzControlWindow(m_pPTZControlWnd);
+    QVector<CStreamPlayWindow*> playWindows{m_pPlayWindow};
+    m_pPlayWindowsPtzMgr->SetPlayWindows(playWindows);
 
     m_pCloseBtn = new OxelGUIToolkit::CPushButton(this);
     m_pCloseBtn->setObjectName(QStringLiteral("m_pCloseBtn"));
@@ -325,8 +328,8 @@ void AlarmForHelpDlg::ReInit(OxelGUIToolkit::CStandardItem* item)
     if (guid.isValid())
     {
         m_strDeviceGUID = guid.toString().toStdString();
+        TLOG_INFO(kLogCategory, "AlarmForHelpDlg::ReInit>>>DeviceGUID:%s", m_strDeviceGUID.c_str());
     }
-    TLOG_INFO(kLogCategory, "AlarmForHelpDlg::ReInit>>>DeviceGUID:%s", m_strDeviceGUID.c_str());
     const QString source = m_pItem->data(kRoleAlarmSource).toString();
     TLOG_INFO(kLogCategory, "AlarmForHelpDlg::ReInit>>>AlarmSource:%s", source.toLocal8Bit().constData());
     m_pUi->m_pLabelArea->setText(source);
