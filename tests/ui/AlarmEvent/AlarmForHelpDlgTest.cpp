@@ -13,6 +13,7 @@
 #include "playwindow/ui/StreamPlayWindow.h"
 #include "tests/support/ScopeGuard.h"
 
+#include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoAlarmForHelp.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
@@ -171,6 +172,16 @@ TEST_F(AlarmForHelpDlgTest, ACallShowsTheTerminalCameraWithEveryControlTheTermin
     }
     EXPECT_TRUE(Child<QWidget>(window, "m_pAnswerBtn")->isEnabled()) << "the terminal can take the call";
     EXPECT_EQ(CallState(), CCallListModel::CallRinging);
+}
+
+TEST_F(AlarmForHelpDlgTest, ATerminalThatCannotTakeACallNowOffersNoAnswer)
+{
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kTerminal, 8000, "{\"intercomStatus\": [0, 2]}"));
+    CScopeGuard entry([] { CravelSim::ClearDeviceEntry(kTerminal, 8000); });
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(Child<QWidget>(window, "m_pAnswerBtn")->isEnabled());
+    EXPECT_TRUE(Child<QWidget>(window, "m_pBtnRefuse")->isEnabled());
 }
 
 TEST_F(AlarmForHelpDlgTest, AnotherCameraOnlyShowsVideoAndMarksTheCall)
