@@ -12,6 +12,7 @@
 #include "logical/NetworkComm/BroadcastCtrl.h"
 #include "playwindow/ui/StreamPlayWindow.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoAlarmForHelp.h>
@@ -339,6 +340,25 @@ TEST_F(AlarmForHelpDlgTest, RemovingTheWindowsCameraAmongOtherGroupRowsStopsItsL
     EXPECT_FALSE(window->IsTalking());
     const auto* preview = window->GetPlayWindow()->m_pLiveViewController->m_pPreview;
     EXPECT_TRUE(preview == nullptr || !preview->IsPreview());
+}
+
+// A window that records goes only when its play window has written the record file.
+TEST_F(AlarmForHelpDlgTest, AClosedWindowGoesWhenItsRecordFileIsWritten)
+{
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    CStreamPlayWindow* play = window->GetPlayWindow();
+    emit play->SignalRecordFinishFileState();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_pCell->GetAlarmForHelpDlg(), window) << "a record of an open window changes nothing";
+
+    window->StopPreview();
+    const auto* preview = play->m_pLiveViewController->m_pPreview;
+    EXPECT_TRUE(preview == nullptr || !preview->IsPreview());
+    ASSERT_EQ(m_pCell->GetAlarmForHelpDlg(), window);
+    emit play->SignalRecordFinishFileState();
+    EXPECT_TRUE(WaitFor([this] { return m_pCell->GetAlarmForHelpDlg() == nullptr; }));
+    EXPECT_TRUE(m_pCell->Available());
 }
 
 TEST_F(AlarmForHelpDlgTest, AnsweringIntoTheBroadcastAsksFirstAndAConfirmStopsTheWholeBroadcast)
