@@ -145,6 +145,7 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
         return;
     }
     device->iKind = static_cast<int>(world->kind);
+    device->iDeviceType = world->deviceType;
     for (const DaxoSim::Channel& channel : world->channels)
     {
         auto element = NewElement(device, 'C', channel.number, channel.name);
