@@ -748,15 +748,21 @@ bool AlarmForHelpIntercomStatus::GetAlarmForHelpIntercomStatus(AlarmForHelpInter
         return Fail(DaxoSim::kErrorNotLoggedIn, unused);
     }
     const QJsonValue states = found.entry.value(QStringLiteral("intercomStatus"));
-    if (!states.isArray())
+    if (states.isArray())
+    {
+        status = AlarmForHelpIntercomStatus();
+        for (const QJsonValue& state : states.toArray())
+        {
+            status.vecStatus.push_back(state.toInt());
+        }
+        return true;
+    }
+    if (found.device.intercomStatus.empty())
     {
         return Fail(CravelSim::kErrorNotSupport, unused);
     }
     status = AlarmForHelpIntercomStatus();
-    for (const QJsonValue& state : states.toArray())
-    {
-        status.vecStatus.push_back(state.toInt());
-    }
+    status.vecStatus = found.device.intercomStatus;
     return true;
 }
 

@@ -1562,6 +1562,40 @@ std::optional<std::vector<unsigned char>> ConfigBlock(const std::string& address
         });
 }
 
+namespace
+{
+template <class Record> std::vector<unsigned char> RecordBytes(const Record& record)
+{
+    std::vector<unsigned char> bytes(sizeof(Record));
+    std::memcpy(bytes.data(), &record, sizeof(Record));
+    return bytes;
+}
+} // namespace
+
+void MakeHelpCallTerminal(Device& device)
+{
+    device.deviceType = kHelpCallDeviceType;
+    device.voiceTalkChannels = std::max(device.voiceTalkChannels, 1u);
+    tagDAXO_VOLUME_CFG volume{};
+    volume.dwSize = sizeof(volume);
+    volume.wVolume = 5;
+    device.configBlocks[DAXO_GET_AUDIOIN_VOLUME_CFG] = RecordBytes(volume);
+    device.configBlocks[DAXO_GET_AUDIOOUT_VOLUME_CFG] = RecordBytes(volume);
+    tagDAXO_ALARMHOST_OTHER_STATUS status{};
+    status.dwSize = sizeof(status);
+    device.configBlocks[DAXO_GET_ALARMHOST_OTHER_STATUS] = RecordBytes(status);
+    tagDAXO_CALLER_RING_TIME ringTime{};
+    ringTime.dwSize = sizeof(ringTime);
+    ringTime.byKind = 5;
+    ringTime.dwMaxRingTime = 60;
+    device.configBlocks[DAXO_GET_CALLER_RING_TIME] = RecordBytes(ringTime);
+    tagDAXO_CALL_WAIT_CFG wait{};
+    wait.dwSize = sizeof(wait);
+    wait.wWaitTime = 30;
+    device.configBlocks[DAXO_GET_CALL_WAIT_CFG] = RecordBytes(wait);
+    device.intercomStatus = {1};
+}
+
 std::vector<StdCall> StdCalls()
 {
     return Sim::Get(&State::stdCalls);

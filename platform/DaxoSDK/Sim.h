@@ -229,6 +229,9 @@ struct Device
     // of their read command; the assistant control sets the status record's lamp (4), lock (5) and siren (6)
     // bytes.
     std::map<unsigned int, std::vector<unsigned char>> configBlocks;
+    // The intercom states the capability library reports for a help-call terminal (1: it can take a call now);
+    // empty: the device reports none.
+    std::vector<int> intercomStatus;
 };
 
 // An entry of a resolve server: found by the name or by the serial (a non-empty key that matches).
@@ -262,6 +265,11 @@ void Succeed(Call call);
 // From now on DAXO_GetDVRConfig, DAXO_SetDVRConfig, DAXO_GetDeviceConfig, DAXO_GetSTDConfig and, for the
 // help-call command 2223, DAXO_STDControl with `command` fail with `error` (until Reset).
 void FailConfig(unsigned int command, unsigned int error);
+// Makes the device a help-call terminal: device type 149, at least one voice-talk channel, and the records of
+// its commands: both volumes 5, lamp, lock and siren off, a maximum ring time of 60 (kind 5), a call wait time of
+// 30; its intercom state is 1.
+constexpr unsigned short kHelpCallDeviceType = 149;
+void MakeHelpCallTerminal(Device& device);
 // The record a device answers for a read command (Device::configBlocks): false or nothing for no such device.
 bool SetConfigBlock(const std::string& address, unsigned short port, unsigned int command,
                     const std::vector<unsigned char>& block);
