@@ -1,8 +1,8 @@
 // The modal "Alarm For Help" dialog on an X server over the demo site: a help call of the site's help-call
-// terminal (a recorder of the site when it has none) rings in the first of four cells, the terminal's name
-// stands in the call list, and "4 Split" is checked. Run under xvfb-run on the xcb platform.
+// terminal rings in the first of four cells with the terminal camera's live video, the terminal's name stands in
+// the call list, and "4 Split" is checked. Run under xvfb-run on the xcb platform.
 
-#include "tests/ui/AlarmEvent/AlarmSiteTest.h"
+#include "tests/ui/AlarmEvent/AlarmForHelpSiteTest.h"
 
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
@@ -10,8 +10,6 @@
 #include "ui/AlarmEvent/CallListModel.h"
 #include "ui/AlarmEvent/SplitWidget.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 
@@ -34,9 +32,7 @@ namespace tessel::test
 {
 namespace
 {
-using AlarmForHelpScreenshotTest = CAlarmSiteTest;
-
-constexpr int kHelpCallTerminal = 149;
+using AlarmForHelpScreenshotTest = CAlarmForHelpSiteTest;
 
 QRect OnScreen(const QWidget& widget)
 {
@@ -51,6 +47,14 @@ void SaveShot(const QImage& shot, const char* name)
     }
 }
 
+// Pixels of no grey, as the test pattern is drawn.
+bool Saturated(QColor colour)
+{
+    return std::max({colour.red(), colour.green(), colour.blue()}) -
+               std::min({colour.red(), colour.green(), colour.blue()}) >
+           80;
+}
+
 bool Near(QColor colour, int red, int green, int blue)
 {
     return std::abs(colour.red() - red) < 12 && std::abs(colour.green() - green) < 12 &&
@@ -59,15 +63,8 @@ bool Near(QColor colour, int red, int green, int blue)
 
 TEST_F(AlarmForHelpScreenshotTest, AHelpCallRingsInTheFirstOfFourCellsWithTheTerminalInTheCallList)
 {
-    StartRoad();
-    std::vector<AbstractNorvDeviceStruct> devices;
-    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
-    ASSERT_FALSE(devices.empty());
-    const auto terminal =
-        std::find_if(devices.begin(), devices.end(),
-                     [](const AbstractNorvDeviceStruct& device) { return device.iDeviceType == kHelpCallTerminal; });
-    const AbstractNorvDeviceStruct& caller = terminal != devices.end() ? *terminal : devices.front();
-    ASSERT_FALSE(caller.strDeviceName.empty());
+    StartTerminal();
+    AddHelpCallRow(1, m_uiCameraID);
 
     Tessel::AlarmForHelpPreviewDlg dialog(m_pModel.get(), nullptr);
     // As the alarm panel opens it: centred on its screen, shown, then at its normal size.
@@ -76,11 +73,11 @@ TEST_F(AlarmForHelpScreenshotTest, AHelpCallRingsInTheFirstOfFourCellsWithTheTer
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.SetWndNormal();
-    dialog.SetPreview(1, caller.strDeviceGUID, 1, QStringLiteral("1129"));
+    dialog.SetPreview(1, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
 
     ASSERT_EQ(dialog.GetCallListModel()->CallItems().size(), 1);
     const QStandardItem* row = dialog.GetCallListModel()->CallItems().front();
-    EXPECT_EQ(row->text().toStdString(), caller.strDeviceName);
+    EXPECT_EQ(row->text().toStdString(), m_terminal.strDeviceName);
     ASSERT_NE(dialog.GetSplitWidgets().at(0)->GetAlarmForHelpDlg(), nullptr);
     const QMenu* splitMenu = dialog.findChild<QPushButton*>(QStringLiteral("m_pBtnSplitScreen"))->menu();
     ASSERT_NE(splitMenu, nullptr);
@@ -107,16 +104,19 @@ TEST_F(AlarmForHelpScreenshotTest, AHelpCallRingsInTheFirstOfFourCellsWithTheTer
             const QRect free3 = cellOnScreen(3);
             const QRect row = rowOnScreen();
             // The free cells are filled in their grey; the call's row shows its icon and name.
-            return free1.width() > 300 && CountPixels(s, free1, cellGrey) > 0.9 * free1.width() * free1.height() &&
+            const QRect busy = cellOnScreen(0);
+            return free1.width() > 300 && CountPixels(s, busy, Saturated) > 0.1 * busy.width() * busy.height() &&
+                   CountPixels(s, free1, cellGrey) > 0.9 * free1.width() * free1.height() &&
                    CountPixels(s, free3, cellGrey) > 0.9 * free3.width() * free3.height() &&
                    CountPixels(s, row, [](QColor c) { return c.lightness() < 100; }) > 20 &&
                    CountPixels(s, row, [](QColor c) { return c.red() > 200 && c.green() > 120 && c.blue() < 80; }) > 10;
         });
     SaveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "alarm-for-help.png");
     ASSERT_FALSE(shot.isNull());
-    // The busy cell shows its window, not the empty cell's grey.
+    // The busy cell shows its window: the terminal camera's test pattern, not the empty cell's grey.
     const QRect busy = cellOnScreen(0);
     EXPECT_LT(CountPixels(shot, busy, cellGrey), 0.5 * busy.width() * busy.height());
+    EXPECT_GT(CountPixels(shot, busy, Saturated), 0.1 * busy.width() * busy.height());
     // Centred on the screen.
     EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - screen.center().x()), 2);
     EXPECT_LE(std::abs(dialog.frameGeometry().center().y() - screen.center().y()), 2);
