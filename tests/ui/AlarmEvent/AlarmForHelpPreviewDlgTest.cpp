@@ -26,6 +26,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeView>
 
 #include <gmock/gmock.h>
@@ -476,6 +477,30 @@ TEST_F(AlarmForHelpPreviewDlgTest, APressSelectsOneCellAndTheCallListToggleWiden
     toggle->click();
     EXPECT_FALSE(list->isHidden());
     EXPECT_EQ(preview->minimumWidth(), static_cast<int>(width * 977.0 / 1242.0));
+}
+
+TEST_F(AlarmForHelpPreviewDlgTest, TheTitleButtonSwitchesBetweenFullScreenAndTheNormalSize)
+{
+    m_pDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDialog.get()));
+    m_pDialog->SetWndNormal();
+    auto* button = m_pDialog->findChild<QToolButton*>(QStringLiteral("m_pBtnMaxNormal"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("Dialog/FullScreen.png")));
+    auto* preview = m_pDialog->findChild<QWidget*>(QStringLiteral("m_pWidgetPreview"));
+
+    button->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->IsMaximized() || m_pDialog->IsFullScreen(); }, 20000));
+    EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("Dialog/Normal.png")));
+    // The preview follows the dialog's new width.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return preview->minimumWidth() == static_cast<int>(m_pDialog->width() * 977.0 / 1242.0); }, 20000));
+
+    button->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->size() == QSize(1024, 768); }, 20000));
+    EXPECT_FALSE(m_pDialog->IsMaximized());
+    EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("Dialog/FullScreen.png")));
+    EXPECT_EQ(preview->minimumWidth(), static_cast<int>(1024 * 977.0 / 1242.0));
 }
 
 TEST(CallListModelTest, AnswersForItsCallsWhileTheTesterWatches)
