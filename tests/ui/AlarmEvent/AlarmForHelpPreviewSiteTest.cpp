@@ -11,10 +11,16 @@
 #include "ui/AlarmEvent/GetOtherStatusThread.h"
 #include "ui/AlarmEvent/SplitWidget.h"
 
+#include "playwindow/controller/LiveView/LiveViewController.h"
+#include "playwindow/ui/StreamPlayWindow.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
+#include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/StandardItem.h>
+#include <Pendra/Sim.h>
+
+#include <QtCore/QDir>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +104,49 @@ TEST_F(AlarmForHelpPreviewSiteTest, TheTerminalStaysPolledWhileOneOfItsTwoWindow
     // Reports of a whole pass after the window went: the terminal is still polled for the window left.
     reports = 0;
     EXPECT_TRUE(WaitFor([&] { return reports >= 6; }));
+}
+TEST_F(AlarmForHelpPreviewSiteTest, AWindowStillWritingItsRecordWhenTheDialogClosesNeverReadsTheClearedList)
+{
+    StartTerminal();
+    AlarmForHelpPreviewDlg dialog(m_pModel.get(), nullptr);
+    AddHelpCallRow(1, m_uiCameraID);
+    dialog.SetPreview(1, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+    Tessel::SplitWidget* cell = dialog.GetSplitWidgets().at(0);
+    AlarmForHelpDlg* window = cell->GetAlarmForHelpDlg();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetPlayWindow(), nullptr);
+    // Records go to the test's own folder.
+    const std::string videos = PathOf("video");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(videos)));
+    PendraSim::SetFolderReader(
+        [videos](tessel::ISystemManager*)
+        {
+            PendraSim::Folders folders;
+            folders.video = videos;
+            return folders;
+        });
+    CScopeGuard folders([]
+                        { PendraSim::SetFolderReader([](tessel::ISystemManager*) { return PendraSim::Folders{}; }); });
+    ASSERT_TRUE(window->GetPlayWindow()->m_pLiveViewController->StartManualRecord());
+    ASSERT_TRUE(cell->IsManualRecord());
+
+    dialog.show();
+    // The close question, and whatever the play window asks while it stops its record.
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    CScopeGuard answers([] { OxelGUIToolkitSim::Reset(); });
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.GetCallListModel()->CallItems().isEmpty());
+
+    // The terminal ends its call and calls again while the window still finishes its record file.
+    dialog.SetTimeout(m_terminal.strDeviceGUID);
+    AddHelpCallRow(2, m_uiCameraID);
+    dialog.SetPreview(2, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+    ASSERT_EQ(dialog.GetCallListModel()->CallItems().size(), 1);
+    EXPECT_EQ(State(dialog.GetCallListModel()->CallItems().front()), CCallListModel::CallRinging);
+
+    // Once the record is written the window goes and its cell is free again.
+    EXPECT_TRUE(WaitFor([&] { return cell->GetAlarmForHelpDlg() == nullptr && cell->Available(); }));
 }
 } // namespace
 } // namespace tessel::test
