@@ -72,7 +72,15 @@ protected:
     {
         CAppFolderTest::SetUp();
         OxelGUIToolkitSim::Reset();
+        MakeDialog();
+    }
+
+    // A fresh dialog whose call list the item-model tester watches for as long as it lives.
+    void MakeDialog()
+    {
         m_pDialog = std::make_unique<AlarmForHelpPreviewDlg>(&m_alarmModel, nullptr);
+        CCallListModel* calls = m_pDialog->GetCallListModel();
+        new QAbstractItemModelTester(calls, QAbstractItemModelTester::FailureReportingMode::Fatal, calls);
     }
 
     void TearDown() override
@@ -321,7 +329,7 @@ TEST_F(AlarmForHelpPreviewDlgTest, CloseAsksWhileACallIsUnhandledAndClearsOnlyWh
     {
         SCOPED_TRACE(n++);
         OxelGUIToolkitSim::Reset();
-        m_pDialog = std::make_unique<AlarmForHelpPreviewDlg>(&m_alarmModel, nullptr);
+        MakeDialog();
         switch (c.setup)
         {
         case Setup::Nothing:
