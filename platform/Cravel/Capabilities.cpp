@@ -355,10 +355,16 @@ bool EventAbility::GetEventAbility(EventAbility& ability, unsigned int& status, 
     }
     ability = EventAbility();
     const QJsonObject& entry = found.entry;
-    // A device without the event capability document answers "not supported", leaving the ability empty.
-    if (!entry.value(QStringLiteral("eventAbility")).toBool(true))
+    // A device without the event capability document answers "not supported", leaving the ability empty; a
+    // number is the code the read fails with.
+    const QJsonValue refusal = entry.value(QStringLiteral("eventAbility"));
+    if (refusal.isBool() && !refusal.toBool())
     {
         return Fail(CravelSim::kErrorNotSupport, status);
+    }
+    if (refusal.isDouble())
+    {
+        return Fail(static_cast<unsigned int>(refusal.toInt()), status);
     }
     ability.stMotion = Event(entry, "motion");
     ability.stTamper = Event(entry, "tamper");

@@ -2,8 +2,9 @@
 // Control of the simulated capability library, for tests and the device-manager plug-in only. The
 // capability table (CapabilityTable.json) holds one entry per device kind, named as DaxoSim::KindName gives;
 // a device's own entry, in the same form, replaces its kind's. An entry with "eventAbility": false makes
-// EventAbility::GetEventAbility fail with kErrorNotSupport; "ptzAbility": false makes PTZAbility::GetPTZAbility
-// fail the same way, and "ptzAbility": <code> with that code (1000, ...). "3dPTZ" is the device's 3D PTZ flag
+// EventAbility::GetEventAbility fail with kErrorNotSupport, and "eventAbility": <code> with that code;
+// "ptzAbility": false makes PTZAbility::GetPTZAbility fail the same way, and "ptzAbility": <code> with that code
+// (1000, ...). "3dPTZ" is the device's 3D PTZ flag
 // (BasicCapability), "channel3DPTZ" its channels' own (DynChannelAbility, the device's flag when absent). The
 // "ptz" object gives the panel's records: "presets" {"count", "names", "nameCheck", "excluded"}, "patrol"
 // {"routes", "points", "dwell", "dwellDefault", "speed", "speedDefault"}, "pattern" {"numbers", "operations"}

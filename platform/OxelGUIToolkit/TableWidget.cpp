@@ -9,5 +9,6 @@ CTableWidget::CTableWidget(QWidget* parent) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setVisible(false);
+    connect(this, &QTableWidget::clicked, this, [this](const QModelIndex& index) { emit SignalClicked(index); });
 }
 } // namespace OxelGUIToolkit

@@ -1,5 +1,8 @@
 #pragma once
-// The toolkit's table widget: whole rows are selected, the last column stretches.
+// The toolkit's table widget: whole rows are selected, the last column stretches; a click is told with the
+// role of what was clicked.
+
+#include <OxelGUIToolkit/ItemDataRole.h>
 
 #include <QtWidgets/QTableWidget>
 
@@ -11,5 +14,8 @@ class CTableWidget : public QTableWidget
 
 public:
     explicit CTableWidget(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void SignalClicked(const QModelIndex& index, OxelGUIToolkit::CItemDataRole role = DisplayRole);
 };
 } // namespace OxelGUIToolkit

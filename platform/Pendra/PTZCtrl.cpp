@@ -523,7 +523,10 @@ bool CPTZCtrl::Preset(unsigned int command, unsigned int preset)
         return DaxoSim::SetPreset(login, channel, number, view.ptz) ? true
                                                                     : PendraPrivate::Fail(PendraSim::kErrorChannel);
     case 9:
+        // A cleared preset loses its name with its position.
         DaxoSim::ClearPreset(login, channel, number);
+        WithExtras(view.deviceKey, channel,
+                   [number](ChannelExtras& extras) { return extras.presetNames.erase(number); });
         return true;
     case 39:
     {

@@ -3,7 +3,7 @@
 // ball-camera linkage rectangles and manual thermometry rules; it also builds the shapes drawn over the video
 // and picks the cursor. It decides and emits; the play window carries the commands out.
 
-#include "playwindow/ui/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
 
 #include <DaxoSDK/DaxoThermometry.h>
 #include <Medrion/MedrionDefine.h>

@@ -11,7 +11,7 @@
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
-#include "playwindow/ui/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
 #include "playwindow/ui/PlaybackMenuParam.h"
 
 #include <Pendra/BasePreview.h>

@@ -24,6 +24,7 @@
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
+#include <QtCore/QRectF>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QDrag>
@@ -608,7 +609,9 @@ void CStreamPlayWindow::OnManualTrackControl(float fStartX, float fStartY, float
 {
     if (m_pPtzControlWnd != nullptr && HasPtzRight(this, GetPreviewCamera()))
     {
-        m_pPtzControlWnd->ManualTrackControl(fStartX, fStartY, fEndX, fEndY, 0);
+        const QRectF rect = QRectF(QPointF(fStartX, fStartY), QPointF(fEndX, fEndY)).normalized();
+        m_pPtzControlWnd->ManualTrackControl(static_cast<float>(rect.x()), static_cast<float>(rect.y()),
+                                             static_cast<float>(rect.width()), static_cast<float>(rect.height()), 0);
     }
 }
 
@@ -616,7 +619,10 @@ void CStreamPlayWindow::OnBallLinkageControl(float fStartX, float fStartY, float
 {
     if (m_pPtzControlWnd != nullptr && HasPtzRight(this, GetPreviewCamera()))
     {
-        m_pPtzControlWnd->ManualTrackControl(fStartX, fStartY, fEndX, fEndY, iType);
+        const QRectF rect = QRectF(QPointF(fStartX, fStartY), QPointF(fEndX, fEndY)).normalized();
+        m_pPtzControlWnd->ManualTrackControl(static_cast<float>(rect.x()), static_cast<float>(rect.y()),
+                                             static_cast<float>(rect.width()), static_cast<float>(rect.height()),
+                                             iType);
     }
 }
 

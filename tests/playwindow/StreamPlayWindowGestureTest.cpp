@@ -5,7 +5,7 @@
 
 #include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 #include "playwindow/ui/OnScreenPtzController.h"
-#include "playwindow/ui/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
 
 #include <DaxoSDK/DaxoRemoteConfig.h>
 #include <Tamber/Error.h>

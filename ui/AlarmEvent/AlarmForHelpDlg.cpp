@@ -3,7 +3,8 @@
 #include "controller/Plugin/ICamera.h"
 #include "logical/Device/AbstractNorvDevice.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
-#include "playwindow/ui/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PlayWindowsPtzMgr.h"
 #include "playwindow/ui/StreamPlayWindow.h"
 #include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
@@ -35,6 +36,17 @@
 
 #include <algorithm>
 #include <ctime>
+
+// The tool bar's pictures.
+static void InitAlarmForHelpDlgResources()
+{
+    static const bool done = []
+    {
+        Q_INIT_RESOURCE(AlarmForHelpDlg);
+        return true;
+    }();
+    (void)done;
+}
 
 namespace Tessel
 {
@@ -72,8 +84,9 @@ const char* const kIconCallWait = ":/Tessel/Images/AlarmForHelp/icon-alarmwait.p
 const char* const kIconCallFinished = ":/Tessel/Images/AlarmForHelp/icon-alarmfinish.png";
 const char* const kStyleStateWait = "border-image: url(:/Tessel/Images/AlarmForHelp/icon-alarmwait.png)";
 const char* const kStyleStateFinished = "border-image: url(:/Tessel/Images/AlarmForHelp/icon-alarmfinish.png)";
+// Without a separator after the last rule: Qt drops a sheet that ends in one.
 const char* const kStyleCloseButton = ":!hover{border-image: url(:/Tessel/Images/AlarmForHelp/CloseView.png)}"
-                                      ":hover{border-image: url(:/Tessel/Images/AlarmForHelp/CloseViewHover.png)};";
+                                      ":hover{border-image: url(:/Tessel/Images/AlarmForHelp/CloseViewHover.png)}";
 
 CPublicClientController* Facade()
 {
@@ -105,6 +118,7 @@ AlarmForHelpDlg::AlarmForHelpDlg(OxelGUIToolkit::CStandardItem* item, CAlarmMode
     }
     // No Qt::Popup: the window lives in its cell, and a popup would leave it and close at the first click
     // elsewhere.
+    InitAlarmForHelpDlgResources();
     m_pUi = std::make_unique<Ui_AlarmForHelpDlg>();
     m_pUi->setupUi(this);
     if (m_pItem == nullptr)
@@ -166,8 +180,10 @@ AlarmForHelpDlg::AlarmForHelpDlg(OxelGUIToolkit::CStandardItem* item, CAlarmMode
 
     m_pPTZControlWnd = new CPTZControlWnd(this, false, false, false);
     m_pPTZControlWnd->hide();
-    // The play windows' PTZ manager binds the hidden panel once it exists; until then the play window takes it.
-    m_pPlayWindow->SetPtzControlWindow(m_pPTZControlWnd);
+    m_pPlayWindowsPtzMgr = new CPlayWindowsPtzMgr(this);
+    m_pPlayWindowsPtzMgr->SetPtzControlWindow(m_pPTZControlWnd);
+    QVector<CStreamPlayWindow*> playWindows{m_pPlayWindow};
+    m_pPlayWindowsPtzMgr->SetPlayWindows(playWindows);
 
     m_pCloseBtn = new OxelGUIToolkit::CPushButton(this);
     m_pCloseBtn->setObjectName(QStringLiteral("m_pCloseBtn"));
@@ -312,8 +328,8 @@ void AlarmForHelpDlg::ReInit(OxelGUIToolkit::CStandardItem* item)
     if (guid.isValid())
     {
         m_strDeviceGUID = guid.toString().toStdString();
+        TLOG_INFO(kLogCategory, "AlarmForHelpDlg::ReInit>>>DeviceGUID:%s", m_strDeviceGUID.c_str());
     }
-    TLOG_INFO(kLogCategory, "AlarmForHelpDlg::ReInit>>>DeviceGUID:%s", m_strDeviceGUID.c_str());
     const QString source = m_pItem->data(kRoleAlarmSource).toString();
     TLOG_INFO(kLogCategory, "AlarmForHelpDlg::ReInit>>>AlarmSource:%s", source.toLocal8Bit().constData());
     m_pUi->m_pLabelArea->setText(source);

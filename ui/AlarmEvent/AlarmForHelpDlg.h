@@ -89,6 +89,8 @@ public:
     unsigned int GetAlarmIndex() const { return m_uiAlarmIndex; }
     bool IsTalking() const { return m_bTalking; }
     CStreamPlayWindow* GetPlayWindow() const { return m_pPlayWindow; }
+    // The record window of the call's alarm.
+    const CAlarmLiveViewPlaybackBasePlugin* GetPlaybackPlugin() const { return m_pPlaybackPlugin; }
 
     // The terminal's login ID, from the previewed camera's device; -1 without one.
     int m_iUserID = -1;

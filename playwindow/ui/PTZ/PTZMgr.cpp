@@ -1,7 +1,7 @@
 #include "playwindow/ui/PTZ/PTZMgr.h"
 
 #include "controller/Plugin/ICamera.h"
-#include "playwindow/ui/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PTZControl.h"
 
 #include <QtCore/QVector>
 
@@ -14,6 +14,17 @@ namespace
 std::mutex g_creation;
 std::atomic<CPTZMgr*> g_pInstance{nullptr};
 std::unique_ptr<CPTZMgr> g_pOwner;
+
+// The camera ID of a panel whose command executor holds a valid camera, else -1.
+int CameraIDOf(const CPTZControlWnd* pPanel)
+{
+    const CPTZControl* pControl = pPanel != nullptr ? pPanel->GetPTZControl() : nullptr;
+    if (pControl == nullptr || !pControl->IsCameraValid(pControl->GetControlHandle()))
+    {
+        return -1;
+    }
+    return static_cast<int>(pControl->GetControlHandle()->GetCameraID());
+}
 } // namespace
 
 CPTZMgr* CPTZMgr::Instance()
@@ -33,31 +44,9 @@ CPTZMgr* CPTZMgr::Instance()
     return pInstance;
 }
 
-CPTZMgr::CPTZMgr()
-{
-    m_access.camera = [](CPTZControlWnd* pPanel) { return pPanel->GetCamera(); };
-}
+CPTZMgr::CPTZMgr() = default;
 
 CPTZMgr::~CPTZMgr() = default;
-
-void CPTZMgr::SetPanelAccess(PanelAccess access)
-{
-    if (!access.camera)
-    {
-        access.camera = [](CPTZControlWnd* pPanel) { return pPanel->GetCamera(); };
-    }
-    m_access = std::move(access);
-}
-
-int CPTZMgr::CameraIDOf(CPTZControlWnd* pPanel) const
-{
-    if (pPanel == nullptr)
-    {
-        return -1;
-    }
-    const tessel::ICamera* pCamera = m_access.camera(pPanel);
-    return pCamera != nullptr ? static_cast<int>(pCamera->GetCameraID()) : -1;
-}
 
 bool CPTZMgr::AddList(CPTZControlWnd* pPanel)
 {
@@ -80,10 +69,10 @@ bool CPTZMgr::RemoveList(CPTZControlWnd* pPanel)
     return true;
 }
 
-void CPTZMgr::UpdateState(CPTZControlWnd* pSource, int iState, int iValue)
+void CPTZMgr::UpdateState(CPTZControlWnd* pSource, CPTZControlWnd::CChannelPTZState state, int iValue)
 {
     const int iCameraID = CameraIDOf(pSource);
-    if (iCameraID == -1 || !m_access.refresh)
+    if (iCameraID == -1)
     {
         return;
     }
@@ -100,7 +89,7 @@ void CPTZMgr::UpdateState(CPTZControlWnd* pSource, int iState, int iValue)
         // A refresh may close another panel of the list.
         if (m_mapPanels.contains(pPanel))
         {
-            m_access.refresh(pPanel, iState, iValue);
+            pPanel->UpdateState(state, iValue);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "tests/platform/Pendra/PendraWorld.h"
 
+#include "controller/Plugin/ICamera.h"
+
 #include <DaxoSDK/DaxoSDK.h>
 #include <Journal/Journal.h>
 #include <Pendra/Pendra.h>
@@ -127,6 +129,14 @@ tessel::ICamera* CPendraWorldTest::AddCamera(unsigned int cameraID, const std::s
     std::lock_guard<std::mutex> lock(m_mutex);
     m_known[camera] = described;
     return camera;
+}
+
+void CPendraWorldTest::AddCamera(tessel::ICamera* camera, const char* address, int channel)
+{
+    const PendraSim::Camera described{camera->GetCameraID(), camera->GetCameraName(),
+                                      m_logins.count(address) > 0 ? m_logins.at(address) : 99, channel};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_known[camera] = described;
 }
 
 tessel::ICamera* CPendraWorldTest::UnknownCamera()

@@ -54,6 +54,8 @@ protected:
 
     // A camera the library knows: its ID, name, and the login and channel of a device address.
     tessel::ICamera* AddCamera(unsigned int cameraID, const std::string& name, const char* address, int channel);
+    // The test's own camera object, known to the library as the camera of a device address's channel.
+    void AddCamera(tessel::ICamera* camera, const char* address, int channel);
     // A camera the reader does not know.
     tessel::ICamera* UnknownCamera();
     int LoginOf(const char* address) const { return m_logins.at(address); }

@@ -2,6 +2,7 @@
 
 #include "playwindow/ui/LiveViewMenuMgr.h"
 #include "tests/platform/Pendra/PendraWorld.h"
+#include "tests/playwindow/controller/LiveView/FakeCamera.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/ui/TestTranslator.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -620,12 +622,27 @@ TEST_F(OnScreenPtzTest, ThePanelsButtonsDriveTypesThreeAndFour)
 
 class OnScreenPtzPanelTest : public tessel::test::CPendraWorldTest
 {
+protected:
+    // The panel reads the camera's record: a camera of the PTZ device's first channel.
+    tessel::ICamera* Lobby()
+    {
+        tessel::CameraStruct record;
+        record.uiCameraID = 11;
+        record.strCameraName = "Lobby";
+        record.iUserID = LoginOf(kPTZAddress);
+        record.iChannelNo = 1;
+        m_pLobby = std::make_unique<tessel::test::CLiveViewCamera>(record);
+        AddCamera(m_pLobby.get(), kPTZAddress, 1);
+        return m_pLobby.get();
+    }
+
+    std::unique_ptr<tessel::test::CLiveViewCamera> m_pLobby;
 };
 
 TEST_F(OnScreenPtzPanelTest, BallLinkageIsShownOnTheMenuAndThePanelStream)
 {
     CPTZControlWnd panel;
-    panel.SetCamera(AddCamera(11, "Lobby", kPTZAddress, 1));
+    panel.SetCamera(Lobby());
     CVideoHost host(true);
     host.m_pPtz->SetPtzControlWindow(&panel);
     CScopeGuard unbind([&] { host.m_pPtz->SetPtzControlWindow(nullptr); });
@@ -660,7 +677,7 @@ TEST_F(OnScreenPtzPanelTest, BallLinkageIsShownOnTheMenuAndThePanelStream)
 TEST_F(OnScreenPtzPanelTest, DirectionsReachThePanelsStreamAsDeviceCodes)
 {
     CPTZControlWnd panel;
-    panel.SetCamera(AddCamera(11, "Lobby", kPTZAddress, 1));
+    panel.SetCamera(Lobby());
     CVideoHost host(false, QSize(300, 300));
     host.m_pPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZControl, true);
     // As the play window runs them, at the panel's speed.

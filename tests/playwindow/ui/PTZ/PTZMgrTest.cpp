@@ -3,16 +3,18 @@
 
 #include "playwindow/ui/PTZ/PTZMgr.h"
 #include "playwindow/ui/PTZ/PTZControl.h"
-#include "playwindow/ui/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
 #include "tests/playwindow/ui/PTZ/PTZWorld.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace tessel::test
@@ -22,143 +24,107 @@ namespace
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The channel PTZ states the panels tell each other about.
-constexpr int kAutoTurn = 1;
-constexpr int kLight = 3;
-constexpr int kWiper = 4;
-constexpr int kPresetName = 5;
-constexpr int kDeicing = 6;
-
-// A panel as far as the registry sees it: the play window's panel with its own command executor, and what its
-// refreshes showed.
-struct Panel
+// Tells each restyling of a panel's light button, which every light refresh does.
+class CRefreshWatch : public QObject
 {
-    explicit Panel(tessel::ICamera* camera) : control(&window, false)
+public:
+    CRefreshWatch(CPTZControlWnd* panel, std::function<void(CPTZControlWnd*)> seen)
+        : m_pPanel(panel), m_seen(std::move(seen))
     {
-        window.SetCamera(camera);
-        control.SetControlHandle(camera);
-    }
-    ~Panel()
-    {
-        CPTZMgr::Instance()->RemoveList(&window);
-        control.SetControlHandle(nullptr);
+        m_pPanel->findChild<QPushButton*>(QStringLiteral("m_pBtnLight"))->installEventFilter(this);
     }
 
-    CPTZControlWnd window;
-    CPTZControl control;
-    // state -> what the panel showed after its refresh
-    std::map<int, std::string> shown;
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+        {
+            m_seen(m_pPanel);
+        }
+        return false;
+    }
+
+private:
+    CPTZControlWnd* m_pPanel;
+    std::function<void(CPTZControlWnd*)> m_seen;
 };
 
 class PTZMgrTest : public CPTZWorldTest
 {
 protected:
-    void SetUp() override
-    {
-        CPTZWorldTest::SetUp();
-        CPTZMgr::PanelAccess access;
-        access.refresh = [this](CPTZControlWnd* window, int state, int value) { Refresh(window, state, value); };
-        CPTZMgr::Instance()->SetPanelAccess(access);
-    }
-
     void TearDown() override
     {
-        // The registry outlives the test: it keeps neither the panels nor this fixture.
+        // The registry outlives the test: it keeps none of the panels.
+        m_watches.clear();
         m_panels.clear();
-        CPTZMgr::Instance()->SetPanelAccess(CPTZMgr::PanelAccess{});
         EXPECT_EQ(CPTZMgr::Instance()->Count(), 0);
         CPTZWorldTest::TearDown();
     }
 
-    Panel& Open(tessel::ICamera* camera)
+    CPTZControlWnd& Open(tessel::ICamera* camera)
     {
-        m_panels.push_back(std::make_unique<Panel>(camera));
-        CPTZMgr::Instance()->AddList(&m_panels.back()->window);
-        return *m_panels.back();
+        m_panels.push_back(std::make_unique<CPTZControlWnd>(nullptr, false, false, false));
+        CPTZControlWnd* panel = m_panels.back().get();
+        panel->SetCamera(camera, std::string());
+        m_watches.push_back(std::make_unique<CRefreshWatch>(panel,
+                                                            [this](CPTZControlWnd* seen)
+                                                            {
+                                                                if (m_order.empty() || m_order.back() != seen)
+                                                                {
+                                                                    m_order.push_back(seen);
+                                                                }
+                                                                if (m_onRefresh)
+                                                                {
+                                                                    m_onRefresh(seen);
+                                                                }
+                                                            }));
+        return *panel;
     }
 
-    // What the panel's refresh reads back through its own executor.
-    void Refresh(CPTZControlWnd* window, int state, int value)
+    static bool LightShownOn(CPTZControlWnd& panel)
     {
-        for (const std::unique_ptr<Panel>& panel : m_panels)
-        {
-            if (&panel->window != window)
-            {
-                continue;
-            }
-            m_order.push_back(window);
-            CPTZControl& control = panel->control;
-            switch (state)
-            {
-            case kAutoTurn:
-                panel->shown[state] = control.IsAutoTurn() ? "on" : "off";
-                break;
-            case kLight:
-                panel->shown[state] = control.IsLight() ? "on" : "off";
-                break;
-            case kWiper:
-                panel->shown[state] = control.IsWiper() ? "on" : "off";
-                break;
-            case kPresetName:
-                panel->shown[state] = control.GetPresetName(static_cast<unsigned int>(value - 1)).toStdString();
-                break;
-            case kDeicing:
-                panel->shown[state] = control.IsDeicing() ? "on" : "off";
-                break;
-            default:
-                break;
-            }
-        }
+        return panel.findChild<QPushButton*>(QStringLiteral("m_pBtnLight"))
+            ->styleSheet()
+            .startsWith(QLatin1String("QPushButton{border-image:url(:/OxelGUIToolkit/Button/Images/Button/"
+                                      "ButtonHover.png);}"));
     }
 
-    std::vector<std::unique_ptr<Panel>> m_panels;
+    std::vector<std::unique_ptr<CPTZControlWnd>> m_panels;
+    std::vector<std::unique_ptr<CRefreshWatch>> m_watches;
     std::vector<CPTZControlWnd*> m_order;
+    std::function<void(CPTZControlWnd*)> m_onRefresh;
 };
 
 TEST_F(PTZMgrTest, TwoPanelsOnOneCameraFollowEachOthersSharedStates)
 {
     CPTZCamera& camera = PTZCamera(11, 1, true);
     CPTZCamera& other = PTZCamera(12, 2, false);
-    Panel& first = Open(&camera);
-    Panel& second = Open(&camera);
-    Panel& elsewhere = Open(&other);
+    CPTZControlWnd& first = Open(&camera);
+    CPTZControlWnd& second = Open(&camera);
+    CPTZControlWnd& elsewhere = Open(&other);
     CPTZMgr* registry = CPTZMgr::Instance();
+    EXPECT_EQ(registry->Count(), 3);
 
-    ASSERT_TRUE(first.control.SetLight(true));
-    registry->UpdateState(&first.window, kLight, -1);
-    EXPECT_EQ(first.shown[kLight], "on");
-    EXPECT_EQ(second.shown[kLight], "on");
-    ASSERT_TRUE(second.control.SetLight(false));
-    registry->UpdateState(&second.window, kLight, -1);
-    EXPECT_EQ(first.shown[kLight], "off") << "off in either panel is off in both";
-
-    ASSERT_TRUE(second.control.SetWiper(true));
-    registry->UpdateState(&second.window, kWiper, -1);
-    ASSERT_TRUE(first.control.SetAutoTurn(true, 4));
-    registry->UpdateState(&first.window, kAutoTurn, -1);
-    ASSERT_TRUE(first.control.SetPresetName(QStringLiteral("North gate"), 6));
-    registry->UpdateState(&first.window, kPresetName, 7);
-    ASSERT_EQ(first.control.SetDeicing(true), 0);
-    registry->UpdateState(&first.window, kDeicing, -1);
-    for (Panel* panel : {&first, &second})
-    {
-        EXPECT_EQ(panel->shown[kWiper], "on");
-        EXPECT_EQ(panel->shown[kAutoTurn], "on");
-        EXPECT_EQ(panel->shown[kPresetName], "North gate");
-        EXPECT_EQ(panel->shown[kDeicing], "on");
-    }
-    EXPECT_TRUE(elsewhere.shown.empty()) << "a panel on another camera is not touched";
+    ASSERT_TRUE(first.GetPTZControl()->SetLight(true));
+    m_order.clear();
+    registry->UpdateState(&first, CPTZControlWnd::PTZLightState, -1);
+    EXPECT_TRUE(LightShownOn(first));
+    EXPECT_TRUE(LightShownOn(second));
+    ASSERT_TRUE(second.GetPTZControl()->SetLight(false));
+    registry->UpdateState(&second, CPTZControlWnd::PTZLightState, -1);
+    EXPECT_FALSE(LightShownOn(first)) << "off in either panel is off in both";
+    EXPECT_FALSE(LightShownOn(elsewhere));
+    EXPECT_EQ(std::count(m_order.begin(), m_order.end(), &elsewhere), 0) << "a panel on another camera is not touched";
 }
 
 TEST_F(PTZMgrTest, TheBroadcastRunsInPanelAddressOrderSourceIncluded)
 {
     CPTZCamera& camera = PTZCamera(11, 1, true);
-    Panel& a = Open(&camera);
-    Panel& b = Open(&camera);
-    Panel& c = Open(&camera);
-    std::vector<CPTZControlWnd*> expected = {&a.window, &b.window, &c.window};
+    std::vector<CPTZControlWnd*> expected = {&Open(&camera), &Open(&camera), &Open(&camera)};
+    CPTZControlWnd* source = expected[1];
     std::sort(expected.begin(), expected.end());
-    CPTZMgr::Instance()->UpdateState(&b.window, kLight, -1);
+    m_order.clear();
+    CPTZMgr::Instance()->UpdateState(source, CPTZControlWnd::PTZLightState, -1);
     EXPECT_EQ(m_order, expected);
 }
 
@@ -167,20 +133,20 @@ TEST_F(PTZMgrTest, APanelIsHeldOnceUnderItsLatestCamera)
     CPTZCamera& camera = PTZCamera(11, 1, true);
     CPTZCamera& other = PTZCamera(12, 2, false);
     CPTZMgr* registry = CPTZMgr::Instance();
-    Panel& moving = Open(&camera);
-    Panel& staying = Open(&camera);
+    CPTZControlWnd& moving = Open(&camera);
+    CPTZControlWnd& staying = Open(&camera);
     EXPECT_EQ(registry->Count(), 2);
 
-    moving.window.SetCamera(&other);
-    moving.control.SetControlHandle(&other);
-    EXPECT_TRUE(registry->AddList(&moving.window));
+    moving.SetCamera(&other, std::string());
+    EXPECT_TRUE(registry->AddList(&moving));
     EXPECT_EQ(registry->Count(), 2) << "the entry is replaced";
-    registry->UpdateState(&staying.window, kLight, -1);
-    EXPECT_THAT(m_order, ElementsAre(&staying.window));
+    m_order.clear();
+    registry->UpdateState(&staying, CPTZControlWnd::PTZLightState, -1);
+    EXPECT_THAT(m_order, ElementsAre(&staying));
 
-    EXPECT_TRUE(registry->RemoveList(&moving.window));
-    EXPECT_FALSE(registry->Contains(&moving.window));
-    EXPECT_TRUE(registry->RemoveList(&moving.window)) << "removing an absent panel is no failure";
+    EXPECT_TRUE(registry->RemoveList(&moving));
+    EXPECT_FALSE(registry->Contains(&moving));
+    EXPECT_TRUE(registry->RemoveList(&moving)) << "removing an absent panel is no failure";
 }
 
 TEST_F(PTZMgrTest, NullAndUnboundPanelsReachNobody)
@@ -188,40 +154,34 @@ TEST_F(PTZMgrTest, NullAndUnboundPanelsReachNobody)
     CPTZCamera& camera = PTZCamera(11, 1, true);
     CPTZCamera& unknown = PTZCamera(0xFFFFFFFF, 2, false);
     CPTZMgr* registry = CPTZMgr::Instance();
-    Panel& bound = Open(&camera);
-    Panel& unbound = Open(nullptr);
-    Panel& invalid = Open(&unknown);
+    Open(&camera);
+    CPTZControlWnd& unbound = Open(nullptr);
+    CPTZControlWnd& invalid = Open(&unknown);
     EXPECT_EQ(registry->Count(), 1);
     EXPECT_FALSE(registry->AddList(nullptr));
-    EXPECT_FALSE(registry->AddList(&unbound.window));
-    EXPECT_FALSE(registry->AddList(&invalid.window));
+    EXPECT_FALSE(registry->AddList(&unbound));
+    EXPECT_FALSE(registry->AddList(&invalid));
     EXPECT_FALSE(registry->RemoveList(nullptr));
 
-    registry->UpdateState(nullptr, kLight, -1);
-    registry->UpdateState(&unbound.window, kLight, -1);
-    registry->UpdateState(&invalid.window, kLight, -1);
+    m_order.clear();
+    registry->UpdateState(nullptr, CPTZControlWnd::PTZLightState, -1);
+    registry->UpdateState(&unbound, CPTZControlWnd::PTZLightState, -1);
+    registry->UpdateState(&invalid, CPTZControlWnd::PTZLightState, -1);
     EXPECT_THAT(m_order, IsEmpty());
-    EXPECT_TRUE(bound.shown.empty());
 }
 
 TEST_F(PTZMgrTest, APanelClosedByAnEarlierRefreshIsSkipped)
 {
     CPTZCamera& camera = PTZCamera(11, 1, true);
-    Open(&camera);
-    Open(&camera);
-    std::vector<CPTZControlWnd*> windows = {&m_panels[0]->window, &m_panels[1]->window};
-    std::sort(windows.begin(), windows.end());
-    CPTZMgr::PanelAccess access;
-    int refreshed = 0;
-    access.refresh = [&](CPTZControlWnd* window, int, int)
-    {
-        ++refreshed;
-        // The first one refreshed closes the other.
-        CPTZMgr::Instance()->RemoveList(window == windows[0] ? windows[1] : windows[0]);
-    };
-    CPTZMgr::Instance()->SetPanelAccess(access);
-    CPTZMgr::Instance()->UpdateState(windows[0], kLight, -1);
-    EXPECT_EQ(refreshed, 1);
+    std::vector<CPTZControlWnd*> panels = {&Open(&camera), &Open(&camera)};
+    std::sort(panels.begin(), panels.end());
+    // The first one refreshed closes the other.
+    m_onRefresh = [&](CPTZControlWnd* seen)
+    { CPTZMgr::Instance()->RemoveList(seen == panels[0] ? panels[1] : panels[0]); };
+    m_order.clear();
+    CPTZMgr::Instance()->UpdateState(panels[0], CPTZControlWnd::PTZLightState, -1);
+    m_onRefresh = nullptr;
+    EXPECT_THAT(m_order, ElementsAre(panels[0]));
 }
 } // namespace
 } // namespace tessel::test

@@ -5,6 +5,7 @@
 #include "tests/playwindow/controller/LiveView/LiveViewWorld.h"
 
 #include "logical/AbstractPTZ.h"
+#include "plugins/SimDevicePlugin/SimChannelPTZ.h"
 
 #include <Vistrel/Sim.h>
 
@@ -15,46 +16,8 @@
 
 namespace tessel::test
 {
-// The flags and names a device plug-in keeps for one channel.
-class CFakeChannelPTZ : public IAbstractPTZ
-{
-public:
-    void SetLight(bool bOn) override { m_bLight = bOn; }
-    bool IsLight() const override { return m_bLight; }
-    void SetWiper(bool bOn) override { m_bWiper = bOn; }
-    bool IsWiper() const override { return m_bWiper; }
-    void SetAutoTurn(bool bOn) override { m_bAutoTurn = bOn; }
-    bool IsAutoTurn() const override { return m_bAutoTurn; }
-    void SetRecordPattern(bool bOn) override { m_bRecordPattern = bOn; }
-    bool IsRecordPattern() const override { return m_bRecordPattern; }
-    void SetRunPattern(bool bOn) override { m_bRunPattern = bOn; }
-    bool IsRunPattern() const override { return m_bRunPattern; }
-    std::string GetPresetName(unsigned int uiIndex) const override
-    {
-        const auto found = m_names.find(uiIndex);
-        return found != m_names.end() ? found->second : std::string();
-    }
-    bool SetPresetName(const std::string& strName, unsigned int uiIndex) override
-    {
-        if (uiIndex >= 300)
-        {
-            return false;
-        }
-        m_names[uiIndex] = strName;
-        return true;
-    }
-    void SetRunPatrol(bool bOn) override { m_bRunPatrol = bOn; }
-    bool IsRunPatrol() const override { return m_bRunPatrol; }
-
-private:
-    bool m_bLight = false;
-    bool m_bWiper = false;
-    bool m_bAutoTurn = false;
-    bool m_bRecordPattern = false;
-    bool m_bRunPattern = false;
-    bool m_bRunPatrol = false;
-    std::map<unsigned int, std::string> m_names;
-};
+// The flags and names a device plug-in keeps for one channel: the demo site's own.
+using CFakeChannelPTZ = SimDevice::CSimChannelPTZ;
 
 class CPTZCamera : public CLiveViewCamera
 {
@@ -79,6 +42,8 @@ protected:
     // shared PTZ state (none when withState is false).
     CPTZCamera& PTZCamera(unsigned int cameraID, int channel, bool onDome, bool withState = true);
 
+    // The shared state of the dome's channel 1 (made with its first camera).
+    IAbstractPTZ& DomeState() { return *m_states.at(std::make_pair(true, 1)); }
     // The operation logs of PTZ control written since the journal was cleared.
     static int PTZLogs();
     // The notices shown since the last reset.
