@@ -2,13 +2,9 @@
 
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 
-#include "controller/Plugin/PluginManager.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "tests/support/Wait.h"
 
-#include <DaxoSDK/Sim.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
-#include <Tamber/Singleton.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -25,25 +21,9 @@ namespace
 constexpr int kHelpCallTerminal = 149;
 }
 
-bool COperatorWithAllRights::GetCurrenUserInfo(unsigned int& id, std::string& name, UserRole::Type& role) const
-{
-    id = 2;
-    name = "operator";
-    role = UserRole::OPERATOR;
-    return true;
-}
-
 void CAlarmForHelpSiteTest::StartTerminal()
 {
-    // As the alarm road starts, with the operator's rights.
-    Start();
-    DaxoSim::StopPeriodicAlarms();
-    m_controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
-    m_controller->InitController(&m_system, nullptr, &m_alarmDelegate,
-                                 Tamber::CSingleton<CPluginManager>::Instance()->GetIGroupManager());
-    m_controller->InitAlarmListener(Manager(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    m_pModel = std::make_unique<Tessel::CAlarmModel>();
-    m_controller->StartListenAlarm();
+    StartRoad(kSiteGroups, &m_system);
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
     for (const AbstractNorvDeviceStruct& device : devices)
