@@ -4,6 +4,7 @@
 
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
+#include "ui/AlarmEvent/AlarmListTreeView.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/CallListModel.h"
 #include "ui/AlarmEvent/ImageButton.h"
@@ -435,7 +436,10 @@ TEST_F(AlarmForHelpPreviewDlgTest, OnlyAWaitingCallDropsAndOnlyOnAFreeVisibleCel
         Row(i)->setData(QStringLiteral("Terminal %1").arg(i + 1), CCallListModel::AlarmSourceRole);
     }
     Cell(3)->DestroyAlarmForHelpDlg();
-    const QString waiting = QStringLiteral("4|Terminal 5");
+    // What the call list's drag of the waiting row carries; the root row carries nothing.
+    const QString waiting = Tessel::AlarmListTreeView::DragText(Row(4));
+    EXPECT_EQ(waiting, QStringLiteral("4|Terminal 5"));
+    EXPECT_TRUE(Tessel::AlarmListTreeView::DragText(Calls().RootItem()).isEmpty());
 
     EXPECT_FALSE(CDrop(QStringLiteral("0|Terminal 1")).Enter(Cell(3))) << "ringing";
     EXPECT_FALSE(CDrop(waiting).Enter(Cell(0))) << "busy cell";
