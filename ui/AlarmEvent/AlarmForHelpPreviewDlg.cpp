@@ -237,7 +237,7 @@ void AlarmForHelpPreviewDlg::SetTimeout(const tessel::StrGUID& deviceGUID)
             continue;
         }
         bool ok = false;
-        if (RowState(dlg->GetCallItem(), ok) == CCallListModel::CallRinging && ok)
+        if (RowState(OwnRow(dlg), ok) == CCallListModel::CallRinging && ok)
         {
             dlg->SetTimeout();
         }
@@ -264,7 +264,7 @@ void AlarmForHelpPreviewDlg::CancelTimeoutState(OxelGUIToolkit::CStandardItem* i
             continue;
         }
         bool ok = false;
-        if (RowState(dlg->GetCallItem(), ok) == CCallListModel::CallTimeout && ok)
+        if (RowState(OwnRow(dlg), ok) == CCallListModel::CallTimeout && ok)
         {
             TLOG_INFO(kLogCategory, "AlarmForHelpDlg ReInit.");
             dlg->ReInit(item);
@@ -596,6 +596,13 @@ void AlarmForHelpPreviewDlg::hideEvent(QHideEvent* event)
 {
     m_statusThread.SetWait(true);
     OxelGUIToolkit::CBaseDialog::hideEvent(event);
+}
+
+OxelGUIToolkit::CStandardItem* AlarmForHelpPreviewDlg::OwnRow(const AlarmForHelpDlg* dlg) const
+{
+    // A window still closing its record after the list was cleared keeps a row that is gone.
+    OxelGUIToolkit::CStandardItem* item = dlg->GetCallItem();
+    return m_callListModel.CallItems().contains(item) ? item : nullptr;
 }
 
 bool AlarmForHelpPreviewDlg::CurrentSplitFree() const

@@ -100,6 +100,8 @@ protected:
 private:
     // Every cell of the current split is missing or available.
     bool CurrentSplitFree() const;
+    // The window's call row while the call list still holds it, else null.
+    OxelGUIToolkit::CStandardItem* OwnRow(const AlarmForHelpDlg* dlg) const;
     void SetMaxNormalLook(bool restoreLook);
     void ReSize();
     void CheckSplitAction(int count);

@@ -18,6 +18,14 @@ void AlarmListTreeView::SetModel(QStandardItemModel* model)
     setModel(model);
 }
 
+QString AlarmListTreeView::DragText(const QStandardItem* item)
+{
+    bool ok = false;
+    const unsigned int sequence = item != nullptr ? item->data(CCallListModel::SequenceRole).toUInt(&ok) : 0;
+    return ok ? QString::number(sequence) + QLatin1Char('|') + item->data(CCallListModel::AlarmSourceRole).toString()
+              : QString();
+}
+
 void AlarmListTreeView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
@@ -34,20 +42,16 @@ void AlarmListTreeView::mouseMoveEvent(QMouseEvent* event)
         currentIndex().isValid() && m_pModel != nullptr)
     {
         // The current row is dragged, not necessarily the one under the press point.
-        if (QStandardItem* item = m_pModel->itemFromIndex(currentIndex()))
+        const QStandardItem* item = m_pModel->itemFromIndex(currentIndex());
+        const QString text = DragText(item);
+        if (!text.isEmpty())
         {
-            bool ok = false;
-            const unsigned int sequence = item->data(CCallListModel::SequenceRole).toUInt(&ok);
-            if (ok)
-            {
-                auto* drag = new QDrag(this);
-                auto* mime = new QMimeData;
-                mime->setText(QString::number(sequence) + QLatin1Char('|') +
-                              item->data(CCallListModel::AlarmSourceRole).toString());
-                drag->setMimeData(mime);
-                drag->setPixmap(item->icon().pixmap(QSize(48, 48), QIcon::Normal, QIcon::Off));
-                drag->exec(Qt::CopyAction);
-            }
+            auto* drag = new QDrag(this);
+            auto* mime = new QMimeData;
+            mime->setText(text);
+            drag->setMimeData(mime);
+            drag->setPixmap(item->icon().pixmap(QSize(48, 48), QIcon::Normal, QIcon::Off));
+            drag->exec(Qt::CopyAction);
         }
     }
     OxelGUIToolkit::CTreeView::mouseMoveEvent(event);

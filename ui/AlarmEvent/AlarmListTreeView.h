@@ -5,6 +5,7 @@
 
 #include <QtCore/QPoint>
 
+class QStandardItem;
 class QStandardItemModel;
 
 namespace Tessel
@@ -17,6 +18,8 @@ public:
     explicit AlarmListTreeView(QWidget* parent = nullptr);
 
     void SetModel(QStandardItemModel* model);
+    // What a drag of the row carries: "sequence|source"; empty for a row without a sequence number (the root).
+    static QString DragText(const QStandardItem* item);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
