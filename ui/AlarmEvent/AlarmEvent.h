@@ -160,6 +160,10 @@ private:
     int NewestRow(int first, int last) const;
     void StopBlinking();
     void CentreOnHome();
+    void SendAlarmEmail(const QModelIndex& index);
+    static bool IsHelpCall(const QString& cid);
+    // Finds or makes the help-call preview dialog and shows it centred on the panel's screen.
+    void ShowHelpCallDialog();
 
     Ui_CAlarmEventClass m_ui;
     bool m_bRaise = false;
