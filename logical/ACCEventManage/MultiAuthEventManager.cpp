@@ -27,7 +27,7 @@ CMultiAuthEventManager::~CMultiAuthEventManager()
 }
 
 CMultiAuthEventManager::EventPtr CMultiAuthEventManager::CreateMultiAuthEvent(const std::string& doorGuid,
-                                                                            time_t eventTime)
+                                                                              time_t eventTime)
 {
     const std::string eventGuid = Tamber::GuidUtil::CreateGuid();
     EventPtr event(new (std::nothrow) CMultiAuthEvent(eventGuid, doorGuid, eventTime));
@@ -58,7 +58,7 @@ CMultiAuthEventManager::EventPtr CMultiAuthEventManager::FindMultiAuthEvent(cons
 }
 
 CMultiAuthEventManager::EventPtr CMultiAuthEventManager::FindMultiAuthEvent(const std::string& deviceGuid,
-                                                                          const std::string& doorGuid)
+                                                                            const std::string& doorGuid)
 {
     std::shared_lock<std::shared_mutex> lock(m_queueLock);
     for (const EventPtr& event : m_events)
@@ -75,7 +75,7 @@ CMultiAuthEventManager::EventPtr CMultiAuthEventManager::FindMultiAuthEvent(cons
 }
 
 CMultiAuthEventManager::EventPtr CMultiAuthEventManager::GetNextMultiAuthEvent(const std::string& eventGuid,
-                                                                             int& position)
+                                                                               int& position)
 {
     std::shared_lock<std::shared_mutex> lock(m_queueLock);
     const int index = IndexOf(eventGuid);
@@ -89,7 +89,7 @@ CMultiAuthEventManager::EventPtr CMultiAuthEventManager::GetNextMultiAuthEvent(c
 }
 
 CMultiAuthEventManager::EventPtr CMultiAuthEventManager::GetPreviousMultiAuthEvent(const std::string& eventGuid,
-                                                                                 int& position)
+                                                                                   int& position)
 {
     std::shared_lock<std::shared_mutex> lock(m_queueLock);
     const int index = IndexOf(eventGuid);
@@ -103,7 +103,7 @@ CMultiAuthEventManager::EventPtr CMultiAuthEventManager::GetPreviousMultiAuthEve
 }
 
 CMultiAuthEventManager::EventPtr CMultiAuthEventManager::GetNextValidMultiAuthEvent(const std::string& eventGuid,
-                                                                                  int& position)
+                                                                                    int& position)
 {
     std::shared_lock<std::shared_mutex> lock(m_queueLock);
     const int given = IndexOf(eventGuid);

@@ -23,9 +23,9 @@ struct State
     int initResult = 0;
     bool initialised = false;
     std::optional<gnt::GantrelInitParam> lastInitParam;
-    std::map<std::string, std::pair<int, int>> syncTimeAnswers; // device ID -> (module, code)
-    std::map<std::pair<std::string, int>, int> multiAuthTimeouts;  // (device GUID, door) -> seconds
-    std::map<std::string, std::pair<int, int>> multiAuthFailures;  // device GUID -> (module, code)
+    std::map<std::string, std::pair<int, int>> syncTimeAnswers;   // device ID -> (module, code)
+    std::map<std::pair<std::string, int>, int> multiAuthTimeouts; // (device GUID, door) -> seconds
+    std::map<std::string, std::pair<int, int>> multiAuthFailures; // device GUID -> (module, code)
 };
 
 using Sim = Journal::CSimState<State>;

@@ -48,8 +48,8 @@ int Zebo_DoControl(const struZeboDevTarget& target, int objectNo, struZeboContro
     ZeboSim::ControlCall call;
     const void* end = std::memchr(target.szDevice, '\0', sizeof(target.szDevice));
     call.bTerminated = end != nullptr;
-    call.strTarget.assign(target.szDevice, call.bTerminated ? static_cast<const char*>(end) - target.szDevice
-                                                            : sizeof(target.szDevice));
+    call.strTarget.assign(target.szDevice,
+                          call.bTerminated ? static_cast<const char*>(end) - target.szDevice : sizeof(target.szDevice));
     call.iObjectNo = objectNo;
     call.iControlType = info.iControlType;
     call.iCommand = info.iCommand;

@@ -2,6 +2,7 @@
 
 #include "ui/AlarmEvent/AlarmEventAlarmListener.h"
 #include "ui/AlarmEvent/AlarmEventResources.h"
+#include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
 #include "ui/AlarmEvent/AlarmMetaTypes.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <list>
+#include <new>
 
 namespace Tessel
 {
@@ -1011,7 +1013,10 @@ void CAlarmEvent::OnClickAction(const QModelIndex& index)
         const QString cid = preview.data(CAlarmModel::ROLE_CID_CODE).toString();
         if (IsHelpCall(cid))
         {
-            ShowHelpCallDialog();
+            if (AlarmForHelpPreviewDlg* dialog = HelpCallDialog())
+            {
+                ShowHelpCallDialog(*dialog);
+            }
             break;
         }
         if (m_pPreviewDlg == nullptr)
@@ -1042,8 +1047,8 @@ void CAlarmEvent::SendAlarmEmail(const QModelIndex& index)
     }
     if (facade->CheckEmailConfigEmpty())
     {
-        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to configure email?"), this,
-                                                          QPixmap()) != 1)
+        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to configure email?"),
+                                                          this, QPixmap()) != 1)
         {
             return;
         }
@@ -1168,14 +1173,58 @@ bool CAlarmEvent::IsHelpCall(const QString& cid)
     return cid == QLatin1String(kHelpCallCid) || cid == QLatin1String(kHelpCallCidOther);
 }
 
-void CAlarmEvent::ShowHelpCallDialog() {}
-
-void CAlarmEvent::OnAlarmForHelp(unsigned int /*alarmIndex*/, const tessel::StrGUID& /*deviceGUID*/,
-                                 unsigned int /*cameraID*/, const QString& /*cid*/)
+AlarmForHelpPreviewDlg* CAlarmEvent::HelpCallDialog()
 {
+    AlarmForHelpPreviewDlg* dialog = findChild<AlarmForHelpPreviewDlg*>();
+    if (dialog == nullptr && m_pAlarmModel != nullptr)
+    {
+        dialog = new (std::nothrow) AlarmForHelpPreviewDlg(m_pAlarmModel, this);
+    }
+    return dialog;
 }
 
-void CAlarmEvent::OnAlarmForHelpRestore(const tessel::StrGUID& /*deviceGUID*/) {}
+void CAlarmEvent::ShowHelpCallDialog(AlarmForHelpPreviewDlg& dialog)
+{
+    QWidget* mainWindow = MainWindow();
+    if (mainWindow != nullptr && mainWindow->isMinimized())
+    {
+        mainWindow->showNormal();
+    }
+    if (dialog.isVisible())
+    {
+        return;
+    }
+    const QRect home = m_pScreens->HomeGeometry(this);
+    dialog.move(home.left() + (home.width() - dialog.width()) / 2, home.top() + (home.height() - dialog.height()) / 2);
+    dialog.show();
+    dialog.SetWndNormal();
+}
+
+void CAlarmEvent::OnAlarmForHelp(unsigned int alarmIndex, const tessel::StrGUID& deviceGUID, unsigned int cameraID,
+                                 const QString& cid)
+{
+    if (alarmIndex == 0 || m_pAlarmModel == nullptr)
+    {
+        return;
+    }
+    AlarmForHelpPreviewDlg* dialog = HelpCallDialog();
+    if (dialog == nullptr)
+    {
+        return;
+    }
+    disconnect(dialog, &AlarmForHelpPreviewDlg::SignalAnwserHelpAlarm, nullptr, nullptr);
+    connect(dialog, &AlarmForHelpPreviewDlg::SignalAnwserHelpAlarm, this, &CAlarmEvent::SignalAnwserHelpAlarm);
+    ShowHelpCallDialog(*dialog);
+    dialog->SetPreview(alarmIndex, deviceGUID, cameraID, cid);
+}
+
+void CAlarmEvent::OnAlarmForHelpRestore(const tessel::StrGUID& deviceGUID)
+{
+    if (AlarmForHelpPreviewDlg* dialog = findChild<AlarmForHelpPreviewDlg*>())
+    {
+        dialog->SetTimeout(deviceGUID);
+    }
+}
 
 // ---- E-mails of the alarm linkage
 
@@ -1186,9 +1235,8 @@ void CAlarmEvent::OnAutoEmail(const QString& subject, const QString& body)
     {
         return;
     }
-    OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->CreateEmail(this, subject, body, QStringList(),
-                                                                         CEmailManager::kSendWithStoredSettings,
-                                                                         CEmailManager::kOperationAlarm);
+    OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->CreateEmail(
+        this, subject, body, QStringList(), CEmailManager::kSendWithStoredSettings, CEmailManager::kOperationAlarm);
 }
 
 // ---- Door requests

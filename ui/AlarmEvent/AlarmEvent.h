@@ -38,6 +38,7 @@ struct AlarmWindowStruct;
 
 namespace Tessel
 {
+class AlarmForHelpPreviewDlg;
 class CAlarmModel;
 class CAlarmPreviewDlg;
 class CEventModel;
@@ -162,8 +163,10 @@ private:
     void CentreOnHome();
     void SendAlarmEmail(const QModelIndex& index);
     static bool IsHelpCall(const QString& cid);
-    // Finds or makes the help-call preview dialog and shows it centred on the panel's screen.
-    void ShowHelpCallDialog();
+    // The help-call preview dialog among the panel's descendants, made on first use; null when it cannot be made.
+    AlarmForHelpPreviewDlg* HelpCallDialog();
+    // Shows a minimised main window normal, and the dialog centred on the panel's screen unless it is visible.
+    void ShowHelpCallDialog(AlarmForHelpPreviewDlg& dialog);
 
     Ui_CAlarmEventClass m_ui;
     bool m_bRaise = false;

@@ -81,8 +81,7 @@ CMultiAuthRemoteController::CMultiAuthRemoteController(QWidget* parent)
 
     // Emitted on the notify loop's thread, so the connection queues.
     qRegisterMetaType<CMultiAuthEventMgrObserver::Param>("CMultiAuthEventMgrObserver::Param");
-    connect(this, &CMultiAuthRemoteController::SignalEventState, this,
-            &CMultiAuthRemoteController::OnUpdateEventState);
+    connect(this, &CMultiAuthRemoteController::SignalEventState, this, &CMultiAuthRemoteController::OnUpdateEventState);
 
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &CMultiAuthRemoteController::OnTimeOut);
