@@ -21,6 +21,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -91,6 +92,8 @@ CMultiAuthRemoteController::CMultiAuthRemoteController(QWidget* parent)
     for (QLabel* label : {m_pUi->m_pLabelDoor, m_pUi->m_pLabelDevice, m_pUi->m_pLabelTime})
     {
         label->setText(label->text() + QStringLiteral(":"));
+        // The captions stay within their width unless a text needs more; cut captions read as other words.
+        label->setMaximumWidth(std::max(label->maximumWidth(), label->sizeHint().width()));
     }
     m_pUi->m_pLabelIcon->setPixmap(QPixmap(QStringLiteral(":/Tessel/Icon/Images/Public/Icon/Door.png")));
 }
