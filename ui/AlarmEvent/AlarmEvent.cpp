@@ -28,6 +28,8 @@
 #include <Vistrel/EmailManager.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QMetaObject>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QTimer>
 #include <QtGui/QBrush>
@@ -616,16 +618,25 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*parent*/, int first, i
     {
         return;
     }
-    if (preview.data(CAlarmModel::ROLE_ACTION).toInt() == 1)
-    {
-        const QString note = m_parkedNotes.value(preview.data(CAlarmModel::ROLE_ALARM_ID).toUInt());
-        if (!note.isEmpty())
-        {
-            m_pAlarmProxy->setData(m_pAlarmProxy->index(row, kNotationColumn), note, Qt::DisplayRole);
-        }
-    }
+    // The model gives the row its alarm state only once it is in the list: the parked note follows after that.
+    const QPersistentModelIndex newest(preview);
+    QMetaObject::invokeMethod(
+        this, [this, newest] { WriteParkedNote(newest); }, Qt::QueuedConnection);
     m_strLastAlarm = m_pAlarmProxy->index(row, kContentColumn).data().toString();
     SetTitle(m_strLastAlarm);
+}
+
+void CAlarmEvent::WriteParkedNote(const QPersistentModelIndex& preview)
+{
+    if (!preview.isValid() || preview.data(CAlarmModel::ROLE_ACTION).toInt() != 1)
+    {
+        return;
+    }
+    const QString note = m_parkedNotes.value(preview.data(CAlarmModel::ROLE_ALARM_ID).toUInt());
+    if (!note.isEmpty())
+    {
+        m_pAlarmProxy->setData(preview.sibling(preview.row(), kNotationColumn), note, Qt::DisplayRole);
+    }
 }
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*parent*/, int first, int last)

@@ -14,6 +14,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QItemSelection>
 #include <QtCore/QModelIndex>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QRect>
 #include <QtCore/QRegExp>
 #include <QtCore/QString>
@@ -162,6 +163,8 @@ private:
     void StopBlinking();
     void CentreOnHome();
     void SendAlarmEmail(const QModelIndex& index);
+    // An end row takes the note parked for its alarm.
+    void WriteParkedNote(const QPersistentModelIndex& preview);
     static bool IsHelpCall(const QString& cid);
     // The help-call preview dialog among the panel's descendants, made on first use; null when it cannot be made.
     AlarmForHelpPreviewDlg* HelpCallDialog();

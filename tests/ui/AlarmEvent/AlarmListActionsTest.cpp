@@ -230,6 +230,7 @@ TEST_F(AlarmListActionsTest, ANoteOfABegunAlarmIsParkedForItsEndRowAcrossAClear)
 
     Alarm(7, Kind::End);
     Alarm(8, Kind::End);
+    QCoreApplication::processEvents();
     EXPECT_EQ(NoteOf(7, 1), QStringLiteral("at the gate")) << "the second note replaced the first";
     EXPECT_EQ(NoteOf(8, 1), QString()) << "an empty note is parked but not written";
 }

@@ -239,12 +239,6 @@ void CAlarmModel::AddAlarmtoTable(const CAlarmInfoEvent* record)
     preview->setData(static_cast<unsigned int>(summary.iPulseNo), ROLE_PULSE_NO);
     preview->setData(summary.strLinkCameraName, ROLE_LINK_CAMERA_NAME);
     preview->setData(QString::fromStdString(record->m_strCIDCode), ROLE_CID_CODE);
-    // Known when the row is inserted: the panel hands parked notes to end rows then.
-    preview->setData(record->m_iAction == CAlarmInfoEvent::ACTION_START ||
-                             record->m_iAction == CAlarmInfoEvent::ACTION_PULSE
-                         ? record->m_iAction
-                         : static_cast<int>(CAlarmInfoEvent::ACTION_STOP),
-                     ROLE_ACTION);
     preview->setData(QString::fromStdString(summary.strDeviceGUID), ROLE_DEVICE_GUID);
     preview->setData(QString::fromStdString(summary.strObjectGUID), ROLE_OBJECT_GUID);
     if (record->m_stIntelAlarmInfo.bValid)
