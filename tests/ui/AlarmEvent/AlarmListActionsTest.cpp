@@ -26,6 +26,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAbstractButton>
 
@@ -168,6 +169,27 @@ TEST_F(AlarmListActionsTest, ThePreviewCellOpensTheHelpCallDialogOnlyForTheTwoCa
             EXPECT_FALSE(PopUp().GetAlarmShowCur());
         }
     }
+}
+
+TEST_F(AlarmListActionsTest, AHelpCallOpensOneDialogCentredWhoseAnswerReachesTheModel)
+{
+    m_panel->OnAlarmForHelp(0, "dev", 1, QStringLiteral("1129"));
+    EXPECT_EQ(m_panel->findChild<Tessel::AlarmForHelpPreviewDlg*>(), nullptr) << "no alarm index, no dialog";
+    m_panel->OnAlarmForHelpRestore("dev");
+    EXPECT_EQ(m_panel->findChild<Tessel::AlarmForHelpPreviewDlg*>(), nullptr);
+
+    m_panel->OnAlarmForHelp(1, "dev", 1, QStringLiteral("1129"));
+    m_panel->OnAlarmForHelp(2, "dev", 1, QStringLiteral("1129"));
+    const QList<Tessel::AlarmForHelpPreviewDlg*> dialogs = m_panel->findChildren<Tessel::AlarmForHelpPreviewDlg*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    Tessel::AlarmForHelpPreviewDlg* dialog = dialogs.front();
+    EXPECT_TRUE(dialog->isVisible());
+    const QRect screen = m_panel->screen()->geometry();
+    EXPECT_EQ(dialog->pos(), QPoint(screen.left() + (screen.width() - dialog->width()) / 2,
+                                    screen.top() + (screen.height() - dialog->height()) / 2));
+    QSignalSpy answered(m_panel.get(), &CAlarmEvent::SignalAnwserHelpAlarm);
+    emit dialog->SignalAnwserHelpAlarm();
+    EXPECT_EQ(answered.count(), 1) << "connected once, however many calls came";
 }
 
 TEST_F(AlarmListActionsTest, TheTvWallCellAsksForTheLinkedCameraAndADoubleClickWithoutPreviewDoesNothing)
