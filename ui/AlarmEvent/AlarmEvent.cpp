@@ -934,11 +934,10 @@ void CAlarmEvent::OnAutoPreview(unsigned int alarmIndex)
     m_pPreviewDlg->SetAlarmId(alarmIndex);
 }
 
-void CAlarmEvent::CentreOnHome()
+void CAlarmEvent::CentreOnHome(QWidget& window)
 {
     const QRect home = m_pScreens->HomeGeometry(this);
-    m_pPreviewDlg->move(home.left() + (home.width() - m_pPreviewDlg->width()) / 2,
-                        home.top() + (home.height() - m_pPreviewDlg->height()) / 2);
+    window.move(home.left() + (home.width() - window.width()) / 2, home.top() + (home.height() - window.height()) / 2);
 }
 
 void CAlarmEvent::SetAlarmWindowLocation()
@@ -961,7 +960,7 @@ void CAlarmEvent::SetAlarmWindowLocation()
     if (screen.intersected(place).isEmpty())
     {
         m_pPreviewDlg->SetWndNormal();
-        CentreOnHome();
+        CentreOnHome(*m_pPreviewDlg);
         return;
     }
     if (stored.bMaximized)
@@ -980,7 +979,7 @@ void CAlarmEvent::SetAlarmWindowLocation()
     }
     else
     {
-        CentreOnHome();
+        CentreOnHome(*m_pPreviewDlg);
     }
 }
 
@@ -1205,8 +1204,7 @@ void CAlarmEvent::ShowHelpCallDialog(AlarmForHelpPreviewDlg& dialog)
     {
         return;
     }
-    const QRect home = m_pScreens->HomeGeometry(this);
-    dialog.move(home.left() + (home.width() - dialog.width()) / 2, home.top() + (home.height() - dialog.height()) / 2);
+    CentreOnHome(dialog);
     dialog.show();
     dialog.SetWndNormal();
 }

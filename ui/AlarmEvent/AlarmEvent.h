@@ -161,7 +161,8 @@ private:
     // The proxy row holding the newest of the inserted rows.
     int NewestRow(int first, int last) const;
     void StopBlinking();
-    void CentreOnHome();
+    // Moves the window to the centre of the panel's screen.
+    void CentreOnHome(QWidget& window);
     void SendAlarmEmail(const QModelIndex& index);
     // An end row takes the note parked for its alarm.
     void WriteParkedNote(const QPersistentModelIndex& preview);
