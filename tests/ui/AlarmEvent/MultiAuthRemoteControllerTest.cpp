@@ -350,5 +350,16 @@ TEST_F(MultiAuthRemoteControllerTest, ClosingAsksOnlyWithPendingRequestsAndIgnor
     EXPECT_EQ(Events()->GetEventCount(), 0);
     EXPECT_FALSE(m_dialog->isVisible());
 }
+TEST_F(MultiAuthRemoteControllerTest, ADestroyedDialogHearsNothingMore)
+{
+    m_first = Request(kDoor1);
+    Settle();
+    m_dialog.reset();
+    // A pass that still reached the dialog would touch freed memory, which the sanitizers report.
+    m_first->SetProcessResult(Tessel::EVENT_IGNORED);
+    m_second = Request(kDoor2);
+    Settle();
+    EXPECT_EQ(LogRecords(4151), 0);
+}
 } // namespace
 } // namespace tessel::test
