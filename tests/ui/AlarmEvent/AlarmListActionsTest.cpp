@@ -270,7 +270,10 @@ TEST_F(AlarmListActionsTest, TheSendEmailCellMailsTheRowWithItsSubjectOnOneHeade
                          QStringLiteral("\nAlarm Detail: ") + text(3);
 
     m_panel->OnClickAction(Cell(7, 0, kEmail));
-    ASSERT_TRUE(WaitFor([&server] { return server.Messages().size() == 1u; }));
+    // The sender is done once it said goodbye and gave its client back.
+    ASSERT_TRUE(
+        WaitFor([&server] { return server.FinishedConnections() >= 1 && Journaled("NET_SMTPCLIENT_Destroy"); }));
+    ASSERT_EQ(server.Messages().size(), 1u);
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
     const QByteArray message = server.Messages().front();
     const QList<QByteArray> lines = message.split('\n');
