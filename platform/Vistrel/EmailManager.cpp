@@ -146,6 +146,8 @@ void Send(const Outgoing& mail)
 CEmailManager::CEmailManager(QObject* parent) : QObject(parent)
 {
     m_pool.setMaxThreadCount(1); // one message after the other, in the order they were made
+    // The sender thread ends with its last message: the network library's per-thread state goes with it, not at exit.
+    m_pool.setExpiryTimeout(0);
 }
 
 CEmailManager::~CEmailManager()
