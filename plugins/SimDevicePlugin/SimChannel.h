@@ -47,7 +47,7 @@ public:
     bool SetFECPlaceType(FECPlaceType) override { return false; }
     KestrovaPlayBackStruct GetKestrovaPlayBackParam() const override { return KestrovaPlayBackStruct(); }
     bool SetKestrovaPlayBackParam(KestrovaPlayBackStruct) override { return false; }
-    tessel::IAbstractPTZ* GetAbstractPTZ() const override { return nullptr; }
+    tessel::IAbstractPTZ* GetAbstractPTZ() const override { return &m_data->ptz; }
     void RegisterObserver(tessel::IAbstractChannelObserver* observer) override
     {
         m_data->channelObservers.Register(observer);

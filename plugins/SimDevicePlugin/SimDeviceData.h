@@ -6,6 +6,7 @@
 #include "logical/Device/AbstractChannelObserver.h"
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Entity/TriggerActionStruct.h"
+#include "plugins/SimDevicePlugin/SimChannelPTZ.h"
 
 #include <algorithm>
 #include <atomic>
@@ -101,12 +102,15 @@ struct ElementData
     CObserverList<tessel::IAbstractChannelObserver> channelObservers;
     CObserverList<tessel::IAbstractAlarmInputObserver> inputObservers;
     CObserverList<tessel::IAbstractAlarmOutputObserver> outputObservers;
+    // Channels only: the PTZ state every copy of the channel hands out.
+    CSimChannelPTZ ptz;
 };
 
 struct DeviceData
 {
     StoredDevice stored;
-    int iKind = 0; // DaxoSim::DeviceKind
+    int iKind = 0;        // DaxoSim::DeviceKind
+    int iDeviceType = -1; // the type the device reports at login; -1 until it is found in the world
     std::atomic<int> iLoginID{-1};
     std::vector<std::shared_ptr<ElementData>> vecChannels;
     std::vector<std::shared_ptr<ElementData>> vecAlarmInputs;
@@ -129,6 +133,7 @@ struct DeviceData
         record.usPort = stored.usPort;
         record.iStartAChanNo = 1;
         record.iUserID = iLoginID.load();
+        record.iDeviceType = iDeviceType;
         record.iAlarmInputCount = static_cast<int>(vecAlarmInputs.size());
         record.strDeviceGUID = stored.strGUID;
         record.stDetail.iAlarmOutputCount = static_cast<int>(vecAlarmOutputs.size());

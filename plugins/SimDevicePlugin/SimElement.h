@@ -23,7 +23,7 @@ public:
     tessel::Device::DeviceCategory GetDeviceCategoty() const override { return tessel::Device::ENCODE_DEVICE; }
     int GetCompanyType() const override { return 1; }
     tessel::LoginParam GetLoginParam() const override { return m_device->LoginParam(); }
-    int GetDeviceType() const override { return -1; }
+    int GetDeviceType() const override { return m_device->iDeviceType; }
     unsigned char GetCharEncodeType() const override { return 0; }
     std::string GetSN() const override { return m_device->stored.strSerial; }
     std::string GetIPAddress() const override { return m_device->stored.strAddress; }

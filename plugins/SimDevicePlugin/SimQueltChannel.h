@@ -84,7 +84,7 @@ public:
         m_data->mapEvents[type] = action;
         return true;
     }
-    tessel::IAbstractPTZ* GetAbstractPTZ() const override { return nullptr; }
+    tessel::IAbstractPTZ* GetAbstractPTZ() const override { return &m_data->ptz; }
     void RegisterObserver(tessel::IAbstractChannelObserver* observer) override { m_data->observers.Register(observer); }
     void UnregisterObserver(tessel::IAbstractChannelObserver* observer) override
     {

@@ -28,6 +28,7 @@ struct QueltChannelData
     mutable std::mutex eventMutex;
     std::map<int, tessel::TriggerActionStruct> mapEvents;
     CObserverList<tessel::IAbstractChannelObserver> observers;
+    CSimChannelPTZ ptz;
 };
 
 struct QueltDeviceData

@@ -225,6 +225,15 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
         seed.device.hasElecLock = Number(attributes, "ElecLock") != 0;
         seed.device.voiceTalkChannels = static_cast<unsigned int>(std::max(0, Number(attributes, "VoiceTalkChannels")));
         seed.device.proxyWebConfig = Number(attributes, "ProxyWebConfig") != 0;
+        const int type = Number(attributes, "Type", seed.device.deviceType);
+        if (type > 0 && type <= 0xFFFF)
+        {
+            seed.device.deviceType = static_cast<unsigned short>(type);
+        }
+        if (seed.device.deviceType == DaxoSim::kHelpCallDeviceType)
+        {
+            DaxoSim::MakeHelpCallTerminal(seed.device);
+        }
         while (xml.readNextStartElement())
         {
             ReadChild(xml, seed.device);

@@ -120,8 +120,6 @@ private:
     void FindAlarmAndShow(bool bLog);
     // The notice of a failed command; with the device error text appended when bWithError.
     void ShowNotice(const QString& text, bool bWithError);
-    void TakeLoginID();
-    void ApplyAbilities();
     void SetButtonLook(OxelGUIToolkit::CPushButton* pButton, const char* icon, const QString& tip);
 
     std::unique_ptr<Ui_AlarmForHelpDlg> m_pUi;

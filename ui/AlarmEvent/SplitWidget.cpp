@@ -37,8 +37,7 @@ SplitWidget::SplitWidget(CAlarmModel* alarmModel, CCallListModel* callListModel,
 SplitWidget::~SplitWidget()
 {
     // The window reaches back to this cell while it goes.
-    delete m_pAlarmForHelpDlg;
-    m_pAlarmForHelpDlg = nullptr;
+    DestroyAlarmForHelpDlg();
     delete m_pUi;
 }
 
@@ -90,8 +89,13 @@ void SplitWidget::StopPreview()
 AlarmForHelpDlg* SplitWidget::DestroyAlarmForHelpDlg()
 {
     AlarmForHelpDlg* dlg = m_pAlarmForHelpDlg;
-    // Emptied first: the window's destructor unregisters through this cell.
+    // Emptied first: the window's destructor unregisters through this cell. Leaving the set here too keeps the
+    // status reports from reaching a window that is going.
     m_pAlarmForHelpDlg = nullptr;
+    if (dlg != nullptr)
+    {
+        RemoveFromAlarmForHelpDlgSet(dlg);
+    }
     delete dlg;
     m_bAvailable = true;
     return dlg;

@@ -5,6 +5,8 @@
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "logical/AbstractPTZ.h"
+#include "logical/Device/AbstractChannel.h"
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 
@@ -76,7 +78,8 @@ TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
         EXPECT_TRUE(device.stDetail.stLoginParam.strPassword.empty());
     }
     // The spare camera is on the site, not in the client.
-    EXPECT_THAT(names, ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome"));
+    EXPECT_THAT(names, ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
+                                   "Car Park Help Point"));
     EXPECT_TRUE(DaxoSim::FindDevice("192.0.2.23", 8000).has_value());
 }
 
@@ -104,8 +107,12 @@ TEST_F(SimSite, TheDevicesAnswerTheirIntercomTalkAndProxyAbilities)
             EXPECT_EQ(ability[419], 1);
         }
         const bool lobby = record.strDeviceName == "Lobby NVR";
-        EXPECT_EQ(device->GetVoiceTalkAbility().empty(), !lobby);
-        EXPECT_EQ(device->GetVoiceTalkChannelNum(), lobby ? 2u : 0u);
+        const bool helpPoint = record.strDeviceName == "Car Park Help Point";
+        EXPECT_EQ(device->GetVoiceTalkAbility().empty(), !lobby && !helpPoint);
+        EXPECT_EQ(device->GetVoiceTalkChannelNum(), lobby ? 2u : helpPoint ? 1u : 0u);
+        std::vector<bool> helpCall;
+        EXPECT_EQ(device->GetAlarmForHelpAbility(helpCall), helpPoint);
+        EXPECT_EQ(helpCall, helpPoint ? std::vector<bool>(7, true) : std::vector<bool>());
         EXPECT_EQ(device->IsSupportProxyWebConfig(), lobby);
         Manager()->DestroyDeviceCopy(device);
     }
@@ -114,8 +121,8 @@ TEST_F(SimSite, TheDevicesAnswerTheirIntercomTalkAndProxyAbilities)
 TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
 {
     Start();
-    EXPECT_THAT(GroupNames(),
-                ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Garden Cloud Camera"));
+    EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
+                                          "Car Park Help Point", "Garden Cloud Camera"));
     EXPECT_THAT(
         NodeNames(),
         ElementsAre("Lobby NVR/Entrance_Lobby NVR", "Lobby NVR/Reception_Lobby NVR", "Lobby NVR/Lift Hall_Lobby NVR",
@@ -124,7 +131,9 @@ TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
                     "Yard DVR/Loading Bay_Yard DVR", "Yard DVR/Fence_Yard DVR", "Yard DVR/Gate Contact_Yard DVR",
                     "Yard DVR/Floodlight_Yard DVR", "Office Camera/Open Office_Office Camera",
                     "Office Camera/Window Contact_Office Camera", "Office Camera/Buzzer_Office Camera",
-                    "Square Dome/Square_Square Dome", "Garden Cloud Camera/Garden_Garden Cloud Camera"));
+                    "Square Dome/Square_Square Dome", "Panorama Camera/Forecourt_Panorama Camera",
+                    "Car Park Help Point/Help Point_Car Park Help Point",
+                    "Garden Cloud Camera/Garden_Garden Cloud Camera"));
     EXPECT_TRUE(AllCamerasOnline());
 }
 
@@ -133,7 +142,7 @@ TEST_F(SimSite, ARestartImportsNothingAndAttachesTheSameNodesOnline)
     Start();
     const std::vector<std::string> names = NodeNames();
     const std::vector<unsigned int> ids = CameraIDs();
-    ASSERT_EQ(ids.size(), 11u);
+    ASSERT_EQ(ids.size(), 13u);
 
     Stop();
     Start(false);
@@ -142,7 +151,7 @@ TEST_F(SimSite, ARestartImportsNothingAndAttachesTheSameNodesOnline)
     EXPECT_TRUE(AllCamerasOnline());
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
-    EXPECT_EQ(devices.size(), 4u);
+    EXPECT_EQ(devices.size(), 6u);
 }
 
 TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
@@ -152,11 +161,11 @@ TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
     Stop();
     ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf("EncodeDevice"))));
     Start(false);
-    EXPECT_THAT(GroupNames(),
-                ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Garden Cloud Camera"));
+    EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
+                                          "Car Park Help Point", "Garden Cloud Camera"));
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
-    EXPECT_EQ(devices.size(), 4u);
+    EXPECT_EQ(devices.size(), 6u);
 }
 
 TEST_F(SimSite, StoresNoSeededPasswordInClear)
@@ -165,12 +174,60 @@ TEST_F(SimSite, StoresNoSeededPasswordInClear)
     const std::string bytes = ReadFile("EncodeDevice");
     ASSERT_FALSE(bytes.empty());
     const std::vector<std::string> passwords = SeedPasswords();
-    ASSERT_EQ(passwords.size(), 5u);
+    ASSERT_EQ(passwords.size(), 7u);
     for (const std::string& password : passwords)
     {
         EXPECT_EQ(bytes.find(password), std::string::npos) << password;
     }
     EXPECT_NE(bytes.find("Lobby NVR"), std::string::npos);
+}
+
+TEST_F(SimSite, EveryChannelSharesOnePTZStateAmongItsCopiesAndThePanoramaCameraIsOfTypeKestrova)
+{
+    Start();
+    ASSERT_NE(Manager(), nullptr);
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    for (const AbstractNorvDeviceStruct& record : devices)
+    {
+        SCOPED_TRACE(record.strDeviceName);
+        EXPECT_EQ(record.iDeviceType, record.strDeviceName == "Panorama Camera"       ? 47
+                                      : record.strDeviceName == "Car Park Help Point" ? 149
+                                                                                      : 202);
+        std::vector<IAbstractChannel*> first;
+        std::vector<IAbstractChannel*> second;
+        ASSERT_TRUE(Manager()->CreateChannelCopys(first, record.strDeviceGUID));
+        ASSERT_TRUE(Manager()->CreateChannelCopys(second, record.strDeviceGUID));
+        ASSERT_EQ(first.size(), second.size());
+        for (std::size_t i = 0; i < first.size(); ++i)
+        {
+            EXPECT_EQ(first[i]->GetDeviceType(), record.iDeviceType);
+            IAbstractPTZ* state = first[i]->GetAbstractPTZ();
+            ASSERT_NE(state, nullptr);
+            EXPECT_EQ(second[i]->GetAbstractPTZ(), state) << "one state per channel, whichever copy asks";
+            state->SetLight(true);
+            EXPECT_TRUE(second[i]->GetAbstractPTZ()->IsLight());
+            state->SetLight(false);
+            EXPECT_TRUE(state->SetPresetName("Gate", 299));
+            EXPECT_FALSE(state->SetPresetName("Beyond", 300));
+            EXPECT_EQ(second[i]->GetAbstractPTZ()->GetPresetName(299), "Gate");
+        }
+        for (IAbstractChannel* channel : first)
+        {
+            Manager()->DestroyChannelCopy(channel);
+        }
+        for (IAbstractChannel* channel : second)
+        {
+            Manager()->DestroyChannelCopy(channel);
+        }
+    }
+    const auto cloud = CameraNamed("Garden_Garden Cloud Camera");
+    ASSERT_TRUE(cloud);
+    EXPECT_NE(cloud->GetAbstractPTZ(), nullptr) << "the cloud camera has its channel state too";
+    const auto panorama = CameraNamed("Forecourt_Panorama Camera");
+    ASSERT_TRUE(panorama);
+    EXPECT_EQ(panorama->GetDeviceType(), 47);
+    EXPECT_NE(panorama->GetAbstractPTZ(), nullptr);
 }
 } // namespace
 } // namespace tessel::test

@@ -1,0 +1,103 @@
+// The help-call preview dialog over the demo site's help-call terminal: a terminal whose call timed out calls
+// again and its window is re-armed for the new alarm, and a terminal stays polled while one of its two windows
+// is left.
+
+#include "tests/ui/AlarmEvent/AlarmForHelpSiteTest.h"
+
+#include "ui/AlarmEvent/AlarmForHelpDlg.h"
+#include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/AlarmEvent/CallListModel.h"
+#include "ui/AlarmEvent/GetOtherStatusThread.h"
+#include "ui/AlarmEvent/SplitWidget.h"
+
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/StandardItem.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::AlarmForHelpDlg;
+using Tessel::AlarmForHelpPreviewDlg;
+using Tessel::CCallListModel;
+using AlarmForHelpPreviewSiteTest = CAlarmForHelpSiteTest;
+
+int State(const QStandardItem* item)
+{
+    return item->data(CCallListModel::CallStateRole).toInt();
+}
+
+TEST_F(AlarmForHelpPreviewSiteTest, ATimedOutCallOfTheTerminalTakesTheNewAlarmAndItsWindowRingsAgain)
+{
+    StartTerminal();
+    AlarmForHelpPreviewDlg dialog(m_pModel.get(), nullptr);
+    AddHelpCallRow(1, m_uiCameraID);
+    dialog.SetPreview(1, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+    ASSERT_EQ(dialog.GetCallListModel()->CallItems().size(), 1);
+    QStandardItem* row = dialog.GetCallListModel()->CallItems().front();
+    AlarmForHelpDlg* window = dialog.GetSplitWidgets().at(0)->GetAlarmForHelpDlg();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(State(row), CCallListModel::CallRinging) << "the terminal's own camera";
+
+    dialog.SetTimeout(m_terminal.strDeviceGUID);
+    ASSERT_EQ(State(row), CCallListModel::CallTimeout);
+    AddHelpCallRow(2, m_uiCameraID);
+    dialog.SetPreview(2, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+
+    EXPECT_EQ(dialog.GetCallListModel()->CallItems().size(), 1);
+    EXPECT_EQ(row->data(CCallListModel::AlarmIndexRole).toUInt(), 2u);
+    EXPECT_EQ(State(row), CCallListModel::CallRinging);
+    EXPECT_TRUE(row->isEnabled());
+    EXPECT_EQ(dialog.GetSplitWidgets().at(0)->GetAlarmForHelpDlg(), window) << "the timed-out window is reused";
+    EXPECT_EQ(window->GetAlarmIndex(), 2u);
+    EXPECT_EQ(window->GetState(), AlarmForHelpDlg::STATE_RINGING);
+    EXPECT_TRUE(dialog.GetAlarmForHelpDlgSet().contains(window));
+    EXPECT_EQ(dialog.GetSplitWidgets().at(1)->GetAlarmForHelpDlg(), nullptr);
+}
+
+TEST_F(AlarmForHelpPreviewSiteTest, TheTerminalStaysPolledWhileOneOfItsTwoWindowsIsLeft)
+{
+    StartTerminal();
+    AlarmForHelpPreviewDlg dialog(m_pModel.get(), nullptr);
+    // Two calls of the terminal, told under two camera IDs, both showing the terminal's camera.
+    AddHelpCallRow(1, m_uiCameraID);
+    AddHelpCallRow(2, m_uiCameraID);
+    dialog.SetPreview(1, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+    dialog.SetPreview(2, m_terminal.strDeviceGUID, m_uiCameraID + 1000, QStringLiteral("1976"));
+    AlarmForHelpDlg* first = dialog.GetSplitWidgets().at(0)->GetAlarmForHelpDlg();
+    AlarmForHelpDlg* second = dialog.GetSplitWidgets().at(1)->GetAlarmForHelpDlg();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const int login = first->m_iUserID;
+    ASSERT_GE(login, 0) << "the window takes the terminal's login from its live view";
+    ASSERT_EQ(second->m_iUserID, login);
+
+    std::atomic<int> reports{0};
+    const QMetaObject::Connection heard =
+        QObject::connect(dialog.GetStatusThread(), &Tessel::GetOtherStatusThread::SignalOtherStatus,
+                         [&](LONG userID, Tessel::AlarmForHelpMgr::EnumOtherStatus, bool)
+                         {
+                             if (userID == login)
+                             {
+                                 ++reports;
+                             }
+                         });
+    CScopeGuard undo([&] { QObject::disconnect(heard); });
+    ASSERT_TRUE(WaitFor([&] { return reports > 0; }));
+
+    dialog.GetSplitWidgets().at(0)->StopPreview();
+    ASSERT_EQ(dialog.GetSplitWidgets().at(0)->GetAlarmForHelpDlg(), nullptr);
+    EXPECT_EQ(dialog.GetAlarmForHelpDlgSet().size(), 1);
+    // Reports of a whole pass after the window went: the terminal is still polled for the window left.
+    reports = 0;
+    EXPECT_TRUE(WaitFor([&] { return reports >= 6; }));
+}
+} // namespace
+} // namespace tessel::test

@@ -1,0 +1,131 @@
+// The modal "Alarm For Help" dialog on an X server over the demo site: a help call of the site's help-call
+// terminal rings in the first of four cells with the terminal camera's live video, the terminal's name stands in
+// the call list, and "4 Split" is checked. Run under xvfb-run on the xcb platform.
+
+#include "tests/ui/AlarmEvent/AlarmForHelpSiteTest.h"
+
+#include "ui/AlarmEvent/AlarmForHelpDlg.h"
+#include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/AlarmEvent/CallListModel.h"
+#include "ui/AlarmEvent/SplitWidget.h"
+
+#include "tests/support/ScreenGrab.h"
+#include "tests/support/ScreenPixels.h"
+
+#include <OxelGUIToolkit/Sim.h>
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace tessel::test
+{
+namespace
+{
+using AlarmForHelpScreenshotTest = CAlarmForHelpSiteTest;
+
+QRect OnScreen(const QWidget& widget)
+{
+    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
+void SaveShot(const QImage& shot, const char* name)
+{
+    if (qEnvironmentVariableIsSet("TESSEL_SHOT_DIR"))
+    {
+        shot.save(qEnvironmentVariable("TESSEL_SHOT_DIR") + "/" + name);
+    }
+}
+
+// Pixels of no grey, as the test pattern is drawn.
+bool Saturated(QColor colour)
+{
+    return std::max({colour.red(), colour.green(), colour.blue()}) -
+               std::min({colour.red(), colour.green(), colour.blue()}) >
+           80;
+}
+
+bool Near(QColor colour, int red, int green, int blue)
+{
+    return std::abs(colour.red() - red) < 12 && std::abs(colour.green() - green) < 12 &&
+           std::abs(colour.blue() - blue) < 12;
+}
+
+TEST_F(AlarmForHelpScreenshotTest, AHelpCallRingsInTheFirstOfFourCellsWithTheTerminalInTheCallList)
+{
+    StartTerminal();
+    AddHelpCallRow(1, m_uiCameraID);
+
+    Tessel::AlarmForHelpPreviewDlg dialog(m_pModel.get(), nullptr);
+    // As the alarm panel opens it: centred on its screen, shown, then at its normal size.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog.move(screen.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.SetWndNormal();
+    dialog.SetPreview(1, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+
+    ASSERT_EQ(dialog.GetCallListModel()->CallItems().size(), 1);
+    const QStandardItem* row = dialog.GetCallListModel()->CallItems().front();
+    EXPECT_EQ(row->text().toStdString(), m_terminal.strDeviceName);
+    ASSERT_NE(dialog.GetSplitWidgets().at(0)->GetAlarmForHelpDlg(), nullptr);
+    const QMenu* splitMenu = dialog.findChild<QPushButton*>(QStringLiteral("m_pBtnSplitScreen"))->menu();
+    ASSERT_NE(splitMenu, nullptr);
+    for (const QAction* action : splitMenu->actions())
+    {
+        EXPECT_EQ(action->isChecked(), action->text() == QStringLiteral("4 Split")) << action->text().toStdString();
+    }
+    EXPECT_EQ(dialog.size(), QSize(1024, 768));
+    EXPECT_EQ(dialog.GetTitle(), QStringLiteral("Alarm For Help"));
+
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("m_pTreeviewCallerList"));
+    const auto cellGrey = [](QColor c) { return Near(c, 49, 49, 49); };
+    // Read on every look: the layout places the cells once the sizes settle.
+    const auto cellOnScreen = [&](int k) { return OnScreen(*dialog.GetSplitWidgets().at(k)); };
+    const auto rowOnScreen = [&]
+    {
+        const QRect rect = list->visualRect(list->model()->index(0, 0, list->model()->index(0, 0)));
+        return QRect(list->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    };
+    const QImage shot = GrabScreenWhen(
+        [&](const QImage& s)
+        {
+            const QRect free1 = cellOnScreen(1);
+            const QRect free3 = cellOnScreen(3);
+            const QRect row = rowOnScreen();
+            // The free cells are filled in their grey; the call's row shows its icon and name.
+            const QRect busy = cellOnScreen(0);
+            return free1.width() > 300 && CountPixels(s, busy, Saturated) > 0.1 * busy.width() * busy.height() &&
+                   CountPixels(s, free1, cellGrey) > 0.9 * free1.width() * free1.height() &&
+                   CountPixels(s, free3, cellGrey) > 0.9 * free3.width() * free3.height() &&
+                   CountPixels(s, row, [](QColor c) { return c.lightness() < 100; }) > 20 &&
+                   CountPixels(s, row, [](QColor c) { return c.red() > 200 && c.green() > 120 && c.blue() < 80; }) > 10;
+        });
+    SaveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "alarm-for-help.png");
+    ASSERT_FALSE(shot.isNull());
+    // The busy cell shows its window: the terminal camera's test pattern, not the empty cell's grey.
+    const QRect busy = cellOnScreen(0);
+    EXPECT_LT(CountPixels(shot, busy, cellGrey), 0.5 * busy.width() * busy.height());
+    EXPECT_GT(CountPixels(shot, busy, Saturated), 0.1 * busy.width() * busy.height());
+    // Centred on the screen.
+    EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(dialog.frameGeometry().center().y() - screen.center().y()), 2);
+
+    // Closing with the call ringing asks first; the test answers so.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    OxelGUIToolkitSim::Reset();
+}
+} // namespace
+} // namespace tessel::test
