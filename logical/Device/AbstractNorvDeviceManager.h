@@ -105,7 +105,8 @@ public:
     virtual bool CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid,
                                  int reserved) = 0;
     virtual bool DestroyDoorCopy(IAbstractACSDoor* door) = 0;
-    virtual void Reserved68() {}
+    // The record of the door with the GUID, device name and GUID included; false for an unknown door.
+    virtual bool GetACSDoorStructByGUID(AbstractACSDoorStruct& record, const std::string& doorGuid) = 0;
     virtual void Reserved69() {}
     virtual void Reserved70() {}
     virtual void Reserved71() {}

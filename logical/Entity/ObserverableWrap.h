@@ -31,6 +31,18 @@ public:
         return true;
     }
 
+    // As RegisterObserver, but the observer is called before those registered earlier.
+    bool RegisterObserverAtFront(Observer* observer)
+    {
+        if (observer == nullptr)
+        {
+            return false;
+        }
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        m_observers.push_front(observer);
+        return true;
+    }
+
     // Never waits; safe from inside an update of the same subject.
     bool AsyncUnregisterObserver(Observer* observer)
     {

@@ -69,6 +69,22 @@ template <std::size_t N> void CopyCut(char (&field)[N], const std::string& text)
     field[length] = '\0';
 }
 
+// The subject comes from device and resource names: a control character, a line break above all, would end the
+// header and start one of the sender's choosing.
+QString OneHeaderLine(const QString& subject)
+{
+    QString line;
+    line.reserve(subject.size());
+    for (const QChar c : subject)
+    {
+        if (c.category() != QChar::Other_Control)
+        {
+            line += c;
+        }
+    }
+    return line;
+}
+
 void Send(const Outgoing& mail)
 {
     const int handle = NET_SMTPCLIENT_Create(&mail.param);
@@ -130,6 +146,8 @@ void Send(const Outgoing& mail)
 CEmailManager::CEmailManager(QObject* parent) : QObject(parent)
 {
     m_pool.setMaxThreadCount(1); // one message after the other, in the order they were made
+    // The sender thread ends with its last message: the network library's per-thread state goes with it, not at exit.
+    m_pool.setExpiryTimeout(0);
 }
 
 CEmailManager::~CEmailManager()
@@ -181,7 +199,7 @@ bool CEmailManager::CreateEmail(QWidget* /*parent*/, const QString& subject, con
     param.wPort = settings.wPort;
     param.iServerAuth = settings.bServerAuth ? 1 : 0;
     param.dwConnectTimeout = param.dwSendTimeout = param.dwRecvTimeout = 30000;
-    CopyCut(param.szSubject, subject.toUtf8().toStdString());
+    CopyCut(param.szSubject, OneHeaderLine(subject).toUtf8().toStdString());
     const bool fits = CopyText(param.szServer, settings.strServer) && CopyText(param.szSender, settings.strFrom) &&
                       (!settings.bServerAuth || (CopyText(param.szUserName, settings.strUserName) &&
                                                  CopyText(param.szPassword, settings.strPassword)));

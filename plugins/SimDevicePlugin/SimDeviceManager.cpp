@@ -678,6 +678,12 @@ bool CSimDeviceManager::DestroyDoorCopy(tessel::IAbstractACSDoor*)
     return false;
 }
 
+// The simulated site has no access-control doors.
+bool CSimDeviceManager::GetACSDoorStructByGUID(tessel::AbstractACSDoorStruct&, const std::string&)
+{
+    return false;
+}
+
 tessel::IAbstractController* CSimDeviceManager::FindControllerByGUID(const std::string&)
 {
     return nullptr;

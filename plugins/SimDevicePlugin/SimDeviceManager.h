@@ -82,6 +82,7 @@ public:
     bool CreateDoorCopys(std::vector<tessel::IAbstractACSDoor*>& doors, const std::string& deviceGuid,
                          int reserved) override;
     bool DestroyDoorCopy(tessel::IAbstractACSDoor* door) override;
+    bool GetACSDoorStructByGUID(tessel::AbstractACSDoorStruct& record, const std::string& doorGuid) override;
     tessel::IAbstractController* FindControllerByGUID(const std::string& controllerGuid) override;
     bool CreateControllerCopys(std::vector<tessel::IAbstractController*>& controllers,
                                const std::string& deviceGuid) override;

@@ -532,6 +532,24 @@ bool CFakeNorvDeviceManager::DestroyDoorCopy(IAbstractACSDoor* door)
     return Release("DestroyDoorCopy", door);
 }
 
+bool CFakeNorvDeviceManager::GetACSDoorStructByGUID(AbstractACSDoorStruct& record, const std::string& doorGuid)
+{
+    if (Enter("GetACSDoorStructByGUID"))
+    {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    for (const auto& door : m_vecDoors)
+    {
+        if (door->stRecord.strDoorGUID == doorGuid)
+        {
+            record = door->stRecord;
+            return true;
+        }
+    }
+    return false;
+}
+
 IAbstractController* CFakeNorvDeviceManager::FindControllerByGUID(const std::string& controllerGuid)
 {
     return FindByGUID<CFakeController>("FindControllerByGUID", m_vecControllers,

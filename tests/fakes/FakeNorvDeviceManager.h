@@ -85,6 +85,7 @@ public:
     IAbstractACSDoor* FindDoorByGUID(const std::string& doorGuid) override;
     bool CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid, int reserved) override;
     bool DestroyDoorCopy(IAbstractACSDoor* door) override;
+    bool GetACSDoorStructByGUID(AbstractACSDoorStruct& record, const std::string& doorGuid) override;
     IAbstractController* FindControllerByGUID(const std::string& controllerGuid) override;
     bool CreateControllerCopys(std::vector<IAbstractController*>& controllers, const std::string& deviceGuid) override;
     bool DestroyControllerCopy(IAbstractController* controller) override;

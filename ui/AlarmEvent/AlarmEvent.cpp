@@ -2,26 +2,39 @@
 
 #include "ui/AlarmEvent/AlarmEventAlarmListener.h"
 #include "ui/AlarmEvent/AlarmEventResources.h"
+#include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
 #include "ui/AlarmEvent/AlarmMetaTypes.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
 #include "ui/AlarmEvent/EventModel.h"
+#include "ui/AlarmEvent/MultiAuthRemoteController.h"
 #include "ui/MainWindow/MainWindowManager.h"
 
+#include "logical/ACCEventManage/MultiAuthEventManager.h"
+#include "logical/Alarm/AlarmCenter.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/Local/LocalLog.h"
 #include "logical/System/AlarmWindowConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/Menu.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WarningDlg.h>
 #include <Tamber/Log.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/EmailManager.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QMetaObject>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QTimer>
 #include <QtGui/QBrush>
 #include <QtGui/QColor>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -32,6 +45,7 @@
 
 #include <algorithm>
 #include <list>
+#include <new>
 
 namespace Tessel
 {
@@ -48,6 +62,10 @@ constexpr int kTvWallColumn = 7;
 constexpr int kContentColumn = 4;
 constexpr int kPreviewColumn = 5;
 constexpr int kNotationColumn = 8;
+constexpr int kEmailColumn = 6;
+constexpr int kEmailRight = 200;
+const char kHelpCallCid[] = "1129";
+const char kHelpCallCidOther[] = "1976";
 constexpr int kAlarmColumnWidths[] = {30, 140, 180, 200, 200, 60, 60, 60};
 
 #define ALARM_IMAGE(name) ":/Tessel/Alarm/Images/Alarm/" name
@@ -273,6 +291,10 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     {
         m_bShowCurrentAlarm = window->GetAlarmWindowConfig().bShowCurrent;
     }
+
+    // 14. The door dialog, hidden until a door asks.
+    m_pDoorDlg = new CMultiAuthRemoteController(this);
+    m_pDoorDlg->hide();
 }
 
 CAlarmEvent::~CAlarmEvent() = default;
@@ -596,16 +618,25 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*parent*/, int first, i
     {
         return;
     }
-    if (preview.data(CAlarmModel::ROLE_ACTION).toInt() == 1)
-    {
-        const QString note = m_parkedNotes.value(preview.data(CAlarmModel::ROLE_ALARM_ID).toUInt());
-        if (!note.isEmpty())
-        {
-            m_pAlarmProxy->setData(m_pAlarmProxy->index(row, kNotationColumn), note, Qt::DisplayRole);
-        }
-    }
+    // The model gives the row its alarm state only once it is in the list: the parked note follows after that.
+    const QPersistentModelIndex newest(preview);
+    QMetaObject::invokeMethod(
+        this, [this, newest] { WriteParkedNote(newest); }, Qt::QueuedConnection);
     m_strLastAlarm = m_pAlarmProxy->index(row, kContentColumn).data().toString();
     SetTitle(m_strLastAlarm);
+}
+
+void CAlarmEvent::WriteParkedNote(const QPersistentModelIndex& preview)
+{
+    if (!preview.isValid() || preview.data(CAlarmModel::ROLE_ACTION).toInt() != 1)
+    {
+        return;
+    }
+    const QString note = m_parkedNotes.value(preview.data(CAlarmModel::ROLE_ALARM_ID).toUInt());
+    if (!note.isEmpty())
+    {
+        m_pAlarmProxy->setData(preview.sibling(preview.row(), kNotationColumn), note, Qt::DisplayRole);
+    }
 }
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*parent*/, int first, int last)
@@ -903,11 +934,10 @@ void CAlarmEvent::OnAutoPreview(unsigned int alarmIndex)
     m_pPreviewDlg->SetAlarmId(alarmIndex);
 }
 
-void CAlarmEvent::CentreOnHome()
+void CAlarmEvent::CentreOnHome(QWidget& window)
 {
     const QRect home = m_pScreens->HomeGeometry(this);
-    m_pPreviewDlg->move(home.left() + (home.width() - m_pPreviewDlg->width()) / 2,
-                        home.top() + (home.height() - m_pPreviewDlg->height()) / 2);
+    window.move(home.left() + (home.width() - window.width()) / 2, home.top() + (home.height() - window.height()) / 2);
 }
 
 void CAlarmEvent::SetAlarmWindowLocation()
@@ -930,7 +960,7 @@ void CAlarmEvent::SetAlarmWindowLocation()
     if (screen.intersected(place).isEmpty())
     {
         m_pPreviewDlg->SetWndNormal();
-        CentreOnHome();
+        CentreOnHome(*m_pPreviewDlg);
         return;
     }
     if (stored.bMaximized)
@@ -949,7 +979,7 @@ void CAlarmEvent::SetAlarmWindowLocation()
     }
     else
     {
-        CentreOnHome();
+        CentreOnHome(*m_pPreviewDlg);
     }
 }
 
@@ -969,34 +999,303 @@ void CAlarmEvent::OnSaveAlarmWindowConfig(const tessel::AlarmWindowStruct& windo
     }
 }
 
-// ---- Row actions, help calls, door requests and e-mails: they come with the list actions. Until then these
-// slots leave everything as it is.
+// ---- Row actions
 
-void CAlarmEvent::OnAlarmForHelp(unsigned int /*alarmIndex*/, const tessel::StrGUID& /*deviceGUID*/,
-                                 unsigned int /*cameraID*/, const QString& /*cid*/)
+void CAlarmEvent::OnClickAction(const QModelIndex& index)
 {
+    if (!index.isValid() || index.model() != m_pAlarmProxy)
+    {
+        return;
+    }
+    const QModelIndex preview = index.sibling(index.row(), kPreviewColumn);
+    switch (index.column())
+    {
+    case kTvWallColumn:
+        emit SignalShowAlarmVideoOnTvWall(
+            preview.data(CAlarmModel::ROLE_LINK_CAMERA_ID).toUInt(),
+            static_cast<tessel::Alarm::AlarmType>(preview.data(CAlarmModel::ROLE_ALARM_TYPE).toInt()));
+        break;
+    case kEmailColumn:
+        SendAlarmEmail(index);
+        break;
+    case kPreviewColumn:
+    {
+        const QString cid = preview.data(CAlarmModel::ROLE_CID_CODE).toString();
+        if (IsHelpCall(cid))
+        {
+            if (AlarmForHelpPreviewDlg* dialog = HelpCallDialog())
+            {
+                ShowHelpCallDialog(*dialog);
+            }
+            break;
+        }
+        if (m_pPreviewDlg == nullptr)
+        {
+            break;
+        }
+        m_pPreviewDlg->SetAlarmShowCur(false);
+        m_pPreviewDlg->SetAlarmId(preview.data(CAlarmModel::ROLE_SERIAL).toUInt());
+        if (!m_pPreviewDlg->isVisible())
+        {
+            SetAlarmWindowLocation();
+            m_pPreviewDlg->show();
+        }
+        m_pPreviewDlg->raise();
+        break;
+    }
+    default:
+        break;
+    }
 }
 
-void CAlarmEvent::OnAlarmForHelpRestore(const tessel::StrGUID& /*deviceGUID*/) {}
-
-void CAlarmEvent::OnAutoEmail(const QString& /*subject*/, const QString& /*body*/) {}
-
-void CAlarmEvent::OnClickAction(const QModelIndex& /*index*/) {}
-
-void CAlarmEvent::OnDoubleClickAction(const QModelIndex& /*index*/) {}
-
-void CAlarmEvent::RightMouseResponse(const QPoint& /*point*/) {}
-
-void CAlarmEvent::OnClear() {}
-
-void CAlarmEvent::OnEditingFinished(const QModelIndex& /*index*/) {}
-
-void CAlarmEvent::OnShowMultiAuthRemoteController(const std::string& /*deviceGUID*/, const std::string& /*doorGUID*/,
-                                                  time_t /*time*/)
+void CAlarmEvent::SendAlarmEmail(const QModelIndex& index)
 {
+    CPublicClientController* facade = Facade();
+    if (facade == nullptr || !facade->CheckOtherOperRight(kEmailRight, this, Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    if (facade->CheckEmailConfigEmpty())
+    {
+        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to configure email?"),
+                                                          this, QPixmap()) != 1)
+        {
+            return;
+        }
+        facade->ShowEMailConfigWindow(this);
+    }
+    const auto text = [&index](int column) { return index.sibling(index.row(), column).data().toString(); };
+    const QString body = tr("Alarm Time") + QStringLiteral(": ") + text(1) + QStringLiteral("\n") + tr("Alarm Source") +
+                         QStringLiteral(": ") + text(2) + QStringLiteral("\n") + tr("Alarm Detail") +
+                         QStringLiteral(": ") + text(3);
+    OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->CreateEmail(
+        this, text(kContentColumn), body, QStringList(), CEmailManager::kSendWithStoredSettings,
+        CEmailManager::kOperationAlarm);
 }
 
-void CAlarmEvent::OnMultiAuthTimeOut(const std::string& /*deviceGUID*/, const std::string& /*doorGUID*/) {}
+void CAlarmEvent::OnDoubleClickAction(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != m_pAlarmProxy)
+    {
+        return;
+    }
+    const QModelIndex preview = index.sibling(index.row(), kPreviewColumn);
+    if (preview.data(CAlarmModel::ROLE_USER).toBool())
+    {
+        OnClickAction(preview);
+    }
+}
 
-void CAlarmEvent::OnMultiAuthException(const std::string& /*deviceGUID*/, const std::string& /*doorGUID*/) {}
+void CAlarmEvent::RightMouseResponse(const QPoint& /*point*/)
+{
+    if (m_pMenu == nullptr)
+    {
+        m_pMenu = new OxelGUIToolkit::CMenu(this);
+        QAction* clear = m_pMenu->addAction(tr("Clear"));
+        clear->setObjectName(QStringLiteral("m_pClearAction"));
+        connect(clear, &QAction::triggered, this, &CAlarmEvent::OnClear);
+    }
+    m_pMenu->exec(QCursor::pos());
+}
+
+void CAlarmEvent::OnClear()
+{
+    if (m_bAlarmListShown)
+    {
+        if (m_pAlarmModel->rowCount() == 0)
+        {
+            tessel::CAlarmCenter::Instance()->ClearAlarm();
+            return;
+        }
+        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+                tr("Information"), tr("Are you sure you want to clear alarm information?"), this, QPixmap()) != 1)
+        {
+            return;
+        }
+        m_pPreviewDlg->close();
+        m_pAlarmModel->ClearAlarm();
+        tessel::CAlarmCenter::Instance()->ClearAlarm();
+        m_ui.m_pInformationLabel->clear();
+        m_iActiveAlarms = 0;
+        m_pPreviewDlg->ClearAlarmHash();
+        return;
+    }
+    if (m_pEventModel->rowCount() == 0)
+    {
+        return;
+    }
+    if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("Are you sure you want to clear event information?"), this, QPixmap()) != 1)
+    {
+        return;
+    }
+    m_pEventModel->removeRows(0, m_pEventModel->rowCount());
+    m_ui.m_pInformationLabel->clear();
+    m_pPreviewDlg->ClearAlarmHash();
+}
+
+void CAlarmEvent::OnEditingFinished(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != m_pAlarmProxy)
+    {
+        return;
+    }
+    const QString note = index.data().toString();
+    const unsigned int number = index.sibling(index.row(), 0).data().toString().toUInt();
+    const int editedRow = m_pAlarmProxy->mapToSource(index).row();
+    bool partner = false;
+    for (int row = 0; row < m_pAlarmModel->rowCount(); ++row)
+    {
+        if (row == editedRow || m_pAlarmModel->index(row, 0).data().toString().toUInt() != number)
+        {
+            continue;
+        }
+        m_pAlarmModel->setData(m_pAlarmModel->index(row, kNotationColumn), note, Qt::DisplayRole);
+        partner = true;
+        break;
+    }
+    const QModelIndex preview = index.sibling(index.row(), kPreviewColumn);
+    const unsigned int alarmID = preview.data(CAlarmModel::ROLE_ALARM_ID).toUInt();
+    if (preview.data(CAlarmModel::ROLE_ACTION).toInt() == 0)
+    {
+        if (partner)
+        {
+            m_parkedNotes.remove(alarmID);
+        }
+        else
+        {
+            m_parkedNotes.insert(alarmID, note);
+        }
+    }
+    if (tessel::CLocalLog* log = Tamber::CSingleton<tessel::CLocalDataManager>::Instance()->GetLocalLog())
+    {
+        // Read unsigned: the alarm time stays positive after 2038.
+        log->SetAlarmLogComment(OxelGUIToolkit::ConvertFromUnicode(note), alarmID,
+                                preview.data(CAlarmModel::ROLE_PULSE_NO).toUInt(),
+                                static_cast<long>(preview.data(CAlarmModel::ROLE_TIME).toUInt()));
+    }
+}
+
+// ---- Help calls
+
+bool CAlarmEvent::IsHelpCall(const QString& cid)
+{
+    return cid == QLatin1String(kHelpCallCid) || cid == QLatin1String(kHelpCallCidOther);
+}
+
+AlarmForHelpPreviewDlg* CAlarmEvent::HelpCallDialog()
+{
+    AlarmForHelpPreviewDlg* dialog = findChild<AlarmForHelpPreviewDlg*>();
+    if (dialog == nullptr && m_pAlarmModel != nullptr)
+    {
+        dialog = new (std::nothrow) AlarmForHelpPreviewDlg(m_pAlarmModel, this);
+    }
+    return dialog;
+}
+
+void CAlarmEvent::ShowHelpCallDialog(AlarmForHelpPreviewDlg& dialog)
+{
+    QWidget* mainWindow = MainWindow();
+    if (mainWindow != nullptr && mainWindow->isMinimized())
+    {
+        mainWindow->showNormal();
+    }
+    if (dialog.isVisible())
+    {
+        return;
+    }
+    CentreOnHome(dialog);
+    dialog.show();
+    dialog.SetWndNormal();
+}
+
+void CAlarmEvent::OnAlarmForHelp(unsigned int alarmIndex, const tessel::StrGUID& deviceGUID, unsigned int cameraID,
+                                 const QString& cid)
+{
+    if (alarmIndex == 0 || m_pAlarmModel == nullptr)
+    {
+        return;
+    }
+    AlarmForHelpPreviewDlg* dialog = HelpCallDialog();
+    if (dialog == nullptr)
+    {
+        return;
+    }
+    disconnect(dialog, &AlarmForHelpPreviewDlg::SignalAnwserHelpAlarm, nullptr, nullptr);
+    connect(dialog, &AlarmForHelpPreviewDlg::SignalAnwserHelpAlarm, this, &CAlarmEvent::SignalAnwserHelpAlarm);
+    ShowHelpCallDialog(*dialog);
+    dialog->SetPreview(alarmIndex, deviceGUID, cameraID, cid);
+}
+
+void CAlarmEvent::OnAlarmForHelpRestore(const tessel::StrGUID& deviceGUID)
+{
+    if (AlarmForHelpPreviewDlg* dialog = findChild<AlarmForHelpPreviewDlg*>())
+    {
+        dialog->SetTimeout(deviceGUID);
+    }
+}
+
+// ---- E-mails of the alarm linkage
+
+void CAlarmEvent::OnAutoEmail(const QString& subject, const QString& body)
+{
+    CPublicClientController* facade = Facade();
+    if (facade == nullptr || !facade->CheckOtherOperRight(kEmailRight, this, Vistrel::NO_PRIVILEGE_SILENT))
+    {
+        return;
+    }
+    OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->CreateEmail(
+        this, subject, body, QStringList(), CEmailManager::kSendWithStoredSettings, CEmailManager::kOperationAlarm);
+}
+
+// ---- Door requests
+
+void CAlarmEvent::OnShowMultiAuthRemoteController(const std::string& deviceGUID, const std::string& doorGUID,
+                                                  time_t time)
+{
+    // A device asks for its own doors only; another device's door would become openable here.
+    if (!CMultiAuthEventManager::IsDoorOfDevice(deviceGUID, doorGUID))
+    {
+        TLOG_WARN(kLogCategory, "Door request of device %s for door %s, which is not its own, dropped",
+                  deviceGUID.c_str(), doorGUID.c_str());
+        return;
+    }
+    CMultiAuthEventManager* events = Tamber::CSingleton<CMultiAuthEventManager>::Instance();
+    Tamber::CScopedRefptr<CMultiAuthEvent> event = events->FindMultiAuthEvent(deviceGUID, doorGUID);
+    if (event)
+    {
+        event->SetEventTime(time);
+        const int left = event->GetIntervalFromDev(time);
+        event->SetInterval(left);
+        event->SetProcessResult(left > 0 ? EVENT_WAITING : EVENT_TIMEOUT);
+    }
+    else
+    {
+        event = events->CreateMultiAuthEvent(doorGUID, time);
+    }
+    if (event && m_pDoorDlg != nullptr)
+    {
+        m_pDoorDlg->show();
+    }
+}
+
+void CAlarmEvent::OnMultiAuthTimeOut(const std::string& deviceGUID, const std::string& doorGUID)
+{
+    Tamber::CScopedRefptr<CMultiAuthEvent> event =
+        Tamber::CSingleton<CMultiAuthEventManager>::Instance()->FindMultiAuthEvent(deviceGUID, doorGUID);
+    if (event && event->EventEnable())
+    {
+        event->SetProcessResult(EVENT_TIMEOUT);
+    }
+}
+
+void CAlarmEvent::OnMultiAuthException(const std::string& deviceGUID, const std::string& doorGUID)
+{
+    Tamber::CScopedRefptr<CMultiAuthEvent> event =
+        Tamber::CSingleton<CMultiAuthEventManager>::Instance()->FindMultiAuthEvent(deviceGUID, doorGUID);
+    if (event && event->EventEnable())
+    {
+        event->SetProcessResult(EVENT_EXCEPTION);
+    }
+}
 } // namespace Tessel

@@ -14,6 +14,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QItemSelection>
 #include <QtCore/QModelIndex>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QRect>
 #include <QtCore/QRegExp>
 #include <QtCore/QString>
@@ -38,6 +39,7 @@ struct AlarmWindowStruct;
 
 namespace Tessel
 {
+class AlarmForHelpPreviewDlg;
 class CAlarmModel;
 class CAlarmPreviewDlg;
 class CEventModel;
@@ -159,7 +161,16 @@ private:
     // The proxy row holding the newest of the inserted rows.
     int NewestRow(int first, int last) const;
     void StopBlinking();
-    void CentreOnHome();
+    // Moves the window to the centre of the panel's screen.
+    void CentreOnHome(QWidget& window);
+    void SendAlarmEmail(const QModelIndex& index);
+    // An end row takes the note parked for its alarm.
+    void WriteParkedNote(const QPersistentModelIndex& preview);
+    static bool IsHelpCall(const QString& cid);
+    // The help-call preview dialog among the panel's descendants, made on first use; null when it cannot be made.
+    AlarmForHelpPreviewDlg* HelpCallDialog();
+    // Shows a minimised main window normal, and the dialog centred on the panel's screen unless it is visible.
+    void ShowHelpCallDialog(AlarmForHelpPreviewDlg& dialog);
 
     Ui_CAlarmEventClass m_ui;
     bool m_bRaise = false;

@@ -139,6 +139,8 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
               std::vector<long>({32, 65, 82, 89, 119}));
     // The listing and the observers of the UI data controller fill places that were reserved before.
     EXPECT_EQ(Places(&N::GetDeviceStructs, &N::RegisterObserver, &N::UnregisterObserver), std::vector<long>({4, 7, 8}));
+    // The door look-up of the multiple-authentication requests fills a place that was reserved before.
+    EXPECT_EQ(Places(&N::GetACSDoorStructByGUID), std::vector<long>({68}));
     // The resources overview's counts fill places that were reserved before.
     EXPECT_EQ(Places(&N::GetDeviceCountList, &N::GetOverviewLayoutFlag), Range(42, 43));
     using Q = IAbstractQueltManager;

@@ -1,0 +1,361 @@
+// What the alarm and event panel does when the operator acts on its rows and when the alarm model passes a door
+// request on: the Preview, Send Email and TV-wall cells, the double click, clearing, the notes, the e-mails to a
+// loopback SMTP server, and the door requests with their dialog.
+
+#include "tests/ui/AlarmEvent/DoorRequestWorld.h"
+
+#include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
+#include "ui/AlarmEvent/AlarmInfoEvent.h"
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/AlarmEvent/AlarmPreviewDlg.h"
+#include "ui/AlarmEvent/MultiAuthRemoteController.h"
+
+#include "logical/System/EmailConfig.h"
+#include "logical/System/SystemManager.h"
+#include "tests/platform/DaxoUtils/SmtpTestServer.h"
+#include "tests/support/Wait.h"
+
+#include <Gantrel/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/TableView.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QScreen>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QAbstractButton>
+
+#include <gmock/gmock.h>
+
+#include <ctime>
+#include <memory>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CAlarmEvent;
+using Tessel::CAlarmModel;
+using Tessel::CAlarmPreviewDlg;
+using Kind = VistrelSim::AlarmEventValues::Kind;
+
+constexpr int kContent = 4;
+constexpr int kPreview = 5;
+constexpr int kEmail = 6;
+constexpr int kTvWall = 7;
+constexpr int kNotes = 8;
+
+class AlarmListActionsTest : public CDoorRequestWorld
+{
+protected:
+    void SetUp() override
+    {
+        CDoorRequestWorld::SetUp();
+        m_panel = std::make_unique<CAlarmEvent>(nullptr);
+    }
+    void TearDown() override
+    {
+        m_panel.reset();
+        CDoorRequestWorld::TearDown();
+    }
+
+    CAlarmModel& Model() const { return *m_panel->findChild<CAlarmModel*>(); }
+    QSortFilterProxyModel& Shown() const
+    {
+        auto* view = m_panel->findChild<OxelGUIToolkit::CTableView*>(QStringLiteral("m_pAlarmView"));
+        return *qobject_cast<QSortFilterProxyModel*>(view->model());
+    }
+    CAlarmPreviewDlg& PopUp() const { return *m_panel->findChild<CAlarmPreviewDlg*>(); }
+
+    void Alarm(unsigned int alarmID, Kind kind, const std::string& cid = std::string())
+    {
+        VistrelSim::AlarmEventValues values;
+        values.kind = kind;
+        values.uiAlarmID = alarmID;
+        values.iAlarmType = 3;
+        values.iObjectType = 5;
+        values.strDeviceGUID = "dev";
+        values.strCIDCode = cid;
+        values.tAlarmTime = kind == Kind::End ? 1010 : 1000;
+        values.uiPulseNo = 0;
+        const auto pool = VistrelSim::MakeAlarmEvent(values);
+        auto record = std::make_unique<Tessel::CAlarmInfoEvent>(
+            pool.get(), TriggerActionStruct(),
+            kind == Kind::End ? Tessel::CAlarmInfoEvent::ACTION_STOP : Tessel::CAlarmInfoEvent::ACTION_START);
+        record->m_strDeviceName = QStringLiteral("Hall");
+        record->m_strCIDCode = cid;
+        Model().OnAlarmInfoEvent(record.release());
+    }
+
+    // The shown cell of the alarm's row that began (action 0) or ended (1).
+    QModelIndex Cell(unsigned int alarmID, int action, int column) const
+    {
+        const QSortFilterProxyModel& shown = Shown();
+        for (int row = 0; row < shown.rowCount(); ++row)
+        {
+            const QModelIndex preview = shown.index(row, kPreview);
+            if (preview.data(CAlarmModel::ROLE_ALARM_ID).toUInt() == alarmID &&
+                preview.data(CAlarmModel::ROLE_ACTION).toInt() == action)
+            {
+                return shown.index(row, column);
+            }
+        }
+        return QModelIndex();
+    }
+
+    // The operator commits a note in the Alarm Notation cell.
+    void Note(unsigned int alarmID, int action, const QString& note)
+    {
+        const QModelIndex cell = Cell(alarmID, action, kNotes);
+        ASSERT_TRUE(cell.isValid());
+        Shown().setData(cell, note);
+        m_panel->OnEditingFinished(cell);
+    }
+    QString NoteOf(unsigned int alarmID, int action) const { return Cell(alarmID, action, kNotes).data().toString(); }
+
+    static bool Journaled(const std::string& name, const std::string& args = std::string())
+    {
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            if (entry.name == name && (args.empty() || entry.args == args))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static void StoreEmailSettings(unsigned short port)
+    {
+        CEmailConfig* email = Tamber::CSingleton<CSystemManager>::Instance()->GetEmailConfig();
+        ASSERT_NE(email, nullptr);
+        ASSERT_TRUE(email->SetSMTPAddress("127.0.0.1"));
+        ASSERT_TRUE(email->SetSMTPPort(port));
+        ASSERT_TRUE(email->SetEmailFrom("client@site.example"));
+        ASSERT_TRUE(email->SetEmialTo("guard@site.example"));
+        ASSERT_TRUE(email->SetEnableSmtpServerVerify(false));
+    }
+
+    std::unique_ptr<CAlarmEvent> m_panel;
+};
+
+// ---- Cells
+
+struct PreviewCase
+{
+    const char* cid;
+    bool helpCall;
+};
+
+TEST_F(AlarmListActionsTest, ThePreviewCellOpensTheHelpCallDialogOnlyForTheTwoCallCodes)
+{
+    const std::vector<PreviewCase> cases = {{"1129", true}, {"1976", true}, {"3129", false}, {"", false}};
+    for (const PreviewCase& c : cases)
+    {
+        SCOPED_TRACE(c.cid);
+        m_panel = std::make_unique<CAlarmEvent>(nullptr);
+        Alarm(7, Kind::Start, c.cid);
+        m_panel->OnClickAction(Cell(7, 0, kPreview));
+        auto* help = m_panel->findChild<Tessel::AlarmForHelpPreviewDlg*>();
+        EXPECT_EQ(help != nullptr && help->isVisible(), c.helpCall);
+        EXPECT_EQ(PopUp().isVisible(), !c.helpCall);
+        if (!c.helpCall)
+        {
+            EXPECT_FALSE(PopUp().GetAlarmShowCur());
+        }
+    }
+}
+
+TEST_F(AlarmListActionsTest, AHelpCallOpensOneDialogCentredWhoseAnswerReachesTheModel)
+{
+    m_panel->OnAlarmForHelp(0, "dev", 1, QStringLiteral("1129"));
+    EXPECT_EQ(m_panel->findChild<Tessel::AlarmForHelpPreviewDlg*>(), nullptr) << "no alarm index, no dialog";
+    m_panel->OnAlarmForHelpRestore("dev");
+    EXPECT_EQ(m_panel->findChild<Tessel::AlarmForHelpPreviewDlg*>(), nullptr);
+
+    m_panel->OnAlarmForHelp(1, "dev", 1, QStringLiteral("1129"));
+    m_panel->OnAlarmForHelp(2, "dev", 1, QStringLiteral("1129"));
+    const QList<Tessel::AlarmForHelpPreviewDlg*> dialogs = m_panel->findChildren<Tessel::AlarmForHelpPreviewDlg*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    Tessel::AlarmForHelpPreviewDlg* dialog = dialogs.front();
+    EXPECT_TRUE(dialog->isVisible());
+    const QRect screen = m_panel->screen()->geometry();
+    EXPECT_EQ(dialog->pos(), QPoint(screen.left() + (screen.width() - dialog->width()) / 2,
+                                    screen.top() + (screen.height() - dialog->height()) / 2));
+    QSignalSpy answered(m_panel.get(), &CAlarmEvent::SignalAnwserHelpAlarm);
+    emit dialog->SignalAnwserHelpAlarm();
+    EXPECT_EQ(answered.count(), 1) << "connected once, however many calls came";
+}
+
+TEST_F(AlarmListActionsTest, TheTvWallCellAsksForTheLinkedCameraAndADoubleClickWithoutPreviewDoesNothing)
+{
+    Alarm(7, Kind::Start);
+    QSignalSpy wall(m_panel.get(), &CAlarmEvent::SignalShowAlarmVideoOnTvWall);
+    m_panel->OnClickAction(Cell(7, 0, kTvWall));
+    ASSERT_EQ(wall.count(), 1);
+    EXPECT_EQ(wall[0][0].toUInt(), Cell(7, 0, kPreview).data(CAlarmModel::ROLE_LINK_CAMERA_ID).toUInt());
+
+    ASSERT_FALSE(Cell(7, 0, kPreview).data(CAlarmModel::ROLE_USER).toBool());
+    m_panel->OnDoubleClickAction(Cell(7, 0, 2));
+    EXPECT_FALSE(PopUp().isVisible());
+}
+
+TEST_F(AlarmListActionsTest, ClearingAsksAndAnEmptyListOnlyClearsTheCentre)
+{
+    Alarm(7, Kind::Start);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    m_panel->OnClear();
+    ASSERT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), 1u);
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question)[0].text,
+              QStringLiteral("Are you sure you want to clear alarm information?"));
+    EXPECT_EQ(Model().rowCount(), 1);
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    auto* clear = m_panel->findChild<QAbstractButton*>(QStringLiteral("m_pClearAlarmBtn"));
+    ASSERT_NE(clear, nullptr);
+    clear->click();
+    EXPECT_EQ(Model().rowCount(), 0);
+
+    m_panel->OnClear();
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), 2u) << "no question";
+}
+
+// ---- Notes
+
+TEST_F(AlarmListActionsTest, ANoteGoesToThePartnerRow)
+{
+    Alarm(7, Kind::Start);
+    Alarm(7, Kind::End);
+    ASSERT_EQ(Model().rowCount(), 2);
+    Note(7, 0, QStringLiteral("guard sent"));
+    EXPECT_EQ(NoteOf(7, 1), QStringLiteral("guard sent"));
+    Note(7, 1, QStringLiteral("all clear"));
+    EXPECT_EQ(NoteOf(7, 0), QStringLiteral("all clear"));
+}
+
+TEST_F(AlarmListActionsTest, ANoteOfABegunAlarmIsParkedForItsEndRowAcrossAClear)
+{
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    Alarm(7, Kind::Start);
+    Note(7, 0, QStringLiteral("first"));
+    Note(7, 0, QStringLiteral("at the gate"));
+    Alarm(8, Kind::Start);
+    Note(8, 0, QStringLiteral("written"));
+    Note(8, 0, QString());
+    m_panel->OnClear();
+    ASSERT_EQ(Model().rowCount(), 0);
+
+    Alarm(7, Kind::End);
+    Alarm(8, Kind::End);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NoteOf(7, 1), QStringLiteral("at the gate")) << "the second note replaced the first";
+    EXPECT_EQ(NoteOf(8, 1), QString()) << "an empty note is parked but not written";
+}
+
+// ---- E-mail
+
+TEST_F(AlarmListActionsTest, TheSendEmailCellMailsTheRowWithItsSubjectOnOneHeaderLine)
+{
+    CSmtpTestServer server;
+    StoreEmailSettings(server.Port());
+    Alarm(7, Kind::Start);
+    Shown().setData(Cell(7, 0, kContent), QStringLiteral("Gate\r\nBcc: spy@site.example\x01 open"));
+    const auto text = [this](int column) { return Cell(7, 0, column).data().toString(); };
+    const QString body = QStringLiteral("Alarm Time: ") + text(1) + QStringLiteral("\nAlarm Source: ") + text(2) +
+                         QStringLiteral("\nAlarm Detail: ") + text(3);
+
+    m_panel->OnClickAction(Cell(7, 0, kEmail));
+    // The sender is done once it said goodbye and gave its client back.
+    ASSERT_TRUE(
+        WaitFor([&server] { return server.FinishedConnections() >= 1 && Journaled("NET_SMTPCLIENT_Destroy"); }));
+    ASSERT_EQ(server.Messages().size(), 1u);
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    const QByteArray message = server.Messages().front();
+    const QList<QByteArray> lines = message.split('\n');
+    int subjects = 0;
+    for (const QByteArray& line : lines)
+    {
+        EXPECT_FALSE(line.startsWith("Bcc:")) << line.toStdString();
+        subjects += line.startsWith("Subject:") ? 1 : 0;
+    }
+    EXPECT_EQ(subjects, 1);
+    EXPECT_TRUE(message.contains("Subject: GateBcc: spy@site.example open\r\n")) << message.toStdString();
+    QByteArray joined = message;
+    joined.replace("\r\n", "");
+    EXPECT_TRUE(joined.contains(body.toUtf8().toBase64())) << body.toStdString();
+}
+
+TEST_F(AlarmListActionsTest, WithoutTheMailRightOrWithEmptySettingsDeclinedNothingIsSent)
+{
+    Alarm(7, Kind::Start);
+    LoginAs("op");
+    Journal::Clear();
+    m_panel->OnClickAction(Cell(7, 0, kEmail));
+    m_panel->OnAutoEmail(QStringLiteral("Motion"), QStringLiteral("body"));
+    EXPECT_TRUE(Journaled("CheckRight", "200, -1, 1"));
+    EXPECT_TRUE(Journaled("CheckRight", "200, -1, 0")) << "the linkage's e-mail tells nobody";
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+
+    LoginAs("root");
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    m_panel->OnClickAction(Cell(7, 0, kEmail));
+    ASSERT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), 1u);
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question)[0].text,
+              QStringLiteral("Do you want to configure email?"));
+    EXPECT_FALSE(Journaled("NET_SMTPCLIENT_Create"));
+}
+
+// ---- Door requests
+
+TEST_F(AlarmListActionsTest, ADoorRequestShowsTheDialogOnlyForTheReportingDevicesOwnDoor)
+{
+    auto* dialog = m_panel->findChild<Tessel::CMultiAuthRemoteController*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+
+    m_panel->OnShowMultiAuthRemoteController(kHost, kForeignDoor, std::time(nullptr));
+    EXPECT_EQ(Events()->GetEventCount(), 0);
+    EXPECT_FALSE(dialog->isVisible());
+
+    m_panel->OnShowMultiAuthRemoteController(kHost, kDoor1, std::time(nullptr));
+    EXPECT_EQ(Events()->GetEventCount(), 1);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(AlarmListActionsTest, ARepeatedRequestWithNoTimeLeftTimesOutAndTheDeviceReportsCountOnce)
+{
+    auto* dialog = m_panel->findChild<Tessel::CMultiAuthRemoteController*>();
+    m_panel->OnShowMultiAuthRemoteController(kHost, kDoor1, std::time(nullptr));
+    const auto event = Events()->FindMultiAuthEvent(kHost, kDoor1);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->GetInterval(), 10) << "the host keeps no time-out of its own";
+    dialog->hide();
+
+    GantrelSim::FailMultiAuthRead(kHost, 1, 5);
+    m_panel->OnShowMultiAuthRemoteController(kHost, kDoor1, std::time(nullptr));
+    EXPECT_EQ(Events()->GetEventCount(), 1);
+    EXPECT_EQ(event->GetEventProcessResult(), Tessel::EVENT_TIMEOUT);
+    EXPECT_TRUE(dialog->isVisible());
+
+    ASSERT_TRUE(DrainNotifyLoop());
+    QCoreApplication::processEvents();
+    GantrelSim::Reset();
+    GantrelSim::SetMultiAuthTimeout(kHost, 1, 30);
+    m_panel->OnShowMultiAuthRemoteController(kHost, kDoor1, std::time(nullptr));
+    EXPECT_TRUE(event->EventEnable()) << "opened again";
+    Journal::Clear();
+    m_panel->OnMultiAuthException(kHost, kDoor1);
+    m_panel->OnMultiAuthTimeOut(kHost, kDoor1);
+    ASSERT_TRUE(DrainNotifyLoop());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(event->GetEventProcessResult(), Tessel::EVENT_EXCEPTION);
+    EXPECT_EQ(LogRecords(4153), 1);
+    EXPECT_EQ(LogRecords(4152), 0) << "a report about a decided request changes nothing";
+}
+} // namespace
+} // namespace tessel::test
