@@ -529,6 +529,11 @@ int CPTZControlWnd::SliderSpeed() const
     return m_pUi->m_pSliderSpeed->value();
 }
 
+bool CPTZControlWnd::IsCameraReady() const
+{
+    return m_bFishEyePTZ || m_pPTZControl->IsCameraValid(m_pPTZControl->GetControlHandle());
+}
+
 void CPTZControlWnd::SetBallLinkage(bool bLinkage)
 {
     m_bBallLinkage = bLinkage;
@@ -588,7 +593,7 @@ void CPTZControlWnd::UpdateState(CChannelPTZState state, int value)
         break;
     case PTZPresetNameState:
     {
-        if (!m_bFishEyePTZ && !m_pPTZControl->IsCameraValid(m_pPTZControl->GetControlHandle()))
+        if (!IsCameraReady())
         {
             return;
         }
@@ -597,8 +602,10 @@ void CPTZControlWnd::UpdateState(CChannelPTZState state, int value)
         if (m_preset.bSupportName)
         {
             const int count = qBound(0, m_iPresetCount, kPresetNameRecords);
-            m_pPTZControl->GetPresetName(m_presetNames, static_cast<unsigned int>(count));
-            if (row >= 0 && row < count)
+            // A failed read leaves the records as the read left them: none of them is a name then.
+            m_bPresetNamesLoaded =
+                count > 0 && m_pPTZControl->GetPresetName(m_presetNames, static_cast<unsigned int>(count));
+            if (m_bPresetNamesLoaded && row >= 0 && row < count)
             {
                 const tagDAXO_PRESET_NAME& record = m_presetNames[row];
                 name = OxelGUIToolkit::ConvertToUnicode(
@@ -918,7 +925,7 @@ void CPTZControlWnd::SetLinkageStatus(bool bOn)
 
 void CPTZControlWnd::ClickBtnOneKeyFocus()
 {
-    if (m_bFishEyePTZ || m_pPTZControl->IsCameraValid(m_pPTZControl->GetControlHandle()))
+    if (IsCameraReady())
     {
         m_pPTZControl->PTZOneKeyFocus();
     }
@@ -926,7 +933,7 @@ void CPTZControlWnd::ClickBtnOneKeyFocus()
 
 void CPTZControlWnd::ClickBtnResetPosition()
 {
-    if (m_bFishEyePTZ || m_pPTZControl->IsCameraValid(m_pPTZControl->GetControlHandle()))
+    if (IsCameraReady())
     {
         m_pPTZControl->PTZResetPosition();
     }

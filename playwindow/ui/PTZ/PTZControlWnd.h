@@ -250,8 +250,8 @@ private:
     // Whether the bound camera positions in 3D itself, from the capability caches or the device.
     bool IsSupport3DPTZ(tessel::ICamera* camera);
     int SliderSpeed() const;
-    // Presets, patrols and patterns need a valid bound camera, or none in fisheye mode.
-    bool IsPresetCameraValid() const;
+    // The panel's camera check: a valid bound camera, or none at all in fisheye mode.
+    bool IsCameraReady() const;
     // Runs the patrol point dialog again until it is left or both fields hold a value.
     bool RunPatrolPathDlg(QDialog& dialog, QString& presetName, int& presetNo, int& dwell, int& speed);
     // A point of the current route (0-based route index and point index) on the device or the fisheye stream.

@@ -100,12 +100,6 @@ QString Translate(const char* pContext, const char* pText)
     return QCoreApplication::translate(pContext, pText);
 }
 
-// The camera check of the buttons: a fisheye panel needs no camera, any other one a valid camera.
-bool CameraReady(const CPTZControl& control, bool bFishEyePTZ)
-{
-    return bFishEyePTZ || control.IsCameraValid(control.GetControlHandle());
-}
-
 // Cloud devices refuse 3D positioning, manual tracking and de-icing: told with the cloud service's text.
 bool RefuseCloudCamera(const CPTZControl& control, QWidget* pParent)
 {
@@ -186,7 +180,7 @@ void CPTZControlWnd::UpdateAutoTurnState()
 
 void CPTZControlWnd::OnClickBtnLight()
 {
-    if (CameraReady(*m_pPTZControl, m_bFishEyePTZ))
+    if (IsCameraReady())
     {
         ChangeLightState(m_strCloudSession);
     }
@@ -194,7 +188,7 @@ void CPTZControlWnd::OnClickBtnLight()
 
 void CPTZControlWnd::OnClickBtnWiper()
 {
-    if (CameraReady(*m_pPTZControl, m_bFishEyePTZ))
+    if (IsCameraReady())
     {
         ChangeWiperState(m_strCloudSession);
     }
@@ -256,7 +250,7 @@ void CPTZControlWnd::OnUpdateWiperIcon()
 
 void CPTZControlWnd::OnClickBtnDeicing()
 {
-    if (RefuseCloudCamera(*m_pPTZControl, this) || !CameraReady(*m_pPTZControl, m_bFishEyePTZ))
+    if (RefuseCloudCamera(*m_pPTZControl, this) || !IsCameraReady())
     {
         return;
     }
@@ -332,7 +326,7 @@ void CPTZControlWnd::OnClickBtn3D()
     {
         return;
     }
-    m_b3DPosition = CameraReady(*m_pPTZControl, m_bFishEyePTZ) && !m_b3DPosition;
+    m_b3DPosition = IsCameraReady() && !m_b3DPosition;
     Update3DPositionState();
     Q_EMIT SignalOpen3DPos(m_b3DPosition);
 }
@@ -354,7 +348,7 @@ void CPTZControlWnd::OnClickManualTrack()
     {
         return;
     }
-    m_bManualTrack = CameraReady(*m_pPTZControl, m_bFishEyePTZ) && !m_bManualTrack;
+    m_bManualTrack = IsCameraReady() && !m_bManualTrack;
     UpdateManualTrackState();
     Q_EMIT SignalOpenManualTrack(m_bManualTrack);
 }
@@ -404,7 +398,7 @@ bool CPTZControlWnd::ChangeManualFaceSnap()
 
 void CPTZControlWnd::OnClickBtnMenu()
 {
-    if (!CameraReady(*m_pPTZControl, m_bFishEyePTZ) || !m_pPTZControl->PTZMenu())
+    if (!IsCameraReady() || !m_pPTZControl->PTZMenu())
     {
         return;
     }
@@ -420,7 +414,7 @@ void CPTZControlWnd::OnClickBtnMenu()
 
 void CPTZControlWnd::OnClickBtnCurise()
 {
-    if (!CameraReady(*m_pPTZControl, m_bFishEyePTZ))
+    if (!IsCameraReady())
     {
         return;
     }
@@ -431,7 +425,7 @@ void CPTZControlWnd::OnClickBtnCurise()
 
 void CPTZControlWnd::OnClickBtnLightHouse()
 {
-    if (!CameraReady(*m_pPTZControl, m_bFishEyePTZ))
+    if (!IsCameraReady())
     {
         return;
     }

@@ -198,7 +198,7 @@ void CPTZControlWnd::OnChangePatrolRoute(int /*iIndex: the combo's current index
 
 bool CPTZControlWnd::GetPatrolInfo()
 {
-    if (!IsPresetCameraValid())
+    if (!IsCameraReady())
     {
         return false;
     }
@@ -277,7 +277,7 @@ bool CPTZControlWnd::GetPatrolInfo()
 void CPTZControlWnd::OnPatrolTableClicked(const QModelIndex& miIndex)
 {
     QTableWidget* pTable = m_pUi->m_pTreeViewPatrol;
-    if (!IsPresetCameraValid() || !pTable->isEnabled() || !miIndex.isValid())
+    if (!IsCameraReady() || !pTable->isEnabled() || !miIndex.isValid())
     {
         return;
     }
@@ -291,7 +291,7 @@ void CPTZControlWnd::OnPatrolTableClicked(const QModelIndex& miIndex)
 
 void CPTZControlWnd::OnDoubleClickedPatrol(const QModelIndex& miIndex)
 {
-    if (!IsPresetCameraValid())
+    if (!IsCameraReady())
     {
         return;
     }
@@ -309,7 +309,7 @@ void CPTZControlWnd::EditPatrolPath(const QModelIndex& miIndex)
 
 void CPTZControlWnd::OnClickBtnPatrolEdit()
 {
-    if (!IsPresetCameraValid())
+    if (!IsCameraReady())
     {
         return;
     }
@@ -319,7 +319,7 @@ void CPTZControlWnd::OnClickBtnPatrolEdit()
 
 void CPTZControlWnd::AddPatrolPath(const QModelIndex& miIndex)
 {
-    if (!IsPresetCameraValid())
+    if (!IsCameraReady())
     {
         return;
     }
@@ -431,7 +431,7 @@ void CPTZControlWnd::DeletePatrolPath(const QModelIndex& miIndex)
 {
     QTableWidget* pTable = m_pUi->m_pTreeViewPatrol;
     const int iRow = miIndex.row();
-    if (!IsPresetCameraValid() || !pTable->isEnabled() || iRow < 0 || iRow >= pTable->rowCount() - 1)
+    if (!IsCameraReady() || !pTable->isEnabled() || iRow < 0 || iRow >= pTable->rowCount() - 1)
     {
         return;
     }
@@ -494,7 +494,7 @@ void CPTZControlWnd::ModifyPatrolPath(const QModelIndex& miIndex)
 {
     QTableWidget* pTable = m_pUi->m_pTreeViewPatrol;
     const int iRow = miIndex.row();
-    if (!IsPresetCameraValid() || iRow < 0 || iRow >= pTable->rowCount() - 1)
+    if (!IsCameraReady() || iRow < 0 || iRow >= pTable->rowCount() - 1)
     {
         return;
     }
@@ -539,7 +539,7 @@ void CPTZControlWnd::ModifyPatrolPath(const QModelIndex& miIndex)
 
 void CPTZControlWnd::InitPatrolPathCfgDlg(Ui_CPTZAddPatrolPath* pUi)
 {
-    if (pUi == nullptr || !IsPresetCameraValid())
+    if (pUi == nullptr || !IsCameraReady())
     {
         return;
     }
@@ -729,7 +729,7 @@ unsigned int CPTZControlWnd::CurrentPatternNumber() const
 
 void CPTZControlWnd::OnClickBtnPatternStart()
 {
-    if (!IsPresetCameraValid())
+    if (!IsCameraReady())
     {
         return;
     }
@@ -743,7 +743,7 @@ void CPTZControlWnd::OnClickBtnPatternStart()
 
 void CPTZControlWnd::OnClickBtnPatternEnd()
 {
-    if (!IsPresetCameraValid())
+    if (!IsCameraReady())
     {
         return;
     }
@@ -756,7 +756,7 @@ void CPTZControlWnd::OnClickBtnPatternEnd()
 
 void CPTZControlWnd::OnClickBtnPatternRun()
 {
-    if (!IsPresetCameraValid())
+    if (!IsCameraReady())
     {
         return;
     }
@@ -778,7 +778,7 @@ void CPTZControlWnd::OnClickBtnPatternRun()
 
 void CPTZControlWnd::OnStopRunPattern()
 {
-    if (!IsPresetCameraValid())
+    if (!IsCameraReady())
     {
         return;
     }
@@ -801,7 +801,7 @@ void CPTZControlWnd::ClearAllPattern()
 
 void CPTZControlWnd::ClearPatterns(unsigned int uiCommand, unsigned int uiPattern)
 {
-    if (!IsPresetCameraValid() ||
+    if (!IsCameraReady() ||
         OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure want to delete?"), this) != 1)
     {
         return;

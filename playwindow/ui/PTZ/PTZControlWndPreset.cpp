@@ -125,11 +125,6 @@ void WriteName(tagDAXO_PRESET_NAME& record, const std::string& bytes)
 }
 } // namespace
 
-bool CPTZControlWnd::IsPresetCameraValid() const
-{
-    return m_bFishEyePTZ || m_pPTZControl->IsCameraValid(m_pPTZControl->GetControlHandle());
-}
-
 void CPTZControlWnd::InitPresetTable()
 {
     QTableWidget* pTable = m_pUi->m_pTreeViewPreset;
@@ -148,7 +143,7 @@ void CPTZControlWnd::InitPresetTable()
 
 void CPTZControlWnd::GetPresetInfo()
 {
-    if (!IsPresetCameraValid())
+    if (!IsCameraReady())
     {
         return;
     }
@@ -244,7 +239,7 @@ bool CPTZControlWnd::CallPreset(unsigned int uiPresetNo)
 void CPTZControlWnd::OnClickBtnPresetRun()
 {
     const int iRow = m_pUi->m_pTreeViewPreset->currentRow();
-    if (!IsPresetCameraValid() || iRow < 0)
+    if (!IsCameraReady() || iRow < 0)
     {
         return;
     }
@@ -253,7 +248,7 @@ void CPTZControlWnd::OnClickBtnPresetRun()
 
 void CPTZControlWnd::OnDoubleClickedPreset(const QModelIndex& miIndex)
 {
-    if (!IsPresetCameraValid() || miIndex.row() < 0 || miIndex.column() < 0 || miIndex.model() == nullptr)
+    if (!IsCameraReady() || miIndex.row() < 0 || miIndex.column() < 0 || miIndex.model() == nullptr)
     {
         return;
     }
@@ -263,7 +258,7 @@ void CPTZControlWnd::OnDoubleClickedPreset(const QModelIndex& miIndex)
 void CPTZControlWnd::OnClickBtnPresetEdit()
 {
     QTableWidget* pTable = m_pUi->m_pTreeViewPreset;
-    if (!IsPresetCameraValid() || (!HasCurrentCell(pTable) && !m_bFishEyePTZ))
+    if (!IsCameraReady() || (!HasCurrentCell(pTable) && !m_bFishEyePTZ))
     {
         return;
     }
@@ -357,7 +352,7 @@ void CPTZControlWnd::OnSavePresetData(QString strName, int iPresetIndex, QPoint 
 
 void CPTZControlWnd::OnClickBtnPresetAdd()
 {
-    if (!IsPresetCameraValid())
+    if (!IsCameraReady())
     {
         return;
     }
@@ -395,7 +390,7 @@ void CPTZControlWnd::OnAddPreset(QString strPresetName, int /*iPresert: the serv
 void CPTZControlWnd::OnClickBtnPresetRemove()
 {
     QTableWidget* pTable = m_pUi->m_pTreeViewPreset;
-    if (!IsPresetCameraValid() || !HasCurrentCell(pTable))
+    if (!IsCameraReady() || !HasCurrentCell(pTable))
     {
         return;
     }

@@ -128,7 +128,8 @@ struct CommandCase
 
 TEST_F(PTZControlWndTest, EveryPanelCommandSendsItsDeviceCodeOrNothing)
 {
-    // Stop flag false, param 5, speed 3; the pattern combo holds pattern 1.
+    // Stop flag false, param 5, speed 3; the pattern combo holds pattern 1. Light, wiper and auto turn switch on
+    // at the slider's speed (4), whatever speed the command carries.
     std::vector<CommandCase> cases = {
         {0, false, {}},
         {1, true, {"Control 13, 0, 3"}},
@@ -137,6 +138,9 @@ TEST_F(PTZControlWndTest, EveryPanelCommandSendsItsDeviceCodeOrNothing)
         {4, true, {"Control 12, 0, 3"}},
         {5, true, {"Control 15, 0, 3"}},
         {6, true, {"Control 16, 0, 3"}},
+        {7, true, {"Control 2, 0, 4"}},
+        {8, true, {"Control 3, 0, 4"}},
+        {9, true, {"Control 29, 0, 4"}},
         {10, true, {"Control 21, 0, 3"}},
         {11, true, {"Control 26, 0, 3"}},
         {12, true, {"Control 24, 0, 3"}},
@@ -147,6 +151,7 @@ TEST_F(PTZControlWndTest, EveryPanelCommandSendsItsDeviceCodeOrNothing)
         {17, true, {"Control 25, 0, 3"}},
         {18, false, {"FocusOnePush"}},
         {19, false, {"ResetLens"}},
+        {20, true, {"Preset 39, 5"}},
         {21, true, {"Cruise 37, 5, 0, 0"}},
         {22, true, {"Track 36"}},
         {36, false, {"TrackEx 36, 1"}},
@@ -160,6 +165,13 @@ TEST_F(PTZControlWndTest, EveryPanelCommandSendsItsDeviceCodeOrNothing)
     }
     CPTZCamera& dome = Dome();
     RecordRouteAndPattern(dome, 5, 1);
+    {
+        // Only a stored preset can be called.
+        CPTZControl control(nullptr, false);
+        control.SetControlHandle(&dome);
+        ASSERT_TRUE(control.PTZPreset(8, 5));
+        Journal::Clear();
+    }
     for (const CommandCase& entry : cases)
     {
         SCOPED_TRACE(entry.command);
@@ -172,6 +184,9 @@ TEST_F(PTZControlWndTest, EveryPanelCommandSendsItsDeviceCodeOrNothing)
         EXPECT_EQ(PTZCalls(), entry.sent);
         panel.GetPTZControl()->SetRunPattern(false);
         panel.GetPTZControl()->SetRunPatrol(false);
+        panel.GetPTZControl()->SetLight(false);
+        panel.GetPTZControl()->SetWiper(false);
+        panel.GetPTZControl()->SetAutoTurn(false, 4);
     }
 
     CPTZControlWnd panel;
@@ -339,6 +354,20 @@ TEST_F(PTZControlWndTest, ACloudCameraTakesOnlyContinuousCommandsAndOnlyWithASes
     EXPECT_TRUE(panel.PtzControl(CPTZControlWnd::PtzUp, false, -1, -1, false, "session-7"));
     EXPECT_TRUE(panel.PtzControl(CPTZControlWnd::PtzIrisAdd, false, -1, 5, false, "session-7"));
     EXPECT_THAT(PTZCalls(), ElementsAre("Control session, 21, 0, 4", "Control session, 15, 0, 5"));
+
+    // The switches go through the session too, and each command switches over.
+    Journal::Clear();
+    for (int command : {7, 8, 9, 7, 8, 9})
+    {
+        EXPECT_TRUE(
+            panel.PtzControl(static_cast<CPTZControlWnd::PtzControlType>(command), false, 1, 6, false, "session-7"))
+            << command;
+    }
+    EXPECT_THAT(PTZCalls(),
+                ElementsAre("Control session, 2, 0, 4", "Control session, 3, 0, 4", "Control session, 29, 0, 4",
+                            "Control session, 2, 1, 4", "Control session, 3, 1, 4", "Control session, 29, 1, 4"));
+    EXPECT_FALSE(panel.GetPTZControl()->IsLight());
+    EXPECT_FALSE(panel.GetPTZControl()->IsAutoTurn());
 }
 
 TEST_F(PTZControlWndTest, HeldButtonsAndArrowKeysStartAndStopAtTheSliderSpeed)
@@ -708,6 +737,19 @@ TEST_F(PTZControlWndTest, APresetNameRefreshRewritesItsRowFromTheDeviceOrTheChan
     ASSERT_TRUE(panel.GetPTZControl()->PTZPreset(9, 3));
     panel.UpdateState(CPTZControlWnd::PTZPresetNameState, 3);
     EXPECT_EQ(name(2), "Preset 3") << "a cleared preset has no device name";
+
+    // A failed read of the table loads none of its records: the channel's cached name, else the default.
+    ASSERT_TRUE(panel.GetPTZControl()->SetPresetName(&record, 1));
+    panel.UpdateState(CPTZControlWnd::PTZPresetNameState, 3);
+    ASSERT_EQ(name(2), "Gate");
+    ASSERT_TRUE(dome.GetAbstractPTZ()->SetPresetName("Cached gate", 3));
+    PendraSim::SetPTZFailure("GetPresetName", 23);
+    panel.UpdateState(CPTZControlWnd::PTZPresetNameState, 3);
+    EXPECT_EQ(name(2), "Cached gate") << "not the record a former read left";
+    ASSERT_TRUE(dome.GetAbstractPTZ()->SetPresetName("", 3));
+    panel.UpdateState(CPTZControlWnd::PTZPresetNameState, 3);
+    EXPECT_EQ(name(2), "Preset 3");
+    PendraSim::SetPTZFailure("GetPresetName", 0);
 
     // A head without names: the channel's cached name, else the default.
     SetDomeEntry(QJsonObject{{"ptzAbility", 23}});
