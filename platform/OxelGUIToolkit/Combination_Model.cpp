@@ -35,6 +35,63 @@ bool CCombination_Model::AddModel(QAbstractItemModel* model)
     return true;
 }
 
+bool CCombination_Model::RemoveModel(QAbstractItemModel* model)
+{
+    const int iPart = FindPart(model);
+    if (iPart < 0)
+    {
+        return false;
+    }
+    const int iRows = model->rowCount();
+    const int iFirst = RowOffset(model);
+    if (iRows > 0)
+    {
+        beginRemoveRows(QModelIndex(), iFirst, iFirst + iRows - 1);
+    }
+    disconnect(model, nullptr, this, nullptr);
+    Part part = m_parts.takeAt(iPart);
+    qDeleteAll(part.children);
+    delete part.pTop;
+    if (iRows > 0)
+    {
+        endRemoveRows();
+    }
+    return true;
+}
+
+void CCombination_Model::RemoveAllModels()
+{
+    if (m_parts.isEmpty())
+    {
+        return;
+    }
+    const int iRows = rowCount();
+    if (iRows > 0)
+    {
+        beginRemoveRows(QModelIndex(), 0, iRows - 1);
+    }
+    for (Part& part : m_parts)
+    {
+        disconnect(part.pModel, nullptr, this, nullptr);
+        qDeleteAll(part.children);
+        delete part.pTop;
+    }
+    m_parts.clear();
+    if (iRows > 0)
+    {
+        endRemoveRows();
+    }
+}
+
+QAbstractItemModel* CCombination_Model::GetModelByProxyIndex(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+    {
+        return nullptr;
+    }
+    return static_cast<const Node*>(index.internalPointer())->pModel;
+}
+
 void CCombination_Model::SetColumnCount(int count)
 {
     count = qMax(1, count);
@@ -222,6 +279,14 @@ bool CCombination_Model::hasChildren(const QModelIndex& parent) const
 
 QVariant CCombination_Model::data(const QModelIndex& index, int role) const
 {
+    int iSourceColumn = 0;
+    int iSourceRole = 0;
+    if (index.isValid() && FindMapping(index.column(), role, iSourceColumn, iSourceRole))
+    {
+        const QModelIndex first = MapToSource(index.sibling(index.row(), 0));
+        const QModelIndex mapped = first.isValid() ? first.sibling(first.row(), iSourceColumn) : QModelIndex();
+        return mapped.isValid() ? mapped.data(iSourceRole) : QVariant();
+    }
     const QModelIndex sourceIndex = MapToSource(index);
     return sourceIndex.isValid() ? sourceIndex.data(role) : QVariant();
 }
@@ -303,8 +368,14 @@ void CCombination_Model::Connect(QAbstractItemModel* model)
                 {
                     return;
                 }
-                emit dataChanged(MapFromSource(topLeft), MapFromSource(bottomRight.sibling(bottomRight.row(), iLast)),
-                                 roles);
+                const QModelIndex from = MapFromSource(topLeft);
+                QModelIndex to = MapFromSource(bottomRight.sibling(bottomRight.row(), iLast));
+                // Mapped columns show data of other columns: a change may show anywhere in the row.
+                if (!IsEmpty() && to.isValid())
+                {
+                    to = to.sibling(to.row(), m_iColumnCount - 1);
+                }
+                emit dataChanged(from, to, roles);
             });
     connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, &CCombination_Model::OnLayoutAboutToBeChanged);
     connect(model, &QAbstractItemModel::layoutChanged, this, &CCombination_Model::OnLayoutChanged);

@@ -1,7 +1,10 @@
 #pragma once
 // A model that joins other models: their top-level rows follow one another in the order the models were
 // added, and each row keeps its own children. Changes of a part model pass through as changes of the
-// joined rows. The part models are not owned; one that is destroyed leaves the combination.
+// joined rows. The part models are not owned; one that is destroyed leaves the combination. Its key mapping
+// (AddMapping) lets a column show a role of another column of the same row.
+
+#include <OxelGUIToolkit/ModelKeyMapping.h>
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QHash>
@@ -13,7 +16,7 @@
 
 namespace OxelGUIToolkit
 {
-class CCombination_Model : public QAbstractItemModel
+class CCombination_Model : public QAbstractItemModel, public CModelKeyMapping
 {
     Q_OBJECT
 
@@ -23,10 +26,16 @@ public:
 
     // Appends a model after those added before; a null model, or one already added, is refused.
     bool AddModel(QAbstractItemModel* model);
+    // Takes a part model out with its rows; false for a model that is not a part.
+    bool RemoveModel(QAbstractItemModel* model);
+    // Takes every part model out; the columns and headers stay.
+    void RemoveAllModels();
     // The number of columns shown (1 until set); a part model's missing columns are empty cells.
     void SetColumnCount(int count);
     int GetModelCount() const;
     QList<QAbstractItemModel*> GetAllModels() const;
+    // The part model that holds a joined index; null for an invalid or foreign index.
+    QAbstractItemModel* GetModelByProxyIndex(const QModelIndex& index) const;
 
     // Between a joined index and the index of the part model that holds it.
     QModelIndex MapToSource(const QModelIndex& index) const;
