@@ -50,36 +50,21 @@ bool CCombination_Model::RemoveModel(QAbstractItemModel* model)
     }
     disconnect(model, nullptr, this, nullptr);
     Part part = m_parts.takeAt(iPart);
-    qDeleteAll(part.children);
-    delete part.pTop;
     if (iRows > 0)
     {
         endRemoveRows();
     }
+    // Only now: the removal above still walks the persistent indexes of the part's rows.
+    qDeleteAll(part.children);
+    delete part.pTop;
     return true;
 }
 
 void CCombination_Model::RemoveAllModels()
 {
-    if (m_parts.isEmpty())
+    while (!m_parts.isEmpty())
     {
-        return;
-    }
-    const int iRows = rowCount();
-    if (iRows > 0)
-    {
-        beginRemoveRows(QModelIndex(), 0, iRows - 1);
-    }
-    for (Part& part : m_parts)
-    {
-        disconnect(part.pModel, nullptr, this, nullptr);
-        qDeleteAll(part.children);
-        delete part.pTop;
-    }
-    m_parts.clear();
-    if (iRows > 0)
-    {
-        endRemoveRows();
+        RemoveModel(m_parts.last().pModel);
     }
 }
 
@@ -368,14 +353,8 @@ void CCombination_Model::Connect(QAbstractItemModel* model)
                 {
                     return;
                 }
-                const QModelIndex from = MapFromSource(topLeft);
-                QModelIndex to = MapFromSource(bottomRight.sibling(bottomRight.row(), iLast));
-                // Mapped columns show data of other columns: a change may show anywhere in the row.
-                if (!IsEmpty() && to.isValid())
-                {
-                    to = to.sibling(to.row(), m_iColumnCount - 1);
-                }
-                emit dataChanged(from, to, roles);
+                emit dataChanged(MapFromSource(topLeft), MapFromSource(bottomRight.sibling(bottomRight.row(), iLast)),
+                                 roles);
             });
     connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, &CCombination_Model::OnLayoutAboutToBeChanged);
     connect(model, &QAbstractItemModel::layoutChanged, this, &CCombination_Model::OnLayoutChanged);

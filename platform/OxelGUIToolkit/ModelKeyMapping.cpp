@@ -7,6 +7,11 @@ void CModelKeyMapping::AddMapping(int column, int role, int sourceColumn, int so
     m_mappings.insert(qMakePair(column, role), qMakePair(sourceColumn, sourceRole));
 }
 
+void CModelKeyMapping::ClearMappings()
+{
+    m_mappings.clear();
+}
+
 bool CModelKeyMapping::FindMapping(int column, int role, int& sourceColumn, int& sourceRole) const
 {
     const auto found = m_mappings.constFind(qMakePair(column, role));
