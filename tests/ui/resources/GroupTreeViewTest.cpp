@@ -332,6 +332,7 @@ TEST_F(CGroupTreeViewTest, AGroupDraggedInsideTheViewCollapsesTheTreeAndDropsUnd
     QSignalSpy own(&m_view, &CGroupTreeView::SignalDrop);
     QTest::mousePress(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(Group(0)));
     QByteArray carried("none");
+    bool bPicture = false;
     MoveWhilePressed(m_view.viewport(), CentreOf(Group(0)),
                      [&]
                      {
@@ -339,10 +340,12 @@ TEST_F(CGroupTreeViewTest, AGroupDraggedInsideTheViewCollapsesTheTreeAndDropsUnd
                          if (auto* drag = m_view.findChild<QDrag*>())
                          {
                              carried = drag->mimeData()->data(QStringLiteral("Group/Stream"));
+                             bPicture = !drag->pixmap().isNull();
                          }
                          Drop(LowerOf(Group(2)));
                      });
     EXPECT_EQ(carried, QByteArray());
+    EXPECT_TRUE(bPicture);
     EXPECT_EQ(Pairs(own), (std::vector<Pair>{{3, -1}}));
 }
 
@@ -417,6 +420,7 @@ protected:
                                  if (auto* drag = m_view.findChild<QDrag*>())
                                  {
                                      carried = drag->mimeData()->data(CDragableTableView::kMimeType);
+                                     EXPECT_FALSE(drag->pixmap().isNull());
                                  }
                              });
         }
