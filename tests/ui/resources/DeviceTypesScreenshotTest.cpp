@@ -9,6 +9,9 @@
 #include "ui/resources/AddDeviceTypeDlg.h"
 #include "ui/resources/AdvancedSearchWidget.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
+#include "ui/resources/DeviceResourceMgr.h"
+#include "ui/resources/DeviceResourceModel.h"
+#include "ui/resources/DeviceResourceTranslation.h"
 #include "ui/resources/GroupComboBox.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -19,6 +22,7 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
 #include <QtGui/QScreen>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
@@ -129,6 +133,37 @@ TEST_F(DeviceTypesScreenshotTest, TheAddDialogOffersTheFamiliesAndUnfoldsTheirDe
         });
     Save(unfolded, "tessel-add-device-type-instruction.png");
     ASSERT_FALSE(unfolded.isNull()) << "the descriptions did not show";
+}
+
+TEST_F(DeviceTypesScreenshotTest, TheDeviceTypePanelShowsTheAddNodeUnderOrganizationAndTheDescription)
+{
+    StartPlugins({"FakeManagerNorv.so", "FakeManagerQuelt.so"});
+    const CPluginManager* plugins = Tamber::CSingleton<CPluginManager>::Instance();
+    m_pFacade->InitAlarmListener(plugins->GetIAbstractNorvDeviceManager(), nullptr, nullptr,
+                                 plugins->GetIAbstractQueltManager(), nullptr, nullptr);
+    CDeviceResourceMgr panel;
+    panel.SetLableInfo(Tessel::CDeviceResourceTranslation().GetNorvDeviceDescription());
+    panel.move(60, 60);
+    panel.resize(250, 500);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    // The cloud family is off: its plug-in leaves the add node, the only row here.
+    ASSERT_EQ(panel.GetModel()->rowCount(), 1);
+    auto* tree = panel.findChild<QTreeView*>(QStringLiteral("m_pDeviceTreeView"));
+    const QModelIndex addNode = panel.GetModel()->index(0, 0);
+    const QRect addRow(tree->viewport()->mapToGlobal(tree->visualRect(addNode).topLeft()),
+                       tree->visualRect(addNode).size());
+    auto* title = panel.findChild<QLabel*>(QStringLiteral("label_2"));
+    auto* info = panel.findChild<QLabel*>(QStringLiteral("m_pLableInfo"));
+    const QImage shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return CountPixels(image, addRow, Dark) > 20 && CountPixels(image, OnScreen(title), Dark) > 20 &&
+                   CountPixels(image, OnScreen(info), Dark) > 40;
+        });
+    Save(shot, "tessel-device-type-panel.png");
+    ASSERT_FALSE(shot.isNull()) << "the panel did not show its add node, title and description";
+    EXPECT_FALSE(addNode.data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
 TEST_F(DeviceTypesScreenshotTest, TheGroupComboBoxDropsDownClearAndTheGroups)
