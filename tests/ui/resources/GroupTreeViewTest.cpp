@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -256,6 +257,12 @@ struct DropCase
     bool bCollapseTarget;
     std::vector<Pair> fromOther;
 };
+
+// The case's name stands for it in test names.
+void PrintTo(const DropCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
 
 class CGroupTreeViewDropTest : public CGroupTreeViewTest, public ::testing::WithParamInterface<DropCase>
 {
