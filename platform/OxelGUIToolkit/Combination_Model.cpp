@@ -35,6 +35,48 @@ bool CCombination_Model::AddModel(QAbstractItemModel* model)
     return true;
 }
 
+bool CCombination_Model::RemoveModel(QAbstractItemModel* model)
+{
+    const int iPart = FindPart(model);
+    if (iPart < 0)
+    {
+        return false;
+    }
+    const int iRows = model->rowCount();
+    const int iFirst = RowOffset(model);
+    if (iRows > 0)
+    {
+        beginRemoveRows(QModelIndex(), iFirst, iFirst + iRows - 1);
+    }
+    disconnect(model, nullptr, this, nullptr);
+    Part part = m_parts.takeAt(iPart);
+    if (iRows > 0)
+    {
+        endRemoveRows();
+    }
+    // Only now: the removal above still walks the persistent indexes of the part's rows.
+    qDeleteAll(part.children);
+    delete part.pTop;
+    return true;
+}
+
+void CCombination_Model::RemoveAllModels()
+{
+    while (!m_parts.isEmpty())
+    {
+        RemoveModel(m_parts.last().pModel);
+    }
+}
+
+QAbstractItemModel* CCombination_Model::GetModelByProxyIndex(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+    {
+        return nullptr;
+    }
+    return static_cast<const Node*>(index.internalPointer())->pModel;
+}
+
 void CCombination_Model::SetColumnCount(int count)
 {
     count = qMax(1, count);
@@ -222,6 +264,14 @@ bool CCombination_Model::hasChildren(const QModelIndex& parent) const
 
 QVariant CCombination_Model::data(const QModelIndex& index, int role) const
 {
+    int iSourceColumn = 0;
+    int iSourceRole = 0;
+    if (index.isValid() && FindMapping(index.column(), role, iSourceColumn, iSourceRole))
+    {
+        const QModelIndex first = MapToSource(index.sibling(index.row(), 0));
+        const QModelIndex mapped = first.isValid() ? first.sibling(first.row(), iSourceColumn) : QModelIndex();
+        return mapped.isValid() ? mapped.data(iSourceRole) : QVariant();
+    }
     const QModelIndex sourceIndex = MapToSource(index);
     return sourceIndex.isValid() ? sourceIndex.data(role) : QVariant();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // A model that joins other models: their top-level rows follow one another in the order the models were
 // added, and each row keeps its own children. Changes of a part model pass through as changes of the
-// joined rows. The part models are not owned; one that is destroyed leaves the combination.
+// joined rows. The part models are not owned; one that is destroyed leaves the combination. A cell may be read
+// from another column and role of its row through the key mapping (AddMapping).
+
+#include <OxelGUIToolkit/ModelKeyMapping.h>
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QHash>
@@ -13,7 +16,7 @@
 
 namespace OxelGUIToolkit
 {
-class CCombination_Model : public QAbstractItemModel
+class CCombination_Model : public QAbstractItemModel, public CModelKeyMapping
 {
     Q_OBJECT
 
@@ -23,6 +26,12 @@ public:
 
     // Appends a model after those added before; a null model, or one already added, is refused.
     bool AddModel(QAbstractItemModel* model);
+    // Takes a model's rows out (announced as removed rows); false for a model that is not part of this one.
+    bool RemoveModel(QAbstractItemModel* model);
+    // Removes every part model, the last first.
+    void RemoveAllModels();
+    // The part model that holds the row of an index of this model, at any depth; null for anything else.
+    QAbstractItemModel* GetModelByProxyIndex(const QModelIndex& index) const;
     // The number of columns shown (1 until set); a part model's missing columns are empty cells.
     void SetColumnCount(int count);
     int GetModelCount() const;

@@ -26,6 +26,7 @@ CFilterViewContainer::CFilterViewContainer(QAbstractItemView* view, bool bSearch
     {
         view->setParent(this);
         layout->addWidget(view);
+        connect(view, &QAbstractItemView::pressed, this, &CFilterViewContainer::SignalPressed);
     }
 }
 

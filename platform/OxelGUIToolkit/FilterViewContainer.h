@@ -5,6 +5,7 @@
 #include <QtWidgets/QFrame>
 
 class QAbstractItemView;
+class QModelIndex;
 
 namespace OxelGUIToolkit
 {
@@ -21,6 +22,10 @@ public:
     QAbstractItemView* GetView() const { return m_pView; }
     // Null without the search flag.
     CLocationViewWidget* GetSearchBar() const { return m_pSearchBar; }
+
+signals:
+    // A press on a row of the view.
+    void SignalPressed(const QModelIndex& index);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

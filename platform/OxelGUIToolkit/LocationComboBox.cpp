@@ -19,14 +19,19 @@ CLocationComboBox::CLocationComboBox(QWidget* parent) : QComboBox(parent), m_pTr
 
 void CLocationComboBox::SetLocationModel(QAbstractItemModel* model)
 {
+    QAbstractItemModel* previous = m_pLocationModel;
+    m_pLocationModel = model;
     if (m_pViewContainer != nullptr && m_pViewContainer->GetView() != nullptr)
     {
         m_pViewContainer->GetView()->setModel(model);
-        return;
     }
-    m_current = QPersistentModelIndex();
-    setRootModelIndex(QModelIndex());
-    setModel(model);
+    else
+    {
+        m_current = QPersistentModelIndex();
+        setRootModelIndex(QModelIndex());
+        setModel(model);
+    }
+    emit SignalLocationModelChanged(model, previous);
 }
 
 bool CLocationComboBox::SetCurrentModelIndex(const QModelIndex& index)

@@ -20,6 +20,8 @@ public:
 
     // Shows the model's tree in the drop-down (not owned).
     void SetLocationModel(QAbstractItemModel* model);
+    // The model of the last SetLocationModel, null before.
+    QAbstractItemModel* LocationModel() const { return m_pLocationModel; }
     // Makes a row at any depth the chosen one; an index of another model is refused.
     bool SetCurrentModelIndex(const QModelIndex& index);
     // The chosen row (column 0), invalid when none is chosen.
@@ -30,6 +32,8 @@ public:
 
 signals:
     void SignalCurrentModelIndexChanged(const QModelIndex& index);
+    // SetLocationModel gave the combo box another model (the previous one is passed too).
+    void SignalLocationModelChanged(QAbstractItemModel* model, QAbstractItemModel* previous);
 
 private:
     QTreeView* m_pTreeView;
@@ -49,6 +53,7 @@ private:
     void ShowViewContainer();
 
     CFilterViewContainer* m_pViewContainer = nullptr;
+    QAbstractItemModel* m_pLocationModel = nullptr;
     int m_iViewWidth = -1;
     int m_iViewHeight = 150;
     bool m_bExpandOnPopup = true;

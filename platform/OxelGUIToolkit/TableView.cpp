@@ -136,4 +136,9 @@ void CTableView::ApplyHeaderWidths()
         }
     }
 }
+void CTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    CAbstractItemView::currentChanged(current, previous);
+    emit SignalCurrentChanged(current, previous);
+}
 } // namespace OxelGUIToolkit

@@ -24,8 +24,11 @@ signals:
     void SignalClicked(const QModelIndex& index, OxelGUIToolkit::CItemDataRole role = DisplayRole);
     void SignalDoubleClicked(const QModelIndex& index);
     void SignalEditingFinished(const QModelIndex& index);
+    // The current row moved (current, previous).
+    void SignalCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
 
 protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
 

@@ -53,6 +53,10 @@ const QMap<int, QString>& KeyNames()
         {CClientConfigManager::MixTargetPicturePath, "MixTargetPicturePath"},
         {CClientConfigManager::MixTargetLiveViewMode, "MixTargetLiveViewMode"},
         {CClientConfigManager::MixTargetShowTarget, "MixTargetShowTarget"},
+        {CClientConfigManager::QueltDeviceMgrEnabled, "QueltDeviceMgrEnabled"},
+        {CClientConfigManager::TransportDeviceMgrEnabled, "TransportDeviceMgrEnabled"},
+        {CClientConfigManager::CalvorDeviceMgrEnabled, "CalvorDeviceMgrEnabled"},
+        {CClientConfigManager::UpgradeServerMgrEnabled, "UpgradeServerMgrEnabled"},
     };
     return names;
 }
@@ -278,6 +282,38 @@ bool CClientConfigManager::IsVehicleORVIXDetectionShow(bool& configured) const
     const int state = SwitchOf(GetClientConfig(VehicleORVIXDetectionShow));
     configured = state >= 0;
     return state == 1;
+}
+
+namespace
+{
+int DeviceMgrKey(int category)
+{
+    switch (category)
+    {
+    case 100:
+        return CClientConfigManager::QueltDeviceMgrEnabled;
+    case 7:
+        return CClientConfigManager::TransportDeviceMgrEnabled;
+    case 104:
+        return CClientConfigManager::CalvorDeviceMgrEnabled;
+    case 105:
+        return CClientConfigManager::UpgradeServerMgrEnabled;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+bool CClientConfigManager::IsDeviceMgrEnabled(int category) const
+{
+    const int key = DeviceMgrKey(category);
+    return key >= 0 && SwitchOf(GetClientConfig(key)) == 1;
+}
+
+bool CClientConfigManager::SetDeviceMgrEnabled(int category, bool enable)
+{
+    const int key = DeviceMgrKey(category);
+    return key >= 0 && SaveConfigXml(key, enable ? QStringLiteral("true") : QStringLiteral("false"), true);
 }
 
 int CClientConfigManager::GetWebServerPort() const

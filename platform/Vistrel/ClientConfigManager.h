@@ -53,6 +53,11 @@ public:
         MixTargetPicturePath = 73,
         MixTargetLiveViewMode = 74,
         MixTargetShowTarget = 75,
+        // Device families switched on by the operator ("true" or "false"); off when unset.
+        QueltDeviceMgrEnabled = 80,
+        TransportDeviceMgrEnabled = 81,
+        CalvorDeviceMgrEnabled = 82,
+        UpgradeServerMgrEnabled = 83,
     };
 
     // One key's value as the document holds it (cloud values in clear).
@@ -93,7 +98,11 @@ public:
     // "true" or "false" (any case) for it; without that the result is false and the caller's rule decides.
     bool IsMixedTargetDetAlarmShow(bool& configured) const;   // key 65
     bool IsVehicleORVIXDetectionShow(bool& configured) const; // key 60
-    int GetWebServerPort() const;                             // key 10 as a decimal number; 0 when unset or no number
+    int GetWebServerPort() const;
+    // The switch of a device family by its category (100 cloud, 7 transport, 104 alarm panel, 105 upgrade
+    // server); false for another category. Setting one saves the document like SaveConfigXml.
+    bool IsDeviceMgrEnabled(int category) const;
+    bool SetDeviceMgrEnabled(int category, bool enable); // key 10 as a decimal number; 0 when unset or no number
 
     // The language codes of key 6 ("0,1": decimal codes separated by commas), in their order; entries that
     // are no number are skipped, and an unset key gives an empty list.

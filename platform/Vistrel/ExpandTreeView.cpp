@@ -16,6 +16,7 @@ CExpandTreeView::CExpandTreeView(QWidget* parent) : QTreeView(parent)
     connect(m_pExpandAction, &QAction::triggered, this, &CExpandTreeView::OnMenuTriggered);
     connect(m_pShrinkAction, &QAction::triggered, this, &CExpandTreeView::OnMenuTriggered);
     connect(this, &QWidget::customContextMenuRequested, this, &CExpandTreeView::OnContextMenuRequested);
+    connect(this, &QAbstractItemView::doubleClicked, this, &CExpandTreeView::SignalDoubleClicked);
 }
 
 void CExpandTreeView::CloseDefaultContextMenu(bool close)

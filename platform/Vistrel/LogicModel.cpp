@@ -1,7 +1,19 @@
 #include <Vistrel/LogicModel.h>
 
+#include <Vistrel/AbstractCameraListModel.h>
+#include <Vistrel/AbstractLogicAlarmInputListModel.h>
+#include <Vistrel/AbstractLogicAlarmOutputListModel.h>
+#include <Vistrel/AbstractLogicControllerListModel.h>
+#include <Vistrel/AbstractLogicDoorListModel.h>
+#include <Vistrel/AbstractLogicRegionListModel.h>
+
+#include <OxelGUIToolkit/Combination_Model.h>
+
 #include "controller/Plugin/IAlarmInput.h"
+#include "controller/Plugin/IAlarmOutput.h"
 #include "controller/Plugin/ICamera.h"
+#include "controller/Plugin/IChannelController.h"
+#include "controller/Plugin/IDoor.h"
 #include "controller/Plugin/IGroup.h"
 #include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/IRegion.h"
@@ -11,6 +23,7 @@
 #include "logical/Entity/GroupObserver.h"
 
 #include <QtCore/QMetaType>
+#include <QtCore/QStringList>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
@@ -41,6 +54,9 @@ enum Role : int
     ROLE_ALARM_OUTPUT_ID = 701,
     ROLE_DEVICE_ID = 706,
     ROLE_DEVICE_CATEGORY = 709,
+    ROLE_IP_ADDRESS = 710,
+    ROLE_SORT_IP_ADDRESS = 711,
+    ROLE_SERIAL_NO = 713,
     ROLE_DEVICE_GUID = 715,
     ROLE_CHANNEL_ID = 716,
     ROLE_FILTER_KEY = 719,
@@ -86,6 +102,30 @@ qulonglong KeyOf(const QStandardItem* item)
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// Dotted IPv4 addresses with every part padded to three digits sort in address order as text; anything else
+// sorts by its own text.
+QString SortableAddress(const std::string& address)
+{
+    const QString text = QString::fromStdString(address);
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+    {
+        return text;
+    }
+    QStringList padded;
+    for (const QString& part : parts)
+    {
+        bool ok = false;
+        const int value = part.toInt(&ok);
+        if (!ok || value < 0 || value > 255)
+        {
+            return text;
+        }
+        padded << QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+    }
+    return padded.join(QLatin1Char('.'));
 }
 
 QString Flag(bool set)
@@ -220,6 +260,9 @@ struct CLogicModel::GroupEntry
     std::map<unsigned int, tessel::ICamera*> cameras;
     std::map<unsigned int, tessel::IAlarmInput*> alarmInputs;
     std::map<unsigned int, tessel::IRegion*> regions;
+    std::map<unsigned int, tessel::IAlarmOutput*> alarmOutputs;
+    std::map<unsigned int, tessel::IDoor*> doors;
+    std::map<unsigned int, tessel::IChannelController*> controllers;
 };
 
 struct CLogicModel::StaleCopies
@@ -227,6 +270,9 @@ struct CLogicModel::StaleCopies
     std::vector<tessel::ICamera*> cameras;
     std::vector<tessel::IAlarmInput*> alarmInputs;
     std::vector<tessel::IRegion*> regions;
+    std::vector<tessel::IAlarmOutput*> alarmOutputs;
+    std::vector<tessel::IDoor*> doors;
+    std::vector<tessel::IChannelController*> controllers;
     std::vector<std::unique_ptr<GroupEntry>> groups;
 };
 
@@ -322,6 +368,12 @@ CLogicModel::CLogicModel(tessel::IGroupManager* manager, QObject* parent, LogicN
 
 CLogicModel::~CLogicModel()
 {
+    // The part models hold rows of this model: they go while it still stands.
+    for (auto& area : m_areaModels)
+    {
+        delete area.second;
+    }
+    m_areaModels.clear();
     if (m_pManager != nullptr)
     {
         m_pManager->SyncUnregisterObserver(m_pListener.get());
@@ -432,6 +484,13 @@ void CLogicModel::OnGroupsChanged()
     {
         if (present.count(it->first) == 0)
         {
+            auto area = m_areaModels.find(it->first);
+            if (area != m_areaModels.end())
+            {
+                // Its part models emptied themselves with the group's row.
+                delete area->second;
+                m_areaModels.erase(area);
+            }
             stale.groups.push_back(std::move(it->second));
             it = m_groups.erase(it);
         }
@@ -504,6 +563,29 @@ template <class T> void Forget(std::map<unsigned int, T*>& copies, const std::ve
 }
 } // namespace
 
+namespace
+{
+template <class T, class Destroy> void DestroyCopies(std::vector<T*>& copies, Destroy destroy)
+{
+    for (T* copy : copies)
+    {
+        if (copy != nullptr)
+        {
+            destroy(copy);
+        }
+    }
+    copies.clear();
+}
+
+template <class T> void Collect(const std::map<unsigned int, T*>& copies, std::vector<T*>& stale)
+{
+    for (const auto& copy : copies)
+    {
+        stale.push_back(copy.second);
+    }
+}
+} // namespace
+
 void CLogicModel::Release(StaleCopies& stale)
 {
     for (auto& group : m_groups)
@@ -511,21 +593,18 @@ void CLogicModel::Release(StaleCopies& stale)
         Forget(group.second->cameras, stale.cameras);
         Forget(group.second->alarmInputs, stale.alarmInputs);
         Forget(group.second->regions, stale.regions);
+        Forget(group.second->alarmOutputs, stale.alarmOutputs);
+        Forget(group.second->doors, stale.doors);
+        Forget(group.second->controllers, stale.controllers);
     }
     for (auto& group : stale.groups)
     {
-        for (const auto& camera : group->cameras)
-        {
-            stale.cameras.push_back(camera.second);
-        }
-        for (const auto& input : group->alarmInputs)
-        {
-            stale.alarmInputs.push_back(input.second);
-        }
-        for (const auto& region : group->regions)
-        {
-            stale.regions.push_back(region.second);
-        }
+        Collect(group->cameras, stale.cameras);
+        Collect(group->alarmInputs, stale.alarmInputs);
+        Collect(group->regions, stale.regions);
+        Collect(group->alarmOutputs, stale.alarmOutputs);
+        Collect(group->doors, stale.doors);
+        Collect(group->controllers, stale.controllers);
         if (group->pCopy != nullptr)
         {
             group->pCopy->SyncUnregisterObserver(m_pListener.get());
@@ -533,31 +612,19 @@ void CLogicModel::Release(StaleCopies& stale)
         }
     }
     stale.groups.clear();
-    for (tessel::ICamera* camera : stale.cameras)
-    {
-        if (camera != nullptr)
-        {
-            camera->SyncUnregisterObserver(m_pListener.get());
-            m_pManager->DestroyCameraCopy(camera);
-        }
-    }
-    for (tessel::IAlarmInput* input : stale.alarmInputs)
-    {
-        if (input != nullptr)
-        {
-            m_pManager->DestroyAlarmInputCopy(input);
-        }
-    }
-    for (tessel::IRegion* region : stale.regions)
-    {
-        if (region != nullptr)
-        {
-            m_pManager->DestroyRegionCopy(region);
-        }
-    }
-    stale.cameras.clear();
-    stale.alarmInputs.clear();
-    stale.regions.clear();
+    DestroyCopies(stale.cameras,
+                  [this](tessel::ICamera* camera)
+                  {
+                      camera->SyncUnregisterObserver(m_pListener.get());
+                      m_pManager->DestroyCameraCopy(camera);
+                  });
+    DestroyCopies(stale.alarmInputs, [this](tessel::IAlarmInput* input) { m_pManager->DestroyAlarmInputCopy(input); });
+    DestroyCopies(stale.regions, [this](tessel::IRegion* region) { m_pManager->DestroyRegionCopy(region); });
+    DestroyCopies(stale.alarmOutputs,
+                  [this](tessel::IAlarmOutput* output) { m_pManager->DestroyAlarmOutputCopy(output); });
+    DestroyCopies(stale.doors, [this](tessel::IDoor* door) { m_pManager->DestroyDoorCopy(door); });
+    DestroyCopies(stale.controllers, [this](tessel::IChannelController* controller)
+                  { m_pManager->DestroyChannelControllerCopy(controller); });
 }
 
 namespace
@@ -589,6 +656,9 @@ template <class Struct> void SetDeviceRoles(std::map<int, QVariant>& roles, cons
 {
     roles[ROLE_DEVICE_ID] = record.uiDeviceID;
     roles[ROLE_DEVICE_CATEGORY] = static_cast<int>(record.eDeviceCategory);
+    roles[ROLE_IP_ADDRESS] = Text(record.strIPAddress);
+    roles[ROLE_SORT_IP_ADDRESS] = SortableAddress(record.strIPAddress);
+    roles[ROLE_SERIAL_NO] = Text(record.strSN);
 }
 } // namespace
 
@@ -693,15 +763,26 @@ std::vector<CLogicModel::RowSpec> CLogicModel::RefreshGroup(GroupEntry& entry, S
         KeepCopies(entry.alarmInputs, inputIDs, stale.alarmInputs, [](unsigned int) { return nullptr; });
     }
 
+    std::vector<unsigned int> outputIDs;
+    std::vector<tessel::AlarmOutputStruct> outputs;
     if (m_param.bAlarmOutput && !m_param.bResourceFolder)
     {
-        std::vector<tessel::AlarmOutputStruct> outputs;
         m_pManager->GetAlarmOutputStructsByGroupID(outputs, groupID);
         for (const tessel::AlarmOutputStruct& output : outputs)
         {
-            auto* roles = add(NODE_ALARM_OUTPUT, output.uiAlarmOutputID, FILTER_OTHER, output.strAlarmOutputName);
-            (*roles)[ROLE_ALARM_OUTPUT_ID] = output.uiAlarmOutputID;
-            SetDeviceRoles(*roles, output);
+            outputIDs.push_back(output.uiAlarmOutputID);
+        }
+    }
+    KeepCopies(entry.alarmOutputs, outputIDs, stale.alarmOutputs,
+               [this](unsigned int id) { return m_pManager->CreateAlarmOutputCopy(id); });
+    for (const tessel::AlarmOutputStruct& output : outputs)
+    {
+        auto* roles = add(NODE_ALARM_OUTPUT, output.uiAlarmOutputID, FILTER_OTHER, output.strAlarmOutputName);
+        (*roles)[ROLE_ALARM_OUTPUT_ID] = output.uiAlarmOutputID;
+        SetDeviceRoles(*roles, output);
+        if (const tessel::IAlarmOutput* copy = entry.alarmOutputs[output.uiAlarmOutputID])
+        {
+            (*roles)[ROLE_DEVICE_GUID] = Text(copy->GetDeviceGUID());
         }
     }
 
@@ -734,27 +815,48 @@ std::vector<CLogicModel::RowSpec> CLogicModel::RefreshGroup(GroupEntry& entry, S
         KeepCopies(entry.regions, regionIDs, stale.regions, [](unsigned int) { return nullptr; });
     }
 
+    std::vector<unsigned int> doorIDs;
+    std::vector<tessel::DoorStruct> doors;
     if (m_param.bDoor && !m_param.bResourceFolder)
     {
-        std::vector<tessel::DoorStruct> doors;
         m_pManager->GetDoorStructsByGroupID(doors, groupID);
         for (const tessel::DoorStruct& door : doors)
         {
-            auto* roles = add(NODE_DOOR, door.DoorID, FILTER_OTHER, door.DoorName);
-            (*roles)[ROLE_DOOR_ID] = door.DoorID;
-            SetDeviceRoles(*roles, door);
+            doorIDs.push_back(door.DoorID);
         }
     }
+    KeepCopies(entry.doors, doorIDs, stale.doors, [this](unsigned int id) { return m_pManager->CreateDoorCopy(id); });
+    for (const tessel::DoorStruct& door : doors)
+    {
+        auto* roles = add(NODE_DOOR, door.DoorID, FILTER_OTHER, door.DoorName);
+        (*roles)[ROLE_DOOR_ID] = door.DoorID;
+        SetDeviceRoles(*roles, door);
+        if (const tessel::IDoor* copy = entry.doors[door.DoorID])
+        {
+            (*roles)[ROLE_DEVICE_GUID] = Text(copy->GetDeviceGUID());
+        }
+    }
+    std::vector<unsigned int> controllerIDs;
+    std::vector<tessel::ChannelControllerStruct> controllers;
     if (m_param.bChannelController && !m_param.bResourceFolder)
     {
-        std::vector<tessel::ChannelControllerStruct> controllers;
         m_pManager->GetChannelControllerStructsByGroupID(controllers, groupID);
         for (const tessel::ChannelControllerStruct& controller : controllers)
         {
-            auto* roles =
-                add(NODE_CONTROLLER, controller.ChannelControllerID, FILTER_OTHER, controller.ChannelControllerName);
-            (*roles)[ROLE_CONTROLLER_ID] = controller.ChannelControllerID;
-            SetDeviceRoles(*roles, controller);
+            controllerIDs.push_back(controller.ChannelControllerID);
+        }
+    }
+    KeepCopies(entry.controllers, controllerIDs, stale.controllers,
+               [this](unsigned int id) { return m_pManager->CreateChannelControllerCopy(id); });
+    for (const tessel::ChannelControllerStruct& controller : controllers)
+    {
+        auto* roles =
+            add(NODE_CONTROLLER, controller.ChannelControllerID, FILTER_OTHER, controller.ChannelControllerName);
+        (*roles)[ROLE_CONTROLLER_ID] = controller.ChannelControllerID;
+        SetDeviceRoles(*roles, controller);
+        if (const tessel::IChannelController* copy = entry.controllers[controller.ChannelControllerID])
+        {
+            (*roles)[ROLE_DEVICE_GUID] = Text(copy->GetDeviceGUID());
         }
     }
     for (RowSpec& spec : rows)
@@ -992,46 +1094,90 @@ bool CLogicModel::GetAllCamerasByAreaID(QVector<tessel::ICamera*>& cameras, unsi
     return found;
 }
 
-tessel::IAlarmInput* CLogicModel::FindAlarmInputByAlarmInputID(unsigned int alarmInputID) const
+template <class T>
+T* CLogicModel::FindCopy(int nodeType, int idRole, unsigned int id,
+                         std::map<unsigned int, T*> GroupEntry::*copies) const
 {
-    tessel::IAlarmInput* found = nullptr;
+    T* found = nullptr;
     ForEachRow(
         [&](QStandardItem* current)
         {
-            if (current->data(ROLE_NODE_TYPE).toInt() != NODE_ALARM_INPUT ||
-                current->data(ROLE_ALARM_INPUT_ID).toUInt() != alarmInputID)
+            if (current->data(ROLE_NODE_TYPE).toInt() != nodeType || current->data(idRole).toUInt() != id)
             {
                 return true;
             }
             if (const GroupEntry* entry = EntryOf(current->data(ROLE_GROUP_ID).toUInt()))
             {
-                auto copy = entry->alarmInputs.find(alarmInputID);
-                found = copy == entry->alarmInputs.end() ? nullptr : copy->second;
+                auto copy = (entry->*copies).find(id);
+                found = copy == (entry->*copies).end() ? nullptr : copy->second;
             }
             return found == nullptr;
         });
     return found;
 }
 
+tessel::IAlarmInput* CLogicModel::FindAlarmInputByAlarmInputID(unsigned int alarmInputID) const
+{
+    return FindCopy(NODE_ALARM_INPUT, ROLE_ALARM_INPUT_ID, alarmInputID, &GroupEntry::alarmInputs);
+}
+
 tessel::IRegion* CLogicModel::FindRegionInputByRegionInputID(unsigned int regionID) const
 {
-    tessel::IRegion* found = nullptr;
-    ForEachRow(
-        [&](QStandardItem* current)
+    return FindCopy(NODE_REGION, ROLE_REGION_ID, regionID, &GroupEntry::regions);
+}
+
+tessel::IAlarmOutput* CLogicModel::FindAlarmOutputByAlarmOutputID(unsigned int alarmOutputID) const
+{
+    return FindCopy(NODE_ALARM_OUTPUT, ROLE_ALARM_OUTPUT_ID, alarmOutputID, &GroupEntry::alarmOutputs);
+}
+
+tessel::IDoor* CLogicModel::FindDoorByDoorID(unsigned int doorID) const
+{
+    return FindCopy(NODE_DOOR, ROLE_DOOR_ID, doorID, &GroupEntry::doors);
+}
+
+tessel::IChannelController* CLogicModel::FindChannelControllerByChannelControllerID(unsigned int controllerID) const
+{
+    return FindCopy(NODE_CONTROLLER, ROLE_CONTROLLER_ID, controllerID, &GroupEntry::controllers);
+}
+
+QModelIndex CLogicModel::GetAreaIndexByAreaID(unsigned int areaID) const
+{
+    if (!m_param.bGroupNode)
+    {
+        return QModelIndex();
+    }
+    for (int row = 0; row < rowCount(); ++row)
+    {
+        const QStandardItem* groupItem = item(row);
+        if (groupItem != nullptr && KeyOf(groupItem) == RowKey(NODE_GROUP, areaID))
         {
-            if (current->data(ROLE_NODE_TYPE).toInt() != NODE_REGION ||
-                current->data(ROLE_REGION_ID).toUInt() != regionID)
-            {
-                return true;
-            }
-            if (const GroupEntry* entry = EntryOf(current->data(ROLE_GROUP_ID).toUInt()))
-            {
-                auto copy = entry->regions.find(regionID);
-                found = copy == entry->regions.end() ? nullptr : copy->second;
-            }
-            return found == nullptr;
-        });
-    return found;
+            return groupItem->index();
+        }
+    }
+    return QModelIndex();
+}
+
+OxelGUIToolkit::CCombination_Model* CLogicModel::FindAreaModelByAreaID(unsigned int areaID) const
+{
+    const QModelIndex group = GetAreaIndexByAreaID(areaID);
+    if (!group.isValid())
+    {
+        return nullptr;
+    }
+    OxelGUIToolkit::CCombination_Model*& area = m_areaModels[areaID];
+    if (area == nullptr)
+    {
+        auto* self = const_cast<CLogicModel*>(this);
+        area = new OxelGUIToolkit::CCombination_Model(self);
+        area->AddModel(new CAbstractCameraListModel(self, group, area));
+        area->AddModel(new CAbstractLogicAlarmInputListModel(self, group, area));
+        area->AddModel(new CAbstractLogicAlarmOutputListModel(self, group, area));
+        area->AddModel(new CAbstractLogicRegionListModel(self, group, area));
+        area->AddModel(new CAbstractLogicDoorListModel(self, group, area));
+        area->AddModel(new CAbstractLogicControllerListModel(self, group, area));
+    }
+    return area;
 }
 
 tessel::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(const std::string& deviceGUID, int channelNo) const

@@ -13,8 +13,13 @@
 // resources and for cameras of transport devices, "0" otherwise; 719 filter key: 0 group and folder rows, 1 cameras,
 // 2 cameras of cloud devices, 3 every other resource; 676 camera ID, 696 alarm-input ID, 701 alarm-output ID, 821
 // region ID, 824 door ID, 827 channel-controller ID; 706 device ID, 709 device category, 715 device GUID, 716 channel
-// ID, 721 channel GUID (cameras), 728 alarm-input GUID, 818 zone GUID and 816 zone number (regions). Rows carry
+// ID, 721 channel GUID (cameras), 728 alarm-input GUID, 818 zone GUID and 816 zone number (regions); 710 the
+// device's address, 711 the same in a form that sorts in address order, 713 the device's serial number. Rows carry
 // small drawn icons (groups, cameras online and offline, other resources) unless a caller sets its own.
+//
+// With group rows, each group also has a combination of its part models (FindAreaModelByAreaID): one list per
+// resource kind (cameras, alarm inputs, alarm outputs, regions, doors, channel controllers, in this order), which
+// follow the rows; the combination goes when the group leaves the model.
 
 #include <Vistrel/LogicNodeParam.h>
 #include <Vistrel/SiteEvent.h>
@@ -30,10 +35,18 @@
 #include <string>
 #include <vector>
 
+namespace OxelGUIToolkit
+{
+class CCombination_Model;
+}
+
 namespace tessel
 {
 class IAlarmInput;
+class IAlarmOutput;
 class ICamera;
+class IChannelController;
+class IDoor;
 class IGroup;
 class IGroupManager;
 class IRegion;
@@ -68,6 +81,13 @@ public:
     bool FindAreaByAreaID(unsigned int areaID, CAbstractAreaModel* found = nullptr) const;
     tessel::IAlarmInput* FindAlarmInputByAlarmInputID(unsigned int alarmInputID) const;
     tessel::IRegion* FindRegionInputByRegionInputID(unsigned int regionID) const;
+    tessel::IAlarmOutput* FindAlarmOutputByAlarmOutputID(unsigned int alarmOutputID) const;
+    tessel::IDoor* FindDoorByDoorID(unsigned int doorID) const;
+    tessel::IChannelController* FindChannelControllerByChannelControllerID(unsigned int controllerID) const;
+    // The group's part models; owned by this model. Null without group rows or for a group the model lacks.
+    OxelGUIToolkit::CCombination_Model* FindAreaModelByAreaID(unsigned int areaID) const;
+    // The group's row; invalid when absent.
+    QModelIndex GetAreaIndexByAreaID(unsigned int areaID) const;
     tessel::ICamera* FindCameraByDeviceGUIDChannelNo(const std::string& deviceGUID, int channelNo) const;
     // The same within the device category; the flag is reserved (always false).
     tessel::ICamera* FindCameraByDeviceGUIDChannelNo(tessel::Device::DeviceCategory category,
@@ -116,11 +136,15 @@ private:
     tessel::ICamera* CameraOf(const QStandardItem* item) const;
     // Every row in model order, parents before their children, until visit answers false.
     template <class F> void ForEachRow(F&& visit) const;
+    // The copy of the first row of the node type whose ID role holds id.
+    template <class T>
+    T* FindCopy(int nodeType, int idRole, unsigned int id, std::map<unsigned int, T*> GroupEntry::*copies) const;
 
     LogicNodeParam m_param;
     StruResouceOfCameraParam m_resource;
     tessel::IGroupManager* m_pManager = nullptr;
     std::unique_ptr<CLogicModelListener> m_pListener;
     std::map<unsigned int, std::unique_ptr<GroupEntry>> m_groups;
+    mutable std::map<unsigned int, OxelGUIToolkit::CCombination_Model*> m_areaModels;
 };
 } // namespace Vistrel

@@ -2,6 +2,7 @@
 
 #include <Vistrel/AlarmInputLogicModel.h>
 #include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/ControllerAlarmListener.h>
 #include <Vistrel/ControllerLogs.h>
 #include <Vistrel/ControllerLookups.h>
@@ -761,6 +762,25 @@ void CPublicClientController::AlarmSoundChanged()
     emit SignalSelfAlarmSoundChanged();
 }
 
+namespace
+{
+bool FamilySwitchedOn(int category)
+{
+    return OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->IsDeviceMgrEnabled(category);
+}
+} // namespace
+
+bool CPublicClientController::SetEnableDeviceMgr(tessel::Device::DeviceCategory category, bool enable)
+{
+    Journal::Record("SetEnableDeviceMgr", static_cast<int>(category), enable ? 1 : 0);
+    if (!OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SetDeviceMgrEnabled(category, enable))
+    {
+        return false;
+    }
+    emit SignalSupportDeviceTypeUpdated();
+    return true;
+}
+
 bool CPublicClientController::IsSupportEncodeDevice() const
 {
     return m_pSupport->Get().bNorv;
@@ -793,22 +813,22 @@ bool CPublicClientController::IsSupportCalvor() const
     {
         return answers.bCalvor;
     }
-    return m_pSupport->Get().bCalvor;
+    return m_pSupport->Get().bCalvor && FamilySwitchedOn(104);
 }
 
 bool CPublicClientController::IsSupportTransportThirdPartyDevice() const
 {
-    return m_pSupport->Get().bTransport;
+    return m_pSupport->Get().bTransport && FamilySwitchedOn(7);
 }
 
 bool CPublicClientController::IsSupportQuelt() const
 {
-    return m_pSupport->Get().bQuelt;
+    return m_pSupport->Get().bQuelt && FamilySwitchedOn(100);
 }
 
 bool CPublicClientController::IsSupportUpgradeServer() const
 {
-    return m_pSupport->Get().bUpgradeServer;
+    return m_pSupport->Get().bUpgradeServer && FamilySwitchedOn(105);
 }
 
 bool CPublicClientController::IsSupportStreamMediaServer() const
@@ -853,9 +873,10 @@ void CPublicClientController::SetRemoteDisplayMode(int mode, int pages, bool rea
     m_bRemoteReadOnly = readOnly;
 }
 
-bool CPublicClientController::ShowRemoteConfig(const std::string& deviceGUID, QWidget* parent, int /*channelNo*/,
-                                               bool /*bReserved1*/, bool /*bReserved2*/)
+bool CPublicClientController::ShowRemoteConfig(const std::string& deviceGUID, QWidget* parent, int channelNo,
+                                               bool bReserved1, bool bReserved2)
 {
+    Journal::Record("ShowRemoteConfig", deviceGUID, channelNo, bReserved1 ? 1 : 0, bReserved2 ? 1 : 0);
     tessel::IAbstractNorvDeviceManager* norv = GetNorvDeviceManager();
     tessel::AbstractNorvDeviceStruct record;
     if (norv == nullptr || !norv->GetDeviceStructByGUID(record, deviceGUID))
@@ -871,6 +892,26 @@ bool CPublicClientController::ShowRemoteConfig(const std::string& deviceGUID, QW
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowMessageInfo(tr("Remote Configuration"),
                                                                                         text, parent);
     return true;
+}
+
+bool CPublicClientController::ShowQueltRemoteConfig(int queltChannelID, QWidget* parent)
+{
+    Journal::Record("ShowQueltRemoteConfig", queltChannelID);
+    // The cloud service keeps the channel's configuration; the client can only point the operator there.
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowMessageInfo(
+        tr("Remote Configuration"), tr("Channel %1 is configured on %2.").arg(queltChannelID).arg(GetQueltTrans()),
+        parent);
+    return true;
+}
+
+int CPublicClientController::GetUserIDByDevice(const tessel::IAbstractDevice* device) const
+{
+    tessel::AbstractNorvDeviceStruct record;
+    if (device == nullptr || !device->ToStruct(record))
+    {
+        return -1;
+    }
+    return record.iUserID < 0 ? -1 : record.iUserID;
 }
 
 bool CPublicClientController::ShowRemoteConfig(int loginID, const QString& /*userName*/, QWidget* parent)

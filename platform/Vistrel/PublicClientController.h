@@ -208,12 +208,17 @@ public:
     bool IsSupportEncodeDevice() const;
     bool IsSupportAlarmHost() const;
     bool IsSupportAccessControl() const;
+    // These four: the family's manager is there and the operator switched the family on (SetEnableDeviceMgr).
     bool IsSupportCalvor() const;
     bool IsSupportTransportThirdPartyDevice() const;
     bool IsSupportQuelt() const;
     bool IsSupportUpgradeServer() const;
     bool IsSupportStreamMediaServer() const;
     void GetSupportDeviceTypeList(std::list<tessel::Device::DeviceCategory>& types) const;
+    // Switches a device family (100 cloud, 7 transport, 104 alarm panel, 105 upgrade server) on or off in the
+    // client configuration, so that it holds after a restart; false for another category or a failed save.
+    // Emits SignalSupportDeviceTypeUpdated() on success. Journal: "SetEnableDeviceMgr" (category, 1/0).
+    bool SetEnableDeviceMgr(tessel::Device::DeviceCategory category, bool enable);
 
     // ---- Other calls
     // Emits SignalShowEmailConfig(parent); the main window shows the settings.
@@ -224,8 +229,13 @@ public:
     void SetRemoteLocateToNode(int page, int node);
     void SetRemoteDisplayMode(int mode, int pages, bool readOnly);
     // The device's basic record in a modal message; false for an unknown device.
+    // Journal: "ShowRemoteConfig" (GUID, channel number, 1/0, 1/0).
     bool ShowRemoteConfig(const std::string& deviceGUID, QWidget* parent, int channelNo, bool bReserved1,
                           bool bReserved2);
+    // The cloud configuration of a cloud channel, in a modal message. Journal: "ShowQueltRemoteConfig" (ID).
+    bool ShowQueltRemoteConfig(int queltChannelID, QWidget* parent);
+    // The login of the device; -1 for a device that is not logged in, keeps no record, or null.
+    int GetUserIDByDevice(const tessel::IAbstractDevice* device) const;
     bool ShowRemoteConfig(int loginID, const QString& userName, QWidget* parent);
 
     // ---- Landed calls
