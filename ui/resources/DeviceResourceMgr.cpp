@@ -1,24 +1,44 @@
 #include "ui/resources/DeviceResourceMgr.h"
 
 #include "ui/resources/DeviceResourceModel.h"
+#include "ui/resources/DeviceTypeImages.h"
 
 #include "ui_DeviceResourceMgr.h"
+
+#include <QtCore/QItemSelectionModel>
+#include <QtWidgets/QHeaderView>
 
 CDeviceResourceMgr::CDeviceResourceMgr(QWidget* parent)
     : QFrame(parent), m_pUi(std::make_unique<Ui::CDeviceResourceMgr>())
 {
+    Tessel::InitDeviceTypeImages();
     m_pUi->setupUi(this);
+    m_pUi->m_pDeviceTreeView->header()->hide();
     m_pModel = new CDeviceResourceModel(this);
     m_pUi->m_pDeviceTreeView->setModel(m_pModel);
+    connect(m_pUi->m_pDeviceTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceResourceMgr::OnSlotSelectionChanged);
+    m_pUi->m_pDeviceTreeView->setCurrentIndex(m_pModel->index(0, 0));
+    m_pUi->m_pDeviceTreeView->expandAll();
 }
 
 CDeviceResourceMgr::~CDeviceResourceMgr() = default;
 
-void CDeviceResourceMgr::SelectRootNode() {}
+void CDeviceResourceMgr::SelectRootNode()
+{
+    m_pUi->m_pDeviceTreeView->setCurrentIndex(m_pModel->index(0, 0));
+}
 
-void CDeviceResourceMgr::SetLableInfo(QString) {}
+void CDeviceResourceMgr::SetLableInfo(QString text)
+{
+    m_pUi->m_pLableInfo->setText(text);
+    m_pUi->m_pLableInfo->setToolTip(text);
+}
 
-void CDeviceResourceMgr::SetLableInfoToolTip(const QString&) {}
+void CDeviceResourceMgr::SetLableInfoToolTip(const QString& text)
+{
+    m_pUi->m_pLableInfo->setToolTip(text);
+}
 
 int CDeviceResourceMgr::GetItemTypeByIndex(const QModelIndex& index)
 {
@@ -35,9 +55,19 @@ void CDeviceResourceMgr::ReFreshDeviceTypeNode()
     m_pModel->ReFreshDeviceTypeNode();
 }
 
-void CDeviceResourceMgr::OnSlotSelectionChanged(const QItemSelection&, const QItemSelection&) {}
+void CDeviceResourceMgr::OnSlotSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    const QModelIndex current = m_pUi->m_pDeviceTreeView->currentIndex();
+    emit SignalShowDeviceFram(&current);
+}
 
 void CDeviceResourceMgr::showEvent(QShowEvent* event)
 {
+    if (!m_bFirstShown)
+    {
+        const QModelIndex first = m_pModel->index(0, 0);
+        m_bFirstShown = true;
+        emit SignalShowDeviceFram(&first);
+    }
     QFrame::showEvent(event);
 }

@@ -5,9 +5,11 @@
 
 #include <OxelGUIToolkit/Combination_Model.h>
 
+#include <QtCore/QList>
 #include <QtGui/QIcon>
 
 #include <memory>
+#include <string>
 
 class QStandardItemModel;
 
@@ -40,6 +42,12 @@ public:
     int GetItemTypeByIndex(const QModelIndex& index) const;
     QModelIndex GetSourceIndex(const QModelIndex& index) const;
     static QIcon GetGroupIcon(enumServerItemType type);
+
+    // The first family of `order` (enumServerItemType values) whose device manager exists and reports the
+    // plug-in's name, byte for byte; -1 when none does.
+    static int FindPluginFamily(const std::string& pluginName, const QList<int>& order);
+    // Whether the client runs in language 1, in which the alarm-panel family is never offered.
+    static bool IsCalvorLanguage();
 
 private:
     void AttachAddNode();
