@@ -18,8 +18,8 @@ constexpr int kRemoteConfigRight = 101;
 
 CGroupRemoteConfigMenu::CGroupRemoteConfigMenu(QWidget* parent)
     : OxelGUIToolkit::CMenu(parent),
-      m_pBasicAction(new OxelGUIToolkit::CAction(QIcon(QStringLiteral(":/Tessel/NorvDevice/Images/NorvDevice/Basic.png")),
-                                                 tr("Basic"), this)),
+      m_pBasicAction(new OxelGUIToolkit::CAction(
+          QIcon(QStringLiteral(":/Tessel/NorvDevice/Images/NorvDevice/Basic.png")), tr("Basic"), this)),
       m_pAdvancedAction(new OxelGUIToolkit::CAction(
           QIcon(QStringLiteral(":/Tessel/NorvDevice/Images/NorvDevice/Advanced.png")), tr("Advanced"), this)),
       m_pParent(parent)

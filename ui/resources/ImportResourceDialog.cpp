@@ -36,8 +36,7 @@ const char* KindName(CImportResource::ResourceType type)
 } // namespace
 
 CImportResourceDialog::CImportResourceDialog(QWidget* parent, CImportResource::ResourceType type)
-    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui::CImportResourceDialog>()),
-      m_eType(type)
+    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui::CImportResourceDialog>()), m_eType(type)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Import"));

@@ -99,8 +99,9 @@ CResourceMgr::CResourceMgr(QWidget* parent)
     param.bRegion = true;
     param.bDoor = true;
     param.bChannelController = true;
-    m_pLogicModel = new Vistrel::CLogicModel(param, Tamber::CSingleton<tessel::CPluginManager>::Instance()->GetIGroupManager(),
-                                             this, Vistrel::StruResouceOfCameraParam());
+    m_pLogicModel =
+        new Vistrel::CLogicModel(param, Tamber::CSingleton<tessel::CPluginManager>::Instance()->GetIGroupManager(),
+                                 this, Vistrel::StruResouceOfCameraParam());
     connect(m_pLogicModel, &QAbstractItemModel::dataChanged, this, &CResourceMgr::OnModelDataChanged);
 
     connect(m_pUi->m_pGroupResMgr, &CGroupResourceMgr::SignalGroupResourceItemClicked, this,
@@ -357,8 +358,8 @@ void CResourceMgr::OnSignalShowDeviceFram(const QModelIndex* index)
         break;
     }
     case FAMILY_STREAM_MEDIA:
-        tree->SetLableInfo(
-            tr("Stream Media Server: Transmitting real-time audio and video streaming, reduce device network pressure"));
+        tree->SetLableInfo(tr(
+            "Stream Media Server: Transmitting real-time audio and video streaming, reduce device network pressure"));
         stack->setCurrentWidget(m_pSMSManage);
         m_pSMSManage->UpdateAfterSwitchUser();
         return;
@@ -372,7 +373,8 @@ void CResourceMgr::OnSignalShowDeviceFram(const QModelIndex* index)
         break;
     case FAMILY_UPGRADE_SERVER:
         tree->SetLableInfo(
-            tr("Upgrade server: obtain device upgrade information from the %1 platform and upgrade the device").arg(cloud));
+            tr("Upgrade server: obtain device upgrade information from the %1 platform and upgrade the device")
+                .arg(cloud));
         show(m_pUpgradeServerWidget);
         break;
     default:

@@ -12,6 +12,7 @@
 #include "controller/Plugin/IDoor.h"
 #include "controller/Plugin/IQueltCamera.h"
 #include "controller/Plugin/IRegion.h"
+#include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "ui/Public/PublicWidget/InputInfoDlg.h"
@@ -129,8 +130,8 @@ void CResourceMgr::OnGroupResourceItemClicked(unsigned int groupID, int nodeKind
             // Unknown folder: the resource type stays, the title is only the count.
             break;
         }
-        const bool known = nodeKind == 2 || nodeKind == 4 || nodeKind == 5 || nodeKind == 13 || nodeKind == 16 ||
-                           nodeKind == 18;
+        const bool known =
+            nodeKind == 2 || nodeKind == 4 || nodeKind == 5 || nodeKind == 13 || nodeKind == 16 || nodeKind == 18;
         pattern = known ? TitleTemplate(m_iResourceType) : QString();
         kind = NodeKindOfType(m_iResourceType);
     }
@@ -247,8 +248,8 @@ void CResourceMgr::OnModelDataChanged(const QModelIndex& topLeft, const QModelIn
     }
     const QString pattern = folder ? TitleTemplate(m_iResourceType) : tr("Resources of Group %1");
     // The count stays: later count updates rewrite what follows the last "(".
-    const QString title = FillTemplate(pattern, topLeft.data(kGroupNameRole).toString()) +
-                          CountSuffix(m_pFilterProxy->rowCount());
+    const QString title =
+        FillTemplate(pattern, topLeft.data(kGroupNameRole).toString()) + CountSuffix(m_pFilterProxy->rowCount());
     if (title != m_pUi->m_pLabelTitle->text())
     {
         m_pUi->m_pLabelTitle->setText(title);
@@ -588,8 +589,8 @@ void CResourceMgr::OnConfigBtnClicked()
 
 void CResourceMgr::OnDragItemFromTableList2GroupTree(int first, int second)
 {
-    if (!HasGroupRight(this, Vistrel::NO_PRIVILEGE_TELL) || m_pGroupListModel == nullptr ||
-        m_pLogicModel == nullptr || m_pLogicModel->rowCount() == 0)
+    if (!HasGroupRight(this, Vistrel::NO_PRIVILEGE_TELL) || m_pGroupListModel == nullptr || m_pLogicModel == nullptr ||
+        m_pLogicModel->rowCount() == 0)
     {
         return;
     }
