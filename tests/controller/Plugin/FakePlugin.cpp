@@ -12,11 +12,14 @@ namespace tessel
 {
 class IBaseAbstractDeviceManager;
 class IAbstractDBOperation;
+class IPluginManagerWidget;
 } // namespace tessel
 
 extern "C" void FakePluginRecord(const char* pluginId, const char* call);
 extern "C" tessel::IBaseAbstractDeviceManager* FakePluginDeviceManager(const char* pluginId);
 extern "C" tessel::IAbstractDBOperation* FakePluginDBOperation(const char* pluginId);
+// Only the test executables that give plug-ins a device page define it.
+extern "C" __attribute__((weak)) tessel::IPluginManagerWidget* FakePluginManagerWidget(const char* pluginId);
 
 namespace
 {
@@ -88,7 +91,10 @@ public:
     tessel::IAbstractDBOperation* GetDBOperation() override { return FakePluginDBOperation(FAKE_PLUGIN_ID); }
     void OnLoaded() override { Record("OnLoaded"); }
     void OnUnload() override { Record("OnUnload"); }
-    tessel::IPluginManagerWidget* GetManagerWidget() override { return nullptr; }
+    tessel::IPluginManagerWidget* GetManagerWidget() override
+    {
+        return FakePluginManagerWidget != nullptr ? FakePluginManagerWidget(FAKE_PLUGIN_ID) : nullptr;
+    }
 };
 #endif
 

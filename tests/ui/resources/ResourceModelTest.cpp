@@ -37,8 +37,8 @@ namespace tessel::test
 void CResourceModelTest::SetUp()
 {
     CGroupTreeTest::SetUp();
-    g_managers = {
-        {kNorvPlugin, &m_norv}, {kQueltPlugin, &m_quelt}, {kTransportPlugin, &m_transport}, {kCalvorPlugin, &m_calvor}};
+    g_managers = {{kNorvPlugin, &m_norv},     {kQueltPlugin, &m_quelt},     {kTransportPlugin, &m_transport},
+                  {kCalvorPlugin, &m_calvor}, {kUpgradePlugin, &m_upgrade}, {kStrayPlugin, &m_stray}};
     OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
 }
 

@@ -5,6 +5,7 @@
 
 #include "tests/fakes/FakeCalvorDeviceManager.h"
 #include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
+#include "tests/fakes/FakeUpgradeServerManager.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -20,6 +21,9 @@ class CResourceModelTest : public CGroupTreeTest
 protected:
     static constexpr const char* kTransportPlugin = "transport-plugin";
     static constexpr const char* kCalvorPlugin = "calvor-plugin";
+    static constexpr const char* kUpgradePlugin = "upgrade-plugin";
+    // A plug-in whose transport manager reports another name, so the plug-in stands for no family.
+    static constexpr const char* kStrayPlugin = "kind3-plugin";
 
     void SetUp() override;
     void TearDown() override;
@@ -35,6 +39,8 @@ protected:
 
     CFakeTransportThirdPartyDeviceManager m_transport{kTransportPlugin};
     CFakeCalvorDeviceManager m_calvor{kCalvorPlugin};
+    CFakeUpgradeServerManager m_upgrade{kUpgradePlugin, 5};
+    CFakeTransportThirdPartyDeviceManager m_stray{"stray-manager"};
 };
 
 // The texts of one role of a model's rows under parent, in order.

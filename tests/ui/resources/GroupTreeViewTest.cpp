@@ -1,0 +1,519 @@
+// The group tree view's press and drop rules, the draggable table view's drag, and the tree view widget, over
+// a small group tree: "G0" with c0 c1, "G1" with d0 d1 d2, "G2" empty; every resource is a camera (node type 6).
+
+#include "ui/resources/GroupTreeView.h"
+#include "ui/resources/DragableTableView.h"
+#include "ui/resources/TreeViewWidget.h"
+
+#include <QtCore/QMimeData>
+#include <QtCore/QTimer>
+#include <QtGui/QDrag>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+constexpr int kNodeTypeRole = 657;
+using Pair = std::pair<int, int>;
+
+void FillTree(QStandardItemModel& model)
+{
+    const std::vector<std::vector<const char*>> groups{{"c0", "c1"}, {"d0", "d1", "d2"}, {}};
+    for (std::size_t g = 0; g < groups.size(); ++g)
+    {
+        auto* group = new QStandardItem(QStringLiteral("G%1").arg(g));
+        group->setData(1, kNodeTypeRole);
+        for (const char* name : groups[g])
+        {
+            auto* item = new QStandardItem(QString::fromLatin1(name));
+            item->setData(6, kNodeTypeRole);
+            group->appendRow(item);
+        }
+        model.appendRow(group);
+    }
+}
+
+// The (row, parent row) pairs of a drop signal.
+std::vector<Pair> Pairs(const QSignalSpy& spy)
+{
+    std::vector<Pair> pairs;
+    for (const QList<QVariant>& arguments : spy)
+    {
+        pairs.emplace_back(arguments.at(0).toInt(), arguments.at(1).toInt());
+    }
+    return pairs;
+}
+
+// Runs `during` inside the drag that a move of the left button from `from` starts in `viewport`, then ends the
+// drag; `during` sees nothing of a drag when the move starts none.
+void MoveWhilePressed(QWidget* viewport, const QPoint& from, const std::function<void()>& during)
+{
+    bool bRan = false;
+    QTimer::singleShot(0, viewport,
+                       [&]
+                       {
+                           bRan = true;
+                           during();
+                           QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                           QApplication::sendEvent(viewport, &escape);
+                       });
+    const QPoint to = from + QPoint(0, QApplication::startDragDistance() + 4);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    if (!bRan)
+    {
+        QCoreApplication::processEvents();
+    }
+}
+
+// The view with its drag handlers within reach: events are handed to them as the viewport would.
+class CTestGroupTreeView : public CGroupTreeView
+{
+public:
+    using CGroupTreeView::dragEnterEvent;
+    using CGroupTreeView::dragMoveEvent;
+    using CGroupTreeView::dropEvent;
+};
+
+// The offscreen platform ends every drag at once; drags run on a real display only.
+bool DragsRun()
+{
+    return QGuiApplication::platformName() != QStringLiteral("offscreen");
+}
+
+class CGroupTreeViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FillTree(m_model);
+        m_pTester =
+            std::make_unique<QAbstractItemModelTester>(&m_model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        m_view.setModel(&m_model);
+        m_view.SetMultiSelectEnabled(true);
+        // As the pages that take drops set it.
+        m_view.setAcceptDrops(true);
+        m_view.resize(300, 400);
+        m_view.show();
+        m_view.expandAll();
+    }
+
+    QModelIndex Group(int row) const { return m_model.index(row, 0); }
+    QModelIndex Child(int group, int row) const { return m_model.index(row, 0, Group(group)); }
+    QPoint CentreOf(const QModelIndex& index) const { return m_view.visualRect(index).center(); }
+    QPoint UpperOf(const QModelIndex& index) const { return m_view.visualRect(index).topLeft() + QPoint(20, 1); }
+    QPoint LowerOf(const QModelIndex& index) const { return m_view.visualRect(index).bottomLeft() + QPoint(20, -1); }
+    QPoint EmptySpace() const { return QPoint(20, m_view.viewport()->height() - 5); }
+
+    void Press(const QPoint& pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(m_view.viewport(), button, modifiers, pos);
+        QTest::mouseRelease(m_view.viewport(), button, modifiers, pos);
+    }
+
+    std::vector<std::string> Selected() const
+    {
+        std::vector<std::string> names;
+        for (const QModelIndex& index : m_view.selectionModel()->selectedRows())
+        {
+            names.push_back(index.data().toString().toStdString());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // A drop at `pos` of data carrying `format`.
+    bool Drop(const QPoint& pos, const QString& format = QStringLiteral("Group/Stream"))
+    {
+        QMimeData data;
+        data.setData(format, QByteArray());
+        QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        m_view.dropEvent(&drop);
+        return drop.isAccepted();
+    }
+
+    QStandardItemModel m_model;
+    std::unique_ptr<QAbstractItemModelTester> m_pTester;
+    CTestGroupTreeView m_view;
+};
+
+TEST_F(CGroupTreeViewTest, APlainPressOnEmptySpaceChangesNothing)
+{
+    Press(CentreOf(Child(0, 0)));
+    ASSERT_EQ(Selected(), (std::vector<std::string>{"c0"}));
+    Press(EmptySpace());
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"c0"}));
+    EXPECT_EQ(m_view.currentIndex(), Child(0, 0));
+    // A right press clears the selection before the standard handling selects the row pressed.
+    Press(CentreOf(Child(1, 1)), Qt::NoModifier, Qt::RightButton);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"d1"}));
+    // With a modifier, only the left button counts.
+    Press(CentreOf(Child(1, 2)), Qt::ControlModifier, Qt::RightButton);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"d1"}));
+}
+
+TEST_F(CGroupTreeViewTest, ControlTogglesSiblingsAndRefusesAnotherLevel)
+{
+    Press(CentreOf(Child(1, 0)));
+    Press(CentreOf(Child(0, 1)), Qt::ControlModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"d0"}));
+    Press(CentreOf(Group(2)), Qt::ControlModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"d0"}));
+    Press(CentreOf(Child(1, 2)), Qt::ControlModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"d0", "d2"}));
+    EXPECT_EQ(m_view.currentIndex(), Child(1, 2));
+    Press(CentreOf(Child(1, 0)), Qt::ControlModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"d2"}));
+    // In single selection Control does nothing on a resource.
+    m_view.SetMultiSelectEnabled(false);
+    Press(CentreOf(Child(1, 1)), Qt::ControlModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"d2"}));
+}
+
+TEST_F(CGroupTreeViewTest, ControlOnAResourceWhileAGroupIsCurrentStartsAFreshSelection)
+{
+    Press(CentreOf(Group(0)));
+    Press(CentreOf(Child(1, 1)), Qt::ControlModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"d1"}));
+}
+
+TEST_F(CGroupTreeViewTest, ShiftSelectsTheGroupsInBetweenWithoutMovingTheCurrentGroup)
+{
+    Press(CentreOf(Group(0)));
+    Press(CentreOf(Group(2)), Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"G0", "G1", "G2"}));
+    EXPECT_EQ(m_view.currentIndex(), Group(0));
+    m_view.selectionModel()->clearSelection();
+    Press(CentreOf(Child(1, 1)), Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), std::vector<std::string>());
+    // Empty space counts as row -1: every group up to the current one.
+    m_view.setCurrentIndex(Group(1));
+    m_view.selectionModel()->clearSelection();
+    Press(EmptySpace(), Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"G0", "G1"}));
+}
+
+TEST_F(CGroupTreeViewTest, ShiftStaysWithinTheCurrentResourcesGroupAndNeedsACurrentRow)
+{
+    Press(CentreOf(Child(1, 0)));
+    Press(CentreOf(Child(0, 0)), Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"d0"}));
+    Press(CentreOf(Child(1, 2)), Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"d0", "d1", "d2"}));
+
+    m_view.selectionModel()->clear();
+    ASSERT_FALSE(m_view.currentIndex().isValid());
+    Press(CentreOf(Group(2)), Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), std::vector<std::string>());
+    // Another modifier works only while nothing is current.
+    Press(CentreOf(Group(1)), Qt::AltModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"G1"}));
+    Press(CentreOf(Group(2)), Qt::AltModifier);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"G1"}));
+}
+
+TEST_F(CGroupTreeViewTest, RightClicksDoubleClicksAndShiftKeysAreLeftToThePage)
+{
+    QSignalSpy right(&m_view, &CGroupTreeView::SignalItemRightClicked);
+    QSignalSpy twice(&m_view, &CGroupTreeView::SignalItemDoubleClicked);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, CentreOf(Child(0, 1)));
+    QApplication::sendEvent(m_view.viewport(), &menu);
+    QContextMenuEvent empty(QContextMenuEvent::Mouse, EmptySpace());
+    QApplication::sendEvent(m_view.viewport(), &empty);
+    ASSERT_EQ(right.count(), 1);
+    EXPECT_EQ(right.at(0).at(0).toModelIndex(), Child(0, 1));
+
+    QTest::mouseDClick(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(Group(1)));
+    ASSERT_EQ(twice.count(), 1);
+    EXPECT_EQ(twice.at(0).at(0).toModelIndex(), Group(1));
+    EXPECT_TRUE(m_view.isExpanded(Group(1)));
+
+    QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
+    QApplication::sendEvent(&m_view, &shiftDown);
+    EXPECT_FALSE(shiftDown.isAccepted());
+}
+
+struct DropCase
+{
+    const char* name;
+    int iGroup; // the target: a group row, or the group of a resource
+    int iChild; // -1 for the group itself
+    bool bLower;
+    bool bCollapseTarget;
+    std::vector<Pair> fromOther;
+};
+
+class CGroupTreeViewDropTest : public CGroupTreeViewTest, public ::testing::WithParamInterface<DropCase>
+{
+};
+
+TEST_P(CGroupTreeViewDropTest, AForeignDropNamesTheTargetRowAndParent)
+{
+    const DropCase& param = GetParam();
+    if (param.bCollapseTarget)
+    {
+        m_view.collapse(Group(param.iGroup));
+    }
+    const QModelIndex target = param.iChild < 0 ? Group(param.iGroup) : Child(param.iGroup, param.iChild);
+    QSignalSpy other(&m_view, &CGroupTreeView::SignalDragDropFromOther);
+    QSignalSpy own(&m_view, &CGroupTreeView::SignalDrop);
+    EXPECT_TRUE(Drop(param.bLower ? LowerOf(target) : UpperOf(target)));
+    EXPECT_EQ(Pairs(other), param.fromOther);
+    EXPECT_EQ(own.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, CGroupTreeViewDropTest,
+                         ::testing::Values(DropCase{"UpperHalfOfAResource", 1, 1, false, false, {{1, 1}}},
+                                           DropCase{"LowerHalfOfAResource", 1, 1, true, false, {{2, 1}}},
+                                           DropCase{"LowerHalfOfAnExpandedGroup", 1, -1, true, false, {{0, 1}}},
+                                           DropCase{"LowerHalfOfACollapsedGroup", 1, -1, true, true, {{3, 1}}},
+                                           DropCase{
+                                               "UpperHalfOfAGroupGoesToTheGroupAbove", 1, -1, false, true, {{2, 0}}},
+                                           DropCase{"UpperHalfOfTheFirstGroup", 0, -1, false, false, {}}),
+                         [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CGroupTreeViewTest, DataWithoutTheMimeTypeIsRefusedEverywhere)
+{
+    QSignalSpy other(&m_view, &CGroupTreeView::SignalDragDropFromOther);
+    QMimeData data;
+    data.setData(QStringLiteral("text/plain"), QByteArray("x"));
+    QDragEnterEvent enter(CentreOf(Group(0)), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    m_view.dragEnterEvent(&enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDragMoveEvent move(CentreOf(Group(0)), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    m_view.dragMoveEvent(&move);
+    EXPECT_FALSE(move.isAccepted());
+    EXPECT_FALSE(Drop(LowerOf(Child(1, 1)), QStringLiteral("text/plain")));
+    // Nothing lies under empty space.
+    Drop(EmptySpace());
+    EXPECT_EQ(other.count(), 0);
+
+    QMimeData ours;
+    ours.setData(QStringLiteral("Group/Stream"), QByteArray());
+    QDragEnterEvent accepted(CentreOf(Group(0)), Qt::MoveAction, &ours, Qt::LeftButton, Qt::NoModifier);
+    m_view.dragEnterEvent(&accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+    // A move is left to the standard handling, which asks the model: it takes its own format.
+    const QString modelFormat = m_model.mimeTypes().first();
+    m_view.SetMimeType(modelFormat);
+    QMimeData model;
+    model.setData(modelFormat, QByteArray());
+    QDragMoveEvent moved(CentreOf(Group(0)), Qt::MoveAction, &model, Qt::LeftButton, Qt::NoModifier);
+    m_view.dragMoveEvent(&moved);
+    EXPECT_TRUE(moved.isAccepted());
+    // Without a mime type no move is taken.
+    m_view.SetMimeType(QString());
+    QDragMoveEvent refused(CentreOf(Group(0)), Qt::MoveAction, &model, Qt::LeftButton, Qt::NoModifier);
+    m_view.dragMoveEvent(&refused);
+    EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(CGroupTreeViewTest, AGroupDraggedInsideTheViewCollapsesTheTreeAndDropsUnderTheRoot)
+{
+    if (!DragsRun())
+    {
+        GTEST_SKIP() << "drags need a display";
+    }
+    m_view.SetViewDragEnable(true);
+    QSignalSpy own(&m_view, &CGroupTreeView::SignalDrop);
+    QTest::mousePress(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(Group(0)));
+    QByteArray carried("none");
+    MoveWhilePressed(m_view.viewport(), CentreOf(Group(0)),
+                     [&]
+                     {
+                         EXPECT_FALSE(m_view.isExpanded(Group(1)));
+                         if (auto* drag = m_view.findChild<QDrag*>())
+                         {
+                             carried = drag->mimeData()->data(QStringLiteral("Group/Stream"));
+                         }
+                         Drop(LowerOf(Group(2)));
+                     });
+    EXPECT_EQ(carried, QByteArray());
+    EXPECT_EQ(Pairs(own), (std::vector<Pair>{{3, -1}}));
+}
+
+TEST_F(CGroupTreeViewTest, AResourceDraggedInsideTheViewDropsBesideAResourceOrIntoAGroup)
+{
+    if (!DragsRun())
+    {
+        GTEST_SKIP() << "drags need a display";
+    }
+    m_view.SetViewDragEnable(true);
+    QSignalSpy own(&m_view, &CGroupTreeView::SignalDrop);
+    const auto dragTo = [this](const std::function<QPoint()>& target)
+    {
+        QTest::mousePress(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(Child(0, 0)));
+        MoveWhilePressed(m_view.viewport(), CentreOf(Child(0, 0)), [&] { Drop(target()); });
+        QTest::mouseRelease(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(Child(0, 0)));
+    };
+    dragTo([this] { return UpperOf(Child(1, 1)); });
+    dragTo([this] { return UpperOf(Group(1)); });
+    m_view.collapse(Group(1));
+    dragTo([this] { return UpperOf(Group(1)); });
+    EXPECT_EQ(Pairs(own), (std::vector<Pair>{{1, 1}, {0, 1}, {3, 1}}));
+}
+
+TEST_F(CGroupTreeViewTest, NoDragStartsForAForbiddenGroupOrAnUnknownResource)
+{
+    if (!DragsRun())
+    {
+        GTEST_SKIP() << "drags need a display";
+    }
+    m_view.SetViewDragEnable(true);
+    m_view.SetDragRootItemEnable(false);
+    m_model.itemFromIndex(Child(1, 0))->setData(99, kNodeTypeRole);
+    QSignalSpy own(&m_view, &CGroupTreeView::SignalDrop);
+    QSignalSpy other(&m_view, &CGroupTreeView::SignalDragDropFromOther);
+    for (const QModelIndex& pressed : {Group(0), Child(1, 0)})
+    {
+        QTest::mousePress(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(pressed));
+        MoveWhilePressed(m_view.viewport(), CentreOf(pressed), [&] { Drop(LowerOf(Child(1, 1))); });
+        QTest::mouseRelease(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(pressed));
+    }
+    EXPECT_TRUE(m_view.isExpanded(Group(1)));
+    EXPECT_EQ(own.count(), 0);
+    // Without a drag the drops came from nowhere in this view.
+    EXPECT_EQ(other.count(), 2);
+}
+
+class CDragableTableViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"Door", "Gate", "Yard"})
+        {
+            m_model.appendRow(new QStandardItem(QString::fromLatin1(name)));
+        }
+        m_view.setModel(&m_model);
+        m_view.resize(300, 300);
+        m_view.show();
+    }
+
+    // What a drag from a press at `pos` carries, "no drag" when none starts.
+    QByteArray DragFrom(const QPoint& pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QByteArray carried("no drag");
+        QTest::mousePress(m_view.viewport(), Qt::LeftButton, modifiers, pos);
+        if (modifiers == Qt::NoModifier)
+        {
+            MoveWhilePressed(m_view.viewport(), pos,
+                             [&]
+                             {
+                                 if (auto* drag = m_view.findChild<QDrag*>())
+                                 {
+                                     carried = drag->mimeData()->data(CDragableTableView::kMimeType);
+                                 }
+                             });
+        }
+        else
+        {
+            const QPoint to = pos + QPoint(0, QApplication::startDragDistance() + 4);
+            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, modifiers);
+            QApplication::sendEvent(m_view.viewport(), &move);
+        }
+        QTest::mouseRelease(m_view.viewport(), Qt::LeftButton, modifiers, pos);
+        return carried;
+    }
+
+    QStandardItemModel m_model;
+    CDragableTableView m_view;
+};
+
+TEST_F(CDragableTableViewTest, TheDragCarriesThePressedRowOrMinusOneOffTheRows)
+{
+    if (!DragsRun())
+    {
+        GTEST_SKIP() << "drags need a display";
+    }
+    EXPECT_EQ(DragFrom(m_view.visualRect(m_model.index(2, 0)).center()), QByteArray("2"));
+    EXPECT_EQ(DragFrom(QPoint(20, m_view.viewport()->height() - 10)), QByteArray("-1"));
+    EXPECT_EQ(DragFrom(m_view.visualRect(m_model.index(1, 0)).center(), Qt::ShiftModifier), QByteArray("no drag"));
+    m_view.SetViewDragEnable(false);
+    EXPECT_EQ(DragFrom(m_view.visualRect(m_model.index(1, 0)).center()), QByteArray("no drag"));
+}
+
+class CTreeViewWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FillTree(m_model);
+        m_widget.resize(300, 500);
+        m_widget.show();
+    }
+
+    Vistrel::CExpandTreeView* Tree() const { return m_widget.GetTreeView(); }
+
+    QStandardItemModel m_model;
+    CTreeViewWidget m_widget;
+};
+
+TEST_F(CTreeViewWidgetTest, TheModelsFirstRowBecomesCurrentAndEverySelectionIsAnnounced)
+{
+    EXPECT_EQ(m_widget.objectName(), QStringLiteral("CTreeViewWidgetClass"));
+    QSignalSpy changed(&m_widget, &CTreeViewWidget::SignalCurrentIndexChanged);
+    m_widget.SetModel(&m_model);
+    EXPECT_EQ(m_widget.GetModel(), &m_model);
+    EXPECT_EQ(m_widget.CurrentGroupViewIndex(), m_model.index(0, 0));
+    ASSERT_EQ(changed.count(), 1);
+
+    m_widget.SetCurrentIndex(QModelIndex());
+    EXPECT_EQ(m_widget.CurrentGroupViewIndex(), m_model.index(0, 0));
+    m_widget.SetCurrentIndex(m_model.index(1, 0));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(1).at(0).toModelIndex(), m_model.index(1, 0));
+    m_widget.SetCurrentGroupViewIndex(QModelIndex());
+    EXPECT_FALSE(m_widget.CurrentGroupViewIndex().isValid());
+
+    // Without a model the old one stays in the tree but is no longer heard.
+    const int before = changed.count();
+    m_widget.SetModel(nullptr);
+    EXPECT_EQ(m_widget.GetModel(), nullptr);
+    EXPECT_EQ(Tree()->model(), &m_model);
+    Tree()->setCurrentIndex(m_model.index(2, 0));
+    EXPECT_EQ(changed.count(), before);
+
+    m_widget.SetTitle(QStringLiteral("Encoding Device"));
+    auto* title = m_widget.findChild<QLabel*>(QStringLiteral("m_pLabelName"));
+    EXPECT_EQ(title->text(), QStringLiteral("Encoding Device"));
+    m_widget.SetTitleVisible(false);
+    EXPECT_TRUE(title->isHidden());
+}
+
+TEST_F(CTreeViewWidgetTest, ADoubleClickIsPassedOnForOneSelectedResourceOnly)
+{
+    m_widget.SetModel(&m_model);
+    Tree()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QSignalSpy twice(&m_widget, &CTreeViewWidget::SignalItemDoubleClicked);
+    const QModelIndex resource = m_model.index(1, 0, m_model.index(1, 0));
+
+    m_widget.SetCurrentGroupViewIndex(m_model.index(1, 0));
+    m_widget.GroupDoubleClicked(m_model.index(1, 0));
+    EXPECT_EQ(twice.count(), 0);
+
+    m_widget.SetCurrentGroupViewIndex(resource);
+    ASSERT_EQ(m_widget.SelectedIndexes().size(), 1);
+    m_widget.GroupDoubleClicked(resource);
+    ASSERT_EQ(twice.count(), 1);
+    EXPECT_EQ(twice.at(0).at(0).toModelIndex(), resource);
+
+    Tree()->selectionModel()->select(m_model.index(0, 0, m_model.index(1, 0)), QItemSelectionModel::Select);
+    m_widget.GroupDoubleClicked(resource);
+    EXPECT_EQ(twice.count(), 1);
+}
+} // namespace
