@@ -135,7 +135,18 @@ CResourceMgr::CResourceMgr(QWidget* parent)
     Update();
 }
 
-CResourceMgr::~CResourceMgr() = default;
+CResourceMgr::~CResourceMgr()
+{
+    // The stack must not delete what the plug-ins own.
+    for (const QPointer<QWidget>& page : m_pluginPages)
+    {
+        if (page != nullptr)
+        {
+            m_pUi->m_pStackedWidget->removeWidget(page);
+            page->setParent(nullptr);
+        }
+    }
+}
 
 void CResourceMgr::InitPluginPages()
 {
@@ -160,6 +171,10 @@ void CResourceMgr::InitPluginPages()
         {
             // A plug-in without a page keeps its place, so the pages of the others keep their numbers.
             widget = new QWidget(m_pUi->m_pStackedWidget);
+        }
+        else
+        {
+            m_pluginPages.emplace_back(widget);
         }
         for (const FamilyPage& family : families)
         {

@@ -8,10 +8,12 @@
 
 #include <QtCore/QModelIndex>
 #include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPointer>
 #include <QtWidgets/QFrame>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CGroupMgrInterface;
 class CSMSManage;
@@ -141,5 +143,7 @@ private:
     QWidget* m_pCalvorWidget = nullptr;
     QWidget* m_pUpgradeServerWidget = nullptr;
     tessel::IPluginManagerWidget* m_pNorvDevicePage = nullptr;
+    // The plug-ins' own page widgets: shown in the stack, owned by their plug-ins.
+    std::vector<QPointer<QWidget>> m_pluginPages;
 };
 } // namespace Tessel

@@ -102,8 +102,8 @@ TEST_F(GroupActionsTest, DeletingRemovesTheHighestRowFirstAndTheTitleAndCurrentR
     Page().OnGroupResourceItemClicked(m_yard->GetID(), -1);
     Select({2, 5, 7});
     Delete();
-    EXPECT_THAT(RemovedCameras(), ElementsAre(m_yardCameras[7], m_yardCameras[5], m_yardCameras[2]));
     EXPECT_EQ(Table()->currentIndex().row(), 1);
+    EXPECT_THAT(RemovedCameras(), ElementsAre(m_yardCameras[7], m_yardCameras[5], m_yardCameras[2]));
     ProcessEvents();
     EXPECT_EQ(Title(), "Resources of Group Yard(5)");
     EXPECT_EQ(Table()->currentIndex().data().toString(), "Cam12_NVR") << "the current row stays on its camera";
@@ -111,10 +111,11 @@ TEST_F(GroupActionsTest, DeletingRemovesTheHighestRowFirstAndTheTitleAndCurrentR
     m_recorder.Clear();
     Select({0});
     Delete();
-    EXPECT_THAT(RemovedCameras(), ElementsAre(m_yardCameras[0]));
     EXPECT_EQ(Table()->currentIndex().row(), 1);
+    EXPECT_THAT(RemovedCameras(), ElementsAre(m_yardCameras[0]));
     ProcessEvents();
     EXPECT_EQ(Title(), "Resources of Group Yard(4)");
+    EXPECT_EQ(Table()->currentIndex().data().toString(), "Cam12_NVR");
 
     Select({0, 1, 2, 3});
     Delete();
