@@ -14,6 +14,7 @@
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/ui/resources/ResourceModelTest.h"
 
+#include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -23,7 +24,9 @@
 #include <Vistrel/Sim.h>
 
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
 
@@ -267,6 +270,32 @@ TEST_F(ModulePagesTest, TheSetUpGuidesHideAndShowTheTabBarAndSwitchTabsEvenToThe
     Stack()->setCurrentIndex(4);
     m_pPage->SetCurrentTabIndex(1);
     EXPECT_EQ(Stack()->currentIndex(), 1) << "the tab handling runs again";
+}
+
+TEST_F(ModulePagesTest, ConfigOnACloudCameraOpensTheCloudConfigurationOfItsAccount)
+{
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    Start({"FakeManagerNorv.so", "FakeManagerQuelt.so"}, {100});
+    m_quelt.AddDevice(7, "QL7").iQueltAccountID = 3;
+    m_quelt.AddChannel(7, 70, 1);
+    GroupRef yard = NewGroup("Yard");
+    ASSERT_TRUE(yard->CreateCamera(m_quelt.CreateChannelCopy(70), kEnd));
+    DrainNotifications();
+    ProcessEvents();
+    m_pPage->OnGroupResourceItemClicked(yard->GetID(), -1);
+    auto* table = Child<QAbstractItemView>("m_pCameraTableView");
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    table->setCurrentIndex(table->model()->index(0, 0));
+    Journal::Clear();
+    Child<QPushButton>("m_pBtnConfig")->click();
+    bool cloud = false;
+    for (const auto& entry : Journal::Entries())
+    {
+        EXPECT_NE(entry.name, "ShowRemoteConfig");
+        cloud = cloud || (entry.name == "ShowQueltRemoteConfig" && entry.args == "3");
+    }
+    EXPECT_TRUE(cloud);
+    yard = GroupRef();
 }
 
 struct SelectedDeviceCase
