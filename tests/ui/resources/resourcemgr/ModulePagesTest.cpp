@@ -25,6 +25,9 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -256,6 +259,34 @@ TEST_F(ModulePagesTest, ChoosingAFamilyShowsItsPageAndDescriptionAndOnlyTheCloud
     Choose(FamilyRow(1));
     EXPECT_EQ(Stack()->currentWidget(), &PageOf("norv-plugin").m_page);
     EXPECT_EQ(Description(), "Norvane Device: Encoding Device/Storage Server");
+}
+
+TEST_F(ModulePagesTest, TheAddNodeOpensTheAddDialogAndTheTreeSelectsItsFirstRowWhateverTheAnswer)
+{
+    Start({"FakeManagerNorv.so", "FakeManagerQuelt.so"}, {});
+    CDeviceResourceModel* model = Tree()->GetModel();
+    ASSERT_EQ(model->rowCount(), 2);
+    const QModelIndex add = model->index(1, 0);
+    ASSERT_EQ(add.data(Qt::UserRole + 1), QVariant(0));
+    auto* view = Tree()->findChild<QTreeView*>();
+    ASSERT_NE(view, nullptr);
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    Choose(add);
+    auto dialogs = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.front().title, "Add Device Type");
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    EXPECT_EQ(model->rowCount(), 2) << "nothing switched on";
+    EXPECT_EQ(Stack()->currentWidget(), &PageOf("norv-plugin").m_page);
+
+    OxelGUIToolkitSim::PushAction([](QDialog& dialog)
+                                  { dialog.findChild<QCheckBox*>("m_pCheckBoxQuelt")->setChecked(true); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Choose(model->index(1, 0));
+    EXPECT_TRUE(m_pFacade->IsSupportQuelt());
+    EXPECT_EQ(Texts(*model, Qt::DisplayRole), (std::vector<std::string>{"norv-plugin devices", "quelt-plugin devices"}));
+    EXPECT_EQ(view->currentIndex().row(), 0);
 }
 
 TEST_F(ModulePagesTest, TheSetUpGuidesHideAndShowTheTabBarAndSwitchTabsEvenToTheCurrentOne)
