@@ -4,6 +4,8 @@
 
 #include "ui/Public/PublicWidget/InputInfoDlg.h"
 #include "ui/resources/GroupRemoteConfigMenu.h"
+#include "ui/resources/GroupResourceMgr.h"
+#include "ui/resources/GroupTreeView.h"
 
 #include <OxelGUIToolkit/RegExpValidator.h>
 
@@ -295,6 +297,34 @@ TEST_F(GroupActionsTest, TheRemoteConfigurationMenuAsksRightOneHundredOneAndOpen
     menu.SetDeviceGUID("no-such-device");
     menu.actions().at(1)->trigger();
     EXPECT_THAT(Calls("ShowRemoteConfig"), IsEmpty());
+}
+
+TEST_F(GroupActionsTest, MovingRowsToAnotherGroupAppendsThemThereAndChoosesIt)
+{
+    auto* panel = Page().findChild<CGroupResourceMgr*>("m_pGroupResMgr");
+    QAbstractItemModel* tree = panel->m_pGroupTreeView->model();
+    panel->m_pGroupTreeView->setCurrentIndex(tree->index(0, 0));
+    ProcessEvents();
+    ASSERT_EQ(Title(), "Resources of Group Gate(10)");
+    Select({0, 1, 4});
+    // Beyond the last group: the last one, the yard.
+    Page().OnDragItemFromTableList2GroupTree(7, -1);
+    ProcessEvents();
+    EXPECT_EQ(panel->m_pGroupTreeView->currentIndex(), tree->index(1, 0));
+    // The cameras go after the yard's own, the alarm input into its alarm inputs.
+    EXPECT_EQ(Title(), "Resources of Group Yard(11)");
+    EXPECT_EQ(Rows()[9], "Cam2_NVR");
+    EXPECT_EQ(Rows().back(), "Window_Panel");
+    const std::vector<unsigned int> yard = CameraIDs(m_yard);
+    ASSERT_EQ(yard.size(), 10u);
+    EXPECT_EQ(yard[8], m_cameras[0]);
+    EXPECT_EQ(yard[9], m_cameras[1]);
+
+    // Without the right nothing moves.
+    m_users.m_rights = {};
+    Select({0});
+    Page().OnDragItemFromTableList2GroupTree(0, 0);
+    EXPECT_EQ(CameraIDs(m_yard).size(), 10u);
 }
 
 TEST_F(GroupActionsTest, ImportOpensOnTheFoldersKindWithTheGroupChosen)

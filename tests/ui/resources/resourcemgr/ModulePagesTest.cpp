@@ -1,5 +1,6 @@
 // The device management module over fake manager plug-ins with device pages: its entry, the stack of plug-in
 // pages, the Device tab's dispatch and descriptions, the set-up guides' operations.
+#include "ui/resources/DeviceListModel.h"
 #include "ui/resources/DeviceResourceMgr.h"
 #include "ui/resources/DeviceResourceModel.h"
 #include "ui/resources/ResourceMgr.h"
@@ -24,14 +25,15 @@
 #include <Vistrel/Sim.h>
 
 #include <QtGui/QStandardItemModel>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
-#include <QtWidgets/QTreeView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeView>
 
 #include <gmock/gmock.h>
 
@@ -285,7 +287,8 @@ TEST_F(ModulePagesTest, TheAddNodeOpensTheAddDialogAndTheTreeSelectsItsFirstRowW
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     Choose(model->index(1, 0));
     EXPECT_TRUE(m_pFacade->IsSupportQuelt());
-    EXPECT_EQ(Texts(*model, Qt::DisplayRole), (std::vector<std::string>{"norv-plugin devices", "quelt-plugin devices"}));
+    EXPECT_EQ(Texts(*model, Qt::DisplayRole),
+              (std::vector<std::string>{"norv-plugin devices", "quelt-plugin devices"}));
     EXPECT_EQ(view->currentIndex().row(), 0);
 }
 
@@ -327,6 +330,44 @@ TEST_F(ModulePagesTest, ConfigOnACloudCameraOpensTheCloudConfigurationOfItsAccou
     }
     EXPECT_TRUE(cloud);
     yard = GroupRef();
+}
+
+TEST_F(ModulePagesTest, TheDeviceListNamesEachDevicesTypeInItsSecondColumn)
+{
+    Start({"FakeManagerNorv.so", "FakeManagerTransport.so", "FakeManagerQuelt.so"}, {});
+    m_norv.Device("dev-guid")->stRecord.strDeviceTypeName = "DS-9616";
+    m_transport.AddDevice(9).strDeviceName = "Other NVR";
+    m_quelt.AddDevice(7, "QL7").strDeviceName = "Cloud camera";
+    DrainNotifications();
+    Tessel::CDeviceListModel model(nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ProcessEvents();
+    ASSERT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Nick Name");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Device Type");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_TRUE(model.headerData(0, Qt::Horizontal, 386).toBool());
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 129);
+    std::map<int, QString> types;
+    for (int row = 0; row < model.rowCount(); ++row)
+    {
+        const QModelIndex name = model.index(row, 0);
+        types[name.data(657).toInt()] = model.index(row, 1).data().toString();
+        EXPECT_EQ(model.index(row, 1).data(361), name.data(361));
+    }
+    EXPECT_EQ(types[55], "Third Party Device");
+    EXPECT_EQ(types[59], "Device on Quelt");
+    ASSERT_EQ(types.size(), 3u);
+    for (const auto& type : types)
+    {
+        if (type.first != 55 && type.first != 59)
+        {
+            EXPECT_EQ(type.second, "DS-9616") << "the maker's device shows its type name";
+        }
+    }
+    model.Clear();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 2);
 }
 
 struct SelectedDeviceCase
