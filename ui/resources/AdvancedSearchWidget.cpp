@@ -37,12 +37,13 @@ void CAdvancedSearchWidget::OnUpdateStyle()
     QString icon = bChecked ? QStringLiteral("AdvancedShrink") : QStringLiteral("AdvancedExpand");
     icon += bHovered ? QStringLiteral("Hover.png") : QStringLiteral(".png");
     const QString colour = bHovered ? QStringLiteral("rgb(222, 10, 10)") : QStringLiteral("rgb(88, 166, 220)");
-    setStyleSheet(QStringLiteral("QFrame#m_pAdvancedBottomFrame{border-image:url(%1%2) 1 0 1 0;"
-                                 "border-width:1px 0 1px 0;}\n"
-                                 "QToolButton{background:transparent;qproperty-icon:url(%1%3);icon-size:9px 9px;"
-                                 "qproperty-iconSize:9px 9px;}\n"
-                                 "QLabel{color:%4;}")
-                      .arg(images, background, icon, colour));
+    setStyleSheet(
+        QStringLiteral("QFrame#m_pAdvancedBottomFrame{border-image:url(%1%2) 1 0 1 0;"
+                       "border-width:1px 0 1px 0;}\n"
+                       "QToolButton{background:transparent;border:none;qproperty-icon:url(%1%3);icon-size:9px 9px;"
+                       "qproperty-iconSize:9px 9px;}\n"
+                       "QLabel{color:%4;}")
+            .arg(images, background, icon, colour));
 }
 
 void CAdvancedSearchWidget::mouseReleaseEvent(QMouseEvent* event)

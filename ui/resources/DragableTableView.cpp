@@ -1,5 +1,7 @@
 #include "ui/resources/DragableTableView.h"
 
+#include "ui/resources/ResourceViewImages.h"
+
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
@@ -8,6 +10,7 @@
 
 CDragableTableView::CDragableTableView(QWidget* parent) : OxelGUIToolkit::CTableView(parent)
 {
+    Tessel::InitResourceViewImages();
     setSortingEnabled(false);
     setDragEnabled(true);
 }

@@ -97,7 +97,11 @@ void CGroupComboBox::SetCurrentIndex(int groupRow, int itemRow)
     {
         return;
     }
-    SetCurrentIndex(model->index(itemRow, 0, model->index(groupRow, 0)));
+    const QModelIndex group = model->index(groupRow, 0);
+    if (group.isValid())
+    {
+        SetCurrentIndex(model->index(itemRow, 0, group));
+    }
 }
 
 void CGroupComboBox::ClearCurrentIndex()

@@ -1,5 +1,7 @@
 #include "ui/resources/GroupTreeView.h"
 
+#include "ui/resources/ResourceViewImages.h"
+
 #include <OxelGUIToolkit/TreeViewWithRightPixmapDelegate.h>
 
 #include <QtCore/QMimeData>
@@ -50,6 +52,7 @@ QString DragIconOf(int nodeType)
 
 CGroupTreeView::CGroupTreeView(QWidget* parent) : Vistrel::CExpandTreeView(parent)
 {
+    Tessel::InitResourceViewImages();
     header()->hide();
     setItemDelegate(new OxelGUIToolkit::CTreeViewWithRightPixmapDelegate(this));
     // Right clicks come to contextMenuEvent, which only reports them.

@@ -36,6 +36,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,12 @@ struct LanguageCase
     bool bCalvorOn;
     std::vector<std::string> rows;
 };
+
+// The case's name stands for it in test names.
+void PrintTo(const LanguageCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
 
 class CDeviceTypeLanguageTest : public CDeviceTypeTreeTest, public ::testing::WithParamInterface<LanguageCase>
 {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,12 @@ struct ChangeCase
     std::string text; // the box's entry afterwards, empty when it has none
     std::vector<Rows> announced;
 };
+
+// The case's name stands for it in test names.
+void PrintTo(const ChangeCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
 
 class CGroupComboBoxChangeTest : public CGroupComboBoxTest, public ::testing::WithParamInterface<ChangeCase>
 {

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -257,6 +258,12 @@ struct DropCase
     std::vector<Pair> fromOther;
 };
 
+// The case's name stands for it in test names.
+void PrintTo(const DropCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
 class CGroupTreeViewDropTest : public CGroupTreeViewTest, public ::testing::WithParamInterface<DropCase>
 {
 };
@@ -332,6 +339,7 @@ TEST_F(CGroupTreeViewTest, AGroupDraggedInsideTheViewCollapsesTheTreeAndDropsUnd
     QSignalSpy own(&m_view, &CGroupTreeView::SignalDrop);
     QTest::mousePress(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(Group(0)));
     QByteArray carried("none");
+    bool bPicture = false;
     MoveWhilePressed(m_view.viewport(), CentreOf(Group(0)),
                      [&]
                      {
@@ -339,10 +347,12 @@ TEST_F(CGroupTreeViewTest, AGroupDraggedInsideTheViewCollapsesTheTreeAndDropsUnd
                          if (auto* drag = m_view.findChild<QDrag*>())
                          {
                              carried = drag->mimeData()->data(QStringLiteral("Group/Stream"));
+                             bPicture = !drag->pixmap().isNull();
                          }
                          Drop(LowerOf(Group(2)));
                      });
     EXPECT_EQ(carried, QByteArray());
+    EXPECT_TRUE(bPicture);
     EXPECT_EQ(Pairs(own), (std::vector<Pair>{{3, -1}}));
 }
 
@@ -417,6 +427,7 @@ protected:
                                  if (auto* drag = m_view.findChild<QDrag*>())
                                  {
                                      carried = drag->mimeData()->data(CDragableTableView::kMimeType);
+                                     EXPECT_FALSE(drag->pixmap().isNull());
                                  }
                              });
         }
