@@ -270,11 +270,16 @@ TEST_F(ModulePagesTest, TheAddNodeOpensTheAddDialogAndTheTreeSelectsItsFirstRowW
     ASSERT_EQ(model->rowCount(), 2);
     const QModelIndex add = model->index(1, 0);
     ASSERT_EQ(add.data(Qt::UserRole + 1), QVariant(0));
+    // The set-up guides hide the node and bring it back.
+    m_pPage->ShowAddDeviceTypeNode(false);
+    EXPECT_EQ(model->rowCount(), 1);
+    m_pPage->ShowAddDeviceTypeNode(true);
+    ASSERT_EQ(model->rowCount(), 2);
     auto* view = Tree()->findChild<QTreeView*>();
     ASSERT_NE(view, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
-    Choose(add);
+    Choose(model->index(1, 0));
     auto dialogs = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs.front().title, "Add Device Type");
