@@ -19,6 +19,7 @@ constexpr int kNodeTypeRole = 657;
 constexpr int kDeviceIDRole = 706;
 constexpr int kDeviceCategoryRole = 709;
 constexpr int kDeviceGUIDRole = 715;
+constexpr int kDeviceTypeNameRole = 1156;
 constexpr int kNorvDeviceNode = 90;
 
 // Element rows under a device: node type, the role of the element's GUID.
@@ -146,6 +147,7 @@ void CINorvDeviceManagerModel::Refresh()
         row.roles[kDeviceIDRole] = device.uiDeviceID;
         row.roles[kDeviceCategoryRole] = static_cast<int>(device.eDeviceCategory);
         row.roles[kDeviceGUIDRole] = row.strKey;
+        row.roles[kDeviceTypeNameRole] = QString::fromStdString(device.strDeviceTypeName);
         AddElementRows(device.strDeviceGUID, row.children);
         rows.push_back(std::move(row));
     }

@@ -18,9 +18,14 @@
 #include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/IRegion.h"
 #include "logical/Device/DeviceDefine.h"
+#include "logical/Entity/AlarmInputObserver.h"
+#include "logical/Entity/AlarmOutputObserver.h"
 #include "logical/Entity/CameraObserver.h"
+#include "logical/Entity/ChannelControllerObserver.h"
+#include "logical/Entity/DoorObserver.h"
 #include "logical/Entity/GroupManagerObserver.h"
 #include "logical/Entity/GroupObserver.h"
+#include "logical/Entity/RegionObserver.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QStringList>
@@ -281,7 +286,12 @@ struct CLogicModel::StaleCopies
 class CLogicModelListener : public QObject,
                             public tessel::IGroupManagerObserver,
                             public tessel::IGroupObserver,
-                            public tessel::ICameraObserver
+                            public tessel::ICameraObserver,
+                            public tessel::IAlarmInputObserver,
+                            public tessel::IAlarmOutputObserver,
+                            public tessel::IRegionObserver,
+                            public tessel::IDoorObserver,
+                            public tessel::IChannelControllerObserver
 {
     Q_OBJECT
 
@@ -291,6 +301,8 @@ public:
         bool bGroups = false;
         std::set<unsigned int> groups;
         std::set<unsigned int> cameras;
+        // A resource other than a camera was renamed; its group is not reported.
+        bool bRenamed = false;
     };
 
     void UpdateUiSiteStateChanged(const tessel::IGroupManagerObserver::Param& param) override
@@ -319,6 +331,28 @@ public:
         Note([&param](Changes& changes) { changes.cameras.insert(param.uiCameraID); });
     }
 
+    // Only renames change rows; the other reports are states the rows do not show.
+    void UpdateAlarmInputState(const tessel::IAlarmInputObserver::Param& param) override
+    {
+        NoteRename(param.iType == tessel::IAlarmInputObserver::RENAMED);
+    }
+    void UpdateAlarmOutputNodeState(const tessel::IAlarmOutputObserver::Param& param) override
+    {
+        NoteRename(param.iType == tessel::IAlarmOutputObserver::RENAMED);
+    }
+    void UpdateRegionState(const tessel::IRegionObserver::Param& param) override
+    {
+        NoteRename(param.iType == tessel::IRegionObserver::RENAMED);
+    }
+    void UpdateDoorState(const tessel::IDoorObserver::Param& param) override
+    {
+        NoteRename(param.Kind == tessel::IDoorObserver::RENAMED);
+    }
+    void UpdateChannelControllerState(const tessel::IChannelControllerObserver::Param& param) override
+    {
+        NoteRename(param.Kind == tessel::IChannelControllerObserver::RENAMED);
+    }
+
     // What arrived since the last call; on the GUI thread.
     Changes Take()
     {
@@ -334,6 +368,14 @@ signals:
     void SignalSite(const Vistrel::CSiteEvent& event);
 
 private:
+    void NoteRename(bool renamed)
+    {
+        if (renamed)
+        {
+            Note([](Changes& changes) { changes.bRenamed = true; });
+        }
+    }
+
     template <class F> void Note(F&& note)
     {
         bool first = false;
@@ -408,7 +450,7 @@ void CLogicModel::Init()
 void CLogicModel::OnChanges()
 {
     CLogicModelListener::Changes changes = m_pListener->Take();
-    bool full = changes.bGroups || !m_param.bGroupNode;
+    bool full = changes.bGroups || changes.bRenamed || !m_param.bGroupNode;
     for (unsigned int groupID : changes.groups)
     {
         full = full || m_groups.count(groupID) == 0;
@@ -532,6 +574,15 @@ void CLogicModel::OnGroupChanged(unsigned int groupID)
     Release(stale);
 }
 
+template <class T> T* CLogicModel::Observed(T* copy) const
+{
+    if (copy != nullptr)
+    {
+        copy->RegisterObserver(m_pListener.get());
+    }
+    return copy;
+}
+
 CLogicModel::GroupEntry* CLogicModel::AddGroupEntry(unsigned int groupID)
 {
     auto found = m_groups.find(groupID);
@@ -618,13 +669,36 @@ void CLogicModel::Release(StaleCopies& stale)
                       camera->SyncUnregisterObserver(m_pListener.get());
                       m_pManager->DestroyCameraCopy(camera);
                   });
-    DestroyCopies(stale.alarmInputs, [this](tessel::IAlarmInput* input) { m_pManager->DestroyAlarmInputCopy(input); });
-    DestroyCopies(stale.regions, [this](tessel::IRegion* region) { m_pManager->DestroyRegionCopy(region); });
+    DestroyCopies(stale.alarmInputs,
+                  [this](tessel::IAlarmInput* input)
+                  {
+                      input->SyncUnregisterObserver(m_pListener.get());
+                      m_pManager->DestroyAlarmInputCopy(input);
+                  });
+    DestroyCopies(stale.regions,
+                  [this](tessel::IRegion* region)
+                  {
+                      region->SyncUnregisterObserver(m_pListener.get());
+                      m_pManager->DestroyRegionCopy(region);
+                  });
     DestroyCopies(stale.alarmOutputs,
-                  [this](tessel::IAlarmOutput* output) { m_pManager->DestroyAlarmOutputCopy(output); });
-    DestroyCopies(stale.doors, [this](tessel::IDoor* door) { m_pManager->DestroyDoorCopy(door); });
-    DestroyCopies(stale.controllers, [this](tessel::IChannelController* controller)
-                  { m_pManager->DestroyChannelControllerCopy(controller); });
+                  [this](tessel::IAlarmOutput* output)
+                  {
+                      output->SyncUnregisterObserver(m_pListener.get());
+                      m_pManager->DestroyAlarmOutputCopy(output);
+                  });
+    DestroyCopies(stale.doors,
+                  [this](tessel::IDoor* door)
+                  {
+                      door->SyncUnregisterObserver(m_pListener.get());
+                      m_pManager->DestroyDoorCopy(door);
+                  });
+    DestroyCopies(stale.controllers,
+                  [this](tessel::IChannelController* controller)
+                  {
+                      controller->SyncUnregisterObserver(m_pListener.get());
+                      m_pManager->DestroyChannelControllerCopy(controller);
+                  });
 }
 
 namespace
@@ -745,7 +819,7 @@ std::vector<CLogicModel::RowSpec> CLogicModel::RefreshGroup(GroupEntry& entry, S
             inputIDs.push_back(input.uiAlarmInputID);
         }
         KeepCopies(entry.alarmInputs, inputIDs, stale.alarmInputs,
-                   [this](unsigned int id) { return m_pManager->CreateAlarmInputCopy(id); });
+                   [this](unsigned int id) { return Observed(m_pManager->CreateAlarmInputCopy(id)); });
         for (const tessel::AlarmInputStruct& input : inputs)
         {
             auto* roles = add(NODE_ALARM_INPUT, input.uiAlarmInputID, FILTER_OTHER, input.strAlarmInputName);
@@ -774,7 +848,7 @@ std::vector<CLogicModel::RowSpec> CLogicModel::RefreshGroup(GroupEntry& entry, S
         }
     }
     KeepCopies(entry.alarmOutputs, outputIDs, stale.alarmOutputs,
-               [this](unsigned int id) { return m_pManager->CreateAlarmOutputCopy(id); });
+               [this](unsigned int id) { return Observed(m_pManager->CreateAlarmOutputCopy(id)); });
     for (const tessel::AlarmOutputStruct& output : outputs)
     {
         auto* roles = add(NODE_ALARM_OUTPUT, output.uiAlarmOutputID, FILTER_OTHER, output.strAlarmOutputName);
@@ -796,7 +870,7 @@ std::vector<CLogicModel::RowSpec> CLogicModel::RefreshGroup(GroupEntry& entry, S
             regionIDs.push_back(region.uiRegionID);
         }
         KeepCopies(entry.regions, regionIDs, stale.regions,
-                   [this](unsigned int id) { return m_pManager->CreateRegionCopy(id); });
+                   [this](unsigned int id) { return Observed(m_pManager->CreateRegionCopy(id)); });
         for (const tessel::RegionStruct& region : regions)
         {
             auto* roles = add(NODE_REGION, region.uiRegionID, FILTER_OTHER, region.strRegionName);
@@ -825,7 +899,8 @@ std::vector<CLogicModel::RowSpec> CLogicModel::RefreshGroup(GroupEntry& entry, S
             doorIDs.push_back(door.DoorID);
         }
     }
-    KeepCopies(entry.doors, doorIDs, stale.doors, [this](unsigned int id) { return m_pManager->CreateDoorCopy(id); });
+    KeepCopies(entry.doors, doorIDs, stale.doors,
+               [this](unsigned int id) { return Observed(m_pManager->CreateDoorCopy(id)); });
     for (const tessel::DoorStruct& door : doors)
     {
         auto* roles = add(NODE_DOOR, door.DoorID, FILTER_OTHER, door.DoorName);
@@ -847,7 +922,7 @@ std::vector<CLogicModel::RowSpec> CLogicModel::RefreshGroup(GroupEntry& entry, S
         }
     }
     KeepCopies(entry.controllers, controllerIDs, stale.controllers,
-               [this](unsigned int id) { return m_pManager->CreateChannelControllerCopy(id); });
+               [this](unsigned int id) { return Observed(m_pManager->CreateChannelControllerCopy(id)); });
     for (const tessel::ChannelControllerStruct& controller : controllers)
     {
         auto* roles =

@@ -136,6 +136,8 @@ private:
     tessel::ICamera* CameraOf(const QStandardItem* item) const;
     // Every row in model order, parents before their children, until visit answers false.
     template <class F> void ForEachRow(F&& visit) const;
+    // The copy, registered with the listener for its renames.
+    template <class T> T* Observed(T* copy) const;
     // The copy of the first row of the node type whose ID role holds id.
     template <class T>
     T* FindCopy(int nodeType, int idRole, unsigned int id, std::map<unsigned int, T*> GroupEntry::*copies) const;

@@ -10,9 +10,9 @@
 #include "ui/MainWindow/AbstractWidget.h"
 #include "ui/MainWindow/MainWindowSkinResources.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
-#include "ui/ResourceManagement/ResourceMgr.h"
 #include "ui/SystemOption/SystemOptionInterface.h"
 #include "ui/UserManage/UserManagementInterface.h"
+#include "ui/resources/ResourceMgr.h"
 
 #include <QtCore/QStringList>
 

@@ -1,5 +1,6 @@
 // The facade's error table, support flags and device login waits.
 
+#include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
 #include <Vistrel/ErrorTable.h>
 #include <Vistrel/PublicClientController.h>
@@ -15,11 +16,13 @@
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Error.h>
 #include <Vistrel/Sim.h>
 
 #include <gmock/gmock.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
 
 #include <future>
@@ -104,6 +107,20 @@ TEST(ControllerSupportFlagsTest, FlagsAndDeviceTypesFollowTheManagersHandedOver)
 
     controller.InitAlarmListener(nullptr, nullptr, &transport, nullptr, &calvor, nullptr);
     EXPECT_EQ(updated.count(), 1);
+    EXPECT_FALSE(controller.IsSupportCalvor() || controller.IsSupportTransportThirdPartyDevice())
+        << "offered, not switched on";
+    // The operator's switches live in the client configuration.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->LoadConfigXml(
+        folder.filePath("Setup.xml"));
+    for (Device::DeviceCategory category :
+         {Device::TRANSPORT_THIRD_PARTY_DEVICE, Device::QUELT_DEVICE, static_cast<Device::DeviceCategory>(104)})
+    {
+        ASSERT_TRUE(controller.SetEnableDeviceMgr(category, true));
+    }
+    EXPECT_FALSE(controller.SetEnableDeviceMgr(Device::ENCODE_DEVICE, true)) << "no switch of its own";
+    EXPECT_EQ(updated.count(), 4) << "each switch is announced";
     EXPECT_FALSE(controller.IsSupportAccessControl());
     EXPECT_TRUE(controller.IsSupportCalvor());
     EXPECT_TRUE(controller.IsSupportTransportThirdPartyDevice());
@@ -111,7 +128,7 @@ TEST(ControllerSupportFlagsTest, FlagsAndDeviceTypesFollowTheManagersHandedOver)
     EXPECT_THAT(types, ElementsAre(Device::TRANSPORT_THIRD_PARTY_DEVICE));
 
     controller.InitAlarmListener(&norv, nullptr, &transport, &quelt, &calvor, nullptr);
-    EXPECT_EQ(updated.count(), 2);
+    EXPECT_EQ(updated.count(), 5);
     EXPECT_TRUE(controller.IsSupportAlarmHost() && controller.IsSupportAccessControl() && controller.IsSupportQuelt());
     EXPECT_FALSE(controller.IsSupportUpgradeServer() || controller.IsSupportStreamMediaServer());
     controller.GetSupportDeviceTypeList(types);
@@ -119,9 +136,9 @@ TEST(ControllerSupportFlagsTest, FlagsAndDeviceTypesFollowTheManagersHandedOver)
                                    Device::ACS_DEVICE, Device::TRANSPORT_THIRD_PARTY_DEVICE, Device::QUELT_DEVICE));
 
     controller.InitAlarmListener(&norv, nullptr, &transport, &quelt, &calvor, nullptr);
-    EXPECT_EQ(updated.count(), 2) << "nothing changed";
+    EXPECT_EQ(updated.count(), 5) << "nothing changed";
     controller.UninitAlarmListener();
-    EXPECT_EQ(updated.count(), 3);
+    EXPECT_EQ(updated.count(), 6);
     EXPECT_FALSE(controller.IsSupportAlarmHost());
 }
 

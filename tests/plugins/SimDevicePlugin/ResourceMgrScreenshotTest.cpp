@@ -1,0 +1,136 @@
+// The device management module over the demo site as a real window on an X server: the Device tab with the demo
+// plug-in's device page and the family description under the tree, then the Group tab with a demo group's
+// resources under their title. Run under xvfb-run on the xcb platform.
+#include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
+
+#include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "controller/Plugin/GroupManagerDeletage.h"
+#include "controller/Plugin/PluginManagerWidget.h"
+#include "ui/resources/DeviceResourceMgr.h"
+#include "ui/resources/GroupResourceMgr.h"
+#include "ui/resources/GroupTreeView.h"
+#include "ui/resources/ResourceMgr.h"
+
+#include "tests/fakes/FakeUserConfig.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+
+#include <gmock/gmock.h>
+
+namespace tessel::test
+{
+namespace
+{
+bool Dark(QColor colour)
+{
+    return colour.lightness() < 110;
+}
+
+QImage Screen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Save(const QImage& shot, const char* suffix)
+{
+    if (qEnvironmentVariableIsSet("TESSEL_SHOT"))
+    {
+        shot.save(qEnvironmentVariable("TESSEL_SHOT") + suffix);
+    }
+}
+
+class ResourceMgrScreenshotTest : public CSimSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        CSimSiteTest::SetUp();
+        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        Start();
+        m_pFacade->InitController(&m_system, nullptr, nullptr, &m_groups);
+        m_pFacade->InitAlarmListener(Manager(), nullptr, nullptr, QueltManager(), nullptr, nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_pFacade->UninitAlarmListener();
+        m_pFacade->UninitController();
+        Stop();
+        delete m_pFacade;
+        CSimSiteTest::TearDown();
+    }
+
+    CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
+    CUsersSystemManager m_system{&m_users};
+    CGroupManagerDeletage m_groups;
+    CPublicClientController* m_pFacade = nullptr;
+};
+
+TEST_F(ResourceMgrScreenshotTest, TheDeviceTabShowsTheDemoPageAndTheGroupTabADemoGroupsResources)
+{
+    auto page = std::make_unique<Tessel::CResourceMgr>(nullptr);
+    const CScopeGuard closePage([&page] { page.reset(); });
+    page->setWindowTitle(page->GetTabName());
+    page->resize(1180, 640);
+    page->move(20, 20);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+
+    // Device tab: the own devices chosen in the tree show the demo plug-in's page and the family's description.
+    auto* tree = page->findChild<CDeviceResourceMgr*>("m_pFrameDeviceResource");
+    tree->SelectRootNode();
+    QApplication::processEvents();
+    auto* stack = page->findChild<QStackedWidget*>("m_pStackedWidget");
+    IPluginManagerWidget* demo = Plugin()->GetManagerWidget();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(stack->currentWidget(), demo->GetPageWidget());
+    auto* description = tree->findChild<QLabel*>("m_pLableInfo");
+    EXPECT_EQ(description->text(), "Norvane Device: Encoding Device/Storage Server");
+    page->repaint();
+    QApplication::processEvents();
+    QImage shot = Screen();
+    Save(shot, "-device.png");
+    EXPECT_GT(CountPixels(shot, OnScreen(description), Dark), 30) << "the description is written";
+    EXPECT_GT(CountPixels(shot, OnScreen(demo->GetPageWidget()), Dark), 200) << "the demo page lists its devices";
+
+    // Group tab, opened as an operator does, then the first demo group chosen in the panel.
+    auto* tabs = page->findChild<QTabWidget*>("m_pTabWidget");
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(stack->currentIndex(), 1);
+    auto* panel = page->findChild<CGroupResourceMgr*>("m_pGroupResMgr");
+    QAbstractItemModel* groups = panel->m_pGroupTreeView->model();
+    ASSERT_EQ(static_cast<std::size_t>(groups->rowCount()), kSiteGroups);
+    const QString name = groups->index(0, 0).data().toString();
+    panel->m_pGroupTreeView->setCurrentIndex(groups->index(0, 0));
+    auto* title = page->findChild<QLabel*>("m_pLabelTitle");
+    auto* table = page->findChild<QAbstractItemView*>("m_pCameraTableView");
+    ASSERT_TRUE(WaitFor([&] { return !title->text().isEmpty(); }));
+    const int rows = table->model()->rowCount();
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(title->text(), QString("Resources of Group %1(%2)").arg(name).arg(rows));
+    page->repaint();
+    QApplication::processEvents();
+    shot = Screen();
+    Save(shot, "-group.png");
+    EXPECT_GT(CountPixels(shot, OnScreen(title), Dark), 40) << "the title is drawn";
+    EXPECT_GT(CountPixels(shot, OnScreen(table), Dark), 200) << "the resources are drawn";
+}
+} // namespace
+} // namespace tessel::test
