@@ -33,13 +33,13 @@ constexpr int kJpegQuality = 70;
 const char kEmptyPicture[] = ":/Tessel/Icon/Images/Public/Icon/EmptyPicture.png";
 const char kAddIconStyle[] = "image: url(:/Tessel/Icon/Images/Public/Icon/Add.png);border: none";
 
-bool Decode(QPixmap& picture, const char* data, unsigned long long length)
+bool Decode(QPixmap& picture, const unsigned char* data, unsigned long long length)
 {
     if (data == nullptr || length == 0 || length > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
     {
         return false;
     }
-    return picture.loadFromData(reinterpret_cast<const uchar*>(data), static_cast<uint>(length));
+    return picture.loadFromData(data, static_cast<uint>(length));
 }
 
 QByteArray Jpeg(const QPixmap& picture)
@@ -113,7 +113,8 @@ void CAlarmPictureWnd::SetAlarmParameter(int loginID, const std::string& url, un
     }
 }
 
-void CAlarmPictureWnd::ShowPictureByBuffer(const char* data, unsigned int length, const tessel::AlarmPictureRect& rect)
+void CAlarmPictureWnd::ShowPictureByBuffer(const unsigned char* data, unsigned int length,
+                                           const tessel::AlarmPictureRect& rect)
 {
     QPixmap picture;
     if (!Decode(picture, data, length))
@@ -149,7 +150,7 @@ void CAlarmPictureWnd::SetShowConfig()
     SetShowTip(tr("Please config the storage server"));
 }
 
-const char* CAlarmPictureWnd::GetPicBuffer(unsigned int& length) const
+unsigned char* CAlarmPictureWnd::GetPicBuffer(unsigned int& length) const
 {
     length = m_uiPicBufferLength;
     return m_pPicBuffer.get();
@@ -283,7 +284,7 @@ void CAlarmPictureWnd::OnAlarmImageDownloadSucceed(QByteArray strImageUrl)
         return;
     }
     QPixmap picture;
-    if (!Decode(picture, image.pData, image.ullLength))
+    if (!Decode(picture, reinterpret_cast<const unsigned char*>(image.pData), image.ullLength))
     {
         TLOG_DEBUG(kLogCategory, "Loading the downloaded picture of %llu bytes failed.", image.ullLength);
         return;
@@ -340,7 +341,7 @@ void CAlarmPictureWnd::SetBuffer(const QByteArray& bytes)
     {
         return;
     }
-    m_pPicBuffer.reset(new char[static_cast<std::size_t>(bytes.size())]);
+    m_pPicBuffer.reset(new unsigned char[static_cast<std::size_t>(bytes.size())]);
     std::memcpy(m_pPicBuffer.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
     m_uiPicBufferLength = static_cast<unsigned int>(bytes.size());
 }

@@ -46,12 +46,12 @@ public:
 
     // A URL equal to the current one does nothing.
     void SetAlarmParameter(int loginID, const std::string& url, unsigned int cloudChannelID);
-    void ShowPictureByBuffer(const char* data, unsigned int length, const tessel::AlarmPictureRect& rect);
+    void ShowPictureByBuffer(const unsigned char* data, unsigned int length, const tessel::AlarmPictureRect& rect);
     void SetEmpityPicture();
     void SetShowTip(const QString& tip);
     void SetShowConfig();
     // Owned by the window, valid until the picture changes; null with length 0 when none.
-    const char* GetPicBuffer(unsigned int& length) const;
+    unsigned char* GetPicBuffer(unsigned int& length) const;
     std::string GetAlarmImageUrl() const;
     // The login ID given with the URL; -1 after a tip or the configuration hint.
     int GetId() const { return m_iLoginID; }
@@ -89,7 +89,7 @@ private:
     std::string m_strUrl;
     int m_iLoginID = -1;
     QPointer<Tessel::CAlarmPictureController> m_pPictureController;
-    std::unique_ptr<char[]> m_pPicBuffer;
+    std::unique_ptr<unsigned char[]> m_pPicBuffer;
     unsigned int m_uiPicBufferLength = 0;
     bool m_bScaleWindow = false;
     bool m_bScaleOrigin = false;

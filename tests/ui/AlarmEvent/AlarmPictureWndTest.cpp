@@ -68,8 +68,9 @@ protected:
     static QByteArray Buffer(const CAlarmPictureWnd& window)
     {
         unsigned int length = 0;
-        const char* data = window.GetPicBuffer(length);
-        return data == nullptr ? QByteArray() : QByteArray(data, static_cast<int>(length));
+        const unsigned char* data = window.GetPicBuffer(length);
+        return data == nullptr ? QByteArray()
+                               : QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
     }
     int RequestsOf(const std::string& path) const
     {
@@ -191,7 +192,8 @@ TEST_F(AlarmPictureWndTest, ABufferIsCutReencodedAndScaledByTheWindowsRules)
          {Cut{{0.0F, 0.0F, 1.0F, 1.0F}, QSize(400, 300), false}, Cut{{0.25F, 0.25F, 0.5F, 0.5F}, QSize(200, 150), true},
           Cut{{0.0F, 0.0F, 0.0F, 0.0F}, QSize(400, 300), false}})
     {
-        window->ShowPictureByBuffer(picture.constData(), static_cast<unsigned int>(picture.size()), c.rect);
+        window->ShowPictureByBuffer(reinterpret_cast<const unsigned char*>(picture.constData()),
+                                    static_cast<unsigned int>(picture.size()), c.rect);
         const QByteArray stored = Buffer(*window);
         ASSERT_TRUE(stored.startsWith("\xFF\xD8")) << "stored as JPEG";
         const QImage kept = QImage::fromData(stored);
@@ -213,20 +215,20 @@ TEST_F(AlarmPictureWndTest, ABufferIsCutReencodedAndScaledByTheWindowsRules)
         ASSERT_TRUE(test::WaitFor([&] { return Picture(*window)->size() == QSize(200, 200); }));
         window->SetPictureSizeScaleWindow(c.scaleWindow);
         window->SetPictureScaleOrigin(c.keepAspect);
-        window->ShowPictureByBuffer(picture.constData(), static_cast<unsigned int>(picture.size()),
-                                    {0.0F, 0.0F, 1.0F, 1.0F});
+        window->ShowPictureByBuffer(reinterpret_cast<const unsigned char*>(picture.constData()),
+                                    static_cast<unsigned int>(picture.size()), {0.0F, 0.0F, 1.0F, 1.0F});
         EXPECT_EQ(Picture(*window)->pixmap(Qt::ReturnByValue).size(), c.shown) << c.scaleWindow << " " << c.keepAspect;
 
         window->setGeometry(0, 0, 0, 0);
         ASSERT_TRUE(test::WaitFor([&] { return Picture(*window)->size().isEmpty(); }));
-        window->ShowPictureByBuffer(picture.constData(), static_cast<unsigned int>(picture.size()),
-                                    {0.0F, 0.0F, 1.0F, 1.0F});
+        window->ShowPictureByBuffer(reinterpret_cast<const unsigned char*>(picture.constData()),
+                                    static_cast<unsigned int>(picture.size()), {0.0F, 0.0F, 1.0F, 1.0F});
         EXPECT_TRUE(Picture(*window)->pixmap(Qt::ReturnByValue).isNull()) << c.scaleWindow << " " << c.keepAspect;
     }
 
     // Bytes that are no picture change nothing.
     const QByteArray before = Buffer(*window);
-    window->ShowPictureByBuffer("not a picture", 13, {0.0F, 0.0F, 1.0F, 1.0F});
+    window->ShowPictureByBuffer(reinterpret_cast<const unsigned char*>("not a picture"), 13, {0.0F, 0.0F, 1.0F, 1.0F});
     EXPECT_EQ(Buffer(*window), before);
 
     window->setGeometry(0, 0, 200, 200);
