@@ -89,6 +89,11 @@ void CTableWidget::SetHeaderCheckable(int column, bool checkable)
     {
         header->setData(Qt::CheckStateRole, Qt::Unchecked);
     }
+    if (checkable)
+    {
+        // The text follows the box, from the left, so that a narrow column shows its beginning.
+        header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }
 
 void CTableWidget::SetHeaderCheckState(int column, bool checked)
