@@ -190,6 +190,20 @@ TEST_F(CheckTableTest, SettingTheLimitAgainKeepsSingleConnections)
     EXPECT_THAT(NoticeTexts(), ElementsAre(kReach3));
 }
 
+TEST_F(CheckTableTest, WithAPlainHeaderTheLimitIsStoredButNotEnforced)
+{
+    auto table = MakeTable(3, {});
+    table->setHorizontalHeader(new QHeaderView(Qt::Horizontal, table.get()));
+    table->SetMaxCheckedNum(1);
+    VistrelSim::Reset();
+
+    table->SetCheckState(0, 0, true);
+    table->SetCheckState(1, 0, true);
+
+    EXPECT_THAT(Rows(*table), ElementsAre(true, true, false));
+    EXPECT_TRUE(NoticeTexts().empty());
+}
+
 TEST_F(CheckTableTest, ClearCheckStateUnchecksTheRowsAndKeepsTheHeaderBox)
 {
     auto table = MakeTable(3, {0, 1});

@@ -229,6 +229,19 @@ TEST_F(EventFormTest, OnlyTheTamperSliderGetsARangeAndEveryFieldStartsEmpty)
     {
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
     }
+    // The form hides and disables nothing; only the tab and stack pages not shown are hidden by their owners.
+    for (QWidget* widget : m_frame.findChildren<QWidget*>())
+    {
+        const QString name = widget->objectName();
+        if (!name.startsWith("m_p") && !name.startsWith("label"))
+        {
+            continue;
+        }
+        const QWidget* parent = widget->parentWidget();
+        const bool page = parent != nullptr && (qobject_cast<const QStackedWidget*>(parent) != nullptr);
+        EXPECT_TRUE(page || !widget->isHidden()) << name.toStdString();
+        EXPECT_TRUE(widget->isEnabled()) << name.toStdString();
+    }
 }
 
 TEST_F(EventFormTest, DrawingButtonsShowOnlyTheirSharedIconWithATip)
