@@ -121,9 +121,18 @@ int CTableWidget::AddBottomLevelItem()
 {
     const int row = rowCount();
     insertRow(row);
+    const QTableWidgetItem* header = horizontalHeaderItem(0);
+    const bool checkable = header != nullptr && header->data(HeaderCheckableRole).toBool();
     for (int column = 0; column < columnCount(); ++column)
     {
-        setItem(row, column, new QTableWidgetItem);
+        // Rows are chosen by their boxes, not edited in place.
+        auto* cell = new QTableWidgetItem;
+        cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        if (column == 0 && checkable)
+        {
+            cell->setData(Qt::CheckStateRole, Qt::Unchecked);
+        }
+        setItem(row, column, cell);
     }
     return row;
 }

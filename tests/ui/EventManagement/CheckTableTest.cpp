@@ -264,8 +264,13 @@ TEST_F(CheckTableTest, TheExtendedTableAddsAnUnlabelledColumnBesideA120PixelFirs
     EXPECT_FALSE(table.model()->headerData(1, Qt::Horizontal, OxelGUIToolkit::HeaderCheckableRole).toBool());
     EXPECT_EQ(table.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString());
 
+    // A new row shows its unchecked box and is not edited in place.
+    table.SetText(table.AddBottomLevelItem(), 0, "Audio Warning");
+    EXPECT_EQ(table.model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(table.model()->flags(table.model()->index(0, 0)) & Qt::ItemIsEditable);
+
     auto* combo = new QWidget;
-    table.SetItemWidget(table.AddBottomLevelItem(), 1, combo);
+    table.SetItemWidget(0, 1, combo);
     EXPECT_EQ(table.cellWidget(0, 1), combo);
 }
 } // namespace
