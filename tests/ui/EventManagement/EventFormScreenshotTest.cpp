@@ -94,7 +94,9 @@ TEST(EventFormScreenshotTest, TheLineCrossingPageShowsItsControlsAndALimitedTabl
     cameras.appendRow(group);
     ui.m_pCameraTreeViewWidget->SetTitle("Camera");
     ui.m_pCameraTreeViewWidget->SetModel(&cameras);
-    ui.m_pCameraTreeViewWidget->GetTreeView()->expandAll();
+    QTreeView* tree = ui.m_pCameraTreeViewWidget->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
     ui.m_pComboBoxCameraEventType->AddItem("Traverse Plane", "Traverse Plane", 7);
     ui.m_pLabelCameraEvent->setText("Gate Camera 1");
 
@@ -137,7 +139,7 @@ TEST(EventFormScreenshotTest, TheLineCrossingPageShowsItsControlsAndALimitedTabl
 
     // The tree panel, the header row and the line-crossing page are all on screen.
     EXPECT_TRUE(ui.m_pCameraTreeViewWidget->isVisible());
-    EXPECT_GT(CountPixels(shot, OnScreen(ui.m_pCameraTreeViewWidget->GetTreeView()), Dark), 40);
+    EXPECT_GT(CountPixels(shot, OnScreen(tree), Dark), 40);
     for (QWidget* widget : std::initializer_list<QWidget*>{
              ui.m_pLabelEventType, ui.m_pBtnCameraEventCopyto, ui.m_pBtnCameraEventSave, ui.m_pcheckBox_TPlane,
              ui.m_pCheckBox_DualVCA_TPlane, ui.m_pBtnLockPtz_plane, ui.m_plabelTPlaneSchedule, ui.m_pBtnTemplate_TPlane,
