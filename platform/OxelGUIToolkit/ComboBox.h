@@ -10,6 +10,8 @@ namespace OxelGUIToolkit
 {
 class CComboBox : public QComboBox
 {
+    Q_OBJECT
+
 public:
     explicit CComboBox(QWidget* parent = nullptr);
 

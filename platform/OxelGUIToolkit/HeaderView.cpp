@@ -59,7 +59,7 @@ void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logical
         box.state |= QStyle::State_Enabled;
     }
     painter->save();
-    QHeaderView::paintSection(painter, rect.adjusted(side + kBoxMargin, 0, 0, 0), logicalIndex);
+    QHeaderView::paintSection(painter, rect.adjusted(side + 2 * kBoxMargin, 0, 0, 0), logicalIndex);
     painter->restore();
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, this);
 }

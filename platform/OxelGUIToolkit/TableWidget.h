@@ -1,6 +1,9 @@
 #pragma once
-// The toolkit's table widget: whole rows are selected, the last column stretches; a click on a cell that shows
-// a picture (a button cell) is told with the role of what was clicked.
+// The toolkit's table widget: whole rows are selected, the last column stretches. A row is a top-level item;
+// its check boxes live in the model under the check-state role, so every change of one emits dataChanged. The
+// header is a CHeaderView: while it changes its box by itself, the box follows the rows of a checkable column
+// and a click on it checks or unchecks every row. A click on a cell that shows a picture (a button cell) is told
+// with the role of what was clicked.
 
 #include <OxelGUIToolkit/ItemDataRole.h>
 
@@ -15,7 +18,33 @@ class CTableWidget : public QTableWidget
 public:
     explicit CTableWidget(QWidget* parent = nullptr);
 
+    int TopLevelItemCount() const;
+    QModelIndex GetIndex(int row, int column, const QModelIndex& parent = QModelIndex()) const;
+    void SetCheckState(int row, int column, bool checked);
+    // True for a checked or partially checked cell.
+    bool GetCheckState(int row, int column) const;
+    void SetColumnCount(int count);
+    void SetHeaderCheckable(int column, bool checkable);
+    void SetHeaderCheckState(int column, bool checked);
+    void SetHeaderLabel(int column, const QString& text);
+    void SetItemWidget(int row, int column, QWidget* widget);
+    // Appends a row with an item in every column; returns its row.
+    int AddBottomLevelItem();
+    void SetText(int row, int column, const QString& text);
+    void SetUserDefineData(int row, int column, const QVariant& value, int role);
+
 Q_SIGNALS:
     void SignalClicked(const QModelIndex& index, OxelGUIToolkit::CItemDataRole role = DisplayRole);
+
+private slots:
+    void OnHeaderClicked(Qt::CheckState state);
+    void OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
+
+private:
+    QTableWidgetItem* HeaderItem(int column);
+    QTableWidgetItem* CellItem(int row, int column);
+    bool HeaderChangesByItself() const;
+
+    bool m_bApplyingHeader = false;
 };
 } // namespace OxelGUIToolkit

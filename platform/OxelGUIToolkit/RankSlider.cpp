@@ -1,0 +1,6 @@
+#include <OxelGUIToolkit/RankSlider.h>
+
+namespace OxelGUIToolkit
+{
+CRankSlider::CRankSlider(QWidget* parent) : CSlider(parent) {}
+} // namespace OxelGUIToolkit
