@@ -19,10 +19,12 @@ constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 
 SchedTime ScheduleDataToSchedTime(const OxelGUIToolkit::ScheduleData& segment)
 {
+    // A time that is not set would read as hour -1, 255 on the device: such a segment becomes an empty one.
+    const QTime start = segment.startTime.isValid() ? segment.startTime : QTime(0, 0);
+    const QTime end = segment.endTime.isValid() ? segment.endTime : QTime(0, 0);
     SchedTime time;
-    time.byStartHour = static_cast<std::uint8_t>(segment.startTime.hour());
-    time.byStartMin = static_cast<std::uint8_t>(segment.startTime.minute());
-    const QTime& end = segment.endTime;
+    time.byStartHour = static_cast<std::uint8_t>(start.hour());
+    time.byStartMin = static_cast<std::uint8_t>(start.minute());
     if (end.hour() == 23 && end.minute() == 59 && end.second() == 59)
     {
         time.byStopHour = 24;

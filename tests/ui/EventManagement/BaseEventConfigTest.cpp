@@ -21,6 +21,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QPointer>
 
 #include <array>
@@ -214,6 +215,22 @@ TEST_F(BaseEventConfigTest, AFreshPageHoldsTheStartValuesAndTheBaseBodiesDoNothi
     EXPECT_EQ(page.LoginWaitManager(), nullptr);
 }
 
+TEST(BaseEventConfigMetaTest, TheBaseAddsExactlyTheTwoPublicSlotsAndNoSignal)
+{
+    const QMetaObject& meta = CBaseEventConfig::staticMetaObject;
+    EXPECT_STREQ(meta.className(), "CBaseEventConfig");
+    EXPECT_EQ(meta.superClass(), &QWidget::staticMetaObject);
+    std::vector<std::string> added;
+    for (int index = meta.methodOffset(); index < meta.methodCount(); ++index)
+    {
+        const QMetaMethod method = meta.method(index);
+        EXPECT_EQ(method.methodType(), QMetaMethod::Slot);
+        EXPECT_EQ(method.access(), QMetaMethod::Public);
+        added.push_back(method.methodSignature().toStdString());
+    }
+    EXPECT_THAT(added, ElementsAre("OnBtnSave()", "OnCopyto()"));
+}
+
 struct LinkageRow
 {
     unsigned int cameraID;
@@ -264,9 +281,13 @@ struct ScheduleRow
 TEST_F(BaseEventConfigTest, ASegmentBecomesFourBytesWithTheEndOfTheDayAs2400)
 {
     const ScheduleRow rows[] = {
-        {QTime(8, 30, 0), QTime(17, 45, 59), {8, 30, 17, 45}},         {QTime(0, 0), QTime(23, 59, 59), {0, 0, 24, 0}},
-        {QTime(6, 15, 30), QTime(23, 59, 59, 500), {6, 15, 24, 0}},    {QTime(0, 0), QTime(23, 59, 0), {0, 0, 23, 59}},
+        {QTime(8, 30, 0), QTime(17, 45, 59), {8, 30, 17, 45}},
+        {QTime(0, 0), QTime(23, 59, 59), {0, 0, 24, 0}},
+        {QTime(6, 15, 30), QTime(23, 59, 59, 500), {6, 15, 24, 0}},
+        {QTime(0, 0), QTime(23, 59, 0), {0, 0, 23, 59}},
         {QTime(23, 59, 59), QTime(23, 59, 58, 999), {23, 59, 23, 59}},
+        {QTime(), QTime(), {0, 0, 0, 0}},
+        {QTime(12, 0), QTime(), {12, 0, 0, 0}},
     };
     for (const ScheduleRow& row : rows)
     {
