@@ -236,6 +236,106 @@ TEST_F(DeviceCfgBusinessTest, AFailedExceptionWriteLogsTheLoginGroupAndCode)
               QStringList({QString("Device userid: %1").arg(m_login), "iGroup: 2", "config save error: 12"}));
 }
 
+TEST_F(DeviceCfgBusinessTest, NamedLibraryCallsAreMadeOnlyForALoggedInDevice)
+{
+    using B = Tessel::CDeviceCfgBusiness;
+    struct Case
+    {
+        const char* call;
+        std::string args; // after the login ID
+        std::function<int(B&, int, void*)> operation;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {"DAXO_GetScaleCFG_V30", "", [](B& b, int l, void* r) { return b.GetScaleParameters(l, (DAXO_SCALECFG*)r); },
+         20},
+        {"DAXO_SetScaleCFG_V30", "", [](B& b, int l, void* r) { return b.SetScaleParameters(l, (DAXO_SCALECFG*)r); },
+         20},
+        {"DAXO_GetDVRWorkState_V30", "",
+         [](B& b, int l, void* r) { return b.GetWorkStateParameters(l, (DAXO_WORKSTATE_V30*)r); }, 57760},
+        {"DAXO_GetRtspConfig", ", 0, 60", [](B& b, int l, void* r) { return b.GetRtspParameters(l, (DAXO_RTSPCFG*)r); },
+         60},
+        {"DAXO_SetRtspConfig", ", 0, 60", [](B& b, int l, void* r) { return b.SetRtspPatameters(l, (DAXO_RTSPCFG*)r); },
+         60},
+        {"DAXO_RemoteControl", ", 3220, 80",
+         [](B& b, int l, void* r) { return b.SetWPSConnectCfg(l, (tagDAXO_WPS_CONNECT_PARAM_*)r); }, 80},
+        {"DAXO_GetPDList", "",
+         [](B& b, int l, void* r) { return b.GetArrayPhysicalDiskParameters(l, (tagDAXO_PHY_DISK_LIST*)r); }, 2760},
+        {"DAXO_GetArrayList", "", [](B& b, int l, void* r) { return b.GetArrayParameters(l, (tagDAXO_ARRAY_LIST*)r); },
+         1544},
+        {"DAXO_GetVDList", "", [](B& b, int l, void* r) { return b.GetVirtualDiskParameters(l, (tagDAXO_VD_LIST*)r); },
+         33800},
+        {"DAXO_GetArraySpaceAlloc", ", 4",
+         [](B& b, int l, void* r) { return b.GetArrayAllocParameters(l, 4, (tagDAXO_ARRAY_SPACE_ALLOC_INFO*)r); },
+         2052},
+        {"DAXO_GetIPCProtoList", "",
+         [](B& b, int l, void* r) { return b.GetIPCProtoList(l, (tagDAXO_IPC_PROTO_LIST*)r); }, 1016},
+        {"DAXO_GetIPCProtoList", "", [](B& b, int l, void* r) { return b.GetIPCProto(l, (tagDAXO_IPC_PROTO_LIST*)r); },
+         1016},
+        {"DAXO_GetAtmFrameFormat_V30", ", 0",
+         [](B& b, int l, void* r) { return b.GetATMConfig(l, (tagDAXO_ATM_FRAMEFORMAT_V30*)r); }, 2084},
+        {"DAXO_SetAtmFrameFormat_V30", ", 0",
+         [](B& b, int l, void* r) { return b.SetATMConfig(l, (tagDAXO_ATM_FRAMEFORMAT_V30*)r); }, 2084},
+        {"DAXO_GetAtmProtocol", "", [](B& b, int l, void* r) { return b.GetATMProtocol(l, (tagDAXO_ATM_PROTOCOL*)r); },
+         36920},
+        {"DAXO_RemoteControl", ", 7, 24",
+         [](B& b, int l, void* r) { return b.WirelessStudy(l, 7, (tagDAXO_WIRELESS_ALARM_STUDY_PARAM*)r); }, 24},
+        {"DAXO_RemoteControl", ", 8, 40",
+         [](B& b, int l, void* r) { return b.RemoteControlArm(l, 8, (tagDAXO_REMOTECONTROL_ALARM_PARAM*)r); }, 40},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.call);
+        Journal::Clear();
+        std::vector<unsigned char> record(c.size);
+        EXPECT_EQ(c.operation(m_business, -1, record.data()), -1);
+        EXPECT_EQ(c.operation(m_business, m_login, nullptr), -1);
+        EXPECT_THAT(Journal::Entries(), IsEmpty());
+        EXPECT_EQ(c.operation(m_business, m_login, record.data()), 0);
+        EXPECT_THAT(Journal::Entries(), ElementsAre(::testing::Field(&Journal::Entry::name, c.call)));
+        EXPECT_THAT(Args(c.call), ElementsAre(std::to_string(m_login) + c.args));
+    }
+}
+
+TEST_F(DeviceCfgBusinessTest, AlarmSlotsFollowTheAnalogueCountAndTheIPEntriesInUse)
+{
+    SetDevice(1, 2, 300);
+    std::vector<unsigned char> ipInputs(sizeof(DAXO_IPALARMINCFG));
+    ipInputs[4 + 0 * 20] = 1;   // input 32
+    ipInputs[4 + 127 * 20] = 1; // input 159
+    DaxoSim::SetChannelConfig(kAddress, kPort, 1050, 0, ipInputs);
+    auto inputs = std::make_unique<DAXO_ALARMINCFG_V30[]>(160);
+    auto ipList = std::make_unique<DAXO_IPALARMINCFG>();
+    EXPECT_EQ(m_business.GetAlarmInputSettings(m_login, inputs.get(), ipList.get(), nullptr), 0);
+    std::vector<std::string> channels;
+    for (const std::string& args : Args("DAXO_GetDVRConfig"))
+    {
+        if (args.find(", 1024, ") != std::string::npos)
+        {
+            channels.push_back(args.substr(args.find(", 1024, ") + 8));
+        }
+    }
+    EXPECT_THAT(channels, ElementsAre("0, 1020", "32, 1020", "159, 1020"));
+    EXPECT_EQ(Bytes(ipList.get(), sizeof(*ipList)), ipInputs);
+
+    Journal::Clear();
+    std::vector<unsigned char> ipOutputs(sizeof(tagDAXO_IPALARMOUTCFG_V40));
+    ipOutputs[8 + 3 * 40 + 1] = 1; // output 35: only a later byte of its first word
+    DaxoSim::SetChannelConfig(kAddress, kPort, 6185, 0, ipOutputs);
+    auto outputs = std::make_unique<DAXO_ALARMOUTCFG_V30[]>(96);
+    auto ipOutList = std::make_unique<tagDAXO_IPALARMOUTCFG_V40>();
+    EXPECT_EQ(m_business.GetAlarmOutputV40Settings(m_login, outputs.get(), ipOutList.get(), nullptr), 0);
+    channels.clear();
+    for (const std::string& args : Args("DAXO_GetDVRConfig"))
+    {
+        if (args.find(", 1026, ") != std::string::npos)
+        {
+            channels.push_back(args.substr(args.find(", 1026, ") + 8));
+        }
+    }
+    EXPECT_THAT(channels, ElementsAre("0, 280", "1, 280", "35, 280"));
+}
+
 TEST_F(DeviceCfgBusinessTest, VersionTexts)
 {
     struct Case
