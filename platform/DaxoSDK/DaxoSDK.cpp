@@ -7,8 +7,8 @@
 #include <Tamber/Log.h>
 
 #include <DaxoSDK/DaxoAlarm.h>
-#include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoAlarmForHelp.h>
+#include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
@@ -44,8 +44,8 @@ struct Login
 struct State
 {
     std::map<DaxoSim::Call, unsigned int> failures;
-    std::map<unsigned int, unsigned int> configFailures; // command -> error
-    std::map<std::pair<unsigned int, int>, unsigned int> channelConfigFailures; // command and channel -> error
+    std::map<unsigned int, unsigned int> configFailures;                         // command -> error
+    std::map<std::pair<unsigned int, int>, unsigned int> channelConfigFailures;  // command and channel -> error
     std::map<std::pair<unsigned int, unsigned int>, unsigned int> channelStatus; // command and channel -> status
     unsigned int lastReadSizeWord = 0;
     bool initialised = false;
@@ -572,11 +572,10 @@ bool DeviceClock(State& state, int loginID, void* outBuffer, unsigned int size, 
     return true;
 }
 
-
 // Under the lock: a kept configuration record of the login's device into the caller's buffer (zeros when the
 // device keeps none).
-bool ReadChannelConfig(State& state, int loginID, unsigned int command, int channel, void* outBuffer,
-                       unsigned int size, unsigned int* returned)
+bool ReadChannelConfig(State& state, int loginID, unsigned int command, int channel, void* outBuffer, unsigned int size,
+                       unsigned int* returned)
 {
     const DaxoPrivate::ConfigCommand* kept = DaxoPrivate::FindDVRConfigRead(command);
     if (kept == nullptr || outBuffer == nullptr || size != kept->size)
@@ -668,15 +667,18 @@ bool ChannelGroupRequest(State& state, bool read, int loginID, unsigned int comm
             continue;
         }
         unsigned char* record = static_cast<unsigned char*>(buffer) + index * kept->size;
-        std::vector<unsigned char>& keptRecord = device->channelConfigs[{kept->read, channel}];
         if (read)
         {
             std::memset(record, 0, kept->size);
-            std::memcpy(record, keptRecord.data(), std::min(keptRecord.size(), kept->size));
+            const auto keptRecord = device->channelConfigs.find({kept->read, channel});
+            if (keptRecord != device->channelConfigs.end())
+            {
+                std::memcpy(record, keptRecord->second.data(), std::min(keptRecord->second.size(), kept->size));
+            }
         }
         else
         {
-            keptRecord.assign(record, record + kept->size);
+            device->channelConfigs[{kept->read, channel}].assign(record, record + kept->size);
         }
     }
     return true;
@@ -2511,8 +2513,8 @@ bool DAXO_SetRtspConfig(int loginID, unsigned int command, DAXO_RTSPCFG* rtsp, u
 bool DAXO_RemoteControl(int loginID, unsigned int command, void* inBuffer, unsigned int inSize)
 {
     Journal::Record("DAXO_RemoteControl", loginID, command, inSize);
-    return NamedWrite("DAXO_RemoteControl:" + std::to_string(command), DaxoSim::Call::RemoteControl, loginID,
-                      inBuffer, inSize);
+    return NamedWrite("DAXO_RemoteControl:" + std::to_string(command), DaxoSim::Call::RemoteControl, loginID, inBuffer,
+                      inSize);
 }
 
 bool DAXO_GetPDList(int loginID, tagDAXO_PHY_DISK_LIST* list)
@@ -2548,15 +2550,13 @@ bool DAXO_GetIPCProtoList(int loginID, tagDAXO_IPC_PROTO_LIST* list)
 bool DAXO_GetAtmFrameFormat_V30(int loginID, int atmID, tagDAXO_ATM_FRAMEFORMAT_V30* format)
 {
     Journal::Record("DAXO_GetAtmFrameFormat_V30", loginID, atmID);
-    return NamedRead("DAXO_GetAtmFrameFormat_V30", DaxoSim::Call::GetAtmFrameFormat, loginID, format,
-                     sizeof(*format));
+    return NamedRead("DAXO_GetAtmFrameFormat_V30", DaxoSim::Call::GetAtmFrameFormat, loginID, format, sizeof(*format));
 }
 
 bool DAXO_SetAtmFrameFormat_V30(int loginID, int atmID, tagDAXO_ATM_FRAMEFORMAT_V30* format)
 {
     Journal::Record("DAXO_SetAtmFrameFormat_V30", loginID, atmID);
-    return NamedWrite("DAXO_GetAtmFrameFormat_V30", DaxoSim::Call::SetAtmFrameFormat, loginID, format,
-                      sizeof(*format));
+    return NamedWrite("DAXO_GetAtmFrameFormat_V30", DaxoSim::Call::SetAtmFrameFormat, loginID, format, sizeof(*format));
 }
 
 bool DAXO_GetAtmProtocol(int loginID, tagDAXO_ATM_PROTOCOL* protocol)
