@@ -289,8 +289,8 @@ void Reset();
 // From now on `call` returns false and sets the last error to `error` (until Reset or Succeed).
 void Fail(Call call, unsigned int error = kErrorRefused);
 void Succeed(Call call);
-// From now on DAXO_GetDVRConfig, DAXO_SetDVRConfig, DAXO_GetDeviceConfig, DAXO_GetSTDConfig and, for the
-// help-call command 2223, DAXO_STDControl with `command` fail with `error` (until Reset).
+// From now on DAXO_GetDVRConfig, DAXO_SetDVRConfig, DAXO_GetDeviceConfig, DAXO_SetDeviceConfig, DAXO_GetSTDConfig
+// and, for the help-call command 2223, DAXO_STDControl with `command` fail with `error` (until Reset).
 void FailConfig(unsigned int command, unsigned int error);
 // The same for one channel argument of DAXO_GetDVRConfig and DAXO_SetDVRConfig only.
 void FailConfigChannel(unsigned int command, int channel, unsigned int error);
