@@ -17,7 +17,7 @@
 #include "ui/MainWindow/Title/SnapShotExplorer.h"
 #include "ui/MainWindow/Title/VedioExplorer.h"
 #include "ui/MainWindow/Title/WiperConfig.h"
-#include "ui/RecordSchedule/DeviceCfgBusiness.h"
+#include "ui/DeviceConfig/DeviceCfgBusiness.h"
 
 #include "tests/support/ScopeGuard.h"
 

@@ -14,7 +14,7 @@
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/Title/BasePlayWnd.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
-#include "ui/RecordSchedule/DeviceCfgBusiness.h"
+#include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/UserManage/UserSwitchWnd.h"
 #include "ui/resources/GroupMgr.h"
 
