@@ -46,6 +46,48 @@ bool ReadDevice(int loginID, DAXO_DEVICECFG_V40* device)
     return DAXO_GetDVRConfig(loginID, 1100, -1, device, sizeof(*device), &returned);
 }
 
+// Every slot of an alarm input or output array: the analogue ones the device counts and the IP ones in use.
+// Only a failed device record fails; other failed reads leave zeroed slots.
+template <class Record, class IPList>
+int ReadAlarmSlots(int loginID, int (DAXO_DEVICECFG_V40::*analogue)() const, unsigned int ipCommand,
+                   unsigned int recordCommand, unsigned int holidayCommand, int slotCount, Record* records,
+                   IPList* ipRecords, tagDAXO_HOLIDAY_HANDLE* holidays)
+{
+    if (loginID < 0 || records == nullptr || ipRecords == nullptr)
+    {
+        return -1;
+    }
+    DAXO_DEVICECFG_V40 device;
+    if (!ReadDevice(loginID, &device))
+    {
+        return -1;
+    }
+    auto ipList = ConfigCall::Zeroed<IPList>();
+    if (device.IPChanNum() != 0)
+    {
+        ReadUntested(loginID, ipCommand, 0, ipList.get());
+    }
+    auto slotRecords = std::make_unique<Record[]>(slotCount);
+    auto holidayRecords = std::make_unique<tagDAXO_HOLIDAY_HANDLE[]>(slotCount);
+    std::memset(static_cast<void*>(slotRecords.get()), 0, sizeof(Record) * slotCount);
+    std::memset(static_cast<void*>(holidayRecords.get()), 0, sizeof(tagDAXO_HOLIDAY_HANDLE) * slotCount);
+    for (int number = 0; number < slotCount; ++number)
+    {
+        if (number < (device.*analogue)() || (number >= kAnalogueSlots && ipList->InUse(number - kAnalogueSlots)))
+        {
+            ReadUntested(loginID, recordCommand, number, &slotRecords[number]);
+            ReadUntested(loginID, holidayCommand, number, &holidayRecords[number]);
+        }
+    }
+    std::memcpy(static_cast<void*>(records), slotRecords.get(), sizeof(Record) * slotCount);
+    if (holidays != nullptr)
+    {
+        std::memcpy(static_cast<void*>(holidays), holidayRecords.get(), sizeof(tagDAXO_HOLIDAY_HANDLE) * slotCount);
+    }
+    *ipRecords = *ipList;
+    return 0;
+}
+
 // The alarm input and output writes skip a record whose size word is 0: nothing was read into it.
 template <class Record> int WriteAlarmRecord(int loginID, unsigned int command, int number, const Record* record)
 {
@@ -671,39 +713,8 @@ int CDeviceCfgBusiness::ResetDevice(int loginID)
 int CDeviceCfgBusiness::GetAlarmInputSettings(int loginID, DAXO_ALARMINCFG_V30* alarmIns, DAXO_IPALARMINCFG* ipAlarmIns,
                                               tagDAXO_HOLIDAY_HANDLE* holidays)
 {
-    if (loginID < 0 || alarmIns == nullptr || ipAlarmIns == nullptr)
-    {
-        return -1;
-    }
-    DAXO_DEVICECFG_V40 device;
-    if (!ReadDevice(loginID, &device))
-    {
-        return -1;
-    }
-    auto ipList = ConfigCall::Zeroed<DAXO_IPALARMINCFG>();
-    if (device.IPChanNum() != 0)
-    {
-        ReadUntested(loginID, 1050, 0, ipList.get());
-    }
-    auto inputs = std::make_unique<DAXO_ALARMINCFG_V30[]>(kAlarmInSlots);
-    auto holidayRecords = std::make_unique<tagDAXO_HOLIDAY_HANDLE[]>(kAlarmInSlots);
-    std::memset(static_cast<void*>(inputs.get()), 0, sizeof(DAXO_ALARMINCFG_V30) * kAlarmInSlots);
-    std::memset(static_cast<void*>(holidayRecords.get()), 0, sizeof(tagDAXO_HOLIDAY_HANDLE) * kAlarmInSlots);
-    for (int number = 0; number < kAlarmInSlots; ++number)
-    {
-        if (number < device.AlarmInNum() || (number >= kAnalogueSlots && ipList->InUse(number - kAnalogueSlots)))
-        {
-            ReadUntested(loginID, 1024, number, &inputs[number]);
-            ReadUntested(loginID, 1248, number, &holidayRecords[number]);
-        }
-    }
-    std::memcpy(static_cast<void*>(alarmIns), inputs.get(), sizeof(DAXO_ALARMINCFG_V30) * kAlarmInSlots);
-    if (holidays != nullptr)
-    {
-        std::memcpy(static_cast<void*>(holidays), holidayRecords.get(), sizeof(tagDAXO_HOLIDAY_HANDLE) * kAlarmInSlots);
-    }
-    *ipAlarmIns = *ipList;
-    return 0;
+    return ReadAlarmSlots(loginID, &DAXO_DEVICECFG_V40::AlarmInNum, 1050, 1024, 1248, kAlarmInSlots, alarmIns,
+                          ipAlarmIns, holidays);
 }
 
 int CDeviceCfgBusiness::GetAlarmInputParameters(int loginID, int iAlarmIn, tagDAXO_ALARMINCFG_V40* alarmIn,
@@ -795,60 +806,19 @@ int CDeviceCfgBusiness::SetAlarmInputHolidayParameters(int loginID, int iAlarmIn
     return WriteAlarmRecord(loginID, 1249, iAlarmIn, holiday);
 }
 
-namespace
-{
-template <class IPList>
-int ReadAlarmOutputs(int loginID, unsigned int ipCommand, DAXO_ALARMOUTCFG_V30* alarmOuts, IPList* ipAlarmOuts,
-                     tagDAXO_HOLIDAY_HANDLE* holidays)
-{
-    if (loginID < 0 || alarmOuts == nullptr || ipAlarmOuts == nullptr)
-    {
-        return -1;
-    }
-    DAXO_DEVICECFG_V40 device;
-    if (!ReadDevice(loginID, &device))
-    {
-        return -1;
-    }
-    auto ipList = ConfigCall::Zeroed<IPList>();
-    if (device.IPChanNum() != 0)
-    {
-        ReadUntested(loginID, ipCommand, 0, ipList.get());
-    }
-    auto outputs = std::make_unique<DAXO_ALARMOUTCFG_V30[]>(kAlarmOutSlots);
-    auto holidayRecords = std::make_unique<tagDAXO_HOLIDAY_HANDLE[]>(kAlarmOutSlots);
-    std::memset(static_cast<void*>(outputs.get()), 0, sizeof(DAXO_ALARMOUTCFG_V30) * kAlarmOutSlots);
-    std::memset(static_cast<void*>(holidayRecords.get()), 0, sizeof(tagDAXO_HOLIDAY_HANDLE) * kAlarmOutSlots);
-    for (int number = 0; number < kAlarmOutSlots; ++number)
-    {
-        if (number < device.AlarmOutNum() || (number >= kAnalogueSlots && ipList->InUse(number - kAnalogueSlots)))
-        {
-            ReadUntested(loginID, 1026, number, &outputs[number]);
-            ReadUntested(loginID, 1250, number, &holidayRecords[number]);
-        }
-    }
-    std::memcpy(static_cast<void*>(alarmOuts), outputs.get(), sizeof(DAXO_ALARMOUTCFG_V30) * kAlarmOutSlots);
-    if (holidays != nullptr)
-    {
-        std::memcpy(static_cast<void*>(holidays), holidayRecords.get(),
-                    sizeof(tagDAXO_HOLIDAY_HANDLE) * kAlarmOutSlots);
-    }
-    *ipAlarmOuts = *ipList;
-    return 0;
-}
-} // namespace
-
 int CDeviceCfgBusiness::GetAlarmOutputSettings(int loginID, DAXO_ALARMOUTCFG_V30* alarmOuts,
                                                DAXO_IPALARMOUTCFG* ipAlarmOuts, tagDAXO_HOLIDAY_HANDLE* holidays)
 {
-    return ReadAlarmOutputs(loginID, 1052, alarmOuts, ipAlarmOuts, holidays);
+    return ReadAlarmSlots(loginID, &DAXO_DEVICECFG_V40::AlarmOutNum, 1052, 1026, 1250, kAlarmOutSlots, alarmOuts,
+                          ipAlarmOuts, holidays);
 }
 
 int CDeviceCfgBusiness::GetAlarmOutputV40Settings(int loginID, DAXO_ALARMOUTCFG_V30* alarmOuts,
                                                   tagDAXO_IPALARMOUTCFG_V40* ipAlarmOuts,
                                                   tagDAXO_HOLIDAY_HANDLE* holidays)
 {
-    return ReadAlarmOutputs(loginID, 6185, alarmOuts, ipAlarmOuts, holidays);
+    return ReadAlarmSlots(loginID, &DAXO_DEVICECFG_V40::AlarmOutNum, 6185, 1026, 1250, kAlarmOutSlots, alarmOuts,
+                          ipAlarmOuts, holidays);
 }
 
 int CDeviceCfgBusiness::SetAlarmOutputSettings(int loginID, DAXO_ALARMOUTCFG_V30* alarmOut, int iAlarmOut)
