@@ -135,7 +135,9 @@ void SplitWidget::paintEvent(QPaintEvent* /*event*/)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(QBrush(kCellColour));
     painter.setPen(QPen(m_bBorderVisible ? QColor(Qt::red) : kCellColour, 1));
-    painter.drawRect(0, 0, width(), height() - 1);
+    // Inset by half the pen: antialiased on whole pixels, the frame would blur into two dim lines and lose its
+    // right edge outside the widget.
+    painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
 }
 
 OxelGUIToolkit::CStandardItem* SplitWidget::DroppableItem(const QString& mimeText) const
