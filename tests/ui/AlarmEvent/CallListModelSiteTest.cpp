@@ -5,7 +5,11 @@
 
 #include "ui/AlarmEvent/CallListModel.h"
 
+#include "tests/support/Wait.h"
+
 #include <OxelGUIToolkit/StandardItem.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <QtTest/QAbstractItemModelTester>
 
@@ -27,6 +31,15 @@ using CallListModelSiteTest = CHelpCallSiteTest;
 TEST_F(CallListModelSiteTest, OnlyTimedOutCallsOfATerminalsOwnCameraAreHandedBackInAppendOrder)
 {
     StartSite();
+    // The site's cameras reach the group model after the start.
+    ASSERT_TRUE(WaitFor(
+        [this]
+        {
+            Vistrel::CLogicModel* cameras = m_controller->GetEncodeGroupMgrModel();
+            const auto booth = CameraNamed("Booth_Help Point");
+            return booth && CameraNamed("Left_Twin Point") && CameraNamed("Yard_Plain Camera") && cameras != nullptr &&
+                   cameras->FindCameraByCameraID(booth->GetID()) != nullptr;
+        }));
     const std::string terminal = DeviceAt(kTerminal).strDeviceGUID;
     const std::string twin = DeviceAt(kTwin).strDeviceGUID;
     const std::string plain = DeviceAt(kPlain).strDeviceGUID;
