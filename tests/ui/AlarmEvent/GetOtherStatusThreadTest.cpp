@@ -212,5 +212,14 @@ TEST_F(GetOtherStatusThreadTest, TheWindowsCallsReturnWhileAPassWaitsForASlowTer
     // The next pass asks the terminal inserted meanwhile.
     EXPECT_TRUE(WaitFor([&] { return ReportsOf(m_iTwin) >= 3 && ReportsOf(m_iTerminal) >= 6; }));
 }
+// The names the signal's queued connections look its argument types up by.
+TEST(GetOtherStatusThreadTypesTest, TheSignalsTypesAreKnownByTheirNamesOnceAPollerExists)
+{
+    const GetOtherStatusThread poller;
+    EXPECT_EQ(QMetaType::type("LONG"), qMetaTypeId<int>());
+    EXPECT_EQ(QMetaType::sizeOf(QMetaType::type("LONG")), 4);
+    EXPECT_EQ(QMetaType::type("AlarmForHelpMgr::EnumOtherStatus"), qMetaTypeId<AlarmForHelpMgr::EnumOtherStatus>());
+    EXPECT_FALSE(poller.isRunning());
+}
 } // namespace
 } // namespace tessel::test
