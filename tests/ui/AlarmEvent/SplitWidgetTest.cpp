@@ -182,5 +182,25 @@ TEST_F(SplitWidgetTest, ABusyCellACellTheGridHidesAndACellOfNoDialogRefuseAWaiti
     Cell(1)->StopPreview();
     EXPECT_TRUE(Cell(1)->Available());
 }
+TEST_F(SplitWidgetTest, ACellIsFilledInItsGreyAndFramedInRedOnlyWithItsBorder)
+{
+    SplitWidget* cell = Cell(0);
+    cell->setFixedSize(40, 30);
+    for (const bool border : {true, false})
+    {
+        SCOPED_TRACE(border);
+        cell->SetBorderVisible(border);
+        const QImage painted = cell->grab().toImage();
+        ASSERT_EQ(painted.size(), QSize(40, 30));
+        const QColor edge = border ? QColor(Qt::red) : QColor(49, 49, 49);
+        for (const QPoint& p : {QPoint(20, 0), QPoint(20, 29), QPoint(0, 15), QPoint(39, 15)})
+        {
+            EXPECT_EQ(painted.pixelColor(p), edge) << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(painted.pixelColor(1, 1), QColor(49, 49, 49));
+        EXPECT_EQ(painted.pixelColor(20, 15), QColor(49, 49, 49));
+        EXPECT_EQ(painted.pixelColor(38, 28), QColor(49, 49, 49));
+    }
+}
 } // namespace
 } // namespace tessel::test
