@@ -109,5 +109,8 @@ public:
     // The voice-talk channels the device offers; 0 for a device without. Declared here rather than on
     // IAbstractDevice, whose fixed places every device's places follow.
     virtual unsigned int GetVoiceTalkChannelNum() const { return 0; }
+    // A help-call terminal's seven abilities, in this order: call wait, refuse, electric lock, siren, input
+    // volume, output volume, alarm lamp. False, flags unchanged, for a device that is no help-call terminal.
+    virtual bool GetAlarmForHelpAbility(std::vector<bool>& /*abilities*/) const { return false; }
 };
 } // namespace tessel

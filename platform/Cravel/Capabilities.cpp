@@ -1,4 +1,5 @@
 #include <Cravel/AlarmAbility.h>
+#include <Cravel/AlarmForHelpIntercomStatus.h>
 #include <Cravel/AlarmHostAbility.h>
 #include <Cravel/BasicCapability.h>
 #include <Cravel/CaptureSearchDescription.h>
@@ -298,6 +299,7 @@ ScheduleCap::ScheduleCap(const std::string&) {}
 EventTriggerCap::EventTriggerCap(const std::string&) {}
 PTZAbility::PTZAbility(const std::string&) {}
 AlarmHostAbility::AlarmHostAbility(const std::string&) {}
+AlarmForHelpIntercomStatus::AlarmForHelpIntercomStatus(const std::string&) {}
 ChannelInfoAbility::ChannelInfoAbility(const std::string&) {}
 IntelliCap::IntelliCap(const std::string&) {}
 NetworkCap::NetworkCap(const std::string&) {}
@@ -739,6 +741,34 @@ bool AlarmHostAbility::GetAlarmHostAbility(AlarmHostAbility& ability, unsigned i
             ability.vecConsultZones.push_back(zone.toInt());
         }
     }
+    return true;
+}
+
+bool AlarmForHelpIntercomStatus::GetAlarmForHelpIntercomStatus(AlarmForHelpIntercomStatus& status, unsigned int,
+                                                               int loginID, unsigned int)
+{
+    Found found;
+    unsigned int unused = 0;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, unused);
+    }
+    const QJsonValue states = found.entry.value(QStringLiteral("intercomStatus"));
+    if (states.isArray())
+    {
+        status = AlarmForHelpIntercomStatus();
+        for (const QJsonValue& state : states.toArray())
+        {
+            status.vecStatus.push_back(state.toInt());
+        }
+        return true;
+    }
+    if (found.device.intercomStatus.empty())
+    {
+        return Fail(CravelSim::kErrorNotSupport, unused);
+    }
+    status = AlarmForHelpIntercomStatus();
+    status.vecStatus = found.device.intercomStatus;
     return true;
 }
 

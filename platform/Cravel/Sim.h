@@ -8,7 +8,9 @@
 // (BasicCapability), "channel3DPTZ" its channels' own (DynChannelAbility, the device's flag when absent). The
 // "ptz" object gives the panel's records: "presets" {"count", "names", "nameCheck", "excluded"}, "patrol"
 // {"routes", "points", "dwell", "dwellDefault", "speed", "speedDefault"}, "pattern" {"numbers", "operations"}
-// and "wiperStatus" (a list of words).
+// and "wiperStatus" (a list of words). "intercomStatus" is a help-call terminal's list of intercom states
+// (AlarmForHelpIntercomStatus; absent: the device's own DaxoSim::Device::intercomStatus, and when that is empty
+// the query fails with kErrorNotSupport).
 
 #include <string>
 

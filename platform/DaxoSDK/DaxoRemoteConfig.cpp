@@ -1,6 +1,7 @@
 // The simulated thermal channels' manual thermometry: rules kept per device channel, and the measurement
 // thread that reports them through the open remote configurations.
 
+#include <DaxoSDK/DaxoAlarmForHelp.h>
 #include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/Private.h>
 #include <DaxoSDK/Sim.h>
@@ -413,6 +414,10 @@ bool DAXO_SetSTDConfig(int loginID, unsigned int command, tagDAXO_STD_CONFIG* co
 
 bool DAXO_STDControl(int loginID, unsigned int command, tagDAXO_STD_CONTROL* control)
 {
+    if (command == DAXO_EMERGENCE_ALARM_CONTROL)
+    {
+        return DaxoPrivate::EmergenceAlarmControl(loginID, command, control);
+    }
     tagDAXO_MANUALTHERM_DELETE deletion{};
     const bool shaped =
         control != nullptr && control->lpCondBuffer != nullptr && control->dwCondSize == sizeof(deletion);

@@ -40,7 +40,7 @@ static_assert(offsetof(tagDAXO_MANUALTHERM_DELETE, dwChannel) == 4, "channel at 
 static_assert(offsetof(tagDAXO_MANUALTHERM_DELETE, byRuleID) == 8, "rule ID at 8");
 
 // A standard configuration request: the condition names what is configured, the input is written, the output
-// (when wanted) is read back.
+// (when wanted) is read back. 104 bytes with 8-byte pointers; unused buffers are null, other bytes zero.
 struct tagDAXO_STD_CONFIG
 {
     void* lpCondBuffer = nullptr;
@@ -51,23 +51,33 @@ struct tagDAXO_STD_CONFIG
     std::uint32_t dwOutSize = 0;
     void* lpStatusBuffer = nullptr;
     std::uint32_t dwStatusSize = 0;
-    std::uint8_t byRes[32] = {};
+    void* lpXmlBuffer = nullptr;
+    std::uint32_t dwXmlSize = 0;
+    std::uint8_t byDataType = 0;
+    std::uint8_t byRes[23] = {};
 };
-static_assert(sizeof(void*) != 8 || sizeof(tagDAXO_STD_CONFIG) == 96, "standard configuration of 96 bytes");
+static_assert(sizeof(void*) != 8 || sizeof(tagDAXO_STD_CONFIG) == 104, "standard configuration of 104 bytes");
 static_assert(sizeof(void*) != 8 || offsetof(tagDAXO_STD_CONFIG, lpInBuffer) == 16, "input at 16");
 static_assert(sizeof(void*) != 8 || offsetof(tagDAXO_STD_CONFIG, lpOutBuffer) == 32, "output at 32");
+static_assert(sizeof(void*) != 8 || offsetof(tagDAXO_STD_CONFIG, lpXmlBuffer) == 64, "XML at 64");
+static_assert(sizeof(void*) != 8 || offsetof(tagDAXO_STD_CONFIG, byDataType) == 76, "data type at 76");
 
-// A standard control request: the condition says what to do.
+// A standard control request: the condition says what to do. 104 bytes with 8-byte pointers.
 struct tagDAXO_STD_CONTROL
 {
     void* lpCondBuffer = nullptr;
     std::uint32_t dwCondSize = 0;
     void* lpStatusBuffer = nullptr;
     std::uint32_t dwStatusSize = 0;
-    std::uint8_t byRes[32] = {};
+    void* lpXmlBuffer = nullptr;
+    std::uint32_t dwXmlSize = 0;
+    std::uint8_t byDataType = 0;
+    std::uint8_t byRes[55] = {};
 };
-static_assert(sizeof(void*) != 8 || sizeof(tagDAXO_STD_CONTROL) == 64, "standard control of 64 bytes");
+static_assert(sizeof(void*) != 8 || sizeof(tagDAXO_STD_CONTROL) == 104, "standard control of 104 bytes");
 static_assert(sizeof(void*) != 8 || offsetof(tagDAXO_STD_CONTROL, lpStatusBuffer) == 16, "status at 16");
+static_assert(sizeof(void*) != 8 || offsetof(tagDAXO_STD_CONTROL, lpXmlBuffer) == 32, "XML at 32");
+static_assert(sizeof(void*) != 8 || offsetof(tagDAXO_STD_CONTROL, byDataType) == 44, "data type at 44");
 
 // Returns the handle of the remote configuration, negative on failure. The callback runs on a thread of the
 // library.

@@ -7,6 +7,7 @@
 #include <Tamber/Log.h>
 
 #include <DaxoSDK/DaxoAlarm.h>
+#include <DaxoSDK/DaxoAlarmForHelp.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
@@ -17,9 +18,11 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -64,6 +67,7 @@ struct State
     // By login and channel.
     std::map<std::pair<int, int>, std::vector<unsigned char>> fishEye;
     std::map<int, DAXO_TIME> deviceClocks; // the last clock set, by login
+    std::vector<DaxoSim::StdCall> stdCalls;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -565,6 +569,91 @@ bool DeviceClock(State& state, int loginID, void* outBuffer, unsigned int size, 
 }
 
 // The siren and electric-lock states of a door station, for the whole device.
+// The read command whose record a help-call write replaces; 0 for other commands.
+unsigned int KeptBlockOfWrite(unsigned int command)
+{
+    switch (command)
+    {
+    case DAXO_SET_AUDIOIN_VOLUME_CFG:
+        return DAXO_GET_AUDIOIN_VOLUME_CFG;
+    case DAXO_SET_AUDIOOUT_VOLUME_CFG:
+        return DAXO_GET_AUDIOOUT_VOLUME_CFG;
+    default:
+        return 0;
+    }
+}
+
+bool IsKeptBlockRead(unsigned int command)
+{
+    return command == DAXO_GET_AUDIOIN_VOLUME_CFG || command == DAXO_GET_AUDIOOUT_VOLUME_CFG ||
+           command == DAXO_GET_ALARMHOST_OTHER_STATUS || command == DAXO_GET_CALLER_RING_TIME;
+}
+
+// Under the lock: the device's record of a read command into the caller's buffer, whole.
+bool ReadKeptBlock(State& state, int loginID, unsigned int command, void* outBuffer, unsigned int size,
+                   unsigned int* returned)
+{
+    if (outBuffer == nullptr)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    if (device == nullptr)
+    {
+        return false;
+    }
+    const auto block = device->configBlocks.find(command);
+    if (block == device->configBlocks.end())
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    if (size < block->second.size())
+    {
+        return Refuse(state, DaxoSim::kErrorBufferSmall);
+    }
+    std::memcpy(outBuffer, block->second.data(), block->second.size());
+    if (returned != nullptr)
+    {
+        *returned = static_cast<unsigned int>(block->second.size());
+    }
+    return true;
+}
+
+// Under the lock: a write replaces the record of its read command, which must be of the same size.
+bool WriteKeptBlock(State& state, int loginID, unsigned int readCommand, const void* inBuffer, unsigned int size)
+{
+    if (inBuffer == nullptr)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    DaxoSim::Device* device = LoggedIn(state, loginID);
+    if (device == nullptr)
+    {
+        return false;
+    }
+    const auto block = device->configBlocks.find(readCommand);
+    if (block == device->configBlocks.end() || block->second.size() != size)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    const auto* bytes = static_cast<const unsigned char*>(inBuffer);
+    block->second.assign(bytes, bytes + size);
+    return true;
+}
+
+// The block as bytes, each pointer replaced by 0 (null) or 1.
+template <class Block>
+std::vector<unsigned char> BlockBytes(Block block, std::initializer_list<void * Block::*> pointers)
+{
+    for (void* Block::*pointer : pointers)
+    {
+        block.*pointer = reinterpret_cast<void*>(static_cast<std::uintptr_t>(block.*pointer != nullptr ? 1 : 0));
+    }
+    std::vector<unsigned char> bytes(sizeof(Block));
+    std::memcpy(bytes.data(), &block, sizeof(Block));
+    return bytes;
+}
+
 bool OtherStatus(State& state, int loginID, void* outBuffer, unsigned int size, unsigned int* returned)
 {
     if (outBuffer == nullptr || size < sizeof(DAXO_OTHER_STATUS))
@@ -1049,6 +1138,10 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             {
                 return OtherStatus(state, loginID, outBuffer, size, returned);
             }
+            if (IsKeptBlockRead(command))
+            {
+                return ReadKeptBlock(state, loginID, command, outBuffer, size, returned);
+            }
             if (command != DAXO_GET_IPPARACFG_V40 || outBuffer == nullptr || channel < 0)
             {
                 return Refuse(state, DaxoSim::kErrorParameter);
@@ -1152,6 +1245,10 @@ bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const voi
             {
                 return SetDeviceClock(state, loginID, channel, inBuffer, size);
             }
+            if (KeptBlockOfWrite(command) != 0)
+            {
+                return WriteKeptBlock(state, loginID, KeptBlockOfWrite(command), inBuffer, size);
+            }
             if (command != DAXO_SET_ZERO_ZOOMCFG || inBuffer == nullptr || size < sizeof(tagDAXO_ZERO_ZOOMCFG))
             {
                 return Refuse(state, DaxoSim::kErrorParameter);
@@ -1177,7 +1274,9 @@ bool DAXO_AlarmHostAssistantControl(int loginID, unsigned int type, unsigned int
             {
                 return false;
             }
-            if ((type != DAXO_ASSISTANT_ELEC_LOCK && type != DAXO_ASSISTANT_SIREN) || number != 1 || command > 1)
+            const bool known =
+                type == DAXO_ASSISTANT_ELEC_LOCK || type == DAXO_ASSISTANT_SIREN || type == DAXO_ASSISTANT_ALARM_LAMP;
+            if (!known || number != 1 || command > 1)
             {
                 return Refuse(state, DaxoSim::kErrorParameter);
             }
@@ -1185,6 +1284,23 @@ bool DAXO_AlarmHostAssistantControl(int loginID, unsigned int type, unsigned int
             if (device == nullptr)
             {
                 return false;
+            }
+            const auto status = device->configBlocks.find(DAXO_GET_ALARMHOST_OTHER_STATUS);
+            const bool terminal =
+                status != device->configBlocks.end() && status->second.size() >= sizeof(tagDAXO_ALARMHOST_OTHER_STATUS);
+            if (terminal)
+            {
+                // A help-call terminal reads the new state back through its status record.
+                const std::size_t at =
+                    type == DAXO_ASSISTANT_ALARM_LAMP  ? offsetof(tagDAXO_ALARMHOST_OTHER_STATUS, byAlarmLamp)
+                    : type == DAXO_ASSISTANT_ELEC_LOCK ? offsetof(tagDAXO_ALARMHOST_OTHER_STATUS, byElecLock)
+                                                       : offsetof(tagDAXO_ALARMHOST_OTHER_STATUS, bySiren);
+                status->second[at] = static_cast<unsigned char>(command);
+                return true;
+            }
+            if (type == DAXO_ASSISTANT_ALARM_LAMP)
+            {
+                return Refuse(state, DaxoSim::kErrorNoSuchOutput);
             }
             const bool siren = type == DAXO_ASSISTANT_SIREN;
             if (!(siren ? device->hasSiren : device->hasElecLock))
@@ -1277,6 +1393,116 @@ bool DAXO_DelDVR_V30(int handle)
     return Sim::With([&](State& state) { return Admit(state, DaxoSim::Call::DelDVR); });
 }
 
+bool DAXO_GetSTDConfig(int loginID, unsigned int command, tagDAXO_STD_CONFIG* config)
+{
+    Journal::Record("DAXO_GetSTDConfig", loginID, command, config != nullptr ? config->dwOutSize : 0);
+    return Sim::With(
+        [&](State& state)
+        {
+            const auto configFailure = state.configFailures.find(command);
+            if (configFailure != state.configFailures.end())
+            {
+                return Refuse(state, configFailure->second);
+            }
+            LastError() = 0;
+            if (config == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            DaxoSim::StdCall call{
+                loginID,
+                command,
+                BlockBytes(*config, {&tagDAXO_STD_CONFIG::lpCondBuffer, &tagDAXO_STD_CONFIG::lpInBuffer,
+                                     &tagDAXO_STD_CONFIG::lpOutBuffer, &tagDAXO_STD_CONFIG::lpStatusBuffer,
+                                     &tagDAXO_STD_CONFIG::lpXmlBuffer}),
+                {}};
+            const bool answered = [&]
+            {
+                // Only the call-wait read is known; it takes no condition or input and a whole output record.
+                const bool shaped = command == DAXO_GET_CALL_WAIT_CFG && config->lpCondBuffer == nullptr &&
+                                    config->lpInBuffer == nullptr && config->lpOutBuffer != nullptr &&
+                                    config->dwOutSize == sizeof(tagDAXO_CALL_WAIT_CFG);
+                if (!shaped)
+                {
+                    return Refuse(state, DaxoSim::kErrorParameter);
+                }
+                const DaxoSim::Device* device = LoggedIn(state, loginID);
+                if (device == nullptr)
+                {
+                    return false;
+                }
+                const auto block = device->configBlocks.find(command);
+                if (block == device->configBlocks.end() || block->second.size() != config->dwOutSize)
+                {
+                    return Refuse(state, DaxoSim::kErrorParameter);
+                }
+                std::memcpy(config->lpOutBuffer, block->second.data(), block->second.size());
+                return true;
+            }();
+            if (config->lpOutBuffer != nullptr)
+            {
+                const auto* out = static_cast<const unsigned char*>(config->lpOutBuffer);
+                call.buffer.assign(out, out + config->dwOutSize);
+            }
+            state.stdCalls.push_back(std::move(call));
+            return answered;
+        });
+}
+
+namespace DaxoPrivate
+{
+bool EmergenceAlarmControl(int loginID, unsigned int command, tagDAXO_STD_CONTROL* control)
+{
+    tagDAXO_EMERGENCE_ALARM_COND condition{};
+    const bool shaped = control != nullptr && control->lpCondBuffer != nullptr &&
+                        control->dwCondSize == sizeof(condition) && control->lpStatusBuffer == nullptr &&
+                        control->lpXmlBuffer == nullptr;
+    if (shaped)
+    {
+        std::memcpy(&condition, control->lpCondBuffer, sizeof(condition));
+    }
+    Journal::Record("DAXO_STDControl", loginID, command, static_cast<int>(condition.byCommand),
+                    static_cast<int>(condition.byKind));
+    return Sim::With(
+        [&](State& state)
+        {
+            const auto configFailure = state.configFailures.find(command);
+            if (configFailure != state.configFailures.end())
+            {
+                return Refuse(state, configFailure->second);
+            }
+            LastError() = 0;
+            if (control == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            DaxoSim::StdCall call{
+                loginID,
+                command,
+                BlockBytes(*control, {&tagDAXO_STD_CONTROL::lpCondBuffer, &tagDAXO_STD_CONTROL::lpStatusBuffer,
+                                      &tagDAXO_STD_CONTROL::lpXmlBuffer}),
+                {}};
+            if (control->lpCondBuffer != nullptr)
+            {
+                const auto* cond = static_cast<const unsigned char*>(control->lpCondBuffer);
+                call.buffer.assign(cond, cond + control->dwCondSize);
+            }
+            state.stdCalls.push_back(std::move(call));
+            if (!shaped || condition.dwSize != sizeof(condition) || condition.byCommand > 1 || condition.byKind > 1)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr || device->configBlocks.count(DAXO_GET_ALARMHOST_OTHER_STATUS) == 0)
+            {
+                // Only a help-call terminal handles calls.
+                return device == nullptr ? false : Refuse(state, DaxoSim::kErrorParameter);
+            }
+            return true;
+        });
+}
+} // namespace DaxoPrivate
+
 unsigned int DAXO_GetLastError()
 {
     return LastError();
@@ -1292,6 +1518,87 @@ void Reset()
     DaxoPrivate::ResetRemoteConfigs();
     Sim::Reset();
     LastError() = 0;
+}
+
+bool SetConfigBlock(const std::string& address, unsigned short port, unsigned int command,
+                    const std::vector<unsigned char>& block)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            bool found = false;
+            for (auto& [key, device] : state.devices)
+            {
+                (void)key;
+                if (device.address == address && device.port == port)
+                {
+                    device.configBlocks[command] = block;
+                    found = true;
+                }
+            }
+            return found;
+        });
+}
+
+std::optional<std::vector<unsigned char>> ConfigBlock(const std::string& address, unsigned short port,
+                                                      unsigned int command)
+{
+    return Sim::With(
+        [&](State& state) -> std::optional<std::vector<unsigned char>>
+        {
+            for (const auto& [key, device] : state.devices)
+            {
+                (void)key;
+                if (device.address == address && device.port == port)
+                {
+                    const auto block = device.configBlocks.find(command);
+                    if (block != device.configBlocks.end())
+                    {
+                        return block->second;
+                    }
+                }
+            }
+            return std::nullopt;
+        });
+}
+
+namespace
+{
+template <class Record> std::vector<unsigned char> RecordBytes(const Record& record)
+{
+    std::vector<unsigned char> bytes(sizeof(Record));
+    std::memcpy(bytes.data(), &record, sizeof(Record));
+    return bytes;
+}
+} // namespace
+
+void MakeHelpCallTerminal(Device& device)
+{
+    device.deviceType = kHelpCallDeviceType;
+    device.voiceTalkChannels = std::max(device.voiceTalkChannels, 1u);
+    tagDAXO_VOLUME_CFG volume{};
+    volume.dwSize = sizeof(volume);
+    volume.wVolume = 5;
+    device.configBlocks[DAXO_GET_AUDIOIN_VOLUME_CFG] = RecordBytes(volume);
+    device.configBlocks[DAXO_GET_AUDIOOUT_VOLUME_CFG] = RecordBytes(volume);
+    tagDAXO_ALARMHOST_OTHER_STATUS status{};
+    status.dwSize = sizeof(status);
+    device.configBlocks[DAXO_GET_ALARMHOST_OTHER_STATUS] = RecordBytes(status);
+    tagDAXO_CALLER_RING_TIME ringTime{};
+    ringTime.dwSize = sizeof(ringTime);
+    ringTime.byKind = 5;
+    ringTime.dwMaxRingTime = 60;
+    device.configBlocks[DAXO_GET_CALLER_RING_TIME] = RecordBytes(ringTime);
+    tagDAXO_CALL_WAIT_CFG wait{};
+    wait.dwSize = sizeof(wait);
+    wait.wWaitTime = 30;
+    device.configBlocks[DAXO_GET_CALL_WAIT_CFG] = RecordBytes(wait);
+    device.intercomStatus = {1};
+}
+
+std::vector<StdCall> StdCalls()
+{
+    return Sim::Get(&State::stdCalls);
 }
 
 void Fail(Call call, unsigned int error)

@@ -224,6 +224,14 @@ struct Device
     // through the client's proxy; only the device-manager plug-in reads them.
     unsigned int voiceTalkChannels = 0;
     bool proxyWebConfig = false;
+    // Records a help-call terminal answers, whole, by the command that reads them (6355, 6369, 2228, 16004,
+    // 2214); a command without a record is refused with kErrorParameter. Writes (6356, 6370) replace the record
+    // of their read command; the assistant control sets the status record's lamp (4), lock (5) and siren (6)
+    // bytes.
+    std::map<unsigned int, std::vector<unsigned char>> configBlocks;
+    // The intercom states the capability library reports for a help-call terminal (1: it can take a call now);
+    // empty: the device reports none.
+    std::vector<int> intercomStatus;
 };
 
 // An entry of a resolve server: found by the name or by the serial (a non-empty key that matches).
@@ -254,9 +262,31 @@ void Reset();
 // From now on `call` returns false and sets the last error to `error` (until Reset or Succeed).
 void Fail(Call call, unsigned int error = kErrorRefused);
 void Succeed(Call call);
-// From now on DAXO_GetDVRConfig, DAXO_SetDVRConfig and DAXO_GetDeviceConfig with `command` fail with `error`
-// (until Reset).
+// From now on DAXO_GetDVRConfig, DAXO_SetDVRConfig, DAXO_GetDeviceConfig, DAXO_GetSTDConfig and, for the
+// help-call command 2223, DAXO_STDControl with `command` fail with `error` (until Reset).
 void FailConfig(unsigned int command, unsigned int error);
+// Makes the device a help-call terminal: device type 149, at least one voice-talk channel, and the records of
+// its commands: both volumes 5, lamp, lock and siren off, a maximum ring time of 60 (kind 5), a call wait time of
+// 30; its intercom state is 1.
+constexpr unsigned short kHelpCallDeviceType = 149;
+void MakeHelpCallTerminal(Device& device);
+// The record a device answers for a read command (Device::configBlocks): false or nothing for no such device.
+bool SetConfigBlock(const std::string& address, unsigned short port, unsigned int command,
+                    const std::vector<unsigned char>& block);
+std::optional<std::vector<unsigned char>> ConfigBlock(const std::string& address, unsigned short port,
+                                                      unsigned int command);
+// A standard configuration read or control call as it arrived: the 104-byte parameter block, its pointers
+// replaced by 0 (null) or 1, and the bytes of the buffer it carried (the condition of a control call, the
+// output of a configuration read after the answer).
+struct StdCall
+{
+    int loginID = -1;
+    unsigned int command = 0;
+    std::vector<unsigned char> block;
+    std::vector<unsigned char> buffer;
+};
+// Every standard call of the help-call commands (2214, 2223) since Reset, in order.
+std::vector<StdCall> StdCalls();
 // What DAXO_GetDVRConfig with command 3211 answers for the login's channel (the 68-byte fish-eye block; a
 // shorter one is padded with zeros).
 void SetFishEyeConfig(int loginID, int channel, const std::vector<unsigned char>& block);

@@ -82,6 +82,29 @@ void CBaseDialog::SetContentWnd(QWidget* content)
     m_pContentWnd = content;
 }
 
+void CBaseDialog::SetTitleDoubleClickEnable(bool enable)
+{
+    m_bTitleDoubleClick = enable;
+}
+
+void CBaseDialog::AddTitleWidget(QWidget* widget)
+{
+    if (widget == nullptr)
+    {
+        return;
+    }
+    widget->setParent(m_pUi->TitleBar);
+    m_pUi->m_pTitleLayout->insertWidget(m_pUi->m_pTitleLayout->indexOf(m_pUi->CloseBtn), widget);
+    widget->show();
+}
+
+void CBaseDialog::Maximize()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ShowMaximized(this);
+}
+
 void CBaseDialog::keyPressEvent(QKeyEvent* event)
 {
     QDialog::keyPressEvent(event);
@@ -177,6 +200,21 @@ bool CBaseDialog::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonRelease:
             m_bDragging = false;
             break;
+        case QEvent::MouseButtonDblClick:
+            if (m_bTitleDoubleClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            {
+                m_bDragging = false;
+                if (IsMaximized() || IsFullScreen())
+                {
+                    ShowNormal(this, normalGeometry().size());
+                }
+                else
+                {
+                    Maximize();
+                }
+                return true;
+            }
+            break;
         default:
             break;
         }
@@ -199,5 +237,15 @@ void CBaseDialog::changeEvent(QEvent* event)
         m_pUi->retranslateUi(this);
     }
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+    {
+        emit SignalWndSizeStatusChanged();
+    }
+}
+
+void CBaseDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    emit SignalWndSizeStatusChanged();
 }
 } // namespace OxelGUIToolkit

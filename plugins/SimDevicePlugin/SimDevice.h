@@ -46,6 +46,8 @@ public:
     std::string GetVoiceTalkAbility() const override;
     unsigned int GetVoiceTalkChannelNum() const override;
     bool IsSupportProxyWebConfig() const override;
+    // A help-call terminal (device type 149) offers all seven of its controls.
+    bool GetAlarmForHelpAbility(std::vector<bool>& abilities) const override;
 
     const std::shared_ptr<DeviceData>& Data() const { return m_data; }
 

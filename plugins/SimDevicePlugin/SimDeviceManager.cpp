@@ -84,6 +84,17 @@ unsigned int CSimDevice::GetVoiceTalkChannelNum() const
     return device ? device->voiceTalkChannels : 0;
 }
 
+bool CSimDevice::GetAlarmForHelpAbility(std::vector<bool>& abilities) const
+{
+    constexpr std::size_t kAbilities = 7;
+    if (m_data->iDeviceType != DaxoSim::kHelpCallDeviceType)
+    {
+        return false;
+    }
+    abilities.assign(kAbilities, true);
+    return true;
+}
+
 bool CSimDevice::IsSupportProxyWebConfig() const
 {
     const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(m_data->iLoginID);

@@ -230,6 +230,10 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
         {
             seed.device.deviceType = static_cast<unsigned short>(type);
         }
+        if (seed.device.deviceType == DaxoSim::kHelpCallDeviceType)
+        {
+            DaxoSim::MakeHelpCallTerminal(seed.device);
+        }
         while (xml.readNextStartElement())
         {
             ReadChild(xml, seed.device);

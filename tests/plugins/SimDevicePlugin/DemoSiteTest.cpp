@@ -78,7 +78,8 @@ TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
         EXPECT_TRUE(device.stDetail.stLoginParam.strPassword.empty());
     }
     // The spare camera is on the site, not in the client.
-    EXPECT_THAT(names, ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera"));
+    EXPECT_THAT(names, ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
+                                   "Car Park Help Point"));
     EXPECT_TRUE(DaxoSim::FindDevice("192.0.2.23", 8000).has_value());
 }
 
@@ -106,8 +107,12 @@ TEST_F(SimSite, TheDevicesAnswerTheirIntercomTalkAndProxyAbilities)
             EXPECT_EQ(ability[419], 1);
         }
         const bool lobby = record.strDeviceName == "Lobby NVR";
-        EXPECT_EQ(device->GetVoiceTalkAbility().empty(), !lobby);
-        EXPECT_EQ(device->GetVoiceTalkChannelNum(), lobby ? 2u : 0u);
+        const bool helpPoint = record.strDeviceName == "Car Park Help Point";
+        EXPECT_EQ(device->GetVoiceTalkAbility().empty(), !lobby && !helpPoint);
+        EXPECT_EQ(device->GetVoiceTalkChannelNum(), lobby ? 2u : helpPoint ? 1u : 0u);
+        std::vector<bool> helpCall;
+        EXPECT_EQ(device->GetAlarmForHelpAbility(helpCall), helpPoint);
+        EXPECT_EQ(helpCall, helpPoint ? std::vector<bool>(7, true) : std::vector<bool>());
         EXPECT_EQ(device->IsSupportProxyWebConfig(), lobby);
         Manager()->DestroyDeviceCopy(device);
     }
@@ -117,7 +122,7 @@ TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
 {
     Start();
     EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
-                                          "Garden Cloud Camera"));
+                                          "Car Park Help Point", "Garden Cloud Camera"));
     EXPECT_THAT(
         NodeNames(),
         ElementsAre("Lobby NVR/Entrance_Lobby NVR", "Lobby NVR/Reception_Lobby NVR", "Lobby NVR/Lift Hall_Lobby NVR",
@@ -127,6 +132,7 @@ TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
                     "Yard DVR/Floodlight_Yard DVR", "Office Camera/Open Office_Office Camera",
                     "Office Camera/Window Contact_Office Camera", "Office Camera/Buzzer_Office Camera",
                     "Square Dome/Square_Square Dome", "Panorama Camera/Forecourt_Panorama Camera",
+                    "Car Park Help Point/Help Point_Car Park Help Point",
                     "Garden Cloud Camera/Garden_Garden Cloud Camera"));
     EXPECT_TRUE(AllCamerasOnline());
 }
@@ -136,7 +142,7 @@ TEST_F(SimSite, ARestartImportsNothingAndAttachesTheSameNodesOnline)
     Start();
     const std::vector<std::string> names = NodeNames();
     const std::vector<unsigned int> ids = CameraIDs();
-    ASSERT_EQ(ids.size(), 12u);
+    ASSERT_EQ(ids.size(), 13u);
 
     Stop();
     Start(false);
@@ -145,7 +151,7 @@ TEST_F(SimSite, ARestartImportsNothingAndAttachesTheSameNodesOnline)
     EXPECT_TRUE(AllCamerasOnline());
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
-    EXPECT_EQ(devices.size(), 5u);
+    EXPECT_EQ(devices.size(), 6u);
 }
 
 TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
@@ -156,10 +162,10 @@ TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
     ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf("EncodeDevice"))));
     Start(false);
     EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
-                                          "Garden Cloud Camera"));
+                                          "Car Park Help Point", "Garden Cloud Camera"));
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
-    EXPECT_EQ(devices.size(), 5u);
+    EXPECT_EQ(devices.size(), 6u);
 }
 
 TEST_F(SimSite, StoresNoSeededPasswordInClear)
@@ -168,7 +174,7 @@ TEST_F(SimSite, StoresNoSeededPasswordInClear)
     const std::string bytes = ReadFile("EncodeDevice");
     ASSERT_FALSE(bytes.empty());
     const std::vector<std::string> passwords = SeedPasswords();
-    ASSERT_EQ(passwords.size(), 6u);
+    ASSERT_EQ(passwords.size(), 7u);
     for (const std::string& password : passwords)
     {
         EXPECT_EQ(bytes.find(password), std::string::npos) << password;
@@ -185,7 +191,9 @@ TEST_F(SimSite, EveryChannelSharesOnePTZStateAmongItsCopiesAndThePanoramaCameraI
     for (const AbstractNorvDeviceStruct& record : devices)
     {
         SCOPED_TRACE(record.strDeviceName);
-        EXPECT_EQ(record.iDeviceType, record.strDeviceName == "Panorama Camera" ? 47 : 202);
+        EXPECT_EQ(record.iDeviceType, record.strDeviceName == "Panorama Camera"       ? 47
+                                      : record.strDeviceName == "Car Park Help Point" ? 149
+                                                                                      : 202);
         std::vector<IAbstractChannel*> first;
         std::vector<IAbstractChannel*> second;
         ASSERT_TRUE(Manager()->CreateChannelCopys(first, record.strDeviceGUID));

@@ -90,7 +90,7 @@ protected:
 TEST_F(DevicePage, ListsTheSeededDevicesWithoutCredentials)
 {
     QAbstractItemModel* model = m_pPage->GetDeviceModel();
-    ASSERT_EQ(model->rowCount(), 5);
+    ASSERT_EQ(model->rowCount(), 6);
     for (int row = 0; row < model->rowCount(); ++row)
     {
         for (int column = 0; column < model->columnCount(); ++column)
@@ -126,7 +126,7 @@ TEST_P(DevicePageRefusal, ShowsTheFailureWithTheControllersTextAndAddsNothing)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front().text,
               "Failed to add the device.\n" + m_pController->GetErrorInfoByCode(1, GetParam().code));
-    EXPECT_EQ(Listed().size(), 5u);
+    EXPECT_EQ(Listed().size(), 6u);
     EXPECT_EQ(Groups().size(), kSiteGroups);
 }
 
@@ -161,7 +161,7 @@ TEST_F(DevicePage, AddsADeviceOfTheTestsWorldAndDeletesIt)
     EXPECT_EQ(ReadFile("EncodeDevice").find("Test.Only-50"), std::string::npos);
 
     auto* table = m_pPage->GetPageWidget()->findChild<QTableView*>("m_pTable");
-    table->selectRow(5);
+    table->selectRow(6);
     std::string guid;
     int code = 0;
     ASSERT_TRUE(m_pPage->GetSelectedDevice(guid, code));

@@ -67,8 +67,8 @@ public:
 protected:
     static constexpr const char* kPluginID = "NorvDevicePlugin";
     static constexpr const char* kQueltPluginID = "QueltDevicePlugin";
-    // One group per device of the laid-out site: five recorders and cameras, one cloud camera.
-    static constexpr std::size_t kSiteGroups = 6;
+    // One group per device of the laid-out site: six recorders, cameras and terminals, one cloud camera.
+    static constexpr std::size_t kSiteGroups = 7;
 
     void SetUp() override;
     void TearDown() override;

@@ -3,6 +3,7 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 
 #include "controller/Plugin/PluginManager.h"
+#include "tests/support/Wait.h"
 
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -31,13 +32,14 @@ void CAlarmSiteTest::TearDown()
     CSimSiteTest::TearDown();
 }
 
-void CAlarmSiteTest::StartRoad()
+void CAlarmSiteTest::StartRoad(std::size_t groups, ISystemManager* system)
 {
-    Start();
+    Start(false);
+    ASSERT_TRUE(WaitFor([groups] { return Groups().size() == groups; })) << Groups().size();
     // Only the alarms the test raises.
     DaxoSim::StopPeriodicAlarms();
     m_controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
-    m_controller->InitController(nullptr, nullptr, &m_alarmDelegate,
+    m_controller->InitController(system, nullptr, &m_alarmDelegate,
                                  Tamber::CSingleton<CPluginManager>::Instance()->GetIGroupManager());
     m_controller->InitAlarmListener(Manager(), nullptr, nullptr, nullptr, nullptr, nullptr);
     m_pModel = std::make_unique<Tessel::CAlarmModel>();

@@ -10,6 +10,11 @@
 
 class CPublicClientController;
 
+namespace tessel
+{
+class ISystemManager;
+}
+
 namespace Tessel
 {
 class CAlarmModel;
@@ -25,8 +30,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
-    // Starts the site and the facade, then makes the model.
-    void StartRoad();
+    // Starts the site and the facade, then makes the model. A site of its own sets how many groups it imports; the
+    // system manager, when given, holds the logged-in user the facade checks rights against.
+    void StartRoad(std::size_t groups = kSiteGroups, ISystemManager* system = nullptr);
 
     CAlarmCenterDelegate m_alarmDelegate;
     CPublicClientController* m_controller = nullptr;
