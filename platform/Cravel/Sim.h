@@ -10,7 +10,8 @@
 // {"routes", "points", "dwell", "dwellDefault", "speed", "speedDefault"}, "pattern" {"numbers", "operations"}
 // and "wiperStatus" (a list of words). "intercomStatus" is a help-call terminal's list of intercom states
 // (AlarmForHelpIntercomStatus; absent: the device's own DaxoSim::Device::intercomStatus, and when that is empty
-// the query fails with kErrorNotSupport).
+// the query fails with kErrorNotSupport). "fireScanStart": false makes ThermalFireSacanStart::FireSacanStart refuse
+// with kErrorNotSupport, "fireScanStart": <code> with that code; absent, the device accepts.
 
 #include <string>
 
