@@ -131,7 +131,12 @@ bool IsLayoutValid(const struSplitTypeData::Layout& layout)
     return true;
 }
 
-bool ReadCustomLayouts(const QString& path, QMap<int, struSplitTypeData::Layout>& layouts)
+namespace
+{
+// Layouts of a file whose root element is `root`; `accept` decides which typed layouts are kept.
+template <class Accept>
+bool ReadLayouts(const QString& path, const QLatin1String& root, Accept accept,
+                 QMap<int, struSplitTypeData::Layout>& layouts)
 {
     layouts.clear();
     QFile file(path);
@@ -140,7 +145,7 @@ bool ReadCustomLayouts(const QString& path, QMap<int, struSplitTypeData::Layout>
         return false;
     }
     QXmlStreamReader reader(&file);
-    if (!reader.readNextStartElement() || reader.name() != QLatin1String("CustomWidgetLayout"))
+    if (!reader.readNextStartElement() || reader.name() != root)
     {
         return false;
     }
@@ -168,12 +173,33 @@ bool ReadCustomLayouts(const QString& path, QMap<int, struSplitTypeData::Layout>
             }
             reader.skipCurrentElement();
         }
-        if (IsCustomSplitType(iType) && IsLayoutValid(layout))
+        if (accept(iType, layout) && IsLayoutValid(layout))
         {
             layouts.insert(iType, layout);
         }
     }
     return !reader.hasError();
+}
+} // namespace
+
+bool ReadCustomLayouts(const QString& path, QMap<int, struSplitTypeData::Layout>& layouts)
+{
+    return ReadLayouts(
+        path, QLatin1String("CustomWidgetLayout"),
+        [](int type, const struSplitTypeData::Layout&) { return IsCustomSplitType(type); }, layouts);
+}
+
+bool ReadBuiltInLayouts(const QString& path, QMap<int, struSplitTypeData::Layout>& layouts)
+{
+    // A built-in division keeps its window count, so callers may rely on it whatever the file says.
+    return ReadLayouts(
+        path, QLatin1String("WidgetLayout"),
+        [](int type, const struSplitTypeData::Layout& layout)
+        {
+            const struSplitTypeData::Layout fixed = GetBuiltInLayout(type);
+            return !fixed.cells.isEmpty() && fixed.cells.size() == layout.cells.size();
+        },
+        layouts);
 }
 
 bool WriteCustomLayouts(const QString& path, const QMap<int, struSplitTypeData::Layout>& layouts)

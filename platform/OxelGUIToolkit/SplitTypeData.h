@@ -64,6 +64,9 @@ bool IsLayoutValid(const struSplitTypeData::Layout& layout);
 // Custom divisions from their file; layouts that are not valid or carry no custom type are left out.
 // False when the file cannot be read or is not such a file.
 bool ReadCustomLayouts(const QString& path, QMap<int, struSplitTypeData::Layout>& layouts);
+// Grids of built-in divisions from the built-in layout file (root "WidgetLayout", the same layout elements);
+// a grid whose window count differs from the division's is left out. False when the file cannot be read.
+bool ReadBuiltInLayouts(const QString& path, QMap<int, struSplitTypeData::Layout>& layouts);
 // Writes the whole file anew (through a temporary file, so a failed write leaves the old one).
 bool WriteCustomLayouts(const QString& path, const QMap<int, struSplitTypeData::Layout>& layouts);
 // A small picture of a division's windows, for choosers.

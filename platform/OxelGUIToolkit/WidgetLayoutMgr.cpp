@@ -1,6 +1,9 @@
 #include <OxelGUIToolkit/WidgetLayoutMgr.h>
 
+#include <OxelGUIToolkit/LayoutElementConfig.h>
+
 #include <QtCore/QEvent>
+#include <QtCore/QFile>
 
 #include <climits>
 
@@ -30,6 +33,11 @@ bool CWidgetLayoutMgr::Init(const QStringList& files, QWidget* container, const 
         m_windows.append(pWindow);
     }
     m_pMaximized = nullptr;
+    m_builtInLayouts.clear();
+    if (!files.isEmpty() && QFile::exists(files.at(0)))
+    {
+        ReadBuiltInLayouts(files.at(0), m_builtInLayouts);
+    }
     if (files.size() > 1)
     {
         ReLoadCustomLayout(files.at(1));
@@ -44,7 +52,11 @@ bool CWidgetLayoutMgr::Init(const QStringList& files, QWidget* container, const 
 
 struSplitTypeData::Layout CWidgetLayoutMgr::GetLayout(struSplitTypeData::SplitType type) const
 {
-    return IsCustomSplitType(type) ? m_customLayouts.value(type) : GetBuiltInLayout(type);
+    if (IsCustomSplitType(type))
+    {
+        return m_customLayouts.value(type);
+    }
+    return m_builtInLayouts.contains(type) ? m_builtInLayouts.value(type) : GetBuiltInLayout(type);
 }
 
 bool CWidgetLayoutMgr::ReDisplay(struSplitTypeData::SplitType type)
@@ -54,9 +66,21 @@ bool CWidgetLayoutMgr::ReDisplay(struSplitTypeData::SplitType type)
         return false;
     }
     m_eSplitType = type;
+    m_shownLayout = GetLayout(type);
     m_pMaximized = nullptr;
     Arrange();
     return true;
+}
+
+bool CWidgetLayoutMgr::ReDisplay(const CLayoutElementConfig& config)
+{
+    const struSplitTypeData::Layout layout = config.GetLayout();
+    if (!IsLayoutValid(layout))
+    {
+        return false;
+    }
+    m_customLayouts.insert(struSplitTypeData::SPLIT_CUSTOM_SAVE, layout);
+    return ReDisplay(struSplitTypeData::SPLIT_CUSTOM_SAVE);
 }
 
 struSplitTypeData::SplitType CWidgetLayoutMgr::GetSplitType() const
@@ -81,7 +105,7 @@ QWidget* CWidgetLayoutMgr::GetMaximizedWidget() const
 
 bool CWidgetLayoutMgr::ShowMaximized(QWidget* window)
 {
-    const int iCount = std::min(GetWndCountByType(m_eSplitType), int(m_windows.size()));
+    const int iCount = std::min(int(m_shownLayout.cells.size()), int(m_windows.size()));
     for (int i = 0; i < iCount; ++i)
     {
         if (window != nullptr && m_windows.at(i) == window)
@@ -109,7 +133,7 @@ void CWidgetLayoutMgr::Arrange()
     {
         return;
     }
-    const struSplitTypeData::Layout layout = GetLayout(m_eSplitType);
+    const struSplitTypeData::Layout& layout = m_shownLayout;
     const QRect area = m_pContainer->contentsRect();
     for (int i = 0; i < m_windows.size(); ++i)
     {
@@ -187,7 +211,10 @@ void CWidgetLayoutMgr::GetCustomLayoutType(QVector<struSplitTypeData::SplitType>
     types.clear();
     for (int type : m_customLayouts.keys())
     {
-        types.append(static_cast<struSplitTypeData::SplitType>(type));
+        if (IsConfigurableCustomSplitType(type))
+        {
+            types.append(static_cast<struSplitTypeData::SplitType>(type));
+        }
     }
 }
 
@@ -197,11 +224,8 @@ bool CWidgetLayoutMgr::ReLoadCustomLayout(const QString& path)
     QMap<int, struSplitTypeData::Layout> layouts;
     const bool bRead = ReadCustomLayouts(path, layouts);
     m_customLayouts = layouts;
-    // A custom division on show that is gone leaves the windows where they are until the next division.
-    if (IsCustomSplitType(m_eSplitType) && m_customLayouts.contains(m_eSplitType))
-    {
-        Arrange();
-    }
+    // The division on show keeps its grid until it is shown again: its owner decides whether the changed one
+    // fits its windows.
     return bRead;
 }
 
@@ -212,13 +236,25 @@ bool CWidgetLayoutMgr::CustomLayoutConfigSaveAs(int from, int to, const QString&
     {
         return false;
     }
-    QMap<int, struSplitTypeData::Layout> layouts = m_customLayouts;
+    // Read anew: the editor may have changed the operator's divisions since this manager last read them.
+    QMap<int, struSplitTypeData::Layout> layouts;
+    if (QFile::exists(path) && !ReadCustomLayouts(path, layouts))
+    {
+        return false;
+    }
     layouts.insert(to, layout);
     if (!WriteCustomLayouts(path, layouts))
     {
         return false;
     }
-    m_customLayouts = layouts;
+    if (path == m_strCustomFile)
+    {
+        m_customLayouts = layouts;
+    }
+    else
+    {
+        m_customLayouts.insert(to, layout);
+    }
     return true;
 }
 

@@ -12,6 +12,8 @@
 
 namespace OxelGUIToolkit
 {
+class CLayoutElementConfig;
+
 class CWidgetLayoutMgr : public QObject
 {
     Q_OBJECT
@@ -21,13 +23,16 @@ public:
     ~CWidgetLayoutMgr() override;
 
     // Takes the layout files (the built-in file, then the custom file), the area and its windows (not
-    // owned), and lays them out in the division. The built-in divisions are fixed, so only the custom
-    // file is read. False when there is no area or the division is unknown; the windows are then taken
-    // but not laid out.
+    // owned), and lays them out in the division. The built-in file may redraw built-in divisions with the
+    // same window counts; without it they keep their fixed grids. False when there is no area or the
+    // division is unknown; the windows are then taken but not laid out.
     bool Init(const QStringList& files, QWidget* container, const QList<QWidget*>& windows,
               struSplitTypeData::SplitType type);
     // Lays the same windows out in another division; false (and no change) for an unknown one.
     bool ReDisplay(struSplitTypeData::SplitType type);
+    // Lays the windows out in a free-form division, held as the save type (400) until another is shown;
+    // false (and no change) when the configuration gives no grid.
+    bool ReDisplay(const CLayoutElementConfig& config);
     struSplitTypeData::SplitType GetSplitType() const;
     // The window count of a division, 0 for an unknown one.
     int GetWndCountByType(struSplitTypeData::SplitType type) const;
@@ -44,10 +49,12 @@ public:
     // fewest windows that holds them all, else the one with the most windows there are.
     struSplitTypeData::SplitType GetSuitableLayoutType(int wanted, int available,
                                                        const QVector<struSplitTypeData::SplitType>& list) const;
-    // The custom divisions read from the custom file, in type order.
+    // The operator's custom divisions read from the custom file (not the save type), in type order.
     void GetCustomLayoutType(QVector<struSplitTypeData::SplitType>& types) const;
     bool ReLoadCustomLayout(const QString& path);
-    // Stores the grid of division `from` as custom division `to` and writes every custom division to `path`.
+    // Stores the grid of division `from` as custom division `to` in the file at `path`: only that entry is
+    // replaced, the file's other divisions stay as they are on disk. False, and the file untouched, when
+    // the grid is missing, `to` is no custom type, or an existing file cannot be read.
     bool CustomLayoutConfigSaveAs(int from, int to, const QString& path);
 
 protected:
@@ -60,6 +67,9 @@ private:
     QList<QPointer<QWidget>> m_windows;
     QPointer<QWidget> m_pMaximized;
     struSplitTypeData::SplitType m_eSplitType = struSplitTypeData::SPLIT_NONE;
+    // The grid of the division on show, as it was when shown.
+    struSplitTypeData::Layout m_shownLayout;
+    QMap<int, struSplitTypeData::Layout> m_builtInLayouts;
     QMap<int, struSplitTypeData::Layout> m_customLayouts;
     QString m_strCustomFile;
 };

@@ -87,6 +87,8 @@ private:
     // The steps after the division changed: stream types, visibility, selection.
     void AfterLayout(int count);
     void NormalBeforeLayout();
+    bool IsMaximized(const CStreamPlayWindow* window) const;
+    // Whether the window's live view plays a camera, and which.
     static bool IsPlaying(const CStreamPlayWindow* window, ID* cameraID);
 
     QWidget* m_pOwner;
