@@ -6,6 +6,7 @@
 #include "tests/support/Wait.h"
 #include "tests/ui/AlarmEvent/AlarmPreviewWorld.h"
 
+#include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
 #include "ui/AlarmEvent/AlarmMWController.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
@@ -17,9 +18,14 @@
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/StreamPlayWindow.h"
 
+#include <Cravel/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Pendra/PreviewICamera.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QCoreApplication>
@@ -30,6 +36,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -42,6 +49,27 @@ namespace
 using Tessel::CAlarmModel;
 using Tessel::CAlarmPreviewDlg;
 using SplitType = OxelGUIToolkit::struSplitTypeData::SplitType;
+
+int Refusals()
+{
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    return static_cast<int>(std::count_if(notices.begin(), notices.end(),
+                                          [](const VistrelSim::Notice& notice)
+                                          { return notice.text == QStringLiteral("Operating failed."); }));
+}
+
+std::vector<std::string> Arguments(const std::string& name)
+{
+    std::vector<std::string> found;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == name)
+        {
+            found.push_back(entry.args);
+        }
+    }
+    return found;
+}
 
 using AlarmPreviewDlgTest = CAlarmPreviewWorldTest;
 
@@ -368,6 +396,81 @@ TEST_F(AlarmPreviewDlgTest, ThePlaybackPeriodComesFromTheStateAndTheEndRow)
             EXPECT_EQ(plugin->m_iPlaybackEnd, c.end);
         }
     }
+}
+
+TEST_F(AlarmPreviewDlgTest, EveryRemovedCameraRowStopsTheWindowsThatShowIt)
+{
+    AddAlarms(3);
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(true);
+    for (unsigned int serial : {1u, 2u, 3u})
+    {
+        emit m_pModel->SignalUpdateAlarm(serial);
+        dlg.OnUpdateAlarmIndex(serial);
+    }
+    ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[0] && Previewed(1) == m_cameras[1]; }));
+    Vistrel::CLogicModel* groups = m_controller->GetEncodeGroupMgrModel();
+    ASSERT_NE(groups, nullptr);
+    const QModelIndex first = groups->GetCameraIndexByCameraID(m_cameras[0]);
+    const QModelIndex second = groups->GetCameraIndexByCameraID(m_cameras[1]);
+    ASSERT_TRUE(first.isValid());
+    ASSERT_EQ(second.parent(), first.parent());
+    dlg.OnGroupRowsAboutToBeRemoved(first.parent(), std::min(first.row(), second.row()),
+                                    std::max(first.row(), second.row()));
+    for (int window : {0, 1})
+    {
+        EXPECT_EQ(dlg.GetWindowSlot(window).uiCameraID, kNone) << window;
+        EXPECT_EQ(Previewed(window), kNone) << window;
+    }
+    EXPECT_EQ(Previewed(2), m_cameras[2]) << "a camera that stays plays on";
+    EXPECT_EQ(dlg.GetAlarmId(), 3u) << "the alarm stays current";
+}
+
+TEST_F(AlarmPreviewDlgTest, DealFireAsksTheDeviceToScanAgainAndTellsARefusal)
+{
+    Row fire;
+    fire.serial = 1;
+    fire.camera = m_cameras[1];
+    Add(fire);
+    QStandardItem* cell = m_pModel->item(0, CAlarmModel::COLUMN_PREVIEW);
+    cell->setData(100801u, CAlarmModel::ROLE_ALARM_TYPE);
+    cell->setData(1u, CAlarmModel::ROLE_FIRE_SCAN_WAIT_MODE);
+    Row plain;
+    plain.serial = 2;
+    plain.camera = m_cameras[1];
+    Add(plain);
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(false);
+    QPushButton* deal = Button("m_pBtnDeal");
+    dlg.SetAlarmId(2);
+    EXPECT_TRUE(deal->isHidden());
+    dlg.SetAlarmId(1);
+    ASSERT_FALSE(deal->isHidden());
+    Journal::Clear();
+    deal->click();
+    const tessel::ICamera* camera = m_controller->GetICameraByID(m_cameras[1]);
+    ASSERT_NE(camera, nullptr);
+    const std::string call = std::to_string(camera->GetUserID()) + ", " + std::to_string(camera->GetChannelNo());
+    EXPECT_THAT(Arguments("FireSacanStart"), testing::ElementsAre(call));
+    EXPECT_EQ(Refusals(), 0);
+
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kRecorder, kPort, "{\"fireScanStart\": false}"));
+    CScopeGuard entry([] { CravelSim::ClearDeviceEntry(kRecorder, kPort); });
+    deal->click();
+    EXPECT_EQ(Refusals(), 1);
+    // Closing with the button shown sends the command once more, before the windows are cleared.
+    dlg.SaveInfo();
+    EXPECT_EQ(Arguments("FireSacanStart").size(), 3u);
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, kNone);
+}
+
+TEST_F(AlarmPreviewDlgTest, TheLiveViewPlugInFindsCamerasOfTheFacadesGroupModel)
+{
+    Tessel::CAlarmLiveViewBasePlugin plugin;
+    tessel::ICamera* camera = plugin.ConverIdToPointer(m_cameras[2]);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetCameraID(), m_cameras[2]);
+    EXPECT_EQ(plugin.ConverIdToPointer(9999), nullptr);
 }
 
 TEST(AlarmPreviewDlgUrls, TheUrlTextSplitsAtDoubleHashes)
