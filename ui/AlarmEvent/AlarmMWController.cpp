@@ -62,17 +62,19 @@ void CAlarmMWController::SetPlayWindows(const QVector<CStreamPlayWindow*>& windo
     QList<QWidget*> widgets;
     for (CStreamPlayWindow* window : windows)
     {
+        // Unique: a window kept from the previous list is still connected.
         if (window != nullptr)
         {
             connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this,
-                    &CAlarmMWController::OnPlayWindowSelected);
-            connect(window, &CStreamPlayWindow::SignalPlayTypeChanged, this, &CAlarmMWController::OnPlayTypeChange);
+                    &CAlarmMWController::OnPlayWindowSelected, Qt::UniqueConnection);
+            connect(window, &CStreamPlayWindow::SignalPlayTypeChanged, this, &CAlarmMWController::OnPlayTypeChange,
+                    Qt::UniqueConnection);
             connect(window, &CStreamPlayWindow::SignalUpdateLiveViewState, this,
-                    &CAlarmMWController::SignalUpdateLiveViewState);
+                    &CAlarmMWController::SignalUpdateLiveViewState, Qt::UniqueConnection);
             connect(window, &CStreamPlayWindow::SignalUpdatePlaybackSoundState, this,
-                    &CAlarmMWController::SignalUpdateSoundState);
+                    &CAlarmMWController::SignalUpdateSoundState, Qt::UniqueConnection);
             connect(window, &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick, this,
-                    &CAlarmMWController::OnDoubleClickedPlayWnd);
+                    &CAlarmMWController::OnDoubleClickedPlayWnd, Qt::UniqueConnection);
         }
         m_vecPlayWindows.append(window);
         widgets.append(window);

@@ -1,122 +1,148 @@
 #include "ui/AlarmEvent/AlarmPictureWnd.h"
 
-#include "logical/Alarm/AlarmImageDownloader.h"
+#include "logical/Alarm/AlarmImageBuffer.h"
+#include "ui/AlarmEvent/AlarmPictureController.h"
+#include "ui_AlarmPictureWnd.h"
 
-#include <QtCore/QEvent>
-#include <QtCore/QMetaObject>
-#include <QtCore/QPointer>
-#include <QtGui/QImage>
-#include <QtGui/QMouseEvent>
+#include <OxelGUIToolkit/File.h>
+#include <OxelGUIToolkit/Label.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Log.h>
+#include <Vistrel/InformationMgr.h>
+
+#include <QtCore/QBuffer>
 #include <QtGui/QPixmap>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
-#include <string>
+
+static void InitAlarmPictureWndResources()
+{
+    Q_INIT_RESOURCE(AlarmPictureWnd);
+}
 
 namespace
 {
-constexpr unsigned int kNoCloudCamera = 0xFFFFFFFF;
+const char kLogCategory[] = "[AlarmPictureWnd]";
+constexpr unsigned int kNoCloudChannel = 0xFFFFFFFF;
+constexpr int kJpegQuality = 70;
+const char kEmptyPicture[] = ":/Tessel/Icon/Images/Public/Icon/EmptyPicture.png";
+const char kAddIconStyle[] = "image: url(:/Tessel/Icon/Images/Public/Icon/Add.png);border: none";
+
+bool Decode(QPixmap& picture, const unsigned char* data, unsigned long long length)
+{
+    if (data == nullptr || length == 0 || length > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+    {
+        return false;
+    }
+    return picture.loadFromData(data, static_cast<uint>(length));
 }
 
-// The downloader tells its observers on the notify loop; a picture's bytes are only valid until the next request,
-// so they are copied there and then and handed to the window's thread.
-class CAlarmPictureWnd::CDownload final : public tessel::CAlarmImageDownloaderObserver
+QByteArray Jpeg(const QPixmap& picture)
 {
-public:
-    explicit CDownload(CAlarmPictureWnd* window) : m_window(window) { m_downloader.RegisterObserver(this); }
-    ~CDownload() { m_downloader.SyncUnregisterObserver(this); }
-    CDownload(const CDownload&) = delete;
-    CDownload& operator=(const CDownload&) = delete;
-
-    tessel::CAlarmImageDownloader& Downloader() { return m_downloader; }
-
-    void UpdateAlarmImageDownloaderState(const Param& param) override
-    {
-        const QString url = QString::fromStdString(param.strUrl);
-        if (param.eState == STATE_PICTURE_DONE)
-        {
-            // Copied under the downloader's lock: the window's thread may start a new request meanwhile.
-            std::string picture;
-            if (!m_downloader.CopyAlarmImage(picture, param.strUrl) ||
-                picture.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-            {
-                QMetaObject::invokeMethod(m_window, "OnPictureFailed", Qt::QueuedConnection, Q_ARG(QString, url));
-                return;
-            }
-            const QByteArray bytes(picture.data(), static_cast<int>(picture.size()));
-            QMetaObject::invokeMethod(m_window, "OnPictureArrived", Qt::QueuedConnection, Q_ARG(QString, url),
-                                      Q_ARG(QByteArray, bytes));
-        }
-        else if (param.eState == STATE_PICTURE_FAILED)
-        {
-            QMetaObject::invokeMethod(m_window, "OnPictureFailed", Qt::QueuedConnection, Q_ARG(QString, url));
-        }
-    }
-
-private:
-    // Alive while this object is: the window deletes it (and so waits for running notices) before it goes.
-    CAlarmPictureWnd* m_window;
-    tessel::CAlarmImageDownloader m_downloader;
-};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", kJpegQuality);
+    return bytes;
+}
+} // namespace
 
 CAlarmPictureWnd::CAlarmPictureWnd(QWidget* parent) : QFrame(parent)
 {
+    InitAlarmPictureWndResources();
     setObjectName(QStringLiteral("m_pAlarmPictureWndNonSelectd"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    m_pPicture = new QLabel(this);
-    m_pPicture->setAlignment(Qt::AlignCenter);
-    m_pPicture->setMinimumSize(1, 1);
-    m_pPicture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_pPicture->setTextFormat(Qt::PlainText);
-    m_pPicture->installEventFilter(this);
-    layout->addWidget(m_pPicture);
-    m_pDownload = std::make_unique<CDownload>(this);
+    setMouseTracking(true);
+    m_pPictureController = new Tessel::CAlarmPictureController(this);
+    Ui::CAlarmPictureWnd ui;
+    ui.setupUi(this);
+    m_pLabelAlarmPicture = ui.m_pLabelAlarmPicture;
+    m_pLabelAlarmPicture->setStyleSheet(
+        OxelGUIToolkit::CFile::ReadAll({QStringLiteral("Tessel.qss")}, QStringLiteral(":/Tessel/Qss/Qss/Tessel/")));
+    connect(m_pLabelAlarmPicture, &OxelGUIToolkit::CLabel::SignalDoubleClicked, this,
+            &CAlarmPictureWnd::SignalAlarmPictureDoubleClicked);
+    connect(m_pLabelAlarmPicture, &OxelGUIToolkit::CLabel::SignalMouseClicked, this, &CAlarmPictureWnd::OnLabelClicked);
 }
 
-CAlarmPictureWnd::~CAlarmPictureWnd()
-{
-    // First: no notice may reach the window while it goes.
-    m_pDownload.reset();
-}
+CAlarmPictureWnd::~CAlarmPictureWnd() = default;
 
-void CAlarmPictureWnd::SetAlarmParameter(int id, const std::string& url, unsigned int cloudCameraID)
+void CAlarmPictureWnd::SetAlarmParameter(int loginID, const std::string& url, unsigned int cloudChannelID)
 {
     if (url == m_strUrl)
     {
         return;
     }
     m_strUrl = url;
-    m_iId = id;
-    ClearPicture();
+    m_iLoginID = loginID;
+    m_pLabelAlarmPicture->clear();
+    // The bytes of the previous alarm must not be handed out as this one's while it is fetched.
+    FreeBuffer();
     if (url.empty())
     {
         return;
     }
-    tessel::CAlarmImageDownloader& downloader = m_pDownload->Downloader();
-    if (m_eUrlType == tessel::AlarmPictureUrlType::ALARM_PICTURE_BY_URL)
+    if (m_pPictureController != nullptr)
     {
-        downloader.DownloadAlarmImages(id, {url}, tessel::ImageDownloadParam::FROM_DEVICE);
-    }
-    else if (cloudCameraID != kNoCloudCamera)
-    {
-        downloader.DownloadAlarmImagesFromQuelt(cloudCameraID, {url});
+        disconnect(m_pPictureController, nullptr, this, nullptr);
     }
     else
     {
-        downloader.DownloadAlarmImages(id, {url}, tessel::ImageDownloadParam::FROM_STORAGE_SERVER);
+        m_pPictureController = new Tessel::CAlarmPictureController(this);
+    }
+    connect(m_pPictureController, &Tessel::CAlarmPictureController::SignalAlarmImageDownloadSucceed, this,
+            &CAlarmPictureWnd::OnAlarmImageDownloadSucceed);
+    connect(m_pPictureController, &Tessel::CAlarmPictureController::SignalAlarmImageDownloadFailed, this,
+            &CAlarmPictureWnd::OnAlarmImageDownloadFailed);
+    connect(m_pPictureController, &Tessel::CAlarmPictureController::SignalAlarmImageDownloadFinished, this,
+            &CAlarmPictureWnd::OnAlarmImageDownloadFinished);
+    if (m_eUrlType == tessel::AlarmPictureUrlType::ALARM_PICTURE_BY_URL)
+    {
+        m_pPictureController->DownloadAlarmImage(loginID, url, tessel::ImageDownloadParam::FROM_DEVICE);
+    }
+    else if (cloudChannelID != kNoCloudChannel)
+    {
+        m_pPictureController->DownloadAlarmImageFromQuelt(cloudChannelID, url);
+    }
+    else
+    {
+        m_pPictureController->DownloadAlarmImage(loginID, url, tessel::ImageDownloadParam::FROM_STORAGE_SERVER);
     }
 }
 
-void CAlarmPictureWnd::SetWindowSelected(bool selected)
+void CAlarmPictureWnd::ShowPictureByBuffer(const unsigned char* data, unsigned int length,
+                                           const tessel::AlarmPictureRect& rect)
 {
-    setObjectName(selected ? QStringLiteral("m_pAlarmPictureWndSelectd")
-                           : QStringLiteral("m_pAlarmPictureWndNonSelectd"));
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    QPixmap picture;
+    if (!Decode(picture, data, length))
+    {
+        TLOG_DEBUG(kLogCategory, "Loading the picture from a buffer of %u bytes failed.", length);
+        return;
+    }
+    const QPixmap cut = CutPicture(picture, rect);
+    const QByteArray jpeg = Jpeg(cut);
+    ShowScaled(cut, m_pLabelAlarmPicture->size());
+    SetBuffer(jpeg);
+}
+
+void CAlarmPictureWnd::SetEmpityPicture()
+{
+    const QPixmap empty(QString::fromLatin1(kEmptyPicture));
+    const QByteArray jpeg = Jpeg(empty);
+    ShowScaled(empty, m_pLabelAlarmPicture->size());
+    SetBuffer(jpeg);
+}
+
+void CAlarmPictureWnd::SetShowTip(const QString& tip)
+{
+    m_pLabelAlarmPicture->clear();
+    m_pLabelAlarmPicture->setText(tip);
+    m_strUrl.clear();
+    m_iLoginID = -1;
+    FreeBuffer();
 }
 
 void CAlarmPictureWnd::SetShowConfig()
@@ -124,110 +150,204 @@ void CAlarmPictureWnd::SetShowConfig()
     SetShowTip(tr("Please config the storage server"));
 }
 
-void CAlarmPictureWnd::SetShowTip(const QString& tip)
+unsigned char* CAlarmPictureWnd::GetPicBuffer(unsigned int& length) const
 {
-    ClearPicture();
-    m_pPicture->setText(tip);
-    m_strUrl.clear();
-    m_iId = -1;
+    length = m_uiPicBufferLength;
+    return m_pPicBuffer.get();
 }
 
-bool CAlarmPictureWnd::IsSupportAlarmImage(tessel::IAbstractChannel* /*channel*/, int /*loginID*/) const
+std::string CAlarmPictureWnd::GetAlarmImageUrl() const
 {
-    // Only the picture controller can ask the storage server; without it nothing is known to be supported.
-    return false;
+    return m_strUrl;
 }
 
 void CAlarmPictureWnd::SetPicStyleSheet(const QString& styleSheet)
 {
-    m_pPicture->setStyleSheet(styleSheet);
+    m_pLabelAlarmPicture->setStyleSheet(styleSheet);
+}
+
+void CAlarmPictureWnd::SetPictureSizeScaleWindow(bool scale)
+{
+    m_bScaleWindow = scale;
 }
 
 void CAlarmPictureWnd::SetPictureScaleOrigin(bool origin)
 {
     m_bScaleOrigin = origin;
-    ShowPicture();
 }
 
 void CAlarmPictureWnd::SetPictureRectToCut(const tessel::AlarmPictureRect& rect)
 {
-    m_cut = rect;
+    m_rectCut = rect;
 }
 
-bool CAlarmPictureWnd::eventFilter(QObject* watched, QEvent* event)
+void CAlarmPictureWnd::SetAddIconShowTopLeft(bool show)
 {
-    if (watched == m_pPicture)
+    m_bAddIconShow = show;
+    if (show && m_pAddIcon == nullptr)
     {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        {
-            emit SignalClicked();
-        }
-        else if (event->type() == QEvent::MouseButtonDblClick)
-        {
-            emit SignalAlarmPictureDoubleClicked();
-        }
+        m_pAddIcon = new QLabel(this);
+        m_pAddIcon->setFixedSize(16, 16);
+        m_pAddIcon->move(0, 0);
+        m_pAddIcon->setStyleSheet(QString::fromLatin1(kAddIconStyle));
     }
-    return QFrame::eventFilter(watched, event);
+    if (m_pAddIcon != nullptr)
+    {
+        m_pAddIcon->setVisible(show);
+        m_pAddIcon->raise();
+    }
+}
+
+void CAlarmPictureWnd::SetWindowSelected(bool selected)
+{
+    m_bSelected = selected;
+    setObjectName(selected ? QStringLiteral("m_pAlarmPictureWndSelectd")
+                           : QStringLiteral("m_pAlarmPictureWndNonSelectd"));
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}
+
+bool CAlarmPictureWnd::IsSupportAlarmImage(tessel::IAbstractChannel* channel, int loginID)
+{
+    return m_pPictureController != nullptr && m_pPictureController->IsSupportAlarmImage(channel, loginID);
+}
+
+QSize CAlarmPictureWnd::ScaledSize(const QSize& picture, const QSize& box) const
+{
+    const int pw = picture.width();
+    const int ph = picture.height();
+    const int bw = box.width();
+    const int bh = box.height();
+    if (m_bScaleWindow)
+    {
+        return box;
+    }
+    if (m_bScaleOrigin)
+    {
+        if (pw <= 0 || ph <= 0 || bw <= 0 || bh <= 0)
+        {
+            return QSize();
+        }
+        if (static_cast<float>(ph) / static_cast<float>(pw) > static_cast<float>(bh) / static_cast<float>(bw))
+        {
+            return QSize(pw * bh / ph, bh);
+        }
+        return QSize(bw, ph * bw / pw);
+    }
+    return QSize(std::min(pw, bw), std::min(ph, bh));
+}
+
+QPixmap CAlarmPictureWnd::CutPicture(const QPixmap& picture, const tessel::AlarmPictureRect& rect)
+{
+    if (rect.fX == 0.0F && rect.fY == 0.0F && rect.fWidth == 1.0F && rect.fHeight == 1.0F)
+    {
+        return picture;
+    }
+    const float width = static_cast<float>(picture.width());
+    const float height = static_cast<float>(picture.height());
+    const QRect cut(static_cast<int>(width * rect.fX), static_cast<int>(height * rect.fY),
+                    static_cast<int>(width * rect.fWidth), static_cast<int>(height * rect.fHeight));
+    // Only the part inside the picture counts; nothing left keeps the whole picture.
+    const QRect inside = cut.intersected(picture.rect());
+    return inside.isEmpty() ? picture : picture.copy(inside);
 }
 
 void CAlarmPictureWnd::resizeEvent(QResizeEvent* event)
 {
-    QFrame::resizeEvent(event);
-    ShowPicture();
-}
-
-void CAlarmPictureWnd::OnPictureArrived(const QString& url, const QByteArray& bytes)
-{
-    // A notice of an earlier request that was already on its way.
-    if (url.toStdString() != m_strUrl)
+    if (!m_pLabelAlarmPicture->pixmap(Qt::ReturnByValue).isNull() && m_pPicBuffer != nullptr)
     {
-        return;
-    }
-    m_picture = bytes;
-    ShowPicture();
-}
-
-void CAlarmPictureWnd::OnPictureFailed(const QString& url)
-{
-    if (url.toStdString() == m_strUrl)
-    {
-        m_pPicture->setText(tr("Failed to get the picture."));
-    }
-}
-
-void CAlarmPictureWnd::ClearPicture()
-{
-    m_picture.clear();
-    m_pPicture->clear();
-}
-
-void CAlarmPictureWnd::ShowPicture()
-{
-    if (m_picture.isEmpty())
-    {
-        return;
-    }
-    QImage image = QImage::fromData(m_picture);
-    if (image.isNull())
-    {
-        m_pPicture->setText(tr("Failed to get the picture."));
-        return;
-    }
-    if (m_cut.fWidth > 0.0F && m_cut.fHeight > 0.0F)
-    {
-        const QRect cut(static_cast<int>(m_cut.fX * image.width()), static_cast<int>(m_cut.fY * image.height()),
-                        static_cast<int>(m_cut.fWidth * image.width()),
-                        static_cast<int>(m_cut.fHeight * image.height()));
-        const QRect inside = cut.intersected(image.rect());
-        if (!inside.isEmpty())
+        QPixmap picture;
+        if (!Decode(picture, m_pPicBuffer.get(), m_uiPicBufferLength))
         {
-            image = image.copy(inside);
+            TLOG_DEBUG(kLogCategory, "Loading the stored picture of %u bytes failed.", m_uiPicBufferLength);
+        }
+        else
+        {
+            ShowScaled(CutPicture(picture, m_rectCut), event->size());
         }
     }
-    QPixmap picture = QPixmap::fromImage(image);
-    if (!m_bScaleOrigin)
+    QFrame::resizeEvent(event);
+}
+
+void CAlarmPictureWnd::OnAlarmImageDownloadSucceed(QByteArray strImageUrl)
+{
+    const std::string url = strImageUrl.toStdString();
+    // Only the latest request of this window is shown.
+    if (url.empty() || url != m_strUrl || m_pPictureController == nullptr)
     {
-        picture = picture.scaled(m_pPicture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return;
     }
-    m_pPicture->setPixmap(picture);
+    tessel::AlarmImageStruct image;
+    if (!m_pPictureController->GetAlarmImage(image, url) || image.pData == nullptr || image.ullLength == 0)
+    {
+        return;
+    }
+    QPixmap picture;
+    if (!Decode(picture, reinterpret_cast<const unsigned char*>(image.pData), image.ullLength))
+    {
+        TLOG_DEBUG(kLogCategory, "Loading the downloaded picture of %llu bytes failed.", image.ullLength);
+        return;
+    }
+    // Copied before anything else may start a new request, which ends the bytes' life.
+    const QByteArray bytes(image.pData, static_cast<int>(image.ullLength));
+    ShowScaled(CutPicture(picture, m_rectCut), m_pLabelAlarmPicture->size());
+    SetBuffer(bytes);
+}
+
+void CAlarmPictureWnd::OnAlarmImageDownloadFailed(QByteArray strImageUrl, QString strErrorInfo)
+{
+    const std::string url = strImageUrl.toStdString();
+    if (url.empty() || url != m_strUrl)
+    {
+        return;
+    }
+    m_pLabelAlarmPicture->setPixmap(QPixmap());
+    m_strUrl.clear();
+    FreeBuffer();
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        tr("Download alarm images failed.") + strErrorInfo, this, false, false, false);
+}
+
+void CAlarmPictureWnd::OnAlarmImageDownloadFinished(QString strErrorInfo)
+{
+    if (!strErrorInfo.isEmpty())
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
+            strErrorInfo, QString(), tr("Download alarm images failed."), this);
+    }
+}
+
+void CAlarmPictureWnd::OnLabelClicked()
+{
+    emit SignalClicked();
+}
+
+void CAlarmPictureWnd::ShowScaled(const QPixmap& picture, const QSize& box)
+{
+    const QSize size = ScaledSize(picture.size(), box);
+    if (!size.isValid() || size.isEmpty())
+    {
+        m_pLabelAlarmPicture->setPixmap(QPixmap());
+        return;
+    }
+    m_pLabelAlarmPicture->setPixmap(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void CAlarmPictureWnd::SetBuffer(const QByteArray& bytes)
+{
+    FreeBuffer();
+    if (bytes.isEmpty())
+    {
+        return;
+    }
+    m_pPicBuffer.reset(new unsigned char[static_cast<std::size_t>(bytes.size())]);
+    std::memcpy(m_pPicBuffer.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    m_uiPicBufferLength = static_cast<unsigned int>(bytes.size());
+}
+
+void CAlarmPictureWnd::FreeBuffer()
+{
+    m_pPicBuffer.reset();
+    m_uiPicBufferLength = 0;
 }

@@ -236,6 +236,8 @@ TEST_F(AlarmMWControllerTest, SelectingANewWindowSignalsTwiceTheInnerCallFirstAn
     AddCamera(kCamera, "Dock", 2);
     Make(4);
     Play(2, kCamera);
+    // The same windows again stay connected once.
+    m_pController->SetPlayWindows(m_set);
     m_log.clear();
     m_pController->SelectPlayWindow(Window(2));
     const Log once{"sound", "group 21", "info"};

@@ -51,7 +51,8 @@ TEST_F(AlarmPicturesScreenshotTest, FivePicturesThenAThumbnailAndFullScreenThenT
     for (int i = 0; i < 5; ++i)
     {
         const std::string url = "pic://ss/alarm-" + std::to_string(i);
-        Serve(url, Png(kColours[i]));
+        // Camera-sized: a picture is shrunk to its window, never enlarged.
+        Serve(url, Png(kColours[i], 1280, 960));
         urls.push_back(QString::fromStdString(url));
     }
     Tessel::CAlarmPicDisplayFrame frame;
