@@ -473,6 +473,30 @@ TEST_F(AlarmPreviewDlgTest, TheLiveViewPlugInFindsCamerasOfTheFacadesGroupModel)
     EXPECT_EQ(plugin.ConverIdToPointer(9999), nullptr);
 }
 
+TEST_F(AlarmPreviewDlgTest, PicturesOfALoggedInDeviceAreAskedAndAnUnknownCameraShowsThePlaceholder)
+{
+    CAlarmPreviewDlg& dlg = Dlg();
+    const auto offline = []
+    {
+        const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+        return std::count_if(notices.begin(), notices.end(),
+                             [](const VistrelSim::Notice& notice)
+                             { return notice.text == QStringLiteral("Camera is offline."); });
+    };
+    const QVector<QString> urls{QStringLiteral("http://192.0.2.11/picture/1.jpg")};
+    const auto deviceUrls = static_cast<tessel::AlarmPictureUrlType::enumAlarmPictureUrlType>(2);
+    dlg.UpdateAlarmPic(m_cameras[0], urls, static_cast<tessel::Device::DeviceCategory>(0), deviceUrls);
+    EXPECT_EQ(offline(), 0) << "a logged-in device is asked";
+
+    // No camera: the placeholder, and the Config button only for what is not a cloud device.
+    QPushButton* config = Button("m_pBtnConfig");
+    dlg.UpdateAlarmPic(9999, urls, static_cast<tessel::Device::DeviceCategory>(100), deviceUrls);
+    EXPECT_TRUE(config->isHidden());
+    dlg.UpdateAlarmPic(9999, urls, static_cast<tessel::Device::DeviceCategory>(0), deviceUrls);
+    EXPECT_FALSE(config->isHidden());
+    EXPECT_EQ(offline(), 0);
+}
+
 TEST(AlarmPreviewDlgUrls, TheUrlTextSplitsAtDoubleHashes)
 {
     struct Case
