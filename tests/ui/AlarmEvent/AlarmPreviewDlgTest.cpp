@@ -497,6 +497,53 @@ TEST_F(AlarmPreviewDlgTest, PicturesOfALoggedInDeviceAreAskedAndAnUnknownCameraS
     EXPECT_EQ(offline(), 0);
 }
 
+TEST_F(AlarmPreviewDlgTest, ClosingHandsOverTheSettingsAndConfigPointsTheTreeAtTheCamera)
+{
+    AddAlarms(1);
+    CAlarmPreviewDlg& dlg = Dlg();
+    std::vector<tessel::AlarmWindowStruct> handed;
+    QObject::connect(&dlg, &CAlarmPreviewDlg::SignalSetWindowLocation, &dlg,
+                     [&handed](const tessel::AlarmWindowStruct& window) { handed.push_back(window); });
+    std::vector<unsigned int> selected;
+    QObject::connect(m_controller, &CPublicClientController::SignalAlarmCameraTreeSelection, &dlg,
+                     [&selected](unsigned int camera) { selected.push_back(camera); });
+    dlg.SetAlarmShowCur(false);
+    dlg.SetAlarmId(1);
+    Button("m_pBtnConfig")->click();
+    EXPECT_THAT(selected, testing::ElementsAre(m_cameras[0]));
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    EXPECT_TRUE(std::any_of(notices.begin(), notices.end(),
+                            [](const VistrelSim::Notice& notice) {
+                                return notice.text ==
+                                       QStringLiteral("Already open storage plan page to configure storage plan.");
+                            }));
+
+    dlg.show();
+    Button("m_pExitBtn")->click();
+    EXPECT_FALSE(dlg.isVisible());
+    dlg.SetAlarmShowCur(true);
+    dlg.SaveInfo();
+    ASSERT_EQ(handed.size(), 2u) << "the Exit button once, SaveInfo once";
+    EXPECT_EQ(handed[0].iPaneCount, 1);
+    EXPECT_FALSE(handed[0].bShowCurrent);
+    EXPECT_EQ(handed[0].iWidth, 760);
+    EXPECT_EQ(handed[0].iHeight, 550);
+    EXPECT_FALSE(handed[0].bMaximized);
+    EXPECT_EQ(handed[1].iPaneCount, 4);
+    EXPECT_TRUE(handed[1].bShowCurrent);
+    for (int window = 0; window < 4; ++window)
+    {
+        EXPECT_EQ(dlg.GetWindowSlot(window).uiAlarmID, kNone);
+    }
+
+    // The picture's double click gives it the whole window, a second one brings the rest back.
+    QWidget* preview = Dlg().findChild<QWidget*>(QStringLiteral("m_pPreviewFrame"));
+    dlg.OnAlarmPictureDoubleClicked();
+    EXPECT_TRUE(preview->isHidden());
+    dlg.OnAlarmPictureDoubleClicked();
+    EXPECT_FALSE(preview->isHidden());
+}
+
 TEST(AlarmPreviewDlgUrls, TheUrlTextSplitsAtDoubleHashes)
 {
     struct Case
