@@ -1045,6 +1045,30 @@ TEST_F(EventFormTest, TheOtherTabsStartEmptyUncheckedAndSwitchedOff)
     }
 }
 
+TEST_F(EventFormTest, TheTitleBarButtonsShareOneIconPerPicture)
+{
+    const std::vector<std::vector<QAbstractButton*>> groups = {
+        {m_ui.m_pBtnCameraEventCopyto, m_ui.m_pBtnCopyto_AlarmIn, m_ui.m_pBtnCopyto_Device, m_ui.m_pBtnCopytoRegion,
+         m_ui.m_pBtnACSCopyto, m_ui.m_pBtnCalvorCopyto},
+        {m_ui.m_pBtnCameraEventSave, m_ui.m_pBtnAlarmInSave, m_ui.m_pBtnDeviceSave, m_ui.m_pBtnRegionSave,
+         m_ui.m_pBtnACSSave, m_ui.m_pSaveBtnCardLink, m_ui.m_pSaveBtn, m_ui.m_pSaveBtnChanCtrlEventLink,
+         m_ui.m_pBtnCalvorSave},
+        {m_ui.m_pAddBtnCardLink, m_ui.m_pAddBtn},
+        {m_ui.m_pDelBtnCardLink, m_ui.m_pDelBtn}};
+    QSet<qint64> keys;
+    for (const auto& group : groups)
+    {
+        for (QAbstractButton* button : group)
+        {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_FALSE(button->icon().isNull());
+            EXPECT_EQ(button->icon().cacheKey(), group.front()->icon().cacheKey());
+        }
+        keys.insert(group.front()->icon().cacheKey());
+    }
+    EXPECT_EQ(keys.size(), 4);
+}
+
 TEST_F(EventFormTest, TheTargetTabsAreNamedInOrderAndOpenOnAudioPlay)
 {
     const QStringList texts = {"Buzzer", "Video", "Alarm Output", "Alarm Input", "Door", "Audio Play"};
