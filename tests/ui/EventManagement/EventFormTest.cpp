@@ -1,3 +1,4 @@
+#include "ui/EventManagement/EventManagementImages.h"
 #include "ui_EventManagement.h"
 
 #include <QtCore/QCoreApplication>
@@ -1204,6 +1205,46 @@ TEST(AudioShowWidgetTest, TheChartFixesItsOwnSizeAndFillsItsBackground)
     for (const QPoint& point : {QPoint(0, 0), QPoint(240, 100), QPoint(479, 199)})
     {
         EXPECT_EQ(picture.pixelColor(point), QColor(104, 110, 122));
+    }
+}
+} // namespace
+
+namespace
+{
+TEST(AlarmLinkSwitchButtonTest, TheSwitchStartsOffReportsEachClickAndShowsItsLabelsOnlyWhenAsked)
+{
+    Tessel::InitEventManagementImages();
+    for (const bool showLabels : {true, false})
+    {
+        SCOPED_TRACE(showLabels);
+        ACC::CAlarmLinkSwitchButton button(nullptr, showLabels);
+        const QList<QLabel*> labels = button.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 2);
+        for (QLabel* label : labels)
+        {
+            EXPECT_EQ(label->isHidden(), !showLabels);
+        }
+        auto* picture = button.findChild<QPushButton*>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->size(), QSize(30, 17));
+        EXPECT_FALSE(button.GetOnorOff());
+        const QImage offPicture = picture->icon().pixmap(30, 17).toImage();
+        EXPECT_FALSE(offPicture.isNull());
+
+        int clicks = 0;
+        QObject::connect(&button, &ACC::CAlarmLinkSwitchButton::SignalClicked, [&clicks]() { ++clicks; });
+        picture->click();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_TRUE(button.GetOnorOff());
+        EXPECT_NE(picture->icon().pixmap(30, 17).toImage(), offPicture);
+        picture->click();
+        EXPECT_EQ(clicks, 2);
+        EXPECT_FALSE(button.GetOnorOff());
+
+        // Setting the state is no click.
+        button.SetInitOnorOff(true);
+        EXPECT_TRUE(button.GetOnorOff());
+        EXPECT_EQ(clicks, 2);
     }
 }
 } // namespace
