@@ -283,6 +283,17 @@ tessel::IRegion* CControllerLookups::GetRegionByDeviceAndRegionNo(const std::str
     {
         return nullptr;
     }
+    return GetRegion(regionID);
+}
+
+tessel::IRegion* CControllerLookups::GetRegion(unsigned int regionID)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    tessel::IGroupManager* groups = m_pGroups;
+    if (groups == nullptr || regionID == 0xFFFFFFFF)
+    {
+        return nullptr;
+    }
     return Find<tessel::IRegion>(
         m_regions, KeyOf(regionID),
         [groups, regionID](tessel::IRegion*)

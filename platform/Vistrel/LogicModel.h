@@ -84,6 +84,11 @@ public:
     tessel::IAlarmOutput* FindAlarmOutputByAlarmOutputID(unsigned int alarmOutputID) const;
     tessel::IDoor* FindDoorByDoorID(unsigned int doorID) const;
     tessel::IChannelController* FindChannelControllerByChannelControllerID(unsigned int controllerID) const;
+    // Append the group's resources of one kind in model order; false when the model has no row of the group.
+    bool GetAlarmInputsByAreaID(QVector<tessel::IAlarmInput*>& inputs, unsigned int groupID) const;
+    bool GetRegionInputsByAreaID(QVector<tessel::IRegion*>& regions, unsigned int groupID) const;
+    bool GetDoorsByAreaID(QVector<tessel::IDoor*>& doors, unsigned int groupID) const;
+    bool GetChannelControllersByAreaID(QVector<tessel::IChannelController*>& controllers, unsigned int groupID) const;
     // The group's part models; owned by this model. Null without group rows or for a group the model lacks.
     OxelGUIToolkit::CCombination_Model* FindAreaModelByAreaID(unsigned int areaID) const;
     // The group's row; invalid when absent.
@@ -141,6 +146,9 @@ private:
     // The copy of the first row of the node type whose ID role holds id.
     template <class T>
     T* FindCopy(int nodeType, int idRole, unsigned int id, std::map<unsigned int, T*> GroupEntry::*copies) const;
+    template <class T>
+    bool ListCopies(QVector<T*>& found, unsigned int groupID, int nodeType, int idRole,
+                    std::map<unsigned int, T*> GroupEntry::*copies) const;
 
     LogicNodeParam m_param;
     StruResouceOfCameraParam m_resource;
