@@ -82,13 +82,19 @@ bool DeleteNode(unsigned int id, Find find, Remove remove, const char* message)
     return true;
 }
 
-template <class Ref, class Find> void RenameNode(unsigned int id, const QString& name, Find find, const char* message)
+template <class Ref, class Find> bool RenameNode(unsigned int id, const QString& name, Find find, const char* message)
 {
     const Ref node = find(id);
-    if (node && !node->SetNickName(OxelGUIToolkit::ConvertFromUnicode(name)))
+    if (!node)
+    {
+        return false;
+    }
+    if (!node->SetNickName(OxelGUIToolkit::ConvertFromUnicode(name)))
     {
         ShowFailure(NameOf(*node), message);
+        return false;
     }
+    return true;
 }
 } // namespace
 
@@ -165,52 +171,53 @@ bool CGroupMgrInterface::DeleteChannelController(unsigned int id)
         QT_TRANSLATE_NOOP("CGroupMgrInterface", "delete channel controller failed!"));
 }
 
-void CGroupMgrInterface::ModifyCameraName(unsigned int cameraId, const QString& name)
+bool CGroupMgrInterface::ModifyCameraName(unsigned int cameraId, const QString& name)
 {
     const Tamber::CScopedRefptr<tessel::CCamera> camera = Manager()->FindCameraByID(cameraId);
     if (!camera)
     {
-        return;
+        return false;
     }
     if (!camera->SetNickName(OxelGUIToolkit::ConvertFromUnicode(name)))
     {
         ShowFailure(camera->GetCameraName(), QT_TRANSLATE_NOOP("CGroupMgrInterface", "modify camera failed!"));
-        return;
+        return false;
     }
     WriteCameraLog(kModifyCameraLog, *camera);
+    return true;
 }
 
-void CGroupMgrInterface::ModifyAlarmInputName(unsigned int id, const QString& name)
+bool CGroupMgrInterface::ModifyAlarmInputName(unsigned int id, const QString& name)
 {
-    RenameNode<tessel::CGroupManager::AlarmInputRef>(
+    return RenameNode<tessel::CGroupManager::AlarmInputRef>(
         id, name, [](unsigned int node) { return Manager()->FindAlarmInputNodeByID(node); },
         QT_TRANSLATE_NOOP("CGroupMgrInterface", "modify alarm input failed!"));
 }
 
-void CGroupMgrInterface::ModifyAlarmOutputName(unsigned int id, const QString& name)
+bool CGroupMgrInterface::ModifyAlarmOutputName(unsigned int id, const QString& name)
 {
-    RenameNode<tessel::CGroupManager::AlarmOutputRef>(
+    return RenameNode<tessel::CGroupManager::AlarmOutputRef>(
         id, name, [](unsigned int node) { return Manager()->FindAlarmOutputNodeByAlarmOutputID(node); },
         QT_TRANSLATE_NOOP("CGroupMgrInterface", "modify alarm input failed!"));
 }
 
-void CGroupMgrInterface::ModifyRegionName(unsigned int id, const QString& name)
+bool CGroupMgrInterface::ModifyRegionName(unsigned int id, const QString& name)
 {
-    RenameNode<tessel::CGroupManager::RegionRef>(
+    return RenameNode<tessel::CGroupManager::RegionRef>(
         id, name, [](unsigned int node) { return Manager()->FindRegionNodeByRegionID(node); },
         QT_TRANSLATE_NOOP("CGroupMgrInterface", "modify region failed!"));
 }
 
-void CGroupMgrInterface::ModifyACSDoorName(unsigned int id, const QString& name)
+bool CGroupMgrInterface::ModifyACSDoorName(unsigned int id, const QString& name)
 {
-    RenameNode<tessel::CGroupManager::DoorRef>(
+    return RenameNode<tessel::CGroupManager::DoorRef>(
         id, name, [](unsigned int node) { return Manager()->FindDoorNodeByDoorID(node); },
         QT_TRANSLATE_NOOP("CGroupMgrInterface", "modify door failed!"));
 }
 
-void CGroupMgrInterface::ModifyChannelControllerName(unsigned int id, const QString& name)
+bool CGroupMgrInterface::ModifyChannelControllerName(unsigned int id, const QString& name)
 {
-    RenameNode<tessel::CGroupManager::ChannelControllerRef>(
+    return RenameNode<tessel::CGroupManager::ChannelControllerRef>(
         id, name, [](unsigned int node) { return Manager()->FindChannelControllerNodeByChannelControllerID(node); },
         QT_TRANSLATE_NOOP("CGroupMgrInterface", "modify channel controller failed!"));
 }
@@ -243,4 +250,93 @@ bool CGroupMgrInterface::ChannelControllerNodeMoveTo(unsigned int id, unsigned i
                                                      unsigned int targetGroupId, unsigned long position)
 {
     return Manager()->ChannelControllerMoveTo(id, sourceGroupId, targetGroupId, position);
+}
+
+// Not yet wired: every operation below refuses.
+std::string CGroupMgrInterface::NarrowName(const QString&, int)
+{
+    return std::string();
+}
+bool CGroupMgrInterface::ImportDeviceToGroup(unsigned int, std::string, const std::string&,
+                                             tessel::Device::DeviceCategory, bool)
+{
+    return false;
+}
+bool CGroupMgrInterface::FindGroupByName(const QString&, unsigned int&) const
+{
+    return false;
+}
+Tamber::CScopedRefptr<tessel::CGroup> CGroupMgrInterface::CreateGroup(const QString&, bool, unsigned long)
+{
+    return {};
+}
+bool CGroupMgrInterface::DeleteGroup(unsigned int)
+{
+    return false;
+}
+bool CGroupMgrInterface::ModifyGoupName(unsigned int, const QString&)
+{
+    return false;
+}
+bool CGroupMgrInterface::ChangeGroupOrder(unsigned int, unsigned int)
+{
+    return false;
+}
+Tamber::CScopedRefptr<tessel::CCamera> CGroupMgrInterface::CreateCamera(tessel::IAbstractChannel*, unsigned int,
+                                                                        unsigned long)
+{
+    return {};
+}
+Tamber::CScopedRefptr<tessel::CAlarmInputNode> CGroupMgrInterface::CreateAlarmInput(tessel::IAbstractAlarmInput*,
+                                                                                    unsigned int, unsigned long)
+{
+    return {};
+}
+Tamber::CScopedRefptr<tessel::CAlarmOutputNode> CGroupMgrInterface::CreateAlarmOutput(tessel::IAbstractAlarmOutput*,
+                                                                                      unsigned int, unsigned long)
+{
+    return {};
+}
+Tamber::CScopedRefptr<tessel::CRegionNode> CGroupMgrInterface::CreateRegion(tessel::IAbstractRegion*, unsigned int,
+                                                                            unsigned long)
+{
+    return {};
+}
+Tamber::CScopedRefptr<tessel::CDoorNode> CGroupMgrInterface::CreateACSDoor(tessel::IAbstractACSDoor*, unsigned int,
+                                                                           unsigned long)
+{
+    return {};
+}
+Tamber::CScopedRefptr<tessel::CChannelControllerNode>
+CGroupMgrInterface::CreateChannelController(tessel::IAbstractController*, unsigned int, unsigned long)
+{
+    return {};
+}
+bool CGroupMgrInterface::DeleteCamera(unsigned int, unsigned int)
+{
+    return false;
+}
+bool CGroupMgrInterface::DeleteAlarmInput(unsigned int, unsigned int)
+{
+    return false;
+}
+bool CGroupMgrInterface::DeleteAlarmOutput(unsigned int, unsigned int)
+{
+    return false;
+}
+bool CGroupMgrInterface::DeleteRegion(unsigned int, unsigned int)
+{
+    return false;
+}
+bool CGroupMgrInterface::DeleteACSDoor(unsigned int, unsigned int)
+{
+    return false;
+}
+bool CGroupMgrInterface::DeleteChannelController(unsigned int, unsigned int)
+{
+    return false;
+}
+bool CGroupMgrInterface::AlarmOutputMoveTo(unsigned int, unsigned int, unsigned int, unsigned long)
+{
+    return false;
 }

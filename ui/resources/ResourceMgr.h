@@ -126,7 +126,7 @@ private:
     void RewriteTitleCount();
     QModelIndex CurrentGroupOfPanel(bool* folder = nullptr) const;
     void ModifyByInputDialog(const QModelIndex& index, int idRole, const QString& title,
-                             void (CGroupMgrInterface::*rename)(unsigned int, const QString&));
+                             bool (CGroupMgrInterface::*rename)(unsigned int, const QString&));
 
     std::unique_ptr<Ui::CResourceMgr> m_pUi;
     // Kept persistent: the device-type tree rebuilds its rows when families are switched on.

@@ -361,7 +361,7 @@ void CResourceMgr::ModifyStream(const QModelIndex& index)
 }
 
 void CResourceMgr::ModifyByInputDialog(const QModelIndex& index, int idRole, const QString& title,
-                                       void (CGroupMgrInterface::*rename)(unsigned int, const QString&))
+                                       bool (CGroupMgrInterface::*rename)(unsigned int, const QString&))
 {
     if (!HasGroupRight(this, Vistrel::NO_PRIVILEGE_TELL))
     {
