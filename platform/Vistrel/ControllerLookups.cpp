@@ -206,6 +206,25 @@ tessel::IAlarmInput* CControllerLookups::GetAlarmInput(unsigned int alarmInputID
         [groups](tessel::IAlarmInput* input) { groups->DestroyAlarmInputCopy(input); });
 }
 
+tessel::IRegion* CControllerLookups::GetRegion(unsigned int regionID)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    tessel::IGroupManager* groups = m_pGroups;
+    if (groups == nullptr || regionID == 0xFFFFFFFF)
+    {
+        return nullptr;
+    }
+    return Find<tessel::IRegion>(
+        m_regions, KeyOf(regionID),
+        [groups, regionID](tessel::IRegion*)
+        {
+            tessel::RegionStruct record;
+            return groups->GetRegionStructByRegionID(record, regionID);
+        },
+        [groups, regionID]() { return groups->CreateRegionCopy(regionID); },
+        [groups](tessel::IRegion* region) { groups->DestroyRegionCopy(region); });
+}
+
 bool CControllerLookups::FindRegionNode(const std::string& deviceGUID, tessel::Device::DeviceCategory category,
                                         unsigned int regionNo, unsigned int& regionID) const
 {

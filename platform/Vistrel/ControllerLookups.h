@@ -49,6 +49,7 @@ public:
     tessel::ICamera* GetCameraByDeviceAndChannelNo(const std::string& deviceGUID,
                                                    tessel::Device::DeviceCategory category, int channelNo);
     tessel::IAlarmInput* GetAlarmInput(unsigned int alarmInputID);
+    tessel::IRegion* GetRegion(unsigned int regionID);
     tessel::IRegion* GetRegionByDeviceAndRegionNo(const std::string& deviceGUID,
                                                   tessel::Device::DeviceCategory category, unsigned int regionNo);
     tessel::IAbstractDevice* GetDeviceByGUID(const std::string& deviceGUID);

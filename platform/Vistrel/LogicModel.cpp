@@ -1170,6 +1170,54 @@ bool CLogicModel::GetAllCamerasByAreaID(QVector<tessel::ICamera*>& cameras, unsi
 }
 
 template <class T>
+bool CLogicModel::CopiesOfArea(QVector<T*>& copies, unsigned int groupID, int nodeType, int idRole,
+                               std::map<unsigned int, T*> GroupEntry::*held) const
+{
+    bool found = false;
+    const GroupEntry* entry = EntryOf(groupID);
+    ForEachRow(
+        [&](QStandardItem* current)
+        {
+            if (current->data(ROLE_GROUP_ID).toUInt() != groupID)
+            {
+                return true;
+            }
+            found = true;
+            if (entry != nullptr && current->data(ROLE_NODE_TYPE).toInt() == nodeType)
+            {
+                auto copy = (entry->*held).find(current->data(idRole).toUInt());
+                if (copy != (entry->*held).end() && copy->second != nullptr)
+                {
+                    copies.push_back(copy->second);
+                }
+            }
+            return true;
+        });
+    return found;
+}
+
+bool CLogicModel::GetAlarmInputsByAreaID(QVector<tessel::IAlarmInput*>& inputs, unsigned int groupID) const
+{
+    return CopiesOfArea(inputs, groupID, NODE_ALARM_INPUT, ROLE_ALARM_INPUT_ID, &GroupEntry::alarmInputs);
+}
+
+bool CLogicModel::GetRegionInputsByAreaID(QVector<tessel::IRegion*>& regions, unsigned int groupID) const
+{
+    return CopiesOfArea(regions, groupID, NODE_REGION, ROLE_REGION_ID, &GroupEntry::regions);
+}
+
+bool CLogicModel::GetDoorsByAreaID(QVector<tessel::IDoor*>& doors, unsigned int groupID) const
+{
+    return CopiesOfArea(doors, groupID, NODE_DOOR, ROLE_DOOR_ID, &GroupEntry::doors);
+}
+
+bool CLogicModel::GetChannelControllersByAreaID(QVector<tessel::IChannelController*>& controllers,
+                                                unsigned int groupID) const
+{
+    return CopiesOfArea(controllers, groupID, NODE_CONTROLLER, ROLE_CONTROLLER_ID, &GroupEntry::controllers);
+}
+
+template <class T>
 T* CLogicModel::FindCopy(int nodeType, int idRole, unsigned int id,
                          std::map<unsigned int, T*> GroupEntry::*copies) const
 {

@@ -571,6 +571,11 @@ tessel::IAlarmInput* CPublicClientController::GetIAlarmInputByID(unsigned int al
     return m_pLookups->GetAlarmInput(alarmInputID);
 }
 
+tessel::IRegion* CPublicClientController::GetIRegionInputByID(unsigned int regionID)
+{
+    return m_pLookups->GetRegion(regionID);
+}
+
 tessel::IRegion* CPublicClientController::GetIRegionByDeviceAndRegionNo(const std::string& deviceGUID,
                                                                         tessel::Device::DeviceCategory category,
                                                                         unsigned int regionNo)

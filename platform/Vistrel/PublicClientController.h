@@ -165,6 +165,7 @@ public:
     tessel::ICamera* GetICameraByDeviceAndChannelNo(const std::string& deviceGUID,
                                                     tessel::Device::DeviceCategory category, int channelNo);
     tessel::IAlarmInput* GetIAlarmInputByID(unsigned int alarmInputID);
+    tessel::IRegion* GetIRegionInputByID(unsigned int regionID);
     tessel::IRegion* GetIRegionByDeviceAndRegionNo(const std::string& deviceGUID,
                                                    tessel::Device::DeviceCategory category, unsigned int regionNo);
     tessel::IAbstractDevice* GetIDeviceByGUID(const std::string& deviceGUID);

@@ -17,10 +17,9 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/GroupStruct.h"
 #include "logical/Entity/TriggerActionStruct.h"
+#include "ui/resources/AddGroup.h"
 #include "ui/resources/DeviceListModel.h"
 #include "ui/resources/GroupMgrInterface.h"
-#include "ui/resources/GroupResModel.h"
-#include "ui/resources/AddGroup.h"
 #include "ui/resources/GroupTreeView.h"
 #include "ui/resources/ResourceMgrDetail.h"
 #include "ui/resources/ResourceMgrImages.h"
@@ -88,8 +87,8 @@ void RegisterTypes()
     static const bool registered = []
     {
         qRegisterMetaType<OxelGUIToolkit::CItemDataRole>("OxelGUIToolkit::CItemDataRole");
-        qRegisterMetaType<ID>("ID");
-        qRegisterMetaType<StrGUID>("StrGUID");
+        qRegisterMetaType<tessel::ID>("tessel::ID");
+        qRegisterMetaType<tessel::StrGUID>("tessel::StrGUID");
         qRegisterMetaType<std::string>("std::string");
         qRegisterMetaType<tessel::Device::DeviceCategory>("tessel::Device::DeviceCategory");
         return true;
@@ -149,8 +148,7 @@ bool RefreshNames(const QVector<T*>& resources, Admit admit, Name name, Log log,
 }
 } // namespace
 
-CGroupResourceMgr::CGroupResourceMgr(QWidget* parent)
-    : QFrame(parent), m_pUi(std::make_unique<Ui::CGroupResourceMgr>())
+CGroupResourceMgr::CGroupResourceMgr(QWidget* parent) : QFrame(parent), m_pUi(std::make_unique<Ui::CGroupResourceMgr>())
 {
     Tessel::InitResourceMgrImages();
     RegisterTypes();
@@ -169,9 +167,10 @@ CGroupResourceMgr::CGroupResourceMgr(QWidget* parent)
 
     connect(m_pGroupTreeView, &CGroupTreeView::SignalDrop, this, &CGroupResourceMgr::OnDrop);
     // Queued: the tree finishes its mouse event before the row may go.
-    connect(m_pGroupTreeView, &CGroupTreeView::SignalClicked, this,
-            [this](const QModelIndex& index, OxelGUIToolkit::CItemDataRole) { OnGroupTreeItemDeleteRectClicked(index); },
-            Qt::QueuedConnection);
+    connect(
+        m_pGroupTreeView, &CGroupTreeView::SignalClicked, this,
+        [this](const QModelIndex& index, OxelGUIToolkit::CItemDataRole) { OnGroupTreeItemDeleteRectClicked(index); },
+        Qt::QueuedConnection);
     connect(m_pGroupTreeView, &CGroupTreeView::SignalItemRightClicked, this,
             &CGroupResourceMgr::OnGroupTreeItemRightClicked);
     connect(m_pGroupTreeView, &CGroupTreeView::SignalItemDoubleClicked, this,
@@ -254,7 +253,8 @@ void CGroupResourceMgr::SetGroupMgrModel(Vistrel::CLogicModel* model)
         param.bDoor = false;
         param.bReserved29 = false;
         param.bChannelController = false;
-        m_pGroupResModel = new Tessel::CGroupResModel(param, this);
+        m_pGroupResModel = new Vistrel::CLogicModel(
+            param, Tamber::CSingleton<tessel::CPluginManager>::Instance()->GetIGroupManager(), this);
     }
     m_pGroupTreeView->setModel(m_pGroupResModel);
     connect(m_pGroupResModel, &QAbstractItemModel::rowsInserted, this, &CGroupResourceMgr::OnRowsInserted);
@@ -474,7 +474,7 @@ void CGroupResourceMgr::OnDeleteGroupBtnClicked()
         return;
     }
     const QModelIndexList rows = SortedSelectedRows();
-    QList<ID> groups;
+    QList<tessel::ID> groups;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
     {
         if (IsGroupRow(*it))
@@ -496,14 +496,14 @@ void CGroupResourceMgr::OnDeleteGroupBtnClicked()
 
 void CGroupResourceMgr::DeleteSelectedGroups()
 {
-    const QList<ID> groups = m_lstDeleteGroups;
-    for (ID groupID : groups)
+    const QList<tessel::ID> groups = m_lstDeleteGroups;
+    for (tessel::ID groupID : groups)
     {
         emit SignalDeleteGroup(groupID);
     }
 }
 
-void CGroupResourceMgr::OnDeleteGroup(ID groupID)
+void CGroupResourceMgr::OnDeleteGroup(tessel::ID groupID)
 {
     m_pGroupMgrInterface->DeleteGroup(groupID);
 }
@@ -515,7 +515,7 @@ void CGroupResourceMgr::MoveCurGroup(int position)
     {
         return;
     }
-    m_pGroupMgrInterface->ChangeGroupOrder(GroupID(current), static_cast<unsigned long>(position));
+    m_pGroupMgrInterface->ChangeGroupOrder(GroupID(current), static_cast<unsigned int>(position));
     if (QAbstractItemModel* tree = m_pGroupTreeView->model())
     {
         SetTreeCurrent(tree->index(position, 0));
@@ -543,9 +543,9 @@ void CGroupResourceMgr::OnDrop(int iChild, int iParent)
                                           : tessel::CGroupManager::GroupRef());
     }
     const QModelIndex targetRow = tree->index(iChild, 0);
-    const tessel::CGroupManager::GroupRef target =
-        IsGroupRow(targetRow) ? manager->FindGroupByID(targetRow.data(kGroupIDRole).toUInt())
-                              : tessel::CGroupManager::GroupRef();
+    const tessel::CGroupManager::GroupRef target = IsGroupRow(targetRow)
+                                                       ? manager->FindGroupByID(targetRow.data(kGroupIDRole).toUInt())
+                                                       : tessel::CGroupManager::GroupRef();
     for (const tessel::CGroupManager::GroupRef& group : dragged)
     {
         std::vector<tessel::CGroupManager::GroupRef> order;
@@ -563,7 +563,7 @@ void CGroupResourceMgr::OnDrop(int iChild, int iParent)
             break;
         }
         const std::size_t to = position(target);
-        m_pGroupMgrInterface->ChangeGroupOrder(group->GetID(), static_cast<unsigned long>(from < to ? to - 1 : to));
+        m_pGroupMgrInterface->ChangeGroupOrder(group->GetID(), static_cast<unsigned int>(from < to ? to - 1 : to));
     }
     SetTreeCurrent(targetRow);
 }
@@ -793,8 +793,8 @@ void CGroupResourceMgr::WaitForDeviceToGroupFinished()
     }
 }
 
-void CGroupResourceMgr::OnDeviceToGroup(ID deviceID, const StrGUID& deviceGUID, const std::string& pluginID,
-                                        tessel::Device::DeviceCategory category)
+void CGroupResourceMgr::OnDeviceToGroup(tessel::ID deviceID, const tessel::StrGUID& deviceGUID,
+                                        const std::string& pluginID, tessel::Device::DeviceCategory category)
 {
     m_pGroupMgrInterface->ImportDeviceToGroup(deviceID, deviceGUID, pluginID, category, false);
 }
@@ -945,8 +945,7 @@ void CGroupResourceMgr::GetErrorInfo(const Vistrel::CSiteEvent& event)
 
 void CGroupResourceMgr::UpdateName(const QModelIndex& index)
 {
-    if (!index.isValid() || !index.parent().isValid() || GroupID(index.parent()) == kNone ||
-        m_pLogicModel == nullptr)
+    if (!index.isValid() || !index.parent().isValid() || GroupID(index.parent()) == kNone || m_pLogicModel == nullptr)
     {
         return;
     }
@@ -1002,7 +1001,8 @@ void CGroupResourceMgr::UpdateName(const QModelIndex& index)
         QVector<tessel::IDoor*> doors;
         m_pLogicModel->GetDoorsByAreaID(doors, groupID);
         failed = RefreshNames(
-            doors, [](const tessel::IDoor&) { return true; }, [](const tessel::IDoor& door) { return door.GetDoorName(); },
+            doors, [](const tessel::IDoor&) { return true; },
+            [](const tessel::IDoor& door) { return door.GetDoorName(); },
             [](CPublicClientController& facade, const tessel::IDoor& door)
             { facade.WriteDoorManageLog(kModifyStreamLog, door.ToStruct()); },
             message);
@@ -1027,6 +1027,6 @@ void CGroupResourceMgr::UpdateName(const QModelIndex& index)
     if (failed)
     {
         OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(message,
-                                                                                                            this);
+                                                                                                             this);
     }
 }

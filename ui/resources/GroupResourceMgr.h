@@ -44,7 +44,6 @@ class CSiteEvent;
 namespace Tessel
 {
 class CDeviceListModel;
-class CGroupResModel;
 } // namespace Tessel
 
 class CGroupResourceMgr : public QFrame
@@ -81,8 +80,8 @@ public:
 
 signals:
     void SignalGroupResourceItemClicked(unsigned int groupID, int nodeKind);
-    void SignalDeleteGroup(ID groupID);
-    void SignalDeviceToGroup(ID deviceID, const StrGUID& deviceGUID, const std::string& pluginID,
+    void SignalDeleteGroup(tessel::ID groupID);
+    void SignalDeviceToGroup(tessel::ID deviceID, const tessel::StrGUID& deviceGUID, const std::string& pluginID,
                              tessel::Device::DeviceCategory category);
 
 private slots:
@@ -96,8 +95,8 @@ private slots:
     void OnGroupTreeSelectionChanged();
     void OnRowsInserted(const QModelIndex& parent, int first, int last);
     void OnRowsRemoved(const QModelIndex& parent, int first, int last);
-    void OnDeleteGroup(ID groupID);
-    void OnDeviceToGroup(ID deviceID, const StrGUID& deviceGUID, const std::string& pluginID,
+    void OnDeleteGroup(tessel::ID groupID);
+    void OnDeviceToGroup(tessel::ID deviceID, const tessel::StrGUID& deviceGUID, const std::string& pluginID,
                          tessel::Device::DeviceCategory category);
     void OnDeviceImportGroupSucceed(const Vistrel::CSiteEvent& event);
     void OnDeviceImportGroupFailed(const Vistrel::CSiteEvent& event);
@@ -128,7 +127,7 @@ private:
     std::unique_ptr<Ui::CGroupResourceMgr> m_pUi;
     std::unique_ptr<CGroupMgrInterface> m_pGroupMgrInterface;
     Vistrel::CLogicModel* m_pLogicModel = nullptr;
-    Tessel::CGroupResModel* m_pGroupResModel = nullptr;
+    Vistrel::CLogicModel* m_pGroupResModel = nullptr;
     Tessel::CDeviceListModel* m_pDeviceListModel = nullptr;
     OxelGUIToolkit::CSortFilterModel* m_pDeviceFilterModel = nullptr;
     bool m_bGroupRight = false;
@@ -141,7 +140,7 @@ private:
     QMenu* m_pResourceMenu = nullptr;
     QAction* m_pUpdateNameAction = nullptr;
 
-    QList<ID> m_lstDeleteGroups;
+    QList<tessel::ID> m_lstDeleteGroups;
     QList<OtherDevice> m_lstOtherDevices;
     QList<NorvDevice> m_lstNorvDevices;
     QString m_strImportError;
