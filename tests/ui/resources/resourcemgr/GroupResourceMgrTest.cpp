@@ -17,6 +17,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace tessel::test
 {
@@ -638,6 +640,52 @@ TEST_F(GroupResourceMgrTest, TheCameraNameRefreshLogsEachSuccessAndListsTheFailu
         << notices[0].text.toStdString();
     EXPECT_EQ(notices[0].text.count('\n'), 1) << "one line per failure";
     hall = GroupRef();
+}
+TEST_F(GroupResourceMgrTest, ATickedDeviceOfTheMakerIsImportedByItsGUIDBehindTheWait)
+{
+    // Emitted by the worker on a pool thread, read here once the wait has ended.
+    std::mutex mutex;
+    std::vector<std::string> imports;
+    const QMetaObject::Connection recording = QObject::connect(
+        m_pPanel.get(), &CGroupResourceMgr::SignalDeviceToGroup, m_pPanel.get(),
+        [&](ID deviceID, const StrGUID& guid, const std::string& pluginID, Device::DeviceCategory category)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            imports.push_back(std::to_string(deviceID) + " " + guid + " " + pluginID + " " +
+                              std::to_string(static_cast<int>(category)));
+        },
+        Qt::DirectConnection);
+    CScopeGuard disconnect([&recording] { QObject::disconnect(recording); });
+    const auto tick = [](const char* guid)
+    {
+        return [guid](QDialog& dialog)
+        {
+            dialog.findChild<QCheckBox*>("m_pCheckbox")->setChecked(true);
+            QAbstractItemModel* devices = dialog.findChild<QAbstractItemView*>("m_pTableView")->model();
+            for (int row = 0; row < devices->rowCount(); ++row)
+            {
+                const QModelIndex device = devices->index(row, 0);
+                if (device.data(715).toString() == QLatin1String(guid))
+                {
+                    devices->setData(device, Qt::Checked, Qt::CheckStateRole);
+                }
+            }
+        };
+    };
+    OxelGUIToolkitSim::PushAction(tick("dev-guid"));
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    m_pPanel->findChild<QToolButton*>("m_pAddGroupBtn")->click();
+    const std::string plugin =
+        Tamber::CSingleton<CPluginManager>::Instance()->GetIAbstractNorvDeviceManager()->GetPluginID();
+    EXPECT_THAT(imports, ElementsAre(std::to_string(kNone) + " dev-guid " + plugin + " 0"));
+
+    // Nothing ticked the next time: the earlier choice is gone, nothing is imported.
+    OxelGUIToolkitSim::PushAction([](QDialog& dialog)
+                                  { dialog.findChild<QCheckBox*>("m_pCheckbox")->setChecked(true); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    m_pPanel->findChild<QToolButton*>("m_pAddGroupBtn")->click();
+    EXPECT_EQ(imports.size(), 1u);
 }
 } // namespace
 } // namespace tessel::test
