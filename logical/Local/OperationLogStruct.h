@@ -16,6 +16,12 @@ struct OperationLogStruct
     // The UI data controller's operation-log calls take the same values.
     enum LogType : std::int32_t
     {
+        ADD_GROUP = 100,
+        MODIFY_GROUP = 101,
+        REMOVE_GROUP = 102,
+        IMPORT_STREAM = 103,
+        MODIFY_STREAM = 104,
+        EXPORT_STREAM = 105,
         START_PREVIEW = 200,
         STOP_PREVIEW = 201,
         START_GROUP_CYCLING = 202,

@@ -206,25 +206,6 @@ tessel::IAlarmInput* CControllerLookups::GetAlarmInput(unsigned int alarmInputID
         [groups](tessel::IAlarmInput* input) { groups->DestroyAlarmInputCopy(input); });
 }
 
-tessel::IRegion* CControllerLookups::GetRegion(unsigned int regionID)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    tessel::IGroupManager* groups = m_pGroups;
-    if (groups == nullptr || regionID == 0xFFFFFFFF)
-    {
-        return nullptr;
-    }
-    return Find<tessel::IRegion>(
-        m_regions, KeyOf(regionID),
-        [groups, regionID](tessel::IRegion*)
-        {
-            tessel::RegionStruct record;
-            return groups->GetRegionStructByRegionID(record, regionID);
-        },
-        [groups, regionID]() { return groups->CreateRegionCopy(regionID); },
-        [groups](tessel::IRegion* region) { groups->DestroyRegionCopy(region); });
-}
-
 bool CControllerLookups::FindRegionNode(const std::string& deviceGUID, tessel::Device::DeviceCategory category,
                                         unsigned int regionNo, unsigned int& regionID) const
 {
@@ -268,6 +249,17 @@ tessel::IRegion* CControllerLookups::GetRegionByDeviceAndRegionNo(const std::str
     tessel::IGroupManager* groups = m_pGroups;
     unsigned int regionID = 0xFFFFFFFF;
     if (groups == nullptr || !FindRegionNode(deviceGUID, category, regionNo, regionID))
+    {
+        return nullptr;
+    }
+    return GetRegion(regionID);
+}
+
+tessel::IRegion* CControllerLookups::GetRegion(unsigned int regionID)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    tessel::IGroupManager* groups = m_pGroups;
+    if (groups == nullptr || regionID == 0xFFFFFFFF)
     {
         return nullptr;
     }

@@ -1170,54 +1170,6 @@ bool CLogicModel::GetAllCamerasByAreaID(QVector<tessel::ICamera*>& cameras, unsi
 }
 
 template <class T>
-bool CLogicModel::CopiesOfArea(QVector<T*>& copies, unsigned int groupID, int nodeType, int idRole,
-                               std::map<unsigned int, T*> GroupEntry::*held) const
-{
-    bool found = false;
-    const GroupEntry* entry = EntryOf(groupID);
-    ForEachRow(
-        [&](QStandardItem* current)
-        {
-            if (current->data(ROLE_GROUP_ID).toUInt() != groupID)
-            {
-                return true;
-            }
-            found = true;
-            if (entry != nullptr && current->data(ROLE_NODE_TYPE).toInt() == nodeType)
-            {
-                auto copy = (entry->*held).find(current->data(idRole).toUInt());
-                if (copy != (entry->*held).end() && copy->second != nullptr)
-                {
-                    copies.push_back(copy->second);
-                }
-            }
-            return true;
-        });
-    return found;
-}
-
-bool CLogicModel::GetAlarmInputsByAreaID(QVector<tessel::IAlarmInput*>& inputs, unsigned int groupID) const
-{
-    return CopiesOfArea(inputs, groupID, NODE_ALARM_INPUT, ROLE_ALARM_INPUT_ID, &GroupEntry::alarmInputs);
-}
-
-bool CLogicModel::GetRegionInputsByAreaID(QVector<tessel::IRegion*>& regions, unsigned int groupID) const
-{
-    return CopiesOfArea(regions, groupID, NODE_REGION, ROLE_REGION_ID, &GroupEntry::regions);
-}
-
-bool CLogicModel::GetDoorsByAreaID(QVector<tessel::IDoor*>& doors, unsigned int groupID) const
-{
-    return CopiesOfArea(doors, groupID, NODE_DOOR, ROLE_DOOR_ID, &GroupEntry::doors);
-}
-
-bool CLogicModel::GetChannelControllersByAreaID(QVector<tessel::IChannelController*>& controllers,
-                                                unsigned int groupID) const
-{
-    return CopiesOfArea(controllers, groupID, NODE_CONTROLLER, ROLE_CONTROLLER_ID, &GroupEntry::controllers);
-}
-
-template <class T>
 T* CLogicModel::FindCopy(int nodeType, int idRole, unsigned int id,
                          std::map<unsigned int, T*> GroupEntry::*copies) const
 {
@@ -1262,6 +1214,55 @@ tessel::IDoor* CLogicModel::FindDoorByDoorID(unsigned int doorID) const
 tessel::IChannelController* CLogicModel::FindChannelControllerByChannelControllerID(unsigned int controllerID) const
 {
     return FindCopy(NODE_CONTROLLER, ROLE_CONTROLLER_ID, controllerID, &GroupEntry::controllers);
+}
+
+template <class T>
+bool CLogicModel::ListCopies(QVector<T*>& found, unsigned int groupID, int nodeType, int idRole,
+                             std::map<unsigned int, T*> GroupEntry::*copies) const
+{
+    bool any = false;
+    const GroupEntry* entry = EntryOf(groupID);
+    ForEachRow(
+        [&](QStandardItem* current)
+        {
+            if (current->data(ROLE_GROUP_ID).toUInt() != groupID)
+            {
+                return true;
+            }
+            any = true;
+            if (entry == nullptr || current->data(ROLE_NODE_TYPE).toInt() != nodeType)
+            {
+                return true;
+            }
+            auto copy = (entry->*copies).find(current->data(idRole).toUInt());
+            if (copy != (entry->*copies).end() && copy->second != nullptr)
+            {
+                found.push_back(copy->second);
+            }
+            return true;
+        });
+    return any;
+}
+
+bool CLogicModel::GetAlarmInputsByAreaID(QVector<tessel::IAlarmInput*>& inputs, unsigned int groupID) const
+{
+    return ListCopies(inputs, groupID, NODE_ALARM_INPUT, ROLE_ALARM_INPUT_ID, &GroupEntry::alarmInputs);
+}
+
+bool CLogicModel::GetRegionInputsByAreaID(QVector<tessel::IRegion*>& regions, unsigned int groupID) const
+{
+    return ListCopies(regions, groupID, NODE_REGION, ROLE_REGION_ID, &GroupEntry::regions);
+}
+
+bool CLogicModel::GetDoorsByAreaID(QVector<tessel::IDoor*>& doors, unsigned int groupID) const
+{
+    return ListCopies(doors, groupID, NODE_DOOR, ROLE_DOOR_ID, &GroupEntry::doors);
+}
+
+bool CLogicModel::GetChannelControllersByAreaID(QVector<tessel::IChannelController*>& controllers,
+                                                unsigned int groupID) const
+{
+    return ListCopies(controllers, groupID, NODE_CONTROLLER, ROLE_CONTROLLER_ID, &GroupEntry::controllers);
 }
 
 QModelIndex CLogicModel::GetAreaIndexByAreaID(unsigned int areaID) const

@@ -76,11 +76,6 @@ public:
     bool GetAllCameras(QVector<tessel::ICamera*>& cameras) const;
     // Appends the group's cameras in model order; false when the model has no row of the group.
     bool GetAllCamerasByAreaID(QVector<tessel::ICamera*>& cameras, unsigned int groupID) const;
-    // The same for the other resource rows of the group; false when the model has no row of the group.
-    bool GetAlarmInputsByAreaID(QVector<tessel::IAlarmInput*>& inputs, unsigned int groupID) const;
-    bool GetRegionInputsByAreaID(QVector<tessel::IRegion*>& regions, unsigned int groupID) const;
-    bool GetDoorsByAreaID(QVector<tessel::IDoor*>& doors, unsigned int groupID) const;
-    bool GetChannelControllersByAreaID(QVector<tessel::IChannelController*>& controllers, unsigned int groupID) const;
     // The groups (areas) in model order (the vector is cleared first), and the look-up of one by its ID.
     void GetAllAreaModels(std::vector<CAbstractAreaModel>& areas) const;
     bool FindAreaByAreaID(unsigned int areaID, CAbstractAreaModel* found = nullptr) const;
@@ -89,6 +84,11 @@ public:
     tessel::IAlarmOutput* FindAlarmOutputByAlarmOutputID(unsigned int alarmOutputID) const;
     tessel::IDoor* FindDoorByDoorID(unsigned int doorID) const;
     tessel::IChannelController* FindChannelControllerByChannelControllerID(unsigned int controllerID) const;
+    // Append the group's resources of one kind in model order; false when the model has no row of the group.
+    bool GetAlarmInputsByAreaID(QVector<tessel::IAlarmInput*>& inputs, unsigned int groupID) const;
+    bool GetRegionInputsByAreaID(QVector<tessel::IRegion*>& regions, unsigned int groupID) const;
+    bool GetDoorsByAreaID(QVector<tessel::IDoor*>& doors, unsigned int groupID) const;
+    bool GetChannelControllersByAreaID(QVector<tessel::IChannelController*>& controllers, unsigned int groupID) const;
     // The group's part models; owned by this model. Null without group rows or for a group the model lacks.
     OxelGUIToolkit::CCombination_Model* FindAreaModelByAreaID(unsigned int areaID) const;
     // The group's row; invalid when absent.
@@ -144,12 +144,11 @@ private:
     // The copy, registered with the listener for its renames.
     template <class T> T* Observed(T* copy) const;
     // The copy of the first row of the node type whose ID role holds id.
-    // Appends the copies of the group's rows of the node type, in model order.
-    template <class T>
-    bool CopiesOfArea(QVector<T*>& copies, unsigned int groupID, int nodeType, int idRole,
-                      std::map<unsigned int, T*> GroupEntry::*held) const;
     template <class T>
     T* FindCopy(int nodeType, int idRole, unsigned int id, std::map<unsigned int, T*> GroupEntry::*copies) const;
+    template <class T>
+    bool ListCopies(QVector<T*>& found, unsigned int groupID, int nodeType, int idRole,
+                    std::map<unsigned int, T*> GroupEntry::*copies) const;
 
     LogicNodeParam m_param;
     StruResouceOfCameraParam m_resource;

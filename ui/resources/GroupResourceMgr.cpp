@@ -20,9 +20,11 @@
 #include "ui/resources/AddGroup.h"
 #include "ui/resources/DeviceListModel.h"
 #include "ui/resources/GroupMgrInterface.h"
+#include "ui/resources/GroupResModel.h"
 #include "ui/resources/GroupTreeView.h"
 #include "ui/resources/ResourceMgrDetail.h"
 #include "ui/resources/ResourceMgrImages.h"
+#include "ui/resources/ResourceNameUpdate.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/LocationViewWidget.h>
@@ -68,9 +70,8 @@ constexpr char kMimeType[] = "application/x-qabstractitemmodeldatalist";
 constexpr char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr auto kAtEnd = std::numeric_limits<unsigned long>::max();
 
-constexpr auto kAddGroupLog = static_cast<tessel::OperationLogStruct::LogType>(100);
-constexpr auto kImportStreamLog = static_cast<tessel::OperationLogStruct::LogType>(103);
-constexpr auto kModifyStreamLog = static_cast<tessel::OperationLogStruct::LogType>(104);
+constexpr auto kAddGroupLog = tessel::OperationLogStruct::ADD_GROUP;
+constexpr auto kImportStreamLog = tessel::OperationLogStruct::IMPORT_STREAM;
 
 constexpr auto kNorvCategory = static_cast<tessel::Device::DeviceCategory>(0);
 constexpr auto kTransportDeviceCategory = static_cast<tessel::Device::DeviceCategory>(7);
@@ -120,32 +121,6 @@ QString FromNarrow(const std::string& text)
     return OxelGUIToolkit::ConvertToUnicode(text.c_str());
 }
 
-// Refreshes each admitted resource of the list; a failure adds "\n<name>: <error>" to the message.
-template <class T, class Admit, class Name, class Log>
-bool RefreshNames(const QVector<T*>& resources, Admit admit, Name name, Log log, QString& message)
-{
-    CPublicClientController* facade = Facade();
-    bool failed = false;
-    for (T* resource : resources)
-    {
-        if (resource == nullptr || !admit(*resource))
-        {
-            continue;
-        }
-        if (resource->RefreshName())
-        {
-            if (facade != nullptr)
-            {
-                log(*facade, *resource);
-            }
-            continue;
-        }
-        failed = true;
-        message += QStringLiteral("\n") + FromNarrow(name(*resource)) + QStringLiteral(": ") +
-                   (facade != nullptr ? facade->GetErrorInfo() : QString());
-    }
-    return failed;
-}
 } // namespace
 
 CGroupResourceMgr::CGroupResourceMgr(QWidget* parent) : QFrame(parent), m_pUi(std::make_unique<Ui::CGroupResourceMgr>())
@@ -253,8 +228,7 @@ void CGroupResourceMgr::SetGroupMgrModel(Vistrel::CLogicModel* model)
         param.bDoor = false;
         param.bReserved29 = false;
         param.bChannelController = false;
-        m_pGroupResModel = new Vistrel::CLogicModel(
-            param, Tamber::CSingleton<tessel::CPluginManager>::Instance()->GetIGroupManager(), this);
+        m_pGroupResModel = new Tessel::CGroupResModel(param, this);
     }
     m_pGroupTreeView->setModel(m_pGroupResModel);
     connect(m_pGroupResModel, &QAbstractItemModel::rowsInserted, this, &CGroupResourceMgr::OnRowsInserted);
@@ -950,81 +924,50 @@ void CGroupResourceMgr::UpdateName(const QModelIndex& index)
         return;
     }
     const unsigned int groupID = GroupID(index.parent());
+    const auto heading = [](const QString& caption) { return caption + QStringLiteral(" ") + tr("Failed list:"); };
     QString message;
-    bool failed = false;
     switch (index.data(kNodeTypeRole).toInt())
     {
     case kCameraKind:
     {
-        message = tr("Update camera name failed!") + QStringLiteral(" ") + tr("Failed list:");
         QVector<tessel::ICamera*> cameras;
         m_pLogicModel->GetAllCamerasByAreaID(cameras, groupID);
-        failed = RefreshNames(
-            cameras, [](const tessel::ICamera& camera) { return camera.GetChannelType() != 2; },
-            [](const tessel::ICamera& camera) { return camera.GetCameraName(); },
-            [](CPublicClientController& facade, const tessel::ICamera& camera)
-            { facade.WriteEncodeCameraManageLog(kModifyStreamLog, camera.ToStruct()); },
-            message);
+        message = Tessel::CResourceNameUpdate::Cameras(cameras, heading(tr("Update camera name failed!")));
         break;
     }
     case kAlarmInputKind:
     {
-        message = tr("Update alarm input name failed!") + QStringLiteral(" ") + tr("Failed list:");
         QVector<tessel::IAlarmInput*> inputs;
         m_pLogicModel->GetAlarmInputsByAreaID(inputs, groupID);
-        failed = RefreshNames(
-            inputs,
-            [](const tessel::IAlarmInput& input)
-            { return input.GetAlarmInputType() == 0 || input.GetAlarmInputType() == 1; },
-            [](const tessel::IAlarmInput& input) { return input.GetAlarmInputName(); },
-            [](CPublicClientController& facade, const tessel::IAlarmInput& input)
-            { facade.WriteAlarmInputManageLog(kModifyStreamLog, input.ToStruct()); },
-            message);
+        message = Tessel::CResourceNameUpdate::AlarmInputs(inputs, heading(tr("Update alarm input name failed!")));
         break;
     }
     case kRegionKind:
     {
-        message = tr("Update zone name failed!") + QStringLiteral(" ") + tr("Failed list:");
         QVector<tessel::IRegion*> regions;
         m_pLogicModel->GetRegionInputsByAreaID(regions, groupID);
-        failed = RefreshNames(
-            regions, [](const tessel::IRegion&) { return true; },
-            [](const tessel::IRegion& region) { return region.GetRegionName(); },
-            [](CPublicClientController& facade, const tessel::IRegion& region)
-            { facade.WriteRegionManageLog(kModifyStreamLog, region.ToStruct()); },
-            message);
+        message = Tessel::CResourceNameUpdate::Regions(regions, heading(tr("Update zone name failed!")));
         break;
     }
     case kDoorKind:
     {
-        message = tr("Update door name failed!") + QStringLiteral(" ") + tr("Failed list:");
         QVector<tessel::IDoor*> doors;
         m_pLogicModel->GetDoorsByAreaID(doors, groupID);
-        failed = RefreshNames(
-            doors, [](const tessel::IDoor&) { return true; },
-            [](const tessel::IDoor& door) { return door.GetDoorName(); },
-            [](CPublicClientController& facade, const tessel::IDoor& door)
-            { facade.WriteDoorManageLog(kModifyStreamLog, door.ToStruct()); },
-            message);
+        message = Tessel::CResourceNameUpdate::Doors(doors, heading(tr("Update door name failed!")));
         break;
     }
     case kControllerKind:
     {
-        message = tr("Update channel controller name failed!") + QStringLiteral(" ") + tr("Failed list:");
         QVector<tessel::IChannelController*> controllers;
         m_pLogicModel->GetChannelControllersByAreaID(controllers, groupID);
-        failed = RefreshNames(
-            controllers, [](const tessel::IChannelController&) { return true; },
-            [](const tessel::IChannelController& controller) { return controller.GetControllerName(); },
-            [](CPublicClientController& facade, const tessel::IChannelController& controller)
-            { facade.WriteChannelControllerManageLog(kModifyStreamLog, controller.ToStruct()); },
-            message);
+        message = Tessel::CResourceNameUpdate::ChannelControllers(
+            controllers, heading(tr("Update channel controller name failed!")));
         break;
     }
     default:
         return;
     }
-    if (failed)
+    if (!message.isEmpty())
     {
         OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(message,
                                                                                                              this);

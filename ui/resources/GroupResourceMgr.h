@@ -44,6 +44,7 @@ class CSiteEvent;
 namespace Tessel
 {
 class CDeviceListModel;
+class CGroupResModel;
 } // namespace Tessel
 
 class CGroupResourceMgr : public QFrame
@@ -127,7 +128,7 @@ private:
     std::unique_ptr<Ui::CGroupResourceMgr> m_pUi;
     std::unique_ptr<CGroupMgrInterface> m_pGroupMgrInterface;
     Vistrel::CLogicModel* m_pLogicModel = nullptr;
-    Vistrel::CLogicModel* m_pGroupResModel = nullptr;
+    Tessel::CGroupResModel* m_pGroupResModel = nullptr;
     Tessel::CDeviceListModel* m_pDeviceListModel = nullptr;
     OxelGUIToolkit::CSortFilterModel* m_pDeviceFilterModel = nullptr;
     bool m_bGroupRight = false;
