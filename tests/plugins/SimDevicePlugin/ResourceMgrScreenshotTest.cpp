@@ -205,6 +205,10 @@ TEST_F(ResourceMgrScreenshotTest, TheGroupTabShowsTheGroupTreeWithItsButtonsAndA
     emit view->SignalDrop(0, -1);
     EXPECT_EQ(GroupOrder(), expected);
     ASSERT_TRUE(WaitFor([&] { return groups->index(0, 0).data().toString().toStdString() == expected.front(); }));
+    EXPECT_EQ(view->currentIndex(), groups->index(0, 0)) << "the dropped group stays chosen";
+    auto* title = page->findChild<QLabel*>("m_pLabelTitle");
+    EXPECT_TRUE(WaitFor([&] { return title->text().contains(QString::fromStdString(expected.front())); }))
+        << "the table shows the chosen group: " << title->text().toStdString();
     page->repaint();
     QApplication::processEvents();
     Save(Screen(), "-grouptree-dropped.png");
