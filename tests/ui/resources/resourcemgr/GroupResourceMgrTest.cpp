@@ -328,6 +328,29 @@ TEST_F(GroupResourceMgrTest, DeleteFromTheMenuAsksFirstAndMakesTheFirstRowCurren
         std::count_if(logs.begin(), logs.end(), [](const std::string& log) { return log.rfind("102, ", 0) == 0; }), 1);
 }
 
+TEST_F(GroupResourceMgrTest, TheDeleteIconOfAGroupRowDeletesItAfterTheQuestionOnlyWithTheRight)
+{
+    NewGroup("B");
+    Settle();
+    ASSERT_EQ(Tree()->rowCount(), 2);
+    EXPECT_EQ(GroupRow(1).data(OxelGUIToolkit::RightPixmapToolTipRole).toString(), "Delete");
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    m_users.m_rights = {};
+    emit View()->SignalClicked(GroupRow(1), OxelGUIToolkit::RightPixmapRole);
+    Settle();
+    EXPECT_EQ(NoRightNotices(), 1);
+    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question), IsEmpty());
+    EXPECT_THAT(Groups(), ElementsAre("Gate", "B"));
+
+    m_users.m_rights = {301};
+    emit View()->SignalClicked(GroupRow(1), OxelGUIToolkit::RightPixmapRole);
+    EXPECT_THAT(Groups(), ElementsAre("Gate", "B")) << "the click arrives after the view's own handling";
+    Settle();
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), 1u);
+    EXPECT_THAT(Groups(), ElementsAre("Gate"));
+    EXPECT_EQ(View()->currentIndex(), GroupRow(0));
+}
+
 TEST_F(GroupResourceMgrTest, ABatchDeleteAsksOnceAndDeletesFromTheBottomOfTheSelection)
 {
     std::vector<unsigned int> ids{m_gate->GetID()};
