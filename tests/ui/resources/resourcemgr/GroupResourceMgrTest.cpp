@@ -710,5 +710,71 @@ TEST_F(GroupResourceMgrTest, ATickedDeviceOfTheMakerIsImportedByItsGUIDBehindThe
     m_pPanel->findChild<QToolButton*>("m_pAddGroupBtn")->click();
     EXPECT_EQ(imports.size(), 1u);
 }
+// The three families of the Part's order with a facade over a user who manages groups.
+class GroupResourceMgrFamiliesTest : public CResourceModelTest
+{
+protected:
+    void SetUp() override
+    {
+        CResourceModelTest::SetUp();
+        AbstractDeviceStruct& transport = m_transport.AddDevice(9);
+        transport.strDeviceName = "Other NVR";
+        transport.eDeviceCategory = Device::TRANSPORT_THIRD_PARTY_DEVICE;
+        m_quelt.AddDevice(7, "QL7").strDeviceName = "Cloud camera";
+        StartPlugins({"FakeManagerNorv.so", "FakeManagerTransport.so", "FakeManagerQuelt.so"});
+        OxelGUIToolkitSim::Reset();
+        VistrelSim::Reset();
+        m_users.m_rights = {301};
+        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        m_pFacade->InitController(&m_system, nullptr, nullptr, &m_groups);
+    }
+
+    void TearDown() override
+    {
+        m_pFacade->UninitController();
+        delete m_pFacade;
+        OxelGUIToolkitSim::Reset();
+        CResourceModelTest::TearDown();
+    }
+
+    CSMSUsers m_users;
+    CUsersSystemManager m_system{&m_users};
+    CGroupManagerDeletage m_groups;
+    CPublicClientController* m_pFacade = nullptr;
+};
+
+TEST_F(GroupResourceMgrFamiliesTest, TickedDevicesGoInTheOrderTransportCloudMakerWithTheirCategories)
+{
+    CGroupResourceMgr panel(nullptr);
+    std::mutex mutex;
+    std::vector<std::string> imports;
+    const QMetaObject::Connection recording = QObject::connect(
+        &panel, &CGroupResourceMgr::SignalDeviceToGroup, &panel,
+        [&](ID deviceID, const StrGUID& guid, const std::string& pluginID, Device::DeviceCategory category)
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            imports.push_back(std::to_string(deviceID) + " " + guid + " " + pluginID + " " +
+                              std::to_string(static_cast<int>(category)));
+        },
+        Qt::DirectConnection);
+    CScopeGuard disconnect([&recording] { QObject::disconnect(recording); });
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog)
+        {
+            dialog.findChild<QCheckBox*>("m_pCheckbox")->setChecked(true);
+            QAbstractItemModel* devices = dialog.findChild<QAbstractItemView*>("m_pTableView")->model();
+            for (int row = 0; row < devices->rowCount(); ++row)
+            {
+                devices->setData(devices->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+            }
+        });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    panel.findChild<QToolButton*>("m_pAddGroupBtn")->click();
+    const std::string norv =
+        Tamber::CSingleton<CPluginManager>::Instance()->GetIAbstractNorvDeviceManager()->GetPluginID();
+    EXPECT_THAT(imports, ElementsAre(std::string("9 ") + kTransportPlugin + " " + kTransportPlugin + " 7",
+                                     std::string("7 ") + kQueltPlugin + " " + kQueltPlugin + " 100",
+                                     std::to_string(0xFFFFFFFFu) + " dev-guid " + norv + " 0"));
+}
 } // namespace
 } // namespace tessel::test
