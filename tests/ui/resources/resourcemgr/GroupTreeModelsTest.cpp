@@ -226,6 +226,10 @@ TEST_F(NameUpdateTest, AlarmOutputsAreRefreshedWithoutALogAndTheListLookUpsFollo
     ASSERT_TRUE(m_pModel->GetRegionInputsByAreaID(regions, m_gate->GetID()));
     ASSERT_EQ(regions.size(), 1);
     EXPECT_EQ(regions[0]->ToStruct().uiRegionID, m_region);
+    IRegion* byFacade = m_pFacade->GetIRegionInputByID(m_region);
+    ASSERT_NE(byFacade, nullptr);
+    EXPECT_EQ(byFacade->ToStruct().uiRegionID, m_region);
+    EXPECT_EQ(m_pFacade->GetIRegionInputByID(4242), nullptr);
     QVector<IDoor*> doors;
     ASSERT_TRUE(m_pModel->GetDoorsByAreaID(doors, m_gate->GetID()));
     EXPECT_EQ(doors.size(), 1);
