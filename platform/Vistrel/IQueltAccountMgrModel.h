@@ -38,6 +38,8 @@ public:
     QModelIndex FindDeviceIndexByDeviceID(unsigned int deviceID) const;
     // The device of a listed row, owned by the model; null for an ID the model does not list.
     tessel::IAbstractDevice* FindDeviceByDeviceID(unsigned int deviceID) const;
+    // The same device under the name the group pages use.
+    tessel::IAbstractDevice* GetQueltDevice(unsigned int deviceID) const { return FindDeviceByDeviceID(deviceID); }
     // The accounts of the listed devices, in the order of their first device; owned by the model, valid until
     // the next Refresh.
     std::vector<CIQueltAccountModel*> GetAllIQueltAccountModels() const;

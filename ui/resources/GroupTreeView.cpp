@@ -54,7 +54,10 @@ CGroupTreeView::CGroupTreeView(QWidget* parent) : Vistrel::CExpandTreeView(paren
 {
     Tessel::InitResourceViewImages();
     header()->hide();
-    setItemDelegate(new OxelGUIToolkit::CTreeViewWithRightPixmapDelegate(this));
+    auto* delegate = new OxelGUIToolkit::CTreeViewWithRightPixmapDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &OxelGUIToolkit::CTreeViewWithRightPixmapDelegate::SignalClicked, this,
+            &CGroupTreeView::SignalClicked);
     // Right clicks come to contextMenuEvent, which only reports them.
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }

@@ -3,6 +3,7 @@
 // target as (row, parent row), and the page moves or imports the resources itself. Multiple selection stays
 // within one level of the tree.
 
+#include <OxelGUIToolkit/ItemDataRole.h>
 #include <Vistrel/ExpandTreeView.h>
 
 #include <QtCore/QModelIndex>
@@ -30,6 +31,8 @@ signals:
     // A drop of something dragged from this view; iParent -1 is the root.
     void SignalDrop(int iChild, int iParent);
     void SignalDragDropFromOther(int iChild, int iParent);
+    // A click on one of the action icons of a row, relayed from the delegate.
+    void SignalClicked(const QModelIndex& index, OxelGUIToolkit::CItemDataRole role);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

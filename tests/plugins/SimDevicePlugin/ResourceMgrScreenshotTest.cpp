@@ -1,11 +1,13 @@
 // The device management module over the demo site as a real window on an X server: the Device tab with the demo
 // plug-in's device page and the family description under the tree, then the Group tab with a demo group's
-// resources under their title. Run under xvfb-run on the xcb platform.
+// resources under their title, and the Group tab's group tree with its buttons, locate box and the demo groups,
+// before and after a drop of the last group before the first. Run under xvfb-run on the xcb platform.
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "controller/Plugin/PluginManagerWidget.h"
+#include "logical/Entity/GroupManager.h"
 #include "ui/resources/DeviceResourceMgr.h"
 #include "ui/resources/GroupResourceMgr.h"
 #include "ui/resources/GroupTreeView.h"
@@ -18,6 +20,7 @@
 #include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtGui/QGuiApplication>
@@ -29,6 +32,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
 
@@ -131,6 +135,83 @@ TEST_F(ResourceMgrScreenshotTest, TheDeviceTabShowsTheDemoPageAndTheGroupTabADem
     Save(shot, "-group.png");
     EXPECT_GT(CountPixels(shot, OnScreen(title), Dark), 40) << "the title is drawn";
     EXPECT_GT(CountPixels(shot, OnScreen(table), Dark), 200) << "the resources are drawn";
+}
+
+std::vector<std::string> GroupOrder()
+{
+    std::vector<CGroupManager::GroupRef> groups;
+    Tamber::CSingleton<CGroupManager>::Instance()->GetAllGroups(groups);
+    std::vector<std::string> names;
+    for (const auto& group : groups)
+    {
+        names.push_back(group->GetName());
+    }
+    return names;
+}
+
+TEST_F(ResourceMgrScreenshotTest, TheGroupTabShowsTheGroupTreeWithItsButtonsAndADropReordersTheDemoGroups)
+{
+    auto page = std::make_unique<Tessel::CResourceMgr>(nullptr);
+    const CScopeGuard closePage([&page] { page.reset(); });
+    page->setWindowTitle(page->GetTabName());
+    page->resize(1180, 640);
+    page->move(20, 20);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    auto* tabs = page->findChild<QTabWidget*>("m_pTabWidget");
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ASSERT_EQ(tabs->currentIndex(), 1);
+
+    auto* panel = page->findChild<CGroupResourceMgr*>("m_pGroupResMgr");
+    CGroupTreeView* view = panel->m_pGroupTreeView;
+    QAbstractItemModel* groups = view->model();
+    ASSERT_TRUE(WaitFor([&] { return static_cast<std::size_t>(groups->rowCount()) == kSiteGroups; }));
+    ASSERT_GE(groups->rowCount(), 2);
+    auto* caption = panel->findChild<QLabel*>("label");
+    auto* add = panel->findChild<QToolButton*>("m_pAddGroupBtn");
+    auto* remove = panel->findChild<QToolButton*>("m_pDeleteGroupBtn");
+    auto* locate = panel->findChild<QWidget*>("m_pLocationViewWidget");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(remove, nullptr);
+    ASSERT_NE(locate, nullptr);
+    EXPECT_EQ(caption->text(), "Resource");
+    EXPECT_EQ(add->size(), QSize(24, 24));
+    EXPECT_EQ(remove->size(), QSize(24, 24));
+    EXPECT_EQ(add->toolTip(), "Add Group");
+    EXPECT_EQ(remove->toolTip(), "Delete Group");
+    EXPECT_TRUE(add->text().isEmpty());
+    EXPECT_TRUE(add->isEnabled()) << "the administrator manages groups";
+    EXPECT_TRUE(locate->isVisible());
+    view->expand(groups->index(0, 0));
+    view->setCurrentIndex(groups->index(0, 0));
+    page->repaint();
+    QApplication::processEvents();
+    QImage shot = Screen();
+    Save(shot, "-grouptree.png");
+    EXPECT_GT(CountPixels(shot, OnScreen(caption), Dark), 20) << "the caption is written";
+    const auto drawn = [](QColor colour) { return colour.saturation() > 80 || colour.lightness() < 110; };
+    EXPECT_GT(CountPixels(shot, OnScreen(add), drawn), 10) << "the add icon is drawn";
+    EXPECT_GT(CountPixels(shot, OnScreen(remove), drawn), 10) << "the delete icon is drawn";
+    EXPECT_GT(CountPixels(shot, OnScreen(view), Dark), 200) << "the groups and their resource rows are drawn";
+
+    // The last demo group dropped on the upper half of the first lands before it.
+    std::vector<std::string> expected = GroupOrder();
+    expected.insert(expected.begin(), expected.back());
+    expected.pop_back();
+    const QModelIndex last = groups->index(groups->rowCount() - 1, 0);
+    view->setCurrentIndex(last);
+    emit view->SignalDrop(0, -1);
+    EXPECT_EQ(GroupOrder(), expected);
+    ASSERT_TRUE(WaitFor([&] { return groups->index(0, 0).data().toString().toStdString() == expected.front(); }));
+    EXPECT_EQ(view->currentIndex(), groups->index(0, 0)) << "the dropped group stays chosen";
+    auto* title = page->findChild<QLabel*>("m_pLabelTitle");
+    EXPECT_TRUE(WaitFor([&] { return title->text().contains(QString::fromStdString(expected.front())); }))
+        << "the table shows the chosen group: " << title->text().toStdString();
+    page->repaint();
+    QApplication::processEvents();
+    Save(Screen(), "-grouptree-dropped.png");
 }
 } // namespace
 } // namespace tessel::test
