@@ -1,6 +1,6 @@
 // The recording schedule module entry and the dialog that shows the page: names, the page's life, and the save
 // question before the dialog closes either way.
-#include "tests/ui/RecordSchedule/RecordScheduleSiteTest.h"
+#include "tests/ui/RecordSchedule/RecordSchedulePanelSiteTest.h"
 
 #include "ui/RecordSchedule/RecordScheduleDialog.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
@@ -38,7 +38,7 @@ TEST(RecordScheduleEntryTest, TheEntryNamesTheModuleAndMakesItsPageOnceInInitUi)
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
 }
 
-class RecordScheduleDialogTest : public CRecordScheduleSiteTest
+class RecordScheduleDialogTest : public CRecordSchedulePanelSiteTest
 {
 protected:
     Tessel::CRecordSchedule* MakePanel() override
@@ -52,7 +52,7 @@ protected:
         // The dialog owns its page.
         (void)m_pPanel.release();
         m_pDialog.reset();
-        CRecordScheduleSiteTest::TearDown();
+        CRecordSchedulePanelSiteTest::TearDown();
     }
 
     std::unique_ptr<Tessel::CRecordScheduleDialog> m_pDialog;

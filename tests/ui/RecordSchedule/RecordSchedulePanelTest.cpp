@@ -1,6 +1,6 @@
 // The recording schedule page over the demo site: what a chosen camera shows, when the page asks to save,
 // failed reads, rights after a user switch and an alarm that selects a camera.
-#include "tests/ui/RecordSchedule/RecordScheduleSiteTest.h"
+#include "tests/ui/RecordSchedule/RecordSchedulePanelSiteTest.h"
 #include "ui/RecordSchedule/RecordSchedule.h"
 
 #include "tests/support/Wait.h"
@@ -35,7 +35,7 @@ struct ShownTemplate
     const char* text;
 };
 
-using CRecordSchedulePanelTest = CRecordScheduleSiteTest;
+using CRecordSchedulePanelTest = CRecordSchedulePanelSiteTest;
 
 class CRecordScheduleShownTemplateTest : public CRecordSchedulePanelTest,
                                          public ::testing::WithParamInterface<ShownTemplate>

@@ -1,6 +1,6 @@
 // The module "Record Schedule" over the demo site as a real window on an X server: its page with the camera tree,
 // a chosen camera and the template its schedule matches. Run under xvfb-run on the xcb platform.
-#include "tests/ui/RecordSchedule/RecordScheduleSiteTest.h"
+#include "tests/ui/RecordSchedule/RecordSchedulePanelSiteTest.h"
 
 #include "tests/support/ScreenPixels.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
@@ -24,7 +24,7 @@ QImage Screen()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-class RecordScheduleScreenshotTest : public CRecordScheduleSiteTest
+class RecordScheduleScreenshotTest : public CRecordSchedulePanelSiteTest
 {
 protected:
     Tessel::CRecordSchedule* MakePanel() override
@@ -39,7 +39,7 @@ protected:
         // The entry owns its page.
         (void)m_pPanel.release();
         m_pEntry.reset();
-        CRecordScheduleSiteTest::TearDown();
+        CRecordSchedulePanelSiteTest::TearDown();
     }
 
     std::unique_ptr<Tessel::CRecordScheduleInterface> m_pEntry;

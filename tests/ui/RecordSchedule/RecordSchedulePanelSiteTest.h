@@ -31,7 +31,7 @@
 
 namespace tessel::test
 {
-class CRecordScheduleSiteTest : public CAlarmSiteTest
+class CRecordSchedulePanelSiteTest : public CAlarmSiteTest
 {
 protected:
     void SetUp() override
