@@ -29,5 +29,8 @@ public:
     bool bDynamicAnalysis = false;
     // The device steers its heads by 3D keyboards and joysticks itself.
     bool bSupport3DPTZ = false;
+    // The recording part: whether the device describes it, and whether it offers redundant recording.
+    bool bRecordExist = false;
+    bool bSupportRedundantRecord = false;
 };
 } // namespace Cravel

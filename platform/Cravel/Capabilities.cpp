@@ -14,6 +14,7 @@
 #include <Cravel/FaceDataSearchCond.h>
 #include <Cravel/FishEyeAbility.h>
 #include <Cravel/HumanRecognitionSearchDescriptionXML.h>
+#include <Cravel/JpegCaptureAbility.h>
 #include <Cravel/JsonCapApp.h>
 #include <Cravel/JsonConfigApp.h>
 #include <Cravel/NetAppAbility.h>
@@ -30,6 +31,7 @@
 #include <Cravel/ScheduleCap.h>
 #include <Cravel/Sim.h>
 #include <Cravel/SmartCap.h>
+#include <Cravel/VcaAbility.h>
 #include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
 #include <Cravel/VideoPicAbility.h>
 
@@ -468,6 +470,10 @@ bool BasicCapability::GetBasicCapability(BasicCapability& capability, unsigned i
     }
     capability.bDynamicAnalysis = found.entry.value(QStringLiteral("dynamicAnalysis")).toBool();
     capability.bSupport3DPTZ = found.entry.value(QStringLiteral("3dPTZ")).toBool();
+    const QJsonValue redundant =
+        found.entry.value(QStringLiteral("record")).toObject().value(QStringLiteral("redundant"));
+    capability.bRecordExist = redundant.isBool();
+    capability.bSupportRedundantRecord = redundant.toBool();
     return true;
 }
 
@@ -1057,6 +1063,9 @@ bool RecordAbility::GetRecordAbility(RecordAbility& ability, unsigned int& statu
     }
     ability.stTraversePlane = SmartSearch(record.value(QStringLiteral("traversePlane")));
     ability.stIntrusion = SmartSearch(record.value(QStringLiteral("intrusion")));
+    ability.bExist = found.entry.value(QStringLiteral("record")).isObject();
+    ability.stRecordLockTime = Range(record.value(QStringLiteral("lockDuration")));
+    ability.iTimeSegmentNum = record.value(QStringLiteral("timeSegments")).toInt();
     return true;
 }
 
@@ -1072,6 +1081,63 @@ bool ChannelInputAbility::GetChannelInputAbility(ChannelInputAbility& ability, u
     const QJsonValue inputs = found.entry.value(QStringLiteral("channelInputs"));
     ability.bInputTypePresent = inputs.isArray();
     ability.vecInputTypes = Words(inputs);
+    ability.bValid = true;
+    const QJsonValue recordValue = found.entry.value(QStringLiteral("channelRecord"));
+    if (recordValue.isObject())
+    {
+        const QJsonObject record = recordValue.toObject();
+        ability.bRecordSettingExist = true;
+        ability.stPreRecordTime = Options(record.value(QStringLiteral("preRecord")));
+        ability.stPostRecordTime = Options(record.value(QStringLiteral("postRecord")));
+        ability.bSupportRedundant = record.value(QStringLiteral("redundant")).toBool();
+        ability.bSupportAudioRecord = record.value(QStringLiteral("audio")).toBool();
+        ability.stStreamType = Options(record.value(QStringLiteral("streamTypes")));
+        ability.bStreamTypeChoosable = record.value(QStringLiteral("streamChoosable")).toBool();
+        ability.iDurationMax = record.value(QStringLiteral("durationMax")).toInt();
+    }
+    return true;
+}
+
+JpegCaptureAbility::JpegCaptureAbility(const std::string&) {}
+
+bool JpegCaptureAbility::GetJpegCaptureAbility(JpegCaptureAbility& ability, unsigned int& status, int loginID,
+                                               int channel, const std::string& /*request*/)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    const QJsonValue capture = found.entry.value(QStringLiteral("capture"));
+    if (!capture.isObject())
+    {
+        return Fail(CravelSim::kErrorNotSupport, status);
+    }
+    const QJsonObject object = capture.toObject();
+    ability = JpegCaptureAbility();
+    ability.bSupport = true;
+    ability.bSupportSchedCapture = object.value(QStringLiteral("schedule")).toBool();
+    ability.bSupportCaptureCfg = object.value(QStringLiteral("settings")).toBool();
+    ability.vecEventTypes = Words(object.value(QStringLiteral("eventTypes")));
+    return true;
+}
+
+VcaAbility::VcaAbility(const std::string&) {}
+
+bool VcaAbility::GetVcaAbility(VcaAbility& ability, unsigned int& status, int loginID, int channel)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    const QJsonValue vca = found.entry.value(QStringLiteral("vca"));
+    if (!vca.isObject())
+    {
+        return Fail(CravelSim::kErrorNotSupport, status);
+    }
+    ability = VcaAbility();
+    ability.bSupport = vca.toObject().value(QStringLiteral("support")).toBool();
     return true;
 }
 

@@ -10,7 +10,11 @@
 // {"routes", "points", "dwell", "dwellDefault", "speed", "speedDefault"}, "pattern" {"numbers", "operations"}
 // and "wiperStatus" (a list of words). "intercomStatus" is a help-call terminal's list of intercom states
 // (AlarmForHelpIntercomStatus; absent: the device's own DaxoSim::Device::intercomStatus, and when that is empty
-// the query fails with kErrorNotSupport).
+// the query fails with kErrorNotSupport). Recording: "record" {"redundant", "lockDuration" [min, max],
+// "timeSegments"} (BasicCapability, RecordAbility), "channelRecord" {"preRecord", "postRecord", "streamTypes"
+// (lists of "<code>-<text>"), "redundant", "audio", "streamChoosable", "durationMax"} (ChannelInputAbility);
+// "capture" {"schedule", "settings", "eventTypes"} (JpegCaptureAbility) and "vca" {"support"} (VcaAbility), whose
+// queries fail with kErrorNotSupport when the entry has none.
 
 #include <string>
 

@@ -8,6 +8,7 @@
 
 #include <DaxoSDK/DaxoAlarm.h>
 #include <DaxoSDK/DaxoAlarmForHelp.h>
+#include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
@@ -43,7 +44,10 @@ struct Login
 struct State
 {
     std::map<DaxoSim::Call, unsigned int> failures;
-    std::map<unsigned int, unsigned int> configFailures; // command -> error
+    std::map<unsigned int, unsigned int> configFailures;                         // command -> error
+    std::map<std::pair<unsigned int, int>, unsigned int> channelConfigFailures;  // command and channel -> error
+    std::map<std::pair<unsigned int, unsigned int>, unsigned int> channelStatus; // command and channel -> status
+    unsigned int lastReadSizeWord = 0;
     bool initialised = false;
     int nextBroadcastHandle = 0;
     tagDAXO_SDKLOCAL_CFG localConfig{};
@@ -564,6 +568,118 @@ bool DeviceClock(State& state, int loginID, void* outBuffer, unsigned int size, 
     if (returned != nullptr)
     {
         *returned = sizeof(time);
+    }
+    return true;
+}
+
+// Under the lock: a kept configuration record of the login's device into the caller's buffer (zeros when the
+// device keeps none).
+bool ReadChannelConfig(State& state, int loginID, unsigned int command, int channel, void* outBuffer, unsigned int size,
+                       unsigned int* returned)
+{
+    const DaxoPrivate::ConfigCommand* kept = DaxoPrivate::FindDVRConfigRead(command);
+    if (kept == nullptr || outBuffer == nullptr || size != kept->size)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    if (device == nullptr)
+    {
+        return false;
+    }
+    std::memcpy(&state.lastReadSizeWord, outBuffer, sizeof(state.lastReadSizeWord));
+    auto* bytes = static_cast<unsigned char*>(outBuffer);
+    std::memset(bytes, 0, size);
+    const auto record = device->channelConfigs.find({command, channel});
+    if (record != device->channelConfigs.end())
+    {
+        std::memcpy(bytes, record->second.data(), std::min<std::size_t>(record->second.size(), size));
+    }
+    if (returned != nullptr)
+    {
+        *returned = size;
+    }
+    return true;
+}
+
+bool HasChannelConfig(State& state, int loginID, unsigned int command, int channel)
+{
+    const auto login = state.logins.find(loginID);
+    if (login == state.logins.end())
+    {
+        return false;
+    }
+    const auto device = state.devices.find(login->second.deviceKey);
+    return device != state.devices.end() && device->second.channelConfigs.count({command, channel}) != 0;
+}
+
+// Under the lock: a write replaces the record of its read command (or is kept as it is when it has none).
+bool WriteChannelConfig(State& state, int loginID, unsigned int command, int channel, const void* inBuffer,
+                        unsigned int size)
+{
+    const DaxoPrivate::ConfigCommand* kept = DaxoPrivate::FindDVRConfigWrite(command);
+    if (kept == nullptr || inBuffer == nullptr || size != kept->size)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    DaxoSim::Device* device = LoggedIn(state, loginID);
+    if (device == nullptr)
+    {
+        return false;
+    }
+    const auto* bytes = static_cast<const unsigned char*>(inBuffer);
+    device->channelConfigs[{kept->read != 0 ? kept->read : command, channel}].assign(bytes, bytes + size);
+    return true;
+}
+
+// Under the lock: a channel-group request, one condition and one record per channel; each channel's status
+// goes into the status list, and only channels of status 0 are read or written.
+bool ChannelGroupRequest(State& state, bool read, int loginID, unsigned int command, unsigned int count,
+                         const void* condBuffer, unsigned int condSize, void* statusList, void* buffer,
+                         unsigned int bufferSize)
+{
+    const DaxoPrivate::ConfigCommand* kept =
+        read ? DaxoPrivate::FindChannelGroupRead(command) : DaxoPrivate::FindChannelGroupWrite(command);
+    if (kept == nullptr || count == 0 || condBuffer == nullptr || buffer == nullptr ||
+        condSize != count * sizeof(tagDAXO_CHANNEL_GROUP) || bufferSize != count * kept->size)
+    {
+        return Refuse(state, DaxoSim::kErrorParameter);
+    }
+    DaxoSim::Device* device = LoggedIn(state, loginID);
+    if (device == nullptr)
+    {
+        return false;
+    }
+    for (unsigned int index = 0; index < count; ++index)
+    {
+        tagDAXO_CHANNEL_GROUP condition;
+        std::memcpy(&condition, static_cast<const unsigned char*>(condBuffer) + index * sizeof(condition),
+                    sizeof(condition));
+        const int channel = static_cast<int>(condition.dwChannel);
+        const auto scripted = state.channelStatus.find({command, condition.dwChannel});
+        const std::uint32_t status = scripted != state.channelStatus.end() ? scripted->second : 0;
+        if (statusList != nullptr)
+        {
+            std::memcpy(static_cast<unsigned char*>(statusList) + index * sizeof(status), &status, sizeof(status));
+        }
+        if (status != 0)
+        {
+            continue;
+        }
+        unsigned char* record = static_cast<unsigned char*>(buffer) + index * kept->size;
+        if (read)
+        {
+            std::memset(record, 0, kept->size);
+            const auto keptRecord = device->channelConfigs.find({kept->read, channel});
+            if (keptRecord != device->channelConfigs.end())
+            {
+                std::memcpy(record, keptRecord->second.data(), std::min(keptRecord->second.size(), kept->size));
+            }
+        }
+        else
+        {
+            device->channelConfigs[{kept->read, channel}].assign(record, record + kept->size);
+        }
     }
     return true;
 }
@@ -1114,6 +1230,15 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             {
                 return Refuse(state, configFailure->second);
             }
+            const auto channelFailure = state.channelConfigFailures.find({command, channel});
+            if (channelFailure != state.channelConfigFailures.end())
+            {
+                return Refuse(state, channelFailure->second);
+            }
+            if (HasChannelConfig(state, loginID, command, channel))
+            {
+                return ReadChannelConfig(state, loginID, command, channel, outBuffer, size, returned);
+            }
             if (command == DAXO_GET_USERCFG_V30)
             {
                 return UserConfig(state, loginID, channel, outBuffer, size, returned);
@@ -1141,6 +1266,10 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             if (IsKeptBlockRead(command))
             {
                 return ReadKeptBlock(state, loginID, command, outBuffer, size, returned);
+            }
+            if (command != DAXO_GET_IPPARACFG_V40 && DaxoPrivate::FindDVRConfigRead(command) != nullptr)
+            {
+                return ReadChannelConfig(state, loginID, command, channel, outBuffer, size, returned);
             }
             if (command != DAXO_GET_IPPARACFG_V40 || outBuffer == nullptr || channel < 0)
             {
@@ -1245,9 +1374,18 @@ bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const voi
             {
                 return SetDeviceClock(state, loginID, channel, inBuffer, size);
             }
+            const auto channelFailure = state.channelConfigFailures.find({command, channel});
+            if (channelFailure != state.channelConfigFailures.end())
+            {
+                return Refuse(state, channelFailure->second);
+            }
             if (KeptBlockOfWrite(command) != 0)
             {
                 return WriteKeptBlock(state, loginID, KeptBlockOfWrite(command), inBuffer, size);
+            }
+            if (DaxoPrivate::FindDVRConfigWrite(command) != nullptr)
+            {
+                return WriteChannelConfig(state, loginID, command, channel, inBuffer, size);
             }
             if (command != DAXO_SET_ZERO_ZOOMCFG || inBuffer == nullptr || size < sizeof(tagDAXO_ZERO_ZOOMCFG))
             {
@@ -2213,6 +2351,11 @@ bool DAXO_GetDeviceConfig(int loginID, unsigned int command, unsigned int count,
             {
                 return Refuse(state, configFailure->second);
             }
+            if (DaxoPrivate::FindChannelGroupRead(command) != nullptr)
+            {
+                return ChannelGroupRequest(state, true, loginID, command, count, condBuffer, condSize, statusList,
+                                           outBuffer, outSize);
+            }
             std::uint32_t ownSize = 0;
             if (condBuffer != nullptr && condSize >= sizeof(ownSize))
             {
@@ -2254,3 +2397,294 @@ bool DAXO_GetDeviceConfig(int loginID, unsigned int command, unsigned int count,
             return true;
         });
 }
+
+bool DAXO_SetDeviceConfig(int loginID, unsigned int command, unsigned int count, void* condBuffer,
+                          unsigned int condSize, void* statusList, void* inBuffer, unsigned int inSize)
+{
+    Journal::Record("DAXO_SetDeviceConfig", loginID, command, count, condSize, inSize);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::SetDeviceConfig))
+            {
+                return false;
+            }
+            const auto configFailure = state.configFailures.find(command);
+            if (configFailure != state.configFailures.end())
+            {
+                return Refuse(state, configFailure->second);
+            }
+            return ChannelGroupRequest(state, false, loginID, command, count, condBuffer, condSize, statusList,
+                                       inBuffer, inSize);
+        });
+}
+
+namespace
+{
+// A named read answers the device's record of that name, zeros when it keeps none.
+bool NamedRead(const char* name, DaxoSim::Call call, int loginID, void* outBuffer, std::size_t size)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, call))
+            {
+                return false;
+            }
+            if (outBuffer == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            std::memcpy(&state.lastReadSizeWord, outBuffer, sizeof(state.lastReadSizeWord));
+            auto* bytes = static_cast<unsigned char*>(outBuffer);
+            std::memset(bytes, 0, size);
+            const auto record = device->libraryRecords.find(name);
+            if (record != device->libraryRecords.end())
+            {
+                std::memcpy(bytes, record->second.data(), std::min(record->second.size(), size));
+            }
+            return true;
+        });
+}
+
+// A named write replaces the record its read answers.
+bool NamedWrite(const std::string& name, DaxoSim::Call call, int loginID, const void* inBuffer, std::size_t size)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, call))
+            {
+                return false;
+            }
+            if (inBuffer == nullptr && size != 0)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            const auto* bytes = static_cast<const unsigned char*>(inBuffer);
+            device->libraryRecords[name].assign(bytes, bytes + size);
+            return true;
+        });
+}
+} // namespace
+
+bool DAXO_GetScaleCFG_V30(int loginID, DAXO_SCALECFG* scale)
+{
+    Journal::Record("DAXO_GetScaleCFG_V30", loginID);
+    return NamedRead("DAXO_GetScaleCFG_V30", DaxoSim::Call::GetScaleCFG, loginID, scale, sizeof(DAXO_SCALECFG));
+}
+
+bool DAXO_SetScaleCFG_V30(int loginID, DAXO_SCALECFG* scale)
+{
+    Journal::Record("DAXO_SetScaleCFG_V30", loginID);
+    return NamedWrite("DAXO_GetScaleCFG_V30", DaxoSim::Call::SetScaleCFG, loginID, scale, sizeof(DAXO_SCALECFG));
+}
+
+bool DAXO_GetRtspConfig(int loginID, unsigned int command, DAXO_RTSPCFG* rtsp, unsigned int size)
+{
+    Journal::Record("DAXO_GetRtspConfig", loginID, command, size);
+    if (size != sizeof(DAXO_RTSPCFG))
+    {
+        return Sim::With([&](State& state) { return Refuse(state, DaxoSim::kErrorParameter); });
+    }
+    return NamedRead("DAXO_GetRtspConfig", DaxoSim::Call::GetRtspConfig, loginID, rtsp, size);
+}
+
+bool DAXO_SetRtspConfig(int loginID, unsigned int command, DAXO_RTSPCFG* rtsp, unsigned int size)
+{
+    Journal::Record("DAXO_SetRtspConfig", loginID, command, size);
+    if (size != sizeof(DAXO_RTSPCFG))
+    {
+        return Sim::With([&](State& state) { return Refuse(state, DaxoSim::kErrorParameter); });
+    }
+    return NamedWrite("DAXO_GetRtspConfig", DaxoSim::Call::SetRtspConfig, loginID, rtsp, size);
+}
+
+bool DAXO_RemoteControl(int loginID, unsigned int command, void* inBuffer, unsigned int inSize)
+{
+    Journal::Record("DAXO_RemoteControl", loginID, command, inSize);
+    return NamedWrite("DAXO_RemoteControl:" + std::to_string(command), DaxoSim::Call::RemoteControl, loginID, inBuffer,
+                      inSize);
+}
+
+bool DAXO_GetPDList(int loginID, tagDAXO_PHY_DISK_LIST* list)
+{
+    Journal::Record("DAXO_GetPDList", loginID);
+    return NamedRead("DAXO_GetPDList", DaxoSim::Call::GetPDList, loginID, list, sizeof(*list));
+}
+
+bool DAXO_GetArrayList(int loginID, tagDAXO_ARRAY_LIST* list)
+{
+    Journal::Record("DAXO_GetArrayList", loginID);
+    return NamedRead("DAXO_GetArrayList", DaxoSim::Call::GetArrayList, loginID, list, sizeof(*list));
+}
+
+bool DAXO_GetVDList(int loginID, tagDAXO_VD_LIST* list)
+{
+    Journal::Record("DAXO_GetVDList", loginID);
+    return NamedRead("DAXO_GetVDList", DaxoSim::Call::GetVDList, loginID, list, sizeof(*list));
+}
+
+bool DAXO_GetArraySpaceAlloc(int loginID, unsigned int arrayID, tagDAXO_ARRAY_SPACE_ALLOC_INFO* info)
+{
+    Journal::Record("DAXO_GetArraySpaceAlloc", loginID, arrayID);
+    return NamedRead("DAXO_GetArraySpaceAlloc", DaxoSim::Call::GetArraySpaceAlloc, loginID, info, sizeof(*info));
+}
+
+bool DAXO_GetIPCProtoList(int loginID, tagDAXO_IPC_PROTO_LIST* list)
+{
+    Journal::Record("DAXO_GetIPCProtoList", loginID);
+    return NamedRead("DAXO_GetIPCProtoList", DaxoSim::Call::GetIPCProtoList, loginID, list, sizeof(*list));
+}
+
+bool DAXO_GetAtmFrameFormat_V30(int loginID, int atmID, tagDAXO_ATM_FRAMEFORMAT_V30* format)
+{
+    Journal::Record("DAXO_GetAtmFrameFormat_V30", loginID, atmID);
+    return NamedRead("DAXO_GetAtmFrameFormat_V30", DaxoSim::Call::GetAtmFrameFormat, loginID, format, sizeof(*format));
+}
+
+bool DAXO_SetAtmFrameFormat_V30(int loginID, int atmID, tagDAXO_ATM_FRAMEFORMAT_V30* format)
+{
+    Journal::Record("DAXO_SetAtmFrameFormat_V30", loginID, atmID);
+    return NamedWrite("DAXO_GetAtmFrameFormat_V30", DaxoSim::Call::SetAtmFrameFormat, loginID, format, sizeof(*format));
+}
+
+bool DAXO_GetAtmProtocol(int loginID, tagDAXO_ATM_PROTOCOL* protocol)
+{
+    Journal::Record("DAXO_GetAtmProtocol", loginID);
+    return NamedRead("DAXO_GetAtmProtocol", DaxoSim::Call::GetAtmProtocol, loginID, protocol, sizeof(*protocol));
+}
+
+namespace
+{
+bool DeviceCommand(DaxoSim::Call call, int loginID, int DaxoSim::Device::*counter)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, call))
+            {
+                return false;
+            }
+            DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            ++(device->*counter);
+            return true;
+        });
+}
+} // namespace
+
+bool DAXO_RebootDVR(int loginID)
+{
+    Journal::Record("DAXO_RebootDVR", loginID);
+    return DeviceCommand(DaxoSim::Call::RebootDVR, loginID, &DaxoSim::Device::reboots);
+}
+
+bool DAXO_RestoreConfig(int loginID)
+{
+    Journal::Record("DAXO_RestoreConfig", loginID);
+    return DeviceCommand(DaxoSim::Call::RestoreConfig, loginID, &DaxoSim::Device::restores);
+}
+
+namespace DaxoSim
+{
+void FailConfigChannel(unsigned int command, int channel, unsigned int error)
+{
+    return Sim::With([&](State& state) { state.channelConfigFailures[{command, channel}] = error; });
+}
+
+void SetChannelStatus(unsigned int command, unsigned int channel, unsigned int status)
+{
+    return Sim::With([&](State& state) { state.channelStatus[{command, channel}] = status; });
+}
+
+unsigned int LastReadSizeWord()
+{
+    return Sim::Get(&State::lastReadSizeWord);
+}
+
+bool SetChannelConfig(const std::string& address, unsigned short port, unsigned int readCommand, int channel,
+                      const std::vector<unsigned char>& record)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            device->channelConfigs[{readCommand, channel}] = record;
+            return true;
+        });
+}
+
+std::optional<std::vector<unsigned char>> ChannelConfig(const std::string& address, unsigned short port,
+                                                        unsigned int readCommand, int channel)
+{
+    return Sim::With(
+        [&](State& state) -> std::optional<std::vector<unsigned char>>
+        {
+            const Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return std::nullopt;
+            }
+            const auto record = device->channelConfigs.find({readCommand, channel});
+            if (record == device->channelConfigs.end())
+            {
+                return std::nullopt;
+            }
+            return record->second;
+        });
+}
+
+bool SetLibraryRecord(const std::string& address, unsigned short port, const std::string& name,
+                      const std::vector<unsigned char>& record)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            device->libraryRecords[name] = record;
+            return true;
+        });
+}
+
+std::optional<std::vector<unsigned char>> LibraryRecord(const std::string& address, unsigned short port,
+                                                        const std::string& name)
+{
+    return Sim::With(
+        [&](State& state) -> std::optional<std::vector<unsigned char>>
+        {
+            const Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return std::nullopt;
+            }
+            const auto record = device->libraryRecords.find(name);
+            if (record == device->libraryRecords.end())
+            {
+                return std::nullopt;
+            }
+            return record->second;
+        });
+}
+} // namespace DaxoSim

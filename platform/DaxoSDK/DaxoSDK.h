@@ -285,7 +285,9 @@ struct tagDAXO_WORKSTATE_V30
     unsigned int dwDeviceState;
     tagDAXO_DISK_STATE struHardDiskState[33];
     tagDAXO_CHANNEL_STATE struChanState[64];
+    unsigned char byRes[272];
 };
+static_assert(sizeof(tagDAXO_WORKSTATE_V30) == 57760, "work state of 57760 bytes");
 static_assert(offsetof(tagDAXO_WORKSTATE_V30, struChanState) == 400, "channel states at byte 400");
 
 struct tagDAXO_SETUPALARM_PARAM_V41

@@ -1,6 +1,8 @@
 #pragma once
 // What the library's sources share among themselves.
 
+#include <cstddef>
+
 struct tagDAXO_STD_CONTROL;
 
 namespace DaxoPrivate
@@ -9,4 +11,17 @@ namespace DaxoPrivate
 void ResetRemoteConfigs();
 // The help-call terminal's call handling (command 2223) on the device world.
 bool EmergenceAlarmControl(int loginID, unsigned int command, tagDAXO_STD_CONTROL* control);
+// A configuration record the devices keep: its read and write commands (0: none) and its size.
+struct ConfigCommand
+{
+    unsigned int read;
+    unsigned int write;
+    std::size_t size;
+};
+// The record a DAXO_GetDVRConfig/DAXO_SetDVRConfig command moves, or null for a command no device knows.
+const ConfigCommand* FindDVRConfigRead(unsigned int command);
+const ConfigCommand* FindDVRConfigWrite(unsigned int command);
+// The same for the per-channel records of DAXO_GetDeviceConfig/DAXO_SetDeviceConfig (one record per condition).
+const ConfigCommand* FindChannelGroupRead(unsigned int command);
+const ConfigCommand* FindChannelGroupWrite(unsigned int command);
 } // namespace DaxoPrivate

@@ -21,6 +21,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DaxoSim
@@ -54,6 +55,22 @@ enum class Call
     SetDVRConfig,
     GetDeviceConfig,
     AlarmHostAssistantControl,
+    SetDeviceConfig,
+    GetScaleCFG,
+    SetScaleCFG,
+    GetRtspConfig,
+    SetRtspConfig,
+    RemoteControl,
+    GetPDList,
+    GetArrayList,
+    GetVDList,
+    GetArraySpaceAlloc,
+    GetIPCProtoList,
+    GetAtmFrameFormat,
+    SetAtmFrameFormat,
+    GetAtmProtocol,
+    RebootDVR,
+    RestoreConfig,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal
@@ -232,6 +249,16 @@ struct Device
     // The intercom states the capability library reports for a help-call terminal (1: it can take a call now);
     // empty: the device reports none.
     std::vector<int> intercomStatus;
+    // The configuration records of DaxoConfig.h by read command and channel: a read answers the record (zeros
+    // when none is kept), a write replaces the record of its read command. A read or write whose length is not
+    // the record's size is refused with kErrorParameter.
+    std::map<std::pair<unsigned int, int>, std::vector<unsigned char>> channelConfigs;
+    // Records of the library's named calls by the name of their read ("DAXO_GetScaleCFG_V30",
+    // "DAXO_GetRtspConfig", "DAXO_GetPDList", ...); DAXO_RemoteControl keeps what it was sent under
+    // "DAXO_RemoteControl:<command>".
+    std::map<std::string, std::vector<unsigned char>> libraryRecords;
+    int reboots = 0;  // DAXO_RebootDVR calls that succeeded
+    int restores = 0; // DAXO_RestoreConfig calls that succeeded
 };
 
 // An entry of a resolve server: found by the name or by the serial (a non-empty key that matches).
@@ -262,9 +289,27 @@ void Reset();
 // From now on `call` returns false and sets the last error to `error` (until Reset or Succeed).
 void Fail(Call call, unsigned int error = kErrorRefused);
 void Succeed(Call call);
-// From now on DAXO_GetDVRConfig, DAXO_SetDVRConfig, DAXO_GetDeviceConfig, DAXO_GetSTDConfig and, for the
-// help-call command 2223, DAXO_STDControl with `command` fail with `error` (until Reset).
+// From now on DAXO_GetDVRConfig, DAXO_SetDVRConfig, DAXO_GetDeviceConfig, DAXO_SetDeviceConfig, DAXO_GetSTDConfig
+// and, for the help-call command 2223, DAXO_STDControl with `command` fail with `error` (until Reset).
 void FailConfig(unsigned int command, unsigned int error);
+// The same for one channel argument of DAXO_GetDVRConfig and DAXO_SetDVRConfig only.
+void FailConfigChannel(unsigned int command, int channel, unsigned int error);
+// The status a channel-group request (DAXO_GetDeviceConfig / DAXO_SetDeviceConfig) reports for the channel of
+// a condition; 0 (done) unless set, until Reset.
+void SetChannelStatus(unsigned int command, unsigned int channel, unsigned int status);
+// The first 32-bit word of the caller's buffer as the last configuration read (DAXO_GetDVRConfig or a named
+// read) received it, before the answer.
+unsigned int LastReadSizeWord();
+// A device's configuration records (Device::channelConfigs, Device::libraryRecords): false or nothing for no
+// such device or record.
+bool SetChannelConfig(const std::string& address, unsigned short port, unsigned int readCommand, int channel,
+                      const std::vector<unsigned char>& record);
+std::optional<std::vector<unsigned char>> ChannelConfig(const std::string& address, unsigned short port,
+                                                        unsigned int readCommand, int channel);
+bool SetLibraryRecord(const std::string& address, unsigned short port, const std::string& name,
+                      const std::vector<unsigned char>& record);
+std::optional<std::vector<unsigned char>> LibraryRecord(const std::string& address, unsigned short port,
+                                                        const std::string& name);
 // Makes the device a help-call terminal: device type 149, at least one voice-talk channel, and the records of
 // its commands: both volumes 5, lamp, lock and siren off, a maximum ring time of 60 (kind 5), a call wait time of
 // 30; its intercom state is 1.

@@ -2,11 +2,13 @@
 #include <OxelGUIToolkit/Label.h>
 #include <OxelGUIToolkit/PushButton.h>
 #include <OxelGUIToolkit/ScheduleWidget.h>
+#include <OxelGUIToolkit/SimHooks.h>
 #include <OxelGUIToolkit/TableWidget.h>
 #include <OxelGUIToolkit/TimeEdit.h>
 #include <OxelGUIToolkit/ValidateLineEdit.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
@@ -542,6 +544,48 @@ void ScheduleWidget::OnConfirm()
     {
         accept();
     }
+}
+
+int ScheduleWidget::exec()
+{
+    OxelGUIToolkitSim::Hooks::Record(OxelGUIToolkitSim::Kind::Dialog, windowTitle(), QString());
+    m_bFinished = false;
+    // The dialog may go with its parent while a scripted answer waits.
+    QPointer<ScheduleWidget> guard(this);
+    const bool scripted = OxelGUIToolkitSim::Hooks::AnswerScripted(
+        *this, [this, guard] { return guard.isNull() || m_bFinished; },
+        [this, guard](OxelGUIToolkitSim::Answer answer)
+        {
+            if (guard.isNull())
+            {
+                return;
+            }
+            switch (answer)
+            {
+            case OxelGUIToolkitSim::Answer::Confirm:
+                m_pBtnConfirm->click();
+                break;
+            case OxelGUIToolkitSim::Answer::Cancel:
+                m_pBtnCancel->click();
+                break;
+            case OxelGUIToolkitSim::Answer::Close:
+                reject();
+                break;
+            case OxelGUIToolkitSim::Answer::Left:
+                break;
+            }
+        });
+    if (scripted)
+    {
+        return guard.isNull() ? QDialog::Rejected : result();
+    }
+    return QDialog::exec();
+}
+
+void ScheduleWidget::done(int result)
+{
+    m_bFinished = true;
+    QDialog::done(result);
 }
 
 bool ScheduleWidget::IsScheduleValid() const

@@ -55,6 +55,10 @@ public:
     // Whether every day of the shown schedule is well formed (periods in order, not overlapping, not too many).
     bool IsScheduleValid() const;
 
+    // 1 when confirmed, 0 otherwise.
+    int exec() override;
+    void done(int result) override;
+
 signals:
     void SignalSaveTemplateModified();
     void SignalSaveTempNameModified();
@@ -90,6 +94,7 @@ private:
     TemplateType m_iCurrent = kCustomTemplate;
     int m_iDay = 0;
     bool m_bFilling = false;
+    bool m_bFinished = false;
 
     CComboBox* m_pTemplateCombo = nullptr;
     CValidateLineEdit* m_pScheduleName = nullptr;

@@ -2,13 +2,16 @@
 #include <Cravel/AlarmHostAbility.h>
 #include <Cravel/BasicCapability.h>
 #include <Cravel/ChannelInfoAbility.h>
+#include <Cravel/ChannelInputAbility.h>
 #include <Cravel/ConfigCapXML.h>
 #include <Cravel/EventAbility.h>
 #include <Cravel/EventTriggerCap.h>
 #include <Cravel/FaceDataLibraryCfg.h>
+#include <Cravel/JpegCaptureAbility.h>
 #include <Cravel/JsonCapApp.h>
 #include <Cravel/JsonConfigApp.h>
 #include <Cravel/PTZAbility.h>
+#include <Cravel/RecordAbility.h>
 #include <Cravel/RegionBaggageCap.h>
 #include <Cravel/RegionEntranceCap.h>
 #include <Cravel/RegionExitingCap.h>
@@ -17,6 +20,7 @@
 #include <Cravel/ScheduleCap.h>
 #include <Cravel/Sim.h>
 #include <Cravel/SmartCap.h>
+#include <Cravel/VcaAbility.h>
 #include <Cravel/VideoPicAbility.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
@@ -418,5 +422,72 @@ TEST_F(CravelTest, FaceCallsAnswerFromTheDevice)
                                                                           task, status, recorder));
     EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorNotSupport);
     EXPECT_FALSE(Cravel::JsonCapApp::GetImagesComparisionCapability(capability, status, 42));
+}
+} // namespace
+
+namespace
+{
+TEST_F(CravelTest, RecordingCaptureAndAnalysisFollowTheEntry)
+{
+    const int login = Add(DaxoSim::DeviceKind::Recorder, "192.0.2.41");
+    ASSERT_TRUE(CravelSim::SetDeviceEntry("192.0.2.41", kPort,
+                                          R"({"record": {"redundant": true, "lockDuration": [1, 30], "timeSegments": 4},
+            "channelRecord": {"preRecord": ["0-disable", "7-0xffffffff"], "redundant": true,
+                              "streamTypes": ["0-mainstream"], "streamChoosable": true, "durationMax": 45},
+            "capture": {"schedule": true, "eventTypes": ["evidence"]}, "vca": {"support": true}})"));
+    unsigned int status = 0;
+    Cravel::BasicCapability basic;
+    ASSERT_TRUE(Cravel::BasicCapability::GetBasicCapability(basic, status, login));
+    EXPECT_TRUE(basic.bRecordExist);
+    EXPECT_TRUE(basic.bSupportRedundantRecord);
+    Cravel::RecordAbility record;
+    ASSERT_TRUE(Cravel::RecordAbility::GetRecordAbility(record, status, login));
+    EXPECT_TRUE(record.bExist);
+    EXPECT_TRUE(record.stRecordLockTime.bSupport);
+    EXPECT_EQ(record.stRecordLockTime.iMin, 1);
+    EXPECT_EQ(record.stRecordLockTime.iMax, 30);
+    EXPECT_EQ(record.iTimeSegmentNum, 4);
+    Cravel::ChannelInputAbility input;
+    ASSERT_TRUE(Cravel::ChannelInputAbility::GetChannelInputAbility(input, status, login, 1, ""));
+    EXPECT_TRUE(input.bValid);
+    EXPECT_TRUE(input.bRecordSettingExist);
+    EXPECT_THAT(input.stPreRecordTime.vecOptions, ElementsAre("0-disable", "7-0xffffffff"));
+    EXPECT_FALSE(input.stPostRecordTime.bExist);
+    EXPECT_TRUE(input.bSupportRedundant);
+    EXPECT_FALSE(input.bSupportAudioRecord);
+    EXPECT_TRUE(input.bStreamTypeChoosable);
+    EXPECT_EQ(input.iDurationMax, 45);
+    Cravel::JpegCaptureAbility capture;
+    ASSERT_TRUE(Cravel::JpegCaptureAbility::GetJpegCaptureAbility(capture, status, login, 1, ""));
+    EXPECT_TRUE(capture.bSupport);
+    EXPECT_TRUE(capture.bSupportSchedCapture);
+    EXPECT_FALSE(capture.bSupportCaptureCfg);
+    EXPECT_THAT(capture.vecEventTypes, ElementsAre("evidence"));
+    Cravel::VcaAbility vca;
+    ASSERT_TRUE(Cravel::VcaAbility::GetVcaAbility(vca, status, login, 1));
+    EXPECT_TRUE(vca.bSupport);
+    // A channel the device lacks.
+    EXPECT_FALSE(Cravel::VcaAbility::GetVcaAbility(vca, status, login, 9));
+    EXPECT_EQ(status, 0U);
+}
+
+TEST_F(CravelTest, WithoutCaptureOrAnalysisTheirQueriesAnswerNotSupported)
+{
+    const int login = Add(DaxoSim::DeviceKind::Recorder, "192.0.2.42");
+    ASSERT_TRUE(CravelSim::SetDeviceEntry("192.0.2.42", kPort, "{}"));
+    unsigned int status = 1;
+    Cravel::JpegCaptureAbility capture;
+    EXPECT_FALSE(Cravel::JpegCaptureAbility::GetJpegCaptureAbility(capture, status, login, 1, ""));
+    EXPECT_EQ(status, 0U);
+    EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorNotSupport);
+    Cravel::VcaAbility vca;
+    EXPECT_FALSE(Cravel::VcaAbility::GetVcaAbility(vca, status, login, 1));
+    Cravel::RecordAbility record;
+    ASSERT_TRUE(Cravel::RecordAbility::GetRecordAbility(record, status, login));
+    EXPECT_FALSE(record.bExist);
+    Cravel::ChannelInputAbility input;
+    ASSERT_TRUE(Cravel::ChannelInputAbility::GetChannelInputAbility(input, status, login, 1, ""));
+    EXPECT_TRUE(input.bValid);
+    EXPECT_FALSE(input.bRecordSettingExist);
 }
 } // namespace

@@ -13,6 +13,7 @@
 #include <OxelGUIToolkit/PictureGroup.h>
 #include <OxelGUIToolkit/ScheduleWidget.h>
 #include <OxelGUIToolkit/SelectCutNum.h>
+#include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TimeSlider.h>
 #include <OxelGUIToolkit/ToolPushButton.h>
 #include <OxelGUIToolkit/WidgetLayoutMgr.h>
@@ -322,6 +323,33 @@ TEST(ScheduleWidgetTest, OverlappingOrTooManySegmentsAreNotAccepted)
     EXPECT_FALSE(dialog.IsScheduleValid());
     dialog.SetRecordParameters(Week({{0, {{QTime(3, 0), QTime(4, 0), 2, 0}, {QTime(1, 0), QTime(3, 0), 2, 0}}}}));
     EXPECT_TRUE(dialog.IsScheduleValid());
+}
+
+// A scripted confirm clicks the dialog's confirm button, which takes only a well-formed schedule; a dialog left
+// open when the script runs dry ends rejected.
+TEST(ScheduleWidgetTest, AScriptedConfirmAcceptsOnlyAWellFormedSchedule)
+{
+    OxelGUIToolkitSim::Reset();
+    const struct
+    {
+        OxelGUIToolkit::WeekSchedule week;
+        int result;
+    } cases[] = {
+        {Week({{0, {{QTime(8, 0), QTime(10, 0), 2, 0}}}}), QDialog::Accepted},
+        {Week({{0, {{QTime(10, 0), QTime(8, 0), 2, 0}}}}), QDialog::Rejected},
+    };
+    for (const auto& c : cases)
+    {
+        OxelGUIToolkit::ScheduleWidget dialog(OxelGUIToolkit::ScheduleWidget::EventSchedule, false);
+        dialog.SetRecordParameters(c.week);
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        EXPECT_EQ(dialog.exec(), c.result);
+        EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    }
+    const auto shown = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].title, "Schedule Template");
+    OxelGUIToolkitSim::Reset();
 }
 
 QImage Render(QWidget& widget)

@@ -1,6 +1,7 @@
 // The quit question, and the tools the menus open while their pages are still to come: each an empty titled
 // dialog that never reports work done.
 #include "ui/ControlPanel/ControlPanelManager.h"
+#include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/LocalLog/LoadLogFile.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
@@ -17,7 +18,6 @@
 #include "ui/MainWindow/Title/SnapShotExplorer.h"
 #include "ui/MainWindow/Title/VedioExplorer.h"
 #include "ui/MainWindow/Title/WiperConfig.h"
-#include "ui/RecordSchedule/DeviceCfgBusiness.h"
 
 #include "tests/support/ScopeGuard.h"
 

@@ -9,12 +9,12 @@
 #include "logical/Entity/OtherClientUserManager.h"
 #include "logical/NetworkComm/BroadcastCtrl.h"
 #include "logical/ProcessComm/VideoWallProcessCommMgr.h"
+#include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/LocalLog/LoadLogFile.h"
 #include "ui/MainWindow/AutoBackupDlg.h"
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/Title/BasePlayWnd.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
-#include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/UserManage/UserSwitchWnd.h"
 #include "ui/resources/GroupMgr.h"
 

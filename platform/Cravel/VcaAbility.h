@@ -1,0 +1,20 @@
+#pragma once
+// Capability library: the channel's video content analysis.
+
+#include <Cravel/CapabilityTypes.h>
+
+#include <string>
+
+namespace Cravel
+{
+class VcaAbility
+{
+public:
+    explicit VcaAbility(const std::string& description = std::string());
+    // False (status 0, the error code as the library's last error) when the channel describes no analysis.
+    static bool GetVcaAbility(VcaAbility& ability, unsigned int& status, int loginID, int channel);
+
+    // The channel analyses its video.
+    bool bSupport = false;
+};
+} // namespace Cravel

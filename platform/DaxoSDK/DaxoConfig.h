@@ -1,0 +1,643 @@
+#pragma once
+// Device network library: the configuration records a device keeps as a whole or per numbered part, and the
+// calls that move them. The records are opaque fixed-size blocks whose sizes are the buffer lengths the library
+// checks; only the fields the client reads have accessors.
+
+#include <DaxoSDK/DaxoAlarmForHelp.h>
+#include <DaxoSDK/DaxoRemoteConfig.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/DaxoWorkStatus.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace DaxoRecord
+{
+inline std::uint32_t Word(const std::uint8_t* bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes + at, sizeof(value));
+    return value;
+}
+inline void SetWord(std::uint8_t* bytes, std::size_t at, std::uint32_t value)
+{
+    std::memcpy(bytes + at, &value, sizeof(value));
+}
+} // namespace DaxoRecord
+
+// The device record with channel and alarm counts.
+struct DAXO_DEVICECFG_V40
+{
+    std::uint8_t byData[180];
+
+    int AlarmInNum() const { return byData[116]; }
+    int AlarmOutNum() const { return byData[117]; }
+    int IPChanNum() const { return byData[131] + 256 * byData[170]; }
+};
+static_assert(sizeof(DAXO_DEVICECFG_V40) == 180, "DAXO_DEVICECFG_V40 of 180 bytes");
+
+// IP alarm inputs 32 to 159: a size word, then 128 entries of 20 bytes.
+struct DAXO_IPALARMINCFG
+{
+    std::uint8_t byData[2564];
+
+    static constexpr int kEntries = 128;
+    bool InUse(int entry) const { return entry >= 0 && entry < kEntries && byData[4 + entry * 20] != 0; }
+};
+static_assert(sizeof(DAXO_IPALARMINCFG) == 2564, "DAXO_IPALARMINCFG of 2564 bytes");
+
+// IP alarm outputs 32 to 95: a size word, then 64 entries of 20 bytes.
+struct DAXO_IPALARMOUTCFG
+{
+    std::uint8_t byData[1284];
+
+    static constexpr int kEntries = 64;
+    bool InUse(int entry) const { return entry >= 0 && entry < kEntries && byData[4 + entry * 20] != 0; }
+};
+static_assert(sizeof(DAXO_IPALARMOUTCFG) == 1284, "DAXO_IPALARMOUTCFG of 1284 bytes");
+
+// IP alarm outputs from 32: entries of 40 bytes from byte 8, in use when their first word is not 0.
+struct tagDAXO_IPALARMOUTCFG_V40
+{
+    std::uint8_t byData[164104];
+
+    static constexpr int kEntries = 4096;
+    bool InUse(int entry) const
+    {
+        return entry >= 0 && entry < kEntries && DaxoRecord::Word(byData, 8 + std::size_t(entry) * 40) != 0;
+    }
+};
+static_assert(sizeof(tagDAXO_IPALARMOUTCFG_V40) == 164104, "tagDAXO_IPALARMOUTCFG_V40 of 164104 bytes");
+
+// One page of up to 32 users; the word at byte 4 counts every user of the device.
+struct tagDAXO_USER_V40
+{
+    std::uint8_t byData[536584];
+
+    std::uint32_t UserNum() const { return DaxoRecord::Word(byData, 4); }
+};
+static_assert(sizeof(tagDAXO_USER_V40) == 536584, "tagDAXO_USER_V40 of 536584 bytes");
+
+// Disk groups; the word at byte 4 is their number.
+struct tagDAXO_HDGROUP_CFG_V40
+{
+    std::uint8_t byData[33996];
+
+    std::uint32_t GroupNum() const { return DaxoRecord::Word(byData, 4); }
+};
+static_assert(sizeof(tagDAXO_HDGROUP_CFG_V40) == 33996, "tagDAXO_HDGROUP_CFG_V40 of 33996 bytes");
+
+// Sixteen custom stream protocols of 812 bytes, protocol n at entry n - 1.
+struct DAXO_CUSTOM_PROTOCAL
+{
+    static constexpr int kProtocols = 16;
+    static constexpr std::size_t kEntrySize = 812;
+    std::uint8_t byData[kProtocols * kEntrySize];
+
+    std::uint8_t* Entry(int index) { return byData + std::size_t(index) * kEntrySize; }
+    const std::uint8_t* Entry(int index) const { return byData + std::size_t(index) * kEntrySize; }
+};
+static_assert(sizeof(DAXO_CUSTOM_PROTOCAL) == 12992, "DAXO_CUSTOM_PROTOCAL of 12992 bytes");
+
+// A network camera's auxiliary alarms: a size word, 8 entries of 1908 bytes (type byte, payload from the
+// entry's byte 4), then 64 bytes.
+struct tagDAXO_IPC_AUX_ALARMCFG
+{
+    static constexpr int kEntries = 8;
+    static constexpr std::size_t kEntrySize = 1908;
+    static constexpr std::uint8_t kPir = 1;
+    static constexpr std::uint8_t kWireless = 2;
+    static constexpr std::uint8_t kCallHelp = 3;
+    std::uint8_t byData[15332];
+
+    std::uint8_t Type(int entry) const { return byData[4 + std::size_t(entry) * kEntrySize]; }
+    std::uint8_t* Payload(int entry) { return byData + 8 + std::size_t(entry) * kEntrySize; }
+    const std::uint8_t* Payload(int entry) const { return byData + 8 + std::size_t(entry) * kEntrySize; }
+};
+static_assert(sizeof(tagDAXO_IPC_AUX_ALARMCFG) == 15332, "tagDAXO_IPC_AUX_ALARMCFG of 15332 bytes");
+
+// One wireless alarm; byte 33 is its number.
+struct tagDAXO_IPC_SINGLE_WIRELESS_ALARMCFG
+{
+    std::uint8_t byData[232];
+
+    std::uint8_t Number() const { return byData[33]; }
+};
+static_assert(sizeof(tagDAXO_IPC_SINGLE_WIRELESS_ALARMCFG) == 232, "single wireless alarm of 232 bytes");
+
+// Condition of a channel-group request: which channel and group.
+struct tagDAXO_CHANNEL_GROUP
+{
+    std::uint32_t dwSize = 0; // 76
+    std::uint32_t dwChannel = 0;
+    std::uint32_t dwGroup = 0;
+    std::uint8_t byRes[64] = {};
+};
+static_assert(sizeof(tagDAXO_CHANNEL_GROUP) == 76, "tagDAXO_CHANNEL_GROUP of 76 bytes");
+static_assert(offsetof(tagDAXO_CHANNEL_GROUP, dwGroup) == 8, "group index at byte 8");
+
+// The device's holiday plan: a size word, then 32 holidays of 68 bytes (first byte: enabled), then 160 bytes.
+struct tagDAXO_HOLIDAY_PARAM_CFG
+{
+    static constexpr int kHolidays = 32;
+    std::uint8_t byData[2340];
+
+    bool HolidayEnabled(int holiday) const { return byData[4 + std::size_t(holiday) * 68] != 0; }
+};
+static_assert(sizeof(tagDAXO_HOLIDAY_PARAM_CFG) == 2340, "tagDAXO_HOLIDAY_PARAM_CFG of 2340 bytes");
+
+using DAXO_WORKSTATE_V30 = tagDAXO_WORKSTATE_V30;
+
+struct DAXO_ALARMINCFG_V30
+{
+    std::uint8_t byData[1020];
+};
+static_assert(sizeof(DAXO_ALARMINCFG_V30) == 1020, "DAXO_ALARMINCFG_V30 of 1020 bytes");
+
+struct tagDAXO_ALARMINCFG_V40
+{
+    std::uint8_t byData[31920];
+};
+static_assert(sizeof(tagDAXO_ALARMINCFG_V40) == 31920, "tagDAXO_ALARMINCFG_V40 of 31920 bytes");
+
+struct tagDAXO_ALARMIN_PARAM
+{
+    std::uint8_t byData[728];
+};
+static_assert(sizeof(tagDAXO_ALARMIN_PARAM) == 728, "tagDAXO_ALARMIN_PARAM of 728 bytes");
+
+struct DAXO_ALARMOUTCFG_V30
+{
+    std::uint8_t byData[280];
+};
+static_assert(sizeof(DAXO_ALARMOUTCFG_V30) == 280, "DAXO_ALARMOUTCFG_V30 of 280 bytes");
+
+struct tagDAXO_AP_INFO_LIST
+{
+    std::uint8_t byData[1048];
+};
+static_assert(sizeof(tagDAXO_AP_INFO_LIST) == 1048, "tagDAXO_AP_INFO_LIST of 1048 bytes");
+
+struct tagDAXO_ARRAY_LIST
+{
+    std::uint8_t byData[1544];
+};
+static_assert(sizeof(tagDAXO_ARRAY_LIST) == 1544, "tagDAXO_ARRAY_LIST of 1544 bytes");
+
+struct tagDAXO_ARRAY_SPACE_ALLOC_INFO
+{
+    std::uint8_t byData[2052];
+};
+static_assert(sizeof(tagDAXO_ARRAY_SPACE_ALLOC_INFO) == 2052, "tagDAXO_ARRAY_SPACE_ALLOC_INFO of 2052 bytes");
+
+struct tagDAXO_ATM_FRAMEFORMAT_V30
+{
+    std::uint8_t byData[2084];
+};
+static_assert(sizeof(tagDAXO_ATM_FRAMEFORMAT_V30) == 2084, "tagDAXO_ATM_FRAMEFORMAT_V30 of 2084 bytes");
+
+struct tagDAXO_ATM_PROTOCOL
+{
+    std::uint8_t byData[36920];
+};
+static_assert(sizeof(tagDAXO_ATM_PROTOCOL) == 36920, "tagDAXO_ATM_PROTOCOL of 36920 bytes");
+
+struct tagDAXO_AUDIO_EXCEPTION
+{
+    std::uint8_t byData[920];
+};
+static_assert(sizeof(tagDAXO_AUDIO_EXCEPTION) == 920, "tagDAXO_AUDIO_EXCEPTION of 920 bytes");
+
+struct tagDAXO_CHAN_GROUP_RECORD_STATUS
+{
+    std::uint8_t byData[1028];
+};
+static_assert(sizeof(tagDAXO_CHAN_GROUP_RECORD_STATUS) == 1028, "tagDAXO_CHAN_GROUP_RECORD_STATUS of 1028 bytes");
+
+struct DAXO_DDNSPARA_V30
+{
+    std::uint8_t byData[1900];
+};
+static_assert(sizeof(DAXO_DDNSPARA_V30) == 1900, "DAXO_DDNSPARA_V30 of 1900 bytes");
+
+struct tagDAXO_DETECT_FACE
+{
+    std::uint8_t byData[892];
+};
+static_assert(sizeof(tagDAXO_DETECT_FACE) == 892, "tagDAXO_DETECT_FACE of 892 bytes");
+
+struct DAXO_DEVICECFG
+{
+    std::uint8_t byData[132];
+};
+static_assert(sizeof(DAXO_DEVICECFG) == 132, "DAXO_DEVICECFG of 132 bytes");
+
+struct tagDAXO_DEVICE_NET_USING_INFO
+{
+    std::uint8_t byData[52];
+};
+static_assert(sizeof(tagDAXO_DEVICE_NET_USING_INFO) == 52, "tagDAXO_DEVICE_NET_USING_INFO of 52 bytes");
+
+struct tagDAXO_DISK_QUOTA_CFG
+{
+    std::uint8_t byData[160];
+};
+static_assert(sizeof(tagDAXO_DISK_QUOTA_CFG) == 160, "tagDAXO_DISK_QUOTA_CFG of 160 bytes");
+
+struct tagDAXO_DISK_RAID_INFO
+{
+    std::uint8_t byData[40];
+};
+static_assert(sizeof(tagDAXO_DISK_RAID_INFO) == 40, "tagDAXO_DISK_RAID_INFO of 40 bytes");
+
+struct tagDAXO_DRAWFRAME_DISK_QUOTA_CFG
+{
+    std::uint8_t byData[68];
+};
+static_assert(sizeof(tagDAXO_DRAWFRAME_DISK_QUOTA_CFG) == 68, "tagDAXO_DRAWFRAME_DISK_QUOTA_CFG of 68 bytes");
+
+struct DAXO_EMAILCFG_V30
+{
+    std::uint8_t byData[564];
+};
+static_assert(sizeof(DAXO_EMAILCFG_V30) == 564, "DAXO_EMAILCFG_V30 of 564 bytes");
+
+struct tagDAXO_ESATA_MINISAS_USAGE
+{
+    std::uint8_t byData[148];
+};
+static_assert(sizeof(tagDAXO_ESATA_MINISAS_USAGE) == 148, "tagDAXO_ESATA_MINISAS_USAGE of 148 bytes");
+
+struct tagDAXO_EXCEPTION_V40
+{
+    std::uint8_t byData[530824];
+};
+static_assert(sizeof(tagDAXO_EXCEPTION_V40) == 530824, "tagDAXO_EXCEPTION_V40 of 530824 bytes");
+
+struct DAXO_FTPCFG
+{
+    std::uint8_t byData[108];
+};
+static_assert(sizeof(DAXO_FTPCFG) == 108, "DAXO_FTPCFG of 108 bytes");
+
+struct DAXO_HDCFG
+{
+    std::uint8_t byData[4760];
+};
+static_assert(sizeof(DAXO_HDCFG) == 4760, "DAXO_HDCFG of 4760 bytes");
+
+struct DAXO_HIDEALARM_V40
+{
+    std::uint8_t byData[16820];
+};
+static_assert(sizeof(DAXO_HIDEALARM_V40) == 16820, "DAXO_HIDEALARM_V40 of 16820 bytes");
+
+struct tagDAXO_HOLIDAY_HANDLE
+{
+    std::uint8_t byData[276];
+};
+static_assert(sizeof(tagDAXO_HOLIDAY_HANDLE) == 276, "tagDAXO_HOLIDAY_HANDLE of 276 bytes");
+
+struct tagDAXO_HOLIDAY_RECORD
+{
+    std::uint8_t byData[92];
+};
+static_assert(sizeof(tagDAXO_HOLIDAY_RECORD) == 92, "tagDAXO_HOLIDAY_RECORD of 92 bytes");
+
+struct tagDAXO_IPALARMINCFG_V40
+{
+    std::uint8_t byData[164104];
+};
+static_assert(sizeof(tagDAXO_IPALARMINCFG_V40) == 164104, "tagDAXO_IPALARMINCFG_V40 of 164104 bytes");
+
+struct tagDAXO_IPC_CALLHELP_ALARMCFG
+{
+    std::uint8_t byData[232];
+};
+static_assert(sizeof(tagDAXO_IPC_CALLHELP_ALARMCFG) == 232, "tagDAXO_IPC_CALLHELP_ALARMCFG of 232 bytes");
+
+struct tagDAXO_IPC_NETCFG
+{
+    std::uint8_t byData[276];
+};
+static_assert(sizeof(tagDAXO_IPC_NETCFG) == 276, "tagDAXO_IPC_NETCFG of 276 bytes");
+
+struct tagDAXO_IPC_PASSWD
+{
+    std::uint8_t byData[68];
+};
+static_assert(sizeof(tagDAXO_IPC_PASSWD) == 68, "tagDAXO_IPC_PASSWD of 68 bytes");
+
+struct tagDAXO_IPC_PIR_ALARMCFG
+{
+    std::uint8_t byData[264];
+};
+static_assert(sizeof(tagDAXO_IPC_PIR_ALARMCFG) == 264, "tagDAXO_IPC_PIR_ALARMCFG of 264 bytes");
+
+struct tagDAXO_IPC_PIR_ALARMCFG_EX
+{
+    std::uint8_t byData[1888];
+};
+static_assert(sizeof(tagDAXO_IPC_PIR_ALARMCFG_EX) == 1888, "tagDAXO_IPC_PIR_ALARMCFG_EX of 1888 bytes");
+
+struct tagDAXO_IPC_PROTO_LIST
+{
+    std::uint8_t byData[1016];
+};
+static_assert(sizeof(tagDAXO_IPC_PROTO_LIST) == 1016, "tagDAXO_IPC_PROTO_LIST of 1016 bytes");
+
+struct tagDAXO_IPC_WIRELESS_ALARMCFG
+{
+    std::uint8_t byData[1888];
+};
+static_assert(sizeof(tagDAXO_IPC_WIRELESS_ALARMCFG) == 1888, "tagDAXO_IPC_WIRELESS_ALARMCFG of 1888 bytes");
+
+struct tagDAXO_IPPARACFG_V31
+{
+    std::uint8_t byData[10660];
+};
+static_assert(sizeof(tagDAXO_IPPARACFG_V31) == 10660, "tagDAXO_IPPARACFG_V31 of 10660 bytes");
+
+struct tagDAXO_JPEG_CAPTURE_CFG
+{
+    std::uint8_t byData[1840];
+};
+static_assert(sizeof(tagDAXO_JPEG_CAPTURE_CFG) == 1840, "tagDAXO_JPEG_CAPTURE_CFG of 1840 bytes");
+
+struct tagDAXO_MENU_OUTPUT_MODE
+{
+    std::uint8_t byData[68];
+};
+static_assert(sizeof(tagDAXO_MENU_OUTPUT_MODE) == 68, "tagDAXO_MENU_OUTPUT_MODE of 68 bytes");
+
+struct DAXO_MOTION_V40
+{
+    std::uint8_t byData[26404];
+};
+static_assert(sizeof(DAXO_MOTION_V40) == 26404, "DAXO_MOTION_V40 of 26404 bytes");
+
+struct DAXO_NETCFG_MULTI
+{
+    std::uint8_t byData[3848];
+};
+static_assert(sizeof(DAXO_NETCFG_MULTI) == 3848, "DAXO_NETCFG_MULTI of 3848 bytes");
+
+struct DAXO_NETCFG_V30
+{
+    std::uint8_t byData[1956];
+};
+static_assert(sizeof(DAXO_NETCFG_V30) == 1956, "DAXO_NETCFG_V30 of 1956 bytes");
+
+struct tagDAXO_NETWORK_BONDING
+{
+    std::uint8_t byData[1000];
+};
+static_assert(sizeof(tagDAXO_NETWORK_BONDING) == 1000, "tagDAXO_NETWORK_BONDING of 1000 bytes");
+
+struct tagDAXO_NET_DISKCFG
+{
+    std::uint8_t byData[5508];
+};
+static_assert(sizeof(tagDAXO_NET_DISKCFG) == 5508, "tagDAXO_NET_DISKCFG of 5508 bytes");
+
+struct DAXO_NFSCFG
+{
+    std::uint8_t byData[1156];
+};
+static_assert(sizeof(DAXO_NFSCFG) == 1156, "DAXO_NFSCFG of 1156 bytes");
+
+struct DAXO_NTPPARA
+{
+    std::uint8_t byData[80];
+};
+static_assert(sizeof(DAXO_NTPPARA) == 80, "DAXO_NTPPARA of 80 bytes");
+
+struct tagDAXO_PHY_DISK_LIST
+{
+    std::uint8_t byData[2760];
+};
+static_assert(sizeof(tagDAXO_PHY_DISK_LIST) == 2760, "tagDAXO_PHY_DISK_LIST of 2760 bytes");
+
+struct tagDAXO_PIN_PARAM
+{
+    std::uint8_t byData[44];
+};
+static_assert(sizeof(tagDAXO_PIN_PARAM) == 44, "tagDAXO_PIN_PARAM of 44 bytes");
+
+struct DAXO_POE_CFG
+{
+    std::uint8_t byData[272];
+};
+static_assert(sizeof(DAXO_POE_CFG) == 272, "DAXO_POE_CFG of 272 bytes");
+
+struct DAXO_PREVIEWCFG_V30
+{
+    std::uint8_t byData[288];
+};
+static_assert(sizeof(DAXO_PREVIEWCFG_V30) == 288, "DAXO_PREVIEWCFG_V30 of 288 bytes");
+
+struct tagDAXO_PTZ_LOCKCFG
+{
+    std::uint8_t byData[128];
+};
+static_assert(sizeof(tagDAXO_PTZ_LOCKCFG) == 128, "tagDAXO_PTZ_LOCKCFG of 128 bytes");
+
+struct tagDAXO_RAID_ADAPTER_INFO
+{
+    std::uint8_t byData[48];
+};
+static_assert(sizeof(tagDAXO_RAID_ADAPTER_INFO) == 48, "tagDAXO_RAID_ADAPTER_INFO of 48 bytes");
+
+struct DAXO_RECORD_V30
+{
+    std::uint8_t byData[508];
+};
+static_assert(sizeof(DAXO_RECORD_V30) == 508, "DAXO_RECORD_V30 of 508 bytes");
+
+struct DAXO_RECORD_V40
+{
+    std::uint8_t byData[2620];
+};
+static_assert(sizeof(DAXO_RECORD_V40) == 2620, "DAXO_RECORD_V40 of 2620 bytes");
+
+struct tagDAXO_REMOTECONTROL_ALARM_PARAM
+{
+    std::uint8_t byData[40];
+};
+static_assert(sizeof(tagDAXO_REMOTECONTROL_ALARM_PARAM) == 40, "tagDAXO_REMOTECONTROL_ALARM_PARAM of 40 bytes");
+
+struct tagDAXO_REMOTECONTROL_STUDY_PARAM
+{
+    std::uint8_t byData[24];
+};
+static_assert(sizeof(tagDAXO_REMOTECONTROL_STUDY_PARAM) == 24, "tagDAXO_REMOTECONTROL_STUDY_PARAM of 24 bytes");
+
+struct DAXO_RS232CFG_V30
+{
+    std::uint8_t byData[492];
+};
+static_assert(sizeof(DAXO_RS232CFG_V30) == 492, "DAXO_RS232CFG_V30 of 492 bytes");
+
+struct DAXO_RTSPCFG
+{
+    std::uint8_t byData[60];
+};
+static_assert(sizeof(DAXO_RTSPCFG) == 60, "DAXO_RTSPCFG of 60 bytes");
+
+struct DAXO_SCALECFG
+{
+    std::uint8_t byData[20];
+};
+static_assert(sizeof(DAXO_SCALECFG) == 20, "DAXO_SCALECFG of 20 bytes");
+
+struct tagDAXO_SCENECHANGE_DETECTION
+{
+    std::uint8_t byData[956];
+};
+static_assert(sizeof(tagDAXO_SCENECHANGE_DETECTION) == 956, "tagDAXO_SCENECHANGE_DETECTION of 956 bytes");
+
+struct tagDAXO_SCHED_CAPTURECFG
+{
+    std::uint8_t byData[596];
+};
+static_assert(sizeof(tagDAXO_SCHED_CAPTURECFG) == 596, "tagDAXO_SCHED_CAPTURECFG of 596 bytes");
+
+struct tagDAXO_SNMPCFG_V30
+{
+    std::uint8_t byData[320];
+};
+static_assert(sizeof(tagDAXO_SNMPCFG_V30) == 320, "tagDAXO_SNMPCFG_V30 of 320 bytes");
+
+struct tagDAXO_STORAGE_SERVER_SWITCH_CFG
+{
+    std::uint8_t byData[456];
+};
+static_assert(sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG) == 456, "tagDAXO_STORAGE_SERVER_SWITCH_CFG of 456 bytes");
+
+struct tagDAXO_STREAM_CABAC
+{
+    std::uint8_t byData[36];
+};
+static_assert(sizeof(tagDAXO_STREAM_CABAC) == 36, "tagDAXO_STREAM_CABAC of 36 bytes");
+
+struct tagDAXO_SYNCHRONOUS_IPC
+{
+    std::uint8_t byData[12];
+};
+static_assert(sizeof(tagDAXO_SYNCHRONOUS_IPC) == 12, "tagDAXO_SYNCHRONOUS_IPC of 12 bytes");
+
+struct DAXO_USER_V30
+{
+    std::uint8_t byData[25348];
+};
+static_assert(sizeof(DAXO_USER_V30) == 25348, "DAXO_USER_V30 of 25348 bytes");
+
+struct tagDAXO_VCA_DEFOCUSPARAM
+{
+    std::uint8_t byData[364];
+};
+static_assert(sizeof(tagDAXO_VCA_DEFOCUSPARAM) == 364, "tagDAXO_VCA_DEFOCUSPARAM of 364 bytes");
+
+struct tagDAXO_VCA_DETECTION_CFG_V40
+{
+    std::uint8_t byData[31876];
+};
+static_assert(sizeof(tagDAXO_VCA_DETECTION_CFG_V40) == 31876, "tagDAXO_VCA_DETECTION_CFG_V40 of 31876 bytes");
+
+struct tagDAXO_VCA_FIELDDETECION
+{
+    std::uint8_t byData[1696];
+};
+static_assert(sizeof(tagDAXO_VCA_FIELDDETECION) == 1696, "tagDAXO_VCA_FIELDDETECION of 1696 bytes");
+
+struct tagDAXO_VCA_TRAVERSE_PLANEPARAM
+{
+    std::uint8_t byData[1440];
+};
+static_assert(sizeof(tagDAXO_VCA_TRAVERSE_PLANEPARAM) == 1440, "tagDAXO_VCA_TRAVERSE_PLANEPARAM of 1440 bytes");
+
+struct tagDAXO_VD_LIST
+{
+    std::uint8_t byData[33800];
+};
+static_assert(sizeof(tagDAXO_VD_LIST) == 33800, "tagDAXO_VD_LIST of 33800 bytes");
+
+struct DAXO_VIDEOOUT_V30
+{
+    std::uint8_t byData[1372];
+};
+static_assert(sizeof(DAXO_VIDEOOUT_V30) == 1372, "DAXO_VIDEOOUT_V30 of 1372 bytes");
+
+struct tagDAXO_VIDEOPLATFORMALARMCFG
+{
+    std::uint8_t byData[2364];
+};
+static_assert(sizeof(tagDAXO_VIDEOPLATFORMALARMCFG) == 2364, "tagDAXO_VIDEOPLATFORMALARMCFG of 2364 bytes");
+
+struct DAXO_VILOST_V40
+{
+    std::uint8_t byData[16812];
+};
+static_assert(sizeof(DAXO_VILOST_V40) == 16812, "DAXO_VILOST_V40 of 16812 bytes");
+
+struct tagDAXO_WIFI_CFG
+{
+    std::uint8_t byData[296];
+};
+static_assert(sizeof(tagDAXO_WIFI_CFG) == 296, "tagDAXO_WIFI_CFG of 296 bytes");
+
+struct tagDAXO_WIFI_WORKMODE
+{
+    std::uint8_t byData[8];
+};
+static_assert(sizeof(tagDAXO_WIFI_WORKMODE) == 8, "tagDAXO_WIFI_WORKMODE of 8 bytes");
+
+struct tagDAXO_WIRELESS_ALARM_STUDY_PARAM
+{
+    std::uint8_t byData[24];
+};
+static_assert(sizeof(tagDAXO_WIRELESS_ALARM_STUDY_PARAM) == 24, "tagDAXO_WIRELESS_ALARM_STUDY_PARAM of 24 bytes");
+
+struct tagDAXO_WPS_CONNECT_PARAM_
+{
+    std::uint8_t byData[80];
+};
+static_assert(sizeof(tagDAXO_WPS_CONNECT_PARAM_) == 80, "tagDAXO_WPS_CONNECT_PARAM_ of 80 bytes");
+
+struct tagDAXO_WPS_PARAM
+{
+    std::uint8_t byData[36];
+};
+static_assert(sizeof(tagDAXO_WPS_PARAM) == 36, "tagDAXO_WPS_PARAM of 36 bytes");
+
+struct tagDAXO_ZEROCHANCFG
+{
+    std::uint8_t byData[48];
+};
+static_assert(sizeof(tagDAXO_ZEROCHANCFG) == 48, "tagDAXO_ZEROCHANCFG of 48 bytes");
+
+struct DAXO_ZONEANDDST
+{
+    std::uint8_t byData[68];
+};
+static_assert(sizeof(DAXO_ZONEANDDST) == 68, "DAXO_ZONEANDDST of 68 bytes");
+
+// Every call below answers false (with the last error set) for an unknown login or a refused request.
+bool DAXO_SetDeviceConfig(int loginID, unsigned int command, unsigned int count, void* condBuffer,
+                          unsigned int condSize, void* statusList, void* inBuffer, unsigned int inSize);
+bool DAXO_GetScaleCFG_V30(int loginID, DAXO_SCALECFG* scale);
+bool DAXO_SetScaleCFG_V30(int loginID, DAXO_SCALECFG* scale);
+bool DAXO_GetRtspConfig(int loginID, unsigned int command, DAXO_RTSPCFG* rtsp, unsigned int size);
+bool DAXO_SetRtspConfig(int loginID, unsigned int command, DAXO_RTSPCFG* rtsp, unsigned int size);
+bool DAXO_RemoteControl(int loginID, unsigned int command, void* inBuffer, unsigned int inSize);
+bool DAXO_GetPDList(int loginID, tagDAXO_PHY_DISK_LIST* list);
+bool DAXO_GetArrayList(int loginID, tagDAXO_ARRAY_LIST* list);
+bool DAXO_GetVDList(int loginID, tagDAXO_VD_LIST* list);
+bool DAXO_GetArraySpaceAlloc(int loginID, unsigned int arrayID, tagDAXO_ARRAY_SPACE_ALLOC_INFO* info);
+bool DAXO_GetIPCProtoList(int loginID, tagDAXO_IPC_PROTO_LIST* list);
+bool DAXO_GetAtmFrameFormat_V30(int loginID, int atmID, tagDAXO_ATM_FRAMEFORMAT_V30* format);
+bool DAXO_SetAtmFrameFormat_V30(int loginID, int atmID, tagDAXO_ATM_FRAMEFORMAT_V30* format);
+bool DAXO_GetAtmProtocol(int loginID, tagDAXO_ATM_PROTOCOL* protocol);
+bool DAXO_RebootDVR(int loginID);
+bool DAXO_RestoreConfig(int loginID);

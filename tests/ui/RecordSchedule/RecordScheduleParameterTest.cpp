@@ -1,0 +1,395 @@
+#include "ui/RecordSchedule/RecordScheduleParameter.h"
+
+#include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Tessel::test
+{
+namespace
+{
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr unsigned short kPort = 8000;
+const std::string kAddress = "10.20.0.5";
+
+CRecordScheduleParameter* Store()
+{
+    return CRecordScheduleParameter::Instance();
+}
+
+// The configuration calls since the journal was cleared, as "<Get|Set> <command> <channel>".
+std::vector<std::string> ConfigCalls()
+{
+    std::vector<std::string> calls;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name != "DAXO_GetDVRConfig" && entry.name != "DAXO_SetDVRConfig")
+        {
+            continue;
+        }
+        // "login, command, channel, size"
+        std::istringstream args(entry.args);
+        std::string login;
+        std::string command;
+        std::string channel;
+        std::getline(args, login, ',');
+        std::getline(args, command, ',');
+        std::getline(args, channel, ',');
+        calls.push_back(std::string(entry.name == "DAXO_GetDVRConfig" ? "Get" : "Set") + command + channel);
+    }
+    return calls;
+}
+
+std::vector<unsigned char> WithWords(std::size_t size,
+                                     std::initializer_list<std::pair<std::size_t, std::uint32_t>> words)
+{
+    std::vector<unsigned char> block(size, 0);
+    for (const auto& word : words)
+    {
+        DaxoRecord::SetWord(block.data(), word.first, word.second);
+    }
+    return block;
+}
+
+// A recorder with channels 1, 2, 64 and 65, logged in; the journal starts empty.
+class RecordScheduleParameterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DaxoSim::Reset();
+        CravelSim::Reset();
+        AddDevice({});
+    }
+    void TearDown() override
+    {
+        CravelSim::Reset();
+        DaxoSim::Reset();
+        Journal::Clear();
+    }
+
+    void AddDevice(const std::vector<unsigned char>& ipParaConfig)
+    {
+        DaxoSim::Device device;
+        device.kind = DaxoSim::DeviceKind::Recorder;
+        device.name = "Recorder";
+        device.address = kAddress;
+        device.port = kPort;
+        device.userName = "operator";
+        device.password = "demo-secret";
+        for (int number : {1, 2, 64})
+        {
+            DaxoSim::Channel channel;
+            channel.number = number;
+            channel.name = "Camera " + std::to_string(number);
+            device.channels.push_back(channel);
+        }
+        device.ipParaConfig = ipParaConfig;
+        DaxoSim::AddDevice(device);
+        tagDAXO_DEVICEINFO_V30 info{};
+        m_login = DAXO_Login_V30(kAddress.c_str(), kPort, "operator", "demo-secret", &info);
+        ASSERT_GE(m_login, 0);
+        Journal::Clear();
+    }
+
+    void EnableHolidayPlan()
+    {
+        std::vector<unsigned char> plan(2340, 0);
+        plan[4 + 3 * 68] = 1;
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(kAddress, kPort, 1240, -1, plan));
+    }
+
+    int m_login = -1;
+};
+
+TEST_F(RecordScheduleParameterTest, StorageServerGroupsAreReadWithinOneToSixteen)
+{
+    const struct
+    {
+        std::uint32_t reported;
+        std::uint32_t channels;
+        int groups;
+        int channelCount;
+    } cases[] = {{0, 100, 1, 100}, {3, 1024, 3, 1024}, {20, 5000, 16, 1024}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.reported);
+        DaxoSim::Reset();
+        AddDevice(WithWords(sizeof(tagDAXO_IPPARACFG_V40), {{0, 50792}, {4, c.reported}, {12, c.channels}}));
+        ASSERT_TRUE(Store()->GetStorageServerParameter(m_login, 0));
+        EXPECT_EQ(Store()->m_nIPGroupCount, c.groups);
+        EXPECT_EQ(Store()->m_nIPChannelCount, c.channelCount);
+        ASSERT_EQ(Store()->m_vecGroupIPParaCfg.size(), c.groups);
+        std::vector<std::string> expected;
+        for (int group = 0; group < c.groups; ++group)
+        {
+            expected.push_back("Get 1062 " + std::to_string(group));
+        }
+        EXPECT_EQ(ConfigCalls(), expected);
+        EXPECT_EQ(
+            std::memcmp(&Store()->m_vecGroupIPParaCfg[0], &Store()->m_ipParaCfgV40, sizeof(tagDAXO_IPPARACFG_V40)), 0);
+    }
+}
+
+TEST_F(RecordScheduleParameterTest, AStorageServerNotLoggedInReadsNothingAndKeepsItsTypeFlags)
+{
+    ASSERT_TRUE(Store()->GetStorageServerParameter(m_login, 0));
+    ASSERT_FALSE(Store()->m_vecGroupIPParaCfg.isEmpty());
+    Journal::Clear();
+
+    const struct
+    {
+        int type;
+        bool cvr;
+        bool nvr256;
+    } cases[] = {{203, true, false}, {2213, false, true}, {0, false, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        EXPECT_TRUE(Store()->GetStorageServerParameter(-1, c.type));
+        EXPECT_EQ(Store()->m_bCVR, c.cvr);
+        EXPECT_EQ(Store()->m_b256NVR, c.nvr256);
+        EXPECT_TRUE(Store()->m_vecGroupIPParaCfg.isEmpty());
+        EXPECT_EQ(Store()->m_nIPGroupCount, 0);
+    }
+    EXPECT_THAT(ConfigCalls(), IsEmpty());
+    // Only a group that was read can be written back.
+    EXPECT_FALSE(Store()->SetStorageServerParameter(m_login, 0));
+    EXPECT_THAT(ConfigCalls(), IsEmpty());
+}
+
+TEST_F(RecordScheduleParameterTest, AFailedGroupReadEndsTheReadWithTheGroupsSoFar)
+{
+    DaxoSim::Reset();
+    AddDevice(WithWords(sizeof(tagDAXO_IPPARACFG_V40), {{0, 50792}, {4, 4}}));
+    DaxoSim::FailConfigChannel(1062, 2, DaxoSim::kErrorRefused);
+    EXPECT_FALSE(Store()->GetStorageServerParameter(m_login, 0));
+    EXPECT_EQ(Store()->m_vecGroupIPParaCfg.size(), 2);
+    EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1062 0", "Get 1062 1", "Get 1062 2"));
+
+    Journal::Clear();
+    EXPECT_TRUE(Store()->SetStorageServerParameter(m_login, 1));
+    EXPECT_THAT(ConfigCalls(), ElementsAre("Set 1063 1"));
+}
+
+TEST_F(RecordScheduleParameterTest, AServerChannelUsesTheChannelGroupOfSixtyFour)
+{
+    const struct
+    {
+        int channel;
+        const char* read;
+        const char* write;
+    } cases[] = {{64, "Get 6013 0", "Set 6014 0"}, {65, "Get 6013 1", "Set 6014 1"}, {1, "Get 6013 0", "Set 6014 0"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.channel);
+        Journal::Clear();
+        EXPECT_TRUE(Store()->GetServerChannelRecordParameter(m_login, c.channel, true));
+        EXPECT_TRUE(Store()->SetServerChannelRecordParemeter(m_login, c.channel, true));
+        const std::string channel = std::to_string(c.channel);
+        EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1008 " + channel, c.read, "Set 1009 " + channel, c.write));
+    }
+    Journal::Clear();
+    EXPECT_TRUE(Store()->GetServerChannelRecordParameter(m_login, 2, false));
+    EXPECT_TRUE(Store()->GetServerChannelRecordParameter(m_login, -1, true));
+    EXPECT_TRUE(Store()->GetServerChannelRecordParameter(-1, 2, true));
+    EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1008 2"));
+}
+
+TEST_F(RecordScheduleParameterTest, AHolidayWriteAnsweringTwentyThreeCountsAsSuccess)
+{
+    const struct
+    {
+        unsigned int error;
+        bool result;
+    } cases[] = {{0, true}, {23, true}, {DaxoSim::kErrorRefused, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.error);
+        DaxoSim::Reset();
+        AddDevice({});
+        EnableHolidayPlan();
+        ASSERT_TRUE(Store()->GetDeviceParameter(m_login));
+        ASSERT_TRUE(Store()->IsHolidayEnable());
+        ASSERT_TRUE(Store()->GetCameraRecordParmeter(m_login, 1, true));
+        if (c.error != 0)
+        {
+            DaxoSim::FailConfig(1253, c.error);
+        }
+        Journal::Clear();
+        EXPECT_EQ(Store()->SetCameraRecordParmeter(m_login, 1, true), c.result);
+        EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1004 1", "Set 1009 1", "Set 1253 1"));
+    }
+}
+
+// A holiday plan is only written where it was read: with the device's holiday plan enabled.
+TEST_F(RecordScheduleParameterTest, WithoutAnEnabledHolidayPlanNoHolidayRecordIsReadOrWritten)
+{
+    ASSERT_TRUE(Store()->GetDeviceParameter(m_login));
+    ASSERT_FALSE(Store()->IsHolidayEnable());
+    Journal::Clear();
+    ASSERT_TRUE(Store()->GetCameraRecordParmeter(m_login, 1, true));
+    ASSERT_TRUE(Store()->SetCameraRecordParmeter(m_login, 1, true));
+    EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1008 1", "Get 1004 1", "Set 1009 1"));
+}
+
+TEST_F(RecordScheduleParameterTest, OnlyAChangedStreamTypeMarksTheDeviceForARestart)
+{
+    std::vector<unsigned char> former(508, 0);
+    former[498] = 1;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kAddress, kPort, 1004, 1, former));
+    const struct
+    {
+        const char* change;
+        std::size_t at;
+        unsigned char value;
+        bool changed;
+    } cases[] = {{"stream type", 2486, 2, true}, {"pre-record time", 2476, 3, false}, {"nothing", 2486, 1, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        ASSERT_TRUE(Store()->GetCameraRecordParmeter(m_login, 1, false));
+        Store()->m_recordV40.byData[2486] = 1;
+        Store()->m_recordV40.byData[c.at] = c.value;
+        ASSERT_TRUE(Store()->SetCameraRecordParmeter(m_login, 1, false));
+        EXPECT_EQ(Store()->m_bStreamTypeChanged, c.changed);
+        const auto written = DaxoSim::ChannelConfig(kAddress, kPort, 1008, 1);
+        ASSERT_TRUE(written.has_value());
+        ASSERT_EQ(written->size(), 2620U);
+        EXPECT_EQ((*written)[c.at], c.value);
+        EXPECT_EQ(DaxoRecord::Word(written->data(), 0), 2620U);
+    }
+}
+
+TEST_F(RecordScheduleParameterTest, AFailedReadLeavesZeroedRecordsAndFailsTheWriteFirst)
+{
+    DaxoSim::FailConfig(1008, DaxoSim::kErrorRefused);
+    Store()->m_recordV40.byData[10] = 7;
+    EXPECT_FALSE(Store()->GetCameraRecordParmeter(m_login, 1, true));
+    EXPECT_EQ(Store()->m_recordV40.byData[10], 0);
+
+    DaxoSim::FailConfig(1004, DaxoSim::kErrorRefused);
+    Store()->m_bStreamTypeChanged = true;
+    Journal::Clear();
+    EXPECT_FALSE(Store()->SetCameraRecordParmeter(m_login, 1, true));
+    EXPECT_FALSE(Store()->m_bStreamTypeChanged);
+    EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1004 1"));
+}
+
+TEST_F(RecordScheduleParameterTest, TheDeviceParametersComeWithTheRecordingCapabilities)
+{
+    EnableHolidayPlan();
+    EXPECT_TRUE(Store()->GetDeviceParameter(m_login));
+    EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1240 -1", "Get 1100 -1"));
+    EXPECT_TRUE(Store()->IsHolidayEnable());
+    EXPECT_TRUE(Store()->m_recordAbility.bExist);
+    EXPECT_EQ(Store()->m_recordAbility.iTimeSegmentNum, 8);
+    EXPECT_TRUE(Store()->m_basicCapability.bRecordExist);
+    EXPECT_TRUE(Store()->m_basicCapability.bSupportRedundantRecord);
+
+    ASSERT_TRUE(Store()->GetCameraRecordParmeter(m_login, 2, true));
+    EXPECT_TRUE(Store()->m_channelInputAbility.bValid);
+    EXPECT_TRUE(Store()->m_channelInputAbility.bRecordSettingExist);
+    EXPECT_THAT(Store()->m_channelInputAbility.stStreamType.vecOptions, ElementsAre("0-mainstream", "1-substream"));
+
+    DaxoSim::FailConfig(1100, DaxoSim::kErrorRefused);
+    EXPECT_FALSE(Store()->GetDeviceParameter(m_login));
+    EXPECT_FALSE(Store()->GetDeviceParameter(-1));
+    EXPECT_FALSE(Store()->IsHolidayEnable());
+}
+
+TEST_F(RecordScheduleParameterTest, AChannelWithoutCaptureCapabilityReadsAndWritesNoCaptureRecords)
+{
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, R"({"record": {"timeSegments": 4}})"));
+    Store()->m_bSupportJpegCaptureCfg = true;
+    Store()->m_bSupportSchedCapture = true;
+    EXPECT_TRUE(Store()->GetCameraCaptureParmeter(m_login, 1, false));
+    EXPECT_FALSE(Store()->m_bSupportJpegCaptureCfg);
+    EXPECT_FALSE(Store()->m_bSupportSchedCapture);
+    EXPECT_TRUE(Store()->SetCameraCaptureParmeter(m_login, 1));
+    EXPECT_THAT(ConfigCalls(), IsEmpty());
+}
+
+TEST_F(RecordScheduleParameterTest, CaptureRecordsFollowTheCapabilityScheduleFirstOnReadSettingsFirstOnWrite)
+{
+    const struct
+    {
+        const char* entry;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {R"({"capture": {"schedule": true, "settings": true}})",
+         {"Get 1282 2", "Get 1280 2", "Set 1281 2", "Set 1283 2"}},
+        {R"({"capture": {"schedule": true}})", {"Get 1282 2", "Set 1283 2"}},
+        {R"({"capture": {"settings": true}})", {"Get 1280 2", "Set 1281 2"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.entry);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, c.entry));
+        Journal::Clear();
+        EXPECT_TRUE(Store()->GetCameraCaptureParmeter(m_login, 2, true));
+        EXPECT_TRUE(Store()->SetCameraCaptureParmeter(m_login, 2));
+        EXPECT_EQ(ConfigCalls(), c.calls);
+    }
+    DaxoSim::FailConfig(1281, DaxoSim::kErrorRefused);
+    Journal::Clear();
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, R"({"capture": {"schedule": true, "settings": true}})"));
+    ASSERT_TRUE(Store()->GetCameraCaptureParmeter(m_login, 2, true));
+    EXPECT_FALSE(Store()->SetCameraCaptureParmeter(m_login, 2));
+    EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1282 2", "Get 1280 2", "Set 1281 2"));
+}
+
+TEST_F(RecordScheduleParameterTest, AdditionalInformationNeedsAnalysisOrAnEvidenceCapture)
+{
+    const struct
+    {
+        const char* entry;
+        bool result;
+    } cases[] = {
+        {R"({"capture": {"eventTypes": ["motion", "evidence"]}})", true},
+        {R"({"capture": {"eventTypes": ["HvtVehicleDetection"]}, "vca": {"support": false}})", true},
+        {R"({"capture": {"eventTypes": ["VehicleDetection"]}})", true},
+        {R"({"capture": {"eventTypes": ["vehicleDetection", "Evidence"]}})", false},
+        {R"({"vca": {"support": true}})", true},
+        {R"({"vca": {"support": false}})", false},
+        {R"({})", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.entry);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, c.entry));
+        EXPECT_EQ(Store()->bSupportAddInfo(m_login, 1), c.result);
+    }
+}
+
+TEST_F(RecordScheduleParameterTest, SwitchQuotaDisksAndReboot)
+{
+    EXPECT_TRUE(Store()->GetServerChannelSwitchParameter(m_login, -1));
+    EXPECT_TRUE(Store()->GetServerChannelSwitchParameter(-1, 1));
+    tagDAXO_DISK_QUOTA_CFG quota{};
+    EXPECT_FALSE(Store()->GetServerQuota(-1, &quota));
+    EXPECT_THAT(ConfigCalls(), IsEmpty());
+
+    EXPECT_TRUE(Store()->GetServerChannelSwitchParameter(m_login, 2));
+    EXPECT_TRUE(Store()->SetServerChannelSwitchParameter(m_login, 2));
+    EXPECT_TRUE(Store()->GetServerQuota(m_login, &quota));
+    EXPECT_TRUE(Store()->GetCVRRelatedHD(m_login));
+    EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1290 2", "Set 1291 2", "Get 1278 255", "Get 1054 -1"));
+
+    EXPECT_TRUE(Store()->Reboot(m_login));
+    DaxoSim::Fail(DaxoSim::Call::RebootDVR);
+    EXPECT_FALSE(Store()->Reboot(m_login));
+    EXPECT_FALSE(Store()->Reboot(-1));
+}
+} // namespace
+} // namespace Tessel::test
