@@ -1,0 +1,46 @@
+#pragma once
+// The encoding device's snapshots of one channel, kept in the shared record parameter store.
+
+#include <OxelGUIToolkit/ScheduleData.h>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+class QWidget;
+
+namespace tessel
+{
+struct CameraStruct;
+}
+
+namespace Tessel
+{
+class CLocalCaptureCfg
+{
+public:
+    CLocalCaptureCfg();
+    ~CLocalCaptureCfg();
+
+    bool GetChannelCaptureParameter(const tessel::CameraStruct& camera);
+    bool IsSupportScheduleCfg() const;
+    bool IsSupportParameterCfg() const;
+    bool IsEnableCapture();
+    void SetEnableCapture(bool enable);
+    void GetScheduleTemplateData(OxelGUIToolkit::WeekSchedule& week);
+    void SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedule& week);
+    int GetTimeSlotNum() const;
+    bool IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedule& week) const;
+    bool SaveParameter(const tessel::CameraStruct& camera);
+    bool CopyParameter(const QList<tessel::CameraStruct>& cameras);
+    void AdvanceParamCfg(const tessel::CameraStruct& camera, QWidget* parent);
+    QString GetLastError() const { return m_strLastError; }
+
+private:
+    void KeepLoadedState();
+
+    QString m_strLastError;
+    bool m_bLoaded = false;
+    bool m_bLoadedEnable = false;
+    OxelGUIToolkit::WeekSchedule m_loadedWeek;
+    bool m_bAdvanceChanged = false;
+};
+} // namespace Tessel

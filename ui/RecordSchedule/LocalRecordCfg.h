@@ -1,0 +1,48 @@
+#pragma once
+// The encoding device's recording of one channel, kept in the shared record parameter store: what was loaded,
+// what the page hands in for saving, and the cameras whose stream type change needs a device restart.
+
+#include <OxelGUIToolkit/ScheduleData.h>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+class QWidget;
+
+namespace tessel
+{
+struct CameraStruct;
+}
+
+namespace Tessel
+{
+class CLocalRecordCfg
+{
+public:
+    CLocalRecordCfg();
+    ~CLocalRecordCfg();
+
+    bool GetChannelRecordParameter(const tessel::CameraStruct& camera);
+    bool IsEnableRecord();
+    void SetEnableRecord(bool enable);
+    void GetScheduleTemplateData(OxelGUIToolkit::WeekSchedule& week);
+    void SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedule& week);
+    bool IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedule& week) const;
+    bool SaveParameter(const tessel::CameraStruct& camera);
+    bool CopyParameter(const QList<tessel::CameraStruct>& cameras);
+    void AdvanceParamCfg(QWidget* parent);
+    int GetTimeSlotNum() const;
+    bool IsNeedReboot();
+    void ClearNeedRebootList();
+    QString GetLastError() const { return m_strLastError; }
+
+private:
+    void KeepLoadedState();
+
+    QString m_strLastError;
+    bool m_bLoaded = false;
+    bool m_bLoadedEnable = false;
+    OxelGUIToolkit::WeekSchedule m_loadedWeek;
+    bool m_bAdvanceChanged = false;
+    QList<int> m_listNeedReboot; // camera IDs
+};
+} // namespace Tessel
