@@ -71,4 +71,13 @@ int CStreamMediaServerMgrModel::RowOf(unsigned int id) const
     }
     return -1;
 }
+bool CStreamMediaServerMgrModel::GetStreamMediaServer(unsigned int serverID,
+                                                      tessel::StreamMediaServerStruct& server) const
+{
+    tessel::StreamMediaServerStruct found;
+    if (m_pManager == nullptr || !m_pManager->GetSMSStructByID(found, serverID))
+        return false;
+    server = found;
+    return true;
+}
 } // namespace Vistrel

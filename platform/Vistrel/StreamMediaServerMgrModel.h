@@ -3,6 +3,7 @@
 // follows the manager: a server created or deleted comes or goes on the model's thread.
 
 #include "logical/Entity/SMSManagerObserver.h"
+#include "logical/Entity/StreamMediaServerStruct.h"
 
 #include <QtGui/QStandardItemModel>
 
@@ -24,6 +25,8 @@ public:
     ~CStreamMediaServerMgrModel() override;
 
     void UpdateSMSManagerState(const Param& param) override;
+    // The record of a server the manager knows; false (record untouched) otherwise.
+    bool GetStreamMediaServer(unsigned int serverID, tessel::StreamMediaServerStruct& server) const;
 
 signals:
     void SignalManagerEvent(int type, unsigned int id);

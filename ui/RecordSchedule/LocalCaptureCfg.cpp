@@ -1,62 +1,176 @@
 #include "ui/RecordSchedule/LocalCaptureCfg.h"
 
 #include "logical/Entity/CameraStruct.h"
+#include "ui/RecordSchedule/RecordScheduleParameter.h"
+#include "ui/RecordSchedule/SchedulePlan.h"
+
+#include <DaxoSDK/DaxoSDK.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <cstdint>
+#include <cstring>
 
 namespace Tessel
 {
+namespace
+{
+// The capture plan's layout.
+constexpr int kEnableOffset = 4;
+constexpr int kAllDayOffset = 8;
+constexpr int kAllDaySize = 4;
+constexpr int kSegmentOffset = 36;
+constexpr int kSegmentSize = 8;
+constexpr int kDays = 7;
+constexpr int kDaySize = SchedulePlan::kSegmentsPerDay * kSegmentSize;
+constexpr std::uint8_t kEventCode = 8;
+
+CRecordScheduleParameter* Store()
+{
+    return OxelGUIToolkit::CUiSingleton<CRecordScheduleParameter>::Instance();
+}
+
+QString DeviceErrorText()
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    return facade != nullptr ? facade->GetErrorInfoByCode(1, static_cast<int>(DAXO_GetLastError())) : QString();
+}
+} // namespace
+
 CLocalCaptureCfg::CLocalCaptureCfg() = default;
 CLocalCaptureCfg::~CLocalCaptureCfg() = default;
 
-bool CLocalCaptureCfg::GetChannelCaptureParameter(const tessel::CameraStruct&)
+bool CLocalCaptureCfg::GetChannelCaptureParameter(const tessel::CameraStruct& camera)
 {
-    return false;
+    m_bAdvanceChanged = false;
+    if (!Store()->GetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo, false))
+    {
+        m_strLastError = DeviceErrorText();
+        return false;
+    }
+    m_bLoaded = true;
+    return true;
 }
 
 bool CLocalCaptureCfg::IsSupportScheduleCfg() const
 {
-    return false;
+    return Store()->m_bSupportSchedCapture;
 }
 
 bool CLocalCaptureCfg::IsSupportParameterCfg() const
 {
-    return false;
+    return Store()->m_bSupportJpegCaptureCfg;
 }
 
 bool CLocalCaptureCfg::IsEnableCapture()
 {
+    m_bLoadedEnable = Store()->m_schedCaptureCfg.byData[kEnableOffset] != 0;
     return m_bLoadedEnable;
 }
 
-void CLocalCaptureCfg::SetEnableCapture(bool) {}
+void CLocalCaptureCfg::SetEnableCapture(bool enable)
+{
+    if (IsSupportScheduleCfg())
+        Store()->m_schedCaptureCfg.byData[kEnableOffset] = enable ? 1 : 0;
+}
 
 void CLocalCaptureCfg::GetScheduleTemplateData(OxelGUIToolkit::WeekSchedule& week)
 {
-    week = m_loadedWeek;
+    week.clear();
+    tagDAXO_SCHED_CAPTURECFG plan = Store()->m_schedCaptureCfg;
+    for (int d = 0; d < kDays; ++d)
+    {
+        const std::uint8_t* allDay = plan.byData + kAllDayOffset + d * kAllDaySize;
+        week.insert(d, SchedulePlan::ReadDay(plan.byData + kSegmentOffset + d * kDaySize, kSegmentSize, allDay[0] != 0,
+                                             allDay[1], SchedulePlan::AllDay::ReplaceFirst));
+    }
+    // The capture capability names no holiday support, so the holiday plan is neither shown nor written.
+    m_loadedWeek = week;
 }
 
-void CLocalCaptureCfg::SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedule&) {}
+void CLocalCaptureCfg::SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedule& week)
+{
+    if (!IsSupportScheduleCfg())
+        return;
+    std::uint8_t* plan = Store()->m_schedCaptureCfg.byData;
+    std::uint8_t table[kDays * kDaySize] = {};
+    bool fullWeek = true;
+    for (int d = 0; d < kDays; ++d)
+    {
+        const std::vector<OxelGUIToolkit::ScheduleData> day = week.value(d);
+        std::uint8_t* segments = table + d * kDaySize;
+        if (day.empty())
+            fullWeek = false;
+        SchedulePlan::PackDay(day, segments, kSegmentSize, kEventCode);
+        if (!SchedulePlan::IsWholeDay(segments))
+            fullWeek = false;
+    }
+    for (int d = 0; d < kDays; ++d)
+    {
+        std::uint8_t* allDay = plan + kAllDayOffset + d * kAllDaySize;
+        std::uint8_t* segments = table + d * kDaySize;
+        if (!fullWeek)
+        {
+            allDay[0] = 0;
+        }
+        else if (allDay[0] == 1)
+        {
+            allDay[1] = segments[4];
+            std::memcpy(segments, plan + kSegmentOffset + d * kDaySize, kDaySize);
+        }
+    }
+    std::memcpy(plan + kSegmentOffset, table, sizeof(table));
+}
 
 int CLocalCaptureCfg::GetTimeSlotNum() const
 {
     return 8;
 }
 
-bool CLocalCaptureCfg::IsChanged(bool, const OxelGUIToolkit::WeekSchedule&) const
+bool CLocalCaptureCfg::IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedule& week) const
 {
+    if (IsSupportScheduleCfg())
+    {
+        if (enabled != m_bLoadedEnable)
+            return true;
+        if (m_bLoadedEnable && week != m_loadedWeek)
+            return true;
+    }
+    if (IsSupportParameterCfg())
+        return m_bAdvanceChanged;
     return false;
 }
 
-bool CLocalCaptureCfg::SaveParameter(const tessel::CameraStruct&)
+bool CLocalCaptureCfg::SaveParameter(const tessel::CameraStruct& camera)
 {
-    return false;
+    if (!Store()->SetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo))
+    {
+        m_strLastError = DeviceErrorText();
+        return false;
+    }
+    m_bAdvanceChanged = false;
+    IsEnableCapture();
+    OxelGUIToolkit::WeekSchedule week;
+    GetScheduleTemplateData(week);
+    return true;
 }
 
-bool CLocalCaptureCfg::CopyParameter(const QList<tessel::CameraStruct>&)
+bool CLocalCaptureCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
 {
-    return false;
+    QString failures;
+    for (const tessel::CameraStruct& camera : cameras)
+    {
+        if (!Store()->SetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo))
+            failures += "\n" + QString::fromLocal8Bit(camera.strCameraName.c_str()) + ": " + DeviceErrorText();
+    }
+    m_strLastError = failures;
+    return failures.isEmpty();
 }
 
-void CLocalCaptureCfg::AdvanceParamCfg(const tessel::CameraStruct&, QWidget*) {}
+void CLocalCaptureCfg::AdvanceParamCfg(const tessel::CameraStruct&, QWidget*)
+{
+    // The advanced snapshot settings dialog comes with its own class; until then nothing is pending.
+}
 
-void CLocalCaptureCfg::KeepLoadedState() {}
 } // namespace Tessel

@@ -1,51 +1,236 @@
 #include "ui/RecordSchedule/LocalRecordCfg.h"
 
 #include "logical/Entity/CameraStruct.h"
+#include "ui/RecordSchedule/RecordScheduleParameter.h"
+#include "ui/RecordSchedule/SchedulePlan.h"
+
+#include <DaxoSDK/DaxoSDK.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QTime>
+
+#include <cstdint>
+#include <cstring>
 
 namespace Tessel
 {
+namespace
+{
+// The record configuration's layout.
+constexpr int kEnableOffset = 4;
+constexpr int kAllDayOffset = 8;
+constexpr int kAllDaySize = 64;
+constexpr int kSegmentOffset = 456;
+constexpr int kSegmentSize = 36;
+constexpr int kSegmentsPerDay = SchedulePlan::kSegmentsPerDay;
+constexpr std::uint8_t kEventCode = 13;
+constexpr int kDays = 7;
+constexpr int kSegmentAreaSize = kDays * kSegmentsPerDay * kSegmentSize;
+constexpr int kPostRecordOffset = 2472;
+constexpr int kPreRecordOffset = 2476;
+constexpr int kDurationOffset = 2480;
+constexpr int kRedundantOffset = 2484;
+constexpr int kAudioOffset = 2485;
+constexpr int kStreamTypeOffset = 2486;
+// The holiday record's layout.
+constexpr int kHolidayAllDayOffset = 4;
+constexpr int kHolidayTypeOffset = 6;
+constexpr int kHolidaySegmentOffset = 8;
+constexpr int kHolidaySegmentSize = 8;
+
+CRecordScheduleParameter* Store()
+{
+    return OxelGUIToolkit::CUiSingleton<CRecordScheduleParameter>::Instance();
+}
+
+QString DeviceErrorText()
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    return facade != nullptr ? facade->GetErrorInfoByCode(1, static_cast<int>(DAXO_GetLastError())) : QString();
+}
+
+std::uint32_t ReadU32(const std::uint8_t* bytes)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes, sizeof(value));
+    return value;
+}
+
+void WriteU32(std::uint8_t* bytes, std::uint32_t value)
+{
+    std::memcpy(bytes, &value, sizeof(value));
+}
+
+} // namespace
+
 CLocalRecordCfg::CLocalRecordCfg() = default;
 CLocalRecordCfg::~CLocalRecordCfg() = default;
 
-bool CLocalRecordCfg::GetChannelRecordParameter(const tessel::CameraStruct&)
+bool CLocalRecordCfg::GetChannelRecordParameter(const tessel::CameraStruct& camera)
 {
-    return false;
+    m_bAdvanceChanged = false;
+    CRecordScheduleParameter* store = Store();
+    if (!store->GetCameraRecordParmeter(camera.iUserID, camera.iChannelNo, true))
+    {
+        m_strLastError = DeviceErrorText();
+        return false;
+    }
+    m_bLoaded = true;
+    return true;
 }
 
 bool CLocalRecordCfg::IsEnableRecord()
 {
+    m_bLoadedEnable = ReadU32(Store()->m_recordV40.byData + kEnableOffset) != 0;
     return m_bLoadedEnable;
 }
 
-void CLocalRecordCfg::SetEnableRecord(bool) {}
+void CLocalRecordCfg::SetEnableRecord(bool enable)
+{
+    WriteU32(Store()->m_recordV40.byData + kEnableOffset, enable ? 1 : 0);
+}
 
 void CLocalRecordCfg::GetScheduleTemplateData(OxelGUIToolkit::WeekSchedule& week)
 {
-    week = m_loadedWeek;
+    week.clear();
+    CRecordScheduleParameter* store = Store();
+    DAXO_RECORD_V40 record = store->m_recordV40;
+    for (int d = 0; d < kDays; ++d)
+    {
+        const std::uint8_t* allDay = record.byData + kAllDayOffset + d * kAllDaySize;
+        week.insert(d,
+                    SchedulePlan::ReadDay(record.byData + kSegmentOffset + d * kSegmentsPerDay * kSegmentSize,
+                                          kSegmentSize, allDay[0] != 0, allDay[1], SchedulePlan::AllDay::ReplaceAll));
+    }
+    if (store->IsHolidayEnable())
+    {
+        tagDAXO_HOLIDAY_RECORD holiday = store->m_holidayRecord;
+        std::uint16_t allDay = 0;
+        std::memcpy(&allDay, holiday.byData + kHolidayAllDayOffset, sizeof(allDay));
+        week.insert(7, SchedulePlan::ReadDay(holiday.byData + kHolidaySegmentOffset, kHolidaySegmentSize, allDay != 0,
+                                             holiday.byData[kHolidayTypeOffset], SchedulePlan::AllDay::ReplaceAll));
+    }
+    m_loadedWeek = week;
 }
 
-void CLocalRecordCfg::SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedule&) {}
-
-bool CLocalRecordCfg::IsChanged(bool, const OxelGUIToolkit::WeekSchedule&) const
+void CLocalRecordCfg::SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedule& week)
 {
-    return false;
+    CRecordScheduleParameter* store = Store();
+    std::uint8_t* record = store->m_recordV40.byData;
+    std::uint8_t table[kSegmentAreaSize] = {};
+    bool fullWeek = true;
+    for (int d = 0; d < kDays; ++d)
+    {
+        const std::vector<OxelGUIToolkit::ScheduleData> day = week.value(d);
+        std::uint8_t* segments = table + d * kSegmentsPerDay * kSegmentSize;
+        if (day.empty())
+            fullWeek = false;
+        SchedulePlan::PackDay(day, segments, kSegmentSize, kEventCode);
+        if (!SchedulePlan::IsWholeDay(segments))
+            fullWeek = false;
+    }
+    for (int d = 0; d < kDays; ++d)
+    {
+        std::uint8_t* allDay = record + kAllDayOffset + d * kAllDaySize;
+        std::uint8_t* segments = table + d * kSegmentsPerDay * kSegmentSize;
+        if (!fullWeek)
+        {
+            allDay[0] = 0;
+        }
+        else if (allDay[0] == 1)
+        {
+            // A day the device already records all day keeps its own segments.
+            allDay[1] = segments[4];
+            std::memcpy(segments, record + kSegmentOffset + d * kSegmentsPerDay * kSegmentSize,
+                        kSegmentsPerDay * kSegmentSize);
+        }
+    }
+    std::memcpy(record + kSegmentOffset, table, kSegmentAreaSize);
+
+    if (!store->IsHolidayEnable())
+        return;
+    std::uint8_t* holiday = store->m_holidayRecord.byData;
+    std::uint8_t segments[kSegmentsPerDay * kHolidaySegmentSize] = {};
+    const std::vector<OxelGUIToolkit::ScheduleData> day = week.value(7);
+    SchedulePlan::PackDay(day, segments, kHolidaySegmentSize, kEventCode);
+    bool full = !day.empty();
+    for (std::size_t i = 0; i < day.size() && i < static_cast<std::size_t>(kSegmentsPerDay); ++i)
+        full = full && SchedulePlan::IsWholeDay(segments + i * kHolidaySegmentSize);
+    std::uint16_t allDay = 0;
+    std::memcpy(&allDay, holiday + kHolidayAllDayOffset, sizeof(allDay));
+    if (full)
+    {
+        if (allDay == 1)
+        {
+            holiday[kHolidayTypeOffset] = segments[4];
+            std::memcpy(segments, holiday + kHolidaySegmentOffset, sizeof(segments));
+        }
+    }
+    else
+    {
+        allDay = 0;
+        std::memcpy(holiday + kHolidayAllDayOffset, &allDay, sizeof(allDay));
+    }
+    std::memcpy(holiday + kHolidaySegmentOffset, segments, sizeof(segments));
 }
 
-bool CLocalRecordCfg::SaveParameter(const tessel::CameraStruct&)
+bool CLocalRecordCfg::IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedule& week) const
 {
-    return false;
+    if (enabled != m_bLoadedEnable)
+        return true;
+    if (!enabled)
+        return false;
+    if (week != m_loadedWeek)
+        return true;
+    return m_bAdvanceChanged;
 }
 
-bool CLocalRecordCfg::CopyParameter(const QList<tessel::CameraStruct>&)
+bool CLocalRecordCfg::SaveParameter(const tessel::CameraStruct& camera)
 {
-    return false;
+    CRecordScheduleParameter* store = Store();
+    if (!store->SetCameraRecordParmeter(camera.iUserID, camera.iChannelNo, true))
+    {
+        m_strLastError = DeviceErrorText();
+        return false;
+    }
+    if (store->m_bStreamTypeChanged)
+        m_listNeedReboot.append(camera.iUserID);
+    m_bAdvanceChanged = false;
+    IsEnableRecord();
+    OxelGUIToolkit::WeekSchedule week;
+    GetScheduleTemplateData(week);
+    return true;
 }
 
-void CLocalRecordCfg::AdvanceParamCfg(QWidget*) {}
+bool CLocalRecordCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
+{
+    CRecordScheduleParameter* store = Store();
+    QString failures;
+    for (const tessel::CameraStruct& camera : cameras)
+    {
+        if (store->SetCameraRecordParmeter(camera.iUserID, camera.iChannelNo, true))
+        {
+            if (store->m_bStreamTypeChanged)
+                m_listNeedReboot.append(camera.iUserID);
+            continue;
+        }
+        failures += "\n" + QString::fromLocal8Bit(camera.strCameraName.c_str()) + ": " + DeviceErrorText();
+    }
+    m_strLastError = failures;
+    return failures.isEmpty();
+}
+
+void CLocalRecordCfg::AdvanceParamCfg(QWidget*)
+{
+    // The advanced recording settings dialog comes with its own class; until then nothing is pending.
+}
 
 int CLocalRecordCfg::GetTimeSlotNum() const
 {
-    return 8;
+    int segments = Store()->m_recordAbility.iTimeSegmentNum;
+    return segments > 0 ? segments : 8;
 }
 
 bool CLocalRecordCfg::IsNeedReboot()
@@ -58,5 +243,4 @@ void CLocalRecordCfg::ClearNeedRebootList()
     m_listNeedReboot.clear();
 }
 
-void CLocalRecordCfg::KeepLoadedState() {}
 } // namespace Tessel

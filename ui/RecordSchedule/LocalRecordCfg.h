@@ -36,8 +36,6 @@ public:
     QString GetLastError() const { return m_strLastError; }
 
 private:
-    void KeepLoadedState();
-
     QString m_strLastError;
     bool m_bLoaded = false;
     bool m_bLoadedEnable = false;

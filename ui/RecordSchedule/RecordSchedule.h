@@ -116,6 +116,8 @@ private:
     // run once it has ended.
     void RunWorker(void (CRecordSchedule::*worker)());
     void RunHeldEvents();
+    // Steps of a camera change after the page was cleared: rights, load, display and messages.
+    void LoadCamera(Vistrel::QID cameraID);
     // After a worker the current camera may have gone; false (page cleared) when it has.
     bool FindCurrentCameraAgain();
     QWidget* DialogParent() const;

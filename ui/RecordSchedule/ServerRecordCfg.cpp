@@ -1,29 +1,89 @@
 #include "ui/RecordSchedule/ServerRecordCfg.h"
 
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/InterfaceSet.h"
 #include "ui/RecordSchedule/CameraParameterStruct.h"
+#include "ui/RecordSchedule/RecordScheduleParameter.h"
+
+#include <DaxoSDK/DaxoSDK.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QCoreApplication>
 
 namespace Tessel
 {
+namespace
+{
+constexpr int kCVRType = 203;
+constexpr int k256NVRType = 2213;
+
+CRecordScheduleParameter* Store()
+{
+    return OxelGUIToolkit::CUiSingleton<CRecordScheduleParameter>::Instance();
+}
+
+bool FindServer(const std::string& guid, tessel::AbstractNorvDeviceStruct& server)
+{
+    tessel::CInterfaceSet* interfaces = Tamber::CSingleton<tessel::CInterfaceSet>::Instance();
+    return !guid.empty() && interfaces != nullptr && interfaces->GetAbstractDeviceStructByDeviceGUID(server, guid);
+}
+
+QString NoChannelMapping()
+{
+    return QCoreApplication::translate("CServerRecordCfg",
+                                       "The storage server's channels of a camera cannot be configured yet.");
+}
+} // namespace
+
 CServerRecordCfg::CServerRecordCfg(QWidget* parent) : m_pParent(parent) {}
 CServerRecordCfg::~CServerRecordCfg() = default;
 
-bool CServerRecordCfg::IsCVR(const std::string&) const
+bool CServerRecordCfg::IsCVR(const std::string& guid) const
 {
-    return false;
+    tessel::AbstractNorvDeviceStruct server;
+    return FindServer(guid, server) && server.iDeviceType == kCVRType;
 }
 
-bool CServerRecordCfg::Is256NVR(const std::string&) const
+bool CServerRecordCfg::Is256NVR(const std::string& guid) const
 {
-    return false;
+    tessel::AbstractNorvDeviceStruct server;
+    return FindServer(guid, server) && server.iDeviceType == k256NVRType;
 }
 
-bool CServerRecordCfg::GetStorageServerParameter(const std::string&)
+bool CServerRecordCfg::GetStorageServerParameter(const std::string& guid)
 {
-    return false;
+    if (!guid.empty() && guid == m_strLoadedGUID)
+        return true;
+    m_strLoadedGUID.clear();
+    CRecordScheduleParameter* store = Store();
+    store->GetStorageServerParameter(-1, -1);
+    tessel::AbstractNorvDeviceStruct server;
+    if (!FindServer(guid, server))
+        return false;
+    if (server.iUserID < 0)
+    {
+        m_strLastError = QCoreApplication::translate("CServerRecordCfg", "Login failed!");
+        return false;
+    }
+    if (!store->GetStorageServerParameter(server.iUserID, server.iDeviceType))
+    {
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        m_strLastError =
+            facade != nullptr ? facade->GetErrorInfoByCode(1, static_cast<int>(DAXO_GetLastError())) : QString();
+        return false;
+    }
+    m_strLoadedGUID = guid;
+    return true;
 }
 
-bool CServerRecordCfg::GetChannelRecordParameter(const CameraParameterStruct&)
+bool CServerRecordCfg::GetChannelRecordParameter(const CameraParameterStruct& camera)
 {
+    if (camera.strStorageServerGUID.empty())
+        return true;
+    m_strLastError = NoChannelMapping();
     return false;
 }
 
@@ -42,6 +102,7 @@ bool CServerRecordCfg::IsEnableAddInfo()
     return false;
 }
 
+// Nothing of a server's channel is held yet, so there is nothing to set.
 void CServerRecordCfg::SetEnableRecord(bool) {}
 void CServerRecordCfg::SetEnablePicture(bool) {}
 void CServerRecordCfg::SetEnableAddInfo(bool) {}
@@ -56,16 +117,23 @@ void CServerRecordCfg::SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedul
 bool CServerRecordCfg::IsChanged(const std::string& guid, const std::string& oldGuid, bool,
                                  const OxelGUIToolkit::WeekSchedule&, int, bool, bool)
 {
+    // No server channel is ever loaded, so only a change of server counts.
     return guid != oldGuid;
 }
 
-bool CServerRecordCfg::SaveParameter(const std::string&, const CameraParameterStruct&)
+bool CServerRecordCfg::SaveParameter(const std::string& guid, const CameraParameterStruct&)
 {
+    if (guid.empty())
+        return true;
+    m_strLastError = NoChannelMapping();
     return false;
 }
 
-bool CServerRecordCfg::CopyParameter(const QList<CameraParameterStruct>&, const std::string&)
+bool CServerRecordCfg::CopyParameter(const QList<CameraParameterStruct>& cameras, const std::string& guid)
 {
+    if (guid.empty() || cameras.isEmpty())
+        return true;
+    m_strLastError = NoChannelMapping();
     return false;
 }
 
@@ -76,6 +144,7 @@ bool CServerRecordCfg::IsCameraInfoChanged(const CameraParameterStruct&)
 
 QList<int> CServerRecordCfg::GetCVRHDNoList(const std::string&) const
 {
+    // The hard-disk list of a CVR is read with the channel mapping.
     return {};
 }
 
@@ -84,10 +153,13 @@ int CServerRecordCfg::GetCVRRelatedHDNo()
     return -1;
 }
 
-bool CServerRecordCfg::GetQuotaCfg(int, tagDAXO_DISK_QUOTA_CFG*)
+bool CServerRecordCfg::GetQuotaCfg(int loginID, tagDAXO_DISK_QUOTA_CFG* quota)
 {
-    return false;
+    return quota != nullptr && Store()->GetServerQuota(loginID, quota);
 }
 
-void CServerRecordCfg::AdvanceParamCfg(QWidget*) {}
+void CServerRecordCfg::AdvanceParamCfg(QWidget*)
+{
+    m_strLastError = NoChannelMapping();
+}
 } // namespace Tessel
