@@ -1757,8 +1757,8 @@ void SucceedConfig(unsigned int command)
             state.configFailures.erase(command);
             for (auto failure = state.channelConfigFailures.begin(); failure != state.channelConfigFailures.end();)
             {
-                failure = failure->first.first == command ? state.channelConfigFailures.erase(failure)
-                                                          : std::next(failure);
+                failure =
+                    failure->first.first == command ? state.channelConfigFailures.erase(failure) : std::next(failure);
             }
         });
 }

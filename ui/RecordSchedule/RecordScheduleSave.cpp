@@ -241,6 +241,8 @@ bool CRecordSchedule::Save()
 
     GetConfigParameters();
     RunWorker(&CRecordSchedule::SaveRemoteParameters);
+    // The camera may have left the tree while the worker ran.
+    FindCurrentCameraAgain();
 
     // The resource model learns the new storage server only after the device writes.
     auto moveToServer = [this](unsigned int cameraID)
