@@ -2,6 +2,11 @@
 
 #include "ui/RecordSchedule/RecordSchedule.h"
 
+#include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/InformationMgr.h>
@@ -25,6 +30,7 @@ using OxelGUIToolkitSim::Answer;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 const std::string kCamera = "Entrance_Lobby NVR";
 const std::string kTarget = "Reception_Lobby NVR";
@@ -129,7 +135,7 @@ TEST_F(RecordScheduleSaveTest, AFailedWriteIsReportedUnderItsCameraAndForcesTheN
     PressSave();
     const QString expected = "Save failed! Failed camera list:\n" + QString::fromStdString(kCamera) +
                              ": Save DVR record parameters failed! Record Schedule: " + DeviceError(kRefused);
-    EXPECT_THAT(Notices(), ElementsAre(expected));
+    EXPECT_THAT(Notices(), ElementsAre(expected.toStdString()));
     EXPECT_THAT(LoggedCameras(), IsEmpty());
 
     DaxoSim::SucceedConfig(kRecordWrite);
@@ -137,6 +143,31 @@ TEST_F(RecordScheduleSaveTest, AFailedWriteIsReportedUnderItsCameraAndForcesTheN
     PressSave();
     EXPECT_THAT(Writes(kRecordWrite), ElementsAre(WriteOf(kCamera, kRecordWrite)));
     EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+}
+
+TEST_F(RecordScheduleSaveTest, AReloginBetweenLoadAndSaveWritesWithTheNewLogin)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    const int loaded = LoginOf(kCamera);
+    std::vector<tessel::AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    const auto lobby =
+        std::find_if(devices.begin(), devices.end(),
+                     [loaded](const tessel::AbstractNorvDeviceStruct& d) { return d.iUserID == loaded; });
+    ASSERT_NE(lobby, devices.end());
+    tessel::IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(lobby->strDeviceGUID);
+    ASSERT_NE(device, nullptr);
+    tessel::test::CScopeGuard giveBack([device] { Manager()->DestroyDeviceCopy(device); });
+    ASSERT_TRUE(device->Logout());
+    ASSERT_NE(device->Login(), -1);
+    ASSERT_TRUE(tessel::test::WaitFor([loaded] { return LoginOf(kCamera) != -1 && LoginOf(kCamera) != loaded; }));
+
+    ChooseOtherTemplate();
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_THAT(Writes(kRecordWrite), ElementsAre(WriteOf(kCamera, kRecordWrite)));
 }
 
 TEST_F(RecordScheduleSaveTest, WhatTheLoadCouldNotReadIsNotWrittenBack)
@@ -149,9 +180,8 @@ TEST_F(RecordScheduleSaveTest, WhatTheLoadCouldNotReadIsNotWrittenBack)
     PressSave();
     EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
     ASSERT_THAT(Notices(), SizeIs(1));
-    EXPECT_TRUE(Notices()[0].startsWith("Save failed! Failed camera list:\n" + QString::fromStdString(kCamera) +
-                                        ": Save DVR record parameters failed! Record Schedule: "))
-        << Notices()[0].toStdString();
+    EXPECT_THAT(Notices()[0], StartsWith("Save failed! Failed camera list:\n" + kCamera +
+                                         ": Save DVR record parameters failed! Record Schedule: "));
 }
 
 TEST_F(RecordScheduleSaveTest, APendingCopyIsWrittenToTheTargetsAtTheNextSave)
@@ -183,11 +213,31 @@ TEST_F(RecordScheduleSaveTest, AFailedCopyComesAfterTheNamedLinesAndLogsNoTarget
     DaxoSim::FailConfigChannel(kRecordWrite, ChannelOf(kTarget), kRefused);
     PressSave();
     ASSERT_THAT(Notices(), SizeIs(1));
-    const QStringList lines = Notices()[0].split('\n');
-    ASSERT_GE(lines.size(), 2) << Notices()[0].toStdString();
+    const QStringList lines = QString::fromStdString(Notices()[0]).split('\n');
+    ASSERT_GE(lines.size(), 2) << Notices()[0];
     EXPECT_EQ(lines[0], "Save failed! Failed camera list:");
     EXPECT_TRUE(lines[1].startsWith("Save DVR record parameters failed! Record Schedule: ")) << lines[1].toStdString();
+    // The current camera was written; the failed copy target is not logged as configured.
     EXPECT_THAT(LoggedCameras(), ElementsAre(CameraID(kCamera)));
+}
+
+TEST_F(RecordScheduleSaveTest, ACameraFailureKeepsItsLineAndTheCopyFailureFollows)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ChooseOtherTemplate();
+    AnswerCopy({CameraID(kTarget)}, {true, false});
+    QMetaObject::invokeMethod(m_pPage, "OnCopyto");
+    Forget();
+    DaxoSim::FailConfig(kRecordWrite, kRefused);
+    PressSave();
+    ASSERT_THAT(Notices(), SizeIs(1));
+    const QStringList lines = QString::fromStdString(Notices()[0]).split('\n');
+    ASSERT_GE(lines.size(), 3) << Notices()[0];
+    EXPECT_EQ(lines[1], QString::fromStdString(kCamera) +
+                            ": Save DVR record parameters failed! Record Schedule: " + DeviceError(kRefused));
+    EXPECT_TRUE(lines[2].startsWith("Save DVR record parameters failed! Record Schedule: ")) << lines[2].toStdString();
+    EXPECT_THAT(LoggedCameras(), IsEmpty());
 }
 
 TEST_F(RecordScheduleSaveTest, AnOperatorWithoutTheRightWritesNothing)
@@ -201,7 +251,7 @@ TEST_F(RecordScheduleSaveTest, AnOperatorWithoutTheRightWritesNothing)
     QMetaObject::invokeMethod(m_pPage, "OnCopyto");
     EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
     EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog), IsEmpty());
-    EXPECT_THAT(Notices(), ::testing::Contains(Vistrel::CInformationMgr::NoPermissionText()));
+    EXPECT_THAT(Notices(), ::testing::Contains(Vistrel::CInformationMgr::NoPermissionText().toStdString()));
 }
 
 TEST_F(RecordScheduleSaveTest, WithoutAStorageServerTheBlockIsIdleAtZeroPercent)

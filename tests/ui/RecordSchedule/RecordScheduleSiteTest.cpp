@@ -85,12 +85,12 @@ void CRecordScheduleSiteTest::PressSave()
     QMetaObject::invokeMethod(m_pPage, "OnBtnSaveClicked");
 }
 
-std::vector<QString> CRecordScheduleSiteTest::Notices() const
+std::vector<std::string> CRecordScheduleSiteTest::Notices() const
 {
-    std::vector<QString> texts;
+    std::vector<std::string> texts;
     for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice))
     {
-        texts.push_back(shown.text);
+        texts.push_back(shown.text.toStdString());
     }
     return texts;
 }

@@ -44,7 +44,7 @@ protected:
     }
     void PressSave();
     // Texts of the lower-right notices since the last Reset of the toolkit's record.
-    std::vector<QString> Notices() const;
+    std::vector<std::string> Notices() const;
     // "<login>, <command>, <channel>, <length>" of each recording write since the journal was cleared.
     std::vector<std::string> Writes(int command) const;
     std::vector<unsigned int> LoggedCameras() const;
