@@ -21,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 namespace Tessel::test
 {
@@ -44,6 +45,21 @@ protected:
     {
         return std::to_string(LoginOf(camera)) + ", " + std::to_string(command) + ", " +
                std::to_string(ChannelOf(camera)) + ", 2620";
+    }
+    static std::optional<tessel::AbstractNorvDeviceStruct> DeviceOfLogin(int loginID)
+    {
+        std::vector<tessel::AbstractNorvDeviceStruct> devices;
+        if (Manager()->GetDeviceStructs(devices))
+        {
+            for (const tessel::AbstractNorvDeviceStruct& device : devices)
+            {
+                if (device.iUserID == loginID)
+                {
+                    return device;
+                }
+            }
+        }
+        return std::nullopt;
     }
     void ChooseOtherTemplate()
     {
@@ -150,12 +166,8 @@ TEST_F(RecordScheduleSaveTest, AReloginBetweenLoadAndSaveWritesWithTheNewLogin)
     MakePage();
     ASSERT_TRUE(Choose(kCamera));
     const int loaded = LoginOf(kCamera);
-    std::vector<tessel::AbstractNorvDeviceStruct> devices;
-    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
-    const auto lobby =
-        std::find_if(devices.begin(), devices.end(),
-                     [loaded](const tessel::AbstractNorvDeviceStruct& d) { return d.iUserID == loaded; });
-    ASSERT_NE(lobby, devices.end());
+    const std::optional<tessel::AbstractNorvDeviceStruct> lobby = DeviceOfLogin(loaded);
+    ASSERT_TRUE(lobby);
     tessel::IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(lobby->strDeviceGUID);
     ASSERT_NE(device, nullptr);
     tessel::test::CScopeGuard giveBack([device] { Manager()->DestroyDeviceCopy(device); });
@@ -168,6 +180,28 @@ TEST_F(RecordScheduleSaveTest, AReloginBetweenLoadAndSaveWritesWithTheNewLogin)
     PressSave();
     EXPECT_THAT(Notices(), ElementsAre("Save successful."));
     EXPECT_THAT(Writes(kRecordWrite), ElementsAre(WriteOf(kCamera, kRecordWrite)));
+}
+
+TEST_F(RecordScheduleSaveTest, ADeviceThatCannotLogInAtSaveIsReportedUnderItsCamera)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    const int loaded = LoginOf(kCamera);
+    const std::optional<tessel::AbstractNorvDeviceStruct> lobby = DeviceOfLogin(loaded);
+    ASSERT_TRUE(lobby);
+    tessel::IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(lobby->strDeviceGUID);
+    ASSERT_NE(device, nullptr);
+    tessel::test::CScopeGuard giveBack([device] { Manager()->DestroyDeviceCopy(device); });
+    ASSERT_TRUE(DaxoSim::SetOnline(lobby->strIPAddress, lobby->usPort, false));
+    ASSERT_TRUE(device->Logout());
+    ASSERT_TRUE(tessel::test::WaitFor([] { return LoginOf(kCamera) == -1; }));
+
+    ChooseOtherTemplate();
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save failed! Failed camera list:\n" + kCamera + ": Login failed!"));
+    EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
+    EXPECT_THAT(LoggedCameras(), IsEmpty());
 }
 
 TEST_F(RecordScheduleSaveTest, WhatTheLoadCouldNotReadIsNotWrittenBack)
