@@ -11,6 +11,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
@@ -288,24 +289,62 @@ TEST_F(RecordScheduleSaveTest, AnOperatorWithoutTheRightWritesNothing)
     EXPECT_THAT(Notices(), ::testing::Contains(Vistrel::CInformationMgr::NoPermissionText().toStdString()));
 }
 
-TEST_F(RecordScheduleSaveTest, WithoutAStorageServerTheBlockIsIdleAtZeroPercent)
+TEST_F(RecordScheduleSaveTest, TheStorageServerBlockFollowsTheSupportedTypesAndIdlesWithoutAServer)
 {
-    MakePage();
-    ASSERT_TRUE(Choose(kCamera));
-    auto* nvr = Widget<QComboBox>("m_pComboBoxNVR");
-    ASSERT_NE(nvr, nullptr);
-    nvr->setCurrentIndex(0);
-    for (const char* name : {"m_pCheckBoxNVR", "m_pComboBoxNVRSchedule", "m_pBtnServerRecordAdvance",
-                             "m_pCheckBoxPicture", "m_pBtnQuotaCfg"})
+    for (bool supported : {false, true})
     {
-        ASSERT_NE(Widget<QWidget>(name), nullptr) << name;
-        EXPECT_FALSE(Widget<QWidget>(name)->isEnabled()) << name;
+        SCOPED_TRACE(supported);
+        VistrelSim::SupportAnswers answers;
+        answers.types = {tessel::Device::ENCODE_DEVICE};
+        if (supported)
+        {
+            answers.types.push_back(tessel::Device::STORAGE_SERVER);
+        }
+        VistrelSim::SetSupportAnswers(*m_pFacade, answers);
+        tessel::test::CScopeGuard followManagers([this] { VistrelSim::ClearSupportAnswers(*m_pFacade); });
+        MakePage();
+        ASSERT_TRUE(Choose(kCamera));
+        EXPECT_EQ(Widget<QWidget>("m_pWidgetServerRecord")->isHidden(), !supported);
+
+        // No storage server chosen: nothing to use, and no quota read.
+        auto* nvr = Widget<QComboBox>("m_pComboBoxNVR");
+        ASSERT_NE(nvr, nullptr);
+        nvr->setCurrentIndex(0);
+        for (const char* name : {"m_pCheckBoxNVR", "m_pComboBoxNVRSchedule", "m_pBtnServerRecordAdvance",
+                                 "m_pCheckBoxPicture", "m_pBtnQuotaCfg", "m_pCheckBoxAddInfo"})
+        {
+            ASSERT_NE(Widget<QWidget>(name), nullptr) << name;
+            EXPECT_FALSE(Widget<QWidget>(name)->isEnabled()) << name;
+        }
+        EXPECT_EQ(Widget<QLabel>("m_pLabelStorageQuota")->text(), "Storage Quota:");
+        EXPECT_EQ(Widget<QLabel>("m_pLabelRecordQuota")->text(), "Quota Ratio For Record:0%");
+        EXPECT_EQ(Widget<QLabel>("m_pLabelPicQuota")->text(), "Quota Ratio For Picture:0%");
+        EXPECT_EQ(Widget<QLabel>("m_pLabelAddInfoQuota")->text(), "Quota Ratio For AddInfo:0%");
+        EXPECT_TRUE(Widget<QWidget>("m_pComboBoxRelatedHD")->isHidden());
+
+        // The copy dialog offers the storage-server schedule only when storage servers are supported.
+        QStringList offered;
+        OxelGUIToolkitSim::PushAction(
+            [&offered](QDialog& dialog)
+            {
+                for (const char* name : {"m_pCheckBoxItem1", "m_pCheckBoxItem2", "m_pCheckBoxItem3"})
+                {
+                    auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(name));
+                    if (box != nullptr && !box->isHidden())
+                    {
+                        offered << box->text();
+                    }
+                }
+            });
+        OxelGUIToolkitSim::PushAnswer(Answer::Cancel);
+        QMetaObject::invokeMethod(m_pPage, "OnCopyto");
+        QStringList expected{"Encoder Record Schedule", "Snapshot Schedule"};
+        if (supported)
+        {
+            expected << "Storage Server Record Schedule";
+        }
+        EXPECT_EQ(offered, expected);
     }
-    EXPECT_EQ(Widget<QLabel>("m_pLabelRecordQuota")->text(), "Quota Ratio For Record:0%");
-    EXPECT_EQ(Widget<QLabel>("m_pLabelPicQuota")->text(), "Quota Ratio For Picture:0%");
-    EXPECT_EQ(Widget<QLabel>("m_pLabelAddInfoQuota")->text(), "Quota Ratio For AddInfo:0%");
-    EXPECT_EQ(Widget<QLabel>("m_pLabelStorageQuota")->text(), "Storage Quota:");
-    EXPECT_TRUE(Widget<QWidget>("m_pComboBoxRelatedHD")->isHidden());
 }
 } // namespace
 } // namespace Tessel::test
