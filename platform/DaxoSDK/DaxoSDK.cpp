@@ -572,6 +572,88 @@ bool DeviceClock(State& state, int loginID, void* outBuffer, unsigned int size, 
     return true;
 }
 
+// The channel record configuration (read 1008, write 1009) mirrors a channel's recording schedule: enable at 4,
+// eight 36-byte segments a day from 456 (start hour, start minute, stop hour, stop minute, record type), days
+// from Monday. Type codes: 0 continuous, 5 manual, others an event.
+constexpr unsigned int kRecordConfigRead = 1008;
+constexpr int kRecordEnableOffset = 4;
+constexpr int kRecordSegmentOffset = 456;
+constexpr int kRecordSegmentSize = 36;
+constexpr int kRecordSegmentsPerDay = 8;
+
+const DaxoSim::Channel* ChannelNumbered(const DaxoSim::Device& device, int channel)
+{
+    for (const DaxoSim::Channel& each : device.channels)
+    {
+        if (each.number == channel)
+        {
+            return &each;
+        }
+    }
+    return nullptr;
+}
+
+void ScheduleToRecord(const std::vector<DaxoSim::RecordSegment>& schedule, unsigned char* record)
+{
+    const std::uint32_t enable = schedule.empty() ? 0 : 1;
+    std::memcpy(record + kRecordEnableOffset, &enable, sizeof(enable));
+    for (int day = 0; day < 7; ++day)
+    {
+        int slot = 0;
+        for (const DaxoSim::RecordSegment& segment : schedule)
+        {
+            if ((segment.days & (1u << day)) == 0 || slot == kRecordSegmentsPerDay)
+            {
+                continue;
+            }
+            unsigned char* bytes =
+                record + kRecordSegmentOffset + (day * kRecordSegmentsPerDay + slot) * kRecordSegmentSize;
+            bytes[0] = static_cast<unsigned char>(segment.from / 3600);
+            bytes[1] = static_cast<unsigned char>(segment.from % 3600 / 60);
+            bytes[2] = static_cast<unsigned char>(segment.to / 3600);
+            bytes[3] = static_cast<unsigned char>(segment.to % 3600 / 60);
+            bytes[4] = static_cast<unsigned char>(segment.recordType == DaxoSim::kRecordSchedule ? 0
+                                                  : segment.recordType == DaxoSim::kRecordManual ? 5
+                                                                                                 : 13);
+            ++slot;
+        }
+    }
+}
+
+std::vector<DaxoSim::RecordSegment> RecordToSchedule(const unsigned char* record)
+{
+    std::vector<DaxoSim::RecordSegment> schedule;
+    std::uint32_t enable = 0;
+    std::memcpy(&enable, record + kRecordEnableOffset, sizeof(enable));
+    if (enable == 0)
+    {
+        return schedule;
+    }
+    for (int day = 0; day < 7; ++day)
+    {
+        for (int slot = 0; slot < kRecordSegmentsPerDay; ++slot)
+        {
+            const unsigned char* bytes =
+                record + kRecordSegmentOffset + (day * kRecordSegmentsPerDay + slot) * kRecordSegmentSize;
+            const int from = bytes[0] * 3600 + bytes[1] * 60;
+            const int to = bytes[2] * 3600 + bytes[3] * 60;
+            if (to <= from)
+            {
+                continue;
+            }
+            DaxoSim::RecordSegment segment;
+            segment.days = 1u << day;
+            segment.from = from;
+            segment.to = to;
+            segment.recordType = bytes[4] == 0   ? DaxoSim::kRecordSchedule
+                                 : bytes[4] == 5 ? DaxoSim::kRecordManual
+                                                 : DaxoSim::kRecordMotion;
+            schedule.push_back(segment);
+        }
+    }
+    return schedule;
+}
+
 // Under the lock: a kept configuration record of the login's device into the caller's buffer (zeros when the
 // device keeps none).
 bool ReadChannelConfig(State& state, int loginID, unsigned int command, int channel, void* outBuffer, unsigned int size,
@@ -594,6 +676,15 @@ bool ReadChannelConfig(State& state, int loginID, unsigned int command, int chan
     if (record != device->channelConfigs.end())
     {
         std::memcpy(bytes, record->second.data(), std::min<std::size_t>(record->second.size(), size));
+    }
+    if (command == kRecordConfigRead)
+    {
+        if (const DaxoSim::Channel* recorded = ChannelNumbered(*device, channel))
+        {
+            std::memset(bytes + kRecordEnableOffset, 0, sizeof(std::uint32_t));
+            std::memset(bytes + kRecordSegmentOffset, 0, 7 * kRecordSegmentsPerDay * kRecordSegmentSize);
+            ScheduleToRecord(recorded->schedule, bytes);
+        }
     }
     if (returned != nullptr)
     {
@@ -629,6 +720,17 @@ bool WriteChannelConfig(State& state, int loginID, unsigned int command, int cha
     }
     const auto* bytes = static_cast<const unsigned char*>(inBuffer);
     device->channelConfigs[{kept->read != 0 ? kept->read : command, channel}].assign(bytes, bytes + size);
+    if (kept->read == kRecordConfigRead)
+    {
+        // Playback and the next read follow the written schedule.
+        for (DaxoSim::Channel& recorded : device->channels)
+        {
+            if (recorded.number == channel)
+            {
+                recorded.schedule = RecordToSchedule(bytes);
+            }
+        }
+    }
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/RecordSchedule/LocalCaptureCfg.h"
 
 #include "logical/Entity/CameraStruct.h"
-#include "ui/RecordSchedule/RecordScheduleParameter.h"
+#include "ui/RecordSchedule/RecordScheduleServices.h"
 #include "ui/RecordSchedule/SchedulePlan.h"
 
 #include <DaxoSDK/DaxoSDK.h>
@@ -26,16 +26,6 @@ constexpr int kDays = 7;
 constexpr int kDaySize = SchedulePlan::kSegmentsPerDay * kSegmentSize;
 constexpr std::uint8_t kEventCode = 8;
 
-CRecordScheduleParameter* Store()
-{
-    return OxelGUIToolkit::CUiSingleton<CRecordScheduleParameter>::Instance();
-}
-
-QString DeviceErrorText()
-{
-    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    return facade != nullptr ? facade->GetErrorInfoByCode(1, static_cast<int>(DAXO_GetLastError())) : QString();
-}
 } // namespace
 
 CLocalCaptureCfg::CLocalCaptureCfg() = default;
@@ -44,7 +34,7 @@ CLocalCaptureCfg::~CLocalCaptureCfg() = default;
 bool CLocalCaptureCfg::GetChannelCaptureParameter(const tessel::CameraStruct& camera)
 {
     m_bAdvanceChanged = false;
-    if (!Store()->GetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo, false))
+    if (!ParameterStore()->GetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo, false))
     {
         m_strLastError = DeviceErrorText();
         return false;
@@ -55,30 +45,30 @@ bool CLocalCaptureCfg::GetChannelCaptureParameter(const tessel::CameraStruct& ca
 
 bool CLocalCaptureCfg::IsSupportScheduleCfg() const
 {
-    return Store()->m_bSupportSchedCapture;
+    return ParameterStore()->m_bSupportSchedCapture;
 }
 
 bool CLocalCaptureCfg::IsSupportParameterCfg() const
 {
-    return Store()->m_bSupportJpegCaptureCfg;
+    return ParameterStore()->m_bSupportJpegCaptureCfg;
 }
 
 bool CLocalCaptureCfg::IsEnableCapture()
 {
-    m_bLoadedEnable = Store()->m_schedCaptureCfg.byData[kEnableOffset] != 0;
+    m_bLoadedEnable = ParameterStore()->m_schedCaptureCfg.byData[kEnableOffset] != 0;
     return m_bLoadedEnable;
 }
 
 void CLocalCaptureCfg::SetEnableCapture(bool enable)
 {
     if (IsSupportScheduleCfg())
-        Store()->m_schedCaptureCfg.byData[kEnableOffset] = enable ? 1 : 0;
+        ParameterStore()->m_schedCaptureCfg.byData[kEnableOffset] = enable ? 1 : 0;
 }
 
 void CLocalCaptureCfg::GetScheduleTemplateData(OxelGUIToolkit::WeekSchedule& week)
 {
     week.clear();
-    tagDAXO_SCHED_CAPTURECFG plan = Store()->m_schedCaptureCfg;
+    tagDAXO_SCHED_CAPTURECFG plan = ParameterStore()->m_schedCaptureCfg;
     for (int d = 0; d < kDays; ++d)
     {
         const std::uint8_t* allDay = plan.byData + kAllDayOffset + d * kAllDaySize;
@@ -93,7 +83,7 @@ void CLocalCaptureCfg::SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedul
 {
     if (!IsSupportScheduleCfg())
         return;
-    std::uint8_t* plan = Store()->m_schedCaptureCfg.byData;
+    std::uint8_t* plan = ParameterStore()->m_schedCaptureCfg.byData;
     std::uint8_t table[kDays * kDaySize] = {};
     bool fullWeek = true;
     for (int d = 0; d < kDays; ++d)
@@ -144,7 +134,7 @@ bool CLocalCaptureCfg::IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedul
 
 bool CLocalCaptureCfg::SaveParameter(const tessel::CameraStruct& camera)
 {
-    if (!Store()->SetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo))
+    if (!ParameterStore()->SetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo))
     {
         m_strLastError = DeviceErrorText();
         return false;
@@ -161,7 +151,7 @@ bool CLocalCaptureCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
     QString failures;
     for (const tessel::CameraStruct& camera : cameras)
     {
-        if (!Store()->SetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo))
+        if (!ParameterStore()->SetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo))
             failures += "\n" + QString::fromLocal8Bit(camera.strCameraName.c_str()) + ": " + DeviceErrorText();
     }
     m_strLastError = failures;

@@ -1,7 +1,7 @@
 #include "ui/RecordSchedule/LocalRecordCfg.h"
 
 #include "logical/Entity/CameraStruct.h"
-#include "ui/RecordSchedule/RecordScheduleParameter.h"
+#include "ui/RecordSchedule/RecordScheduleServices.h"
 #include "ui/RecordSchedule/SchedulePlan.h"
 
 #include <DaxoSDK/DaxoSDK.h>
@@ -40,17 +40,6 @@ constexpr int kHolidayTypeOffset = 6;
 constexpr int kHolidaySegmentOffset = 8;
 constexpr int kHolidaySegmentSize = 8;
 
-CRecordScheduleParameter* Store()
-{
-    return OxelGUIToolkit::CUiSingleton<CRecordScheduleParameter>::Instance();
-}
-
-QString DeviceErrorText()
-{
-    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    return facade != nullptr ? facade->GetErrorInfoByCode(1, static_cast<int>(DAXO_GetLastError())) : QString();
-}
-
 std::uint32_t ReadU32(const std::uint8_t* bytes)
 {
     std::uint32_t value = 0;
@@ -71,7 +60,7 @@ CLocalRecordCfg::~CLocalRecordCfg() = default;
 bool CLocalRecordCfg::GetChannelRecordParameter(const tessel::CameraStruct& camera)
 {
     m_bAdvanceChanged = false;
-    CRecordScheduleParameter* store = Store();
+    CRecordScheduleParameter* store = ParameterStore();
     if (!store->GetCameraRecordParmeter(camera.iUserID, camera.iChannelNo, true))
     {
         m_strLastError = DeviceErrorText();
@@ -83,19 +72,19 @@ bool CLocalRecordCfg::GetChannelRecordParameter(const tessel::CameraStruct& came
 
 bool CLocalRecordCfg::IsEnableRecord()
 {
-    m_bLoadedEnable = ReadU32(Store()->m_recordV40.byData + kEnableOffset) != 0;
+    m_bLoadedEnable = ReadU32(ParameterStore()->m_recordV40.byData + kEnableOffset) != 0;
     return m_bLoadedEnable;
 }
 
 void CLocalRecordCfg::SetEnableRecord(bool enable)
 {
-    WriteU32(Store()->m_recordV40.byData + kEnableOffset, enable ? 1 : 0);
+    WriteU32(ParameterStore()->m_recordV40.byData + kEnableOffset, enable ? 1 : 0);
 }
 
 void CLocalRecordCfg::GetScheduleTemplateData(OxelGUIToolkit::WeekSchedule& week)
 {
     week.clear();
-    CRecordScheduleParameter* store = Store();
+    CRecordScheduleParameter* store = ParameterStore();
     DAXO_RECORD_V40 record = store->m_recordV40;
     for (int d = 0; d < kDays; ++d)
     {
@@ -117,7 +106,7 @@ void CLocalRecordCfg::GetScheduleTemplateData(OxelGUIToolkit::WeekSchedule& week
 
 void CLocalRecordCfg::SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedule& week)
 {
-    CRecordScheduleParameter* store = Store();
+    CRecordScheduleParameter* store = ParameterStore();
     std::uint8_t* record = store->m_recordV40.byData;
     std::uint8_t table[kSegmentAreaSize] = {};
     bool fullWeek = true;
@@ -189,7 +178,7 @@ bool CLocalRecordCfg::IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedule
 
 bool CLocalRecordCfg::SaveParameter(const tessel::CameraStruct& camera)
 {
-    CRecordScheduleParameter* store = Store();
+    CRecordScheduleParameter* store = ParameterStore();
     if (!store->SetCameraRecordParmeter(camera.iUserID, camera.iChannelNo, true))
     {
         m_strLastError = DeviceErrorText();
@@ -206,7 +195,7 @@ bool CLocalRecordCfg::SaveParameter(const tessel::CameraStruct& camera)
 
 bool CLocalRecordCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
 {
-    CRecordScheduleParameter* store = Store();
+    CRecordScheduleParameter* store = ParameterStore();
     QString failures;
     for (const tessel::CameraStruct& camera : cameras)
     {
@@ -229,7 +218,7 @@ void CLocalRecordCfg::AdvanceParamCfg(QWidget*)
 
 int CLocalRecordCfg::GetTimeSlotNum() const
 {
-    int segments = Store()->m_recordAbility.iTimeSegmentNum;
+    int segments = ParameterStore()->m_recordAbility.iTimeSegmentNum;
     return segments > 0 ? segments : 8;
 }
 

@@ -6,7 +6,7 @@
 #include "logical/InterfaceSet.h"
 #include "ui/RecordSchedule/LocalCaptureCfg.h"
 #include "ui/RecordSchedule/LocalRecordCfg.h"
-#include "ui/RecordSchedule/RecordScheduleParameter.h"
+#include "ui/RecordSchedule/RecordScheduleServices.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/RecordSchedule/ServerRecordCfg.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
@@ -58,22 +58,6 @@ bool CheckRight(int right, QWidget* page, Vistrel::ShowNoPrivilegeWay way)
 {
     CPublicClientController* facade = Facade();
     return facade != nullptr && facade->CheckOtherOperRight(right, page, way);
-}
-
-CRecordScheduleParameter* Store()
-{
-    return OxelGUIToolkit::CUiSingleton<CRecordScheduleParameter>::Instance();
-}
-
-CScheduleDbMgr* Templates()
-{
-    return OxelGUIToolkit::CUiSingleton<CScheduleDbMgr>::Instance();
-}
-
-QString DeviceErrorText()
-{
-    CPublicClientController* facade = Facade();
-    return facade != nullptr ? facade->GetErrorInfoByCode(1, static_cast<int>(DAXO_GetLastError())) : QString();
 }
 
 void ShowNotice(const QString& text, QWidget* parent)
@@ -241,7 +225,7 @@ bool CRecordSchedule::IsWorking() const
 
 OxelGUIToolkit::WeekSchedule CRecordSchedule::ScheduleOfCombo(int type, int comboData, int cacheKey) const
 {
-    CScheduleDbMgr* templates = Templates();
+    CScheduleDbMgr* templates = TemplateStore();
     if (comboData == kCustomTemplate)
         return templates->m_templateMaps.value(static_cast<CScheduleDbMgr::ScheduleType>(cacheKey));
     return templates->GetTemplateDataByType(static_cast<CScheduleDbMgr::ScheduleType>(type), comboData,
@@ -399,7 +383,7 @@ void CRecordSchedule::GetRemoteParameters()
     {
         m_nReadUserID = m_nDeviceUserID;
     }
-    CRecordScheduleParameter* store = Store();
+    CRecordScheduleParameter* store = ParameterStore();
     if (readDevice)
     {
         if (!store->GetDeviceParameter(m_nReadUserID))
@@ -458,7 +442,7 @@ void CRecordSchedule::Update()
 void CRecordSchedule::SelectTemplate(QComboBox* combo, const OxelGUIToolkit::WeekSchedule& week, int timeSlots,
                                      int cacheKey)
 {
-    CScheduleDbMgr* templates = Templates();
+    CScheduleDbMgr* templates = TemplateStore();
     int type = templates->GetTemplateType(week, timeSlots);
     if (type == kCustomTemplate)
     {
@@ -476,7 +460,7 @@ void CRecordSchedule::SetDVRRecordSchedule()
 {
     m_pUi->m_pCheckBoxDVR->setChecked(m_pLocalRecordCfg->IsEnableRecord());
     UpdateRecordTemplateName();
-    Templates()->SetTemplateMap(CScheduleDbMgr::RecordSchedule, OxelGUIToolkit::WeekSchedule());
+    TemplateStore()->SetTemplateMap(CScheduleDbMgr::RecordSchedule, OxelGUIToolkit::WeekSchedule());
     OxelGUIToolkit::WeekSchedule week;
     m_pLocalRecordCfg->GetScheduleTemplateData(week);
     // The names of type 0 are current again, so the match runs over the recording templates.
@@ -490,7 +474,7 @@ void CRecordSchedule::SetSnapshotSchedule()
         return;
     m_pUi->m_pChkBoxSnapshot->setChecked(m_pLocalCaptureCfg->IsEnableCapture());
     UpdateSnapshotTemplateName();
-    Templates()->SetTemplateMap(CScheduleDbMgr::SnapshotSchedule, OxelGUIToolkit::WeekSchedule());
+    TemplateStore()->SetTemplateMap(CScheduleDbMgr::SnapshotSchedule, OxelGUIToolkit::WeekSchedule());
     OxelGUIToolkit::WeekSchedule week;
     m_pLocalCaptureCfg->GetScheduleTemplateData(week);
     SelectTemplate(m_pUi->m_pSnapshotScheCmb, week, m_pLocalCaptureCfg->GetTimeSlotNum(),
@@ -514,14 +498,15 @@ void CRecordSchedule::FillTemplateNames(QComboBox* combo, const QStringList& nam
 
 void CRecordSchedule::UpdateRecordTemplateName()
 {
-    QStringList names = Templates()->GetAllTemplateNames(CScheduleDbMgr::RecordSchedule);
+    QStringList names = TemplateStore()->GetAllTemplateNames(CScheduleDbMgr::RecordSchedule);
     FillTemplateNames(m_pUi->m_pComboBoxRecordSchedule, names);
     FillTemplateNames(m_pUi->m_pComboBoxNVRSchedule, names);
 }
 
 void CRecordSchedule::UpdateSnapshotTemplateName()
 {
-    FillTemplateNames(m_pUi->m_pSnapshotScheCmb, Templates()->GetAllTemplateNames(CScheduleDbMgr::SnapshotSchedule));
+    FillTemplateNames(m_pUi->m_pSnapshotScheCmb,
+                      TemplateStore()->GetAllTemplateNames(CScheduleDbMgr::SnapshotSchedule));
 }
 
 void CRecordSchedule::OnTreeIndexChanged(const QModelIndex& index)
@@ -642,7 +627,7 @@ void CRecordSchedule::OnEditNVRRecordTemplate()
             type = 0;
         else
             m_pScheduleTemplate->UseCustomTemplate(
-                Templates()->m_templateMaps.value(CScheduleDbMgr::StorageServerRecordSchedule));
+                TemplateStore()->m_templateMaps.value(CScheduleDbMgr::StorageServerRecordSchedule));
     }
     m_pScheduleTemplate->ShowScheduleTemplateDlg(CScheduleDbMgr::RecordSchedule, type, false,
                                                  m_pLocalRecordCfg->GetTimeSlotNum());

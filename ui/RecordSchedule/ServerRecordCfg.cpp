@@ -3,7 +3,7 @@
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 #include "ui/RecordSchedule/CameraParameterStruct.h"
-#include "ui/RecordSchedule/RecordScheduleParameter.h"
+#include "ui/RecordSchedule/RecordScheduleServices.h"
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -19,11 +19,6 @@ namespace
 {
 constexpr int kCVRType = 203;
 constexpr int k256NVRType = 2213;
-
-CRecordScheduleParameter* Store()
-{
-    return OxelGUIToolkit::CUiSingleton<CRecordScheduleParameter>::Instance();
-}
 
 bool FindServer(const std::string& guid, tessel::AbstractNorvDeviceStruct& server)
 {
@@ -58,7 +53,7 @@ bool CServerRecordCfg::GetStorageServerParameter(const std::string& guid)
     if (!guid.empty() && guid == m_strLoadedGUID)
         return true;
     m_strLoadedGUID.clear();
-    CRecordScheduleParameter* store = Store();
+    CRecordScheduleParameter* store = ParameterStore();
     store->GetStorageServerParameter(-1, -1);
     tessel::AbstractNorvDeviceStruct server;
     if (!FindServer(guid, server))
@@ -155,7 +150,7 @@ int CServerRecordCfg::GetCVRRelatedHDNo()
 
 bool CServerRecordCfg::GetQuotaCfg(int loginID, tagDAXO_DISK_QUOTA_CFG* quota)
 {
-    return quota != nullptr && Store()->GetServerQuota(loginID, quota);
+    return quota != nullptr && ParameterStore()->GetServerQuota(loginID, quota);
 }
 
 void CServerRecordCfg::AdvanceParamCfg(QWidget*)

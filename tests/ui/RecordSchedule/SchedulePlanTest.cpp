@@ -1,0 +1,140 @@
+// The device day plans of the recording and snapshot configurations and the editor's segments.
+#include "ui/RecordSchedule/SchedulePlan.h"
+#include "ui/RecordSchedule/LocalRecordCfg.h"
+#include "ui/RecordSchedule/RecordScheduleParameter.h"
+
+#include <OxelGUIToolkit/UiSingleton.h>
+
+#include <QtCore/QTime>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace Tessel::test
+{
+namespace
+{
+OxelGUIToolkit::ScheduleData Segment(QTime start, QTime end, int type)
+{
+    OxelGUIToolkit::ScheduleData segment;
+    segment.startTime = start;
+    segment.endTime = end;
+    segment.segmentType = type;
+    return segment;
+}
+
+struct PackedSegment
+{
+    int type;
+    std::uint8_t eventCode;
+    QTime end;
+    std::vector<std::uint8_t> bytes; // start hour, start minute, stop hour, stop minute, code
+};
+
+class SchedulePlanPackTest : public ::testing::TestWithParam<PackedSegment>
+{
+};
+
+TEST_P(SchedulePlanPackTest, ASegmentPacksToItsBytesAndReadsBack)
+{
+    const PackedSegment& c = GetParam();
+    std::uint8_t area[SchedulePlan::kSegmentsPerDay * 8] = {};
+    SchedulePlan::PackDay({Segment(QTime(8, 30), c.end, c.type)}, area, 8, c.eventCode);
+    EXPECT_EQ(std::vector<std::uint8_t>(area, area + 5), c.bytes);
+    const auto day = SchedulePlan::ReadDay(area, 8, false, 0, SchedulePlan::AllDay::ReplaceAll);
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_EQ(day[0].startTime, QTime(8, 30));
+    EXPECT_EQ(day[0].endTime, c.end);
+    // Unknown types come back as events.
+    EXPECT_EQ(day[0].segmentType, c.type >= 1 && c.type <= 3 ? c.type : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, SchedulePlanPackTest,
+                         ::testing::Values(PackedSegment{1, 13, QTime(23, 59, 59), {8, 30, 24, 0, 0}},
+                                           PackedSegment{2, 13, QTime(18, 0), {8, 30, 18, 0, 13}},
+                                           PackedSegment{2, 8, QTime(18, 0), {8, 30, 18, 0, 8}},
+                                           PackedSegment{3, 13, QTime(12, 15), {8, 30, 12, 15, 5}},
+                                           PackedSegment{7, 13, QTime(9, 0), {8, 30, 9, 0, 255}}));
+
+TEST(SchedulePlanTest, AnAllDayEntryReplacesEverySegmentOrOnlyTheFirst)
+{
+    std::uint8_t area[SchedulePlan::kSegmentsPerDay * 8] = {};
+    SchedulePlan::PackDay({Segment(QTime(1, 0), QTime(2, 0), 2), Segment(QTime(3, 0), QTime(4, 0), 2)}, area, 8, 13);
+    std::uint8_t copy[sizeof(area)];
+    std::memcpy(copy, area, sizeof(area));
+    const auto all = SchedulePlan::ReadDay(copy, 8, true, 5, SchedulePlan::AllDay::ReplaceAll);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].startTime, QTime(0, 0));
+    EXPECT_EQ(all[0].endTime, QTime(23, 59, 59));
+    EXPECT_EQ(all[0].segmentType, 3);
+    std::memcpy(copy, area, sizeof(area));
+    const auto first = SchedulePlan::ReadDay(copy, 8, true, 0, SchedulePlan::AllDay::ReplaceFirst);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].endTime, QTime(23, 59, 59));
+    EXPECT_EQ(first[1].startTime, QTime(3, 0));
+}
+
+class LocalRecordCfgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { std::memset(Store()->m_recordV40.byData, 0, sizeof(Store()->m_recordV40.byData)); }
+    static CRecordScheduleParameter* Store()
+    {
+        return OxelGUIToolkit::CUiSingleton<CRecordScheduleParameter>::Instance();
+    }
+    static std::uint8_t* AllDay(int day) { return Store()->m_recordV40.byData + 8 + day * 64; }
+    static std::uint8_t* Segments(int day) { return Store()->m_recordV40.byData + 456 + day * 8 * 36; }
+
+    static OxelGUIToolkit::WeekSchedule Week(const OxelGUIToolkit::ScheduleData& segment)
+    {
+        OxelGUIToolkit::WeekSchedule week;
+        for (int day = 0; day < 7; ++day)
+            week.insert(day, {segment});
+        return week;
+    }
+};
+
+TEST_F(LocalRecordCfgTest, AWholeWeekKeepsTheSegmentsOfDaysTheDeviceRecordsAllDay)
+{
+    AllDay(2)[0] = 1;
+    Segments(2)[0] = 6;
+    Segments(2)[2] = 7;
+    CLocalRecordCfg config;
+    config.SetScheduleTemplateData(Week(Segment(QTime(0, 0), QTime(23, 59, 59), 2)));
+    EXPECT_EQ(AllDay(2)[0], 1);
+    EXPECT_EQ(AllDay(2)[1], 13);
+    EXPECT_EQ(Segments(2)[0], 6) << "the device's own segments stay";
+    EXPECT_EQ(Segments(3)[2], 24);
+    EXPECT_EQ(Segments(3)[4], 13);
+
+    // A week that is not whole clears every all-day flag.
+    config.SetScheduleTemplateData(Week(Segment(QTime(8, 0), QTime(18, 0), 1)));
+    EXPECT_EQ(AllDay(2)[0], 0);
+    EXPECT_EQ(Segments(2)[0], 8);
+    EXPECT_EQ(Segments(2)[2], 18);
+}
+
+TEST_F(LocalRecordCfgTest, OnlyAnEnabledScheduleCountsItsSegmentsAsChanges)
+{
+    CLocalRecordCfg config;
+    config.SetEnableRecord(true);
+    config.SetScheduleTemplateData(Week(Segment(QTime(8, 0), QTime(18, 0), 1)));
+    ASSERT_TRUE(config.IsEnableRecord());
+    OxelGUIToolkit::WeekSchedule loaded;
+    config.GetScheduleTemplateData(loaded);
+    EXPECT_EQ(loaded, Week(Segment(QTime(8, 0), QTime(18, 0), 1)));
+    const auto other = Week(Segment(QTime(9, 0), QTime(18, 0), 1));
+    EXPECT_FALSE(config.IsChanged(true, loaded));
+    EXPECT_TRUE(config.IsChanged(true, other));
+    EXPECT_TRUE(config.IsChanged(false, loaded));
+    config.SetEnableRecord(false);
+    ASSERT_FALSE(config.IsEnableRecord());
+    EXPECT_FALSE(config.IsChanged(false, other));
+    EXPECT_EQ(config.GetTimeSlotNum(),
+              Store()->m_recordAbility.iTimeSegmentNum > 0 ? Store()->m_recordAbility.iTimeSegmentNum : 8);
+}
+} // namespace
+} // namespace Tessel::test
