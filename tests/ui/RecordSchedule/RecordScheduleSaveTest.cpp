@@ -134,9 +134,12 @@ TEST_F(RecordScheduleSaveTest, AChangedTemplateIsWrittenAndLoggedOnce)
     EXPECT_THAT(Writes(kRecordWrite), ElementsAre(WriteOf(kCamera, kRecordWrite)));
     EXPECT_THAT(LoggedCameras(), ElementsAre(CameraID(kCamera)));
 
-    // The next load finds what was written: nothing is left to save.
-    ASSERT_TRUE(Choose(kTarget));
+    // The device now holds the chosen template: a new page shows it.
+    const int chosen = Widget<QComboBox>("m_pComboBoxRecordSchedule")->currentIndex();
+    MakePage();
     ASSERT_TRUE(Choose(kCamera));
+    EXPECT_EQ(Widget<QComboBox>("m_pComboBoxRecordSchedule")->currentIndex(), chosen);
+    EXPECT_TRUE(Widget<QCheckBox>("m_pCheckBoxDVR")->isChecked());
     Forget();
     PressSave();
     EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
