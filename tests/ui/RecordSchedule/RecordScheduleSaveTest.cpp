@@ -303,8 +303,8 @@ TEST_F(RecordScheduleSaveTest, TheStorageServerBlockFollowsTheSupportedTypesAndI
         {
             answers.types.push_back(tessel::Device::STORAGE_SERVER);
         }
-        VistrelSim::SetSupportAnswers(*m_pFacade, answers);
-        tessel::test::CScopeGuard followManagers([this] { VistrelSim::ClearSupportAnswers(*m_pFacade); });
+        VistrelSim::SetSupportAnswers(*m_controller, answers);
+        tessel::test::CScopeGuard followManagers([this] { VistrelSim::ClearSupportAnswers(*m_controller); });
         MakePage();
         ASSERT_TRUE(Choose(kCamera));
         EXPECT_EQ(Widget<QWidget>("m_pWidgetServerRecord")->isHidden(), !supported);

@@ -2,19 +2,9 @@
 
 #include "ui/RecordSchedule/RecordSchedule.h"
 
-#include "controller/Plugin/PluginManager.h"
-#include "logical/System/DatabaseSession/PlanTemplateSession.h"
-#include "logical/System/SystemManager.h"
-#include "logical/System/TemplateConfig.h"
 #include "tests/support/Wait.h"
 
-#include "logical/Common/DBSchema.h"
-#include "logical/Common/SystemDBConn.h"
-
-#include <DaxoSDK/Sim.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
-#include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtWidgets/QComboBox>
@@ -26,40 +16,11 @@
 
 namespace Tessel::test
 {
-void CRecordScheduleSiteTest::SetUp()
-{
-    CSimSiteTest::SetUp();
-    ASSERT_TRUE(tessel::DBSchema::CreateMissingTables(*Tamber::CSingleton<tessel::CSystemDBConn>::Instance(),
-                                                      tessel::DBSchema::Database::System));
-    ASSERT_TRUE(tessel::PlanTemplateSession::InsertDefaultTemplates());
-    Tamber::CSingleton<tessel::CSystemManager>::Instance()->GetTemplateConfig()->InitConfig();
-    Start(true);
-    DaxoSim::StopPeriodicAlarms();
-    m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
-    m_pFacade->InitController(&m_system, nullptr, nullptr,
-                              Tamber::CSingleton<tessel::CPluginManager>::Instance()->GetIGroupManager());
-    m_pFacade->InitAlarmListener(Manager(), nullptr, nullptr, nullptr, nullptr, nullptr);
-}
-
-void CRecordScheduleSiteTest::TearDown()
-{
-    m_pHost.reset();
-    m_pPage = nullptr;
-    if (m_pFacade != nullptr)
-    {
-        m_pFacade->UninitAlarmListener();
-        m_pFacade->UninitController();
-        delete m_pFacade;
-        m_pFacade = nullptr;
-    }
-    Tamber::CSingleton<tessel::CSystemManager>::Instance()->GetTemplateConfig()->UninitConfig();
-    CSimSiteTest::TearDown();
-}
-
 void CRecordScheduleSiteTest::MakePage()
 {
-    m_pHost = std::make_unique<QWidget>();
-    m_pPage = new Tessel::CRecordSchedule(m_pHost.get());
+    m_pPanel.reset();
+    m_pPanel.reset(new Tessel::CRecordSchedule());
+    m_pPage = m_pPanel.get();
 }
 
 bool CRecordScheduleSiteTest::Choose(const std::string& cameraName)
@@ -123,12 +84,6 @@ std::vector<unsigned int> CRecordScheduleSiteTest::LoggedCameras() const
     return cameras;
 }
 
-unsigned int CRecordScheduleSiteTest::CameraID(const std::string& name)
-{
-    const auto camera = CameraNamed(name);
-    return camera ? camera->GetID() : 0xFFFFFFFF;
-}
-
 int CRecordScheduleSiteTest::LoginOf(const std::string& name)
 {
     const auto camera = CameraNamed(name);
@@ -143,6 +98,6 @@ int CRecordScheduleSiteTest::ChannelOf(const std::string& name)
 
 QString CRecordScheduleSiteTest::DeviceError(unsigned int code) const
 {
-    return m_pFacade->GetErrorInfoByCode(1, static_cast<int>(code));
+    return m_controller->GetErrorInfoByCode(1, static_cast<int>(code));
 }
 } // namespace Tessel::test
