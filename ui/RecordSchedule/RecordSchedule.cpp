@@ -159,6 +159,9 @@ CRecordSchedule::CRecordSchedule(QWidget* parent) : QFrame(parent), m_pUi(new Ui
 
     m_pUi->m_pBtnVcaResCfg->hide();
     m_pUi->m_pCheckBoxAddInfo->hide();
+    // The hard-disk choice belongs to a CVR only, and none is chosen yet.
+    m_pUi->m_pLabelRelatedHD->hide();
+    m_pUi->m_pComboBoxRelatedHD->hide();
 }
 
 CRecordSchedule::~CRecordSchedule()
