@@ -1859,6 +1859,20 @@ void FailConfig(unsigned int command, unsigned int error)
     return Sim::With([&](State& state) { state.configFailures[command] = error; });
 }
 
+void SucceedConfig(unsigned int command)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            state.configFailures.erase(command);
+            for (auto failure = state.channelConfigFailures.begin(); failure != state.channelConfigFailures.end();)
+            {
+                failure =
+                    failure->first.first == command ? state.channelConfigFailures.erase(failure) : std::next(failure);
+            }
+        });
+}
+
 void SetFishEyeConfig(int loginID, int channel, const std::vector<unsigned char>& block)
 {
     return Sim::With([&](State& state) { state.fishEye[{loginID, channel}] = block; });

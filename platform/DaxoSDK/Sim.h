@@ -294,6 +294,8 @@ void Succeed(Call call);
 void FailConfig(unsigned int command, unsigned int error);
 // The same for one channel argument of DAXO_GetDVRConfig and DAXO_SetDVRConfig only.
 void FailConfigChannel(unsigned int command, int channel, unsigned int error);
+// Ends the failures FailConfig and FailConfigChannel scripted for `command`.
+void SucceedConfig(unsigned int command);
 // The status a channel-group request (DAXO_GetDeviceConfig / DAXO_SetDeviceConfig) reports for the channel of
 // a condition; 0 (done) unless set, until Reset.
 void SetChannelStatus(unsigned int command, unsigned int channel, unsigned int status);

@@ -179,5 +179,15 @@ private:
     bool m_bSnapshotLoaded = false;
     QString m_strRecordLoadError;
     QString m_strSnapshotLoadError;
+
+    // One failure of the last save: its camera (none for a copy) and its line (none for a storage-server move),
+    // kept together so that each line is reported under its own camera.
+    struct SaveFailure
+    {
+        QString camera;
+        QString line;
+    };
+    void AddSaveFailure(const QString& camera, const QString& line);
+    QList<SaveFailure> m_listSaveFailures;
 };
 } // namespace Tessel

@@ -1,0 +1,353 @@
+#include "tests/ui/RecordSchedule/RecordScheduleSiteTest.h"
+
+#include "ui/RecordSchedule/RecordSchedule.h"
+
+#include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include <DaxoSDK/Sim.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
+
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+
+namespace Tessel::test
+{
+namespace
+{
+using OxelGUIToolkitSim::Answer;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using ::testing::StartsWith;
+
+const std::string kCamera = "Entrance_Lobby NVR";
+const std::string kTarget = "Reception_Lobby NVR";
+constexpr unsigned int kRefused = 23;
+constexpr int kCameraIDRole = 676;
+
+class RecordScheduleSaveTest : public CRecordScheduleSiteTest
+{
+protected:
+    static std::string WriteOf(const std::string& camera, int command)
+    {
+        return std::to_string(LoginOf(camera)) + ", " + std::to_string(command) + ", " +
+               std::to_string(ChannelOf(camera)) + ", 2620";
+    }
+    static std::optional<tessel::AbstractNorvDeviceStruct> DeviceOfLogin(int loginID)
+    {
+        std::vector<tessel::AbstractNorvDeviceStruct> devices;
+        if (Manager()->GetDeviceStructs(devices))
+        {
+            for (const tessel::AbstractNorvDeviceStruct& device : devices)
+            {
+                if (device.iUserID == loginID)
+                {
+                    return device;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    void ChooseOtherTemplate()
+    {
+        auto* combo = Widget<QComboBox>("m_pComboBoxRecordSchedule");
+        ASSERT_NE(combo, nullptr);
+        auto* enable = Widget<QCheckBox>("m_pCheckBoxDVR");
+        ASSERT_NE(enable, nullptr);
+        // Recording on, with another stored template than the one the device holds.
+        enable->setChecked(true);
+        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+    }
+    void Forget()
+    {
+        Journal::Clear();
+        OxelGUIToolkitSim::Reset();
+    }
+    // Answers the next copy dialog: ticks `targets` and the kinds, then confirms.
+    static void AnswerCopy(const std::vector<unsigned int>& targets, std::vector<bool> kinds)
+    {
+        OxelGUIToolkitSim::PushAction(
+            [targets, kinds](QDialog& dialog)
+            {
+                auto* tree = dialog.findChild<QAbstractItemView*>();
+                ASSERT_NE(tree, nullptr);
+                QAbstractItemModel* model = tree->model();
+                std::function<void(const QModelIndex&)> tick = [&](const QModelIndex& parent)
+                {
+                    for (int row = 0; row < model->rowCount(parent); ++row)
+                    {
+                        const QModelIndex index = model->index(row, 0, parent);
+                        const unsigned int id = index.data(kCameraIDRole).toUInt();
+                        if (std::find(targets.begin(), targets.end(), id) != targets.end())
+                        {
+                            model->setData(index, static_cast<int>(Qt::Checked), Qt::CheckStateRole);
+                        }
+                        tick(index);
+                    }
+                };
+                tick(QModelIndex());
+                const char* boxes[] = {"m_pCheckBoxItem1", "m_pCheckBoxItem2", "m_pCheckBoxItem3"};
+                for (std::size_t i = 0; i < kinds.size(); ++i)
+                {
+                    auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(boxes[i]));
+                    ASSERT_NE(box, nullptr);
+                    box->setChecked(kinds[i]);
+                }
+            });
+        OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+    }
+};
+
+TEST_F(RecordScheduleSaveTest, SavingWithoutAChangeWritesNothingAndReportsSuccess)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
+    EXPECT_THAT(LoggedCameras(), IsEmpty());
+}
+
+TEST_F(RecordScheduleSaveTest, AChangedTemplateIsWrittenAndLoggedOnce)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ChooseOtherTemplate();
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_THAT(Writes(kRecordWrite), ElementsAre(WriteOf(kCamera, kRecordWrite)));
+    EXPECT_THAT(LoggedCameras(), ElementsAre(CameraID(kCamera)));
+
+    // The device now holds the chosen template: a new page shows it.
+    const int chosen = Widget<QComboBox>("m_pComboBoxRecordSchedule")->currentIndex();
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    EXPECT_EQ(Widget<QComboBox>("m_pComboBoxRecordSchedule")->currentIndex(), chosen);
+    EXPECT_TRUE(Widget<QCheckBox>("m_pCheckBoxDVR")->isChecked());
+    Forget();
+    PressSave();
+    EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
+}
+
+TEST_F(RecordScheduleSaveTest, AFailedWriteIsReportedUnderItsCameraAndForcesTheNextSave)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ChooseOtherTemplate();
+    Forget();
+    DaxoSim::FailConfig(kRecordWrite, kRefused);
+    PressSave();
+    const QString expected = "Save failed! Failed camera list:\n" + QString::fromStdString(kCamera) +
+                             ": Save DVR record parameters failed! Record Schedule: " + DeviceError(kRefused);
+    EXPECT_THAT(Notices(), ElementsAre(expected.toStdString()));
+    EXPECT_THAT(LoggedCameras(), IsEmpty());
+
+    DaxoSim::SucceedConfig(kRecordWrite);
+    Forget();
+    PressSave();
+    EXPECT_THAT(Writes(kRecordWrite), ElementsAre(WriteOf(kCamera, kRecordWrite)));
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+}
+
+TEST_F(RecordScheduleSaveTest, AReloginBetweenLoadAndSaveWritesWithTheNewLogin)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    const int loaded = LoginOf(kCamera);
+    const std::optional<tessel::AbstractNorvDeviceStruct> lobby = DeviceOfLogin(loaded);
+    ASSERT_TRUE(lobby);
+    tessel::IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(lobby->strDeviceGUID);
+    ASSERT_NE(device, nullptr);
+    tessel::test::CScopeGuard giveBack([device] { Manager()->DestroyDeviceCopy(device); });
+    ASSERT_TRUE(device->Logout());
+    ASSERT_NE(device->Login(), -1);
+    ASSERT_TRUE(tessel::test::WaitFor([loaded] { return LoginOf(kCamera) != -1 && LoginOf(kCamera) != loaded; }));
+
+    ChooseOtherTemplate();
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_THAT(Writes(kRecordWrite), ElementsAre(WriteOf(kCamera, kRecordWrite)));
+}
+
+TEST_F(RecordScheduleSaveTest, ADeviceThatCannotLogInAtSaveIsReportedUnderItsCamera)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    const int loaded = LoginOf(kCamera);
+    const std::optional<tessel::AbstractNorvDeviceStruct> lobby = DeviceOfLogin(loaded);
+    ASSERT_TRUE(lobby);
+    tessel::IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(lobby->strDeviceGUID);
+    ASSERT_NE(device, nullptr);
+    tessel::test::CScopeGuard giveBack([device] { Manager()->DestroyDeviceCopy(device); });
+    ASSERT_TRUE(DaxoSim::SetOnline(lobby->strIPAddress, lobby->usPort, false));
+    ASSERT_TRUE(device->Logout());
+    ASSERT_TRUE(tessel::test::WaitFor([] { return LoginOf(kCamera) == -1; }));
+
+    ChooseOtherTemplate();
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save failed! Failed camera list:\n" + kCamera + ": Login failed!"));
+    EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
+    EXPECT_THAT(LoggedCameras(), IsEmpty());
+}
+
+TEST_F(RecordScheduleSaveTest, WhatTheLoadCouldNotReadIsNotWrittenBack)
+{
+    MakePage();
+    DaxoSim::FailConfig(kRecordRead, kRefused);
+    ASSERT_TRUE(Choose(kCamera));
+    DaxoSim::SucceedConfig(kRecordRead);
+    Forget();
+    PressSave();
+    EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
+    ASSERT_THAT(Notices(), SizeIs(1));
+    EXPECT_THAT(Notices()[0], StartsWith("Save failed! Failed camera list:\n" + kCamera +
+                                         ": Save DVR record parameters failed! Record Schedule: "));
+}
+
+TEST_F(RecordScheduleSaveTest, APendingCopyIsWrittenToTheTargetsAtTheNextSave)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    AnswerCopy({CameraID(kTarget)}, {true, false});
+    QMetaObject::invokeMethod(m_pPage, "OnCopyto");
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_THAT(Writes(kRecordWrite), ::testing::Contains(WriteOf(kTarget, kRecordWrite)));
+    EXPECT_THAT(LoggedCameras(), ::testing::Contains(CameraID(kTarget)));
+
+    // The copy is done: the next save has nothing left.
+    Forget();
+    PressSave();
+    EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
+}
+
+TEST_F(RecordScheduleSaveTest, AFailedCopyComesAfterTheNamedLinesAndLogsNoTarget)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ChooseOtherTemplate();
+    AnswerCopy({CameraID(kTarget)}, {true, false});
+    QMetaObject::invokeMethod(m_pPage, "OnCopyto");
+    Forget();
+    DaxoSim::FailConfigChannel(kRecordWrite, ChannelOf(kTarget), kRefused);
+    PressSave();
+    ASSERT_THAT(Notices(), SizeIs(1));
+    const QStringList lines = QString::fromStdString(Notices()[0]).split('\n');
+    ASSERT_GE(lines.size(), 2) << Notices()[0];
+    EXPECT_EQ(lines[0], "Save failed! Failed camera list:");
+    EXPECT_TRUE(lines[1].startsWith("Save DVR record parameters failed! Record Schedule: ")) << lines[1].toStdString();
+    // The current camera was written; the failed copy target is not logged as configured.
+    EXPECT_THAT(LoggedCameras(), ElementsAre(CameraID(kCamera)));
+}
+
+TEST_F(RecordScheduleSaveTest, ACameraFailureKeepsItsLineAndTheCopyFailureFollows)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ChooseOtherTemplate();
+    AnswerCopy({CameraID(kTarget)}, {true, false});
+    QMetaObject::invokeMethod(m_pPage, "OnCopyto");
+    Forget();
+    DaxoSim::FailConfig(kRecordWrite, kRefused);
+    PressSave();
+    ASSERT_THAT(Notices(), SizeIs(1));
+    const QStringList lines = QString::fromStdString(Notices()[0]).split('\n');
+    ASSERT_GE(lines.size(), 3) << Notices()[0];
+    EXPECT_EQ(lines[1], QString::fromStdString(kCamera) +
+                            ": Save DVR record parameters failed! Record Schedule: " + DeviceError(kRefused));
+    EXPECT_TRUE(lines[2].startsWith("Save DVR record parameters failed! Record Schedule: ")) << lines[2].toStdString();
+    EXPECT_THAT(LoggedCameras(), IsEmpty());
+}
+
+TEST_F(RecordScheduleSaveTest, AnOperatorWithoutTheRightWritesNothing)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ChooseOtherTemplate();
+    m_users.Refuse(kOperateRight);
+    Forget();
+    PressSave();
+    QMetaObject::invokeMethod(m_pPage, "OnCopyto");
+    EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
+    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog), IsEmpty());
+    EXPECT_THAT(Notices(), ::testing::Contains(Vistrel::CInformationMgr::NoPermissionText().toStdString()));
+}
+
+TEST_F(RecordScheduleSaveTest, TheStorageServerBlockFollowsTheSupportedTypesAndIdlesWithoutAServer)
+{
+    for (bool supported : {false, true})
+    {
+        SCOPED_TRACE(supported);
+        VistrelSim::SupportAnswers answers;
+        answers.types = {tessel::Device::ENCODE_DEVICE};
+        if (supported)
+        {
+            answers.types.push_back(tessel::Device::STORAGE_SERVER);
+        }
+        VistrelSim::SetSupportAnswers(*m_controller, answers);
+        tessel::test::CScopeGuard followManagers([this] { VistrelSim::ClearSupportAnswers(*m_controller); });
+        MakePage();
+        ASSERT_TRUE(Choose(kCamera));
+        EXPECT_EQ(Widget<QWidget>("m_pWidgetServerRecord")->isHidden(), !supported);
+
+        // No storage server chosen: nothing to use, and no quota read.
+        auto* nvr = Widget<QComboBox>("m_pComboBoxNVR");
+        ASSERT_NE(nvr, nullptr);
+        nvr->setCurrentIndex(0);
+        for (const char* name : {"m_pCheckBoxNVR", "m_pComboBoxNVRSchedule", "m_pBtnServerRecordAdvance",
+                                 "m_pCheckBoxPicture", "m_pBtnQuotaCfg", "m_pCheckBoxAddInfo"})
+        {
+            ASSERT_NE(Widget<QWidget>(name), nullptr) << name;
+            EXPECT_FALSE(Widget<QWidget>(name)->isEnabled()) << name;
+        }
+        EXPECT_EQ(Widget<QLabel>("m_pLabelStorageQuota")->text(), "Storage Quota:");
+        EXPECT_EQ(Widget<QLabel>("m_pLabelRecordQuota")->text(), "Quota Ratio For Record:0%");
+        EXPECT_EQ(Widget<QLabel>("m_pLabelPicQuota")->text(), "Quota Ratio For Picture:0%");
+        EXPECT_EQ(Widget<QLabel>("m_pLabelAddInfoQuota")->text(), "Quota Ratio For AddInfo:0%");
+        EXPECT_TRUE(Widget<QWidget>("m_pComboBoxRelatedHD")->isHidden());
+
+        // The copy dialog offers the storage-server schedule only when storage servers are supported.
+        QStringList offered;
+        OxelGUIToolkitSim::PushAction(
+            [&offered](QDialog& dialog)
+            {
+                for (const char* name : {"m_pCheckBoxItem1", "m_pCheckBoxItem2", "m_pCheckBoxItem3"})
+                {
+                    auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(name));
+                    if (box != nullptr && !box->isHidden())
+                    {
+                        offered << box->text();
+                    }
+                }
+            });
+        OxelGUIToolkitSim::PushAnswer(Answer::Cancel);
+        QMetaObject::invokeMethod(m_pPage, "OnCopyto");
+        QStringList expected{"Encoder Record Schedule", "Snapshot Schedule"};
+        if (supported)
+        {
+            expected << "Storage Server Record Schedule";
+        }
+        EXPECT_EQ(offered, expected);
+    }
+}
+} // namespace
+} // namespace Tessel::test
