@@ -11,7 +11,7 @@ CEventManagementInterface::CEventManagementInterface() = default;
 
 CEventManagementInterface::~CEventManagementInterface()
 {
-    delete m_pEventManagement;
+    delete m_pEventManagement.data();
     m_pEventManagement = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/MainWindow/AbstractWidget.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 
 namespace Tessel
 {
@@ -40,6 +41,7 @@ public:
     void Close() override;
 
 private:
-    CEventManagement* m_pEventManagement = nullptr;
+    // Guarded: a frame window that still holds the page as a child deletes it along with itself.
+    QPointer<CEventManagement> m_pEventManagement;
 };
 } // namespace Tessel
