@@ -7,7 +7,13 @@
 namespace Tessel
 {
 CEventManagementDialog::CEventManagementDialog(QWidget* parent)
-    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pEventManagement(new CEventManagement(GetSetUpUiWidget()))
+    : CEventManagementDialog(parent, &CEventManagement::CreateDefaultPage)
+{
+}
+
+CEventManagementDialog::CEventManagementDialog(QWidget* parent, CEventManagement::PageFactory factory)
+    : OxelGUIToolkit::CBaseDialogWithBottom(parent),
+      m_pEventManagement(new CEventManagement(GetSetUpUiWidget(), std::move(factory)))
 {
     SetContentWnd(m_pEventManagement);
     SetCloseBtnVisible(true);

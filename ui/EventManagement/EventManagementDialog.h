@@ -2,11 +2,12 @@
 // The event management frame in a stand-alone toolkit dialog. Closing it offers the current page's unsaved
 // edits and stops the camera preview.
 
+#include "ui/EventManagement/EventManagement.h"
+
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 
 namespace Tessel
 {
-class CEventManagement;
 
 class CEventManagementDialog : public OxelGUIToolkit::CBaseDialogWithBottom
 {
@@ -14,6 +15,8 @@ class CEventManagementDialog : public OxelGUIToolkit::CBaseDialogWithBottom
 
 public:
     explicit CEventManagementDialog(QWidget* parent = nullptr);
+    // With other pages behind the frame's tabs (tests).
+    CEventManagementDialog(QWidget* parent, CEventManagement::PageFactory factory);
     ~CEventManagementDialog() override;
 
     CEventManagement* GetEventManagement() const { return m_pEventManagement; }

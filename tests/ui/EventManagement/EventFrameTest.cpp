@@ -360,4 +360,18 @@ TEST(EventManagementDialogTest, IsSizedTitledWithACloseButtonOnlyAndClosesThroug
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty())
         << "the least pages hold no edits";
 }
+TEST_F(EventFrameTest, ClosingTheDialogOffersTheEditsOnceThenStopsThePreviewAndCloses)
+{
+    Tessel::CEventManagementDialog dialog(nullptr, [this](int key, Ui::CEventManagement& form, QWidget* frame)
+                                          { return new CRecordingPage(key, m_log, form, frame); });
+    dialog.show();
+    m_log.changed[0] = true;
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+
+    dialog.GetCloseBtn()->click();
+
+    EXPECT_THAT(Questions(), ElementsAre(kPrompt));
+    EXPECT_THAT(m_log.Take(), ElementsAre("OnBtnSave 0", "StopPreview 0"));
+    EXPECT_FALSE(dialog.isVisible());
+}
 } // namespace
