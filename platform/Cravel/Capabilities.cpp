@@ -31,11 +31,13 @@
 #include <Cravel/ScheduleCap.h>
 #include <Cravel/Sim.h>
 #include <Cravel/SmartCap.h>
+#include <Cravel/ThermalFireSacanStart.h>
 #include <Cravel/VcaAbility.h>
 #include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
 #include <Cravel/VideoPicAbility.h>
 
 #include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
 #include <Journal/SimState.h>
 
 #include <QCryptographicHash>
@@ -775,6 +777,28 @@ bool AlarmForHelpIntercomStatus::GetAlarmForHelpIntercomStatus(AlarmForHelpInter
     }
     status = AlarmForHelpIntercomStatus();
     status.vecStatus = found.device.intercomStatus;
+    return true;
+}
+
+bool ThermalFireSacanStart::FireSacanStart(unsigned int& result, int loginHandle, int channelNo)
+{
+    Journal::Record("FireSacanStart", loginHandle, channelNo);
+    Found found;
+    if (!FindChannel(loginHandle, channelNo, found, result))
+    {
+        return false;
+    }
+    // The entry's "fireScanStart": false refuses as unsupported, a number refuses with that code.
+    const QJsonValue answer = found.entry.value(QStringLiteral("fireScanStart"));
+    if (answer.isBool() && !answer.toBool())
+    {
+        return Fail(CravelSim::kErrorNotSupport, result);
+    }
+    if (answer.isDouble())
+    {
+        return Fail(static_cast<unsigned int>(answer.toInt()), result);
+    }
+    result = 1;
     return true;
 }
 

@@ -1214,10 +1214,17 @@ bool DAXO_GetDVRIPByResolveSvr_EX(const char* serverAddress, unsigned short serv
         });
 }
 
+namespace
+{
+// A configuration read waits here while a test holds its command (DaxoSim::HoldConfig).
+void WaitWhileConfigHeld(unsigned int command);
+} // namespace
+
 bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* outBuffer, unsigned int size,
                        unsigned int* returned)
 {
     Journal::Record("DAXO_GetDVRConfig", loginID, command, channel, size);
+    WaitWhileConfigHeld(command);
     return Sim::With(
         [&](State& state)
         {
@@ -1651,6 +1658,7 @@ namespace DaxoSim
 void Reset()
 {
     HoldWorkStatus(false);
+    HoldConfig(0, false);
     StopPeriodicAlarms();
     TheThread().Stop();
     DaxoPrivate::ResetRemoteConfigs();
@@ -2225,28 +2233,68 @@ void SetMessageSink(MessageSink sink)
 
 namespace
 {
-// The hold of the work-state queries: waited on outside the world's lock, so the rest of the world goes on.
-struct WorkStatusHold
+// The holds of slow queries: waited on outside the world's lock, so the rest of the world goes on.
+struct QueryHold
 {
     std::mutex mutex;
     std::condition_variable released;
     bool held = false;
+    unsigned int command = 0; // of a configuration read hold
     int waiting = 0;
 };
 
-WorkStatusHold& TheWorkStatusHold()
+QueryHold& TheWorkStatusHold()
 {
-    static WorkStatusHold hold;
+    static QueryHold hold;
     return hold;
 }
 
-void WaitWhileWorkStatusHeld()
+QueryHold& TheConfigHold()
 {
-    WorkStatusHold& hold = TheWorkStatusHold();
+    static QueryHold hold;
+    return hold;
+}
+
+void WaitWhileHeld(QueryHold& hold)
+{
     std::unique_lock<std::mutex> lock(hold.mutex);
     ++hold.waiting;
     hold.released.wait(lock, [&] { return !hold.held; });
     --hold.waiting;
+}
+
+void WaitWhileWorkStatusHeld()
+{
+    WaitWhileHeld(TheWorkStatusHold());
+}
+
+void WaitWhileConfigHeld(unsigned int command)
+{
+    QueryHold& hold = TheConfigHold();
+    {
+        std::lock_guard<std::mutex> lock(hold.mutex);
+        if (!hold.held || hold.command != command)
+        {
+            return;
+        }
+    }
+    WaitWhileHeld(hold);
+}
+
+void SetHold(QueryHold& state, bool hold, unsigned int command)
+{
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.held = hold;
+        state.command = command;
+    }
+    state.released.notify_all();
+}
+
+int Waiting(QueryHold& state)
+{
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.waiting;
 }
 } // namespace
 
@@ -2254,19 +2302,22 @@ namespace DaxoSim
 {
 void HoldWorkStatus(bool hold)
 {
-    WorkStatusHold& state = TheWorkStatusHold();
-    {
-        std::lock_guard<std::mutex> lock(state.mutex);
-        state.held = hold;
-    }
-    state.released.notify_all();
+    SetHold(TheWorkStatusHold(), hold, 0);
 }
 
 int HeldWorkStatusQueries()
 {
-    WorkStatusHold& state = TheWorkStatusHold();
-    std::lock_guard<std::mutex> lock(state.mutex);
-    return state.waiting;
+    return Waiting(TheWorkStatusHold());
+}
+
+void HoldConfig(unsigned int command, bool hold)
+{
+    SetHold(TheConfigHold(), hold, command);
+}
+
+int HeldConfigQueries()
+{
+    return Waiting(TheConfigHold());
 }
 
 void SetWorkStatus(const std::string& address, unsigned short port, const std::vector<unsigned char>& answer)

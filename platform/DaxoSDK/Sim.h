@@ -393,6 +393,11 @@ void SetWorkStatus(const std::string& address, unsigned short port, const std::v
 void HoldWorkStatus(bool hold);
 // Work-state queries waiting on the hold now.
 int HeldWorkStatusQueries();
+// While held, every configuration read (DAXO_GetDVRConfig) of that command waits before it answers; releasing or
+// Reset lets them go. One command is held at a time.
+void HoldConfig(unsigned int command, bool hold);
+// Configuration reads waiting on the hold now.
+int HeldConfigQueries();
 // Replaces the user accounts of the devices at that address and port, as an edit on the device would.
 void SetUserConfig(const std::string& address, unsigned short port, const std::vector<unsigned char>& block);
 void AddResolveEntry(const ResolveEntry& entry);

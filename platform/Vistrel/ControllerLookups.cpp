@@ -175,6 +175,37 @@ bool CControllerLookups::GetCameraIDByDeviceAndChannelNo(const std::string& devi
     return false;
 }
 
+tessel::ICamera* CControllerLookups::GetCameraByGuid(const std::string& channelGUID, const std::string& pluginID)
+{
+    unsigned int cameraID = 0xFFFFFFFF;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::vector<tessel::GroupStruct> groups;
+        if (channelGUID.empty() || m_pGroups == nullptr || !m_pGroups->GetAllGroupStructs(groups))
+        {
+            return nullptr;
+        }
+        for (const auto& group : groups)
+        {
+            std::vector<tessel::CameraStruct> cameras;
+            if (!m_pGroups->GetCameraStructsByGroupID(cameras, group.uiGroupID))
+            {
+                continue;
+            }
+            const auto found =
+                std::find_if(cameras.begin(), cameras.end(),
+                             [&](const tessel::CameraStruct& camera)
+                             { return camera.strChannelGUID == channelGUID && camera.strPluginID == pluginID; });
+            if (found != cameras.end())
+            {
+                cameraID = found->uiCameraID;
+                break;
+            }
+        }
+    }
+    return GetCamera(cameraID);
+}
+
 tessel::ICamera* CControllerLookups::GetCameraByDeviceAndChannelNo(const std::string& deviceGUID,
                                                                    tessel::Device::DeviceCategory category,
                                                                    int channelNo)

@@ -46,6 +46,8 @@ public:
     void SetRetiredCallback(std::function<void()> callback);
 
     tessel::ICamera* GetCamera(unsigned int cameraID);
+    // An empty GUID finds nothing.
+    tessel::ICamera* GetCameraByGuid(const std::string& channelGUID, const std::string& pluginID);
     tessel::ICamera* GetCameraByDeviceAndChannelNo(const std::string& deviceGUID,
                                                    tessel::Device::DeviceCategory category, int channelNo);
     tessel::IAlarmInput* GetAlarmInput(unsigned int alarmInputID);

@@ -559,6 +559,11 @@ tessel::ICamera* CPublicClientController::GetICameraByID(unsigned int cameraID)
     return m_pLookups->GetCamera(cameraID);
 }
 
+tessel::ICamera* CPublicClientController::GetICameraByGuid(const std::string& channelGUID, const std::string& pluginID)
+{
+    return m_pLookups->GetCameraByGuid(channelGUID, pluginID);
+}
+
 tessel::ICamera* CPublicClientController::GetICameraByDeviceAndChannelNo(const std::string& deviceGUID,
                                                                          tessel::Device::DeviceCategory category,
                                                                          int channelNo)
@@ -742,6 +747,12 @@ bool CPublicClientController::IsEnablePreviewAfterWindowMinimized() const
 {
     const tessel::ISystemConfig* config = m_pSystemManager != nullptr ? m_pSystemManager->GetSystemConfig() : nullptr;
     return config != nullptr && config->IsEnablePreviewAfterWindowMinimized();
+}
+
+bool CPublicClientController::IsEnableDisconnectMultiStreams() const
+{
+    const tessel::ISystemConfig* config = m_pSystemManager != nullptr ? m_pSystemManager->GetSystemConfig() : nullptr;
+    return config != nullptr && config->IsEnableDisconnectMultiStreams();
 }
 
 bool CPublicClientController::IsShowPlayWindowToolbar() const

@@ -162,6 +162,8 @@ public:
     // ---- Look-ups: safe from any thread; the object stays valid until its maker reports it gone (then the
     // look-up answers null), and at least until the current GUI-thread event has ended.
     tessel::ICamera* GetICameraByID(unsigned int cameraID);
+    // The camera bound to the channel of that GUID under that plug-in; null when none is.
+    tessel::ICamera* GetICameraByGuid(const std::string& channelGUID, const std::string& pluginID);
     tessel::ICamera* GetICameraByDeviceAndChannelNo(const std::string& deviceGUID,
                                                     tessel::Device::DeviceCategory category, int channelNo);
     tessel::IAlarmInput* GetIAlarmInputByID(unsigned int alarmInputID);
@@ -199,6 +201,8 @@ public:
     // Emits SignalPlayWindowScaleType(type) and SignalScaleTypeChanged().
     void SetPlayWindowScaleTypeFromOptImage(int type);
     bool IsEnablePreviewAfterWindowMinimized() const;
+    // The client setting that stops the streams of play windows a division hides; false without the settings.
+    bool IsEnableDisconnectMultiStreams() const;
     // The client setting that lets play windows show their tool bars; false without the system settings.
     bool IsShowPlayWindowToolbar() const;
     // True when no SMTP server, sender or recipient is set (or there are no e-mail settings).

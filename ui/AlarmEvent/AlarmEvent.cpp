@@ -26,6 +26,7 @@
 #include <Tamber/Log.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/EmailManager.h>
+#include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QMetaObject>
@@ -95,6 +96,13 @@ tessel::CSystemManager* Settings()
 QWidget* MainWindow()
 {
     return OxelGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->GetMainWidow();
+}
+
+// The e-mail manager only logs why a mail was not sent; the operator must learn that it was lost.
+void ShowEmailFailed(QWidget* parent)
+{
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+        CAlarmEvent::tr("Failed to send email."), parent);
 }
 
 // The event list sorts by its time text, to the second. Events of the same second keep the model's order, newest
@@ -1063,14 +1071,22 @@ void CAlarmEvent::SendAlarmEmail(const QModelIndex& index)
             return;
         }
         facade->ShowEMailConfigWindow(this);
+        // The operator may have left the settings window without saving.
+        if (facade->CheckEmailConfigEmpty())
+        {
+            return;
+        }
     }
     const auto text = [&index](int column) { return index.sibling(index.row(), column).data().toString(); };
     const QString body = tr("Alarm Time") + QStringLiteral(": ") + text(1) + QStringLiteral("\n") + tr("Alarm Source") +
                          QStringLiteral(": ") + text(2) + QStringLiteral("\n") + tr("Alarm Detail") +
                          QStringLiteral(": ") + text(3);
-    OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->CreateEmail(
-        this, text(kContentColumn), body, QStringList(), CEmailManager::kSendWithStoredSettings,
-        CEmailManager::kOperationAlarm);
+    if (!OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->CreateEmail(
+            this, text(kContentColumn), body, QStringList(), CEmailManager::kSendWithStoredSettings,
+            CEmailManager::kOperationAlarm))
+    {
+        ShowEmailFailed(this);
+    }
 }
 
 void CAlarmEvent::OnDoubleClickAction(const QModelIndex& index)
@@ -1244,8 +1260,12 @@ void CAlarmEvent::OnAutoEmail(const QString& subject, const QString& body)
     {
         return;
     }
-    OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->CreateEmail(
-        this, subject, body, QStringList(), CEmailManager::kSendWithStoredSettings, CEmailManager::kOperationAlarm);
+    if (!OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->CreateEmail(
+            this, subject, body, QStringList(), CEmailManager::kSendWithStoredSettings, CEmailManager::kOperationAlarm))
+    {
+        // Nobody asked for this mail: the event list keeps the failure for the operator.
+        ShowEmailFailed(this);
+    }
 }
 
 // ---- Door requests

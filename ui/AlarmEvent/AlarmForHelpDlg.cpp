@@ -369,6 +369,15 @@ void AlarmForHelpDlg::SetTimeout()
     }
 }
 
+void AlarmForHelpDlg::DropCallItem()
+{
+    m_pItem = nullptr;
+    if (m_pUi != nullptr)
+    {
+        m_pUi->m_pFrameTool->setEnabled(false);
+    }
+}
+
 void AlarmForHelpDlg::UpdateState()
 {
     FindAlarmAndShow(true);

@@ -84,6 +84,9 @@ public:
 
     const std::string& GetDeviceGUID() const { return m_strDeviceGUID; }
     OxelGUIToolkit::CStandardItem* GetCallItem() const { return m_pItem; }
+    // The call list let go of the row: the window, still finishing its record, forgets it and takes no more
+    // commands.
+    void DropCallItem();
     int GetState() const { return m_iState; }
     unsigned int GetCameraID() const { return m_uiCameraID; }
     unsigned int GetAlarmIndex() const { return m_uiAlarmIndex; }

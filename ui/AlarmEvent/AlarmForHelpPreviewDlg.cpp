@@ -571,6 +571,14 @@ void AlarmForHelpPreviewDlg::closeEvent(QCloseEvent* event)
         }
         m_callListModel.Clear();
         StopAllPreview();
+        // A window still writing its record stays in its cell after the rows are gone.
+        for (SplitWidget* cell : m_listSplitWidget)
+        {
+            if (AlarmForHelpDlg* dlg = cell->GetAlarmForHelpDlg())
+            {
+                dlg->DropCallItem();
+            }
+        }
     }
     else
     {

@@ -134,19 +134,11 @@ OxelGUIToolkit::CStandardItem* CCallListModel::GetItem(unsigned int sequence, co
 void CCallListModel::Clear()
 {
     m_uiNextSequence = 0;
-    const QList<OxelGUIToolkit::CStandardItem*> items = m_callItems;
-    m_callItems.clear();
-    // The parent owns its rows: taking a row out of it deletes the item.
-    for (OxelGUIToolkit::CStandardItem* item : items)
-    {
-        if (item != nullptr && item->parent() != nullptr)
-        {
-            item->parent()->removeRow(item->row());
-        }
-    }
+    // Removing the root's rows deletes them with every row beneath; the list only pointed at them.
     if (m_pRootItem->rowCount() > 0)
     {
         m_pRootItem->removeRows(0, m_pRootItem->rowCount());
     }
+    m_callItems.clear();
 }
 } // namespace Tessel

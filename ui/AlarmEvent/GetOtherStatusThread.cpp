@@ -1,5 +1,8 @@
 #include "ui/AlarmEvent/GetOtherStatusThread.h"
 
+#include <Tamber/Log.h>
+
+#include <QtCore/QCoreApplication>
 #include <QtCore/QMetaType>
 #include <QtCore/QMutexLocker>
 
@@ -9,8 +12,9 @@ namespace Tessel
 {
 namespace
 {
+const char kLogCategory[] = "[GetOtherStatusThread]";
 constexpr unsigned long kPollIntervalMs = 1000;
-}
+} // namespace
 
 GetOtherStatusThread::GetOtherStatusThread(QObject* parent) : QThread(parent)
 {
@@ -20,14 +24,9 @@ GetOtherStatusThread::GetOtherStatusThread(QObject* parent) : QThread(parent)
 
 GetOtherStatusThread::~GetOtherStatusThread()
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_bStop = true;
-        m_condition.wakeAll();
-    }
     if (isRunning())
     {
-        wait();
+        Stop();
     }
 }
 
@@ -54,25 +53,53 @@ void GetOtherStatusThread::RemoveFromUserIdSet(int loginID)
     m_condition.wakeAll();
 }
 
+void GetOtherStatusThread::Stop()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bStop = true;
+        m_bWait = false;
+        m_condition.wakeAll();
+    }
+    wait();
+}
+
+bool GetOtherStatusThread::IsStopping()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bStop;
+}
+
 void GetOtherStatusThread::run()
 {
     static const AlarmForHelpMgr::EnumOtherStatus kKinds[] = {AlarmForHelpMgr::OTHER_STATUS_SIREN,
                                                               AlarmForHelpMgr::OTHER_STATUS_ELEC_LOCKER,
                                                               AlarmForHelpMgr::OTHER_STATUS_ALARM_LAMP};
     AlarmForHelpMgr* manager = AlarmForHelpMgr::Instance();
-    QMutexLocker lock(&m_mutex);
-    while (!m_bStop)
+    for (;;)
     {
-        if (m_bWait)
+        std::vector<int> logins;
         {
-            m_condition.wait(&m_mutex);
-            continue;
+            QMutexLocker lock(&m_mutex);
+            while (m_bWait && !m_bStop)
+            {
+                m_condition.wait(&m_mutex);
+            }
+            if (m_bStop)
+            {
+                return;
+            }
+            // The device calls block for long with an offline terminal: the set is asked without the lock, so the
+            // window's calls never wait for a pass.
+            logins.assign(m_setUserIds.begin(), m_setUserIds.end());
         }
-        // The device calls block; the set may change meanwhile.
-        const std::vector<int> logins(m_setUserIds.begin(), m_setUserIds.end());
-        lock.unlock();
+        TLOG_DEBUG(kLogCategory, "GetOtherStatusThread::run>>>UserId count:%d", static_cast<int>(logins.size()));
         for (int loginID : logins)
         {
+            if (IsStopping())
+            {
+                break;
+            }
             for (AlarmForHelpMgr::EnumOtherStatus kind : kKinds)
             {
                 bool bOpen = false;
@@ -82,8 +109,10 @@ void GetOtherStatusThread::run()
                 }
             }
         }
-        lock.relock();
-        if (!m_bStop)
+        QCoreApplication::processEvents();
+        QMutexLocker lock(&m_mutex);
+        // A change of the set, the wait flag or a stop cuts the pause short.
+        if (!m_bStop && !m_bWait)
         {
             m_condition.wait(&m_mutex, kPollIntervalMs);
         }

@@ -17,12 +17,14 @@ class GetOtherStatusThread : public QThread
 
 public:
     explicit GetOtherStatusThread(QObject* parent = nullptr);
-    // Stops the loop and waits for it.
+    // Stops the loop and waits for it when it runs.
     ~GetOtherStatusThread() override;
 
     void SetWait(bool bWait);
     void InsertIntoUserIdSet(int loginID);
     void RemoveFromUserIdSet(int loginID);
+    // Ends the loop and waits for it; a pass ends after the terminal it is asking.
+    void Stop();
 
 Q_SIGNALS:
     void SignalOtherStatus(LONG lUserId, AlarmForHelpMgr::EnumOtherStatus enumStatus, bool bOpen);
@@ -31,6 +33,8 @@ protected:
     void run() override;
 
 private:
+    bool IsStopping();
+
     QMutex m_mutex;
     QWaitCondition m_condition;
     QSet<int> m_setUserIds;

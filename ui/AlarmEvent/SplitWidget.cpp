@@ -86,7 +86,7 @@ void SplitWidget::StopPreview()
     DestroyAlarmForHelpDlg();
 }
 
-AlarmForHelpDlg* SplitWidget::DestroyAlarmForHelpDlg()
+void SplitWidget::DestroyAlarmForHelpDlg()
 {
     AlarmForHelpDlg* dlg = m_pAlarmForHelpDlg;
     // Emptied first: the window's destructor unregisters through this cell. Leaving the set here too keeps the
@@ -98,7 +98,6 @@ AlarmForHelpDlg* SplitWidget::DestroyAlarmForHelpDlg()
     }
     delete dlg;
     m_bAvailable = true;
-    return dlg;
 }
 
 void SplitWidget::StopVoiceTalk() const
@@ -136,27 +135,26 @@ void SplitWidget::paintEvent(QPaintEvent* /*event*/)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(QBrush(kCellColour));
     painter.setPen(QPen(m_bBorderVisible ? QColor(Qt::red) : kCellColour, 1));
-    painter.drawRect(0, 0, width(), height() - 1);
+    // Inset by half the pen: antialiased on whole pixels, the frame would blur into two dim lines and lose its
+    // right edge outside the widget.
+    painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
 }
 
 OxelGUIToolkit::CStandardItem* SplitWidget::DroppableItem(const QString& mimeText) const
 {
-    if (!mimeText.contains(QLatin1Char('|')))
-    {
-        return nullptr;
-    }
-    const QStringList parts = mimeText.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-    if (parts.size() != 2 || m_pOwner == nullptr || m_pCallListModel == nullptr)
+    // Split at the first "|" only: a terminal's name may hold one.
+    const int bar = mimeText.indexOf(QLatin1Char('|'));
+    if (bar < 0 || m_pOwner == nullptr || m_pCallListModel == nullptr)
     {
         return nullptr;
     }
     bool ok = false;
-    const unsigned int sequence = parts.at(0).toUInt(&ok);
+    const unsigned int sequence = mimeText.left(bar).toUInt(&ok);
     if (!ok)
     {
         return nullptr;
     }
-    OxelGUIToolkit::CStandardItem* item = m_pCallListModel->GetItem(sequence, parts.at(1));
+    OxelGUIToolkit::CStandardItem* item = m_pCallListModel->GetItem(sequence, mimeText.mid(bar + 1));
     if (item == nullptr)
     {
         return nullptr;

@@ -42,8 +42,7 @@ public:
     void StartPreview(OxelGUIToolkit::CStandardItem* callItem);
     // A window that records manually closes its play window first and is destroyed when the record is written.
     void StopPreview();
-    // The deleted window, null when the cell was empty.
-    AlarmForHelpDlg* DestroyAlarmForHelpDlg();
+    void DestroyAlarmForHelpDlg();
     void StopVoiceTalk() const;
     bool IsManualRecord() const;
     AlarmForHelpDlg* GetAlarmForHelpDlg() const { return m_pAlarmForHelpDlg; }

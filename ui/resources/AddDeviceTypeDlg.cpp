@@ -13,6 +13,7 @@
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <OxelGUIToolkit/WidgetSizeFactory.h>
 #include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtWidgets/QPushButton>
@@ -144,14 +145,22 @@ CAddDeviceTypeDlg::~CAddDeviceTypeDlg() = default;
 void CAddDeviceTypeDlg::OnAddDevice()
 {
     CPublicClientController* controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    bool saved = true;
     if (controller != nullptr)
     {
-        const auto enable = [controller](const QCheckBox* box, tessel::Device::DeviceCategory category)
+        const auto enable = [controller, &saved](QCheckBox* box, tessel::Device::DeviceCategory category)
         {
-            if (box->isEnabled() && box->isChecked())
+            if (!box->isEnabled() || !box->isChecked())
             {
-                controller->SetEnableDeviceMgr(category, true);
+                return;
             }
+            if (controller->SetEnableDeviceMgr(category, true))
+            {
+                // On now, like a family that was on when the dialog opened.
+                box->setEnabled(false);
+                return;
+            }
+            saved = false;
         };
         enable(m_pUi->m_pCheckBoxQuelt, tessel::Device::QUELT_DEVICE);
         if (!m_pUi->m_pCheckBoxTransportThirdPartyDevice->isHidden())
@@ -160,6 +169,13 @@ void CAddDeviceTypeDlg::OnAddDevice()
         }
         enable(m_pUi->m_pCheckBoxCalvor, kCalvorCategory);
         enable(m_pUi->m_pCheckBoxUpgradeServer, kUpgradeServerCategory);
+    }
+    if (!saved)
+    {
+        // The caller refreshes the tree on acceptance as if every family had been added.
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+            tr("Failed to save the device type."), this);
+        return;
     }
     accept();
 }

@@ -21,6 +21,7 @@
 #include <Pendra/Sim.h>
 
 #include <QtCore/QDir>
+#include <QtWidgets/QAbstractButton>
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,22 @@ TEST_F(AlarmForHelpPreviewSiteTest, AWindowStillWritingItsRecordWhenTheDialogClo
     AddHelpCallRow(2, m_uiCameraID);
     dialog.SetPreview(2, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
     ASSERT_EQ(dialog.GetCallListModel()->CallItems().size(), 1);
-    EXPECT_EQ(State(dialog.GetCallListModel()->CallItems().front()), CCallListModel::CallRinging);
+    QStandardItem* newRow = dialog.GetCallListModel()->CallItems().front();
+    EXPECT_EQ(State(newRow), CCallListModel::CallRinging);
+
+    // The operator reaches the window left behind: it knows no row any more and its tool bar is off.
+    ASSERT_EQ(cell->GetAlarmForHelpDlg(), window);
+    EXPECT_EQ(window->GetCallItem(), nullptr);
+    auto* tools = window->findChild<QWidget*>(QStringLiteral("m_pFrameTool"));
+    ASSERT_NE(tools, nullptr);
+    EXPECT_FALSE(tools->isEnabled());
+    for (const char* name : {"m_pBtnRefuse", "m_pAnswerBtn", "m_pCloseBtn"})
+    {
+        auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+    EXPECT_EQ(State(newRow), CCallListModel::CallRinging) << "the new call is not the old window's";
 
     // Once the record is written the window goes and its cell is free again.
     EXPECT_TRUE(WaitFor([&] { return cell->GetAlarmForHelpDlg() == nullptr && cell->Available(); }));

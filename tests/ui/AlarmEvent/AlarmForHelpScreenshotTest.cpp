@@ -1,6 +1,7 @@
 // The modal "Alarm For Help" dialog on an X server over the demo site: a help call of the site's help-call
 // terminal rings in the first of four cells with the terminal camera's live video, the terminal's name stands in
-// the call list, and "4 Split" is checked. Run under xvfb-run on the xcb platform.
+// the call list, and "4 Split" is checked; then calls ring in every cell and the fifth waits in the call list.
+// Run under xvfb-run on the xcb platform.
 
 #include "tests/ui/AlarmEvent/AlarmForHelpSiteTest.h"
 
@@ -121,7 +122,114 @@ TEST_F(AlarmForHelpScreenshotTest, AHelpCallRingsInTheFirstOfFourCellsWithTheTer
     EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - screen.center().x()), 2);
     EXPECT_LE(std::abs(dialog.frameGeometry().center().y() - screen.center().y()), 2);
 
+    // A press on a free cell outlines it, and only it, in red.
+    QTest::mousePress(dialog.GetSplitWidgets().at(1), Qt::LeftButton);
+    const auto red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    // Every edge of the frame, in full red, inside the cell.
+    const auto edges = [&]
+    {
+        const QRect cell = cellOnScreen(1);
+        return std::vector<QRect>{
+            QRect(cell.left(), cell.top(), cell.width(), 1), QRect(cell.left(), cell.bottom(), cell.width(), 1),
+            QRect(cell.left(), cell.top(), 1, cell.height()), QRect(cell.right(), cell.top(), 1, cell.height())};
+    };
+    const QImage pressed = GrabScreenWhen(
+        [&](const QImage& s)
+        {
+            for (const QRect& edge : edges())
+            {
+                if (CountPixels(s, edge, red) < 0.9 * std::max(edge.width(), edge.height()))
+                {
+                    return false;
+                }
+            }
+            return true;
+        });
+    QTest::mouseRelease(dialog.GetSplitWidgets().at(1), Qt::LeftButton);
+    SaveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "alarm-for-help-pressed.png");
+    ASSERT_FALSE(pressed.isNull()) << "the pressed cell has its red frame";
+    const QRect other = cellOnScreen(3);
+    EXPECT_EQ(CountPixels(pressed, QRect(other.topLeft(), QSize(other.width(), 1)), red), 0);
+
     // Closing with the call ringing asks first; the test answers so.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    OxelGUIToolkitSim::Reset();
+}
+
+// Four calls ring, each cell showing its camera's video; the fifth finds no free cell and waits in the tree.
+TEST_F(AlarmForHelpScreenshotTest, CallsRingInEveryCellAndTheFifthWaitsInTheCallList)
+{
+    StartTerminal();
+    std::vector<unsigned int> cameras{m_uiCameraID};
+    for (const char* name : {"Entrance_Lobby NVR", "Reception_Lobby NVR", "Gate_Yard DVR", "Car Park_Yard DVR"})
+    {
+        const auto camera = CameraNamed(name);
+        ASSERT_TRUE(camera) << name;
+        cameras.push_back(camera->GetID());
+    }
+
+    Tessel::AlarmForHelpPreviewDlg dialog(m_pModel.get(), nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog.move(screen.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.SetWndNormal();
+    // Calls of the terminal, told under the cameras whose video their windows show.
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+    {
+        const unsigned int alarmIndex = static_cast<unsigned int>(i + 1);
+        AddHelpCallRow(alarmIndex, cameras[i]);
+        dialog.SetPreview(alarmIndex, m_terminal.strDeviceGUID, cameras[i], QStringLiteral("1129"));
+    }
+    const Tessel::CCallListModel* calls = dialog.GetCallListModel();
+    ASSERT_EQ(calls->CallItems().size(), 5);
+    for (int k = 0; k < 4; ++k)
+    {
+        ASSERT_NE(dialog.GetSplitWidgets().at(k)->GetAlarmForHelpDlg(), nullptr) << k;
+        EXPECT_FALSE(dialog.GetSplitWidgets().at(k)->Available()) << k;
+    }
+    EXPECT_EQ(calls->CallItems().at(4)->data(Tessel::CCallListModel::CallStateRole).toInt(),
+              Tessel::CCallListModel::CallWaiting);
+
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("m_pTreeviewCallerList"));
+    const auto cellOnScreen = [&](int k) { return OnScreen(*dialog.GetSplitWidgets().at(k)); };
+    const auto rowOnScreen = [&](int row)
+    {
+        const QRect rect = list->visualRect(list->model()->index(row, 0, list->model()->index(0, 0)));
+        return QRect(list->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    };
+    const auto ringingIcon = [](QColor c) { return c.red() > 200 && c.green() > 120 && c.blue() < 80; };
+    const auto waitingIcon = [](QColor c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; };
+    const QImage shot = GrabScreenWhen(
+        [&](const QImage& s)
+        {
+            for (int k = 0; k < 4; ++k)
+            {
+                const QRect cell = cellOnScreen(k);
+                if (cell.width() < 300 || CountPixels(s, cell, Saturated) < 0.1 * cell.width() * cell.height())
+                {
+                    return false;
+                }
+            }
+            for (int row = 0; row < 4; ++row)
+            {
+                if (CountPixels(s, rowOnScreen(row), ringingIcon) <= 10)
+                {
+                    return false;
+                }
+            }
+            return CountPixels(s, rowOnScreen(4), waitingIcon) > 10 &&
+                   CountPixels(s, rowOnScreen(4), ringingIcon) == 0 &&
+                   CountPixels(s, rowOnScreen(4), [](QColor c) { return c.lightness() < 100; }) > 20;
+        });
+    SaveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "alarm-for-help-waiting.png");
+    ASSERT_FALSE(shot.isNull()) << "four cells with video, four ringing rows and a waiting one";
+    // The waiting call stands in the list below the ringing ones, inside the tree.
+    EXPECT_TRUE(OnScreen(*list->viewport()).contains(rowOnScreen(4)));
+    EXPECT_GT(rowOnScreen(4).top(), rowOnScreen(3).top());
+
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());

@@ -14,6 +14,7 @@
 #include "logical/System/EmailConfig.h"
 #include "logical/System/SystemManager.h"
 #include "tests/platform/DaxoUtils/SmtpTestServer.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Gantrel/Sim.h>
@@ -22,6 +23,7 @@
 #include <OxelGUIToolkit/TableView.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QCoreApplication>
@@ -308,6 +310,76 @@ TEST_F(AlarmListActionsTest, WithoutTheMailRightOrWithEmptySettingsDeclinedNothi
     EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question)[0].text,
               QStringLiteral("Do you want to configure email?"));
     EXPECT_FALSE(Journaled("NET_SMTPCLIENT_Create"));
+}
+
+struct SettingsWindowCase
+{
+    const char* name;
+    bool saves;
+};
+
+TEST_F(AlarmListActionsTest, AfterTheSettingsWindowTheMailGoesOutOnlyWhenSettingsWereSaved)
+{
+    // The settings start empty, and the case that leaves them so comes first.
+    const std::vector<SettingsWindowCase> cases = {{"left without saving", false}, {"saved", true}};
+    for (const SettingsWindowCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSmtpTestServer server;
+        // The settings window is modal: what it saves is there when it returns.
+        const QMetaObject::Connection window =
+            QObject::connect(m_controller, &CPublicClientController::SignalShowEmailConfig,
+                             [&c, &server](QWidget*)
+                             {
+                                 if (c.saves)
+                                 {
+                                     StoreEmailSettings(server.Port());
+                                 }
+                             });
+        CScopeGuard undo([&window] { QObject::disconnect(window); });
+        m_panel = std::make_unique<CAlarmEvent>(nullptr);
+        Alarm(7, Kind::Start);
+        LoginAs("root");
+        Journal::Clear();
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+
+        m_panel->OnClickAction(Cell(7, 0, kEmail));
+
+        if (c.saves)
+        {
+            ASSERT_TRUE(WaitFor([&server]
+                                { return server.FinishedConnections() >= 1 && Journaled("NET_SMTPCLIENT_Destroy"); }));
+            EXPECT_EQ(server.Messages().size(), 1u);
+        }
+        else
+        {
+            EXPECT_FALSE(Journaled("NET_SMTPCLIENT_Create"));
+        }
+        EXPECT_TRUE(VistrelSim::Notices().empty()) << "nothing failed";
+    }
+}
+
+TEST_F(AlarmListActionsTest, AMailThatCannotBeMadeIsToldAtTheLowerRightAndInTheEventList)
+{
+    StoreEmailSettings(1);
+    // Separators only: the settings are not empty, yet the mail has nobody to go to.
+    ASSERT_TRUE(Tamber::CSingleton<CSystemManager>::Instance()->GetEmailConfig()->SetEmialTo(" ; "));
+    Alarm(7, Kind::Start);
+    LoginAs("root");
+    VistrelSim::Reset();
+
+    m_panel->OnClickAction(Cell(7, 0, kEmail));
+    m_panel->OnAutoEmail(QStringLiteral("Motion"), QStringLiteral("body"));
+
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 2u) << "the cell's mail and the linkage's";
+    for (const VistrelSim::Notice& notice : notices)
+    {
+        EXPECT_EQ(notice.kind, VistrelSim::NoticeKind::NoticeAndEvent);
+        EXPECT_EQ(notice.text, QStringLiteral("Failed to send email."));
+    }
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
 }
 
 // ---- Door requests

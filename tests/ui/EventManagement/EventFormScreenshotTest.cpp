@@ -1,5 +1,6 @@
 // The event form as a real window on an X server: the camera tree, the header row and the line-crossing page
-// with its check tables, and an operator's clicks on a limited table. Run under xvfb-run on the xcb platform.
+// with its check tables, and an operator's clicks on a limited table; the alarm input and card link tabs. Run under
+// xvfb-run on the xcb platform.
 #include "ui/EventManagement/EventManagementImages.h"
 #include "ui_EventManagement.h"
 
@@ -169,6 +170,101 @@ TEST(EventFormScreenshotTest, TheLineCrossingPageShowsItsControlsAndALimitedTabl
     EXPECT_GT(ui.m_pTableWidget_TPlane_Other->mapTo(&frame, QPoint()).y(),
               ui.m_pPreviewWnd_TPlane->mapTo(&frame, QPoint(0, 287)).y());
     EXPECT_GT(ui.m_pTableWidget_TPlane_Other->height(), 60);
+    VistrelSim::Reset();
+}
+TEST(EventFormScreenshotTest, TheAlarmInputAndCardLinkTabsShowTheirControlsAndSwitches)
+{
+    VistrelSim::Reset();
+    Tessel::InitEventManagementImages();
+    QFrame frame;
+    Ui::CEventManagement ui;
+    ui.setupUi(&frame);
+    // The frame titles the tabs; the form leaves them empty.
+    ui.m_pTabWidget->setTabText(1, "Alarm Input Event");
+    ui.m_pTabWidget->setTabText(5, "Card Link");
+    ui.m_pTabWidget->setCurrentIndex(1);
+    ui.m_pLabelTitle_AlarmIn->setText("Door Sensor <b>1</b>");
+    Fill(*ui.m_pTableWidget_AlarmIn_Alarmout, "Alarm Output Linkage", {"Output 1", "Output 2"});
+    Fill(*ui.m_pTableWidget_AlarmIn_Record, "Channel Record Linkage", {"Gate Camera 1"});
+    Fill(*ui.m_pTableWidget_AlarmIn_Other, "Client Action Linkage",
+         {"Audio Warning", "Email Linkage", "Alarm AutoPreview"});
+    ui.m_pTableWidget_AlarmIn_Other->SetItemWidget(0, 1, ui.m_pComboxAlarmInputSound);
+
+    frame.move(0, 0);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.repaint();
+    QApplication::processEvents();
+    QImage shot = Screen();
+    if (qEnvironmentVariableIsSet("TESSEL_SHOT"))
+    {
+        shot.save(qEnvironmentVariable("TESSEL_SHOT") + ".alarmin.png");
+    }
+
+    // NO stands left of NC, and the PTZ block sits between the record and client-action tables.
+    EXPECT_LT(ui.m_pRadioButtonNO->mapTo(&frame, QPoint()).x(), ui.m_pRadioButtonNC->mapTo(&frame, QPoint()).x());
+    EXPECT_LT(ui.m_pTableWidget_AlarmIn_Record->mapTo(&frame, QPoint()).x(),
+              ui.m_pWidgetPTZLink->mapTo(&frame, QPoint()).x());
+    EXPECT_LT(ui.m_pWidgetPTZLink->mapTo(&frame, QPoint()).x(),
+              ui.m_pTableWidget_AlarmIn_Other->mapTo(&frame, QPoint()).x());
+    // The name is shown as it is, markup included.
+    EXPECT_EQ(ui.m_pLabelTitle_AlarmIn->textFormat(), Qt::PlainText);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui.m_pcheckBox_AlarmIn, ui.m_pLabelAlarmName_AlarmIn, ui.m_LabelAlarmStatus, ui.m_pRadioButtonNO,
+             ui.m_pRadioButtonNC, ui.m_pLabelSchedule_AlarmIn, ui.m_pBtnTemplate_AlarmIn, ui.m_pLabelCameraLink_AlarmIn,
+             ui.m_pCheckLinkPTZ, ui.label_4, ui.m_pRadioBtn_Preset, ui.m_pRadioBtn_Patrol, ui.m_pRadioBtn_Pattern,
+             ui.m_pBtnCopyto_AlarmIn, ui.m_pBtnAlarmInSave, ui.m_pLabelTitle_AlarmIn})
+    {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_TRUE(widget->isVisible());
+        EXPECT_TRUE(frame.rect().contains(widget->mapTo(&frame, widget->rect().bottomRight())));
+        EXPECT_GT(CountPixels(shot, OnScreen(widget), Dark), 10);
+    }
+    EXPECT_GT(ui.m_pTableWidget_AlarmIn_Other->height(), 60);
+
+    // The card link tab opens its targets on "Audio Play", whose switch shows both labels and its picture.
+    ui.m_pTabWidget->setCurrentIndex(5);
+    frame.repaint();
+    QApplication::processEvents();
+    shot = Screen();
+    if (qEnvironmentVariableIsSet("TESSEL_SHOT"))
+    {
+        shot.save(qEnvironmentVariable("TESSEL_SHOT") + ".cardlink.png");
+    }
+    EXPECT_TRUE(ui.m_pTabWidgetAudio->isVisible());
+    EXPECT_TRUE(ui.m_pAudioPlayBtn->isVisible());
+    const QList<QLabel*> labels = ui.m_pAudioPlayBtn->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    for (QLabel* label : labels)
+    {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GT(CountPixels(shot, OnScreen(label), Dark), 10);
+    }
+    EXPECT_LT(labels[0]->mapTo(&frame, QPoint()).x(), labels[1]->mapTo(&frame, QPoint()).x());
+    auto* picture = ui.m_pAudioPlayBtn->findChild<QPushButton*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(30, 17));
+    EXPECT_GT(CountPixels(shot, OnScreen(picture), [](QColor c) { return c.lightness() > 150 && c.saturation() < 40; }),
+              60);
+    // A click switches it on, with the other picture, and is reported.
+    int clicks = 0;
+    QObject::connect(ui.m_pAudioPlayBtn, &ACC::CAlarmLinkSwitchButton::SignalClicked, [&clicks]() { ++clicks; });
+    QTest::mouseClick(picture, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ui.m_pAudioPlayBtn->GetOnorOff());
+    picture->repaint();
+    QApplication::processEvents();
+    shot = Screen();
+    EXPECT_GT(CountPixels(shot, OnScreen(picture), [](QColor c) { return c.green() > c.red() + 60; }), 60);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{ui.label_7, ui.m_pAddBtnCardLink, ui.m_pDelBtnCardLink, ui.m_pSaveBtnCardLink,
+                                         ui.label_29, ui.label_52, ui.label_53})
+    {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_TRUE(widget->isVisible());
+        EXPECT_GT(CountPixels(shot, OnScreen(widget), Dark), 10);
+    }
     VistrelSim::Reset();
 }
 } // namespace

@@ -1,9 +1,11 @@
+#include "ui/EventManagement/EventManagementImages.h"
 #include "ui_EventManagement.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
 
 #include <gmock/gmock.h>
 
@@ -244,6 +246,18 @@ TEST_F(EventFormTest, OnlyTheTamperSliderGetsARangeAndEveryFieldStartsEmpty)
     }
 }
 
+template <typename T> T* FindAncestor(QWidget* widget)
+{
+    for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+    {
+        if (auto* found = qobject_cast<T*>(parent))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 TEST_F(EventFormTest, DrawingButtonsShowOnlyTheirSharedIconWithATip)
 {
     const std::vector<std::string> words = {"TPlane", "Intrusion", "Entrance", "Exiting", "Loitering",
@@ -258,6 +272,11 @@ TEST_F(EventFormTest, DrawingButtonsShowOnlyTheirSharedIconWithATip)
         std::vector<std::string> tips;
         for (QToolButton* button : buttons)
         {
+            // The camera chooser's own search button is not one of the page's drawing buttons.
+            if (FindAncestor<QComboBox>(button) != nullptr)
+            {
+                continue;
+            }
             SCOPED_TRACE(button->objectName().toStdString());
             tips.push_back(button->toolTip().toStdString());
             EXPECT_TRUE(button->text().isEmpty());
@@ -324,7 +343,39 @@ TEST_F(EventFormTest, EveryTextGoesThroughTheFormsContext)
                                             "Draw Line",
                                             "Draw Region",
                                             "Click and Drag",
-                                            "All Area"};
+                                            "All Area",
+                                            "Alarm Status:",
+                                            "NO",
+                                            "NC",
+                                            "Arm Schedule:",
+                                            "Link PTZ",
+                                            "Channel No.:",
+                                            "Preset",
+                                            "Patrol",
+                                            "Pattern",
+                                            "Exception Type:",
+                                            "Max Value:",
+                                            "Min Value:",
+                                            "Linkage",
+                                            "Event Type:",
+                                            "Linkage Details",
+                                            "Linkage Target",
+                                            "Buzzer",
+                                            "Video",
+                                            "Alarm Output",
+                                            "Alarm Input",
+                                            "Door",
+                                            "Audio Play",
+                                            "Host Buzzer",
+                                            "Reader Buzzer",
+                                            "Capture",
+                                            "Audio Play Status",
+                                            "Audio ID",
+                                            "Play Mode",
+                                            "ACS Cross Device Linkage Settings",
+                                            "Host List",
+                                            "Triger Alarm Output",
+                                            "Add"};
     QSet<QString> asked;
     for (const auto& call : m_translator.m_asked)
     {
@@ -658,7 +709,54 @@ TEST_F(EventFormTest, TheFocusChainWalksThePagesInOrder)
                                             "m_pTableWidget_VCAD_Other",
                                             "m_pComboxVCADSound",
                                             "m_pBtnCameraEventCopyto",
-                                            "m_pBtnCameraEventSave"};
+                                            "m_pBtnCameraEventSave",
+                                            "m_pcheckBox_AlarmIn",
+                                            "m_pEdit_AlarmIn_Name",
+                                            "m_pRadioButtonNO",
+                                            "m_pRadioButtonNC",
+                                            "m_pcomboBox_AlarmInSchedule",
+                                            "m_pBtnTemplate_AlarmIn",
+                                            "m_pComboBox_AlarmIn_TriggerCamera",
+                                            "m_pComboxAlarmInputSound",
+                                            "m_pTableWidget_AlarmIn_Alarmout",
+                                            "m_pTableWidget_AlarmIn_Record",
+                                            "m_pCheckLinkPTZ",
+                                            "m_pcomboBox_PTZCamera",
+                                            "m_pRadioBtn_Preset",
+                                            "m_pspinBox_Preset",
+                                            "m_pRadioBtn_Patrol",
+                                            "m_pspinBox_Patrol",
+                                            "m_pRadioBtn_Pattern",
+                                            "m_pspinBox_Pattern",
+                                            "m_pTableWidget_AlarmIn_Other",
+                                            "m_pBtnCopyto_AlarmIn",
+                                            "m_pBtnAlarmInSave",
+                                            "m_pComboBoxType",
+                                            "m_pcheckBox_Device",
+                                            "m_pComboBoxDeviceArmSchedule",
+                                            "m_pBtnDeviceArmSchedule",
+                                            "m_pLineEditMaxValue",
+                                            "m_pComboxExceptionSound",
+                                            "m_pLineEditMinValue",
+                                            "m_pTableWidget_Device_AlarmOutput",
+                                            "m_pTableWidget_Device_Other",
+                                            "m_pBtnCopyto_Device",
+                                            "m_pBtnDeviceSave",
+                                            "m_pEditRegionName",
+                                            "m_pComboBoxRegionType",
+                                            "m_pComboxRegionSound",
+                                            "m_pTableWidgetRegionLinkTrigger",
+                                            "m_pTableWidgetRegionLinkSiren",
+                                            "m_pTableWidgetRegionLinkClient",
+                                            "m_pTreeViewCameraLinkage",
+                                            "m_pBtnCopytoRegion",
+                                            "m_pBtnRegionSave",
+                                            "m_pComboBoxACSMinorEventType",
+                                            "m_pComboBox_TriggerCamera",
+                                            "m_pComboxAlarmSound",
+                                            "m_pTableWidgetACSLinks",
+                                            "m_pBtnACSCopyto",
+                                            "m_pBtnACSSave"};
     QSet<QWidget*> members;
     for (const char* name : chain)
     {
@@ -674,6 +772,424 @@ TEST_F(EventFormTest, TheFocusChainWalksThePagesInOrder)
     EXPECT_EQ(NextMember(m_ui.m_pComboxVCADSound, members), m_ui.m_pBtnCameraEventCopyto);
     EXPECT_EQ(NextMember(m_ui.m_pBtnCameraEventCopyto, members), m_ui.m_pBtnCameraEventSave);
     EXPECT_EQ(NextMember(m_ui.m_pTableWidget_TPlane_Other, members), m_ui.m_pcheckBox_Intrusion);
+    // The chain goes on from the camera tab into the other tabs and ends in the access-control event tab.
+    EXPECT_EQ(NextMember(m_ui.m_pBtnCameraEventSave, members), m_ui.m_pcheckBox_AlarmIn);
+    EXPECT_EQ(NextMember(m_ui.m_pBtnAlarmInSave, members), m_ui.m_pComboBoxType);
+    EXPECT_EQ(NextMember(m_ui.m_pBtnDeviceSave, members), m_ui.m_pEditRegionName);
+    EXPECT_EQ(NextMember(m_ui.m_pBtnRegionSave, members), m_ui.m_pComboBoxACSMinorEventType);
+    EXPECT_STREQ(chain.back(), "m_pBtnACSSave");
+}
+
+TEST_F(EventFormTest, TheOtherTabsHoldTheirMembersWithClassSizeAndText)
+{
+    const std::vector<MemberCase> cases = {
+        {"m_pTabWidgetPage2", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"widget", "QWidget", {228, 0}, {228, kAny}, nullptr},
+        {"m_pAlarmInTreeViewWidget", "CTreeViewWidget", {0, 0}, {kAny, kAny}, nullptr},
+        {"widget_6", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"frame_5", "QFrame", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pLabelTitle_AlarmIn", "QLabel", {0, 24}, {kAny, 24}, ""},
+        {"m_pBtnCopyto_AlarmIn", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Copy to..."},
+        {"m_pBtnAlarmInSave", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Save"},
+        {"m_pcheckBox_AlarmIn", "OxelGUIToolkit::CCheckBox", {0, 22}, {kAny, 22}, "Enable"},
+        {"m_pFrameContainer_AlarmIn", "QFrame", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pLabelAlarmName_AlarmIn", "QLabel", {130, 24}, {kAny, kAny}, "Alarm Name:"},
+        {"m_pEdit_AlarmIn_Name", "OxelGUIToolkit::CValidateLineEdit", {280, 24}, {280, 24}, nullptr},
+        {"m_LabelAlarmStatus", "QLabel", {130, 24}, {kAny, kAny}, "Alarm Status:"},
+        {"m_pFrameRadioBtn", "QFrame", {-1, -1}, {280, 26}, nullptr},
+        {"m_pRadioButtonNO", "QRadioButton", {130, 22}, {130, 22}, "NO"},
+        {"m_pRadioButtonNC", "QRadioButton", {130, 22}, {130, 22}, "NC"},
+        {"m_pLabelSchedule_AlarmIn", "QLabel", {130, 24}, {kAny, kAny}, "Arm Schedule:"},
+        {"m_pcomboBox_AlarmInSchedule", "OxelGUIToolkit::CComboBox", {150, 24}, {150, 24}, nullptr},
+        {"m_pBtnTemplate_AlarmIn", "OxelGUIToolkit::CPushButton", {0, 24}, {130, 24}, "Templates Edit"},
+        {"m_pLabelCameraLink_AlarmIn", "QLabel", {130, 24}, {kAny, kAny}, "Camera Linkage:"},
+        {"m_pComboBox_AlarmIn_TriggerCamera", "CGroupComboBox", {280, 24}, {280, 24}, nullptr},
+        {"m_pComboxAlarmInputSound", "OxelGUIToolkit::CComboBox", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTableWidget_AlarmIn_Alarmout", "CCheckTableWidget", {210, 0}, {210, kAny}, nullptr},
+        {"m_pTableWidget_AlarmIn_Record", "CCheckTableWidget", {210, 0}, {210, kAny}, nullptr},
+        {"m_pWidgetPTZLink", "QWidget", {180, 0}, {kAny, kAny}, nullptr},
+        {"m_pCheckLinkPTZ", "OxelGUIToolkit::CCheckBox", {0, 24}, {kAny, kAny}, "Link PTZ"},
+        {"label_4", "QLabel", {130, 24}, {kAny, 22}, "Channel No.:"},
+        {"m_pcomboBox_PTZCamera", "OxelGUIToolkit::CComboBox", {130, 22}, {kAny, 22}, nullptr},
+        {"m_pRadioBtn_Preset", "OxelGUIToolkit::CRadioButton", {100, 22}, {100, 22}, "Preset"},
+        {"m_pspinBox_Preset", "OxelGUIToolkit::CSpinBox", {60, 22}, {60, 22}, nullptr},
+        {"m_pRadioBtn_Patrol", "OxelGUIToolkit::CRadioButton", {100, 22}, {100, 22}, "Patrol"},
+        {"m_pspinBox_Patrol", "OxelGUIToolkit::CSpinBox", {60, 22}, {60, 22}, nullptr},
+        {"m_pRadioBtn_Pattern", "OxelGUIToolkit::CRadioButton", {100, 22}, {100, 22}, "Pattern"},
+        {"m_pspinBox_Pattern", "OxelGUIToolkit::CSpinBox", {60, 22}, {60, 22}, nullptr},
+        {"m_pTableWidget_AlarmIn_Other", "CCheckTableWidgetEx", {210, 0}, {210, kAny}, nullptr},
+        {"m_pTabWidgetPage3", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"widget_9", "QWidget", {228, 0}, {228, kAny}, nullptr},
+        {"m_pDeviceTreeViewWidget", "CTreeViewWidget", {0, 0}, {kAny, kAny}, nullptr},
+        {"widget_12", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"frame_6", "QFrame", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pLabelTitle_Device", "QLabel", {-1, -1}, {kAny, kAny}, ""},
+        {"m_pBtnCopyto_Device", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Copy to..."},
+        {"m_pBtnDeviceSave", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Save"},
+        {"m_pLabelExceptionType", "QLabel", {130, 24}, {130, kAny}, "Exception Type:"},
+        {"m_pComboBoxType", "OxelGUIToolkit::CComboBox", {200, 24}, {200, 24}, nullptr},
+        {"m_pcheckBox_Device", "OxelGUIToolkit::CCheckBox", {0, 22}, {kAny, 22}, "Enable"},
+        {"m_pFrameContainer_Device", "QFrame", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pLabelDeviceArmSchedule", "QLabel", {130, 24}, {kAny, 24}, "Arm Schedule:"},
+        {"m_pComboBoxDeviceArmSchedule", "OxelGUIToolkit::CComboBox", {150, 24}, {150, 24}, nullptr},
+        {"m_pBtnDeviceArmSchedule", "OxelGUIToolkit::CPushButton", {130, 24}, {130, 24}, "Templates Edit"},
+        {"m_pLabelMaxValue", "QLabel", {0, 24}, {kAny, 24}, "Max Value:"},
+        {"m_pLineEditMaxValue", "OxelGUIToolkit::CLineEdit", {150, 24}, {150, kAny}, nullptr},
+        {"m_pLabelMinValue", "QLabel", {0, 24}, {kAny, 24}, "Min Value:"},
+        {"m_pLineEditMinValue", "OxelGUIToolkit::CLineEdit", {0, 24}, {kAny, 24}, nullptr},
+        {"m_pComboxExceptionSound", "OxelGUIToolkit::CComboBox", {-1, -1}, {kAny, kAny}, nullptr},
+        {"label_37", "QLabel", {0, 24}, {kAny, kAny}, "Linkage"},
+        {"m_pTableWidget_Device_AlarmOutput", "CCheckTableWidget", {240, 0}, {240, kAny}, nullptr},
+        {"m_pTableWidget_Device_Other", "CCheckTableWidgetEx", {240, 0}, {240, kAny}, nullptr},
+        {"m_pTabWidgetPage4", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"widget_4", "QWidget", {228, 0}, {228, kAny}, nullptr},
+        {"m_pRegionTreeViewWidget", "CTreeViewWidget", {0, 0}, {kAny, kAny}, nullptr},
+        {"widget_7", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"frame_7", "QFrame", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pLabelRegion", "QLabel", {0, 24}, {kAny, 24}, ""},
+        {"m_pBtnCopytoRegion", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Copy to..."},
+        {"m_pBtnRegionSave", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Save"},
+        {"m_pFrameContainerRegion", "QFrame", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pLabelRegionName", "QLabel", {130, 24}, {kAny, kAny}, "Arming Region Name:"},
+        {"m_pEditRegionName", "OxelGUIToolkit::CLineEdit", {280, 24}, {280, 24}, nullptr},
+        {"m_pLabelRegionType", "QLabel", {130, 24}, {kAny, kAny}, "Arming Region Type:"},
+        {"m_pComboBoxRegionType", "OxelGUIToolkit::CComboBox", {280, 24}, {280, 24}, nullptr},
+        {"m_pComboxRegionSound", "OxelGUIToolkit::CComboBox", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTableWidgetRegionLinkTrigger", "CCheckTableWidget", {210, 0}, {180, kAny}, nullptr},
+        {"m_pTableWidgetRegionLinkSiren", "CCheckTableWidget", {210, 0}, {kAny, kAny}, nullptr},
+        {"m_pTableWidgetRegionLinkClient", "CCheckTableWidgetEx", {210, 0}, {kAny, kAny}, nullptr},
+        {"m_pLabelRegionName_2", "QLabel", {180, 24}, {kAny, kAny}, "Camera Linkage:"},
+        {"m_pLocationViewWidget", "OxelGUIToolkit::CLocationViewWidget", {0, 23}, {kAny, kAny}, nullptr},
+        {"m_pTreeViewCameraLinkage", "Vistrel::CExpandTreeView", {210, 0}, {kAny, kAny}, nullptr},
+        {"m_pTabWidgetPage5", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"widget_17", "QWidget", {228, 0}, {228, kAny}, nullptr},
+        {"m_pACSDeviceTreeViewWidget", "CTreeViewWidget", {0, 0}, {kAny, kAny}, nullptr},
+        {"widget_5", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"frame_2", "QFrame", {0, 0}, {kAny, kAny}, nullptr},
+        {"m_pLableEventType", "QLabel", {130, 24}, {130, kAny}, "Select Event Type:"},
+        {"m_pComboBoxACSMinorEventType", "OxelGUIToolkit::CComboBox", {150, 24}, {150, 24}, nullptr},
+        {"m_pLabelACS", "QLabel", {0, 24}, {kAny, kAny}, ""},
+        {"m_pBtnACSCopyto", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Copy to..."},
+        {"m_pBtnACSSave", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Save"},
+        {"m_pACSAlarmConotainer", "QFrame", {-1, -1}, {kAny, kAny}, nullptr},
+        {"label_26", "QLabel", {-1, -1}, {kAny, kAny}, "Event Type:"},
+        {"m_pLabelCameraLink_ACS", "QLabel", {80, 24}, {kAny, kAny}, "Camera Linkage:"},
+        {"m_pComboBox_TriggerCamera", "CGroupComboBox", {0, 24}, {kAny, 24}, nullptr},
+        {"m_pComboxAlarmSound", "OxelGUIToolkit::CComboBox", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTableWidgetACSEventTypes", "CCheckTableWidgetEx", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTableWidgetACSLinks", "CCheckTableWidgetEx", {0, 0}, {kAny, kAny}, nullptr},
+        {"m_pTabWidgetCardLink", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"widget_15", "QWidget", {228, 0}, {228, kAny}, nullptr},
+        {"m_pDeviceTreeCardLink", "ACC::CACCTreeViewWidget", {200, 0}, {250, kAny}, nullptr},
+        {"widget_13", "QWidget", {0, 0}, {kAny, kAny}, nullptr},
+        {"m_pTitleBarWidget_3", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"label_7", "QLabel", {-1, -1}, {kAny, kAny}, "Linkage Details"},
+        {"m_pAddBtnCardLink", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Add"},
+        {"m_pDelBtnCardLink", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Delete"},
+        {"m_pSaveBtnCardLink", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Save"},
+        {"m_pEventSourceCardLink", "ACC::CEventSourceWidget", {0, 0}, {kAny, kAny}, nullptr},
+        {"m_pLinkTagetWidget", "QWidget", {0, 0}, {100000, 100000}, nullptr},
+        {"groupBox", "QGroupBox", {-1, -1}, {kAny, kAny}, "Linkage Target"},
+        {"m_pTabWidgetTarget", "OxelGUIToolkit::CTabWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTabWidgetBuzzer", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTabWidgetVideo", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTabWidgetAlarmOut", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTabWidgetAlarmIn", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTabWidgetDoor", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTabWidgetAudio", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"hostBuzzerWidget", "QWidget", {0, 50}, {kAny, 50}, nullptr},
+        {"captureWidget", "QWidget", {0, 50}, {kAny, 50}, nullptr},
+        {"videoWidget", "QWidget", {0, 50}, {kAny, 50}, nullptr},
+        {"audioWidget", "QWidget", {0, 50}, {kAny, 50}, nullptr},
+        {"readerBuzzerWidget", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"alarmOutputWidget", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"alarmInputWidget", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"doorWidget", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"audioCfgWidget", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"label_8", "QLabel", {0, 0}, {kAny, 35}, "Host Buzzer"},
+        {"m_pHostBeetBtn", "ACC::CAlarmLinkSwitchButton", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pHostBeetCloseBtn", "ACC::CAlarmLinkSwitchButton", {-1, -1}, {kAny, kAny}, nullptr},
+        {"label_10", "QLabel", {-1, -1}, {kAny, 30}, "Reader Buzzer"},
+        {"m_pCardReaderLinkWidget", "ACC::CCardReaderLinkCfgWidget", {0, 100}, {kAny, kAny}, nullptr},
+        {"label_9", "QLabel", {0, 0}, {kAny, 35}, "Capture"},
+        {"m_pPhotoSnapBtn", "ACC::CAlarmLinkSwitchButton", {-1, -1}, {kAny, kAny}, nullptr},
+        {"label_28", "QLabel", {0, 0}, {kAny, 35}, "Video"},
+        {"m_pVideoBtn", "ACC::CAlarmLinkSwitchButton", {-1, -1}, {kAny, kAny}, nullptr},
+        {"label_11", "QLabel", {0, 0}, {kAny, 30}, "Alarm Output"},
+        {"m_pAlarmOutLinkWidget", "ACC::CCardReaderLinkCfgWidget", {0, 100}, {kAny, kAny}, nullptr},
+        {"label_27", "QLabel", {0, 0}, {kAny, 30}, "Alarm Input"},
+        {"m_pAlarmInLinkWidget", "ACC::CCardReaderLinkCfgWidget", {0, 100}, {kAny, kAny}, nullptr},
+        {"label_14", "QLabel", {-1, -1}, {kAny, 30}, "Door"},
+        {"m_pDoorLinkWidget", "ACC::CDoorLinkCfgWidget", {0, 95}, {kAny, kAny}, nullptr},
+        {"label_29", "QLabel", {0, 0}, {kAny, 35}, "Audio Play Status"},
+        {"m_pAudioPlayBtn", "ACC::CAlarmLinkSwitchButton", {-1, -1}, {kAny, kAny}, nullptr},
+        {"label_52", "QLabel", {-1, -1}, {kAny, kAny}, "Audio ID"},
+        {"m_pAudioPlayIdEdit", "OxelGUIToolkit::CLineEdit", {-1, -1}, {160, kAny}, nullptr},
+        {"label_53", "QLabel", {-1, -1}, {kAny, kAny}, "Play Mode"},
+        {"m_pAudioPlayModeCmb", "OxelGUIToolkit::CComboBox", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTabWidgetCrossDevice", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"widget_14", "QWidget", {228, 0}, {228, kAny}, nullptr},
+        {"m_pDevTreeWidget", "ACC::CACCTreeViewWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"widget_8", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTitleBarWidget", "QWidget", {0, 0}, {kAny, kAny}, nullptr},
+        {"label", "QLabel", {-1, -1}, {kAny, kAny}, "ACS Cross Device Linkage Settings"},
+        {"m_pAddBtn", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Add"},
+        {"m_pDelBtn", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Delete"},
+        {"m_pSaveBtn", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Save"},
+        {"m_pEventSourceWidget", "ACC::CEventSourceWidget", {0, 0}, {kAny, kAny}, nullptr},
+        {"m_pTargetWidget", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTagertGroupBox", "QGroupBox", {0, 310}, {kAny, kAny}, "Linkage Target"},
+        {"m_pLabelHostList", "QLabel", {-1, -1}, {110, kAny}, "Host List"},
+        {"m_pLinkHostListComboBox", "OxelGUIToolkit::CComboBox", {200, 0}, {kAny, kAny}, nullptr},
+        {"m_pLabelAlarmOutput", "QLabel", {-1, -1}, {110, kAny}, "Alarm Output"},
+        {"m_pLinkAlarmOutWidget", "ACC::CAlarmOutLinkCfgWidget", {350, 120}, {kAny, kAny}, nullptr},
+        {"m_pLabelDoor", "QLabel", {-1, -1}, {110, kAny}, "Door"},
+        {"m_pLinkDoorWidget", "ACC::CDoorLinkCfgWidget", {0, 120}, {kAny, kAny}, nullptr},
+        {"m_pTabWidgetChanCtrl", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"widget_22", "QWidget", {228, 0}, {228, kAny}, nullptr},
+        {"m_pDeviceTreeChanCtrl", "ACC::CACCTreeViewWidget", {200, 0}, {250, kAny}, nullptr},
+        {"widget_20", "QWidget", {0, 0}, {kAny, kAny}, nullptr},
+        {"m_pTitleBarWidgetChanCtrl", "QWidget", {0, 35}, {kAny, 35}, nullptr},
+        {"label_54", "QLabel", {-1, -1}, {kAny, kAny}, "Triger Alarm Output"},
+        {"m_pSaveBtnChanCtrlEventLink", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Save"},
+        {"widget_21", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pWidgetChanCtrlEventLink", "ACC::CChanCtrlEventLinkCfgWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTab_Calvor", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"widget_18", "QWidget", {228, 0}, {228, kAny}, nullptr},
+        {"m_pCalvorDeviceTreeViewWidget", "CTreeViewWidget", {0, 0}, {kAny, kAny}, nullptr},
+        {"widget_19", "QWidget", {-1, -1}, {kAny, kAny}, nullptr},
+        {"frame_3", "QFrame", {0, 0}, {kAny, kAny}, nullptr},
+        {"m_pLableEventType_Calvor", "QLabel", {130, 24}, {130, kAny}, "Select Event Type:"},
+        {"m_pComboBoxCalvorMinorEventType", "OxelGUIToolkit::CComboBox", {150, 24}, {150, 24}, nullptr},
+        {"m_pLabelCalvor", "QLabel", {0, 24}, {kAny, kAny}, ""},
+        {"m_pBtnCalvorCopyto", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Copy to..."},
+        {"m_pBtnCalvorSave", "OxelGUIToolkit::CPushButton", {110, 24}, {110, 24}, "Save"},
+        {"m_pCalvorAlarmConotainer", "QFrame", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pLabelCameraLink_Calvor", "QLabel", {80, 24}, {kAny, kAny}, "Camera Linkage:"},
+        {"m_pComboBox_TriggerCamera_Calvor", "CGroupComboBox", {0, 24}, {kAny, 24}, nullptr},
+        {"m_pComboxAlarmSound_Calvor", "OxelGUIToolkit::CComboBox", {-1, -1}, {kAny, kAny}, nullptr},
+        {"m_pTableWidgetCalvorLinks", "CCheckTableWidgetEx", {0, 0}, {kAny, kAny}, nullptr},
+    };
+    for (const MemberCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QWidget* widget = Find(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->inherits(c.cls)) << widget->metaObject()->className();
+        if (c.minimum.width() >= 0)
+        {
+            EXPECT_EQ(widget->minimumSize(), c.minimum);
+        }
+        EXPECT_EQ(widget->maximumSize(), c.maximum);
+        if (c.text != nullptr)
+        {
+            const char* property = widget->inherits("QGroupBox") ? "title" : "text";
+            EXPECT_EQ(widget->property(property).toString().toStdString(), c.text);
+        }
+        // A tab widget hides the pages that are not current.
+        const bool page = qobject_cast<QStackedWidget*>(widget->parentWidget()) != nullptr;
+        EXPECT_TRUE(page || !widget->isHidden());
+        EXPECT_TRUE(widget->isEnabled());
+    }
+}
+
+// The widgets of one top tab.
+template <typename T> QList<T*> InTabs(const Ui::CEventManagement& ui, int first, int last)
+{
+    QList<T*> widgets;
+    for (int tab = first; tab <= last; ++tab)
+    {
+        widgets += ui.m_pTabWidget->widget(tab)->findChildren<T*>();
+    }
+    return widgets;
+}
+
+TEST_F(EventFormTest, TheOtherTabsStartEmptyUncheckedAndSwitchedOff)
+{
+    for (QComboBox* combo : InTabs<QComboBox>(m_ui, 1, 8))
+    {
+        EXPECT_EQ(combo->count(), 0) << combo->objectName().toStdString();
+    }
+    for (QLineEdit* edit : InTabs<QLineEdit>(m_ui, 1, 8))
+    {
+        EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+    }
+    for (QAbstractButton* button : InTabs<QAbstractButton>(m_ui, 1, 8))
+    {
+        EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();
+    }
+    for (QTableWidget* table : InTabs<QTableWidget>(m_ui, 1, 8))
+    {
+        EXPECT_EQ(table->rowCount(), 0) << table->objectName().toStdString();
+    }
+    for (QLabel* title : {m_ui.m_pLabelTitle_AlarmIn, m_ui.m_pLabelTitle_Device, m_ui.m_pLabelRegion, m_ui.m_pLabelACS,
+                          m_ui.m_pLabelCalvor})
+    {
+        SCOPED_TRACE(title->objectName().toStdString());
+        EXPECT_TRUE(title->text().isEmpty());
+        // Device names go into these labels; markup in a name stays text.
+        EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    }
+    const QList<ACC::CAlarmLinkSwitchButton*> switches = InTabs<ACC::CAlarmLinkSwitchButton>(m_ui, 5, 5);
+    EXPECT_EQ(switches.size(), 5);
+    for (ACC::CAlarmLinkSwitchButton* button : switches)
+    {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->GetOnorOff());
+        QStringList labels;
+        for (QLabel* label : button->findChildren<QLabel*>())
+        {
+            EXPECT_FALSE(label->isHidden());
+            labels << label->text();
+        }
+        EXPECT_EQ(labels, QStringList({"Not Link", "Link"}));
+    }
+}
+
+TEST_F(EventFormTest, TheTitleBarButtonsShareOneIconPerPicture)
+{
+    const std::vector<std::vector<QAbstractButton*>> groups = {
+        {m_ui.m_pBtnCameraEventCopyto, m_ui.m_pBtnCopyto_AlarmIn, m_ui.m_pBtnCopyto_Device, m_ui.m_pBtnCopytoRegion,
+         m_ui.m_pBtnACSCopyto, m_ui.m_pBtnCalvorCopyto},
+        {m_ui.m_pBtnCameraEventSave, m_ui.m_pBtnAlarmInSave, m_ui.m_pBtnDeviceSave, m_ui.m_pBtnRegionSave,
+         m_ui.m_pBtnACSSave, m_ui.m_pSaveBtnCardLink, m_ui.m_pSaveBtn, m_ui.m_pSaveBtnChanCtrlEventLink,
+         m_ui.m_pBtnCalvorSave},
+        {m_ui.m_pAddBtnCardLink, m_ui.m_pAddBtn},
+        {m_ui.m_pDelBtnCardLink, m_ui.m_pDelBtn}};
+    QSet<qint64> keys;
+    for (const auto& group : groups)
+    {
+        for (QAbstractButton* button : group)
+        {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_FALSE(button->icon().isNull());
+            EXPECT_EQ(button->icon().cacheKey(), group.front()->icon().cacheKey());
+        }
+        keys.insert(group.front()->icon().cacheKey());
+    }
+    EXPECT_EQ(keys.size(), 4);
+}
+
+TEST_F(EventFormTest, TheTargetTabsAreNamedInOrderAndOpenOnAudioPlay)
+{
+    const QStringList texts = {"Buzzer", "Video", "Alarm Output", "Alarm Input", "Door", "Audio Play"};
+    const std::vector<QWidget*> pages = {m_ui.m_pTabWidgetBuzzer,  m_ui.m_pTabWidgetVideo, m_ui.m_pTabWidgetAlarmOut,
+                                         m_ui.m_pTabWidgetAlarmIn, m_ui.m_pTabWidgetDoor,  m_ui.m_pTabWidgetAudio};
+    ASSERT_EQ(m_ui.m_pTabWidgetTarget->count(), 6);
+    for (int index = 0; index < 6; ++index)
+    {
+        EXPECT_EQ(m_ui.m_pTabWidgetTarget->widget(index), pages[index]) << index;
+        EXPECT_EQ(m_ui.m_pTabWidgetTarget->tabText(index), texts[index]) << index;
+    }
+    EXPECT_EQ(m_ui.m_pTabWidgetTarget->currentIndex(), 5);
+    EXPECT_EQ(m_ui.m_pTabWidgetTarget->currentWidget(), m_ui.m_pTabWidgetAudio);
+}
+
+TEST_F(EventFormTest, TheContactPairExcludesItselfWhileThePtzChoicesAreIndependent)
+{
+    EXPECT_EQ(m_ui.m_pRadioButtonNO->geometry(), QRect(0, 1, 130, 22));
+    EXPECT_EQ(m_ui.m_pRadioButtonNC->geometry(), QRect(136, 1, 130, 22));
+    m_ui.m_pRadioButtonNO->click();
+    EXPECT_TRUE(m_ui.m_pRadioButtonNO->isChecked());
+    m_ui.m_pRadioButtonNC->click();
+    EXPECT_TRUE(m_ui.m_pRadioButtonNC->isChecked());
+    EXPECT_FALSE(m_ui.m_pRadioButtonNO->isChecked());
+    m_ui.m_pRadioButtonNO->click();
+    EXPECT_FALSE(m_ui.m_pRadioButtonNC->isChecked());
+
+    m_ui.m_pRadioBtn_Preset->click();
+    m_ui.m_pRadioBtn_Patrol->click();
+    EXPECT_TRUE(m_ui.m_pRadioBtn_Preset->isChecked());
+    EXPECT_TRUE(m_ui.m_pRadioBtn_Patrol->isChecked());
+    EXPECT_FALSE(m_ui.m_pRadioBtn_Pattern->isChecked());
+    m_ui.m_pRadioBtn_Preset->click();
+    EXPECT_FALSE(m_ui.m_pRadioBtn_Preset->isChecked());
+    EXPECT_TRUE(m_ui.m_pRadioBtn_Patrol->isChecked());
+}
+
+struct CellCase
+{
+    const char* layout;
+    int row;
+    int column;
+    const char* widget; // nullptr: the cell stays empty
+};
+
+TEST_F(EventFormTest, TheOtherTabsPlaceTheirPanesAndControlsInTheirCells)
+{
+    const std::vector<CellCase> cases = {
+        {"gridLayout_15", 0, 0, "widget"},
+        {"gridLayout_15", 0, 1, "widget_6"},
+        {"gridLayout_11", 0, 1, "m_pLabelExceptionType"},
+        {"gridLayout_11", 1, 1, "m_pcheckBox_Device"},
+        {"gridLayout_9", 1, 2, "m_pComboxExceptionSound"},
+        {"gridLayout_103", 2, 0, "m_pTableWidgetRegionLinkTrigger"},
+        {"gridLayout_103", 3, 2, "m_pTableWidgetRegionLinkClient"},
+        {"gridLayout_108", 0, 0, nullptr},
+        {"gridLayout_108", 3, 0, "m_pTableWidgetACSEventTypes"},
+        {"gridLayout_126", 0, 1, "m_pTabWidgetTarget"},
+        {"gridLayout_118", 0, 0, nullptr},
+        {"gridLayout_118", 0, 1, "widget_14"},
+        {"gridLayout_118", 0, 2, "widget_8"},
+        {"gridLayout_111", 0, 0, nullptr},
+        {"gridLayout_111", 1, 1, "m_pTitleBarWidget"},
+        {"gridLayout_114", 1, 1, "m_pLinkAlarmOutWidget"},
+        {"gridLayout_114", 3, 1, "m_pLinkDoorWidget"},
+        {"gridLayout_137", 0, 0, nullptr},
+        {"gridLayout_137", 2, 0, "m_pTableWidgetCalvorLinks"},
+    };
+    for (const CellCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.layout) + " " + std::to_string(c.row) + "," + std::to_string(c.column));
+        // Layout names the camera tab already used get a suffix from the form compiler; these are all unique.
+        auto* grid = m_frame.findChild<QGridLayout*>(c.layout);
+        ASSERT_NE(grid, nullptr);
+        QLayoutItem* item = grid->itemAtPosition(c.row, c.column);
+        if (c.widget == nullptr)
+        {
+            EXPECT_EQ(item, nullptr);
+            continue;
+        }
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->widget(), nullptr);
+        EXPECT_EQ(item->widget()->objectName().toStdString(), c.widget);
+    }
+    // A minimum above the maximum wins: the trigger table is 210 wide.
+    EXPECT_EQ(m_ui.m_pTableWidgetRegionLinkTrigger->minimumWidth(), 210);
+    EXPECT_EQ(m_ui.m_pTableWidgetRegionLinkTrigger->maximumWidth(), 180);
+    m_frame.resize(1155, 718);
+    m_frame.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_ui.m_pTabWidget->widget(3)->findChild<QWidget*>("m_pTableWidgetRegionLinkTrigger")->width(), 210);
+}
+
+// Answers every text with a marked form of it.
+class CAnsweringTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return context != nullptr && sourceText != nullptr ? QStringLiteral("~") + QString::fromUtf8(sourceText)
+                                                           : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(EventFormTranslationTest, TheTwoRegionLabelsKeepTheirEnglishTextInEveryLanguage)
+{
+    CAnsweringTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto guard = std::unique_ptr<QTranslator, void (*)(QTranslator*)>(&translator, [](QTranslator* t)
+                                                                            { QCoreApplication::removeTranslator(t); });
+    QFrame frame;
+    Ui::CEventManagement ui;
+    ui.setupUi(&frame);
+    EXPECT_EQ(ui.m_pLabelRegionName->text(), "Arming Region Name:");
+    EXPECT_EQ(ui.m_pLabelRegionType->text(), "Arming Region Type:");
+    EXPECT_EQ(ui.m_pLabelRegionName_2->text(), "~Camera Linkage:");
+    EXPECT_EQ(ui.m_LabelAlarmStatus->text(), "~Alarm Status:");
+    EXPECT_EQ(ui.m_pTabWidgetTarget->tabText(5), "~Audio Play");
+    EXPECT_EQ(ui.m_pTagertGroupBox->title(), "~Linkage Target");
 }
 } // namespace
 
@@ -689,6 +1205,46 @@ TEST(AudioShowWidgetTest, TheChartFixesItsOwnSizeAndFillsItsBackground)
     for (const QPoint& point : {QPoint(0, 0), QPoint(240, 100), QPoint(479, 199)})
     {
         EXPECT_EQ(picture.pixelColor(point), QColor(104, 110, 122));
+    }
+}
+} // namespace
+
+namespace
+{
+TEST(AlarmLinkSwitchButtonTest, TheSwitchStartsOffReportsEachClickAndShowsItsLabelsOnlyWhenAsked)
+{
+    Tessel::InitEventManagementImages();
+    for (const bool showLabels : {true, false})
+    {
+        SCOPED_TRACE(showLabels);
+        ACC::CAlarmLinkSwitchButton button(nullptr, showLabels);
+        const QList<QLabel*> labels = button.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 2);
+        for (QLabel* label : labels)
+        {
+            EXPECT_EQ(label->isHidden(), !showLabels);
+        }
+        auto* picture = button.findChild<QPushButton*>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->size(), QSize(30, 17));
+        EXPECT_FALSE(button.GetOnorOff());
+        const QImage offPicture = picture->icon().pixmap(30, 17).toImage();
+        EXPECT_FALSE(offPicture.isNull());
+
+        int clicks = 0;
+        QObject::connect(&button, &ACC::CAlarmLinkSwitchButton::SignalClicked, [&clicks]() { ++clicks; });
+        picture->click();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_TRUE(button.GetOnorOff());
+        EXPECT_NE(picture->icon().pixmap(30, 17).toImage(), offPicture);
+        picture->click();
+        EXPECT_EQ(clicks, 2);
+        EXPECT_FALSE(button.GetOnorOff());
+
+        // Setting the state is no click.
+        button.SetInitOnorOff(true);
+        EXPECT_TRUE(button.GetOnorOff());
+        EXPECT_EQ(clicks, 2);
     }
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "controller/Plugin/PluginManager.h"
 #include "controller/Plugin/PluginManagerWidget.h"
 #include "controller/Plugin/SMSManagerDeletage.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/resources/ResourceModelTest.h"
 #include "ui/resources/AddDeviceTypeDlg.h"
@@ -20,7 +21,10 @@
 #include <Tamber/Singleton.h>
 #include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
@@ -386,6 +390,46 @@ TEST_F(CDeviceTypeTreeTest, TheDialogPlacesTheOfferedFamiliesFromRowOneInPluginO
     EXPECT_EQ(SwitchCalls(), (std::vector<std::string>{"100, 1", "7, 1"}));
     EXPECT_TRUE(m_pFacade->IsSupportQuelt());
     EXPECT_TRUE(m_pFacade->IsSupportTransportThirdPartyDevice());
+}
+
+TEST_F(CDeviceTypeTreeTest, AFamilyThatCannotBeSavedKeepsTheDialogOpenWithANoticeAndTheSavedOnesStayOn)
+{
+    Start({"FakeManagerNorv.so", "FakeManagerQuelt.so", "FakeManagerTransport.so"});
+    CAddDeviceTypeDlg dialog;
+    const auto box = [&dialog](const char* name) { return dialog.findChild<QCheckBox*>(QString::fromLatin1(name)); };
+    box("m_pCheckBoxQuelt")->setChecked(true);
+    box("m_pCheckBoxTransportThirdPartyDevice")->setChecked(true);
+    // The settings file turns unwritable once the first family is saved.
+    const QString setup = QString::fromStdString(PathOf("Setup.xml"));
+    int saves = 0;
+    const QMetaObject::Connection breaker =
+        QObject::connect(m_pFacade, &CPublicClientController::SignalSupportDeviceTypeUpdated,
+                         [&]
+                         {
+                             if (saves++ == 0)
+                             {
+                                 QFile::remove(setup);
+                                 QDir().mkpath(setup);
+                             }
+                         });
+    CScopeGuard undo([&] { QObject::disconnect(breaker); });
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    VistrelSim::Reset();
+    Journal::Clear();
+
+    dialog.OnAddDevice();
+
+    EXPECT_EQ(SwitchCalls(), (std::vector<std::string>{"100, 1", "7, 1"}));
+    EXPECT_EQ(accepted.count(), 0);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(m_pFacade->IsSupportQuelt()) << "saved before the failure";
+    EXPECT_FALSE(m_pFacade->IsSupportTransportThirdPartyDevice());
+    EXPECT_FALSE(box("m_pCheckBoxQuelt")->isEnabled()) << "on now";
+    EXPECT_TRUE(box("m_pCheckBoxTransportThirdPartyDevice")->isEnabled()) << "left to try again";
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::NoticeAndEvent);
+    EXPECT_EQ(notices[0].text, QStringLiteral("Failed to save the device type."));
 }
 
 TEST_F(CDeviceTypeTreeTest, WithoutPluginsOnlyTheOwnDevicesAreShownAndCancellingSwitchesNothingOn)

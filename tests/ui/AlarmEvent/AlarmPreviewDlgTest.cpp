@@ -1,0 +1,582 @@
+// The alarm pop-up over a recorder of the demo site with simulated video: the window choice in latest-first mode,
+// paging, the switch to page mode, the unread tip, the hand-over from the latest-alarm centre, the cameras,
+// playback period and division of an alarm, and the picture URL texts.
+
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+#include "tests/ui/AlarmEvent/AlarmPreviewWorld.h"
+
+#include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
+#include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
+#include "ui/AlarmEvent/AlarmMWController.h"
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/AlarmEvent/AlarmPreviewDlg.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
+#include "logical/Entity/Camera.h"
+#include "playwindow/controller/LiveView/LiveViewController.h"
+#include "playwindow/ui/StreamPlayWindow.h"
+
+#include <Cravel/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Pendra/PreviewICamera.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtGui/QStandardItem>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CAlarmModel;
+using Tessel::CAlarmPreviewDlg;
+using SplitType = OxelGUIToolkit::struSplitTypeData::SplitType;
+
+int Refusals()
+{
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    return static_cast<int>(std::count_if(notices.begin(), notices.end(),
+                                          [](const VistrelSim::Notice& notice)
+                                          { return notice.text == QStringLiteral("Operating failed."); }));
+}
+
+std::vector<std::string> Arguments(const std::string& name)
+{
+    std::vector<std::string> found;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == name)
+        {
+            found.push_back(entry.args);
+        }
+    }
+    return found;
+}
+
+using AlarmPreviewDlgTest = CAlarmPreviewWorldTest;
+
+TEST_F(AlarmPreviewDlgTest, InLatestFirstModeTheOldestAssignmentWinsAndAShownAlarmIsNotRestarted)
+{
+    AddAlarms(5);
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(true);
+    ASSERT_EQ(Division(), static_cast<SplitType>(2));
+    for (unsigned int serial = 1; serial <= 5; ++serial)
+    {
+        emit m_pModel->SignalUpdateAlarm(serial);
+        dlg.OnUpdateAlarmIndex(serial);
+        EXPECT_EQ(dlg.GetAlarmId(), serial);
+        EXPECT_FALSE(Button("m_pPreBtn")->isEnabled());
+        EXPECT_FALSE(Button("m_pNextBtn")->isEnabled());
+    }
+    // Windows untouched since construction tie-break to the lowest index; the fifth alarm takes window 0 again.
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, 5u);
+    for (int window = 1; window < 4; ++window)
+    {
+        EXPECT_EQ(dlg.GetWindowSlot(window).uiAlarmID, static_cast<unsigned int>(window + 1));
+        EXPECT_TRUE(WaitFor([&] { return Previewed(window) == m_cameras[static_cast<std::size_t>(window)]; }))
+            << "window " << window;
+    }
+    EXPECT_EQ(dlg.GetLastWindowIndex(), 0);
+
+    // Alarm 3 is on show in window 2: it is selected there and keeps its place and video.
+    const std::int64_t assigned = dlg.GetWindowSlot(2).iAssigned;
+    dlg.OnUpdateAlarmIndex(3);
+    EXPECT_EQ(dlg.GetAlarmId(), 3u);
+    EXPECT_EQ(dlg.GetWindowSlot(2).iAssigned, assigned);
+    EXPECT_EQ(dlg.GetWindowSlot(2).uiAlarmID, 3u);
+    EXPECT_EQ(Previewed(2), m_cameras[2]);
+    // Window 1 now holds the oldest assignment.
+    Row sixth;
+    sixth.serial = 6;
+    sixth.camera = m_cameras[3];
+    Add(sixth);
+    emit m_pModel->SignalUpdateAlarm(6);
+    dlg.OnUpdateAlarmIndex(6);
+    EXPECT_EQ(dlg.GetWindowSlot(1).uiAlarmID, 6u);
+    EXPECT_EQ(dlg.GetLastWindowIndex(), 1);
+}
+
+TEST_F(AlarmPreviewDlgTest, PreviousAndNextFollowTheModeAndThePage)
+{
+    AddAlarms(8);
+    CAlarmPreviewDlg& dlg = Dlg();
+    QPushButton* previous = Button("m_pPreBtn");
+    QPushButton* next = Button("m_pNextBtn");
+    ASSERT_NE(previous, nullptr);
+    ASSERT_NE(next, nullptr);
+
+    // Page mode, one window: by the alarm's place among the previewable ones.
+    dlg.SetAlarmShowCur(false);
+    ASSERT_EQ(dlg.GetSplitNum(), 1);
+    dlg.SetAlarmId(1);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    dlg.SetAlarmId(8);
+    EXPECT_TRUE(previous->isEnabled());
+    EXPECT_FALSE(next->isEnabled());
+    dlg.SetAlarmId(3);
+    EXPECT_EQ(dlg.GetPageStart(), 2);
+
+    // Four windows: previous from page start 2 goes to 0, next twice reaches 8 and shows nothing more.
+    dlg.OnCutBtnNumClicked(2);
+    ASSERT_EQ(dlg.GetSplitNum(), 4);
+    dlg.OnPreBtnClicked();
+    EXPECT_EQ(dlg.GetPageStart(), 0);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    for (int window = 0; window < 4; ++window)
+    {
+        EXPECT_EQ(dlg.GetWindowSlot(window).uiAlarmID, static_cast<unsigned int>(window + 1));
+    }
+    dlg.OnNextBtnClicked();
+    EXPECT_EQ(dlg.GetPageStart(), 4);
+    EXPECT_FALSE(next->isEnabled());
+    dlg.OnNextBtnClicked();
+    EXPECT_EQ(dlg.GetPageStart(), 8);
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, 5u) << "an empty page changes nothing";
+    // In this division SetAlarmId only updates the two buttons.
+    dlg.SetAlarmId(2);
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, 5u);
+
+    // Latest first: both stay disabled whatever the alarms.
+    dlg.SetAlarmShowCur(true);
+    emit m_pModel->SignalUpdateAlarm(8);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_FALSE(next->isEnabled());
+}
+
+TEST_F(AlarmPreviewDlgTest, UncheckingKeepsTheSelectedWindowsAlarmOrShowsTheNewest)
+{
+    AddAlarms(3);
+    {
+        CAlarmPreviewDlg& dlg = Dlg();
+        dlg.SetAlarmShowCur(true);
+        for (unsigned int serial : {1u, 2u})
+        {
+            emit m_pModel->SignalUpdateAlarm(serial);
+            dlg.OnUpdateAlarmIndex(serial);
+        }
+        ASSERT_EQ(dlg.GetMWController()->GetSelectedPlayWindow(), dlg.GetPlayWindows()[1]);
+        dlg.SetAlarmShowCur(false);
+        EXPECT_EQ(Division(), static_cast<SplitType>(1));
+        EXPECT_EQ(dlg.GetAlarmId(), 2u);
+        EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, 2u);
+        EXPECT_EQ(dlg.GetWindowSlot(0).uiCameraID, m_cameras[1]);
+        for (int window = 1; window < 4; ++window)
+        {
+            EXPECT_EQ(dlg.GetWindowSlot(window).uiAlarmID, kNone);
+            EXPECT_EQ(Previewed(window), kNone);
+        }
+    }
+    m_pDlg.reset();
+    CAlarmPreviewDlg& fresh = Dlg();
+    fresh.SetAlarmShowCur(true);
+    fresh.SetAlarmShowCur(false);
+    EXPECT_EQ(fresh.GetWindowSlot(0).uiAlarmID, 3u) << "nothing selected: the newest alarm";
+    EXPECT_EQ(fresh.GetPageStart(), 2);
+}
+
+TEST_F(AlarmPreviewDlgTest, TheUnreadTipCountsAlarmsNotViewed)
+{
+    CAlarmPreviewDlg& dlg = Dlg();
+    // One window per page, so that Next is enabled to take the focus.
+    dlg.SetAlarmShowCur(false);
+    QLabel* tip = Label("m_pNextLable");
+    ASSERT_NE(tip, nullptr);
+    dlg.ClearAlarmHash();
+    emit m_pModel->SignalUpdateAlarm(0);
+    EXPECT_TRUE(tip->isHidden()) << "an empty read map";
+
+    AddAlarms(3);
+    for (unsigned int serial : {1u, 2u, 3u})
+    {
+        emit m_pModel->SignalUpdateAlarm(serial);
+    }
+    EXPECT_FALSE(tip->isHidden());
+    EXPECT_EQ(
+        tip->text(),
+        QStringLiteral("You have <font color=red>3</font> new alarm messages not to check, please click to view."));
+    EXPECT_EQ(dlg.focusWidget(), Button("m_pNextBtn"));
+
+    dlg.SetAlarmId(2);
+    EXPECT_TRUE(dlg.GetAlarmReadMap().value(2));
+    emit m_pModel->SignalUpdateAlarm(2);
+    EXPECT_TRUE(dlg.GetAlarmReadMap().value(2)) << "a known alarm keeps its viewed state";
+    EXPECT_NE(tip->text().indexOf(QStringLiteral(">2<")), -1);
+    emit m_pModel->SignalDeleteAlarmRead(1);
+    emit m_pModel->SignalDeleteAlarmRead(3);
+    emit m_pModel->SignalUpdateAlarm(2);
+    EXPECT_TRUE(tip->isHidden()) << "every alarm viewed";
+}
+
+TEST_F(AlarmPreviewDlgTest, TheCentresHandOverOnlyEmitsAndTheGuiThreadShowsTheAlarm)
+{
+    AddAlarms(2);
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(true);
+    emit m_pModel->SignalUpdateAlarm(2);
+    std::thread loop([&dlg] { dlg.UpdateState(tessel::CPrioritizeDisplayLatestAlarmObserver::Param{0, 2}); });
+    loop.join();
+    EXPECT_NE(dlg.GetAlarmId(), 2u) << "nothing changes on the notify loop";
+    ASSERT_TRUE(WaitFor([&] { return dlg.GetAlarmId() == 2u; }));
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, 2u);
+
+    // Other kinds do nothing; an alarm the window never heard of becomes current without being shown.
+    dlg.UpdateState(tessel::CPrioritizeDisplayLatestAlarmObserver::Param{1, 1});
+    dlg.OnUpdateAlarmIndex(77);
+    EXPECT_EQ(dlg.GetAlarmId(), 77u);
+    EXPECT_EQ(dlg.GetWindowSlot(1).uiAlarmID, kNone);
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, 2u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.GetAlarmId(), 77u);
+}
+
+// Hears what the centre hands out, after the pop-up in its observer list.
+class CLatestProbe : public tessel::CPrioritizeDisplayLatestAlarmObserver
+{
+public:
+    void UpdateState(const Param& param) override { m_last = param.uiKey; }
+    std::atomic<unsigned int> m_last{0};
+};
+
+TEST_F(AlarmPreviewDlgTest, ADestroyedPopUpHearsNothingMoreFromTheCentre)
+{
+    auto* centre = Tamber::CSingleton<tessel::CPrioritizeDisplayLatestAlarmCenter>::Instance();
+    Dlg();
+    CLatestProbe probe;
+    m_pDlg.reset();
+    centre->InitCenter();
+    ASSERT_TRUE(centre->RegisterObserver(&probe));
+    CScopeGuard away(
+        [centre, &probe]
+        {
+            centre->SyncUnregisterObserver(&probe);
+            centre->UninitCenter();
+        });
+    centre->PushAlarm(41);
+    // A pop-up still listed would be told first, and the sanitizers would see it.
+    ASSERT_TRUE(WaitFor([&] { return probe.m_last == 41u; }));
+}
+
+TEST_F(AlarmPreviewDlgTest, TheCamerasOfAnAlarmTakeWindowsOnFromTheLastAndChooseTheDivision)
+{
+    const QString two = m_guids[1] + QStringLiteral("##") + m_guids[2];
+    const QString five = m_guids[1] + QStringLiteral("##") + m_guids[2] + QStringLiteral("####") + m_guids[3] +
+                         QStringLiteral("##") + m_guids[0] + QStringLiteral("##") + m_guids[1] +
+                         QStringLiteral("##not-a-channel");
+    Row linkedOnly;
+    linkedOnly.serial = 1;
+    linkedOnly.linked = two;
+    Row six;
+    six.serial = 2;
+    six.camera = m_cameras[0];
+    six.linked = five;
+    Add(linkedOnly);
+    Add(six);
+    CAlarmPreviewDlg& dlg = Dlg();
+    const QList<unsigned int> linked = dlg.GetAlarmCameras(Alarm(1));
+    EXPECT_THAT(std::vector<unsigned int>(linked.begin(), linked.end()),
+                testing::ElementsAre(m_cameras[1], m_cameras[2]));
+    EXPECT_EQ(dlg.GetAlarmCameras(Alarm(2)).size(), 6);
+
+    dlg.SetAlarmShowCur(false);
+    dlg.SetAlarmId(1);
+    EXPECT_EQ(Division(), static_cast<SplitType>(110));
+    const int w = dlg.GetLastWindowIndex();
+    EXPECT_EQ(dlg.GetWindowSlot(w).uiCameraID, m_cameras[1]);
+    EXPECT_EQ(dlg.GetWindowSlot((w + 1) % 4).uiCameraID, m_cameras[2]);
+    EXPECT_EQ(dlg.GetWindowSlot(w).uiAlarmID, 1u);
+
+    // Six cameras: no division for six, and the fifth and sixth land where the first and second did.
+    dlg.SetAlarmId(2);
+    EXPECT_EQ(Division(), static_cast<SplitType>(110));
+    const int v = dlg.GetLastWindowIndex();
+    EXPECT_EQ(dlg.GetWindowSlot(v).uiCameraID, m_cameras[0]);
+    EXPECT_EQ(dlg.GetWindowSlot((v + 1) % 4).uiCameraID, m_cameras[1]);
+    EXPECT_EQ(dlg.GetWindowSlot((v + 2) % 4).uiCameraID, m_cameras[2]);
+}
+
+TEST_F(AlarmPreviewDlgTest, APlayingWindowKeepsItsCameraAndIsStoppedForAnother)
+{
+    CAlarmPreviewDlg& dlg = Dlg();
+    CStreamPlayWindow* window = dlg.GetPlayWindows()[0];
+    ASSERT_TRUE(window->StartLiveView(m_cameras[0], static_cast<Pendra::CBasePreview::StreamType>(100)));
+    ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[0]; }));
+    dlg.SetStream(m_cameras[0], 0);
+    EXPECT_EQ(Previewed(0), m_cameras[0]);
+    EXPECT_EQ(dlg.GetSelectedCameraID(), m_cameras[0]);
+    dlg.SetStream(m_cameras[1], 0);
+    EXPECT_EQ(Previewed(0), kNone);
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiCameraID, m_cameras[1]);
+    dlg.SetStream(m_cameras[2], 4);
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiCameraID, m_cameras[1]) << "no fifth window";
+}
+
+TEST_F(AlarmPreviewDlgTest, ThePlaybackPeriodComesFromTheStateAndTheEndRow)
+{
+    Row pulse;
+    pulse.serial = 1;
+    pulse.camera = m_cameras[0];
+    pulse.state = 2;
+    Row started;
+    started.serial = 2;
+    started.camera = m_cameras[0];
+    started.centreID = 500;
+    Row otherEnd; // another camera's end of the same alarm does not count
+    otherEnd.serial = 3;
+    otherEnd.camera = m_cameras[1];
+    otherEnd.state = 1;
+    otherEnd.centreID = 500;
+    otherEnd.endTime = kNoon + 20;
+    Row end;
+    end.serial = 4;
+    end.camera = m_cameras[0];
+    end.state = 1;
+    end.centreID = 500;
+    end.endTime = kNoon + 42;
+    Row lonely;
+    lonely.serial = 5;
+    lonely.camera = m_cameras[0];
+    lonely.centreID = 600;
+    Row noCentre;
+    noCentre.serial = 6;
+    noCentre.camera = m_cameras[0];
+    for (const Row& row : {pulse, started, otherEnd, end, lonely, noCentre})
+    {
+        Add(row);
+    }
+    CAlarmPreviewDlg& dlg = Dlg();
+    Tessel::CAlarmLiveViewPlaybackBasePlugin* plugin = dlg.GetPlaybackPlugin();
+    struct Case
+    {
+        const char* name;
+        unsigned int serial;
+        std::int64_t end; // 0: now + 300
+    };
+    const std::vector<Case> cases = {
+        {"a pulse lasts five seconds", 1, kNoon + 5},
+        {"the first end row of the same camera", 2, kNoon + 42},
+        {"no second row", 5, 0},
+        {"no centre alarm", 6, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::int64_t before = QDateTime::currentSecsSinceEpoch();
+        dlg.UpdatePlaybackPeriod(Alarm(c.serial));
+        const std::int64_t after = QDateTime::currentSecsSinceEpoch();
+        EXPECT_EQ(plugin->m_iPlaybackBegin, kNoon);
+        EXPECT_EQ(plugin->m_iAlarmTime, kNoon);
+        if (c.end == 0)
+        {
+            EXPECT_GE(plugin->m_iPlaybackEnd, before + 300);
+            EXPECT_LE(plugin->m_iPlaybackEnd, after + 300);
+        }
+        else
+        {
+            EXPECT_EQ(plugin->m_iPlaybackEnd, c.end);
+        }
+    }
+}
+
+TEST_F(AlarmPreviewDlgTest, EveryRemovedCameraRowStopsTheWindowsThatShowIt)
+{
+    AddAlarms(3);
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(true);
+    for (unsigned int serial : {1u, 2u, 3u})
+    {
+        emit m_pModel->SignalUpdateAlarm(serial);
+        dlg.OnUpdateAlarmIndex(serial);
+    }
+    ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[0] && Previewed(1) == m_cameras[1]; }));
+    Vistrel::CLogicModel* groups = m_controller->GetEncodeGroupMgrModel();
+    ASSERT_NE(groups, nullptr);
+    const QModelIndex first = groups->GetCameraIndexByCameraID(m_cameras[0]);
+    const QModelIndex second = groups->GetCameraIndexByCameraID(m_cameras[1]);
+    ASSERT_TRUE(first.isValid());
+    ASSERT_EQ(second.parent(), first.parent());
+    dlg.OnGroupRowsAboutToBeRemoved(first.parent(), std::min(first.row(), second.row()),
+                                    std::max(first.row(), second.row()));
+    for (int window : {0, 1})
+    {
+        EXPECT_EQ(dlg.GetWindowSlot(window).uiCameraID, kNone) << window;
+        EXPECT_EQ(Previewed(window), kNone) << window;
+    }
+    EXPECT_EQ(Previewed(2), m_cameras[2]) << "a camera that stays plays on";
+    EXPECT_EQ(dlg.GetAlarmId(), 3u) << "the alarm stays current";
+}
+
+TEST_F(AlarmPreviewDlgTest, DealFireAsksTheDeviceToScanAgainAndTellsARefusal)
+{
+    Row fire;
+    fire.serial = 1;
+    fire.camera = m_cameras[1];
+    Add(fire);
+    QStandardItem* cell = m_pModel->item(0, CAlarmModel::COLUMN_PREVIEW);
+    cell->setData(100801u, CAlarmModel::ROLE_ALARM_TYPE);
+    cell->setData(1u, CAlarmModel::ROLE_FIRE_SCAN_WAIT_MODE);
+    Row plain;
+    plain.serial = 2;
+    plain.camera = m_cameras[1];
+    Add(plain);
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(false);
+    QPushButton* deal = Button("m_pBtnDeal");
+    dlg.SetAlarmId(2);
+    EXPECT_TRUE(deal->isHidden());
+    dlg.SetAlarmId(1);
+    ASSERT_FALSE(deal->isHidden());
+    Journal::Clear();
+    deal->click();
+    const tessel::ICamera* camera = m_controller->GetICameraByID(m_cameras[1]);
+    ASSERT_NE(camera, nullptr);
+    const std::string call = std::to_string(camera->GetUserID()) + ", " + std::to_string(camera->GetChannelNo());
+    EXPECT_THAT(Arguments("FireSacanStart"), testing::ElementsAre(call));
+    EXPECT_EQ(Refusals(), 0);
+
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kRecorder, kPort, "{\"fireScanStart\": false}"));
+    CScopeGuard entry([] { CravelSim::ClearDeviceEntry(kRecorder, kPort); });
+    deal->click();
+    EXPECT_EQ(Refusals(), 1);
+    // Closing with the button shown sends the command once more, before the windows are cleared.
+    dlg.SaveInfo();
+    EXPECT_EQ(Arguments("FireSacanStart").size(), 3u);
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, kNone);
+}
+
+TEST_F(AlarmPreviewDlgTest, TheLiveViewPlugInFindsCamerasOfTheFacadesGroupModel)
+{
+    Tessel::CAlarmLiveViewBasePlugin plugin;
+    tessel::ICamera* camera = plugin.ConverIdToPointer(m_cameras[2]);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetCameraID(), m_cameras[2]);
+    EXPECT_EQ(plugin.ConverIdToPointer(9999), nullptr);
+}
+
+TEST_F(AlarmPreviewDlgTest, PicturesOfALoggedInDeviceAreAskedAndAnUnknownCameraShowsThePlaceholder)
+{
+    CAlarmPreviewDlg& dlg = Dlg();
+    const auto offline = []
+    {
+        const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+        return std::count_if(notices.begin(), notices.end(),
+                             [](const VistrelSim::Notice& notice)
+                             { return notice.text == QStringLiteral("Camera is offline."); });
+    };
+    const QVector<QString> urls{QStringLiteral("http://192.0.2.11/picture/1.jpg")};
+    const auto deviceUrls = static_cast<tessel::AlarmPictureUrlType::enumAlarmPictureUrlType>(2);
+    dlg.UpdateAlarmPic(m_cameras[0], urls, static_cast<tessel::Device::DeviceCategory>(0), deviceUrls);
+    EXPECT_EQ(offline(), 0) << "a logged-in device is asked";
+
+    // No camera: the placeholder, and the Config button only for what is not a cloud device.
+    QPushButton* config = Button("m_pBtnConfig");
+    dlg.UpdateAlarmPic(9999, urls, static_cast<tessel::Device::DeviceCategory>(100), deviceUrls);
+    EXPECT_TRUE(config->isHidden());
+    dlg.UpdateAlarmPic(9999, urls, static_cast<tessel::Device::DeviceCategory>(0), deviceUrls);
+    EXPECT_FALSE(config->isHidden());
+    EXPECT_EQ(offline(), 0);
+}
+
+TEST_F(AlarmPreviewDlgTest, ClosingHandsOverTheSettingsAndConfigPointsTheTreeAtTheCamera)
+{
+    AddAlarms(1);
+    CAlarmPreviewDlg& dlg = Dlg();
+    std::vector<tessel::AlarmWindowStruct> handed;
+    QObject::connect(&dlg, &CAlarmPreviewDlg::SignalSetWindowLocation, &dlg,
+                     [&handed](const tessel::AlarmWindowStruct& window) { handed.push_back(window); });
+    std::vector<unsigned int> selected;
+    QObject::connect(m_controller, &CPublicClientController::SignalAlarmCameraTreeSelection, &dlg,
+                     [&selected](unsigned int camera) { selected.push_back(camera); });
+    dlg.SetAlarmShowCur(false);
+    dlg.SetAlarmId(1);
+    Button("m_pBtnConfig")->click();
+    EXPECT_THAT(selected, testing::ElementsAre(m_cameras[0]));
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    EXPECT_TRUE(std::any_of(notices.begin(), notices.end(),
+                            [](const VistrelSim::Notice& notice) {
+                                return notice.text ==
+                                       QStringLiteral("Already open storage plan page to configure storage plan.");
+                            }));
+
+    dlg.show();
+    Button("m_pExitBtn")->click();
+    EXPECT_FALSE(dlg.isVisible());
+    dlg.SetAlarmShowCur(true);
+    dlg.SaveInfo();
+    ASSERT_EQ(handed.size(), 2u) << "the Exit button once, SaveInfo once";
+    EXPECT_EQ(handed[0].iPaneCount, 1);
+    EXPECT_FALSE(handed[0].bShowCurrent);
+    EXPECT_EQ(handed[0].iWidth, 760);
+    EXPECT_EQ(handed[0].iHeight, 550);
+    EXPECT_FALSE(handed[0].bMaximized);
+    EXPECT_EQ(handed[1].iPaneCount, 4);
+    EXPECT_TRUE(handed[1].bShowCurrent);
+    for (int window = 0; window < 4; ++window)
+    {
+        EXPECT_EQ(dlg.GetWindowSlot(window).uiAlarmID, kNone);
+    }
+
+    // The picture's double click gives it the whole window, a second one brings the rest back.
+    QWidget* preview = Dlg().findChild<QWidget*>(QStringLiteral("m_pPreviewFrame"));
+    dlg.OnAlarmPictureDoubleClicked();
+    EXPECT_TRUE(preview->isHidden());
+    dlg.OnAlarmPictureDoubleClicked();
+    EXPECT_FALSE(preview->isHidden());
+}
+
+TEST(AlarmPreviewDlgUrls, TheUrlTextSplitsAtDoubleHashes)
+{
+    struct Case
+    {
+        QString text;
+        QVector<QString> parsed; // from a vector holding "old"
+        bool two;
+        QString first;
+        QString second;
+    };
+    const std::vector<Case> cases = {
+        {QString(), {QStringLiteral("old")}, false, QStringLiteral("-"), QStringLiteral("-")},
+        {QStringLiteral("##"), {QString()}, true, QString(), QString()},
+        {QStringLiteral("a##b"),
+         {QStringLiteral("a"), QStringLiteral("b")},
+         true,
+         QStringLiteral("a"),
+         QStringLiteral("b")},
+        {QStringLiteral("a##"), {QStringLiteral("a")}, true, QStringLiteral("a"), QString()},
+        {QStringLiteral("a"), {QStringLiteral("a")}, false, QStringLiteral("-"), QStringLiteral("-")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text.toStdString());
+        QVector<QString> urls{QStringLiteral("old")};
+        CAlarmPreviewDlg::ParsePicUrl(c.text, urls);
+        EXPECT_EQ(urls, c.parsed);
+        QString first = QStringLiteral("-");
+        QString second = QStringLiteral("-");
+        EXPECT_EQ(CAlarmPreviewDlg::IsUrlSupport2Pic(c.text, first, second), c.two);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second, c.second);
+    }
+}
+} // namespace
+} // namespace tessel::test

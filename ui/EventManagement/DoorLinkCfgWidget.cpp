@@ -1,0 +1,8 @@
+#include "ui/EventManagement/DoorLinkCfgWidget.h"
+
+namespace ACC
+{
+
+CDoorLinkCfgWidget::CDoorLinkCfgWidget(QWidget* parent) : QWidget(parent) {}
+
+} // namespace ACC
