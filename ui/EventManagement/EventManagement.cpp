@@ -69,14 +69,8 @@ CEventManagement::CEventManagement(QWidget* parent, PageFactory factory) : QFram
     InitEventManagementImages();
     m_ui.setupUi(this);
 
-    if (auto* label = findChild<QLabel*>(QStringLiteral("m_pLabelRegionType")))
-    {
-        label->setText(tr("Arming Region Type") + QStringLiteral(":"));
-    }
-    if (auto* label = findChild<QLabel*>(QStringLiteral("m_pLabelRegionName")))
-    {
-        label->setText(tr("Arming Region Name") + QStringLiteral(":"));
-    }
+    m_ui.m_pLabelRegionType->setText(tr("Arming Region Type") + QStringLiteral(":"));
+    m_ui.m_pLabelRegionName->setText(tr("Arming Region Name") + QStringLiteral(":"));
 
     for (int index = 0; index < kTabCount && index < m_ui.m_pTabWidget->count(); ++index)
     {
@@ -188,19 +182,12 @@ void CEventManagement::LoadConfigUI()
                           QT_TR_NOOP("Alarm AutoPreview")};
     for (const char* text : rows)
     {
-        if (table == nullptr)
-        {
-            break;
-        }
         const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, tr(text));
         table->SetCheckState(row, 0, false);
         if (row == 0)
         {
-            if (auto* sound = findChild<QComboBox*>(QStringLiteral("m_pComboxAlarmInputSound")))
-            {
-                table->SetItemWidget(row, 1, sound);
-            }
+            table->SetItemWidget(row, 1, m_ui.m_pComboxAlarmInputSound);
         }
     }
     UpdateEmapRow();
@@ -211,7 +198,7 @@ void CEventManagement::LoadConfigUI()
 void CEventManagement::UpdateEmapRow()
 {
     auto* table = AlarmInClientActions();
-    if (table != nullptr && table->rowCount() > kEmapRow)
+    if (table->rowCount() > kEmapRow)
     {
         table->setRowHidden(kEmapRow, !IsEmapPluginLoaded());
     }
@@ -236,7 +223,7 @@ void CEventManagement::SetTvWallConfigItem()
 
 OxelGUIToolkit::CTableWidget* CEventManagement::AlarmInClientActions() const
 {
-    return findChild<OxelGUIToolkit::CTableWidget*>(QStringLiteral("m_pTableWidget_AlarmIn_Other"));
+    return m_ui.m_pTableWidget_AlarmIn_Other;
 }
 
 CBaseEventConfig* CEventManagement::Page(int key) const

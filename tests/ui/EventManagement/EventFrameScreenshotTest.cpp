@@ -81,6 +81,15 @@ TEST(EventFrameScreenshotTest, TheTabsShowTheirIconsAndTheSelectedOneFollowsACli
     {
         shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/event-frame-exception.png"));
     }
+
+    // The alarm input tab with its client actions.
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.tabRect(1).center());
+    shot = GrabScreenWhen([&](const QImage& image) { return HasIcon(image, IconCentre(bar, 1), Selected); });
+    ASSERT_FALSE(shot.isNull()) << "the alarm input tab's selected icon is not painted";
+    if (const char* dir = std::getenv("TESSEL_SHOT_DIR"))
+    {
+        shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/event-frame-alarmin.png"));
+    }
     dialog.close();
     delete facade;
 }

@@ -11,12 +11,14 @@
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/TableWidget.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <gmock/gmock.h>
 
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
@@ -176,6 +178,26 @@ TEST_F(EventFrameTest, StartsWithThreeNamedTabsTheCameraTabSelectedAndEveryPageM
     m_frame.reset();
     EXPECT_THAT(m_log.Take(), ElementsAre("Delete 0", "Delete 1", "Delete 2", "Delete 3", "Delete 4", "Delete 5",
                                           "Delete 6", "Delete 7"));
+}
+
+TEST_F(EventFrameTest, TheAlarmInputClientActionsHideTheEmapRowWithoutItsPlugin)
+{
+    auto* table = Frame().findChild<OxelGUIToolkit::CTableWidget*>(QStringLiteral("m_pTableWidget_AlarmIn_Other"));
+    ASSERT_NE(table, nullptr);
+    std::vector<QString> texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        texts.push_back(table->item(row, 0)->text());
+        EXPECT_FALSE(table->GetCheckState(row, 0)) << row;
+        EXPECT_EQ(table->isRowHidden(row), row == 2) << row;
+    }
+    EXPECT_THAT(texts, ElementsAre("Audio Warning", "Email Linkage", "EMap Alarm", "Alarm AutoPreview"));
+    EXPECT_EQ(table->cellWidget(0, 1), Frame().findChild<QWidget*>(QStringLiteral("m_pComboxAlarmInputSound")));
+    EXPECT_EQ(Frame().findChild<QLabel*>(QStringLiteral("m_pLabelRegionType"))->text(), "Arming Region Type:");
+    EXPECT_EQ(Frame().findChild<QLabel*>(QStringLiteral("m_pLabelRegionName"))->text(), "Arming Region Name:");
+    ReportDeviceTypes();
+    EXPECT_TRUE(table->isRowHidden(2)) << "still no e-map plug-in";
+    EXPECT_EQ(table->rowCount(), 4);
 }
 
 TEST_F(EventFrameTest, TheFirstDeviceTypeReportInsertsTheRegionTabOnceAndEveryReportUpdatesAllPages)
