@@ -353,11 +353,55 @@ struct tagDAXO_IPC_WIRELESS_ALARMCFG
 };
 static_assert(sizeof(tagDAXO_IPC_WIRELESS_ALARMCFG) == 1888, "tagDAXO_IPC_WIRELESS_ALARMCFG of 1888 bytes");
 
+// One IP channel of a recorder's first 32 digital channels: byte 1 names the IP device connected on it.
+struct tagDAXO_IPCHANINFO
+{
+    std::uint8_t byEnable;
+    std::uint8_t byIPID;
+    std::uint8_t byChannel;
+    std::uint8_t byRes[33];
+};
+static_assert(sizeof(tagDAXO_IPCHANINFO) == 36, "tagDAXO_IPCHANINFO of 36 bytes");
+static_assert(offsetof(tagDAXO_IPCHANINFO, byIPID) == 1, "IP device ID at byte 1");
+
+// The IP channel configuration of a recorder with up to 32 digital channels: the IP devices, then one channel
+// entry per digital channel.
 struct tagDAXO_IPPARACFG_V31
 {
-    std::uint8_t byData[10660];
+    std::uint8_t byHead[9508];
+    tagDAXO_IPCHANINFO struIPChanInfo[32];
 };
 static_assert(sizeof(tagDAXO_IPPARACFG_V31) == 10660, "tagDAXO_IPPARACFG_V31 of 10660 bytes");
+static_assert(offsetof(tagDAXO_IPPARACFG_V31, struIPChanInfo) == 9508, "IP channel entries at byte 9508");
+
+// An alarm input of an IP device passed on by a recorder: the device's ID (0: not an IP alarm input), then the
+// input number on that device.
+struct DAXO_IPALARMININFO
+{
+    std::uint8_t byIPID;
+    std::uint8_t byAlarmIn;
+    std::uint8_t byRes[18];
+};
+static_assert(sizeof(DAXO_IPALARMININFO) == 20, "DAXO_IPALARMININFO of 20 bytes");
+
+// An alarm output of an IP device passed on by a recorder: the device's ID, then the output number.
+struct DAXO_IPALARMOUTINFO
+{
+    std::uint8_t byIPID;
+    std::uint8_t byAlarmOut;
+    std::uint8_t byRes[18];
+};
+static_assert(sizeof(DAXO_IPALARMOUTINFO) == 20, "DAXO_IPALARMOUTINFO of 20 bytes");
+
+// The same with 32-bit fields, for recorders of more than 255 IP devices.
+struct tagDAXO_IPALARMOUTINFO_V40
+{
+    std::uint32_t dwIPID;
+    std::uint32_t dwAlarmOut;
+    std::uint8_t byRes[32];
+};
+static_assert(sizeof(tagDAXO_IPALARMOUTINFO_V40) == 40, "tagDAXO_IPALARMOUTINFO_V40 of 40 bytes");
+static_assert(offsetof(tagDAXO_IPALARMOUTINFO_V40, dwAlarmOut) == 4, "output number at byte 4");
 
 struct tagDAXO_JPEG_CAPTURE_CFG
 {

@@ -266,6 +266,8 @@ signals:
     void SignalClientAlarmEventUrl(unsigned int alarmID, unsigned int pulseNo, const tessel::StrGUID& channelGUID,
                                    const QString& url, time_t time, unsigned int urlType);
     void SignalSupportDeviceTypeUpdated();
+    // The number of access-control devices, whenever it changes.
+    void SignalACSDataChanged(const int count);
     void SignalEnableAutoPopupAlarmImage(bool enable);
     void SignalShowAlarmVideoOnTvWall(unsigned int cameraID, tessel::Alarm::AlarmType type);
     void SignalAlarmCameraTreeSelection(unsigned int cameraID);
