@@ -531,6 +531,13 @@ TEST_F(ShowFrameTest, RealFramesGetTheirTabsAtOnceAndAuxiliaryFramesOpenAsWindow
             }
         });
     Tessel::CMainDragFrame main(&m_mainWindow);
+    // The running client builds every module's page at start-up; these two are the modules this test opens.
+    for (const char* module : {"EventManagement", "RecordSchedule"})
+    {
+        tessel::IAbstractWidget* entry = Registry()->GetAbstractWidget(module, QString());
+        ASSERT_NE(entry, nullptr) << module;
+        entry->InitUi();
+    }
 
     // Neither is in the sort list: the newer goes left.
     Manager()->ShowFrame("EventManagement", QString());
