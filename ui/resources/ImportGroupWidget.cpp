@@ -773,6 +773,14 @@ void CImportGroupWidget::ChangeGroupsOrder(int iChild, const QList<QModelIndex>&
         }
     }
     const unsigned int anchorID = IDOf(tree->index(iChild, 0), kGroupIDRole);
+    const unsigned int firstID = IDOf(rows.first(), kGroupIDRole);
+    const auto placeOfFirst = [manager, firstID]
+    {
+        std::vector<tessel::CGroupManager::GroupRef> order;
+        manager->GetAllGroups(order);
+        return IndexOf(order, firstID);
+    };
+    const std::size_t firstBefore = placeOfFirst();
     for (const tessel::CGroupManager::GroupRef& group : dragged)
     {
         std::vector<tessel::CGroupManager::GroupRef> order;
@@ -787,6 +795,12 @@ void CImportGroupWidget::ChangeGroupsOrder(int iChild, const QList<QModelIndex>&
         m_pGroupMgrInterface->ChangeGroupOrder(group->GetID(), static_cast<unsigned int>(PlaceBefore(from, anchor)));
     }
     m_pUi->m_pGroupView->setCurrentIndex(rows.first());
+    // The tree moves a row by taking it out and putting it back on a later turn, which loses the current row:
+    // the dropped group is chosen again when its row comes back, as an added group is.
+    if (firstID != kNone && placeOfFirst() != firstBefore)
+    {
+        m_uiPendingGroupID = firstID;
+    }
 }
 
 template <class Ref>

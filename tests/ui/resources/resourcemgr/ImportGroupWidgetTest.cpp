@@ -384,8 +384,10 @@ TEST_P(ImportGroupWidgetGroupDropTest, DroppedGroupsLandBeforeTheGroupAtThePlace
     Select(rows);
     emit View()->SignalDrop(drop.place, -1);
     EXPECT_EQ(View()->currentIndex(), rows.front()) << "the first dragged row, as the tree shows it at the drop";
+    const unsigned int first = IDOfRow(rows.front());
     Settle();
     EXPECT_THAT(Groups(), ElementsAreArray(drop.order));
+    EXPECT_EQ(IDOfRow(View()->currentIndex()), first) << "and once the tree has moved the rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, ImportGroupWidgetGroupDropTest,
