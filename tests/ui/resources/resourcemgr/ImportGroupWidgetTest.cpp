@@ -5,6 +5,10 @@
 #include "controller/Plugin/PluginManager.h"
 #include "logical/CustomConfig.h"
 #include "logical/Entity/AlarmInputNode.h"
+#include "logical/Entity/AlarmOutputNode.h"
+#include "logical/Entity/ChannelControllerNode.h"
+#include "logical/Entity/DoorNode.h"
+#include "logical/Entity/RegionNode.h"
 #include "ui/resources/GroupTreeView.h"
 #include "ui/resources/ImportGroupResModel.h"
 #include "ui/resources/ImportGroupWidget.h"
@@ -565,6 +569,135 @@ TEST_F(ImportGroupWidgetTest, ASameGroupSeriesStopsAtAMemberOfAnotherGroupAndGro
     Settle();
     EXPECT_EQ(Cameras("Gate"), (IDs{m_cameras[1], m_cameras[2], m_cameras[0], m_cameras[3]}));
     EXPECT_EQ(Cameras("Hall"), (IDs{first, second}));
+}
+
+// Every other kind moves, reorders and deletes its members through its own operations.
+struct KindCase
+{
+    const char* name;
+    Type type;
+    bool Vistrel::LogicNodeParam::*flag;
+    int idRole;
+    // The world's member: the second alarm input, the output, the region, the door, the controller.
+    int member;
+    std::function<IDs(CGroup&)> members;
+    bool logged;
+};
+
+void PrintTo(const KindCase& kind, std::ostream* os)
+{
+    *os << kind.name;
+}
+
+template <class Ref> IDs IDsOf(const std::vector<Ref>& nodes)
+{
+    IDs ids;
+    for (const Ref& node : nodes)
+    {
+        ids.push_back(node->GetID());
+    }
+    return ids;
+}
+
+class ImportGroupWidgetKindTest : public ImportGroupWidgetTest, public ::testing::WithParamInterface<KindCase>
+{
+protected:
+    unsigned int MemberOf(const KindCase& kind) const
+    {
+        const unsigned int members[] = {m_inputs[1], m_output, m_region, m_door, m_controller};
+        return members[kind.member];
+    }
+    IDs Members(const std::string& group) const { return GetParam().members(*Manager()->FindGroupByName(group)); }
+};
+
+TEST_P(ImportGroupWidgetKindTest, MembersMoveToAnotherGroupAndAreDeletedThere)
+{
+    const KindCase& kind = GetParam();
+    GroupRef hall = NewGroup("Hall");
+    CScopeGuard release([&hall] { hall = GroupRef(); });
+    Use(kind.type, Model(kind.flag));
+    ASSERT_EQ(Tree()->rowCount(), 2);
+    const unsigned int id = MemberOf(kind);
+    int row = 0;
+    while (row < Tree()->rowCount(GroupRow(0)) && IDOf(Member(0, row), kind.idRole) != id)
+    {
+        ++row;
+    }
+    ASSERT_LT(row, Tree()->rowCount(GroupRow(0)));
+    Select({Member(0, row)});
+    emit View()->SignalDrop(0, 1);
+    Settle();
+    EXPECT_EQ(Members("Hall"), IDs{id});
+    EXPECT_THAT(Members("Gate"), ::testing::Not(::testing::Contains(id)));
+    EXPECT_THAT(VistrelSim::Notices(), IsEmpty());
+
+    Journal::Clear();
+    ASSERT_EQ(Tree()->rowCount(GroupRow(1)), 1);
+    Select({Member(1, 0)});
+    MenuAction("Delete")->trigger();
+    Settle();
+    EXPECT_EQ(Members("Hall"), IDs{});
+    EXPECT_THAT(Calls("WriteLog"),
+                kind.logged ? ElementsAreArray(LogsOf(105, {id})) : ElementsAreArray(LogsOf(105, {})));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ImportGroupWidgetKindTest,
+    ::testing::Values(KindCase{"AlarmInputs", Type::RESOURCE_ALARM_INPUT, &Vistrel::LogicNodeParam::bAlarmInput,
+                               kAlarmInputIDRole, 0,
+                               [](CGroup& group)
+                               {
+                                   std::vector<CGroup::AlarmInputRef> nodes;
+                                   group.GetAllAlarmInputs(nodes, true);
+                                   return IDsOf(nodes);
+                               },
+                               true},
+                      KindCase{"AlarmOutputs", Type::RESOURCE_ALARM_OUTPUT, &Vistrel::LogicNodeParam::bAlarmOutput, 701,
+                               1,
+                               [](CGroup& group)
+                               {
+                                   std::vector<CGroup::AlarmOutputRef> nodes;
+                                   group.GetAllAlarmOutputs(nodes);
+                                   return IDsOf(nodes);
+                               },
+                               false},
+                      KindCase{"Regions", Type::RESOURCE_REGION, &Vistrel::LogicNodeParam::bRegion, 821, 2,
+                               [](CGroup& group)
+                               {
+                                   std::vector<CGroup::RegionRef> nodes;
+                                   group.GetAllRegions(nodes);
+                                   return IDsOf(nodes);
+                               },
+                               true},
+                      KindCase{"Doors", Type::RESOURCE_DOOR, &Vistrel::LogicNodeParam::bDoor, 824, 3,
+                               [](CGroup& group)
+                               {
+                                   std::vector<CGroup::DoorRef> nodes;
+                                   group.GetAllDoors(nodes);
+                                   return IDsOf(nodes);
+                               },
+                               true},
+                      KindCase{"ChannelControllers", Type::RESOURCE_CHANNEL_CONTROLLER,
+                               &Vistrel::LogicNodeParam::bChannelController, 827, 4,
+                               [](CGroup& group)
+                               {
+                                   std::vector<CGroup::ChannelControllerRef> nodes;
+                                   group.GetAllChannelControllers(nodes);
+                                   return IDsOf(nodes);
+                               },
+                               true}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImportGroupWidgetTest, AlarmInputsReorderInTheirGroup)
+{
+    Use(Type::RESOURCE_ALARM_INPUT, Model(&Vistrel::LogicNodeParam::bAlarmInput));
+    ASSERT_EQ(Tree()->rowCount(GroupRow(0)), 2);
+    Select({Member(0, 1)});
+    emit View()->SignalDrop(0, 0);
+    Settle();
+    std::vector<CGroup::AlarmInputRef> nodes;
+    m_gate->GetAllAlarmInputs(nodes, true);
+    EXPECT_EQ(IDsOf(nodes), (IDs{m_inputs[1], m_inputs[0]}));
 }
 
 // ---- Renames
