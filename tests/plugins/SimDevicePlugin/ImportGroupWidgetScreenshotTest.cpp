@@ -20,11 +20,14 @@
 #include <Vistrel/LogicNodeParam.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
@@ -145,6 +148,26 @@ TEST_F(ImportGroupWidgetScreenshotTest, TheCameraGroupsShowTheirRowIconsAndADrop
     const QRect icons(view->viewport()->mapToGlobal(QPoint(camera.right() - 44, camera.top())),
                       QSize(44, camera.height()));
     EXPECT_GT(CountPixels(shot, icons, Drawn), 20) << "the delete and edit icons of a camera row";
+
+    // The context menu of a camera row opens where the operator clicked.
+    QCursor::setPos(view->viewport()->mapToGlobal(camera.center()));
+    emit view->SignalItemRightClicked(tree->index(0, 0, first));
+    QMenu* menu = view->GetMenu();
+    ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
+    std::vector<std::string> entries;
+    for (QAction* action : menu->actions())
+    {
+        entries.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    }
+    EXPECT_THAT(entries,
+                ::testing::ElementsAre("All Expand", "All Shrink", "-", "Modify", "Delete", "Update Camera Name"));
+    menu->repaint();
+    QApplication::processEvents();
+    shot = Screen();
+    Save(shot, "-importgroups-menu.png");
+    EXPECT_GT(CountPixels(shot, menu->geometry(), Dark), 100) << "the entries are written";
+    menu->hide();
+    QApplication::processEvents();
 
     // The last group dropped on the upper half of the first lands before it.
     std::vector<std::string> expected = GroupOrder();
