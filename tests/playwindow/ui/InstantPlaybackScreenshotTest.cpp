@@ -174,39 +174,60 @@ protected:
     QAction* Action(Type type) const { return m_pMenu->GetAction(type); }
 
     // Pops the frame's menu up over the picture and runs `look` while it is open and painted; closes it then.
+    // Without a window manager the X server can take the activation from the client while the menu opens, and
+    // Qt then closes every pop-up: a menu closed that way before it was painted is opened again.
     bool WithMenuOpen(const std::function<void(QMenu&, const QImage&)>& look)
     {
         bool painted = false;
-        QTimer::singleShot(0, m_pFrame,
-                           [&]
-                           {
-                               QWidget* popup = nullptr;
-                               WaitFor(
-                                   [&]
-                                   {
-                                       popup = QApplication::activePopupWidget();
-                                       return popup != nullptr && popup->isVisible();
-                                   });
-                               auto* menu = qobject_cast<QMenu*>(popup);
-                               if (menu == nullptr)
+        for (int attempt = 0; attempt < 5 && !painted; ++attempt)
+        {
+            bool closedUnder = false;
+            QTimer::singleShot(0, m_pFrame,
+                               [&]
                                {
-                                   return;
-                               }
-                               // Painted once most of its place no longer shows what was under it.
-                               QImage shot;
-                               painted = WaitFor(
-                                   [&]
+                                   QWidget* popup = nullptr;
+                                   WaitFor(
+                                       [&]
+                                       {
+                                           popup = QApplication::activePopupWidget();
+                                           return popup != nullptr && popup->isVisible();
+                                       });
+                                   auto* menu = qobject_cast<QMenu*>(popup);
+                                   if (menu == nullptr)
                                    {
-                                       shot = Screen(menu->geometry());
-                                       return CountPixels(shot, shot.rect(), NearColour(QColor(Qt::white), 16)) >
-                                              shot.width() * shot.height() / 2;
-                                   });
-                               m_menuOnScreen = menu->geometry();
-                               look(*menu, shot);
-                               menu->close();
-                           });
-        QCursor::setPos(m_pFrame->mapToGlobal(QPoint(kPicture.width() / 3, kPicture.height() / 4)));
-        m_pFrame->OnPopupMenu();
+                                       return;
+                                   }
+                                   // Painted once most of its place no longer shows what was under it.
+                                   QImage shot;
+                                   painted = WaitFor(
+                                                 [&]
+                                                 {
+                                                     if (!menu->isVisible())
+                                                     {
+                                                         closedUnder = true;
+                                                         return true;
+                                                     }
+                                                     shot = Screen(menu->geometry());
+                                                     return CountPixels(shot, shot.rect(),
+                                                                        NearColour(QColor(Qt::white), 16)) >
+                                                            shot.width() * shot.height() / 2;
+                                                 }) &&
+                                             !closedUnder;
+                                   if (closedUnder)
+                                   {
+                                       return;
+                                   }
+                                   m_menuOnScreen = menu->geometry();
+                                   look(*menu, shot);
+                                   menu->close();
+                               });
+            QCursor::setPos(m_pFrame->mapToGlobal(QPoint(kPicture.width() / 3, kPicture.height() / 4)));
+            m_pFrame->OnPopupMenu();
+            if (!closedUnder)
+            {
+                break;
+            }
+        }
         return painted;
     }
 

@@ -85,11 +85,23 @@ protected:
     }
 
     QString Held() const { return QString::number(m_held.serverPort()); }
-    static QString Free()
+    // A port nothing holds now, below the kernel's ephemeral range, so that no parallel test binding port 0 is
+    // handed it between this check and the dialog's; never one of `taken`.
+    static QString Free(const QStringList& taken = {})
     {
-        QTcpServer probe;
-        probe.listen(QHostAddress::AnyIPv4, 0);
-        return QString::number(probe.serverPort());
+        static quint16 next = static_cast<quint16>(20000 + QCoreApplication::applicationPid() % 10000);
+        for (int tries = 0; tries < 12000; ++tries)
+        {
+            const quint16 port = next;
+            next = next >= 32000 ? 20000 : static_cast<quint16>(next + 1);
+            QTcpServer probe;
+            if (!taken.contains(QString::number(port)) && probe.listen(QHostAddress::AnyIPv4, port))
+            {
+                return QString::number(port);
+            }
+        }
+        ADD_FAILURE() << "no free port below the ephemeral range";
+        return QString();
     }
 
     QTcpServer m_held;
@@ -146,7 +158,7 @@ TEST_F(ObrinPortDialogTest, ConfirmRefusesInItsOrderAndAcceptsTwoFreePorts)
 {
     const QString held = Held();
     const QString free1 = Free();
-    const QString free2 = Free() == free1 ? QString::number(free1.toInt() + 1) : Free();
+    const QString free2 = Free({free1});
     const QString range = "Port numbers range from 2000 to 65535.";
     const QString empty = "The port number can not be empty.";
     const QString equal = "ObrinCMSPort conflicts with ObrinAMSPort, please configure.";
@@ -220,7 +232,7 @@ TEST_F(ObrinPortDialogTest, ReturnEnterAndSelectConfirmAndEscapeRejects)
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         const QString first = Free();
         cms->setText(first);
-        ams->setText(QString::number(first.toInt() == 65535 ? 2001 : first.toInt() + 1));
+        ams->setText(Free({first}));
         Press(dialog, key);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
