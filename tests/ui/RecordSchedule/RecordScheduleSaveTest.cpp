@@ -145,6 +145,27 @@ TEST_F(RecordScheduleSaveTest, AChangedTemplateIsWrittenAndLoggedOnce)
     EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
 }
 
+TEST_F(RecordScheduleSaveTest, AfterASaveTheSamePageHasNothingLeftToSave)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ChooseOtherTemplate();
+    Forget();
+    PressSave();
+    ASSERT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    // Another camera is chosen without the save question, and the saved one again shows what was saved.
+    const int chosen = Widget<QComboBox>("m_pComboBoxRecordSchedule")->currentIndex();
+    Forget();
+    OxelGUIToolkitSim::AnswerAllWith(Answer::Cancel);
+    ASSERT_TRUE(Choose(kTarget));
+    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question), IsEmpty());
+    ASSERT_TRUE(Choose(kCamera));
+    EXPECT_EQ(Widget<QComboBox>("m_pComboBoxRecordSchedule")->currentIndex(), chosen);
+    EXPECT_FALSE(m_pPage->IsChanged());
+}
+
 TEST_F(RecordScheduleSaveTest, AFailedWriteIsReportedUnderItsCameraAndForcesTheNextSave)
 {
     MakePage();
