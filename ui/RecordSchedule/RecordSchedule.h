@@ -122,6 +122,8 @@ private:
     bool FindCurrentCameraAgain();
     QWidget* DialogParent() const;
     OxelGUIToolkit::WeekSchedule ScheduleOfCombo(int type, int comboData, int cacheKey) const;
+    // Whether the schedule of that type has a holiday day on the current camera.
+    bool HolidayOf(int type) const;
     void FillTemplateNames(QComboBox* combo, const QStringList& names);
     void SelectTemplate(QComboBox* combo, const OxelGUIToolkit::WeekSchedule& week, int timeSlots, int cacheKey);
     void ShowQuotaLabels();
