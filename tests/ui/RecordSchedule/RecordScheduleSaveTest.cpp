@@ -166,6 +166,56 @@ TEST_F(RecordScheduleSaveTest, AfterASaveTheSamePageHasNothingLeftToSave)
     EXPECT_FALSE(m_pPage->IsChanged());
 }
 
+TEST_F(RecordScheduleSaveTest, AdvancedValuesChosenInTheDialogAreSavedAndShownAgain)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    auto* enable = Widget<QCheckBox>("m_pCheckBoxDVR");
+    ASSERT_NE(enable, nullptr);
+    enable->setChecked(true);
+    ASSERT_TRUE(Widget<QWidget>("m_pBtnDVRRecordAdvance")->isEnabled());
+
+    int shownPreRecord = -1;
+    const auto choosePreRecord = [&shownPreRecord](int code)
+    {
+        OxelGUIToolkitSim::PushAction(
+            [&shownPreRecord, code](QDialog& dialog)
+            {
+                auto* preRecord = dialog.findChild<QComboBox*>("m_pcomboBox_PreRecord");
+                ASSERT_NE(preRecord, nullptr);
+                shownPreRecord = preRecord->currentData().toInt();
+                if (code >= 0)
+                {
+                    preRecord->setCurrentIndex(preRecord->findData(code));
+                }
+            });
+        OxelGUIToolkitSim::PushAnswer(code >= 0 ? Answer::Confirm : Answer::Cancel);
+    };
+    Forget();
+    choosePreRecord(3);
+    QMetaObject::invokeMethod(m_pPage, "OnDVRRecordAdvance");
+    const std::vector<OxelGUIToolkitSim::Shown> dialogs =
+        OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_THAT(dialogs, SizeIs(1));
+    EXPECT_EQ(dialogs[0].title, "Advanced Settings");
+    const int loadedPreRecord = shownPreRecord;
+    ASSERT_NE(loadedPreRecord, 3);
+    EXPECT_TRUE(m_pPage->IsChanged());
+
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_THAT(Writes(kRecordWrite), ElementsAre(WriteOf(kCamera, kRecordWrite)));
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    // The device keeps the chosen pre-record time: a new page shows it.
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    choosePreRecord(-1);
+    QMetaObject::invokeMethod(m_pPage, "OnDVRRecordAdvance");
+    EXPECT_EQ(shownPreRecord, 3);
+    EXPECT_FALSE(m_pPage->IsChanged()) << "a cancelled dialog changes nothing";
+}
+
 TEST_F(RecordScheduleSaveTest, AFailedWriteIsReportedUnderItsCameraAndForcesTheNextSave)
 {
     MakePage();
