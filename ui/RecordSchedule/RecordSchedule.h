@@ -150,6 +150,8 @@ private:
     bool m_bCopyRecord = false;
     bool m_bCopySnapshot = false;
     bool m_bCopyServerRecord = false;
+    // The last save's copy to the storage server failed: its targets stay on their servers.
+    bool m_bServerCopyFailed = false;
     bool m_bHasRight = false;
     bool m_bWaitDeviceLogin = false;
     bool m_bWaitServerLogin = false;

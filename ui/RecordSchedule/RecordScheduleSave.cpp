@@ -222,6 +222,7 @@ bool CRecordSchedule::Save()
     }
 
     m_listCopyParams.clear();
+    m_bServerCopyFailed = false;
     for (unsigned int cameraID : m_vecCopyCameraIDs)
     {
         tessel::ICamera* target = m_pLogicModel ? m_pLogicModel->FindCameraByCameraID(cameraID) : nullptr;
@@ -264,13 +265,15 @@ bool CRecordSchedule::Save()
             AddSaveFailure(FromLocal(camera->GetCameraName()), QString());
         }
     };
-    if (m_strOldServerGUID != m_strCurServerGUID)
+    // A camera whose server write failed stays where the server has it.
+    if (m_strOldServerGUID != m_strCurServerGUID &&
+        !m_listFailedCameras.contains(FromLocal(m_stCameraParam.stCamera.strCameraName)))
     {
         moveToServer(m_stCameraParam.stCamera.uiCameraID);
     }
     if (!m_vecCopyCameraIDs.empty())
     {
-        if (m_bCopyServerRecord)
+        if (m_bCopyServerRecord && !m_bServerCopyFailed)
         {
             for (unsigned int cameraID : m_vecCopyCameraIDs)
             {
@@ -430,7 +433,9 @@ void CRecordSchedule::CopyRemoteParameters()
                                            SourceLine(tr("Snapshot Schedule"), m_pLocalCaptureCfg->GetLastError())));
         }
     }
-    if (m_bCopyServerRecord && !m_pServerRecordCfg->CopyParameter(m_listCopyParams, m_strCurServerGUID))
+    m_bServerCopyFailed =
+        m_bCopyServerRecord && !m_pServerRecordCfg->CopyParameter(m_listCopyParams, m_strCurServerGUID);
+    if (m_bServerCopyFailed)
     {
         AddSaveFailure(QString(),
                        SaveFailureLine(tr("Save storage server parameters failed!"),
