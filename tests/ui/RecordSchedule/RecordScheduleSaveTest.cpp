@@ -284,6 +284,29 @@ TEST_F(RecordScheduleSaveTest, ADeviceThatCannotLogInAtSaveIsReportedUnderItsCam
     EXPECT_THAT(LoggedCameras(), IsEmpty());
 }
 
+TEST_F(RecordScheduleSaveTest, ADeviceThatCannotBeReachedKeepsThePageDisabled)
+{
+    MakePage();
+    const int loaded = LoginOf(kCamera);
+    const std::optional<tessel::AbstractNorvDeviceStruct> lobby = DeviceOfLogin(loaded);
+    ASSERT_TRUE(lobby);
+    tessel::IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(lobby->strDeviceGUID);
+    ASSERT_NE(device, nullptr);
+    tessel::test::CScopeGuard giveBack([device] { Manager()->DestroyDeviceCopy(device); });
+    ASSERT_TRUE(DaxoSim::SetOnline(lobby->strIPAddress, lobby->usPort, false));
+    ASSERT_TRUE(device->Logout());
+    ASSERT_TRUE(tessel::test::WaitFor([] { return LoginOf(kCamera) == -1; }));
+
+    Forget();
+    ASSERT_TRUE(Choose(kCamera));
+    EXPECT_THAT(Notices(), ElementsAre(kCamera + ": Failed to connect to the device."));
+    for (const char* name : {"m_pBtnSave", "m_pBtnCopyto", "m_pCheckBoxDVR", "m_pComboBoxRecordSchedule"})
+    {
+        EXPECT_FALSE(Widget<QWidget>(name)->isEnabled()) << name;
+    }
+    EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
+}
+
 TEST_F(RecordScheduleSaveTest, WhatTheLoadCouldNotReadIsNotWrittenBack)
 {
     MakePage();
