@@ -150,7 +150,8 @@ private:
     bool m_bCopyRecord = false;
     bool m_bCopySnapshot = false;
     bool m_bCopyServerRecord = false;
-    // The last save's copy to the storage server failed: its targets stay on their servers.
+    // The last save's storage-server write (or copy) failed: the camera (or the targets) stay on their servers.
+    bool m_bServerSaveFailed = false;
     bool m_bServerCopyFailed = false;
     bool m_bHasRight = false;
     bool m_bWaitDeviceLogin = false;

@@ -222,6 +222,7 @@ bool CRecordSchedule::Save()
     }
 
     m_listCopyParams.clear();
+    m_bServerSaveFailed = false;
     m_bServerCopyFailed = false;
     for (unsigned int cameraID : m_vecCopyCameraIDs)
     {
@@ -266,8 +267,7 @@ bool CRecordSchedule::Save()
         }
     };
     // A camera whose server write failed stays where the server has it.
-    if (m_strOldServerGUID != m_strCurServerGUID &&
-        !m_listFailedCameras.contains(FromLocal(m_stCameraParam.stCamera.strCameraName)))
+    if (m_strOldServerGUID != m_strCurServerGUID && !m_bServerSaveFailed)
     {
         moveToServer(m_stCameraParam.stCamera.uiCameraID);
     }
@@ -345,7 +345,8 @@ void CRecordSchedule::SaveRemoteParameters()
         m_pSaveServerLoginWait->EmptyWaiteFunction();
         m_bWaitSaveServerLogin = false;
     }
-    if (!m_pServerRecordCfg->SaveParameter(m_strCurServerGUID, m_stCameraParam))
+    m_bServerSaveFailed = !m_pServerRecordCfg->SaveParameter(m_strCurServerGUID, m_stCameraParam);
+    if (m_bServerSaveFailed)
     {
         AddSaveFailure(FromLocal(m_stCameraParam.stCamera.strCameraName),
                        SourceLine(tr("Storage server"), m_pServerRecordCfg->GetLastError()));
