@@ -1143,6 +1143,11 @@ bool JpegCaptureAbility::GetJpegCaptureAbility(JpegCaptureAbility& ability, unsi
     ability.bSupportSchedCapture = object.value(QStringLiteral("schedule")).toBool();
     ability.bSupportCaptureCfg = object.value(QStringLiteral("settings")).toBool();
     ability.vecEventTypes = Words(object.value(QStringLiteral("eventTypes")));
+    const QJsonValue segments = object.value(QStringLiteral("timeSegments"));
+    ability.bTimeSegmentNumPresent = segments.isDouble();
+    ability.iTimeSegmentNum = segments.toInt();
+    ability.bSupportHolidayCapture = object.value(QStringLiteral("holiday")).toBool();
+    ability.bSupportHolidaySchedule = object.value(QStringLiteral("holidaySchedule")).toBool();
     return true;
 }
 

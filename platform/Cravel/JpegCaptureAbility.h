@@ -23,5 +23,11 @@ public:
     bool bSupportCaptureCfg = false;
     // The events a picture is captured on ("motion", "VehicleDetection", "evidence", ...).
     std::vector<std::string> vecEventTypes;
+    // Segments a day of the capture schedule may hold, when the channel says.
+    bool bTimeSegmentNumPresent = false;
+    int iTimeSegmentNum = 0;
+    // The capture schedule has a holiday: the channel captures on holidays, or its plan carries a holiday day.
+    bool bSupportHolidayCapture = false;
+    bool bSupportHolidaySchedule = false;
 };
 } // namespace Cravel

@@ -13,10 +13,10 @@
 // the query fails with kErrorNotSupport). Recording: "record" {"redundant", "lockDuration" [min, max],
 // "timeSegments"} (BasicCapability, RecordAbility), "channelRecord" {"preRecord", "postRecord", "streamTypes"
 // (lists of "<code>-<text>"), "redundant", "audio", "streamChoosable", "durationMax"} (ChannelInputAbility);
-// "capture" {"schedule", "settings", "eventTypes"} (JpegCaptureAbility) and "vca" {"support"} (VcaAbility), whose
-// queries fail with kErrorNotSupport when the entry has none. "fireScanStart": false makes
-// ThermalFireSacanStart::FireSacanStart refuse with kErrorNotSupport, "fireScanStart": <code> with that code;
-// absent, the device accepts.
+// "capture" {"schedule", "settings", "eventTypes", "timeSegments", "holiday", "holidaySchedule"} (JpegCaptureAbility)
+// and "vca" {"support"} (VcaAbility), whose queries fail with kErrorNotSupport when the entry has none.
+// "fireScanStart": false makes ThermalFireSacanStart::FireSacanStart refuse with kErrorNotSupport, "fireScanStart":
+// <code> with that code; absent, the device accepts.
 
 #include <string>
 

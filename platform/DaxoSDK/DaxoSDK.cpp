@@ -2039,6 +2039,8 @@ const char* KindName(DeviceKind kind)
         return "PTZCamera";
     case DeviceKind::FisheyeCamera:
         return "FisheyeCamera";
+    case DeviceKind::StorageServer:
+        return "StorageServer";
     }
     return "";
 }
@@ -2046,7 +2048,7 @@ const char* KindName(DeviceKind kind)
 std::optional<DeviceKind> KindFromName(const std::string& name)
 {
     for (DeviceKind kind : {DeviceKind::Recorder, DeviceKind::NetworkRecorder, DeviceKind::FixedCamera,
-                            DeviceKind::PTZCamera, DeviceKind::FisheyeCamera})
+                            DeviceKind::PTZCamera, DeviceKind::FisheyeCamera, DeviceKind::StorageServer})
     {
         if (name == KindName(kind))
         {

@@ -113,8 +113,10 @@ enum class DeviceKind
     FixedCamera,
     PTZCamera,
     FisheyeCamera,
+    StorageServer, // records other devices' cameras; no channels of its own (device type 203: a CVR)
 };
-// "Recorder", "NetworkRecorder", "FixedCamera", "PTZCamera", "FisheyeCamera": the names a seed file uses.
+// "Recorder", "NetworkRecorder", "FixedCamera", "PTZCamera", "FisheyeCamera", "StorageServer": the names a seed
+// file uses.
 const char* KindName(DeviceKind kind);
 std::optional<DeviceKind> KindFromName(const std::string& name);
 

@@ -8,6 +8,8 @@
 #include "logical/Entity/TriggerActionStruct.h"
 #include "plugins/SimDevicePlugin/SimChannelPTZ.h"
 
+#include <DaxoSDK/Sim.h>
+
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -128,7 +130,7 @@ struct DeviceData
         record.strSN = stored.strSerial;
         record.strIPAddress = stored.strAddress;
         record.uiDeviceID = stored.uiID;
-        record.eDeviceCategory = tessel::Device::ENCODE_DEVICE;
+        record.eDeviceCategory = Category();
         record.iChannelCount = static_cast<int>(vecChannels.size());
         record.usPort = stored.usPort;
         record.iStartAChanNo = 1;
@@ -143,6 +145,12 @@ struct DeviceData
             record.stDetail.mapChannelName[channel->iNo] = channel->strName;
         }
         return record;
+    }
+
+    tessel::Device::DeviceCategory Category() const
+    {
+        return iKind == static_cast<int>(DaxoSim::DeviceKind::StorageServer) ? tessel::Device::STORAGE_SERVER
+                                                                             : tessel::Device::ENCODE_DEVICE;
     }
 
     tessel::LoginParam LoginParam() const
@@ -161,7 +169,7 @@ struct DeviceData
         head.uiDeviceID = stored.uiID;
         head.iUserID = iLoginID.load();
         head.strDeviceName = stored.strName;
-        head.eDeviceCategory = tessel::Device::ENCODE_DEVICE;
+        head.eDeviceCategory = Category();
         head.strSN = stored.strSerial;
         head.strIPAddress = stored.strAddress;
         head.usPort = stored.usPort;

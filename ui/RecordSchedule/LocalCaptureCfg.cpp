@@ -25,6 +25,18 @@ constexpr int kSegmentSize = 8;
 constexpr int kDays = 7;
 constexpr int kDaySize = SchedulePlan::kSegmentsPerDay * kSegmentSize;
 constexpr std::uint8_t kEventCode = 8;
+constexpr int kHolidayAllDayOffset = 484;
+constexpr int kHolidaySegmentOffset = 488;
+
+// The holiday is shown and written when the channel's capture schedule has one and the device's holiday plan
+// is enabled.
+bool HasHoliday()
+{
+    const CRecordScheduleParameter* store = ParameterStore();
+    return (store->m_jpegCaptureAbility.bSupportHolidayCapture ||
+            store->m_jpegCaptureAbility.bSupportHolidaySchedule) &&
+           store->IsHolidayEnable();
+}
 
 } // namespace
 
@@ -75,7 +87,12 @@ void CLocalCaptureCfg::GetScheduleTemplateData(OxelGUIToolkit::WeekSchedule& wee
         week.insert(d, SchedulePlan::ReadDay(plan.byData + kSegmentOffset + d * kDaySize, kSegmentSize, allDay[0] != 0,
                                              allDay[1], SchedulePlan::AllDay::ReplaceFirst));
     }
-    // The capture capability names no holiday support, so the holiday plan is neither shown nor written.
+    if (HasHoliday())
+    {
+        const std::uint8_t* allDay = plan.byData + kHolidayAllDayOffset;
+        week.insert(7, SchedulePlan::ReadDay(plan.byData + kHolidaySegmentOffset, kSegmentSize, allDay[0] != 0,
+                                             allDay[1], SchedulePlan::AllDay::ReplaceFirst));
+    }
     m_loadedWeek = week;
 }
 
@@ -111,11 +128,32 @@ void CLocalCaptureCfg::SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedul
         }
     }
     std::memcpy(plan + kSegmentOffset, table, sizeof(table));
+
+    if (!HasHoliday())
+        return;
+    std::uint8_t segments[kDaySize] = {};
+    const std::vector<OxelGUIToolkit::ScheduleData> day = week.value(7);
+    SchedulePlan::PackDay(day, segments, kSegmentSize, kEventCode);
+    bool full = !day.empty();
+    for (std::size_t i = 0; i < day.size() && i < static_cast<std::size_t>(SchedulePlan::kSegmentsPerDay); ++i)
+        full = full && SchedulePlan::IsWholeDay(segments + i * kSegmentSize);
+    std::uint8_t* allDay = plan + kHolidayAllDayOffset;
+    if (!full)
+    {
+        allDay[0] = 0;
+    }
+    else if (allDay[0] == 1)
+    {
+        allDay[1] = segments[4];
+        std::memcpy(segments, plan + kHolidaySegmentOffset, sizeof(segments));
+    }
+    std::memcpy(plan + kHolidaySegmentOffset, segments, sizeof(segments));
 }
 
 int CLocalCaptureCfg::GetTimeSlotNum() const
 {
-    return 8;
+    const Cravel::JpegCaptureAbility& ability = ParameterStore()->m_jpegCaptureAbility;
+    return ability.bTimeSegmentNumPresent ? ability.iTimeSegmentNum : 8;
 }
 
 bool CLocalCaptureCfg::IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedule& week) const

@@ -1,6 +1,7 @@
 #include "ui/RecordSchedule/LocalRecordCfg.h"
 
 #include "logical/Entity/CameraStruct.h"
+#include "ui/RecordSchedule/AdvancedRecordCfg.h"
 #include "ui/RecordSchedule/RecordScheduleServices.h"
 #include "ui/RecordSchedule/SchedulePlan.h"
 
@@ -52,6 +53,9 @@ void WriteU32(std::uint8_t* bytes, std::uint32_t value)
     std::memcpy(bytes, &value, sizeof(value));
 }
 
+constexpr int kDeviceType2301 = 2301;
+constexpr int kDeviceTypeOffset = 138;
+
 } // namespace
 
 CLocalRecordCfg::CLocalRecordCfg() = default;
@@ -67,7 +71,30 @@ bool CLocalRecordCfg::GetChannelRecordParameter(const tessel::CameraStruct& came
         return false;
     }
     m_bLoaded = true;
+    ReadAdvanceParam();
     return true;
+}
+
+void CLocalRecordCfg::ReadAdvanceParam()
+{
+    const std::uint8_t* record = ParameterStore()->m_recordV40.byData;
+    m_advanceParam.iPreRecordTime = static_cast<int>(ReadU32(record + kPreRecordOffset));
+    m_advanceParam.iPostRecordTime = static_cast<int>(ReadU32(record + kPostRecordOffset));
+    m_advanceParam.iDuration = static_cast<int>(ReadU32(record + kDurationOffset));
+    m_advanceParam.bRedundant = record[kRedundantOffset] != 0;
+    m_advanceParam.bAudioRecord = record[kAudioOffset] != 0;
+    m_advanceParam.iStreamType = record[kStreamTypeOffset];
+}
+
+void CLocalRecordCfg::WriteAdvanceParam()
+{
+    std::uint8_t* record = ParameterStore()->m_recordV40.byData;
+    WriteU32(record + kPreRecordOffset, static_cast<std::uint32_t>(m_advanceParam.iPreRecordTime));
+    WriteU32(record + kPostRecordOffset, static_cast<std::uint32_t>(m_advanceParam.iPostRecordTime));
+    WriteU32(record + kDurationOffset, static_cast<std::uint32_t>(m_advanceParam.iDuration));
+    record[kRedundantOffset] = m_advanceParam.bRedundant ? 1 : 0;
+    record[kAudioOffset] = m_advanceParam.bAudioRecord ? 1 : 0;
+    record[kStreamTypeOffset] = static_cast<std::uint8_t>(m_advanceParam.iStreamType);
 }
 
 bool CLocalRecordCfg::IsEnableRecord()
@@ -179,6 +206,8 @@ bool CLocalRecordCfg::IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedule
 bool CLocalRecordCfg::SaveParameter(const tessel::CameraStruct& camera)
 {
     CRecordScheduleParameter* store = ParameterStore();
+    if (m_bAdvanceChanged)
+        WriteAdvanceParam();
     if (!store->SetCameraRecordParmeter(camera.iUserID, camera.iChannelNo, true))
     {
         m_strLastError = DeviceErrorText();
@@ -196,6 +225,8 @@ bool CLocalRecordCfg::SaveParameter(const tessel::CameraStruct& camera)
 bool CLocalRecordCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
 {
     CRecordScheduleParameter* store = ParameterStore();
+    if (m_bAdvanceChanged)
+        WriteAdvanceParam();
     QString failures;
     for (const tessel::CameraStruct& camera : cameras)
     {
@@ -211,9 +242,43 @@ bool CLocalRecordCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
     return failures.isEmpty();
 }
 
-void CLocalRecordCfg::AdvanceParamCfg(QWidget*)
+void CLocalRecordCfg::AdvanceParamCfg(QWidget* parent)
 {
-    // The advanced recording settings dialog comes with its own class; until then nothing is pending.
+    CRecordScheduleParameter* store = ParameterStore();
+    CAdvancedRecordCfg dialog(parent, false);
+    dialog.SetChannelInputAbility(store->m_channelInputAbility);
+    dialog.SetRecordAbility(store->m_recordAbility);
+    dialog.m_nPreRecord = m_advanceParam.iPreRecordTime;
+    dialog.m_nPostRecord = m_advanceParam.iPostRecordTime;
+    dialog.m_nDuration = m_advanceParam.iDuration;
+    dialog.m_bRedundant = m_advanceParam.bRedundant;
+    dialog.m_bAudioRecord = m_advanceParam.bAudioRecord;
+    dialog.m_nStreamType = m_advanceParam.iStreamType;
+
+    std::uint16_t deviceType = 0;
+    std::memcpy(&deviceType, store->m_deviceCfgV40.byData + kDeviceTypeOffset, sizeof(deviceType));
+    ParamShowOption option;
+    option.bDeviceType2301 = deviceType == kDeviceType2301;
+    option.bShowRedundant =
+        store->m_basicCapability.bRecordExist ? store->m_basicCapability.bSupportRedundantRecord : true;
+    option.bEnableStreamType =
+        store->m_channelInputAbility.bValid ? store->m_channelInputAbility.bStreamTypeChoosable : false;
+    dialog.ShowAdvancedInfo(option);
+    if (dialog.exec() != 1)
+        return;
+    RecordAdvanceParam chosen;
+    chosen.iPreRecordTime = dialog.m_nPreRecord;
+    chosen.iPostRecordTime = dialog.m_nPostRecord;
+    chosen.iDuration = dialog.m_nDuration;
+    chosen.bRedundant = dialog.m_bRedundant;
+    chosen.bAudioRecord = dialog.m_bAudioRecord;
+    chosen.iStreamType = dialog.m_nStreamType;
+    m_bAdvanceChanged =
+        chosen.iPreRecordTime != m_advanceParam.iPreRecordTime ||
+        chosen.iPostRecordTime != m_advanceParam.iPostRecordTime || chosen.iDuration != m_advanceParam.iDuration ||
+        chosen.bRedundant != m_advanceParam.bRedundant || chosen.bAudioRecord != m_advanceParam.bAudioRecord ||
+        chosen.iStreamType != m_advanceParam.iStreamType;
+    m_advanceParam = chosen;
 }
 
 int CLocalRecordCfg::GetTimeSlotNum() const

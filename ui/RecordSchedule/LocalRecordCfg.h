@@ -15,6 +15,17 @@ struct CameraStruct;
 
 namespace Tessel
 {
+// The channel's advanced recording values, as the device stores them.
+struct RecordAdvanceParam
+{
+    int iPreRecordTime = 0;
+    int iPostRecordTime = 0;
+    int iDuration = 0;
+    bool bRedundant = false;
+    bool bAudioRecord = false;
+    int iStreamType = 0;
+};
+
 class CLocalRecordCfg
 {
 public:
@@ -41,6 +52,10 @@ private:
     bool m_bLoadedEnable = false;
     OxelGUIToolkit::WeekSchedule m_loadedWeek;
     bool m_bAdvanceChanged = false;
-    QList<int> m_listNeedReboot; // camera IDs
+    RecordAdvanceParam m_advanceParam;
+    QList<int> m_listNeedReboot; // login IDs
+
+    void ReadAdvanceParam();
+    void WriteAdvanceParam();
 };
 } // namespace Tessel

@@ -226,13 +226,22 @@ bool CRecordSchedule::IsWorking() const
     return false;
 }
 
+bool CRecordSchedule::HolidayOf(int type) const
+{
+    if (type != CScheduleDbMgr::SnapshotSchedule)
+        return m_bHolidayEnable;
+    // The snapshot plan has a holiday day only where the channel's capture schedule offers one.
+    const Cravel::JpegCaptureAbility& capture = ParameterStore()->m_jpegCaptureAbility;
+    return m_bHolidayEnable && (capture.bSupportHolidayCapture || capture.bSupportHolidaySchedule);
+}
+
 OxelGUIToolkit::WeekSchedule CRecordSchedule::ScheduleOfCombo(int type, int comboData, int cacheKey) const
 {
     CScheduleDbMgr* templates = TemplateStore();
     if (comboData == kCustomTemplate)
         return templates->m_templateMaps.value(static_cast<CScheduleDbMgr::ScheduleType>(cacheKey));
     return templates->GetTemplateDataByType(static_cast<CScheduleDbMgr::ScheduleType>(type), comboData,
-                                            m_bHolidayEnable);
+                                            HolidayOf(type));
 }
 
 namespace
@@ -617,7 +626,8 @@ void CRecordSchedule::OnEditSnapshotTemplate()
     int type = CurrentData(m_pUi->m_pSnapshotScheCmb);
     if (type == kCustomTemplate && sender() == m_pUi->m_pBtnTemplateDVRSnapshot)
         type = 0;
-    m_pScheduleTemplate->ShowScheduleTemplateDlg(CScheduleDbMgr::SnapshotSchedule, type, m_bHolidayEnable,
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(CScheduleDbMgr::SnapshotSchedule, type,
+                                                 HolidayOf(CScheduleDbMgr::SnapshotSchedule),
                                                  m_pLocalCaptureCfg->GetTimeSlotNum());
 }
 

@@ -122,6 +122,8 @@ private:
     bool FindCurrentCameraAgain();
     QWidget* DialogParent() const;
     OxelGUIToolkit::WeekSchedule ScheduleOfCombo(int type, int comboData, int cacheKey) const;
+    // Whether the schedule of that type has a holiday day on the current camera.
+    bool HolidayOf(int type) const;
     void FillTemplateNames(QComboBox* combo, const QStringList& names);
     void SelectTemplate(QComboBox* combo, const OxelGUIToolkit::WeekSchedule& week, int timeSlots, int cacheKey);
     void ShowQuotaLabels();
@@ -148,6 +150,9 @@ private:
     bool m_bCopyRecord = false;
     bool m_bCopySnapshot = false;
     bool m_bCopyServerRecord = false;
+    // The last save's storage-server write (or copy) failed: the camera (or the targets) stay on their servers.
+    bool m_bServerSaveFailed = false;
+    bool m_bServerCopyFailed = false;
     bool m_bHasRight = false;
     bool m_bWaitDeviceLogin = false;
     bool m_bWaitServerLogin = false;

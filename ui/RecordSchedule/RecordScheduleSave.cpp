@@ -222,6 +222,8 @@ bool CRecordSchedule::Save()
     }
 
     m_listCopyParams.clear();
+    m_bServerSaveFailed = false;
+    m_bServerCopyFailed = false;
     for (unsigned int cameraID : m_vecCopyCameraIDs)
     {
         tessel::ICamera* target = m_pLogicModel ? m_pLogicModel->FindCameraByCameraID(cameraID) : nullptr;
@@ -264,13 +266,14 @@ bool CRecordSchedule::Save()
             AddSaveFailure(FromLocal(camera->GetCameraName()), QString());
         }
     };
-    if (m_strOldServerGUID != m_strCurServerGUID)
+    // A camera whose server write failed stays where the server has it.
+    if (m_strOldServerGUID != m_strCurServerGUID && !m_bServerSaveFailed)
     {
         moveToServer(m_stCameraParam.stCamera.uiCameraID);
     }
     if (!m_vecCopyCameraIDs.empty())
     {
-        if (m_bCopyServerRecord)
+        if (m_bCopyServerRecord && !m_bServerCopyFailed)
         {
             for (unsigned int cameraID : m_vecCopyCameraIDs)
             {
@@ -342,7 +345,8 @@ void CRecordSchedule::SaveRemoteParameters()
         m_pSaveServerLoginWait->EmptyWaiteFunction();
         m_bWaitSaveServerLogin = false;
     }
-    if (!m_pServerRecordCfg->SaveParameter(m_strCurServerGUID, m_stCameraParam))
+    m_bServerSaveFailed = !m_pServerRecordCfg->SaveParameter(m_strCurServerGUID, m_stCameraParam);
+    if (m_bServerSaveFailed)
     {
         AddSaveFailure(FromLocal(m_stCameraParam.stCamera.strCameraName),
                        SourceLine(tr("Storage server"), m_pServerRecordCfg->GetLastError()));
@@ -430,7 +434,9 @@ void CRecordSchedule::CopyRemoteParameters()
                                            SourceLine(tr("Snapshot Schedule"), m_pLocalCaptureCfg->GetLastError())));
         }
     }
-    if (m_bCopyServerRecord && !m_pServerRecordCfg->CopyParameter(m_listCopyParams, m_strCurServerGUID))
+    m_bServerCopyFailed =
+        m_bCopyServerRecord && !m_pServerRecordCfg->CopyParameter(m_listCopyParams, m_strCurServerGUID);
+    if (m_bServerCopyFailed)
     {
         AddSaveFailure(QString(),
                        SaveFailureLine(tr("Save storage server parameters failed!"),

@@ -10,8 +10,10 @@
 #include "logical/InterfaceSet.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/UiSingleton.h>
 #include <OxelGUIToolkit/WarningDlg.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtGui/QPixmap>
@@ -254,7 +256,11 @@ void CRecordSchedule::OnServerRecordAdvance()
             return;
         }
     }
-    m_pServerRecordCfg->AdvanceParamCfg(this);
+    if (!m_pServerRecordCfg->AdvanceParamCfg(this))
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+            tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->GetLastError(), this);
+    }
 }
 
 void CRecordSchedule::OnQuotaConfig()

@@ -9,9 +9,13 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QCoreApplication>
+
+#include <cstdint>
+#include <cstring>
 
 namespace Tessel
 {
@@ -19,6 +23,11 @@ namespace
 {
 constexpr int kCVRType = 203;
 constexpr int k256NVRType = 2213;
+// The hard-disk table: a disk count at 4, then disk records of 144 bytes from 8, each led by its number.
+constexpr int kDiskCountOffset = 4;
+constexpr int kDiskOffset = 8;
+constexpr int kDiskSize = 144;
+constexpr int kMaxDisks = 33;
 
 bool FindServer(const std::string& guid, tessel::AbstractNorvDeviceStruct& server)
 {
@@ -65,9 +74,7 @@ bool CServerRecordCfg::GetStorageServerParameter(const std::string& guid)
     }
     if (!store->GetStorageServerParameter(server.iUserID, server.iDeviceType))
     {
-        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-        m_strLastError =
-            facade != nullptr ? facade->GetErrorInfoByCode(1, static_cast<int>(DAXO_GetLastError())) : QString();
+        m_strLastError = DeviceErrorText();
         return false;
     }
     m_strLoadedGUID = guid;
@@ -116,9 +123,10 @@ bool CServerRecordCfg::IsChanged(const std::string& guid, const std::string& old
     return guid != oldGuid;
 }
 
-bool CServerRecordCfg::SaveParameter(const std::string& guid, const CameraParameterStruct&)
+bool CServerRecordCfg::SaveParameter(const std::string& guid, const CameraParameterStruct& camera)
 {
-    if (guid.empty())
+    // Leaving a server is a change of its channels as much as joining one.
+    if (guid.empty() && camera.strStorageServerGUID.empty())
         return true;
     m_strLastError = NoChannelMapping();
     return false;
@@ -126,7 +134,10 @@ bool CServerRecordCfg::SaveParameter(const std::string& guid, const CameraParame
 
 bool CServerRecordCfg::CopyParameter(const QList<CameraParameterStruct>& cameras, const std::string& guid)
 {
-    if (guid.empty() || cameras.isEmpty())
+    bool touchesServer = !guid.empty() && !cameras.isEmpty();
+    for (const CameraParameterStruct& camera : cameras)
+        touchesServer = touchesServer || !camera.strStorageServerGUID.empty();
+    if (!touchesServer)
         return true;
     m_strLastError = NoChannelMapping();
     return false;
@@ -137,10 +148,28 @@ bool CServerRecordCfg::IsCameraInfoChanged(const CameraParameterStruct&)
     return false;
 }
 
-QList<int> CServerRecordCfg::GetCVRHDNoList(const std::string&) const
+QList<int> CServerRecordCfg::GetCVRHDNoList(const std::string& guid) const
 {
-    // The hard-disk list of a CVR is read with the channel mapping.
-    return {};
+    tessel::AbstractNorvDeviceStruct server;
+    if (!FindServer(guid, server) || server.iDeviceType != kCVRType || server.iUserID == -1)
+        return {};
+    CRecordScheduleParameter* store = ParameterStore();
+    if (!store->GetCVRRelatedHD(server.iUserID))
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
+            DeviceErrorText(), QString(), QString(), m_pParent);
+        return {};
+    }
+    std::uint32_t count = 0;
+    std::memcpy(&count, store->m_hdCfg.byData + kDiskCountOffset, sizeof(count));
+    QList<int> disks;
+    for (std::uint32_t i = 0; i < count && i < static_cast<std::uint32_t>(kMaxDisks); ++i)
+    {
+        std::uint32_t number = 0;
+        std::memcpy(&number, store->m_hdCfg.byData + kDiskOffset + i * kDiskSize, sizeof(number));
+        disks.append(static_cast<int>(number));
+    }
+    return disks;
 }
 
 int CServerRecordCfg::GetCVRRelatedHDNo()
@@ -153,8 +182,10 @@ bool CServerRecordCfg::GetQuotaCfg(int loginID, tagDAXO_DISK_QUOTA_CFG* quota)
     return quota != nullptr && ParameterStore()->GetServerQuota(loginID, quota);
 }
 
-void CServerRecordCfg::AdvanceParamCfg(QWidget*)
+bool CServerRecordCfg::AdvanceParamCfg(QWidget*)
 {
+    // The dialog edits the server's channel of the camera, which cannot be found yet.
     m_strLastError = NoChannelMapping();
+    return false;
 }
 } // namespace Tessel

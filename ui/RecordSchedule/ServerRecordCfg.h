@@ -42,7 +42,8 @@ public:
     QList<int> GetCVRHDNoList(const std::string& guid) const;
     int GetCVRRelatedHDNo();
     bool GetQuotaCfg(int loginID, tagDAXO_DISK_QUOTA_CFG* quota);
-    void AdvanceParamCfg(QWidget* parent);
+    // False with the error text when the dialog could not be opened.
+    bool AdvanceParamCfg(QWidget* parent);
     QString GetLastError() const { return m_strLastError; }
 
     int m_iRelatedHDNo = -1;

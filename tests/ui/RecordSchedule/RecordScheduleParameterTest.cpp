@@ -347,6 +347,16 @@ TEST_F(RecordScheduleParameterTest, CaptureRecordsFollowTheCapabilityScheduleFir
     ASSERT_TRUE(Store()->GetCameraCaptureParmeter(m_login, 2, true));
     EXPECT_FALSE(Store()->SetCameraCaptureParmeter(m_login, 2));
     EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1282 2", "Get 1280 2", "Set 1281 2"));
+
+    // The holiday indications and the segment count come with the capture capability.
+    EXPECT_FALSE(Store()->m_jpegCaptureAbility.bTimeSegmentNumPresent);
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(
+        kAddress, kPort, R"({"capture": {"schedule": true, "timeSegments": 4, "holidaySchedule": true}})"));
+    ASSERT_TRUE(Store()->GetCameraCaptureParmeter(m_login, 2, true));
+    EXPECT_TRUE(Store()->m_jpegCaptureAbility.bTimeSegmentNumPresent);
+    EXPECT_EQ(Store()->m_jpegCaptureAbility.iTimeSegmentNum, 4);
+    EXPECT_TRUE(Store()->m_jpegCaptureAbility.bSupportHolidaySchedule);
+    EXPECT_FALSE(Store()->m_jpegCaptureAbility.bSupportHolidayCapture);
 }
 
 TEST_F(RecordScheduleParameterTest, AdditionalInformationNeedsAnalysisOrAnEvidenceCapture)

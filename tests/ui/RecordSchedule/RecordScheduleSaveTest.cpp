@@ -2,6 +2,8 @@
 
 #include "ui/RecordSchedule/RecordSchedule.h"
 
+#include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "controller/Plugin/PluginManagerWidget.h"
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
@@ -18,6 +20,9 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 
 #include <gmock/gmock.h>
 
@@ -145,6 +150,77 @@ TEST_F(RecordScheduleSaveTest, AChangedTemplateIsWrittenAndLoggedOnce)
     EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
 }
 
+TEST_F(RecordScheduleSaveTest, AfterASaveTheSamePageHasNothingLeftToSave)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ChooseOtherTemplate();
+    Forget();
+    PressSave();
+    ASSERT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    // Another camera is chosen without the save question, and the saved one again shows what was saved.
+    const int chosen = Widget<QComboBox>("m_pComboBoxRecordSchedule")->currentIndex();
+    Forget();
+    OxelGUIToolkitSim::AnswerAllWith(Answer::Cancel);
+    ASSERT_TRUE(Choose(kTarget));
+    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question), IsEmpty());
+    ASSERT_TRUE(Choose(kCamera));
+    EXPECT_EQ(Widget<QComboBox>("m_pComboBoxRecordSchedule")->currentIndex(), chosen);
+    EXPECT_FALSE(m_pPage->IsChanged());
+}
+
+TEST_F(RecordScheduleSaveTest, AdvancedValuesChosenInTheDialogAreSavedAndShownAgain)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    auto* enable = Widget<QCheckBox>("m_pCheckBoxDVR");
+    ASSERT_NE(enable, nullptr);
+    enable->setChecked(true);
+    ASSERT_TRUE(Widget<QWidget>("m_pBtnDVRRecordAdvance")->isEnabled());
+
+    int shownPreRecord = -1;
+    const auto choosePreRecord = [&shownPreRecord](int code)
+    {
+        OxelGUIToolkitSim::PushAction(
+            [&shownPreRecord, code](QDialog& dialog)
+            {
+                auto* preRecord = dialog.findChild<QComboBox*>("m_pcomboBox_PreRecord");
+                ASSERT_NE(preRecord, nullptr);
+                shownPreRecord = preRecord->currentData().toInt();
+                if (code >= 0)
+                {
+                    preRecord->setCurrentIndex(preRecord->findData(code));
+                }
+            });
+        OxelGUIToolkitSim::PushAnswer(code >= 0 ? Answer::Confirm : Answer::Cancel);
+    };
+    Forget();
+    choosePreRecord(3);
+    QMetaObject::invokeMethod(m_pPage, "OnDVRRecordAdvance");
+    const std::vector<OxelGUIToolkitSim::Shown> dialogs =
+        OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_THAT(dialogs, SizeIs(1));
+    EXPECT_EQ(dialogs[0].title, "Advanced Settings");
+    const int loadedPreRecord = shownPreRecord;
+    ASSERT_NE(loadedPreRecord, 3);
+    EXPECT_TRUE(m_pPage->IsChanged());
+
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_THAT(Writes(kRecordWrite), ElementsAre(WriteOf(kCamera, kRecordWrite)));
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    // The device keeps the chosen pre-record time: a new page shows it.
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    choosePreRecord(-1);
+    QMetaObject::invokeMethod(m_pPage, "OnDVRRecordAdvance");
+    EXPECT_EQ(shownPreRecord, 3);
+    EXPECT_FALSE(m_pPage->IsChanged()) << "a cancelled dialog changes nothing";
+}
+
 TEST_F(RecordScheduleSaveTest, AFailedWriteIsReportedUnderItsCameraAndForcesTheNextSave)
 {
     MakePage();
@@ -206,6 +282,29 @@ TEST_F(RecordScheduleSaveTest, ADeviceThatCannotLogInAtSaveIsReportedUnderItsCam
     EXPECT_THAT(Notices(), ElementsAre("Save failed! Failed camera list:\n" + kCamera + ": Login failed!"));
     EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
     EXPECT_THAT(LoggedCameras(), IsEmpty());
+}
+
+TEST_F(RecordScheduleSaveTest, ADeviceThatCannotBeReachedKeepsThePageDisabled)
+{
+    MakePage();
+    const int loaded = LoginOf(kCamera);
+    const std::optional<tessel::AbstractNorvDeviceStruct> lobby = DeviceOfLogin(loaded);
+    ASSERT_TRUE(lobby);
+    tessel::IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(lobby->strDeviceGUID);
+    ASSERT_NE(device, nullptr);
+    tessel::test::CScopeGuard giveBack([device] { Manager()->DestroyDeviceCopy(device); });
+    ASSERT_TRUE(DaxoSim::SetOnline(lobby->strIPAddress, lobby->usPort, false));
+    ASSERT_TRUE(device->Logout());
+    ASSERT_TRUE(tessel::test::WaitFor([] { return LoginOf(kCamera) == -1; }));
+
+    Forget();
+    ASSERT_TRUE(Choose(kCamera));
+    EXPECT_THAT(Notices(), ElementsAre(kCamera + ": Failed to connect to the device."));
+    for (const char* name : {"m_pBtnSave", "m_pBtnCopyto", "m_pCheckBoxDVR", "m_pComboBoxRecordSchedule"})
+    {
+        EXPECT_FALSE(Widget<QWidget>(name)->isEnabled()) << name;
+    }
+    EXPECT_THAT(Writes(kRecordWrite), IsEmpty());
 }
 
 TEST_F(RecordScheduleSaveTest, WhatTheLoadCouldNotReadIsNotWrittenBack)
@@ -349,5 +448,156 @@ TEST_F(RecordScheduleSaveTest, TheStorageServerBlockFollowsTheSupportedTypesAndI
         EXPECT_EQ(offered, expected);
     }
 }
+
+// A CVR of the test's world, added through the demo plug-in's device page. Its channels of a camera cannot be
+// found yet: every channel read and write on it reports so and writes nothing.
+class RecordScheduleServerTest : public RecordScheduleSaveTest
+{
+protected:
+    static constexpr const char* kServerAddress = "192.0.2.60";
+
+    void SetUp() override
+    {
+        RecordScheduleSaveTest::SetUp();
+        VistrelSim::SupportAnswers answers;
+        answers.types = {tessel::Device::ENCODE_DEVICE, tessel::Device::STORAGE_SERVER};
+        VistrelSim::SetSupportAnswers(*m_controller, answers);
+        ASSERT_NO_FATAL_FAILURE(AddServer());
+    }
+    void TearDown() override
+    {
+        m_pPanel.reset();
+        VistrelSim::ClearSupportAnswers(*m_controller);
+        RecordScheduleSaveTest::TearDown();
+    }
+
+    void AddServer()
+    {
+        DaxoSim::Device server;
+        server.kind = DaxoSim::DeviceKind::StorageServer;
+        server.name = "Test CVR";
+        server.address = kServerAddress;
+        server.userName = "tester";
+        server.password = "Test.Only-60";
+        server.serialNumber = "SIMTEST0060";
+        server.deviceType = 203;
+        DaxoSim::AddDevice(server);
+        // Two disks, numbered 0 and 3.
+        std::vector<unsigned char> disks(4760, 0);
+        const std::uint32_t size = 4760;
+        const std::uint32_t count = 2;
+        const std::uint32_t last = 3;
+        std::memcpy(disks.data(), &size, sizeof(size));
+        std::memcpy(disks.data() + 4, &count, sizeof(count));
+        std::memcpy(disks.data() + 8 + 144, &last, sizeof(last));
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(kServerAddress, 8000, 1054, -1, disks));
+
+        OxelGUIToolkitSim::PushAction(
+            [](QDialog& dialog)
+            {
+                dialog.findChild<QLineEdit*>("m_pAddressEdit")->setText(kServerAddress);
+                dialog.findChild<QSpinBox*>("m_pPortSpin")->setValue(8000);
+                dialog.findChild<QLineEdit*>("m_pUserEdit")->setText("tester");
+                dialog.findChild<QLineEdit*>("m_pPasswordEdit")->setText("Test.Only-60");
+            });
+        OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+        OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+        ASSERT_NE(Plugin()->GetManagerWidget(), nullptr);
+        Plugin()->GetManagerWidget()->GetPageWidget()->findChild<QPushButton*>("m_pAddBtn")->click();
+        ASSERT_TRUE(tessel::test::WaitFor(
+            [this]
+            {
+                std::vector<tessel::AbstractNorvDeviceStruct> devices;
+                Manager()->GetDeviceStructs(devices);
+                for (const tessel::AbstractNorvDeviceStruct& device : devices)
+                {
+                    if (device.strIPAddress == kServerAddress && device.iUserID >= 0)
+                    {
+                        m_strServerGUID = device.strDeviceGUID;
+                        m_nServerLogin = device.iUserID;
+                    }
+                }
+                return !m_strServerGUID.empty();
+            }));
+        // Adding a device reloads the group tree; the test's cameras are there again once it has.
+        ASSERT_TRUE(tessel::test::WaitFor([] { return CameraNamed(kCamera) != nullptr; }));
+        OxelGUIToolkitSim::Reset();
+    }
+
+    void ChooseServer(const std::string& guid)
+    {
+        auto* servers = Widget<QComboBox>("m_pComboBoxNVR");
+        ASSERT_NE(servers, nullptr);
+        const int row = guid.empty() ? 0 : servers->findData(QString::fromStdString(guid), 715);
+        ASSERT_GE(row, 0);
+        servers->setCurrentIndex(row);
+    }
+
+    // Configuration calls sent to the storage server since the journal was cleared.
+    std::vector<std::string> ServerWrites() const
+    {
+        std::vector<std::string> writes;
+        const std::string login = std::to_string(m_nServerLogin) + ",";
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            if ((entry.name == "DAXO_SetDVRConfig" || entry.name == "DAXO_SetDeviceConfig") &&
+                entry.args.rfind(login, 0) == 0)
+            {
+                writes.push_back(entry.name + " " + entry.args);
+            }
+        }
+        return writes;
+    }
+
+    QString NoMapping() const
+    {
+        return "Storage server: The storage server's channels of a camera cannot be configured yet.";
+    }
+
+    std::string m_strServerGUID;
+    int m_nServerLogin = -1;
+};
+
+TEST_F(RecordScheduleServerTest, ChoosingACVROffersItsDisksAndSavingReportsThatItsChannelsCannotBeWritten)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ASSERT_FALSE(Widget<QWidget>("m_pWidgetServerRecord")->isHidden());
+    ASSERT_NO_FATAL_FAILURE(ChooseServer(m_strServerGUID));
+
+    // "not set", then disk n shown as n + 1.
+    auto* disks = Widget<QComboBox>("m_pComboBoxRelatedHD");
+    EXPECT_FALSE(disks->isHidden());
+    ASSERT_EQ(disks->count(), 3);
+    EXPECT_EQ(disks->itemText(0), "not set");
+    EXPECT_EQ(disks->itemData(0).toInt(), -1);
+    EXPECT_EQ(disks->itemText(1), "1");
+    EXPECT_EQ(disks->itemData(1).toInt(), 0);
+    EXPECT_EQ(disks->itemText(2), "4");
+    EXPECT_EQ(disks->itemData(2).toInt(), 3);
+    EXPECT_TRUE(Widget<QWidget>("m_pCheckBoxNVR")->isEnabled());
+    // A CVR stores no pictures for the camera.
+    EXPECT_FALSE(Widget<QWidget>("m_pCheckBoxPicture")->isEnabled());
+    EXPECT_TRUE(m_pPage->IsChanged());
+
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre(("Save failed! Failed camera list:\n" + QString::fromStdString(kCamera) + ": " +
+                                        NoMapping())
+                                           .toStdString()));
+    EXPECT_THAT(ServerWrites(), IsEmpty());
+    EXPECT_THAT(LoggedCameras(), IsEmpty());
+    EXPECT_EQ(CameraNamed(kCamera)->GetStorageServerGUID(), "") << "the camera stays off the server";
+    EXPECT_TRUE(m_pPage->IsChanged()) << "the server change stays pending";
+
+    // The advanced settings need the change saved first; the save fails, so no dialog opens.
+    Forget();
+    OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+    QMetaObject::invokeMethod(m_pPage, "OnServerRecordAdvance");
+    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question), SizeIs(1));
+    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog), IsEmpty());
+    EXPECT_THAT(ServerWrites(), IsEmpty());
+}
+
 } // namespace
 } // namespace Tessel::test

@@ -7,6 +7,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QAbstractItemModel>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 
@@ -31,10 +32,15 @@ bool CRecordScheduleSiteTest::Choose(const std::string& cameraName)
     {
         return false;
     }
-    templates->clear();
+    // The load empties the template lists and fills them after its worker has ended. Emptying them here would
+    // make the page's own edits look changed and ask the save question.
+    bool emptied = templates->count() == 0;
+    const QMetaObject::Connection watch =
+        QObject::connect(templates->model(), &QAbstractItemModel::rowsRemoved, [&emptied] { emptied = true; });
     m_pPage->OnAlarmCameraTreeSelection(id);
-    // The load fills the template lists after its worker has ended.
-    return tessel::test::WaitFor([templates] { return templates->count() == 12; });
+    const bool loaded = tessel::test::WaitFor([templates, &emptied] { return emptied && templates->count() == 12; });
+    QObject::disconnect(watch);
+    return loaded;
 }
 
 void CRecordScheduleSiteTest::PressSave()
