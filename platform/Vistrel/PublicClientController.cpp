@@ -213,6 +213,11 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
 void CPublicClientController::StartListenAlarm()
 {
     Journal::Record("StartListenAlarm");
+    // The modules are built by now; the devices may all have logged in before anyone listened.
+    if (GetNorvDeviceManager() != nullptr)
+    {
+        PostDeviceReport();
+    }
     if (m_pAlarmCenter == nullptr || m_bListenerRegistered)
     {
         return;

@@ -476,11 +476,12 @@ signals:
 
 private:
     // ---- Device reports (PublicClientControllerDevices.cpp). Handing a maker-device manager to InitAlarmListener,
-    // and every report of it afterwards (a device added, removed or changed, logins and logouts included), reach
-    // the GUI thread queued, reports close together as one: SignalSupportDeviceTypeUpdated() while a maker-device
-    // manager is set, then SignalACSDataChanged(n) when the number n of its access-control devices (category 102)
-    // differs from the one last announced (a failed listing changes nothing). Handing over no maker-device
-    // manager, or releasing the listener, announces 0 at once when it was more.
+    // StartListenAlarm while one is set (the modules exist then), and every report of the manager afterwards (a device
+    // added, removed or changed, logins and logouts included), reach the GUI thread queued, reports close together as
+    // one: SignalSupportDeviceTypeUpdated() while a maker-device manager is set, then SignalACSDataChanged(n) when the
+    // number n of its access-control devices (category 102) differs from the one last announced (a failed listing
+    // changes nothing). Handing over no maker-device manager, or releasing the listener, announces 0 at once when it
+    // was more.
     void WatchDevices(tessel::IAbstractNorvDeviceManager* norv);
     // Any thread.
     void PostDeviceReport();

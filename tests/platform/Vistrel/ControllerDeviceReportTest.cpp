@@ -89,9 +89,15 @@ TEST_F(ControllerDeviceReportTest, TheHandingOverIsAnnouncedOnTheNextTurnWithThe
     EXPECT_EQ(m_seen.types, 2);
     EXPECT_THAT(m_seen.acs, ElementsAre(2));
 
+    // The modules are built before the listening starts: they hear the devices again, logged in long before.
+    m_pController->StartListenAlarm();
+    ASSERT_TRUE(WaitForTypes(3));
+    EXPECT_EQ(m_seen.types, 3);
+    EXPECT_THAT(m_seen.acs, ElementsAre(2)) << "unchanged";
+
     m_pController->UninitAlarmListener();
     EXPECT_THAT(m_seen.acs, ElementsAre(2, 0)) << "announced at once";
-    EXPECT_EQ(m_seen.types, 3);
+    EXPECT_EQ(m_seen.types, 4);
     EXPECT_EQ(m_norv.ObserverCount(), 0u);
     EXPECT_FALSE(m_seen.offThread);
 }
