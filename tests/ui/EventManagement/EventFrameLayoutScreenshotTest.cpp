@@ -119,8 +119,7 @@ TEST(EventFrameLayoutScreenshotTest, EveryTabReadsWholeAndKeepsItsControlsApartA
         // The main window places the frame by geometry: a frame wider than its room would be squeezed.
         QWidget window(nullptr, Qt::FramelessWindowHint);
         window.setGeometry(QRect(QPoint(0, 0), size.size));
-        auto* framePointer = new Tessel::CEventManagement(&window);
-        Tessel::CEventManagement& frame = *framePointer;
+        Tessel::CEventManagement& frame = *new Tessel::CEventManagement(&window);
         frame.setGeometry(window.rect());
         emit facade->SignalSupportDeviceTypeUpdated();
         emit facade->SignalACSDataChanged(1);
