@@ -4,6 +4,7 @@
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/ControllerAlarmListener.h>
+#include <Vistrel/ControllerDeviceWatch.h>
 #include <Vistrel/ControllerLogs.h>
 #include <Vistrel/ControllerLookups.h>
 #include <Vistrel/ControllerRemovalWatch.h>
@@ -130,6 +131,7 @@ CPublicClientController::CPublicClientController(QObject* parent)
 {
     RegisterMetaTypes();
     m_pLookups->SetRetiredCallback([this]() { ScheduleReleaseRetired(); });
+    m_pDeviceWatch = std::make_unique<Vistrel::CControllerDeviceWatch>([this]() { PostDeviceReport(); });
 }
 
 CPublicClientController::~CPublicClientController()
@@ -205,11 +207,17 @@ void CPublicClientController::InitAlarmListener(tessel::IAbstractNorvDeviceManag
     {
         emit SignalSupportDeviceTypeUpdated();
     }
+    WatchDevices(norv);
 }
 
 void CPublicClientController::StartListenAlarm()
 {
     Journal::Record("StartListenAlarm");
+    // The modules are built by now; the devices may all have logged in before anyone listened.
+    if (GetNorvDeviceManager() != nullptr)
+    {
+        PostDeviceReport();
+    }
     if (m_pAlarmCenter == nullptr || m_bListenerRegistered)
     {
         return;
@@ -244,6 +252,7 @@ void CPublicClientController::ReleaseAlarmListener()
     {
         emit SignalSupportDeviceTypeUpdated();
     }
+    WatchDevices(nullptr);
 }
 
 void CPublicClientController::UninitController()

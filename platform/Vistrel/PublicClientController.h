@@ -68,6 +68,7 @@ namespace Vistrel
 {
 class CClientAlarmEventPool;
 class CControllerAlarmListener;
+class CControllerDeviceWatch;
 class CControllerLogs;
 class CControllerLookups;
 class CControllerRemovalWatch;
@@ -472,4 +473,22 @@ signals:
     // A device went offline (from SendDeviceOfflineAlarm, on the device library's thread): its login ID and the
     // alarm type the alarm centre is to make of it.
     void SignalSendDevicOfflineAlarm(tessel::UserID userID, tessel::Alarm::AlarmType type);
+
+private:
+    // ---- Device reports (PublicClientControllerDevices.cpp). Handing a maker-device manager to InitAlarmListener,
+    // StartListenAlarm while one is set (the modules exist then), and every report of the manager afterwards (a device
+    // added, removed or changed, logins and logouts included), reach the GUI thread queued, reports close together as
+    // one: SignalSupportDeviceTypeUpdated() while a maker-device manager is set, then SignalACSDataChanged(n) when the
+    // number n of its access-control devices (category 102) differs from the one last announced (a failed listing
+    // changes nothing). Handing over no maker-device manager, or releasing the listener, announces 0 at once when it
+    // was more.
+    void WatchDevices(tessel::IAbstractNorvDeviceManager* norv);
+    // Any thread.
+    void PostDeviceReport();
+    void ReportDevices();
+    void UpdateACSDeviceCount();
+
+    std::unique_ptr<Vistrel::CControllerDeviceWatch> m_pDeviceWatch;
+    std::atomic<bool> m_bDeviceReportPending{false};
+    int m_iACSDeviceCount = 0;
 };

@@ -7,7 +7,9 @@
 
 #include "ui/EventManagement/BaseEventConfig.h"
 
+#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
@@ -24,6 +26,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -329,6 +332,31 @@ TEST_F(EventFrameTest, WithoutAFacadeNoReportReachesTheFrame)
     ReportACS(2);
     EXPECT_THAT(TabTexts(), ElementsAre("Camera Event", "Alarm Input Event", "Exception"));
     EXPECT_TRUE(m_log.Take().empty());
+}
+
+TEST_F(EventFrameTest, AFrameBuiltAtStartUpFollowsTheDeviceReportsOfTheFacade)
+{
+    tessel::test::CFakeNorvDeviceManager norv("norv");
+    norv.AddDevice("nvr-1", 1)->stRecord.eDeviceCategory = tessel::Device::ENCODE_DEVICE;
+    norv.AddDevice("acs-1", 2)->stRecord.eDeviceCategory = tessel::Device::ACS_DEVICE;
+    m_pFacade->InitAlarmListener(&norv, nullptr, nullptr, nullptr, nullptr, nullptr);
+    tessel::test::CScopeGuard release([this] { m_pFacade->UninitAlarmListener(); });
+    // As at start-up: the modules are built after the hand-over, before the event loop runs.
+    Frame();
+    EXPECT_EQ(Tabs().count(), 3);
+
+    ASSERT_TRUE(tessel::test::WaitFor([this] { return Tabs().count() == 5; }));
+    EXPECT_THAT(TabTexts(),
+                ElementsAre("Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event"));
+    EXPECT_THAT(m_log.Take(), ElementsAreArray(UpdatesOfAllPages()));
+
+    // The access-control device goes, reported on the manager's thread.
+    norv.RemoveDevice("acs-1");
+    std::thread([&norv] { norv.ReportDevice(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_REMOVED, "acs-1"); })
+        .join();
+    ASSERT_TRUE(tessel::test::WaitFor([this] { return Tabs().count() == 4; }));
+    EXPECT_THAT(TabTexts(), ElementsAre("Camera Event", "Alarm Input Event", "Exception", "Arming Region Event"));
+    EXPECT_THAT(m_log.Take(), ElementsAreArray(UpdatesOfAllPages()));
 }
 
 // The running client's pages behind the module entry.
