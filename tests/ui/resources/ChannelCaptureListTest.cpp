@@ -3,6 +3,7 @@
 #include "ui/resources/ChannelCaptureList.h"
 #include "ui/resources/EncodeDeviceCombinationModel.h"
 
+#include "tests/support/Wait.h"
 #include "tests/ui/resources/ResourceModelTest.h"
 
 #include "logical/Device/AbstractNorvDeviceManagerObserver.h"
@@ -16,6 +17,8 @@
 #include <QtTest/QSignalSpy>
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace tessel::test
 {
