@@ -209,8 +209,8 @@ TEST_F(DeviceLoginWaitTest, TheWaitedLoginGivesItsResultAndADeviceLoggedInAlread
     m_device->iLoginAnswer = 17;
     const auto wait = [this](const std::string& guid)
     {
-        return m_waits->WaitLoginAndRun(guid, &Vistrel::CDeviceLoginWaitManager::EmptyWaiteFunction, nullptr,
-                                        QString(), "Processing...");
+        return m_waits->WaitLoginAndRun(guid, &Vistrel::CDeviceLoginWaitManager::EmptyWaiteFunction, nullptr, QString(),
+                                        "Processing...");
     };
     EXPECT_EQ(wait("dev-1"), 17);
     EXPECT_EQ(m_device->iLoginCount.load(), 1);
