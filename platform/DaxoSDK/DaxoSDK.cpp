@@ -580,6 +580,9 @@ constexpr int kRecordEnableOffset = 4;
 constexpr int kRecordSegmentOffset = 456;
 constexpr int kRecordSegmentSize = 36;
 constexpr int kRecordSegmentsPerDay = 8;
+constexpr std::size_t kRecordStreamTypeOffset = 2486;
+constexpr unsigned int kOlderRecordConfigRead = 1004;
+constexpr std::size_t kOlderRecordStreamTypeOffset = 498;
 
 // The device record (read 1100), while no test has written one, carries the device's own analogue alarm input
 // and output counts (bytes 116 and 117), its IP channel count (byte 131, high byte 170) and type (16 bits at 138).
@@ -703,6 +706,15 @@ bool ReadChannelConfig(State& state, int loginID, unsigned int command, int chan
     else if (command == kDeviceConfigRead)
     {
         DeviceToRecord(*device, bytes);
+    }
+    else if (command == kOlderRecordConfigRead)
+    {
+        // The older form of the channel's current record: what its stream type was last written as.
+        const auto current = device->channelConfigs.find({kRecordConfigRead, channel});
+        if (current != device->channelConfigs.end() && current->second.size() > kRecordStreamTypeOffset)
+        {
+            bytes[kOlderRecordStreamTypeOffset] = current->second[kRecordStreamTypeOffset];
+        }
     }
     if (command == kRecordConfigRead)
     {

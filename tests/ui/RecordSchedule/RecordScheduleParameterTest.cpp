@@ -458,7 +458,8 @@ TEST_F(LocalRecordSaveTest, AStreamChangeRestartsEachDeviceOnceAndNamesThoseThat
     {
         SCOPED_TRACE(restartFails ? "restart fails" : "restart succeeds");
         ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
-        Store()->m_recordV40.byData[2486] = 2; // the device's former record carries the main stream
+        // Another stream each time: the device answers the one last written as its former stream.
+        Store()->m_recordV40.byData[2486] = restartFails ? 3 : 2;
         ASSERT_TRUE(config.CopyParameter({Camera(1), Camera(2)}));
         EXPECT_TRUE(config.IsNeedReboot());
         if (restartFails)
@@ -470,7 +471,8 @@ TEST_F(LocalRecordSaveTest, AStreamChangeRestartsEachDeviceOnceAndNamesThoseThat
         EXPECT_EQ(failed, restartFails ? QStringList({"earlier", "Camera 1"}) : QStringList({"earlier"}));
         EXPECT_FALSE(config.IsNeedReboot());
     }
-    Store()->m_recordV40.byData[2486] = 0;
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+    ASSERT_EQ(Store()->m_recordV40.byData[2486], 3);
     ASSERT_TRUE(config.SaveParameter(Camera(1)));
     EXPECT_FALSE(config.IsNeedReboot()) << "an unchanged stream needs no restart";
 }
@@ -509,6 +511,20 @@ TEST_F(LocalRecordSaveTest, AfterAFailedCaptureReadNothingIsWrittenUntilAReadSuc
     Journal::Clear();
     EXPECT_TRUE(config.SaveParameter(Camera(1)));
     EXPECT_THAT(ConfigCalls(), ElementsAre("Set 1281 1", "Set 1283 1"));
+}
+TEST_F(LocalRecordSaveTest, TheStreamTypeSavedIsTheOneTheNextSaveComparesWith)
+{
+    CLocalRecordCfg config;
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+    Store()->m_recordV40.byData[2486] = 2;
+    ASSERT_TRUE(config.SaveParameter(Camera(1)));
+    EXPECT_TRUE(config.IsNeedReboot());
+    config.ClearNeedRebootList();
+
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+    ASSERT_EQ(Store()->m_recordV40.byData[2486], 2);
+    ASSERT_TRUE(config.SaveParameter(Camera(1)));
+    EXPECT_FALSE(config.IsNeedReboot());
 }
 } // namespace
 } // namespace Tessel::test
