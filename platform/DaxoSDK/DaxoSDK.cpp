@@ -580,6 +580,32 @@ constexpr int kRecordEnableOffset = 4;
 constexpr int kRecordSegmentOffset = 456;
 constexpr int kRecordSegmentSize = 36;
 constexpr int kRecordSegmentsPerDay = 8;
+constexpr std::size_t kRecordStreamTypeOffset = 2486;
+constexpr unsigned int kOlderRecordConfigRead = 1004;
+constexpr std::size_t kOlderRecordStreamTypeOffset = 498;
+
+// The device record (read 1100), while no test has written one, carries the device's own analogue alarm input
+// and output counts (bytes 116 and 117), its IP channel count (byte 131, high byte 170) and type (16 bits at 138).
+constexpr unsigned int kDeviceConfigRead = 1100;
+constexpr int kAnalogueAlarmPorts = 32;
+
+unsigned char AnaloguePorts(const std::vector<DaxoSim::AlarmPort>& ports)
+{
+    const auto count = std::count_if(ports.begin(), ports.end(),
+                                     [](const DaxoSim::AlarmPort& port)
+                                     { return port.number >= 1 && port.number <= kAnalogueAlarmPorts; });
+    return static_cast<unsigned char>(count);
+}
+
+void DeviceToRecord(const DaxoSim::Device& device, unsigned char* record)
+{
+    record[116] = AnaloguePorts(device.alarmInputs);
+    record[117] = AnaloguePorts(device.alarmOutputs);
+    record[131] = static_cast<unsigned char>(device.ipChannelCount & 0xFF);
+    record[170] = static_cast<unsigned char>((device.ipChannelCount >> 8) & 0xFF);
+    const std::uint16_t type = device.deviceType;
+    std::memcpy(record + 138, &type, sizeof(type));
+}
 
 const DaxoSim::Channel* ChannelNumbered(const DaxoSim::Device& device, int channel)
 {
@@ -676,6 +702,19 @@ bool ReadChannelConfig(State& state, int loginID, unsigned int command, int chan
     if (record != device->channelConfigs.end())
     {
         std::memcpy(bytes, record->second.data(), std::min<std::size_t>(record->second.size(), size));
+    }
+    else if (command == kDeviceConfigRead)
+    {
+        DeviceToRecord(*device, bytes);
+    }
+    else if (command == kOlderRecordConfigRead)
+    {
+        // The older form of the channel's current record: what its stream type was last written as.
+        const auto current = device->channelConfigs.find({kRecordConfigRead, channel});
+        if (current != device->channelConfigs.end() && current->second.size() > kRecordStreamTypeOffset)
+        {
+            bytes[kOlderRecordStreamTypeOffset] = current->second[kRecordStreamTypeOffset];
+        }
     }
     if (command == kRecordConfigRead)
     {

@@ -49,9 +49,20 @@ bool CLocalCaptureCfg::GetChannelCaptureParameter(const tessel::CameraStruct& ca
     if (!ParameterStore()->GetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo, false))
     {
         m_strLastError = DeviceErrorText();
+        m_strReadError = m_strLastError;
+        m_bLoaded = false;
         return false;
     }
     m_bLoaded = true;
+    m_strReadError.clear();
+    return true;
+}
+
+bool CLocalCaptureCfg::RefuseUnread()
+{
+    if (m_bLoaded)
+        return false;
+    m_strLastError = m_strReadError;
     return true;
 }
 
@@ -172,20 +183,29 @@ bool CLocalCaptureCfg::IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedul
 
 bool CLocalCaptureCfg::SaveParameter(const tessel::CameraStruct& camera)
 {
+    if (RefuseUnread())
+        return false;
     if (!ParameterStore()->SetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo))
     {
         m_strLastError = DeviceErrorText();
         return false;
     }
+    UpdateUIData();
+    return true;
+}
+
+void CLocalCaptureCfg::UpdateUIData()
+{
     m_bAdvanceChanged = false;
     IsEnableCapture();
     OxelGUIToolkit::WeekSchedule week;
     GetScheduleTemplateData(week);
-    return true;
 }
 
 bool CLocalCaptureCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
 {
+    if (RefuseUnread())
+        return false;
     QString failures;
     for (const tessel::CameraStruct& camera : cameras)
     {

@@ -32,6 +32,8 @@ public:
     bool SaveParameter(const tessel::CameraStruct& camera);
     bool CopyParameter(const QList<tessel::CameraStruct>& cameras);
     void AdvanceParamCfg(const tessel::CameraStruct& camera, QWidget* parent);
+    // Clears the advanced-changed flag and takes the enable and schedule baseline from the store.
+    void UpdateUIData();
     QString GetLastError() const { return m_strLastError; }
 
 private:
@@ -40,5 +42,9 @@ private:
     bool m_bLoadedEnable = false;
     OxelGUIToolkit::WeekSchedule m_loadedWeek;
     bool m_bAdvanceChanged = false;
+    // Only what was read is written back: after a failed read the store holds zeroed records.
+    QString m_strReadError;
+
+    bool RefuseUnread();
 };
 } // namespace Tessel

@@ -6,6 +6,7 @@
 #include "ui/RecordSchedule/SchedulePlan.h"
 
 #include <DaxoSDK/DaxoSDK.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/PublicClientController.h>
@@ -68,9 +69,12 @@ bool CLocalRecordCfg::GetChannelRecordParameter(const tessel::CameraStruct& came
     if (!store->GetCameraRecordParmeter(camera.iUserID, camera.iChannelNo, true))
     {
         m_strLastError = DeviceErrorText();
+        m_strReadError = m_strLastError;
+        m_bLoaded = false;
         return false;
     }
     m_bLoaded = true;
+    m_strReadError.clear();
     ReadAdvanceParam();
     return true;
 }
@@ -203,8 +207,18 @@ bool CLocalRecordCfg::IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedule
     return m_bAdvanceChanged;
 }
 
+bool CLocalRecordCfg::RefuseUnread()
+{
+    if (m_bLoaded)
+        return false;
+    m_strLastError = m_strReadError;
+    return true;
+}
+
 bool CLocalRecordCfg::SaveParameter(const tessel::CameraStruct& camera)
 {
+    if (RefuseUnread())
+        return false;
     CRecordScheduleParameter* store = ParameterStore();
     if (m_bAdvanceChanged)
         WriteAdvanceParam();
@@ -214,16 +228,23 @@ bool CLocalRecordCfg::SaveParameter(const tessel::CameraStruct& camera)
         return false;
     }
     if (store->m_bStreamTypeChanged)
-        m_listNeedReboot.append(camera.iUserID);
+        m_listNeedReboot.append({camera.iUserID, camera.strCameraName});
+    UpdateUIData();
+    return true;
+}
+
+void CLocalRecordCfg::UpdateUIData()
+{
     m_bAdvanceChanged = false;
     IsEnableRecord();
     OxelGUIToolkit::WeekSchedule week;
     GetScheduleTemplateData(week);
-    return true;
 }
 
 bool CLocalRecordCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
 {
+    if (RefuseUnread())
+        return false;
     CRecordScheduleParameter* store = ParameterStore();
     if (m_bAdvanceChanged)
         WriteAdvanceParam();
@@ -233,7 +254,7 @@ bool CLocalRecordCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
         if (store->SetCameraRecordParmeter(camera.iUserID, camera.iChannelNo, true))
         {
             if (store->m_bStreamTypeChanged)
-                m_listNeedReboot.append(camera.iUserID);
+                m_listNeedReboot.append({camera.iUserID, camera.strCameraName});
             continue;
         }
         failures += "\n" + QString::fromLocal8Bit(camera.strCameraName.c_str()) + ": " + DeviceErrorText();
@@ -285,6 +306,20 @@ int CLocalRecordCfg::GetTimeSlotNum() const
 {
     int segments = ParameterStore()->m_recordAbility.iTimeSegmentNum;
     return segments > 0 ? segments : 8;
+}
+
+void CLocalRecordCfg::Reboot(QStringList& failed)
+{
+    QList<int> restarted;
+    for (const RebootEntry& entry : m_listNeedReboot)
+    {
+        if (restarted.contains(entry.iLoginID))
+            continue;
+        restarted.append(entry.iLoginID);
+        if (!ParameterStore()->Reboot(entry.iLoginID))
+            failed.append(OxelGUIToolkit::ConvertToUnicode(entry.strName.c_str()));
+    }
+    m_listNeedReboot.clear();
 }
 
 bool CLocalRecordCfg::IsNeedReboot()

@@ -5,6 +5,9 @@
 #include <OxelGUIToolkit/ScheduleData.h>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <string>
 
 class QWidget;
 
@@ -26,6 +29,13 @@ struct RecordAdvanceParam
     int iStreamType = 0;
 };
 
+// A device to restart because its recorded stream changed, with the camera that changed it.
+struct RebootEntry
+{
+    int iLoginID = -1;
+    std::string strName; // local 8-bit encoding
+};
+
 class CLocalRecordCfg
 {
 public:
@@ -42,6 +52,10 @@ public:
     bool CopyParameter(const QList<tessel::CameraStruct>& cameras);
     void AdvanceParamCfg(QWidget* parent);
     int GetTimeSlotNum() const;
+    // Clears the advanced-changed flag and takes the enable and schedule baseline from the store.
+    void UpdateUIData();
+    // Restarts each listed device once; the names of those that fail are appended. Empties the list.
+    void Reboot(QStringList& failed);
     bool IsNeedReboot();
     void ClearNeedRebootList();
     QString GetLastError() const { return m_strLastError; }
@@ -53,7 +67,11 @@ private:
     OxelGUIToolkit::WeekSchedule m_loadedWeek;
     bool m_bAdvanceChanged = false;
     RecordAdvanceParam m_advanceParam;
-    QList<int> m_listNeedReboot; // login IDs
+    QList<RebootEntry> m_listNeedReboot;
+    // Only what was read is written back: after a failed read the store holds zeroed records.
+    QString m_strReadError;
+
+    bool RefuseUnread();
 
     void ReadAdvanceParam();
     void WriteAdvanceParam();

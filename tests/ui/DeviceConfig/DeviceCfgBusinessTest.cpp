@@ -132,6 +132,39 @@ TEST_F(DeviceCfgBusinessTest, AlarmInputHolidayAsksTheDeviceOnlyForInputsItHas)
     EXPECT_EQ(m_business.GetAlarmInputHolidayParameters(m_login, -1, holiday.get()), -1);
 }
 
+TEST_F(DeviceCfgBusinessTest, TheDeviceRecordIsTheDevicesOwnUntilOneIsWritten)
+{
+    DaxoSim::Reset();
+    DaxoSim::Device recorder;
+    recorder.address = kAddress;
+    recorder.port = kPort;
+    recorder.userName = "admin";
+    recorder.password = "secret1";
+    recorder.deviceType = 2213;
+    recorder.ipChannelCount = 300;
+    recorder.alarmInputs = {{1, "door"}, {2, "window"}, {3, "hall"}, {40, "ip input"}};
+    recorder.alarmOutputs = {{1, "siren"}};
+    DaxoSim::AddDevice(recorder);
+    tagDAXO_DEVICEINFO_V30 info{};
+    const int login = DAXO_Login_V30(kAddress, kPort, "admin", "secret1", &info);
+    ASSERT_GE(login, 0);
+
+    DAXO_DEVICECFG_V40 device{};
+    ASSERT_EQ(m_business.GetDeviceV40Parameters(login, &device), 0);
+    EXPECT_EQ(device.AlarmInNum(), 3); // the IP input is not one of the device's own
+    EXPECT_EQ(device.AlarmOutNum(), 1);
+    EXPECT_EQ(device.IPChanNum(), 300);
+    std::uint16_t type = 0;
+    std::memcpy(&type, device.byData + 138, sizeof(type));
+    EXPECT_EQ(type, 2213);
+
+    DAXO_DEVICECFG_V40 written{};
+    written.byData[116] = 9;
+    ASSERT_EQ(m_business.SetDeviceV40Parameters(login, &written), 0);
+    ASSERT_EQ(m_business.GetDeviceV40Parameters(login, &device), 0);
+    EXPECT_EQ(Bytes(&device, sizeof(device)), Bytes(&written, sizeof(written)));
+}
+
 TEST_F(DeviceCfgBusinessTest, AllAlarmInputsOfADeviceWithoutIPChannelsAreItsAnalogueOnes)
 {
     SetDevice(2, 0, 0);

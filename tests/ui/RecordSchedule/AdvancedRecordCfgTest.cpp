@@ -9,6 +9,9 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Tessel::test
 {
@@ -395,6 +398,85 @@ TEST_F(AdvancedRecordCfgTest, CancellingOrClosingLeavesTheValues)
         EXPECT_EQ(dialog.m_nPreRecord, 2);
         EXPECT_EQ(dialog.m_nDuration, 90);
     }
+}
+// Exact entries only, in the fixed order; an encoder channel adds at most one item past main and sub stream.
+TEST_F(AdvancedRecordCfgTest, StreamChoicesAreTheCapabilityEntriesThatMatchExactly)
+{
+    struct Case
+    {
+        const char* name;
+        bool server;
+        std::vector<std::string> entries;
+        std::vector<std::pair<QString, int>> items;
+    };
+    const Case cases[] = {
+        {"encoder, main_and_sub before the third stream",
+         false,
+         {"0-mainstream", "1-substream", "3-stream3", "2-main_and_sub"},
+         {{"Main Stream", 0}, {"Sub Stream", 1}, {"Main_Sub Stream", 2}}},
+        {"encoder, third and fourth stream",
+         false,
+         {"3-stream3", "4-stream4"},
+         {{"Main Stream", 0}, {"Sub Stream", 1}, {"Third Stream", 3}}},
+        {"encoder, fifth stream only",
+         false,
+         {"5-stream5"},
+         {{"Main Stream", 0}, {"Sub Stream", 1}, {"Fifth Stream", 5}}},
+        {"encoder, empty list", false, {}, {{"Main Stream", 0}, {"Sub Stream", 1}}},
+        {"encoder, entry with a trailing blank", false, {"2-main_and_sub "}, {{"Main Stream", 0}, {"Sub Stream", 1}}},
+        {"server, order of the capability ignored",
+         true,
+         {"1-substream", "0-mainstream"},
+         {{"Main Stream", 0}, {"Sub Stream", 1}}},
+        {"server, sub stream only", true, {"1-substream"}, {{"Sub Stream", 1}}},
+        {"server, third stream gives nothing",
+         true,
+         {"3-stream3", "4-stream4", "2-main_and_sub"},
+         {{"Main_Sub Stream", 2}}},
+        {"server, entry with a trailing blank", true, {"2-main_and_sub ", "0-mainstream"}, {{"Main Stream", 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CAdvancedRecordCfg dialog(nullptr, c.server);
+        Cravel::ChannelInputAbility ability;
+        ability.bValid = true;
+        ability.stStreamType.bExist = !c.entries.empty();
+        ability.stStreamType.vecOptions = c.entries;
+        if (c.server)
+        {
+            dialog.SetChannelInputAbilityCVR(ability);
+            EXPECT_FALSE(Shown(dialog, kPreRow));
+            EXPECT_FALSE(Shown(dialog, kPostRow));
+        }
+        else
+        {
+            dialog.SetChannelInputAbility(ability);
+        }
+        const QComboBox* box = Child<QComboBox>(dialog, kStreamRow.input);
+        ASSERT_NE(box, nullptr);
+        std::vector<std::pair<QString, int>> items;
+        for (int i = 0; i < box->count(); ++i)
+        {
+            items.emplace_back(box->itemText(i), box->itemData(i).toInt());
+        }
+        EXPECT_EQ(items, c.items);
+    }
+}
+
+TEST_F(AdvancedRecordCfgTest, AServerRecordOnItsOnlyStreamShowsItSelected)
+{
+    CAdvancedRecordCfg dialog(nullptr, true);
+    Cravel::ChannelInputAbility ability;
+    ability.bValid = true;
+    ability.stStreamType.bExist = true;
+    ability.stStreamType.vecOptions = {"1-substream"};
+    dialog.SetChannelInputAbilityCVR(ability);
+    dialog.m_nStreamType = 1;
+    dialog.ShowAdvancedInfo({false, false, true});
+    EXPECT_EQ(Current(dialog, kStreamRow), "Sub Stream");
+    Confirm(dialog);
+    EXPECT_EQ(dialog.m_nStreamType, 1);
 }
 } // namespace
 } // namespace Tessel::test

@@ -1,4 +1,7 @@
 #include "ui/RecordSchedule/RecordScheduleParameter.h"
+#include "logical/Entity/CameraStruct.h"
+#include "ui/RecordSchedule/LocalCaptureCfg.h"
+#include "ui/RecordSchedule/LocalRecordCfg.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoSDK.h>
@@ -400,6 +403,128 @@ TEST_F(RecordScheduleParameterTest, SwitchQuotaDisksAndReboot)
     DaxoSim::Fail(DaxoSim::Call::RebootDVR);
     EXPECT_FALSE(Store()->Reboot(m_login));
     EXPECT_FALSE(Store()->Reboot(-1));
+}
+// The device record source over the recorder: the store's records are what it writes to each camera.
+class LocalRecordSaveTest : public RecordScheduleParameterTest
+{
+protected:
+    tessel::CameraStruct Camera(int channel) const
+    {
+        tessel::CameraStruct camera;
+        camera.iUserID = m_login;
+        camera.iChannelNo = channel;
+        camera.strCameraName = "Camera " + std::to_string(channel);
+        return camera;
+    }
+    static int Calls(const std::string& name)
+    {
+        int count = 0;
+        for (const Journal::Entry& entry : Journal::Entries())
+            count += entry.name == name ? 1 : 0;
+        return count;
+    }
+    static std::vector<std::string> RecordWrites()
+    {
+        std::vector<std::string> writes;
+        for (const std::string& call : ConfigCalls())
+        {
+            if (call.rfind("Set 1009", 0) == 0)
+                writes.push_back(call);
+        }
+        return writes;
+    }
+};
+
+TEST_F(LocalRecordSaveTest, CopyingGoesOnPastAFailedCameraAndListsItsLine)
+{
+    CLocalRecordCfg config;
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+    DaxoSim::FailConfigChannel(1004, 2, DaxoSim::kErrorRefused);
+    Journal::Clear();
+    EXPECT_FALSE(config.CopyParameter({Camera(1), Camera(2), Camera(64)}));
+    EXPECT_TRUE(config.GetLastError().startsWith("\nCamera 2: "));
+    EXPECT_EQ(config.GetLastError().count('\n'), 1);
+    EXPECT_THAT(RecordWrites(), ElementsAre("Set 1009 1", "Set 1009 64"));
+
+    DaxoSim::SucceedConfig(1004);
+    EXPECT_TRUE(config.CopyParameter({Camera(2)}));
+    EXPECT_TRUE(config.GetLastError().isEmpty());
+}
+
+TEST_F(LocalRecordSaveTest, AStreamChangeRestartsEachDeviceOnceAndNamesThoseThatFail)
+{
+    CLocalRecordCfg config;
+    for (bool restartFails : {false, true})
+    {
+        SCOPED_TRACE(restartFails ? "restart fails" : "restart succeeds");
+        ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+        // Another stream each time: the device answers the one last written as its former stream.
+        Store()->m_recordV40.byData[2486] = restartFails ? 3 : 2;
+        ASSERT_TRUE(config.CopyParameter({Camera(1), Camera(2)}));
+        EXPECT_TRUE(config.IsNeedReboot());
+        if (restartFails)
+            DaxoSim::Fail(DaxoSim::Call::RebootDVR);
+        Journal::Clear();
+        QStringList failed{"earlier"};
+        config.Reboot(failed);
+        EXPECT_EQ(Calls("DAXO_RebootDVR"), 1);
+        EXPECT_EQ(failed, restartFails ? QStringList({"earlier", "Camera 1"}) : QStringList({"earlier"}));
+        EXPECT_FALSE(config.IsNeedReboot());
+    }
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+    ASSERT_EQ(Store()->m_recordV40.byData[2486], 3);
+    ASSERT_TRUE(config.SaveParameter(Camera(1)));
+    EXPECT_FALSE(config.IsNeedReboot()) << "an unchanged stream needs no restart";
+}
+
+TEST_F(LocalRecordSaveTest, AfterAFailedReadNothingIsWrittenUntilAReadSucceeds)
+{
+    CLocalRecordCfg config;
+    EXPECT_FALSE(config.SaveParameter(Camera(1))) << "nothing was read yet";
+    DaxoSim::FailConfig(1008, DaxoSim::kErrorRefused);
+    ASSERT_FALSE(config.GetChannelRecordParameter(Camera(1)));
+    const QString readError = config.GetLastError();
+    Journal::Clear();
+    EXPECT_FALSE(config.SaveParameter(Camera(1)));
+    EXPECT_FALSE(config.CopyParameter({Camera(2)}));
+    EXPECT_EQ(config.GetLastError(), readError);
+    EXPECT_THAT(ConfigCalls(), IsEmpty());
+
+    DaxoSim::SucceedConfig(1008);
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+    EXPECT_TRUE(config.SaveParameter(Camera(1)));
+    EXPECT_THAT(RecordWrites(), ElementsAre("Set 1009 1"));
+}
+TEST_F(LocalRecordSaveTest, AfterAFailedCaptureReadNothingIsWrittenUntilAReadSucceeds)
+{
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, R"({"capture": {"schedule": true, "settings": true}})"));
+    CLocalCaptureCfg config;
+    DaxoSim::FailConfig(1282, DaxoSim::kErrorRefused);
+    ASSERT_FALSE(config.GetChannelCaptureParameter(Camera(1)));
+    Journal::Clear();
+    EXPECT_FALSE(config.SaveParameter(Camera(1)));
+    EXPECT_FALSE(config.CopyParameter({Camera(2)}));
+    EXPECT_THAT(ConfigCalls(), IsEmpty());
+
+    DaxoSim::SucceedConfig(1282);
+    ASSERT_TRUE(config.GetChannelCaptureParameter(Camera(1)));
+    Journal::Clear();
+    EXPECT_TRUE(config.SaveParameter(Camera(1)));
+    EXPECT_THAT(ConfigCalls(), ElementsAre("Set 1281 1", "Set 1283 1"));
+}
+TEST_F(LocalRecordSaveTest, TheStreamTypeSavedIsTheOneTheNextSaveComparesWith)
+{
+    CLocalRecordCfg config;
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+    Store()->m_recordV40.byData[2486] = 2;
+    ASSERT_TRUE(config.SaveParameter(Camera(1)));
+    EXPECT_TRUE(config.IsNeedReboot());
+    config.ClearNeedRebootList();
+
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+    ASSERT_EQ(Store()->m_recordV40.byData[2486], 2);
+    ASSERT_TRUE(config.SaveParameter(Camera(1)));
+    EXPECT_FALSE(config.IsNeedReboot());
 }
 } // namespace
 } // namespace Tessel::test

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -140,6 +141,88 @@ TEST_F(LocalRecordCfgTest, OnlyAnEnabledScheduleCountsItsSegmentsAsChanges)
     EXPECT_FALSE(config.IsChanged(false, other));
     EXPECT_EQ(config.GetTimeSlotNum(),
               Store()->m_recordAbility.iTimeSegmentNum > 0 ? Store()->m_recordAbility.iTimeSegmentNum : 8);
+}
+
+// Segment slot `slot` of day `day`: start hour, start minute, stop hour, stop minute, type code.
+void PutSegment(std::uint8_t* day, int slot, std::vector<std::uint8_t> bytes)
+{
+    std::memcpy(day + slot * 36, bytes.data(), bytes.size());
+}
+
+TEST_F(LocalRecordCfgTest, ReadingFollowsTheAllDayFlagsTheStopHourAndTheTypeCodes)
+{
+    AllDay(0)[0] = 1;
+    AllDay(0)[1] = 5;
+    PutSegment(Segments(0), 0, {8, 0, 12, 0, 0});
+    PutSegment(Segments(0), 1, {14, 0, 18, 0, 0});
+    PutSegment(Segments(1), 0, {10, 0, 24, 30, 0});
+    PutSegment(Segments(1), 1, {9, 15, 9, 15, 0});
+    PutSegment(Segments(1), 2, {13, 0, 14, 0, 5});
+    const std::uint8_t eventCodes[] = {1, 2, 3, 4, 6, 13};
+    for (int slot = 0; slot < 6; ++slot)
+        PutSegment(Segments(2), slot,
+                   {static_cast<std::uint8_t>(slot), 0, static_cast<std::uint8_t>(slot), 30, eventCodes[slot]});
+    Store()->m_bHolidayEnable = false;
+    CLocalRecordCfg config;
+    OxelGUIToolkit::WeekSchedule week;
+    config.GetScheduleTemplateData(week);
+    ASSERT_EQ(week.size(), 7) << "no holiday key while the device's holiday plan is off";
+    EXPECT_EQ(week[0], (std::vector<OxelGUIToolkit::ScheduleData>{Segment(QTime(0, 0), QTime(23, 59, 59), 3)}));
+    EXPECT_EQ(week[1], (std::vector<OxelGUIToolkit::ScheduleData>{Segment(QTime(10, 0), QTime(23, 59, 59), 1),
+                                                                  Segment(QTime(13, 0), QTime(14, 0), 3)}));
+    ASSERT_EQ(week[2].size(), 6u);
+    for (const OxelGUIToolkit::ScheduleData& segment : week[2])
+        EXPECT_EQ(segment.segmentType, 2);
+    EXPECT_TRUE(week[3].empty());
+    EXPECT_EQ(Segments(0)[0], 8) << "reading works on a copy";
+
+    Store()->m_bHolidayEnable = true;
+    std::uint8_t* holiday = Store()->m_holidayRecord.byData;
+    std::memset(holiday, 0, sizeof(Store()->m_holidayRecord.byData));
+    holiday[4] = 1;
+    holiday[6] = 0;
+    config.GetScheduleTemplateData(week);
+    Store()->m_bHolidayEnable = false;
+    EXPECT_EQ(week.value(7), (std::vector<OxelGUIToolkit::ScheduleData>{Segment(QTime(0, 0), QTime(23, 59, 59), 1)}));
+}
+
+TEST_F(LocalRecordCfgTest, WritingReplacesOnlyTheSegmentsAndLeavesEveryOtherByteAsRead)
+{
+    std::uint8_t* record = Store()->m_recordV40.byData;
+    for (std::size_t at = 0; at < sizeof(Store()->m_recordV40.byData); ++at)
+        record[at] = static_cast<std::uint8_t>(at * 7 + 3);
+    AllDay(4)[0] = 1;
+    Store()->m_bHolidayEnable = false;
+    std::vector<std::uint8_t> before(record, record + sizeof(Store()->m_recordV40.byData));
+    const std::vector<std::uint8_t> holidayBefore(Store()->m_holidayRecord.byData,
+                                                  Store()->m_holidayRecord.byData + 92);
+
+    OxelGUIToolkit::WeekSchedule week;
+    week[0] = {Segment(QTime(8, 0), QTime(18, 30, 59), 2), Segment(QTime(20, 0), QTime(23, 59), 3),
+               Segment(QTime(23, 59), QTime(23, 59, 59), 0), Segment(QTime(1, 0), QTime(2, 0), 4)};
+    for (int slot = 0; slot < 9; ++slot) // a ninth segment has no slot
+        week[1].push_back(Segment(QTime(slot, 0), QTime(slot, 30), 1));
+    CLocalRecordCfg config;
+    config.SetScheduleTemplateData(week);
+
+    EXPECT_EQ(std::vector<std::uint8_t>(Segments(0), Segments(0) + 5), (std::vector<std::uint8_t>{8, 0, 18, 30, 13}));
+    EXPECT_EQ(std::vector<std::uint8_t>(Segments(0) + 36, Segments(0) + 41),
+              (std::vector<std::uint8_t>{20, 0, 23, 59, 5}));
+    EXPECT_EQ(std::vector<std::uint8_t>(Segments(0) + 72, Segments(0) + 77),
+              (std::vector<std::uint8_t>{23, 59, 24, 0, 255}));
+    EXPECT_EQ(Segments(0)[3 * 36 + 4], 255);
+    EXPECT_EQ(Segments(1)[7 * 36], 7);
+    EXPECT_EQ(Segments(2)[0], 0) << "the ninth segment of day 1 went nowhere";
+    for (int d = 0; d < 7; ++d)
+    {
+        before[8 + d * 64] = 0; // a week that is not whole clears every all-day flag
+    }
+    std::fill(before.begin() + 456, before.begin() + 456 + 2016, 0);
+    std::vector<std::uint8_t> after(record, record + sizeof(Store()->m_recordV40.byData));
+    std::fill(after.begin() + 456, after.begin() + 456 + 2016, 0);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(std::vector<std::uint8_t>(Store()->m_holidayRecord.byData, Store()->m_holidayRecord.byData + 92),
+              holidayBefore);
 }
 
 // The snapshot plan: seven days of eight 8-byte segments from 36 with 4-byte all-day entries from 8, and the
