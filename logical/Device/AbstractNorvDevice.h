@@ -18,7 +18,9 @@ class IAbstractNorvDevice : public IAbstractDevice
 public:
     ~IAbstractNorvDevice() override = default;
 
-    virtual void Reserved6() {}
+    // 1 when the device is reached by logging in to it, so that a whole-device import logs it in first; other
+    // values for devices reached otherwise. The place follows the category, which the device's record gives.
+    virtual int GetLoginAccess() const { return 1; }
     virtual void Reserved7() {}
     virtual void Reserved8() {}
     virtual void Reserved9() {}
@@ -47,7 +49,9 @@ public:
     virtual void Reserved30() {}
     // The device checks its online state and reports it to its observers.
     virtual void RefreshOnlineState() = 0;
-    virtual void Reserved32() {}
+    // The device reads its information and its element lists again and reports what changed to its observers;
+    // it logs in first when it is not logged in. Slow on a real device: the plug-in does it on its own thread.
+    virtual void RefreshDevice() {}
     virtual void Reserved33() {}
     virtual void Reserved34() {}
     virtual void Reserved35() {}

@@ -11,12 +11,15 @@ namespace tessel
 class IAbstractNorvDeviceObserver : public IBaseObserver
 {
 public:
+    // Shared with the plug-ins: fields are only ever appended.
     struct Param
     {
         std::string strDeviceGUID;
         int iState = -1;
         std::string strText;
         LoginParam stLoginParam;
+        // Which parts of stLoginParam a login change carries, as bits: 1 the user name and password, 2 the port.
+        int iChangedLoginParts = 0;
     };
 
     virtual void UpdateAbstractNorvDeviceState(const Param& param) = 0;

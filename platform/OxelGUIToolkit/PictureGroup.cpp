@@ -1,5 +1,6 @@
 #include <OxelGUIToolkit/Label.h>
 #include <OxelGUIToolkit/PicBaseLabel.h>
+#include <OxelGUIToolkit/PicLabelList.h>
 #include <OxelGUIToolkit/PictureGroup.h>
 #include <OxelGUIToolkit/ToolButton.h>
 #include <OxelGUIToolkit/ToolTipText.h>
@@ -19,7 +20,8 @@ class CPictureGroup::CGroupWidget : public QWidget
 public:
     CGroupWidget(unsigned number, CPictureGroup* owner)
         : QWidget(owner->m_pContent), m_uNumber(number), m_pOwner(owner), m_pTitleBar(new QWidget(this)),
-          m_pFoldBtn(new CToolButton(m_pTitleBar)), m_pTitle(new CLabel(m_pTitleBar)), m_pPictures(new QWidget(this))
+          m_pFoldBtn(new CToolButton(m_pTitleBar)), m_pTitle(new CLabel(m_pTitleBar)),
+          m_pPictures(new CPicLabelList(this))
     {
         m_pTitleBar->setObjectName(QStringLiteral("m_pPicGroupTitle"));
         m_pTitleBar->setFixedHeight(owner->m_iTitleHeight);
@@ -50,8 +52,7 @@ public:
 
     void SetPictures(const QList<QString>& paths)
     {
-        qDeleteAll(m_labels);
-        m_labels.clear();
+        QList<CPicBaseLabel*> labels;
         int iNumber = 1;
         for (const QString& path : paths)
         {
@@ -60,11 +61,14 @@ public:
             pLabel->SetPicture(path, iNumber++);
             pLabel->installEventFilter(m_pOwner);
             pLabel->show();
-            m_labels.append(pLabel);
+            labels.append(pLabel);
         }
+        m_pPictures->SetPicLabels(labels);
+        m_labels = labels;
         Relayout();
     }
     const QList<CPicBaseLabel*>& Labels() const { return m_labels; }
+    CPicLabelList* PicList() const { return m_pPictures; }
 
     void AddTitleButton(const tagTitleBtnInfo& info)
     {
@@ -127,7 +131,7 @@ private:
     QHBoxLayout* m_pTitleLayout = nullptr;
     CToolButton* m_pFoldBtn;
     CLabel* m_pTitle;
-    QWidget* m_pPictures;
+    CPicLabelList* m_pPictures;
     QString m_strTitle;
     QList<CPicBaseLabel*> m_labels;
     QMap<int, CToolButton*> m_buttons;
@@ -305,6 +309,12 @@ QList<CPicBaseLabel*> CPictureGroup::GetPicLabels(unsigned group) const
 {
     CGroupWidget* pGroup = Find(group);
     return pGroup != nullptr ? pGroup->Labels() : QList<CPicBaseLabel*>();
+}
+
+CPicLabelList* CPictureGroup::GetPicList(unsigned group) const
+{
+    CGroupWidget* pGroup = Find(group);
+    return pGroup != nullptr ? pGroup->PicList() : nullptr;
 }
 
 QList<unsigned> CPictureGroup::GetGroups() const

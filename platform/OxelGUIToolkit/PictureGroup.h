@@ -14,6 +14,7 @@ class QVBoxLayout;
 namespace OxelGUIToolkit
 {
 class CPicBaseLabel;
+class CPicLabelList;
 
 // A title button: its ID, its object name (may be empty), its caption (shown as its tool tip, and as
 // its text when it has no icon), its icon and whether it is shown.
@@ -60,6 +61,8 @@ public:
     QList<CPicBaseLabel*> GetSelectedPicLabels() const;
     // A group's labels in display order; empty for an unknown group.
     QList<CPicBaseLabel*> GetPicLabels(unsigned group) const;
+    // A group's picture list; null for an unknown group.
+    CPicLabelList* GetPicList(unsigned group) const;
     QList<unsigned> GetGroups() const;
     QString GetGroupTitle(unsigned group) const;
     bool IsGroupFolded(unsigned group) const;

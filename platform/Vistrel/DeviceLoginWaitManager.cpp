@@ -7,6 +7,8 @@
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
 
 #include <algorithm>
 #include <chrono>
@@ -86,7 +88,27 @@ bool CDeviceLoginWaitManager::NoWaitLogin(const std::string& deviceGUID)
     std::lock_guard<std::mutex> lock(m_mutex);
     Keep(m_single);
     m_single = pending;
+    m_strSingleGUID = deviceGUID;
     return started;
+}
+
+int CDeviceLoginWaitManager::WaitLoginAndRun(const std::string& deviceGUID, int (CDeviceLoginWaitManager::*wait)(),
+                                             QWidget* parent, const QString& animation, const QString& text)
+{
+    if (NoWaitLogin(deviceGUID))
+    {
+        int result = -1;
+        OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+            this, &CDeviceLoginWaitManager::RunWait, std::make_pair(wait, &result), parent, animation, text);
+        return result;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strSingleGUID == deviceGUID && !m_single.future.valid() ? m_single.iKnown : -1;
+}
+
+void CDeviceLoginWaitManager::RunWait(std::pair<int (CDeviceLoginWaitManager::*)(), int*> wait)
+{
+    *wait.second = (this->*wait.first)();
 }
 
 int CDeviceLoginWaitManager::EmptyWaiteFunction()

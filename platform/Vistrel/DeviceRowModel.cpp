@@ -46,6 +46,11 @@ QModelIndex CDeviceRowModel::FindTopRow(int role, const QVariant& value) const
     return QModelIndex();
 }
 
+QStandardItem* CDeviceRowModel::NewRowItem(const QStandardItem*, const DeviceRow&) const
+{
+    return new QStandardItem;
+}
+
 void CDeviceRowModel::SyncRows(QStandardItem* parent, const std::vector<DeviceRow>& rows)
 {
     std::set<QString> wanted;
@@ -108,7 +113,7 @@ void CDeviceRowModel::SyncRows(QStandardItem* parent, const std::vector<DeviceRo
         std::vector<std::size_t> added;
         while (index < rows.size() && findRow(rows[index].strKey, at) < 0)
         {
-            auto* item = new QStandardItem;
+            QStandardItem* item = NewRowItem(parent, rows[index]);
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
             item->setData(rows[index].strKey, kRowKeyRole);
             apply(item, rows[index]);

@@ -33,6 +33,8 @@ public:
                       const QModelIndex& parent) override;
 
 protected:
+    // The item of a new row below `parent`; a model whose rows are objects of their own makes them here.
+    virtual QStandardItem* NewRowItem(const QStandardItem* parent, const DeviceRow& row) const;
     void SyncRows(QStandardItem* parent, const std::vector<DeviceRow>& rows);
     // The top-level row whose role holds value; invalid when none.
     QModelIndex FindTopRow(int role, const QVariant& value) const;

@@ -23,6 +23,9 @@ constexpr int kDeviceTypeNameRole = 1156;
 constexpr int kNorvDeviceNode = 90;
 
 // Element rows under a device: node type, the role of the element's GUID.
+constexpr int kChannelNode = 57;
+constexpr int kChannelGUIDRole = 721;
+constexpr int kChannelRows = 1; // NorvDeviceNodeParam::iReserved
 constexpr int kAlarmInputNode = 33;
 constexpr int kAlarmInputGUIDRole = 728;
 constexpr int kAlarmOutputNode = 34;
@@ -171,6 +174,15 @@ void CINorvDeviceManagerModel::AddElementRows(const std::string& deviceGUID, std
 {
     tessel::IAbstractNorvDeviceManager* manager = m_pManager;
     const QString device = QString::fromStdString(deviceGUID);
+    std::vector<tessel::AbstractChannelStruct> channels;
+    if (m_param.iReserved == kChannelRows && manager->GetChannelStructsByDeviceGUID(channels, deviceGUID))
+    {
+        for (const tessel::AbstractChannelStruct& channel : channels)
+        {
+            rows.push_back(ElementRow(kChannelNode, kChannelGUIDRole, channel.strChannelGUID, channel.strChannelName,
+                                      device));
+        }
+    }
     if (m_param.bAlarmInput)
     {
         AddElements<tessel::IAbstractAlarmInput>(
@@ -263,9 +275,18 @@ QModelIndex CINorvDeviceManagerModel::FindDeviceIndexByDeviceGUID(const std::str
     return FindTopRow(kDeviceGUIDRole, QString::fromStdString(deviceGUID));
 }
 
-QStandardItem* CINorvDeviceManagerModel::FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const
+CINorvDeviceModel* CINorvDeviceManagerModel::FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const
 {
-    return itemFromIndex(FindDeviceIndexByDeviceGUID(deviceGUID));
+    return static_cast<CINorvDeviceModel*>(itemFromIndex(FindDeviceIndexByDeviceGUID(deviceGUID)));
+}
+
+QStandardItem* CINorvDeviceManagerModel::NewRowItem(const QStandardItem* parent, const DeviceRow& row) const
+{
+    if (parent == invisibleRootItem())
+    {
+        return new CINorvDeviceModel(m_pManager, row.strKey.toStdString());
+    }
+    return CDeviceRowModel::NewRowItem(parent, row);
 }
 
 tessel::IAbstractDevice* CINorvDeviceManagerModel::FindDeviceByDeviceGUID(const std::string& deviceGUID) const

@@ -1,13 +1,14 @@
 #pragma once
 // The maker's devices of one device manager as rows (node type 90; 0 name, 706 device ID, 709 device category,
 // 715 device GUID, 1156 device type name), chosen by a NorvDeviceNodeParam, with the element rows its flags ask for
-// below each device (0 name, 715 the device's GUID; alarm inputs 33 with 728, doors 82 with 849, zones 71 with 818
+// below each device (0 name, 715 the device's GUID; encoding channels 57 with 721, alarm inputs 33 with 728, doors 82 with 849, zones 71 with 818
 // and 816, channel controllers 86 with 858, alarm outputs 34 with 733), read when the device's row is refreshed. The
 // manager's reports of devices added, removed and changed arrive on its threads and reach the rows by a queued
 // signal, on the next GUI-thread turn. The objects the finds hand out are copies the model owns: valid while the
 // model lives, given back by it.
 
 #include <Vistrel/DeviceRowModel.h>
+#include <Vistrel/INorvDeviceModel.h>
 #include <Vistrel/NorvDeviceManagerEvent.h>
 #include <Vistrel/NorvDeviceNodeParam.h>
 
@@ -46,7 +47,7 @@ public:
     // The row of a device; invalid when the model does not list it.
     QModelIndex FindDeviceIndexByDeviceGUID(const std::string& deviceGUID) const;
     // The device's row, owned by the model; null when the model does not list it.
-    QStandardItem* FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const;
+    CINorvDeviceModel* FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const;
 
     // Copies for the caller, given back with the matching Destroy call (the manager's own operations).
     tessel::IAbstractNorvDevice* CreateDeviceCopy(const std::string& deviceGUID) const;
@@ -67,6 +68,9 @@ public:
 signals:
     // A report of the manager, on the GUI thread, once the rows follow it.
     void SignalNorvDeviceManagerEvent(const Vistrel::CNorvDeviceManagerEvent& event);
+
+protected:
+    QStandardItem* NewRowItem(const QStandardItem* parent, const DeviceRow& row) const override;
 
 private:
     void Refresh();

@@ -15,7 +15,8 @@ struct NorvDeviceNodeParam
     std::vector<int> vecDeviceCategory;
     // Byte 32: selects nothing (the model always follows the manager's reports of devices added, removed, changed).
     bool bReserved32 = false;
-    // Byte 36: selects nothing.
+    // Byte 36: 1 lists each device's encoding channels below it (node type 57; 0 name, 715 the device's GUID, 721
+    // channel GUID, 720 the capture path as last written); other values select nothing.
     int iReserved = 0;
     // Bytes 40 to 51: element rows under each device, one flag per kind; the others select nothing. Card readers
     // have no device-layer listing yet, so their flag shows nothing. The look-ups by GUID (GetAlarmInputByGUID,

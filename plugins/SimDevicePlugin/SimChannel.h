@@ -33,9 +33,13 @@ public:
         record.bOnline = Online();
         return record;
     }
-    // Snapshots of the device come with the preview library.
-    std::string GetCapturePath() const override { return std::string(); }
-    bool AsynCapture() override { return false; }
+    std::string GetCapturePath() const override
+    {
+        std::lock_guard<std::mutex> lock(m_data->captureMutex);
+        return m_data->strCapturePath;
+    }
+    // Online only: the manager's thread writes the channel's picture as it is now and reports state 4.
+    bool AsynCapture() override;
     bool SetStorageServerGUID(const std::string&) override { return false; }
     bool IsNameUpdatable() const override { return true; }
     int GetStartDChanNo() const override { return 1; }

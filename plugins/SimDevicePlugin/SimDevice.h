@@ -27,6 +27,7 @@ public:
     int Login() override;
     bool Logout() override;
     void RefreshOnlineState() override;
+    void RefreshDevice() override;
     bool GetAlarmInputStructByNo(tessel::AbstractAlarmInputStruct& record, unsigned int inputNo) const override;
     // Simulated devices have no doors, card readers or regions.
     bool GetDoorStructByNo(tessel::AbstractACSDoorStruct&, unsigned int) const override { return false; }

@@ -102,9 +102,14 @@ struct ElementData
     CObserverList<tessel::IAbstractChannelObserver> channelObservers;
     CObserverList<tessel::IAbstractAlarmInputObserver> inputObservers;
     CObserverList<tessel::IAbstractAlarmOutputObserver> outputObservers;
-    // Channels only: the PTZ state every copy of the channel hands out.
+    // Channels only: the PTZ state every copy of the channel hands out, and the file of its latest picture (local
+    // 8-bit text; empty until a capture was written).
     CSimChannelPTZ ptz;
+    mutable std::mutex captureMutex;
+    std::string strCapturePath;
 };
+
+class CSimCaptureQueue;
 
 struct DeviceData
 {
@@ -115,6 +120,8 @@ struct DeviceData
     std::vector<std::shared_ptr<ElementData>> vecChannels;
     std::vector<std::shared_ptr<ElementData>> vecAlarmInputs;
     std::vector<std::shared_ptr<ElementData>> vecAlarmOutputs;
+    // The manager's thread for pictures and logins; expired once the manager is gone.
+    std::weak_ptr<CSimCaptureQueue> captures;
     // The linkage of the device's own events (none is stored by the demo site).
     mutable std::mutex eventMutex;
     std::map<int, tessel::TriggerActionStruct> mapEvents;

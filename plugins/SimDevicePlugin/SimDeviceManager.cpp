@@ -6,14 +6,21 @@
 #include "logical/Device/AbstractRegion.h"
 #include "plugins/SimDevicePlugin/SimAlarmInput.h"
 #include "plugins/SimDevicePlugin/SimAlarmOutput.h"
+#include "plugins/SimDevicePlugin/SimCaptureQueue.h"
 #include "plugins/SimDevicePlugin/SimChannel.h"
 #include "plugins/SimDevicePlugin/SimDevice.h"
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
 
 #include <DaxoSDK/Sim.h>
+#include <Medrion/SimStream.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Error.h>
 #include <Tamber/GuidUtil.h>
 #include <Tamber/Log.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 
 #include <algorithm>
 
@@ -46,7 +53,64 @@ void Refuse(int code)
 {
     Tamber::Error::SetLastError(CSimDeviceManager::kModuleDevice, code);
 }
+
+constexpr int kCaptureWidth = 352;
+constexpr int kCaptureHeight = 288;
+constexpr int kPictureChanged = 4;
+
+// Writes the channel's test pattern as it is now; the path, empty when the file could not be written.
+std::string WriteCapture(const ElementData& channel, const DeviceData& device)
+{
+    MedrionSim::Picture picture;
+    picture.channelName = QString::fromStdString(channel.strName);
+    picture.time = QDateTime::currentDateTime();
+    const std::optional<DaxoSim::PTZPosition> ptz = DaxoSim::GetPTZPosition(device.iLoginID.load(), channel.iNo);
+    if (ptz)
+    {
+        picture.pan = ptz->pan;
+        picture.tilt = ptz->tilt;
+        picture.zoom = ptz->zoom;
+    }
+    const QString folder = OxelGUIToolkit::GetTargetPath() + QStringLiteral("ChannelCapture/Captures");
+    const QString path =
+        folder + "/" + MedrionSim::SafeFileComponent(QString::fromStdString(channel.strGUID + "_" + channel.strName)) +
+        ".jpg";
+    if (!QDir().mkpath(folder) ||
+        !MedrionSim::SaveImage(MedrionSim::RenderPicture(kCaptureWidth, kCaptureHeight, picture), path))
+    {
+        TLOG_WARN(kLogCategory, "Picture of channel %s not written", channel.strGUID.c_str());
+        return std::string();
+    }
+    return QFile::encodeName(path).toStdString();
+}
 } // namespace
+
+bool CSimChannel::AsynCapture()
+{
+    const std::shared_ptr<CSimCaptureQueue> queue = m_device->captures.lock();
+    if (!queue || !Online())
+    {
+        return false;
+    }
+    queue->Post(
+        [channel = m_data, device = m_device]
+        {
+            const std::string path = WriteCapture(*channel, *device);
+            {
+                std::lock_guard<std::mutex> lock(channel->captureMutex);
+                channel->strCapturePath = path;
+            }
+            tessel::IAbstractChannelObserver::Param param;
+            param.iState = kPictureChanged;
+            channel->channelObservers.Notify(&tessel::IAbstractChannelObserver::UpdateChannelState, param);
+        });
+    return true;
+}
+
+void CSimDevice::RefreshDevice()
+{
+    m_manager.Refresh(m_data);
+}
 
 bool CSimDevice::GetIntercomDeviceAbility(std::vector<unsigned char>& ability) const
 {
@@ -132,10 +196,15 @@ bool CSimDevice::GetAlarmInputStructByNo(tessel::AbstractAlarmInputStruct& recor
     return false;
 }
 
-CSimDeviceManager::CSimDeviceManager(CSimDeviceStore& store) : m_store(store) {}
+CSimDeviceManager::CSimDeviceManager(CSimDeviceStore& store)
+    : m_store(store), m_pCaptures(std::make_shared<CSimCaptureQueue>())
+{
+}
 
 CSimDeviceManager::~CSimDeviceManager()
 {
+    // No picture or login job runs past this point.
+    m_pCaptures.reset();
     LogoutAll();
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_setCopies.empty())
@@ -155,6 +224,7 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
     {
         return;
     }
+    device->captures = m_pCaptures;
     device->iKind = static_cast<int>(world->kind);
     device->iDeviceType = world->deviceType;
     for (const DaxoSim::Channel& channel : world->channels)
@@ -338,6 +408,53 @@ bool CSimDeviceManager::RemoveDevice(const std::string& deviceGuid)
     Logout(device);
     m_store.Remove(deviceGuid);
     Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_REMOVED, deviceGuid);
+    return true;
+}
+
+void CSimDeviceManager::Refresh(const std::shared_ptr<DeviceData>& device)
+{
+    m_pCaptures->Post(
+        [this, device]
+        {
+            if (device->iLoginID.load() < 0)
+            {
+                Login(device);
+            }
+            Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, device->stored.strGUID);
+        });
+}
+
+bool CSimDeviceManager::ChangeLogin(const std::string& deviceGuid, const std::string& userName,
+                                    const std::string& password, unsigned short port)
+{
+    const std::shared_ptr<DeviceData> device = ByGUID(deviceGuid);
+    if (!device)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    StoredDevice changed = device->stored;
+    changed.strUserName = userName;
+    changed.strPassword = password;
+    changed.usPort = port;
+    if (!m_store.UpdateLogin(changed))
+    {
+        Refuse(static_cast<int>(DaxoSim::kErrorRefused));
+        return false;
+    }
+    device->stored.strUserName = userName;
+    device->stored.strPassword = password;
+    device->stored.usPort = port;
+    m_pCaptures->Post(
+        [this, device]
+        {
+            Logout(device);
+            if (Login(device) < 0)
+            {
+                TLOG_WARN(kLogCategory, "Device %s refused its new login data, error %d",
+                          device->stored.strGUID.c_str(), Tamber::Error::GetLastError().code);
+            }
+        });
     return true;
 }
 

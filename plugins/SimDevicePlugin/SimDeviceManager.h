@@ -17,6 +17,7 @@
 
 namespace SimDevice
 {
+class CSimCaptureQueue;
 class CSimDeviceStore;
 
 class CSimDeviceManager final : public tessel::IAbstractNorvDeviceManager
@@ -40,6 +41,13 @@ public:
     bool RemoveDevice(const std::string& deviceGuid);
     void LogoutAll();
     bool IsLoggedIn(const std::string& deviceGuid) const;
+    // On the manager's thread: logs the device in when it is not and reports it changed.
+    void Refresh(const std::shared_ptr<DeviceData>& device);
+    // Stores the device's new login data (password encrypted) and, on the manager's thread, logs it in again
+    // with it; a refused login leaves the device offline. False, nothing changed, for an unknown device or a
+    // store that fails.
+    bool ChangeLogin(const std::string& deviceGuid, const std::string& userName, const std::string& password,
+                     unsigned short port);
 
     // For device copies.
     int Login(const std::shared_ptr<DeviceData>& device);
@@ -117,5 +125,7 @@ private:
     std::vector<std::shared_ptr<DeviceData>> m_vecDevices;
     std::set<const tessel::IAbstractEntity*> m_setCopies;
     CObserverList<tessel::IAbstractNorvDeviceManagerObserver> m_observers;
+    // Last of the members it uses to go (the destructor lets it go first).
+    std::shared_ptr<CSimCaptureQueue> m_pCaptures;
 };
 } // namespace SimDevice

@@ -20,6 +20,7 @@
 #include <Rekmo/Sim.h>
 #include <Tamber/GuidUtil.h>
 #include <Tamber/Log.h>
+#include <Vistrel/NorvDeviceEvent.h>
 
 #include <QtCore/QMetaObject>
 
@@ -260,6 +261,25 @@ void CSimDevicePlugin::OnImportSeed()
     {
         m_pPage->Refresh();
     }
+}
+
+bool CSimDevicePlugin::event(QEvent* event)
+{
+    constexpr int kLoginDataChanged = 8;
+    if (event->type() != Vistrel::CNorvDeviceEvent::kType)
+    {
+        return QObject::event(event);
+    }
+    const auto* change = static_cast<const Vistrel::CNorvDeviceEvent*>(event);
+    if (change->GetType() == kLoginDataChanged && m_pManager)
+    {
+        const tessel::LoginParam& login = change->GetParam().stLoginParam;
+        if (m_pManager->ChangeLogin(change->GetDeviceGUID(), login.strUserName, login.strPassword, login.usPort))
+        {
+            TLOG_INFO(kLogCategory, "Device %s logs in again with its new login data", change->GetDeviceGUID().c_str());
+        }
+    }
+    return true;
 }
 
 tessel::IPluginManagerWidget* CSimDevicePlugin::GetManagerWidget()

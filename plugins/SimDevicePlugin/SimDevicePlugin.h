@@ -45,6 +45,11 @@ public:
     void OnUnload() override;
     tessel::IPluginManagerWidget* GetManagerWidget() override;
 
+protected:
+    // A change of a device's login data (Vistrel::CNorvDeviceEvent of kind 8): stored, then the device is logged in
+    // again with it.
+    bool event(QEvent* event) override;
+
 private slots:
     // On the GUI thread, after the host has loaded the group tree.
     void OnImportSeed();

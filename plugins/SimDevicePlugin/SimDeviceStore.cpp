@@ -110,6 +110,22 @@ bool CSimDeviceStore::Remove(const std::string& guid)
     return Run("Remove device", [this, &guid] { m_conn->Execute("DELETE FROM SimDevice WHERE GUID = ?", {guid}); });
 }
 
+bool CSimDeviceStore::UpdateLogin(const StoredDevice& device)
+{
+    std::string encrypted;
+    if (!Tamber::Encrypt::Base64AndAESEncode(encrypted, device.strPassword))
+    {
+        TLOG_ERROR(kLogCategory, "Failed to encrypt the password of device %s", device.strGUID.c_str());
+        return false;
+    }
+    return Run("Update device login",
+               [this, &device, &encrypted]
+               {
+                   m_conn->Execute("UPDATE SimDevice SET Port = ?, UserName = ?, Password = ? WHERE GUID = ?",
+                                   {static_cast<int>(device.usPort), device.strUserName, encrypted, device.strGUID});
+               });
+}
+
 bool CSimDeviceStore::IsSeeded()
 {
     bool seeded = false;

@@ -35,6 +35,8 @@ public:
     // Stores the device with a new ID (written back into it).
     bool Add(StoredDevice& device);
     bool Remove(const std::string& guid);
+    // Stores a device's new login data (user name, password encrypted, port).
+    bool UpdateLogin(const StoredDevice& device);
 
     bool IsSeeded();
     // Stores the seed's devices and the marker in one transaction.

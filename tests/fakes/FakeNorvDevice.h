@@ -5,6 +5,7 @@
 #include "logical/Device/AbstractSlave.h"
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -40,6 +41,10 @@ struct FakeNorvDeviceData
     std::atomic<int> iLoginCount{0};
     std::atomic<int> iLogoutCount{0};
     std::atomic<int> iRefreshCount{0};
+    // RefreshDevice counts here and then runs onRefresh when set (set before the copies are used).
+    std::atomic<int> iDeviceRefreshCount{0};
+    std::function<void()> onRefresh;
+    int iLoginAccess = 1;
     // The intercom and talk abilities copies answer (none by default); set them before the copies are used.
     std::vector<unsigned char> vecIntercomAbility;
     bool bWorkStatusAbilityRead = false;
@@ -70,6 +75,15 @@ public:
         return true;
     }
     void RefreshOnlineState() override { ++m_data->iRefreshCount; }
+    int GetLoginAccess() const override { return m_data->iLoginAccess; }
+    void RefreshDevice() override
+    {
+        ++m_data->iDeviceRefreshCount;
+        if (m_data->onRefresh)
+        {
+            m_data->onRefresh();
+        }
+    }
     void GetSlaveDeviceGUIDs(std::vector<std::string>& guids) const override { guids = m_data->vecSlaveDeviceGUIDs; }
     const IAbstractSlave* GetSlave() const override { return m_data->pSlave.get(); }
     bool ToStruct(AbstractNorvDeviceStruct& record) const override

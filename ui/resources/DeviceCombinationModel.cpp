@@ -82,7 +82,7 @@ tessel::IAbstractDevice* CDeviceCombinationModel::GetDevice(unsigned int deviceI
     return calvor != nullptr ? calvor->FindDeviceByDeviceID(deviceID) : nullptr;
 }
 
-QStandardItem* CDeviceCombinationModel::FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const
+Vistrel::CINorvDeviceModel* CDeviceCombinationModel::FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const
 {
     Vistrel::CINorvDeviceManagerModel* norv = GetNorvDeviceMgrModel();
     return norv != nullptr ? norv->FindDeviceModelByDeviceGUID(deviceGUID) : nullptr;

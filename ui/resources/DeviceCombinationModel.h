@@ -20,6 +20,7 @@ namespace Vistrel
 {
 class CICalvorDeviceMgrModel;
 class CINorvDeviceManagerModel;
+class CINorvDeviceModel;
 class CIQueltAccountMgrModel;
 class CITransportThirdPartyDeviceMgrModel;
 } // namespace Vistrel
@@ -43,7 +44,7 @@ public:
     tessel::IAbstractDevice* GetDevice(const std::string& deviceGUID) const;
     // The alarm panel with that device ID; null without the alarm-panel part.
     tessel::IAbstractDevice* GetDevice(unsigned int deviceID) const;
-    QStandardItem* FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const;
+    Vistrel::CINorvDeviceModel* FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const;
     QStandardItem* FindDeviceModelByDeviceID(unsigned int deviceID) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QObject>
 
 #include <string>
@@ -18,6 +19,8 @@ class IPluginManagerWidget;
 extern "C" void FakePluginRecord(const char* pluginId, const char* call);
 extern "C" tessel::IBaseAbstractDeviceManager* FakePluginDeviceManager(const char* pluginId);
 extern "C" tessel::IAbstractDBOperation* FakePluginDBOperation(const char* pluginId);
+// Only the test executables that watch what the plug-ins are sent define it.
+extern "C" __attribute__((weak)) void FakePluginEvent(const char* pluginId, QEvent* event);
 // Only the test executables that give plug-ins a device page define it.
 extern "C" __attribute__((weak)) tessel::IPluginManagerWidget* FakePluginManagerWidget(const char* pluginId);
 
@@ -94,6 +97,17 @@ public:
     tessel::IPluginManagerWidget* GetManagerWidget() override
     {
         return FakePluginManagerWidget != nullptr ? FakePluginManagerWidget(FAKE_PLUGIN_ID) : nullptr;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() >= QEvent::User && FakePluginEvent != nullptr)
+        {
+            FakePluginEvent(FAKE_PLUGIN_ID, event);
+            return true;
+        }
+        return QObject::event(event);
     }
 };
 #endif

@@ -118,6 +118,7 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
                      &ND::GetCardReaderStructByNo, &ND::GetRegionStructByNo),
               std::vector<long>({17, 31, 56, 66, 68, 75}));
     EXPECT_EQ(Places(&ND::Login), std::vector<long>({16}));
+    EXPECT_EQ(Places(&ND::GetLoginAccess, &ND::RefreshDevice), std::vector<long>({6, 32}));
 
     EXPECT_EQ(Places(&IBaseAbstractDeviceManager::GetManagerType, &IBaseAbstractDeviceManager::GetPluginID),
               Range(0, 1));

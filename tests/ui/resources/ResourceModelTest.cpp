@@ -38,7 +38,8 @@ void CResourceModelTest::SetUp()
 {
     CGroupTreeTest::SetUp();
     g_managers = {{kNorvPlugin, &m_norv},     {kQueltPlugin, &m_quelt},     {kTransportPlugin, &m_transport},
-                  {kCalvorPlugin, &m_calvor}, {kUpgradePlugin, &m_upgrade}, {kStrayPlugin, &m_stray}};
+                  {kCalvorPlugin, &m_calvor}, {kUpgradePlugin, &m_upgrade}, {kStrayPlugin, &m_stray},
+                  {kNorvPlugin2, &m_norv2}};
     OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
 }
 

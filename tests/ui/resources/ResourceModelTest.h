@@ -24,6 +24,8 @@ protected:
     static constexpr const char* kUpgradePlugin = "upgrade-plugin";
     // A plug-in whose transport manager reports another name, so the plug-in stands for no family.
     static constexpr const char* kStrayPlugin = "kind3-plugin";
+    // A second plug-in of the maker's devices.
+    static constexpr const char* kNorvPlugin2 = "norv-plugin-2";
 
     void SetUp() override;
     void TearDown() override;
@@ -41,6 +43,7 @@ protected:
     CFakeCalvorDeviceManager m_calvor{kCalvorPlugin};
     CFakeUpgradeServerManager m_upgrade{kUpgradePlugin, 5};
     CFakeTransportThirdPartyDeviceManager m_stray{"stray-manager"};
+    CFakeNorvDeviceManager m_norv2{kNorvPlugin2};
 };
 
 // The texts of one role of a model's rows under parent, in order.

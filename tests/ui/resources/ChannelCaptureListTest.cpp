@@ -1,0 +1,308 @@
+// The channel picture list over the maker-device model of a fake plug-in whose channels a test scripts: capture
+// files, online states, capture answers and the picture reports that fill role 720.
+#include "ui/resources/ChannelCaptureList.h"
+#include "ui/resources/EncodeDeviceCombinationModel.h"
+
+#include "tests/support/Wait.h"
+#include "tests/ui/resources/ResourceModelTest.h"
+
+#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
+
+#include <OxelGUIToolkit/PicBaseLabel.h>
+#include <OxelGUIToolkit/PictureGroup.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtTest/QSignalSpy>
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace tessel::test
+{
+namespace
+{
+using ::testing::Each;
+using ::testing::ElementsAre;
+
+constexpr int kCapturePathRole = 720;
+constexpr const char* kPlaceholder = "ChannelCapture/example_pic.png";
+
+class ChannelCaptureListTest : public CResourceModelTest
+{
+protected:
+    // A channel of "Hall" (logged in) with a capture file when `picture`, online or not.
+    std::shared_ptr<FakeChannelData> Channel(const std::string& device, int number, bool picture, bool online = true)
+    {
+        auto channel = m_norv.AddChannel(device, device + "-ch" + std::to_string(number), number);
+        channel->stRecord.strChannelName = "Channel " + std::to_string(number);
+        channel->stRecord.bOnline = online;
+        if (picture)
+        {
+            channel->strCapturePath = Picture(device + "-" + std::to_string(number) + ".jpg");
+        }
+        return channel;
+    }
+    std::string Picture(const std::string& name)
+    {
+        const std::string path = PathOf(name);
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        EXPECT_TRUE(image.save(QString::fromStdString(path), "JPG"));
+        return path;
+    }
+    void AddDevice(const std::string& guid, const std::string& name)
+    {
+        auto device = m_norv.AddDevice(guid, 6);
+        device->stRecord.strDeviceGUID = guid;
+        device->stRecord.strDeviceName = name;
+        device->stRecord.eDeviceCategory = Device::ENCODE_DEVICE;
+    }
+
+    // The model and the list over it, after the test has laid out the world.
+    void Open()
+    {
+        StartPlugins({"FakeManagerNorv.so"});
+        CEncodeDeviceCombinationModel::EncodeDeviceCombinationModelParam param;
+        param.bNorv = true;
+        m_pModel = std::make_unique<CEncodeDeviceCombinationModel>(nullptr, param);
+        m_pTester = std::make_unique<QAbstractItemModelTester>(m_pModel.get(),
+                                                               QAbstractItemModelTester::FailureReportingMode::Fatal);
+        m_pList = std::make_unique<CChannelCaptureList>();
+        m_pList->SetDeviceModel(m_pModel.get());
+    }
+    void TearDown() override
+    {
+        m_pList.reset();
+        m_pTester.reset();
+        m_pModel.reset();
+        CResourceModelTest::TearDown();
+    }
+
+    OxelGUIToolkit::CPictureGroup& Pictures() const { return *m_pList->findChild<OxelGUIToolkit::CPictureGroup*>(); }
+    bool TimerRunning() const { return m_pList->findChild<QTimer*>()->isActive(); }
+    QModelIndex Row(const std::string& name) const
+    {
+        for (int row = 0; row < m_pModel->rowCount(); ++row)
+        {
+            if (m_pModel->index(row, 0).data().toString().toStdString() == name)
+            {
+                return m_pModel->index(row, 0);
+            }
+        }
+        return QModelIndex();
+    }
+    // The group shown for a device, by its title.
+    unsigned int GroupOf(const std::string& title) const
+    {
+        for (unsigned int group : Pictures().GetGroups())
+        {
+            if (Pictures().GetGroupTitle(group).toStdString() == title)
+            {
+                return group;
+            }
+        }
+        return OxelGUIToolkit::CPictureGroup::kNoGroup;
+    }
+    // What the labels of a group show: the file names, "placeholder" or "" for none.
+    std::vector<std::string> Shown(unsigned int group) const
+    {
+        std::vector<std::string> shown;
+        for (const OxelGUIToolkit::CPicBaseLabel* label : Pictures().GetPicLabels(group))
+        {
+            const QString path = label->GetPicturePath();
+            shown.push_back(path.endsWith(kPlaceholder) ? "placeholder" : path.section('/', -1).toStdString());
+        }
+        return shown;
+    }
+    std::vector<int> WaitCounts(unsigned int group) const
+    {
+        std::vector<int> counts;
+        for (const OxelGUIToolkit::CPicBaseLabel* label : Pictures().GetPicLabels(group))
+        {
+            counts.push_back(label->GetWaitingCount());
+        }
+        return counts;
+    }
+
+    std::unique_ptr<CEncodeDeviceCombinationModel> m_pModel;
+    std::unique_ptr<QAbstractItemModelTester> m_pTester;
+    std::unique_ptr<CChannelCaptureList> m_pList;
+};
+
+TEST_F(ChannelCaptureListTest, ADeviceWithEveryFileIsCompleteAtOnceAndNeverStartsTheTimer)
+{
+    auto first = Channel("dev-guid", 1, true);
+    auto second = Channel("dev-guid", 2, true);
+    Open();
+    const unsigned int group = GroupOf("Hall");
+    ASSERT_NE(group, OxelGUIToolkit::CPictureGroup::kNoGroup);
+    EXPECT_THAT(Shown(group), ElementsAre("dev-guid-1.jpg", "dev-guid-2.jpg"));
+    EXPECT_EQ(first->iCaptureCount + second->iCaptureCount, 0);
+    EXPECT_FALSE(TimerRunning());
+}
+
+TEST_F(ChannelCaptureListTest, AnOfflineDeviceWaitsForNothingUntilARefreshThenOneTickCompletesItWithPlaceholders)
+{
+    auto first = Channel("dev-guid", 1, false, false);
+    auto second = Channel("dev-guid", 2, false, false);
+    Open();
+    const unsigned int group = GroupOf("Hall");
+    EXPECT_THAT(Shown(group), ElementsAre("", ""));
+    EXPECT_FALSE(TimerRunning());
+    // Both channels said they have no picture.
+    const QModelIndex hall = Row("Hall");
+    for (int row = 0; row < 2; ++row)
+    {
+        const QVariant path = m_pModel->index(row, 0, hall).data(kCapturePathRole);
+        EXPECT_TRUE(path.isValid() && path.toString().isEmpty()) << row;
+    }
+
+    m_pList->RefreshDeviceChannelsCaptures(hall);
+    EXPECT_EQ(m_norv.Device("dev-guid")->iDeviceRefreshCount, 1);
+    EXPECT_TRUE(TimerRunning());
+    m_pList->OnLoadCaptureTimerOut();
+    EXPECT_THAT(Shown(GroupOf("Hall")), ElementsAre("placeholder", "placeholder"));
+    EXPECT_FALSE(TimerRunning());
+    EXPECT_EQ(first->iCaptureCount + second->iCaptureCount, 0);
+}
+
+TEST_F(ChannelCaptureListTest, AnOutstandingCaptureKeepsTheTimerAndCountsUpUntilThePictureComes)
+{
+    Channel("dev-guid", 1, true);
+    auto waiting = Channel("dev-guid", 2, false);
+    Open();
+    const unsigned int group = GroupOf("Hall");
+    EXPECT_EQ(waiting->iCaptureCount, 1);
+    ASSERT_TRUE(TimerRunning());
+    for (int tick = 1; tick <= 3; ++tick)
+    {
+        m_pList->OnLoadCaptureTimerOut();
+        EXPECT_THAT(WaitCounts(group), ElementsAre(0, tick));
+        EXPECT_TRUE(TimerRunning());
+    }
+    // The channel reports its picture on its own thread; role 720 follows on the GUI thread.
+    waiting->strCapturePath = Picture("fresh.jpg");
+    std::thread([waiting] { waiting->Report(4); }).join();
+    ASSERT_TRUE(WaitFor([&] { return m_pModel->index(1, 0, Row("Hall")).data(kCapturePathRole).isValid(); }));
+    m_pList->OnLoadCaptureTimerOut();
+    EXPECT_THAT(Shown(GroupOf("Hall")), ElementsAre("dev-guid-1.jpg", "fresh.jpg"));
+    EXPECT_THAT(WaitCounts(GroupOf("Hall")), Each(0));
+    EXPECT_FALSE(TimerRunning());
+}
+
+TEST_F(ChannelCaptureListTest, ARemovedPendingDeviceLosesItsGroupAndTheTimerStopsAtTheNextTick)
+{
+    Channel("dev-guid", 1, false);
+    Open();
+    ASSERT_TRUE(TimerRunning());
+    m_norv.RemoveDevice("dev-guid");
+    m_norv.ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_REMOVED, "dev-guid");
+    ProcessEvents();
+    EXPECT_TRUE(Pictures().GetGroups().isEmpty());
+    m_pList->OnLoadCaptureTimerOut();
+    EXPECT_FALSE(TimerRunning());
+}
+
+TEST_F(ChannelCaptureListTest, RemovedChannelsKeepTheirPicturesInTheRefreshedGroup)
+{
+    Channel("dev-guid", 1, true);
+    auto gone = Channel("dev-guid", 2, true);
+    Open();
+    gone->stRecord.strDeviceGUID = "elsewhere";
+    m_norv.ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, "dev-guid");
+    ProcessEvents();
+    ASSERT_EQ(m_pModel->rowCount(Row("Hall")), 1);
+    EXPECT_THAT(Shown(GroupOf("Hall")), ElementsAre("dev-guid-1.jpg", "dev-guid-2.jpg"));
+}
+
+TEST_F(ChannelCaptureListTest, TitleButtonsImportOrRefreshTheirDeviceAndDoNothingForAGroupWithoutOne)
+{
+    auto channel = Channel("dev-guid", 1, true);
+    Open();
+    QSignalSpy imports(m_pList.get(), &CChannelCaptureList::SignalPictureListImport);
+    const unsigned int group = GroupOf("Hall");
+    m_pList->OnTitleBtnClicked(1, group + 7);
+    m_pList->OnTitleBtnClicked(0, group + 7);
+    EXPECT_EQ(imports.count(), 0);
+    EXPECT_EQ(m_norv.Device("dev-guid")->iDeviceRefreshCount, 0);
+
+    m_pList->OnTitleBtnClicked(1, group);
+    ASSERT_EQ(imports.count(), 1);
+    EXPECT_EQ(imports.at(0).at(0).value<QModelIndex>(), Row("Hall"));
+    m_pList->OnTitleBtnClicked(0, group);
+    EXPECT_EQ(m_norv.Device("dev-guid")->iDeviceRefreshCount, 1);
+    // The refresh deletes the old file and captures again.
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(channel->strCapturePath)));
+    EXPECT_EQ(channel->iCaptureCount, 1);
+    EXPECT_TRUE(TimerRunning());
+}
+
+TEST_F(ChannelCaptureListTest, SelectedChannelsComeLowerGroupFirstAndAreAppended)
+{
+    AddDevice("dev-2", "Yard");
+    for (int number = 1; number <= 3; ++number)
+    {
+        Channel("dev-guid", number, true);
+        Channel("dev-2", number, true);
+    }
+    Open();
+    QList<QModelIndex> channels{QModelIndex()};
+    EXPECT_FALSE(m_pList->GetSelectedChannels(channels));
+    const unsigned int hall = GroupOf("Hall");
+    const unsigned int yard = GroupOf("Yard");
+    ASSERT_LT(hall, yard);
+    // Yard first on purpose: the group number orders the output.
+    Pictures().GetPicLabels(yard).at(1)->SetSelected(true);
+    Pictures().GetPicLabels(hall).at(2)->SetSelected(true);
+    Pictures().GetPicLabels(hall).at(0)->SetSelected(true);
+    ASSERT_TRUE(m_pList->GetSelectedChannels(channels));
+    EXPECT_THAT(channels, ElementsAre(QModelIndex(), m_pModel->index(0, 0, Row("Hall")),
+                                      m_pModel->index(2, 0, Row("Hall")), m_pModel->index(1, 0, Row("Yard"))));
+}
+
+TEST_F(ChannelCaptureListTest, ShowDeviceShowsItsGroupAndARowOfAnotherKindNone)
+{
+    AddDevice("dev-2", "Yard");
+    Channel("dev-guid", 1, true);
+    Channel("dev-2", 1, true);
+    Open();
+    const unsigned int hall = GroupOf("Hall");
+    const unsigned int yard = GroupOf("Yard");
+    m_pList->ShowDevice(Row("Yard"));
+    EXPECT_FALSE(Pictures().IsGroupShown(hall));
+    EXPECT_TRUE(Pictures().IsGroupShown(yard));
+    m_pList->ShowDevice(QModelIndex());
+    EXPECT_TRUE(Pictures().IsGroupShown(yard));
+    // A channel row is no device: no group bears the number asked for.
+    m_pList->ShowDevice(m_pModel->index(0, 0, Row("Hall")));
+    EXPECT_FALSE(Pictures().IsGroupShown(hall));
+    EXPECT_FALSE(Pictures().IsGroupShown(yard));
+    m_pList->ShowAllDevices();
+    EXPECT_TRUE(Pictures().IsGroupShown(hall));
+    EXPECT_TRUE(Pictures().IsGroupShown(yard));
+}
+
+TEST_F(ChannelCaptureListTest, ARefreshDuringWhichTheDeviceRowGoesCapturesNothing)
+{
+    auto channel = Channel("dev-guid", 1, true);
+    const auto hall = m_norv.Device("dev-guid");
+    // The device goes while it refreshes, and the GUI thread's events run meanwhile (as in the login wait).
+    m_norv.Device("dev-guid")->onRefresh = [this]
+    {
+        m_norv.RemoveDevice("dev-guid");
+        m_norv.ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_REMOVED, "dev-guid");
+        ProcessEvents();
+    };
+    Open();
+    m_pList->RefreshDeviceChannelsCaptures(Row("Hall"));
+    EXPECT_EQ(hall->iDeviceRefreshCount, 1);
+    EXPECT_TRUE(Pictures().GetGroups().isEmpty());
+    EXPECT_EQ(channel->iCaptureCount, 0);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(channel->strCapturePath)));
+    EXPECT_FALSE(TimerRunning());
+}
+} // namespace
+} // namespace tessel::test
