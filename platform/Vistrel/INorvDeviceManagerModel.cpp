@@ -179,8 +179,8 @@ void CINorvDeviceManagerModel::AddElementRows(const std::string& deviceGUID, std
     {
         for (const tessel::AbstractChannelStruct& channel : channels)
         {
-            rows.push_back(ElementRow(kChannelNode, kChannelGUIDRole, channel.strChannelGUID, channel.strChannelName,
-                                      device));
+            rows.push_back(
+                ElementRow(kChannelNode, kChannelGUIDRole, channel.strChannelGUID, channel.strChannelName, device));
         }
     }
     if (m_param.bAlarmInput)

@@ -204,6 +204,23 @@ TEST_F(DeviceLoginWaitTest, FailuresKnownLoginsAndUnknownDevices)
     EXPECT_EQ(m_device->iLoginCount.load(), 1);
 }
 
+TEST_F(DeviceLoginWaitTest, TheWaitedLoginGivesItsResultAndADeviceLoggedInAlreadyTheHeldOne)
+{
+    m_device->iLoginAnswer = 17;
+    const auto wait = [this](const std::string& guid)
+    {
+        return m_waits->WaitLoginAndRun(guid, &Vistrel::CDeviceLoginWaitManager::EmptyWaiteFunction, nullptr, QString(),
+                                        "Processing...");
+    };
+    EXPECT_EQ(wait("dev-1"), 17);
+    EXPECT_EQ(m_device->iLoginCount.load(), 1);
+    EXPECT_EQ(wait("dev-2"), 42) << "logged in already: no login, the held login ID";
+    EXPECT_EQ(wait("unknown"), -1);
+    m_device->bLoginFails = true;
+    EXPECT_EQ(wait("dev-1"), -1);
+    EXPECT_EQ(m_known->iLoginCount.load(), 0);
+}
+
 TEST_F(DeviceLoginWaitTest, SeveralDevicesWithDuplicatesLogInOnceEach)
 {
     auto third = m_norv.AddDevice("dev-3", -1);
