@@ -89,9 +89,18 @@ QModelIndex CICalvorDeviceMgrModel::FindDeviceIndexByDeviceID(unsigned int devic
     return FindTopRow(kDeviceIDRole, deviceID);
 }
 
-QStandardItem* CICalvorDeviceMgrModel::FindDeviceModelByDeviceID(unsigned int deviceID) const
+CICalvorDeviceModel* CICalvorDeviceMgrModel::FindDeviceModelByDeviceID(unsigned int deviceID) const
 {
-    return itemFromIndex(FindDeviceIndexByDeviceID(deviceID));
+    return dynamic_cast<CICalvorDeviceModel*>(itemFromIndex(FindDeviceIndexByDeviceID(deviceID)));
+}
+
+QStandardItem* CICalvorDeviceMgrModel::NewRowItem(const QStandardItem* parent, const DeviceRow& row) const
+{
+    if (parent == invisibleRootItem())
+    {
+        return new CICalvorDeviceModel(m_pManager, row.roles.at(kDeviceIDRole).toUInt());
+    }
+    return CDeviceRowModel::NewRowItem(parent, row);
 }
 
 tessel::IAbstractDevice* CICalvorDeviceMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const

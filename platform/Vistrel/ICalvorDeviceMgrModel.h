@@ -5,6 +5,7 @@
 
 #include <Vistrel/CalvorDeviceParam.h>
 #include <Vistrel/DeviceRowModel.h>
+#include <Vistrel/ICalvorDeviceModel.h>
 
 #include <map>
 #include <memory>
@@ -30,11 +31,14 @@ public:
     void Refresh();
     QModelIndex FindDeviceIndexByDeviceID(unsigned int deviceID) const;
     // The panel's row, owned by the model; null when the model does not list it.
-    QStandardItem* FindDeviceModelByDeviceID(unsigned int deviceID) const;
+    CICalvorDeviceModel* FindDeviceModelByDeviceID(unsigned int deviceID) const;
     // The panel of a listed row; null for an ID the model does not list.
     tessel::IAbstractDevice* FindDeviceByDeviceID(unsigned int deviceID) const;
     // The zone with that key; null when the manager has none.
     tessel::IAbstractRegion* GetZone(unsigned int zoneKey) const;
+
+protected:
+    QStandardItem* NewRowItem(const QStandardItem* parent, const DeviceRow& row) const override;
 
 private:
     class CPanel;

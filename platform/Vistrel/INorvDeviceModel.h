@@ -14,9 +14,14 @@ class QAbstractItemModel;
 
 namespace tessel
 {
+class IAbstractACSDoor;
+class IAbstractAlarmInput;
+class IAbstractAlarmOutput;
 class IAbstractChannel;
+class IAbstractController;
 class IAbstractDevice;
 class IAbstractNorvDeviceManager;
+class IAbstractRegion;
 } // namespace tessel
 
 namespace Vistrel
@@ -37,6 +42,21 @@ public:
     QAbstractItemModel* GetEncodeChannelModel();
     // A channel of this device by GUID; null when the device lists no such channel or the manager has none.
     tessel::IAbstractChannel* GetChannel(const std::string& channelGUID);
+
+    // Editing copies of this device's elements by GUID, for the caller: each goes back with its Destroy call
+    // unless a resource node takes it. Null when the manager has no such element.
+    tessel::IAbstractChannel* CreateChannelCopy(const std::string& channelGUID) const;
+    bool DestroyChannelCopy(const tessel::IAbstractChannel* channel) const;
+    tessel::IAbstractAlarmInput* CreateAlarmInputCopy(const std::string& alarmInputGUID) const;
+    bool DestroyAlarmInputCopy(const tessel::IAbstractAlarmInput* alarmInput) const;
+    tessel::IAbstractAlarmOutput* CreateAlarmOutputCopy(const std::string& alarmOutputGUID) const;
+    bool DestroyAlarmOutputCopy(tessel::IAbstractAlarmOutput* alarmOutput) const;
+    tessel::IAbstractACSDoor* CreateDoorCopy(const std::string& doorGUID) const;
+    bool DestroyDoorCopy(tessel::IAbstractACSDoor* door) const;
+    tessel::IAbstractController* CreateControllerCopy(const std::string& controllerGUID) const;
+    bool DestroyControllerCopy(tessel::IAbstractController* controller) const;
+    tessel::IAbstractRegion* CreateZoneCopy(const std::string& zoneGUID) const;
+    bool DestroyZoneCopy(tessel::IAbstractRegion* zone) const;
 
 private:
     friend class CEncodeChannelModel;

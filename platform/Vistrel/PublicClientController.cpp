@@ -831,6 +831,16 @@ bool CPublicClientController::IsSupportAccessControl() const
     return m_pSupport->Get().bNorv;
 }
 
+bool CPublicClientController::IsSupportChannelController() const
+{
+    VistrelSim::SupportAnswers answers;
+    if (VistrelSim::Hooks::SupportAnswersSet(answers))
+    {
+        return answers.bChannelController;
+    }
+    return m_pSupport->Get().bNorv;
+}
+
 bool CPublicClientController::IsSupportCalvor() const
 {
     VistrelSim::SupportAnswers answers;
@@ -843,6 +853,11 @@ bool CPublicClientController::IsSupportCalvor() const
 
 bool CPublicClientController::IsSupportTransportThirdPartyDevice() const
 {
+    VistrelSim::SupportAnswers answers;
+    if (VistrelSim::Hooks::SupportAnswersSet(answers) && answers.iTransport >= 0)
+    {
+        return answers.iTransport == 1;
+    }
     return m_pSupport->Get().bTransport && FamilySwitchedOn(7);
 }
 

@@ -214,6 +214,8 @@ public:
     bool IsSupportEncodeDevice() const;
     bool IsSupportAlarmHost() const;
     bool IsSupportAccessControl() const;
+    // Channel controllers come with the maker's access-control devices.
+    bool IsSupportChannelController() const;
     // These four: the family's manager is there and the operator switched the family on (SetEnableDeviceMgr).
     bool IsSupportCalvor() const;
     bool IsSupportTransportThirdPartyDevice() const;

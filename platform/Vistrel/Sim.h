@@ -102,6 +102,9 @@ struct SupportAnswers
     bool bAccessControl = false;
     bool bCalvor = false;
     std::list<tessel::Device::DeviceCategory> types;
+    bool bChannelController = false;
+    // 1 or 0 is what IsSupportTransportThirdPartyDevice answers; -1 leaves it to the device managers.
+    int iTransport = -1;
 };
 // From now on every facade answers these; the controller announces SignalSupportDeviceTypeUpdated.
 void SetSupportAnswers(CPublicClientController& controller, const SupportAnswers& answers);

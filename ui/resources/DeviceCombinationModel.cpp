@@ -88,7 +88,7 @@ Vistrel::CINorvDeviceModel* CDeviceCombinationModel::FindDeviceModelByDeviceGUID
     return norv != nullptr ? norv->FindDeviceModelByDeviceGUID(deviceGUID) : nullptr;
 }
 
-QStandardItem* CDeviceCombinationModel::FindDeviceModelByDeviceID(unsigned int deviceID) const
+Vistrel::CICalvorDeviceModel* CDeviceCombinationModel::FindDeviceModelByDeviceID(unsigned int deviceID) const
 {
     Vistrel::CICalvorDeviceMgrModel* calvor = CalvorDeviceMgrModel();
     return calvor != nullptr ? calvor->FindDeviceModelByDeviceID(deviceID) : nullptr;

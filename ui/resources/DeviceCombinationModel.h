@@ -18,6 +18,7 @@ class IAbstractDevice;
 
 namespace Vistrel
 {
+class CICalvorDeviceModel;
 class CICalvorDeviceMgrModel;
 class CINorvDeviceManagerModel;
 class CINorvDeviceModel;
@@ -45,7 +46,7 @@ public:
     // The alarm panel with that device ID; null without the alarm-panel part.
     tessel::IAbstractDevice* GetDevice(unsigned int deviceID) const;
     Vistrel::CINorvDeviceModel* FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const;
-    QStandardItem* FindDeviceModelByDeviceID(unsigned int deviceID) const;
+    Vistrel::CICalvorDeviceModel* FindDeviceModelByDeviceID(unsigned int deviceID) const;
 
 private:
     void InitModel();

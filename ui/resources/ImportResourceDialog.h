@@ -1,19 +1,11 @@
 #pragma once
-// The resource import dialog, opened on one kind of resources and a target group. Importing comes with the
-// group import pages; until then the dialog names the kind and the group and imports nothing.
+// The resource import page in a modal dialog titled "Import"; the page goes with the dialog.
 
 #include "ui/resources/ImportResource.h"
 
-#include <OxelGUIToolkit/BaseDialogWithBottom.h>
+#include <OxelGUIToolkit/BaseDialog.h>
 
-#include <memory>
-
-namespace Ui
-{
-class CImportResourceDialog;
-}
-
-class CImportResourceDialog : public OxelGUIToolkit::CBaseDialogWithBottom
+class CImportResourceDialog : public OxelGUIToolkit::CBaseDialog
 {
     Q_OBJECT
 
@@ -21,13 +13,8 @@ public:
     CImportResourceDialog(QWidget* parent, CImportResource::ResourceType type);
     ~CImportResourceDialog() override;
 
-    // The group the resources would go to; a group the group manager does not know is named by nothing.
     void SetOperateGroup(unsigned int groupId);
 
 private:
-    void UpdateText();
-
-    std::unique_ptr<Ui::CImportResourceDialog> m_pUi;
-    CImportResource::ResourceType m_eType;
-    QString m_strGroupName;
+    CImportResource* m_pImportResource;
 };

@@ -7,6 +7,8 @@
 #include "ui/resources/EncodeDeviceCombinationModel.h"
 #include "ui/resources/RemoteDeviceModel.h"
 
+#include "logical/Device/AbstractRegion.h"
+
 #include "tests/ui/resources/ResourceModelTest.h"
 
 #include <Vistrel/ICalvorDeviceMgrModel.h>
@@ -269,6 +271,30 @@ TEST_F(DeviceModelsTest, TheAlarmPanelModelAppendsTheTickedPanelsAndZones)
     model.setData(panel, Qt::Checked, Qt::CheckStateRole);
     model.GetCheckedItems(items);
     EXPECT_THAT(items, ElementsAre(99u, 32u, 4u));
+}
+
+// A panel's row hands out a copy of one zone by its number and takes it back; the other zones it read go back
+// at once.
+TEST_F(DeviceModelsTest, APanelRowHandsOutOneZoneCopyAndTakesItBack)
+{
+    m_calvor.AddZone(3, 31)->stRecord.strRegionGUID = "zone-31";
+    m_calvor.AddZone(3, 32)->stRecord.strRegionGUID = "zone-32";
+    StartAllFamilies();
+    Vistrel::CalvorDeviceParam param;
+    param.bZone = true;
+    CDeviceCombinationModel model(nullptr, false, false, false, false, false, Devices(), true, param);
+    Vistrel::CICalvorDeviceModel* panel = model.FindDeviceModelByDeviceID(3);
+    ASSERT_NE(panel, nullptr);
+    const size_t before = m_calvor.Outstanding();
+    tessel::IAbstractRegion* zone = panel->CreateZoneCopy(32);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->GetRegionGUID(), "zone-32");
+    EXPECT_EQ(m_calvor.Outstanding(), before + 1);
+    EXPECT_EQ(panel->CreateZoneCopy(33), nullptr);
+    EXPECT_EQ(m_calvor.Outstanding(), before + 1);
+    EXPECT_TRUE(panel->DestroyZoneCopy(zone));
+    EXPECT_EQ(m_calvor.Outstanding(), before);
+    EXPECT_EQ(m_calvor.ForeignReleases(), 0u);
 }
 
 TEST_F(DeviceModelsTest, TheMatrixModelGivesTheTickedMatrixRowsOfItsParts)

@@ -6,10 +6,12 @@
 #include "ui/resources/GroupRemoteConfigMenu.h"
 #include "ui/resources/GroupResourceMgr.h"
 #include "ui/resources/GroupTreeView.h"
+#include "ui/resources/ImportGroupWidget.h"
 
 #include <OxelGUIToolkit/RegExpValidator.h>
 
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabWidget>
 
 #include <gmock/gmock.h>
 
@@ -335,8 +337,9 @@ TEST_F(GroupActionsTest, ImportOpensOnTheFoldersKindWithTheGroupChosen)
     OxelGUIToolkitSim::PushAction(
         [&](QDialog& dialog)
         {
-            kind = dialog.findChild<QLabel*>("m_pLabelKind")->text();
-            group = dialog.findChild<QLabel*>("m_pLabelGroup")->text();
+            const auto* tabs = dialog.findChild<QTabWidget*>("m_pTabTitle");
+            kind = tabs->tabText(tabs->currentIndex());
+            group = dialog.findChild<CImportGroupWidget*>()->CurrentGroupViewIndex().data().toString();
         });
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
     // The panel's choice names the group: its folder of regions.
@@ -345,8 +348,8 @@ TEST_F(GroupActionsTest, ImportOpensOnTheFoldersKindWithTheGroupChosen)
     tree->setCurrentIndex(tree->model()->index(3, 0, tree->model()->index(0, 0)));
     ProcessEvents();
     Child<QPushButton>("m_pBtnImport")->click();
-    EXPECT_EQ(kind, "Resource type: Arming Region");
-    EXPECT_EQ(group, "Group: Gate");
+    EXPECT_EQ(kind, "RegionInput");
+    EXPECT_EQ(group, "Gate-RegionInput");
     EXPECT_THAT(Calls("SetImportProcess"), IsEmpty()) << "nothing is imported";
 }
 } // namespace

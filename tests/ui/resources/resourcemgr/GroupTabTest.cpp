@@ -5,10 +5,14 @@
 #include "ui/resources/GroupResourceMgr.h"
 #include "ui/resources/GroupTreeView.h"
 
+#include "tests/support/ScopeGuard.h"
+
 #include <OxelGUIToolkit/FilterLineEdit.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
+
+#include <QtWidgets/QTabWidget>
 
 #include <gmock/gmock.h>
 
@@ -23,12 +27,16 @@ using ::testing::IsEmpty;
 class GroupTabTest : public CResourceMgrWorld
 {
 protected:
-    // The kind the import dialog opens on, read from the dialog the Import button shows.
+    // The kind the import dialog opens on, read from the current tab of the dialog the Import button shows.
     QString ImportKind()
     {
         QString kind;
-        OxelGUIToolkitSim::PushAction([&kind](QDialog& dialog)
-                                      { kind = dialog.findChild<QLabel*>("m_pLabelKind")->text(); });
+        OxelGUIToolkitSim::PushAction(
+            [&kind](QDialog& dialog)
+            {
+                const auto* tabs = dialog.findChild<QTabWidget*>("m_pTabTitle");
+                kind = tabs != nullptr ? tabs->tabText(tabs->currentIndex()) : QString();
+            });
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
         Child<QPushButton>("m_pBtnImport")->click();
         return kind;
@@ -154,7 +162,7 @@ TEST_F(GroupTabTest, ChoosingInTheGroupPanelFillsTheTableAndARenameKeepsTheCount
     panel->m_pGroupTreeView->setCurrentIndex(tree->index(1, 0, gate));
     ProcessEvents();
     EXPECT_EQ(Title(), "Alarm Input Resources of Group Gate(2)");
-    EXPECT_EQ(ImportKind(), "Resource type: Alarm Input");
+    EXPECT_EQ(ImportKind(), "Alarm Input");
 
     panel->m_pGroupTreeView->setCurrentIndex(gate);
     ProcessEvents();
@@ -177,12 +185,17 @@ TEST_F(GroupTabTest, AGroupOfOtherMakersShowsTransportChannelsAndATransportCamer
     AddChannel("t1", 21)->stRecord.eDeviceCategory = Device::TRANSPORT_THIRD_PARTY_DEVICE;
     ASSERT_TRUE(Create(transit, "t1"));
     DrainNotifications();
+    // The import page shows the tab of other makers' channels only in an edition that supports them.
+    VistrelSim::SupportAnswers transport;
+    transport.iTransport = 1;
+    VistrelSim::SetSupportAnswers(*m_pFacade, transport);
+    CScopeGuard clear([this] { VistrelSim::ClearSupportAnswers(*m_pFacade); });
     Page().OnGroupResourceItemClicked(transit->GetID(), -1);
     EXPECT_EQ(Title(), "Resources of Group Transit(1)");
-    EXPECT_EQ(ImportKind(), "Resource type: ThirdParty Channel");
+    EXPECT_EQ(ImportKind(), "ThirdParty Channel");
     Page().OnGroupResourceItemClicked(transit->GetID(), 2);
     EXPECT_EQ(Title(), "Encode Channel Resources of Group Transit(1)");
-    EXPECT_EQ(ImportKind(), "Resource type: ThirdParty Channel");
+    EXPECT_EQ(ImportKind(), "ThirdParty Channel");
     Select({0});
     EXPECT_EQ(Buttons(), "1 1 1 0");
     transit = GroupRef();
