@@ -1,14 +1,11 @@
 // The channel picture list over the demo site as a real window on an X server: every demo device's group fills
 // with the captured test patterns of its channels (the placeholder for an offline one). Run under xvfb-run on
 // the xcb platform.
-#include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
+#include "tests/plugins/SimDevicePlugin/SimSiteFacadeTest.h"
 
-#include "controller/Plugin/GroupManagerDeletage.h"
 #include "ui/resources/ChannelCaptureList.h"
 #include "ui/resources/EncodeDeviceCombinationModel.h"
 
-#include "tests/fakes/FakeUserConfig.h"
-#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
@@ -36,32 +33,7 @@ bool Coloured(QColor colour)
     return colour.saturation() > 120 && colour.value() > 60;
 }
 
-class ChannelPictureListScreenshotTest : public CSimSiteTest
-{
-protected:
-    void SetUp() override
-    {
-        CSimSiteTest::SetUp();
-        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
-        Start();
-        m_pFacade->InitController(&m_system, nullptr, nullptr, &m_groups);
-        m_pFacade->InitAlarmListener(Manager(), nullptr, nullptr, QueltManager(), nullptr, nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_pFacade->UninitAlarmListener();
-        m_pFacade->UninitController();
-        Stop();
-        delete m_pFacade;
-        CSimSiteTest::TearDown();
-    }
-
-    CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
-    CUsersSystemManager m_system{&m_users};
-    CGroupManagerDeletage m_groups;
-    CPublicClientController* m_pFacade = nullptr;
-};
+using ChannelPictureListScreenshotTest = CSimSiteFacadeTest;
 
 TEST_F(ChannelPictureListScreenshotTest, EveryDemoDeviceShowsTheCapturedPicturesOfItsChannels)
 {

@@ -1,16 +1,13 @@
 // The import page's group tree over the demo site as a real window on an X server: the title with its add button,
 // the locate box and the demo groups with their cameras, each row with its delete and edit icons, before and after
 // a drop of the last group before the first. Run under xvfb-run on the xcb platform.
-#include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
+#include "tests/plugins/SimDevicePlugin/SimSiteFacadeTest.h"
 
-#include "controller/Plugin/GroupManagerDeletage.h"
 #include "logical/Entity/GroupManager.h"
 #include "ui/resources/GroupTreeView.h"
 #include "ui/resources/ImportGroupResModel.h"
 #include "ui/resources/ImportGroupWidget.h"
 
-#include "tests/fakes/FakeUserConfig.h"
-#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
@@ -72,32 +69,7 @@ std::vector<std::string> GroupOrder()
     return names;
 }
 
-class ImportGroupWidgetScreenshotTest : public CSimSiteTest
-{
-protected:
-    void SetUp() override
-    {
-        CSimSiteTest::SetUp();
-        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
-        Start();
-        m_pFacade->InitController(&m_system, nullptr, nullptr, &m_groups);
-        m_pFacade->InitAlarmListener(Manager(), nullptr, nullptr, QueltManager(), nullptr, nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_pFacade->UninitAlarmListener();
-        m_pFacade->UninitController();
-        Stop();
-        delete m_pFacade;
-        CSimSiteTest::TearDown();
-    }
-
-    CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
-    CUsersSystemManager m_system{&m_users};
-    CGroupManagerDeletage m_groups;
-    CPublicClientController* m_pFacade = nullptr;
-};
+using ImportGroupWidgetScreenshotTest = CSimSiteFacadeTest;
 
 TEST_F(ImportGroupWidgetScreenshotTest, TheCameraGroupsShowTheirRowIconsAndADropReordersThem)
 {

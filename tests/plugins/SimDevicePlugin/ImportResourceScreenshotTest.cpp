@@ -1,9 +1,8 @@
 // The import dialog over the demo site as a real window on an X server: the channel pictures fill with the
 // captured test patterns, and one channel picked there goes into another device's group right after the member
 // chosen in the group tree. Run under xvfb-run on the xcb platform.
-#include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
+#include "tests/plugins/SimDevicePlugin/SimSiteFacadeTest.h"
 
-#include "controller/Plugin/GroupManagerDeletage.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "ui/resources/ChannelCaptureList.h"
@@ -11,8 +10,6 @@
 #include "ui/resources/ImportGroupWidget.h"
 #include "ui/resources/ImportResourceDialog.h"
 
-#include "tests/fakes/FakeUserConfig.h"
-#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
@@ -54,32 +51,14 @@ std::vector<std::string> CameraNames(const CSimSiteTest::GroupRef& group)
     return names;
 }
 
-class ImportResourceScreenshotTest : public CSimSiteTest
+class ImportResourceScreenshotTest : public CSimSiteFacadeTest
 {
 protected:
     void SetUp() override
     {
-        CSimSiteTest::SetUp();
-        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
-        Start();
-        m_pFacade->InitController(&m_system, nullptr, nullptr, &m_groups);
-        m_pFacade->InitAlarmListener(Manager(), nullptr, nullptr, QueltManager(), nullptr, nullptr);
+        CSimSiteFacadeTest::SetUp();
         VistrelSim::Reset();
     }
-
-    void TearDown() override
-    {
-        m_pFacade->UninitAlarmListener();
-        m_pFacade->UninitController();
-        Stop();
-        delete m_pFacade;
-        CSimSiteTest::TearDown();
-    }
-
-    CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
-    CUsersSystemManager m_system{&m_users};
-    CGroupManagerDeletage m_groups;
-    CPublicClientController* m_pFacade = nullptr;
 };
 
 TEST_F(ImportResourceScreenshotTest, OneDemoChannelGoesIntoAnotherDevicesGroupAfterTheChosenMember)

@@ -2,10 +2,9 @@
 // plug-in's device page and the family description under the tree, then the Group tab with a demo group's
 // resources under their title, and the Group tab's group tree with its buttons, locate box and the demo groups,
 // before and after a drop of the last group before the first. Run under xvfb-run on the xcb platform.
-#include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
+#include "tests/plugins/SimDevicePlugin/SimSiteFacadeTest.h"
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
-#include "controller/Plugin/GroupManagerDeletage.h"
 #include "controller/Plugin/PluginManagerWidget.h"
 #include "logical/Entity/GroupManager.h"
 #include "ui/resources/DeviceResourceMgr.h"
@@ -13,8 +12,6 @@
 #include "ui/resources/GroupTreeView.h"
 #include "ui/resources/ResourceMgr.h"
 
-#include "tests/fakes/FakeUserConfig.h"
-#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
@@ -58,32 +55,7 @@ void Save(const QImage& shot, const char* suffix)
     }
 }
 
-class ResourceMgrScreenshotTest : public CSimSiteTest
-{
-protected:
-    void SetUp() override
-    {
-        CSimSiteTest::SetUp();
-        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
-        Start();
-        m_pFacade->InitController(&m_system, nullptr, nullptr, &m_groups);
-        m_pFacade->InitAlarmListener(Manager(), nullptr, nullptr, QueltManager(), nullptr, nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_pFacade->UninitAlarmListener();
-        m_pFacade->UninitController();
-        Stop();
-        delete m_pFacade;
-        CSimSiteTest::TearDown();
-    }
-
-    CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
-    CUsersSystemManager m_system{&m_users};
-    CGroupManagerDeletage m_groups;
-    CPublicClientController* m_pFacade = nullptr;
-};
+using ResourceMgrScreenshotTest = CSimSiteFacadeTest;
 
 TEST_F(ResourceMgrScreenshotTest, TheDeviceTabShowsTheDemoPageAndTheGroupTabADemoGroupsResources)
 {
