@@ -84,6 +84,26 @@ bool FindDeviceModels(CEncodeDeviceCombinationModel* model, const std::string& g
     channelModel = deviceModel != nullptr ? deviceModel->GetEncodeChannelModel() : nullptr;
     return channelModel != nullptr;
 }
+// Calls visit(row, channel GUID, channel) for each channel row under `device` whose channel the device model holds.
+template <class Visit>
+void ForEachChannel(const QAbstractItemModel& model, const QModelIndex& device, Vistrel::CINorvDeviceModel& deviceModel,
+                    Visit visit)
+{
+    for (int row = 0;; ++row)
+    {
+        const QModelIndex child = model.index(row, 0, device);
+        if (!child.isValid())
+        {
+            return;
+        }
+        const std::string channelGuid = Utf8(child.data(kChannelGUIDRole));
+        if (tessel::IAbstractChannel* channel = deviceModel.GetChannel(channelGuid))
+        {
+            visit(row, channelGuid, *channel);
+        }
+    }
+}
+
 } // namespace
 
 CChannelCaptureList::CChannelCaptureList(QWidget* parent) : QFrame(parent)
@@ -235,33 +255,23 @@ int CChannelCaptureList::AddPictureGroup(const QModelIndex& device)
         {
             return -1;
         }
-        for (int row = 0;; ++row)
-        {
-            const QModelIndex child = m_pModel->index(row, 0, device);
-            if (!child.isValid())
-            {
-                break;
-            }
-            const std::string channelGuid = Utf8(child.data(kChannelGUIDRole));
-            tessel::IAbstractChannel* channel = deviceModel->GetChannel(channelGuid);
-            if (channel == nullptr)
-            {
-                continue;
-            }
-            const QString path = Unicode(channel->GetCapturePath());
-            if (!FileExists(path))
-            {
-                if (channel->IsOnline() && channel->AsynCapture())
-                {
-                    requested.append(channelGuid);
-                }
-                else
-                {
-                    channelModel->setData(channelModel->index(row, 0), QString(), kCapturePathRole);
-                }
-            }
-            paths.append(path);
-        }
+        ForEachChannel(*m_pModel, device, *deviceModel,
+                       [&](int row, const std::string& channelGuid, tessel::IAbstractChannel& channel)
+                       {
+                           const QString path = Unicode(channel.GetCapturePath());
+                           if (!FileExists(path))
+                           {
+                               if (channel.IsOnline() && channel.AsynCapture())
+                               {
+                                   requested.append(channelGuid);
+                               }
+                               else
+                               {
+                                   channelModel->setData(channelModel->index(row, 0), QString(), kCapturePathRole);
+                               }
+                           }
+                           paths.append(path);
+                       });
     }
     else if (nodeType == kCloudDevice)
     {
@@ -298,19 +308,9 @@ bool CChannelCaptureList::GetChannelCapturePaths(const QModelIndex& device, QLis
     {
         return false;
     }
-    for (int row = 0;; ++row)
-    {
-        const QModelIndex child = m_pModel->index(row, 0, device);
-        if (!child.isValid())
-        {
-            break;
-        }
-        tessel::IAbstractChannel* channel = deviceModel->GetChannel(Utf8(child.data(kChannelGUIDRole)));
-        if (channel != nullptr)
-        {
-            paths.append(Unicode(channel->GetCapturePath()));
-        }
-    }
+    ForEachChannel(*m_pModel, device, *deviceModel,
+                   [&](int, const std::string&, tessel::IAbstractChannel& channel)
+                   { paths.append(Unicode(channel.GetCapturePath())); });
     return true;
 }
 
@@ -452,32 +452,22 @@ void CChannelCaptureList::RefreshDeviceChannelsCaptures(const QModelIndex& devic
         return;
     }
     QList<std::string> requested;
-    for (int r = 0;; ++r)
-    {
-        const QModelIndex child = m_pModel->index(r, 0, row);
-        if (!child.isValid())
-        {
-            break;
-        }
-        const std::string channelGuid = Utf8(child.data(kChannelGUIDRole));
-        tessel::IAbstractChannel* channel = deviceModel->GetChannel(channelGuid);
-        if (channel == nullptr)
-        {
-            continue;
-        }
-        const QModelIndex channelRow = channelModel->index(r, 0);
-        channelModel->setData(channelRow, QVariant(), kCapturePathRole);
-        const QString path = Unicode(channel->GetCapturePath());
-        if (FileExists(path))
-        {
-            QFile::remove(path);
-        }
-        if (!channel->IsOnline() || !channel->AsynCapture())
-        {
-            channelModel->setData(channelRow, QString(), kCapturePathRole);
-        }
-        requested.append(channelGuid);
-    }
+    ForEachChannel(*m_pModel, row, *deviceModel,
+                   [&](int r, const std::string& channelGuid, tessel::IAbstractChannel& channel)
+                   {
+                       const QModelIndex channelRow = channelModel->index(r, 0);
+                       channelModel->setData(channelRow, QVariant(), kCapturePathRole);
+                       const QString path = Unicode(channel.GetCapturePath());
+                       if (FileExists(path))
+                       {
+                           QFile::remove(path);
+                       }
+                       if (!channel.IsOnline() || !channel.AsynCapture())
+                       {
+                           channelModel->setData(channelRow, QString(), kCapturePathRole);
+                       }
+                       requested.append(channelGuid);
+                   });
     if (!requested.isEmpty())
     {
         m_makerPending.insert(guid, requested);

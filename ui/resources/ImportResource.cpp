@@ -574,24 +574,36 @@ bool CImportResource::CheckGroupSelection()
     return true;
 }
 
+bool CImportResource::ChosenTarget(unsigned int& groupID, unsigned long& position) const
+{
+    QModelIndex group = m_pUi->m_pImportGroupWidget->CurrentGroupViewIndex();
+    if (!group.isValid())
+    {
+        return false;
+    }
+    // A chosen member puts the rows right after it.
+    position = kAtEnd;
+    if (group.parent().isValid())
+    {
+        position = static_cast<unsigned long>(group.row()) + 1;
+        group = group.parent();
+    }
+    groupID = GroupIDOf(group);
+    return true;
+}
+
 void CImportResource::OnBtnImportSelectClicked()
 {
     if (m_pUi->m_pDeviceTreeView->model() == nullptr || !CheckGroupSelection())
     {
         return;
     }
-    QModelIndex group = m_pUi->m_pImportGroupWidget->CurrentGroupViewIndex();
-    if (!group.isValid())
+    unsigned int groupID = 0;
+    unsigned long position = kAtEnd;
+    if (!ChosenTarget(groupID, position))
     {
         return;
     }
-    unsigned long position = kAtEnd;
-    if (group.parent().isValid())
-    {
-        position = static_cast<unsigned long>(group.row()) + 1;
-        group = group.parent();
-    }
-    const unsigned int groupID = GroupIDOf(group);
     QList<QModelIndex> rows;
     if (m_pUi->m_pStackWidget->currentIndex() == 0)
     {
@@ -634,18 +646,12 @@ void CImportResource::OnBtnImportAllClicked()
     {
         return;
     }
-    QModelIndex group = m_pUi->m_pImportGroupWidget->CurrentGroupViewIndex();
-    if (!group.isValid())
+    unsigned int groupID = 0;
+    unsigned long position = kAtEnd;
+    if (!ChosenTarget(groupID, position))
     {
         return;
     }
-    unsigned long position = kAtEnd;
-    if (group.parent().isValid())
-    {
-        position = static_cast<unsigned long>(group.row()) + 1;
-        group = group.parent();
-    }
-    const unsigned int groupID = GroupIDOf(group);
     QList<QModelIndex> rows;
     const int chosen = m_pUi->m_pComboxDevice->currentIndex();
     if (m_eResourceType == ENCODE_CHANNEL && m_pUi->m_pStackWidget->currentIndex() == 0 && chosen > 0)

@@ -109,6 +109,8 @@ private:
     void ShowNotice(const QString& text);
     // The group tree's current group row (a member row stands for its group); invalid when none.
     QModelIndex CurrentGroupRow() const;
+    // The group the rows go into and their position in it, from the group tree's current row; false when none.
+    bool ChosenTarget(unsigned int& groupID, unsigned long& position) const;
     Tessel::CImportGroupResModel* GroupModelOf(ResourceType type) const;
     void ExpandAll(bool fromButton);
     // Logs a maker device in when it is not; the device fetched again, or null when the login failed (then
