@@ -418,6 +418,9 @@ TEST_F(DBImportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
             const bool imported = impl.Import();
             if (ClockDigits() != digits)
             {
+                // The next attempt's archive is one byte shorter or longer: this one must not stay beside it.
+                std::filesystem::remove(archive);
+                std::filesystem::remove_all(PathOf("maintain"));
                 continue;
             }
             EXPECT_EQ(imported, c.imported);

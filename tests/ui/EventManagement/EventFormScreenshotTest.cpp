@@ -113,7 +113,8 @@ TEST(EventFormScreenshotTest, TheLineCrossingPageShowsItsControlsAndALimitedTabl
     video->setGeometry(ui.m_pPreviewWnd_TPlane->rect());
     video->setStyleSheet("background-color: rgb(24, 26, 30);");
 
-    frame.move(0, 0);
+    // As large as the main window leaves the module on this screen, so the camera page needs no scrolling.
+    frame.setGeometry(0, 0, 1280, 913);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
 
