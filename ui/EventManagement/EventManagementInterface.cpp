@@ -9,11 +9,7 @@ namespace Tessel
 {
 CEventManagementInterface::CEventManagementInterface() = default;
 
-CEventManagementInterface::~CEventManagementInterface()
-{
-    delete m_pEventManagement.data();
-    m_pEventManagement = nullptr;
-}
+CEventManagementInterface::~CEventManagementInterface() = default;
 
 QString CEventManagementInterface::GetFrameID() const
 {
@@ -58,55 +54,23 @@ QPixmap CEventManagementInterface::GetMenuIcon() const
     return QPixmap(QStringLiteral(":/Tessel/Menu/Images/System/Menu/EventManagement.png"));
 }
 
-QWidget* CEventManagementInterface::GetOperatorView()
+void CEventManagementInterface::ShowPage(CEventManagement& page)
 {
-    return m_pEventManagement;
+    page.ShowView();
 }
 
-void CEventManagementInterface::InitUi()
+void CEventManagementInterface::HidePage(CEventManagement& page)
 {
-    if (m_pEventManagement == nullptr)
-    {
-        m_pEventManagement = new CEventManagement(nullptr);
-    }
+    page.HideView();
 }
 
-bool CEventManagementInterface::ShowView()
+void CEventManagementInterface::UpdatePage(CEventManagement& page)
 {
-    if (m_pEventManagement != nullptr)
-    {
-        m_pEventManagement->ShowView();
-    }
-    return true;
+    page.UpdateAfterSwitchUser();
 }
 
-void CEventManagementInterface::HideView()
+bool CEventManagementInterface::PageIsWorking(const CEventManagement& page) const
 {
-    if (m_pEventManagement != nullptr)
-    {
-        m_pEventManagement->HideView();
-    }
+    return page.IsWorking();
 }
-
-void CEventManagementInterface::UpdateAfterSwitchUser()
-{
-    if (m_pEventManagement != nullptr)
-    {
-        m_pEventManagement->UpdateAfterSwitchUser();
-    }
-}
-
-bool CEventManagementInterface::IsWorking() const
-{
-    return m_pEventManagement != nullptr && m_pEventManagement->IsWorking();
-}
-
-void CEventManagementInterface::StopWorking() {}
-
-QString CEventManagementInterface::GetWorkInfomation() const
-{
-    return QString();
-}
-
-void CEventManagementInterface::Close() {}
 } // namespace Tessel

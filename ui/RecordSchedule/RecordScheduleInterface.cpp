@@ -8,10 +8,7 @@ namespace Tessel
 {
 CRecordScheduleInterface::CRecordScheduleInterface() = default;
 
-CRecordScheduleInterface::~CRecordScheduleInterface()
-{
-    delete m_pRecordSchedule;
-}
+CRecordScheduleInterface::~CRecordScheduleInterface() = default;
 
 QString CRecordScheduleInterface::GetFrameID() const
 {
@@ -53,41 +50,13 @@ QPixmap CRecordScheduleInterface::GetMenuIcon() const
     return QPixmap(QStringLiteral(":/Tessel/Menu/Images/System/Menu/RecordSchedule.png"));
 }
 
-QWidget* CRecordScheduleInterface::GetOperatorView()
+void CRecordScheduleInterface::UpdatePage(CRecordSchedule& page)
 {
-    return m_pRecordSchedule;
+    page.UpdateAfterSwitchUser();
 }
 
-void CRecordScheduleInterface::InitUi()
+bool CRecordScheduleInterface::PageIsWorking(const CRecordSchedule& page) const
 {
-    if (m_pRecordSchedule == nullptr)
-        m_pRecordSchedule = new CRecordSchedule();
+    return page.IsWorking();
 }
-
-bool CRecordScheduleInterface::ShowView()
-{
-    return true;
-}
-
-void CRecordScheduleInterface::HideView() {}
-
-void CRecordScheduleInterface::UpdateAfterSwitchUser()
-{
-    if (m_pRecordSchedule != nullptr)
-        m_pRecordSchedule->UpdateAfterSwitchUser();
-}
-
-bool CRecordScheduleInterface::IsWorking() const
-{
-    return m_pRecordSchedule != nullptr && m_pRecordSchedule->IsWorking();
-}
-
-void CRecordScheduleInterface::StopWorking() {}
-
-QString CRecordScheduleInterface::GetWorkInfomation() const
-{
-    return QString();
-}
-
-void CRecordScheduleInterface::Close() {}
 } // namespace Tessel

@@ -1,7 +1,7 @@
 #pragma once
 // The recording schedule module ("RecordSchedule"): names, pictures and the page of the module.
 
-#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/ModulePageEntry.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -9,15 +9,13 @@ namespace Tessel
 {
 class CRecordSchedule;
 
-class CRecordScheduleInterface : public tessel::IAbstractWidget
+class CRecordScheduleInterface : public CModulePageEntry<CRecordSchedule>
 {
     Q_DECLARE_TR_FUNCTIONS(CRecordScheduleInterface)
 
 public:
     CRecordScheduleInterface();
     ~CRecordScheduleInterface() override;
-    CRecordScheduleInterface(const CRecordScheduleInterface&) = delete;
-    CRecordScheduleInterface& operator=(const CRecordScheduleInterface&) = delete;
 
     QString GetFrameID() const override;
     QString GetPanelName() const override;
@@ -27,17 +25,9 @@ public:
     QPixmap GetTabIcon() const override;
     QString GetMenuName() const override;
     QPixmap GetMenuIcon() const override;
-    QWidget* GetOperatorView() override;
-    void InitUi() override;
-    bool ShowView() override;
-    void HideView() override;
-    void UpdateAfterSwitchUser() override;
-    bool IsWorking() const override;
-    void StopWorking() override;
-    QString GetWorkInfomation() const override;
-    void Close() override;
 
-private:
-    CRecordSchedule* m_pRecordSchedule = nullptr;
+protected:
+    void UpdatePage(CRecordSchedule& page) override;
+    bool PageIsWorking(const CRecordSchedule& page) const override;
 };
 } // namespace Tessel

@@ -8,10 +8,9 @@
 
 namespace Tessel
 {
-CUserManagementInterface::~CUserManagementInterface()
-{
-    delete m_pPage.data();
-}
+CUserManagementInterface::CUserManagementInterface() = default;
+
+CUserManagementInterface::~CUserManagementInterface() = default;
 
 QString CUserManagementInterface::GetFrameID() const
 {
@@ -53,48 +52,16 @@ QPixmap CUserManagementInterface::GetMenuIcon() const
     return QPixmap(QStringLiteral(":/Tessel/Menu/Images/System/Menu/UserManagement.png"));
 }
 
-QWidget* CUserManagementInterface::GetOperatorView()
-{
-    return m_pPage.data();
-}
-
-void CUserManagementInterface::InitUi()
+::CUserManagement* CUserManagementInterface::CreatePage()
 {
     // The permission copy reads both managers; they are made here, on the GUI thread.
     OxelGUIToolkit::CUiSingleton<CDeviceManager>::Instance();
     OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance();
-    if (m_pPage.isNull())
-    {
-        m_pPage = new CUserManagement(nullptr);
-    }
+    return new ::CUserManagement(nullptr);
 }
 
-bool CUserManagementInterface::ShowView()
+void CUserManagementInterface::UpdatePage(::CUserManagement& page)
 {
-    return true;
+    page.OnUpdate();
 }
-
-void CUserManagementInterface::HideView() {}
-
-void CUserManagementInterface::UpdateAfterSwitchUser()
-{
-    if (!m_pPage.isNull())
-    {
-        m_pPage->OnUpdate();
-    }
-}
-
-bool CUserManagementInterface::IsWorking() const
-{
-    return false;
-}
-
-void CUserManagementInterface::StopWorking() {}
-
-QString CUserManagementInterface::GetWorkInfomation() const
-{
-    return QString();
-}
-
-void CUserManagementInterface::Close() {}
 } // namespace Tessel

@@ -1,24 +1,21 @@
 #pragma once
 // The account management module of the main window ("AccountManagement"); it owns its page.
 
-#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/ModulePageEntry.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QPointer>
 
 class CUserManagement;
 
 namespace Tessel
 {
-class CUserManagementInterface : public tessel::IAbstractWidget
+class CUserManagementInterface : public CModulePageEntry<::CUserManagement>
 {
     Q_DECLARE_TR_FUNCTIONS(CUserManagementInterface)
 
 public:
-    CUserManagementInterface() = default;
+    CUserManagementInterface();
     ~CUserManagementInterface() override;
-    CUserManagementInterface(const CUserManagementInterface&) = delete;
-    CUserManagementInterface& operator=(const CUserManagementInterface&) = delete;
 
     QString GetFrameID() const override;
     QString GetPanelName() const override;
@@ -28,17 +25,9 @@ public:
     QPixmap GetTabIcon() const override;
     QString GetMenuName() const override;
     QPixmap GetMenuIcon() const override;
-    QWidget* GetOperatorView() override;
-    void InitUi() override;
-    bool ShowView() override;
-    void HideView() override;
-    void UpdateAfterSwitchUser() override;
-    bool IsWorking() const override;
-    void StopWorking() override;
-    QString GetWorkInfomation() const override;
-    void Close() override;
 
-private:
-    QPointer<CUserManagement> m_pPage;
+protected:
+    ::CUserManagement* CreatePage() override;
+    void UpdatePage(::CUserManagement& page) override;
 };
 } // namespace Tessel
