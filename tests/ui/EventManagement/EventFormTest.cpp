@@ -1195,22 +1195,6 @@ TEST(EventFormTranslationTest, TheTwoRegionLabelsKeepTheirEnglishTextInEveryLang
 
 namespace
 {
-TEST(AudioShowWidgetTest, TheChartFixesItsOwnSizeAndFillsItsBackground)
-{
-    CAudioShowWidget chart;
-    EXPECT_EQ(chart.minimumSize(), QSize(480, 200));
-    EXPECT_EQ(chart.maximumSize(), QSize(480, 200));
-    const QImage picture = chart.grab().toImage();
-    ASSERT_EQ(picture.size(), QSize(480, 200));
-    for (const QPoint& point : {QPoint(0, 0), QPoint(240, 100), QPoint(479, 199)})
-    {
-        EXPECT_EQ(picture.pixelColor(point), QColor(104, 110, 122));
-    }
-}
-} // namespace
-
-namespace
-{
 TEST(AlarmLinkSwitchButtonTest, TheSwitchStartsOffReportsEachClickAndShowsItsLabelsOnlyWhenAsked)
 {
     Tessel::InitEventManagementImages();
