@@ -2859,8 +2859,8 @@ bool JpegCaptureAbility(State& state, int loginID, unsigned char* out, unsigned 
 }
 } // namespace
 
-bool DAXO_GetDeviceAbility(int loginID, unsigned int abilityType, void* inBuffer, unsigned int inSize,
-                           void* outBuffer, unsigned int outSize)
+bool DAXO_GetDeviceAbility(int loginID, unsigned int abilityType, void* inBuffer, unsigned int inSize, void* outBuffer,
+                           unsigned int outSize)
 {
     int channel = -1;
     if (inBuffer != nullptr && inSize >= sizeof(channel))

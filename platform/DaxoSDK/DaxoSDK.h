@@ -338,8 +338,8 @@ bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* par
 unsigned int DAXO_GetLastError();
 
 // A device ability into the caller's zeroed buffer; the input selects (for 1026 the 4-byte channel number).
-bool DAXO_GetDeviceAbility(int loginID, unsigned int abilityType, void* inBuffer, unsigned int inSize,
-                           void* outBuffer, unsigned int outSize);
+bool DAXO_GetDeviceAbility(int loginID, unsigned int abilityType, void* inBuffer, unsigned int inSize, void* outBuffer,
+                           unsigned int outSize);
 // The picture-capture ability of a channel: the picture sizes it captures in, entries of kind 1.
 constexpr unsigned int DAXO_DEVICE_JPEG_CAP_ABILITY = 1026;
 constexpr int DAXO_ABILITY_MAX_ENTRIES = 12;
@@ -347,8 +347,8 @@ constexpr int DAXO_ABILITY_MAX_ITEMS = 256;
 constexpr int DAXO_ABILITY_RESOLUTION_KIND = 1;
 struct DAXO_ABILITY_ITEM
 {
-    std::int32_t iIndex;        // resolution code
-    char szName[32];            // GBK, zero-terminated unless it fills all 32 bytes
+    std::int32_t iIndex; // resolution code
+    char szName[32];     // GBK, zero-terminated unless it fills all 32 bytes
     unsigned char byRes[16];
 };
 static_assert(sizeof(DAXO_ABILITY_ITEM) == 52, "ability item of 52 bytes");

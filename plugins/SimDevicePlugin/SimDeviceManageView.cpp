@@ -10,8 +10,7 @@
 
 namespace SimDevice
 {
-CSimDeviceManageView::CSimDeviceManageView(CSimDeviceManager& manager, std::vector<int> categories,
-                                           QWidget* parent)
+CSimDeviceManageView::CSimDeviceManageView(CSimDeviceManager& manager, std::vector<int> categories, QWidget* parent)
     : QWidget(parent), m_pModel(new CSimDeviceListModel(manager, std::move(categories), this)),
       m_pTable(new QTableView(this))
 {

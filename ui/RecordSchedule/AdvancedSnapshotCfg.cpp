@@ -190,9 +190,9 @@ int CAdvancedSnapshotCfg::ConvertSDKValueToTime(int iCode, QString& strUnit) con
         bool blank;
     };
     static const Interval kIntervals[] = {
-        {1, QT_TR_NOOP("s"), false},     {2, QT_TR_NOOP("s"), false},     {3, QT_TR_NOOP("s"), false},
-        {4, QT_TR_NOOP("s"), false},     {5, QT_TR_NOOP("s"), false},     {10, QT_TR_NOOP("min"), true},
-        {30, QT_TR_NOOP("min"), true},   {1, QT_TR_NOOP("hour"), false},  {12, QT_TR_NOOP("hour"), false},
+        {1, QT_TR_NOOP("s"), false},     {2, QT_TR_NOOP("s"), false},    {3, QT_TR_NOOP("s"), false},
+        {4, QT_TR_NOOP("s"), false},     {5, QT_TR_NOOP("s"), false},    {10, QT_TR_NOOP("min"), true},
+        {30, QT_TR_NOOP("min"), true},   {1, QT_TR_NOOP("hour"), false}, {12, QT_TR_NOOP("hour"), false},
         {24, QT_TR_NOOP("hour"), false},
     };
     if (iCode < 1 || iCode > static_cast<int>(sizeof(kIntervals) / sizeof(kIntervals[0])))
@@ -297,12 +297,12 @@ void CAdvancedSnapshotCfg::FillResolutions()
 
 void CAdvancedSnapshotCfg::InitUiParam()
 {
-    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_plabel_Interval_Editline),
-                            static_cast<QWidget*>(m_pUi->m_plineEditInterval_Continuous),
-                            static_cast<QWidget*>(m_pUi->m_label_Continuous_ms),
-                            static_cast<QWidget*>(m_pUi->m_plabel_EventInterval_Lineedit),
-                            static_cast<QWidget*>(m_pUi->m_plineEditInterval_Event),
-                            static_cast<QWidget*>(m_pUi->m_plabel_Event_ms)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_pUi->m_plabel_Interval_Editline),
+          static_cast<QWidget*>(m_pUi->m_plineEditInterval_Continuous),
+          static_cast<QWidget*>(m_pUi->m_label_Continuous_ms),
+          static_cast<QWidget*>(m_pUi->m_plabel_EventInterval_Lineedit),
+          static_cast<QWidget*>(m_pUi->m_plineEditInterval_Event), static_cast<QWidget*>(m_pUi->m_plabel_Event_ms)})
     {
         widget->hide();
     }
@@ -318,8 +318,8 @@ void CAdvancedSnapshotCfg::InitUiParam()
     const Section event = EventSection();
     m_bContinuousSwitch = ability.bValid && Lists(ability.stContinuous.vecIntervalList, kListHasSwitch);
     m_bEventSwitch = ability.bValid && Lists(ability.stEvent.vecIntervalList, kListHasSwitch);
-    for (const auto& [section, on] : {std::make_pair(continuous, m_bContinuousSwitch),
-                                      std::make_pair(event, m_bEventSwitch)})
+    for (const auto& [section, on] :
+         {std::make_pair(continuous, m_bContinuousSwitch), std::make_pair(event, m_bEventSwitch)})
     {
         section.pSwitch->setVisible(on);
         section.pHead->setVisible(!on);
@@ -354,8 +354,8 @@ void CAdvancedSnapshotCfg::InitUiParam()
     m_pUi->m_plineEditCount->setText(QString::number(m_stCaptureParam.iEventCount));
 }
 
-void CAdvancedSnapshotCfg::ShowValues(const Section& section, int iResolution, int iQuality, int iInterval,
-                                      bool bRange, bool bSwitch)
+void CAdvancedSnapshotCfg::ShowValues(const Section& section, int iResolution, int iQuality, int iInterval, bool bRange,
+                                      bool bSwitch)
 {
     if (m_bShowResolution)
     {

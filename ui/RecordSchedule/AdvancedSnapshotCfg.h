@@ -76,11 +76,9 @@ private:
     struct Section;
     Section ContinuousSection() const;
     Section EventSection() const;
-    void InitInterval(const Section& section, const Cravel::JpegCapturePart& part, bool& bRange, int& iMin,
-                      int& iMax);
+    void InitInterval(const Section& section, const Cravel::JpegCapturePart& part, bool& bRange, int& iMin, int& iMax);
     void FillResolutions();
-    void ShowValues(const Section& section, int iResolution, int iQuality, int iInterval, bool bRange,
-                    bool bSwitch);
+    void ShowValues(const Section& section, int iResolution, int iQuality, int iInterval, bool bRange, bool bSwitch);
     bool ReadInterval(const Section& section, bool bSwitch, int iMin, int iMax, int& iInterval);
     bool ReadChecked(QWidget* edit, int iMin, int iMax, const QString& message, int& iValue);
 };

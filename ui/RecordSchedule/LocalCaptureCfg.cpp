@@ -278,8 +278,8 @@ void CLocalCaptureCfg::AdvanceParamCfg(const tessel::CameraStruct& camera, QWidg
         !ability.stContinuous.vecResolution.empty() || !ability.stEvent.vecResolution.empty();
     CAdvancedSnapshotCfg dialog(parent);
     dialog.m_jpegCaptureAbility = ability;
-    dialog.SetSnapshotParam(camera.iUserID, camera.iChannelID, m_stAdvanceParam,
-                            continuousEditable, resolutionsChoosable);
+    dialog.SetSnapshotParam(camera.iUserID, camera.iChannelID, m_stAdvanceParam, continuousEditable,
+                            resolutionsChoosable);
     if (dialog.exec() != 1)
         return;
     CaptureAdvanceParam accepted;

@@ -28,9 +28,9 @@
 #include <gmock/gmock.h>
 
 #include <QBuffer>
-#include <memory>
 #include <QCryptographicHash>
 #include <QImage>
+#include <memory>
 
 namespace
 {
@@ -572,8 +572,8 @@ TEST_F(CravelTest, TheDeviceAbilityAnswerFollowsTheKindOrFails)
     const int server = Add(DaxoSim::DeviceKind::StorageServer, "192.0.2.61");
     auto answer = std::make_unique<DAXO_JPEG_CAP_ABILITY>();
     int channel = 1;
-    ASSERT_TRUE(DAXO_GetDeviceAbility(recorder, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel),
-                                      answer.get(), sizeof(DAXO_JPEG_CAP_ABILITY)));
+    ASSERT_TRUE(DAXO_GetDeviceAbility(recorder, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel), answer.get(),
+                                      sizeof(DAXO_JPEG_CAP_ABILITY)));
     ASSERT_EQ(answer->iEntryCount, 2);
     EXPECT_NE(answer->struEntries[0].iKind, DAXO_ABILITY_RESOLUTION_KIND);
     const DAXO_ABILITY_ENTRY& sizes = answer->struEntries[1];
@@ -587,10 +587,10 @@ TEST_F(CravelTest, TheDeviceAbilityAnswerFollowsTheKindOrFails)
     EXPECT_FALSE(DAXO_GetDeviceAbility(4711, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel), answer.get(),
                                        sizeof(DAXO_JPEG_CAP_ABILITY)));
     EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorNotLoggedIn);
-    EXPECT_FALSE(DAXO_GetDeviceAbility(recorder, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel),
-                                       answer.get(), 100));
+    EXPECT_FALSE(
+        DAXO_GetDeviceAbility(recorder, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel), answer.get(), 100));
     DaxoSim::Fail(DaxoSim::Call::GetDeviceAbility);
-    EXPECT_FALSE(DAXO_GetDeviceAbility(recorder, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel),
-                                       answer.get(), sizeof(DAXO_JPEG_CAP_ABILITY)));
+    EXPECT_FALSE(DAXO_GetDeviceAbility(recorder, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel), answer.get(),
+                                       sizeof(DAXO_JPEG_CAP_ABILITY)));
 }
 } // namespace

@@ -7,8 +7,8 @@
 #include <OxelGUIToolkit/Sim.h>
 
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 
 #include <gmock/gmock.h>
@@ -104,23 +104,36 @@ TEST_F(AdvancedSnapshotCfgTest, TheDialogAndItsFormCarryTheirNamesTextsAndTabOrd
     const QLayout* outer = dialog.findChild<QLayout*>("gridLayout_3");
     ASSERT_NE(outer, nullptr);
     EXPECT_EQ(outer->parentWidget()->windowTitle(), "AdvancedSnapshotCfg");
-    const std::pair<const char*, const char*> texts[] = {
-        {"m_pCheckBoxContinuous", "Continuous"}, {"m_plabelContinuous", "Continuous:"}, {"label", "Resolution:"},
-        {"label_2", "Quality:"},                 {"m_plabel_Interval_Combo", "Interval:"},
-        {"m_plabel_Interval_Editline", "Interval:"}, {"m_pCheckBoxEvent", "Event"}, {"m_plabelEvent", "Event:"},
-        {"label_4", "Resolution:"},              {"label_5", "Quality:"},
-        {"m_plabel_EventInterval_Combo", "Interval:"}, {"m_plabel_EventInterval_Lineedit", "Interval:"},
-        {"m_plabelCount", "Count:"}};
+    const std::pair<const char*, const char*> texts[] = {{"m_pCheckBoxContinuous", "Continuous"},
+                                                         {"m_plabelContinuous", "Continuous:"},
+                                                         {"label", "Resolution:"},
+                                                         {"label_2", "Quality:"},
+                                                         {"m_plabel_Interval_Combo", "Interval:"},
+                                                         {"m_plabel_Interval_Editline", "Interval:"},
+                                                         {"m_pCheckBoxEvent", "Event"},
+                                                         {"m_plabelEvent", "Event:"},
+                                                         {"label_4", "Resolution:"},
+                                                         {"label_5", "Quality:"},
+                                                         {"m_plabel_EventInterval_Combo", "Interval:"},
+                                                         {"m_plabel_EventInterval_Lineedit", "Interval:"},
+                                                         {"m_plabelCount", "Count:"}};
     for (const auto& [name, text] : texts)
     {
         const QWidget* widget = Child<QWidget>(dialog, name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->property("text").toString(), text) << name;
     }
-    const QStringList order{"m_pCheckBoxContinuous",      "m_pTimeResolutionCmb",  "m_pTimeQualityRank",
-                            "m_pTimeIntervalCmb",         "m_plineEditInterval_Continuous",
-                            "m_pCheckBoxEvent",           "m_pEventResolutionCmb", "m_pEventQualityRank",
-                            "m_pEventIntervalCmb",        "m_plineEditInterval_Event", "m_plineEditCount"};
+    const QStringList order{"m_pCheckBoxContinuous",
+                            "m_pTimeResolutionCmb",
+                            "m_pTimeQualityRank",
+                            "m_pTimeIntervalCmb",
+                            "m_plineEditInterval_Continuous",
+                            "m_pCheckBoxEvent",
+                            "m_pEventResolutionCmb",
+                            "m_pEventQualityRank",
+                            "m_pEventIntervalCmb",
+                            "m_plineEditInterval_Event",
+                            "m_plineEditCount"};
     QStringList chain;
     QWidget* start = Child<QWidget>(dialog, "m_pCheckBoxContinuous");
     for (QWidget* widget = start; chain.size() < order.size(); widget = widget->nextInFocusChain())
@@ -140,9 +153,8 @@ TEST_F(AdvancedSnapshotCfgTest, TheDialogAndItsFormCarryTheirNamesTextsAndTabOrd
 TEST_F(AdvancedSnapshotCfgTest, IntervalCodesReadAsNumberAndUnit)
 {
     CAdvancedSnapshotCfg dialog;
-    const std::pair<int, QString> cases[] = {{1, "1s"},      {5, "5s"},       {6, "10 min"}, {7, "30 min"},
-                                             {8, "1hour"},   {9, "12hour"},   {10, "24hour"}, {0, "0"},
-                                             {11, "11"},     {-3, "-3"}};
+    const std::pair<int, QString> cases[] = {{1, "1s"},     {5, "5s"},      {6, "10 min"}, {7, "30 min"}, {8, "1hour"},
+                                             {9, "12hour"}, {10, "24hour"}, {0, "0"},      {11, "11"},    {-3, "-3"}};
     for (const auto& [code, text] : cases)
     {
         QString unit;
@@ -335,11 +347,17 @@ TEST_F(AdvancedSnapshotCfgTest, ConfirmingUnchangedReturnsTheRecordGiven)
     counted.stEvent.iCountMin = 1;
     counted.stEvent.iCountMax = 9;
     const Case cases[] = {
-        {"lists with a check box, interval on", Ability(ListPart({0, 1, 2}), ListPart({0, 3})), true,
+        {"lists with a check box, interval on",
+         Ability(ListPart({0, 1, 2}), ListPart({0, 3})),
+         true,
          {2, 1, 2, 0, 2, 3, 5}},
-        {"lists with a check box, interval off", Ability(ListPart({0, 1, 2}), ListPart({0, 3})), true,
+        {"lists with a check box, interval off",
+         Ability(ListPart({0, 1, 2}), ListPart({0, 3})),
+         true,
          {0, 0, 0, 2, 0, 0, 0}},
-        {"a record interval no list item carries", Ability(ListPart({1, 2}), ListPart({1})), true,
+        {"a record interval no list item carries",
+         Ability(ListPart({1, 2}), ListPart({1})),
+         true,
          {2, 2, 42, 0, 1, 9, 0}},
         {"a range and a shown count", counted, true, {0, 2, 1, 2, 1, 4500, 7}},
         {"resolutions not choosable", Ability(ListPart({1}), ListPart({1})), false, {77, 0, 1, 88, 0, 1, 3}},

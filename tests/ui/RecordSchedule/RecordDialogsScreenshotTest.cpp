@@ -95,14 +95,30 @@ TEST(RecordDialogsScreenshotTest, TheSnapshotDialogShowsItsSectionsInARealWindow
     dialog.SetSnapshotParam(-1, 1, {27, 1, 6, 2, 0, 500, 3}, true, true);
     ASSERT_TRUE(ShowAndWait(dialog));
 
-    const QStringList controls{"m_pCheckBoxContinuous", "m_plabelContinuous", "label", "m_pTimeResolutionCmb",
-                               "label_2", "m_pTimeQualityRank", "m_plabel_Interval_Combo", "m_pTimeIntervalCmb",
-                               "m_plabel_Interval_Editline", "m_plineEditInterval_Continuous",
-                               "m_label_Continuous_ms", "m_pCheckBoxEvent", "m_plabelEvent", "label_4",
-                               "m_pEventResolutionCmb", "label_5", "m_pEventQualityRank",
-                               "m_plabel_EventInterval_Combo", "m_pEventIntervalCmb",
-                               "m_plabel_EventInterval_Lineedit", "m_plineEditInterval_Event", "m_plabel_Event_ms",
-                               "m_plabelCount", "m_plineEditCount"};
+    const QStringList controls{"m_pCheckBoxContinuous",
+                               "m_plabelContinuous",
+                               "label",
+                               "m_pTimeResolutionCmb",
+                               "label_2",
+                               "m_pTimeQualityRank",
+                               "m_plabel_Interval_Combo",
+                               "m_pTimeIntervalCmb",
+                               "m_plabel_Interval_Editline",
+                               "m_plineEditInterval_Continuous",
+                               "m_label_Continuous_ms",
+                               "m_pCheckBoxEvent",
+                               "m_plabelEvent",
+                               "label_4",
+                               "m_pEventResolutionCmb",
+                               "label_5",
+                               "m_pEventQualityRank",
+                               "m_plabel_EventInterval_Combo",
+                               "m_pEventIntervalCmb",
+                               "m_plabel_EventInterval_Lineedit",
+                               "m_plineEditInterval_Event",
+                               "m_plabel_Event_ms",
+                               "m_plabelCount",
+                               "m_plineEditCount"};
     EXPECT_THAT(Misplaced(dialog, controls), ::testing::IsEmpty());
     // Both sections' columns line up.
     const auto left = [&dialog](const char* name)

@@ -545,13 +545,13 @@ protected:
                       "count": [1, 9]}}})"));
         std::vector<unsigned char> record(1840, 0);
         DaxoRecord::SetWord(record.data(), 0, 1840);
-        record[4] = 2;     // continuous resolution, 16 bits
-        record[6] = 1;     // continuous quality
-        record[8] = 2;     // continuous interval, 32 bits
-        record[24] = 0;    // event resolution
-        record[26] = 2;    // event quality
-        record[28] = 1;    // event interval
-        record[1760] = 3;  // pictures per event
+        record[4] = 2;       // continuous resolution, 16 bits
+        record[6] = 1;       // continuous quality
+        record[8] = 2;       // continuous interval, 32 bits
+        record[24] = 0;      // event resolution
+        record[26] = 2;      // event quality
+        record[28] = 1;      // event interval
+        record[1760] = 3;    // pictures per event
         record[1000] = 0x5A; // a byte the source does not name
         ASSERT_TRUE(DaxoSim::SetChannelConfig(kAddress, kPort, 1280, 1, record));
     }
@@ -581,14 +581,14 @@ TEST_F(LocalCaptureAdvanceTest, TheDialogsAcceptedValuesAreWrittenWithTheNextSav
     EXPECT_FALSE(config.IsChanged(false, {}));
 
     // Cancelling a change keeps nothing.
-    OxelGUIToolkitSim::PushAction([](QDialog& dialog)
-                                  { dialog.findChild<OxelGUIToolkit::CRankButton*>("m_pTimeQualityRank")->SetRank(1); });
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog) { dialog.findChild<OxelGUIToolkit::CRankButton*>("m_pTimeQualityRank")->SetRank(1); });
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
     config.AdvanceParamCfg(Camera(1), nullptr);
     EXPECT_EQ(config.GetAdvanceParam(), read);
 
-    OxelGUIToolkitSim::PushAction([](QDialog& dialog)
-                                  { dialog.findChild<OxelGUIToolkit::CRankButton*>("m_pTimeQualityRank")->SetRank(1); });
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog) { dialog.findChild<OxelGUIToolkit::CRankButton*>("m_pTimeQualityRank")->SetRank(1); });
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     config.AdvanceParamCfg(Camera(1), nullptr);
     EXPECT_EQ(config.GetAdvanceParam().iTimeQuality, 2);

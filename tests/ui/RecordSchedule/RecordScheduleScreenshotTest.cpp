@@ -1,14 +1,16 @@
 // The module "Record Schedule" over the demo site as a real window on an X server: its page with the camera tree,
-// a chosen camera and the template its schedule matches. Run under xvfb-run on the xcb platform.
+// a chosen camera and the template its schedule matches, and the snapshot and storage dialogs it opens. Run under
+// xvfb-run on the xcb platform.
 #include "tests/ui/RecordSchedule/RecordSchedulePanelSiteTest.h"
 
 #include "tests/support/ScreenPixels.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
 
+#include <OxelGUIToolkit/Sim.h>
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
-#include <OxelGUIToolkit/Sim.h>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
