@@ -405,10 +405,10 @@ void CAdvancedSnapshotCfg::OnEventStateChanged(int state)
     }
 }
 
-bool CAdvancedSnapshotCfg::ReadChecked(QWidget* edit, int iMin, int iMax, const QString& message, int& iValue)
+bool CAdvancedSnapshotCfg::ReadChecked(QLineEdit* edit, int iMin, int iMax, const QString& message, int& iValue)
 {
     bool ok = false;
-    int value = static_cast<QLineEdit*>(edit)->text().toInt(&ok, 10);
+    int value = edit->text().toInt(&ok, 10);
     if (!ok)
     {
         value = 0;

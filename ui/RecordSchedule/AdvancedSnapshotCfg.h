@@ -6,6 +6,7 @@
 #include <Cravel/JpegCaptureAbility.h>
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 
+class QLineEdit;
 class QString;
 class Ui_AdvancedSnapshotCfgClass;
 
@@ -80,6 +81,6 @@ private:
     void FillResolutions();
     void ShowValues(const Section& section, int iResolution, int iQuality, int iInterval, bool bRange, bool bSwitch);
     bool ReadInterval(const Section& section, bool bSwitch, int iMin, int iMax, int& iInterval);
-    bool ReadChecked(QWidget* edit, int iMin, int iMax, const QString& message, int& iValue);
+    bool ReadChecked(QLineEdit* edit, int iMin, int iMax, const QString& message, int& iValue);
 };
 } // namespace Tessel
