@@ -1124,6 +1124,30 @@ bool ChannelInputAbility::GetChannelInputAbility(ChannelInputAbility& ability, u
 
 JpegCaptureAbility::JpegCaptureAbility(const std::string&) {}
 
+namespace
+{
+// "resolutions" [[name, code], ...], "unit", "interval" [min, max], "intervals" [codes].
+void ReadCapturePart(const QJsonObject& object, JpegCapturePart& part)
+{
+    part.bSupport = object.value(QStringLiteral("support")).toBool(true);
+    for (const QJsonValue& value : object.value(QStringLiteral("resolutions")).toArray())
+    {
+        const QJsonArray pair = value.toArray();
+        part.vecResolution.push_back({pair.at(0).toString().toStdString(), pair.at(1).toInt()});
+    }
+    part.strIntervalUnit = object.value(QStringLiteral("unit")).toString().toStdString();
+    const ValueRange interval = Range(object.value(QStringLiteral("interval")));
+    part.iIntervalMin = interval.iMin;
+    part.iIntervalMax = interval.iMax;
+    const QJsonValue list = object.value(QStringLiteral("intervals"));
+    part.bIntervalListPresent = list.isArray();
+    for (const QJsonValue& code : list.toArray())
+    {
+        part.vecIntervalList.push_back(code.toInt());
+    }
+}
+} // namespace
+
 bool JpegCaptureAbility::GetJpegCaptureAbility(JpegCaptureAbility& ability, unsigned int& status, int loginID,
                                                int channel, const std::string& /*request*/)
 {
@@ -1148,6 +1172,22 @@ bool JpegCaptureAbility::GetJpegCaptureAbility(JpegCaptureAbility& ability, unsi
     ability.iTimeSegmentNum = segments.toInt();
     ability.bSupportHolidayCapture = object.value(QStringLiteral("holiday")).toBool();
     ability.bSupportHolidaySchedule = object.value(QStringLiteral("holidaySchedule")).toBool();
+    ability.bValid = true;
+    const QJsonValue continuous = object.value(QStringLiteral("continuous"));
+    if (continuous.isObject())
+    {
+        ReadCapturePart(continuous.toObject(), ability.stContinuous);
+    }
+    const QJsonValue event = object.value(QStringLiteral("event"));
+    if (event.isObject())
+    {
+        const QJsonObject eventObject = event.toObject();
+        ReadCapturePart(eventObject, ability.stEvent);
+        const ValueRange count = Range(eventObject.value(QStringLiteral("count")));
+        ability.stEvent.bCountSupport = count.bSupport;
+        ability.stEvent.iCountMin = count.iMin;
+        ability.stEvent.iCountMax = count.iMax;
+    }
     return true;
 }
 

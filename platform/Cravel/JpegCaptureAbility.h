@@ -9,6 +9,33 @@
 
 namespace Cravel
 {
+// A picture size the channel captures in: its name (UTF-8) and the device's resolution code.
+struct JpegCaptureResolution
+{
+    std::string strName;
+    int iIndex = 0;
+};
+
+// One capture kind: its resolutions and its interval, chosen from a code list or typed within a range.
+struct JpegCapturePart
+{
+    bool bSupport = false;
+    std::vector<JpegCaptureResolution> vecResolution;
+    std::string strIntervalUnit;
+    int iIntervalMin = 0;
+    int iIntervalMax = 0;
+    bool bIntervalListPresent = false;
+    std::vector<int> vecIntervalList;
+};
+
+// Event capture adds the pictures taken per event, when they can be set.
+struct JpegEventCapturePart : JpegCapturePart
+{
+    bool bCountSupport = false;
+    int iCountMin = 0;
+    int iCountMax = 0;
+};
+
 class JpegCaptureAbility
 {
 public:
@@ -17,8 +44,12 @@ public:
     static bool GetJpegCaptureAbility(JpegCaptureAbility& ability, unsigned int& status, int loginID, int channel,
                                       const std::string& request);
 
+    // Filled from the channel's description.
+    bool bValid = false;
     // The channel captures pictures at all.
     bool bSupport = false;
+    JpegCapturePart stContinuous;
+    JpegEventCapturePart stEvent;
     bool bSupportSchedCapture = false;
     bool bSupportCaptureCfg = false;
     // The events a picture is captured on ("motion", "VehicleDetection", "evidence", ...).

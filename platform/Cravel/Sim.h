@@ -13,7 +13,9 @@
 // the query fails with kErrorNotSupport). Recording: "record" {"redundant", "lockDuration" [min, max],
 // "timeSegments"} (BasicCapability, RecordAbility), "channelRecord" {"preRecord", "postRecord", "streamTypes"
 // (lists of "<code>-<text>"), "redundant", "audio", "streamChoosable", "durationMax"} (ChannelInputAbility);
-// "capture" {"schedule", "settings", "eventTypes", "timeSegments", "holiday", "holidaySchedule"} (JpegCaptureAbility)
+// "capture" {"schedule", "settings", "eventTypes", "timeSegments", "holiday", "holidaySchedule", "continuous",
+// "event"} (JpegCaptureAbility; "continuous" and "event" {"support" (true when absent), "resolutions" [[name,
+// code], ...], "unit", "interval" [min, max], "intervals" [codes], and for "event" "count" [min, max]})
 // and "vca" {"support"} (VcaAbility), whose queries fail with kErrorNotSupport when the entry has none.
 // "fireScanStart": false makes ThermalFireSacanStart::FireSacanStart refuse with kErrorNotSupport, "fireScanStart":
 // <code> with that code; absent, the device accepts.

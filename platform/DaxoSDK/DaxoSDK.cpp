@@ -48,6 +48,7 @@ struct State
     std::map<std::pair<unsigned int, int>, unsigned int> channelConfigFailures;  // command and channel -> error
     std::map<std::pair<unsigned int, unsigned int>, unsigned int> channelStatus; // command and channel -> status
     unsigned int lastReadSizeWord = 0;
+    std::map<unsigned int, std::vector<unsigned char>> abilityAnswers; // ability type -> answer
     bool initialised = false;
     int nextBroadcastHandle = 0;
     tagDAXO_SDKLOCAL_CFG localConfig{};
@@ -2801,6 +2802,99 @@ bool DAXO_RebootDVR(int loginID)
     return DeviceCommand(DaxoSim::Call::RebootDVR, loginID, &DaxoSim::Device::reboots);
 }
 
+namespace
+{
+struct AbilityResolution
+{
+    int code;
+    const char* name; // GBK
+};
+
+// The picture sizes of each kind's channels; a storage server captures none.
+std::vector<AbilityResolution> KindResolutions(DaxoSim::DeviceKind kind)
+{
+    switch (kind)
+    {
+    case DaxoSim::DeviceKind::Recorder:
+        return {{1, "QCIF"}, {0, "CIF"}, {2, "4CIF"}, {3, "D1"}};
+    case DaxoSim::DeviceKind::NetworkRecorder:
+        return {{0, "CIF"}, {2, "4CIF"}, {19, "720P"}, {27, "1080P\xB8\xDF\xC7\xE5"}};
+    case DaxoSim::DeviceKind::StorageServer:
+        return {};
+    default:
+        return {{0, "CIF"}, {2, "4CIF"}, {19, "720P"}, {27, "1080P"}};
+    }
+}
+
+// Under the lock: a kind-2 entry (not resolutions) first, then the kind-1 entry of the sizes.
+bool JpegCaptureAbility(State& state, int loginID, unsigned char* out, unsigned int size)
+{
+    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    if (device == nullptr)
+    {
+        return false;
+    }
+    const std::vector<AbilityResolution> sizes = KindResolutions(device->kind);
+    if (sizes.empty() || size < sizeof(DAXO_JPEG_CAP_ABILITY))
+    {
+        return Refuse(state, size < sizeof(DAXO_JPEG_CAP_ABILITY) ? DaxoSim::kErrorParameter : DaxoSim::kErrorRefused);
+    }
+    auto answer = std::make_unique<DAXO_JPEG_CAP_ABILITY>();
+    std::memset(answer.get(), 0, sizeof(DAXO_JPEG_CAP_ABILITY));
+    answer->iEntryCount = 2;
+    answer->struEntries[0].iKind = 2;
+    answer->struEntries[0].iItemCount = 1;
+    answer->struEntries[0].struItems[0].iIndex = 99;
+    std::strncpy(answer->struEntries[0].struItems[0].szName, "JPEG", sizeof(DAXO_ABILITY_ITEM::szName));
+    DAXO_ABILITY_ENTRY& entry = answer->struEntries[1];
+    entry.iKind = DAXO_ABILITY_RESOLUTION_KIND;
+    entry.iItemCount = static_cast<std::int32_t>(sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+    {
+        entry.struItems[i].iIndex = sizes[i].code;
+        std::strncpy(entry.struItems[i].szName, sizes[i].name, sizeof(DAXO_ABILITY_ITEM::szName));
+    }
+    std::memcpy(out, answer.get(), sizeof(DAXO_JPEG_CAP_ABILITY));
+    return true;
+}
+} // namespace
+
+bool DAXO_GetDeviceAbility(int loginID, unsigned int abilityType, void* inBuffer, unsigned int inSize, void* outBuffer,
+                           unsigned int outSize)
+{
+    int channel = -1;
+    if (inBuffer != nullptr && inSize >= sizeof(channel))
+    {
+        std::memcpy(&channel, inBuffer, sizeof(channel));
+    }
+    Journal::Record("DAXO_GetDeviceAbility", loginID, abilityType, channel, outSize);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::GetDeviceAbility))
+            {
+                return false;
+            }
+            if (outBuffer == nullptr || abilityType != DAXO_DEVICE_JPEG_CAP_ABILITY)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            auto* out = static_cast<unsigned char*>(outBuffer);
+            const auto crafted = state.abilityAnswers.find(abilityType);
+            if (crafted != state.abilityAnswers.end())
+            {
+                if (LoggedIn(state, loginID) == nullptr)
+                {
+                    return false;
+                }
+                std::memset(out, 0, outSize);
+                std::memcpy(out, crafted->second.data(), std::min<std::size_t>(crafted->second.size(), outSize));
+                return true;
+            }
+            return JpegCaptureAbility(state, loginID, out, outSize);
+        });
+}
+
 bool DAXO_RestoreConfig(int loginID)
 {
     Journal::Record("DAXO_RestoreConfig", loginID);
@@ -2809,6 +2903,11 @@ bool DAXO_RestoreConfig(int loginID)
 
 namespace DaxoSim
 {
+void SetAbilityAnswer(unsigned int abilityType, const std::vector<unsigned char>& answer)
+{
+    Sim::With([&](State& state) { state.abilityAnswers[abilityType] = answer; });
+}
+
 void FailConfigChannel(unsigned int command, int channel, unsigned int error)
 {
     return Sim::With([&](State& state) { state.channelConfigFailures[{command, channel}] = error; });

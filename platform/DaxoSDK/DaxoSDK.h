@@ -2,6 +2,7 @@
 // Device network library: start-up, local configuration, log file and connection settings.
 
 #include <cstddef>
+#include <cstdint>
 
 // Local configuration of the library, exchanged as a whole (512 bytes).
 struct tagDAXO_SDKLOCAL_CFG
@@ -335,6 +336,40 @@ bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* par
                                  unsigned int* returned);
 // Error code of the last refused call; 0 after a call that succeeded.
 unsigned int DAXO_GetLastError();
+
+// A device ability into the caller's zeroed buffer; the input selects (for 1026 the 4-byte channel number).
+bool DAXO_GetDeviceAbility(int loginID, unsigned int abilityType, void* inBuffer, unsigned int inSize, void* outBuffer,
+                           unsigned int outSize);
+// The picture-capture ability of a channel: the picture sizes it captures in, entries of kind 1.
+constexpr unsigned int DAXO_DEVICE_JPEG_CAP_ABILITY = 1026;
+constexpr int DAXO_ABILITY_MAX_ENTRIES = 12;
+constexpr int DAXO_ABILITY_MAX_ITEMS = 256;
+constexpr int DAXO_ABILITY_RESOLUTION_KIND = 1;
+struct DAXO_ABILITY_ITEM
+{
+    std::int32_t iIndex; // resolution code
+    char szName[32];     // GBK, zero-terminated unless it fills all 32 bytes
+    unsigned char byRes[16];
+};
+static_assert(sizeof(DAXO_ABILITY_ITEM) == 52, "ability item of 52 bytes");
+struct DAXO_ABILITY_ENTRY
+{
+    std::int32_t iKind;
+    unsigned char byRes[32];
+    std::int32_t iItemCount;
+    DAXO_ABILITY_ITEM struItems[DAXO_ABILITY_MAX_ITEMS];
+};
+static_assert(sizeof(DAXO_ABILITY_ENTRY) == 13352, "ability entry of 13352 bytes");
+static_assert(offsetof(DAXO_ABILITY_ENTRY, iItemCount) == 36, "item count at byte 36");
+static_assert(offsetof(DAXO_ABILITY_ENTRY, struItems) == 40, "items from byte 40");
+struct DAXO_JPEG_CAP_ABILITY
+{
+    unsigned char byRes[4];
+    std::int32_t iEntryCount;
+    DAXO_ABILITY_ENTRY struEntries[DAXO_ABILITY_MAX_ENTRIES];
+};
+static_assert(sizeof(DAXO_JPEG_CAP_ABILITY) == 160232, "ability 1026 answer of 160232 bytes");
+static_assert(offsetof(DAXO_JPEG_CAP_ABILITY, struEntries) == 8, "entries from byte 8");
 
 // The device's clock as it reads now: channel 0xFFFFFFFF, a DAXO_TIME of the device's local time.
 constexpr unsigned int DAXO_GET_TIMECFG = 118;

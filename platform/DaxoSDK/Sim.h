@@ -71,6 +71,7 @@ enum class Call
     GetAtmProtocol,
     RebootDVR,
     RestoreConfig,
+    GetDeviceAbility,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal
@@ -319,6 +320,9 @@ std::optional<std::vector<unsigned char>> LibraryRecord(const std::string& addre
 // 30; its intercom state is 1.
 constexpr unsigned short kHelpCallDeviceType = 149;
 void MakeHelpCallTerminal(Device& device);
+// DAXO_GetDeviceAbility 1026 answers from a table of the device's kind (a storage server has none and refuses
+// with kErrorRefused); these bytes, when set, replace every device's answer, cut or zero-padded to the buffer.
+void SetAbilityAnswer(unsigned int abilityType, const std::vector<unsigned char>& answer);
 // The record a device answers for a read command (Device::configBlocks): false or nothing for no such device.
 bool SetConfigBlock(const std::string& address, unsigned short port, unsigned int command,
                     const std::vector<unsigned char>& block);

@@ -984,6 +984,21 @@ void CPublicClientController::StopVoiceTalkByUserID(long userID, bool stopAll)
     Journal::Record("StopVoiceTalkByUserID", userID, stopAll ? 1 : 0);
 }
 
+namespace
+{
+std::atomic<Vistrel::INorvDeviceManagerPluginAPI*> g_norvDeviceManagerPluginAPI{nullptr};
+} // namespace
+
+Vistrel::INorvDeviceManagerPluginAPI* CPublicClientController::GetNorvDeviceManagerPluginAPI() const
+{
+    return g_norvDeviceManagerPluginAPI.load();
+}
+
+void CPublicClientController::SetNorvDeviceManagerPluginAPI(Vistrel::INorvDeviceManagerPluginAPI* api)
+{
+    g_norvDeviceManagerPluginAPI.store(api);
+}
+
 void CPublicClientController::SetHasVideoIntercomPlugin(bool has)
 {
     Journal::Record("SetHasVideoIntercomPlugin", has ? 1 : 0);

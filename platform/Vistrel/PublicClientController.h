@@ -82,6 +82,7 @@ class CITransportThirdPartyDeviceMgrModel;
 class CStreamMediaServerMgrModel;
 class CControllerShell;
 class CControllerGuides;
+class INorvDeviceManagerPluginAPI;
 class IEmapInfo;
 } // namespace Vistrel
 
@@ -258,6 +259,10 @@ public:
 
     // Journal: "SetHasVideoIntercomPlugin" (1/0).
     void SetHasVideoIntercomPlugin(bool has);
+    // The loaded maker-device manager plug-in's API, or null. The plug-in sets it while loaded (null to end);
+    // it outlives any facade.
+    Vistrel::INorvDeviceManagerPluginAPI* GetNorvDeviceManagerPluginAPI() const;
+    static void SetNorvDeviceManagerPluginAPI(Vistrel::INorvDeviceManagerPluginAPI* api);
     bool HasVideoIntercomPlugin() const { return m_bHasVideoIntercomPlugin; }
 
     // The organisation data; lives as long as the controller.

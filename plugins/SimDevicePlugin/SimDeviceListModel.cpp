@@ -2,12 +2,20 @@
 
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace SimDevice
 {
 CSimDeviceListModel::CSimDeviceListModel(CSimDeviceManager& manager, QObject* parent)
     : QAbstractTableModel(parent), m_manager(manager)
 {
     Reload();
+}
+
+CSimDeviceListModel::CSimDeviceListModel(CSimDeviceManager& manager, std::vector<int> categories, QObject* parent)
+    : QAbstractTableModel(parent), m_manager(manager), m_vecCategories(std::move(categories))
+{
 }
 
 int CSimDeviceListModel::rowCount(const QModelIndex& parent) const
@@ -81,6 +89,11 @@ void CSimDeviceListModel::Reload()
     m_rows.clear();
     for (const tessel::AbstractNorvDeviceStruct& device : devices)
     {
+        if (!m_vecCategories.empty() && std::find(m_vecCategories.begin(), m_vecCategories.end(),
+                                                  static_cast<int>(device.eDeviceCategory)) == m_vecCategories.end())
+        {
+            continue;
+        }
         Row row;
         row.strGUID = device.strDeviceGUID;
         row.name = QString::fromStdString(device.strDeviceName);

@@ -28,6 +28,8 @@ public:
     static constexpr int kGUIDRole = Qt::UserRole + 1;
 
     explicit CSimDeviceListModel(CSimDeviceManager& manager, QObject* parent = nullptr);
+    // Only devices of these categories (tessel::Device::DeviceCategory values), empty until Reload.
+    CSimDeviceListModel(CSimDeviceManager& manager, std::vector<int> categories, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -50,6 +52,8 @@ private:
     };
 
     CSimDeviceManager& m_manager;
+    // Empty: every device.
+    std::vector<int> m_vecCategories;
     std::vector<Row> m_rows;
 };
 } // namespace SimDevice

@@ -8,6 +8,7 @@
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/System/ISystemConfig.h"
 #include "plugins/SimDevicePlugin/SimDBOperation.h"
+#include "plugins/SimDevicePlugin/SimDeviceManageView.h"
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
 #include "plugins/SimDevicePlugin/SimDevicePage.h"
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
@@ -21,6 +22,7 @@
 #include <Tamber/GuidUtil.h>
 #include <Tamber/Log.h>
 #include <Vistrel/NorvDeviceEvent.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QMetaObject>
 
@@ -122,6 +124,7 @@ bool CSimDevicePlugin::Init()
     {
         DaxoSim::StartPeriodicAlarms();
     }
+    CPublicClientController::SetNorvDeviceManagerPluginAPI(this);
     return true;
 }
 
@@ -183,6 +186,7 @@ void CSimDevicePlugin::ApplySeed()
 
 void CSimDevicePlugin::Uninit()
 {
+    CPublicClientController::SetNorvDeviceManagerPluginAPI(nullptr);
     delete m_pPage.data();
     m_pPage = nullptr;
     if (m_pManager)
@@ -293,5 +297,19 @@ tessel::IPluginManagerWidget* CSimDevicePlugin::GetManagerWidget()
         m_pPage = new CSimDevicePage(*m_pManager, m_pImportGroup, m_pGroupManager);
     }
     return m_pPage.data();
+}
+
+Vistrel::IDeviceManageView* CSimDevicePlugin::CreateDeviceManageView(const QList<int>& categories, int /*mode*/)
+{
+    if (!m_pManager)
+    {
+        return nullptr;
+    }
+    return new CSimDeviceManageView(*m_pManager, std::vector<int>(categories.begin(), categories.end()));
+}
+
+void CSimDevicePlugin::ReleaseDeviceManageView(Vistrel::IDeviceManageView* view)
+{
+    delete dynamic_cast<CSimDeviceManageView*>(view);
 }
 } // namespace SimDevice

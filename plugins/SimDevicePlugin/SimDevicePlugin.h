@@ -6,6 +6,8 @@
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 
+#include <Vistrel/NorvDeviceManagerPluginAPI.h>
+
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
@@ -20,7 +22,11 @@ class CSimDeviceManager;
 class CSimDevicePage;
 class CSimDeviceStore;
 
-class CSimDevicePlugin : public QObject, public tessel::IClientManagerPluginAPI
+// Beside its plug-in interface it gives the UI device management views (registered with the facade while
+// initialised).
+class CSimDevicePlugin : public QObject,
+                         public tessel::IClientManagerPluginAPI,
+                         public Vistrel::INorvDeviceManagerPluginAPI
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID TESSEL_CLIENT_MANAGER_PLUGIN_IID)
@@ -44,6 +50,9 @@ public:
     void OnLoaded() override;
     void OnUnload() override;
     tessel::IPluginManagerWidget* GetManagerWidget() override;
+
+    Vistrel::IDeviceManageView* CreateDeviceManageView(const QList<int>& categories, int mode) override;
+    void ReleaseDeviceManageView(Vistrel::IDeviceManageView* view) override;
 
 protected:
     // A change of a device's login data (Vistrel::CNorvDeviceEvent of kind 8): stored, then the device is logged in

@@ -1,26 +1,62 @@
 #include "ui/RecordSchedule/DeviceManagementDialog.h"
 
-#include <QtWidgets/QGridLayout>
+#include "ui_DeviceManagementDialog.h"
+
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Vistrel/NorvDeviceManagerPluginAPI.h>
+#include <Vistrel/PublicClientController.h>
 
 namespace Tessel
 {
-CDeviceManagementDialog::CDeviceManagementDialog(QWidget* parent) : CBaseDialog(parent)
+namespace
 {
-    QWidget* area = GetSetUpUiWidget();
-    area->setObjectName(QStringLiteral("UiDeviceManagementDialog"));
-    auto* outer = new QGridLayout(area);
-    outer->setObjectName(QStringLiteral("gridLayout_2"));
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_pGridLayout = new QGridLayout();
-    m_pGridLayout->setObjectName(QStringLiteral("m_pGridLayout"));
-    outer->addLayout(m_pGridLayout, 0, 0, 1, 1);
+// The storage-server category of tessel::Device::DeviceCategory, and the plug-in's management mode.
+constexpr int kStorageServerCategory = 2;
+constexpr int kManageMode = 1;
+
+Vistrel::INorvDeviceManagerPluginAPI* PluginAPI()
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    return facade != nullptr ? facade->GetNorvDeviceManagerPluginAPI() : nullptr;
+}
+} // namespace
+
+CDeviceManagementDialog::CDeviceManagementDialog(QWidget* parent)
+    : CBaseDialog(parent), m_pUi(new Ui_UiDeviceManagementDialog)
+{
+    m_pUi->setupUi(GetSetUpUiWidget());
 }
 
-CDeviceManagementDialog::~CDeviceManagementDialog() = default;
+CDeviceManagementDialog::~CDeviceManagementDialog()
+{
+    Vistrel::INorvDeviceManagerPluginAPI* api = PluginAPI();
+    if (api != nullptr && m_pDeviceManageView != nullptr)
+    {
+        api->ReleaseDeviceManageView(m_pDeviceManageView);
+    }
+    delete m_pUi;
+}
 
 void CDeviceManagementDialog::Init()
 {
-    // The device manager plug-in offers no storage-server management view yet: the frame stays empty.
-    m_bInitialised = true;
+    if (m_pDeviceManageView != nullptr)
+    {
+        return;
+    }
+    Vistrel::INorvDeviceManagerPluginAPI* api = PluginAPI();
+    if (api == nullptr)
+    {
+        return;
+    }
+    m_pDeviceManageView = api->CreateDeviceManageView(QList<int>{kStorageServerCategory}, kManageMode);
+    if (m_pDeviceManageView == nullptr)
+    {
+        return;
+    }
+    if (QWidget* widget = m_pDeviceManageView->GetWidget())
+    {
+        m_pUi->m_pGridLayout->addWidget(widget);
+    }
+    m_pDeviceManageView->Start();
 }
 } // namespace Tessel

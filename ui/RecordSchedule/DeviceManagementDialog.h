@@ -4,7 +4,12 @@
 
 #include <OxelGUIToolkit/BaseDialog.h>
 
-class QGridLayout;
+class Ui_UiDeviceManagementDialog;
+
+namespace Vistrel
+{
+class IDeviceManageView;
+}
 
 namespace Tessel
 {
@@ -16,10 +21,12 @@ public:
     explicit CDeviceManagementDialog(QWidget* parent = nullptr);
     ~CDeviceManagementDialog() override;
 
+    // Obtains, embeds and starts the storage-server view once; without the plug-in the frame stays empty.
     virtual void Init();
 
 private:
-    QGridLayout* m_pGridLayout;
-    bool m_bInitialised = false;
+    Ui_UiDeviceManagementDialog* m_pUi;
+    // The plug-in creates and releases it.
+    Vistrel::IDeviceManageView* m_pDeviceManageView = nullptr;
 };
 } // namespace Tessel

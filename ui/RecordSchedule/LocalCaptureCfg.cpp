@@ -28,6 +28,29 @@ constexpr std::uint8_t kEventCode = 8;
 constexpr int kHolidayAllDayOffset = 484;
 constexpr int kHolidaySegmentOffset = 488;
 
+// The picture capture parameters' layout.
+constexpr int kTimeResolutionOffset = 4;
+constexpr int kTimeQualityOffset = 6;
+constexpr int kTimeIntervalOffset = 8;
+constexpr int kEventResolutionOffset = 24;
+constexpr int kEventQualityOffset = 26;
+constexpr int kEventIntervalOffset = 28;
+constexpr int kEventCountOffset = 1760;
+
+template <typename T> int ReadField(const std::uint8_t* record, int offset)
+{
+    T value;
+    std::memcpy(&value, record + offset, sizeof(value));
+    return static_cast<int>(value);
+}
+
+// Narrower fields keep the low bits of the value.
+template <typename T> void WriteField(std::uint8_t* record, int offset, int value)
+{
+    const T narrowed = static_cast<T>(static_cast<std::uint32_t>(value));
+    std::memcpy(record + offset, &narrowed, sizeof(narrowed));
+}
+
 // The holiday is shown and written when the channel's capture schedule has one and the device's holiday plan
 // is enabled.
 bool HasHoliday()
@@ -46,7 +69,10 @@ CLocalCaptureCfg::~CLocalCaptureCfg() = default;
 bool CLocalCaptureCfg::GetChannelCaptureParameter(const tessel::CameraStruct& camera)
 {
     m_bAdvanceChanged = false;
-    if (!ParameterStore()->GetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo, false))
+    const bool read = ParameterStore()->GetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo, false);
+    // The values of another camera must not stay: after a failure the store's record is zeroed.
+    ReadAdvanceParam();
+    if (!read)
     {
         m_strLastError = DeviceErrorText();
         m_strReadError = m_strLastError;
@@ -56,6 +82,30 @@ bool CLocalCaptureCfg::GetChannelCaptureParameter(const tessel::CameraStruct& ca
     m_bLoaded = true;
     m_strReadError.clear();
     return true;
+}
+
+void CLocalCaptureCfg::ReadAdvanceParam()
+{
+    const std::uint8_t* record = ParameterStore()->m_jpegCaptureCfg.byData;
+    m_stAdvanceParam.iTimeResolution = ReadField<std::uint16_t>(record, kTimeResolutionOffset);
+    m_stAdvanceParam.iTimeQuality = ReadField<std::uint16_t>(record, kTimeQualityOffset);
+    m_stAdvanceParam.iTimeInterval = ReadField<std::uint32_t>(record, kTimeIntervalOffset);
+    m_stAdvanceParam.iEventResolution = ReadField<std::uint16_t>(record, kEventResolutionOffset);
+    m_stAdvanceParam.iEventQuality = ReadField<std::uint16_t>(record, kEventQualityOffset);
+    m_stAdvanceParam.iEventInterval = ReadField<std::uint32_t>(record, kEventIntervalOffset);
+    m_stAdvanceParam.iEventCount = ReadField<std::uint8_t>(record, kEventCountOffset);
+}
+
+void CLocalCaptureCfg::WriteAdvanceParam() const
+{
+    std::uint8_t* record = ParameterStore()->m_jpegCaptureCfg.byData;
+    WriteField<std::uint16_t>(record, kTimeResolutionOffset, m_stAdvanceParam.iTimeResolution);
+    WriteField<std::uint16_t>(record, kTimeQualityOffset, m_stAdvanceParam.iTimeQuality);
+    WriteField<std::uint32_t>(record, kTimeIntervalOffset, m_stAdvanceParam.iTimeInterval);
+    WriteField<std::uint16_t>(record, kEventResolutionOffset, m_stAdvanceParam.iEventResolution);
+    WriteField<std::uint16_t>(record, kEventQualityOffset, m_stAdvanceParam.iEventQuality);
+    WriteField<std::uint32_t>(record, kEventIntervalOffset, m_stAdvanceParam.iEventInterval);
+    WriteField<std::uint8_t>(record, kEventCountOffset, m_stAdvanceParam.iEventCount);
 }
 
 bool CLocalCaptureCfg::RefuseUnread()
@@ -185,6 +235,8 @@ bool CLocalCaptureCfg::SaveParameter(const tessel::CameraStruct& camera)
 {
     if (RefuseUnread())
         return false;
+    if (m_bAdvanceChanged)
+        WriteAdvanceParam();
     if (!ParameterStore()->SetCameraCaptureParmeter(camera.iUserID, camera.iChannelNo))
     {
         m_strLastError = DeviceErrorText();
@@ -206,6 +258,8 @@ bool CLocalCaptureCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
 {
     if (RefuseUnread())
         return false;
+    if (m_bAdvanceChanged)
+        WriteAdvanceParam();
     QString failures;
     for (const tessel::CameraStruct& camera : cameras)
     {
@@ -216,9 +270,22 @@ bool CLocalCaptureCfg::CopyParameter(const QList<tessel::CameraStruct>& cameras)
     return failures.isEmpty();
 }
 
-void CLocalCaptureCfg::AdvanceParamCfg(const tessel::CameraStruct&, QWidget*)
+void CLocalCaptureCfg::AdvanceParamCfg(const tessel::CameraStruct& camera, QWidget* parent)
 {
-    // The advanced snapshot settings dialog comes with its own class; until then nothing is pending.
+    const Cravel::JpegCaptureAbility& ability = ParameterStore()->m_jpegCaptureAbility;
+    const bool continuousEditable = ability.stContinuous.bSupport;
+    const bool resolutionsChoosable =
+        !ability.stContinuous.vecResolution.empty() || !ability.stEvent.vecResolution.empty();
+    CAdvancedSnapshotCfg dialog(parent);
+    dialog.m_jpegCaptureAbility = ability;
+    dialog.SetSnapshotParam(camera.iUserID, camera.iChannelID, m_stAdvanceParam, continuousEditable,
+                            resolutionsChoosable);
+    if (dialog.exec() != 1)
+        return;
+    CaptureAdvanceParam accepted;
+    dialog.GetSnapshotParam(accepted);
+    m_bAdvanceChanged = accepted != m_stAdvanceParam;
+    m_stAdvanceParam = accepted;
 }
 
 } // namespace Tessel

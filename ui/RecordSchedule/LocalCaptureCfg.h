@@ -1,6 +1,8 @@
 #pragma once
 // The encoding device's snapshots of one channel, kept in the shared record parameter store.
 
+#include "ui/RecordSchedule/AdvancedSnapshotCfg.h"
+
 #include <OxelGUIToolkit/ScheduleData.h>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -35,6 +37,8 @@ public:
     // Clears the advanced-changed flag and takes the enable and schedule baseline from the store.
     void UpdateUIData();
     QString GetLastError() const { return m_strLastError; }
+    // The seven values the advanced dialog edits, as last read or accepted.
+    const CaptureAdvanceParam& GetAdvanceParam() const { return m_stAdvanceParam; }
 
 private:
     QString m_strLastError;
@@ -42,9 +46,12 @@ private:
     bool m_bLoadedEnable = false;
     OxelGUIToolkit::WeekSchedule m_loadedWeek;
     bool m_bAdvanceChanged = false;
+    CaptureAdvanceParam m_stAdvanceParam;
     // Only what was read is written back: after a failed read the store holds zeroed records.
     QString m_strReadError;
 
     bool RefuseUnread();
+    void ReadAdvanceParam();
+    void WriteAdvanceParam() const;
 };
 } // namespace Tessel

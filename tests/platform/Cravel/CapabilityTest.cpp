@@ -30,6 +30,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
+#include <memory>
 
 namespace
 {
@@ -489,5 +490,107 @@ TEST_F(CravelTest, WithoutCaptureOrAnalysisTheirQueriesAnswerNotSupported)
     ASSERT_TRUE(Cravel::ChannelInputAbility::GetChannelInputAbility(input, status, login, 1, ""));
     EXPECT_TRUE(input.bValid);
     EXPECT_FALSE(input.bRecordSettingExist);
+}
+
+TEST_F(CravelTest, TheCaptureEntryGivesBothCaptureParts)
+{
+    const int login = Add(DaxoSim::DeviceKind::FixedCamera, "192.0.2.43");
+    ASSERT_TRUE(CravelSim::SetDeviceEntry("192.0.2.43", kPort, R"({"capture": {"schedule": true, "settings": true,
+            "timeSegments": 6, "holiday": true,
+            "continuous": {"resolutions": [["CIF", 0], ["1080P", 27]], "interval": [0, 0], "intervals": [0, 1, 9]},
+            "event": {"support": false, "unit": "ms", "interval": [100, 5000], "count": [1, 5]}}})"));
+    unsigned int status = 0;
+    Cravel::JpegCaptureAbility capture;
+    ASSERT_TRUE(Cravel::JpegCaptureAbility::GetJpegCaptureAbility(capture, status, login, 2, ""));
+    EXPECT_TRUE(capture.bValid);
+    EXPECT_TRUE(capture.stContinuous.bSupport);
+    ASSERT_EQ(capture.stContinuous.vecResolution.size(), 2u);
+    EXPECT_EQ(capture.stContinuous.vecResolution[1].strName, "1080P");
+    EXPECT_EQ(capture.stContinuous.vecResolution[1].iIndex, 27);
+    EXPECT_TRUE(capture.stContinuous.bIntervalListPresent);
+    EXPECT_THAT(capture.stContinuous.vecIntervalList, ElementsAre(0, 1, 9));
+    EXPECT_FALSE(capture.stEvent.bSupport);
+    EXPECT_EQ(capture.stEvent.strIntervalUnit, "ms");
+    EXPECT_EQ(capture.stEvent.iIntervalMin, 100);
+    EXPECT_EQ(capture.stEvent.iIntervalMax, 5000);
+    EXPECT_FALSE(capture.stEvent.bIntervalListPresent);
+    EXPECT_TRUE(capture.stEvent.bCountSupport);
+    EXPECT_EQ(capture.stEvent.iCountMax, 5);
+    EXPECT_TRUE(capture.bTimeSegmentNumPresent);
+    EXPECT_EQ(capture.iTimeSegmentNum, 6);
+    EXPECT_TRUE(capture.bSupportHolidayCapture);
+    EXPECT_FALSE(capture.bSupportHolidaySchedule);
+
+    // An unknown channel or login fills nothing.
+    Cravel::JpegCaptureAbility none;
+    EXPECT_FALSE(Cravel::JpegCaptureAbility::GetJpegCaptureAbility(none, status, login, 9, ""));
+    EXPECT_FALSE(Cravel::JpegCaptureAbility::GetJpegCaptureAbility(none, status, 4711, 1, ""));
+    EXPECT_FALSE(none.bValid);
+}
+
+// Every demo kind with channels offers recording, stream and capture choices; the resolutions that a kind's
+// capture entry leaves out come from the device's ability answer.
+TEST_F(CravelTest, EveryKindWithChannelsOffersRecordingAndCaptureChoices)
+{
+    const DaxoSim::DeviceKind kinds[] = {DaxoSim::DeviceKind::Recorder, DaxoSim::DeviceKind::NetworkRecorder,
+                                         DaxoSim::DeviceKind::FixedCamera, DaxoSim::DeviceKind::PTZCamera,
+                                         DaxoSim::DeviceKind::FisheyeCamera};
+    int address = 50;
+    for (DaxoSim::DeviceKind kind : kinds)
+    {
+        SCOPED_TRACE(DaxoSim::KindName(kind));
+        const int login = Add(kind, "192.0.2." + std::to_string(address++));
+        ASSERT_GE(login, 0);
+        unsigned int status = 0;
+        Cravel::RecordAbility record;
+        ASSERT_TRUE(Cravel::RecordAbility::GetRecordAbility(record, status, login));
+        EXPECT_TRUE(record.bExist);
+        Cravel::ChannelInputAbility input;
+        ASSERT_TRUE(Cravel::ChannelInputAbility::GetChannelInputAbility(input, status, login, 1, ""));
+        EXPECT_GE(input.stStreamType.vecOptions.size(), 2u);
+        Cravel::JpegCaptureAbility capture;
+        ASSERT_TRUE(Cravel::JpegCaptureAbility::GetJpegCaptureAbility(capture, status, login, 1, ""));
+        EXPECT_TRUE(capture.bValid);
+        EXPECT_TRUE(capture.bSupportCaptureCfg);
+        EXPECT_FALSE(capture.stContinuous.vecIntervalList.empty() && capture.stEvent.vecIntervalList.empty());
+        const bool described = !capture.stContinuous.vecResolution.empty() || !capture.stEvent.vecResolution.empty();
+        EXPECT_TRUE(described);
+        if (!capture.stContinuous.bSupport)
+        {
+            auto answer = std::make_unique<DAXO_JPEG_CAP_ABILITY>();
+            int channel = 1;
+            ASSERT_TRUE(DAXO_GetDeviceAbility(login, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel),
+                                              answer.get(), sizeof(DAXO_JPEG_CAP_ABILITY)));
+            EXPECT_GT(answer->iEntryCount, 0);
+        }
+    }
+}
+
+TEST_F(CravelTest, TheDeviceAbilityAnswerFollowsTheKindOrFails)
+{
+    const int recorder = Add(DaxoSim::DeviceKind::NetworkRecorder, "192.0.2.60");
+    const int server = Add(DaxoSim::DeviceKind::StorageServer, "192.0.2.61");
+    auto answer = std::make_unique<DAXO_JPEG_CAP_ABILITY>();
+    int channel = 1;
+    ASSERT_TRUE(DAXO_GetDeviceAbility(recorder, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel), answer.get(),
+                                      sizeof(DAXO_JPEG_CAP_ABILITY)));
+    ASSERT_EQ(answer->iEntryCount, 2);
+    EXPECT_NE(answer->struEntries[0].iKind, DAXO_ABILITY_RESOLUTION_KIND);
+    const DAXO_ABILITY_ENTRY& sizes = answer->struEntries[1];
+    EXPECT_EQ(sizes.iKind, DAXO_ABILITY_RESOLUTION_KIND);
+    ASSERT_EQ(sizes.iItemCount, 4);
+    EXPECT_EQ(sizes.struItems[3].iIndex, 27);
+    EXPECT_STREQ(sizes.struItems[3].szName, "1080P\xB8\xDF\xC7\xE5");
+
+    EXPECT_FALSE(DAXO_GetDeviceAbility(server, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel), answer.get(),
+                                       sizeof(DAXO_JPEG_CAP_ABILITY)));
+    EXPECT_FALSE(DAXO_GetDeviceAbility(4711, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel), answer.get(),
+                                       sizeof(DAXO_JPEG_CAP_ABILITY)));
+    EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorNotLoggedIn);
+    EXPECT_FALSE(
+        DAXO_GetDeviceAbility(recorder, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel), answer.get(), 100));
+    DaxoSim::Fail(DaxoSim::Call::GetDeviceAbility);
+    EXPECT_FALSE(DAXO_GetDeviceAbility(recorder, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel), answer.get(),
+                                       sizeof(DAXO_JPEG_CAP_ABILITY)));
 }
 } // namespace

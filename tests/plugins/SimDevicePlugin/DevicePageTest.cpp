@@ -16,9 +16,11 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Tamber/Encrypt.h>
+#include <Vistrel/NorvDeviceManagerPluginAPI.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QPointer>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
@@ -197,6 +199,43 @@ TEST_F(DevicePage, ShowsADeviceLoggedOutElsewhereAsOffline)
 
     ASSERT_TRUE(device->Logout());
     EXPECT_TRUE(WaitFor([&] { return model->index(0, model->columnCount() - 1).data().toString() == "Offline"; }));
+}
+
+// The storage device dialog's view: the device list limited to storage servers, filled when started and
+// deleted when released.
+TEST_F(DevicePage, TheStorageServerViewListsOnlyStorageServersOnceStarted)
+{
+    const std::vector<std::string> listed = Listed();
+    if (std::find(listed.begin(), listed.end(), "Archive CVR") == listed.end())
+    {
+        Add("192.0.2.31", "admin", "Demo.Archive-2031");
+    }
+    ASSERT_THAT(Listed(), Contains("Archive CVR"));
+
+    Vistrel::INorvDeviceManagerPluginAPI* api = m_pController->GetNorvDeviceManagerPluginAPI();
+    ASSERT_NE(api, nullptr);
+    Vistrel::IDeviceManageView* view = api->CreateDeviceManageView(QList<int>{2}, 1);
+    ASSERT_NE(view, nullptr);
+    CScopeGuard release([&] { api->ReleaseDeviceManageView(view); });
+    QPointer<QWidget> widget = view->GetWidget();
+    ASSERT_FALSE(widget.isNull());
+    const QTableView* table = widget->findChild<QTableView*>("m_pTable");
+    ASSERT_NE(table, nullptr);
+    QAbstractItemModelTester tester(table->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    view->Start();
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->index(0, 0).data().toString(), "Archive CVR");
+
+    release.Undo();
+    EXPECT_TRUE(widget.isNull());
+}
+
+TEST_F(DevicePage, UnloadingThePluginWithdrawsItsAPI)
+{
+    EXPECT_NE(m_pController->GetNorvDeviceManagerPluginAPI(), nullptr);
+    Stop();
+    EXPECT_EQ(m_pController->GetNorvDeviceManagerPluginAPI(), nullptr);
 }
 } // namespace
 } // namespace tessel::test

@@ -287,8 +287,17 @@ TEST_F(AdvancedRecordCfgTest, TheStreamRowFollowsTheChoosableFlags)
     Cravel::ChannelInputAbility none;
     server.SetChannelInputAbilityCVR(none);
     EXPECT_FALSE(Child<QWidget>(server, kStreamRow.input)->isEnabled());
+    EXPECT_FALSE(Child<QWidget>(server, kStreamRow.label)->isEnabled());
     EXPECT_FALSE(Shown(server, kPreRow));
     EXPECT_FALSE(Shown(server, kPostRow));
+
+    // One that can choose keeps the items it had, shown.
+    CAdvancedRecordCfg choosable(nullptr, true);
+    none.bStreamTypeChoosable = true;
+    choosable.SetChannelInputAbilityCVR(none);
+    EXPECT_TRUE(Shown(choosable, kStreamRow));
+    EXPECT_TRUE(Child<QWidget>(choosable, kStreamRow.input)->isEnabled());
+    EXPECT_EQ(Texts(choosable, kStreamRow), QStringList({"Main Stream", "Sub Stream"}));
 }
 
 TEST_F(AdvancedRecordCfgTest, TheDurationIsBoundedByTheLockRange)

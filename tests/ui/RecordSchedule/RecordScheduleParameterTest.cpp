@@ -7,6 +7,10 @@
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/RankButton.h>
+#include <OxelGUIToolkit/Sim.h>
+
+#include <QtWidgets/QDialog>
 
 #include <gmock/gmock.h>
 
@@ -525,6 +529,111 @@ TEST_F(LocalRecordSaveTest, TheStreamTypeSavedIsTheOneTheNextSaveComparesWith)
     ASSERT_EQ(Store()->m_recordV40.byData[2486], 2);
     ASSERT_TRUE(config.SaveParameter(Camera(1)));
     EXPECT_FALSE(config.IsNeedReboot());
+}
+
+// A camera channel whose capture parameters are read, edited in the advanced dialog and written back.
+class LocalCaptureAdvanceTest : public LocalRecordSaveTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalRecordSaveTest::SetUp();
+        OxelGUIToolkitSim::Reset();
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, R"({"capture": {"schedule": true, "settings": true,
+            "continuous": {"resolutions": [["CIF", 0], ["4CIF", 2]], "interval": [0, 0], "intervals": [0, 1, 2]},
+            "event": {"resolutions": [["CIF", 0], ["4CIF", 2]], "interval": [0, 0], "intervals": [1, 2],
+                      "count": [1, 9]}}})"));
+        std::vector<unsigned char> record(1840, 0);
+        DaxoRecord::SetWord(record.data(), 0, 1840);
+        record[4] = 2;       // continuous resolution, 16 bits
+        record[6] = 1;       // continuous quality
+        record[8] = 2;       // continuous interval, 32 bits
+        record[24] = 0;      // event resolution
+        record[26] = 2;      // event quality
+        record[28] = 1;      // event interval
+        record[1760] = 3;    // pictures per event
+        record[1000] = 0x5A; // a byte the source does not name
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(kAddress, kPort, 1280, 1, record));
+    }
+    void TearDown() override
+    {
+        OxelGUIToolkitSim::Reset();
+        LocalRecordSaveTest::TearDown();
+    }
+    static std::vector<unsigned char> Written()
+    {
+        return DaxoSim::ChannelConfig(kAddress, kPort, 1280, 1).value_or(std::vector<unsigned char>());
+    }
+};
+
+TEST_F(LocalCaptureAdvanceTest, TheDialogsAcceptedValuesAreWrittenWithTheNextSaveEvenWithCaptureOff)
+{
+    CLocalCaptureCfg config;
+    ASSERT_TRUE(config.GetChannelCaptureParameter(Camera(1)));
+    const CaptureAdvanceParam read = config.GetAdvanceParam();
+    EXPECT_EQ(read, (CaptureAdvanceParam{2, 1, 2, 0, 2, 1, 3}));
+    config.IsEnableCapture();
+
+    // Confirming untouched keeps every value: nothing is pending.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    config.AdvanceParamCfg(Camera(1), nullptr);
+    EXPECT_EQ(config.GetAdvanceParam(), read);
+    EXPECT_FALSE(config.IsChanged(false, {}));
+
+    // Cancelling a change keeps nothing.
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog) { dialog.findChild<OxelGUIToolkit::CRankButton*>("m_pTimeQualityRank")->SetRank(1); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    config.AdvanceParamCfg(Camera(1), nullptr);
+    EXPECT_EQ(config.GetAdvanceParam(), read);
+
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog) { dialog.findChild<OxelGUIToolkit::CRankButton*>("m_pTimeQualityRank")->SetRank(1); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    config.AdvanceParamCfg(Camera(1), nullptr);
+    EXPECT_EQ(config.GetAdvanceParam().iTimeQuality, 2);
+    EXPECT_TRUE(config.IsChanged(false, {})) << "capture disabled, parameters supported";
+
+    Store()->m_bSupportJpegCaptureCfg = false;
+    EXPECT_FALSE(config.IsChanged(false, {}));
+    Store()->m_bSupportJpegCaptureCfg = true;
+
+    ASSERT_TRUE(config.SaveParameter(Camera(1)));
+    const std::vector<unsigned char> written = Written();
+    ASSERT_EQ(written.size(), 1840u);
+    EXPECT_EQ(written[6], 2);
+    EXPECT_EQ(written[4], 2);
+    EXPECT_EQ(written[1760], 3);
+    EXPECT_EQ(written[1000], 0x5A);
+    EXPECT_FALSE(config.IsChanged(false, {}));
+}
+
+TEST_F(LocalCaptureAdvanceTest, WrittenFieldsKeepTheirLowBitsAndReadBackWithoutSign)
+{
+    std::vector<unsigned char> record(1840, 0);
+    record[4] = 0xFF;
+    record[5] = 0xFF;
+    record[1760] = 0xC8;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kAddress, kPort, 1280, 1, record));
+    CLocalCaptureCfg config;
+    ASSERT_TRUE(config.GetChannelCaptureParameter(Camera(1)));
+    EXPECT_EQ(config.GetAdvanceParam().iTimeResolution, 0xFFFF);
+    EXPECT_EQ(config.GetAdvanceParam().iEventCount, 200);
+}
+
+TEST_F(LocalCaptureAdvanceTest, AChannelWhoseCapabilityReadFailsLoadsWithBothFlagsFalseAndZeros)
+{
+    CLocalCaptureCfg config;
+    ASSERT_TRUE(config.GetChannelCaptureParameter(Camera(1)));
+    ASSERT_NE(config.GetAdvanceParam(), CaptureAdvanceParam{});
+    // Channel 65 is no channel of the device: the capability read fails.
+    EXPECT_TRUE(config.GetChannelCaptureParameter(Camera(65)));
+    EXPECT_FALSE(config.IsSupportScheduleCfg());
+    EXPECT_FALSE(config.IsSupportParameterCfg());
+    EXPECT_EQ(config.GetAdvanceParam(), CaptureAdvanceParam{});
+    Journal::Clear();
+    EXPECT_TRUE(config.SaveParameter(Camera(65)));
+    EXPECT_THAT(ConfigCalls(), IsEmpty());
 }
 } // namespace
 } // namespace Tessel::test
