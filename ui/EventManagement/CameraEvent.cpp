@@ -492,6 +492,15 @@ void CCameraEvent::LoadConfigUI()
     OnAlarmSoundChanged();
 }
 
+void CCameraEvent::FitClientActionTexts()
+{
+    // The row texts are read whole; the sound box beside row 0 takes what is left.
+    for (int type = 0; type < kTypeCount; ++type)
+    {
+        ClientActionTable(type)->resizeColumnToContents(0);
+    }
+}
+
 void CCameraEvent::ConnectEventTypeCombo(bool connected)
 {
     auto signal = QOverload<int>::of(&QComboBox::currentIndexChanged);
@@ -586,6 +595,7 @@ void CCameraEvent::SetTvWallConfigItem()
                                     { return static_cast<int>(kind) == 1 || static_cast<int>(kind) == 4; });
     if (!tvWall)
     {
+        FitClientActionTexts();
         return;
     }
     for (int type = 0; type < kTypeCount; ++type)
@@ -598,6 +608,7 @@ void CCameraEvent::SetTvWallConfigItem()
             table->SetCheckState(row, 0, false);
         }
     }
+    FitClientActionTexts();
 }
 
 void CCameraEvent::SetElecMapConfigItem()
@@ -676,6 +687,7 @@ void CCameraEvent::OnCurCameraChanged(Vistrel::QID cameraID)
 {
     IsChanged();
     m_ui.m_pLabelCameraEvent->clear();
+    m_ui.m_pLabelCameraEvent->setToolTip(QString());
     m_uiCurCameraID = kNoCamera;
     if (cameraID == kNoCamera)
     {
@@ -693,6 +705,8 @@ void CCameraEvent::OnCurCameraChanged(Vistrel::QID cameraID)
     m_uiCurCameraID = cameraID;
     m_strName = OxelGUIToolkit::ConvertToUnicode(camera->GetCameraName().c_str());
     m_ui.m_pLabelCameraEvent->setText(m_strName + " " + tr("Event Configuration"));
+    // A long camera name can be cut by the buttons beside the label.
+    m_ui.m_pLabelCameraEvent->setToolTip(m_ui.m_pLabelCameraEvent->text());
 
     m_nDeviceLoginID = camera->GetUserID();
     if (m_nDeviceLoginID == -1)

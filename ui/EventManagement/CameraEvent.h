@@ -100,6 +100,7 @@ private:
     void RebuildEventTypes(const std::vector<int>& types, bool loadFirstWhenMissing);
     void ConnectEventTypeCombo(bool connected);
     OxelGUIToolkit::CTableWidget* ClientActionTable(int type) const;
+    void FitClientActionTexts();
     QComboBox* SoundCombo(int type) const;
 
     int m_nCurEventType = 0;
