@@ -346,7 +346,9 @@ bool SmartCap::GetSmartCapAbility(SmartCap& cap, unsigned int& number, int login
     cap.bParking = HasRule(entry, "parking");
     cap.bUnattendedBaggage = HasRule(entry, "unattendedBaggage");
     cap.bObjectRemoval = HasRule(entry, "objectRemoval");
-    cap.bSupport = !entry.value(QStringLiteral("rules")).toObject().isEmpty();
+    // "smart" overrides the overall flag, for a device that lists rules but reports the analysis switched off.
+    const QJsonValue overall = entry.value(QStringLiteral("smart"));
+    cap.bSupport = overall.isBool() ? overall.toBool() : !entry.value(QStringLiteral("rules")).toObject().isEmpty();
     return true;
 }
 
@@ -382,6 +384,7 @@ bool EventAbility::GetEventAbility(EventAbility& ability, unsigned int& status, 
     ability.stSceneChange = Event(entry, "sceneChange");
     ability.stFaceDetection = Event(entry, "faceDetection");
     ability.stPIR = Event(entry, "pir");
+    ability.stVCAException = Event(entry, "vcaException");
     const QJsonObject exceptions = entry.value(QStringLiteral("deviceException")).toObject();
     ability.bDeviceException = !exceptions.isEmpty();
     ability.iDeviceSegmentsPerDay = exceptions.value(QStringLiteral("segments")).toInt();

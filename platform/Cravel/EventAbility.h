@@ -58,6 +58,7 @@ public:
     EventCap stSceneChange;
     EventCap stFaceDetection;
     EventCap stPIR;
+    EventCap stVCAException;
     // Device-wide: the device exception page.
     bool bDeviceException = false;
     int iDeviceSegmentsPerDay = 0;

@@ -18,7 +18,11 @@
 // code], ...], "unit", "interval" [min, max], "intervals" [codes], and for "event" "count" [min, max]})
 // and "vca" {"support"} (VcaAbility), whose queries fail with kErrorNotSupport when the entry has none.
 // "fireScanStart": false makes ThermalFireSacanStart::FireSacanStart refuse with kErrorNotSupport, "fireScanStart":
-// <code> with that code; absent, the device accepts.
+// <code> with that code; absent, the device accepts. The camera events of "events" are "motion", "tamper",
+// "videoLoss", "lineCrossing", "intrusion", "regionEntrance", "regionExiting", "audioException", "defocus",
+// "sceneChange", "faceDetection", "pir" and "vcaException"; the behaviour rules of "rules" (SmartCap) are
+// "regionEntrance", "regionExiting", "loitering", "peopleGathering", "fastMoving", "parking", "unattendedBaggage"
+// and "objectRemoval", and "smart": <bool> sets SmartCap's overall flag (absent: whether any rule is listed).
 
 #include <string>
 

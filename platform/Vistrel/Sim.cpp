@@ -1,3 +1,4 @@
+#include <Vistrel/AlarmEventTypes.h>
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/SimHooks.h>
@@ -24,7 +25,7 @@ std::vector<VistrelSim::Notice>& Recorded()
 
 std::map<int, int>& EventTypes()
 {
-    static std::map<int, int> table;
+    static std::map<int, int> table = Vistrel::AlarmEventTypes();
     return table;
 }
 
@@ -114,6 +115,12 @@ void ClearAlarmEventTypes()
 {
     std::lock_guard<std::mutex> lock(Mutex());
     EventTypes().clear();
+}
+
+void RestoreAlarmEventTypes()
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    EventTypes() = Vistrel::AlarmEventTypes();
 }
 } // namespace VistrelSim
 

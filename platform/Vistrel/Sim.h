@@ -54,9 +54,12 @@ int NoticeWindowsOnScreen();
 void SetSystemUsage(CSystemStatusMonitor& monitor, int net, int cpu, int mem);
 
 // What CPublicClientController::AlarmTypeToEventType answers for the alarm type from now on: -2 no linkage, -1
-// full linkage, else the event type whose linkage applies. ClearAlarmEventTypes: every type answers -1 again.
+// full linkage, else the event type whose linkage applies. It starts with the controller's own table
+// (Vistrel/AlarmEventTypes.h). ClearAlarmEventTypes: every type answers -1; RestoreAlarmEventTypes: the own
+// table again.
 void SetAlarmEventType(int alarmType, int eventType);
 void ClearAlarmEventTypes();
+void RestoreAlarmEventTypes();
 
 // An alarm event as the controller publishes it, with every value chosen by the test.
 struct AlarmEventValues

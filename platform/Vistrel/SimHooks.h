@@ -6,7 +6,7 @@
 namespace VistrelSim::Hooks
 {
 void Record(NoticeKind kind, const QString& title, const QString& text, const QString& detail = QString());
-// The event type a test set for the alarm type; false when none is set.
+// The event type of the alarm type in the controller's table as a test left it; false when it has none.
 bool EventTypeOfAlarmType(int alarmType, int& eventType);
 // The support answers a test set; false when none are set.
 bool SupportAnswersSet(SupportAnswers& answers);

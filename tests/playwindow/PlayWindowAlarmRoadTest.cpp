@@ -17,6 +17,7 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,9 @@ TEST_F(PlayWindowAlarmRoad, AMotionAlarmOnACameraIsListedUntilItEnds)
     DaxoSim::StopPeriodicAlarms();
     const auto node = CameraNamed("Reception_Lobby NVR");
     ASSERT_TRUE(node);
+    // Motion as a type without a linkage of its own, so the alarm keeps the channel's own camera.
+    VistrelSim::SetAlarmEventType(Alarm::AlarmMotionDetection, -1);
+    CScopeGuard table([] { VistrelSim::RestoreAlarmEventTypes(); });
 
     CAlarmCenterDelegate alarmDelegate;
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);

@@ -307,7 +307,8 @@ TEST_F(ControllerAlarmLookupTest, TheAlarmCentreLinksAccessControlCamerasThrough
     auto door = m_norv.AddDoor("acs-guid", "door-1", 1);
     TriggerActionStruct linkage;
     linkage.TriggerCameraID = 77;
-    door->mapEvents[-1] = linkage;
+    // Kept under the event type whose linkage the facade applies to the alarm type.
+    door->mapEvents[m_controller->AlarmTypeToEventType(static_cast<Alarm::AlarmType>(3))] = linkage;
     const auto acs = [](const std::string& doorGUID, unsigned int picID, int captureChannel)
     {
         ACSAlarmStruct event;

@@ -9,6 +9,8 @@
 #include "ui/AlarmEvent/EventModel.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
 
+#include "logical/Alarm/AlarmDefine.h"
+
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
@@ -19,6 +21,7 @@
 #include <OxelGUIToolkit/TreeView.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/InformationMgr.h>
+#include <Vistrel/Sim.h>
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -76,6 +79,9 @@ TEST_F(AlarmPanelScreenshotTest, AMotionAlarmIsARedRowWithItsIconsBesideTheEvent
 {
     Tessel::CAlarmSound::SetFactory([](const QString&) { return std::make_unique<CSilentSound>(); });
     CScopeGuard sounds([] { Tessel::CAlarmSound::SetFactory(nullptr); });
+    // Motion as a type without a linkage of its own: full linkage.
+    VistrelSim::SetAlarmEventType(Alarm::AlarmMotionDetection, -1);
+    CScopeGuard table([] { VistrelSim::RestoreAlarmEventTypes(); });
     StartRoad();
     CAlarmModel& alarms = *m_pModel;
     Tessel::CEventModel events;

@@ -19,6 +19,7 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <QtCore/QThread>
 #include <QtGui/QBrush>
@@ -51,6 +52,9 @@ TEST_F(AlarmSiteRoad, ADemoCamerasMotionAlarmBecomesARedRowThenItsStopRow)
     std::vector<std::string> played;
     Tessel::CAlarmSound::SetFactory([&played](const QString& path) { return std::make_unique<CPlayed>(played, path); });
     CScopeGuard sounds([] { Tessel::CAlarmSound::SetFactory(nullptr); });
+    // Motion as a type without a linkage of its own: full linkage.
+    VistrelSim::SetAlarmEventType(Alarm::AlarmMotionDetection, -1);
+    CScopeGuard table([] { VistrelSim::RestoreAlarmEventTypes(); });
     StartRoad();
     CAlarmModel& model = *m_pModel;
     model.SetAutoPreview(true);

@@ -1,0 +1,5 @@
+#include "ui/EventManagement/EntranceEventConfig.h"
+
+CEntranceEventConfig::CEntranceEventConfig(Ui::CEventManagement& form, QWidget* frame) : CLeastEventConfig(form, frame)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/EventManagement/IntrusionEventConfig.h"
+
+CIntrusionEventConfig::CIntrusionEventConfig(Ui::CEventManagement& form, QWidget* frame)
+    : CLeastEventConfig(form, frame)
+{
+}

@@ -1,0 +1,3 @@
+#include "ui/EventManagement/RapidEventConfig.h"
+
+CRapidEventConfig::CRapidEventConfig(Ui::CEventManagement& form, QWidget* frame) : CLeastEventConfig(form, frame) {}

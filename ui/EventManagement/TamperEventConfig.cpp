@@ -1,0 +1,3 @@
+#include "ui/EventManagement/TamperEventConfig.h"
+
+CTamperEventConfig::CTamperEventConfig(Ui::CEventManagement& form, QWidget* frame) : CLeastEventConfig(form, frame) {}

@@ -1,0 +1,6 @@
+#include "ui/EventManagement/UnBaggageEventConfig.h"
+
+CUnBaggageEventConfig::CUnBaggageEventConfig(Ui::CEventManagement& form, QWidget* frame)
+    : CLeastEventConfig(form, frame)
+{
+}
