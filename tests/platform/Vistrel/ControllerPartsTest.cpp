@@ -273,7 +273,8 @@ TEST(ControllerOtherCallsTest, SignalsJournalAndTheRemoteRecordWithoutSecrets)
     EXPECT_TRUE(controller.CheckEmailConfigEmpty());
     EXPECT_FALSE(controller.IsEnablePreviewAfterWindowMinimized());
     EXPECT_FALSE(controller.IsZeroChannel(nullptr));
-    EXPECT_EQ(controller.AlarmTypeToEventType(static_cast<Alarm::AlarmType>(3)), -1);
+    EXPECT_EQ(controller.AlarmTypeToEventType(static_cast<Alarm::AlarmType>(3)), 11) << "motion";
+    EXPECT_EQ(controller.AlarmTypeToEventType(static_cast<Alarm::AlarmType>(0)), -1) << "device level";
 
     OxelGUIToolkitSim::Reset();
     VistrelSim::Reset();
