@@ -452,7 +452,7 @@ bool AlarmPictureSwitch(State& state, int loginID, int channel, void* outBuffer,
     {
         return Refuse(state, DaxoSim::kErrorParameter);
     }
-    if (size < sizeof(tagDAXO_ALARM_PIC_SWITCH))
+    if (size < sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG))
     {
         return Refuse(state, DaxoSim::kErrorBufferSmall);
     }
@@ -461,11 +461,11 @@ bool AlarmPictureSwitch(State& state, int loginID, int channel, void* outBuffer,
     {
         return false;
     }
-    auto* record = static_cast<tagDAXO_ALARM_PIC_SWITCH*>(outBuffer);
+    auto* record = static_cast<tagDAXO_STORAGE_SERVER_SWITCH_CFG*>(outBuffer);
     std::memset(record, 0, sizeof(*record));
     record->dwSize = sizeof(*record);
     const auto entry = device->alarmPictureSwitch.find(channel);
-    record->byEnable = entry != device->alarmPictureSwitch.end() ? entry->second : 0;
+    record->byPicEnable[0] = entry != device->alarmPictureSwitch.end() ? entry->second : 0;
     if (returned != nullptr)
     {
         *returned = sizeof(*record);
@@ -1448,6 +1448,8 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
                 return true;
             }
             config->dwSize = sizeof(*config);
+            config->dwGroupNum = device->ipGroupCount;
+            config->dwDChanNum = device->ipChannelCount;
             config->dwStartDChan = device->startChannel;
             for (std::size_t entry = 0; entry < 64; ++entry)
             {

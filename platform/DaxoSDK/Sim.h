@@ -216,6 +216,7 @@ struct Device
     unsigned char deviceValue2 = 0;
     unsigned int ipChannelCount = 0; // reported in the two channel-count bytes of the device information
     unsigned int startChannel = 33;  // reported at the head of every channel group
+    unsigned int ipGroupCount = 0;   // reported at the head of every channel group (0: none reported)
     std::vector<IPChannel> ipChannels;
     tagDAXO_WORKSTATE_V30 workState{};
     // What DAXO_GET_USERCFG_V30 returns, zero-padded to DAXO_USERCFG_V30_SIZE; the size field is the library's.
@@ -252,7 +253,10 @@ struct Device
     // empty: the device reports none.
     std::vector<int> intercomStatus;
     // The configuration records of DaxoConfig.h by read command and channel: a read answers the record (zeros
-    // when none is kept), a write replaces the record of its read command. A read or write whose length is not
+    // when none is kept), a write replaces the record of its read command. A storage server keeps here one IP
+    // channel table per group (1062 with the group as channel, which 1063 replaces, in place of the tables built
+    // from ipChannels), a record state per group (6013 / 6014), a storage switch per channel (1290 / 1291), its
+    // disks (1054, channel -1) and its quota (1278, channel 255). A read or write whose length is not
     // the record's size is refused with kErrorParameter.
     std::map<std::pair<unsigned int, int>, std::vector<unsigned char>> channelConfigs;
     // Records of the library's named calls by the name of their read ("DAXO_GetScaleCFG_V30",
