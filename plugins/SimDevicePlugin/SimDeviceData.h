@@ -163,6 +163,7 @@ struct DeviceData
     tessel::LoginParam LoginParam() const
     {
         tessel::LoginParam param;
+        param.iLoginMode = 0; // every simulated device is reached by its address and port
         param.strAddress = stored.strAddress;
         param.usPort = stored.usPort;
         param.strUserName = stored.strUserName;

@@ -406,15 +406,16 @@ DeviceScan ScanDevices(const Groups& groups, Kind kind, int workingGroup, const 
     return scan;
 }
 
-// Names a new device record from the entry: the entry's own record on a CVR, the free record elsewhere.
+// Names a new device record from the entry. A CVR entry uses the record at its own index, so it is named by
+// that record's ID; elsewhere the entry names the free record.
 bool UseFreeRecord(tagDAXO_IPPARACFG_V40& working, Kind kind, int group, int index, const DeviceScan& scan,
                    const Camera& camera)
 {
     if (scan.freeRecord < 0)
         return false;
-    tagDAXO_STREAM_MODE& entry = working.struStreamMode[index];
-    SetID(entry, kind, IDOfRecord(kind, group, scan.freeRecord), camera.channel);
-    FillDevice(working.struIPDevInfo[kind == Kind::CVR ? index : scan.freeRecord], camera);
+    const int record = kind == Kind::CVR ? index : scan.freeRecord;
+    SetID(working.struStreamMode[index], kind, IDOfRecord(kind, group, record), camera.channel);
+    FillDevice(working.struIPDevInfo[record], camera);
     return true;
 }
 } // namespace
