@@ -109,6 +109,9 @@ struct ElementData
     CSimChannelPTZ ptz;
     mutable std::mutex captureMutex;
     std::string strCapturePath;
+    // Channels only: the storage server that records the channel, kept while the plug-in runs (under
+    // captureMutex).
+    std::string strStorageServerGUID;
 };
 
 class CSimCaptureQueue;

@@ -441,6 +441,9 @@ bool CServerRecordCfg::MatchServerChannelNo(const CameraParameterStruct& record,
 
 bool CServerRecordCfg::IsCameraInfoChanged(const CameraParameterStruct& record)
 {
+    // Without a loaded server there is nothing the camera's information could differ from.
+    if (m_strServerGUID.empty())
+        return false;
     const CRecordScheduleParameter& store = *ParameterStore();
     int group = 0;
     int index = 0;
