@@ -337,7 +337,7 @@ struct tagDAXO_IPPARACFG_V40
     unsigned int dwSize;
     unsigned int dwGroupNum; // channel groups of 64 the device has
     unsigned int dwAChanNum;
-    unsigned int dwDChanNum; // digital channels over all groups
+    unsigned int dwDChanNum;   // digital channels over all groups
     unsigned int dwStartDChan; // channel number of the first digital channel
     unsigned char byRes2[64];
     tagDAXO_IPDEVINFO_V31 struIPDevInfo[64];

@@ -352,10 +352,10 @@ int CServerRecordCfg::GetCVRRelatedHDNo()
     m_iLoadedHDNo = -1;
     if (ParameterStore()->m_bCVR && m_iServerChannel >= 1)
     {
-        m_iLoadedHDNo = static_cast<int>(ParameterStore()
-                                             ->m_chanGroupRecordStatus
-                                             .struChanStatus[(m_iServerChannel - 1) % ServerRecord::kChannelsPerGroup]
-                                             .dwRelatedHD);
+        m_iLoadedHDNo = static_cast<int>(
+            ParameterStore()
+                ->m_chanGroupRecordStatus.struChanStatus[(m_iServerChannel - 1) % ServerRecord::kChannelsPerGroup]
+                .dwRelatedHD);
     }
     return m_iLoadedHDNo;
 }

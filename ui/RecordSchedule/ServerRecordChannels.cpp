@@ -150,8 +150,7 @@ template <class V4, class V6> void PutIP(V4& v4, V6& v6, const std::string& addr
 }
 
 // An address into the IP fields, or else the domain field.
-template <class V4, class V6, class Domain>
-void PutAddress(V4& v4, V6& v6, Domain& domain, const std::string& address)
+template <class V4, class V6, class Domain> void PutAddress(V4& v4, V6& v6, Domain& domain, const std::string& address)
 {
     Put(domain, std::string());
     PutIP(v4, v6, address);
@@ -501,7 +500,8 @@ bool CServerRecordCfg::RemoveStorageServerChannel(int channel) const
     int recordGroup = -1;
     int record = -1;
     // Only a record of the entry's own group is the entry's to clear.
-    const bool named = form == 0 && NamedRecord(groups, kind, group, index, recordGroup, record) && recordGroup == group;
+    const bool named =
+        form == 0 && NamedRecord(groups, kind, group, index, recordGroup, record) && recordGroup == group;
     const int id = IDOf(kind, entry);
     std::memset(&entry.uGetStream, 0, length);
     if (!named)

@@ -61,7 +61,8 @@ inline int StartChannel(const CRecordScheduleParameter& store)
 inline bool PositionOf(const CRecordScheduleParameter& store, int channel, int& group, int& entry)
 {
     const long long position = static_cast<long long>(channel) - StartChannel(store);
-    if (channel < 1 || position < 0 || position >= static_cast<long long>(store.m_vecGroupIPParaCfg.size()) * kChannelsPerGroup)
+    if (channel < 1 || position < 0 ||
+        position >= static_cast<long long>(store.m_vecGroupIPParaCfg.size()) * kChannelsPerGroup)
         return false;
     group = static_cast<int>(position / kChannelsPerGroup);
     entry = static_cast<int>(position % kChannelsPerGroup);

@@ -3,8 +3,8 @@
 #include "ui/RecordSchedule/ServerRecordCfg.h"
 
 #include "logical/InterfaceSet.h"
-#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeNorvDevice.h"
+#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "ui/RecordSchedule/CameraParameterStruct.h"
 #include "ui/RecordSchedule/RecordScheduleParameter.h"
 
@@ -154,8 +154,8 @@ protected:
     Server NextServer(int type, int groups = 1, unsigned int start = 1)
     {
         ++m_nServers;
-        return AddServer("server-" + std::to_string(m_nServers), "10.200.0." + std::to_string(m_nServers), type,
-                         groups, start);
+        return AddServer("server-" + std::to_string(m_nServers), "10.200.0." + std::to_string(m_nServers), type, groups,
+                         start);
     }
 
     Table GetTable(const Server& server, int group) const
@@ -384,8 +384,7 @@ TEST_F(ServerRecordCfgTest, TheCameraIsFoundByItsEntrysFormAndTheServerKindsIDRu
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const Server server = NextServer(c.type, c.groups,
-                                        c.start);
+        const Server server = NextServer(c.type, c.groups, c.start);
         std::vector<Table> tables;
         for (int g = 0; g < c.groups; ++g)
             tables.push_back(GetTable(server, g));
@@ -431,7 +430,7 @@ TEST_F(ServerRecordCfgTest, ReadingGivesTheServersRecordOfTheCameraAndACameraNot
         std::vector<unsigned char> record(2620, 0);
         DaxoRecord::SetWord(record.data(), 4, 1);
         DaxoRecord::SetWord(record.data(), 2476, 3); // pre-record
-        record[8 + 64 * 2] = 1;                     // Wednesday all day
+        record[8 + 64 * 2] = 1;                      // Wednesday all day
         record[8 + 64 * 2 + 1] = 5;
         ASSERT_TRUE(DaxoSim::SetChannelConfig(server.address, kPort, 1008, 2, record));
         std::vector<unsigned char> status(1028, 0);
@@ -535,8 +534,8 @@ TEST_F(ServerRecordCfgTest, AFullServerRefusesANewCameraWithTheTextOfCode86)
         int used;
         bool full;
     };
-    const Case cases[] = {{202, 1, 63, false}, {202, 1, 64, true}, {203, 16, 1023, false},
-                          {203, 16, 1024, true}, {8, 1, 64, false}};
+    const Case cases[] = {
+        {202, 1, 63, false}, {202, 1, 64, true}, {203, 16, 1023, false}, {203, 16, 1024, true}, {8, 1, 64, false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.type);
@@ -685,8 +684,7 @@ TEST_F(ServerRecordCfgTest, AddingFollowsTheDevicesAlreadyListedAndTheAddressKin
         {"a listed device is reused on other servers", 202, none, 0, 0, false},
         {"a CVR takes a new record", 203, none, 0, 2, false},
         {"a 256-channel NVR takes a new record", 2213, none, 0, 2, false},
-        {"a name goes to the device record's domain", 202,
-         named, 0, 2, true},
+        {"a name goes to the device record's domain", 202, named, 0, 2, true},
         {"through a stream media server by name: the entry's domain", 202,
          [&](CameraParameterStruct& c) { named(c), viaSMS(c); }, 1, -1, true},
         {"through an IP server by name: no address stored", 202,
