@@ -82,7 +82,10 @@ bool CServerRecordCfg::GetStorageServerParameter(const std::string& guid)
     if (!GetStorageServer(guid, server))
         return false;
     if (LoadServer(guid, server))
+    {
+        m_strUnreadGUID.clear();
         return true;
+    }
     m_strUnreadGUID = guid;
     m_strReadError = m_strErrorInfo;
     return false;
