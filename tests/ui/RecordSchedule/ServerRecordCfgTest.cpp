@@ -473,6 +473,48 @@ TEST_F(ServerRecordCfgTest, ReadingGivesTheServersRecordOfTheCameraAndACameraNot
     }
 }
 
+TEST_F(ServerRecordCfgTest, ChangesCountAgainstTheLoadedServerAndTheScheduleGoesIntoTheServersRecord)
+{
+    const Server server = NextServer(202);
+    Edit(server, 0,
+         [&](Table& t)
+         {
+             PutDevice(t, 0, "10.13.0.1");
+             PutEntry(t, 0, 1, 1);
+         });
+    CServerRecordCfg config;
+    EXPECT_FALSE(config.IsChanged(std::string(), std::string(), true, {}, 3, true, true))
+        << "nothing is loaded to differ from";
+    ASSERT_TRUE(config.GetStorageServerParameter(server.guid));
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera("10.13.0.1", 1)));
+    const bool enabled = config.IsEnableRecord();
+    OxelGUIToolkit::WeekSchedule week;
+    config.GetScheduleTemplateData(week);
+    EXPECT_FALSE(config.IsChanged(server.guid, server.guid, enabled, week, -1, false, false));
+    EXPECT_TRUE(config.IsChanged(server.guid, "other", enabled, week, -1, false, false));
+    EXPECT_TRUE(config.IsChanged(server.guid, server.guid, !enabled, week, -1, false, false));
+    EXPECT_TRUE(config.IsChanged(server.guid, server.guid, enabled, week, 2, false, false));
+    EXPECT_TRUE(config.IsChanged(server.guid, server.guid, enabled, week, -1, true, false));
+
+    // Nine segments on Monday: the eighth is the last written; the device's own record is not touched.
+    const DAXO_RECORD_V40 device = Store()->m_recordV40;
+    OxelGUIToolkit::WeekSchedule nine;
+    for (int i = 0; i < 9; ++i)
+    {
+        OxelGUIToolkit::ScheduleData segment;
+        segment.startTime = QTime(i * 2, 0);
+        segment.endTime = QTime(i * 2 + 1, 0);
+        segment.segmentType = 2;
+        nine[0].push_back(segment);
+    }
+    config.SetScheduleTemplateData(nine);
+    const std::uint8_t* record = Store()->m_serverRecordV40.byData;
+    EXPECT_EQ(record[456 + 7 * 36], 14);
+    EXPECT_EQ(record[456 + 7 * 36 + 4], 13);
+    EXPECT_EQ(record[456 + 8 * 36], 0) << "Tuesday's first slot";
+    EXPECT_EQ(std::memcmp(&device, &Store()->m_recordV40, sizeof(device)), 0);
+}
+
 TEST_F(ServerRecordCfgTest, SavingANewCameraAddsItOnAFreeEntryAndWritesTheGroupThenTheRecord)
 {
     const std::string cam = "10.5.0.3";
@@ -918,6 +960,7 @@ TEST_F(ServerRecordCfgTest, CopyingWritesEachChangedGroupOnceAndCollectsALinePer
     EXPECT_EQ(group1.struChanStatus[1].byValid, 1);
     EXPECT_EQ(group1.struChanStatus[1].dwRelatedHD, 2u);
     EXPECT_EQ(group1.struChanStatus[1].wChannelNO, 66);
+    EXPECT_EQ(group1.struChanStatus[62].byValid, 0) << "group 0's entries stay in group 0";
 
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(ChannelOn(*olds[i], targets[i]), -1) << names[i];
