@@ -1448,8 +1448,6 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
                 return true;
             }
             config->dwSize = sizeof(*config);
-            config->dwGroupNum = device->ipGroupCount;
-            config->dwDChanNum = device->ipChannelCount;
             config->dwStartDChan = device->startChannel;
             for (std::size_t entry = 0; entry < 64; ++entry)
             {

@@ -216,7 +216,6 @@ struct Device
     unsigned char deviceValue2 = 0;
     unsigned int ipChannelCount = 0; // reported in the two channel-count bytes of the device information
     unsigned int startChannel = 33;  // reported at the head of every channel group
-    unsigned int ipGroupCount = 0;   // reported at the head of every channel group (0: none reported)
     std::vector<IPChannel> ipChannels;
     tagDAXO_WORKSTATE_V30 workState{};
     // What DAXO_GET_USERCFG_V30 returns, zero-padded to DAXO_USERCFG_V30_SIZE; the size field is the library's.

@@ -8,6 +8,7 @@
 
 #include <Tamber/Singleton.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -54,7 +55,10 @@ inline int StatusGroupOf(int channel)
 // Channel numbers count from the first digital channel of the server; a table position is the number less it.
 inline int StartChannel(const CRecordScheduleParameter& store)
 {
-    return store.m_vecGroupIPParaCfg.isEmpty() ? 1 : static_cast<int>(store.m_vecGroupIPParaCfg[0].dwStartDChan);
+    // A server that reports no first digital channel counts from 1.
+    if (store.m_vecGroupIPParaCfg.isEmpty() || store.m_vecGroupIPParaCfg[0].dwStartDChan == 0)
+        return 1;
+    return static_cast<int>(std::min<unsigned int>(store.m_vecGroupIPParaCfg[0].dwStartDChan, 0xFFFF));
 }
 
 // False for a channel below 1 or one whose position lies outside the loaded tables.
