@@ -189,7 +189,7 @@ unsigned int CUploadAlarm::GetChannelNoInStorageServer(IAbstractChannel* channel
 
 bool CUploadAlarm::IsSupportAlarmImage(unsigned int channelNo, int userID)
 {
-    tagDAXO_ALARM_PIC_SWITCH record;
+    tagDAXO_STORAGE_SERVER_SWITCH_CFG record;
     std::memset(&record, 0, sizeof(record));
     unsigned int returned = 0;
     if (!DAXO_GetDVRConfig(userID, DAXO_GET_ALARM_PIC_SWITCH, static_cast<int>(channelNo), &record, sizeof(record),
@@ -199,7 +199,7 @@ bool CUploadAlarm::IsSupportAlarmImage(unsigned int channelNo, int userID)
                    static_cast<int>(channelNo), static_cast<int>(DAXO_GetLastError()));
         return false;
     }
-    return record.byEnable != 0;
+    return record.byPicEnable[0] != 0;
 }
 
 bool CUploadAlarm::ReadUrl(int handle, std::string& url)

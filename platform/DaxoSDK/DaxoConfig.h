@@ -209,12 +209,6 @@ struct tagDAXO_AUDIO_EXCEPTION
 };
 static_assert(sizeof(tagDAXO_AUDIO_EXCEPTION) == 920, "tagDAXO_AUDIO_EXCEPTION of 920 bytes");
 
-struct tagDAXO_CHAN_GROUP_RECORD_STATUS
-{
-    std::uint8_t byData[1028];
-};
-static_assert(sizeof(tagDAXO_CHAN_GROUP_RECORD_STATUS) == 1028, "tagDAXO_CHAN_GROUP_RECORD_STATUS of 1028 bytes");
-
 struct DAXO_DDNSPARA_V30
 {
     std::uint8_t byData[1900];
@@ -238,12 +232,6 @@ struct tagDAXO_DEVICE_NET_USING_INFO
     std::uint8_t byData[52];
 };
 static_assert(sizeof(tagDAXO_DEVICE_NET_USING_INFO) == 52, "tagDAXO_DEVICE_NET_USING_INFO of 52 bytes");
-
-struct tagDAXO_DISK_QUOTA_CFG
-{
-    std::uint8_t byData[160];
-};
-static_assert(sizeof(tagDAXO_DISK_QUOTA_CFG) == 160, "tagDAXO_DISK_QUOTA_CFG of 160 bytes");
 
 struct tagDAXO_DISK_RAID_INFO
 {
@@ -280,12 +268,6 @@ struct DAXO_FTPCFG
     std::uint8_t byData[108];
 };
 static_assert(sizeof(DAXO_FTPCFG) == 108, "DAXO_FTPCFG of 108 bytes");
-
-struct DAXO_HDCFG
-{
-    std::uint8_t byData[4760];
-};
-static_assert(sizeof(DAXO_HDCFG) == 4760, "DAXO_HDCFG of 4760 bytes");
 
 struct DAXO_HIDEALARM_V40
 {
@@ -552,12 +534,6 @@ struct tagDAXO_SNMPCFG_V30
     std::uint8_t byData[320];
 };
 static_assert(sizeof(tagDAXO_SNMPCFG_V30) == 320, "tagDAXO_SNMPCFG_V30 of 320 bytes");
-
-struct tagDAXO_STORAGE_SERVER_SWITCH_CFG
-{
-    std::uint8_t byData[456];
-};
-static_assert(sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG) == 456, "tagDAXO_STORAGE_SERVER_SWITCH_CFG of 456 bytes");
 
 struct tagDAXO_STREAM_CABAC
 {

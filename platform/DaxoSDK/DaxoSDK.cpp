@@ -453,7 +453,7 @@ bool AlarmPictureSwitch(State& state, int loginID, int channel, void* outBuffer,
     {
         return Refuse(state, DaxoSim::kErrorParameter);
     }
-    if (size < sizeof(tagDAXO_ALARM_PIC_SWITCH))
+    if (size < sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG))
     {
         return Refuse(state, DaxoSim::kErrorBufferSmall);
     }
@@ -462,11 +462,11 @@ bool AlarmPictureSwitch(State& state, int loginID, int channel, void* outBuffer,
     {
         return false;
     }
-    auto* record = static_cast<tagDAXO_ALARM_PIC_SWITCH*>(outBuffer);
+    auto* record = static_cast<tagDAXO_STORAGE_SERVER_SWITCH_CFG*>(outBuffer);
     std::memset(record, 0, sizeof(*record));
     record->dwSize = sizeof(*record);
     const auto entry = device->alarmPictureSwitch.find(channel);
-    record->byEnable = entry != device->alarmPictureSwitch.end() ? entry->second : 0;
+    record->byPicEnable[0] = entry != device->alarmPictureSwitch.end() ? entry->second : 0;
     if (returned != nullptr)
     {
         *returned = sizeof(*record);

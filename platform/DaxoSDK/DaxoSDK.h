@@ -152,8 +152,12 @@ static_assert(offsetof(tagDAXO_DEVICEINFO_V30, byHighIPChanNum) == 68, "IP chann
 // One IP device of a storage server's IP channel configuration; texts end at a zero byte or their field.
 struct tagDAXO_IPDEVINFO_V31
 {
-    unsigned char byEnable; // 1 enabled
-    unsigned char byRes1[51];
+    unsigned char byEnable; // 1 in use, 0 free
+    unsigned char byProType;
+    unsigned char byEnableQuickAdd;
+    unsigned char byRes1;
+    char sUserName[32];
+    char sPassword[16];
     unsigned char byDomain[64];
     char sIpV4[16];
     char sIpV6[128];
@@ -161,6 +165,10 @@ struct tagDAXO_IPDEVINFO_V31
     unsigned char byRes2[34];
 };
 static_assert(sizeof(tagDAXO_IPDEVINFO_V31) == 296, "IP device entry of 296 bytes");
+static_assert(offsetof(tagDAXO_IPDEVINFO_V31, byProType) == 1, "protocol type at byte 1");
+static_assert(offsetof(tagDAXO_IPDEVINFO_V31, byEnableQuickAdd) == 2, "quick-add flag at byte 2");
+static_assert(offsetof(tagDAXO_IPDEVINFO_V31, sUserName) == 4, "user name at byte 4");
+static_assert(offsetof(tagDAXO_IPDEVINFO_V31, sPassword) == 36, "password at byte 36");
 static_assert(offsetof(tagDAXO_IPDEVINFO_V31, byDomain) == 52, "domain name at byte 52");
 static_assert(offsetof(tagDAXO_IPDEVINFO_V31, sIpV4) == 116, "IPv4 address at byte 116");
 static_assert(offsetof(tagDAXO_IPDEVINFO_V31, sIpV6) == 132, "IPv6 address at byte 132");
@@ -169,88 +177,250 @@ static_assert(offsetof(tagDAXO_IPDEVINFO_V31, wDVRPort) == 260, "port at byte 26
 // Where the stream of one IP channel comes from: the source kind, then the fields of that kind.
 struct tagDAXO_STREAM_MODE
 {
-    unsigned char byGetStreamType; // 0 a channel of an IP device; 1, 2 and 5 the kinds below
+    unsigned char byGetStreamType; // 0 a channel of an IP device; 1, 2, 3 and 5 the kinds below
     unsigned char byRes1[3];
     union
     {
         struct // kind 0
         {
             unsigned char byEnable;   // 1 enabled
-            unsigned char byDeviceID; // 1-based IP device number; 0 none
+            unsigned char byDeviceID; // IP device number, low byte; 0 none
             unsigned char byChannel;  // channel on that device
             unsigned char byDeviceIDHigh;
         } struChanInfo;
-        struct // kind 1
+        struct // kind 1: through a stream media server
         {
-            unsigned char byRes[224];
+            unsigned char byRes0[4];
+            unsigned char byValid; // the stream media server is used
+            unsigned char byRes1[3];
+            char sStreamMediaIpV4[16];
+            char sStreamMediaIpV6[128];
+            unsigned short wStreamMediaPort;
+            unsigned char byTransmitType;
+            unsigned char byRes2[69];
             char sIpV4[16];
             char sIpV6[128];
             unsigned short wDVRPort;
             unsigned char byChannel;
-            unsigned char byRes2[9];
+            unsigned char byTransProtocol;
+            unsigned char byTransMode;
+            unsigned char byFactoryType;
+            unsigned char byRes3[6];
             unsigned char byDomain[64];
+            char sUserName[32];
+            char sPassword[16];
         } struStreamMediaUrl;
-        struct // kind 2
+        struct // kind 2: through an IP server
         {
-            unsigned char byRes[190];
-            unsigned char byDeviceIdentify[48];
-            unsigned char byRes2[48];
+            unsigned char byEnable;
+            unsigned char byRes0[3];
+            char sIPServerIpV4[16];
+            char sIPServerIpV6[128];
+            unsigned short wIPServerPort;
+            unsigned short wDevNameLen;
+            unsigned char byDevName[32];
+            unsigned short wSerialLen;
+            unsigned char byRes1[4];
+            unsigned char byDeviceIdentify[48]; // the serial number
+            char sUserName[32];
+            char sPassword[16];
             unsigned char byChannel;
         } struDDNSStream;
-        struct // kind 5
+        struct // kind 3: through a stream media server and an IP server
         {
-            unsigned char byRes[72];
-            unsigned char byDeviceIdentify[32];
-            unsigned char byRes2[4];
+            unsigned char byEnable;
+            unsigned char byRes0[3];
+            char sStreamMediaIpV4[16];
+            char sStreamMediaIpV6[128];
+            unsigned short wStreamMediaPort;
+            unsigned char byTransmitType;
+            unsigned char byRes1;
+            char sIPServerIpV4[16];
+            char sIPServerIpV6[128];
+            unsigned short wIPServerPort;
+            unsigned char byRes2[2];
+            unsigned char byDevName[32];
+            unsigned short wDevNameLen;
+            unsigned short wSerialLen;
             unsigned char bySerialNumber[48];
-            unsigned char byRes3[48];
+            char sUserName[32];
+            char sPassword[16];
+            unsigned short wDVRPort;
+            unsigned char byRes3[2];
+            unsigned char byChannel;
+            unsigned char byTransProtocol;
+            unsigned char byTransMode;
+            unsigned char byFactoryType;
+        } struPUStream;
+        struct // kind 5: through the maker's dynamic DNS
+        {
+            unsigned char byEnable;
+            unsigned char byRes0[3];
+            unsigned char byDDNSDomain[64];
+            unsigned short wPort;
+            unsigned short wAliasLen;
+            unsigned char byDeviceIdentify[32]; // the alias
+            unsigned short wSerialLen;
+            unsigned char byRes1[2];
+            unsigned char bySerialNumber[48];
+            char sUserName[32];
+            char sPassword[16];
             unsigned char byChannel;
         } struHkDDNSStream;
         unsigned char byRes[492];
     } uGetStream;
 };
+#define DAXO_STREAM_AT(field, at) static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.field) == at, #field)
 static_assert(sizeof(tagDAXO_STREAM_MODE) == 496, "stream source entry of 496 bytes");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struChanInfo.byEnable) == 4, "enabled flag at byte 4");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struChanInfo.byDeviceID) == 5, "IP device number at byte 5");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struChanInfo.byChannel) == 6, "channel at byte 6");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.sIpV4) == 228, "kind 1 IPv4 at byte 228");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.sIpV6) == 244, "kind 1 IPv6 at byte 244");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.wDVRPort) == 372, "kind 1 port at byte 372");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.byChannel) == 374, "kind 1 channel at 374");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struStreamMediaUrl.byDomain) == 384, "kind 1 domain at 384");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struDDNSStream.byDeviceIdentify) == 194,
-              "kind 2 identifier at 194");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struDDNSStream.byChannel) == 290, "kind 2 channel at 290");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struHkDDNSStream.byDeviceIdentify) == 76,
-              "kind 5 identifier at 76");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struHkDDNSStream.bySerialNumber) == 112, "kind 5 serial at 112");
-static_assert(offsetof(tagDAXO_STREAM_MODE, uGetStream.struHkDDNSStream.byChannel) == 208, "kind 5 channel at 208");
+DAXO_STREAM_AT(struChanInfo.byEnable, 4);
+DAXO_STREAM_AT(struChanInfo.byDeviceID, 5);
+DAXO_STREAM_AT(struChanInfo.byChannel, 6);
+DAXO_STREAM_AT(struChanInfo.byDeviceIDHigh, 7);
+DAXO_STREAM_AT(struStreamMediaUrl.byValid, 8);
+DAXO_STREAM_AT(struStreamMediaUrl.sStreamMediaIpV4, 12);
+DAXO_STREAM_AT(struStreamMediaUrl.sStreamMediaIpV6, 28);
+DAXO_STREAM_AT(struStreamMediaUrl.wStreamMediaPort, 156);
+DAXO_STREAM_AT(struStreamMediaUrl.byTransmitType, 158);
+DAXO_STREAM_AT(struStreamMediaUrl.sIpV4, 228);
+DAXO_STREAM_AT(struStreamMediaUrl.sIpV6, 244);
+DAXO_STREAM_AT(struStreamMediaUrl.wDVRPort, 372);
+DAXO_STREAM_AT(struStreamMediaUrl.byChannel, 374);
+DAXO_STREAM_AT(struStreamMediaUrl.byTransProtocol, 375);
+DAXO_STREAM_AT(struStreamMediaUrl.byTransMode, 376);
+DAXO_STREAM_AT(struStreamMediaUrl.byFactoryType, 377);
+DAXO_STREAM_AT(struStreamMediaUrl.byDomain, 384);
+DAXO_STREAM_AT(struStreamMediaUrl.sUserName, 448);
+DAXO_STREAM_AT(struStreamMediaUrl.sPassword, 480);
+DAXO_STREAM_AT(struDDNSStream.byEnable, 4);
+DAXO_STREAM_AT(struDDNSStream.sIPServerIpV4, 8);
+DAXO_STREAM_AT(struDDNSStream.sIPServerIpV6, 24);
+DAXO_STREAM_AT(struDDNSStream.wIPServerPort, 152);
+DAXO_STREAM_AT(struDDNSStream.wDevNameLen, 154);
+DAXO_STREAM_AT(struDDNSStream.byDevName, 156);
+DAXO_STREAM_AT(struDDNSStream.wSerialLen, 188);
+DAXO_STREAM_AT(struDDNSStream.byDeviceIdentify, 194);
+DAXO_STREAM_AT(struDDNSStream.sUserName, 242);
+DAXO_STREAM_AT(struDDNSStream.sPassword, 274);
+DAXO_STREAM_AT(struDDNSStream.byChannel, 290);
+DAXO_STREAM_AT(struPUStream.byEnable, 4);
+DAXO_STREAM_AT(struPUStream.sStreamMediaIpV4, 8);
+DAXO_STREAM_AT(struPUStream.sStreamMediaIpV6, 24);
+DAXO_STREAM_AT(struPUStream.wStreamMediaPort, 152);
+DAXO_STREAM_AT(struPUStream.byTransmitType, 154);
+DAXO_STREAM_AT(struPUStream.sIPServerIpV4, 156);
+DAXO_STREAM_AT(struPUStream.sIPServerIpV6, 172);
+DAXO_STREAM_AT(struPUStream.wIPServerPort, 300);
+DAXO_STREAM_AT(struPUStream.byDevName, 304);
+DAXO_STREAM_AT(struPUStream.wDevNameLen, 336);
+DAXO_STREAM_AT(struPUStream.wSerialLen, 338);
+DAXO_STREAM_AT(struPUStream.bySerialNumber, 340);
+DAXO_STREAM_AT(struPUStream.sUserName, 388);
+DAXO_STREAM_AT(struPUStream.sPassword, 420);
+DAXO_STREAM_AT(struPUStream.wDVRPort, 436);
+DAXO_STREAM_AT(struPUStream.byChannel, 440);
+DAXO_STREAM_AT(struPUStream.byTransProtocol, 441);
+DAXO_STREAM_AT(struPUStream.byTransMode, 442);
+DAXO_STREAM_AT(struPUStream.byFactoryType, 443);
+DAXO_STREAM_AT(struHkDDNSStream.byEnable, 4);
+DAXO_STREAM_AT(struHkDDNSStream.byDDNSDomain, 8);
+DAXO_STREAM_AT(struHkDDNSStream.wPort, 72);
+DAXO_STREAM_AT(struHkDDNSStream.wAliasLen, 74);
+DAXO_STREAM_AT(struHkDDNSStream.byDeviceIdentify, 76);
+DAXO_STREAM_AT(struHkDDNSStream.wSerialLen, 108);
+DAXO_STREAM_AT(struHkDDNSStream.bySerialNumber, 112);
+DAXO_STREAM_AT(struHkDDNSStream.sUserName, 160);
+DAXO_STREAM_AT(struHkDDNSStream.sPassword, 192);
+DAXO_STREAM_AT(struHkDDNSStream.byChannel, 208);
+#undef DAXO_STREAM_AT
 
 struct tagDAXO_IPPARACFG_V40
 {
     unsigned int dwSize;
-    unsigned char byRes1[12];
-    unsigned int dwStartDChan; // channel number of the group's first channel
+    unsigned int dwGroupNum; // channel groups of 64 the device has
+    unsigned int dwAChanNum;
+    unsigned int dwDChanNum;   // digital channels over all groups
+    unsigned int dwStartDChan; // channel number of the first digital channel
     unsigned char byRes2[64];
     tagDAXO_IPDEVINFO_V31 struIPDevInfo[64];
     tagDAXO_STREAM_MODE struStreamMode[64];
     unsigned char byRes3[20];
 };
 static_assert(sizeof(tagDAXO_IPPARACFG_V40) == 50792, "IP channel configuration of 50792 bytes");
+static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwGroupNum) == 4, "group count at byte 4");
+static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwDChanNum) == 12, "digital channel count at byte 12");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwStartDChan) == 16, "start channel at byte 16");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, struIPDevInfo) == 84, "IP devices at byte 84");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, struStreamMode) == 19028, "stream modes at byte 19028");
 
-// Alarm-picture switch of one storage-server channel.
+// Picture and additional-information storage switches of one storage-server channel (1290 / 1291).
 constexpr unsigned int DAXO_GET_ALARM_PIC_SWITCH = 1290;
-struct tagDAXO_ALARM_PIC_SWITCH
+struct tagDAXO_STORAGE_SERVER_SWITCH_CFG
 {
     unsigned int dwSize;
-    unsigned char byEnable; // not 0: the channel accepts alarm pictures
-    unsigned char byRes[451];
+    unsigned char byPicEnable[64]; // not 0: the channel stores pictures (the first also alarm pictures)
+    unsigned char byAddInfoEnable[64];
+    unsigned char byRes[324];
 };
-static_assert(sizeof(tagDAXO_ALARM_PIC_SWITCH) == 456, "switch record of 456 bytes");
-static_assert(offsetof(tagDAXO_ALARM_PIC_SWITCH, byEnable) == 4, "switch at byte 4");
+static_assert(sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG) == 456, "switch record of 456 bytes");
+static_assert(offsetof(tagDAXO_STORAGE_SERVER_SWITCH_CFG, byPicEnable) == 4, "picture flags at byte 4");
+static_assert(offsetof(tagDAXO_STORAGE_SERVER_SWITCH_CFG, byAddInfoEnable) == 68, "information flags at byte 68");
+
+// The record state of the 64 channels of one channel group of a CVR (6013 / 6014, the group as channel).
+struct tagDAXO_CHAN_RECORD_STATUS
+{
+    unsigned char byValid;
+    unsigned char byRecord;
+    unsigned short wChannelNO;
+    unsigned int dwRelatedHD; // -1: none
+    unsigned char byRes[8];
+};
+struct tagDAXO_CHAN_GROUP_RECORD_STATUS
+{
+    unsigned int dwSize;
+    tagDAXO_CHAN_RECORD_STATUS struChanStatus[64]; // entry k: channel k + 1 of the group
+};
+static_assert(sizeof(tagDAXO_CHAN_RECORD_STATUS) == 16, "channel record state of 16 bytes");
+static_assert(offsetof(tagDAXO_CHAN_RECORD_STATUS, wChannelNO) == 2, "channel number at byte 2");
+static_assert(offsetof(tagDAXO_CHAN_RECORD_STATUS, dwRelatedHD) == 4, "related disk at byte 4");
+static_assert(sizeof(tagDAXO_CHAN_GROUP_RECORD_STATUS) == 1028, "group record state of 1028 bytes");
+static_assert(offsetof(tagDAXO_CHAN_GROUP_RECORD_STATUS, struChanStatus) == 4, "channel states at byte 4");
+
+// The hard disks of a device (1054, channel -1).
+struct tagDAXO_SINGLE_HD
+{
+    unsigned int dwHDNo;
+    unsigned char byRes[140];
+};
+struct DAXO_HDCFG
+{
+    unsigned int dwSize;
+    unsigned int dwHDCount; // as the device reports it; at most 33 are described
+    tagDAXO_SINGLE_HD struHDInfo[33];
+};
+static_assert(sizeof(tagDAXO_SINGLE_HD) == 144, "disk record of 144 bytes");
+static_assert(sizeof(DAXO_HDCFG) == 4760, "DAXO_HDCFG of 4760 bytes");
+static_assert(offsetof(DAXO_HDCFG, dwHDCount) == 4, "disk count at byte 4");
+static_assert(offsetof(DAXO_HDCFG, struHDInfo) == 8, "disks at byte 8");
+
+// A storage server's disk quota (1278, channel 255): three quotas of 48 bytes, each with its ratio at byte 24.
+struct tagDAXO_DISK_QUOTA
+{
+    unsigned char byRes1[24];
+    unsigned char byQuotaRatio; // percent
+    unsigned char byRes2[23];
+};
+struct tagDAXO_DISK_QUOTA_CFG
+{
+    unsigned int dwSize;
+    tagDAXO_DISK_QUOTA struPicQuota;
+    tagDAXO_DISK_QUOTA struRecordQuota;
+    tagDAXO_DISK_QUOTA struAddInfoQuota;
+    unsigned char byRes[12];
+};
+static_assert(sizeof(tagDAXO_DISK_QUOTA_CFG) == 160, "tagDAXO_DISK_QUOTA_CFG of 160 bytes");
+static_assert(offsetof(tagDAXO_DISK_QUOTA_CFG, struPicQuota.byQuotaRatio) == 28, "picture ratio at byte 28");
+static_assert(offsetof(tagDAXO_DISK_QUOTA_CFG, struRecordQuota.byQuotaRatio) == 76, "record ratio at byte 76");
+static_assert(offsetof(tagDAXO_DISK_QUOTA_CFG, struAddInfoQuota.byQuotaRatio) == 124, "information ratio at byte 124");
 
 // Picture parameters of a JPEG capture.
 struct tagDAXO_JPEGPARA

@@ -253,7 +253,10 @@ struct Device
     // empty: the device reports none.
     std::vector<int> intercomStatus;
     // The configuration records of DaxoConfig.h by read command and channel: a read answers the record (zeros
-    // when none is kept), a write replaces the record of its read command. A read or write whose length is not
+    // when none is kept), a write replaces the record of its read command. A storage server keeps here one IP
+    // channel table per group (1062 with the group as channel, which 1063 replaces, in place of the tables built
+    // from ipChannels), a record state per group (6013 / 6014), a storage switch per channel (1290 / 1291), its
+    // disks (1054, channel -1) and its quota (1278, channel 255). A read or write whose length is not
     // the record's size is refused with kErrorParameter.
     std::map<std::pair<unsigned int, int>, std::vector<unsigned char>> channelConfigs;
     // Records of the library's named calls by the name of their read ("DAXO_GetScaleCFG_V30",

@@ -18,7 +18,11 @@ public:
     std::string GetChannelName() const override { return m_data->strName; }
     int GetChannelType() const override { return 0; }
     int GetChannelNo() const override { return m_data->iNo; }
-    std::string GetStorageServerGUID() const override { return std::string(); }
+    std::string GetStorageServerGUID() const override
+    {
+        std::lock_guard<std::mutex> lock(m_data->captureMutex);
+        return m_data->strStorageServerGUID;
+    }
     bool IsEnable() const override { return true; }
     bool IsOnline() const override { return Online(); }
     tessel::AbstractChannelStruct ToStruct() const override
@@ -40,7 +44,12 @@ public:
     }
     // Online only: the manager's thread writes the channel's picture as it is now and reports state 4.
     bool AsynCapture() override;
-    bool SetStorageServerGUID(const std::string&) override { return false; }
+    bool SetStorageServerGUID(const std::string& guid) override
+    {
+        std::lock_guard<std::mutex> lock(m_data->captureMutex);
+        m_data->strStorageServerGUID = guid;
+        return true;
+    }
     bool IsNameUpdatable() const override { return true; }
     int GetStartDChanNo() const override { return 1; }
     int GetTalkStartDChanNo() const override { return 1; }

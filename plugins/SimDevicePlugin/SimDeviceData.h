@@ -109,6 +109,9 @@ struct ElementData
     CSimChannelPTZ ptz;
     mutable std::mutex captureMutex;
     std::string strCapturePath;
+    // Channels only: the storage server that records the channel, kept while the plug-in runs (under
+    // captureMutex).
+    std::string strStorageServerGUID;
 };
 
 class CSimCaptureQueue;
@@ -163,6 +166,7 @@ struct DeviceData
     tessel::LoginParam LoginParam() const
     {
         tessel::LoginParam param;
+        param.iLoginMode = 0; // every simulated device is reached by its address and port
         param.strAddress = stored.strAddress;
         param.usPort = stored.usPort;
         param.strUserName = stored.strUserName;

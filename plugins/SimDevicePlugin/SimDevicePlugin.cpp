@@ -154,12 +154,15 @@ void CSimDevicePlugin::ApplySeed()
         return;
     }
     std::vector<StoredDevice> added;
+    // A storage server has no cameras of its own to put into a group.
+    std::vector<bool> grouped;
     for (const SeedDevice& seed : site)
     {
         if (!seed.bAdded)
         {
             continue;
         }
+        grouped.push_back(seed.device.kind != DaxoSim::DeviceKind::StorageServer);
         StoredDevice device;
         device.strGUID = Tamber::GuidUtil::CreateGuid();
         device.strName = seed.device.name;
@@ -175,9 +178,12 @@ void CSimDevicePlugin::ApplySeed()
         TLOG_ERROR(kLogCategory, "Failed to apply the demo site");
         return;
     }
-    for (const StoredDevice& device : added)
+    for (std::size_t i = 0; i < added.size(); ++i)
     {
-        m_vecSeedGUIDs.push_back(device.strGUID);
+        if (grouped[i])
+        {
+            m_vecSeedGUIDs.push_back(added[i].strGUID);
+        }
     }
     // The cloud devices come with the cloud plug-in; the site is applied once for both.
     m_vecSeedCloudDevices = cloudDevices;

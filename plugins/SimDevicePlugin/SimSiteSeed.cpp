@@ -1,5 +1,6 @@
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
+#include <DaxoSDK/DaxoConfig.h>
 #include <Tamber/Log.h>
 
 #include <QtCore/QFile>
@@ -7,6 +8,7 @@
 #include <QtCore/QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
 
 namespace SimDevice
 {
@@ -71,6 +73,53 @@ int RecordType(const std::string& name)
     return DaxoSim::kRecordSchedule;
 }
 
+// A camera a storage server records: the next entry of its first IP channel table names the camera's device
+// (entry i with device record i, so that every server kind reads it), and the server records that channel all
+// week.
+void AddRecordedCamera(const QXmlStreamAttributes& attributes, DaxoSim::Device& device)
+{
+    constexpr unsigned int kIPTableRead = 1062;
+    constexpr unsigned int kRecordRead = 1008;
+    std::vector<unsigned char>& bytes = device.channelConfigs[{kIPTableRead, 0}];
+    tagDAXO_IPPARACFG_V40 table{};
+    if (bytes.size() == sizeof(table))
+    {
+        std::memcpy(&table, bytes.data(), sizeof(table));
+    }
+    table.dwSize = sizeof(table);
+    table.dwGroupNum = 1;
+    table.dwStartDChan = device.startChannel;
+    const int entry = static_cast<int>(table.dwDChanNum);
+    if (entry >= DaxoSim::kMaxNumber)
+    {
+        TLOG_ERROR(kLogCategory, "Demo site: recorded camera of %s cut", device.name.c_str());
+        return;
+    }
+    tagDAXO_IPDEVINFO_V31& camera = table.struIPDevInfo[entry];
+    camera.byEnable = 1;
+    const std::string address = Text(attributes, "Address");
+    std::strncpy(camera.sIpV4, address.c_str(), sizeof(camera.sIpV4) - 1);
+    camera.wDVRPort = static_cast<unsigned short>(Number(attributes, "Port", 8000));
+    auto& channel = table.struStreamMode[entry].uGetStream.struChanInfo;
+    channel.byEnable = 1;
+    channel.byDeviceID = static_cast<unsigned char>(entry + 1);
+    channel.byChannel = static_cast<unsigned char>(Number(attributes, "Channel", 1));
+    table.dwDChanNum = static_cast<unsigned int>(entry + 1);
+    device.ipChannelCount = table.dwDChanNum;
+    const auto* raw = reinterpret_cast<const unsigned char*>(&table);
+    bytes.assign(raw, raw + sizeof(table));
+
+    // Enabled, every day 00:00 to 24:00, continuous.
+    std::vector<unsigned char> record(sizeof(DAXO_RECORD_V40), 0);
+    DaxoRecord::SetWord(record.data(), 0, sizeof(DAXO_RECORD_V40));
+    DaxoRecord::SetWord(record.data(), 4, 1);
+    for (int day = 0; day < 7; ++day)
+    {
+        record[456 + day * 8 * 36 + 2] = 24;
+    }
+    device.channelConfigs[{kRecordRead, static_cast<int>(device.startChannel) + entry}] = record;
+}
+
 void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -81,6 +130,10 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
         channel.number = Number(attributes, "No", 1);
         channel.name = Text(attributes, "Name");
         device.channels.push_back(channel);
+    }
+    else if (name == QLatin1String("RecordedCamera") && device.kind == DaxoSim::DeviceKind::StorageServer)
+    {
+        AddRecordedCamera(attributes, device);
     }
     else if (name == QLatin1String("AlarmInput"))
     {

@@ -139,7 +139,7 @@ bool CAlarmPictureController::IsSupportAlarmImage(tessel::IAbstractChannel* chan
     {
         return false;
     }
-    tagDAXO_ALARM_PIC_SWITCH record;
+    tagDAXO_STORAGE_SERVER_SWITCH_CFG record;
     std::memset(&record, 0, sizeof(record));
     unsigned int returned = 0;
     if (!DAXO_GetDVRConfig(handle, DAXO_GET_ALARM_PIC_SWITCH, static_cast<int>(channelNo), &record, sizeof(record),
@@ -147,6 +147,6 @@ bool CAlarmPictureController::IsSupportAlarmImage(tessel::IAbstractChannel* chan
     {
         return false;
     }
-    return record.byEnable != 0;
+    return record.byPicEnable[0] != 0;
 }
 } // namespace Tessel

@@ -2,6 +2,7 @@
 
 #include "logical/Entity/CameraStruct.h"
 #include "ui/RecordSchedule/AdvancedRecordCfg.h"
+#include "ui/RecordSchedule/RecordPlan.h"
 #include "ui/RecordSchedule/RecordScheduleServices.h"
 #include "ui/RecordSchedule/SchedulePlan.h"
 
@@ -20,39 +21,13 @@ namespace Tessel
 {
 namespace
 {
-// The record configuration's layout.
-constexpr int kEnableOffset = 4;
-constexpr int kAllDayOffset = 8;
-constexpr int kAllDaySize = 64;
-constexpr int kSegmentOffset = 456;
-constexpr int kSegmentSize = 36;
 constexpr int kSegmentsPerDay = SchedulePlan::kSegmentsPerDay;
 constexpr std::uint8_t kEventCode = 13;
-constexpr int kDays = 7;
-constexpr int kSegmentAreaSize = kDays * kSegmentsPerDay * kSegmentSize;
-constexpr int kPostRecordOffset = 2472;
-constexpr int kPreRecordOffset = 2476;
-constexpr int kDurationOffset = 2480;
-constexpr int kRedundantOffset = 2484;
-constexpr int kAudioOffset = 2485;
-constexpr int kStreamTypeOffset = 2486;
 // The holiday record's layout.
 constexpr int kHolidayAllDayOffset = 4;
 constexpr int kHolidayTypeOffset = 6;
 constexpr int kHolidaySegmentOffset = 8;
 constexpr int kHolidaySegmentSize = 8;
-
-std::uint32_t ReadU32(const std::uint8_t* bytes)
-{
-    std::uint32_t value = 0;
-    std::memcpy(&value, bytes, sizeof(value));
-    return value;
-}
-
-void WriteU32(std::uint8_t* bytes, std::uint32_t value)
-{
-    std::memcpy(bytes, &value, sizeof(value));
-}
 
 constexpr int kDeviceType2301 = 2301;
 constexpr int kDeviceTypeOffset = 138;
@@ -81,49 +56,29 @@ bool CLocalRecordCfg::GetChannelRecordParameter(const tessel::CameraStruct& came
 
 void CLocalRecordCfg::ReadAdvanceParam()
 {
-    const std::uint8_t* record = ParameterStore()->m_recordV40.byData;
-    m_advanceParam.iPreRecordTime = static_cast<int>(ReadU32(record + kPreRecordOffset));
-    m_advanceParam.iPostRecordTime = static_cast<int>(ReadU32(record + kPostRecordOffset));
-    m_advanceParam.iDuration = static_cast<int>(ReadU32(record + kDurationOffset));
-    m_advanceParam.bRedundant = record[kRedundantOffset] != 0;
-    m_advanceParam.bAudioRecord = record[kAudioOffset] != 0;
-    m_advanceParam.iStreamType = record[kStreamTypeOffset];
+    m_advanceParam = RecordPlan::ReadAdvance(ParameterStore()->m_recordV40);
 }
 
 void CLocalRecordCfg::WriteAdvanceParam()
 {
-    std::uint8_t* record = ParameterStore()->m_recordV40.byData;
-    WriteU32(record + kPreRecordOffset, static_cast<std::uint32_t>(m_advanceParam.iPreRecordTime));
-    WriteU32(record + kPostRecordOffset, static_cast<std::uint32_t>(m_advanceParam.iPostRecordTime));
-    WriteU32(record + kDurationOffset, static_cast<std::uint32_t>(m_advanceParam.iDuration));
-    record[kRedundantOffset] = m_advanceParam.bRedundant ? 1 : 0;
-    record[kAudioOffset] = m_advanceParam.bAudioRecord ? 1 : 0;
-    record[kStreamTypeOffset] = static_cast<std::uint8_t>(m_advanceParam.iStreamType);
+    RecordPlan::WriteAdvance(ParameterStore()->m_recordV40, m_advanceParam);
 }
 
 bool CLocalRecordCfg::IsEnableRecord()
 {
-    m_bLoadedEnable = ReadU32(ParameterStore()->m_recordV40.byData + kEnableOffset) != 0;
+    m_bLoadedEnable = RecordPlan::IsEnabled(ParameterStore()->m_recordV40);
     return m_bLoadedEnable;
 }
 
 void CLocalRecordCfg::SetEnableRecord(bool enable)
 {
-    WriteU32(ParameterStore()->m_recordV40.byData + kEnableOffset, enable ? 1 : 0);
+    RecordPlan::SetEnabled(ParameterStore()->m_recordV40, enable);
 }
 
 void CLocalRecordCfg::GetScheduleTemplateData(OxelGUIToolkit::WeekSchedule& week)
 {
-    week.clear();
     CRecordScheduleParameter* store = ParameterStore();
-    DAXO_RECORD_V40 record = store->m_recordV40;
-    for (int d = 0; d < kDays; ++d)
-    {
-        const std::uint8_t* allDay = record.byData + kAllDayOffset + d * kAllDaySize;
-        week.insert(d,
-                    SchedulePlan::ReadDay(record.byData + kSegmentOffset + d * kSegmentsPerDay * kSegmentSize,
-                                          kSegmentSize, allDay[0] != 0, allDay[1], SchedulePlan::AllDay::ReplaceAll));
-    }
+    RecordPlan::ReadWeek(store->m_recordV40, week);
     if (store->IsHolidayEnable())
     {
         tagDAXO_HOLIDAY_RECORD holiday = store->m_holidayRecord;
@@ -138,36 +93,7 @@ void CLocalRecordCfg::GetScheduleTemplateData(OxelGUIToolkit::WeekSchedule& week
 void CLocalRecordCfg::SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedule& week)
 {
     CRecordScheduleParameter* store = ParameterStore();
-    std::uint8_t* record = store->m_recordV40.byData;
-    std::uint8_t table[kSegmentAreaSize] = {};
-    bool fullWeek = true;
-    for (int d = 0; d < kDays; ++d)
-    {
-        const std::vector<OxelGUIToolkit::ScheduleData> day = week.value(d);
-        std::uint8_t* segments = table + d * kSegmentsPerDay * kSegmentSize;
-        if (day.empty())
-            fullWeek = false;
-        SchedulePlan::PackDay(day, segments, kSegmentSize, kEventCode);
-        if (!SchedulePlan::IsWholeDay(segments))
-            fullWeek = false;
-    }
-    for (int d = 0; d < kDays; ++d)
-    {
-        std::uint8_t* allDay = record + kAllDayOffset + d * kAllDaySize;
-        std::uint8_t* segments = table + d * kSegmentsPerDay * kSegmentSize;
-        if (!fullWeek)
-        {
-            allDay[0] = 0;
-        }
-        else if (allDay[0] == 1)
-        {
-            // A day the device already records all day keeps its own segments.
-            allDay[1] = segments[4];
-            std::memcpy(segments, record + kSegmentOffset + d * kSegmentsPerDay * kSegmentSize,
-                        kSegmentsPerDay * kSegmentSize);
-        }
-    }
-    std::memcpy(record + kSegmentOffset, table, kSegmentAreaSize);
+    RecordPlan::WriteWeek(store->m_recordV40, week);
 
     if (!store->IsHolidayEnable())
         return;
@@ -269,12 +195,7 @@ void CLocalRecordCfg::AdvanceParamCfg(QWidget* parent)
     CAdvancedRecordCfg dialog(parent, false);
     dialog.SetChannelInputAbility(store->m_channelInputAbility);
     dialog.SetRecordAbility(store->m_recordAbility);
-    dialog.m_nPreRecord = m_advanceParam.iPreRecordTime;
-    dialog.m_nPostRecord = m_advanceParam.iPostRecordTime;
-    dialog.m_nDuration = m_advanceParam.iDuration;
-    dialog.m_bRedundant = m_advanceParam.bRedundant;
-    dialog.m_bAudioRecord = m_advanceParam.bAudioRecord;
-    dialog.m_nStreamType = m_advanceParam.iStreamType;
+    RecordPlan::ToDialog(dialog, m_advanceParam);
 
     std::uint16_t deviceType = 0;
     std::memcpy(&deviceType, store->m_deviceCfgV40.byData + kDeviceTypeOffset, sizeof(deviceType));
@@ -287,18 +208,8 @@ void CLocalRecordCfg::AdvanceParamCfg(QWidget* parent)
     dialog.ShowAdvancedInfo(option);
     if (dialog.exec() != 1)
         return;
-    RecordAdvanceParam chosen;
-    chosen.iPreRecordTime = dialog.m_nPreRecord;
-    chosen.iPostRecordTime = dialog.m_nPostRecord;
-    chosen.iDuration = dialog.m_nDuration;
-    chosen.bRedundant = dialog.m_bRedundant;
-    chosen.bAudioRecord = dialog.m_bAudioRecord;
-    chosen.iStreamType = dialog.m_nStreamType;
-    m_bAdvanceChanged =
-        chosen.iPreRecordTime != m_advanceParam.iPreRecordTime ||
-        chosen.iPostRecordTime != m_advanceParam.iPostRecordTime || chosen.iDuration != m_advanceParam.iDuration ||
-        chosen.bRedundant != m_advanceParam.bRedundant || chosen.bAudioRecord != m_advanceParam.bAudioRecord ||
-        chosen.iStreamType != m_advanceParam.iStreamType;
+    const RecordAdvanceParam chosen = RecordPlan::FromDialog(dialog);
+    m_bAdvanceChanged = !RecordPlan::operator==(chosen, m_advanceParam);
     m_advanceParam = chosen;
 }
 

@@ -349,7 +349,7 @@ void CRecordSchedule::SaveRemoteParameters()
     if (m_bServerSaveFailed)
     {
         AddSaveFailure(FromLocal(m_stCameraParam.stCamera.strCameraName),
-                       SourceLine(tr("Storage server"), m_pServerRecordCfg->GetLastError()));
+                       SourceLine(tr("Storage server"), m_pServerRecordCfg->m_strErrorInfo));
     }
     if (!m_vecCopyCameraIDs.empty())
     {
@@ -440,7 +440,7 @@ void CRecordSchedule::CopyRemoteParameters()
     {
         AddSaveFailure(QString(),
                        SaveFailureLine(tr("Save storage server parameters failed!"),
-                                       SourceLine(tr("Storage server"), m_pServerRecordCfg->GetLastError())));
+                                       SourceLine(tr("Storage server"), m_pServerRecordCfg->m_strErrorInfo)));
     }
 }
 

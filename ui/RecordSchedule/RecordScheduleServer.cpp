@@ -28,10 +28,6 @@ namespace
 constexpr int kServerGUIDRole = 715;
 constexpr int kServerManageRight = 300;
 constexpr int kServerQuotaRight = 101;
-// Percentages of the disk quota record.
-constexpr int kPictureQuotaByte = 28;
-constexpr int kRecordQuotaByte = 76;
-constexpr int kAddInfoQuotaByte = 124;
 
 CPublicClientController* Facade()
 {
@@ -83,9 +79,9 @@ void CRecordSchedule::ShowQuotaLabels()
     if (m_nServerUserID != -1)
     {
         RunWorker(&CRecordSchedule::GetServerQuotaCfg);
-        record = m_stQuotaCfg.byData[kRecordQuotaByte];
-        picture = m_stQuotaCfg.byData[kPictureQuotaByte];
-        addInfo = m_stQuotaCfg.byData[kAddInfoQuotaByte];
+        record = m_stQuotaCfg.struRecordQuota.byQuotaRatio;
+        picture = m_stQuotaCfg.struPicQuota.byQuotaRatio;
+        addInfo = m_stQuotaCfg.struAddInfoQuota.byQuotaRatio;
     }
     m_pUi->m_pLabelRecordQuota->setText(tr("Quota Ratio For Record") + QStringLiteral(":%1%").arg(record));
     m_pUi->m_pLabelPicQuota->setText(tr("Quota Ratio For Picture") + QStringLiteral(":%1%").arg(picture));
@@ -112,7 +108,7 @@ void CRecordSchedule::SetNVRRecordSchedule()
     }
     if (!m_pServerRecordCfg->GetChannelRecordParameter(m_stCameraParam) && !m_strCurServerGUID.empty())
     {
-        m_listErrors.append(tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->GetLastError());
+        m_listErrors.append(tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->m_strErrorInfo);
     }
     m_pUi->m_pCheckBoxNVR->setChecked(m_pServerRecordCfg->IsEnableRecord());
     m_pUi->m_pCheckBoxPicture->setChecked(m_pServerRecordCfg->IsEnablePicture());
@@ -256,11 +252,7 @@ void CRecordSchedule::OnServerRecordAdvance()
             return;
         }
     }
-    if (!m_pServerRecordCfg->AdvanceParamCfg(this))
-    {
-        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
-            tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->GetLastError(), this);
-    }
+    m_pServerRecordCfg->AdvanceParamCfg(this);
 }
 
 void CRecordSchedule::OnQuotaConfig()

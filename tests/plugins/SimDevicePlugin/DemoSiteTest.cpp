@@ -10,6 +10,7 @@
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 
+#include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>
 
 #include <QtCore/QFile>
@@ -17,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tessel::test
 {
@@ -77,9 +79,9 @@ TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
         EXPECT_TRUE(DaxoSim::IsArmed(device.iUserID)) << device.strDeviceName;
         EXPECT_TRUE(device.stDetail.stLoginParam.strPassword.empty());
     }
-    // The spare camera is on the site, not in the client.
+    // The spare camera is on the site, not in the client; the storage server is in the client, in no group.
     EXPECT_THAT(names, ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
-                                   "Car Park Help Point"));
+                                   "Car Park Help Point", "Archive CVR"));
     EXPECT_TRUE(DaxoSim::FindDevice("192.0.2.23", 8000).has_value());
 }
 
@@ -151,7 +153,7 @@ TEST_F(SimSite, ARestartImportsNothingAndAttachesTheSameNodesOnline)
     EXPECT_TRUE(AllCamerasOnline());
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
-    EXPECT_EQ(devices.size(), 6u);
+    EXPECT_EQ(devices.size(), 7u);
 }
 
 TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
@@ -165,7 +167,30 @@ TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
                                           "Car Park Help Point", "Garden Cloud Camera"));
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
-    EXPECT_EQ(devices.size(), 6u);
+    EXPECT_EQ(devices.size(), 7u);
+}
+
+TEST_F(SimSite, TheArchiveCVRRecordsTheSquareDomeOnItsFirstIPChannel)
+{
+    Start();
+    const auto bytes = DaxoSim::ChannelConfig("192.0.2.31", 8000, 1062, 0);
+    ASSERT_TRUE(bytes && bytes->size() == sizeof(tagDAXO_IPPARACFG_V40));
+    tagDAXO_IPPARACFG_V40 table{};
+    std::memcpy(&table, bytes->data(), sizeof(table));
+    EXPECT_EQ(table.dwGroupNum, 1u);
+    EXPECT_EQ(table.dwStartDChan, 33u);
+    const auto& entry = table.struStreamMode[0];
+    EXPECT_EQ(entry.byGetStreamType, 0);
+    EXPECT_EQ(entry.uGetStream.struChanInfo.byDeviceID, 1);
+    EXPECT_EQ(entry.uGetStream.struChanInfo.byChannel, 1);
+    EXPECT_EQ(table.struIPDevInfo[0].byEnable, 1);
+    EXPECT_STREQ(table.struIPDevInfo[0].sIpV4, "192.0.2.22");
+    EXPECT_EQ(table.struIPDevInfo[0].wDVRPort, 8000);
+    EXPECT_EQ(table.struStreamMode[1].uGetStream.struChanInfo.byDeviceID, 0);
+    // It records that channel, its first digital one.
+    const auto record = DaxoSim::ChannelConfig("192.0.2.31", 8000, 1008, 33);
+    ASSERT_TRUE(record && record->size() == sizeof(DAXO_RECORD_V40));
+    EXPECT_EQ(DaxoRecord::Word(record->data(), 4), 1u);
 }
 
 TEST_F(SimSite, StoresNoSeededPasswordInClear)
@@ -193,6 +218,7 @@ TEST_F(SimSite, EveryChannelSharesOnePTZStateAmongItsCopiesAndThePanoramaCameraI
         SCOPED_TRACE(record.strDeviceName);
         EXPECT_EQ(record.iDeviceType, record.strDeviceName == "Panorama Camera"       ? 47
                                       : record.strDeviceName == "Car Park Help Point" ? 149
+                                      : record.strDeviceName == "Archive CVR"         ? 203
                                                                                       : 202);
         std::vector<IAbstractChannel*> first;
         std::vector<IAbstractChannel*> second;

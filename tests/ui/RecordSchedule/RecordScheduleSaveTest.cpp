@@ -34,8 +34,11 @@ namespace Tessel::test
 namespace
 {
 using OxelGUIToolkitSim::Answer;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 using ::testing::StartsWith;
 
@@ -549,16 +552,11 @@ protected:
         return writes;
     }
 
-    QString NoMapping() const
-    {
-        return "Storage server: The storage server's channels of a camera cannot be configured yet.";
-    }
-
     std::string m_strServerGUID;
     int m_nServerLogin = -1;
 };
 
-TEST_F(RecordScheduleServerTest, ChoosingACVROffersItsDisksAndSavingReportsThatItsChannelsCannotBeWritten)
+TEST_F(RecordScheduleServerTest, ChoosingACVROffersItsDisksAndSavingPutsTheCameraOnOneOfItsChannels)
 {
     MakePage();
     ASSERT_TRUE(Choose(kCamera));
@@ -582,21 +580,19 @@ TEST_F(RecordScheduleServerTest, ChoosingACVROffersItsDisksAndSavingReportsThatI
 
     Forget();
     PressSave();
-    EXPECT_THAT(Notices(), ElementsAre(("Save failed! Failed camera list:\n" + QString::fromStdString(kCamera) + ": " +
-                                        NoMapping())
-                                           .toStdString()));
-    EXPECT_THAT(ServerWrites(), IsEmpty());
-    EXPECT_THAT(LoggedCameras(), IsEmpty());
-    EXPECT_EQ(CameraNamed(kCamera)->GetStorageServerGUID(), "") << "the camera stays off the server";
-    EXPECT_TRUE(m_pPage->IsChanged()) << "the server change stays pending";
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    // The server's first digital channel is 33: the camera takes its first free entry, in group 0.
+    const std::string login = std::to_string(m_nServerLogin);
+    EXPECT_THAT(ServerWrites(), ElementsAre("DAXO_SetDVRConfig " + login + ", 1063, 0, 50792",
+                                            "DAXO_SetDVRConfig " + login + ", 1009, 33, 2620",
+                                            "DAXO_SetDVRConfig " + login + ", 6014, 0, 1028"));
+    EXPECT_EQ(CameraNamed(kCamera)->GetStorageServerGUID(), m_strServerGUID);
+    EXPECT_FALSE(m_pPage->IsChanged());
 
-    // The advanced settings need the change saved first; the save fails, so no dialog opens.
+    // Saved again unchanged: nothing more goes to the server's channel table.
     Forget();
-    OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
-    QMetaObject::invokeMethod(m_pPage, "OnServerRecordAdvance");
-    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question), SizeIs(1));
-    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog), IsEmpty());
-    EXPECT_THAT(ServerWrites(), IsEmpty());
+    PressSave();
+    EXPECT_THAT(ServerWrites(), Not(Contains(HasSubstr(", 1063, "))));
 }
 
 } // namespace

@@ -1,11 +1,8 @@
-// The device day plans of the recording and snapshot configurations and the editor's segments, and the
-// storage-server configuration's refusals.
+// The device day plans of the recording and snapshot configurations and the editor's segments.
 #include "ui/RecordSchedule/SchedulePlan.h"
-#include "ui/RecordSchedule/CameraParameterStruct.h"
 #include "ui/RecordSchedule/LocalCaptureCfg.h"
 #include "ui/RecordSchedule/LocalRecordCfg.h"
 #include "ui/RecordSchedule/RecordScheduleParameter.h"
-#include "ui/RecordSchedule/ServerRecordCfg.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
 
@@ -351,47 +348,6 @@ TEST_F(LocalCaptureCfgTest, WithoutScheduleSupportNothingIsWrittenAndTheSlotsFol
     Store()->m_jpegCaptureAbility.bTimeSegmentNumPresent = true;
     Store()->m_jpegCaptureAbility.iTimeSegmentNum = 4;
     EXPECT_EQ(config.GetTimeSlotNum(), 4);
-}
-// Until the cameras' channels on a server can be found, nothing that touches a server claims a write; without a
-// server there is nothing to do.
-TEST(ServerRecordCfgTest, EveryChannelOperationOnAServerFailsWithItsReasonAndWithoutOneSucceeds)
-{
-    CServerRecordCfg config;
-    CameraParameterStruct alone;
-    CameraParameterStruct onServer;
-    onServer.strStorageServerGUID = "server-1";
-    const QString reason = "The storage server's channels of a camera cannot be configured yet.";
-
-    EXPECT_TRUE(config.GetChannelRecordParameter(alone));
-    EXPECT_TRUE(config.SaveParameter(std::string(), alone));
-    EXPECT_TRUE(config.CopyParameter({alone}, std::string()));
-    EXPECT_TRUE(config.CopyParameter({}, "server-1"));
-    EXPECT_FALSE(config.IsCameraInfoChanged(alone));
-    EXPECT_FALSE(config.IsChanged(std::string(), std::string(), true, {}, -1, false, false));
-    EXPECT_TRUE(config.GetLastError().isEmpty());
-
-    const struct
-    {
-        const char* what;
-        std::function<bool()> call;
-    } refusals[] = {
-        {"read on a server", [&] { return config.GetChannelRecordParameter(onServer); }},
-        {"save onto a server", [&] { return config.SaveParameter("server-1", alone); }},
-        {"save leaving a server", [&] { return config.SaveParameter(std::string(), onServer); }},
-        {"copy onto a server", [&] { return config.CopyParameter({alone}, "server-1"); }},
-        {"copy off a server",
-         [&] {
-             return config.CopyParameter({alone, onServer}, std::string());
-         }},
-        {"advanced settings", [&] { return config.AdvanceParamCfg(nullptr); }},
-    };
-    for (const auto& refusal : refusals)
-    {
-        SCOPED_TRACE(refusal.what);
-        EXPECT_FALSE(refusal.call());
-        EXPECT_EQ(config.GetLastError(), reason);
-    }
-    EXPECT_TRUE(config.IsChanged("server-1", std::string(), false, {}, -1, false, false));
 }
 } // namespace
 } // namespace Tessel::test
