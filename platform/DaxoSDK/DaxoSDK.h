@@ -2,6 +2,7 @@
 // Device network library: start-up, local configuration, log file and connection settings.
 
 #include <cstddef>
+#include <cstring>
 
 // Local configuration of the library, exchanged as a whole (512 bytes).
 struct tagDAXO_SDKLOCAL_CFG
@@ -234,6 +235,14 @@ struct tagDAXO_IPPARACFG_V40
     tagDAXO_IPDEVINFO_V31 struIPDevInfo[64];
     tagDAXO_STREAM_MODE struStreamMode[64];
     unsigned char byRes3[20];
+
+    // The device's number of IP channel groups, the word at byte 4.
+    unsigned int GroupNum() const
+    {
+        unsigned int groups = 0;
+        std::memcpy(&groups, reinterpret_cast<const unsigned char*>(this) + 4, sizeof(groups));
+        return groups;
+    }
 };
 static_assert(sizeof(tagDAXO_IPPARACFG_V40) == 50792, "IP channel configuration of 50792 bytes");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwStartDChan) == 16, "start channel at byte 16");
