@@ -207,7 +207,8 @@ bool CFaceEventConfig::Load(unsigned int cameraID)
 
 bool CFaceEventConfig::IsChanged()
 {
-    if (m_uiCameraID == kNoCamera || m_nLoginID == -1 || !FaceSupported())
+    // A record that could not be read has nothing to compare with and is never written.
+    if (m_uiCameraID == kNoCamera || m_nLoginID == -1 || !FaceSupported() || m_bRecordUnreadable)
     {
         return false;
     }
