@@ -21,6 +21,7 @@
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
+#include <OxelGUIToolkit/Slider.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
 #include <Vistrel/InformationMgr.h>
@@ -618,6 +619,7 @@ void CFaceEventConfig::ShowFaceEventCfg()
     const Cravel::ValueRange& sensitivity = m_pAbility->stFaceDetection.stSensitivity;
     m_ui.m_plabelFaceSen->setVisible(sensitivity.bSupport);
     m_ui.m_pHSliderFaceSen->setVisible(sensitivity.bSupport);
+    m_ui.m_pHSliderFaceSen->SetToolTipVisible(sensitivity.bSupport);
     if (sensitivity.bSupport)
     {
         m_ui.m_pHSliderFaceSen->setRange(sensitivity.iMin, sensitivity.iMax);

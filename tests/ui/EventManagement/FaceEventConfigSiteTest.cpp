@@ -127,6 +127,21 @@ TEST_F(FaceEventConfigSiteTest, TwoLoadsOnOneLoginReadTheDeviceLevelRecordsOnceA
     EXPECT_THAT(Conditions("DAXO_GetDeviceConfig", kFaceRead), ElementsAre(head + "0", head + "1", head + "2"));
     EXPECT_TRUE(m_ui.m_pcheckBox_Face->isEnabled());
     EXPECT_FALSE(m_pPage->IsChanged());
+    EXPECT_EQ(m_ui.m_pHSliderFaceSen->minimum(), 1);
+    EXPECT_EQ(m_ui.m_pHSliderFaceSen->maximum(), 100);
+    EXPECT_TRUE(m_ui.m_pHSliderFaceSen->IsToolTipVisible());
+
+    // Without the enable box every setting is greyed but the sound.
+    for (bool enabled : {false, true})
+    {
+        m_ui.m_pcheckBox_Face->setChecked(enabled);
+        for (QWidget* setting : std::vector<QWidget*>{m_ui.m_pHSliderFaceSen, m_ui.m_pcomboBox_FaceSchedule,
+                                                      m_ui.m_pTableWidgetFaceAOut, m_ui.m_pCmb_Face_TriggerCamera})
+        {
+            EXPECT_EQ(setting->isEnabled(), enabled) << setting->objectName().toStdString();
+        }
+        EXPECT_TRUE(m_ui.m_pComboxFaceSound->isEnabled());
+    }
 }
 
 TEST_F(FaceEventConfigSiteTest, ASaveWithCopiesNamesExactlyTheFailedTargetsAndCopiesOnlyTheChosenItems)
