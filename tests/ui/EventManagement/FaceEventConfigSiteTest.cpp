@@ -209,6 +209,28 @@ TEST_F(FaceEventConfigSiteTest, ARefusedWriteOfTheCurrentCameraKeepsItChangedAnd
     EXPECT_TRUE(m_pPage->IsChanged());
 }
 
+TEST_F(FaceEventConfigSiteTest, WithoutTheEventRightAtTheMomentNothingIsSavedOrCopied)
+{
+    Keep(kEntrance, 0, FaceRecord(36, 0));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    m_ui.m_pcheckBox_Face->setChecked(true);
+    m_users.Refuse(408);
+    OxelGUIToolkitSim::Reset();
+    Journal::Clear();
+
+    m_pPage->OnBtnSave();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    m_pPage->OnCopyto();
+
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 1);
+    EXPECT_THAT(Conditions("DAXO_SetDeviceConfig", kFaceWrite), IsEmpty());
+    for (const std::string& notice : Notices())
+    {
+        EXPECT_NE(notice, "Save successful.");
+    }
+    EXPECT_THAT(LoggedCameras(), IsEmpty());
+}
+
 TEST_F(FaceEventConfigSiteTest, ARefusedReadOfGroupOneLeavesThePageDisabledAndNothingWritten)
 {
     // 36 IP outputs: two groups.
