@@ -58,8 +58,8 @@ QString IPOutputName(const DeviceLinkage& device, const tagDAXO_IPALARMOUTINFO_V
     for (std::size_t group = 0; group < device.pIPGroups->size(); ++group)
     {
         auto* record = const_cast<tagDAXO_IPPARACFG_V40*>(&(*device.pIPGroups)[group]);
-        const std::string name = kelva ? Tessel::GetKelvaIPAlarmOutName(record, info)
-                                       : Tessel::GetIPAlarmOutName(*record, info, int(group));
+        const std::string name =
+            kelva ? Tessel::GetKelvaIPAlarmOutName(record, info) : Tessel::GetIPAlarmOutName(*record, info, int(group));
         if (!name.empty())
         {
             return QString::fromStdString(name);
@@ -138,7 +138,8 @@ void FillRecordTable(CCheckTableWidget* table, const DeviceLinkage& device, cons
                 if (chan.byDeviceID != 0 || chan.byDeviceIDHigh != 0)
                 {
                     const int number = kGroupSize * group + slot;
-                    AddRow(table, QString::asprintf("IP Camera %02d", number + 1), int(first.dwStartDChan) - 1 + number);
+                    AddRow(table, QString::asprintf("IP Camera %02d", number + 1),
+                           int(first.dwStartDChan) - 1 + number);
                 }
             }
         }

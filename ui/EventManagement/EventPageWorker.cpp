@@ -11,7 +11,8 @@ namespace EventPage
 {
 void RunWithWaitDialog(QWidget* parent, const std::function<void()>& work)
 {
-    OxelGUIToolkit::CChaseDialog dialog(parent, QStringLiteral(":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+    OxelGUIToolkit::CChaseDialog dialog(parent,
+                                        QStringLiteral(":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif"),
                                         QCoreApplication::translate("CBaseEventConfig", "Processing..."), false);
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcher<void>::finished, &dialog,

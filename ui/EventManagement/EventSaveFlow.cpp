@@ -28,7 +28,8 @@ bool MayConfigureEvents(QWidget* parent)
 
 QString SaveFailureText(const QString& title, const QStringList& names)
 {
-    QString text = title + QLatin1Char(' ') + QCoreApplication::translate("CBaseEventConfig", "Save failed! Error item:");
+    QString text =
+        title + QLatin1Char(' ') + QCoreApplication::translate("CBaseEventConfig", "Save failed! Error item:");
     for (const QString& name : names)
     {
         text += QLatin1Char('\n') + name;

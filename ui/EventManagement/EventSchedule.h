@@ -28,6 +28,5 @@ void UpdateTemplateNames(QComboBox* combo, CScheduleDbMgr::ScheduleType type);
 void ShowArmSchedule(QComboBox* combo, CScheduleDbMgr::ScheduleType type, const std::uint8_t* schedule,
                      int segmentsPerDay);
 // The combo's choice into the record; nothing without a current item.
-void ReadArmSchedule(const QComboBox* combo, CScheduleDbMgr::ScheduleType type, bool holiday,
-                     std::uint8_t* schedule);
+void ReadArmSchedule(const QComboBox* combo, CScheduleDbMgr::ScheduleType type, bool holiday, std::uint8_t* schedule);
 } // namespace EventPage

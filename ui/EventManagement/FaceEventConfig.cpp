@@ -9,11 +9,11 @@
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
-#include "ui_EventManagement.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
+#include "ui_EventManagement.h"
 
 #include "controller/Plugin/ICamera.h"
 
@@ -383,9 +383,9 @@ void CFaceEventConfig::OnCopyto()
     if (dialog.exec() == 1)
     {
         const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-        const bool chosen[9] = {items.bEnable,       items.bArmSchedule, items.bArmRegions,
-                                items.bSensitivity,  items.bLocalLinkage, items.bLinkCamera,
-                                items.bRegionType,   items.bLinkTrigger,  items.bLinkSiren};
+        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
+                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
+                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
         std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
         m_vecCopyCameraIDs = cameras->GetCheckedCameras();
     }
@@ -542,15 +542,16 @@ void CFaceEventConfig::GetConfigParameters()
     m_vecFace = EventPage::BuildGroupRecords(m_struFace, m_struFaceRead, m_vecFaceRead, m_struDeviceCfg.AlarmOutNum(),
                                              m_ui.m_pTableWidgetFaceAOut,
                                              recordLinkage ? m_ui.m_pTableWidgetFaceRecord : nullptr);
-    EventPage::ReadClientActions(m_ui.m_pTableWidgetFaceOther, m_ui.m_pComboxFaceSound,
-                                 m_ui.m_pCmb_Face_TriggerCamera, m_struTrigger);
+    EventPage::ReadClientActions(m_ui.m_pTableWidgetFaceOther, m_ui.m_pComboxFaceSound, m_ui.m_pCmb_Face_TriggerCamera,
+                                 m_struTrigger);
 }
 
 void CFaceEventConfig::CopyLocalParameters()
 {
     for (unsigned int targetID : m_vecCopyTargetIDs)
     {
-        tessel::ICamera* target = m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
+        tessel::ICamera* target =
+            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
         if (target == nullptr)
         {
             continue;

@@ -1,9 +1,9 @@
 // The linkage tables of the event pages as a round trip: a device record into the tables, the operator's
 // checks, and the per-group records the page writes back.
 
+#include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventChannelGroups.h"
-#include "ui/EventManagement/EventLinkageTables.h"
 
 #include <gmock/gmock.h>
 
@@ -82,10 +82,10 @@ struct OutputCase
     const char* what;
     std::function<void(Device&)> device;
     tagDAXO_DETECT_FACE read;
-    std::vector<std::string> shown;                     // "<text>=<data>" and "+" when checked
-    std::function<void(CCheckTableWidget&)> operate;    // the operator's checks
-    std::vector<std::vector<std::uint32_t>> written;    // lists per group
-    bool bit = false;                                   // 0x08 after the round trip
+    std::vector<std::string> shown;                  // "<text>=<data>" and "+" when checked
+    std::function<void(CCheckTableWidget&)> operate; // the operator's checks
+    std::vector<std::vector<std::uint32_t>> written; // lists per group
+    bool bit = false;                                // 0x08 after the round trip
 };
 
 TEST(EventLinkageTablesTest, AlarmOutputsGoFromRecordToTableAndBackAsTheDeviceKeepsThem)
@@ -123,13 +123,16 @@ TEST(EventLinkageTablesTest, AlarmOutputsGoFromRecordToTableAndBackAsTheDeviceKe
          checkData(70),
          {{}, {71}, {}},
          true},
-        {"unchecking every output of a linked record clears the lists and the bit", fourLocal,
+        {"unchecking every output of a linked record clears the lists and the bit",
+         fourLocal,
          Record(4, 0x08, {1, 3}),
          {"A->1=0+", "A->2=1", "A->3=2+", "A->4=3"},
          [](CCheckTableWidget& table) { table.ClearCheckState(); },
          {{}},
          false},
-        {"a record without the bit keeps its lists when nothing is checked", fourLocal, Record(4, 0, {2}),
+        {"a record without the bit keeps its lists when nothing is checked",
+         fourLocal,
+         Record(4, 0, {2}),
          {"A->1=0", "A->2=1", "A->3=2", "A->4=3"},
          [](CCheckTableWidget&) {},
          {{2}},

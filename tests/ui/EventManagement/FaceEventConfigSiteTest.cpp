@@ -91,7 +91,8 @@ protected:
                 {
                     auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(name));
                     ASSERT_NE(box, nullptr) << name;
-                    box->setChecked(std::find_if(choices.begin(), choices.end(), [name](const char* chosen)
+                    box->setChecked(std::find_if(choices.begin(), choices.end(),
+                                                 [name](const char* chosen)
                                                  { return std::strcmp(chosen, name) == 0; }) != choices.end());
                 }
             });
@@ -108,8 +109,8 @@ TEST_F(FaceEventConfigSiteTest, TwoLoadsOnOneLoginReadTheDeviceLevelRecordsOnceA
         Keep(kEntrance, group, FaceRecord(4 + 97, 64));
     }
     const unsigned int id = CameraID(kEntrance);
-    const std::string head = std::to_string(CameraNamed(kEntrance)->GetUserID()) + ", 3352, " +
-                             std::to_string(ChannelOf(kEntrance)) + ", ";
+    const std::string head =
+        std::to_string(CameraNamed(kEntrance)->GetUserID()) + ", 3352, " + std::to_string(ChannelOf(kEntrance)) + ", ";
 
     ASSERT_TRUE(m_pPage->Load(id));
     for (unsigned int command : {1100u, 1062u, 6185u, 1026u, 1250u})

@@ -174,7 +174,8 @@ int CFacePageSiteTest::DVRReads(unsigned int command)
     int reads = 0;
     for (const Journal::Entry& entry : Journal::Entries())
     {
-        if (entry.name == "DAXO_GetDVRConfig" && entry.args.find(", " + std::to_string(command) + ", ") != std::string::npos)
+        if (entry.name == "DAXO_GetDVRConfig" &&
+            entry.args.find(", " + std::to_string(command) + ", ") != std::string::npos)
         {
             ++reads;
         }
