@@ -31,11 +31,16 @@ struct DAXO_DEVICECFG_V40
 {
     std::uint8_t byData[180];
 
+    int ChanNum() const { return byData[112]; }
+    int StartChan() const { return byData[113]; }
     int AlarmInNum() const { return byData[116]; }
     int AlarmOutNum() const { return byData[117]; }
     int IPChanNum() const { return byData[131] + 256 * byData[170]; }
+    int DevType() const { return byData[138] + 256 * byData[139]; }
 };
 static_assert(sizeof(DAXO_DEVICECFG_V40) == 180, "DAXO_DEVICECFG_V40 of 180 bytes");
+// Local alarm outputs at 117, IP channel count low byte at 131 and high byte at 170, analog channels at 112 from
+// channel 113, device type word at 138.
 
 // IP alarm inputs 32 to 159: a size word, then 128 entries of 20 bytes.
 struct DAXO_IPALARMINCFG
@@ -57,12 +62,17 @@ struct DAXO_IPALARMOUTCFG
 };
 static_assert(sizeof(DAXO_IPALARMOUTCFG) == 1284, "DAXO_IPALARMOUTCFG of 1284 bytes");
 
-// IP alarm outputs from 32: entries of 40 bytes from byte 8, in use when their first word is not 0.
+// IP alarm outputs from 32: a size word, the number of outputs, then entries of 40 bytes from byte 8 (IP device
+// ID word, output number word), in use when their first word is not 0.
 struct tagDAXO_IPALARMOUTCFG_V40
 {
     std::uint8_t byData[164104];
 
     static constexpr int kEntries = 4096;
+    static constexpr std::size_t kEntryOffset = 8;
+    static constexpr std::size_t kEntrySize = 40;
+    std::uint32_t AlarmOutNum() const { return DaxoRecord::Word(byData, 4); }
+    std::uint32_t IPID(int entry) const { return DaxoRecord::Word(byData, kEntryOffset + std::size_t(entry) * kEntrySize); }
     bool InUse(int entry) const
     {
         return entry >= 0 && entry < kEntries && DaxoRecord::Word(byData, 8 + std::size_t(entry) * 40) != 0;
@@ -215,11 +225,38 @@ struct DAXO_DDNSPARA_V30
 };
 static_assert(sizeof(DAXO_DDNSPARA_V30) == 1900, "DAXO_DDNSPARA_V30 of 1900 bytes");
 
+// Face detection of one channel group: the linked outputs and recording channels are those of the group (64 a
+// group, output number + 1 and 1-based channels, 0xFFFFFFFF free).
 struct tagDAXO_DETECT_FACE
 {
-    std::uint8_t byData[892];
+    std::uint32_t dwSize;
+    std::uint8_t byEnable;
+    std::uint8_t bySensitivity;
+    std::uint8_t byEnableDisplay; // dynamic analysis
+    std::uint8_t byRes1;
+    std::uint32_t dwHandleType; // 0x04 upload with the enable byte, 0x08 alarm outputs linked
+    std::uint32_t dwMaxRelAlarmOutChanNum;
+    std::uint32_t dwRelAlarmOutChanNum;
+    std::uint32_t dwRelAlarmOut[64];
+    std::uint8_t byRes2[64];
+    std::uint8_t struAlarmSched[7 * 8 * 4]; // 7 days of 8 segments: start hour, start minute, stop hour, stop minute
+    std::uint32_t dwMaxRecordChanNum;
+    std::uint32_t dwRelRecordChanNum;
+    std::uint32_t dwRelRecordChan[64];
+    std::uint8_t byRes3[64];
 };
 static_assert(sizeof(tagDAXO_DETECT_FACE) == 892, "tagDAXO_DETECT_FACE of 892 bytes");
+static_assert(offsetof(tagDAXO_DETECT_FACE, byEnable) == 4, "enable at byte 4");
+static_assert(offsetof(tagDAXO_DETECT_FACE, bySensitivity) == 5, "sensitivity at byte 5");
+static_assert(offsetof(tagDAXO_DETECT_FACE, byEnableDisplay) == 6, "dynamic analysis at byte 6");
+static_assert(offsetof(tagDAXO_DETECT_FACE, dwHandleType) == 8, "handling type at byte 8");
+static_assert(offsetof(tagDAXO_DETECT_FACE, dwMaxRelAlarmOutChanNum) == 12, "maximum output at byte 12");
+static_assert(offsetof(tagDAXO_DETECT_FACE, dwRelAlarmOutChanNum) == 16, "linked output count at byte 16");
+static_assert(offsetof(tagDAXO_DETECT_FACE, dwRelAlarmOut) == 20, "linked outputs at byte 20");
+static_assert(offsetof(tagDAXO_DETECT_FACE, struAlarmSched) == 340, "schedule at byte 340");
+static_assert(offsetof(tagDAXO_DETECT_FACE, dwMaxRecordChanNum) == 564, "maximum recording channel at byte 564");
+static_assert(offsetof(tagDAXO_DETECT_FACE, dwRelRecordChanNum) == 568, "linked channel count at byte 568");
+static_assert(offsetof(tagDAXO_DETECT_FACE, dwRelRecordChan) == 572, "linked channels at byte 572");
 
 struct DAXO_DEVICECFG
 {

@@ -798,8 +798,16 @@ bool ChannelGroupRequest(State& state, bool read, int loginID, unsigned int comm
         std::memcpy(&condition, static_cast<const unsigned char*>(condBuffer) + index * sizeof(condition),
                     sizeof(condition));
         const int channel = static_cast<int>(condition.dwChannel);
+        const unsigned int group = condition.dwGroup;
+        Journal::Record(read ? "DAXO_GetDeviceConfig:condition" : "DAXO_SetDeviceConfig:condition", loginID, command,
+                        channel, group);
         const auto scripted = state.channelStatus.find({command, condition.dwChannel});
-        const std::uint32_t status = scripted != state.channelStatus.end() ? scripted->second : 0;
+        std::uint32_t status = scripted != state.channelStatus.end() ? scripted->second : 0;
+        const auto groupScripted = device->groupStatus.find({command, channel, group});
+        if (groupScripted != device->groupStatus.end())
+        {
+            status = groupScripted->second;
+        }
         if (statusList != nullptr)
         {
             std::memcpy(static_cast<unsigned char*>(statusList) + index * sizeof(status), &status, sizeof(status));
@@ -809,18 +817,33 @@ bool ChannelGroupRequest(State& state, bool read, int loginID, unsigned int comm
             continue;
         }
         unsigned char* record = static_cast<unsigned char*>(buffer) + index * kept->size;
+        // Group 0 is the channel's record; the further groups keep their own.
         if (read)
         {
             std::memset(record, 0, kept->size);
-            const auto keptRecord = device->channelConfigs.find({kept->read, channel});
-            if (keptRecord != device->channelConfigs.end())
+            const std::vector<unsigned char>* keptRecord = nullptr;
+            if (group == 0)
             {
-                std::memcpy(record, keptRecord->second.data(), std::min(keptRecord->second.size(), kept->size));
+                const auto found = device->channelConfigs.find({kept->read, channel});
+                keptRecord = found != device->channelConfigs.end() ? &found->second : nullptr;
             }
+            else
+            {
+                const auto found = device->groupConfigs.find({kept->read, channel, group});
+                keptRecord = found != device->groupConfigs.end() ? &found->second : nullptr;
+            }
+            if (keptRecord != nullptr)
+            {
+                std::memcpy(record, keptRecord->data(), std::min(keptRecord->size(), kept->size));
+            }
+        }
+        else if (group == 0)
+        {
+            device->channelConfigs[{kept->read, channel}].assign(record, record + kept->size);
         }
         else
         {
-            device->channelConfigs[{kept->read, channel}].assign(record, record + kept->size);
+            device->groupConfigs[{kept->read, channel, group}].assign(record, record + kept->size);
         }
     }
     return true;
@@ -2935,6 +2958,66 @@ bool SetChannelConfig(const std::string& address, unsigned short port, unsigned 
                 return false;
             }
             device->channelConfigs[{readCommand, channel}] = record;
+            return true;
+        });
+}
+
+bool SetGroupConfig(const std::string& address, unsigned short port, unsigned int readCommand, int channel,
+                    unsigned int group, const std::vector<unsigned char>& record)
+{
+    if (group == 0)
+    {
+        return SetChannelConfig(address, port, readCommand, channel, record);
+    }
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            device->groupConfigs[{readCommand, channel, group}] = record;
+            return true;
+        });
+}
+
+std::optional<std::vector<unsigned char>> GroupConfig(const std::string& address, unsigned short port,
+                                                      unsigned int readCommand, int channel, unsigned int group)
+{
+    if (group == 0)
+    {
+        return ChannelConfig(address, port, readCommand, channel);
+    }
+    return Sim::With(
+        [&](State& state) -> std::optional<std::vector<unsigned char>>
+        {
+            const Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return std::nullopt;
+            }
+            const auto record = device->groupConfigs.find({readCommand, channel, group});
+            if (record == device->groupConfigs.end())
+            {
+                return std::nullopt;
+            }
+            return record->second;
+        });
+}
+
+bool SetGroupStatus(const std::string& address, unsigned short port, unsigned int command, int channel,
+                    unsigned int group, unsigned int status)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            device->groupStatus[{command, channel, group}] = status;
             return true;
         });
 }

@@ -344,6 +344,12 @@ struct tagDAXO_IPPARACFG_V40
     tagDAXO_IPDEVINFO_V31 struIPDevInfo[64];
     tagDAXO_STREAM_MODE struStreamMode[64];
     unsigned char byRes3[20];
+
+    // The device's number of IP channel groups.
+    unsigned int GroupNum() const
+    {
+        return dwGroupNum;
+    }
 };
 static_assert(sizeof(tagDAXO_IPPARACFG_V40) == 50792, "IP channel configuration of 50792 bytes");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwGroupNum) == 4, "group count at byte 4");

@@ -21,6 +21,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -259,6 +260,11 @@ struct Device
     // disks (1054, channel -1) and its quota (1278, channel 255). A read or write whose length is not
     // the record's size is refused with kErrorParameter.
     std::map<std::pair<unsigned int, int>, std::vector<unsigned char>> channelConfigs;
+    // Channel-group records (DAXO_GetDeviceConfig / DAXO_SetDeviceConfig) of groups 1 on, by read command,
+    // channel and group; group 0 is the channel's record above. A status set for a command, channel and group
+    // answers that condition instead of 0 (done), and the record is then neither read nor written.
+    std::map<std::tuple<unsigned int, int, unsigned int>, std::vector<unsigned char>> groupConfigs;
+    std::map<std::tuple<unsigned int, int, unsigned int>, unsigned int> groupStatus;
     // Records of the library's named calls by the name of their read ("DAXO_GetScaleCFG_V30",
     // "DAXO_GetRtspConfig", "DAXO_GetPDList", ...); DAXO_RemoteControl keeps what it was sent under
     // "DAXO_RemoteControl:<command>".
@@ -312,6 +318,15 @@ unsigned int LastReadSizeWord();
 // such device or record.
 bool SetChannelConfig(const std::string& address, unsigned short port, unsigned int readCommand, int channel,
                       const std::vector<unsigned char>& record);
+// A channel-group record of one group (Device::groupConfigs; group 0 is the channel's record), and the status a
+// device answers for one command, channel and group. Each condition of a channel-group request goes to the
+// journal as "DAXO_GetDeviceConfig:condition" / "DAXO_SetDeviceConfig:condition" (login, command, channel, group).
+bool SetGroupConfig(const std::string& address, unsigned short port, unsigned int readCommand, int channel,
+                    unsigned int group, const std::vector<unsigned char>& record);
+std::optional<std::vector<unsigned char>> GroupConfig(const std::string& address, unsigned short port,
+                                                      unsigned int readCommand, int channel, unsigned int group);
+bool SetGroupStatus(const std::string& address, unsigned short port, unsigned int command, int channel,
+                    unsigned int group, unsigned int status);
 std::optional<std::vector<unsigned char>> ChannelConfig(const std::string& address, unsigned short port,
                                                         unsigned int readCommand, int channel);
 bool SetLibraryRecord(const std::string& address, unsigned short port, const std::string& name,

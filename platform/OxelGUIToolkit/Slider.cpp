@@ -8,7 +8,21 @@ namespace OxelGUIToolkit
 {
 CSlider::CSlider(QWidget* parent) : CSlider(Qt::Horizontal, parent) {}
 
-CSlider::CSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
+CSlider::CSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent)
+{
+    connect(this, &QSlider::valueChanged, this, &CSlider::UpdateValueToolTip);
+}
+
+void CSlider::SetToolTipVisible(bool visible)
+{
+    m_bToolTipVisible = visible;
+    UpdateValueToolTip();
+}
+
+void CSlider::UpdateValueToolTip()
+{
+    setToolTip(m_bToolTipVisible ? QString::number(value()) : QString());
+}
 
 void CSlider::mousePressEvent(QMouseEvent* event)
 {

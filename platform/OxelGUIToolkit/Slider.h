@@ -1,5 +1,6 @@
 #pragma once
-// The toolkit's slider: a press on the groove jumps to that value instead of stepping a page.
+// The toolkit's slider: a press on the groove jumps to that value instead of stepping a page. With its value tool
+// tip on, the tool tip reads the current value.
 
 #include <QtWidgets/QSlider>
 
@@ -13,7 +14,15 @@ public:
     explicit CSlider(QWidget* parent = nullptr);
     explicit CSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
 
+    void SetToolTipVisible(bool visible);
+    bool IsToolTipVisible() const { return m_bToolTipVisible; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void UpdateValueToolTip();
+
+    bool m_bToolTipVisible = false;
 };
 } // namespace OxelGUIToolkit

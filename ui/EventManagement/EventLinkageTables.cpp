@@ -1,0 +1,281 @@
+#include "ui/EventManagement/EventLinkageTables.h"
+
+#include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/IPAlarmName.h"
+#include "ui/resources/GroupComboBox.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTableWidget>
+
+#include <cstring>
+
+namespace EventPage
+{
+namespace
+{
+constexpr int kRowDataRole = 256;
+constexpr int kCameraIDRole = 676;
+// A device of the PC-based recorder edition names its IP outputs after the channel.
+constexpr int kKelvaDeviceType = 2301;
+constexpr int kClientActionRows = 5;
+
+void AddRow(CCheckTableWidget* table, const QString& text, int data)
+{
+    const int row = table->AddBottomLevelItem();
+    table->SetText(row, 0, text);
+    table->SetUserDefineData(row, 0, data, kRowDataRole);
+    table->SetCheckState(row, 0, false);
+}
+
+void CheckRows(CCheckTableWidget* table, const std::vector<bool>& flags)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        const QTableWidgetItem* cell = table->item(row, 0);
+        const int data = cell != nullptr ? cell->data(kRowDataRole).toInt() : -1;
+        table->SetCheckState(row, 0, data >= 0 && data < int(flags.size()) && flags[std::size_t(data)]);
+    }
+}
+
+tagDAXO_IPALARMOUTINFO_V40 IPOutputEntry(const tagDAXO_IPALARMOUTCFG_V40& outputs, int entry)
+{
+    tagDAXO_IPALARMOUTINFO_V40 info;
+    std::memcpy(&info,
+                outputs.byData + tagDAXO_IPALARMOUTCFG_V40::kEntryOffset +
+                    std::size_t(entry) * tagDAXO_IPALARMOUTCFG_V40::kEntrySize,
+                sizeof(info));
+    return info;
+}
+
+QString IPOutputName(const DeviceLinkage& device, const tagDAXO_IPALARMOUTINFO_V40& info)
+{
+    if (device.pIPGroups == nullptr)
+    {
+        return QString();
+    }
+    const bool kelva = device.pDevice != nullptr && device.pDevice->DevType() == kKelvaDeviceType;
+    for (std::size_t group = 0; group < device.pIPGroups->size(); ++group)
+    {
+        auto* record = const_cast<tagDAXO_IPPARACFG_V40*>(&(*device.pIPGroups)[group]);
+        const std::string name =
+            kelva ? Tessel::GetKelvaIPAlarmOutName(record, info) : Tessel::GetIPAlarmOutName(*record, info, int(group));
+        if (!name.empty())
+        {
+            return QString::fromStdString(name);
+        }
+    }
+    return QString();
+}
+} // namespace
+
+void MarkLinked(std::vector<bool>& flags, const std::uint32_t* entries)
+{
+    for (int index = 0; index < kGroupSize; ++index)
+    {
+        const std::uint32_t entry = entries[index];
+        if (entry != kFreeEntry && entry != 0 && entry <= flags.size())
+        {
+            flags[entry - 1] = true;
+        }
+    }
+}
+
+void FillAlarmOutTable(CCheckTableWidget* table, const DeviceLinkage& device, const std::vector<bool>& linked,
+                       bool checkRows)
+{
+    table->setRowCount(0);
+    if (device.pLocalOutputs != nullptr)
+    {
+        for (int output = 0; output < kLocalOutputs; ++output)
+        {
+            // The device filled only the records of outputs it has.
+            if (DaxoRecord::Word(device.pLocalOutputs[output].byData, 0) != 0)
+            {
+                AddRow(table, QString::asprintf("A->%d", output + 1), output);
+            }
+        }
+    }
+    if (device.pIPOutputs != nullptr)
+    {
+        const int count = int(std::min<std::uint32_t>(device.pIPOutputs->AlarmOutNum(),
+                                                      std::uint32_t(tagDAXO_IPALARMOUTCFG_V40::kEntries)));
+        for (int entry = 0; entry < count && kLocalOutputs + entry < kOutputFlags; ++entry)
+        {
+            const tagDAXO_IPALARMOUTINFO_V40 info = IPOutputEntry(*device.pIPOutputs, entry);
+            if (int(info.dwIPID) > 0)
+            {
+                AddRow(table, IPOutputName(device, info), kLocalOutputs + entry);
+            }
+        }
+    }
+    if (checkRows)
+    {
+        CheckRows(table, linked);
+    }
+}
+
+void FillRecordTable(CCheckTableWidget* table, const DeviceLinkage& device, const std::vector<bool>& linked)
+{
+    table->setRowCount(0);
+    if (device.pDevice != nullptr)
+    {
+        for (int channel = 0; channel < device.pDevice->ChanNum(); ++channel)
+        {
+            AddRow(table, QString::asprintf("Camera%02d", channel + 1), device.pDevice->StartChan() - 1 + channel);
+        }
+    }
+    if (device.pIPGroups != nullptr && !device.pIPGroups->empty())
+    {
+        const tagDAXO_IPPARACFG_V40& first = device.pIPGroups->front();
+        const int groups = std::min<int>(IPGroupCount(first.GroupNum()), int(device.pIPGroups->size()));
+        for (int group = 0; group < groups; ++group)
+        {
+            const tagDAXO_IPPARACFG_V40& record = (*device.pIPGroups)[std::size_t(group)];
+            for (int slot = 0; slot < kGroupSize; ++slot)
+            {
+                const auto& chan = record.struStreamMode[slot].uGetStream.struChanInfo;
+                if (chan.byDeviceID != 0 || chan.byDeviceIDHigh != 0)
+                {
+                    const int number = kGroupSize * group + slot;
+                    AddRow(table, QString::asprintf("IP Camera %02d", number + 1),
+                           int(first.dwStartDChan) - 1 + number);
+                }
+            }
+        }
+    }
+    CheckRows(table, linked);
+}
+
+std::vector<GroupList> CheckedLists(const QTableWidget* table, int groups)
+{
+    std::vector<GroupList> lists(std::size_t(std::max(groups, 0)));
+    if (table == nullptr)
+    {
+        return lists;
+    }
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        const QTableWidgetItem* cell = table->item(row, 0);
+        if (cell == nullptr || cell->data(Qt::CheckStateRole).toInt() != Qt::Checked)
+        {
+            continue;
+        }
+        const int data = cell->data(kRowDataRole).toInt();
+        const int group = data / kGroupSize;
+        if (data < 0 || group >= groups)
+        {
+            continue;
+        }
+        GroupList& list = lists[std::size_t(group)];
+        if (list.dwCount < kGroupSize)
+        {
+            list.entries[list.dwCount++] = std::uint32_t(data) + 1;
+        }
+    }
+    return lists;
+}
+
+void ShowClientActions(QTableWidget* table, QComboBox* sound, const tessel::TriggerActionStruct& action)
+{
+    const bool checks[kClientActionRows] = {action.TriggerAlarmSound, action.TriggerSendEmail, action.TriggerVideo,
+                                            action.TriggerEMap, action.TriggerTVWall};
+    for (int row = 0; row < kClientActionRows && row < table->rowCount(); ++row)
+    {
+        if (QTableWidgetItem* cell = table->item(row, 0))
+        {
+            cell->setData(Qt::CheckStateRole, checks[row] ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    SelectSound(sound, action.TriggerSoundID);
+}
+
+void ReadClientActions(const QTableWidget* table, const QComboBox* sound, const CGroupComboBox* camera,
+                       tessel::TriggerActionStruct& action)
+{
+    auto checked = [table](int row)
+    {
+        const QTableWidgetItem* cell = row < table->rowCount() ? table->item(row, 0) : nullptr;
+        return cell != nullptr && cell->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    };
+    action.TriggerAlarmSound = checked(0);
+    action.TriggerSendEmail = checked(1);
+    action.TriggerVideo = checked(2);
+    action.TriggerEMap = checked(3);
+    if (table->rowCount() == kClientActionRows)
+    {
+        action.TriggerTVWall = checked(4);
+    }
+    action.TriggerSoundID = sound->currentIndex() >= 0 ? sound->currentData().toUInt() : 0xFFFFFFFF;
+    const QModelIndex current = camera->GetCurrentIndex();
+    action.TriggerCameraID = current.isValid() ? current.data(kCameraIDRole).toUInt() : 0xFFFFFFFF;
+}
+
+void SelectSound(QComboBox* sound, unsigned int soundID)
+{
+    sound->setCurrentIndex(sound->findData(soundID));
+}
+
+namespace
+{
+QModelIndex FindCamera(const QAbstractItemModel* model, const QModelIndex& parent, unsigned int cameraID)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row)
+    {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QVariant id = index.data(kCameraIDRole);
+        if (id.isValid() && id.toUInt() == cameraID)
+        {
+            return index;
+        }
+        const QModelIndex found = FindCamera(model, index, cameraID);
+        if (found.isValid())
+        {
+            return found;
+        }
+    }
+    return QModelIndex();
+}
+} // namespace
+
+void SelectLinkedCamera(CGroupComboBox* camera, unsigned int cameraID)
+{
+    const QAbstractItemModel* model = camera->LocationModel();
+    if (cameraID == 0xFFFFFFFF || model == nullptr)
+    {
+        return;
+    }
+    const QModelIndex found = FindCamera(model, QModelIndex(), cameraID);
+    if (found.isValid())
+    {
+        camera->SetCurrentIndex(found);
+    }
+}
+
+bool SameTriggerAction(const tessel::TriggerActionStruct& left, const tessel::TriggerActionStruct& right)
+{
+    return left.TriggerAlarmSound == right.TriggerAlarmSound && left.TriggerSoundID == right.TriggerSoundID &&
+           left.TriggerSendEmail == right.TriggerSendEmail && left.TriggerEMap == right.TriggerEMap &&
+           left.TriggerVideo == right.TriggerVideo && left.TriggerTVWall == right.TriggerTVWall &&
+           left.TriggerCameraID == right.TriggerCameraID && left.TriggerEnable == right.TriggerEnable;
+}
+
+void CopyTriggerAction(tessel::TriggerActionStruct& target, const tessel::TriggerActionStruct& source,
+                       bool clientActions, bool linkedCamera)
+{
+    if (linkedCamera)
+    {
+        target.TriggerCameraID = source.TriggerCameraID;
+    }
+    if (clientActions)
+    {
+        target.TriggerAlarmSound = source.TriggerAlarmSound;
+        target.TriggerSoundID = source.TriggerSoundID;
+        target.TriggerSendEmail = source.TriggerSendEmail;
+        target.TriggerEMap = source.TriggerEMap;
+        target.TriggerVideo = source.TriggerVideo;
+        target.TriggerTVWall = source.TriggerTVWall;
+        target.TriggerEnable = false;
+    }
+}
+} // namespace EventPage

@@ -1,0 +1,172 @@
+#pragma once
+// The linkage tables of the event pages, both directions. Device side: the alarm-output table (local outputs
+// "A->n", IP outputs by name, row data the 0-based output number: local i, IP entry k 32 + k) and the recording
+// table ("Camera01", "IP Camera 01", row data the 0-based channel number), over the linked lists of the page's
+// per-group records. Client side: the client-action rows, the sound combo and the linked camera, to and from
+// tessel::TriggerActionStruct. GUI thread only.
+
+#include "ui/EventManagement/EventChannelGroups.h"
+
+#include "logical/Entity/TriggerActionStruct.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QTableWidget;
+class CCheckTableWidget;
+class CGroupComboBox;
+
+namespace EventPage
+{
+// What the device reports of its outputs and channels; the pointers stay the page's.
+struct DeviceLinkage
+{
+    const DAXO_DEVICECFG_V40* pDevice = nullptr;
+    // 96 local records, then the IP alarm-output list.
+    const DAXO_ALARMOUTCFG_V30* pLocalOutputs = nullptr;
+    const tagDAXO_IPALARMOUTCFG_V40* pIPOutputs = nullptr;
+    const std::vector<tagDAXO_IPPARACFG_V40>* pIPGroups = nullptr;
+};
+
+// One group's linked list: count and 64 entries.
+struct GroupList
+{
+    std::uint32_t dwCount = 0;
+    std::array<std::uint32_t, kGroupSize> entries;
+    GroupList() { entries.fill(kFreeEntry); }
+};
+
+// Sets flag (entry - 1) for every used entry of the lists; entries beyond the flags are ignored.
+void MarkLinked(std::vector<bool>& flags, const std::uint32_t* entries);
+// Rows of the alarm-output table, checked from `linked` when `checkRows` (bit 0x08 of the record).
+void FillAlarmOutTable(CCheckTableWidget* table, const DeviceLinkage& device, const std::vector<bool>& linked,
+                       bool checkRows);
+void FillRecordTable(CCheckTableWidget* table, const DeviceLinkage& device, const std::vector<bool>& linked);
+// The checked rows' data u as u + 1 in the list of group u / 64; rows beyond `groups` are skipped.
+std::vector<GroupList> CheckedLists(const QTableWidget* table, int groups);
+
+// Client actions: rows 0 sound, 1 e-mail, 2 auto-preview, 3 e-map, 4 TV wall (when the table has it).
+void ShowClientActions(QTableWidget* table, QComboBox* sound, const tessel::TriggerActionStruct& action);
+void ReadClientActions(const QTableWidget* table, const QComboBox* sound, const CGroupComboBox* camera,
+                       tessel::TriggerActionStruct& action);
+// The item whose data is the ID; none when absent.
+void SelectSound(QComboBox* sound, unsigned int soundID);
+// The row of the combo's model whose role 676 is the camera; nothing for -1 or a camera not found.
+void SelectLinkedCamera(CGroupComboBox* camera, unsigned int cameraID);
+// Field by field: the record has padding.
+bool SameTriggerAction(const tessel::TriggerActionStruct& left, const tessel::TriggerActionStruct& right);
+// A copy target's linkage after copying: the linked camera, and the client actions with the last flag cleared.
+void CopyTriggerAction(tessel::TriggerActionStruct& target, const tessel::TriggerActionStruct& source,
+                       bool clientActions, bool linkedCamera);
+
+// Record to tables, for records with the library's linkage fields; `groups` is the page's per-group vector.
+template <class Record>
+void ShowAlarmOutputs(CCheckTableWidget* table, const DeviceLinkage& device, const Record& record,
+                      const std::vector<Record>& groups)
+{
+    std::vector<bool> linked(kOutputFlags, false);
+    if (record.dwMaxRelAlarmOutChanNum != 0)
+    {
+        const int count = std::min<int>(OutputGroups(record, device.pDevice->AlarmOutNum()), int(groups.size()));
+        for (int group = 0; group < count; ++group)
+        {
+            MarkLinked(linked, groups[std::size_t(group)].dwRelAlarmOut);
+        }
+    }
+    FillAlarmOutTable(table, device, linked, (record.dwHandleType & kHandleAlarmOut) != 0);
+}
+
+template <class Record>
+void ShowRecordChannels(CCheckTableWidget* table, const DeviceLinkage& device, const std::vector<Record>& groups)
+{
+    std::vector<bool> linked(kChannelFlags, false);
+    const int count = groups.empty() ? 0 : std::min<int>(RecordGroups(groups.front()), int(groups.size()));
+    for (int group = 0; group < count; ++group)
+    {
+        MarkLinked(linked, groups[std::size_t(group)].dwRelRecordChan);
+    }
+    FillRecordTable(table, device, linked);
+}
+
+// Tables to records: the per-group records the page writes, each the working record with its group's lists.
+// Alarm outputs follow the read record: a checked row sets bit 0x08 and writes the new lists; nothing checked
+// clears the bit when the read record had it and listed outputs, and writes the empty lists; nothing checked
+// without the bit keeps every group's lists as read. A null recording table keeps the recording lists as read.
+template <class Record>
+std::vector<Record> BuildGroupRecords(Record& working, const Record& read, const std::vector<Record>& readGroups,
+                                      int localOutputs, const QTableWidget* outputs, const QTableWidget* records)
+{
+    const int outputGroups = OutputGroups(working, localOutputs);
+    const int recordGroups = RecordGroups(working);
+    const int groupCount = std::max(outputGroups, recordGroups);
+    const std::vector<GroupList> outputLists = CheckedLists(outputs, outputGroups);
+    bool anyChecked = false;
+    for (const GroupList& list : outputLists)
+    {
+        anyChecked = anyChecked || list.dwCount != 0;
+    }
+    bool keepOutputs = false;
+    if (anyChecked)
+    {
+        working.dwHandleType |= kHandleAlarmOut;
+    }
+    else if ((read.dwHandleType & kHandleAlarmOut) != 0)
+    {
+        if (read.dwRelAlarmOutChanNum != 0)
+        {
+            working.dwHandleType &= ~kHandleAlarmOut;
+        }
+    }
+    else
+    {
+        keepOutputs = true;
+    }
+    const std::vector<GroupList> recordLists =
+        records != nullptr ? CheckedLists(records, recordGroups) : std::vector<GroupList>();
+    std::vector<Record> built;
+    built.reserve(std::size_t(groupCount));
+    for (int group = 0; group < groupCount; ++group)
+    {
+        Record each = working;
+        const Record* kept = group < int(readGroups.size()) ? &readGroups[std::size_t(group)] : nullptr;
+        ClearLinkedLists(each);
+        if (keepOutputs)
+        {
+            if (kept != nullptr)
+            {
+                each.dwRelAlarmOutChanNum = kept->dwRelAlarmOutChanNum;
+                std::copy(std::begin(kept->dwRelAlarmOut), std::end(kept->dwRelAlarmOut), each.dwRelAlarmOut);
+            }
+        }
+        else if (group < outputGroups)
+        {
+            each.dwRelAlarmOutChanNum = outputLists[std::size_t(group)].dwCount;
+            std::copy(outputLists[std::size_t(group)].entries.begin(), outputLists[std::size_t(group)].entries.end(),
+                      each.dwRelAlarmOut);
+        }
+        if (records == nullptr)
+        {
+            if (kept != nullptr)
+            {
+                each.dwRelRecordChanNum = kept->dwRelRecordChanNum;
+                std::copy(std::begin(kept->dwRelRecordChan), std::end(kept->dwRelRecordChan), each.dwRelRecordChan);
+            }
+        }
+        else if (group < recordGroups)
+        {
+            each.dwRelRecordChanNum = recordLists[std::size_t(group)].dwCount;
+            std::copy(recordLists[std::size_t(group)].entries.begin(), recordLists[std::size_t(group)].entries.end(),
+                      each.dwRelRecordChan);
+        }
+        built.push_back(each);
+    }
+    // Group 0 is also the working record the page shows and compares.
+    if (!built.empty())
+    {
+        working = built.front();
+    }
+    return built;
+}
+} // namespace EventPage

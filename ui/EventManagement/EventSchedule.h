@@ -1,0 +1,32 @@
+#pragma once
+// The arming schedule of the event pages: the record's 7 x 8 segments to and from a week, the schedule combo
+// (the type's template names, then "Custom" with data 1000) and the template that a week matches. The custom
+// schedule of a type is kept in CScheduleDbMgr. GUI thread only.
+
+#include "ui/RecordSchedule/ScheduleDbMgr.h"
+
+#include <cstdint>
+
+class QComboBox;
+
+namespace EventPage
+{
+constexpr int kScheduleDays = 7;
+constexpr int kSegmentsPerDay = 8;
+constexpr int kScheduleBytes = kScheduleDays * kSegmentsPerDay * 4;
+constexpr int kCustomSchedule = 1000;
+
+// Every segment of a day is kept, empty ones included; a stop hour of 24 becomes 23:59:59.
+OxelGUIToolkit::WeekSchedule ScheduleFromRecord(const std::uint8_t* schedule);
+// Zeroes the 224 bytes and writes at most 8 segments a day; an end of 23:59:59 becomes 24:00.
+void ScheduleToRecord(const OxelGUIToolkit::WeekSchedule& week, std::uint8_t* schedule);
+
+// Fills an empty combo with the names and "Custom"; otherwise renames the items in place.
+void UpdateTemplateNames(QComboBox* combo, CScheduleDbMgr::ScheduleType type);
+// The record's schedule into the combo: the matching template, or "Custom" holding the schedule as the type's
+// custom schedule (emptied otherwise).
+void ShowArmSchedule(QComboBox* combo, CScheduleDbMgr::ScheduleType type, const std::uint8_t* schedule,
+                     int segmentsPerDay);
+// The combo's choice into the record; nothing without a current item.
+void ReadArmSchedule(const QComboBox* combo, CScheduleDbMgr::ScheduleType type, bool holiday, std::uint8_t* schedule);
+} // namespace EventPage
