@@ -15,6 +15,7 @@
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,9 @@ std::vector<HeardAlarm> MotionOn(const CAlarmHearer& hearer, unsigned int camera
 
 TEST_F(SimSiteAlarm, MotionOnARecorderChannelBeginsMergesAndEndsOnItsCamera)
 {
+    // Motion as a type without a linkage of its own: the alarm stays on the channel's own camera.
+    VistrelSim::SetAlarmEventType(Alarm::AlarmMotionDetection, -1);
+    CScopeGuard table([] { VistrelSim::RestoreAlarmEventTypes(); });
     Start();
     // The seed's own periodic alarms would add pulses of their own.
     DaxoSim::StopPeriodicAlarms();
@@ -109,6 +113,8 @@ TEST_F(SimSiteAlarm, ThePeriodicAlarmsOfTheSiteReachTheCentre)
                              "User=\"admin\" Password=\"Quick.Demo-1\" Serial=\"Q1\" Added=\"1\">"
                              "<Channel No=\"1\" Name=\"One\"/><Channel No=\"2\" Name=\"Two\"/>"
                              "<Alarm Type=\"Motion\" Channel=\"2\" Every=\"1\"/></Device></SimSite>");
+    VistrelSim::SetAlarmEventType(Alarm::AlarmMotionDetection, -1);
+    CScopeGuard table([] { VistrelSim::RestoreAlarmEventTypes(); });
     Start(false);
     ASSERT_TRUE(WaitFor([] { return CSimSiteTest::Groups().size() == 1; }));
     const auto camera = CameraNamed("Two_Quick");

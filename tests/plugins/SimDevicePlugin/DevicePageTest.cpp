@@ -30,6 +30,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace tessel::test
 {
 namespace
@@ -92,7 +94,7 @@ protected:
 TEST_F(DevicePage, ListsTheSeededDevicesWithoutCredentials)
 {
     QAbstractItemModel* model = m_pPage->GetDeviceModel();
-    ASSERT_EQ(model->rowCount(), 6);
+    ASSERT_EQ(model->rowCount(), 7);
     for (int row = 0; row < model->rowCount(); ++row)
     {
         for (int column = 0; column < model->columnCount(); ++column)
@@ -128,7 +130,7 @@ TEST_P(DevicePageRefusal, ShowsTheFailureWithTheControllersTextAndAddsNothing)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front().text,
               "Failed to add the device.\n" + m_pController->GetErrorInfoByCode(1, GetParam().code));
-    EXPECT_EQ(Listed().size(), 6u);
+    EXPECT_EQ(Listed().size(), 7u);
     EXPECT_EQ(Groups().size(), kSiteGroups);
 }
 
@@ -163,7 +165,8 @@ TEST_F(DevicePage, AddsADeviceOfTheTestsWorldAndDeletesIt)
     EXPECT_EQ(ReadFile("EncodeDevice").find("Test.Only-50"), std::string::npos);
 
     auto* table = m_pPage->GetPageWidget()->findChild<QTableView*>("m_pTable");
-    table->selectRow(6);
+    const auto listed = Listed();
+    table->selectRow(static_cast<int>(std::find(listed.begin(), listed.end(), "Test Camera") - listed.begin()));
     std::string guid;
     int code = 0;
     ASSERT_TRUE(m_pPage->GetSelectedDevice(guid, code));

@@ -142,7 +142,10 @@ protected:
         CCameraEvent::PageFactory factory = [this](int type, Ui::CEventManagement& form, QWidget* frame)
         {
             CBaseEventConfig* page = CCameraEvent::CreateDefaultPage(type, form, frame);
-            m_least.push_back(dynamic_cast<CLeastEventConfig*>(page));
+            if (auto* least = dynamic_cast<CLeastEventConfig*>(page))
+            {
+                m_least.push_back(least);
+            }
             return page;
         };
         if (recordingPages)
@@ -284,14 +287,14 @@ TEST_F(CameraEventSiteTest, AtStartAllNineteenTypesAreListedInConstructionOrderA
     EXPECT_FALSE(CopyEnabled());
     EXPECT_FALSE(m_tab->IsChanged());
 
-    // The fixed camera with the least pages: nothing loads, so nothing can be saved.
+    // The fixed camera on the motion page, a least form: nothing loads, so nothing can be saved. Every page but
+    // face detection is such a form.
     ChooseCamera(kFixedCameraName);
     EXPECT_FALSE(SaveEnabled());
     EXPECT_FALSE(CopyEnabled());
-    ASSERT_EQ(m_least.size(), 19u);
+    ASSERT_EQ(m_least.size(), 18u);
     for (CLeastEventConfig* least : m_least)
     {
-        ASSERT_NE(least, nullptr);
         EXPECT_FALSE(least->IsConfigable());
         EXPECT_FALSE(least->Load(CameraNamed(kFixedCameraName)->GetID()));
     }
