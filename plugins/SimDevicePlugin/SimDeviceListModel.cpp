@@ -2,6 +2,9 @@
 
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
 
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+
 #include <algorithm>
 #include <utility>
 
@@ -16,6 +19,19 @@ CSimDeviceListModel::CSimDeviceListModel(CSimDeviceManager& manager, QObject* pa
 CSimDeviceListModel::CSimDeviceListModel(CSimDeviceManager& manager, std::vector<int> categories, QObject* parent)
     : QAbstractTableModel(parent), m_manager(manager), m_vecCategories(std::move(categories))
 {
+}
+
+void CSimDeviceListModel::ShowIn(QTableView& table)
+{
+    table.setModel(this);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.verticalHeader()->hide();
+    table.horizontalHeader()->setStretchLastSection(true);
+    table.horizontalHeader()->setSectionResizeMode(COLUMN_NAME, QHeaderView::Stretch);
+    table.horizontalHeader()->setSectionResizeMode(COLUMN_SERIAL, QHeaderView::ResizeToContents);
+    table.setAlternatingRowColors(true);
 }
 
 int CSimDeviceListModel::rowCount(const QModelIndex& parent) const

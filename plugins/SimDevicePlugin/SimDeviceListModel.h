@@ -3,6 +3,8 @@
 
 #include <QtCore/QAbstractTableModel>
 
+class QTableView;
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
     explicit CSimDeviceListModel(CSimDeviceManager& manager, QObject* parent = nullptr);
     // Only devices of these categories (tessel::Device::DeviceCategory values), empty until Reload.
     CSimDeviceListModel(CSimDeviceManager& manager, std::vector<int> categories, QObject* parent = nullptr);
+
+    // Shows the model in a read-only table of whole rows; the serial numbers are never cut.
+    void ShowIn(QTableView& table);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

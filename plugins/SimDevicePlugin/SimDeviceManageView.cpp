@@ -2,7 +2,6 @@
 
 #include "plugins/SimDevicePlugin/SimDeviceListModel.h"
 
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
@@ -16,14 +15,7 @@ CSimDeviceManageView::CSimDeviceManageView(CSimDeviceManager& manager, std::vect
 {
     setObjectName(QStringLiteral("SimDeviceManageView"));
     m_pTable->setObjectName(QStringLiteral("m_pTable"));
-    m_pTable->setModel(m_pModel);
-    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->verticalHeader()->hide();
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->horizontalHeader()->setSectionResizeMode(CSimDeviceListModel::COLUMN_NAME, QHeaderView::Stretch);
-    m_pTable->setAlternatingRowColors(true);
+    m_pModel->ShowIn(*m_pTable);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(m_pTable);

@@ -13,7 +13,6 @@
 
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
@@ -51,14 +50,7 @@ CSimDevicePage::CSimDevicePage(CSimDeviceManager& manager, tessel::IImportGroup*
     buttons->addStretch();
     buttons->addWidget(m_pCountLabel);
 
-    m_pTable->setModel(m_pModel);
-    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->verticalHeader()->hide();
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->horizontalHeader()->setSectionResizeMode(CSimDeviceListModel::COLUMN_NAME, QHeaderView::Stretch);
-    m_pTable->setAlternatingRowColors(true);
+    m_pModel->ShowIn(*m_pTable);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);

@@ -46,6 +46,7 @@
 #include <Vistrel/ShowNoPrivilegeWay.h>
 
 #include <QtGui/QIcon>
+#include <QtWidgets/QAbstractItemView>
 #include <QtGui/QPixmap>
 
 #include <algorithm>
@@ -210,6 +211,19 @@ CCameraEvent::CCameraEvent(Ui::CEventManagement& form, QWidget* frame, PageFacto
         const QString text = tr(kTypeTexts[type]);
         m_ui.m_pComboBoxCameraEventType->AddItem(text, text, type);
     }
+    // The form's widths fit neither the longest type nor its own label in every font: the two keep their whole
+    // texts, and the camera's title gives way (it carries its whole text as a tool tip).
+    m_ui.m_pLabelEventType->setMinimumWidth(
+        std::max(m_ui.m_pLabelEventType->minimumWidth(), m_ui.m_pLabelEventType->sizeHint().width()));
+    // The closed combo shows a usual type whole; the list shows every type whole.
+    m_ui.m_pComboBoxCameraEventType->setMinimumContentsLength(18);
+    m_ui.m_pComboBoxCameraEventType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_ui.m_pComboBoxCameraEventType->setMinimumWidth(std::max(m_ui.m_pComboBoxCameraEventType->minimumWidth(),
+                                                              m_ui.m_pComboBoxCameraEventType->sizeHint().width()));
+    m_ui.m_pComboBoxCameraEventType->setMaximumWidth(m_ui.m_pComboBoxCameraEventType->minimumWidth());
+    m_ui.m_pComboBoxCameraEventType->view()->setMinimumWidth(
+        m_ui.m_pComboBoxCameraEventType->view()->sizeHintForColumn(0) + 24);
+    m_ui.m_pLabelCameraEvent->setMinimumWidth(1);
 
     qRegisterMetaType<Vistrel::QID>("Vistrel::QID");
     connect(this, &CCameraEvent::SignalCurCameraChanged, this, &CCameraEvent::OnCurCameraChanged, Qt::QueuedConnection);
