@@ -1,3 +1,4 @@
+#include <Gantrel/DeviceAbilityMgr.h>
 #include <Gantrel/DeviceSyncTime.h>
 #include <Gantrel/Gantrel.h>
 #include <Gantrel/MultiAuthParamsConfig.h>
@@ -11,6 +12,7 @@
 #include <Tamber/Error.h>
 
 #include <map>
+#include <set>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -26,6 +28,7 @@ struct State
     std::map<std::string, std::pair<int, int>> syncTimeAnswers;   // device ID -> (module, code)
     std::map<std::pair<std::string, int>, int> multiAuthTimeouts; // (device GUID, door) -> seconds
     std::map<std::string, std::pair<int, int>> multiAuthFailures; // device GUID -> (module, code)
+    std::set<unsigned short> alarmDeviceTypes;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -269,3 +272,19 @@ void FailMultiAuthRead(const std::string& deviceGuid, int module, int code)
     Sim::With([&](State& state) { state.multiAuthFailures[deviceGuid] = {module, code}; });
 }
 } // namespace GantrelSim
+
+namespace GantrelSim
+{
+void SetAlarmDeviceTypes(const std::set<unsigned short>& types)
+{
+    Sim::Set(&State::alarmDeviceTypes, types);
+}
+} // namespace GantrelSim
+
+namespace gnt
+{
+bool CDeviceAbilityMgr::IsAlarmDevice(unsigned short deviceType) const
+{
+    return Sim::With([&](State& state) { return state.alarmDeviceTypes.count(deviceType) != 0; });
+}
+} // namespace gnt

@@ -15,6 +15,8 @@ public:
 signals:
     void SignalFocusIn();
     void SignalFocusOut();
+    // With the text, whenever editingFinished is emitted.
+    void SignalEditingFinished(const QString& text);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

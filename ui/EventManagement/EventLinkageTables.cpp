@@ -1,5 +1,6 @@
 #include "ui/EventManagement/EventLinkageTables.h"
 
+#include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/IPAlarmName.h"
 #include "ui/resources/GroupComboBox.h"
@@ -9,6 +10,7 @@
 #include <QtWidgets/QTableWidget>
 
 #include <cstring>
+#include <memory>
 
 namespace EventPage
 {
@@ -68,6 +70,43 @@ QString IPOutputName(const DeviceLinkage& device, const tagDAXO_IPALARMOUTINFO_V
     return QString();
 }
 } // namespace
+
+bool ReadDeviceLinkage(Tessel::CDeviceCfgBusiness& config, int loginID, DAXO_DEVICECFG_V40& device,
+                       std::vector<tagDAXO_IPPARACFG_V40>& ipGroups, DAXO_ALARMOUTCFG_V30* localOutputs,
+                       tagDAXO_IPALARMOUTCFG_V40* ipOutputs, unsigned int& error)
+{
+    bool read = true;
+    std::memset(static_cast<void*>(&device), 0, sizeof(device));
+    config.GetDeviceV40Parameters(loginID, &device);
+    ipGroups.clear();
+    if (device.byData[131] != 0 || device.byData[170] != 0)
+    {
+        auto group = std::make_unique<tagDAXO_IPPARACFG_V40>();
+        std::memset(static_cast<void*>(group.get()), 0, sizeof(*group));
+        if (config.GetGroupIPParametersV40(loginID, 0, group.get()) != 0)
+        {
+            error = DAXO_GetLastError();
+            read = false;
+        }
+        else
+        {
+            ipGroups.push_back(*group);
+            const int groups = IPGroupCount(group->GroupNum());
+            for (int index = 1; index < groups; ++index)
+            {
+                std::memset(static_cast<void*>(group.get()), 0, sizeof(*group));
+                if (config.GetGroupIPParametersV40(loginID, index, group.get()) == 0)
+                {
+                    ipGroups.push_back(*group);
+                }
+            }
+        }
+    }
+    std::memset(static_cast<void*>(localOutputs), 0, sizeof(DAXO_ALARMOUTCFG_V30) * kLocalOutputRecords);
+    std::memset(static_cast<void*>(ipOutputs), 0, sizeof(*ipOutputs));
+    config.GetAlarmOutputV40Settings(loginID, localOutputs, ipOutputs, nullptr);
+    return read;
+}
 
 void MarkLinked(std::vector<bool>& flags, const std::uint32_t* entries)
 {

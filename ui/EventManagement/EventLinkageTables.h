@@ -18,6 +18,11 @@ class QTableWidget;
 class CCheckTableWidget;
 class CGroupComboBox;
 
+namespace Tessel
+{
+class CDeviceCfgBusiness;
+}
+
 namespace EventPage
 {
 // What the device reports of its outputs and channels; the pointers stay the page's.
@@ -29,6 +34,15 @@ struct DeviceLinkage
     const tagDAXO_IPALARMOUTCFG_V40* pIPOutputs = nullptr;
     const std::vector<tagDAXO_IPPARACFG_V40>* pIPGroups = nullptr;
 };
+
+constexpr int kLocalOutputRecords = 96;
+
+// The device-level records of the linkage tables, read once per login: the device record, its IP channel groups
+// (when it has IP channels) and the alarm-output settings (96 local records and the IP list), each cleared first.
+// False, with the library's error, when the first IP channel group cannot be read. Worker only.
+bool ReadDeviceLinkage(Tessel::CDeviceCfgBusiness& config, int loginID, DAXO_DEVICECFG_V40& device,
+                       std::vector<tagDAXO_IPPARACFG_V40>& ipGroups, DAXO_ALARMOUTCFG_V30* localOutputs,
+                       tagDAXO_IPALARMOUTCFG_V40* ipOutputs, unsigned int& error);
 
 // One group's linked list: count and 64 entries.
 struct GroupList

@@ -21,22 +21,48 @@ QString CustomText()
 }
 } // namespace
 
+std::vector<OxelGUIToolkit::ScheduleData> DayFromRecord(const std::uint8_t* segments)
+{
+    std::vector<OxelGUIToolkit::ScheduleData> day;
+    for (int slot = 0; slot < kSegmentsPerDay; ++slot)
+    {
+        const std::uint8_t* bytes = segments + slot * 4;
+        OxelGUIToolkit::ScheduleData segment;
+        segment.startTime = QTime(bytes[0], bytes[1]);
+        segment.endTime = bytes[2] == 24 ? QTime(23, 59, 59) : QTime(bytes[2], bytes[3]);
+        segment.segmentType = 2;
+        segment.reserved = 0;
+        day.push_back(segment);
+    }
+    return day;
+}
+
+void DayToRecord(const std::vector<OxelGUIToolkit::ScheduleData>& day, std::uint8_t* segments)
+{
+    std::fill(segments, segments + kSegmentsPerDay * 4, std::uint8_t(0));
+    int slot = 0;
+    for (const OxelGUIToolkit::ScheduleData& segment : day)
+    {
+        if (slot == kSegmentsPerDay)
+        {
+            break;
+        }
+        const SchedTime time = ScheduleDataToSchedTime(segment);
+        std::uint8_t* bytes = segments + slot * 4;
+        bytes[0] = time.byStartHour;
+        bytes[1] = time.byStartMin;
+        bytes[2] = time.byStopHour;
+        bytes[3] = time.byStopMin;
+        ++slot;
+    }
+}
+
 OxelGUIToolkit::WeekSchedule ScheduleFromRecord(const std::uint8_t* schedule)
 {
     OxelGUIToolkit::WeekSchedule week;
     for (int day = 0; day < kScheduleDays; ++day)
     {
-        std::vector<OxelGUIToolkit::ScheduleData>& segments = week[day];
-        for (int slot = 0; slot < kSegmentsPerDay; ++slot)
-        {
-            const std::uint8_t* bytes = schedule + (day * kSegmentsPerDay + slot) * 4;
-            OxelGUIToolkit::ScheduleData segment;
-            segment.startTime = QTime(bytes[0], bytes[1]);
-            segment.endTime = bytes[2] == 24 ? QTime(23, 59, 59) : QTime(bytes[2], bytes[3]);
-            segment.segmentType = 2;
-            segment.reserved = 0;
-            segments.push_back(segment);
-        }
+        week[day] = DayFromRecord(schedule + day * kSegmentsPerDay * 4);
     }
     return week;
 }
@@ -47,24 +73,9 @@ void ScheduleToRecord(const OxelGUIToolkit::WeekSchedule& week, std::uint8_t* sc
     for (int day = 0; day < kScheduleDays; ++day)
     {
         const auto found = week.constFind(day);
-        if (found == week.constEnd())
+        if (found != week.constEnd())
         {
-            continue;
-        }
-        int slot = 0;
-        for (const OxelGUIToolkit::ScheduleData& segment : found.value())
-        {
-            if (slot == kSegmentsPerDay)
-            {
-                break;
-            }
-            const SchedTime time = ScheduleDataToSchedTime(segment);
-            std::uint8_t* bytes = schedule + (day * kSegmentsPerDay + slot) * 4;
-            bytes[0] = time.byStartHour;
-            bytes[1] = time.byStartMin;
-            bytes[2] = time.byStopHour;
-            bytes[3] = time.byStopMin;
-            ++slot;
+            DayToRecord(found.value(), schedule + day * kSegmentsPerDay * 4);
         }
     }
 }
@@ -94,9 +105,14 @@ void UpdateTemplateNames(QComboBox* combo, CScheduleDbMgr::ScheduleType type)
 void ShowArmSchedule(QComboBox* combo, CScheduleDbMgr::ScheduleType type, const std::uint8_t* schedule,
                      int segmentsPerDay)
 {
+    ShowArmWeek(combo, type, ScheduleFromRecord(schedule), segmentsPerDay);
+}
+
+void ShowArmWeek(QComboBox* combo, CScheduleDbMgr::ScheduleType type, const OxelGUIToolkit::WeekSchedule& week,
+                 int segmentsPerDay)
+{
     UpdateTemplateNames(combo, type);
     Store()->SetTemplateMap(type, OxelGUIToolkit::WeekSchedule());
-    const OxelGUIToolkit::WeekSchedule week = ScheduleFromRecord(schedule);
     const int found = Store()->GetTemplateType(week, segmentsPerDay);
     const QSignalBlocker blocker(combo);
     if (found == kCustomSchedule)
@@ -110,16 +126,25 @@ void ShowArmSchedule(QComboBox* combo, CScheduleDbMgr::ScheduleType type, const 
     }
 }
 
-void ReadArmSchedule(const QComboBox* combo, CScheduleDbMgr::ScheduleType type, bool holiday, std::uint8_t* schedule)
+bool ReadArmWeek(const QComboBox* combo, CScheduleDbMgr::ScheduleType type, bool holiday,
+                 OxelGUIToolkit::WeekSchedule& week)
 {
     if (combo->currentIndex() < 0)
     {
-        return;
+        return false;
     }
     const int chosen = combo->currentData().toInt();
-    const OxelGUIToolkit::WeekSchedule week = chosen == kCustomSchedule
-                                                  ? Store()->m_templateMaps.value(type)
-                                                  : Store()->GetTemplateDataByType(type, chosen, holiday);
-    ScheduleToRecord(week, schedule);
+    week = chosen == kCustomSchedule ? Store()->m_templateMaps.value(type)
+                                     : Store()->GetTemplateDataByType(type, chosen, holiday);
+    return true;
+}
+
+void ReadArmSchedule(const QComboBox* combo, CScheduleDbMgr::ScheduleType type, bool holiday, std::uint8_t* schedule)
+{
+    OxelGUIToolkit::WeekSchedule week;
+    if (ReadArmWeek(combo, type, holiday, week))
+    {
+        ScheduleToRecord(week, schedule);
+    }
 }
 } // namespace EventPage

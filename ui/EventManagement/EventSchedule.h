@@ -6,6 +6,7 @@
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 
 #include <cstdint>
+#include <vector>
 
 class QComboBox;
 
@@ -16,7 +17,11 @@ constexpr int kSegmentsPerDay = 8;
 constexpr int kScheduleBytes = kScheduleDays * kSegmentsPerDay * 4;
 constexpr int kCustomSchedule = 1000;
 
-// Every segment of a day is kept, empty ones included; a stop hour of 24 becomes 23:59:59.
+// One day's 8 segments of 4 bytes; every segment is kept, empty ones included; a stop hour of 24 becomes 23:59:59.
+std::vector<OxelGUIToolkit::ScheduleData> DayFromRecord(const std::uint8_t* segments);
+// Zeroes the day's 32 bytes and writes at most 8 segments; an end of 23:59:59 becomes 24:00.
+void DayToRecord(const std::vector<OxelGUIToolkit::ScheduleData>& day, std::uint8_t* segments);
+// Days 0 to 6 of the record's 224 bytes.
 OxelGUIToolkit::WeekSchedule ScheduleFromRecord(const std::uint8_t* schedule);
 // Zeroes the 224 bytes and writes at most 8 segments a day; an end of 23:59:59 becomes 24:00.
 void ScheduleToRecord(const OxelGUIToolkit::WeekSchedule& week, std::uint8_t* schedule);
@@ -27,6 +32,12 @@ void UpdateTemplateNames(QComboBox* combo, CScheduleDbMgr::ScheduleType type);
 // custom schedule (emptied otherwise).
 void ShowArmSchedule(QComboBox* combo, CScheduleDbMgr::ScheduleType type, const std::uint8_t* schedule,
                      int segmentsPerDay);
+// As ShowArmSchedule, for a week the page has put together (a holiday as day 7, say).
+void ShowArmWeek(QComboBox* combo, CScheduleDbMgr::ScheduleType type, const OxelGUIToolkit::WeekSchedule& week,
+                 int segmentsPerDay);
+// The week the combo's choice stands for; false without a current item.
+bool ReadArmWeek(const QComboBox* combo, CScheduleDbMgr::ScheduleType type, bool holiday,
+                 OxelGUIToolkit::WeekSchedule& week);
 // The combo's choice into the record; nothing without a current item.
 void ReadArmSchedule(const QComboBox* combo, CScheduleDbMgr::ScheduleType type, bool holiday, std::uint8_t* schedule);
 } // namespace EventPage

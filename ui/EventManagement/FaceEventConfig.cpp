@@ -39,7 +39,6 @@ constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 constexpr int kFacePage = 6;
 constexpr int kFaceEventKind = 104;
 constexpr auto kScheduleType = CScheduleDbMgr::FaceDetectionSchedule;
-constexpr int kLocalOutputRecords = 96;
 constexpr int kCameraIDRole = 676;
 
 CPublicClientController* Facade()
@@ -76,7 +75,7 @@ bool SameRecords(const std::vector<tagDAXO_DETECT_FACE>& working, const std::vec
 // The local alarm-output records and the IP alarm-output list, read in one call.
 struct CFaceEventConfig::AlarmOutSettings
 {
-    DAXO_ALARMOUTCFG_V30 struLocal[kLocalOutputRecords];
+    DAXO_ALARMOUTCFG_V30 struLocal[EventPage::kLocalOutputRecords];
     tagDAXO_IPALARMOUTCFG_V40 struIP;
 };
 
@@ -407,34 +406,11 @@ void CFaceEventConfig::GetRemoteParameters()
     m_nLoginID = login;
     if (login != previous && !loginFailed)
     {
-        Zero(m_struDeviceCfg);
-        m_pDeviceCfg->GetDeviceV40Parameters(login, &m_struDeviceCfg);
-        m_vecIPParaCfg.clear();
-        if (m_struDeviceCfg.byData[131] != 0 || m_struDeviceCfg.byData[170] != 0)
+        if (!EventPage::ReadDeviceLinkage(*m_pDeviceCfg, login, m_struDeviceCfg, m_vecIPParaCfg, m_pAlarmOut->struLocal,
+                                          &m_pAlarmOut->struIP, m_uiReadError))
         {
-            auto first = std::make_unique<tagDAXO_IPPARACFG_V40>();
-            Zero(*first);
-            if (m_pDeviceCfg->GetGroupIPParametersV40(login, 0, first.get()) != 0)
-            {
-                m_uiReadError = DAXO_GetLastError();
-                m_bShowReadError = true;
-            }
-            else
-            {
-                m_vecIPParaCfg.push_back(*first);
-                const int groups = EventPage::IPGroupCount(first->GroupNum());
-                for (int group = 1; group < groups; ++group)
-                {
-                    Zero(*first);
-                    if (m_pDeviceCfg->GetGroupIPParametersV40(login, group, first.get()) == 0)
-                    {
-                        m_vecIPParaCfg.push_back(*first);
-                    }
-                }
-            }
+            m_bShowReadError = true;
         }
-        Zero(*m_pAlarmOut);
-        m_pDeviceCfg->GetAlarmOutputV40Settings(login, m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, nullptr);
     }
     m_pAbility = std::make_unique<Cravel::EventAbility>(std::string());
     if (m_nLoginID != -1)

@@ -1,3 +1,872 @@
 #include "ui/EventManagement/TamperEventConfig.h"
 
-CTamperEventConfig::CTamperEventConfig(Ui::CEventManagement& form, QWidget* frame) : CLeastEventConfig(form, frame) {}
+#include "playwindow/ui/EventArea/EventPlayWindow.h"
+#include "ui/DeviceConfig/DeviceCfgBusiness.h"
+#include "ui/DeviceConfig/StreamCfgBusiness.h"
+#include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/CheckTableWidgetEx.h"
+#include "ui/EventManagement/EventAlarmDevice.h"
+#include "ui/EventManagement/EventChannelGroups.h"
+#include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/EventManagement/EventLiveViewControllerPlugin.h"
+#include "ui/EventManagement/EventPageWorker.h"
+#include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/EventSchedule.h"
+#include "ui/RecordSchedule/ScheduleTemplate.h"
+#include "ui/resources/CheckedEncodeGroupModel.h"
+#include "ui/resources/CombinationModelWithClearItem.h"
+#include "ui/resources/GroupComboBox.h"
+#include "ui_EventManagement.h"
+
+#include "controller/Plugin/ICamera.h"
+
+#include <Cravel/VideoPicAbility.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/DaxoTamperRecords.h>
+#include <OxelGUIToolkit/IntValidator.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SecondarySortFilterModel.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/DeviceLoginWaitManager.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QStackedWidget>
+
+#include <cstring>
+
+namespace
+{
+using namespace DaxoHideAlarm;
+
+constexpr unsigned int kNoCamera = 0xFFFFFFFF;
+constexpr int kTamperPage = 1;
+constexpr int kTamperEventKind = 10;
+constexpr auto kScheduleType = CScheduleDbMgr::TamperSchedule;
+constexpr int kCameraIDRole = 676;
+constexpr int kHolidayRead = 1246;
+constexpr int kHolidayWrite = 1247;
+constexpr int kFrameWidth = 352;
+constexpr int kPalLines = 288;
+constexpr int kNtscLines = 240;
+// The live-view right, and a refusal the controller tells the operator of.
+constexpr int kLiveViewRight = 1;
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+template <class Record> void Zero(Record& record)
+{
+    std::memset(static_cast<void*>(&record), 0, sizeof(Record));
+}
+
+template <class Record> bool Same(const Record& left, const Record& right)
+{
+    return std::memcmp(&left, &right, sizeof(Record)) == 0;
+}
+} // namespace
+
+// The local alarm-output records and the IP alarm-output list, read in one call.
+struct CTamperEventConfig::AlarmOutSettings
+{
+    DAXO_ALARMOUTCFG_V30 struLocal[EventPage::kLocalOutputRecords];
+    tagDAXO_IPALARMOUTCFG_V40 struIP;
+};
+
+CTamperEventConfig::CTamperEventConfig(Ui::CEventManagement& form, QWidget* frame)
+    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+      m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pAlarmOut(std::make_unique<AlarmOutSettings>()),
+      m_pAbility(std::make_unique<Cravel::VideoPicAbility>(std::string()))
+{
+    Zero(m_struDeviceCfg);
+    Zero(*m_pAlarmOut);
+    Zero(m_struCover);
+    Zero(m_struCoverRead);
+    Zero(m_struHoliday);
+    Zero(m_struHolidayRead);
+    Zero(m_struVideoOut);
+
+    CPublicClientController* facade = Facade();
+    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    if (m_pCameraModel != nullptr)
+    {
+        connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CTamperEventConfig::OnRowsAboutToBeRemoved);
+    }
+
+    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
+    if (m_pCameraModel != nullptr)
+    {
+        m_pTriggerCameraModel->AddModel(m_pCameraModel);
+    }
+    m_ui.m_pCmb_Tamper_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
+    m_ui.m_pCmb_Tamper_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_ui.m_pCmb_Tamper_TriggerCamera, &CGroupComboBox::SignalPressed, this,
+            &CTamperEventConfig::OnComboBoxTriggerCameraPressed);
+
+    m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
+    connect(m_pScheduleTemplate, &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
+            &CTamperEventConfig::OnUpdateTempName);
+    connect(m_ui.m_pBtnTemplate_Cover, &QPushButton::clicked, this, &CTamperEventConfig::OnEditTemplate);
+    connect(m_ui.m_pcomboBox_CoverSchedule, QOverload<int>::of(&QComboBox::activated), this,
+            &CTamperEventConfig::OnScheduleComboBoxIndexChanged);
+
+    m_pLiveViewPlugin = std::make_unique<CEventLiveViewControllerPlugin>();
+    m_pPlayWindow = new CEventPlayWindow(m_pLiveViewPlugin.get(), this);
+    auto* layout = new QGridLayout(m_ui.m_pPreviewWnd_Cover);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pPlayWindow);
+
+    connect(m_ui.m_pcheckBox_Cover, &QCheckBox::stateChanged, this, &CTamperEventConfig::OnCoverCheckStateChanged);
+    connect(m_ui.m_pBtnWhole_Cover, &QAbstractButton::clicked, this, &CTamperEventConfig::OnBtnWholeAreaClicked);
+    connect(m_ui.m_pBtnDeleteSelect_Cover, &QAbstractButton::clicked, this, &CTamperEventConfig::OnBtnDeletClicked);
+    connect(m_ui.m_pSlider_Cover_Sensitivity, &QSlider::valueChanged, this,
+            &CTamperEventConfig::OnSliderValueChanged);
+    connect(m_ui.m_pLineEdit_Cover_Sensitivity, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CTamperEventConfig::OnSensitivityEditFinished);
+    m_ui.m_pSlider_Cover_Sensitivity->setRange(1, 3);
+    m_ui.m_pLineEdit_Cover_Sensitivity->setValidator(new OxelGUIToolkit::CIntValidator(1, 3, this));
+
+    m_ui.m_pTableWidget_Cover_Alarmout->SetHeaderLabel(0, tr("Alarm Output Linkage"));
+    m_ui.m_pTableWidget_Cover_Other->SetHeaderLabel(0, tr("Client Action Linkage"));
+
+    SetConfigable(false);
+}
+
+CTamperEventConfig::~CTamperEventConfig()
+{
+    // The window holds the plug-in, which goes with the page.
+    if (m_pPlayWindow != nullptr)
+    {
+        m_pPlayWindow->StopLiveView();
+        delete m_pPlayWindow.data();
+    }
+    delete m_pScheduleTemplate;
+    m_pScheduleTemplate = nullptr;
+}
+
+QRect CTamperEventConfig::DeviceToWindow(const DAXO_HIDEALARM_V40& record)
+{
+    const int left = Half(record, kLeft);
+    const int top = Half(record, kTop);
+    return QRect(QPoint(left / 2, top / 2),
+                 QPoint((left + Half(record, kWidth)) / 2, (top + Half(record, kHeight)) / 2));
+}
+
+void CTamperEventConfig::WindowToDevice(QRect area, DAXO_HIDEALARM_V40& record)
+{
+    // The width is the difference of the corners, not the inclusive pixel count.
+    const bool none = area.isNull();
+    SetHalf(record, kLeft, none ? 0 : std::uint16_t(2 * area.left()));
+    SetHalf(record, kTop, none ? 0 : std::uint16_t(2 * area.top()));
+    SetHalf(record, kWidth, none ? 0 : std::uint16_t(2 * (area.right() - area.left())));
+    SetHalf(record, kHeight, none ? 0 : std::uint16_t(2 * (area.bottom() - area.top())));
+}
+
+QRect CTamperEventConfig::WholeArea(bool pal)
+{
+    return QRect(QPoint(0, 0), QPoint(kFrameWidth, pal ? kPalLines : kNtscLines));
+}
+
+tessel::ICamera* CTamperEventConfig::CurrentCamera() const
+{
+    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
+    {
+        return nullptr;
+    }
+    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
+}
+
+bool CTamperEventConfig::TamperSupported() const
+{
+    return m_pAbility->stTamper.bSupport;
+}
+
+bool CTamperEventConfig::IsPal() const
+{
+    return m_struVideoOut.byData[4] == 0;
+}
+
+int CTamperEventConfig::SegmentsPerDay() const
+{
+    return TamperSupported() ? m_pAbility->stTamper.iSegmentsPerDay : EventPage::kSegmentsPerDay;
+}
+
+void CTamperEventConfig::StartLogin(tessel::ICamera* camera)
+{
+    m_bWaitLogin = true;
+    if (m_pLoginWaitManager == nullptr)
+    {
+        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
+    }
+    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
+}
+
+void CTamperEventConfig::StopLiveView()
+{
+    if (m_pPlayWindow != nullptr && m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->StopLiveView();
+    }
+}
+
+bool CTamperEventConfig::Load(unsigned int cameraID)
+{
+    Clear();
+    SetConfigable(false);
+    m_uiCameraID = cameraID;
+    m_pCurCamera = CurrentCamera();
+    if (m_pCurCamera == nullptr)
+    {
+        return false;
+    }
+    m_bAlarmDevice = EventPage::IsAlarmDevice(*m_pCurCamera);
+    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
+    m_nChannel = m_pCurCamera->GetChannelNo();
+    if (m_nChannel == -1)
+    {
+        return false;
+    }
+    m_nDeviceLoginID = m_pCurCamera->GetUserID();
+    if (m_nDeviceLoginID == -1)
+    {
+        StartLogin(m_pCurCamera);
+    }
+    m_bRecordUnreadable = false;
+    m_bShowReadError = false;
+    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
+    if (m_bShowReadError)
+    {
+        CPublicClientController* facade = Facade();
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
+            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
+            this);
+    }
+    m_struTrigger = tessel::TriggerActionStruct();
+    m_struTriggerRead = tessel::TriggerActionStruct();
+    m_struCoverRead = m_struCover;
+
+    m_pCurCamera = CurrentCamera();
+    SetConfigable(true);
+    // A record that could not be read is never shown as the device's, nor written back.
+    if (m_nLoginID != -1 && (!TamperSupported() || m_bRecordUnreadable))
+    {
+        SetConfigable(false);
+        return false;
+    }
+    if (m_pCurCamera != nullptr &&
+        m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kTamperEventKind)))
+    {
+        m_struTriggerRead = m_struTrigger;
+    }
+    ShowTamperEventCfg();
+    return true;
+}
+
+bool CTamperEventConfig::IsChanged()
+{
+    if (m_uiCameraID == kNoCamera || m_nChannel == -1 || m_nLoginID == -1 || !TamperSupported() ||
+        m_bRecordUnreadable)
+    {
+        return false;
+    }
+    GetConfigParameters();
+    return !Same(m_struCover, m_struCoverRead) || !m_vecCopyCameraIDs.empty() ||
+           !Same(m_struHoliday, m_struHolidayRead) || !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+}
+
+bool CTamperEventConfig::Save()
+{
+    tessel::ICamera* camera = CurrentCamera();
+    if (camera == nullptr)
+    {
+        return false;
+    }
+    m_nLoginID = camera->GetUserID();
+    if (m_nLoginID == -1)
+    {
+        StartLogin(camera);
+    }
+    m_struParameter = ParameterStruct();
+    m_struParameter.nLoginID = m_nLoginID;
+    m_struParameter.nNo = m_nChannel;
+    m_struParameter.strName = m_strName;
+    m_lstCopyParams.clear();
+    m_vecCopyTargetIDs.clear();
+    for (unsigned int targetID : m_vecCopyCameraIDs)
+    {
+        tessel::ICamera* target = m_pCameraModel->FindCameraByCameraID(targetID);
+        if (target == nullptr)
+        {
+            continue;
+        }
+        ParameterStruct parameter;
+        parameter.nLoginID = target->GetUserID();
+        parameter.nNo = target->GetChannelNo();
+        parameter.strName = QString::fromStdString(target->GetCameraName());
+        m_lstCopyParams.append(parameter);
+        m_vecCopyTargetIDs.push_back(targetID);
+    }
+    const unsigned int cameraID = m_uiCameraID;
+    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
+    if (!m_failed.Contains(cameraID))
+    {
+        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
+        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kTamperEventKind), m_struTrigger))
+        {
+            m_failed.AddFirst(cameraID, m_strName);
+        }
+    }
+    if (m_bCopyItems[4] || m_bCopyItems[5])
+    {
+        CopyLocalParameters();
+    }
+    m_lstErrorItems = m_failed.Names();
+    return true;
+}
+
+bool CTamperEventConfig::CheckInputValid() const
+{
+    return true;
+}
+
+void CTamperEventConfig::Update()
+{
+    tessel::ICamera* camera = CurrentCamera();
+    if (camera == nullptr || m_nLoginID == -1 || !TamperSupported() || !camera->IsOnline() ||
+        camera->GetChannelType() == 2)
+    {
+        return;
+    }
+    SetConfigable(HasPermission());
+    ShowTamperEventCfg();
+}
+
+void CTamperEventConfig::Clear()
+{
+    m_ui.m_pcheckBox_Cover->setChecked(false);
+    m_ui.m_pCmb_Tamper_TriggerCamera->ClearCurrentIndex();
+    m_ui.m_pTableWidget_Cover_Alarmout->setRowCount(0);
+    m_ui.m_pTableWidget_Cover_Other->ClearCheckState();
+    m_ui.m_pcomboBox_CoverSchedule->clear();
+    // The slider shows its minimum.
+    m_ui.m_pSlider_Cover_Sensitivity->setValue(0);
+    m_ui.m_pLineEdit_Cover_Sensitivity->clear();
+    m_vecCopyCameraIDs.clear();
+    if (m_uiCameraID != kNoCamera)
+    {
+        StopLiveView();
+    }
+}
+
+void CTamperEventConfig::Restore()
+{
+    m_struCover = m_struCoverRead;
+    m_struHoliday = m_struHolidayRead;
+    m_struTrigger = m_struTriggerRead;
+    m_vecCopyCameraIDs.clear();
+    ShowTamperEventCfg();
+}
+
+void CTamperEventConfig::StopPreview()
+{
+    if (m_uiCameraID != kNoCamera)
+    {
+        StopLiveView();
+    }
+}
+
+void CTamperEventConfig::RestorePreview()
+{
+    if (m_pCurCamera != nullptr)
+    {
+        SetArmRegion();
+    }
+}
+
+void CTamperEventConfig::SetConfigable(bool configable)
+{
+    m_bConfigable = configable;
+    m_ui.m_pcheckBox_Cover->setEnabled(configable);
+    OnCoverCheckStateChanged();
+    m_bConfigable = true;
+}
+
+void CTamperEventConfig::UpdateAlarmSound()
+{
+    EventPage::SelectSound(m_ui.m_pComboxTamperSound, m_struTrigger.TriggerSoundID);
+}
+
+void CTamperEventConfig::OnBtnSave()
+{
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kTamperPage || !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    const QString title = tr("Tampering Detection Event Configuration");
+    const bool enabled = m_ui.m_pcheckBox_Cover->isChecked();
+    const bool fiveRows = m_ui.m_pTableWidget_Cover_Other->rowCount() == 5;
+    if (CurrentCamera() == nullptr || !IsChanged())
+    {
+        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
+        {
+            EventPage::ReportSave(title, EventPage::CFailedCameras(), m_pParent);
+        }
+        return;
+    }
+    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
+    {
+        return;
+    }
+    m_failed.Clear();
+    m_lstErrorItems.clear();
+    const unsigned int cameraID = m_uiCameraID;
+    Save();
+    EventPage::ReportSave(title, m_failed, m_pParent);
+    if (!m_failed.Contains(cameraID))
+    {
+        m_struCoverRead = m_struCover;
+        m_struHolidayRead = m_struHoliday;
+        m_struTriggerRead = m_struTrigger;
+    }
+    std::vector<unsigned int> logged{cameraID};
+    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
+    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
+    m_vecCopyCameraIDs.clear();
+    m_lstCopyParams.clear();
+    m_vecCopyTargetIDs.clear();
+}
+
+void CTamperEventConfig::OnCopyto()
+{
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kTamperPage || CurrentCamera() == nullptr ||
+        !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    CEventParamCopy dialog(CEventParamCopy::Event_Tamper, m_strName, m_pParent, true);
+    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
+    auto* proxy = new OxelGUIToolkit::CSecondarySortFilterModel(this);
+    proxy->setDynamicSortFilter(true);
+    proxy->setFilterRole(670);
+    proxy->setFilterRegExp(QRegExp(QStringLiteral("0")));
+    proxy->SetSecondaryFilterRole(719);
+    proxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+    proxy->setSourceModel(cameras);
+    dialog.SetCopyTreeModel(proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
+    if (dialog.exec() == 1)
+    {
+        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
+        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
+                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
+                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
+        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
+        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
+    }
+    proxy->setSourceModel(nullptr);
+    delete proxy;
+}
+
+void CTamperEventConfig::GetRemoteParameters()
+{
+    int login = m_nDeviceLoginID;
+    bool loginFailed = false;
+    if (m_bWaitLogin)
+    {
+        login = m_pLoginWaitManager->EmptyWaiteFunction();
+        m_bWaitLogin = false;
+        loginFailed = login == -1;
+    }
+    const int previous = m_nLoginID;
+    m_nLoginID = login;
+    if (login != previous && !loginFailed)
+    {
+        if (!EventPage::ReadDeviceLinkage(*m_pDeviceCfg, login, m_struDeviceCfg, m_vecIPParaCfg, m_pAlarmOut->struLocal,
+                                          &m_pAlarmOut->struIP, m_uiReadError))
+        {
+            m_bShowReadError = true;
+        }
+        // A failed read leaves PAL.
+        Zero(m_struVideoOut);
+        m_pDeviceCfg->GetVideoOutInfo(login, &m_struVideoOut);
+        if (m_bAlarmDevice)
+        {
+            m_uiAlarmDeviceOutputs = EventPage::AlarmDeviceOutputCount(login);
+        }
+    }
+    m_pAbility = std::make_unique<Cravel::VideoPicAbility>(std::string());
+    if (m_nLoginID != -1)
+    {
+        unsigned int status = 0;
+        Cravel::VideoPicAbility::GetVideoPicAbility(*m_pAbility, status, m_nLoginID, m_nChannel, std::string());
+    }
+
+    Zero(m_struCover);
+    if (m_pStreamCfg->GetCoverParameters(m_nLoginID, m_nChannel, &m_struCover) != 0)
+    {
+        Zero(m_struCover);
+        if (m_nLoginID != -1)
+        {
+            m_bRecordUnreadable = true;
+            m_uiReadError = DAXO_GetLastError();
+            m_bShowReadError = true;
+        }
+    }
+    EventPage::ReadHoliday(*m_pStreamCfg, m_nLoginID, m_nChannel, kHolidayRead, m_struHoliday);
+    m_struHolidayRead = m_struHoliday;
+    // Read here rather than on showing: the show runs on the GUI thread.
+    m_bHoliday = m_nLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_nLoginID);
+}
+
+void CTamperEventConfig::SaveRemoteParameters()
+{
+    int login = m_nLoginID;
+    if (m_bWaitLogin)
+    {
+        login = m_pLoginWaitManager->EmptyWaiteFunction();
+        m_bWaitLogin = false;
+    }
+    if (login == -1 || m_bRecordUnreadable)
+    {
+        m_failed.Add(m_uiCameraID, m_strName);
+    }
+    else
+    {
+        m_struParameter.nLoginID = login;
+        if (!SaveDVRRemoteParameters(m_struParameter))
+        {
+            m_failed.Add(m_uiCameraID, m_strName);
+        }
+    }
+    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
+    {
+        CopyRemoteParameters();
+    }
+}
+
+bool CTamperEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
+{
+    if (m_pStreamCfg->SetCoverParameters(target.nLoginID, target.nNo, &m_struCover) < 0)
+    {
+        return false;
+    }
+    return EventPage::WriteHoliday(*m_pStreamCfg, target.nLoginID, target.nNo, kHolidayWrite, m_struHoliday);
+}
+
+void CTamperEventConfig::GetConfigParameters()
+{
+    std::uint32_t enable = Word(m_struCover, kEnable);
+    std::uint32_t handle = Word(m_struCover, kHandleType);
+    if (m_ui.m_pcheckBox_Cover->isChecked())
+    {
+        enable = std::uint32_t(m_ui.m_pSlider_Cover_Sensitivity->value());
+        handle |= EventPage::kHandleUpload;
+    }
+    else if (enable != 0 && (handle & EventPage::kHandleUpload) != 0)
+    {
+        enable = 0;
+    }
+    OxelGUIToolkit::WeekSchedule week;
+    if (EventPage::ReadArmWeek(m_ui.m_pcomboBox_CoverSchedule, kScheduleType, m_bHoliday, week))
+    {
+        EventPage::ScheduleToRecord(week, m_struCover.byData + kSchedule);
+        if (m_bHolidaySupport && m_bHoliday)
+        {
+            EventPage::WeekToHoliday(week, m_struHoliday);
+        }
+    }
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        WindowToDevice(m_pPlayWindow->GetCoverArea(), m_struCover);
+    }
+    EventPage::ReadOutputList(m_ui.m_pTableWidget_Cover_Alarmout, m_struCoverRead.byData + kOutputs,
+                              Word(m_struCoverRead, kHandleType), m_struCover.byData + kOutputs, handle);
+    SetWord(m_struCover, kEnable, enable);
+    SetWord(m_struCover, kHandleType, handle);
+    EventPage::ReadClientActions(m_ui.m_pTableWidget_Cover_Other, m_ui.m_pComboxTamperSound,
+                                 m_ui.m_pCmb_Tamper_TriggerCamera, m_struTrigger);
+}
+
+void CTamperEventConfig::CopyLocalParameters()
+{
+    for (unsigned int targetID : m_vecCopyTargetIDs)
+    {
+        tessel::ICamera* target =
+            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
+        if (target == nullptr)
+        {
+            continue;
+        }
+        const QString name = QString::fromStdString(target->GetCameraName());
+        tessel::TriggerActionStruct action;
+        if (!target->GetEvent(action, tessel::Event::EventType(kTamperEventKind)))
+        {
+            m_failed.Add(targetID, name);
+            continue;
+        }
+        EventPage::CopyTriggerAction(action, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5]);
+        if (!target->SetEvent(tessel::Event::EventType(kTamperEventKind), action))
+        {
+            m_failed.Add(targetID, name);
+        }
+    }
+}
+
+void CTamperEventConfig::CopyRemoteParameters()
+{
+    const std::uint32_t sourceEnable = Word(m_struCover, kEnable);
+    for (int index = 0; index < m_lstCopyParams.size(); ++index)
+    {
+        const ParameterStruct& target = m_lstCopyParams.at(index);
+        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
+        if (target.nLoginID == -1)
+        {
+            m_failed.Add(targetID, target.strName);
+            continue;
+        }
+        auto record = std::make_unique<DAXO_HIDEALARM_V40>();
+        Zero(*record);
+        if (m_pStreamCfg->GetCoverParameters(target.nLoginID, target.nNo, record.get()) != 0)
+        {
+            m_failed.Add(targetID, target.strName);
+            continue;
+        }
+        if (m_bCopyItems[0])
+        {
+            const std::uint32_t enable = Word(*record, kEnable);
+            // A target that is on keeps its own sensitivity.
+            if (enable == 0 || sourceEnable == 0)
+            {
+                SetWord(*record, kEnable, sourceEnable);
+            }
+            if (sourceEnable != 0)
+            {
+                SetWord(*record, kHandleType, Word(*record, kHandleType) | EventPage::kHandleUpload);
+            }
+        }
+        if (m_bCopyItems[1])
+        {
+            std::memcpy(record->byData + kSchedule, m_struCover.byData + kSchedule, kScheduleBytes);
+            DAXO_DEVICECFG_V40 device;
+            Zero(device);
+            if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
+            {
+                tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
+                // Not checked: the arming schedule is what the copy is about.
+                EventPage::WriteHoliday(*m_pStreamCfg, target.nLoginID, target.nNo, kHolidayWrite, holiday);
+            }
+        }
+        if (m_bCopyItems[2])
+        {
+            for (std::size_t at : {kLeft, kTop, kWidth, kHeight})
+            {
+                SetHalf(*record, at, Half(m_struCover, at));
+            }
+        }
+        if (m_bCopyItems[3])
+        {
+            SetWord(*record, kEnable, sourceEnable);
+        }
+        if (m_pStreamCfg->SetCoverParameters(target.nLoginID, target.nNo, record.get()) == -1)
+        {
+            m_failed.Add(targetID, target.strName);
+        }
+    }
+}
+
+void CTamperEventConfig::ShowTamperEventCfg()
+{
+    const std::uint32_t enable = Word(m_struCover, kEnable);
+    m_ui.m_pcheckBox_Cover->setChecked(enable != 0 && (Word(m_struCover, kHandleType) & EventPage::kHandleUpload) != 0);
+    if (enable != 0)
+    {
+        m_ui.m_pSlider_Cover_Sensitivity->setValue(int(std::min<std::uint32_t>(enable, 3)));
+        m_ui.m_pLineEdit_Cover_Sensitivity->setText(QString::number(enable));
+    }
+    m_ui.m_pCmb_Tamper_TriggerCamera->ClearCurrentIndex();
+    EventPage::SelectLinkedCamera(m_ui.m_pCmb_Tamper_TriggerCamera, m_struTrigger.TriggerCameraID);
+    SetArmSchedule();
+    SetArmRegion();
+    SetTriggerAlarmOut();
+    SetOtherLinkage();
+}
+
+void CTamperEventConfig::SetArmRegion()
+{
+    tessel::ICamera* camera = CurrentCamera();
+    if (camera == nullptr || !camera->IsOnline())
+    {
+        return;
+    }
+    StopLiveView();
+    CPublicClientController* facade = Facade();
+    if (facade == nullptr || !facade->CheckCameraOperRight(kLiveViewRight, m_uiCameraID, camera->GetCameraName(),
+                                                           m_pParent, Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    if (!m_pPlayWindow->StartLiveView(m_uiCameraID, Pendra::CBasePreview::STREAM_CAMERA))
+    {
+        return;
+    }
+    const bool pal = IsPal();
+    m_pPlayWindow->SetVideoFormat(pal);
+    m_ui.m_pPreviewWnd_Cover->setFixedHeight(pal ? kPalLines : kNtscLines);
+    m_pPlayWindow->SetEventAreaType(CEventAreaController::EventAreaCover);
+    m_pPlayWindow->SetCoverArea(DeviceToWindow(m_struCover));
+    m_pPlayWindow->StartDrawEventArea();
+}
+
+void CTamperEventConfig::OnCoverCheckStateChanged()
+{
+    const bool checked = m_ui.m_pcheckBox_Cover->isChecked();
+    const bool enabled = m_bConfigable && checked && HasPermission();
+    for (QWidget* child : m_ui.m_pFrameContainer_Cover->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (child != m_ui.m_pComboxTamperSound)
+        {
+            child->setEnabled(enabled);
+        }
+    }
+    // An alarm the device had switched off starts at sensitivity 1.
+    if (Word(m_struCover, kEnable) == 0 && checked)
+    {
+        m_ui.m_pSlider_Cover_Sensitivity->setValue(1);
+        m_ui.m_pLineEdit_Cover_Sensitivity->setText(QString::number(1));
+    }
+}
+
+void CTamperEventConfig::OnBtnWholeAreaClicked()
+{
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->SetCoverArea(WholeArea(IsPal()));
+    }
+}
+
+void CTamperEventConfig::OnBtnDeletClicked()
+{
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->DeleteCoverArea();
+    }
+}
+
+void CTamperEventConfig::OnSliderValueChanged(int value)
+{
+    const QSignalBlocker blocker(m_ui.m_pLineEdit_Cover_Sensitivity);
+    m_ui.m_pLineEdit_Cover_Sensitivity->setText(QString::number(value));
+}
+
+void CTamperEventConfig::OnSensitivityEditFinished(const QString& text)
+{
+    const QSignalBlocker blocker(m_ui.m_pSlider_Cover_Sensitivity);
+    m_ui.m_pSlider_Cover_Sensitivity->setValue(int(text.toUInt()));
+}
+
+void CTamperEventConfig::FindRemovedCamera(const QModelIndex& parent, int first, int last)
+{
+    for (int row = first; row <= last && m_uiCameraID != kNoCamera; ++row)
+    {
+        const QModelIndex index = m_pCameraModel->index(row, 0, parent);
+        const QVariant id = index.data(kCameraIDRole);
+        if (id.isValid() && id.toUInt() == m_uiCameraID)
+        {
+            StopLiveView();
+            m_uiCameraID = kNoCamera;
+            m_pCurCamera = nullptr;
+            return;
+        }
+        const int children = m_pCameraModel->rowCount(index);
+        if (children > 0)
+        {
+            FindRemovedCamera(index, 0, children - 1);
+        }
+    }
+}
+
+void CTamperEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (m_pCameraModel != nullptr)
+    {
+        FindRemovedCamera(parent, first, last);
+    }
+}
+
+void CTamperEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
+{
+    if (index.data(257).toString() == QLatin1String("Clear"))
+    {
+        m_ui.m_pCmb_Tamper_TriggerCamera->ClearCurrentIndex();
+        m_ui.m_pCmb_Tamper_TriggerCamera->HidePupup();
+    }
+}
+
+void CTamperEventConfig::SetTriggerAlarmOut()
+{
+    const bool checkRows = (Word(m_struCover, kHandleType) & EventPage::kHandleAlarmOut) != 0;
+    const std::vector<bool> linked =
+        EventPage::ListedOutputs(m_struCover.byData + kOutputs, std::int32_t(Word(m_struCover, kOutputCount)));
+    if (m_bAlarmDevice)
+    {
+        EventPage::FillAlarmDeviceOutTable(m_ui.m_pTableWidget_Cover_Alarmout, m_uiAlarmDeviceOutputs, linked,
+                                           checkRows);
+        return;
+    }
+    EventPage::DeviceLinkage device;
+    device.pDevice = &m_struDeviceCfg;
+    device.pLocalOutputs = m_pAlarmOut->struLocal;
+    device.pIPOutputs = &m_pAlarmOut->struIP;
+    device.pIPGroups = &m_vecIPParaCfg;
+    EventPage::FillAlarmOutTable(m_ui.m_pTableWidget_Cover_Alarmout, device, linked, checkRows);
+}
+
+void CTamperEventConfig::SetOtherLinkage()
+{
+    EventPage::ShowClientActions(m_ui.m_pTableWidget_Cover_Other, m_ui.m_pComboxTamperSound, m_struTrigger);
+}
+
+void CTamperEventConfig::SetArmSchedule()
+{
+    OxelGUIToolkit::WeekSchedule week = EventPage::ScheduleFromRecord(m_struCover.byData + kSchedule);
+    if (m_bHolidaySupport && m_bHoliday)
+    {
+        EventPage::HolidayToWeek(m_struHoliday, week);
+    }
+    EventPage::ShowArmWeek(m_ui.m_pcomboBox_CoverSchedule, kScheduleType, week, SegmentsPerDay());
+}
+
+void CTamperEventConfig::UpdateTemplateName()
+{
+    EventPage::UpdateTemplateNames(m_ui.m_pcomboBox_CoverSchedule, kScheduleType);
+}
+
+void CTamperEventConfig::OnEditTemplate()
+{
+    int chosen = m_ui.m_pcomboBox_CoverSchedule->currentData().toInt();
+    if (chosen == EventPage::kCustomSchedule && sender() == m_ui.m_pBtnTemplate_Cover)
+    {
+        chosen = 0;
+    }
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(kScheduleType, chosen, m_bHoliday, SegmentsPerDay());
+}
+
+void CTamperEventConfig::OnScheduleComboBoxIndexChanged(int index)
+{
+    if (m_ui.m_pcomboBox_CoverSchedule->itemData(index).toInt() == EventPage::kCustomSchedule)
+    {
+        OnEditTemplate();
+    }
+}
+
+void CTamperEventConfig::OnUpdateTempName(CScheduleDbMgr::ScheduleType /*type*/)
+{
+    UpdateTemplateName();
+}
