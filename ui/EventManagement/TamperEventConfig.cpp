@@ -119,7 +119,12 @@ CTamperEventConfig::CTamperEventConfig(Ui::CEventManagement& form, QWidget* fram
 
     m_pLiveViewPlugin = std::make_unique<CEventLiveViewControllerPlugin>();
     m_pPlayWindow = new CEventPlayWindow(m_pLiveViewPlugin.get(), this);
-    auto* layout = new QGridLayout(m_ui.m_pPreviewWnd_Cover);
+    // A page made again on the same form finds the frame's layout there.
+    auto* layout = qobject_cast<QGridLayout*>(m_ui.m_pPreviewWnd_Cover->layout());
+    if (layout == nullptr)
+    {
+        layout = new QGridLayout(m_ui.m_pPreviewWnd_Cover);
+    }
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_pPlayWindow);
