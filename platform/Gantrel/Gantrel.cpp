@@ -12,8 +12,8 @@
 #include <Tamber/Error.h>
 
 #include <map>
-#include <set>
 #include <mutex>
+#include <set>
 #include <shared_mutex>
 #include <string>
 #include <utility>

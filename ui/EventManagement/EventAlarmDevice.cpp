@@ -67,9 +67,9 @@ void FillAlarmDeviceOutTable(CCheckTableWidget* table, unsigned int count, const
 std::vector<bool> ListedOutputs(const std::uint8_t* list, std::int32_t reportedCount)
 {
     std::vector<bool> linked(kListedOutputs, false);
-    const int scanned = reportedCount < 0 ? 0 : (reportedCount == 0 || reportedCount > kListedOutputs)
-                                                    ? kListedOutputs
-                                                    : reportedCount;
+    const int scanned = reportedCount < 0                                        ? 0
+                        : (reportedCount == 0 || reportedCount > kListedOutputs) ? kListedOutputs
+                                                                                 : reportedCount;
     for (int index = 0; index < scanned; ++index)
     {
         const std::uint32_t output = Entry(list, index);

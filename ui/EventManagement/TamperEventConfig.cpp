@@ -132,8 +132,7 @@ CTamperEventConfig::CTamperEventConfig(Ui::CEventManagement& form, QWidget* fram
     connect(m_ui.m_pcheckBox_Cover, &QCheckBox::stateChanged, this, &CTamperEventConfig::OnCoverCheckStateChanged);
     connect(m_ui.m_pBtnWhole_Cover, &QAbstractButton::clicked, this, &CTamperEventConfig::OnBtnWholeAreaClicked);
     connect(m_ui.m_pBtnDeleteSelect_Cover, &QAbstractButton::clicked, this, &CTamperEventConfig::OnBtnDeletClicked);
-    connect(m_ui.m_pSlider_Cover_Sensitivity, &QSlider::valueChanged, this,
-            &CTamperEventConfig::OnSliderValueChanged);
+    connect(m_ui.m_pSlider_Cover_Sensitivity, &QSlider::valueChanged, this, &CTamperEventConfig::OnSliderValueChanged);
     connect(m_ui.m_pLineEdit_Cover_Sensitivity, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this,
             &CTamperEventConfig::OnSensitivityEditFinished);
     m_ui.m_pSlider_Cover_Sensitivity->setRange(1, 3);
@@ -159,6 +158,11 @@ CTamperEventConfig::~CTamperEventConfig()
 
 QRect CTamperEventConfig::DeviceToWindow(const DAXO_HIDEALARM_V40& record)
 {
+    // An empty stored area is no area, not a one-pixel mark in the corner.
+    if (Half(record, kWidth) == 0 || Half(record, kHeight) == 0)
+    {
+        return QRect();
+    }
     const int left = Half(record, kLeft);
     const int top = Half(record, kTop);
     return QRect(QPoint(left / 2, top / 2),
@@ -266,8 +270,7 @@ bool CTamperEventConfig::Load(unsigned int cameraID)
         SetConfigable(false);
         return false;
     }
-    if (m_pCurCamera != nullptr &&
-        m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kTamperEventKind)))
+    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kTamperEventKind)))
     {
         m_struTriggerRead = m_struTrigger;
     }
@@ -277,8 +280,7 @@ bool CTamperEventConfig::Load(unsigned int cameraID)
 
 bool CTamperEventConfig::IsChanged()
 {
-    if (m_uiCameraID == kNoCamera || m_nChannel == -1 || m_nLoginID == -1 || !TamperSupported() ||
-        m_bRecordUnreadable)
+    if (m_uiCameraID == kNoCamera || m_nChannel == -1 || m_nLoginID == -1 || !TamperSupported() || m_bRecordUnreadable)
     {
         return false;
     }

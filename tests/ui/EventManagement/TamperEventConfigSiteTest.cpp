@@ -45,8 +45,7 @@ std::vector<std::string> Rows(const QTableWidget* table)
     for (int row = 0; row < table->rowCount(); ++row)
     {
         const QTableWidgetItem* cell = table->item(row, 0);
-        rows.push_back(cell->text().toStdString() +
-                       (cell->data(Qt::CheckStateRole).toInt() == Qt::Checked ? "+" : ""));
+        rows.push_back(cell->text().toStdString() + (cell->data(Qt::CheckStateRole).toInt() == Qt::Checked ? "+" : ""));
     }
     return rows;
 }
@@ -256,10 +255,18 @@ TEST_F(TamperEventConfigSiteTest, CopiedEnableAndSensitivityFollowTheirOwnRules)
     atTwoUpload.dwEnable = 2;
     atTwoUpload.dwHandleType = kUpload;
     const Case cases[] = {
-        {"sensitivity from a switched-off source switches the target off", {"m_pCheckBoxSensitivity"}, off,
-         atTwoUpload, 0, kUpload},
+        {"sensitivity from a switched-off source switches the target off",
+         {"m_pCheckBoxSensitivity"},
+         off,
+         atTwoUpload,
+         0,
+         kUpload},
         {"enable alone keeps the target's own sensitivity", {"m_pCheckBoxEnable"}, atOne, atThree, 3, kUpload},
-        {"enable from a switched-off source switches the target off", {"m_pCheckBoxEnable"}, off, atTwoUpload, 0,
+        {"enable from a switched-off source switches the target off",
+         {"m_pCheckBoxEnable"},
+         off,
+         atTwoUpload,
+         0,
          kUpload},
         {"enable onto a switched-off target takes the source's", {"m_pCheckBoxEnable"}, atOne, off, 1, kUpload},
     };
@@ -301,6 +308,7 @@ TEST_F(TamperEventConfigSiteTest, AHolidayWriteAnsweredTwentyThreeCountsAsSaved)
         }
         ASSERT_NO_FATAL_FAILURE(KeepCover(kOffice, CoverRecord(CoverFields())));
         ASSERT_NO_FATAL_FAILURE(LoadOffice());
+        EXPECT_TRUE(PlayWindow()->GetCoverArea().isNull()) << "an empty stored area shows none";
         m_ui.m_pcheckBox_Cover->setChecked(true);
         OxelGUIToolkitSim::Reset();
         m_pTamper->OnBtnSave();
