@@ -8,6 +8,7 @@
 #include "ui/resources/CheckedEncodeGroupModel.h"
 
 #include <DaxoSDK/Sim.h>
+#include <Gantrel/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 
@@ -232,6 +233,54 @@ TEST_F(TamperEventConfigSiteTest, TheReportedOutputCountBoundsTheScanAndANegativ
     EXPECT_EQ(Word(saved, kOutputs), 3u);
     EXPECT_EQ(Word(saved, kOutputs + 4), 0xFFFFFFFFu);
     EXPECT_NE(Word(saved, kHandleType) & kAlarmOut, 0u);
+}
+
+TEST_F(TamperEventConfigSiteTest, AnAlarmDeviceListsItsOwnOutputsNumberedFromOne)
+{
+    GantrelSim::SetAlarmDeviceTypes({static_cast<unsigned short>(CameraNamed(kOffice)->GetDeviceType())});
+    CoverFields fields;
+    fields.dwEnable = 1;
+    fields.dwHandleType = kUpload | kAlarmOut;
+    fields.vecOutputs = {0};
+    ASSERT_NO_FATAL_FAILURE(KeepCover(kOffice, CoverRecord(fields)));
+    ASSERT_TRUE(m_pTamper->Load(CameraID(kOffice)));
+    // The fixed camera's one output ("Buzzer"), not the four local records.
+    EXPECT_EQ(Rows(m_ui.m_pTableWidget_Cover_Alarmout), (std::vector<std::string>{"A->1+"}));
+}
+
+TEST_F(TamperEventConfigSiteTest, WithAHolidayPlanTheHolidaySegmentsAreShownAndSavedAsDayEight)
+{
+    const AbstractNorvDeviceStruct office = DeviceOf(kOffice);
+    std::vector<unsigned char> plan(sizeof(tagDAXO_HOLIDAY_PARAM_CFG), 0);
+    plan[4] = 1;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(office.strIPAddress, office.usPort, 1240, -1, plan));
+    // 08:00 to 12:00 on the holiday; the week is armed all day.
+    std::vector<unsigned char> holiday(sizeof(tagDAXO_HOLIDAY_HANDLE), 0);
+    holiday[4] = 8;
+    holiday[6] = 12;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(office.strIPAddress, office.usPort, 1246, ChannelOf(kOffice), holiday));
+    CoverFields fields;
+    DAXO_HIDEALARM_V40 record = CoverRecord(fields);
+    for (int day = 0; day < 7; ++day)
+    {
+        record.byData[kSchedule + std::size_t(day) * 32 + 2] = 24;
+    }
+    ASSERT_NO_FATAL_FAILURE(KeepCover(kOffice, record));
+    ASSERT_NO_FATAL_FAILURE(LoadOffice());
+    // The week alone would match a template; with its holiday it is the custom schedule.
+    EXPECT_EQ(m_ui.m_pcomboBox_CoverSchedule->currentData().toInt(), 1000);
+
+    m_ui.m_pcheckBox_Cover->setChecked(true);
+    OxelGUIToolkitSim::Reset();
+    m_pTamper->OnBtnSave();
+    EXPECT_THAT(Notices(), ElementsAre(kSaved));
+    const std::vector<unsigned char> saved =
+        DaxoSim::ChannelConfig(office.strIPAddress, office.usPort, 1246, ChannelOf(kOffice))
+            .value_or(std::vector<unsigned char>());
+    ASSERT_EQ(saved.size(), sizeof(tagDAXO_HOLIDAY_HANDLE));
+    EXPECT_EQ(std::vector<unsigned char>(saved.begin() + 4, saved.begin() + 12),
+              (std::vector<unsigned char>{8, 0, 12, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(KeptCover(kOffice).byData[kSchedule + 2], 24);
 }
 
 TEST_F(TamperEventConfigSiteTest, CopiedEnableAndSensitivityFollowTheirOwnRules)

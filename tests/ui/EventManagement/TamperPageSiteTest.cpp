@@ -4,6 +4,7 @@
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
+#include <Gantrel/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 
@@ -81,6 +82,7 @@ void CTamperPageSiteTest::SetUp()
 void CTamperPageSiteTest::TearDown()
 {
     m_pTamper.reset();
+    GantrelSim::SetAlarmDeviceTypes({});
     CFacePageSiteTest::TearDown();
 }
 
