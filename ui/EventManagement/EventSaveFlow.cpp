@@ -1,8 +1,13 @@
 #include "ui/EventManagement/EventSaveFlow.h"
 
+#include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/EventManagement/EventParamCopy.h"
+#include "ui/resources/CheckedEncodeGroupModel.h"
+
 #include "controller/Plugin/ICamera.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
@@ -12,13 +17,15 @@
 #include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <memory>
 
 namespace EventPage
 {
 namespace
 {
 constexpr int kEventConfigRight = 408;
-}
+constexpr int kCameraIDRole = 676;
+} // namespace
 
 bool MayConfigureEvents(QWidget* parent)
 {
@@ -94,5 +101,79 @@ void WriteEventConfigLogs(const std::vector<unsigned int>& cameraIDs, const CFai
             facade->WriteCameraEventConfigLog(camera->ToStruct());
         }
     }
+}
+
+bool ChooseCopyTargets(int copyType, const QString& cameraName, unsigned int cameraID, QWidget* parent,
+                       bool (&choices)[9], std::vector<unsigned int>& targets)
+{
+    CEventParamCopy dialog(static_cast<CEventParamCopy::Event_Type>(copyType), cameraName, parent, true);
+    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
+    auto proxy = std::make_unique<OxelGUIToolkit::CSecondarySortFilterModel>();
+    proxy->setDynamicSortFilter(true);
+    proxy->setFilterRole(670);
+    proxy->setFilterRegExp(QRegExp(QStringLiteral("0")));
+    proxy->SetSecondaryFilterRole(719);
+    proxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+    proxy->setSourceModel(cameras);
+    dialog.SetCopyTreeModel(proxy.get(), kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(cameraID)));
+    const bool accepted = dialog.exec() == 1;
+    if (accepted)
+    {
+        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
+        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
+                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
+                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
+        std::copy(std::begin(chosen), std::end(chosen), std::begin(choices));
+        targets = cameras->GetCheckedCameras();
+    }
+    proxy->setSourceModel(nullptr);
+    return accepted;
+}
+
+void CopyClientLinkage(const std::vector<unsigned int>& targetIDs, int eventKind,
+                       const tessel::TriggerActionStruct& source, bool clientActions, bool linkedCamera,
+                       Vistrel::CLogicModel* cameras, CFailedCameras& failed)
+{
+    for (unsigned int targetID : targetIDs)
+    {
+        tessel::ICamera* target =
+            failed.Contains(targetID) || cameras == nullptr ? nullptr : cameras->FindCameraByCameraID(targetID);
+        if (target == nullptr)
+        {
+            continue;
+        }
+        const QString name = QString::fromStdString(target->GetCameraName());
+        tessel::TriggerActionStruct action;
+        if (!target->GetEvent(action, tessel::Event::EventType(eventKind)))
+        {
+            failed.Add(targetID, name);
+            continue;
+        }
+        CopyTriggerAction(action, source, clientActions, linkedCamera);
+        if (!target->SetEvent(tessel::Event::EventType(eventKind), action))
+        {
+            failed.Add(targetID, name);
+        }
+    }
+}
+
+bool RowsHoldCamera(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last,
+                    unsigned int cameraID)
+{
+    for (int row = first; row <= last; ++row)
+    {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QVariant id = index.data(kCameraIDRole);
+        if (id.isValid() && id.toUInt() == cameraID)
+        {
+            return true;
+        }
+        const int children = model->rowCount(index);
+        if (children > 0 && RowsHoldCamera(model, index, 0, children - 1, cameraID))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace EventPage

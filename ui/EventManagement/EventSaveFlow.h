@@ -10,11 +10,18 @@
 
 #include <vector>
 
+class QAbstractItemModel;
+class QModelIndex;
 class QWidget;
 
 namespace Vistrel
 {
 class CLogicModel;
+}
+
+namespace tessel
+{
+struct TriggerActionStruct;
 }
 
 namespace EventPage
@@ -45,4 +52,18 @@ void ReportSave(const QString& title, const CFailedCameras& failed, QWidget* par
 // An operation-log row for each camera that did not fail and is still in the model.
 void WriteEventConfigLogs(const std::vector<unsigned int>& cameraIDs, const CFailedCameras& failed,
                           Vistrel::CLogicModel* cameras);
+
+// The copy dialog of the page's copy type (CEventParamCopy::Event_Type) over the cameras but the page's own. When
+// accepted: the nine choices (enable, arm schedule, arm regions, sensitivity, client actions, linked camera,
+// region type, linked trigger, linked siren) and the checked cameras; false when cancelled.
+bool ChooseCopyTargets(int copyType, const QString& cameraName, unsigned int cameraID, QWidget* parent,
+                       bool (&choices)[9], std::vector<unsigned int>& targets);
+// The client-side linkage of the event kind copied to every target that has not failed and is still in the
+// model; a target whose linkage cannot be read or written fails.
+void CopyClientLinkage(const std::vector<unsigned int>& targetIDs, int eventKind,
+                       const tessel::TriggerActionStruct& source, bool clientActions, bool linkedCamera,
+                       Vistrel::CLogicModel* cameras, CFailedCameras& failed);
+// Whether the rows first to last under parent, or any row below them, hold the camera (role 676).
+bool RowsHoldCamera(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last,
+                    unsigned int cameraID);
 } // namespace EventPage

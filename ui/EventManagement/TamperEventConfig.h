@@ -114,7 +114,6 @@ private:
     bool TamperSupported() const;
     bool IsPal() const;
     int SegmentsPerDay() const;
-    void FindRemovedCamera(const QModelIndex& parent, int first, int last);
     void StartLogin(tessel::ICamera* camera);
     void StopLiveView();
 
