@@ -267,6 +267,10 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
     {
         return -1;
     }
+    if (DaxoPrivate::IsCallbackSessionCommand(command))
+    {
+        return DaxoPrivate::StartCallbackSession(loginID, command, condBuffer, condSize, callBack, user);
+    }
     const bool scripted = Remote::With([&](RemoteState& state) { return state.scripts.count(command) > 0; });
     if (scripted)
     {
@@ -301,6 +305,11 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
 bool DAXO_StopRemoteConfig(long handle)
 {
     Journal::Record("DAXO_StopRemoteConfig", handle);
+    if (DaxoPrivate::StopCallbackSession(handle))
+    {
+        DaxoSim::SetLastError(0);
+        return true;
+    }
     if (Remote::With([&](RemoteState& state) { return state.polled.erase(handle) > 0; }))
     {
         DaxoSim::SetLastError(0);
@@ -456,6 +465,7 @@ namespace DaxoPrivate
 void ResetRemoteConfigs()
 {
     Measurements().CloseAll();
+    ResetCallbackSessions();
     Remote::Reset();
 }
 } // namespace DaxoPrivate
@@ -499,6 +509,11 @@ void SetManualRules(const std::string& address, unsigned short port, int channel
 void FailRemoteCommand(unsigned int command, unsigned int error)
 {
     Remote::With([&](RemoteState& state) { state.failures[command] = error; });
+}
+
+void SucceedRemoteCommand(unsigned int command)
+{
+    Remote::With([&](RemoteState& state) { state.failures.erase(command); });
 }
 
 void SetMeasurementIntervalMs(int intervalMs)
