@@ -120,6 +120,31 @@ void AddRecordedCamera(const QXmlStreamAttributes& attributes, DaxoSim::Device& 
     device.channelConfigs[{kRecordRead, static_cast<int>(device.startChannel) + entry}] = record;
 }
 
+// A network camera's PIR alarm in the first entry of its channel's auxiliary alarms: armed all week, uploaded to
+// the centre, named "PIR 前门" in GBK, as the camera keeps it.
+void AddPirAlarm(DaxoSim::Device& device)
+{
+    constexpr unsigned int kAuxAlarmRead = 3209;
+    if (device.kind != DaxoSim::DeviceKind::FixedCamera || device.channels.empty())
+    {
+        return;
+    }
+    tagDAXO_IPC_PIR_ALARMCFG_EX pir{};
+    const char name[] = "PIR \xC7\xB0\xC3\xC5";
+    std::memcpy(pir.sAlarmName, name, sizeof(name) - 1);
+    pir.byAlarmEnable = 1;
+    pir.dwHandleType = 0x04;
+    for (int day = 0; day < 7; ++day)
+    {
+        pir.struAlarmSched[day * 32 + 2] = 24;
+    }
+    std::vector<unsigned char> record(sizeof(tagDAXO_IPC_AUX_ALARMCFG), 0);
+    DaxoRecord::SetWord(record.data(), 0, sizeof(tagDAXO_IPC_AUX_ALARMCFG));
+    record[4] = tagDAXO_IPC_AUX_ALARMCFG::kPir;
+    std::memcpy(record.data() + 8, &pir, sizeof(pir));
+    device.channelConfigs[{kAuxAlarmRead, device.channels.front().number}] = record;
+}
+
 void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -291,6 +316,10 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
         {
             ReadChild(xml, seed.device);
             xml.skipCurrentElement();
+        }
+        if (seed.device.deviceType != DaxoSim::kHelpCallDeviceType)
+        {
+            AddPirAlarm(seed.device);
         }
         if (!kind || seed.device.address.empty())
         {
