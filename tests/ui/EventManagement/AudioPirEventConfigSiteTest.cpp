@@ -350,7 +350,8 @@ TEST_F(AudioPirEventConfigSiteTest, ACallbackTakesAtMostFourBytesOfItsBuffer)
     DaxoSim::InjectCallbackBuffer(kVolume, {0x05});
     ASSERT_TRUE(m_pAudio->Load(CameraID(kOffice)));
     ASSERT_TRUE(WaitFor([this] { return Chart().size() >= 3; }));
-    EXPECT_THAT(std::vector<float>(Chart().begin(), Chart().begin() + 3), ElementsAre(0.33F, 0.05F, 0.0F));
+    const std::vector<float> chart = Chart();
+    EXPECT_THAT(std::vector<float>(chart.begin(), chart.begin() + 3), ElementsAre(0.33F, 0.05F, 0.0F));
 }
 
 TEST_F(AudioPirEventConfigSiteTest, ASaveOpensTheSessionThatTheLoadCouldNotOpen)
@@ -511,12 +512,11 @@ TEST_F(AudioPirEventConfigSiteTest, TheNameIsStoredAsWholeGbkCharactersAndABlank
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.typed.toStdString());
-        tagDAXO_IPC_PIR_ALARMCFG_EX record = PirRecord(each.stored);
-        record.byRelRecordChan[0] = 1; // something else to save
-        KeepAux(AuxRecord({1}, record));
+        KeepAux(AuxRecord({1}, PirRecord(each.stored)));
         ASSERT_TRUE(m_pPir->Load(CameraID(kOffice)));
         m_ui.m_pEdit_Pir_Name->setText(each.typed);
-        m_ui.m_pTableWidget_Pir_Record->SetCheckState(0, 0, false);
+        // Something else to save, so that a name left alone is written too.
+        m_ui.m_pcheckBox_PIRAlarm->setChecked(false);
         OxelGUIToolkitSim::Reset();
         m_pPir->OnBtnSave();
         ASSERT_THAT(Notices(), ElementsAre("Save successful."));
@@ -524,7 +524,7 @@ TEST_F(AudioPirEventConfigSiteTest, TheNameIsStoredAsWholeGbkCharactersAndABlank
         expected.resize(32, '\0');
         const tagDAXO_IPC_PIR_ALARMCFG_EX kept = KeptPir();
         EXPECT_EQ(std::string(kept.sAlarmName, 32), expected);
-        EXPECT_EQ(kept.byRelRecordChan[0], 0);
+        EXPECT_EQ(kept.byAlarmEnable, 0);
     }
 }
 
@@ -537,6 +537,12 @@ TEST_F(AudioPirEventConfigSiteTest, OutputsAndChannelsAreFlagBytesAndChannelRows
     device[117] = 2;
     device[131] = 2;
     ASSERT_TRUE(DaxoSim::SetChannelConfig(m_office.strIPAddress, m_office.usPort, 1100, -1, device));
+    std::vector<unsigned char> local(sizeof(DAXO_ALARMOUTCFG_V30), 0);
+    DaxoRecord::SetWord(local.data(), 0, sizeof(DAXO_ALARMOUTCFG_V30));
+    for (int output : {0, 1})
+    {
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(m_office.strIPAddress, m_office.usPort, 1026, output, local));
+    }
     std::vector<unsigned char> ipOutputs(sizeof(DAXO_IPALARMOUTCFG), 0);
     ipOutputs[4] = 1;
     ipOutputs[4 + 2 * 20] = 1;
