@@ -646,6 +646,8 @@ void CAudioEventConfig::ShowAudioEventCfg()
 
 bool CAudioEventConfig::InitView()
 {
+    // A load nested in another's wait dialog has opened one already: a second would outlive the page.
+    StopInputVolume();
     m_lVolumeHandle = StartInputVolume(m_nLoginID, m_nChannel, this);
     if (m_lVolumeHandle == -1)
     {
