@@ -288,11 +288,11 @@ TEST_F(CameraEventSiteTest, AtStartAllNineteenTypesAreListedInConstructionOrderA
     EXPECT_FALSE(m_tab->IsChanged());
 
     // The fixed camera on the motion page, a least form: nothing loads, so nothing can be saved. Every page but
-    // face detection is such a form.
+    // face detection, audio exception and PIR alarm is such a form.
     ChooseCamera(kFixedCameraName);
     EXPECT_FALSE(SaveEnabled());
     EXPECT_FALSE(CopyEnabled());
-    ASSERT_EQ(m_least.size(), 18u);
+    ASSERT_EQ(m_least.size(), 16u);
     for (CLeastEventConfig* least : m_least)
     {
         EXPECT_FALSE(least->IsConfigable());
