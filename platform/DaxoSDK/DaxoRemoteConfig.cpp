@@ -258,9 +258,10 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
                             DAXO_RemoteConfigCallBack callBack, void* user)
 {
     tagDAXO_MANUALTHERM_COND condition{};
-    if (condBuffer != nullptr && condSize >= sizeof(condition))
+    // Conditions of other commands are shorter but keep the channel at byte 4 too.
+    if (condBuffer != nullptr)
     {
-        std::memcpy(&condition, condBuffer, sizeof(condition));
+        std::memcpy(&condition, condBuffer, std::min<std::size_t>(condSize, sizeof(condition)));
     }
     Journal::Record("DAXO_StartRemoteConfig", loginID, command, condition.dwChannel, condSize);
     if (!Remote::With([&](RemoteState& state) { return AdmitCommand(state, command); }))

@@ -44,6 +44,7 @@ constexpr unsigned int kVolume = 3370;
 constexpr unsigned int kAuxRead = 3209;
 constexpr unsigned int kAuxWrite = 3210;
 constexpr const char* kOfficeAddress = "192.0.2.21";
+constexpr const char* kHelpPoint = "Help Point_Car Park Help Point";
 constexpr const char* kAudioFailure = "Audio Exception Event Configuration Save failed! Error item:";
 constexpr const char* kPirFailure = "PIR Alarm Event Configuration Save failed! Error item:";
 
@@ -272,7 +273,15 @@ TEST_F(AudioPirEventConfigSiteTest, LevelsFromTheLibraryThreadReachTheChartInOrd
     EXPECT_EQ(DaxoSim::OpenCallbackSessions(kVolume), 1);
     ASSERT_TRUE(m_pAudio->Load(id));
     EXPECT_EQ(DaxoSim::OpenCallbackSessions(kVolume), 1);
+    const std::string start = std::to_string(OfficeLogin()) + ", 3370, " + std::to_string(m_channel) + ", 68";
     EXPECT_EQ(Calls("DAXO_StartRemoteConfig"), 2);
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "DAXO_StartRemoteConfig")
+        {
+            EXPECT_EQ(entry.args, start);
+        }
+    }
     EXPECT_EQ(Calls("DAXO_StopRemoteConfig"), 1);
 
     ASSERT_TRUE(WaitFor([this] { return Chart().size() >= 7; }));
@@ -597,19 +606,34 @@ TEST_F(AudioPirEventConfigSiteTest, OutputsAndChannelsAreFlagBytesAndChannelRows
     EXPECT_EQ(std::memcmp(kept.byRes, record.byRes, sizeof(kept.byRes)), 0);
 }
 
-TEST_F(AudioPirEventConfigSiteTest, ACopyTargetWithoutAPirAlarmFailsAndIsNotWritten)
+TEST_F(AudioPirEventConfigSiteTest, ACopyOfEnableReachesOnlyTargetsWithAPirAlarmAndKeepsTheirOwnSettings)
 {
+    // The help point keeps a PIR alarm of its own, off, with its name, an output and a schedule; the recorder's
+    // channel has none.
+    const AbstractNorvDeviceStruct help = DeviceOf(kHelpPoint);
+    tagDAXO_IPC_PIR_ALARMCFG_EX own = PirRecord("Gate");
+    own.byAlarmEnable = 0;
+    own.dwHandleType = 0x08;
+    own.byRelAlarmOut[0] = 1;
+    own.struAlarmSched[2] = 12;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(help.strIPAddress, help.usPort, kAuxRead, ChannelOf(kHelpPoint),
+                                          AuxRecord({3, 1}, own)));
     m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(2);
     ASSERT_TRUE(m_pPir->Load(CameraID(kOffice)));
-    m_ui.m_pcheckBox_PIRAlarm->setChecked(false);
-    CopyTo(*m_pPir, {kEntrance}, "m_pCheckBoxEnable");
+    CopyTo(*m_pPir, {kEntrance, kHelpPoint}, "m_pCheckBoxEnable");
     OxelGUIToolkitSim::Reset();
     Journal::Clear();
     m_pPir->OnBtnSave();
 
     EXPECT_THAT(Notices(), ElementsAre(std::string(kPirFailure) + "\n" + kEntrance));
-    EXPECT_EQ(DVRWrites(kAuxWrite), 1) << "the current camera only";
-    EXPECT_EQ(KeptPir().byAlarmEnable, 0);
+    EXPECT_EQ(DVRWrites(kAuxWrite), 2) << "the current camera and the help point";
+    const auto bytes = DaxoSim::ChannelConfig(help.strIPAddress, help.usPort, kAuxRead, ChannelOf(kHelpPoint));
+    ASSERT_TRUE(bytes && bytes->size() == sizeof(tagDAXO_IPC_AUX_ALARMCFG));
+    tagDAXO_IPC_PIR_ALARMCFG_EX expected = own;
+    expected.byAlarmEnable = 1;
+    expected.dwHandleType |= 0x04;
+    EXPECT_EQ(std::vector<unsigned char>(bytes->begin() + 8 + 1908, bytes->begin() + 8 + 1908 + 1888),
+              Bytes(expected));
 }
 
 TEST_F(AudioPirEventConfigSiteTest, AnUnreadableOrPirlessAuxiliaryRecordLeavesThePageDisabledAndWritesNothing)
