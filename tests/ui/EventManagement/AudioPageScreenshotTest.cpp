@@ -21,6 +21,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,20 @@ TEST_F(AudioPageScreenshotTest, TheFixedCameraShowsItsLiveLevelAndTheThresholdLi
     const QImage moved = Shot(dialog, "audio-page-threshold.png");
     EXPECT_GT(RedInRow(moved, area, 105), 400);
     EXPECT_LT(RedInRow(moved, area, 75), 10);
+    // Back to the device's value, so that leaving the page asks nothing.
+    threshold->setValue(50);
+
+    // The same camera's PIR alarm, as the demo keeps it.
+    const int pir = types->findData(2);
+    ASSERT_GE(pir, 0) << "the fixed camera offers its PIR alarm";
+    types->setCurrentIndex(pir);
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("m_pEdit_Pir_Name"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return pages->currentIndex() == 2 && name->isVisible(); }));
+    EXPECT_EQ(types->currentText(), QStringLiteral("Pir Alarm"));
+    EXPECT_EQ(name->text(), QString::fromUtf8("PIR 前门"));
+    EXPECT_TRUE(name->isEnabled());
+    Shot(dialog, "pir-page.png");
 }
 } // namespace
 } // namespace tessel::test
