@@ -111,7 +111,6 @@ private:
     tessel::ICamera* CurrentCamera() const;
     bool AudioSupported() const;
     int SegmentsPerDay() const;
-    void FindRemovedCamera(const QModelIndex& parent, int first, int last);
     void StartLogin(tessel::ICamera* camera);
     // Frame children but the two detection boxes, by the page's enable rule.
     void EnableSettings();

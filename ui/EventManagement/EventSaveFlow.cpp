@@ -1,8 +1,15 @@
 #include "ui/EventManagement/EventSaveFlow.h"
 
+#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/EventManagement/EventParamCopy.h"
+#include "ui/resources/CheckedEncodeGroupModel.h"
+
 #include "controller/Plugin/ICamera.h"
+#include "logical/Entity/TriggerActionStruct.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
@@ -18,7 +25,8 @@ namespace EventPage
 namespace
 {
 constexpr int kEventConfigRight = 408;
-}
+constexpr int kCameraIDRole = 676;
+} // namespace
 
 bool MayConfigureEvents(QWidget* parent)
 {
@@ -92,6 +100,106 @@ void WriteEventConfigLogs(const std::vector<unsigned int>& cameraIDs, const CFai
         if (camera != nullptr)
         {
             facade->WriteCameraEventConfigLog(camera->ToStruct());
+        }
+    }
+}
+
+bool IsCameraRemoved(const Vistrel::CLogicModel* cameras, const QModelIndex& parent, int first, int last,
+                     unsigned int cameraID)
+{
+    if (cameras == nullptr)
+    {
+        return false;
+    }
+    for (int row = first; row <= last; ++row)
+    {
+        const QModelIndex index = cameras->index(row, 0, parent);
+        const QVariant id = index.data(kCameraIDRole);
+        if (id.isValid() && id.toUInt() == cameraID)
+        {
+            return true;
+        }
+        const int children = cameras->rowCount(index);
+        if (children > 0 && IsCameraRemoved(cameras, index, 0, children - 1, cameraID))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ChooseCopyTargets(int copyKind, const QString& cameraName, QWidget* parent, bool option, QObject* owner,
+                       unsigned int cameraID, bool (&choices)[9], std::vector<unsigned int>& targets)
+{
+    CEventParamCopy dialog(static_cast<CEventParamCopy::Event_Type>(copyKind), cameraName, parent, option);
+    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
+    auto* proxy = new OxelGUIToolkit::CSecondarySortFilterModel(owner);
+    proxy->setDynamicSortFilter(true);
+    proxy->setFilterRole(670);
+    proxy->setFilterRegExp(QRegExp(QStringLiteral("0")));
+    proxy->SetSecondaryFilterRole(719);
+    proxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+    proxy->setSourceModel(cameras);
+    dialog.SetCopyTreeModel(proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(cameraID)));
+    const bool accepted = dialog.exec() == 1;
+    if (accepted)
+    {
+        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
+        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
+                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
+                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
+        std::copy(std::begin(chosen), std::end(chosen), std::begin(choices));
+        targets = cameras->GetCheckedCameras();
+    }
+    proxy->setSourceModel(nullptr);
+    delete proxy;
+    return accepted;
+}
+
+void CopyTargetParameters(const Vistrel::CLogicModel* cameras, const std::vector<unsigned int>& targets,
+                          QList<ParameterStruct>& parameters, std::vector<unsigned int>& targetIDs)
+{
+    parameters.clear();
+    targetIDs.clear();
+    for (unsigned int targetID : targets)
+    {
+        tessel::ICamera* target = cameras != nullptr ? cameras->FindCameraByCameraID(targetID) : nullptr;
+        if (target == nullptr)
+        {
+            continue;
+        }
+        ParameterStruct parameter;
+        parameter.nLoginID = target->GetUserID();
+        parameter.nNo = target->GetChannelNo();
+        parameter.strName = QString::fromStdString(target->GetCameraName());
+        parameters.append(parameter);
+        targetIDs.push_back(targetID);
+    }
+}
+
+void CopyLocalLinkage(const Vistrel::CLogicModel* cameras, const std::vector<unsigned int>& targetIDs, int eventKind,
+                      const tessel::TriggerActionStruct& source, bool clientActions, bool linkedCamera,
+                      CFailedCameras& failed)
+{
+    for (unsigned int targetID : targetIDs)
+    {
+        tessel::ICamera* target =
+            failed.Contains(targetID) || cameras == nullptr ? nullptr : cameras->FindCameraByCameraID(targetID);
+        if (target == nullptr)
+        {
+            continue;
+        }
+        const QString name = QString::fromStdString(target->GetCameraName());
+        tessel::TriggerActionStruct action;
+        if (!target->GetEvent(action, tessel::Event::EventType(eventKind)))
+        {
+            failed.Add(targetID, name);
+            continue;
+        }
+        CopyTriggerAction(action, source, clientActions, linkedCamera);
+        if (!target->SetEvent(tessel::Event::EventType(eventKind), action))
+        {
+            failed.Add(targetID, name);
         }
     }
 }

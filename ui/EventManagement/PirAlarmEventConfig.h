@@ -97,7 +97,6 @@ private:
 
     tessel::ICamera* CurrentCamera() const;
     bool ScheduleSupported() const;
-    void FindRemovedCamera(const QModelIndex& parent, int first, int last);
     void StartLogin(tessel::ICamera* camera);
 
     Vistrel::CLogicModel* m_pCameraModel = nullptr;

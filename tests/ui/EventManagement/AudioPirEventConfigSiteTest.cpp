@@ -15,6 +15,8 @@
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/Slider.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QTextCodec>
 #include <QtCore/QThread>
@@ -418,6 +420,36 @@ TEST_F(AudioPirEventConfigSiteTest, ARefusedReadOfOneGroupLeavesThePageDisabledW
     m_pAudio->OnBtnSave();
     m_pAudio->Save();
     EXPECT_THAT(Conditions("DAXO_SetDeviceConfig", kAudioWrite), IsEmpty());
+}
+
+TEST_F(AudioPirEventConfigSiteTest, ACameraRemovedWithItsGroupIsForgottenByBothPages)
+{
+    KeepAudio(0, AudioRecord(0));
+    const unsigned int id = CameraID(kOffice);
+    Vistrel::CLogicModel* cameras = m_controller->GetEncodeGroupMgrModel();
+    int groupRow = -1;
+    for (int row = 0; row < cameras->rowCount() && groupRow == -1; ++row)
+    {
+        const QModelIndex group = cameras->index(row, 0);
+        for (int child = 0; child < cameras->rowCount(group); ++child)
+        {
+            groupRow = cameras->index(child, 0, group).data(676).toUInt() == id ? row : groupRow;
+        }
+    }
+    ASSERT_NE(groupRow, -1);
+    ASSERT_TRUE(m_pAudio->Load(id));
+    ASSERT_TRUE(m_pPir->Load(id));
+    m_ui.m_pcheckBox_Audio->setChecked(true);
+    m_ui.m_pcheckBox_PIRAlarm->setChecked(false);
+    ASSERT_TRUE(m_pAudio->IsChanged());
+    ASSERT_TRUE(m_pPir->IsChanged());
+    // Another group's row first: the range still takes the camera's group.
+    m_pAudio->OnRowsAboutToBeRemoved(QModelIndex(), groupRow == 0 ? 0 : groupRow - 1, groupRow);
+    m_pPir->OnRowsAboutToBeRemoved(QModelIndex(), groupRow == 0 ? 0 : groupRow - 1, groupRow);
+    EXPECT_FALSE(m_pAudio->IsChanged());
+    EXPECT_FALSE(m_pPir->IsChanged());
+    EXPECT_FALSE(m_pAudio->Save());
+    EXPECT_FALSE(m_pPir->Save());
 }
 
 TEST_F(AudioPirEventConfigSiteTest, TheThresholdLineFollowsTheSliderOnlyOverAThresholdMaximum)
