@@ -10,7 +10,6 @@
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
@@ -20,7 +19,6 @@
 #include <Cravel/EventAbility.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/Slider.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
@@ -40,7 +38,6 @@ constexpr int kFacePage = 6;
 constexpr int kFaceEventKind = 104;
 constexpr auto kScheduleType = CScheduleDbMgr::FaceDetectionSchedule;
 constexpr int kLocalOutputRecords = 96;
-constexpr int kCameraIDRole = 676;
 
 CPublicClientController* Facade()
 {
@@ -239,22 +236,7 @@ bool CFaceEventConfig::Save()
     m_struParameter.nLoginID = m_nLoginID;
     m_struParameter.nNo = m_nChannel;
     m_struParameter.strName = m_strName;
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
-    for (unsigned int targetID : m_vecCopyCameraIDs)
-    {
-        tessel::ICamera* target = m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        ParameterStruct parameter;
-        parameter.nLoginID = target->GetUserID();
-        parameter.nNo = target->GetChannelNo();
-        parameter.strName = QString::fromStdString(target->GetCameraName());
-        m_lstCopyParams.append(parameter);
-        m_vecCopyTargetIDs.push_back(targetID);
-    }
+    EventPage::CopyTargetParameters(m_pCameraModel, m_vecCopyCameraIDs, m_lstCopyParams, m_vecCopyTargetIDs);
     const unsigned int cameraID = m_uiCameraID;
     EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
     if (!m_failed.Contains(cameraID))
@@ -370,27 +352,8 @@ void CFaceEventConfig::OnCopyto()
     {
         return;
     }
-    CEventParamCopy dialog(CEventParamCopy::Event_Face, m_strName, m_pParent, true);
-    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
-    auto* proxy = new OxelGUIToolkit::CSecondarySortFilterModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setFilterRole(670);
-    proxy->setFilterRegExp(QRegExp(QStringLiteral("0")));
-    proxy->SetSecondaryFilterRole(719);
-    proxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
-    proxy->setSourceModel(cameras);
-    dialog.SetCopyTreeModel(proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
-    if (dialog.exec() == 1)
-    {
-        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
-                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
-        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
-        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
-    }
-    proxy->setSourceModel(nullptr);
-    delete proxy;
+    EventPage::ChooseCopyTargets(CEventParamCopy::Event_Face, m_strName, m_pParent, true, this, m_uiCameraID, m_bCopyItems,
+                                 m_vecCopyCameraIDs);
 }
 
 void CFaceEventConfig::GetRemoteParameters()
@@ -548,27 +511,8 @@ void CFaceEventConfig::GetConfigParameters()
 
 void CFaceEventConfig::CopyLocalParameters()
 {
-    for (unsigned int targetID : m_vecCopyTargetIDs)
-    {
-        tessel::ICamera* target =
-            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        const QString name = QString::fromStdString(target->GetCameraName());
-        tessel::TriggerActionStruct action;
-        if (!target->GetEvent(action, tessel::Event::EventType(kFaceEventKind)))
-        {
-            m_failed.Add(targetID, name);
-            continue;
-        }
-        EventPage::CopyTriggerAction(action, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5]);
-        if (!target->SetEvent(tessel::Event::EventType(kFaceEventKind), action))
-        {
-            m_failed.Add(targetID, name);
-        }
-    }
+    EventPage::CopyLocalLinkage(m_pCameraModel, m_vecCopyTargetIDs, kFaceEventKind, m_struTrigger, m_bCopyItems[4],
+                                m_bCopyItems[5], m_failed);
 }
 
 void CFaceEventConfig::CopyRemoteParameters()
@@ -653,31 +597,12 @@ void CFaceEventConfig::OnFaceCheckStateChanged()
     }
 }
 
-void CFaceEventConfig::FindRemovedCamera(const QModelIndex& parent, int first, int last)
-{
-    for (int row = first; row <= last && m_uiCameraID != kNoCamera; ++row)
-    {
-        const QModelIndex index = m_pCameraModel->index(row, 0, parent);
-        const QVariant id = index.data(kCameraIDRole);
-        if (id.isValid() && id.toUInt() == m_uiCameraID)
-        {
-            m_uiCameraID = kNoCamera;
-            m_pCurCamera = nullptr;
-            return;
-        }
-        const int children = m_pCameraModel->rowCount(index);
-        if (children > 0)
-        {
-            FindRemovedCamera(index, 0, children - 1);
-        }
-    }
-}
-
 void CFaceEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
-    if (m_pCameraModel != nullptr)
+    if (m_uiCameraID != kNoCamera && EventPage::IsCameraRemoved(m_pCameraModel, parent, first, last, m_uiCameraID))
     {
-        FindRemovedCamera(parent, first, last);
+        m_uiCameraID = kNoCamera;
+        m_pCurCamera = nullptr;
     }
 }
 
