@@ -235,6 +235,7 @@ Cravel::EventCap Event(const QJsonObject& entry, const char* name)
     cap.stThreshold = Range(event.value(QStringLiteral("threshold")));
     cap.bSteepRise = event.value(QStringLiteral("steepRise")).toBool();
     cap.bSteepDrop = event.value(QStringLiteral("steepDrop")).toBool();
+    cap.stDropSensitivity = Range(event.value(QStringLiteral("dropSensitivity")));
     return cap;
 }
 

@@ -28,6 +28,7 @@ struct EventCap
     ValueRange stThreshold;
     bool bSteepRise = false;
     bool bSteepDrop = false;
+    ValueRange stDropSensitivity;
 };
 
 struct Track

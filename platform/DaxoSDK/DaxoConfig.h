@@ -7,6 +7,7 @@
 #include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
+#include <DaxoSDK/DaxoAudioPirRecords.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -213,11 +214,6 @@ struct tagDAXO_ATM_PROTOCOL
 };
 static_assert(sizeof(tagDAXO_ATM_PROTOCOL) == 36920, "tagDAXO_ATM_PROTOCOL of 36920 bytes");
 
-struct tagDAXO_AUDIO_EXCEPTION
-{
-    std::uint8_t byData[920];
-};
-static_assert(sizeof(tagDAXO_AUDIO_EXCEPTION) == 920, "tagDAXO_AUDIO_EXCEPTION of 920 bytes");
 
 struct DAXO_DDNSPARA_V30
 {
@@ -354,11 +350,6 @@ struct tagDAXO_IPC_PIR_ALARMCFG
 };
 static_assert(sizeof(tagDAXO_IPC_PIR_ALARMCFG) == 264, "tagDAXO_IPC_PIR_ALARMCFG of 264 bytes");
 
-struct tagDAXO_IPC_PIR_ALARMCFG_EX
-{
-    std::uint8_t byData[1888];
-};
-static_assert(sizeof(tagDAXO_IPC_PIR_ALARMCFG_EX) == 1888, "tagDAXO_IPC_PIR_ALARMCFG_EX of 1888 bytes");
 
 struct tagDAXO_IPC_PROTO_LIST
 {

@@ -258,14 +258,19 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
                             DAXO_RemoteConfigCallBack callBack, void* user)
 {
     tagDAXO_MANUALTHERM_COND condition{};
-    if (condBuffer != nullptr && condSize >= sizeof(condition))
+    // Conditions of other commands are shorter but keep the channel at byte 4 too.
+    if (condBuffer != nullptr)
     {
-        std::memcpy(&condition, condBuffer, sizeof(condition));
+        std::memcpy(&condition, condBuffer, std::min<std::size_t>(condSize, sizeof(condition)));
     }
     Journal::Record("DAXO_StartRemoteConfig", loginID, command, condition.dwChannel, condSize);
     if (!Remote::With([&](RemoteState& state) { return AdmitCommand(state, command); }))
     {
         return -1;
+    }
+    if (DaxoPrivate::IsCallbackSessionCommand(command))
+    {
+        return DaxoPrivate::StartCallbackSession(loginID, command, condBuffer, condSize, callBack, user);
     }
     const bool scripted = Remote::With([&](RemoteState& state) { return state.scripts.count(command) > 0; });
     if (scripted)
@@ -301,6 +306,11 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
 bool DAXO_StopRemoteConfig(long handle)
 {
     Journal::Record("DAXO_StopRemoteConfig", handle);
+    if (DaxoPrivate::StopCallbackSession(handle))
+    {
+        DaxoSim::SetLastError(0);
+        return true;
+    }
     if (Remote::With([&](RemoteState& state) { return state.polled.erase(handle) > 0; }))
     {
         DaxoSim::SetLastError(0);
@@ -456,6 +466,7 @@ namespace DaxoPrivate
 void ResetRemoteConfigs()
 {
     Measurements().CloseAll();
+    ResetCallbackSessions();
     Remote::Reset();
 }
 } // namespace DaxoPrivate
@@ -499,6 +510,11 @@ void SetManualRules(const std::string& address, unsigned short port, int channel
 void FailRemoteCommand(unsigned int command, unsigned int error)
 {
     Remote::With([&](RemoteState& state) { state.failures[command] = error; });
+}
+
+void SucceedRemoteCommand(unsigned int command)
+{
+    Remote::With([&](RemoteState& state) { state.failures.erase(command); });
 }
 
 void SetMeasurementIntervalMs(int intervalMs)

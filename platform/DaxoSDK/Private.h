@@ -1,6 +1,8 @@
 #pragma once
 // What the library's sources share among themselves.
 
+#include <DaxoSDK/DaxoRemoteConfig.h>
+
 #include <cstddef>
 
 struct tagDAXO_STD_CONTROL;
@@ -24,4 +26,11 @@ const ConfigCommand* FindDVRConfigWrite(unsigned int command);
 // The same for the per-channel records of DAXO_GetDeviceConfig/DAXO_SetDeviceConfig (one record per condition).
 const ConfigCommand* FindChannelGroupRead(unsigned int command);
 const ConfigCommand* FindChannelGroupWrite(unsigned int command);
+// Remote configurations that send a buffer on a library thread of their own every so often (a per-command
+// source); the stop joins the session's thread.
+bool IsCallbackSessionCommand(unsigned int command);
+long StartCallbackSession(int loginID, unsigned int command, const void* condition, unsigned int size,
+                          DAXO_RemoteConfigCallBack callBack, void* user);
+bool StopCallbackSession(long handle);
+void ResetCallbackSessions();
 } // namespace DaxoPrivate

@@ -464,6 +464,8 @@ void SetManualRules(const std::string& address, unsigned short port, int channel
                     const std::vector<DAXO_SDK_MANUAL_THERMOMETRY>& rules);
 // From now on a request with that command (6706, 6708, 6778) is refused with `error` (until Reset).
 void FailRemoteCommand(unsigned int command, unsigned int error);
+// Ends the refusal FailRemoteCommand scripted for `command`.
+void SucceedRemoteCommand(unsigned int command);
 void SetMeasurementIntervalMs(int intervalMs); // 1000 after Reset
 // Remote configurations open now, and the cycles delivered since Reset.
 int OpenRemoteConfigs();
@@ -482,4 +484,14 @@ struct RemoteConfigScript
 };
 void ScriptRemoteConfig(unsigned int command, const RemoteConfigScript& script);
 unsigned long MeasurementCycles();
+
+// Sessions of a remote configuration that sends one buffer about every 100 ms on a thread of its own (the input
+// volume, 3370: one 32-bit level; by default a ramp from 0 to 100 and back in steps of 5). The levels, when set,
+// are sent instead, repeated; injected buffers go first, one per callback, whatever their length. Stopping a
+// session joins its thread. FailRemoteCommand refuses the opening.
+void SetCallbackLevels(unsigned int command, const std::vector<int>& levels);
+void InjectCallbackBuffer(unsigned int command, const std::vector<unsigned char>& buffer);
+int OpenCallbackSessions(unsigned int command);
+// Callbacks made since Reset, over every session of the command.
+unsigned long CallbackDeliveries(unsigned int command);
 } // namespace DaxoSim

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace SimDevice
 {
@@ -118,6 +119,43 @@ void AddRecordedCamera(const QXmlStreamAttributes& attributes, DaxoSim::Device& 
         record[456 + day * 8 * 36 + 2] = 24;
     }
     device.channelConfigs[{kRecordRead, static_cast<int>(device.startChannel) + entry}] = record;
+}
+
+// A network camera's event records as the camera keeps them: the PIR alarm in the first entry of its channel's
+// auxiliary alarms (armed all week, uploaded to the centre, named "PIR 前门" in GBK), and its audio exception
+// with every level in the middle of its range.
+void AddCameraEventRecords(DaxoSim::Device& device)
+{
+    constexpr unsigned int kAuxAlarmRead = 3209;
+    if (device.kind != DaxoSim::DeviceKind::FixedCamera || device.channels.empty())
+    {
+        return;
+    }
+    const int channel = device.channels.front().number;
+    tagDAXO_IPC_PIR_ALARMCFG_EX pir{};
+    const char name[] = "PIR \xC7\xB0\xC3\xC5";
+    std::memcpy(pir.sAlarmName, name, sizeof(name) - 1);
+    pir.byAlarmEnable = 1;
+    pir.dwHandleType = 0x04;
+    for (int day = 0; day < 7; ++day)
+    {
+        pir.struAlarmSched[day * 32 + 2] = 24;
+    }
+    std::vector<unsigned char> record(sizeof(tagDAXO_IPC_AUX_ALARMCFG), 0);
+    DaxoRecord::SetWord(record.data(), 0, sizeof(tagDAXO_IPC_AUX_ALARMCFG));
+    record[4] = tagDAXO_IPC_AUX_ALARMCFG::kPir;
+    std::memcpy(record.data() + 8, &pir, sizeof(pir));
+    device.channelConfigs[{kAuxAlarmRead, channel}] = record;
+
+    tagDAXO_AUDIO_EXCEPTION audio{};
+    audio.dwSize = sizeof(audio);
+    audio.bySensitivity = 50;
+    audio.byThreshold = 50;
+    audio.byDropSensitivity = 50;
+    std::fill(std::begin(audio.dwRelAlarmOut), std::end(audio.dwRelAlarmOut), 0xFFFFFFFF);
+    std::fill(std::begin(audio.dwRelRecordChan), std::end(audio.dwRelRecordChan), 0xFFFFFFFF);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&audio);
+    device.channelConfigs[{DAXO_GET_AUDIOEXCEPTIONCFG, channel}].assign(bytes, bytes + sizeof(audio));
 }
 
 void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
@@ -291,6 +329,10 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
         {
             ReadChild(xml, seed.device);
             xml.skipCurrentElement();
+        }
+        if (seed.device.deviceType != DaxoSim::kHelpCallDeviceType)
+        {
+            AddCameraEventRecords(seed.device);
         }
         if (!kind || seed.device.address.empty())
         {

@@ -1,3 +1,840 @@
 #include "ui/EventManagement/AudioEventConfig.h"
 
-CAudioEventConfig::CAudioEventConfig(Ui::CEventManagement& form, QWidget* frame) : CLeastEventConfig(form, frame) {}
+#include "ui/DeviceConfig/DeviceCfgBusiness.h"
+#include "ui/DeviceConfig/StreamCfgBusiness.h"
+#include "ui/EventManagement/AudioShowWidget.h"
+#include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/CheckTableWidgetEx.h"
+#include "ui/EventManagement/EventChannelGroups.h"
+#include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/EventManagement/EventPageWorker.h"
+#include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/EventSchedule.h"
+#include "ui/RecordSchedule/ScheduleTemplate.h"
+#include "ui/resources/CombinationModelWithClearItem.h"
+#include "ui/resources/GroupComboBox.h"
+#include "ui_EventManagement.h"
+
+#include "controller/Plugin/ICamera.h"
+
+#include <Cravel/EventAbility.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Slider.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/DeviceLoginWaitManager.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QDebug>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QStackedWidget>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr unsigned int kNoCamera = 0xFFFFFFFF;
+constexpr int kAudioPage = 4;
+constexpr int kAudioEventKind = 102;
+constexpr auto kScheduleType = CScheduleDbMgr::AudioExceptionSchedule;
+constexpr int kLocalOutputRecords = 96;
+constexpr int kChartWidth = 480;
+constexpr int kChartHeight = 150;
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+template <class Record> void Zero(Record& record)
+{
+    std::memset(static_cast<void*>(&record), 0, sizeof(Record));
+}
+
+tagDAXO_AUDIO_EXCEPTION EmptyAudioRecord()
+{
+    tagDAXO_AUDIO_EXCEPTION record;
+    Zero(record);
+    EventPage::ClearLinkedLists(record);
+    return record;
+}
+
+bool SameRecords(const std::vector<tagDAXO_AUDIO_EXCEPTION>& working, const std::vector<tagDAXO_AUDIO_EXCEPTION>& read)
+{
+    for (std::size_t group = 0; group < working.size(); ++group)
+    {
+        if (group >= read.size() ||
+            std::memcmp(&working[group], &read[group], sizeof(tagDAXO_AUDIO_EXCEPTION)) != 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+long StartInputVolume(int loginID, int channel, void* page)
+{
+    tagDAXO_INPUTVOLUME_COND condition;
+    Zero(condition);
+    condition.dwSize = sizeof(condition);
+    condition.byChannel = static_cast<std::uint8_t>(channel & 0xFF);
+    return DAXO_StartRemoteConfig(loginID, DAXO_GET_INPUTVOLUME, &condition, sizeof(condition), InputVolumeCallback,
+                                  page);
+}
+
+// Checked: on, with the upload bit. Unchecked: off only when the device had it on with the upload bit (as the
+// box showed it); otherwise as read.
+void TakeEnable(bool checked, std::uint8_t readByte, std::uint32_t readHandleType, std::uint8_t& byte,
+                std::uint32_t& handleType)
+{
+    if (checked)
+    {
+        byte = 1;
+        handleType |= EventPage::kHandleUpload;
+    }
+    else if (readByte != 0 && (readHandleType & EventPage::kHandleUpload) != 0)
+    {
+        byte = 0;
+    }
+}
+} // namespace
+
+void InputVolumeCallback(unsigned int /*type*/, void* data, unsigned int length, void* userData)
+{
+    if (userData == nullptr)
+    {
+        return;
+    }
+    std::int32_t volume = 0;
+    if (data != nullptr)
+    {
+        std::memcpy(&volume, data, std::min<unsigned int>(length, sizeof(volume)));
+    }
+    emit static_cast<CAudioEventConfig*>(userData)->SignalRecvAudioVolume(volume);
+}
+
+// The local alarm-output records and the IP alarm-output list, read in one call.
+struct CAudioEventConfig::AlarmOutSettings
+{
+    DAXO_ALARMOUTCFG_V30 struLocal[kLocalOutputRecords];
+    tagDAXO_IPALARMOUTCFG_V40 struIP;
+};
+
+CAudioEventConfig::CAudioEventConfig(Ui::CEventManagement& form, QWidget* frame)
+    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+      m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pAlarmOut(std::make_unique<AlarmOutSettings>()),
+      m_pAbility(std::make_unique<Cravel::EventAbility>(std::string()))
+{
+    Zero(m_struDeviceCfg);
+    Zero(*m_pAlarmOut);
+    m_struAudio = EmptyAudioRecord();
+    Zero(m_struAudioRead);
+    m_struTrigger = tessel::TriggerActionStruct();
+    m_struTriggerRead = tessel::TriggerActionStruct();
+
+    connect(m_ui.m_pcheckBox_Audio, &QCheckBox::stateChanged, this, &CAudioEventConfig::OnAudioCheckStateChanged);
+    connect(m_ui.m_pcheckBoxAudioAbn, &QCheckBox::stateChanged, this, &CAudioEventConfig::OnAudioAbnormaChanged);
+    connect(m_ui.m_pHSliderAudioThr, &QSlider::valueChanged, this, &CAudioEventConfig::OnAudioThrChanged);
+    // Emitted on the library's thread: the automatic connection queues it to the GUI thread.
+    connect(this, &CAudioEventConfig::SignalRecvAudioVolume, this, &CAudioEventConfig::OnSetChartValue);
+    connect(m_ui.m_pcheckBoxAudioAbnDrop, &QCheckBox::stateChanged, this, &CAudioEventConfig::OnAudioDropChanged);
+
+    CPublicClientController* facade = Facade();
+    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    if (m_pCameraModel != nullptr)
+    {
+        connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CAudioEventConfig::OnRowsAboutToBeRemoved);
+    }
+    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
+    if (m_pCameraModel != nullptr)
+    {
+        m_pTriggerCameraModel->AddModel(m_pCameraModel);
+    }
+    m_ui.m_pCmb_Audio_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
+    m_ui.m_pCmb_Audio_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_ui.m_pCmb_Audio_TriggerCamera, &CGroupComboBox::SignalPressed, this,
+            &CAudioEventConfig::OnComboBoxTriggerCameraPressed);
+
+    m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
+    connect(m_pScheduleTemplate, &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
+            [this](CScheduleDbMgr::ScheduleType) { OnUpdateTempName(); });
+    connect(m_ui.m_pBtnTemplate_Audio, &QPushButton::clicked, this, &CAudioEventConfig::OnEditTemplate);
+    connect(m_ui.m_pcomboBox_AudioSchedule, QOverload<int>::of(&QComboBox::activated), this,
+            &CAudioEventConfig::OnScheduleComboBoxIndexChanged);
+
+    m_ui.m_pTableWidgetAudioAOut->SetHeaderLabel(0, tr("Alarm Output Linkage"));
+    m_ui.m_pTableWidgetAudioRecord->SetHeaderLabel(0, tr("Channel Record Linkage"));
+    m_ui.m_pTableWidgetAudioOther->SetHeaderLabel(0, tr("Client Action Linkage"));
+
+    SetConfigable(false);
+}
+
+CAudioEventConfig::~CAudioEventConfig()
+{
+    if (m_lVolumeHandle != -1 && !DAXO_StopRemoteConfig(m_lVolumeHandle))
+    {
+        qDebug() << "Stop Input Volume faild, Error iD:" << DAXO_GetLastError();
+    }
+    m_lVolumeHandle = -1;
+    delete m_pScheduleTemplate;
+    m_pScheduleTemplate = nullptr;
+}
+
+tessel::ICamera* CAudioEventConfig::CurrentCamera() const
+{
+    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
+    {
+        return nullptr;
+    }
+    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
+}
+
+bool CAudioEventConfig::AudioSupported() const
+{
+    return m_pAbility->stAudioException.bSupport;
+}
+
+int CAudioEventConfig::SegmentsPerDay() const
+{
+    return AudioSupported() ? m_pAbility->stAudioException.iSegmentsPerDay : EventPage::kSegmentsPerDay;
+}
+
+void CAudioEventConfig::StartLogin(tessel::ICamera* camera)
+{
+    m_bWaitLogin = true;
+    if (m_pLoginWaitManager == nullptr)
+    {
+        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
+    }
+    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
+}
+
+void CAudioEventConfig::StopInputVolume()
+{
+    if (m_lVolumeHandle != -1)
+    {
+        DAXO_StopRemoteConfig(m_lVolumeHandle);
+        m_lVolumeHandle = -1;
+    }
+}
+
+bool CAudioEventConfig::Load(unsigned int cameraID)
+{
+    Clear();
+    SetConfigable(false);
+    m_uiCameraID = cameraID;
+    m_pCurCamera = CurrentCamera();
+    if (m_pCurCamera == nullptr)
+    {
+        return false;
+    }
+    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
+    m_nChannel = m_pCurCamera->GetChannelNo();
+    if (m_nChannel == -1)
+    {
+        return false;
+    }
+    m_nDeviceLoginID = m_pCurCamera->GetUserID();
+    if (m_nDeviceLoginID == -1)
+    {
+        StartLogin(m_pCurCamera);
+    }
+    m_bRecordUnreadable = false;
+    m_bShowReadError = false;
+    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
+    if (m_bShowReadError)
+    {
+        CPublicClientController* facade = Facade();
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
+            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
+            this);
+    }
+    m_struTrigger = tessel::TriggerActionStruct();
+    m_struTriggerRead = tessel::TriggerActionStruct();
+    m_struAudioRead = m_struAudio;
+
+    m_pCurCamera = CurrentCamera();
+    SetConfigable(true);
+    // A record that could not be read is never shown as the device's, nor written back.
+    if (m_nLoginID != -1 && (!AudioSupported() || m_bRecordUnreadable))
+    {
+        SetConfigable(false);
+        return false;
+    }
+    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kAudioEventKind)))
+    {
+        m_struTriggerRead = m_struTrigger;
+    }
+    ShowAudioEventCfg();
+    InitView();
+    return true;
+}
+
+bool CAudioEventConfig::IsChanged()
+{
+    if (m_uiCameraID == kNoCamera || m_nLoginID == -1 || !AudioSupported() || m_bRecordUnreadable)
+    {
+        return false;
+    }
+    GetConfigParameters();
+    return !SameRecords(m_vecAudio, m_vecAudioRead) || !m_vecCopyCameraIDs.empty() ||
+           !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+}
+
+bool CAudioEventConfig::Save()
+{
+    tessel::ICamera* camera = CurrentCamera();
+    if (camera == nullptr)
+    {
+        return false;
+    }
+    m_nLoginID = camera->GetUserID();
+    if (m_nLoginID == -1)
+    {
+        StartLogin(camera);
+    }
+    m_struParameter = ParameterStruct();
+    m_struParameter.nLoginID = m_nLoginID;
+    m_struParameter.nNo = m_nChannel;
+    m_struParameter.strName = m_strName;
+    EventPage::CopyTargetParameters(m_pCameraModel, m_vecCopyCameraIDs, m_lstCopyParams, m_vecCopyTargetIDs);
+    const unsigned int cameraID = m_uiCameraID;
+    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
+    if (!m_failed.Contains(cameraID))
+    {
+        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
+        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kAudioEventKind), m_struTrigger))
+        {
+            m_failed.AddFirst(cameraID, m_strName);
+        }
+    }
+    if (m_bCopyItems[4] || m_bCopyItems[5])
+    {
+        CopyLocalParameters();
+    }
+    m_lstErrorItems = m_failed.Names();
+    return true;
+}
+
+bool CAudioEventConfig::CheckInputValid() const
+{
+    return true;
+}
+
+void CAudioEventConfig::Update()
+{
+    tessel::ICamera* camera = CurrentCamera();
+    if (camera != nullptr && m_nLoginID != -1 && AudioSupported() && camera->IsOnline() &&
+        camera->GetChannelType() != 2)
+    {
+        SetConfigable(HasPermission());
+        ShowAudioEventCfg();
+    }
+}
+
+void CAudioEventConfig::Clear()
+{
+    m_ui.m_pcheckBox_Audio->setChecked(false);
+    m_ui.m_pcheckBoxAudioAbn->setChecked(false);
+    m_ui.m_pCmb_Audio_TriggerCamera->ClearCurrentIndex();
+    m_ui.m_pTableWidgetAudioAOut->setRowCount(0);
+    m_ui.m_pTableWidgetAudioRecord->setRowCount(0);
+    m_ui.m_pTableWidgetAudioOther->ClearCheckState();
+    m_ui.m_pcomboBox_AudioSchedule->clear();
+    m_ui.m_pHSliderAudioSen->setValue(0);
+    m_ui.m_pHSliderAudioThr->setValue(0);
+    m_vecCopyCameraIDs.clear();
+    StopInputVolume();
+}
+
+void CAudioEventConfig::Restore()
+{
+    m_struAudio = m_struAudioRead;
+    m_struTrigger = m_struTriggerRead;
+    m_vecCopyCameraIDs.clear();
+    ShowAudioEventCfg();
+}
+
+void CAudioEventConfig::StopPreview() {}
+
+void CAudioEventConfig::RestorePreview() {}
+
+void CAudioEventConfig::SetConfigable(bool configable)
+{
+    m_bConfigable = configable;
+    m_ui.m_pcheckBox_Audio->setEnabled(configable);
+    m_ui.m_pcheckBoxAudioAbn->setEnabled(configable);
+    m_ui.m_pcheckBoxAudioAbnDrop->setEnabled(configable);
+    m_ui.m_plabelDropSen->setEnabled(configable);
+    m_ui.m_pHSliderAudioSenDrop->setEnabled(configable);
+    OnAudioCheckStateChanged();
+    OnAudioAbnormaChanged();
+    OnAudioDropChanged(0);
+    m_bConfigable = true;
+}
+
+void CAudioEventConfig::UpdateAlarmSound()
+{
+    EventPage::SelectSound(m_ui.m_pComboxAudioSound, m_struTrigger.TriggerSoundID);
+}
+
+void CAudioEventConfig::OnBtnSave()
+{
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kAudioPage || !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    const bool enabled = m_ui.m_pcheckBox_Audio->isChecked();
+    const bool fiveRows = m_ui.m_pTableWidgetAudioOther->rowCount() == 5;
+    if (CurrentCamera() == nullptr || !IsChanged())
+    {
+        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
+        {
+            EventPage::ReportSave(tr("Audio Exception Event Configuration"), EventPage::CFailedCameras(), m_pParent);
+        }
+        return;
+    }
+    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
+    {
+        return;
+    }
+    m_failed.Clear();
+    m_lstErrorItems.clear();
+    const unsigned int cameraID = m_uiCameraID;
+    Save();
+    EventPage::ReportSave(tr("Audio Exception Event Configuration"), m_failed, m_pParent);
+    if (!m_failed.Contains(cameraID))
+    {
+        m_struAudioRead = m_struAudio;
+        m_struTriggerRead = m_struTrigger;
+        m_vecAudioRead = m_vecAudio;
+    }
+    std::vector<unsigned int> logged{cameraID};
+    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
+    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
+    m_vecCopyCameraIDs.clear();
+    m_lstCopyParams.clear();
+    m_vecCopyTargetIDs.clear();
+}
+
+void CAudioEventConfig::OnCopyto()
+{
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kAudioPage || CurrentCamera() == nullptr ||
+        !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    EventPage::ChooseCopyTargets(CEventParamCopy::Event_AudioException, m_strName, m_uiCameraID, m_pParent, m_bCopyItems, m_vecCopyCameraIDs,
+                                 true);
+}
+
+void CAudioEventConfig::GetRemoteParameters()
+{
+    int login = m_nDeviceLoginID;
+    bool loginFailed = false;
+    if (m_bWaitLogin)
+    {
+        login = m_pLoginWaitManager->EmptyWaiteFunction();
+        m_bWaitLogin = false;
+        loginFailed = login == -1;
+    }
+    const int previous = m_nLoginID;
+    m_nLoginID = login;
+    if (login != previous && !loginFailed)
+    {
+        Zero(m_struDeviceCfg);
+        m_pDeviceCfg->GetDeviceV40Parameters(login, &m_struDeviceCfg);
+        m_vecIPParaCfg.clear();
+        if (m_struDeviceCfg.byData[131] != 0 || m_struDeviceCfg.byData[170] != 0)
+        {
+            auto first = std::make_unique<tagDAXO_IPPARACFG_V40>();
+            Zero(*first);
+            if (m_pDeviceCfg->GetGroupIPParametersV40(login, 0, first.get()) != 0)
+            {
+                m_uiReadError = DAXO_GetLastError();
+                m_bShowReadError = true;
+            }
+            else
+            {
+                m_vecIPParaCfg.push_back(*first);
+                const int groups = EventPage::IPGroupCount(first->GroupNum());
+                for (int group = 1; group < groups; ++group)
+                {
+                    Zero(*first);
+                    if (m_pDeviceCfg->GetGroupIPParametersV40(login, group, first.get()) == 0)
+                    {
+                        m_vecIPParaCfg.push_back(*first);
+                    }
+                }
+            }
+        }
+        Zero(*m_pAlarmOut);
+        m_pDeviceCfg->GetAlarmOutputV40Settings(login, m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, nullptr);
+    }
+    m_pAbility = std::make_unique<Cravel::EventAbility>(std::string());
+    if (m_nLoginID != -1)
+    {
+        unsigned int status = 0;
+        Cravel::EventAbility::GetEventAbility(*m_pAbility, status, m_nLoginID, unsigned(m_nChannel));
+    }
+
+    m_vecAudio.clear();
+    m_vecAudioRead.clear();
+    m_struAudio = EmptyAudioRecord();
+    if (m_nLoginID == -1)
+    {
+        return;
+    }
+    tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
+    auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(EmptyAudioRecord());
+    if (m_pStreamCfg->GetAudioDetection(m_nLoginID, &condition, record.get(), 1) != 0)
+    {
+        m_bRecordUnreadable = true;
+        m_uiReadError = DAXO_GetLastError();
+        m_bShowReadError = true;
+        return;
+    }
+    m_vecAudio.push_back(*record);
+    m_vecAudioRead.push_back(*record);
+    m_struAudio = *record;
+    const int groups = EventPage::GroupCount(m_struAudio, m_struDeviceCfg.AlarmOutNum());
+    for (int group = 1; group < groups; ++group)
+    {
+        condition = EventPage::GroupCondition(m_nChannel, group);
+        *record = EmptyAudioRecord();
+        if (m_pStreamCfg->GetAudioDetection(m_nLoginID, &condition, record.get(), 1) != 0)
+        {
+            m_bRecordUnreadable = true;
+            m_uiReadError = DAXO_GetLastError();
+            m_bShowReadError = true;
+        }
+        m_vecAudio.push_back(*record);
+        m_vecAudioRead.push_back(*record);
+    }
+}
+
+void CAudioEventConfig::SaveRemoteParameters()
+{
+    int login = m_nLoginID;
+    if (m_bWaitLogin)
+    {
+        login = m_pLoginWaitManager->EmptyWaiteFunction();
+        m_bWaitLogin = false;
+    }
+    if (login == -1 || m_bRecordUnreadable)
+    {
+        m_failed.Add(m_uiCameraID, m_strName);
+    }
+    else
+    {
+        m_struParameter.nLoginID = login;
+        if (!SaveDVRRemoteParameters(m_struParameter))
+        {
+            m_failed.Add(m_uiCameraID, m_strName);
+        }
+    }
+    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
+    {
+        CopyRemoteParameters();
+    }
+}
+
+bool CAudioEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
+{
+    if (m_vecAudio.empty())
+    {
+        return false;
+    }
+    for (std::size_t group = 0; group < m_vecAudio.size(); ++group)
+    {
+        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, int(group));
+        auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(m_vecAudio[group]);
+        if (m_pStreamCfg->SetAudioDetection(target.nLoginID, &condition, record.get(), 1) < 0)
+        {
+            return false;
+        }
+    }
+    // The load may have found the device without its live level; a good save opens it now.
+    if (m_lVolumeHandle == -1)
+    {
+        m_lVolumeHandle = StartInputVolume(m_nLoginID, m_nChannel, this);
+    }
+    return true;
+}
+
+void CAudioEventConfig::ShowAudioEventCfg()
+{
+    const bool upload = (m_struAudio.dwHandleType & EventPage::kHandleUpload) != 0;
+    m_ui.m_pcheckBox_Audio->setChecked(m_struAudio.byEnableAudioInException != 0 && upload);
+    m_ui.m_pcheckBoxAudioAbn->setChecked(m_struAudio.byEnable != 0 && upload);
+
+    const Cravel::EventCap& cap = m_pAbility->stAudioException;
+    const auto showSlider = [](QLabel* label, OxelGUIToolkit::CSlider* slider, const Cravel::ValueRange& range,
+                               int value)
+    {
+        label->setVisible(range.bSupport);
+        slider->setVisible(range.bSupport);
+        slider->SetToolTipVisible(range.bSupport);
+        if (range.bSupport)
+        {
+            slider->setRange(range.iMin, range.iMax);
+            slider->setValue(value);
+        }
+    };
+    showSlider(m_ui.m_plabelAudioSen, m_ui.m_pHSliderAudioSen, cap.stSensitivity, m_struAudio.bySensitivity);
+    showSlider(m_ui.m_plabelAudioThr, m_ui.m_pHSliderAudioThr, cap.stThreshold, m_struAudio.byThreshold);
+    showSlider(m_ui.m_plabelDropSen, m_ui.m_pHSliderAudioSenDrop, cap.stDropSensitivity,
+               m_struAudio.byDropSensitivity);
+    m_ui.m_pcheckBoxAudioAbnDrop->setVisible(cap.bSteepDrop);
+    if (cap.bSteepDrop)
+    {
+        m_ui.m_pcheckBoxAudioAbnDrop->setChecked(m_struAudio.byDropEnable != 0);
+        const bool drop = m_ui.m_pcheckBoxAudioAbnDrop->isChecked();
+        m_ui.m_plabelDropSen->setEnabled(drop);
+        m_ui.m_pHSliderAudioSenDrop->setEnabled(drop);
+    }
+    m_ui.m_pWidgetAudioShow->Clear();
+
+    m_ui.m_pCmb_Audio_TriggerCamera->ClearCurrentIndex();
+    EventPage::SelectLinkedCamera(m_ui.m_pCmb_Audio_TriggerCamera, m_struTrigger.TriggerCameraID);
+    SetArmSchedule();
+    SetTriggerAlarmOut();
+    SetTriggerChanRecord();
+    SetOtherLinkage();
+}
+
+bool CAudioEventConfig::InitView()
+{
+    // A load nested in another's wait dialog has opened one already: a second would outlive the page.
+    StopInputVolume();
+    m_lVolumeHandle = StartInputVolume(m_nLoginID, m_nChannel, this);
+    if (m_lVolumeHandle == -1)
+    {
+        qDebug() << "Start Input Volume faild, Error ID:" << DAXO_GetLastError();
+        return false;
+    }
+    m_ui.m_pWidgetAudioShow->SetWidgetSize(kChartWidth, kChartHeight);
+    return true;
+}
+
+void CAudioEventConfig::GetConfigParameters()
+{
+    TakeEnable(m_ui.m_pcheckBox_Audio->isChecked(), m_struAudioRead.byEnableAudioInException,
+               m_struAudioRead.dwHandleType, m_struAudio.byEnableAudioInException, m_struAudio.dwHandleType);
+    // The steep-rise byte follows its box by the same rule only: a device's rise detection that the page shows
+    // unchecked for want of the upload bit stays as it was.
+    TakeEnable(m_ui.m_pcheckBoxAudioAbn->isChecked(), m_struAudioRead.byEnable, m_struAudioRead.dwHandleType,
+               m_struAudio.byEnable, m_struAudio.dwHandleType);
+    EventPage::ReadArmSchedule(m_ui.m_pcomboBox_AudioSchedule, kScheduleType, false, m_struAudio.struAlarmSched);
+    const Cravel::EventCap& cap = m_pAbility->stAudioException;
+    if (cap.stSensitivity.bSupport)
+    {
+        m_struAudio.bySensitivity = static_cast<std::uint8_t>(m_ui.m_pHSliderAudioSen->value());
+    }
+    if (cap.stThreshold.bSupport)
+    {
+        m_struAudio.byThreshold = static_cast<std::uint8_t>(m_ui.m_pHSliderAudioThr->value());
+    }
+    if (cap.stDropSensitivity.bSupport)
+    {
+        m_struAudio.byDropEnable = m_ui.m_pcheckBoxAudioAbnDrop->isChecked() ? 1 : 0;
+        m_struAudio.byDropSensitivity = static_cast<std::uint8_t>(m_ui.m_pHSliderAudioSenDrop->value());
+    }
+    m_vecAudio = EventPage::BuildGroupRecords(m_struAudio, m_struAudioRead, m_vecAudioRead,
+                                              m_struDeviceCfg.AlarmOutNum(), m_ui.m_pTableWidgetAudioAOut,
+                                              m_ui.m_pTableWidgetAudioRecord);
+    EventPage::ReadClientActions(m_ui.m_pTableWidgetAudioOther, m_ui.m_pComboxAudioSound,
+                                 m_ui.m_pCmb_Audio_TriggerCamera, m_struTrigger);
+}
+
+void CAudioEventConfig::CopyLocalParameters()
+{
+    EventPage::CopyClientLinkage(m_vecCopyTargetIDs, kAudioEventKind, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5],
+                                 m_pCameraModel, m_failed);
+}
+
+void CAudioEventConfig::CopyRemoteParameters()
+{
+    for (int index = 0; index < m_lstCopyParams.size(); ++index)
+    {
+        const ParameterStruct& target = m_lstCopyParams.at(index);
+        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
+        if (target.nLoginID == -1)
+        {
+            m_failed.Add(targetID, target.strName);
+            continue;
+        }
+        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
+        auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(EmptyAudioRecord());
+        if (m_pStreamCfg->GetAudioDetection(target.nLoginID, &condition, record.get(), 1) != 0)
+        {
+            m_failed.Add(targetID, target.strName);
+            continue;
+        }
+        if (m_bCopyItems[0])
+        {
+            record->byEnableAudioInException = m_struAudio.byEnableAudioInException;
+            record->byEnable = m_struAudio.byEnable;
+            if (record->byEnableAudioInException != 0 || record->byEnable != 0)
+            {
+                record->dwHandleType |= EventPage::kHandleUpload;
+            }
+        }
+        if (m_bCopyItems[1])
+        {
+            std::memcpy(record->struAlarmSched, m_struAudio.struAlarmSched, sizeof(record->struAlarmSched));
+        }
+        if (m_bCopyItems[3])
+        {
+            // Bytes 8 to 67 and 888 to 895.
+            auto* to = reinterpret_cast<std::uint8_t*>(record.get());
+            const auto* from = reinterpret_cast<const std::uint8_t*>(&m_struAudio);
+            std::memcpy(to + 8, from + 8, 60);
+            std::memcpy(to + 888, from + 888, 8);
+        }
+        if (m_pStreamCfg->SetAudioDetection(target.nLoginID, &condition, record.get(), 1) < 0)
+        {
+            m_failed.Add(targetID, target.strName);
+        }
+    }
+}
+
+void CAudioEventConfig::EnableSettings()
+{
+    const bool any = m_ui.m_pcheckBox_Audio->isChecked() || m_ui.m_pcheckBoxAudioAbn->isChecked() ||
+                     m_ui.m_pcheckBoxAudioAbnDrop->isChecked();
+    const bool enabled = m_bConfigable && any && HasPermission();
+    for (QWidget* child : m_ui.m_pFrameContainer_Audio->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (child != m_ui.m_pcheckBoxAudioAbn && child != m_ui.m_pcheckBoxAudioAbnDrop)
+        {
+            child->setEnabled(enabled);
+        }
+    }
+    const bool rise = HasPermission() && m_ui.m_pcheckBoxAudioAbn->isChecked() && m_bConfigable;
+    for (QWidget* widget : std::vector<QWidget*>{m_ui.m_plabelAudioSen, m_ui.m_pHSliderAudioSen,
+                                                 m_ui.m_plabelAudioThr, m_ui.m_pHSliderAudioThr})
+    {
+        widget->setEnabled(rise);
+    }
+}
+
+void CAudioEventConfig::OnAudioCheckStateChanged()
+{
+    EnableSettings();
+    const bool drop = m_ui.m_pcheckBoxAudioAbnDrop->isChecked();
+    m_ui.m_plabelDropSen->setEnabled(drop);
+    m_ui.m_pHSliderAudioSenDrop->setEnabled(drop);
+    m_ui.m_pComboxAudioSound->setEnabled(true);
+}
+
+void CAudioEventConfig::OnAudioAbnormaChanged()
+{
+    EnableSettings();
+    const bool drop = m_ui.m_pcheckBoxAudioAbnDrop->isChecked();
+    m_ui.m_plabelDropSen->setEnabled(drop);
+    m_ui.m_pHSliderAudioSenDrop->setEnabled(drop);
+}
+
+void CAudioEventConfig::OnAudioDropChanged(int /*state*/)
+{
+    EnableSettings();
+    const bool drop = m_ui.m_pcheckBoxAudioAbnDrop->isChecked() && m_ui.m_pcheckBoxAudioAbnDrop->isEnabled();
+    m_ui.m_plabelDropSen->setEnabled(drop);
+    m_ui.m_pHSliderAudioSenDrop->setEnabled(drop);
+}
+
+void CAudioEventConfig::OnAudioThrChanged(int value)
+{
+    const int maximum = m_pAbility->stAudioException.stThreshold.iMax;
+    if (maximum == 0)
+    {
+        return;
+    }
+    m_ui.m_pWidgetAudioShow->SetThreshold(static_cast<float>(value) / static_cast<float>(maximum));
+}
+
+void CAudioEventConfig::OnSetChartValue(int value)
+{
+    m_ui.m_pWidgetAudioShow->InsertData(value);
+}
+
+void CAudioEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (m_uiCameraID != kNoCamera && EventPage::RowsHoldCamera(m_pCameraModel, parent, first, last, m_uiCameraID))
+    {
+        m_uiCameraID = kNoCamera;
+        m_pCurCamera = nullptr;
+    }
+}
+
+void CAudioEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
+{
+    if (index.data(257).toString() == QLatin1String("Clear"))
+    {
+        m_ui.m_pCmb_Audio_TriggerCamera->ClearCurrentIndex();
+        m_ui.m_pCmb_Audio_TriggerCamera->HidePupup();
+    }
+}
+
+void CAudioEventConfig::SetTriggerAlarmOut()
+{
+    EventPage::DeviceLinkage device;
+    device.pDevice = &m_struDeviceCfg;
+    device.pLocalOutputs = m_pAlarmOut->struLocal;
+    device.pIPOutputs = &m_pAlarmOut->struIP;
+    device.pIPGroups = &m_vecIPParaCfg;
+    EventPage::ShowAlarmOutputs(m_ui.m_pTableWidgetAudioAOut, device, m_struAudio, m_vecAudioRead);
+}
+
+void CAudioEventConfig::SetTriggerChanRecord()
+{
+    m_ui.m_pTableWidgetAudioRecord->show();
+    EventPage::DeviceLinkage device;
+    device.pDevice = &m_struDeviceCfg;
+    device.pIPGroups = &m_vecIPParaCfg;
+    EventPage::ShowRecordChannels(m_ui.m_pTableWidgetAudioRecord, device, m_vecAudioRead);
+}
+
+void CAudioEventConfig::SetOtherLinkage()
+{
+    EventPage::ShowClientActions(m_ui.m_pTableWidgetAudioOther, m_ui.m_pComboxAudioSound, m_struTrigger);
+}
+
+void CAudioEventConfig::SetArmSchedule()
+{
+    EventPage::ShowArmSchedule(m_ui.m_pcomboBox_AudioSchedule, kScheduleType, m_struAudio.struAlarmSched,
+                               SegmentsPerDay());
+}
+
+void CAudioEventConfig::UpdateTemplateName()
+{
+    EventPage::UpdateTemplateNames(m_ui.m_pcomboBox_AudioSchedule, kScheduleType);
+}
+
+void CAudioEventConfig::OnEditTemplate()
+{
+    int chosen = m_ui.m_pcomboBox_AudioSchedule->currentData().toInt();
+    if (chosen == EventPage::kCustomSchedule && sender() == m_ui.m_pBtnTemplate_Audio)
+    {
+        chosen = 0;
+    }
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(kScheduleType, chosen, false, SegmentsPerDay());
+}
+
+void CAudioEventConfig::OnScheduleComboBoxIndexChanged(int index)
+{
+    if (m_ui.m_pcomboBox_AudioSchedule->itemData(index).toInt() == EventPage::kCustomSchedule)
+    {
+        OnEditTemplate();
+    }
+}
+
+void CAudioEventConfig::OnUpdateTempName()
+{
+    UpdateTemplateName();
+}

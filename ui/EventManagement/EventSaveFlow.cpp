@@ -1,5 +1,6 @@
 #include "ui/EventManagement/EventSaveFlow.h"
 
+#include "ui/EventManagement/BaseEventConfig.h"
 #include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
@@ -104,9 +105,9 @@ void WriteEventConfigLogs(const std::vector<unsigned int>& cameraIDs, const CFai
 }
 
 bool ChooseCopyTargets(int copyType, const QString& cameraName, unsigned int cameraID, QWidget* parent,
-                       bool (&choices)[9], std::vector<unsigned int>& targets)
+                       bool (&choices)[9], std::vector<unsigned int>& targets, bool option)
 {
-    CEventParamCopy dialog(static_cast<CEventParamCopy::Event_Type>(copyType), cameraName, parent, true);
+    CEventParamCopy dialog(static_cast<CEventParamCopy::Event_Type>(copyType), cameraName, parent, option);
     auto* cameras = new CCheckedEncodeGroupModel(&dialog);
     auto proxy = std::make_unique<OxelGUIToolkit::CSecondarySortFilterModel>();
     proxy->setDynamicSortFilter(true);
@@ -128,6 +129,27 @@ bool ChooseCopyTargets(int copyType, const QString& cameraName, unsigned int cam
     }
     proxy->setSourceModel(nullptr);
     return accepted;
+}
+
+void CopyTargetParameters(const Vistrel::CLogicModel* cameras, const std::vector<unsigned int>& targets,
+                          QList<ParameterStruct>& parameters, std::vector<unsigned int>& targetIDs)
+{
+    parameters.clear();
+    targetIDs.clear();
+    for (unsigned int targetID : targets)
+    {
+        tessel::ICamera* target = cameras != nullptr ? cameras->FindCameraByCameraID(targetID) : nullptr;
+        if (target == nullptr)
+        {
+            continue;
+        }
+        ParameterStruct parameter;
+        parameter.nLoginID = target->GetUserID();
+        parameter.nNo = target->GetChannelNo();
+        parameter.strName = QString::fromStdString(target->GetCameraName());
+        parameters.append(parameter);
+        targetIDs.push_back(targetID);
+    }
 }
 
 void CopyClientLinkage(const std::vector<unsigned int>& targetIDs, int eventKind,
@@ -160,6 +182,10 @@ void CopyClientLinkage(const std::vector<unsigned int>& targetIDs, int eventKind
 bool RowsHoldCamera(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last,
                     unsigned int cameraID)
 {
+    if (model == nullptr)
+    {
+        return false;
+    }
     for (int row = first; row <= last; ++row)
     {
         const QModelIndex index = model->index(row, 0, parent);

@@ -8,11 +8,14 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <QtCore/QList>
+
 #include <vector>
 
 class QAbstractItemModel;
 class QModelIndex;
 class QWidget;
+struct ParameterStruct;
 
 namespace Vistrel
 {
@@ -56,14 +59,19 @@ void WriteEventConfigLogs(const std::vector<unsigned int>& cameraIDs, const CFai
 // The copy dialog of the page's copy type (CEventParamCopy::Event_Type) over the cameras but the page's own. When
 // accepted: the nine choices (enable, arm schedule, arm regions, sensitivity, client actions, linked camera,
 // region type, linked trigger, linked siren) and the checked cameras; false when cancelled.
+// The option is the dialog's own (CEventParamCopy's last argument).
 bool ChooseCopyTargets(int copyType, const QString& cameraName, unsigned int cameraID, QWidget* parent,
-                       bool (&choices)[9], std::vector<unsigned int>& targets);
+                       bool (&choices)[9], std::vector<unsigned int>& targets, bool option = true);
+// The copy targets that are still in the model, as the worker writes them, and their camera IDs in the same order.
+void CopyTargetParameters(const Vistrel::CLogicModel* cameras, const std::vector<unsigned int>& targets,
+                          QList<ParameterStruct>& parameters, std::vector<unsigned int>& targetIDs);
 // The client-side linkage of the event kind copied to every target that has not failed and is still in the
 // model; a target whose linkage cannot be read or written fails.
 void CopyClientLinkage(const std::vector<unsigned int>& targetIDs, int eventKind,
                        const tessel::TriggerActionStruct& source, bool clientActions, bool linkedCamera,
                        Vistrel::CLogicModel* cameras, CFailedCameras& failed);
-// Whether the rows first to last under parent, or any row below them, hold the camera (role 676).
+// Whether the rows first to last under parent, or any row below them, hold the camera (role 676); false without
+// a model.
 bool RowsHoldCamera(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last,
                     unsigned int cameraID);
 } // namespace EventPage
