@@ -5,6 +5,11 @@
 
 struct tagDAXO_STD_CONTROL;
 
+namespace DaxoSim
+{
+struct Device;
+}
+
 namespace DaxoPrivate
 {
 // Closes every remote configuration (waiting for their callbacks) and forgets the manual rules.
@@ -24,4 +29,12 @@ const ConfigCommand* FindDVRConfigWrite(unsigned int command);
 // The same for the per-channel records of DAXO_GetDeviceConfig/DAXO_SetDeviceConfig (one record per condition).
 const ConfigCommand* FindChannelGroupRead(unsigned int command);
 const ConfigCommand* FindChannelGroupWrite(unsigned int command);
+// The records a device builds from its channels and alarm outputs while no one has written them: the channel
+// bytes of the device record, and what the Build calls fill (false: the device builds no such record, the zeros
+// stay).
+void ChannelsToDeviceRecord(const DaxoSim::Device& device, unsigned char* record);
+bool BuildDVRRecord(const DaxoSim::Device& device, unsigned int command, int channel, unsigned char* record,
+                    std::size_t size);
+bool BuildGroupRecord(const DaxoSim::Device& device, unsigned int command, int channel, unsigned int group,
+                      unsigned char* record, std::size_t size);
 } // namespace DaxoPrivate
