@@ -274,10 +274,11 @@ struct Device
     // the record's size is refused with kErrorParameter.
     std::map<std::pair<unsigned int, int>, std::vector<unsigned char>> channelConfigs;
     // Channel-group records (DAXO_GetDeviceConfig / DAXO_SetDeviceConfig) of groups 1 on, by read command,
-    // channel and group; group 0 is the channel's record above. A face detection record (3352) that no one kept
-    // answers the device's linkable outputs (its local and IP alarm outputs) and highest channel number, free
-    // linked lists and a week of whole days. A status set for a command, channel and group
-    // answers that condition instead of 0 (done), and the record is then neither read nor written.
+    // channel and group; group 0 is the channel's record above. A face detection record (3352) of one of the
+    // device's channels that no one kept answers the device's linkable outputs (its local and IP alarm outputs),
+    // its highest channel number, a week of whole days, sensitivity 50 and, in group 0 only, its first local
+    // output linked. A status set for a command, channel and group answers that condition instead of 0 (done),
+    // and the record is then neither read nor written.
     std::map<std::tuple<unsigned int, int, unsigned int>, std::vector<unsigned char>> groupConfigs;
     std::map<std::tuple<unsigned int, int, unsigned int>, unsigned int> groupStatus;
     // Records of the library's named calls by the name of their read ("DAXO_GetScaleCFG_V30",
