@@ -586,7 +586,8 @@ constexpr unsigned int kOlderRecordConfigRead = 1004;
 constexpr std::size_t kOlderRecordStreamTypeOffset = 498;
 
 // The device record (read 1100), while no test has written one, carries the device's own analogue alarm input
-// and output counts (bytes 116 and 117), its IP channel count (byte 131, high byte 170) and type (16 bits at 138).
+// and output counts (bytes 116 and 117), its IP channel count (byte 131, high byte 170), type (16 bits at 138) and
+// analogue channels (count at 112, first at 113).
 constexpr unsigned int kDeviceConfigRead = 1100;
 constexpr int kAnalogueAlarmPorts = 32;
 
@@ -606,6 +607,7 @@ void DeviceToRecord(const DaxoSim::Device& device, unsigned char* record)
     record[170] = static_cast<unsigned char>((device.ipChannelCount >> 8) & 0xFF);
     const std::uint16_t type = device.deviceType;
     std::memcpy(record + 138, &type, sizeof(type));
+    DaxoPrivate::ChannelsToDeviceRecord(device, record);
 }
 
 const DaxoSim::Channel* ChannelNumbered(const DaxoSim::Device& device, int channel)
@@ -716,6 +718,10 @@ bool ReadChannelConfig(State& state, int loginID, unsigned int command, int chan
         {
             bytes[kOlderRecordStreamTypeOffset] = current->second[kRecordStreamTypeOffset];
         }
+    }
+    else
+    {
+        DaxoPrivate::BuildDVRRecord(*device, command, channel, bytes, size);
     }
     if (command == kRecordConfigRead)
     {
@@ -835,6 +841,10 @@ bool ChannelGroupRequest(State& state, bool read, int loginID, unsigned int comm
             if (keptRecord != nullptr)
             {
                 std::memcpy(record, keptRecord->data(), std::min(keptRecord->size(), kept->size));
+            }
+            else
+            {
+                DaxoPrivate::BuildGroupRecord(*device, kept->read, channel, group, record, kept->size);
             }
         }
         else if (group == 0)
@@ -1473,6 +1483,8 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             }
             config->dwSize = sizeof(*config);
             config->dwStartDChan = device->startChannel;
+            config->dwGroupNum = static_cast<unsigned int>((device->ipChannels.size() + 63) / 64);
+            config->dwDChanNum = device->ipChannelCount;
             for (std::size_t entry = 0; entry < 64; ++entry)
             {
                 const std::size_t index = static_cast<std::size_t>(channel) * 64 + entry;

@@ -7,6 +7,11 @@
 
 struct tagDAXO_STD_CONTROL;
 
+namespace DaxoSim
+{
+struct Device;
+}
+
 namespace DaxoPrivate
 {
 // Closes every remote configuration (waiting for their callbacks) and forgets the manual rules.
@@ -33,4 +38,13 @@ long StartCallbackSession(int loginID, unsigned int command, const void* conditi
                           DAXO_RemoteConfigCallBack callBack, void* user);
 bool StopCallbackSession(long handle);
 void ResetCallbackSessions();
+
+// The records a device builds from its channels and alarm outputs while no one has written them: the channel
+// bytes of the device record, and what the Build calls fill (false: the device builds no such record, the zeros
+// stay).
+void ChannelsToDeviceRecord(const DaxoSim::Device& device, unsigned char* record);
+bool BuildDVRRecord(const DaxoSim::Device& device, unsigned int command, int channel, unsigned char* record,
+                    std::size_t size);
+bool BuildGroupRecord(const DaxoSim::Device& device, unsigned int command, int channel, unsigned int group,
+                      unsigned char* record, std::size_t size);
 } // namespace DaxoPrivate

@@ -198,6 +198,15 @@ struct PeriodicAlarm
     int everySeconds = 30;
 };
 
+// An alarm output of an IP device of a recorder, which the recorder lists after its own 32 (its IP alarm-output
+// list, 6185): the IP device's ID (1 for the device on the first IP channel of a recorder whose channels are its
+// IP channels) and the output's number on that device.
+struct IPAlarmOutput
+{
+    unsigned int ipDevice = 1;
+    unsigned int output = 1;
+};
+
 // A device that DAXO_Login_V30 reaches at its address and port with its user name and password.
 struct Device
 {
@@ -219,6 +228,7 @@ struct Device
     unsigned int ipChannelCount = 0; // reported in the two channel-count bytes of the device information
     unsigned int startChannel = 33;  // reported at the head of every channel group
     std::vector<IPChannel> ipChannels;
+    std::vector<IPAlarmOutput> ipAlarmOutputs;
     tagDAXO_WORKSTATE_V30 workState{};
     // What DAXO_GET_USERCFG_V30 returns, zero-padded to DAXO_USERCFG_V30_SIZE; the size field is the library's.
     std::vector<unsigned char> userConfig;
@@ -254,15 +264,21 @@ struct Device
     // empty: the device reports none.
     std::vector<int> intercomStatus;
     // The configuration records of DaxoConfig.h by read command and channel: a read answers the record (zeros
-    // when none is kept), a write replaces the record of its read command. A storage server keeps here one IP
-    // channel table per group (1062 with the group as channel, which 1063 replaces, in place of the tables built
-    // from ipChannels), a record state per group (6013 / 6014), a storage switch per channel (1290 / 1291), its
+    // when none is kept, but for the records the device builds from its channels and alarm outputs: the device
+    // record 1100, whose analogue channels are those numbered below startChannel; the alarm-output records 1026
+    // and holiday records 1250 of the outputs it has, local numbers 1 to 32 at 0 to 31 and its IP alarm outputs
+    // from 32; the IP alarm-output list 6185), a write replaces the record of its read command. A storage server keeps
+    // here one IP channel table per group (1062 with the group as channel, which 1063 replaces, in place of the tables
+    // built from ipChannels), a record state per group (6013 / 6014), a storage switch per channel (1290 / 1291), its
     // disks (1054, channel -1) and its quota (1278, channel 255). A read or write whose length is not
     // the record's size is refused with kErrorParameter.
     std::map<std::pair<unsigned int, int>, std::vector<unsigned char>> channelConfigs;
     // Channel-group records (DAXO_GetDeviceConfig / DAXO_SetDeviceConfig) of groups 1 on, by read command,
-    // channel and group; group 0 is the channel's record above. A status set for a command, channel and group
-    // answers that condition instead of 0 (done), and the record is then neither read nor written.
+    // channel and group; group 0 is the channel's record above. A face detection record (3352) of one of the
+    // device's channels that no one kept answers the device's linkable outputs (its local and IP alarm outputs),
+    // its highest channel number, a week of whole days, sensitivity 50 and, in group 0 only, its first local
+    // output linked. A status set for a command, channel and group answers that condition instead of 0 (done),
+    // and the record is then neither read nor written.
     std::map<std::tuple<unsigned int, int, unsigned int>, std::vector<unsigned char>> groupConfigs;
     std::map<std::tuple<unsigned int, int, unsigned int>, unsigned int> groupStatus;
     // Records of the library's named calls by the name of their read ("DAXO_GetScaleCFG_V30",

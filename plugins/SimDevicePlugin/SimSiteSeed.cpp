@@ -181,6 +181,17 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
     {
         device.alarmOutputs.push_back({Number(attributes, "No", 1), Text(attributes, "Name")});
     }
+    else if (name == QLatin1String("IPAlarmOutput") && device.kind == DaxoSim::DeviceKind::NetworkRecorder)
+    {
+        const int ipDevice = Number(attributes, "Device", 1);
+        const int output = Number(attributes, "No", 1);
+        if (ipDevice < 1 || ipDevice > DaxoSim::kMaxNumber || output < 1 || output > DaxoSim::kMaxNumber)
+        {
+            TLOG_ERROR(kLogCategory, "Demo site: IP alarm output of %s cut", device.name.c_str());
+            return;
+        }
+        device.ipAlarmOutputs.push_back({static_cast<unsigned int>(ipDevice), static_cast<unsigned int>(output)});
+    }
     else if (name == QLatin1String("Schedule"))
     {
         const int number = Number(attributes, "Channel", 1);
@@ -210,6 +221,34 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
         device.alarms.push_back(alarm);
     }
 }
+// A network recorder's channels are its IP channels, from its lowest channel number: channel n is on IP channel
+// slot n - first, whose IP device has the ID slot + 1.
+void RecorderIPChannels(DaxoSim::Device& device)
+{
+    if (device.kind != DaxoSim::DeviceKind::NetworkRecorder || device.channels.empty())
+    {
+        return;
+    }
+    const auto lowest = std::min_element(device.channels.begin(), device.channels.end(),
+                                         [](const DaxoSim::Channel& left, const DaxoSim::Channel& right)
+                                         { return left.number < right.number; });
+    device.startChannel = static_cast<unsigned int>(std::max(lowest->number, 1));
+    for (const DaxoSim::Channel& channel : device.channels)
+    {
+        const long long slot = static_cast<long long>(channel.number) - device.startChannel;
+        if (slot < 0 || slot >= DaxoSim::kMaxNumber)
+        {
+            continue;
+        }
+        if (device.ipChannels.size() <= static_cast<std::size_t>(slot))
+        {
+            device.ipChannels.resize(static_cast<std::size_t>(slot) + 1);
+        }
+        device.ipChannels[static_cast<std::size_t>(slot)] = {1, static_cast<unsigned char>(slot + 1), 0};
+    }
+    device.ipChannelCount = static_cast<unsigned int>(device.ipChannels.size());
+}
+
 // <Cloud MaxDevices="..."><Account Name="..."><Device Name="..." Serial="..." StreamKey="..."><Channel .../>
 void ReadCloud(QXmlStreamReader& xml, SeedCloud& cloud)
 {
@@ -334,6 +373,7 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
         {
             AddCameraEventRecords(seed.device);
         }
+        RecorderIPChannels(seed.device);
         if (!kind || seed.device.address.empty())
         {
             TLOG_ERROR(kLogCategory, "Demo site device %s left out: unknown kind or no address",

@@ -193,6 +193,31 @@ TEST_F(SimSite, TheArchiveCVRRecordsTheSquareDomeOnItsFirstIPChannel)
     EXPECT_EQ(DaxoRecord::Word(record->data(), 4), 1u);
 }
 
+TEST_F(SimSite, TheLobbyNVRsChannelsAreItsIPChannelsAndItListsTwoOutputsOfIPDevice1)
+{
+    Start();
+    const auto lobby = DaxoSim::FindDevice("192.0.2.11", 8000);
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(lobby->startChannel, 1u);
+    EXPECT_EQ(lobby->ipChannelCount, 4u);
+    ASSERT_EQ(lobby->ipChannels.size(), 4u);
+    for (std::size_t slot = 0; slot < lobby->ipChannels.size(); ++slot)
+    {
+        EXPECT_EQ(lobby->ipChannels[slot].enable, 1);
+        EXPECT_EQ(lobby->ipChannels[slot].deviceID, slot + 1);
+    }
+    ASSERT_EQ(lobby->ipAlarmOutputs.size(), 2u);
+    EXPECT_EQ(lobby->ipAlarmOutputs[0].ipDevice, 1u);
+    EXPECT_EQ(lobby->ipAlarmOutputs[0].output, 1u);
+    EXPECT_EQ(lobby->ipAlarmOutputs[1].ipDevice, 1u);
+    EXPECT_EQ(lobby->ipAlarmOutputs[1].output, 2u);
+    // A recorder of its own channels keeps none.
+    const auto yard = DaxoSim::FindDevice("192.0.2.12", 8000);
+    ASSERT_TRUE(yard);
+    EXPECT_TRUE(yard->ipChannels.empty());
+    EXPECT_TRUE(yard->ipAlarmOutputs.empty());
+}
+
 TEST_F(SimSite, StoresNoSeededPasswordInClear)
 {
     Start();

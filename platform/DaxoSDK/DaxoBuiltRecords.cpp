@@ -1,0 +1,169 @@
+#include <DaxoSDK/Private.h>
+
+#include <DaxoSDK/DaxoConfig.h>
+#include <DaxoSDK/Sim.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+namespace
+{
+constexpr unsigned int kAlarmOutRead = 1026;
+constexpr unsigned int kAlarmOutHolidayRead = 1250;
+constexpr unsigned int kIPAlarmOutRead = 6185;
+constexpr unsigned int kFaceRead = 3352;
+constexpr int kLocalPorts = 32;
+constexpr std::uint32_t kFreeEntry = 0xFFFFFFFF;
+constexpr std::uint32_t kHandleAlarmOut = 0x08;
+
+bool HasLocalOutput(const DaxoSim::Device& device, int number)
+{
+    return std::any_of(device.alarmOutputs.begin(), device.alarmOutputs.end(),
+                       [number](const DaxoSim::AlarmPort& port) { return port.number == number; });
+}
+
+int LocalOutputs(const DaxoSim::Device& device)
+{
+    return static_cast<int>(std::count_if(device.alarmOutputs.begin(), device.alarmOutputs.end(),
+                                          [](const DaxoSim::AlarmPort& port)
+                                          { return port.number >= 1 && port.number <= kLocalPorts; }));
+}
+
+// Output slot n of the alarm-output records: local output n + 1 below 32, IP alarm output n - 32 from there.
+bool HasOutputSlot(const DaxoSim::Device& device, int slot)
+{
+    if (slot < 0)
+    {
+        return false;
+    }
+    if (slot < kLocalPorts)
+    {
+        return HasLocalOutput(device, slot + 1);
+    }
+    return static_cast<std::size_t>(slot - kLocalPorts) < device.ipAlarmOutputs.size();
+}
+
+bool HasIPDevice(const DaxoSim::IPChannel& channel)
+{
+    return channel.deviceID != 0 || channel.deviceIDHigh != 0;
+}
+
+// The channel numbers the device records: its own and those of its IP channels with a device.
+bool IsRecordedChannel(const DaxoSim::Device& device, int channel)
+{
+    const bool own = std::any_of(device.channels.begin(), device.channels.end(),
+                                 [channel](const DaxoSim::Channel& each) { return each.number == channel; });
+    const long long slot = static_cast<long long>(channel) - device.startChannel;
+    return own || (slot >= 0 && static_cast<std::size_t>(slot) < device.ipChannels.size() &&
+                   HasIPDevice(device.ipChannels[static_cast<std::size_t>(slot)]));
+}
+
+std::uint32_t HighestChannel(const DaxoSim::Device& device)
+{
+    std::uint32_t highest = 0;
+    for (const DaxoSim::Channel& channel : device.channels)
+    {
+        highest = std::max(highest, static_cast<std::uint32_t>(std::max(channel.number, 0)));
+    }
+    for (std::size_t slot = 0; slot < device.ipChannels.size(); ++slot)
+    {
+        if (HasIPDevice(device.ipChannels[slot]))
+        {
+            highest = std::max(highest, static_cast<std::uint32_t>(device.startChannel + slot));
+        }
+    }
+    return highest;
+}
+
+void IPAlarmOutList(const DaxoSim::Device& device, unsigned char* record, std::size_t size)
+{
+    const std::size_t fits =
+        size < tagDAXO_IPALARMOUTCFG_V40::kEntryOffset
+            ? 0
+            : (size - tagDAXO_IPALARMOUTCFG_V40::kEntryOffset) / tagDAXO_IPALARMOUTCFG_V40::kEntrySize;
+    const std::size_t count = std::min(device.ipAlarmOutputs.size(), fits);
+    DaxoRecord::SetWord(record, 0, static_cast<std::uint32_t>(size));
+    DaxoRecord::SetWord(record, 4, static_cast<std::uint32_t>(count));
+    for (std::size_t entry = 0; entry < count; ++entry)
+    {
+        const std::size_t at = tagDAXO_IPALARMOUTCFG_V40::kEntryOffset + entry * tagDAXO_IPALARMOUTCFG_V40::kEntrySize;
+        DaxoRecord::SetWord(record, at, device.ipAlarmOutputs[entry].ipDevice);
+        DaxoRecord::SetWord(record, at + 4, device.ipAlarmOutputs[entry].output);
+    }
+}
+
+// Face detection off, every day armed whole, nothing linked but the first local output in group 0.
+void FaceRecord(const DaxoSim::Device& device, unsigned int group, unsigned char* record)
+{
+    tagDAXO_DETECT_FACE face;
+    std::memset(&face, 0, sizeof(face));
+    face.dwSize = sizeof(face);
+    face.bySensitivity = 50;
+    face.dwMaxRelAlarmOutChanNum = static_cast<std::uint32_t>(LocalOutputs(device) + device.ipAlarmOutputs.size());
+    face.dwMaxRecordChanNum = HighestChannel(device);
+    std::fill(std::begin(face.dwRelAlarmOut), std::end(face.dwRelAlarmOut), kFreeEntry);
+    std::fill(std::begin(face.dwRelRecordChan), std::end(face.dwRelRecordChan), kFreeEntry);
+    for (int day = 0; day < 7; ++day)
+    {
+        face.struAlarmSched[day * 8 * 4 + 2] = 24;
+    }
+    const auto first = std::min_element(device.alarmOutputs.begin(), device.alarmOutputs.end(),
+                                        [](const DaxoSim::AlarmPort& left, const DaxoSim::AlarmPort& right)
+                                        { return left.number < right.number; });
+    if (group == 0 && first != device.alarmOutputs.end() && first->number >= 1 && first->number <= kLocalPorts)
+    {
+        face.dwHandleType = kHandleAlarmOut;
+        face.dwRelAlarmOutChanNum = 1;
+        face.dwRelAlarmOut[0] = static_cast<std::uint32_t>(first->number);
+    }
+    std::memcpy(record, &face, sizeof(face));
+}
+} // namespace
+
+namespace DaxoPrivate
+{
+void ChannelsToDeviceRecord(const DaxoSim::Device& device, unsigned char* record)
+{
+    int analogue = 0;
+    int first = 0;
+    for (const DaxoSim::Channel& channel : device.channels)
+    {
+        if (channel.number >= 1 && static_cast<unsigned int>(channel.number) < device.startChannel)
+        {
+            ++analogue;
+            first = first == 0 ? channel.number : std::min(first, channel.number);
+        }
+    }
+    record[112] = static_cast<unsigned char>(analogue);
+    record[113] = static_cast<unsigned char>(first == 0 ? 1 : first);
+}
+
+bool BuildDVRRecord(const DaxoSim::Device& device, unsigned int command, int channel, unsigned char* record,
+                    std::size_t size)
+{
+    if ((command == kAlarmOutRead || command == kAlarmOutHolidayRead) && size >= 4 && HasOutputSlot(device, channel))
+    {
+        DaxoRecord::SetWord(record, 0, static_cast<std::uint32_t>(size));
+        return true;
+    }
+    if (command == kIPAlarmOutRead && size >= tagDAXO_IPALARMOUTCFG_V40::kEntryOffset)
+    {
+        IPAlarmOutList(device, record, size);
+        return true;
+    }
+    return false;
+}
+
+bool BuildGroupRecord(const DaxoSim::Device& device, unsigned int command, int channel, unsigned int group,
+                      unsigned char* record, std::size_t size)
+{
+    if (command == kFaceRead && size == sizeof(tagDAXO_DETECT_FACE) && IsRecordedChannel(device, channel))
+    {
+        FaceRecord(device, group, record);
+        return true;
+    }
+    return false;
+}
+} // namespace DaxoPrivate
