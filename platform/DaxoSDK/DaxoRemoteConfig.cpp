@@ -267,6 +267,10 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
     {
         return -1;
     }
+    if (DaxoPrivate::HasCallbackSource(command))
+    {
+        return DaxoPrivate::OpenCallbackSession(loginID, command, condBuffer, condSize, callBack, user);
+    }
     const bool scripted = Remote::With([&](RemoteState& state) { return state.scripts.count(command) > 0; });
     if (scripted)
     {
@@ -301,6 +305,11 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
 bool DAXO_StopRemoteConfig(long handle)
 {
     Journal::Record("DAXO_StopRemoteConfig", handle);
+    if (DaxoPrivate::CloseCallbackSession(handle))
+    {
+        DaxoSim::SetLastError(0);
+        return true;
+    }
     if (Remote::With([&](RemoteState& state) { return state.polled.erase(handle) > 0; }))
     {
         DaxoSim::SetLastError(0);
@@ -356,6 +365,10 @@ bool DAXO_GetRemoteConfigState(long handle, void* state)
 
 bool DAXO_SetSTDConfig(int loginID, unsigned int command, tagDAXO_STD_CONFIG* config)
 {
+    if (DaxoPrivate::IsRuleCommand(command))
+    {
+        return DaxoPrivate::RuleConfigRequest(false, loginID, command, config);
+    }
     std::uint32_t channel = 0;
     DAXO_SDK_MANUAL_THERMOMETRY rule{};
     const bool shaped = config != nullptr && config->lpCondBuffer != nullptr && config->dwCondSize == 4 &&

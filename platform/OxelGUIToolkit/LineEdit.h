@@ -15,6 +15,8 @@ public:
 signals:
     void SignalFocusIn();
     void SignalFocusOut();
+    // Return pressed or the focus left, with the text at that moment.
+    void SignalEditingFinished(const QString& strText);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
