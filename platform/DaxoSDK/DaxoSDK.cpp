@@ -1752,9 +1752,11 @@ std::vector<unsigned char> EmptyRuleRecord(const RuleCommand& command)
     }
     if (command.size == sizeof(tagDAXO_RULE_LINKAGE))
     {
-        const std::uint32_t end = 0xFFFFFFFF;
-        std::memcpy(record.data() + offsetof(tagDAXO_RULE_LINKAGE, dwRelAlarmOut), &end, sizeof(end));
-        std::memcpy(record.data() + offsetof(tagDAXO_RULE_LINKAGE, dwRelRecordChan), &end, sizeof(end));
+        // Every entry of both lists free.
+        std::fill(record.begin() + offsetof(tagDAXO_RULE_LINKAGE, dwRelAlarmOut),
+                  record.begin() + offsetof(tagDAXO_RULE_LINKAGE, byRes1), 0xFF);
+        std::fill(record.begin() + offsetof(tagDAXO_RULE_LINKAGE, dwRelRecordChan),
+                  record.begin() + offsetof(tagDAXO_RULE_LINKAGE, byRes2), 0xFF);
     }
     return record;
 }

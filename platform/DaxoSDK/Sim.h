@@ -271,7 +271,7 @@ struct Device
     std::map<std::string, std::vector<unsigned char>> libraryRecords;
     // Behaviour-rule records (DaxoRuleRecords.h) by read command and condition bytes (the channel, or the
     // 12-byte region condition): a read answers the record (an empty one when none is kept: zeros, the size
-    // word set, the linkage lists ended at their first entry), a write replaces the record of its read command.
+    // word set, every entry of the linkage lists free), a write replaces the record of its read command.
     std::map<std::pair<unsigned int, std::vector<unsigned char>>, std::vector<unsigned char>> ruleRecords;
     int reboots = 0;  // DAXO_RebootDVR calls that succeeded
     int restores = 0; // DAXO_RestoreConfig calls that succeeded

@@ -197,7 +197,12 @@ CRuleEventConfig::CRuleEventConfig(Ui::CEventManagement& form, QWidget* frame, R
 
     m_pLiveViewPlugin = std::make_unique<CEventLiveViewControllerPlugin>();
     m_pPlayWindow = new CEventPlayWindow(m_pLiveViewPlugin.get(), this);
-    auto* layout = new QGridLayout(m_w.pPreview);
+    // The form may give the frame a layout already; a second one would not be installed.
+    QLayout* layout = m_w.pPreview->layout();
+    if (layout == nullptr)
+    {
+        layout = new QGridLayout(m_w.pPreview);
+    }
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pPlayWindow);
 
@@ -1009,12 +1014,7 @@ void CRuleEventConfig::ShowIntrusionEventCfg()
         m_pDurationValidator = new QIntValidator(minimum, maximum, this);
         m_w.pDuration->setValidator(m_pDurationValidator);
         m_w.pDuration->setToolTip(QStringLiteral("%1-%2").arg(unsigned(minimum)).arg(unsigned(maximum)));
-        const tagDAXO_RULE_REGION& region = m_pRule->struRegion[shown];
-        m_w.pDuration->setText(QString::number(region.byTimeThreshold));
-        if (maximum > kShortThresholdMaximum)
-        {
-            m_w.pDuration->setText(QString::number(region.wTimeThreshold));
-        }
+        ShowTimeThreshold(shown, maximum);
     }
 
     if (m_struRegionCap.bPTZ)
@@ -1164,12 +1164,7 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
     }
     if (m_eRule == Rule::Baggage)
     {
-        const tagDAXO_RULE_REGION& record = m_pRule->struRegion[region];
-        m_w.pDuration->setText(QString::number(record.byTimeThreshold));
-        if (TimeThresholdMaximum() > kShortThresholdMaximum)
-        {
-            m_w.pDuration->setText(QString::number(record.wTimeThreshold));
-        }
+        ShowTimeThreshold(region, TimeThresholdMaximum());
     }
     if (m_struRegionCap.bPTZ && m_nLoginID != -1)
     {
@@ -1194,6 +1189,15 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
     QVector<tagOXEL_POLYGON_EX> polygons;
     m_pPlayWindow->GetPolygonArea(polygons);
     m_pPlayWindow->SetPolygonArea(polygons);
+}
+
+void CRuleEventConfig::ShowTimeThreshold(int region, int maximum)
+{
+    // One text only: every text change is stored into the region's form of the threshold, so showing the byte
+    // form first would overwrite the 16-bit one.
+    const tagDAXO_RULE_REGION& record = m_pRule->struRegion[region];
+    m_w.pDuration->setText(QString::number(maximum > kShortThresholdMaximum ? record.wTimeThreshold
+                                                                              : record.byTimeThreshold));
 }
 
 void CRuleEventConfig::OnTimeThresholdChanged()

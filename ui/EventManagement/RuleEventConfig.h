@@ -206,6 +206,7 @@ private:
     bool WriteRecord(int loginID, unsigned int command, void* condition, unsigned int condSize, void* record,
                      unsigned int size);
     int TimeThresholdMaximum() const;
+    void ShowTimeThreshold(int region, int maximum);
 
     const Rule m_eRule;
     const Values& m_values;
