@@ -985,10 +985,12 @@ void CRuleEventConfig::ShowIntrusionEventCfg()
             maximum = value.iMax;
             if (m_eRule != Rule::Baggage)
             {
+                // Shown by the capability; enabled as the rest of the rule's settings.
+                const bool editable = m_w.pEnable->isEnabled() && m_w.pEnable->isChecked();
                 for (QWidget* widget : std::initializer_list<QWidget*>{m_w.pSensitivityLabel, m_w.pSensitivity,
                                                                       m_w.pSensitivityEdit})
                 {
-                    widget->setEnabled(value.bSupport);
+                    widget->setEnabled(value.bSupport && editable);
                     widget->setVisible(value.bSupport);
                 }
             }
@@ -1374,6 +1376,15 @@ void CRuleEventConfig::OnIntrusionCheckStateChanged()
         if (child != m_w.pSound && !m_w.pSound->isAncestorOf(child) && child != m_w.pLockPtz)
         {
             child->setEnabled(enabled);
+        }
+    }
+    // Without a sensitivity in the capability its controls stay disabled (the object removal page keeps them).
+    if (m_eRule == Rule::Entrance || m_eRule == Rule::Exiting)
+    {
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{m_w.pSensitivityLabel, m_w.pSensitivity, m_w.pSensitivityEdit})
+        {
+            widget->setEnabled(enabled && m_struRegionCap.stValue.bSupport);
         }
     }
     m_w.pDualVCA->setEnabled(enabled);

@@ -288,11 +288,11 @@ TEST_F(CameraEventSiteTest, AtStartAllNineteenTypesAreListedInConstructionOrderA
     EXPECT_FALSE(m_tab->IsChanged());
 
     // The fixed camera on the motion page, a least form: nothing loads, so nothing can be saved. Every page but
-    // face detection is such a form.
+    // face detection and the four behaviour rule pages is such a form.
     ChooseCamera(kFixedCameraName);
     EXPECT_FALSE(SaveEnabled());
     EXPECT_FALSE(CopyEnabled());
-    ASSERT_EQ(m_least.size(), 18u);
+    ASSERT_EQ(m_least.size(), 14u);
     for (CLeastEventConfig* least : m_least)
     {
         EXPECT_FALSE(least->IsConfigable());
