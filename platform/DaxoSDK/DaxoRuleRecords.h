@@ -87,7 +87,7 @@ struct tagDAXO_RULE_LINKAGE
     std::uint32_t dwSize;
     std::uint32_t dwHandleType; // 0x04 upload to the centre, 0x08 trigger alarm outputs
     std::uint32_t dwRes;
-    std::uint32_t dwRelAlarmOut[DAXO_RULE_ALARMOUTS];     // 0-based output numbers
+    std::uint32_t dwRelAlarmOut[DAXO_RULE_ALARMOUTS]; // 0-based output numbers
     std::uint8_t byRes1[64];
     std::uint32_t dwRelRecordChan[DAXO_RULE_RECORDCHANS]; // 1-based channel numbers
     std::uint8_t byRes2[12544];

@@ -57,22 +57,29 @@ CBaggageEventConfig::CBaggageEventConfig(Ui::CEventManagement& form, QWidget* fr
 {
     if (CameraModel() != nullptr)
     {
-        connect(CameraModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &CBaggageEventConfig::OnRowsAboutToBeRemoved);
+        connect(CameraModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CBaggageEventConfig::OnRowsAboutToBeRemoved);
     }
     connect(m_w.pEnable, &QCheckBox::stateChanged, this, &CBaggageEventConfig::OnIntrusionCheckStateChanged);
-    connect(m_w.pTriggerCamera, &CGroupComboBox::SignalPressed, this, &CBaggageEventConfig::OnComboBoxTriggerCameraPressed);
-    connect(ScheduleTemplate(), &Tessel::CScheduleTemplate::SignalUpdateTempName, this, &CBaggageEventConfig::OnUpdateTempName);
+    connect(m_w.pTriggerCamera, &CGroupComboBox::SignalPressed, this,
+            &CBaggageEventConfig::OnComboBoxTriggerCameraPressed);
+    connect(ScheduleTemplate(), &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
+            &CBaggageEventConfig::OnUpdateTempName);
     connect(m_w.pTemplate, &QPushButton::clicked, this, &CBaggageEventConfig::OnEditTemplate);
-    connect(m_w.pSchedule, QOverload<int>::of(&QComboBox::activated), this, &CBaggageEventConfig::OnScheduleComboBoxIndexChanged);
-    connect(m_w.pRegionID, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CBaggageEventConfig::OnRegionIDChanged);
+    connect(m_w.pSchedule, QOverload<int>::of(&QComboBox::activated), this,
+            &CBaggageEventConfig::OnScheduleComboBoxIndexChanged);
+    connect(m_w.pRegionID, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CBaggageEventConfig::OnRegionIDChanged);
     connect(GetEventPlayWindow(), &CEventPlayWindow::SignalSelectID, this, &CBaggageEventConfig::OnSelectAreaID);
     connect(m_w.pDeleteAll, &QToolButton::clicked, this, &CBaggageEventConfig::OnBtnDeletAllClicked);
     connect(m_w.pDeleteOne, &QToolButton::clicked, this, &CBaggageEventConfig::OnBtnDeletOneClicked);
     connect(m_w.pSelect, &QToolButton::clicked, this, &CBaggageEventConfig::OnBtnSelectClicked);
     connect(m_w.pDraw, &QToolButton::clicked, this, &CBaggageEventConfig::OnBtnDrawClicked);
-    connect(form.m_plineEditBaggageDur, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this, &CBaggageEventConfig::OnIntrusionDurChanged);
+    connect(form.m_plineEditBaggageDur, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CBaggageEventConfig::OnIntrusionDurChanged);
     connect(form.m_plineEditBaggageDur, &QLineEdit::textChanged, this, &CBaggageEventConfig::OnIntrusionDurChanged);
-    connect(form.m_pLineEdit_Baggage_Sensitivity, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this, &CBaggageEventConfig::OnSensitivityEditFinished);
+    connect(form.m_pLineEdit_Baggage_Sensitivity, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CBaggageEventConfig::OnSensitivityEditFinished);
     // The shows set the slider with its signals blocked.
     connect(m_w.pSensitivity, &QSlider::valueChanged, this, &CBaggageEventConfig::OnSliderValueChanged);
     connect(m_w.pPTZ, &QPushButton::clicked, this, &CBaggageEventConfig::OnShowPTZWnd);

@@ -56,20 +56,26 @@ CEntranceEventConfig::CEntranceEventConfig(Ui::CEventManagement& form, QWidget* 
 {
     if (CameraModel() != nullptr)
     {
-        connect(CameraModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &CEntranceEventConfig::OnRowsAboutToBeRemoved);
+        connect(CameraModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CEntranceEventConfig::OnRowsAboutToBeRemoved);
     }
     connect(m_w.pEnable, &QCheckBox::stateChanged, this, &CEntranceEventConfig::OnIntrusionCheckStateChanged);
-    connect(m_w.pTriggerCamera, &CGroupComboBox::SignalPressed, this, &CEntranceEventConfig::OnComboBoxTriggerCameraPressed);
-    connect(ScheduleTemplate(), &Tessel::CScheduleTemplate::SignalUpdateTempName, this, &CEntranceEventConfig::OnUpdateTempName);
+    connect(m_w.pTriggerCamera, &CGroupComboBox::SignalPressed, this,
+            &CEntranceEventConfig::OnComboBoxTriggerCameraPressed);
+    connect(ScheduleTemplate(), &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
+            &CEntranceEventConfig::OnUpdateTempName);
     connect(m_w.pTemplate, &QPushButton::clicked, this, &CEntranceEventConfig::OnEditTemplate);
-    connect(m_w.pSchedule, QOverload<int>::of(&QComboBox::activated), this, &CEntranceEventConfig::OnScheduleComboBoxIndexChanged);
-    connect(m_w.pRegionID, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CEntranceEventConfig::OnRegionIDChanged);
+    connect(m_w.pSchedule, QOverload<int>::of(&QComboBox::activated), this,
+            &CEntranceEventConfig::OnScheduleComboBoxIndexChanged);
+    connect(m_w.pRegionID, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CEntranceEventConfig::OnRegionIDChanged);
     connect(GetEventPlayWindow(), &CEventPlayWindow::SignalSelectID, this, &CEntranceEventConfig::OnSelectAreaID);
     connect(m_w.pDeleteAll, &QToolButton::clicked, this, &CEntranceEventConfig::OnBtnDeletAllClicked);
     connect(m_w.pDeleteOne, &QToolButton::clicked, this, &CEntranceEventConfig::OnBtnDeletOneClicked);
     connect(m_w.pSelect, &QToolButton::clicked, this, &CEntranceEventConfig::OnBtnSelectClicked);
     connect(m_w.pDraw, &QToolButton::clicked, this, &CEntranceEventConfig::OnBtnDrawClicked);
-    connect(form.m_pLineEdit_Entrance_Sensitivity, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this, &CEntranceEventConfig::OnSensitivityEditFinished);
+    connect(form.m_pLineEdit_Entrance_Sensitivity, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CEntranceEventConfig::OnSensitivityEditFinished);
     // The shows set the slider with its signals blocked.
     connect(m_w.pSensitivity, &QSlider::valueChanged, this, &CEntranceEventConfig::OnSliderValueChanged);
     connect(m_w.pPTZ, &QPushButton::clicked, this, &CEntranceEventConfig::OnShowPTZWnd);

@@ -56,20 +56,26 @@ CExitingEventConfig::CExitingEventConfig(Ui::CEventManagement& form, QWidget* fr
 {
     if (CameraModel() != nullptr)
     {
-        connect(CameraModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &CExitingEventConfig::OnRowsAboutToBeRemoved);
+        connect(CameraModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CExitingEventConfig::OnRowsAboutToBeRemoved);
     }
     connect(m_w.pEnable, &QCheckBox::stateChanged, this, &CExitingEventConfig::OnIntrusionCheckStateChanged);
-    connect(m_w.pTriggerCamera, &CGroupComboBox::SignalPressed, this, &CExitingEventConfig::OnComboBoxTriggerCameraPressed);
-    connect(ScheduleTemplate(), &Tessel::CScheduleTemplate::SignalUpdateTempName, this, &CExitingEventConfig::OnUpdateTempName);
+    connect(m_w.pTriggerCamera, &CGroupComboBox::SignalPressed, this,
+            &CExitingEventConfig::OnComboBoxTriggerCameraPressed);
+    connect(ScheduleTemplate(), &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
+            &CExitingEventConfig::OnUpdateTempName);
     connect(m_w.pTemplate, &QPushButton::clicked, this, &CExitingEventConfig::OnEditTemplate);
-    connect(m_w.pSchedule, QOverload<int>::of(&QComboBox::activated), this, &CExitingEventConfig::OnScheduleComboBoxIndexChanged);
-    connect(m_w.pRegionID, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CExitingEventConfig::OnRegionIDChanged);
+    connect(m_w.pSchedule, QOverload<int>::of(&QComboBox::activated), this,
+            &CExitingEventConfig::OnScheduleComboBoxIndexChanged);
+    connect(m_w.pRegionID, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CExitingEventConfig::OnRegionIDChanged);
     connect(GetEventPlayWindow(), &CEventPlayWindow::SignalSelectID, this, &CExitingEventConfig::OnSelectAreaID);
     connect(m_w.pDeleteAll, &QToolButton::clicked, this, &CExitingEventConfig::OnBtnDeletAllClicked);
     connect(m_w.pDeleteOne, &QToolButton::clicked, this, &CExitingEventConfig::OnBtnDeletOneClicked);
     connect(m_w.pSelect, &QToolButton::clicked, this, &CExitingEventConfig::OnBtnSelectClicked);
     connect(m_w.pDraw, &QToolButton::clicked, this, &CExitingEventConfig::OnBtnDrawClicked);
-    connect(form.m_pLineEdit_Exiting_Sensitivity, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this, &CExitingEventConfig::OnSensitivityEditFinished);
+    connect(form.m_pLineEdit_Exiting_Sensitivity, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CExitingEventConfig::OnSensitivityEditFinished);
     // The shows set the slider with its signals blocked.
     connect(m_w.pSensitivity, &QSlider::valueChanged, this, &CExitingEventConfig::OnSliderValueChanged);
     connect(m_w.pPTZ, &QPushButton::clicked, this, &CExitingEventConfig::OnShowPTZWnd);

@@ -54,20 +54,26 @@ CGroupEventConfig::CGroupEventConfig(Ui::CEventManagement& form, QWidget* frame)
 {
     if (CameraModel() != nullptr)
     {
-        connect(CameraModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &CGroupEventConfig::OnRowsAboutToBeRemoved);
+        connect(CameraModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CGroupEventConfig::OnRowsAboutToBeRemoved);
     }
     connect(m_w.pEnable, &QCheckBox::stateChanged, this, &CGroupEventConfig::OnIntrusionCheckStateChanged);
-    connect(m_w.pTriggerCamera, &CGroupComboBox::SignalPressed, this, &CGroupEventConfig::OnComboBoxTriggerCameraPressed);
-    connect(ScheduleTemplate(), &Tessel::CScheduleTemplate::SignalUpdateTempName, this, &CGroupEventConfig::OnUpdateTempName);
+    connect(m_w.pTriggerCamera, &CGroupComboBox::SignalPressed, this,
+            &CGroupEventConfig::OnComboBoxTriggerCameraPressed);
+    connect(ScheduleTemplate(), &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
+            &CGroupEventConfig::OnUpdateTempName);
     connect(m_w.pTemplate, &QPushButton::clicked, this, &CGroupEventConfig::OnEditTemplate);
-    connect(m_w.pSchedule, QOverload<int>::of(&QComboBox::activated), this, &CGroupEventConfig::OnScheduleComboBoxIndexChanged);
-    connect(m_w.pRegionID, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CGroupEventConfig::OnRegionIDChanged);
+    connect(m_w.pSchedule, QOverload<int>::of(&QComboBox::activated), this,
+            &CGroupEventConfig::OnScheduleComboBoxIndexChanged);
+    connect(m_w.pRegionID, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CGroupEventConfig::OnRegionIDChanged);
     connect(GetEventPlayWindow(), &CEventPlayWindow::SignalSelectID, this, &CGroupEventConfig::OnSelectAreaID);
     connect(m_w.pDeleteAll, &QToolButton::clicked, this, &CGroupEventConfig::OnBtnDeletAllClicked);
     connect(m_w.pDeleteOne, &QToolButton::clicked, this, &CGroupEventConfig::OnBtnDeletOneClicked);
     connect(m_w.pSelect, &QToolButton::clicked, this, &CGroupEventConfig::OnBtnSelectClicked);
     connect(m_w.pDraw, &QToolButton::clicked, this, &CGroupEventConfig::OnBtnDrawClicked);
-    connect(form.m_plineEditGroupDur, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this, &CGroupEventConfig::OnIntrusionDurChanged);
+    connect(form.m_plineEditGroupDur, &OxelGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CGroupEventConfig::OnIntrusionDurChanged);
     connect(m_w.pPTZ, &QPushButton::clicked, this, &CGroupEventConfig::OnShowPTZWnd);
     connect(m_w.pLockPtz, &QPushButton::clicked, this, &CGroupEventConfig::OnLockPtz);
     connect(this, &CGroupEventConfig::SignalLockTimeChanged, this, &CGroupEventConfig::OnLockTimeChanged);

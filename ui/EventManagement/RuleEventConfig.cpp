@@ -164,13 +164,13 @@ const CRuleEventConfig::Values* ValuesOf(CRuleEventConfig::Rule rule)
 
 CRuleEventConfig::CRuleEventConfig(Ui::CEventManagement& form, QWidget* frame, Rule rule, const Widgets& widgets,
                                    LockTimeCallBack callBack)
-    : CBaseEventConfig(form, frame), m_w(widgets), m_eRule(rule), m_values(*ValuesOf(rule)),
-      m_pLockCallBack(callBack), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+    : CBaseEventConfig(form, frame), m_w(widgets), m_eRule(rule), m_values(*ValuesOf(rule)), m_pLockCallBack(callBack),
+      m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pRule(std::make_unique<tagDAXO_RULE_CFG>()),
       m_pRuleRead(std::make_unique<tagDAXO_RULE_CFG>()), m_pSchedule(std::make_unique<tagDAXO_RULE_SCHEDULE>()),
-      m_pScheduleRead(std::make_unique<tagDAXO_RULE_SCHEDULE>()),
-      m_pLinkage(std::make_unique<tagDAXO_RULE_LINKAGE>()), m_pLinkageRead(std::make_unique<tagDAXO_RULE_LINKAGE>()),
-      m_pAlarmOut(std::make_unique<AlarmOutSettings>()), m_pVideoOut(std::make_unique<DAXO_VIDEOOUT_V30>()),
+      m_pScheduleRead(std::make_unique<tagDAXO_RULE_SCHEDULE>()), m_pLinkage(std::make_unique<tagDAXO_RULE_LINKAGE>()),
+      m_pLinkageRead(std::make_unique<tagDAXO_RULE_LINKAGE>()), m_pAlarmOut(std::make_unique<AlarmOutSettings>()),
+      m_pVideoOut(std::make_unique<DAXO_VIDEOOUT_V30>()),
       m_pSmartCap(std::make_unique<Cravel::SmartCap>(std::string())),
       m_pScheduleCap(std::make_unique<Cravel::ScheduleCap>(std::string())),
       m_pTriggerCap(std::make_unique<Cravel::EventTriggerCap>(std::string())),
@@ -387,8 +387,7 @@ bool CRuleEventConfig::Load(unsigned int cameraID)
     {
         if (unlockPrevious)
         {
-            EventPage::RunWithWaitDialog(m_pParent,
-                                         [=] { SendLock(previousLogin, previousChannel, false); });
+            EventPage::RunWithWaitDialog(m_pParent, [=] { SendLock(previousLogin, previousChannel, false); });
         }
         return false;
     }
@@ -439,8 +438,7 @@ bool CRuleEventConfig::Load(unsigned int cameraID)
         SetConfigable(false);
         return false;
     }
-    if (m_pCurCamera != nullptr &&
-        m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(m_values.eventKind)))
+    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(m_values.eventKind)))
     {
         m_struTriggerRead = m_struTrigger;
     }
@@ -858,8 +856,8 @@ bool CRuleEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
         return false;
     }
     m_pSchedule->dwSize = sizeof(tagDAXO_RULE_SCHEDULE);
-    return WriteRecord(target.nLoginID, base + DAXO_RULE_SCHEDULE + 1, &condition, sizeof(condition),
-                       m_pSchedule.get(), sizeof(tagDAXO_RULE_SCHEDULE));
+    return WriteRecord(target.nLoginID, base + DAXO_RULE_SCHEDULE + 1, &condition, sizeof(condition), m_pSchedule.get(),
+                       sizeof(tagDAXO_RULE_SCHEDULE));
 }
 
 void CRuleEventConfig::GetConfigParameters()
@@ -898,8 +896,7 @@ void CRuleEventConfig::GetConfigParameters()
 
     std::fill(std::begin(m_pLinkage->dwRelAlarmOut), std::end(m_pLinkage->dwRelAlarmOut), EventPage::kFreeEntry);
     const std::vector<std::uint32_t> outputs = EventPage::CheckedRowData(m_w.pAlarmOut);
-    std::copy_n(outputs.begin(), std::min<std::size_t>(outputs.size(), DAXO_RULE_ALARMOUTS),
-                m_pLinkage->dwRelAlarmOut);
+    std::copy_n(outputs.begin(), std::min<std::size_t>(outputs.size(), DAXO_RULE_ALARMOUTS), m_pLinkage->dwRelAlarmOut);
     if ((m_pLinkage->dwHandleType & EventPage::kHandleAlarmOut) == 0)
     {
         if (!outputs.empty())
@@ -987,8 +984,8 @@ void CRuleEventConfig::ShowIntrusionEventCfg()
             {
                 // Shown by the capability; enabled as the rest of the rule's settings.
                 const bool editable = m_w.pEnable->isEnabled() && m_w.pEnable->isChecked();
-                for (QWidget* widget : std::initializer_list<QWidget*>{m_w.pSensitivityLabel, m_w.pSensitivity,
-                                                                      m_w.pSensitivityEdit})
+                for (QWidget* widget :
+                     std::initializer_list<QWidget*>{m_w.pSensitivityLabel, m_w.pSensitivity, m_w.pSensitivityEdit})
                 {
                     widget->setEnabled(value.bSupport && editable);
                     widget->setVisible(value.bSupport);
@@ -1178,9 +1175,8 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
                                          tagDAXO_RULE_REGION_COND condition = RegionCondition(m_nChannel, region);
                                          tagDAXO_RULE_REGION scratch;
                                          Zero(scratch);
-                                         named = ReadRecord(login, m_values.baseCommand + DAXO_RULE_REGION,
-                                                            &condition, sizeof(condition), &scratch, sizeof(scratch),
-                                                            false);
+                                         named = ReadRecord(login, m_values.baseCommand + DAXO_RULE_REGION, &condition,
+                                                            sizeof(condition), &scratch, sizeof(scratch), false);
                                      });
         if (!named)
         {
@@ -1198,8 +1194,8 @@ void CRuleEventConfig::ShowTimeThreshold(int region, int maximum)
     // One text only: every text change is stored into the region's form of the threshold, so showing the byte
     // form first would overwrite the 16-bit one.
     const tagDAXO_RULE_REGION& record = m_pRule->struRegion[region];
-    m_w.pDuration->setText(QString::number(maximum > kShortThresholdMaximum ? record.wTimeThreshold
-                                                                              : record.byTimeThreshold));
+    m_w.pDuration->setText(
+        QString::number(maximum > kShortThresholdMaximum ? record.wTimeThreshold : record.byTimeThreshold));
 }
 
 void CRuleEventConfig::OnTimeThresholdChanged()
@@ -1338,8 +1334,8 @@ void CRuleEventConfig::OnSensitivityEditFinished(const QString& strText)
 
 void CRuleEventConfig::OnIntrusionDurChanged(const QString& strText)
 {
-    const int region = m_w.pRegionID->currentIndex() >= 0 ? RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex())
-                                                          : 0;
+    const int region =
+        m_w.pRegionID->currentIndex() >= 0 ? RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex()) : 0;
     if (m_eRule == Rule::Group)
     {
         RegionValue(region) = std::uint8_t(strText.toInt());

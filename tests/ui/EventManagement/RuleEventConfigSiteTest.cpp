@@ -110,8 +110,7 @@ TEST_F(RuleEventConfigSiteTest, EachRuleReadsAndWritesItsFourRecordsInOrderAndSt
 
         EnableBox(m_ui, each.rule)->setChecked(true);
         ASSERT_TRUE(page->IsChanged());
-        const std::vector<std::string> writes = {Call(x + 1, ch), Call(x + 3, ch, 1), Call(x + 5, ch),
-                                                 Call(x + 7, ch)};
+        const std::vector<std::string> writes = {Call(x + 1, ch), Call(x + 3, ch, 1), Call(x + 5, ch), Call(x + 7, ch)};
         // A refusal at each position ends the save there; the page stays changed.
         for (std::size_t refused = 0; refused < writes.size(); ++refused)
         {
@@ -345,8 +344,7 @@ TEST_F(RuleEventConfigSiteTest, ObjectRemovalUsesTheByteFormUpToTenAndTheWideFor
         const auto saved = FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3568, 1));
         EXPECT_EQ(saved.byLongForm, each.flag);
         EXPECT_EQ(each.flag == 1 ? int(saved.wTimeThreshold) : int(saved.byTimeThreshold), 8);
-        EXPECT_EQ(each.flag == 1 ? int(saved.byTimeThreshold) : int(saved.wTimeThreshold),
-                  each.flag == 1 ? 7 : 11);
+        EXPECT_EQ(each.flag == 1 ? int(saved.byTimeThreshold) : int(saved.wTimeThreshold), each.flag == 1 ? 7 : 11);
         EXPECT_EQ(FromBytes<tagDAXO_RULE_CFG>(Kept(3566)).struRegion[2].wTimeThreshold, 10);
     }
 }
