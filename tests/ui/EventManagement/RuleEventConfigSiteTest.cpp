@@ -8,6 +8,7 @@
 #include "tests/support/Wait.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
+#include "playwindow/ui/PTZ/PTZControlDialog.h"
 
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
@@ -420,11 +421,42 @@ TEST_F(RuleEventConfigSiteTest, APageWithoutItsLockWordHidesTheButtonAndSendsNot
     ASSERT_TRUE(page->Load(CameraID(kSquare)));
     EXPECT_TRUE(m_ui.m_pBtnLockPtz_Exiting->isHidden());
     EXPECT_FALSE(m_ui.m_pBtnPTZ_Exiting->isHidden());
+    // With the PTZ right the button opens the panel's dialog.
+    page->OnShowPTZWnd();
+    ASSERT_NE(page->GetPTZDialog(), nullptr);
+    EXPECT_TRUE(page->GetPTZDialog()->isVisible());
     for (const Journal::Entry& entry : Journal::Entries())
     {
         EXPECT_NE(entry.name, "DAXO_StartRemoteConfig");
         EXPECT_EQ(entry.args.find(", 3288, "), std::string::npos) << entry.name;
     }
+}
+
+TEST_F(RuleEventConfigSiteTest, WithoutThePtzRightThePanelStaysClosed)
+{
+    m_users.Refuse(2);
+    auto page = MakePage(Rule::Entrance);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    ASSERT_NE(page->GetPTZDialog(), nullptr);
+    page->OnShowPTZWnd();
+    EXPECT_FALSE(page->GetPTZDialog()->isVisible());
+}
+
+TEST_F(RuleEventConfigSiteTest, WithoutTheEventRightNoLockOrUnlockIsSent)
+{
+    m_users.Refuse(408);
+    auto page = MakePage(Rule::Entrance);
+    Journal::Clear();
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    m_ui.m_pBtnLockPtz_Entrance->click();
+    page->RestorePreview();
+    page->Load(CameraID(kOffice));
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        EXPECT_NE(entry.name, "DAXO_StartRemoteConfig");
+        EXPECT_EQ(entry.args.find(", 3288, "), std::string::npos) << entry.name;
+    }
+    EXPECT_FALSE(DaxoSim::PtzLocked(LoginOf(kSquare), ChannelOf(kSquare)));
 }
 
 TEST_F(RuleEventConfigSiteTest, NoReportReachesAPageDestroyedWhileTheDeviceReports)
