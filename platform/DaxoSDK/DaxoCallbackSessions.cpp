@@ -251,7 +251,8 @@ int OpenCallbackSessions(unsigned int command)
     OpenSessions& open = Open();
     std::lock_guard<std::mutex> lock(open.mutex);
     return static_cast<int>(std::count_if(open.sessions.begin(), open.sessions.end(),
-                                          [command](const auto& entry) { return entry.second->Command() == command; }));
+                                          [command](const auto& entry) { return entry.second->Command() == command; })) +
+           DaxoPrivate::OpenReportSessions(command);
 }
 
 unsigned long CallbackDeliveries(unsigned int command)

@@ -272,6 +272,10 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
     {
         return DaxoPrivate::StartCallbackSession(loginID, command, condBuffer, condSize, callBack, user);
     }
+    if (DaxoPrivate::HasCallbackSource(command))
+    {
+        return DaxoPrivate::OpenCallbackSession(loginID, command, condBuffer, condSize, callBack, user);
+    }
     const bool scripted = Remote::With([&](RemoteState& state) { return state.scripts.count(command) > 0; });
     if (scripted)
     {
@@ -306,7 +310,7 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
 bool DAXO_StopRemoteConfig(long handle)
 {
     Journal::Record("DAXO_StopRemoteConfig", handle);
-    if (DaxoPrivate::StopCallbackSession(handle))
+    if (DaxoPrivate::StopCallbackSession(handle) || DaxoPrivate::CloseCallbackSession(handle))
     {
         DaxoSim::SetLastError(0);
         return true;
@@ -366,6 +370,10 @@ bool DAXO_GetRemoteConfigState(long handle, void* state)
 
 bool DAXO_SetSTDConfig(int loginID, unsigned int command, tagDAXO_STD_CONFIG* config)
 {
+    if (DaxoPrivate::IsRuleCommand(command))
+    {
+        return DaxoPrivate::RuleConfigRequest(false, loginID, command, config);
+    }
     std::uint32_t channel = 0;
     DAXO_SDK_MANUAL_THERMOMETRY rule{};
     const bool shaped = config != nullptr && config->lpCondBuffer != nullptr && config->dwCondSize == 4 &&
@@ -467,6 +475,7 @@ void ResetRemoteConfigs()
 {
     Measurements().CloseAll();
     ResetCallbackSessions();
+    ResetReportSessions();
     Remote::Reset();
 }
 } // namespace DaxoPrivate

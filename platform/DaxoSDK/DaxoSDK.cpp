@@ -11,6 +11,7 @@
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
+#include <DaxoSDK/DaxoRuleRecords.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
 #include <DaxoSDK/DaxoZeroChannel.h>
 
@@ -766,6 +767,10 @@ bool WriteChannelConfig(State& state, int loginID, unsigned int command, int cha
     }
     const auto* bytes = static_cast<const unsigned char*>(inBuffer);
     device->channelConfigs[{kept->read != 0 ? kept->read : command, channel}].assign(bytes, bytes + size);
+    if (command == DAXO_SET_PTZLOCKCFG)
+    {
+        DaxoPrivate::PtzLockWritten(loginID, channel, bytes[4] == 1);
+    }
     if (kept->read == kRecordConfigRead)
     {
         // Playback and the next read follow the written schedule.
@@ -1715,8 +1720,133 @@ bool DAXO_DelDVR_V30(int handle)
     return Sim::With([&](State& state) { return Admit(state, DaxoSim::Call::DelDVR); });
 }
 
+namespace
+{
+struct RuleCommand
+{
+    unsigned int read = 0;
+    std::size_t size = 0;
+    unsigned int condSize = 0;
+    bool isRead = false;
+};
+
+std::optional<RuleCommand> FindRuleCommand(unsigned int command)
+{
+    for (unsigned int base : {DAXO_RULE_REGION_ENTRANCE, DAXO_RULE_REGION_EXITING, DAXO_RULE_PEOPLE_GATHERING,
+                              DAXO_RULE_OBJECT_REMOVAL})
+    {
+        if (command < base || command > base + 7)
+        {
+            continue;
+        }
+        const unsigned int offset = (command - base) & ~1u;
+        RuleCommand found;
+        found.read = base + offset;
+        found.isRead = (command - base) % 2 == 0;
+        found.condSize = offset == DAXO_RULE_REGION ? sizeof(tagDAXO_RULE_REGION_COND) : 4;
+        found.size = offset == DAXO_RULE_RECORD    ? sizeof(tagDAXO_RULE_CFG)
+                     : offset == DAXO_RULE_REGION  ? sizeof(tagDAXO_RULE_REGION)
+                     : offset == DAXO_RULE_LINKAGE ? sizeof(tagDAXO_RULE_LINKAGE)
+                                                   : sizeof(tagDAXO_RULE_SCHEDULE);
+        return found;
+    }
+    return std::nullopt;
+}
+
+// What a device that keeps no such record answers.
+std::vector<unsigned char> EmptyRuleRecord(const RuleCommand& command)
+{
+    std::vector<unsigned char> record(command.size, 0);
+    if (command.size != sizeof(tagDAXO_RULE_REGION))
+    {
+        const auto size = static_cast<std::uint32_t>(command.size);
+        std::memcpy(record.data(), &size, sizeof(size));
+    }
+    if (command.size == sizeof(tagDAXO_RULE_LINKAGE))
+    {
+        // Every entry of both lists free.
+        std::fill(record.begin() + offsetof(tagDAXO_RULE_LINKAGE, dwRelAlarmOut),
+                  record.begin() + offsetof(tagDAXO_RULE_LINKAGE, byRes1), 0xFF);
+        std::fill(record.begin() + offsetof(tagDAXO_RULE_LINKAGE, dwRelRecordChan),
+                  record.begin() + offsetof(tagDAXO_RULE_LINKAGE, byRes2), 0xFF);
+    }
+    return record;
+}
+} // namespace
+
+namespace DaxoPrivate
+{
+bool IsRuleCommand(unsigned int command)
+{
+    return FindRuleCommand(command).has_value();
+}
+
+bool RuleConfigRequest(bool read, int loginID, unsigned int command, tagDAXO_STD_CONFIG* config)
+{
+    const std::optional<RuleCommand> rule = FindRuleCommand(command);
+    std::vector<unsigned char> condition;
+    if (config != nullptr && config->lpCondBuffer != nullptr && config->dwCondSize <= 64)
+    {
+        const auto* bytes = static_cast<const unsigned char*>(config->lpCondBuffer);
+        condition.assign(bytes, bytes + config->dwCondSize);
+    }
+    std::uint32_t words[3] = {0, 0, 0};
+    std::memcpy(words, condition.data(), std::min(condition.size(), sizeof(words)));
+    const char* name = read ? "DAXO_GetSTDConfig" : "DAXO_SetSTDConfig";
+    if (condition.size() == sizeof(tagDAXO_RULE_REGION_COND))
+    {
+        Journal::Record(name, loginID, command, words[1], words[2]);
+    }
+    else
+    {
+        Journal::Record(name, loginID, command, words[0]);
+    }
+    return Sim::With(
+        [&](State& state)
+        {
+            const auto configFailure = state.configFailures.find(command);
+            if (configFailure != state.configFailures.end())
+            {
+                return Refuse(state, configFailure->second);
+            }
+            LastError() = 0;
+            void* buffer = config == nullptr ? nullptr : read ? config->lpOutBuffer : config->lpInBuffer;
+            const unsigned int size = config == nullptr ? 0 : read ? config->dwOutSize : config->dwInSize;
+            if (!rule || rule->isRead != read || buffer == nullptr || size != rule->size ||
+                condition.size() != rule->condSize)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            std::vector<unsigned char>& kept = device->ruleRecords[{rule->read, condition}];
+            if (kept.size() != rule->size)
+            {
+                kept = EmptyRuleRecord(*rule);
+            }
+            if (read)
+            {
+                std::memcpy(buffer, kept.data(), kept.size());
+            }
+            else
+            {
+                const auto* bytes = static_cast<const unsigned char*>(buffer);
+                kept.assign(bytes, bytes + size);
+            }
+            return true;
+        });
+}
+} // namespace DaxoPrivate
+
 bool DAXO_GetSTDConfig(int loginID, unsigned int command, tagDAXO_STD_CONFIG* config)
 {
+    if (DaxoPrivate::IsRuleCommand(command))
+    {
+        return DaxoPrivate::RuleConfigRequest(true, loginID, command, config);
+    }
     Journal::Record("DAXO_GetSTDConfig", loginID, command, config != nullptr ? config->dwOutSize : 0);
     return Sim::With(
         [&](State& state)
@@ -1839,6 +1969,8 @@ void Reset()
     StopPeriodicAlarms();
     TheThread().Stop();
     DaxoPrivate::ResetRemoteConfigs();
+    DaxoPrivate::ResetCallbackSessions();
+    DaxoPrivate::ResetReportSessions();
     Sim::Reset();
     LastError() = 0;
 }
@@ -3032,6 +3164,60 @@ bool SetGroupStatus(const std::string& address, unsigned short port, unsigned in
             device->groupStatus[{command, channel, group}] = status;
             return true;
         });
+}
+
+bool SetRuleRecord(const std::string& address, unsigned short port, unsigned int readCommand,
+                   const std::vector<unsigned char>& condition, const std::vector<unsigned char>& record)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            device->ruleRecords[{readCommand, condition}] = record;
+            return true;
+        });
+}
+
+std::optional<std::vector<unsigned char>> RuleRecord(const std::string& address, unsigned short port,
+                                                     unsigned int readCommand,
+                                                     const std::vector<unsigned char>& condition)
+{
+    return Sim::With(
+        [&](State& state) -> std::optional<std::vector<unsigned char>>
+        {
+            const Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return std::nullopt;
+            }
+            const auto record = device->ruleRecords.find({readCommand, condition});
+            if (record == device->ruleRecords.end())
+            {
+                return std::nullopt;
+            }
+            return record->second;
+        });
+}
+
+std::vector<unsigned char> ChannelCondition(int channel)
+{
+    std::vector<unsigned char> condition(4, 0);
+    const auto value = static_cast<std::uint32_t>(channel);
+    std::memcpy(condition.data(), &value, sizeof(value));
+    return condition;
+}
+
+std::vector<unsigned char> RegionCondition(int channel, unsigned int regionID)
+{
+    tagDAXO_RULE_REGION_COND region;
+    region.dwChannel = static_cast<std::uint32_t>(channel);
+    region.dwRegionID = regionID;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&region);
+    return std::vector<unsigned char>(bytes, bytes + sizeof(region));
 }
 
 std::optional<std::vector<unsigned char>> ChannelConfig(const std::string& address, unsigned short port,

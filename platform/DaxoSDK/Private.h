@@ -6,6 +6,8 @@
 #include <cstddef>
 
 struct tagDAXO_STD_CONTROL;
+struct tagDAXO_STD_CONFIG;
+typedef void (*DAXO_RemoteConfigCallBack)(unsigned int type, void* buffer, unsigned int length, void* user);
 
 namespace DaxoSim
 {
@@ -47,4 +49,20 @@ bool BuildDVRRecord(const DaxoSim::Device& device, unsigned int command, int cha
                     std::size_t size);
 bool BuildGroupRecord(const DaxoSim::Device& device, unsigned int command, int channel, unsigned int group,
                       unsigned char* record, std::size_t size);
+
+// Remote configurations whose command has a source of callback reports (DaxoRemoteSessions.cpp): each session
+// runs on a thread of its own, which closing joins.
+bool HasCallbackSource(unsigned int command);
+long OpenCallbackSession(int loginID, unsigned int command, const void* condBuffer, unsigned int condSize,
+                         DAXO_RemoteConfigCallBack callBack, void* user);
+// False for a handle that is not such a session.
+bool CloseCallbackSession(long handle);
+void ResetReportSessions();
+// The open sessions of the command.
+int OpenReportSessions(unsigned int command);
+// A PTZ lock record (3288) the device accepted for the login's channel.
+void PtzLockWritten(int loginID, int channel, bool locked);
+// Whether the standard configuration command moves a behaviour-rule record (DaxoRuleRecords.h), and the request.
+bool IsRuleCommand(unsigned int command);
+bool RuleConfigRequest(bool read, int loginID, unsigned int command, tagDAXO_STD_CONFIG* config);
 } // namespace DaxoPrivate

@@ -285,6 +285,10 @@ struct Device
     // "DAXO_GetRtspConfig", "DAXO_GetPDList", ...); DAXO_RemoteControl keeps what it was sent under
     // "DAXO_RemoteControl:<command>".
     std::map<std::string, std::vector<unsigned char>> libraryRecords;
+    // Behaviour-rule records (DaxoRuleRecords.h) by read command and condition bytes (the channel, or the
+    // 12-byte region condition): a read answers the record (an empty one when none is kept: zeros, the size
+    // word set, every entry of the linkage lists free), a write replaces the record of its read command.
+    std::map<std::pair<unsigned int, std::vector<unsigned char>>, std::vector<unsigned char>> ruleRecords;
     int reboots = 0;  // DAXO_RebootDVR calls that succeeded
     int restores = 0; // DAXO_RestoreConfig calls that succeeded
 };
@@ -510,4 +514,37 @@ void InjectCallbackBuffer(unsigned int command, const std::vector<unsigned char>
 int OpenCallbackSessions(unsigned int command);
 // Callbacks made since Reset, over every session of the command.
 unsigned long CallbackDeliveries(unsigned int command);
+
+// Behaviour rules (DaxoRuleRecords.h): DAXO_GetSTDConfig and DAXO_SetSTDConfig with a rule command move the
+// record kept under its read command and condition (Device::ruleRecords); a request whose condition or record
+// size is not the command's is refused with kErrorParameter, and FailConfig refuses a command. Each request goes
+// to the journal as "DAXO_GetSTDConfig" / "DAXO_SetSTDConfig" (login, command, channel, and the region ID for a
+// region record), never with the record's bytes.
+bool SetRuleRecord(const std::string& address, unsigned short port, unsigned int readCommand,
+                   const std::vector<unsigned char>& condition, const std::vector<unsigned char>& record);
+std::optional<std::vector<unsigned char>> RuleRecord(const std::string& address, unsigned short port,
+                                                     unsigned int readCommand,
+                                                     const std::vector<unsigned char>& condition);
+// The condition bytes of a channel record and of a region record (region ID 1-based).
+std::vector<unsigned char> ChannelCondition(int channel);
+std::vector<unsigned char> RegionCondition(int channel, unsigned int regionID);
+
+// Remote configurations with a callback source (the PTZ lock time, 3290): each open one reports on a thread of
+// its own until DAXO_StopRemoteConfig, which returns only when no callback of it runs any more. A PTZ lock
+// (3288, work mode 1) counts down from `start` one step each `intervalMs` (30 and 1000 after Reset; 0 steps
+// only through StepPtzLocks); each step is reported with type 2 and the remaining time at offset 4, and at 0
+// the channel unlocks and the session reports type 0. An unlock (work mode 0) ends the countdown silently.
+void SetPtzLockTiming(int start, int intervalMs);
+void StepPtzLocks(int steps = 1);
+bool PtzLocked(int loginID, int channel);
+// A report to send from every open session of the command, on its thread: the type, the bytes (a null buffer
+// when nullBuffer) and the length the callback is given.
+struct RemoteReport
+{
+    unsigned int type = 0;
+    std::vector<unsigned char> data;
+    bool nullBuffer = false;
+    unsigned int length = 0;
+};
+void InjectRemoteReport(unsigned int command, const RemoteReport& report);
 } // namespace DaxoSim

@@ -215,6 +215,33 @@ std::vector<GroupList> CheckedLists(const QTableWidget* table, int groups)
     return lists;
 }
 
+void MarkListed(std::vector<bool>& flags, const std::uint32_t* entries, int count, std::uint32_t base)
+{
+    for (int index = 0; index < count && entries[index] != kFreeEntry; ++index)
+    {
+        const std::uint32_t entry = entries[index];
+        if (entry >= base && entry - base < flags.size())
+        {
+            flags[entry - base] = true;
+        }
+    }
+}
+
+std::vector<std::uint32_t> CheckedRowData(const QTableWidget* table)
+{
+    std::vector<std::uint32_t> data;
+    for (int row = 0; table != nullptr && row < table->rowCount(); ++row)
+    {
+        const QTableWidgetItem* cell = table->item(row, 0);
+        if (cell != nullptr && cell->data(Qt::CheckStateRole).toInt() == Qt::Checked &&
+            cell->data(kRowDataRole).isValid() && cell->data(kRowDataRole).toInt() >= 0)
+        {
+            data.push_back(std::uint32_t(cell->data(kRowDataRole).toInt()));
+        }
+    }
+    return data;
+}
+
 void ShowClientActions(QTableWidget* table, QComboBox* sound, const tessel::TriggerActionStruct& action)
 {
     const bool checks[kClientActionRows] = {action.TriggerAlarmSound, action.TriggerSendEmail, action.TriggerVideo,

@@ -61,6 +61,12 @@ void FillRecordTable(CCheckTableWidget* table, const DeviceLinkage& device, cons
 // The checked rows' data u as u + 1 in the list of group u / 64; rows beyond `groups` are skipped.
 std::vector<GroupList> CheckedLists(const QTableWidget* table, int groups);
 
+// Lists of one record that end at their first free entry (the behaviour rules' linkage): sets flag
+// (entry - base) for each entry before the end, at most `count` of them; entries beyond the flags are ignored.
+void MarkListed(std::vector<bool>& flags, const std::uint32_t* entries, int count, std::uint32_t base);
+// The row data of the checked rows, in row order (rows without data skipped).
+std::vector<std::uint32_t> CheckedRowData(const QTableWidget* table);
+
 // Client actions: rows 0 sound, 1 e-mail, 2 auto-preview, 3 e-map, 4 TV wall (when the table has it).
 void ShowClientActions(QTableWidget* table, QComboBox* sound, const tessel::TriggerActionStruct& action);
 void ReadClientActions(const QTableWidget* table, const QComboBox* sound, const CGroupComboBox* camera,

@@ -1,0 +1,480 @@
+// The behaviour rule pages against the simulated dome, read through the call journal: what a load reads and a
+// save writes for each rule, what a refused request leaves, the regions, the linkage bit, the capability tests,
+// the rate and time-threshold boxes, and the PTZ lock driven by the simulated lock-time session.
+
+#include "tests/ui/EventManagement/RulePageSiteTest.h"
+
+#include "playwindow/ui/EventArea/EventPlayWindow.h"
+#include "tests/support/Wait.h"
+#include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/EntranceEventConfig.h"
+#include "playwindow/ui/PTZ/PTZControlDialog.h"
+
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/LineEdit.h>
+#include <OxelGUIToolkit/Sim.h>
+
+#include <QtCore/QScopeGuard>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace tessel::test
+{
+namespace
+{
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using Rule = CRuleEventConfig::Rule;
+
+constexpr unsigned int kRefused = 23;
+constexpr const char* kAllRules = R"({"rules": {
+    "regionEntrance": {"value": [1, 100], "regions": 3},
+    "regionExiting": {"value": [1, 100], "regions": 3},
+    "peopleGathering": {"value": [1, 100], "regions": 3},
+    "objectRemoval": {"value": [1, 100], "timeThreshold": [5, 10], "regions": 3}}})";
+
+struct RuleCase
+{
+    Rule rule;
+    unsigned int base;
+};
+const RuleCase kRules[] = {{Rule::Entrance, 3503}, {Rule::Exiting, 3512}, {Rule::Group, 3530}, {Rule::Baggage, 3566}};
+
+std::string Call(unsigned int command, int channel, int region = 0)
+{
+    std::string text = std::to_string(command) + " " + std::to_string(channel);
+    return region > 0 ? text + " " + std::to_string(region) : text;
+}
+
+template <class Record> Record FromBytes(const std::vector<unsigned char>& bytes)
+{
+    Record record;
+    std::memset(&record, 0, sizeof(record));
+    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof(record)));
+    return record;
+}
+
+tagDAXO_RULE_LINKAGE EmptyLinkage()
+{
+    tagDAXO_RULE_LINKAGE linkage;
+    std::memset(&linkage, 0, sizeof(linkage));
+    linkage.dwSize = sizeof(linkage);
+    std::fill(std::begin(linkage.dwRelAlarmOut), std::end(linkage.dwRelAlarmOut), 0xFFFFFFFF);
+    std::fill(std::begin(linkage.dwRelRecordChan), std::end(linkage.dwRelRecordChan), 0xFFFFFFFF);
+    return linkage;
+}
+
+QCheckBox* EnableBox(Ui::CEventManagement& ui, Rule rule)
+{
+    switch (rule)
+    {
+    case Rule::Entrance:
+        return ui.m_pcheckBox_Entrance;
+    case Rule::Exiting:
+        return ui.m_pcheckBox_Exiting;
+    case Rule::Group:
+        return ui.m_pcheckBox_Group;
+    case Rule::Baggage:
+        return ui.m_pcheckBox_Baggage;
+    }
+    return nullptr;
+}
+} // namespace
+
+class RuleEventConfigSiteTest : public CRulePageSiteTest
+{
+};
+
+TEST_F(RuleEventConfigSiteTest, EachRuleReadsAndWritesItsFourRecordsInOrderAndStopsAtTheFirstFailure)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    const int ch = ChannelOf(kSquare);
+    for (const RuleCase& each : kRules)
+    {
+        SCOPED_TRACE(each.base);
+        const unsigned int x = each.base;
+        auto page = MakePage(each.rule);
+        Journal::Clear();
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        EXPECT_THAT(RuleCalls("DAXO_GetSTDConfig", x),
+                    ElementsAre(Call(x, ch), Call(x + 2, ch, 1), Call(x + 2, ch, 2), Call(x + 2, ch, 3),
+                                Call(x + 6, ch), Call(x + 4, ch)));
+
+        EnableBox(m_ui, each.rule)->setChecked(true);
+        ASSERT_TRUE(page->IsChanged());
+        const std::vector<std::string> writes = {Call(x + 1, ch), Call(x + 3, ch, 1), Call(x + 5, ch), Call(x + 7, ch)};
+        // A refusal at each position ends the save there; the page stays changed.
+        for (std::size_t refused = 0; refused < writes.size(); ++refused)
+        {
+            SCOPED_TRACE(refused);
+            const unsigned int command = x + 1 + 2 * unsigned(refused);
+            DaxoSim::FailConfig(command, kRefused);
+            Journal::Clear();
+            OxelGUIToolkitSim::Reset();
+            page->OnBtnSave();
+            DaxoSim::SucceedConfig(command);
+            EXPECT_THAT(RuleCalls("DAXO_SetSTDConfig", x),
+                        ElementsAreArray(writes.begin(), writes.begin() + std::ptrdiff_t(refused) + 1));
+            ASSERT_EQ(Notices().size(), 1u);
+            EXPECT_NE(Notices().front().find("Save failed! Error item:"), std::string::npos);
+            EXPECT_TRUE(page->IsChanged());
+        }
+        Journal::Clear();
+        OxelGUIToolkitSim::Reset();
+        page->OnBtnSave();
+        EXPECT_THAT(RuleCalls("DAXO_SetSTDConfig", x), ElementsAreArray(writes));
+        EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+        EXPECT_FALSE(page->IsChanged());
+        const auto rule = FromBytes<tagDAXO_RULE_CFG>(Kept(x));
+        EXPECT_EQ(rule.byEnable, 1);
+        EXPECT_EQ(FromBytes<tagDAXO_RULE_LINKAGE>(Kept(x + 4)).dwHandleType & 0x04, 0x04u);
+        EXPECT_EQ(FromBytes<tagDAXO_RULE_SCHEDULE>(Kept(x + 6)).dwSize, 388u);
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, ARefusedReadAtAnyPositionLeavesThePageDisabledAndWritesNothing)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    const unsigned int x = 3503;
+    for (unsigned int command : {x, x + 2, x + 6, x + 4})
+    {
+        SCOPED_TRACE(command);
+        auto page = MakePage(Rule::Entrance);
+        DaxoSim::FailConfig(command, kRefused);
+        Journal::Clear();
+        OxelGUIToolkitSim::Reset();
+        // The library's error text is shown.
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        EXPECT_FALSE(page->Load(CameraID(kSquare)));
+        DaxoSim::SucceedConfig(command);
+        EXPECT_FALSE(m_ui.m_pcheckBox_Entrance->isEnabled());
+        m_ui.m_pcheckBox_Entrance->setChecked(true);
+        EXPECT_FALSE(page->IsChanged());
+        page->OnBtnSave();
+        EXPECT_THAT(RuleCalls("DAXO_SetSTDConfig", x), IsEmpty());
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, RegionsAreListedOnceAndRegionsFiveToEightAreSavedButNotDrawn)
+{
+    ASSERT_TRUE(SetDomeEntry(R"({"rules": {"regionEntrance": {"value": [1, 100], "regions": 12}}})"));
+    for (unsigned int id = 1; id <= 8; ++id)
+    {
+        KeepRegion(3505, id, Region(4, 0.1f * float(id % 4), 0.5f, std::uint8_t(10 + id)));
+    }
+    auto page = MakePage(Rule::Entrance);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    page->Restore();
+    QComboBox* regions = m_ui.m_pcomboBox_EnRegionID;
+    // A capability of 12 regions is cut to the eight slots of the record.
+    ASSERT_EQ(regions->count(), 8);
+    for (int index = 0; index < 8; ++index)
+    {
+        EXPECT_EQ(regions->itemText(index), QString::number(index + 1));
+        EXPECT_EQ(regions->itemData(index).toInt(), index);
+    }
+    EXPECT_EQ(m_ui.m_pSlider_Entrance_Sensitivity->value(), 11);
+
+    regions->setCurrentIndex(5);
+    EXPECT_EQ(m_ui.m_pSlider_Entrance_Sensitivity->value(), 16);
+    m_ui.m_pcheckBox_Entrance->setChecked(true);
+    m_ui.m_pSlider_Entrance_Sensitivity->setValue(77);
+    EXPECT_EQ(m_ui.m_pLineEdit_Entrance_Sensitivity->text(), QStringLiteral("77"));
+    Journal::Clear();
+    page->OnBtnSave();
+    EXPECT_THAT(RuleCalls("DAXO_SetSTDConfig", 3503),
+                ElementsAre(Call(3504, ChannelOf(kSquare)), Call(3506, ChannelOf(kSquare), 6),
+                            Call(3508, ChannelOf(kSquare)), Call(3510, ChannelOf(kSquare))));
+    EXPECT_EQ(FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3505, 6)).bySensitivity, 77);
+    const auto rule = FromBytes<tagDAXO_RULE_CFG>(Kept(3503));
+    EXPECT_EQ(rule.struRegion[5].bySensitivity, 77);
+    // Slot 6 is not drawn: its points are written back as read.
+    const tagDAXO_RULE_REGION seeded = Region(4, 0.1f * float(6 % 4), 0.5f, 16);
+    EXPECT_EQ(std::memcmp(rule.struRegion[5].struPos, seeded.struPos, sizeof(seeded.struPos)), 0);
+
+    CEventPlayWindow* window = page->GetEventPlayWindow();
+    ASSERT_TRUE(window->IsLiveViewWorking());
+    QVector<tagOXEL_POLYGON_EX> drawn;
+    window->GetPolygonArea(drawn);
+    ASSERT_EQ(drawn.size(), 4);
+    for (int index = 0; index < 4; ++index)
+    {
+        EXPECT_EQ(drawn[index].dwPointNum, 4u);
+        EXPECT_FLOAT_EQ(drawn[index].struPos[0].fX, 0.1f * float((index + 1) % 4));
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, TheAlarmOutputBitKeepsItsListRules)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    struct Case
+    {
+        std::uint32_t handle;
+        std::uint32_t savedFirst;
+    };
+    // Bit set, every row unchecked: an empty list and the bit kept. Bit clear: the read list written back.
+    for (const Case& each : {Case{0x0C, 0xFFFFFFFF}, Case{0x04, 1}})
+    {
+        SCOPED_TRACE(each.handle);
+        tagDAXO_RULE_LINKAGE linkage = EmptyLinkage();
+        linkage.dwHandleType = each.handle;
+        linkage.dwRelAlarmOut[0] = 1;
+        Keep(3507, &linkage, sizeof(linkage));
+        auto page = MakePage(Rule::Entrance);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        CCheckTableWidget* outputs = m_ui.m_pTableWidget_Entrance_Alarmout;
+        ASSERT_EQ(outputs->rowCount(), 2);
+        EXPECT_EQ(outputs->item(0, 0)->checkState() == Qt::Checked, false);
+        EXPECT_EQ(outputs->item(1, 0)->checkState() == Qt::Checked, (each.handle & 0x08) != 0);
+        outputs->item(1, 0)->setCheckState(Qt::Unchecked);
+        m_ui.m_pcheckBox_Entrance->setChecked(true);
+        page->OnBtnSave();
+        const auto saved = FromBytes<tagDAXO_RULE_LINKAGE>(Kept(3507));
+        EXPECT_EQ(saved.dwRelAlarmOut[0], each.savedFirst);
+        EXPECT_EQ(saved.dwRelAlarmOut[1], 0xFFFFFFFFu);
+        EXPECT_EQ(saved.dwHandleType, each.handle);
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, TheExitingPageNeedsTheSmartValidityAndTheEntrancePageOnlyItsOwnFlag)
+{
+    struct Case
+    {
+        const char* entry;
+        bool entrance;
+        bool exiting;
+    };
+    const Case cases[] = {
+        {R"({"smart": false, "rules": {"regionEntrance": {"regions": 2}, "regionExiting": {"regions": 2}}})", true,
+         false},
+        {R"({"rules": {"regionExiting": {"value": [1, 50], "regions": 2}}})", false, true},
+        {R"({"rules": {"regionEntrance": {"regions": 2}}})", true, false},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.entry);
+        ASSERT_TRUE(SetDomeEntry(each.entry));
+        {
+            auto page = MakePage(Rule::Entrance);
+            EXPECT_EQ(page->Load(CameraID(kSquare)), each.entrance);
+            EXPECT_EQ(m_ui.m_pcheckBox_Entrance->isEnabled(), each.entrance);
+        }
+        auto page = MakePage(Rule::Exiting);
+        EXPECT_EQ(page->Load(CameraID(kSquare)), each.exiting);
+        EXPECT_EQ(m_ui.m_pcheckBox_Exiting->isEnabled(), each.exiting);
+        if (each.exiting)
+        {
+            EXPECT_EQ(m_ui.m_pSlider_Exiting_Sensitivity->maximum(), 50);
+        }
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, PeopleGatheringStoresARateOnlyWhenEditingFinishes)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    KeepRegion(3532, 2, Region(3, 0.2f, 0.2f, 40));
+    auto page = MakePage(Rule::Group);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    auto* rate = static_cast<OxelGUIToolkit::CLineEdit*>(m_ui.m_plineEditGroupDur);
+    EXPECT_EQ(rate->toolTip(), QStringLiteral("1-100"));
+    EXPECT_EQ(m_ui.m_plabel_Duration_Group->text(), QStringLiteral("Rate:"));
+    m_ui.m_pcomboBox_GrRegionID->setCurrentIndex(1);
+    EXPECT_EQ(rate->text(), QStringLiteral("40"));
+    rate->setText(QStringLiteral("55"));
+    EXPECT_FALSE(page->IsChanged());
+    emit rate->SignalEditingFinished(rate->text());
+    EXPECT_TRUE(page->IsChanged());
+    page->OnBtnSave();
+    EXPECT_EQ(FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3532, 2)).bySensitivity, 55);
+    EXPECT_EQ(FromBytes<tagDAXO_RULE_CFG>(Kept(3530)).struRegion[1].bySensitivity, 55);
+}
+
+TEST_F(RuleEventConfigSiteTest, ObjectRemovalUsesTheByteFormUpToTenAndTheWideFormAbove)
+{
+    struct Case
+    {
+        int maximum;
+        const char* shown;
+        std::uint8_t flag;
+    };
+    for (const Case& each : {Case{10, "7", 0}, Case{11, "11", 1}})
+    {
+        SCOPED_TRACE(each.maximum);
+        ASSERT_TRUE(SetDomeEntry(R"({"rules": {"objectRemoval": {"value": [1, 100], "timeThreshold": [5, )" +
+                                 std::to_string(each.maximum) + R"(], "regions": 4}}})"));
+        // Region 1 and region 3 hold different thresholds; the form flag is the other form's.
+        tagDAXO_RULE_REGION first = Region(4, 0.1f, 0.1f, 30);
+        first.byTimeThreshold = 7;
+        first.wTimeThreshold = 11;
+        first.byLongForm = std::uint8_t(1 - each.flag);
+        KeepRegion(3568, 1, first);
+        tagDAXO_RULE_REGION third = first;
+        third.byTimeThreshold = 9;
+        third.wTimeThreshold = 10;
+        KeepRegion(3568, 3, third);
+        auto page = MakePage(Rule::Baggage);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        QLineEdit* duration = m_ui.m_plineEditBaggageDur;
+        EXPECT_EQ(duration->text(), QString::fromLatin1(each.shown));
+        EXPECT_EQ(duration->toolTip(), QStringLiteral("5-%1").arg(each.maximum));
+        EXPECT_EQ(m_ui.m_plabel_Duration_Baggage->text(), QStringLiteral("Duration:"));
+        EXPECT_EQ(m_ui.m_plabelDurationSec_Baggage->text(), QStringLiteral("sec"));
+        // A show sets the form flag alone: no change.
+        EXPECT_FALSE(page->IsChanged());
+
+        // Another camera load while region 3 is current keeps region 3's threshold.
+        m_ui.m_pcomboBox_BaRegionID->setCurrentIndex(2);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        EXPECT_EQ(duration->text(), QString::fromLatin1(each.shown));
+        m_ui.m_pcomboBox_BaRegionID->setCurrentIndex(2);
+        EXPECT_EQ(duration->text(), each.flag == 1 ? QStringLiteral("10") : QStringLiteral("9"));
+        m_ui.m_pcomboBox_BaRegionID->setCurrentIndex(0);
+
+        duration->setText(QStringLiteral("8"));
+        EXPECT_TRUE(page->IsChanged());
+        page->OnBtnSave();
+        const auto saved = FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3568, 1));
+        EXPECT_EQ(saved.byLongForm, each.flag);
+        EXPECT_EQ(each.flag == 1 ? int(saved.wTimeThreshold) : int(saved.byTimeThreshold), 8);
+        EXPECT_EQ(each.flag == 1 ? int(saved.byTimeThreshold) : int(saved.wTimeThreshold), each.flag == 1 ? 7 : 11);
+        EXPECT_EQ(FromBytes<tagDAXO_RULE_CFG>(Kept(3566)).struRegion[2].wTimeThreshold, 10);
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, ThePtzLockFollowsTheSimulatedLockTimeSession)
+{
+    DaxoSim::SetPtzLockTiming(30, 0);
+    auto page = MakePage(Rule::Entrance);
+    const auto closed = qScopeGuard([&page] { page.reset(); });
+    QPushButton* lock = m_ui.m_pBtnLockPtz_Entrance;
+    const int login = LoginOf(kSquare);
+    const int ch = ChannelOf(kSquare);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    EXPECT_TRUE(page->IsPtzLocked());
+    EXPECT_TRUE(DaxoSim::PtzLocked(login, ch));
+    EXPECT_FALSE(lock->isHidden());
+    ASSERT_TRUE(WaitFor([lock] { return lock->text() == QStringLiteral("Unlock(30)"); }));
+    DaxoSim::StepPtzLocks(1);
+    ASSERT_TRUE(WaitFor([lock] { return lock->text() == QStringLiteral("Unlock(29)"); }));
+
+    // Reports the page must not read carry a time of 0: read, they would end the session.
+    std::vector<unsigned char> zero(8, 0);
+    DaxoSim::InjectRemoteReport(3290, {1, zero, false, 8});
+    DaxoSim::InjectRemoteReport(3290, {2, zero, true, 8});
+    DaxoSim::InjectRemoteReport(3290, {2, zero, false, 4});
+    std::vector<unsigned char> seventeen(8, 0);
+    seventeen[4] = 17;
+    DaxoSim::InjectRemoteReport(3290, {2, seventeen, false, 8});
+    ASSERT_TRUE(WaitFor([lock] { return lock->text() == QStringLiteral("Unlock(17)"); }));
+    EXPECT_EQ(DaxoSim::OpenCallbackSessions(3290), 1);
+
+    // The device's countdown ends: type 0 frees the page.
+    DaxoSim::StepPtzLocks(29);
+    ASSERT_TRUE(WaitFor([lock] { return lock->text() == QStringLiteral("Lock"); }));
+    EXPECT_FALSE(page->IsPtzLocked());
+    EXPECT_EQ(page->LockSessionHandle(), -1);
+    EXPECT_EQ(DaxoSim::OpenCallbackSessions(3290), 0);
+
+    // The button locks again; the text waits for the first report.
+    lock->click();
+    EXPECT_TRUE(page->IsPtzLocked());
+    ASSERT_TRUE(WaitFor([lock] { return lock->text() == QStringLiteral("Unlock(30)"); }));
+    lock->click();
+    EXPECT_EQ(lock->text(), QStringLiteral("Lock"));
+    EXPECT_FALSE(DaxoSim::PtzLocked(login, ch));
+    EXPECT_EQ(DaxoSim::OpenCallbackSessions(3290), 0);
+
+    // A second camera: the first camera's channel is unlocked before the second is read.
+    lock->click();
+    ASSERT_TRUE(DaxoSim::PtzLocked(login, ch));
+    Journal::Clear();
+    page->Load(CameraID(kOffice));
+    std::vector<std::string> order;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "DAXO_SetDVRConfig" || entry.name == "DAXO_GetSTDConfig")
+        {
+            order.push_back(entry.name + " " + entry.args);
+        }
+    }
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), "DAXO_SetDVRConfig " + std::to_string(login) + ", 3288, " + std::to_string(ch) + ", 128");
+    EXPECT_FALSE(DaxoSim::PtzLocked(login, ch));
+    EXPECT_EQ(DaxoSim::OpenCallbackSessions(3290), 0);
+}
+
+TEST_F(RuleEventConfigSiteTest, APageWithoutItsLockWordHidesTheButtonAndSendsNothing)
+{
+    ASSERT_TRUE(SetDomeEntry(R"({"rules": {"regionExiting": {"value": [1, 100], "regions": 2, "ptz": true}},
+                                  "ptz": {"lock": true, "ruleWords": ["regionEntrance"]}})"));
+    auto page = MakePage(Rule::Exiting);
+    Journal::Clear();
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    EXPECT_TRUE(m_ui.m_pBtnLockPtz_Exiting->isHidden());
+    EXPECT_FALSE(m_ui.m_pBtnPTZ_Exiting->isHidden());
+    // With the PTZ right the button opens the panel's dialog.
+    page->OnShowPTZWnd();
+    ASSERT_NE(page->GetPTZDialog(), nullptr);
+    EXPECT_TRUE(page->GetPTZDialog()->isVisible());
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        EXPECT_NE(entry.name, "DAXO_StartRemoteConfig");
+        EXPECT_EQ(entry.args.find(", 3288, "), std::string::npos) << entry.name;
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, WithoutThePtzRightThePanelStaysClosed)
+{
+    m_users.Refuse(2);
+    auto page = MakePage(Rule::Entrance);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    ASSERT_NE(page->GetPTZDialog(), nullptr);
+    page->OnShowPTZWnd();
+    EXPECT_FALSE(page->GetPTZDialog()->isVisible());
+}
+
+TEST_F(RuleEventConfigSiteTest, WithoutTheEventRightNoLockOrUnlockIsSent)
+{
+    m_users.Refuse(408);
+    auto page = MakePage(Rule::Entrance);
+    Journal::Clear();
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    m_ui.m_pBtnLockPtz_Entrance->click();
+    page->RestorePreview();
+    page->Load(CameraID(kOffice));
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        EXPECT_NE(entry.name, "DAXO_StartRemoteConfig");
+        EXPECT_EQ(entry.args.find(", 3288, "), std::string::npos) << entry.name;
+    }
+    EXPECT_FALSE(DaxoSim::PtzLocked(LoginOf(kSquare), ChannelOf(kSquare)));
+}
+
+TEST_F(RuleEventConfigSiteTest, NoReportReachesAPageDestroyedWhileTheDeviceReports)
+{
+    DaxoSim::SetPtzLockTiming(30, 0);
+    for (int round = 0; round < 3; ++round)
+    {
+        auto page = MakePage(Rule::Entrance);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        ASSERT_EQ(DaxoSim::OpenCallbackSessions(3290), 1);
+        std::vector<unsigned char> time(8, 0);
+        time[4] = 5;
+        for (int report = 0; report < 50; ++report)
+        {
+            DaxoSim::InjectRemoteReport(3290, {2, time, false, 8});
+        }
+        page.reset();
+        EXPECT_EQ(DaxoSim::OpenCallbackSessions(3290), 0);
+    }
+}
+} // namespace tessel::test

@@ -1,0 +1,58 @@
+#pragma once
+// The behaviour rule pages over the demo site: the shared form on a frame of its own (with the tab's rows of the
+// client-action tables), the seed schedule templates, an administrator of every right, and the Square Dome's
+// camera answering the rules of each test in its capability.
+
+#include "ui/EventManagement/RuleEventConfig.h"
+
+#include "tests/fakes/FakeUserConfig.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/ui/AlarmEvent/AlarmSiteTest.h"
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+
+#include "ui_EventManagement.h"
+
+#include <QtWidgets/QFrame>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+class CRulePageSiteTest : public CAlarmSiteTest
+{
+protected:
+    static constexpr const char* kDome = "192.0.2.22";
+    static constexpr const char* kSquare = "Square_Square Dome";
+    static constexpr const char* kOffice = "Open Office_Office Camera";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The dome's capability entry; false when it does not parse.
+    static bool SetDomeEntry(const std::string& entry);
+    // A page of the rule on the shared form, the stacked widget at its page.
+    std::unique_ptr<CRuleEventConfig> MakePage(CRuleEventConfig::Rule rule);
+
+    unsigned int CameraID(const std::string& name) const;
+    static int ChannelOf(const std::string& name);
+    static int LoginOf(const std::string& name);
+    // The rule records the dome keeps for its channel, by read command (regions by 1-based ID).
+    static std::vector<unsigned char> Kept(unsigned int readCommand);
+    static std::vector<unsigned char> KeptRegion(unsigned int readCommand, unsigned int regionID);
+    static void Keep(unsigned int readCommand, const void* record, std::size_t size);
+    static void KeepRegion(unsigned int readCommand, unsigned int regionID, const tagDAXO_RULE_REGION& region);
+    // Journal: the rule requests of one call within base..base+7, "<command> <channel>[ <region>]".
+    static std::vector<std::string> RuleCalls(const char* call, unsigned int base);
+    std::vector<std::string> Notices() const;
+
+    CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
+    CUsersSystemManager m_system{&m_users};
+    QFrame m_frame;
+    Ui::CEventManagement m_ui;
+};
+
+// A region whose first `points` points lie on a small square at (x, y).
+tagDAXO_RULE_REGION Region(std::uint32_t points, float x, float y, std::uint8_t sensitivity);
+} // namespace tessel::test

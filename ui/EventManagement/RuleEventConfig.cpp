@@ -1,0 +1,1483 @@
+#include "ui/EventManagement/RuleEventConfig.h"
+
+#include "playwindow/ui/EventArea/EventPlayWindow.h"
+#include "playwindow/ui/PTZ/PTZControlDialog.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
+#include "ui/DeviceConfig/DeviceCfgBusiness.h"
+#include "ui/DeviceConfig/StreamCfgBusiness.h"
+#include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/CheckTableWidgetEx.h"
+#include "ui/EventManagement/EventChannelGroups.h"
+#include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/EventManagement/EventLiveViewControllerPlugin.h"
+#include "ui/EventManagement/EventPageWorker.h"
+#include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/EventSchedule.h"
+#include "ui/RecordSchedule/ScheduleTemplate.h"
+#include "ui/resources/CheckedEncodeGroupModel.h"
+#include "ui/resources/CombinationModelWithClearItem.h"
+#include "ui/resources/GroupComboBox.h"
+#include "ui_EventManagement.h"
+
+#include "controller/Plugin/ICamera.h"
+
+#include <Cravel/EventTriggerCap.h>
+#include <Cravel/PTZAbility.h>
+#include <Cravel/RegionBaggageCap.h>
+#include <Cravel/RegionEntranceCap.h>
+#include <Cravel/RegionExitingCap.h>
+#include <Cravel/RegionGroupCap.h>
+#include <Cravel/ScheduleCap.h>
+#include <Cravel/SmartCap.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <OxelGUIToolkit/IntValidator.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SecondarySortFilterModel.h>
+#include <OxelGUIToolkit/SortFilterModel.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/DeviceLoginWaitManager.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QToolButton>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr unsigned int kNoCamera = 0xFFFFFFFF;
+constexpr int kLocalOutputRecords = 96;
+constexpr int kCameraIDRole = 676;
+constexpr int kEventConfigRight = 408;
+constexpr int kLiveViewRight = 1;
+constexpr int kPtzRight = 2;
+constexpr int kDrawnRegions = 4;
+constexpr int kRuleStream = 100;
+constexpr int kVideoStandardByte = 14;
+// Beyond this maximum the time threshold lives in the 16-bit field.
+constexpr int kShortThresholdMaximum = 10;
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+template <class Record> void Zero(Record& record)
+{
+    std::memset(static_cast<void*>(&record), 0, sizeof(Record));
+}
+
+tagDAXO_STD_CONFIG Request(void* condition, unsigned int condSize, void* record, unsigned int size, bool read)
+{
+    tagDAXO_STD_CONFIG request;
+    request.lpCondBuffer = condition;
+    request.dwCondSize = condSize;
+    if (read)
+    {
+        request.lpOutBuffer = record;
+        request.dwOutSize = size;
+    }
+    else
+    {
+        request.lpInBuffer = record;
+        request.dwInSize = size;
+    }
+    return request;
+}
+
+tagDAXO_RULE_REGION_COND RegionCondition(int channel, int region)
+{
+    tagDAXO_RULE_REGION_COND condition;
+    condition.dwChannel = std::uint32_t(channel);
+    condition.dwRegionID = std::uint32_t(region + 1);
+    return condition;
+}
+
+int RegionCount(const Cravel::RegionCap& cap)
+{
+    return std::clamp(cap.iRegionCount, 0, int(DAXO_RULE_REGIONS));
+}
+
+// Region data of a combo item, kept inside the record's slots.
+int RegionOfItem(const QComboBox* combo, int index)
+{
+    return std::clamp(combo->itemData(index).toInt(), 0, int(DAXO_RULE_REGIONS) - 1);
+}
+} // namespace
+
+struct CRuleEventConfig::Values
+{
+    const char* context;
+    unsigned int baseCommand;
+    int page;
+    int eventKind;
+    int scheduleCode;
+    const char* lockWord;
+    CScheduleDbMgr::ScheduleType scheduleType;
+    CEventParamCopy::Event_Type copyKind;
+    const char* title;
+    std::uint32_t linkageSize;
+};
+
+// The local alarm-output records and the IP alarm-output list, read in one call.
+struct CRuleEventConfig::AlarmOutSettings
+{
+    DAXO_ALARMOUTCFG_V30 struLocal[kLocalOutputRecords];
+    tagDAXO_IPALARMOUTCFG_V40 struIP;
+};
+
+namespace
+{
+const CRuleEventConfig::Values kValues[] = {
+    {"CEntranceEventConfig", DAXO_RULE_REGION_ENTRANCE, 9, 106, Cravel::kRuleRegionEntrance, "regionEntrance",
+     CScheduleDbMgr::RegionEntranceSchedule, CEventParamCopy::Event_RegionEntrance,
+     QT_TRANSLATE_NOOP("CEntranceEventConfig", "Region Entrance Detection Configuration"),
+     sizeof(tagDAXO_RULE_LINKAGE)},
+    {"CExitingEventConfig", DAXO_RULE_REGION_EXITING, 10, 107, Cravel::kRuleRegionExiting, "regionExiting",
+     CScheduleDbMgr::RegionExitingSchedule, CEventParamCopy::Event_RegionExiting,
+     QT_TRANSLATE_NOOP("CExitingEventConfig", "Region Exiting Detection Configuration"), 0},
+    {"CGroupEventConfig", DAXO_RULE_PEOPLE_GATHERING, 13, 109, Cravel::kRulePeopleGathering, "peopleGathering",
+     CScheduleDbMgr::PeopleGatheringSchedule, CEventParamCopy::Event_PeopleGathering,
+     QT_TRANSLATE_NOOP("CGroupEventConfig", "People Gathering Detection Configuration"), 0},
+    {"CBaggageEventConfig", DAXO_RULE_OBJECT_REMOVAL, 15, 113, Cravel::kRuleObjectRemoval, "objectRemoval",
+     CScheduleDbMgr::ObjectRemovalSchedule, CEventParamCopy::Event_ObjectRemoval,
+     QT_TRANSLATE_NOOP("CBaggageEventConfig", "Object Removal Detection Configuration"), 0},
+};
+
+const CRuleEventConfig::Values* ValuesOf(CRuleEventConfig::Rule rule)
+{
+    return &kValues[int(rule)];
+}
+} // namespace
+
+CRuleEventConfig::CRuleEventConfig(Ui::CEventManagement& form, QWidget* frame, Rule rule, const Widgets& widgets,
+                                   LockTimeCallBack callBack)
+    : CBaseEventConfig(form, frame), m_w(widgets), m_eRule(rule), m_values(*ValuesOf(rule)), m_pLockCallBack(callBack),
+      m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+      m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pRule(std::make_unique<tagDAXO_RULE_CFG>()),
+      m_pRuleRead(std::make_unique<tagDAXO_RULE_CFG>()), m_pSchedule(std::make_unique<tagDAXO_RULE_SCHEDULE>()),
+      m_pScheduleRead(std::make_unique<tagDAXO_RULE_SCHEDULE>()), m_pLinkage(std::make_unique<tagDAXO_RULE_LINKAGE>()),
+      m_pLinkageRead(std::make_unique<tagDAXO_RULE_LINKAGE>()), m_pAlarmOut(std::make_unique<AlarmOutSettings>()),
+      m_pVideoOut(std::make_unique<DAXO_VIDEOOUT_V30>()),
+      m_pSmartCap(std::make_unique<Cravel::SmartCap>(std::string())),
+      m_pScheduleCap(std::make_unique<Cravel::ScheduleCap>(std::string())),
+      m_pTriggerCap(std::make_unique<Cravel::EventTriggerCap>(std::string())),
+      m_pPTZAbility(std::make_unique<Cravel::PTZAbility>(std::string()))
+{
+    Zero(m_struDeviceCfg);
+    Zero(*m_pAlarmOut);
+    Zero(*m_pVideoOut);
+    ClearRecords();
+    *m_pRuleRead = *m_pRule;
+    *m_pScheduleRead = *m_pSchedule;
+    *m_pLinkageRead = *m_pLinkage;
+
+    CPublicClientController* facade = Facade();
+    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
+    if (m_pCameraModel != nullptr)
+    {
+        m_pTriggerCameraModel->AddModel(m_pCameraModel);
+    }
+    m_w.pTriggerCamera->SetLocationModel(m_pTriggerCameraModel);
+    m_w.pTriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
+
+    m_pLiveViewPlugin = std::make_unique<CEventLiveViewControllerPlugin>();
+    m_pPlayWindow = new CEventPlayWindow(m_pLiveViewPlugin.get(), this);
+    // The form may give the frame a layout already; a second one would not be installed.
+    QLayout* layout = m_w.pPreview->layout();
+    if (layout == nullptr)
+    {
+        layout = new QGridLayout(m_w.pPreview);
+    }
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pPlayWindow);
+
+    m_w.pAlarmOut->SetHeaderLabel(0, Text("Alarm Output Linkage"));
+    m_w.pRecord->SetHeaderLabel(0, Text("Channel Record Linkage"));
+    m_w.pOther->SetHeaderLabel(0, Text("Client Action Linkage"));
+    m_w.pLockPtz->setText(Text("Lock"));
+    SetConfigable(false);
+    m_w.pDeleteAll->hide();
+}
+
+CRuleEventConfig::~CRuleEventConfig()
+{
+    EndLockSession();
+    // The play window holds the plug-in: it goes first.
+    delete m_pPlayWindow;
+    m_pPlayWindow = nullptr;
+    delete m_pScheduleTemplate;
+    m_pScheduleTemplate = nullptr;
+}
+
+QString CRuleEventConfig::Text(const char* source) const
+{
+    return QCoreApplication::translate(m_values.context, source);
+}
+
+void CRuleEventConfig::ClearRecords()
+{
+    Zero(*m_pRule);
+    Zero(*m_pSchedule);
+    Zero(*m_pLinkage);
+    m_pLinkage->dwSize = m_values.linkageSize;
+    std::fill(m_pLinkage->dwRelAlarmOut, m_pLinkage->dwRelAlarmOut + EventPage::kChannelFlags, EventPage::kFreeEntry);
+    std::fill(std::begin(m_pLinkage->dwRelRecordChan), std::end(m_pLinkage->dwRelRecordChan), EventPage::kFreeEntry);
+}
+
+tessel::ICamera* CRuleEventConfig::CurrentCamera() const
+{
+    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
+    {
+        return nullptr;
+    }
+    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
+}
+
+bool CRuleEventConfig::RuleSupported() const
+{
+    switch (m_eRule)
+    {
+    case Rule::Entrance:
+        return m_pSmartCap->bRegionEntrance;
+    case Rule::Exiting:
+        return m_pSmartCap->bRegionExiting;
+    case Rule::Group:
+        return m_pSmartCap->bPeopleGathering;
+    case Rule::Baggage:
+        return m_pSmartCap->bObjectRemoval;
+    }
+    return false;
+}
+
+bool CRuleEventConfig::LoadRefused() const
+{
+    if (!m_struRegionCap.bSupport)
+    {
+        return true;
+    }
+    if (m_eRule == Rule::Exiting)
+    {
+        return (m_nLoginID != -1 && !m_pSmartCap->bSupport) || !m_pSmartCap->bRegionExiting;
+    }
+    return m_nLoginID != -1 && !RuleSupported();
+}
+
+void CRuleEventConfig::StartLogin(tessel::ICamera* camera)
+{
+    m_bWaitLogin = true;
+    if (m_pLoginWaitManager == nullptr)
+    {
+        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
+    }
+    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
+}
+
+std::uint8_t& CRuleEventConfig::RegionValue(int region)
+{
+    return m_pRule->struRegion[std::clamp(region, 0, int(DAXO_RULE_REGIONS) - 1)].bySensitivity;
+}
+
+int CRuleEventConfig::TimeThresholdMaximum() const
+{
+    return m_struRegionCap.stTimeThreshold.bSupport ? m_struRegionCap.stTimeThreshold.iMax : 0;
+}
+
+bool CRuleEventConfig::ReadRecord(int loginID, unsigned int command, void* condition, unsigned int condSize,
+                                  void* record, unsigned int size, bool direct)
+{
+    tagDAXO_STD_CONFIG request = Request(condition, condSize, record, size, true);
+    if (direct)
+    {
+        return DAXO_GetSTDConfig(loginID, command, &request);
+    }
+    return m_pStreamCfg->GetDeviceConfig(loginID, command, &request) >= 0;
+}
+
+bool CRuleEventConfig::WriteRecord(int loginID, unsigned int command, void* condition, unsigned int condSize,
+                                   void* record, unsigned int size)
+{
+    tagDAXO_STD_CONFIG request = Request(condition, condSize, record, size, false);
+    return m_pStreamCfg->SetDeviceConfig(loginID, command, &request) >= 0;
+}
+
+bool CRuleEventConfig::MayLockPtz() const
+{
+    CPublicClientController* facade = Facade();
+    return facade != nullptr && facade->CheckOtherOperRight(kEventConfigRight, m_pParent, Vistrel::NO_PRIVILEGE_SILENT);
+}
+
+bool CRuleEventConfig::SendLock(int loginID, int channel, bool lock)
+{
+    tagDAXO_PTZ_LOCKCFG record;
+    Zero(record);
+    record.byData[4] = lock ? 1 : 0;
+    return m_pStreamCfg->SetPtzLockInfo(loginID, channel, &record) >= 0;
+}
+
+long CRuleEventConfig::OpenLockSession(int loginID, int channel)
+{
+    tagDAXO_PTZ_LOCKTIME_COND condition;
+    condition.dwChannel = std::uint32_t(channel);
+    return DAXO_StartRemoteConfig(loginID, DAXO_GET_PTZLOCK_TIME, &condition, sizeof(condition), m_pLockCallBack,
+                                  static_cast<CRuleEventConfig*>(this));
+}
+
+void CRuleEventConfig::EndLockSession()
+{
+    if (m_lLockHandle >= 0)
+    {
+        DAXO_StopRemoteConfig(m_lLockHandle);
+        m_lLockHandle = -1;
+    }
+}
+
+void CRuleEventConfig::LockTimeReport(unsigned int type, void* buffer, unsigned int length, void* user)
+{
+    auto* page = static_cast<CRuleEventConfig*>(user);
+    if (page == nullptr)
+    {
+        return;
+    }
+    if (type == DAXO_CALLBACK_TYPE_STATUS)
+    {
+        page->EmitLockTimeChangedSignal(0);
+    }
+    // A report shorter than its time field is not read.
+    else if (type == DAXO_CALLBACK_TYPE_DATA && buffer != nullptr && length >= sizeof(tagDAXO_PTZ_LOCKTIME))
+    {
+        std::int32_t remaining = 0;
+        std::memcpy(&remaining, static_cast<const unsigned char*>(buffer) + offsetof(tagDAXO_PTZ_LOCKTIME, iRemainTime),
+                    sizeof(remaining));
+        page->EmitLockTimeChangedSignal(remaining);
+    }
+}
+
+bool CRuleEventConfig::Load(unsigned int cameraID)
+{
+    if (m_pStreamCfg == nullptr)
+    {
+        return false;
+    }
+    // The camera loaded so far is unlocked before the next one is read.
+    EndLockSession();
+    const int previousLogin = m_nLoginID;
+    const int previousChannel = m_nChannel;
+    const bool unlockPrevious = previousLogin != -1 && previousChannel != -1 && MayLockPtz();
+    m_bPtzLocked = false;
+    Clear();
+    SetConfigable(false);
+    m_uiCameraID = cameraID;
+    m_pCurCamera = CurrentCamera();
+    if (m_pCurCamera == nullptr)
+    {
+        if (unlockPrevious)
+        {
+            EventPage::RunWithWaitDialog(m_pParent, [=] { SendLock(previousLogin, previousChannel, false); });
+        }
+        return false;
+    }
+    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
+    const int channel = m_pCurCamera->GetChannelNo();
+    m_nDeviceLoginID = m_pCurCamera->GetUserID();
+    if (channel != -1 && m_nDeviceLoginID == -1)
+    {
+        StartLogin(m_pCurCamera);
+    }
+    m_bRecordUnreadable = false;
+    m_bShowReadError = false;
+    EventPage::RunWithWaitDialog(m_pParent,
+                                 [=]
+                                 {
+                                     if (unlockPrevious)
+                                     {
+                                         SendLock(previousLogin, previousChannel, false);
+                                     }
+                                     m_nChannel = channel;
+                                     if (channel != -1)
+                                     {
+                                         GetRemoteParameters();
+                                     }
+                                 });
+    if (m_nChannel == -1)
+    {
+        return false;
+    }
+    if (m_bShowReadError)
+    {
+        CPublicClientController* facade = Facade();
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
+            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
+            this);
+    }
+    m_struTrigger = tessel::TriggerActionStruct();
+    m_struTriggerRead = tessel::TriggerActionStruct();
+    *m_pRuleRead = *m_pRule;
+    *m_pScheduleRead = *m_pSchedule;
+    *m_pLinkageRead = *m_pLinkage;
+
+    m_pCurCamera = CurrentCamera();
+    SetConfigable(true);
+    // A record that could not be read is never shown as the device's, nor written back.
+    if (LoadRefused() || (m_nLoginID != -1 && m_bRecordUnreadable))
+    {
+        SetConfigable(false);
+        return false;
+    }
+    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(m_values.eventKind)))
+    {
+        m_struTriggerRead = m_struTrigger;
+    }
+    ShowIntrusionEventCfg();
+    return true;
+}
+
+bool CRuleEventConfig::IsChanged()
+{
+    if (m_uiCameraID == kNoCamera || m_nLoginID == -1 || !RuleSupported() || !m_struRegionCap.bSupport ||
+        m_nChannel == -1 || m_bRecordUnreadable)
+    {
+        return false;
+    }
+    GetConfigParameters();
+    bool ruleChanged = std::memcmp(m_pRule.get(), m_pRuleRead.get(), sizeof(tagDAXO_RULE_CFG)) != 0;
+    if (m_eRule == Rule::Baggage && ruleChanged)
+    {
+        // The form flag follows the capability; setting it alone is no edit.
+        tagDAXO_RULE_CFG working = *m_pRule;
+        tagDAXO_RULE_CFG read = *m_pRuleRead;
+        for (unsigned int region = 0; region < DAXO_RULE_REGIONS; ++region)
+        {
+            working.struRegion[region].byLongForm = 0;
+            read.struRegion[region].byLongForm = 0;
+        }
+        ruleChanged = std::memcmp(&working, &read, sizeof(working)) != 0;
+    }
+    return ruleChanged || !m_vecCopyCameraIDs.empty() ||
+           !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead) ||
+           std::memcmp(m_pSchedule.get(), m_pScheduleRead.get(), sizeof(tagDAXO_RULE_SCHEDULE)) != 0 ||
+           std::memcmp(m_pLinkage.get(), m_pLinkageRead.get(), sizeof(tagDAXO_RULE_LINKAGE)) != 0;
+}
+
+bool CRuleEventConfig::Save()
+{
+    tessel::ICamera* camera = CurrentCamera();
+    if (camera == nullptr)
+    {
+        return false;
+    }
+    m_nLoginID = camera->GetUserID();
+    if (m_nLoginID == -1)
+    {
+        StartLogin(camera);
+    }
+    m_struParameter = ParameterStruct();
+    m_struParameter.nLoginID = m_nLoginID;
+    m_struParameter.nNo = m_nChannel;
+    m_struParameter.strName = m_strName;
+    m_lstCopyParams.clear();
+    const unsigned int cameraID = m_uiCameraID;
+    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
+    if (!m_failed.Contains(cameraID))
+    {
+        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
+        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(m_values.eventKind), m_struTrigger))
+        {
+            m_failed.AddFirst(cameraID, m_strName);
+        }
+    }
+    if (m_bCopyItems[4] || m_bCopyItems[5])
+    {
+        CopyLocalParameters();
+    }
+    m_lstErrorItems = m_failed.Names();
+    return true;
+}
+
+bool CRuleEventConfig::CheckInputValid() const
+{
+    return true;
+}
+
+void CRuleEventConfig::Update()
+{
+    if (m_uiCameraID == kNoCamera || m_nLoginID == -1 || !RuleSupported())
+    {
+        return;
+    }
+    tessel::ICamera* camera = CurrentCamera();
+    if (camera == nullptr || !camera->IsOnline() || camera->GetChannelType() == 2)
+    {
+        return;
+    }
+    SetConfigable(HasPermission());
+    ShowIntrusionEventCfg();
+}
+
+void CRuleEventConfig::Clear()
+{
+    m_w.pEnable->setChecked(false);
+    m_w.pTriggerCamera->ClearCurrentIndex();
+    m_w.pAlarmOut->setRowCount(0);
+    m_w.pRecord->setRowCount(0);
+    m_w.pOther->ClearCheckState();
+    m_w.pSchedule->clear();
+    {
+        const QSignalBlocker blocker(m_w.pRegionID);
+        m_w.pRegionID->clear();
+    }
+    if (m_w.pSensitivity != nullptr)
+    {
+        const QSignalBlocker blocker(m_w.pSensitivity);
+        m_w.pSensitivity->setValue(0);
+        m_w.pSensitivityEdit->clear();
+    }
+    if (m_w.pDuration != nullptr)
+    {
+        const QSignalBlocker blocker(m_w.pDuration);
+        m_w.pDuration->clear();
+    }
+    if (m_pPlayWindow->IsLiveViewWorking() && m_uiCameraID != kNoCamera)
+    {
+        m_pPlayWindow->StopLiveView();
+    }
+    m_pPlayWindow->SetOperateType(-1);
+    m_vecCopyCameraIDs.clear();
+}
+
+void CRuleEventConfig::Restore()
+{
+    *m_pRule = *m_pRuleRead;
+    *m_pSchedule = *m_pScheduleRead;
+    *m_pLinkage = *m_pLinkageRead;
+    m_struTrigger = m_struTriggerRead;
+    m_vecCopyCameraIDs.clear();
+    ShowIntrusionEventCfg();
+}
+
+void CRuleEventConfig::StopPreview()
+{
+    if (m_pPlayWindow != nullptr && m_uiCameraID != kNoCamera)
+    {
+        m_pPlayWindow->StopLiveView();
+    }
+}
+
+void CRuleEventConfig::RestorePreview()
+{
+    if (CurrentCamera() == nullptr || m_pPlayWindow == nullptr)
+    {
+        return;
+    }
+    SetArmRegion();
+    EndLockSession();
+    if (MayLockPtz())
+    {
+        const int login = m_nLoginID;
+        const int channel = m_nChannel;
+        EventPage::RunWithWaitDialog(m_pParent, [=] { SendLock(login, channel, false); });
+    }
+    m_bPtzLocked = false;
+    OnLockPtz();
+}
+
+void CRuleEventConfig::SetConfigable(bool configable)
+{
+    m_bConfigable = configable;
+    m_w.pEnable->setEnabled(configable);
+    OnIntrusionCheckStateChanged();
+    m_w.pLockPtz->setEnabled(configable);
+    m_bConfigable = true;
+}
+
+void CRuleEventConfig::UpdateAlarmSound()
+{
+    EventPage::SelectSound(m_w.pSound, m_struTrigger.TriggerSoundID);
+}
+
+void CRuleEventConfig::OnBtnSave()
+{
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != m_values.page || !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    const QString title = Text(m_values.title);
+    const bool enabled = m_w.pEnable->isChecked();
+    const bool fiveRows = m_w.pOther->rowCount() == 5;
+    if (CurrentCamera() == nullptr || !IsChanged())
+    {
+        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
+        {
+            EventPage::ReportSave(title, EventPage::CFailedCameras(), m_pParent);
+        }
+        return;
+    }
+    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
+    {
+        return;
+    }
+    m_failed.Clear();
+    m_lstErrorItems.clear();
+    const unsigned int cameraID = m_uiCameraID;
+    Save();
+    EventPage::ReportSave(title, m_failed, this);
+    if (!m_failed.Contains(cameraID))
+    {
+        *m_pRuleRead = *m_pRule;
+        *m_pScheduleRead = *m_pSchedule;
+        *m_pLinkageRead = *m_pLinkage;
+        m_struTriggerRead = m_struTrigger;
+    }
+    EventPage::WriteEventConfigLogs({cameraID}, m_failed, m_pCameraModel);
+    m_vecCopyCameraIDs.clear();
+    m_lstCopyParams.clear();
+}
+
+void CRuleEventConfig::OnCopyto()
+{
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != m_values.page || CurrentCamera() == nullptr ||
+        !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    CEventParamCopy dialog(m_values.copyKind, m_strName, m_pParent, true);
+    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
+    std::unique_ptr<QSortFilterProxyModel> proxy;
+    if (m_eRule == Rule::Entrance)
+    {
+        auto secondary = std::make_unique<OxelGUIToolkit::CSecondarySortFilterModel>(this);
+        secondary->setFilterRole(670);
+        secondary->setFilterRegExp(QRegExp(QStringLiteral("0")));
+        secondary->SetSecondaryFilterRole(719);
+        secondary->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+        proxy = std::move(secondary);
+    }
+    else
+    {
+        proxy = std::make_unique<OxelGUIToolkit::CSortFilterModel>(this);
+        proxy->setFilterRole(719);
+        proxy->setFilterRegExp(QRegExp(QStringLiteral("0|1")));
+    }
+    proxy->setDynamicSortFilter(true);
+    proxy->setSourceModel(cameras);
+    dialog.SetCopyTreeModel(proxy.get(), kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
+    if (dialog.exec() == 1)
+    {
+        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
+        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
+                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
+                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
+        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
+        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
+    }
+    proxy->setSourceModel(nullptr);
+}
+
+void CRuleEventConfig::GetRemoteParameters()
+{
+    int login = m_nDeviceLoginID;
+    bool loginFailed = false;
+    if (m_bWaitLogin)
+    {
+        login = m_pLoginWaitManager->EmptyWaiteFunction();
+        m_bWaitLogin = false;
+        loginFailed = login == -1;
+    }
+    const int previous = m_nLoginID;
+    m_nLoginID = login;
+    if (login != previous && !loginFailed)
+    {
+        Zero(m_struDeviceCfg);
+        m_pDeviceCfg->GetDeviceV40Parameters(login, &m_struDeviceCfg);
+        m_vecIPParaCfg.clear();
+        if (m_struDeviceCfg.byData[131] != 0 || m_struDeviceCfg.byData[170] != 0)
+        {
+            auto group = std::make_unique<tagDAXO_IPPARACFG_V40>();
+            Zero(*group);
+            if (m_pDeviceCfg->GetGroupIPParametersV40(login, 0, group.get()) == 0)
+            {
+                m_vecIPParaCfg.push_back(*group);
+                const int groups = EventPage::IPGroupCount(group->GroupNum());
+                for (int index = 1; index < groups; ++index)
+                {
+                    Zero(*group);
+                    if (m_pDeviceCfg->GetGroupIPParametersV40(login, index, group.get()) == 0)
+                    {
+                        m_vecIPParaCfg.push_back(*group);
+                    }
+                }
+            }
+        }
+        Zero(*m_pAlarmOut);
+        m_pDeviceCfg->GetAlarmOutputV40Settings(login, m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, nullptr);
+        Zero(*m_pVideoOut);
+        m_pDeviceCfg->GetVideoOutInfo(login, m_pVideoOut.get());
+    }
+
+    const auto channel = unsigned(m_nChannel);
+    unsigned int code = 0;
+    m_pSmartCap = std::make_unique<Cravel::SmartCap>(std::string());
+    Cravel::SmartCap::GetSmartCapAbility(*m_pSmartCap, code, m_nLoginID, channel);
+    m_pTriggerCap = std::make_unique<Cravel::EventTriggerCap>(std::string());
+    Cravel::EventTriggerCap::GetEventTriggerCapAbility(*m_pTriggerCap, code, m_nLoginID, channel);
+    m_pScheduleCap = std::make_unique<Cravel::ScheduleCap>(std::string());
+    Cravel::ScheduleCap::GetScheduleCapAbility(*m_pScheduleCap, m_values.scheduleCode, code, m_nLoginID, channel);
+    switch (m_eRule)
+    {
+    case Rule::Entrance:
+    {
+        Cravel::RegionEntranceCap cap{std::string()};
+        Cravel::RegionEntranceCap::GetRegionEntranceAbility(cap, code, m_nLoginID, channel);
+        m_struRegionCap = cap;
+        break;
+    }
+    case Rule::Exiting:
+    {
+        Cravel::RegionExitingCap cap{std::string()};
+        Cravel::RegionExitingCap::GetRegionExitingAbility(cap, code, m_nLoginID, channel);
+        m_struRegionCap = cap;
+        break;
+    }
+    case Rule::Group:
+    {
+        Cravel::RegionGroupCap cap{std::string()};
+        Cravel::RegionGroupCap::GetRegionGroupAbility(cap, code, m_nLoginID, channel);
+        m_struRegionCap = cap;
+        break;
+    }
+    case Rule::Baggage:
+    {
+        Cravel::RegionBaggageCap cap{std::string()};
+        Cravel::RegionBaggageCap::GetRegionBaggageAbility(cap, code, m_nLoginID, channel);
+        m_struRegionCap = cap;
+        break;
+    }
+    }
+    m_pPTZAbility = std::make_unique<Cravel::PTZAbility>(std::string());
+    Cravel::PTZAbility::GetPTZAbility(*m_pPTZAbility, code, m_nLoginID, m_nChannel);
+
+    // Nothing of the camera shown before survives a read.
+    ClearRecords();
+    if (m_nLoginID == -1)
+    {
+        return;
+    }
+    const unsigned int base = m_values.baseCommand;
+    auto failed = [this]
+    {
+        m_bRecordUnreadable = true;
+        m_uiReadError = DAXO_GetLastError();
+        m_bShowReadError = true;
+    };
+    std::uint32_t condition = channel;
+    if (!ReadRecord(m_nLoginID, base + DAXO_RULE_RECORD, &condition, sizeof(condition), m_pRule.get(),
+                    sizeof(tagDAXO_RULE_CFG), false))
+    {
+        failed();
+        return;
+    }
+    for (int region = 0; region < RegionCount(m_struRegionCap); ++region)
+    {
+        tagDAXO_RULE_REGION_COND regionCondition = RegionCondition(m_nChannel, region);
+        if (!ReadRecord(m_nLoginID, base + DAXO_RULE_REGION, &regionCondition, sizeof(regionCondition),
+                        &m_pRule->struRegion[region], sizeof(tagDAXO_RULE_REGION), false))
+        {
+            failed();
+            return;
+        }
+    }
+    const bool direct = m_eRule == Rule::Baggage;
+    if (!ReadRecord(m_nLoginID, base + DAXO_RULE_SCHEDULE, &condition, sizeof(condition), m_pSchedule.get(),
+                    sizeof(tagDAXO_RULE_SCHEDULE), direct))
+    {
+        failed();
+        return;
+    }
+    if (!ReadRecord(m_nLoginID, base + DAXO_RULE_LINKAGE, &condition, sizeof(condition), m_pLinkage.get(),
+                    sizeof(tagDAXO_RULE_LINKAGE), direct))
+    {
+        failed();
+    }
+}
+
+void CRuleEventConfig::SaveRemoteParameters()
+{
+    int login = m_nLoginID;
+    if (m_bWaitLogin)
+    {
+        login = m_pLoginWaitManager->EmptyWaiteFunction();
+        m_bWaitLogin = false;
+    }
+    if (login == -1 || m_bRecordUnreadable)
+    {
+        m_failed.Add(m_uiCameraID, m_strName);
+        return;
+    }
+    m_struParameter.nLoginID = login;
+    if (!SaveDVRRemoteParameters(m_struParameter))
+    {
+        m_failed.Add(m_uiCameraID, m_strName);
+    }
+}
+
+bool CRuleEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
+{
+    const unsigned int base = m_values.baseCommand;
+    std::uint32_t condition = std::uint32_t(m_nChannel);
+    if (!WriteRecord(target.nLoginID, base + DAXO_RULE_RECORD + 1, &condition, sizeof(condition), m_pRule.get(),
+                     sizeof(tagDAXO_RULE_CFG)))
+    {
+        return false;
+    }
+    const int region = std::clamp(m_nCurRegion, 0, int(DAXO_RULE_REGIONS) - 1);
+    tagDAXO_RULE_REGION_COND regionCondition = RegionCondition(m_nChannel, region);
+    if (!WriteRecord(target.nLoginID, base + DAXO_RULE_REGION + 1, &regionCondition, sizeof(regionCondition),
+                     &m_pRule->struRegion[region], sizeof(tagDAXO_RULE_REGION)))
+    {
+        return false;
+    }
+    if (!WriteRecord(target.nLoginID, base + DAXO_RULE_LINKAGE + 1, &condition, sizeof(condition), m_pLinkage.get(),
+                     sizeof(tagDAXO_RULE_LINKAGE)))
+    {
+        return false;
+    }
+    m_pSchedule->dwSize = sizeof(tagDAXO_RULE_SCHEDULE);
+    return WriteRecord(target.nLoginID, base + DAXO_RULE_SCHEDULE + 1, &condition, sizeof(condition), m_pSchedule.get(),
+                       sizeof(tagDAXO_RULE_SCHEDULE));
+}
+
+void CRuleEventConfig::GetConfigParameters()
+{
+    if (m_w.pEnable->isChecked())
+    {
+        m_pRule->byEnable = 1;
+        m_pLinkage->dwHandleType |= EventPage::kHandleUpload;
+    }
+    else if (m_pRule->byEnable != 0 && (m_pLinkage->dwHandleType & EventPage::kHandleUpload) != 0)
+    {
+        m_pRule->byEnable = 0;
+    }
+    if (m_w.pSensitivity != nullptr && m_w.pEnable->isChecked() && m_struRegionCap.stValue.bSupport &&
+        m_w.pRegionID->currentIndex() >= 0)
+    {
+        RegionValue(RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex())) =
+            std::uint8_t(m_w.pSensitivity->value());
+    }
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        QVector<tagOXEL_POLYGON_EX> polygons;
+        m_pPlayWindow->GetPolygonArea(polygons);
+        for (int index = 0; index < std::min(polygons.size(), kDrawnRegions); ++index)
+        {
+            tagDAXO_RULE_REGION& region = m_pRule->struRegion[index];
+            region.dwPointNum = std::min<std::uint32_t>(polygons[index].dwPointNum, kDrawnRegions);
+            for (int point = 0; point < kDrawnRegions; ++point)
+            {
+                region.struPos[point].fX = polygons[index].struPos[point].fX;
+                region.struPos[point].fY = polygons[index].struPos[point].fY;
+            }
+        }
+    }
+    EventPage::ReadArmSchedule(m_w.pSchedule, m_values.scheduleType, m_bHoliday, m_pSchedule->struAlarmSched);
+
+    std::fill(std::begin(m_pLinkage->dwRelAlarmOut), std::end(m_pLinkage->dwRelAlarmOut), EventPage::kFreeEntry);
+    const std::vector<std::uint32_t> outputs = EventPage::CheckedRowData(m_w.pAlarmOut);
+    std::copy_n(outputs.begin(), std::min<std::size_t>(outputs.size(), DAXO_RULE_ALARMOUTS), m_pLinkage->dwRelAlarmOut);
+    if ((m_pLinkage->dwHandleType & EventPage::kHandleAlarmOut) == 0)
+    {
+        if (!outputs.empty())
+        {
+            m_pLinkage->dwHandleType |= EventPage::kHandleAlarmOut;
+        }
+        else
+        {
+            std::copy(std::begin(m_pLinkageRead->dwRelAlarmOut), std::end(m_pLinkageRead->dwRelAlarmOut),
+                      m_pLinkage->dwRelAlarmOut);
+        }
+    }
+    std::fill(std::begin(m_pLinkage->dwRelRecordChan), std::end(m_pLinkage->dwRelRecordChan), EventPage::kFreeEntry);
+    const std::vector<std::uint32_t> channels = EventPage::CheckedRowData(m_w.pRecord);
+    for (std::size_t index = 0; index < std::min<std::size_t>(channels.size(), DAXO_RULE_RECORDCHANS); ++index)
+    {
+        m_pLinkage->dwRelRecordChan[index] = channels[index] + 1;
+    }
+    EventPage::ReadClientActions(m_w.pOther, m_w.pSound, m_w.pTriggerCamera, m_struTrigger);
+}
+
+void CRuleEventConfig::CopyLocalParameters()
+{
+    for (unsigned int targetID : m_vecCopyCameraIDs)
+    {
+        tessel::ICamera* target =
+            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
+        if (target == nullptr)
+        {
+            continue;
+        }
+        const QString name = QString::fromStdString(target->GetCameraName());
+        tessel::TriggerActionStruct action;
+        if (!target->GetEvent(action, tessel::Event::EventType(m_values.eventKind)))
+        {
+            m_failed.Add(targetID, name);
+            continue;
+        }
+        EventPage::CopyTriggerAction(action, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5]);
+        if (!target->SetEvent(tessel::Event::EventType(m_values.eventKind), action))
+        {
+            m_failed.Add(targetID, name);
+        }
+    }
+}
+
+// A rule's device settings are never copied to other cameras.
+void CRuleEventConfig::CopyRemoteParameters() {}
+
+void CRuleEventConfig::ShowIntrusionEventCfg()
+{
+    m_w.pEnable->setChecked(m_pRule->byEnable != 0 && (m_pLinkage->dwHandleType & EventPage::kHandleUpload) != 0);
+    m_w.pDualVCA->hide();
+    {
+        const QSignalBlocker blocker(m_w.pRegionID);
+        m_w.pRegionID->clear();
+        for (int region = 0; region < RegionCount(m_struRegionCap); ++region)
+        {
+            m_w.pRegionID->addItem(QString::number(region + 1), region);
+        }
+        m_w.pRegionID->setCurrentIndex(m_w.pRegionID->count() > 0 ? 0 : -1);
+    }
+    const int shown = m_w.pRegionID->count() > 0 ? RegionOfItem(m_w.pRegionID, 0) : 0;
+
+    const Cravel::ValueRange& value = m_struRegionCap.stValue;
+    if (m_eRule == Rule::Group)
+    {
+        const int minimum = value.bSupport ? value.iMin : 0;
+        const int maximum = value.bSupport ? value.iMax : 0;
+        delete m_pDurationValidator;
+        m_pDurationValidator = new OxelGUIToolkit::CIntValidator(minimum, maximum, this);
+        m_w.pDuration->setValidator(m_pDurationValidator);
+        m_w.pDuration->setToolTip(QStringLiteral("%1-%2").arg(minimum).arg(maximum));
+        m_w.pDuration->setText(QString::number(RegionValue(0)));
+    }
+    else
+    {
+        int minimum = 0;
+        int maximum = 0;
+        if (RuleSupported())
+        {
+            minimum = value.iMin;
+            maximum = value.iMax;
+            if (m_eRule != Rule::Baggage)
+            {
+                // Shown by the capability; enabled as the rest of the rule's settings.
+                const bool editable = m_w.pEnable->isEnabled() && m_w.pEnable->isChecked();
+                for (QWidget* widget :
+                     std::initializer_list<QWidget*>{m_w.pSensitivityLabel, m_w.pSensitivity, m_w.pSensitivityEdit})
+                {
+                    widget->setEnabled(value.bSupport && editable);
+                    widget->setVisible(value.bSupport);
+                }
+            }
+        }
+        {
+            const QSignalBlocker blocker(m_w.pSensitivity);
+            m_w.pSensitivity->setRange(minimum, maximum);
+            m_w.pSensitivity->setValue(RegionValue(shown));
+        }
+        delete m_pSensitivityValidator;
+        m_pSensitivityValidator = new OxelGUIToolkit::CIntValidator(minimum, maximum, this);
+        m_w.pSensitivityEdit->setValidator(m_pSensitivityValidator);
+        m_w.pSensitivityEdit->setText(QString::number(RegionValue(shown)));
+    }
+    if (m_eRule == Rule::Baggage)
+    {
+        // The text set below goes into the region it shows.
+        m_nCurRegion = shown;
+        const Cravel::ValueRange& threshold = m_struRegionCap.stTimeThreshold;
+        const int minimum = threshold.bSupport ? threshold.iMin : 0;
+        const int maximum = threshold.bSupport ? threshold.iMax : 0;
+        delete m_pDurationValidator;
+        m_pDurationValidator = new QIntValidator(minimum, maximum, this);
+        m_w.pDuration->setValidator(m_pDurationValidator);
+        m_w.pDuration->setToolTip(QStringLiteral("%1-%2").arg(unsigned(minimum)).arg(unsigned(maximum)));
+        ShowTimeThreshold(shown, maximum);
+    }
+
+    if (m_struRegionCap.bPTZ)
+    {
+        if (m_pPTZDialog == nullptr)
+        {
+            m_pPTZDialog = new CPTZControlDialog(this);
+        }
+        m_w.pPTZ->show();
+    }
+    else
+    {
+        m_w.pPTZ->hide();
+    }
+    m_w.pTriggerCamera->ClearCurrentIndex();
+    EventPage::SelectLinkedCamera(m_w.pTriggerCamera, m_struTrigger.TriggerCameraID);
+    SupportPtzLock();
+    SetArmSchedule();
+    SetArmRegion();
+    SetTriggerAlarmOut();
+    SetTriggerChanRecord();
+    SetOtherLinkage();
+    OnRegionIDChanged(0);
+}
+
+void CRuleEventConfig::SupportPtzLock()
+{
+    const std::vector<std::string>& words = m_pPTZAbility->stPTZLock.vecRuleWords;
+    const bool lockable = m_pPTZAbility->bValid && m_pPTZAbility->stPTZLock.bSupport &&
+                          std::find(words.begin(), words.end(), std::string(m_values.lockWord)) != words.end();
+    if (!lockable)
+    {
+        m_w.pLockPtz->hide();
+        return;
+    }
+    if (m_pStreamCfg == nullptr)
+    {
+        m_w.pLockPtz->show();
+        return;
+    }
+    if (!MayLockPtz())
+    {
+        // Without the right nothing is sent; the button stays for the operator to be told.
+        m_w.pLockPtz->show();
+        return;
+    }
+    const int login = m_nLoginID;
+    const int channel = m_nChannel;
+    long handle = -1;
+    if (m_eRule == Rule::Group)
+    {
+        EventPage::RunWithWaitDialog(m_pParent, [&] { SendLock(login, channel, true); });
+        EndLockSession();
+        EventPage::RunWithWaitDialog(m_pParent, [&] { handle = OpenLockSession(login, channel); });
+    }
+    else
+    {
+        EndLockSession();
+        EventPage::RunWithWaitDialog(m_pParent,
+                                     [&]
+                                     {
+                                         SendLock(login, channel, true);
+                                         handle = OpenLockSession(login, channel);
+                                     });
+    }
+    m_bPtzLocked = true;
+    m_lLockHandle = handle;
+    if (handle >= 0)
+    {
+        m_w.pLockPtz->show();
+    }
+}
+
+void CRuleEventConfig::OnLockPtz()
+{
+    if (m_pStreamCfg == nullptr || !MayLockPtz())
+    {
+        return;
+    }
+    const int login = m_nLoginID;
+    const int channel = m_nChannel;
+    bool done = false;
+    if (m_bPtzLocked)
+    {
+        EventPage::RunWithWaitDialog(m_pParent, [&] { done = SendLock(login, channel, false); });
+        if (done)
+        {
+            EndLockSession();
+            m_bPtzLocked = false;
+            m_w.pLockPtz->setText(Text("Lock"));
+        }
+        return;
+    }
+    long handle = -1;
+    EventPage::RunWithWaitDialog(m_pParent,
+                                 [&]
+                                 {
+                                     done = SendLock(login, channel, true);
+                                     if (done)
+                                     {
+                                         handle = OpenLockSession(login, channel);
+                                     }
+                                 });
+    if (done)
+    {
+        m_lLockHandle = handle;
+        if (handle >= 0)
+        {
+            m_bPtzLocked = true;
+        }
+    }
+}
+
+void CRuleEventConfig::OnLockTimeChanged(int iTime)
+{
+    if (iTime < 0)
+    {
+        return;
+    }
+    if (iTime > 0)
+    {
+        m_w.pLockPtz->setText(Text("Unlock(%1)").arg(iTime));
+        m_bPtzLocked = true;
+        return;
+    }
+    m_w.pLockPtz->setText(Text("Lock"));
+    if (m_lLockHandle >= 0)
+    {
+        EndLockSession();
+        m_bPtzLocked = false;
+    }
+}
+
+void CRuleEventConfig::OnRegionIDChanged(int iIndex)
+{
+    const int region = RegionOfItem(m_w.pRegionID, iIndex);
+    m_nCurRegion = region;
+    if (m_eRule == Rule::Group)
+    {
+        m_w.pDuration->setText(QString::number(RegionValue(region)));
+    }
+    else
+    {
+        const QSignalBlocker blocker(m_w.pSensitivity);
+        m_w.pSensitivity->setValue(RegionValue(region));
+        m_w.pSensitivityEdit->setText(QString::number(RegionValue(region)));
+    }
+    if (m_eRule == Rule::Baggage)
+    {
+        ShowTimeThreshold(region, TimeThresholdMaximum());
+    }
+    if (m_struRegionCap.bPTZ && m_nLoginID != -1)
+    {
+        bool named = false;
+        const int login = m_nLoginID;
+        EventPage::RunWithWaitDialog(m_pParent,
+                                     [&]
+                                     {
+                                         tagDAXO_RULE_REGION_COND condition = RegionCondition(m_nChannel, region);
+                                         tagDAXO_RULE_REGION scratch;
+                                         Zero(scratch);
+                                         named = ReadRecord(login, m_values.baseCommand + DAXO_RULE_REGION, &condition,
+                                                            sizeof(condition), &scratch, sizeof(scratch), false);
+                                     });
+        if (!named)
+        {
+            return;
+        }
+    }
+    m_pPlayWindow->SetOperateID(region);
+    QVector<tagOXEL_POLYGON_EX> polygons;
+    m_pPlayWindow->GetPolygonArea(polygons);
+    m_pPlayWindow->SetPolygonArea(polygons);
+}
+
+void CRuleEventConfig::ShowTimeThreshold(int region, int maximum)
+{
+    // One text only: every text change is stored into the region's form of the threshold, so showing the byte
+    // form first would overwrite the 16-bit one.
+    const tagDAXO_RULE_REGION& record = m_pRule->struRegion[region];
+    m_w.pDuration->setText(
+        QString::number(maximum > kShortThresholdMaximum ? record.wTimeThreshold : record.byTimeThreshold));
+}
+
+void CRuleEventConfig::OnTimeThresholdChanged()
+{
+    if (m_nCurRegion == -1)
+    {
+        return;
+    }
+    tagDAXO_RULE_REGION& region = m_pRule->struRegion[std::clamp(m_nCurRegion, 0, int(DAXO_RULE_REGIONS) - 1)];
+    bool number = false;
+    const int value = m_w.pDuration->text().toInt(&number);
+    const int threshold = number ? value : 0;
+    if (TimeThresholdMaximum() > kShortThresholdMaximum)
+    {
+        region.byLongForm = 1;
+        region.wTimeThreshold = std::uint16_t(threshold);
+    }
+    else
+    {
+        region.byLongForm = 0;
+        region.byTimeThreshold = std::uint8_t(threshold & 0xFF);
+    }
+}
+
+void CRuleEventConfig::SetArmRegion()
+{
+    tessel::ICamera* camera = CurrentCamera();
+    if (m_uiCameraID == kNoCamera || camera == nullptr || !camera->IsOnline())
+    {
+        return;
+    }
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->StopDrawEventArea();
+        m_pPlayWindow->StopLiveView();
+    }
+    CPublicClientController* facade = Facade();
+    if (facade == nullptr || !facade->CheckCameraOperRight(kLiveViewRight, m_uiCameraID, camera->GetCameraName(), this,
+                                                           Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    if (!m_pPlayWindow->StartLiveView(m_uiCameraID, Pendra::CBasePreview::StreamType(kRuleStream)))
+    {
+        return;
+    }
+    const bool pal = m_pVideoOut->byData[kVideoStandardByte] == 0;
+    m_pPlayWindow->SetVideoFormat(pal);
+    m_w.pPreview->setFixedHeight(pal ? 288 : 240);
+    m_pPlayWindow->SetEventAreaType(CEventAreaController::EventAreaType(3));
+    m_pPlayWindow->SetOperateID(m_w.pRegionID->currentData().toInt());
+    QVector<tagOXEL_POLYGON_EX> polygons(kDrawnRegions);
+    for (int index = 0; index < kDrawnRegions; ++index)
+    {
+        const tagDAXO_RULE_REGION& region = m_pRule->struRegion[index];
+        polygons[index].dwPointNum = std::min<std::uint32_t>(region.dwPointNum, kDrawnRegions);
+        for (int point = 0; point < kDrawnRegions; ++point)
+        {
+            polygons[index].struPos[point].fX = region.struPos[point].fX;
+            polygons[index].struPos[point].fY = region.struPos[point].fY;
+        }
+    }
+    m_pPlayWindow->SetPolygonArea(polygons);
+    m_pPlayWindow->StartDrawEventArea();
+}
+
+void CRuleEventConfig::OnBtnDrawClicked()
+{
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->SetOperateType(0);
+    }
+}
+
+void CRuleEventConfig::OnBtnSelectClicked()
+{
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->SetOperateType(1);
+    }
+}
+
+void CRuleEventConfig::OnBtnDeletOneClicked()
+{
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->DeleteSinglePolygon();
+    }
+}
+
+void CRuleEventConfig::OnBtnDeletAllClicked()
+{
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->DeleteAllPolygon();
+    }
+}
+
+void CRuleEventConfig::OnSelectAreaID(int iID)
+{
+    m_w.pRegionID->setCurrentIndex(iID);
+}
+
+void CRuleEventConfig::OnSliderValueChanged(int iValue)
+{
+    if (m_w.pSensitivityEdit == nullptr)
+    {
+        return;
+    }
+    {
+        const QSignalBlocker blocker(m_w.pSensitivityEdit);
+        m_w.pSensitivityEdit->setText(QString::number(iValue));
+    }
+    if (m_w.pRegionID->currentIndex() >= 0)
+    {
+        RegionValue(RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex())) = std::uint8_t(iValue);
+    }
+}
+
+void CRuleEventConfig::OnSensitivityEditFinished(const QString& strText)
+{
+    if (m_w.pSensitivity == nullptr)
+    {
+        return;
+    }
+    const unsigned int value = strText.toUInt();
+    {
+        const QSignalBlocker blocker(m_w.pSensitivity);
+        m_w.pSensitivity->setValue(int(value));
+    }
+    if (m_w.pRegionID->currentIndex() >= 0)
+    {
+        RegionValue(RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex())) = std::uint8_t(value);
+    }
+}
+
+void CRuleEventConfig::OnIntrusionDurChanged(const QString& strText)
+{
+    const int region =
+        m_w.pRegionID->currentIndex() >= 0 ? RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex()) : 0;
+    if (m_eRule == Rule::Group)
+    {
+        RegionValue(region) = std::uint8_t(strText.toInt());
+    }
+}
+
+void CRuleEventConfig::OnIntrusionPercentChanged(const QString& /*strText*/) {}
+
+void CRuleEventConfig::OnShowPTZWnd()
+{
+    if (m_pPTZDialog == nullptr)
+    {
+        return;
+    }
+    tessel::ICamera* camera = CurrentCamera();
+    CPublicClientController* facade = Facade();
+    if (camera == nullptr || facade == nullptr ||
+        !facade->CheckCameraOperRight(kPtzRight, m_uiCameraID, camera->GetCameraName(), this,
+                                      Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    m_pPTZDialog->m_pPtzControlWnd->SetCamera(m_pLiveViewPlugin->ConverIdToPointer(m_uiCameraID), std::string());
+    m_pPTZDialog->m_pPtzControlWnd->SetEnableControl(true);
+    m_pPTZDialog->setModal(false);
+    m_pPTZDialog->show();
+}
+
+void CRuleEventConfig::OnIntrusionCheckStateChanged()
+{
+    const bool enabled = m_bConfigable && m_w.pEnable->isChecked() && HasPermission();
+    for (QWidget* child : m_w.pContainer->findChildren<QWidget*>())
+    {
+        if (child != m_w.pSound && !m_w.pSound->isAncestorOf(child) && child != m_w.pLockPtz)
+        {
+            child->setEnabled(enabled);
+        }
+    }
+    // Without a sensitivity in the capability its controls stay disabled (the object removal page keeps them).
+    if (m_eRule == Rule::Entrance || m_eRule == Rule::Exiting)
+    {
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{m_w.pSensitivityLabel, m_w.pSensitivity, m_w.pSensitivityEdit})
+        {
+            widget->setEnabled(enabled && m_struRegionCap.stValue.bSupport);
+        }
+    }
+    m_w.pDualVCA->setEnabled(enabled);
+}
+
+void CRuleEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int /*iLast*/)
+{
+    const QAbstractItemModel* model = m_eRule == Rule::Group || m_eRule == Rule::Baggage
+                                          ? static_cast<const QAbstractItemModel*>(m_pCameraModel)
+                                          : miParent.model();
+    if (model == nullptr || m_uiCameraID == kNoCamera)
+    {
+        return;
+    }
+    const QVariant id = model->index(iFirst, 0, miParent).data(kCameraIDRole);
+    if (id.isValid() && id.toUInt() == m_uiCameraID)
+    {
+        if (m_pPlayWindow->IsLiveViewWorking())
+        {
+            m_pPlayWindow->StopLiveView();
+        }
+        m_uiCameraID = kNoCamera;
+        m_pCurCamera = nullptr;
+    }
+}
+
+void CRuleEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& miIndex)
+{
+    if (miIndex.data(257).toString() == QLatin1String("Clear"))
+    {
+        m_w.pTriggerCamera->ClearCurrentIndex();
+        m_w.pTriggerCamera->HidePupup();
+    }
+}
+
+void CRuleEventConfig::SetTriggerAlarmOut()
+{
+    EventPage::DeviceLinkage device;
+    device.pDevice = &m_struDeviceCfg;
+    device.pLocalOutputs = m_pAlarmOut->struLocal;
+    device.pIPOutputs = &m_pAlarmOut->struIP;
+    device.pIPGroups = &m_vecIPParaCfg;
+    std::vector<bool> linked(EventPage::kOutputFlags, false);
+    EventPage::MarkListed(linked, m_pLinkage->dwRelAlarmOut, DAXO_RULE_ALARMOUTS, 0);
+    m_w.pAlarmOut->setRowCount(0);
+    EventPage::FillAlarmOutTable(m_w.pAlarmOut, device, linked,
+                                 (m_pLinkage->dwHandleType & EventPage::kHandleAlarmOut) != 0);
+}
+
+void CRuleEventConfig::SetTriggerChanRecord()
+{
+    EventPage::DeviceLinkage device;
+    device.pDevice = &m_struDeviceCfg;
+    device.pIPGroups = &m_vecIPParaCfg;
+    std::vector<bool> linked(EventPage::kChannelFlags, false);
+    EventPage::MarkListed(linked, m_pLinkage->dwRelRecordChan, DAXO_RULE_RECORDCHANS, 1);
+    m_w.pRecord->setRowCount(0);
+    m_w.pRecord->show();
+    EventPage::FillRecordTable(m_w.pRecord, device, linked);
+}
+
+void CRuleEventConfig::SetOtherLinkage()
+{
+    EventPage::ShowClientActions(m_w.pOther, m_w.pSound, m_struTrigger);
+}
+
+void CRuleEventConfig::SetArmSchedule()
+{
+    EventPage::ShowArmSchedule(m_w.pSchedule, m_values.scheduleType, m_pSchedule->struAlarmSched,
+                               m_pScheduleCap->GetSegmentsPerDay());
+}
+
+void CRuleEventConfig::UpdateTemplateName()
+{
+    EventPage::UpdateTemplateNames(m_w.pSchedule, m_values.scheduleType);
+}
+
+void CRuleEventConfig::OnEditTemplate()
+{
+    int chosen = m_w.pSchedule->currentData().toInt();
+    if (chosen == EventPage::kCustomSchedule && sender() == m_w.pTemplate)
+    {
+        chosen = 0;
+    }
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(m_values.scheduleType, chosen, m_bHoliday,
+                                                 m_pScheduleCap->GetSegmentsPerDay());
+}
+
+void CRuleEventConfig::OnScheduleComboBoxIndexChanged(int index)
+{
+    if (m_w.pSchedule->itemData(index).toInt() == EventPage::kCustomSchedule)
+    {
+        OnEditTemplate();
+    }
+}
+
+void CRuleEventConfig::OnUpdateTempName(CScheduleDbMgr::ScheduleType /*type*/)
+{
+    UpdateTemplateName();
+}

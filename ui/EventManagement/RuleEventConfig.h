@@ -1,0 +1,257 @@
+#pragma once
+// The body shared by the behaviour rule pages of the camera event tab (region entrance, region exiting, people
+// gathering, object removal). A rule lives on the device in four records read and written through the standard
+// configuration call: the rule with its eight region slots (X / X + 1), one region (X + 2 / X + 3), the linkage
+// (X + 4 / X + 5) and the arming schedule (X + 6 / X + 7). The regions are drawn as polygons over the camera's
+// live picture, and the camera's PTZ is locked while the rule is edited; the device reports the remaining lock
+// time through a remote configuration whose callback runs on the library's thread and reaches the page only
+// through the page's queued SignalLockTimeChanged.
+// Each page class keeps its own signal, slots and operations and hands them to this body.
+
+#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/RecordSchedule/ScheduleDbMgr.h"
+
+#include "logical/Entity/TriggerActionStruct.h"
+
+#include <Cravel/RegionCap.h>
+#include <DaxoSDK/DaxoRuleRecords.h>
+
+#include <QtCore/QModelIndex>
+#include <QtCore/QPointer>
+
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QToolButton;
+class QValidator;
+class CCheckTableWidget;
+class CCheckTableWidgetEx;
+class CGroupComboBox;
+class CEventPlayWindow;
+class CEventLiveViewControllerPlugin;
+class CPTZControlDialog;
+class CCombinationModelWithClearItem;
+
+namespace tessel
+{
+class ICamera;
+}
+
+namespace Vistrel
+{
+class CLogicModel;
+}
+
+namespace Cravel
+{
+class SmartCap;
+class ScheduleCap;
+class EventTriggerCap;
+class PTZAbility;
+} // namespace Cravel
+
+namespace Tessel
+{
+class CStreamCfgBusiness;
+class CDeviceCfgBusiness;
+class CScheduleTemplate;
+} // namespace Tessel
+
+class CRuleEventConfig : public CBaseEventConfig
+{
+    Q_OBJECT
+
+public:
+    enum class Rule
+    {
+        Entrance,
+        Exiting,
+        Group,
+        Baggage
+    };
+
+    // The page's widgets on the shared form; those a rule has not are null.
+    struct Widgets
+    {
+        QCheckBox* pEnable = nullptr;
+        QFrame* pContainer = nullptr;
+        QCheckBox* pDualVCA = nullptr;
+        QPushButton* pLockPtz = nullptr;
+        QComboBox* pSchedule = nullptr;
+        QPushButton* pTemplate = nullptr;
+        CGroupComboBox* pTriggerCamera = nullptr;
+        QComboBox* pRegionID = nullptr;
+        QPushButton* pPTZ = nullptr;
+        QComboBox* pSound = nullptr;
+        QFrame* pPreview = nullptr;
+        QLabel* pSensitivityLabel = nullptr;
+        QSlider* pSensitivity = nullptr;
+        QLineEdit* pSensitivityEdit = nullptr;
+        // The rate of people gathering, the time threshold of object removal.
+        QLineEdit* pDuration = nullptr;
+        QToolButton* pDraw = nullptr;
+        QToolButton* pSelect = nullptr;
+        QToolButton* pDeleteOne = nullptr;
+        QToolButton* pDeleteAll = nullptr;
+        CCheckTableWidget* pAlarmOut = nullptr;
+        CCheckTableWidget* pRecord = nullptr;
+        CCheckTableWidgetEx* pOther = nullptr;
+    };
+
+    // The numbers and texts of one rule.
+    struct Values;
+
+    using LockTimeCallBack = void (*)(unsigned int type, void* buffer, unsigned int length, void* user);
+
+    CRuleEventConfig(Ui::CEventManagement& form, QWidget* frame, Rule rule, const Widgets& widgets,
+                     LockTimeCallBack callBack);
+    ~CRuleEventConfig() override;
+
+    using CBaseEventConfig::Load;
+    bool Load(unsigned int cameraID) override;
+    bool IsChanged() override;
+    bool Save() override;
+    bool CheckInputValid() const override;
+    void Update() override;
+    void Clear() override;
+    void Restore() override;
+    void StopPreview() override;
+    void RestorePreview() override;
+    void SetConfigable(bool configable) override;
+    void UpdateAlarmSound() override;
+    void OnBtnSave() override;
+    void OnCopyto() override;
+    void GetRemoteParameters() override;
+    void SaveRemoteParameters() override;
+    bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
+
+    void ShowIntrusionEventCfg();
+    void GetConfigParameters();
+    void CopyLocalParameters();
+    void CopyRemoteParameters();
+    void SetArmRegion();
+    void SetTriggerAlarmOut();
+    void SetTriggerChanRecord();
+    void SetOtherLinkage();
+    void SetArmSchedule();
+    void UpdateTemplateName();
+    void SupportPtzLock();
+    // Emits the page's own SignalLockTimeChanged.
+    virtual void EmitLockTimeChangedSignal(int iTime) = 0;
+
+    // The bodies of the pages' slots.
+    void OnRegionIDChanged(int iIndex);
+    void OnTimeThresholdChanged();
+    void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast);
+    void OnEditTemplate();
+    void OnScheduleComboBoxIndexChanged(int index);
+    void OnUpdateTempName(CScheduleDbMgr::ScheduleType type);
+    void OnIntrusionCheckStateChanged();
+    void OnBtnDeletAllClicked();
+    void OnBtnDeletOneClicked();
+    void OnBtnSelectClicked();
+    void OnBtnDrawClicked();
+    void OnSensitivityEditFinished(const QString& strText);
+    void OnSliderValueChanged(int iValue);
+    void OnSelectAreaID(int iID);
+    void OnIntrusionDurChanged(const QString& strText);
+    void OnIntrusionPercentChanged(const QString& strText);
+    void OnShowPTZWnd();
+    void OnLockPtz();
+    void OnLockTimeChanged(int iTime);
+    void OnComboBoxTriggerCameraPressed(const QModelIndex& miIndex);
+
+    // The body of the pages' lock-time callbacks (the device library's thread): only the signal is emitted.
+    static void LockTimeReport(unsigned int type, void* buffer, unsigned int length, void* user);
+
+    // Ends the lock-time session without an unlock request; a page calls it before it goes.
+    void EndLockSession();
+    bool IsPtzLocked() const { return m_bPtzLocked; }
+    long LockSessionHandle() const { return m_lLockHandle; }
+    CEventPlayWindow* GetEventPlayWindow() const { return m_pPlayWindow; }
+    CPTZControlDialog* GetPTZDialog() const { return m_pPTZDialog; }
+
+protected:
+    Vistrel::CLogicModel* CameraModel() const { return m_pCameraModel; }
+    Tessel::CScheduleTemplate* ScheduleTemplate() const { return m_pScheduleTemplate; }
+
+    const Widgets m_w;
+
+private:
+    struct AlarmOutSettings;
+
+    tessel::ICamera* CurrentCamera() const;
+    bool RuleSupported() const;
+    // The configurability test of Load.
+    bool LoadRefused() const;
+    void StartLogin(tessel::ICamera* camera);
+    void ClearRecords();
+    QString Text(const char* source) const;
+    // Right 408 without telling the operator: the lock requests run by themselves.
+    bool MayLockPtz() const;
+    // The lock record's write (work mode 1 lock, 0 unlock); false when the device refused it.
+    bool SendLock(int loginID, int channel, bool lock);
+    long OpenLockSession(int loginID, int channel);
+    std::uint8_t& RegionValue(int region);
+    bool ReadRecord(int loginID, unsigned int command, void* condition, unsigned int condSize, void* record,
+                    unsigned int size, bool direct);
+    bool WriteRecord(int loginID, unsigned int command, void* condition, unsigned int condSize, void* record,
+                     unsigned int size);
+    int TimeThresholdMaximum() const;
+    void ShowTimeThreshold(int region, int maximum);
+
+    const Rule m_eRule;
+    const Values& m_values;
+    LockTimeCallBack m_pLockCallBack;
+
+    Vistrel::CLogicModel* m_pCameraModel = nullptr;
+    tessel::ICamera* m_pCurCamera = nullptr;
+    std::unique_ptr<Tessel::CStreamCfgBusiness> m_pStreamCfg;
+    std::unique_ptr<Tessel::CDeviceCfgBusiness> m_pDeviceCfg;
+    int m_nChannel = -1;
+    unsigned int m_uiCameraID = 0xFFFFFFFF;
+    bool m_bHoliday = false;
+    int m_nCurRegion = 0;
+    DAXO_DEVICECFG_V40 m_struDeviceCfg;
+    std::vector<tagDAXO_IPPARACFG_V40> m_vecIPParaCfg;
+    std::unique_ptr<tagDAXO_RULE_CFG> m_pRule;
+    std::unique_ptr<tagDAXO_RULE_CFG> m_pRuleRead;
+    std::unique_ptr<tagDAXO_RULE_SCHEDULE> m_pSchedule;
+    std::unique_ptr<tagDAXO_RULE_SCHEDULE> m_pScheduleRead;
+    std::unique_ptr<tagDAXO_RULE_LINKAGE> m_pLinkage;
+    std::unique_ptr<tagDAXO_RULE_LINKAGE> m_pLinkageRead;
+    std::unique_ptr<AlarmOutSettings> m_pAlarmOut;
+    std::unique_ptr<DAXO_VIDEOOUT_V30> m_pVideoOut;
+    std::unique_ptr<Cravel::SmartCap> m_pSmartCap;
+    std::unique_ptr<Cravel::ScheduleCap> m_pScheduleCap;
+    std::unique_ptr<Cravel::EventTriggerCap> m_pTriggerCap;
+    Cravel::RegionCap m_struRegionCap;
+    std::unique_ptr<Cravel::PTZAbility> m_pPTZAbility;
+    tessel::TriggerActionStruct m_struTrigger;
+    tessel::TriggerActionStruct m_struTriggerRead;
+    std::vector<unsigned int> m_vecCopyCameraIDs;
+    bool m_bCopyItems[9] = {};
+    std::unique_ptr<CEventLiveViewControllerPlugin> m_pLiveViewPlugin;
+    CEventPlayWindow* m_pPlayWindow = nullptr;
+    Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
+    CCombinationModelWithClearItem* m_pTriggerCameraModel = nullptr;
+    CPTZControlDialog* m_pPTZDialog = nullptr;
+    QPointer<QValidator> m_pSensitivityValidator;
+    QPointer<QValidator> m_pDurationValidator;
+    bool m_bPtzLocked = false;
+    long m_lLockHandle = -1;
+
+    // Kept by the worker while the wait dialog is up, shown after it has closed.
+    bool m_bRecordUnreadable = false;
+    unsigned int m_uiReadError = 0;
+    bool m_bShowReadError = false;
+    EventPage::CFailedCameras m_failed;
+};
