@@ -1,5 +1,6 @@
 #include <Gantrel/DeviceSyncTime.h>
 #include <Gantrel/Gantrel.h>
+#include <Gantrel/DeviceAbilityMgr.h>
 #include <Gantrel/MultiAuthParamsConfig.h>
 #include <Gantrel/Sim.h>
 
@@ -12,6 +13,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <shared_mutex>
 #include <string>
 #include <utility>
@@ -26,6 +28,7 @@ struct State
     std::map<std::string, std::pair<int, int>> syncTimeAnswers;   // device ID -> (module, code)
     std::map<std::pair<std::string, int>, int> multiAuthTimeouts; // (device GUID, door) -> seconds
     std::map<std::string, std::pair<int, int>> multiAuthFailures; // device GUID -> (module, code)
+    std::set<unsigned short> alarmDeviceTypes;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -267,5 +270,21 @@ void SetMultiAuthTimeout(const std::string& deviceGuid, int doorNo, int seconds)
 void FailMultiAuthRead(const std::string& deviceGuid, int module, int code)
 {
     Sim::With([&](State& state) { state.multiAuthFailures[deviceGuid] = {module, code}; });
+}
+} // namespace GantrelSim
+
+namespace gnt
+{
+bool CDeviceAbilityMgr::IsAlarmDevice(unsigned short deviceType) const
+{
+    return Sim::With([&](State& state) { return state.alarmDeviceTypes.count(deviceType) != 0; });
+}
+} // namespace gnt
+
+namespace GantrelSim
+{
+void SetAlarmDeviceTypes(const std::set<unsigned short>& deviceTypes)
+{
+    Sim::With([&](State& state) { state.alarmDeviceTypes = deviceTypes; });
 }
 } // namespace GantrelSim

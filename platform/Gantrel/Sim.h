@@ -8,6 +8,7 @@
 #include <Gantrel/Gantrel.h>
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace GantrelSim
@@ -32,4 +33,7 @@ void SetSyncTimeAnswer(const std::string& deviceID, int module, int code);
 // leaves the caller's value. A failing host answers nothing and sets the last error (module, code).
 void SetMultiAuthTimeout(const std::string& deviceGuid, int doorNo, int seconds);
 void FailMultiAuthRead(const std::string& deviceGuid, int module, int code);
+
+// The device types gnt::CDeviceAbilityMgr::IsAlarmDevice answers true for; none until set.
+void SetAlarmDeviceTypes(const std::set<unsigned short>& deviceTypes);
 } // namespace GantrelSim

@@ -6,6 +6,7 @@ CLineEdit::CLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     setDragEnabled(false);
     setInputMethodHints(Qt::ImhNoPredictiveText);
+    connect(this, &QLineEdit::editingFinished, this, [this] { emit SignalEditingFinished(text()); });
 }
 } // namespace OxelGUIToolkit
 

@@ -15,6 +15,8 @@ public:
 signals:
     void SignalFocusIn();
     void SignalFocusOut();
+    // When editing finishes (Return or focus out), with the text at that moment.
+    void SignalEditingFinished(const QString& text);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

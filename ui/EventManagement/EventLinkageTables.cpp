@@ -147,6 +147,33 @@ void FillRecordTable(CCheckTableWidget* table, const DeviceLinkage& device, cons
     CheckRows(table, linked);
 }
 
+void FillAlarmDeviceOutTable(CCheckTableWidget* table, int count, const std::vector<bool>& linked, bool checkRows)
+{
+    table->setRowCount(0);
+    for (int output = 0; output < count; ++output)
+    {
+        AddRow(table, QString::asprintf("A->%d", output + 1), output);
+    }
+    if (checkRows)
+    {
+        CheckRows(table, linked);
+    }
+}
+
+std::vector<int> CheckedRowData(const QTableWidget* table)
+{
+    std::vector<int> data;
+    for (int row = 0; table != nullptr && row < table->rowCount(); ++row)
+    {
+        const QTableWidgetItem* cell = table->item(row, 0);
+        if (cell != nullptr && cell->data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        {
+            data.push_back(cell->data(kRowDataRole).toInt());
+        }
+    }
+    return data;
+}
+
 std::vector<GroupList> CheckedLists(const QTableWidget* table, int groups)
 {
     std::vector<GroupList> lists(std::size_t(std::max(groups, 0)));

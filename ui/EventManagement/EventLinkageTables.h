@@ -44,6 +44,11 @@ void MarkLinked(std::vector<bool>& flags, const std::uint32_t* entries);
 void FillAlarmOutTable(CCheckTableWidget* table, const DeviceLinkage& device, const std::vector<bool>& linked,
                        bool checkRows);
 void FillRecordTable(CCheckTableWidget* table, const DeviceLinkage& device, const std::vector<bool>& linked);
+// An alarm device's own outputs: "A->1" to "A->count", row data 0 to count - 1, checked from `linked` when
+// `checkRows`.
+void FillAlarmDeviceOutTable(CCheckTableWidget* table, int count, const std::vector<bool>& linked, bool checkRows);
+// The data of the checked rows, in row order.
+std::vector<int> CheckedRowData(const QTableWidget* table);
 // The checked rows' data u as u + 1 in the list of group u / 64; rows beyond `groups` are skipped.
 std::vector<GroupList> CheckedLists(const QTableWidget* table, int groups);
 
