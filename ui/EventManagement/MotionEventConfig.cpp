@@ -166,7 +166,12 @@ CMotionEventConfig::CMotionEventConfig(Ui::CEventManagement& form, QWidget* fram
 
     m_pLiveViewPlugin = new CEventLiveViewControllerPlugin();
     m_pPlayWindow = new CEventPlayWindow(m_pLiveViewPlugin, this);
-    auto* layout = new QGridLayout(m_ui.m_pPreviewWnd_Motion);
+    // A page made again on the same form finds the layout of the one before.
+    auto* layout = qobject_cast<QGridLayout*>(m_ui.m_pPreviewWnd_Motion->layout());
+    if (layout == nullptr)
+    {
+        layout = new QGridLayout(m_ui.m_pPreviewWnd_Motion);
+    }
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pPlayWindow);
 
