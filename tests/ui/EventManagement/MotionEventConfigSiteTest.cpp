@@ -20,7 +20,9 @@
 #include "tests/support/Wait.h"
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/EventManagement/EventManagementDialog.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
+#include "ui/resources/TreeViewWidget.h"
 
 #include "ui_EventManagement.h"
 
@@ -28,6 +30,7 @@
 #include <DaxoSDK/Sim.h>
 #include <Gantrel/Sim.h>
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/ComboBox.h>
 #include <OxelGUIToolkit/RankSlider.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Tamber/Singleton.h>
@@ -40,6 +43,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
 
@@ -328,7 +333,8 @@ TEST_F(MotionEventConfigSiteTest, TheSensitivityFollowsTheScaleTheCapabilitySele
         {kOffice, nullptr, 3, true, 60, "75", 60, 3},
         {kOffice, nullptr, 3, true, 60, "95", 80, 4},
         // The recorder's device range 0 to 100.
-        {kEntrance, R"({"events": {"motion": {"sensitivity": [0, 100], "regionTypes": ["grid"]}}})", 42, true, 42,
+        {kEntrance, R"({"events": {"motion": {"sensitivity": [0, 100], "segments": 8, "regionTypes": ["grid"]}}})",
+         42, true, 42,
          "57", 57, 57},
         // One region type and no range: six steps.
         {kEntrance, R"({"events": {"motion": {"segments": 8, "regionTypes": ["grid"]}}})", 0, true, 1, "4", 4, 3},
@@ -707,14 +713,16 @@ TEST_F(MotionEventConfigSiteTest, EqualSwitchTimesBlockTheSaveWithATipAtTheStart
     EXPECT_EQ(Kept(kOffice).byEndMin, 30);
 }
 
-// On an X server: the fixed camera's live test pattern in the 352 x 288 frame, with the armed cells drawn over
-// it; a drag arms more, and the save writes them.
+// On an X server, the event management dialog as the operator opens it: the fixed camera's "Motion Detection"
+// shows the live test pattern in its 352 x 288 frame with the armed cells over it; a drag arms more, and "Save"
+// writes them.
 TEST_F(MotionEventConfigSiteTest, TheLivePatternShowsTheArmedCellsAndADragArmsMore)
 {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
     {
         GTEST_SKIP() << "a real-window test";
     }
+    m_pPage.reset();
     DAXO_MOTION_V40 record = MotionRecord();
     for (int row = 1; row <= 4; ++row)
     {
@@ -724,14 +732,40 @@ TEST_F(MotionEventConfigSiteTest, TheLivePatternShowsTheArmedCellsAndADragArmsMo
         }
     }
     ASSERT_NO_FATAL_FAILURE(Keep(kOffice, record));
-    m_ui.m_pTabWidget->setCurrentIndex(0);
-    m_frame.resize(1100, 900);
-    m_frame.move(0, 0);
-    m_frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
-    ASSERT_TRUE(m_pPage->Load(CameraID(kOffice)));
-    CEventPlayWindow* window = m_pPage->GetPlayWindow();
-    ASSERT_TRUE(window->IsLiveViewWorking());
+    const auto camera = CameraNamed(kOffice);
+    Tessel::CEventManagementDialog dialog;
+    dialog.move(0, 0);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* tree = dialog.findChild<CTreeViewWidget*>(QStringLiteral("m_pCameraTreeViewWidget"));
+    auto* types = dialog.findChild<OxelGUIToolkit::CComboBox*>(QStringLiteral("m_pComboBoxCameraEventType"));
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCameraEvent"));
+    auto* save = dialog.findChild<QPushButton*>(QStringLiteral("m_pBtnCameraEventSave"));
+    ASSERT_TRUE(tree && types && label && save);
+    QModelIndex found;
+    const QAbstractItemModel* model = tree->GetModel();
+    for (int group = 0; group < model->rowCount() && !found.isValid(); ++group)
+    {
+        const QModelIndex parent = model->index(group, 0);
+        for (int row = 0; row < model->rowCount(parent); ++row)
+        {
+            if (model->index(row, 0, parent).data(676).toUInt() == camera->GetID())
+            {
+                found = model->index(row, 0, parent);
+            }
+        }
+    }
+    ASSERT_TRUE(found.isValid());
+    tree->SetExpanded(found.parent(), true);
+    tree->SetCurrentIndex(found);
+    ASSERT_TRUE(WaitFor([&] { return label->text() == QString::fromStdString(kOffice) + " Event Configuration"; }));
+    const int motion = types->findData(0);
+    ASSERT_GE(motion, 0);
+    types->setCurrentIndex(motion);
+    EXPECT_EQ(types->currentText(), QStringLiteral("Motion Detection"));
+    auto* window = dialog.findChild<CEventPlayWindow*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return window->IsLiveViewWorking() && window->isVisible(); }));
     EXPECT_EQ(window->size(), QSize(352, 288));
 
     const auto grab = [window]
@@ -741,19 +775,28 @@ TEST_F(MotionEventConfigSiteTest, TheLivePatternShowsTheArmedCellsAndADragArmsMo
     };
     const auto red = [](const QImage& image, QPoint at)
     {
-        const QColor c = image.pixelColor(at);
-        return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            const QColor c = image.pixelColor(at + QPoint(dx, 0));
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+            {
+                return true;
+            }
+        }
+        return false;
     };
-    // The left edge of armed cell (2, 1) is drawn; the pattern around cell (12, 15) is not.
+    // Cell edges on the yellow and cyan bars, where the pattern has no red of its own.
+    const QPoint armedEdge(3 * 16, 3 * 16 + 8);
+    const QPoint dragEdge(3 * 16, 9 * 16 + 8);
     QImage shot;
     ASSERT_TRUE(WaitFor(
         [&]
         {
             shot = grab();
-            return red(shot, QPoint(16, 2 * 16 + 8)) || red(shot, QPoint(17, 2 * 16 + 8));
+            return red(shot, armedEdge);
         }))
         << "armed cells over the picture";
-    const QImage loaded = shot;
+    EXPECT_FALSE(red(shot, dragEdge));
     int colourful = 0;
     for (int y = 0; y < 288; y += 8)
     {
@@ -764,11 +807,11 @@ TEST_F(MotionEventConfigSiteTest, TheLivePatternShowsTheArmedCellsAndADragArmsMo
     }
     EXPECT_GT(colourful, 200) << "the test pattern plays";
 
-    // A drag from cell (8, 10) to (10, 14) arms that block.
-    QWindow* handle = window->window()->windowHandle();
-    const QPoint offset = window->mapTo(window->window(), QPoint(0, 0));
-    const QPoint from = offset + QPoint(10 * 16 + 8, 8 * 16 + 8);
-    const QPoint to = offset + QPoint(14 * 16 + 8, 10 * 16 + 8);
+    // A drag from cell (8, 3) to (10, 6) arms that block.
+    QWindow* handle = dialog.windowHandle();
+    const QPoint offset = window->mapTo(&dialog, QPoint(0, 0));
+    const QPoint from = offset + QPoint(3 * 16 + 8, 8 * 16 + 8);
+    const QPoint to = offset + QPoint(6 * 16 + 8, 10 * 16 + 8);
     QTest::mouseMove(handle, from);
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 8; ++step)
@@ -779,21 +822,23 @@ TEST_F(MotionEventConfigSiteTest, TheLivePatternShowsTheArmedCellsAndADragArmsMo
     QVector<bool> cells;
     window->GetCellInfo(cells);
     ASSERT_EQ(cells.size(), 18 * 22);
-    EXPECT_TRUE(cells[8 * 22 + 10]);
-    EXPECT_TRUE(cells[10 * 22 + 14]);
+    EXPECT_TRUE(cells[8 * 22 + 3]);
+    EXPECT_TRUE(cells[10 * 22 + 6]);
     EXPECT_TRUE(cells[2 * 22 + 1]);
-    ASSERT_TRUE(WaitFor([&] { return red(grab(), QPoint(10 * 16, 9 * 16 + 8)) || red(grab(), QPoint(10 * 16 + 1, 9 * 16 + 8)); }));
+    EXPECT_TRUE(WaitFor([&] { return red(grab(), dragEdge); })) << "the dragged cells are drawn";
 
     const char* dir = std::getenv("TESSEL_SHOT_DIR");
-    m_frame.screen()->grabWindow(0).toImage().save(
+    dialog.screen()->grabWindow(0).toImage().save(
         (dir != nullptr ? QString::fromLocal8Bit(dir) : QStringLiteral(".")) + QStringLiteral("/motion-page.png"));
 
-    Save();
+    OxelGUIToolkitSim::Reset();
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !Shown(OxelGUIToolkitSim::Kind::Notice).empty(); }));
     EXPECT_THAT(Shown(OxelGUIToolkitSim::Kind::Notice), ElementsAre("Save successful."));
     const DAXO_MOTION_V40 saved = Kept(kOffice);
-    EXPECT_EQ(saved.byMotionScope[9][12], 1);
+    EXPECT_EQ(saved.byMotionScope[9][4], 1);
     EXPECT_EQ(saved.byMotionScope[3][4], 1);
-    EXPECT_EQ(saved.byMotionScope[11][12], 0);
+    EXPECT_EQ(saved.byMotionScope[11][4], 0);
 }
 } // namespace
 } // namespace tessel::test
