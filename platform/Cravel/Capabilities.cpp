@@ -261,7 +261,8 @@ Cravel::MotionSwitchCap MotionSwitch(const QJsonValue& value)
 Cravel::MotionCap MotionItems(const QJsonObject& entry)
 {
     Cravel::MotionCap cap;
-    const QJsonObject motion = entry.value(QStringLiteral("events")).toObject().value(QStringLiteral("motion")).toObject();
+    const QJsonObject motion =
+        entry.value(QStringLiteral("events")).toObject().value(QStringLiteral("motion")).toObject();
     cap.bRegionTypeExist = motion.contains(QStringLiteral("regionTypes"));
     cap.vecRegionTypes = Words(motion.value(QStringLiteral("regionTypes")));
     cap.bHighlightDisplay = motion.value(QStringLiteral("highlight")).toBool();

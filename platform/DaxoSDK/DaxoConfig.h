@@ -4,10 +4,10 @@
 // checks; only the fields the client reads have accessors.
 
 #include <DaxoSDK/DaxoAlarmForHelp.h>
+#include <DaxoSDK/DaxoPictureRecords.h>
 #include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
-#include <DaxoSDK/DaxoPictureRecords.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
+#include <Gantrel/DeviceAbilityMgr.h>
 #include <Gantrel/DeviceSyncTime.h>
 #include <Gantrel/Gantrel.h>
-#include <Gantrel/DeviceAbilityMgr.h>
 #include <Gantrel/MultiAuthParamsConfig.h>
 #include <Gantrel/Sim.h>
 

@@ -177,8 +177,7 @@ CMotionEventConfig::CMotionEventConfig(Ui::CEventManagement& form, QWidget* fram
 
     connect(m_ui.m_pBtnWhole_Motion, &QToolButton::clicked, this, &CMotionEventConfig::OnBtnWholeAreaClicked);
     connect(m_ui.m_pBtnDeleteAll_Motion, &QToolButton::clicked, this, &CMotionEventConfig::OnBtnDeletAllClicked);
-    connect(m_ui.m_pSlider_Motion_Sensitivity, &QSlider::valueChanged, this,
-            &CMotionEventConfig::OnSliderValueChanged);
+    connect(m_ui.m_pSlider_Motion_Sensitivity, &QSlider::valueChanged, this, &CMotionEventConfig::OnSliderValueChanged);
     connect(m_ui.m_pSlider_Motion_Sensitivity, &QSlider::sliderReleased, this, &CMotionEventConfig::OnReleaseSlider);
     m_ui.m_pSlider_Motion_Sensitivity->setRange(1, 6);
     InstallValidator(m_ui.m_pLineEdit_Motion_Sensitivity, 1, 6, this);
@@ -354,8 +353,7 @@ bool CMotionEventConfig::Load(unsigned int cameraID)
 
 bool CMotionEventConfig::IsChanged()
 {
-    if (m_uiCameraID == kNoCamera || m_nChannel == -1 || m_nLoginID == -1 || !MotionSupported() ||
-        m_bRecordUnreadable)
+    if (m_uiCameraID == kNoCamera || m_nChannel == -1 || m_nLoginID == -1 || !MotionSupported() || m_bRecordUnreadable)
     {
         return false;
     }
@@ -372,8 +370,8 @@ bool CMotionEventConfig::IsChanged()
         }
     }
     GetConfigParameters();
-    return !SameBytes(m_pMotion.get(), m_pMotionRead.get(), sizeof(DAXO_MOTION_V40)) ||
-           !m_vecCopyCameraIDs.empty() || !SameBytes(&m_struHoliday, &m_struHolidayRead, sizeof(m_struHoliday)) ||
+    return !SameBytes(m_pMotion.get(), m_pMotionRead.get(), sizeof(DAXO_MOTION_V40)) || !m_vecCopyCameraIDs.empty() ||
+           !SameBytes(&m_struHoliday, &m_struHolidayRead, sizeof(m_struHoliday)) ||
            !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
 }
 
@@ -590,8 +588,15 @@ void CMotionEventConfig::OnCopyto()
     {
         const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
         // The dialog of this kind hides the linked camera: it is never copied from this page.
-        const bool chosen[9] = {items.bEnable, items.bArmSchedule, items.bArmRegions, items.bSensitivity,
-                                items.bLocalLinkage, false, false, false, false};
+        const bool chosen[9] = {items.bEnable,
+                                items.bArmSchedule,
+                                items.bArmRegions,
+                                items.bSensitivity,
+                                items.bLocalLinkage,
+                                false,
+                                false,
+                                false,
+                                false};
         std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
         m_vecCopyCameraIDs = cameras->GetCheckedCameras();
     }
@@ -835,8 +840,8 @@ void CMotionEventConfig::CopyRemoteParameters()
             {
                 DAXO_MOTION_AREA& to = record->struArea[area];
                 const DAXO_MOTION_AREA& from = source.struArea[area];
-                for (auto set : {&DAXO_MOTION_AREA::struSwitchOff, &DAXO_MOTION_AREA::struDay,
-                                 &DAXO_MOTION_AREA::struNight})
+                for (auto set :
+                     {&DAXO_MOTION_AREA::struSwitchOff, &DAXO_MOTION_AREA::struDay, &DAXO_MOTION_AREA::struNight})
                 {
                     (to.*set).byObjectSize = (from.*set).byObjectSize;
                     (to.*set).bySensitive = (from.*set).bySensitive;
@@ -929,8 +934,8 @@ void CMotionEventConfig::SetArmRegion()
         m_pPlayWindow->StopLiveView();
     }
     CPublicClientController* facade = Facade();
-    if (facade == nullptr || !facade->CheckCameraOperRight(1, m_uiCameraID, camera->GetCameraName(), this,
-                                                           Vistrel::NO_PRIVILEGE_TELL))
+    if (facade == nullptr ||
+        !facade->CheckCameraOperRight(1, m_uiCameraID, camera->GetCameraName(), this, Vistrel::NO_PRIVILEGE_TELL))
     {
         return;
     }
@@ -1329,8 +1334,7 @@ void CMotionEventConfig::OnSwitchModeChanged(int index)
         if (items.stOffProportion.bSupport)
         {
             m_ui.m_pSlider_Proportion->setRange(items.stOffProportion.iMin, items.stOffProportion.iMax);
-            InstallValidator(m_ui.m_pProportionLineEdit, items.stOffProportion.iMin, items.stOffProportion.iMax,
-                             this);
+            InstallValidator(m_ui.m_pProportionLineEdit, items.stOffProportion.iMin, items.stOffProportion.iMax, this);
             connect(m_ui.m_pSlider_Proportion, &QSlider::valueChanged, this, &CMotionEventConfig::OnProportionChanged,
                     Qt::UniqueConnection);
         }

@@ -287,12 +287,12 @@ TEST_F(CameraEventSiteTest, AtStartAllNineteenTypesAreListedInConstructionOrderA
     EXPECT_FALSE(CopyEnabled());
     EXPECT_FALSE(m_tab->IsChanged());
 
-    // The fixed camera on the motion page, a least form: nothing loads, so nothing can be saved. Every page but
-    // face detection is such a form.
+    // The fixed camera on the motion page, which loads it. Every page but motion and face detection is a least
+    // form: nothing loads there, so nothing can be saved.
     ChooseCamera(kFixedCameraName);
-    EXPECT_FALSE(SaveEnabled());
-    EXPECT_FALSE(CopyEnabled());
-    ASSERT_EQ(m_least.size(), 18u);
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_TRUE(CopyEnabled());
+    ASSERT_EQ(m_least.size(), 17u);
     for (CLeastEventConfig* least : m_least)
     {
         EXPECT_FALSE(least->IsConfigable());

@@ -104,8 +104,8 @@ protected:
     void SetUp() override
     {
         CAlarmSiteTest::SetUp();
-        ASSERT_TRUE(DBSchema::CreateMissingTables(*Tamber::CSingleton<CSystemDBConn>::Instance(),
-                                                  DBSchema::Database::System));
+        ASSERT_TRUE(
+            DBSchema::CreateMissingTables(*Tamber::CSingleton<CSystemDBConn>::Instance(), DBSchema::Database::System));
         ASSERT_TRUE(PlanTemplateSession::InsertDefaultTemplates());
         Templates()->InitConfig();
         ASSERT_NO_FATAL_FAILURE(StartRoad(kSiteGroups, &m_system));
@@ -276,8 +276,7 @@ protected:
 
 TEST(MotionEventConfig, TickTextsRepeatANonZeroMinimumAndAReadRecordIsNormalised)
 {
-    EXPECT_EQ(CMotionEventConfig::ChangeToQStrings(0, 100, 20),
-              QStringList({"0", "20", "40", "60", "80", "100"}));
+    EXPECT_EQ(CMotionEventConfig::ChangeToQStrings(0, 100, 20), QStringList({"0", "20", "40", "60", "80", "100"}));
     EXPECT_EQ(CMotionEventConfig::ChangeToQStrings(1, 6, 1), QStringList({"1", "1", "2", "3", "4", "5", "6"}));
     EXPECT_TRUE(CMotionEventConfig::ChangeToQStrings(5, 1, 1).isEmpty());
     EXPECT_TRUE(CMotionEventConfig::ChangeToQStrings(0, 10, 0).isEmpty());
@@ -333,12 +332,12 @@ TEST_F(MotionEventConfigSiteTest, TheSensitivityFollowsTheScaleTheCapabilitySele
         {kOffice, nullptr, 3, true, 60, "75", 60, 3},
         {kOffice, nullptr, 3, true, 60, "95", 80, 4},
         // The recorder's device range 0 to 100.
-        {kEntrance, R"({"events": {"motion": {"sensitivity": [0, 100], "segments": 8, "regionTypes": ["grid"]}}})",
-         42, true, 42,
-         "57", 57, 57},
+        {kEntrance, R"({"events": {"motion": {"sensitivity": [0, 100], "segments": 8, "regionTypes": ["grid"]}}})", 42,
+         true, 42, "57", 57, 57},
         // One region type and no range: six steps.
         {kEntrance, R"({"events": {"motion": {"segments": 8, "regionTypes": ["grid"]}}})", 0, true, 1, "4", 4, 3},
-        {kEntrance, R"({"events": {"motion": {"segments": 8, "regionTypes": ["grid"]}}})", 255, false, 0, nullptr, 3, 2},
+        {kEntrance, R"({"events": {"motion": {"segments": 8, "regionTypes": ["grid"]}}})", 255, false, 0, nullptr, 3,
+         2},
     };
     for (const Case& each : cases)
     {
@@ -549,8 +548,8 @@ TEST_F(MotionEventConfigSiteTest, EachCopyChoiceCopiesItsOwnFieldsAndNothingElse
              r.dwHandleType |= 0x04;
              r.byEnableDisplay = 1;
          }},
-        {"m_pCheckBoxArmSchedule", [&](DAXO_MOTION_V40& r)
-         { std::memcpy(r.struAlarmTime, source.struAlarmTime, sizeof(r.struAlarmTime)); }},
+        {"m_pCheckBoxArmSchedule",
+         [&](DAXO_MOTION_V40& r) { std::memcpy(r.struAlarmTime, source.struAlarmTime, sizeof(r.struAlarmTime)); }},
         {"m_pCheckBoxArmRegions",
          [&](DAXO_MOTION_V40& r)
          {
@@ -594,8 +593,8 @@ TEST_F(MotionEventConfigSiteTest, ExpertAreasAreDrawnInPicturePixelsAndReadBackA
         unsigned char format;
         QRect drawn;
     };
-    for (const Case& each : {Case{0, QRect(QPoint(88, 144), QPoint(263, 215))},
-                             Case{1, QRect(QPoint(88, 120), QPoint(263, 179))}})
+    for (const Case& each :
+         {Case{0, QRect(QPoint(88, 144), QPoint(263, 215))}, Case{1, QRect(QPoint(88, 120), QPoint(263, 179))}})
     {
         SCOPED_TRACE(each.drawn.top());
         ASSERT_NO_FATAL_FAILURE(KeepVideoFormat(kOffice, each.format));
@@ -828,8 +827,8 @@ TEST_F(MotionEventConfigSiteTest, TheLivePatternShowsTheArmedCellsAndADragArmsMo
     EXPECT_TRUE(WaitFor([&] { return red(grab(), dragEdge); })) << "the dragged cells are drawn";
 
     const char* dir = std::getenv("TESSEL_SHOT_DIR");
-    dialog.screen()->grabWindow(0).toImage().save(
-        (dir != nullptr ? QString::fromLocal8Bit(dir) : QStringLiteral(".")) + QStringLiteral("/motion-page.png"));
+    dialog.screen()->grabWindow(0).toImage().save((dir != nullptr ? QString::fromLocal8Bit(dir) : QStringLiteral(".")) +
+                                                  QStringLiteral("/motion-page.png"));
 
     OxelGUIToolkitSim::Reset();
     QTest::mouseClick(save, Qt::LeftButton);
