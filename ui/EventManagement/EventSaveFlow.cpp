@@ -1,8 +1,11 @@
 #include "ui/EventManagement/EventSaveFlow.h"
 
+#include "ui/resources/CheckedEncodeGroupModel.h"
+
 #include "controller/Plugin/ICamera.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
@@ -18,6 +21,50 @@ namespace EventPage
 namespace
 {
 constexpr int kEventConfigRight = 408;
+constexpr int kCameraIDRole = 676;
+} // namespace
+
+bool RowsHoldCamera(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last,
+                    unsigned int cameraID)
+{
+    for (int row = first; row <= last; ++row)
+    {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QVariant id = index.data(kCameraIDRole);
+        if (id.isValid() && id.toUInt() == cameraID)
+        {
+            return true;
+        }
+        const int children = model->rowCount(index);
+        if (children > 0 && RowsHoldCamera(model, index, 0, children - 1, cameraID))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ChooseCopyTargets(CEventParamCopy::Event_Type kind, const QString& name, unsigned int cameraID, QWidget* parent,
+                       CEventParamCopy::CopyItemStruct& items, std::vector<unsigned int>& targets)
+{
+    CEventParamCopy dialog(kind, name, parent, true);
+    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
+    OxelGUIToolkit::CSecondarySortFilterModel proxy;
+    proxy.setDynamicSortFilter(true);
+    proxy.setFilterRole(670);
+    proxy.setFilterRegExp(QRegExp(QStringLiteral("0")));
+    proxy.SetSecondaryFilterRole(719);
+    proxy.SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+    proxy.setSourceModel(cameras);
+    dialog.SetCopyTreeModel(&proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(cameraID)));
+    const bool accepted = dialog.exec() == 1;
+    if (accepted)
+    {
+        items = dialog.GetCopyItems();
+        targets = cameras->GetCheckedCameras();
+    }
+    proxy.setSourceModel(nullptr);
+    return accepted;
 }
 
 bool MayConfigureEvents(QWidget* parent)

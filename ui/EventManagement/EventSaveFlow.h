@@ -5,11 +5,15 @@
 // - a camera whose event record could not be read is never written: its save fails by name.
 // The worker adds failures while the wait dialog blocks the page; everything else is the GUI thread's.
 
+#include "ui/EventManagement/EventParamCopy.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <vector>
 
+class QAbstractItemModel;
+class QModelIndex;
 class QWidget;
 
 namespace Vistrel
@@ -42,6 +46,13 @@ private:
 
 // "Save successful." when nothing failed, else the failure message, at the lower right of the screen.
 void ReportSave(const QString& title, const CFailedCameras& failed, QWidget* parent);
+// Whether rows first to last under parent (and the rows below them) hold the camera (role 676).
+bool RowsHoldCamera(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last,
+                    unsigned int cameraID);
+// The copy dialog of a page's kind over the camera tree without the page's own camera; true when accepted, with
+// the chosen items and the checked cameras.
+bool ChooseCopyTargets(CEventParamCopy::Event_Type kind, const QString& name, unsigned int cameraID, QWidget* parent,
+                       CEventParamCopy::CopyItemStruct& items, std::vector<unsigned int>& targets);
 // An operation-log row for each camera that did not fail and is still in the model.
 void WriteEventConfigLogs(const std::vector<unsigned int>& cameraIDs, const CFailedCameras& failed,
                           Vistrel::CLogicModel* cameras);

@@ -10,7 +10,6 @@
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
@@ -20,7 +19,6 @@
 #include <Cravel/EventAbility.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/Slider.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
@@ -40,7 +38,6 @@ constexpr int kFacePage = 6;
 constexpr int kFaceEventKind = 104;
 constexpr auto kScheduleType = CScheduleDbMgr::FaceDetectionSchedule;
 constexpr int kLocalOutputRecords = 96;
-constexpr int kCameraIDRole = 676;
 
 CPublicClientController* Facade()
 {
@@ -370,27 +367,16 @@ void CFaceEventConfig::OnCopyto()
     {
         return;
     }
-    CEventParamCopy dialog(CEventParamCopy::Event_Face, m_strName, m_pParent, true);
-    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
-    auto* proxy = new OxelGUIToolkit::CSecondarySortFilterModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setFilterRole(670);
-    proxy->setFilterRegExp(QRegExp(QStringLiteral("0")));
-    proxy->SetSecondaryFilterRole(719);
-    proxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
-    proxy->setSourceModel(cameras);
-    dialog.SetCopyTreeModel(proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
-    if (dialog.exec() == 1)
+    CEventParamCopy::CopyItemStruct items;
+    std::vector<unsigned int> targets;
+    if (EventPage::ChooseCopyTargets(CEventParamCopy::Event_Face, m_strName, m_uiCameraID, m_pParent, items, targets))
     {
-        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
         const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
                                 items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
                                 items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
         std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
-        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
+        m_vecCopyCameraIDs = targets;
     }
-    proxy->setSourceModel(nullptr);
-    delete proxy;
 }
 
 void CFaceEventConfig::GetRemoteParameters()
@@ -653,31 +639,13 @@ void CFaceEventConfig::OnFaceCheckStateChanged()
     }
 }
 
-void CFaceEventConfig::FindRemovedCamera(const QModelIndex& parent, int first, int last)
-{
-    for (int row = first; row <= last && m_uiCameraID != kNoCamera; ++row)
-    {
-        const QModelIndex index = m_pCameraModel->index(row, 0, parent);
-        const QVariant id = index.data(kCameraIDRole);
-        if (id.isValid() && id.toUInt() == m_uiCameraID)
-        {
-            m_uiCameraID = kNoCamera;
-            m_pCurCamera = nullptr;
-            return;
-        }
-        const int children = m_pCameraModel->rowCount(index);
-        if (children > 0)
-        {
-            FindRemovedCamera(index, 0, children - 1);
-        }
-    }
-}
-
 void CFaceEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
-    if (m_pCameraModel != nullptr)
+    if (m_pCameraModel != nullptr && m_uiCameraID != kNoCamera &&
+        EventPage::RowsHoldCamera(m_pCameraModel, parent, first, last, m_uiCameraID))
     {
-        FindRemovedCamera(parent, first, last);
+        m_uiCameraID = kNoCamera;
+        m_pCurCamera = nullptr;
     }
 }
 

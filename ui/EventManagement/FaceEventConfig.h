@@ -98,7 +98,6 @@ private:
     // The camera by its remembered ID; the model may have dropped it.
     tessel::ICamera* CurrentCamera() const;
     bool FaceSupported() const;
-    void FindRemovedCamera(const QModelIndex& parent, int first, int last);
     void StartLogin(tessel::ICamera* camera);
 
     Vistrel::CLogicModel* m_pCameraModel = nullptr;

@@ -14,7 +14,6 @@
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
@@ -28,7 +27,6 @@
 #include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/RankSlider.h>
-#include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/Slider.h>
 #include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -54,7 +52,6 @@ constexpr int kMotionPage = 0;
 constexpr int kMotionEventKind = 11;
 constexpr auto kScheduleType = CScheduleDbMgr::MotionSchedule;
 constexpr int kLocalOutputRecords = 96;
-constexpr int kCameraIDRole = 676;
 constexpr int kGridColumns = 22;
 constexpr int kPalRows = 18;
 constexpr int kNtscRows = 15;
@@ -574,19 +571,10 @@ void CMotionEventConfig::OnCopyto()
     {
         return;
     }
-    CEventParamCopy dialog(CEventParamCopy::Event_Motion, m_strName, m_pParent, true);
-    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
-    auto* proxy = new OxelGUIToolkit::CSecondarySortFilterModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setFilterRole(670);
-    proxy->setFilterRegExp(QRegExp(QStringLiteral("0")));
-    proxy->SetSecondaryFilterRole(719);
-    proxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
-    proxy->setSourceModel(cameras);
-    dialog.SetCopyTreeModel(proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
-    if (dialog.exec() == 1)
+    CEventParamCopy::CopyItemStruct items;
+    std::vector<unsigned int> targets;
+    if (EventPage::ChooseCopyTargets(CEventParamCopy::Event_Motion, m_strName, m_uiCameraID, m_pParent, items, targets))
     {
-        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
         // The dialog of this kind hides the linked camera: it is never copied from this page.
         const bool chosen[9] = {items.bEnable,
                                 items.bArmSchedule,
@@ -598,10 +586,8 @@ void CMotionEventConfig::OnCopyto()
                                 false,
                                 false};
         std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
-        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
+        m_vecCopyCameraIDs = targets;
     }
-    proxy->setSourceModel(nullptr);
-    delete proxy;
 }
 
 void CMotionEventConfig::AdjustParams(DAXO_MOTION_V40& record)
@@ -1542,37 +1528,20 @@ void CMotionEventConfig::OnDeleteAll()
     m_pPlayWindow->GetEventAreaController()->SetMotionStatus(true);
 }
 
-void CMotionEventConfig::FindRemovedCamera(const QModelIndex& parent, int first, int last)
-{
-    for (int row = first; row <= last && m_uiCameraID != kNoCamera; ++row)
-    {
-        const QModelIndex index = m_pCameraModel->index(row, 0, parent);
-        const QVariant id = index.data(kCameraIDRole);
-        if (id.isValid() && id.toUInt() == m_uiCameraID)
-        {
-            if (m_pPlayWindow->IsLiveViewWorking())
-            {
-                m_pPlayWindow->StopDrawEventArea();
-                m_pPlayWindow->StopLiveView();
-            }
-            m_uiCameraID = kNoCamera;
-            m_pCurCamera = nullptr;
-            return;
-        }
-        const int children = m_pCameraModel->rowCount(index);
-        if (children > 0)
-        {
-            FindRemovedCamera(index, 0, children - 1);
-        }
-    }
-}
-
 void CMotionEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
-    if (m_pCameraModel != nullptr)
+    if (m_pCameraModel == nullptr || m_uiCameraID == kNoCamera ||
+        !EventPage::RowsHoldCamera(m_pCameraModel, parent, first, last, m_uiCameraID))
     {
-        FindRemovedCamera(parent, first, last);
+        return;
     }
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->StopDrawEventArea();
+        m_pPlayWindow->StopLiveView();
+    }
+    m_uiCameraID = kNoCamera;
+    m_pCurCamera = nullptr;
 }
 
 void CMotionEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)

@@ -148,7 +148,6 @@ private:
     DAXO_MOTION_AREA_PARAM* CurrentSet();
     bool SwitchTimesInOrder();
     void DrawExpertAreas();
-    void FindRemovedCamera(const QModelIndex& parent, int first, int last);
     void StartLogin(tessel::ICamera* camera);
 
     Vistrel::CLogicModel* m_pCameraModel = nullptr;
