@@ -373,6 +373,23 @@ TEST_F(MotionEventConfigSiteTest, TheSensitivityFollowsTheScaleTheCapabilitySele
     EXPECT_EQ(m_ui.m_pSlider_Motion_Sensitivity->TickStrings(), QStringList({"1", "1", "2", "3", "4", "5", "6"}));
 }
 
+TEST_F(MotionEventConfigSiteTest, ARefusedReadOfThePictureBlockLeavesThePageDisabledAndNothingWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(Keep(kEntrance, MotionRecord()));
+    DaxoSim::FailConfigChannel(kPictureRead, CameraNamed(kEntrance)->GetChannelNo(), 1);
+    // The device library's error is shown once the wait has ended.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_FALSE(m_pPage->Load(CameraID(kEntrance)));
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    EXPECT_FALSE(m_ui.m_pcheckBox_Motion->isEnabled());
+    EXPECT_FALSE(m_ui.m_pcheckBox_Motion->isChecked()) << "nothing of the device's is shown";
+    EXPECT_FALSE(m_pPage->IsChanged());
+    m_ui.m_pcheckBox_Motion->setChecked(true);
+    Save();
+    EXPECT_THAT(Writes(), ElementsAre());
+    EXPECT_EQ(Kept(kEntrance).byEnableHandleMotion, 1);
+}
+
 // The grid over either picture: cells read back from the editor, bytes outside the drawn grid as read.
 TEST_F(MotionEventConfigSiteTest, TheGridCoversTheRowsOfTheVideoFormatAndKeepsTheRestOfTheScope)
 {
