@@ -239,6 +239,48 @@ Cravel::EventCap Event(const QJsonObject& entry, const char* name)
     return cap;
 }
 
+Cravel::MotionSwitchCap MotionSwitch(const QJsonValue& value)
+{
+    Cravel::MotionSwitchCap cap;
+    if (!value.isObject())
+    {
+        return cap;
+    }
+    const QJsonObject mode = value.toObject();
+    cap.bSupport = true;
+    cap.bDayNightExist = mode.contains(QStringLiteral("dayNight"));
+    cap.vecDayNight = Words(mode.value(QStringLiteral("dayNight")));
+    cap.stDayProportion = Range(mode.value(QStringLiteral("dayProportion")));
+    cap.stDaySensitivity = Range(mode.value(QStringLiteral("daySensitivity")));
+    cap.stNightProportion = Range(mode.value(QStringLiteral("nightProportion")));
+    cap.stNightSensitivity = Range(mode.value(QStringLiteral("nightSensitivity")));
+    return cap;
+}
+
+// "events"/"motion": "regionTypes", "highlight", "levels" and the "expert" object ("areas", "switchModes",
+// "off" {"proportion", "sensitivity"}, "autoSwitch" and "scheduleSwitch" {"dayNight", "dayProportion", ...}).
+Cravel::MotionCap MotionItems(const QJsonObject& entry)
+{
+    Cravel::MotionCap cap;
+    const QJsonObject motion =
+        entry.value(QStringLiteral("events")).toObject().value(QStringLiteral("motion")).toObject();
+    cap.bRegionTypeExist = motion.contains(QStringLiteral("regionTypes"));
+    cap.vecRegionTypes = Words(motion.value(QStringLiteral("regionTypes")));
+    cap.bHighlightDisplay = motion.value(QStringLiteral("highlight")).toBool();
+    cap.stLevel = Range(motion.value(QStringLiteral("levels")));
+    const QJsonObject expert = motion.value(QStringLiteral("expert")).toObject();
+    cap.bAreaListExist = expert.contains(QStringLiteral("areas"));
+    cap.iMaxAreas = expert.value(QStringLiteral("areas")).toInt();
+    cap.bSwitchModesExist = expert.contains(QStringLiteral("switchModes"));
+    cap.vecSwitchModes = Words(expert.value(QStringLiteral("switchModes")));
+    const QJsonObject off = expert.value(QStringLiteral("off")).toObject();
+    cap.stOffProportion = Range(off.value(QStringLiteral("proportion")));
+    cap.stOffSensitivity = Range(off.value(QStringLiteral("sensitivity")));
+    cap.stAutoSwitch = MotionSwitch(expert.value(QStringLiteral("autoSwitch")));
+    cap.stScheduleSwitch = MotionSwitch(expert.value(QStringLiteral("scheduleSwitch")));
+    return cap;
+}
+
 QJsonObject Rule(const QJsonObject& entry, const char* word)
 {
     return entry.value(QStringLiteral("rules")).toObject().value(QLatin1String(word)).toObject();
@@ -443,6 +485,8 @@ bool VideoPicAbility::GetVideoPicAbility(VideoPicAbility& ability, unsigned int&
         ability.iMotionGridRows = 18;
         ability.iMotionGridColumns = 22;
         ability.bMotionExpertMode = found.device.kind != DaxoSim::DeviceKind::Recorder;
+        ability.stMotionItems = MotionItems(found.entry);
+        ability.stMotionItems.iSegmentsPerDay = ability.stMotion.iSegmentsPerDay;
     }
     return true;
 }
@@ -468,6 +512,13 @@ bool BasicCapability::GetBasicCapability(BasicCapability& capability, unsigned i
             capability.bRelayOutputs = true;
             capability.stRelayRange = capability.stAlarmOutRange;
         }
+    }
+    // An alarm device names its output ranges itself: "ranges" [[first, last], [first, last]].
+    const QJsonArray ranges = outputs.value(QStringLiteral("ranges")).toArray();
+    if (!ranges.isEmpty())
+    {
+        capability.stAlarmOutRange = Numbers(ranges.at(0));
+        capability.stAlarmOutRange2 = ranges.size() > 1 ? Numbers(ranges.at(1)) : Cravel::NumberRange();
     }
     capability.iRebootIndicator = outputs.value(QStringLiteral("reboot")).toInt();
     if (outputs.value(QStringLiteral("siren")).toBool())

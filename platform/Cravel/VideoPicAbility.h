@@ -14,6 +14,36 @@ struct VideoPicEventCap
     int iSegmentsPerDay = 0;
 };
 
+// The day and night sets of a switching mode of the expert motion mode.
+struct MotionSwitchCap
+{
+    bool bSupport = false;
+    bool bDayNightExist = false;
+    std::vector<std::string> vecDayNight; // "day", "night"
+    ValueRange stDayProportion;
+    ValueRange stDaySensitivity;
+    ValueRange stNightProportion;
+    ValueRange stNightSensitivity;
+};
+
+// The motion page's items: region types, highlight display, the normal sensitivity levels and the expert mode.
+struct MotionCap
+{
+    bool bRegionTypeExist = false;
+    std::vector<std::string> vecRegionTypes; // "grid", "area"
+    bool bHighlightDisplay = false;
+    ValueRange stLevel;
+    int iSegmentsPerDay = 0;
+    bool bAreaListExist = false;
+    int iMaxAreas = 0;
+    bool bSwitchModesExist = false;
+    std::vector<std::string> vecSwitchModes; // "off", "autoSwitch", "scheduleSwitch"
+    ValueRange stOffProportion;
+    ValueRange stOffSensitivity;
+    MotionSwitchCap stAutoSwitch;
+    MotionSwitchCap stScheduleSwitch;
+};
+
 class VideoPicAbility
 {
 public:
@@ -29,5 +59,6 @@ public:
     int iMotionGridRows = 0;
     int iMotionGridColumns = 0;
     bool bMotionExpertMode = false;
+    MotionCap stMotionItems;
 };
 } // namespace Cravel

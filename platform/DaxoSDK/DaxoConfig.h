@@ -4,6 +4,7 @@
 // checks; only the fields the client reads have accessors.
 
 #include <DaxoSDK/DaxoAlarmForHelp.h>
+#include <DaxoSDK/DaxoPictureRecords.h>
 #include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
@@ -424,12 +425,6 @@ struct tagDAXO_MENU_OUTPUT_MODE
     std::uint8_t byData[68];
 };
 static_assert(sizeof(tagDAXO_MENU_OUTPUT_MODE) == 68, "tagDAXO_MENU_OUTPUT_MODE of 68 bytes");
-
-struct DAXO_MOTION_V40
-{
-    std::uint8_t byData[26404];
-};
-static_assert(sizeof(DAXO_MOTION_V40) == 26404, "DAXO_MOTION_V40 of 26404 bytes");
 
 struct DAXO_NETCFG_MULTI
 {

@@ -3,6 +3,8 @@
 
 #include <OxelGUIToolkit/Slider.h>
 
+#include <QtCore/QStringList>
+
 namespace OxelGUIToolkit
 {
 class CRankSlider : public CSlider
@@ -11,5 +13,12 @@ class CRankSlider : public CSlider
 
 public:
     explicit CRankSlider(QWidget* parent = nullptr);
+
+    // Texts of the ticks, the first at the minimum and one per step after it.
+    void SetTickStrings(const QStringList& texts);
+    const QStringList& TickStrings() const { return m_lstTicks; }
+
+private:
+    QStringList m_lstTicks;
 };
 } // namespace OxelGUIToolkit

@@ -5,6 +5,8 @@
 // - a camera whose event record could not be read is never written: its save fails by name.
 // The worker adds failures while the wait dialog blocks the page; everything else is the GUI thread's.
 
+#include "ui/EventManagement/EventParamCopy.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 

@@ -287,8 +287,11 @@ TEST_F(CameraEventSiteTest, AtStartAllNineteenTypesAreListedInConstructionOrderA
     EXPECT_FALSE(CopyEnabled());
     EXPECT_FALSE(m_tab->IsChanged());
 
-    // Every page that is still a least form is never configurable and loads nothing.
+    // The fixed camera on the motion page, which loads it; every page that is still a least form is never
+    // configurable and loads nothing.
     ChooseCamera(kFixedCameraName);
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_TRUE(CopyEnabled());
     for (CLeastEventConfig* least : m_least)
     {
         EXPECT_FALSE(least->IsConfigable());
