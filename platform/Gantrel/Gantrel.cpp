@@ -16,6 +16,11 @@
 #include <string>
 #include <utility>
 
+namespace GantrelPrivate
+{
+void ResetAlarmDevices();
+}
+
 namespace
 {
 struct State
@@ -147,6 +152,7 @@ namespace GantrelSim
 void Reset()
 {
     Sim::Reset();
+    GantrelPrivate::ResetAlarmDevices();
     Change([](Callbacks& c) { c = Callbacks{}; });
 }
 

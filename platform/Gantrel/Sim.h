@@ -32,4 +32,7 @@ void SetSyncTimeAnswer(const std::string& deviceID, int module, int code);
 // leaves the caller's value. A failing host answers nothing and sets the last error (module, code).
 void SetMultiAuthTimeout(const std::string& deviceGuid, int doorNo, int seconds);
 void FailMultiAuthRead(const std::string& deviceGuid, int module, int code);
+
+// Devices of this type count as alarm devices (gnt::CDeviceAbilityMgr::IsAlarmDevice); none do until set.
+void SetAlarmDeviceType(unsigned short deviceType, bool alarmDevice);
 } // namespace GantrelSim
