@@ -109,6 +109,26 @@ int PlainListFromTable(const QTableWidget* table, std::uint32_t* list, int size)
     return count;
 }
 
+void TakePlainOutputs(const QTableWidget* table, std::uint32_t& handle, std::uint32_t* list, std::uint32_t readHandle,
+                      const std::uint32_t* readList, int size)
+{
+    if (PlainListFromTable(table, list, size) != 0)
+    {
+        handle |= kHandleAlarmOut;
+    }
+    else if ((readHandle & kHandleAlarmOut) != 0)
+    {
+        if (readList[0] != kFreeEntry)
+        {
+            handle &= ~kHandleAlarmOut;
+        }
+    }
+    else
+    {
+        std::copy(readList, readList + size, list);
+    }
+}
+
 void HolidaySegments(const tagDAXO_HOLIDAY_HANDLE& holiday, std::uint8_t* segments)
 {
     std::memcpy(segments, holiday.byData + kHolidayAt, kHolidaySegments * 4);

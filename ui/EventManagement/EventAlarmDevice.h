@@ -41,6 +41,12 @@ void FillPlainAlarmOutTable(CCheckTableWidget* table, const DeviceLinkage& devic
 // The checked rows' data, in row order, into a list of `size` entries, the rest free; the number of entries.
 int PlainListFromTable(const QTableWidget* table, std::uint32_t* list, int size);
 
+// The checked rows into a packed list of `size` entries, with bit 0x08 of `handle` following the read record:
+// a checked row sets it; nothing checked clears it when the read list named an output, and keeps the read
+// list when the read record lacked the bit.
+void TakePlainOutputs(const QTableWidget* table, std::uint32_t& handle, std::uint32_t* list, std::uint32_t readHandle,
+                      const std::uint32_t* readList, int size);
+
 // The holiday record's eight segments, at byte 4.
 void HolidaySegments(const tagDAXO_HOLIDAY_HANDLE& holiday, std::uint8_t* segments);
 // The record's schedule with the holiday as day 7 (when `holiday` is given) into the combo.
