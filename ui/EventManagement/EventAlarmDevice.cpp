@@ -110,23 +110,21 @@ int PlainListFromTable(const QTableWidget* table, std::uint32_t* list, int size)
 }
 
 void TakePlainOutputs(const QTableWidget* table, std::uint32_t& handle, std::uint32_t* list, std::uint32_t readHandle,
-                      const std::uint32_t* readList, int size)
+                      const std::uint32_t* readList, int readScan, int size)
 {
     if (PlainListFromTable(table, list, size) != 0)
     {
         handle |= kHandleAlarmOut;
+        return;
     }
-    else if ((readHandle & kHandleAlarmOut) != 0)
+    const bool listed = readScan > 0 && readList[0] != kFreeEntry;
+    if ((readHandle & kHandleAlarmOut) != 0 && listed)
     {
-        if (readList[0] != kFreeEntry)
-        {
-            handle &= ~kHandleAlarmOut;
-        }
+        handle &= ~kHandleAlarmOut;
+        return;
     }
-    else
-    {
-        std::copy(readList, readList + size, list);
-    }
+    // An untouched page that linked nothing writes back what it read.
+    std::copy(readList, readList + size, list);
 }
 
 void HolidaySegments(const tagDAXO_HOLIDAY_HANDLE& holiday, std::uint8_t* segments)

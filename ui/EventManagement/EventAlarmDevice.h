@@ -42,10 +42,10 @@ void FillPlainAlarmOutTable(CCheckTableWidget* table, const DeviceLinkage& devic
 int PlainListFromTable(const QTableWidget* table, std::uint32_t* list, int size);
 
 // The checked rows into a packed list of `size` entries, with bit 0x08 of `handle` following the read record:
-// a checked row sets it; nothing checked clears it when the read list named an output, and keeps the read
-// list when the read record lacked the bit.
+// a checked row sets it; nothing checked clears it when the read list named an output within its first
+// `readScan` entries (the device's count), and otherwise keeps the read list, which names none.
 void TakePlainOutputs(const QTableWidget* table, std::uint32_t& handle, std::uint32_t* list, std::uint32_t readHandle,
-                      const std::uint32_t* readList, int size);
+                      const std::uint32_t* readList, int readScan, int size);
 
 // The holiday record's eight segments, at byte 4.
 void HolidaySegments(const tagDAXO_HOLIDAY_HANDLE& holiday, std::uint8_t* segments);

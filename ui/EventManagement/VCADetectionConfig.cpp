@@ -464,7 +464,8 @@ void CVCADetectionConfig::GetConfigParameters()
     EventPage::ReadArmSchedule(m_ui.m_pcomboBox_VCADSchedule, kScheduleType, false, record.struAlarmSched);
     // Outputs as their 0-based row data; the entry count stays the device's.
     EventPage::TakePlainOutputs(m_ui.m_pTableWidget_VCAD_Alarmout, record.dwHandleType, record.dwRelAlarmOut,
-                                m_pVCARead->dwHandleType, m_pVCARead->dwRelAlarmOut, kOutputEntries);
+                                m_pVCARead->dwHandleType, m_pVCARead->dwRelAlarmOut,
+                                Scan(m_pVCARead->dwMaxRelAlarmOutChanNum, kOutputEntries), kOutputEntries);
     // Recording channels as 1-based numbers.
     EventPage::PlainListFromTable(m_ui.m_pTableWidget_VCAD_Record, record.dwRelRecordChan, kChannelEntries);
     for (std::uint32_t& channel : record.dwRelRecordChan)

@@ -61,6 +61,12 @@ bool Enabled(const DAXO_VILOST_V40& record)
     return record.dwEnableVILostAlarm != 0 && (record.dwHandleType & EventPage::kHandleUpload) != 0;
 }
 
+// The device's entry count, taken as signed, bounds the scan of the list: 0 or less marks nothing.
+int Scan(const DAXO_VILOST_V40& record)
+{
+    return std::min(std::max(static_cast<int>(record.dwMaxRelAlarmOutChanNum), 0), kListEntries);
+}
+
 bool Same(const tagDAXO_HOLIDAY_HANDLE& left, const tagDAXO_HOLIDAY_HANDLE& right)
 {
     return std::memcmp(&left, &right, sizeof(left)) == 0;
@@ -479,7 +485,8 @@ void CVILostEventConfig::GetConfigParameters()
     EventPage::ReadArmScheduleWithHoliday(m_ui.m_pcomboBox_VILostSchedule, kScheduleType, m_bHoliday,
                                           record.struAlarmTime, HolidayDay() ? &m_struHoliday : nullptr);
     EventPage::TakePlainOutputs(m_ui.m_pTableWidget_VILost_Alarmout, record.dwHandleType, record.dwRelAlarmOut,
-                                m_pVILostRead->dwHandleType, m_pVILostRead->dwRelAlarmOut, kListEntries);
+                                m_pVILostRead->dwHandleType, m_pVILostRead->dwRelAlarmOut,
+                                Scan(*m_pVILostRead), kListEntries);
     EventPage::ReadClientActions(m_ui.m_pTableWidget_VILost_Other, m_ui.m_pComboxVLostSound,
                                  m_ui.m_pCmb_VILost_TriggerCamera, m_struTrigger);
 }
@@ -618,11 +625,8 @@ void CVILostEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index
 
 void CVILostEventConfig::SetTriggerAlarmOut()
 {
-    // The device's entry count bounds the scan: 0 or less marks nothing.
-    const int count = static_cast<int>(m_pVILost->dwMaxRelAlarmOutChanNum);
-    const int scan = std::min(std::max(count, 0), kListEntries);
     const std::vector<bool> linked =
-        EventPage::MarkPlainList(m_pVILost->dwRelAlarmOut, scan, std::size_t(kListEntries));
+        EventPage::MarkPlainList(m_pVILost->dwRelAlarmOut, Scan(*m_pVILost), std::size_t(kListEntries));
     EventPage::FillPlainAlarmOutTable(m_ui.m_pTableWidget_VILost_Alarmout, m_pDevice->Linkage(), m_bAlarmDevice,
                                       m_uiAlarmDeviceOutputs, linked,
                                       (m_pVILost->dwHandleType & EventPage::kHandleAlarmOut) != 0);
