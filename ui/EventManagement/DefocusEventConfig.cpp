@@ -503,7 +503,7 @@ void CDefocusEventConfig::GetConfigParameters()
     {
         m_struDefocus.byEnable = 0;
     }
-    if (m_pAbility->stDefocus.stSensitivity.bSupport)
+    if (m_pAbility->stDefocus.stSensitivity.bSupport && m_ui.m_pSliderDefoucsSen->value() != m_iShownSensitivity)
     {
         m_struDefocus.bySensitivity = static_cast<std::uint8_t>(m_ui.m_pSliderDefoucsSen->value() & 0xFF);
     }
@@ -648,6 +648,7 @@ void CDefocusEventConfig::ShowDefocusEventCfg()
     {
         m_ui.m_pSliderDefoucsSen->setRange(sensitivity.iMin, sensitivity.iMax);
         m_ui.m_pSliderDefoucsSen->setValue(m_struDefocus.bySensitivity);
+        m_iShownSensitivity = m_ui.m_pSliderDefoucsSen->value();
     }
     m_ui.m_pCmb_Defocus_TriggerCamera->ClearCurrentIndex();
     EventPage::SelectLinkedCamera(m_ui.m_pCmb_Defocus_TriggerCamera, m_struTrigger.TriggerCameraID);

@@ -110,6 +110,9 @@ private:
     bool m_bCopyItems[9] = {};
     CCombinationModelWithClearItem* m_pTriggerCameraModel = nullptr;
 
+    // The slider as the record put it: a device byte outside the capability's range is kept until moved.
+    int m_iShownSensitivity = -1;
+
     // Kept by the worker while the wait dialog is up, shown after it has closed.
     bool m_bRecordUnreadable = false;
     unsigned int m_uiReadError = 0;

@@ -136,6 +136,13 @@ bool CSceneChangeEventConfig::SceneSupported() const
     return m_pAbility->stSceneChange.bSupport;
 }
 
+// The schedule is always shown: a capability without a segment count takes the record's eight.
+int CSceneChangeEventConfig::SegmentsPerDay() const
+{
+    const int segments = SceneSupported() ? m_pAbility->stSceneChange.iSegmentsPerDay : 0;
+    return segments > 0 ? segments : EventPage::kSegmentsPerDay;
+}
+
 void CSceneChangeEventConfig::StartLogin(tessel::ICamera* camera)
 {
     m_bWaitLogin = true;
@@ -493,7 +500,7 @@ void CSceneChangeEventConfig::GetConfigParameters()
     {
         m_struScene.byEnable = 0;
     }
-    if (m_pAbility->stSceneChange.stSensitivity.bSupport)
+    if (m_pAbility->stSceneChange.stSensitivity.bSupport && m_ui.m_pHSliderSceneSen->value() != m_iShownSensitivity)
     {
         m_struScene.bySensitivity = static_cast<std::uint8_t>(m_ui.m_pHSliderSceneSen->value());
     }
@@ -584,6 +591,7 @@ void CSceneChangeEventConfig::ShowSceneEventCfg()
     {
         m_ui.m_pHSliderSceneSen->setRange(sensitivity.iMin, sensitivity.iMax);
         m_ui.m_pHSliderSceneSen->setValue(m_struScene.bySensitivity);
+        m_iShownSensitivity = m_ui.m_pHSliderSceneSen->value();
     }
     // Whatever the capability says of the schedule, the device keeps one.
     m_ui.m_plabelSceneSchedule->show();
@@ -672,7 +680,7 @@ void CSceneChangeEventConfig::SetOtherLinkage()
 
 void CSceneChangeEventConfig::SetArmSchedule()
 {
-    const int segments = SceneSupported() ? m_pAbility->stSceneChange.iSegmentsPerDay : EventPage::kSegmentsPerDay;
+    const int segments = SegmentsPerDay();
     EventPage::ShowArmSchedule(m_ui.m_pcomboBox_SceneSchedule, kScheduleType, m_struScene.struAlarmSched, segments);
 }
 
@@ -688,7 +696,7 @@ void CSceneChangeEventConfig::OnEditTemplate()
     {
         chosen = 0;
     }
-    const int segments = SceneSupported() ? m_pAbility->stSceneChange.iSegmentsPerDay : EventPage::kSegmentsPerDay;
+    const int segments = SegmentsPerDay();
     m_pScheduleTemplate->ShowScheduleTemplateDlg(kScheduleType, chosen, m_bHoliday, segments);
 }
 

@@ -99,6 +99,7 @@ private:
     // The camera by its remembered ID; the model may have dropped it.
     tessel::ICamera* CurrentCamera() const;
     bool SceneSupported() const;
+    int SegmentsPerDay() const;
     void FindRemovedCamera(const QModelIndex& parent, int first, int last);
     void StartLogin(tessel::ICamera* camera);
 
@@ -121,6 +122,9 @@ private:
     Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
     CCombinationModelWithClearItem* m_pTriggerCameraModel = nullptr;
     bool m_bHoliday = false;
+
+    // The slider as the record put it: a device byte outside the capability's range is kept until moved.
+    int m_iShownSensitivity = -1;
 
     // Kept by the worker while the wait dialog is up, shown after it has closed.
     bool m_bRecordUnreadable = false;

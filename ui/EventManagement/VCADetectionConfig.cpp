@@ -32,6 +32,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStackedWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -61,17 +62,34 @@ bool Enabled(const tagDAXO_VCA_DETECTION_CFG_V40& record)
     return record.byEnable != 0 && (record.dwHandleType & EventPage::kHandleUpload) != 0;
 }
 
+// At most `count` entries of the device, up to the first free one.
+int Scan(std::uint32_t count, int entries)
+{
+    return int(std::min<std::uint32_t>(count, std::uint32_t(entries)));
+}
+
+// Channel n marks position n - 1; numbers outside 1 to 512 mark nothing.
+std::vector<bool> LinkedChannels(const tagDAXO_VCA_DETECTION_CFG_V40& record)
+{
+    std::vector<bool> linked(std::size_t(kChannelEntries), false);
+    const int scan = Scan(record.dwMaxRecordChanNum, kChannelEntries);
+    for (int index = 0; index < scan && record.dwRelRecordChan[index] != EventPage::kFreeEntry; ++index)
+    {
+        const std::uint32_t channel = record.dwRelRecordChan[index];
+        if (channel >= 1 && channel <= std::uint32_t(kChannelEntries))
+        {
+            linked[channel - 1] = true;
+        }
+    }
+    return linked;
+}
+
 void ClearLists(tagDAXO_VCA_DETECTION_CFG_V40& record)
 {
     std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), EventPage::kFreeEntry);
     std::fill(std::begin(record.dwRelRecordChan), std::end(record.dwRelRecordChan), EventPage::kFreeEntry);
 }
 
-// At most `count` entries of the device, up to the first free one.
-int Scan(std::uint32_t count, int entries)
-{
-    return int(std::min<std::uint32_t>(count, std::uint32_t(entries)));
-}
 } // namespace
 
 CVCADetectionConfig::CVCADetectionConfig(Ui::CEventManagement& form, QWidget* frame)
@@ -114,6 +132,7 @@ CVCADetectionConfig::CVCADetectionConfig(Ui::CEventManagement& form, QWidget* fr
             &CVCADetectionConfig::OnScheduleComboBoxIndexChanged);
 
     m_ui.m_pTableWidget_VCAD_Alarmout->SetHeaderLabel(0, tr("Alarm Output Linkage"));
+    m_ui.m_pTableWidget_VCAD_Record->SetHeaderLabel(0, tr("Channel Record Linkage"));
     m_ui.m_pTableWidget_VCAD_Other->SetHeaderLabel(0, tr("Client Action Linkage"));
 
     SetConfigable(false);
@@ -141,7 +160,9 @@ bool CVCADetectionConfig::VCASupported() const
 
 int CVCADetectionConfig::SegmentsPerDay() const
 {
-    return VCASupported() ? m_pAbility->stVCAException.iSegmentsPerDay : EventPage::kSegmentsPerDay;
+    // A capability without a segment count takes the record's eight.
+    const int segments = VCASupported() ? m_pAbility->stVCAException.iSegmentsPerDay : 0;
+    return segments > 0 ? segments : EventPage::kSegmentsPerDay;
 }
 
 void CVCADetectionConfig::StartLogin(tessel::ICamera* camera)
@@ -466,14 +487,18 @@ void CVCADetectionConfig::GetConfigParameters()
     EventPage::TakePlainOutputs(m_ui.m_pTableWidget_VCAD_Alarmout, record.dwHandleType, record.dwRelAlarmOut,
                                 m_pVCARead->dwHandleType, m_pVCARead->dwRelAlarmOut,
                                 Scan(m_pVCARead->dwMaxRelAlarmOutChanNum, kOutputEntries), kOutputEntries);
-    // Recording channels as 1-based numbers.
-    EventPage::PlainListFromTable(m_ui.m_pTableWidget_VCAD_Record, record.dwRelRecordChan, kChannelEntries);
-    for (std::uint32_t& channel : record.dwRelRecordChan)
+    // Recording channels as 1-based numbers; with none ticked, a read list that names none goes back as read.
+    const int ticked =
+        EventPage::PlainListFromTable(m_ui.m_pTableWidget_VCAD_Record, record.dwRelRecordChan, kChannelEntries);
+    for (int index = 0; index < ticked; ++index)
     {
-        if (channel != EventPage::kFreeEntry)
-        {
-            ++channel;
-        }
+        ++record.dwRelRecordChan[index];
+    }
+    const std::vector<bool> readChannels = LinkedChannels(*m_pVCARead);
+    if (ticked == 0 && std::find(readChannels.begin(), readChannels.end(), true) == readChannels.end())
+    {
+        std::copy(std::begin(m_pVCARead->dwRelRecordChan), std::end(m_pVCARead->dwRelRecordChan),
+                  record.dwRelRecordChan);
     }
     EventPage::ReadClientActions(m_ui.m_pTableWidget_VCAD_Other, m_ui.m_pComboxVCADSound,
                                  m_ui.m_pCmb_VcaDete_TriggerCamera, m_struTrigger);
@@ -603,17 +628,8 @@ void CVCADetectionConfig::SetTriggerAlarmOut()
 
 void CVCADetectionConfig::SetTriggerChanRecord()
 {
-    // Channel n marks position n - 1, the analog rows' data being their row number.
-    std::vector<bool> linked(std::size_t(kChannelEntries), false);
-    const int scan = Scan(m_pVCA->dwMaxRecordChanNum, kChannelEntries);
-    for (int index = 0; index < scan && m_pVCA->dwRelRecordChan[index] != EventPage::kFreeEntry; ++index)
-    {
-        const std::uint32_t channel = m_pVCA->dwRelRecordChan[index];
-        if (channel >= 1 && channel <= std::uint32_t(kChannelEntries))
-        {
-            linked[channel - 1] = true;
-        }
-    }
+    // The analog rows' data is their row number.
+    const std::vector<bool> linked = LinkedChannels(*m_pVCA);
     EventPage::DeviceLinkage device = m_pDevice->Linkage();
     device.pLocalOutputs = nullptr;
     device.pIPOutputs = nullptr;

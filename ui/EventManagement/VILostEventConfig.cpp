@@ -140,7 +140,9 @@ bool CVILostEventConfig::VideoLossSupported() const
 
 int CVILostEventConfig::SegmentsPerDay() const
 {
-    return VideoLossSupported() ? m_pAbility->stVideoLoss.iSegmentsPerDay : EventPage::kSegmentsPerDay;
+    // A capability without a segment count takes the record's eight.
+    const int segments = VideoLossSupported() ? m_pAbility->stVideoLoss.iSegmentsPerDay : 0;
+    return segments > 0 ? segments : EventPage::kSegmentsPerDay;
 }
 
 void CVILostEventConfig::StartLogin(tessel::ICamera* camera)

@@ -461,6 +461,8 @@ TEST_F(NoLivePagesSiteTest, SceneChangeWithoutRecordLinkageHidesTheTableAndKeeps
         groups.push_back(std::move(record));
     }
     ASSERT_TRUE(m_pScene->Load(CameraID(kEntrance)));
+    // A sensitivity byte below the capability's range is no change of the operator's.
+    EXPECT_FALSE(m_pScene->IsChanged());
     EXPECT_EQ(Conditions("DAXO_GetDeviceConfig", kSceneRead).size(), 2u);
     EXPECT_FALSE(m_ui.m_pTableWidgetSceneRecord->isVisibleTo(&m_frame));
     // A capability without segments still shows and takes the schedule.
