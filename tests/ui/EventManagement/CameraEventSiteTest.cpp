@@ -288,11 +288,11 @@ TEST_F(CameraEventSiteTest, AtStartAllNineteenTypesAreListedInConstructionOrderA
     EXPECT_FALSE(m_tab->IsChanged());
 
     // The fixed camera on the motion page, a least form: nothing loads, so nothing can be saved. Every page but
-    // face detection is such a form.
+    // face detection, video loss, defocus, scene change and VCA exception is such a form.
     ChooseCamera(kFixedCameraName);
     EXPECT_FALSE(SaveEnabled());
     EXPECT_FALSE(CopyEnabled());
-    ASSERT_EQ(m_least.size(), 18u);
+    ASSERT_EQ(m_least.size(), 14u);
     for (CLeastEventConfig* least : m_least)
     {
         EXPECT_FALSE(least->IsConfigable());
@@ -313,7 +313,7 @@ TEST_F(CameraEventSiteTest, EachCameraListsTheTypesItsCapabilitiesOfferAndLoadsT
     // Name, the fixed camera's capability entry (empty: the table's own), the current type before the choice, the
     // listed types, the current type after it (-1: none listed), the page loaded, and the two buttons.
     const std::vector<std::tuple<std::string, std::string, int, std::vector<int>, int, int, bool, bool>> cases = {
-        {"the demo site's fixed camera", "", 6, {0, 1, 3, 4, 5, 6, 7, 8, 9, 17}, 6, 6, true, true},
+        {"the demo site's fixed camera", "", 6, {0, 1, 3, 4, 5, 6, 7, 8, 9, 17, 18}, 6, 6, true, true},
         {"no smart capability, all events",
          std::string(R"({"events": {)") + basic +
              R"(, "pir": {}, "audioException": {}, "defocus": {}, "faceDetection": {}, "intrusion": {},)"
