@@ -12,6 +12,7 @@
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>
+#include <Gantrel/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 
@@ -380,6 +381,33 @@ TEST_F(NoLivePagesSiteTest, VideoLossCopiesTheWholeHandlingFieldOnlyWithEnableAn
     EXPECT_EQ(copied->dwEnableVILostAlarm, 1u);
     EXPECT_EQ(copied->dwHandleType, source->dwHandleType);
     EXPECT_EQ(copied->dwRelAlarmOut[0], 3u);
+}
+
+TEST_F(NoLivePagesSiteTest, AnAlarmDeviceListsItsOutputsByNumberFromOneWithoutIPRows)
+{
+    Show(3);
+    const unsigned short type = static_cast<unsigned short>(CameraNamed(kEntrance)->GetDeviceType());
+    GantrelSim::SetAlarmDeviceType(type, true);
+    auto record = Blank<DAXO_VILOST_V40>();
+    record->dwEnableVILostAlarm = 1;
+    record->dwHandleType = 0x0C;
+    record->dwMaxRelAlarmOutChanNum = 1;
+    record->dwRelAlarmOut[0] = 0;
+    ASSERT_TRUE(KeepVILost(kEntrance, *record));
+    ASSERT_TRUE(m_pVILost->Load(CameraID(kEntrance)));
+    GantrelSim::SetAlarmDeviceType(type, false);
+
+    CCheckTableWidget* outputs = m_ui.m_pTableWidget_VILost_Alarmout;
+    ASSERT_GE(outputs->rowCount(), 1);
+    for (int row = 0; row < outputs->rowCount(); ++row)
+    {
+        EXPECT_EQ(outputs->item(row, 0)->text(), QStringLiteral("A->%1").arg(row + 1));
+        EXPECT_EQ(outputs->item(row, 0)->data(kRowDataRole).toInt(), row);
+        EXPECT_EQ(outputs->item(row, 0)->checkState() == Qt::Checked, row == 0) << row;
+    }
+    EXPECT_FALSE(m_pVILost->IsChanged());
+    // The device's outputs alone: none of the IP outputs the tables would list otherwise.
+    EXPECT_LT(outputs->rowCount(), kLocal);
 }
 
 TEST_F(NoLivePagesSiteTest, DefocusGroupsComeFromTheOutputsAloneAndIndex70IsNumber71OfGroup1)
