@@ -9,7 +9,7 @@
 struct DAXO_VILOST_V40
 {
     std::uint32_t dwEnableVILostAlarm;
-    std::uint32_t dwHandleType; // 0x04 upload with the enable field, 0x08 alarm outputs linked
+    std::uint32_t dwHandleType;            // 0x04 upload with the enable field, 0x08 alarm outputs linked
     std::uint32_t dwMaxRelAlarmOutChanNum; // entries the device reports
     std::uint32_t dwRelAlarmOut[4128];
     std::uint8_t struAlarmTime[7 * 8 * 4];

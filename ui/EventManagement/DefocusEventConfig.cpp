@@ -93,7 +93,8 @@ std::vector<bool> LinkedOutputs(const std::vector<tagDAXO_VCA_DEFOCUSPARAM>& gro
 
 CDefocusEventConfig::CDefocusEventConfig(Ui::CEventManagement& form, QWidget* frame)
     : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
-      m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pDevice(std::make_unique<EventPage::DeviceLevelData>()),
+      m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()),
+      m_pDevice(std::make_unique<EventPage::DeviceLevelData>()),
       m_pAbility(std::make_unique<Cravel::EventAbility>(std::string()))
 {
     m_struDefocus = EmptyDefocusRecord();
@@ -109,8 +110,7 @@ CDefocusEventConfig::CDefocusEventConfig(Ui::CEventManagement& form, QWidget* fr
         new Vistrel::CEncodeLogicModel(plugins != nullptr ? plugins->GetIGroupManager() : nullptr, this, param);
     connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &CDefocusEventConfig::OnRowsAboutToBeRemoved);
-    connect(m_ui.m_pcheckBox_Defocus, &QCheckBox::stateChanged, this,
-            &CDefocusEventConfig::OnDefocusCheckStateChanged);
+    connect(m_ui.m_pcheckBox_Defocus, &QCheckBox::stateChanged, this, &CDefocusEventConfig::OnDefocusCheckStateChanged);
 
     m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
     m_pTriggerCameraModel->AddModel(m_pCameraModel);
@@ -199,8 +199,7 @@ bool CDefocusEventConfig::Load(unsigned int cameraID)
         SetConfigable(false);
         return false;
     }
-    if (m_pCurCamera != nullptr &&
-        m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kDefocusEventKind)))
+    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kDefocusEventKind)))
     {
         m_struTriggerRead = m_struTrigger;
     }

@@ -38,8 +38,7 @@ DeviceLinkage DeviceLevelData::Linkage() const
     return device;
 }
 
-bool ReadDeviceLevelData(Tessel::CDeviceCfgBusiness& config, int loginID, DeviceLevelData& data,
-                         unsigned int& error)
+bool ReadDeviceLevelData(Tessel::CDeviceCfgBusiness& config, int loginID, DeviceLevelData& data, unsigned int& error)
 {
     data.Clear();
     bool read = true;

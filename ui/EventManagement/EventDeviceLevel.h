@@ -31,6 +31,5 @@ struct DeviceLevelData
 };
 
 // False, with the library's error, when the device has IP channels and their first group cannot be read.
-bool ReadDeviceLevelData(Tessel::CDeviceCfgBusiness& config, int loginID, DeviceLevelData& data,
-                         unsigned int& error);
+bool ReadDeviceLevelData(Tessel::CDeviceCfgBusiness& config, int loginID, DeviceLevelData& data, unsigned int& error);
 } // namespace EventPage

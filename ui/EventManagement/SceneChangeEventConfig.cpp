@@ -60,11 +60,13 @@ tagDAXO_SCENECHANGE_DETECTION EmptySceneRecord()
     return record;
 }
 
-bool SameRecords(const std::vector<tagDAXO_SCENECHANGE_DETECTION>& working, const std::vector<tagDAXO_SCENECHANGE_DETECTION>& read)
+bool SameRecords(const std::vector<tagDAXO_SCENECHANGE_DETECTION>& working,
+                 const std::vector<tagDAXO_SCENECHANGE_DETECTION>& read)
 {
     for (std::size_t group = 0; group < working.size(); ++group)
     {
-        if (group >= read.size() || std::memcmp(&working[group], &read[group], sizeof(tagDAXO_SCENECHANGE_DETECTION)) != 0)
+        if (group >= read.size() ||
+            std::memcmp(&working[group], &read[group], sizeof(tagDAXO_SCENECHANGE_DETECTION)) != 0)
         {
             return false;
         }
@@ -75,7 +77,8 @@ bool SameRecords(const std::vector<tagDAXO_SCENECHANGE_DETECTION>& working, cons
 
 CSceneChangeEventConfig::CSceneChangeEventConfig(Ui::CEventManagement& form, QWidget* frame)
     : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
-      m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pDevice(std::make_unique<EventPage::DeviceLevelData>()),
+      m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()),
+      m_pDevice(std::make_unique<EventPage::DeviceLevelData>()),
       m_pAbility(std::make_unique<Cravel::EventAbility>(std::string()))
 {
     m_struScene = EmptySceneRecord();
@@ -507,10 +510,10 @@ void CSceneChangeEventConfig::GetConfigParameters()
     EventPage::ReadArmSchedule(m_ui.m_pcomboBox_SceneSchedule, kScheduleType, m_bHoliday, m_struScene.struAlarmSched);
     const bool recordLinkage = SceneSupported() && m_pAbility->stSceneChange.bRecordLinkage;
     m_vecScene = EventPage::BuildGroupRecords(m_struScene, m_struSceneRead, m_vecSceneRead, m_pDevice->LocalOutputs(),
-                                             m_ui.m_pTableWidgetSceneAOut,
-                                             recordLinkage ? m_ui.m_pTableWidgetSceneRecord : nullptr);
-    EventPage::ReadClientActions(m_ui.m_pTableWidgetSceneOther, m_ui.m_pComboxSceneSound, m_ui.m_pCmb_Scene_TriggerCamera,
-                                 m_struTrigger);
+                                              m_ui.m_pTableWidgetSceneAOut,
+                                              recordLinkage ? m_ui.m_pTableWidgetSceneRecord : nullptr);
+    EventPage::ReadClientActions(m_ui.m_pTableWidgetSceneOther, m_ui.m_pComboxSceneSound,
+                                 m_ui.m_pCmb_Scene_TriggerCamera, m_struTrigger);
 }
 
 void CSceneChangeEventConfig::CopyLocalParameters()
@@ -582,7 +585,7 @@ void CSceneChangeEventConfig::CopyRemoteParameters()
 void CSceneChangeEventConfig::ShowSceneEventCfg()
 {
     m_ui.m_pcheckBox_Scene->setChecked(m_struScene.byEnable != 0 &&
-                                      (m_struScene.dwHandleType & EventPage::kHandleUpload) != 0);
+                                       (m_struScene.dwHandleType & EventPage::kHandleUpload) != 0);
     const Cravel::ValueRange& sensitivity = m_pAbility->stSceneChange.stSensitivity;
     m_ui.m_plabelSceneSen->setVisible(sensitivity.bSupport);
     m_ui.m_pHSliderSceneSen->setVisible(sensitivity.bSupport);

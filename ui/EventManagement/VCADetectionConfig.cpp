@@ -5,7 +5,6 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventAlarmDevice.h"
-#include <OxelGUIToolkit/SortFilterModel.h>
 #include "ui/EventManagement/EventChannelGroups.h"
 #include "ui/EventManagement/EventDeviceLevel.h"
 #include "ui/EventManagement/EventLinkageTables.h"
@@ -17,6 +16,7 @@
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
+#include <OxelGUIToolkit/SortFilterModel.h>
 
 #include "controller/Plugin/ICamera.h"
 
@@ -95,7 +95,8 @@ void ClearLists(tagDAXO_VCA_DETECTION_CFG_V40& record)
 CVCADetectionConfig::CVCADetectionConfig(Ui::CEventManagement& form, QWidget* frame)
     : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()),
-      m_pDevice(std::make_unique<EventPage::DeviceLevelData>()), m_pVCA(std::make_unique<tagDAXO_VCA_DETECTION_CFG_V40>()),
+      m_pDevice(std::make_unique<EventPage::DeviceLevelData>()),
+      m_pVCA(std::make_unique<tagDAXO_VCA_DETECTION_CFG_V40>()),
       m_pVCARead(std::make_unique<tagDAXO_VCA_DETECTION_CFG_V40>()),
       m_pAbility(std::make_unique<Cravel::EventAbility>(std::string()))
 {
@@ -218,8 +219,7 @@ bool CVCADetectionConfig::Load(unsigned int cameraID)
         SetConfigable(false);
         return false;
     }
-    if (m_pCurCamera != nullptr &&
-        m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kVCAEventKind)))
+    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kVCAEventKind)))
     {
         m_struTriggerRead = m_struTrigger;
     }
@@ -619,9 +619,8 @@ void CVCADetectionConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& inde
 
 void CVCADetectionConfig::SetTriggerAlarmOut()
 {
-    const std::vector<bool> linked =
-        EventPage::MarkPlainList(m_pVCA->dwRelAlarmOut, Scan(m_pVCA->dwMaxRelAlarmOutChanNum, kOutputEntries),
-                                 std::size_t(kOutputEntries));
+    const std::vector<bool> linked = EventPage::MarkPlainList(
+        m_pVCA->dwRelAlarmOut, Scan(m_pVCA->dwMaxRelAlarmOutChanNum, kOutputEntries), std::size_t(kOutputEntries));
     EventPage::FillAlarmOutTable(m_ui.m_pTableWidget_VCAD_Alarmout, m_pDevice->Linkage(), linked,
                                  (m_pVCA->dwHandleType & EventPage::kHandleAlarmOut) != 0);
 }
@@ -650,8 +649,7 @@ void CVCADetectionConfig::SetOtherLinkage()
 
 void CVCADetectionConfig::SetArmSchedule()
 {
-    EventPage::ShowArmSchedule(m_ui.m_pcomboBox_VCADSchedule, kScheduleType, m_pVCA->struAlarmSched,
-                               SegmentsPerDay());
+    EventPage::ShowArmSchedule(m_ui.m_pcomboBox_VCADSchedule, kScheduleType, m_pVCA->struAlarmSched, SegmentsPerDay());
 }
 
 void CVCADetectionConfig::UpdateTemplateName()

@@ -199,8 +199,7 @@ bool CVILostEventConfig::Load(unsigned int cameraID)
         SetConfigable(false);
         return false;
     }
-    if (m_pCurCamera != nullptr &&
-        m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kVILostEventKind)))
+    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kVILostEventKind)))
     {
         m_struTriggerRead = m_struTrigger;
     }
@@ -467,8 +466,8 @@ bool CVILostEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
     {
         return false;
     }
-    const int holiday = m_pStreamCfg->SetCameraHolidayParameters(target.nLoginID, target.nNo, kHolidayWrite,
-                                                                 &m_struHoliday);
+    const int holiday =
+        m_pStreamCfg->SetCameraHolidayParameters(target.nLoginID, target.nNo, kHolidayWrite, &m_struHoliday);
     return holiday == 0 || holiday == EventPage::kHolidayNotNeeded;
 }
 
@@ -487,8 +486,8 @@ void CVILostEventConfig::GetConfigParameters()
     EventPage::ReadArmScheduleWithHoliday(m_ui.m_pcomboBox_VILostSchedule, kScheduleType, m_bHoliday,
                                           record.struAlarmTime, HolidayDay() ? &m_struHoliday : nullptr);
     EventPage::TakePlainOutputs(m_ui.m_pTableWidget_VILost_Alarmout, record.dwHandleType, record.dwRelAlarmOut,
-                                m_pVILostRead->dwHandleType, m_pVILostRead->dwRelAlarmOut,
-                                Scan(*m_pVILostRead), kListEntries);
+                                m_pVILostRead->dwHandleType, m_pVILostRead->dwRelAlarmOut, Scan(*m_pVILostRead),
+                                kListEntries);
     EventPage::ReadClientActions(m_ui.m_pTableWidget_VILost_Other, m_ui.m_pComboxVLostSound,
                                  m_ui.m_pCmb_VILost_TriggerCamera, m_struTrigger);
 }

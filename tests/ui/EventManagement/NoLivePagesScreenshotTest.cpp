@@ -59,8 +59,8 @@ protected:
         {
             if (device.strDeviceGUID == camera->GetDeviceGUID())
             {
-                ASSERT_TRUE(DaxoSim::SetGroupConfig(device.strIPAddress, device.usPort, 3356, camera->GetChannelNo(),
-                                                    0, std::vector<unsigned char>(bytes, bytes + sizeof(record))));
+                ASSERT_TRUE(DaxoSim::SetGroupConfig(device.strIPAddress, device.usPort, 3356, camera->GetChannelNo(), 0,
+                                                    std::vector<unsigned char>(bytes, bytes + sizeof(record))));
             }
         }
     }

@@ -50,8 +50,8 @@ constexpr int kRowDataRole = 256;
 std::string Entry(bool sensitivity, bool linkage, int segments)
 {
     const std::string range = sensitivity ? R"("sensitivity": [1, 100], )" : "";
-    const std::string tail = R"("segments": )" + std::to_string(segments) + R"(, "linkage": )" +
-                             (linkage ? "true" : "false") + "}";
+    const std::string tail =
+        R"("segments": )" + std::to_string(segments) + R"(, "linkage": )" + (linkage ? "true" : "false") + "}";
     return R"({"events": {"videoLoss": {"segments": 8, "linkage": true}, "defocus": {)" + range + tail +
            R"(, "sceneChange": {)" + range + tail + R"(, "vcaException": {"segments": 8, "linkage": true}}})";
 }
@@ -122,7 +122,7 @@ protected:
             ASSERT_TRUE(DaxoSim::SetChannelConfig(kLobby, kPort, 1026, number, output));
         }
         for (CCheckTableWidgetEx* table : {m_ui.m_pTableWidget_VILost_Other, m_ui.m_pTableWidgetDefocusOther,
-                                            m_ui.m_pTableWidgetSceneOther, m_ui.m_pTableWidget_VCAD_Other})
+                                           m_ui.m_pTableWidgetSceneOther, m_ui.m_pTableWidget_VCAD_Other})
         {
             for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "EMap Alarm"})
             {
@@ -184,10 +184,9 @@ protected:
         int writes = 0;
         for (const Journal::Entry& entry : Journal::Entries())
         {
-            const bool write =
-                entry.name == "DAXO_SetDVRConfig" || entry.name == "DAXO_SetDeviceConfig:condition";
-            const std::string key = ", " + std::to_string(command) + ", " +
-                                    (channel == -2 ? std::string() : std::to_string(channel) + ",");
+            const bool write = entry.name == "DAXO_SetDVRConfig" || entry.name == "DAXO_SetDeviceConfig:condition";
+            const std::string key =
+                ", " + std::to_string(command) + ", " + (channel == -2 ? std::string() : std::to_string(channel) + ",");
             if (write && (entry.args + ",").find(key) != std::string::npos)
             {
                 ++writes;
@@ -245,15 +244,15 @@ TEST_F(NoLivePagesSiteTest, ARefusedReadOfEachPagesRecordLeavesThePageDisabledAn
     twoGroups->dwMaxRelAlarmOutChanNum = kLocal + 33;
     ASSERT_TRUE(KeepGroup(kEntrance, kSceneRead, 0, Bytes(*twoGroups)));
     const std::vector<Case> cases = {
-        {"video loss", [] { DaxoSim::FailConfig(kPictureRead, kRefused); }, m_pVILost.get(),
-         m_ui.m_pcheckBox_VideoLoss, 3, kPictureWrite},
-        {"defocus", [] { DaxoSim::FailConfig(kDefocusRead, kRefused); }, m_pDefocus.get(), m_ui.m_pcheckBox_Defocus,
-         5, kDefocusWrite},
+        {"video loss", [] { DaxoSim::FailConfig(kPictureRead, kRefused); }, m_pVILost.get(), m_ui.m_pcheckBox_VideoLoss,
+         3, kPictureWrite},
+        {"defocus", [] { DaxoSim::FailConfig(kDefocusRead, kRefused); }, m_pDefocus.get(), m_ui.m_pcheckBox_Defocus, 5,
+         kDefocusWrite},
         {"scene change group 1",
          [lobby, channel] { DaxoSim::SetGroupStatus(lobby.strIPAddress, lobby.usPort, kSceneRead, channel, 1, 23); },
          m_pScene.get(), m_ui.m_pcheckBox_Scene, 17, kSceneWrite},
-        {"VCA exception", [] { DaxoSim::FailConfig(kVCARead, kRefused); }, m_pVCA.get(),
-         m_ui.m_pcheckBox_VCADetection, 18, kVCAWrite},
+        {"VCA exception", [] { DaxoSim::FailConfig(kVCARead, kRefused); }, m_pVCA.get(), m_ui.m_pcheckBox_VCADetection,
+         18, kVCAWrite},
     };
     for (const Case& each : cases)
     {
@@ -286,9 +285,9 @@ TEST_F(NoLivePagesSiteTest, VideoLossEnablesWithTheUploadBitAndMarksOnlyCountedO
         std::uint32_t enable;
         std::uint32_t handle;
         std::uint32_t count;
-        bool check;                 // the operator checks "Enable"
-        bool shown;                 // "Enable" as shown
-        std::uint32_t savedEnable;  // after a save forced by ticking output 1
+        bool check;                // the operator checks "Enable"
+        bool shown;                // "Enable" as shown
+        std::uint32_t savedEnable; // after a save forced by ticking output 1
         std::uint32_t savedUpload;
         bool outputMarked;
     };
@@ -413,8 +412,8 @@ TEST_F(NoLivePagesSiteTest, AnAlarmDeviceListsItsOutputsByNumberFromOneWithoutIP
 TEST_F(NoLivePagesSiteTest, DefocusGroupsComeFromTheOutputsAloneAndIndex70IsNumber71OfGroup1)
 {
     Show(5);
-    const std::string head = std::to_string(CameraNamed(kEntrance)->GetUserID()) + ", 3364, " +
-                             std::to_string(ChannelOf(kEntrance)) + ", ";
+    const std::string head =
+        std::to_string(CameraNamed(kEntrance)->GetUserID()) + ", 3364, " + std::to_string(ChannelOf(kEntrance)) + ", ";
     for (const auto& [beyond, groups] : std::vector<std::pair<int, std::size_t>>{{32, 1}, {33, 2}, {97, 3}})
     {
         SCOPED_TRACE(beyond);
