@@ -8,6 +8,7 @@
 #include "ui/EventManagement/SceneChangeEventConfig.h"
 #include "ui/EventManagement/VCADetectionConfig.h"
 #include "ui/EventManagement/VILostEventConfig.h"
+#include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
 
 #include <Cravel/Sim.h>
@@ -15,6 +16,7 @@
 #include <Gantrel/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/UiSingleton.h>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
@@ -348,6 +350,37 @@ TEST_F(NoLivePagesSiteTest, VideoLossHolidayAnswer23CountsAsSavedAndOtherAnswers
             << answer;
         DaxoSim::SucceedConfig(1245);
     }
+}
+
+TEST_F(NoLivePagesSiteTest, WithAnEnabledHolidayTheHolidaySegmentsAreDaySevenOfTheVideoLossSchedule)
+{
+    Show(3);
+    std::vector<unsigned char> plan(sizeof(tagDAXO_HOLIDAY_PARAM_CFG), 0);
+    plan[4] = 1;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kLobby, kPort, 1240, -1, plan));
+    std::vector<unsigned char> holiday(sizeof(tagDAXO_HOLIDAY_HANDLE), 0);
+    holiday[4] = 8;
+    holiday[6] = 12;
+    ASSERT_TRUE(KeepChannel(kEntrance, 1244, holiday));
+    ASSERT_TRUE(KeepVILost(kEntrance, *Blank<DAXO_VILOST_V40>()));
+
+    ASSERT_TRUE(m_pVILost->Load(CameraID(kEntrance)));
+    EXPECT_EQ(m_ui.m_pcomboBox_VILostSchedule->currentData().toInt(), 1000);
+    const OxelGUIToolkit::WeekSchedule week =
+        OxelGUIToolkit::CUiSingleton<CScheduleDbMgr>::Instance()->m_templateMaps.value(
+            CScheduleDbMgr::VideoLossSchedule);
+    ASSERT_FALSE(week.value(7).empty());
+    EXPECT_EQ(week.value(7).front().startTime, QTime(8, 0));
+    EXPECT_FALSE(m_pVILost->IsChanged());
+
+    m_ui.m_pcheckBox_VideoLoss->setChecked(true);
+    Journal::Clear();
+    m_pVILost->OnBtnSave();
+    EXPECT_EQ(Writes(1245, ChannelOf(kEntrance)), 1);
+    const std::vector<unsigned char> written = KeptChannel(kEntrance, 1244);
+    ASSERT_GE(written.size(), 8u);
+    EXPECT_EQ(std::vector<unsigned char>(written.begin() + 4, written.begin() + 8),
+              (std::vector<unsigned char>{8, 0, 12, 0}));
 }
 
 TEST_F(NoLivePagesSiteTest, VideoLossCopiesTheWholeHandlingFieldOnlyWithEnableAndNoRecordForClientActionsAlone)
