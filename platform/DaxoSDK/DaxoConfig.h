@@ -9,6 +9,7 @@
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
 #include <DaxoSDK/DaxoAudioPirRecords.h>
+#include <DaxoSDK/DaxoEventRecords.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -540,12 +541,6 @@ struct DAXO_SCALECFG
 };
 static_assert(sizeof(DAXO_SCALECFG) == 20, "DAXO_SCALECFG of 20 bytes");
 
-struct tagDAXO_SCENECHANGE_DETECTION
-{
-    std::uint8_t byData[956];
-};
-static_assert(sizeof(tagDAXO_SCENECHANGE_DETECTION) == 956, "tagDAXO_SCENECHANGE_DETECTION of 956 bytes");
-
 struct tagDAXO_SCHED_CAPTURECFG
 {
     std::uint8_t byData[596];
@@ -576,18 +571,6 @@ struct DAXO_USER_V30
 };
 static_assert(sizeof(DAXO_USER_V30) == 25348, "DAXO_USER_V30 of 25348 bytes");
 
-struct tagDAXO_VCA_DEFOCUSPARAM
-{
-    std::uint8_t byData[364];
-};
-static_assert(sizeof(tagDAXO_VCA_DEFOCUSPARAM) == 364, "tagDAXO_VCA_DEFOCUSPARAM of 364 bytes");
-
-struct tagDAXO_VCA_DETECTION_CFG_V40
-{
-    std::uint8_t byData[31876];
-};
-static_assert(sizeof(tagDAXO_VCA_DETECTION_CFG_V40) == 31876, "tagDAXO_VCA_DETECTION_CFG_V40 of 31876 bytes");
-
 struct tagDAXO_VCA_FIELDDETECION
 {
     std::uint8_t byData[1696];
@@ -617,12 +600,6 @@ struct tagDAXO_VIDEOPLATFORMALARMCFG
     std::uint8_t byData[2364];
 };
 static_assert(sizeof(tagDAXO_VIDEOPLATFORMALARMCFG) == 2364, "tagDAXO_VIDEOPLATFORMALARMCFG of 2364 bytes");
-
-struct DAXO_VILOST_V40
-{
-    std::uint8_t byData[16812];
-};
-static_assert(sizeof(DAXO_VILOST_V40) == 16812, "DAXO_VILOST_V40 of 16812 bytes");
 
 struct tagDAXO_WIFI_CFG
 {

@@ -1,3 +1,682 @@
 #include "ui/EventManagement/VCADetectionConfig.h"
 
-CVCADetectionConfig::CVCADetectionConfig(Ui::CEventManagement& form, QWidget* frame) : CLeastEventConfig(form, frame) {}
+#include "ui/DeviceConfig/DeviceCfgBusiness.h"
+#include "ui/DeviceConfig/StreamCfgBusiness.h"
+#include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/CheckTableWidgetEx.h"
+#include "ui/EventManagement/EventAlarmDevice.h"
+#include "ui/EventManagement/EventPlainOutputs.h"
+#include "ui/EventManagement/EventChannelGroups.h"
+#include "ui/EventManagement/EventDeviceLevel.h"
+#include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/EventManagement/EventPageWorker.h"
+#include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/EventSchedule.h"
+#include "ui/RecordSchedule/ScheduleTemplate.h"
+#include "ui/resources/CheckedEncodeGroupModel.h"
+#include "ui/resources/CombinationModelWithClearItem.h"
+#include "ui/resources/GroupComboBox.h"
+#include "ui_EventManagement.h"
+#include <OxelGUIToolkit/SortFilterModel.h>
+
+#include "controller/Plugin/ICamera.h"
+
+#include <Cravel/EventAbility.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/DeviceLoginWaitManager.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QStackedWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace
+{
+constexpr unsigned int kNoCamera = 0xFFFFFFFF;
+constexpr int kVCAPage = 18;
+constexpr int kVCAEventKind = 15;
+constexpr auto kScheduleType = CScheduleDbMgr::VcaDetectionSchedule;
+constexpr int kCameraIDRole = 676;
+constexpr int kOutputEntries = int(std::size(tagDAXO_VCA_DETECTION_CFG_V40().dwRelAlarmOut));
+constexpr int kChannelEntries = int(std::size(tagDAXO_VCA_DETECTION_CFG_V40().dwRelRecordChan));
+constexpr int kRowDataRole = 256;
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+template <class Record> void Zero(Record& record)
+{
+    std::memset(static_cast<void*>(&record), 0, sizeof(Record));
+}
+
+bool Enabled(const tagDAXO_VCA_DETECTION_CFG_V40& record)
+{
+    return record.byEnable != 0 && (record.dwHandleType & EventPage::kHandleUpload) != 0;
+}
+
+// At most `count` entries of the device, up to the first free one.
+int Scan(std::uint32_t count, int entries)
+{
+    return int(std::min<std::uint32_t>(count, std::uint32_t(entries)));
+}
+
+// Channel n marks position n - 1; numbers outside 1 to 512 mark nothing.
+std::vector<bool> LinkedChannels(const tagDAXO_VCA_DETECTION_CFG_V40& record)
+{
+    std::vector<bool> linked(std::size_t(kChannelEntries), false);
+    const int scan = Scan(record.dwMaxRecordChanNum, kChannelEntries);
+    for (int index = 0; index < scan && record.dwRelRecordChan[index] != EventPage::kFreeEntry; ++index)
+    {
+        const std::uint32_t channel = record.dwRelRecordChan[index];
+        if (channel >= 1 && channel <= std::uint32_t(kChannelEntries))
+        {
+            linked[channel - 1] = true;
+        }
+    }
+    return linked;
+}
+
+void ClearLists(tagDAXO_VCA_DETECTION_CFG_V40& record)
+{
+    std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), EventPage::kFreeEntry);
+    std::fill(std::begin(record.dwRelRecordChan), std::end(record.dwRelRecordChan), EventPage::kFreeEntry);
+}
+
+} // namespace
+
+CVCADetectionConfig::CVCADetectionConfig(Ui::CEventManagement& form, QWidget* frame)
+    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+      m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()),
+      m_pDevice(std::make_unique<EventPage::DeviceLevelData>()),
+      m_pVCA(std::make_unique<tagDAXO_VCA_DETECTION_CFG_V40>()),
+      m_pVCARead(std::make_unique<tagDAXO_VCA_DETECTION_CFG_V40>()),
+      m_pAbility(std::make_unique<Cravel::EventAbility>(std::string()))
+{
+    Zero(*m_pVCA);
+    ClearLists(*m_pVCA);
+    Zero(*m_pVCARead);
+    ClearLists(*m_pVCARead);
+
+    CPublicClientController* facade = Facade();
+    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    if (m_pCameraModel != nullptr)
+    {
+        connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CVCADetectionConfig::OnRowsAboutToBeRemoved);
+    }
+    connect(m_ui.m_pcheckBox_VCADetection, &QCheckBox::stateChanged, this,
+            &CVCADetectionConfig::OnVCADCheckStateChanged);
+
+    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
+    if (m_pCameraModel != nullptr)
+    {
+        m_pTriggerCameraModel->AddModel(m_pCameraModel);
+    }
+    m_ui.m_pCmb_VcaDete_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
+    m_ui.m_pCmb_VcaDete_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_ui.m_pCmb_VcaDete_TriggerCamera, &CGroupComboBox::SignalPressed, this,
+            &CVCADetectionConfig::OnComboBoxTriggerCameraPressed);
+
+    m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
+    connect(m_pScheduleTemplate, &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
+            &CVCADetectionConfig::OnUpdateTempName);
+    connect(m_ui.m_pBtnTemplate_VCADetection, &QPushButton::clicked, this, &CVCADetectionConfig::OnEditTemplate);
+    connect(m_ui.m_pcomboBox_VCADSchedule, QOverload<int>::of(&QComboBox::activated), this,
+            &CVCADetectionConfig::OnScheduleComboBoxIndexChanged);
+
+    m_ui.m_pTableWidget_VCAD_Alarmout->SetHeaderLabel(0, tr("Alarm Output Linkage"));
+    m_ui.m_pTableWidget_VCAD_Record->SetHeaderLabel(0, tr("Channel Record Linkage"));
+    m_ui.m_pTableWidget_VCAD_Other->SetHeaderLabel(0, tr("Client Action Linkage"));
+
+    SetConfigable(false);
+}
+
+CVCADetectionConfig::~CVCADetectionConfig()
+{
+    delete m_pScheduleTemplate;
+    m_pScheduleTemplate = nullptr;
+}
+
+tessel::ICamera* CVCADetectionConfig::CurrentCamera() const
+{
+    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
+    {
+        return nullptr;
+    }
+    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
+}
+
+bool CVCADetectionConfig::VCASupported() const
+{
+    return m_pAbility->stVCAException.bSupport;
+}
+
+int CVCADetectionConfig::SegmentsPerDay() const
+{
+    // A capability without a segment count takes the record's eight.
+    const int segments = VCASupported() ? m_pAbility->stVCAException.iSegmentsPerDay : 0;
+    return segments > 0 ? segments : EventPage::kSegmentsPerDay;
+}
+
+void CVCADetectionConfig::StartLogin(tessel::ICamera* camera)
+{
+    m_bWaitLogin = true;
+    if (m_pLoginWaitManager == nullptr)
+    {
+        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
+    }
+    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
+}
+
+bool CVCADetectionConfig::Load(unsigned int cameraID)
+{
+    Clear();
+    SetConfigable(false);
+    m_uiCameraID = cameraID;
+    m_pCurCamera = CurrentCamera();
+    if (m_pCurCamera == nullptr)
+    {
+        return false;
+    }
+    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
+    m_nChannel = m_pCurCamera->GetChannelNo();
+    if (m_nChannel == -1)
+    {
+        return false;
+    }
+    m_nDeviceLoginID = m_pCurCamera->GetUserID();
+    if (m_nDeviceLoginID == -1)
+    {
+        StartLogin(m_pCurCamera);
+    }
+    m_bRecordUnreadable = false;
+    m_bShowReadError = false;
+    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
+    if (m_bShowReadError)
+    {
+        CPublicClientController* facade = Facade();
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
+            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
+            this);
+    }
+    m_struTrigger = tessel::TriggerActionStruct();
+    m_struTriggerRead = tessel::TriggerActionStruct();
+    *m_pVCARead = *m_pVCA;
+
+    m_pCurCamera = CurrentCamera();
+    SetConfigable(true);
+    // A record that could not be read is never shown as the device's, nor written back.
+    if (m_nLoginID == -1 || !VCASupported() || m_bRecordUnreadable)
+    {
+        SetConfigable(false);
+        return false;
+    }
+    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kVCAEventKind)))
+    {
+        m_struTriggerRead = m_struTrigger;
+    }
+    ShowVCADetectionCfg();
+    return true;
+}
+
+bool CVCADetectionConfig::IsChanged()
+{
+    if (m_uiCameraID == kNoCamera || !m_ui.m_pcheckBox_VCADetection->isEnabled() || m_nLoginID == -1 ||
+        !VCASupported() || m_bRecordUnreadable)
+    {
+        return false;
+    }
+    GetConfigParameters();
+    return std::memcmp(m_pVCA.get(), m_pVCARead.get(), sizeof(tagDAXO_VCA_DETECTION_CFG_V40)) != 0 ||
+           !m_vecCopyCameraIDs.empty() || !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+}
+
+bool CVCADetectionConfig::Save()
+{
+    tessel::ICamera* camera = CurrentCamera();
+    if (camera == nullptr)
+    {
+        return false;
+    }
+    m_nLoginID = camera->GetUserID();
+    if (m_nLoginID == -1)
+    {
+        StartLogin(camera);
+    }
+    m_struParameter = ParameterStruct();
+    m_struParameter.nLoginID = m_nLoginID;
+    m_struParameter.nNo = m_nChannel;
+    m_struParameter.strName = m_strName;
+    m_lstCopyParams.clear();
+    m_vecCopyTargetIDs.clear();
+    for (unsigned int targetID : m_vecCopyCameraIDs)
+    {
+        tessel::ICamera* target = m_pCameraModel->FindCameraByCameraID(targetID);
+        if (target == nullptr)
+        {
+            continue;
+        }
+        ParameterStruct parameter;
+        parameter.nLoginID = target->GetUserID();
+        parameter.nNo = target->GetChannelNo();
+        parameter.strName = QString::fromStdString(target->GetCameraName());
+        m_lstCopyParams.append(parameter);
+        m_vecCopyTargetIDs.push_back(targetID);
+    }
+    const unsigned int cameraID = m_uiCameraID;
+    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
+    if (!m_failed.Contains(cameraID))
+    {
+        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
+        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kVCAEventKind), m_struTrigger))
+        {
+            m_failed.AddFirst(cameraID, m_strName);
+        }
+    }
+    if (m_bCopyItems[4] || m_bCopyItems[5])
+    {
+        CopyLocalParameters();
+    }
+    m_lstErrorItems = m_failed.Names();
+    return true;
+}
+
+bool CVCADetectionConfig::CheckInputValid() const
+{
+    return true;
+}
+
+void CVCADetectionConfig::Update()
+{
+    tessel::ICamera* camera = CurrentCamera();
+    if (camera != nullptr && m_nLoginID != -1 && camera->IsOnline() && camera->GetChannelType() != 2)
+    {
+        SetConfigable(HasPermission());
+        ShowVCADetectionCfg();
+    }
+}
+
+void CVCADetectionConfig::Clear()
+{
+    m_ui.m_pcomboBox_VCADSchedule->clear();
+    m_ui.m_pcheckBox_VCADetection->setChecked(false);
+    m_ui.m_pCmb_VcaDete_TriggerCamera->ClearCurrentIndex();
+    m_ui.m_pTableWidget_VCAD_Alarmout->setRowCount(0);
+    m_ui.m_pTableWidget_VCAD_Record->setRowCount(0);
+    m_ui.m_pTableWidget_VCAD_Other->ClearCheckState();
+    m_vecCopyCameraIDs.clear();
+}
+
+void CVCADetectionConfig::Restore()
+{
+    *m_pVCA = *m_pVCARead;
+    m_struTrigger = m_struTriggerRead;
+    m_vecCopyCameraIDs.clear();
+    ShowVCADetectionCfg();
+}
+
+void CVCADetectionConfig::SetConfigable(bool configable)
+{
+    m_bConfigable = configable;
+    m_ui.m_pcheckBox_VCADetection->setEnabled(configable);
+    OnVCADCheckStateChanged();
+    m_bConfigable = true;
+}
+
+void CVCADetectionConfig::UpdateAlarmSound()
+{
+    EventPage::SelectSound(m_ui.m_pComboxVCADSound, m_struTrigger.TriggerSoundID);
+}
+
+void CVCADetectionConfig::OnBtnSave()
+{
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kVCAPage || !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    const QString title = tr("VCA Exception Configuration");
+    const bool enabled = m_ui.m_pcheckBox_VCADetection->isChecked();
+    const bool fiveRows = m_ui.m_pTableWidget_VCAD_Other->rowCount() == 5;
+    if (CurrentCamera() == nullptr || !IsChanged())
+    {
+        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
+        {
+            EventPage::ReportSave(title, EventPage::CFailedCameras(), m_pParent);
+        }
+        return;
+    }
+    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
+    {
+        return;
+    }
+    m_failed.Clear();
+    m_lstErrorItems.clear();
+    const unsigned int cameraID = m_uiCameraID;
+    Save();
+    EventPage::ReportSave(title, m_failed, m_pParent);
+    if (!m_failed.Contains(cameraID))
+    {
+        *m_pVCARead = *m_pVCA;
+        m_struTriggerRead = m_struTrigger;
+    }
+    std::vector<unsigned int> logged{cameraID};
+    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
+    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
+    m_vecCopyCameraIDs.clear();
+    m_lstCopyParams.clear();
+    m_vecCopyTargetIDs.clear();
+}
+
+void CVCADetectionConfig::OnCopyto()
+{
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kVCAPage || CurrentCamera() == nullptr ||
+        !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    CEventParamCopy dialog(CEventParamCopy::Event_VCADetection, m_strName, m_pParent, true);
+    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
+    auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);
+    proxy->setDynamicSortFilter(true);
+    proxy->setFilterRole(719);
+    proxy->setFilterRegExp(QRegExp(QStringLiteral("0|1")));
+    proxy->setSourceModel(cameras);
+    dialog.SetCopyTreeModel(proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
+    if (dialog.exec() == 1)
+    {
+        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
+        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
+                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
+                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
+        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
+        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
+    }
+    proxy->setSourceModel(nullptr);
+    delete proxy;
+}
+
+void CVCADetectionConfig::GetRemoteParameters()
+{
+    int login = m_nDeviceLoginID;
+    bool loginFailed = false;
+    if (m_bWaitLogin)
+    {
+        login = m_pLoginWaitManager->EmptyWaiteFunction();
+        m_bWaitLogin = false;
+        loginFailed = login == -1;
+    }
+    const int previous = m_nLoginID;
+    m_nLoginID = login;
+    if (login != previous && !loginFailed)
+    {
+        if (!EventPage::ReadDeviceLevelData(*m_pDeviceCfg, login, *m_pDevice, m_uiReadError))
+        {
+            m_bShowReadError = true;
+        }
+    }
+    m_pAbility = std::make_unique<Cravel::EventAbility>(std::string());
+    unsigned int status = 0;
+    Cravel::EventAbility::GetEventAbility(*m_pAbility, status, m_nLoginID, unsigned(m_nChannel));
+
+    Zero(*m_pVCA);
+    ClearLists(*m_pVCA);
+    // The write sets the size field: a record that could not be read must not reach the device.
+    if (m_pStreamCfg->GetVCADetection(m_nLoginID, m_nChannel, m_pVCA.get()) != 0 && m_nLoginID != -1)
+    {
+        Zero(*m_pVCA);
+        ClearLists(*m_pVCA);
+        m_bRecordUnreadable = true;
+        m_uiReadError = DAXO_GetLastError();
+        m_bShowReadError = true;
+    }
+}
+
+void CVCADetectionConfig::SaveRemoteParameters()
+{
+    int login = m_nLoginID;
+    if (m_bWaitLogin)
+    {
+        login = m_pLoginWaitManager->EmptyWaiteFunction();
+        m_bWaitLogin = false;
+    }
+    if (login == -1 || m_bRecordUnreadable)
+    {
+        m_failed.Add(m_uiCameraID, m_strName);
+    }
+    else
+    {
+        m_struParameter.nLoginID = login;
+        if (!SaveDVRRemoteParameters(m_struParameter))
+        {
+            m_failed.Add(m_uiCameraID, m_strName);
+        }
+    }
+    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
+    {
+        CopyRemoteParameters();
+    }
+}
+
+bool CVCADetectionConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
+{
+    return m_pStreamCfg->SetVCADetection(target.nLoginID, target.nNo, m_pVCA.get()) == 0;
+}
+
+void CVCADetectionConfig::GetConfigParameters()
+{
+    tagDAXO_VCA_DETECTION_CFG_V40& record = *m_pVCA;
+    if (m_ui.m_pcheckBox_VCADetection->isChecked())
+    {
+        record.byEnable = 1;
+        record.dwHandleType |= EventPage::kHandleUpload;
+    }
+    else if (Enabled(record))
+    {
+        record.byEnable = 0;
+    }
+    EventPage::ReadArmSchedule(m_ui.m_pcomboBox_VCADSchedule, kScheduleType, false, record.struAlarmSched);
+    // Outputs as their 0-based row data; the entry count stays the device's.
+    EventPage::TakePlainOutputs(m_ui.m_pTableWidget_VCAD_Alarmout, record.dwHandleType, record.dwRelAlarmOut,
+                                m_pVCARead->dwHandleType, m_pVCARead->dwRelAlarmOut,
+                                Scan(m_pVCARead->dwMaxRelAlarmOutChanNum, kOutputEntries), kOutputEntries);
+    // Recording channels as 1-based numbers; with none ticked, a read list that names none goes back as read.
+    const int ticked =
+        EventPage::PlainListFromTable(m_ui.m_pTableWidget_VCAD_Record, record.dwRelRecordChan, kChannelEntries);
+    for (int index = 0; index < ticked; ++index)
+    {
+        ++record.dwRelRecordChan[index];
+    }
+    const std::vector<bool> readChannels = LinkedChannels(*m_pVCARead);
+    if (ticked == 0 && std::find(readChannels.begin(), readChannels.end(), true) == readChannels.end())
+    {
+        std::copy(std::begin(m_pVCARead->dwRelRecordChan), std::end(m_pVCARead->dwRelRecordChan),
+                  record.dwRelRecordChan);
+    }
+    EventPage::ReadClientActions(m_ui.m_pTableWidget_VCAD_Other, m_ui.m_pComboxVCADSound,
+                                 m_ui.m_pCmb_VcaDete_TriggerCamera, m_struTrigger);
+}
+
+void CVCADetectionConfig::CopyLocalParameters()
+{
+    for (unsigned int targetID : m_vecCopyTargetIDs)
+    {
+        tessel::ICamera* target =
+            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
+        if (target == nullptr)
+        {
+            continue;
+        }
+        const QString name = QString::fromStdString(target->GetCameraName());
+        tessel::TriggerActionStruct action;
+        if (!target->GetEvent(action, tessel::Event::EventType(kVCAEventKind)))
+        {
+            m_failed.Add(targetID, name);
+            continue;
+        }
+        EventPage::CopyTriggerAction(action, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5]);
+        if (!target->SetEvent(tessel::Event::EventType(kVCAEventKind), action))
+        {
+            m_failed.Add(targetID, name);
+        }
+    }
+}
+
+void CVCADetectionConfig::CopyRemoteParameters()
+{
+    auto record = std::make_unique<tagDAXO_VCA_DETECTION_CFG_V40>();
+    for (int index = 0; index < m_lstCopyParams.size(); ++index)
+    {
+        const ParameterStruct& target = m_lstCopyParams.at(index);
+        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
+        if (target.nLoginID == -1)
+        {
+            m_failed.Add(targetID, target.strName);
+            continue;
+        }
+        Zero(*record);
+        ClearLists(*record);
+        if (m_pStreamCfg->GetVCADetection(target.nLoginID, target.nNo, record.get()) != 0)
+        {
+            m_failed.Add(targetID, target.strName);
+            continue;
+        }
+        if (m_bCopyItems[0])
+        {
+            record->byEnable = m_pVCA->byEnable;
+            if (record->byEnable != 0)
+            {
+                record->dwHandleType |= EventPage::kHandleUpload;
+            }
+        }
+        if (m_bCopyItems[1])
+        {
+            std::memcpy(record->struAlarmSched, m_pVCA->struAlarmSched, sizeof(record->struAlarmSched));
+        }
+        if (m_pStreamCfg->SetVCADetection(target.nLoginID, target.nNo, record.get()) != 0)
+        {
+            m_failed.Add(targetID, target.strName);
+        }
+    }
+}
+
+void CVCADetectionConfig::ShowVCADetectionCfg()
+{
+    m_ui.m_pcheckBox_VCADetection->setChecked(Enabled(*m_pVCA));
+    m_ui.m_pCmb_VcaDete_TriggerCamera->ClearCurrentIndex();
+    EventPage::SelectLinkedCamera(m_ui.m_pCmb_VcaDete_TriggerCamera, m_struTrigger.TriggerCameraID);
+    SetArmSchedule();
+    SetTriggerAlarmOut();
+    SetTriggerChanRecord();
+    SetOtherLinkage();
+}
+
+void CVCADetectionConfig::OnVCADCheckStateChanged()
+{
+    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_VCADetection->isChecked() && HasPermission();
+    for (QWidget* child : m_ui.m_pFrameContainer_VCAD->findChildren<QWidget*>())
+    {
+        if (child != m_ui.m_pComboxVCADSound && !m_ui.m_pComboxVCADSound->isAncestorOf(child))
+        {
+            child->setEnabled(enabled);
+        }
+    }
+}
+
+void CVCADetectionConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (!parent.isValid())
+    {
+        return;
+    }
+    const QAbstractItemModel* model = parent.model();
+    for (int row = first; row <= last && m_uiCameraID != kNoCamera; ++row)
+    {
+        const QVariant id = model->index(row, 0, parent).data(kCameraIDRole);
+        if (id.isValid() && id.toUInt() == m_uiCameraID)
+        {
+            m_uiCameraID = kNoCamera;
+            m_pCurCamera = nullptr;
+        }
+    }
+}
+
+void CVCADetectionConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
+{
+    if (index.data(257).toString() == QLatin1String("Clear"))
+    {
+        m_ui.m_pCmb_VcaDete_TriggerCamera->ClearCurrentIndex();
+        m_ui.m_pCmb_VcaDete_TriggerCamera->HidePupup();
+    }
+}
+
+void CVCADetectionConfig::SetTriggerAlarmOut()
+{
+    const std::vector<bool> linked = EventPage::MarkPlainList(
+        m_pVCA->dwRelAlarmOut, Scan(m_pVCA->dwMaxRelAlarmOutChanNum, kOutputEntries), std::size_t(kOutputEntries));
+    EventPage::FillAlarmOutTable(m_ui.m_pTableWidget_VCAD_Alarmout, m_pDevice->Linkage(), linked,
+                                 (m_pVCA->dwHandleType & EventPage::kHandleAlarmOut) != 0);
+}
+
+void CVCADetectionConfig::SetTriggerChanRecord()
+{
+    // The analog rows' data is their row number.
+    const std::vector<bool> linked = LinkedChannels(*m_pVCA);
+    EventPage::DeviceLinkage device = m_pDevice->Linkage();
+    device.pLocalOutputs = nullptr;
+    device.pIPOutputs = nullptr;
+    CCheckTableWidget* table = m_ui.m_pTableWidget_VCAD_Record;
+    EventPage::FillRecordTable(table, device, linked);
+    const int analog = std::min(m_pDevice->struDevice.ChanNum(), table->rowCount());
+    for (int row = 0; row < analog; ++row)
+    {
+        table->SetUserDefineData(row, 0, row, kRowDataRole);
+        table->SetCheckState(row, 0, row < kChannelEntries && linked[std::size_t(row)]);
+    }
+}
+
+void CVCADetectionConfig::SetOtherLinkage()
+{
+    EventPage::ShowClientActions(m_ui.m_pTableWidget_VCAD_Other, m_ui.m_pComboxVCADSound, m_struTrigger);
+}
+
+void CVCADetectionConfig::SetArmSchedule()
+{
+    EventPage::ShowArmSchedule(m_ui.m_pcomboBox_VCADSchedule, kScheduleType, m_pVCA->struAlarmSched, SegmentsPerDay());
+}
+
+void CVCADetectionConfig::UpdateTemplateName()
+{
+    EventPage::UpdateTemplateNames(m_ui.m_pcomboBox_VCADSchedule, kScheduleType);
+}
+
+void CVCADetectionConfig::OnEditTemplate()
+{
+    int chosen = m_ui.m_pcomboBox_VCADSchedule->currentData().toInt();
+    if (chosen == EventPage::kCustomSchedule && sender() == m_ui.m_pBtnTemplate_VCADetection)
+    {
+        chosen = 0;
+    }
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(kScheduleType, chosen, false, SegmentsPerDay());
+}
+
+void CVCADetectionConfig::OnScheduleComboBoxIndexChanged(int index)
+{
+    if (m_ui.m_pcomboBox_VCADSchedule->itemData(index).toInt() == EventPage::kCustomSchedule)
+    {
+        OnEditTemplate();
+    }
+}
+
+void CVCADetectionConfig::OnUpdateTempName(CScheduleDbMgr::ScheduleType /*type*/)
+{
+    UpdateTemplateName();
+}

@@ -1,10 +1,134 @@
 #pragma once
-// The video loss page of a camera. Least form (see CLeastEventConfig).
+// The "Video Loss" page of the camera event tab: the channel's video loss alarm on or off, its arming schedule
+// with the holiday day, the device's alarm outputs linked to it (one packed list in the picture block), and the
+// client-side linkage kept on the camera node under event type 13.
 
-#include "ui/EventManagement/LeastEventConfig.h"
+#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/RecordSchedule/ScheduleDbMgr.h"
 
-class CVILostEventConfig : public CLeastEventConfig
+#include "logical/Entity/TriggerActionStruct.h"
+
+#include <DaxoSDK/DaxoConfig.h>
+
+#include <QtCore/QModelIndex>
+
+#include <memory>
+#include <vector>
+
+namespace tessel
 {
+class ICamera;
+}
+
+namespace Vistrel
+{
+class CLogicModel;
+}
+
+namespace Cravel
+{
+class VideoPicAbility;
+}
+
+namespace Tessel
+{
+class CStreamCfgBusiness;
+class CDeviceCfgBusiness;
+class CScheduleTemplate;
+} // namespace Tessel
+
+namespace EventPage
+{
+struct DeviceLevelData;
+}
+
+class CCombinationModelWithClearItem;
+
+class CVILostEventConfig : public CBaseEventConfig
+{
+    Q_OBJECT
+
 public:
     CVILostEventConfig(Ui::CEventManagement& form, QWidget* frame);
+    ~CVILostEventConfig() override;
+
+    using CBaseEventConfig::Load;
+    bool Load(unsigned int cameraID) override;
+    bool IsChanged() override;
+    bool Save() override;
+    bool CheckInputValid() const override;
+    void Update() override;
+    void Clear() override;
+    void Restore() override;
+    void SetConfigable(bool configable) override;
+    void UpdateAlarmSound() override;
+
+public slots:
+    void OnBtnSave() override;
+    void OnCopyto() override;
+
+public:
+    void GetRemoteParameters() override;
+    void SaveRemoteParameters() override;
+    bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
+
+    void GetConfigParameters();
+    void CopyLocalParameters();
+    void CopyRemoteParameters();
+    void ShowVILostEventCfg();
+
+public slots:
+    void OnVideoLossCheckStateChanged();
+    void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void OnComboBoxTriggerCameraPressed(const QModelIndex& index);
+
+public:
+    void SetTriggerAlarmOut();
+    void SetOtherLinkage();
+    void SetArmSchedule();
+    void UpdateTemplateName();
+
+public slots:
+    void OnEditTemplate();
+    void OnScheduleComboBoxIndexChanged(int index);
+    void OnUpdateTempName(CScheduleDbMgr::ScheduleType type);
+
+private:
+    tessel::ICamera* CurrentCamera() const;
+    bool VideoLossSupported() const;
+    int SegmentsPerDay() const;
+    bool HolidayDay() const { return m_bHolidaySupport && m_bHoliday; }
+    void FindRemovedCamera(const QModelIndex& parent, int first, int last);
+    void StartLogin(tessel::ICamera* camera);
+
+    Vistrel::CLogicModel* m_pCameraModel = nullptr;
+    tessel::ICamera* m_pCurCamera = nullptr;
+    int m_nChannel = -1;
+    unsigned int m_uiCameraID = 0xFFFFFFFF;
+    std::unique_ptr<Tessel::CStreamCfgBusiness> m_pStreamCfg;
+    std::unique_ptr<Tessel::CDeviceCfgBusiness> m_pDeviceCfg;
+    std::unique_ptr<EventPage::DeviceLevelData> m_pDevice;
+    std::unique_ptr<DAXO_VILOST_V40> m_pVILost;
+    std::unique_ptr<DAXO_VILOST_V40> m_pVILostRead;
+    tagDAXO_HOLIDAY_HANDLE m_struHoliday;
+    tagDAXO_HOLIDAY_HANDLE m_struHolidayRead;
+    std::unique_ptr<Cravel::VideoPicAbility> m_pAbility;
+    bool m_bHolidaySupport = true;
+    bool m_bHoliday = false;
+    bool m_bAlarmDevice = false;
+    unsigned int m_uiAlarmDeviceOutputs = 0;
+    tessel::TriggerActionStruct m_struTrigger;
+    tessel::TriggerActionStruct m_struTriggerRead;
+    std::vector<unsigned int> m_vecCopyCameraIDs;
+    bool m_bCopyItems[9] = {};
+    Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
+    CCombinationModelWithClearItem* m_pTriggerCameraModel = nullptr;
+
+    // Kept by the worker while the wait dialog is up, shown after it has closed.
+    bool m_bRecordUnreadable = false;
+    unsigned int m_uiReadError = 0;
+    bool m_bShowReadError = false;
+    std::vector<unsigned int> m_vecCopyTargetIDs;
+    EventPage::CFailedCameras m_failed;
 };
