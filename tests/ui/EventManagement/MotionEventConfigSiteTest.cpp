@@ -779,7 +779,10 @@ TEST_F(MotionEventConfigSiteTest, TheLivePatternShowsTheArmedCellsAndADragArmsMo
     ASSERT_GE(motion, 0);
     types->setCurrentIndex(motion);
     EXPECT_EQ(types->currentText(), QStringLiteral("Motion Detection"));
-    auto* window = dialog.findChild<CEventPlayWindow*>();
+    // Each page over live video has its play window; the motion page's sits in its preview frame.
+    auto* preview = dialog.findChild<QWidget*>(QStringLiteral("m_pPreviewWnd_Motion"));
+    ASSERT_NE(preview, nullptr);
+    auto* window = preview->findChild<CEventPlayWindow*>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitFor([&] { return window->IsLiveViewWorking() && window->isVisible(); }));
     EXPECT_EQ(window->size(), QSize(352, 288));
