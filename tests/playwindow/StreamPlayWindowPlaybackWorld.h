@@ -187,7 +187,17 @@ protected:
 
     bool PlaybackShown() const
     {
-        return WaitFor([this] { return !m_playTypes.empty() && m_playTypes.back(); });
+        const bool shown = WaitFor([this] { return !m_playTypes.empty() && m_playTypes.back(); });
+        if (!shown)
+        {
+            // What the stand-ins were asked, for a start that never came.
+            std::fprintf(stderr, "playback not shown after %zu play type changes; calls:\n", m_playTypes.size());
+            for (const Journal::Entry& entry : Journal::Entries())
+            {
+                std::fprintf(stderr, "  %s(%s)\n", entry.name.c_str(), entry.args.c_str());
+            }
+        }
+        return shown;
     }
 
     int m_iDepotLogin = -1;
