@@ -49,18 +49,6 @@ tagDAXO_AUDIO_EXCEPTION EmptyAudioRecord()
     return record;
 }
 
-bool SameRecords(const std::vector<tagDAXO_AUDIO_EXCEPTION>& working, const std::vector<tagDAXO_AUDIO_EXCEPTION>& read)
-{
-    for (std::size_t group = 0; group < working.size(); ++group)
-    {
-        if (group >= read.size() || std::memcmp(&working[group], &read[group], sizeof(tagDAXO_AUDIO_EXCEPTION)) != 0)
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 long StartInputVolume(int loginID, int channel, void* page)
 {
     tagDAXO_INPUTVOLUME_COND condition;
@@ -195,7 +183,7 @@ bool CAudioEventConfig::IsChanged()
         return false;
     }
     GetConfigParameters();
-    return !SameRecords(m_vecAudio, m_vecAudioRead) || CopiesOrLinkageChanged();
+    return !EventPage::SameGroupRecords(m_vecAudio, m_vecAudioRead) || CopiesOrLinkageChanged();
 }
 
 bool CAudioEventConfig::Save()
@@ -330,31 +318,19 @@ void CAudioEventConfig::GetRemoteParameters()
     {
         return;
     }
-    tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
-    auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(EmptyAudioRecord());
-    if (m_pStreamCfg->GetAudioDetection(m_nLoginID, &condition, record.get(), 1) != 0)
+    const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_AUDIO_EXCEPTION* record)
+    { return m_pStreamCfg->GetAudioDetection(m_nLoginID, condition, record, 1); };
+    const auto groupsOf = [this](const tagDAXO_AUDIO_EXCEPTION& first)
+    { return EventPage::GroupCount(first, m_struDeviceCfg.AlarmOutNum()); };
+    if (!EventPage::ReadGroupRecords(m_nChannel, EmptyAudioRecord(), read, groupsOf, m_vecAudio, m_uiReadError))
     {
         m_bRecordUnreadable = true;
-        m_uiReadError = DAXO_GetLastError();
         m_bShowReadError = true;
-        return;
     }
-    m_vecAudio.push_back(*record);
-    m_vecAudioRead.push_back(*record);
-    m_struAudio = *record;
-    const int groups = EventPage::GroupCount(m_struAudio, m_struDeviceCfg.AlarmOutNum());
-    for (int group = 1; group < groups; ++group)
+    m_vecAudioRead = m_vecAudio;
+    if (!m_vecAudio.empty())
     {
-        condition = EventPage::GroupCondition(m_nChannel, group);
-        *record = EmptyAudioRecord();
-        if (m_pStreamCfg->GetAudioDetection(m_nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_bRecordUnreadable = true;
-            m_uiReadError = DAXO_GetLastError();
-            m_bShowReadError = true;
-        }
-        m_vecAudio.push_back(*record);
-        m_vecAudioRead.push_back(*record);
+        m_struAudio = m_vecAudio.front();
     }
 }
 
@@ -364,14 +340,11 @@ bool CAudioEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
     {
         return false;
     }
-    for (std::size_t group = 0; group < m_vecAudio.size(); ++group)
+    const auto write = [&](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_AUDIO_EXCEPTION* record)
+    { return m_pStreamCfg->SetAudioDetection(target.nLoginID, condition, record, 1); };
+    if (!EventPage::WriteGroupRecords(target.nNo, m_vecAudio, write))
     {
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, int(group));
-        auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(m_vecAudio[group]);
-        if (m_pStreamCfg->SetAudioDetection(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            return false;
-        }
+        return false;
     }
     // The load may have found the device without its live level; a good save opens it now.
     if (m_lVolumeHandle == -1)
@@ -473,48 +446,38 @@ void CAudioEventConfig::CopyLocalParameters()
 
 void CAudioEventConfig::CopyRemoteParameters()
 {
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
-        auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(EmptyAudioRecord());
-        if (m_pStreamCfg->GetAudioDetection(target.nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnableAudioInException = m_struAudio.byEnableAudioInException;
-            record->byEnable = m_struAudio.byEnable;
-            if (record->byEnableAudioInException != 0 || record->byEnable != 0)
+            tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
+            auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(EmptyAudioRecord());
+            if (m_pStreamCfg->GetAudioDetection(target.nLoginID, &condition, record.get(), 1) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmSched, m_struAudio.struAlarmSched, sizeof(record->struAlarmSched));
-        }
-        if (m_bCopyItems[3])
-        {
-            // Bytes 8 to 67 and 888 to 895.
-            auto* to = reinterpret_cast<std::uint8_t*>(record.get());
-            const auto* from = reinterpret_cast<const std::uint8_t*>(&m_struAudio);
-            std::memcpy(to + 8, from + 8, 60);
-            std::memcpy(to + 888, from + 888, 8);
-        }
-        if (m_pStreamCfg->SetAudioDetection(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[0])
+            {
+                record->byEnableAudioInException = m_struAudio.byEnableAudioInException;
+                record->byEnable = m_struAudio.byEnable;
+                if (record->byEnableAudioInException != 0 || record->byEnable != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmSched, m_struAudio.struAlarmSched, sizeof(record->struAlarmSched));
+            }
+            if (m_bCopyItems[3])
+            {
+                // Bytes 8 to 67 and 888 to 895.
+                auto* to = reinterpret_cast<std::uint8_t*>(record.get());
+                const auto* from = reinterpret_cast<const std::uint8_t*>(&m_struAudio);
+                std::memcpy(to + 8, from + 8, 60);
+                std::memcpy(to + 888, from + 888, 8);
+            }
+            return m_pStreamCfg->SetAudioDetection(target.nLoginID, &condition, record.get(), 1) >= 0;
+        });
 }
 
 void CAudioEventConfig::EnableSettings()

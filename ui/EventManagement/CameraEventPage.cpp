@@ -286,6 +286,18 @@ CCameraEventPage::SaveOutcome CCameraEventPage::SaveAndReport(const QString& tit
     return SaveOutcome::Saved;
 }
 
+void CCameraEventPage::CopyToEachTarget(const std::function<bool(const ParameterStruct& target)>& copy)
+{
+    for (int index = 0; index < m_lstCopyParams.size(); ++index)
+    {
+        const ParameterStruct& target = m_lstCopyParams.at(index);
+        if (target.nLoginID == -1 || !copy(target))
+        {
+            m_failed.Add(m_vecCopyTargetIDs[std::size_t(index)], target.strName);
+        }
+    }
+}
+
 bool CCameraEventPage::MayCopy(int page) const
 {
     return m_ui.m_pStackedWidgetCameraEvent->currentIndex() == page && CurrentCamera() != nullptr &&

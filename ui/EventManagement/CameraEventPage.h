@@ -106,6 +106,10 @@ protected:
     SaveOutcome SaveAndReport(const QString& title, bool enabled, bool tvWallNeedsCamera,
                               const std::function<void()>& keepSaved);
 
+    // In CopyRemoteParameters: copy(target) for each copy target with a login; a target without one, or whose copy
+    // returns false, fails by name.
+    void CopyToEachTarget(const std::function<bool(const ParameterStruct& target)>& copy);
+
     // Whether the page is shown, has a camera and the operator may configure events.
     bool MayCopy(int page) const;
     // The copy dialog of the copy type when the page may copy; its choices and targets are kept for the save.

@@ -233,46 +233,26 @@ void CDefocusEventConfig::GetRemoteParameters()
     {
         return;
     }
-    tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
-    auto record = std::make_unique<tagDAXO_VCA_DEFOCUSPARAM>(EmptyDefocusRecord());
-    if (m_pStreamCfg->GetDefocusDetection(m_nLoginID, &condition, record.get(), 1) != 0)
+    const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_VCA_DEFOCUSPARAM* record)
+    { return m_pStreamCfg->GetDefocusDetection(m_nLoginID, condition, record, 1); };
+    const auto groupsOf = [this](const tagDAXO_VCA_DEFOCUSPARAM& first) { return GroupsOf(first); };
+    if (!EventPage::ReadGroupRecords(m_nChannel, EmptyDefocusRecord(), read, groupsOf, m_vecDefocus, m_uiReadError))
     {
         m_bRecordUnreadable = true;
-        m_uiReadError = DAXO_GetLastError();
         m_bShowReadError = true;
-        return;
     }
-    m_vecDefocus.push_back(*record);
-    m_vecDefocusRead.push_back(*record);
-    m_struDefocus = *record;
-    const int groups = GroupsOf(m_struDefocus);
-    for (int group = 1; group < groups; ++group)
+    m_vecDefocusRead = m_vecDefocus;
+    if (!m_vecDefocus.empty())
     {
-        condition = EventPage::GroupCondition(m_nChannel, group);
-        *record = EmptyDefocusRecord();
-        if (m_pStreamCfg->GetDefocusDetection(m_nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_bRecordUnreadable = true;
-            m_uiReadError = DAXO_GetLastError();
-            m_bShowReadError = true;
-        }
-        m_vecDefocus.push_back(*record);
-        m_vecDefocusRead.push_back(*record);
+        m_struDefocus = m_vecDefocus.front();
     }
 }
 
 bool CDefocusEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 {
-    for (std::size_t group = 0; group < m_vecDefocus.size(); ++group)
-    {
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, int(group));
-        auto record = std::make_unique<tagDAXO_VCA_DEFOCUSPARAM>(m_vecDefocus[group]);
-        if (m_pStreamCfg->SetDefocusDetection(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            return false;
-        }
-    }
-    return true;
+    const auto write = [&](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_VCA_DEFOCUSPARAM* record)
+    { return m_pStreamCfg->SetDefocusDetection(target.nLoginID, condition, record, 1); };
+    return EventPage::WriteGroupRecords(target.nNo, m_vecDefocus, write);
 }
 
 void CDefocusEventConfig::GetConfigParameters()
@@ -384,39 +364,29 @@ void CDefocusEventConfig::CopyLocalParameters()
 
 void CDefocusEventConfig::CopyRemoteParameters()
 {
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
-        auto record = std::make_unique<tagDAXO_VCA_DEFOCUSPARAM>(EmptyDefocusRecord());
-        if (m_pStreamCfg->GetDefocusDetection(target.nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnable = m_struDefocus.byEnable;
-            if (record->byEnable != 0)
+            tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
+            auto record = std::make_unique<tagDAXO_VCA_DEFOCUSPARAM>(EmptyDefocusRecord());
+            if (m_pStreamCfg->GetDefocusDetection(target.nLoginID, &condition, record.get(), 1) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[3])
-        {
-            record->bySensitivity = m_struDefocus.bySensitivity;
-        }
-        if (m_pStreamCfg->SetDefocusDetection(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[0])
+            {
+                record->byEnable = m_struDefocus.byEnable;
+                if (record->byEnable != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[3])
+            {
+                record->bySensitivity = m_struDefocus.bySensitivity;
+            }
+            return m_pStreamCfg->SetDefocusDetection(target.nLoginID, &condition, record.get(), 1) >= 0;
+        });
 }
 
 void CDefocusEventConfig::ShowDefocusEventCfg()

@@ -42,18 +42,6 @@ tagDAXO_DETECT_FACE EmptyFaceRecord()
     EventPage::ClearLinkedLists(record);
     return record;
 }
-
-bool SameRecords(const std::vector<tagDAXO_DETECT_FACE>& working, const std::vector<tagDAXO_DETECT_FACE>& read)
-{
-    for (std::size_t group = 0; group < working.size(); ++group)
-    {
-        if (group >= read.size() || std::memcmp(&working[group], &read[group], sizeof(tagDAXO_DETECT_FACE)) != 0)
-        {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 // The local alarm-output records and the IP alarm-output list, read in one call.
@@ -124,7 +112,7 @@ bool CFaceEventConfig::IsChanged()
         return false;
     }
     GetConfigParameters();
-    return !SameRecords(m_vecFace, m_vecFaceRead) || CopiesOrLinkageChanged();
+    return !EventPage::SameGroupRecords(m_vecFace, m_vecFaceRead) || CopiesOrLinkageChanged();
 }
 
 bool CFaceEventConfig::Save()
@@ -227,46 +215,27 @@ void CFaceEventConfig::GetRemoteParameters()
     {
         return;
     }
-    tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
-    auto record = std::make_unique<tagDAXO_DETECT_FACE>(EmptyFaceRecord());
-    if (m_pStreamCfg->GetFaceDetectAlarm(m_nLoginID, &condition, record.get(), 1) != 0)
+    const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_DETECT_FACE* record)
+    { return m_pStreamCfg->GetFaceDetectAlarm(m_nLoginID, condition, record, 1); };
+    const auto groupsOf = [this](const tagDAXO_DETECT_FACE& first)
+    { return EventPage::GroupCount(first, m_struDeviceCfg.AlarmOutNum()); };
+    if (!EventPage::ReadGroupRecords(m_nChannel, EmptyFaceRecord(), read, groupsOf, m_vecFace, m_uiReadError))
     {
         m_bRecordUnreadable = true;
-        m_uiReadError = DAXO_GetLastError();
         m_bShowReadError = true;
-        return;
     }
-    m_vecFace.push_back(*record);
-    m_vecFaceRead.push_back(*record);
-    m_struFace = *record;
-    const int groups = EventPage::GroupCount(m_struFace, m_struDeviceCfg.AlarmOutNum());
-    for (int group = 1; group < groups; ++group)
+    m_vecFaceRead = m_vecFace;
+    if (!m_vecFace.empty())
     {
-        condition = EventPage::GroupCondition(m_nChannel, group);
-        *record = EmptyFaceRecord();
-        if (m_pStreamCfg->GetFaceDetectAlarm(m_nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_bRecordUnreadable = true;
-            m_uiReadError = DAXO_GetLastError();
-            m_bShowReadError = true;
-        }
-        m_vecFace.push_back(*record);
-        m_vecFaceRead.push_back(*record);
+        m_struFace = m_vecFace.front();
     }
 }
 
 bool CFaceEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 {
-    for (std::size_t group = 0; group < m_vecFace.size(); ++group)
-    {
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, int(group));
-        auto record = std::make_unique<tagDAXO_DETECT_FACE>(m_vecFace[group]);
-        if (m_pStreamCfg->SetFaceDetectAlarm(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            return false;
-        }
-    }
-    return !m_vecFace.empty();
+    const auto write = [&](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_DETECT_FACE* record)
+    { return m_pStreamCfg->SetFaceDetectAlarm(target.nLoginID, condition, record, 1); };
+    return EventPage::WriteGroupRecords(target.nNo, m_vecFace, write) && !m_vecFace.empty();
 }
 
 void CFaceEventConfig::GetConfigParameters()
@@ -305,43 +274,33 @@ void CFaceEventConfig::CopyLocalParameters()
 
 void CFaceEventConfig::CopyRemoteParameters()
 {
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
-        auto record = std::make_unique<tagDAXO_DETECT_FACE>(EmptyFaceRecord());
-        if (m_pStreamCfg->GetFaceDetectAlarm(target.nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnable = m_struFace.byEnable;
-            if (record->byEnable != 0)
+            tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
+            auto record = std::make_unique<tagDAXO_DETECT_FACE>(EmptyFaceRecord());
+            if (m_pStreamCfg->GetFaceDetectAlarm(target.nLoginID, &condition, record.get(), 1) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmSched, m_struFace.struAlarmSched, sizeof(record->struAlarmSched));
-        }
-        if (m_bCopyItems[3])
-        {
-            record->bySensitivity = m_struFace.bySensitivity;
-        }
-        if (m_pStreamCfg->SetFaceDetectAlarm(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[0])
+            {
+                record->byEnable = m_struFace.byEnable;
+                if (record->byEnable != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmSched, m_struFace.struAlarmSched, sizeof(record->struAlarmSched));
+            }
+            if (m_bCopyItems[3])
+            {
+                record->bySensitivity = m_struFace.bySensitivity;
+            }
+            return m_pStreamCfg->SetFaceDetectAlarm(target.nLoginID, &condition, record.get(), 1) >= 0;
+        });
 }
 
 void CFaceEventConfig::ShowFaceEventCfg()

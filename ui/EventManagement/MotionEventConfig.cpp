@@ -568,76 +568,66 @@ void CMotionEventConfig::CopyLocalParameters()
 void CMotionEventConfig::CopyRemoteParameters()
 {
     const DAXO_MOTION_V40& source = *m_pMotion;
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        auto record = std::make_unique<DAXO_MOTION_V40>();
-        Zero(*record);
-        if (m_pStreamCfg->GetMotionParameters(target.nLoginID, target.nNo, record.get()) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnableHandleMotion = source.byEnableHandleMotion;
-            if (record->byEnableHandleMotion != 0)
+            auto record = std::make_unique<DAXO_MOTION_V40>();
+            Zero(*record);
+            if (m_pStreamCfg->GetMotionParameters(target.nLoginID, target.nNo, record.get()) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-            record->byEnableDisplay = source.byEnableDisplay;
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmTime, source.struAlarmTime, sizeof(record->struAlarmTime));
-            DAXO_DEVICECFG_V40 device;
-            Zero(device);
-            if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
+            if (m_bCopyItems[0])
             {
-                tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
-                m_pStreamCfg->SetCameraHolidayParameters(target.nLoginID, target.nNo, 1243, &holiday);
-            }
-        }
-        if (m_bCopyItems[2])
-        {
-            std::memcpy(record->byMotionScope, source.byMotionScope, sizeof(record->byMotionScope));
-            for (int area = 0; area < DAXO_MOTION_V40::kAreas; ++area)
-            {
-                record->struArea[area].fX = source.struArea[area].fX;
-                record->struArea[area].fY = source.struArea[area].fY;
-                record->struArea[area].fWidth = source.struArea[area].fWidth;
-                record->struArea[area].fHeight = source.struArea[area].fHeight;
-            }
-        }
-        if (m_bCopyItems[3])
-        {
-            record->byMotionSensitive = source.byMotionSensitive;
-            record->byConfigurationMode = source.byConfigurationMode;
-            record->byDayNightCtrl = source.byDayNightCtrl;
-            std::memcpy(&record->byBeginHour, &source.byBeginHour, 16);
-            for (int area = 0; area < DAXO_MOTION_V40::kAreas; ++area)
-            {
-                DAXO_MOTION_AREA& to = record->struArea[area];
-                const DAXO_MOTION_AREA& from = source.struArea[area];
-                for (auto set :
-                     {&DAXO_MOTION_AREA::struSwitchOff, &DAXO_MOTION_AREA::struDay, &DAXO_MOTION_AREA::struNight})
+                record->byEnableHandleMotion = source.byEnableHandleMotion;
+                if (record->byEnableHandleMotion != 0)
                 {
-                    (to.*set).byObjectSize = (from.*set).byObjectSize;
-                    (to.*set).bySensitive = (from.*set).bySensitive;
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+                record->byEnableDisplay = source.byEnableDisplay;
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmTime, source.struAlarmTime, sizeof(record->struAlarmTime));
+                DAXO_DEVICECFG_V40 device;
+                Zero(device);
+                if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
+                {
+                    tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
+                    m_pStreamCfg->SetCameraHolidayParameters(target.nLoginID, target.nNo, 1243, &holiday);
                 }
             }
-        }
-        if (m_pStreamCfg->SetMotionParameters(target.nLoginID, target.nNo, record.get()) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[2])
+            {
+                std::memcpy(record->byMotionScope, source.byMotionScope, sizeof(record->byMotionScope));
+                for (int area = 0; area < DAXO_MOTION_V40::kAreas; ++area)
+                {
+                    record->struArea[area].fX = source.struArea[area].fX;
+                    record->struArea[area].fY = source.struArea[area].fY;
+                    record->struArea[area].fWidth = source.struArea[area].fWidth;
+                    record->struArea[area].fHeight = source.struArea[area].fHeight;
+                }
+            }
+            if (m_bCopyItems[3])
+            {
+                record->byMotionSensitive = source.byMotionSensitive;
+                record->byConfigurationMode = source.byConfigurationMode;
+                record->byDayNightCtrl = source.byDayNightCtrl;
+                std::memcpy(&record->byBeginHour, &source.byBeginHour, 16);
+                for (int area = 0; area < DAXO_MOTION_V40::kAreas; ++area)
+                {
+                    DAXO_MOTION_AREA& to = record->struArea[area];
+                    const DAXO_MOTION_AREA& from = source.struArea[area];
+                    for (auto set :
+                         {&DAXO_MOTION_AREA::struSwitchOff, &DAXO_MOTION_AREA::struDay, &DAXO_MOTION_AREA::struNight})
+                    {
+                        (to.*set).byObjectSize = (from.*set).byObjectSize;
+                        (to.*set).bySensitive = (from.*set).bySensitive;
+                    }
+                }
+            }
+            return m_pStreamCfg->SetMotionParameters(target.nLoginID, target.nNo, record.get()) >= 0;
+        });
 }
 
 void CMotionEventConfig::ShowMotionEventCfg()

@@ -403,44 +403,34 @@ void CPirAlarmEventConfig::CopyLocalParameters()
 
 void CPirAlarmEventConfig::CopyRemoteParameters()
 {
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        auto alarms = std::make_unique<tagDAXO_IPC_AUX_ALARMCFG>();
-        Zero(*alarms);
-        const int entry =
-            m_pStreamCfg->GetAuxAlarmInfo(target.nLoginID, target.nNo, alarms.get()) == -1 ? -1 : PirEntry(*alarms);
-        // A target without a PIR alarm has nothing to take the copy; writing would only report it done.
-        if (entry < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        auto base = std::make_unique<tagDAXO_IPC_PIR_ALARMCFG_EX>();
-        std::memcpy(base.get(), alarms->Payload(entry), sizeof(*base));
-        if (m_bCopyItems[0])
-        {
-            base->byAlarmEnable = m_struPir.byAlarmEnable;
-            if (base->byAlarmEnable != 0)
+            auto alarms = std::make_unique<tagDAXO_IPC_AUX_ALARMCFG>();
+            Zero(*alarms);
+            const int entry =
+                m_pStreamCfg->GetAuxAlarmInfo(target.nLoginID, target.nNo, alarms.get()) == -1 ? -1 : PirEntry(*alarms);
+            // A target without a PIR alarm has nothing to take the copy; writing would only report it done.
+            if (entry < 0)
             {
-                base->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1] && ScheduleSupported())
-        {
-            std::memcpy(base->struAlarmSched, m_struPir.struAlarmSched, sizeof(base->struAlarmSched));
-        }
-        if (m_pStreamCfg->SetPirAlarmInfo(target.nLoginID, target.nNo, base.get()) == -1)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            auto base = std::make_unique<tagDAXO_IPC_PIR_ALARMCFG_EX>();
+            std::memcpy(base.get(), alarms->Payload(entry), sizeof(*base));
+            if (m_bCopyItems[0])
+            {
+                base->byAlarmEnable = m_struPir.byAlarmEnable;
+                if (base->byAlarmEnable != 0)
+                {
+                    base->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[1] && ScheduleSupported())
+            {
+                std::memcpy(base->struAlarmSched, m_struPir.struAlarmSched, sizeof(base->struAlarmSched));
+            }
+            return m_pStreamCfg->SetPirAlarmInfo(target.nLoginID, target.nNo, base.get()) != -1;
+        });
 }
 
 void CPirAlarmEventConfig::OnPirAlarmCheckStateChanged()

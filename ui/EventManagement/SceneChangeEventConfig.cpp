@@ -43,20 +43,6 @@ tagDAXO_SCENECHANGE_DETECTION EmptySceneRecord()
     EventPage::ClearLinkedLists(record);
     return record;
 }
-
-bool SameRecords(const std::vector<tagDAXO_SCENECHANGE_DETECTION>& working,
-                 const std::vector<tagDAXO_SCENECHANGE_DETECTION>& read)
-{
-    for (std::size_t group = 0; group < working.size(); ++group)
-    {
-        if (group >= read.size() ||
-            std::memcmp(&working[group], &read[group], sizeof(tagDAXO_SCENECHANGE_DETECTION)) != 0)
-        {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 CSceneChangeEventConfig::CSceneChangeEventConfig(Ui::CEventManagement& form, QWidget* frame)
@@ -126,7 +112,7 @@ bool CSceneChangeEventConfig::IsChanged()
         return false;
     }
     GetConfigParameters();
-    return !SameRecords(m_vecScene, m_vecSceneRead) || CopiesOrLinkageChanged();
+    return !EventPage::SameGroupRecords(m_vecScene, m_vecSceneRead) || CopiesOrLinkageChanged();
 }
 
 bool CSceneChangeEventConfig::Save()
@@ -225,46 +211,27 @@ void CSceneChangeEventConfig::GetRemoteParameters()
     {
         return;
     }
-    tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
-    auto record = std::make_unique<tagDAXO_SCENECHANGE_DETECTION>(EmptySceneRecord());
-    if (m_pStreamCfg->GetSceneChangeAlarm(m_nLoginID, &condition, record.get(), 1) != 0)
+    const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_SCENECHANGE_DETECTION* record)
+    { return m_pStreamCfg->GetSceneChangeAlarm(m_nLoginID, condition, record, 1); };
+    const auto groupsOf = [this](const tagDAXO_SCENECHANGE_DETECTION& first)
+    { return EventPage::GroupCount(first, m_pDevice->LocalOutputs()); };
+    if (!EventPage::ReadGroupRecords(m_nChannel, EmptySceneRecord(), read, groupsOf, m_vecScene, m_uiReadError))
     {
         m_bRecordUnreadable = true;
-        m_uiReadError = DAXO_GetLastError();
         m_bShowReadError = true;
-        return;
     }
-    m_vecScene.push_back(*record);
-    m_vecSceneRead.push_back(*record);
-    m_struScene = *record;
-    const int groups = EventPage::GroupCount(m_struScene, m_pDevice->LocalOutputs());
-    for (int group = 1; group < groups; ++group)
+    m_vecSceneRead = m_vecScene;
+    if (!m_vecScene.empty())
     {
-        condition = EventPage::GroupCondition(m_nChannel, group);
-        *record = EmptySceneRecord();
-        if (m_pStreamCfg->GetSceneChangeAlarm(m_nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_bRecordUnreadable = true;
-            m_uiReadError = DAXO_GetLastError();
-            m_bShowReadError = true;
-        }
-        m_vecScene.push_back(*record);
-        m_vecSceneRead.push_back(*record);
+        m_struScene = m_vecScene.front();
     }
 }
 
 bool CSceneChangeEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 {
-    for (std::size_t group = 0; group < m_vecScene.size(); ++group)
-    {
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, int(group));
-        auto record = std::make_unique<tagDAXO_SCENECHANGE_DETECTION>(m_vecScene[group]);
-        if (m_pStreamCfg->SetSceneChangeAlarm(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            return false;
-        }
-    }
-    return !m_vecScene.empty();
+    const auto write = [&](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_SCENECHANGE_DETECTION* record)
+    { return m_pStreamCfg->SetSceneChangeAlarm(target.nLoginID, condition, record, 1); };
+    return EventPage::WriteGroupRecords(target.nNo, m_vecScene, write) && !m_vecScene.empty();
 }
 
 void CSceneChangeEventConfig::GetConfigParameters()
@@ -318,43 +285,33 @@ void CSceneChangeEventConfig::CopyLocalParameters()
 
 void CSceneChangeEventConfig::CopyRemoteParameters()
 {
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
-        auto record = std::make_unique<tagDAXO_SCENECHANGE_DETECTION>(EmptySceneRecord());
-        if (m_pStreamCfg->GetSceneChangeAlarm(target.nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnable = m_struScene.byEnable;
-            if (record->byEnable != 0)
+            tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
+            auto record = std::make_unique<tagDAXO_SCENECHANGE_DETECTION>(EmptySceneRecord());
+            if (m_pStreamCfg->GetSceneChangeAlarm(target.nLoginID, &condition, record.get(), 1) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmSched, m_struScene.struAlarmSched, sizeof(record->struAlarmSched));
-        }
-        if (m_bCopyItems[3])
-        {
-            record->bySensitivity = m_struScene.bySensitivity;
-        }
-        if (m_pStreamCfg->SetSceneChangeAlarm(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[0])
+            {
+                record->byEnable = m_struScene.byEnable;
+                if (record->byEnable != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmSched, m_struScene.struAlarmSched, sizeof(record->struAlarmSched));
+            }
+            if (m_bCopyItems[3])
+            {
+                record->bySensitivity = m_struScene.bySensitivity;
+            }
+            return m_pStreamCfg->SetSceneChangeAlarm(target.nLoginID, &condition, record.get(), 1) >= 0;
+        });
 }
 
 void CSceneChangeEventConfig::ShowSceneEventCfg()

@@ -408,63 +408,53 @@ void CTamperEventConfig::CopyLocalParameters()
 void CTamperEventConfig::CopyRemoteParameters()
 {
     const std::uint32_t sourceEnable = Word(m_struCover, kEnable);
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        auto record = std::make_unique<DAXO_HIDEALARM_V40>();
-        Zero(*record);
-        if (m_pStreamCfg->GetCoverParameters(target.nLoginID, target.nNo, record.get()) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            const std::uint32_t enable = Word(*record, kEnable);
-            // A target that is on keeps its own sensitivity.
-            if (enable == 0 || sourceEnable == 0)
+            auto record = std::make_unique<DAXO_HIDEALARM_V40>();
+            Zero(*record);
+            if (m_pStreamCfg->GetCoverParameters(target.nLoginID, target.nNo, record.get()) != 0)
+            {
+                return false;
+            }
+            if (m_bCopyItems[0])
+            {
+                const std::uint32_t enable = Word(*record, kEnable);
+                // A target that is on keeps its own sensitivity.
+                if (enable == 0 || sourceEnable == 0)
+                {
+                    SetWord(*record, kEnable, sourceEnable);
+                }
+                if (sourceEnable != 0)
+                {
+                    SetWord(*record, kHandleType, Word(*record, kHandleType) | EventPage::kHandleUpload);
+                }
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->byData + kSchedule, m_struCover.byData + kSchedule, kScheduleBytes);
+                DAXO_DEVICECFG_V40 device;
+                Zero(device);
+                if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
+                {
+                    tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
+                    // Not checked: the arming schedule is what the copy is about.
+                    EventPage::WriteHoliday(*m_pStreamCfg, target.nLoginID, target.nNo, kHolidayWrite, holiday);
+                }
+            }
+            if (m_bCopyItems[2])
+            {
+                for (std::size_t at : {kLeft, kTop, kWidth, kHeight})
+                {
+                    SetHalf(*record, at, Half(m_struCover, at));
+                }
+            }
+            if (m_bCopyItems[3])
             {
                 SetWord(*record, kEnable, sourceEnable);
             }
-            if (sourceEnable != 0)
-            {
-                SetWord(*record, kHandleType, Word(*record, kHandleType) | EventPage::kHandleUpload);
-            }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->byData + kSchedule, m_struCover.byData + kSchedule, kScheduleBytes);
-            DAXO_DEVICECFG_V40 device;
-            Zero(device);
-            if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
-            {
-                tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
-                // Not checked: the arming schedule is what the copy is about.
-                EventPage::WriteHoliday(*m_pStreamCfg, target.nLoginID, target.nNo, kHolidayWrite, holiday);
-            }
-        }
-        if (m_bCopyItems[2])
-        {
-            for (std::size_t at : {kLeft, kTop, kWidth, kHeight})
-            {
-                SetHalf(*record, at, Half(m_struCover, at));
-            }
-        }
-        if (m_bCopyItems[3])
-        {
-            SetWord(*record, kEnable, sourceEnable);
-        }
-        if (m_pStreamCfg->SetCoverParameters(target.nLoginID, target.nNo, record.get()) == -1)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            return m_pStreamCfg->SetCoverParameters(target.nLoginID, target.nNo, record.get()) != -1;
+        });
 }
 
 void CTamperEventConfig::ShowTamperEventCfg()

@@ -338,39 +338,29 @@ void CVCADetectionConfig::CopyLocalParameters()
 void CVCADetectionConfig::CopyRemoteParameters()
 {
     auto record = std::make_unique<tagDAXO_VCA_DETECTION_CFG_V40>();
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        Zero(*record);
-        ClearLists(*record);
-        if (m_pStreamCfg->GetVCADetection(target.nLoginID, target.nNo, record.get()) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnable = m_pVCA->byEnable;
-            if (record->byEnable != 0)
+            Zero(*record);
+            ClearLists(*record);
+            if (m_pStreamCfg->GetVCADetection(target.nLoginID, target.nNo, record.get()) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmSched, m_pVCA->struAlarmSched, sizeof(record->struAlarmSched));
-        }
-        if (m_pStreamCfg->SetVCADetection(target.nLoginID, target.nNo, record.get()) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[0])
+            {
+                record->byEnable = m_pVCA->byEnable;
+                if (record->byEnable != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmSched, m_pVCA->struAlarmSched, sizeof(record->struAlarmSched));
+            }
+            return m_pStreamCfg->SetVCADetection(target.nLoginID, target.nNo, record.get()) == 0;
+        });
 }
 
 void CVCADetectionConfig::ShowVCADetectionCfg()

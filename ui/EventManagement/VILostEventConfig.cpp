@@ -305,49 +305,39 @@ void CVILostEventConfig::CopyLocalParameters()
 void CVILostEventConfig::CopyRemoteParameters()
 {
     auto record = std::make_unique<DAXO_VILOST_V40>();
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        Zero(*record);
-        if (m_pStreamCfg->GetVideoLossParameters(target.nLoginID, target.nNo, record.get()) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->dwEnableVILostAlarm = m_pVILost->dwEnableVILostAlarm;
-            if (record->dwEnableVILostAlarm != 0)
+            Zero(*record);
+            if (m_pStreamCfg->GetVideoLossParameters(target.nLoginID, target.nNo, record.get()) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmTime, m_pVILost->struAlarmTime, sizeof(record->struAlarmTime));
-            DAXO_DEVICECFG_V40 device;
-            Zero(device);
-            if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
+            if (m_bCopyItems[0])
             {
-                tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
-                m_pStreamCfg->SetCameraHolidayParameters(target.nLoginID, target.nNo, kHolidayWrite, &holiday);
+                record->dwEnableVILostAlarm = m_pVILost->dwEnableVILostAlarm;
+                if (record->dwEnableVILostAlarm != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
             }
-        }
-        if (m_bCopyItems[4])
-        {
-            record->dwHandleType = m_pVILost->dwHandleType;
-        }
-        if (m_pStreamCfg->SetVideoLossParameters(target.nLoginID, target.nNo, record.get()) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmTime, m_pVILost->struAlarmTime, sizeof(record->struAlarmTime));
+                DAXO_DEVICECFG_V40 device;
+                Zero(device);
+                if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
+                {
+                    tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
+                    m_pStreamCfg->SetCameraHolidayParameters(target.nLoginID, target.nNo, kHolidayWrite, &holiday);
+                }
+            }
+            if (m_bCopyItems[4])
+            {
+                record->dwHandleType = m_pVILost->dwHandleType;
+            }
+            return m_pStreamCfg->SetVideoLossParameters(target.nLoginID, target.nNo, record.get()) >= 0;
+        });
 }
 
 void CVILostEventConfig::ShowVILostEventCfg()
