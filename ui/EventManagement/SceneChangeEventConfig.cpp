@@ -260,27 +260,8 @@ void CSceneChangeEventConfig::GetConfigParameters()
 
 void CSceneChangeEventConfig::CopyLocalParameters()
 {
-    for (unsigned int targetID : m_vecCopyTargetIDs)
-    {
-        tessel::ICamera* target =
-            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        const QString name = QString::fromStdString(target->GetCameraName());
-        tessel::TriggerActionStruct action;
-        if (!target->GetEvent(action, tessel::Event::EventType(kSceneEventKind)))
-        {
-            m_failed.Add(targetID, name);
-            continue;
-        }
-        EventPage::CopyTriggerAction(action, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5]);
-        if (!target->SetEvent(tessel::Event::EventType(kSceneEventKind), action))
-        {
-            m_failed.Add(targetID, name);
-        }
-    }
+    EventPage::CopyClientLinkage(m_vecCopyTargetIDs, kSceneEventKind, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5],
+                                 m_pCameraModel, m_failed);
 }
 
 void CSceneChangeEventConfig::CopyRemoteParameters()
