@@ -304,11 +304,11 @@ bool CCameraEventPage::MayCopy(int page) const
            EventPage::MayConfigureEvents(m_pParent);
 }
 
-void CCameraEventPage::ChooseCopies(int page, int copyType, bool option)
+void CCameraEventPage::ChooseCopies(int page, int copyType, bool option, bool hideOtherMakers)
 {
     if (MayCopy(page))
     {
         EventPage::ChooseCopyTargets(copyType, m_strName, m_uiCameraID, m_pParent, m_bCopyItems, m_vecCopyCameraIDs,
-                                     option);
+                                     option, hideOtherMakers);
     }
 }

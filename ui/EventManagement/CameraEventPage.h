@@ -113,7 +113,7 @@ protected:
     // Whether the page is shown, has a camera and the operator may configure events.
     bool MayCopy(int page) const;
     // The copy dialog of the copy type when the page may copy; its choices and targets are kept for the save.
-    void ChooseCopies(int page, int copyType, bool option = true);
+    void ChooseCopies(int page, int copyType, bool option = true, bool hideOtherMakers = true);
 
     Vistrel::CLogicModel* m_pCameraModel = nullptr;
     tessel::ICamera* m_pCurCamera = nullptr;

@@ -14,7 +14,6 @@
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
@@ -32,8 +31,6 @@
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/SecondarySortFilterModel.h>
-#include <OxelGUIToolkit/SortFilterModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
 #include <Vistrel/InformationMgr.h>
@@ -625,42 +622,8 @@ void CRuleEventConfig::OnBtnSave()
 
 void CRuleEventConfig::OnCopyto()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != m_values.page || CurrentCamera() == nullptr ||
-        !EventPage::MayConfigureEvents(m_pParent))
-    {
-        return;
-    }
-    CEventParamCopy dialog(m_values.copyKind, m_strName, m_pParent, true);
-    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
-    std::unique_ptr<QSortFilterProxyModel> proxy;
-    if (m_eRule == Rule::Entrance)
-    {
-        auto secondary = std::make_unique<OxelGUIToolkit::CSecondarySortFilterModel>(this);
-        secondary->setFilterRole(670);
-        secondary->setFilterRegExp(QRegExp(QStringLiteral("0")));
-        secondary->SetSecondaryFilterRole(719);
-        secondary->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
-        proxy = std::move(secondary);
-    }
-    else
-    {
-        proxy = std::make_unique<OxelGUIToolkit::CSortFilterModel>(this);
-        proxy->setFilterRole(719);
-        proxy->setFilterRegExp(QRegExp(QStringLiteral("0|1")));
-    }
-    proxy->setDynamicSortFilter(true);
-    proxy->setSourceModel(cameras);
-    dialog.SetCopyTreeModel(proxy.get(), kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
-    if (dialog.exec() == 1)
-    {
-        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
-                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
-        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
-        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
-    }
-    proxy->setSourceModel(nullptr);
+    // Only the region entrance page leaves other makers' cameras out of the tree.
+    ChooseCopies(m_values.page, m_values.copyKind, true, m_eRule == Rule::Entrance);
 }
 
 void CRuleEventConfig::GetRemoteParameters()

@@ -12,10 +12,8 @@
 #include "ui/EventManagement/EventPlainOutputs.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
-#include <OxelGUIToolkit/SortFilterModel.h>
 
 #include "controller/Plugin/ICamera.h"
 
@@ -220,29 +218,8 @@ void CVCADetectionConfig::OnBtnSave()
 
 void CVCADetectionConfig::OnCopyto()
 {
-    if (!MayCopy(kVCAPage))
-    {
-        return;
-    }
-    CEventParamCopy dialog(CEventParamCopy::Event_VCADetection, m_strName, m_pParent, true);
-    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
-    auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setFilterRole(719);
-    proxy->setFilterRegExp(QRegExp(QStringLiteral("0|1")));
-    proxy->setSourceModel(cameras);
-    dialog.SetCopyTreeModel(proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
-    if (dialog.exec() == 1)
-    {
-        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
-                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
-        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
-        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
-    }
-    proxy->setSourceModel(nullptr);
-    delete proxy;
+    // The tree offers other makers' cameras too.
+    ChooseCopies(kVCAPage, CEventParamCopy::Event_VCADetection, true, false);
 }
 
 void CVCADetectionConfig::GetRemoteParameters()
