@@ -9,20 +9,8 @@
 
 #include <DaxoSDK/DaxoConfig.h>
 
-#include <QtCore/QModelIndex>
-
 #include <memory>
 #include <vector>
-
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CLogicModel;
-}
 
 namespace Cravel
 {

@@ -7,20 +7,8 @@
 
 #include <DaxoSDK/DaxoConfig.h>
 
-#include <QtCore/QModelIndex>
-
 #include <memory>
 #include <vector>
-
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CEncodeLogicModel;
-}
 
 namespace Cravel
 {

@@ -10,23 +10,12 @@
 
 #include <DaxoSDK/DaxoConfig.h>
 
-#include <QtCore/QModelIndex>
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
 
 #include <memory>
 #include <vector>
-
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CLogicModel;
-}
 
 namespace Cravel
 {

@@ -36,11 +36,6 @@ class CEventPlayWindow;
 class CEventLiveViewControllerPlugin;
 class CPTZControlDialog;
 
-namespace tessel
-{
-class ICamera;
-}
-
 namespace Vistrel
 {
 class CLogicModel;

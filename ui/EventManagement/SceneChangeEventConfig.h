@@ -8,20 +8,8 @@
 
 #include <DaxoSDK/DaxoConfig.h>
 
-#include <QtCore/QModelIndex>
-
 #include <memory>
 #include <vector>
-
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CLogicModel;
-}
 
 namespace Cravel
 {

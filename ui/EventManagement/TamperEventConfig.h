@@ -8,22 +8,11 @@
 
 #include <DaxoSDK/DaxoConfig.h>
 
-#include <QtCore/QModelIndex>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 
 #include <memory>
 #include <vector>
-
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CLogicModel;
-}
 
 namespace Cravel
 {

@@ -13,16 +13,6 @@
 #include <memory>
 #include <vector>
 
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CLogicModel;
-}
-
 namespace Cravel
 {
 class EventAbility;
