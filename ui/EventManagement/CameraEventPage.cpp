@@ -15,6 +15,7 @@
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStackedWidget>
 
@@ -106,6 +107,20 @@ void CCameraEventPage::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
         m_pTriggerCameraCombo->ClearCurrentIndex();
         m_pTriggerCameraCombo->HidePupup();
     }
+}
+
+bool CCameraEventPage::FollowEnableBox(QCheckBox* enable, QWidget* container, QWidget* sound, bool descendants)
+{
+    const bool enabled = m_bConfigable && enable->isChecked() && HasPermission();
+    const Qt::FindChildOptions options = descendants ? Qt::FindChildrenRecursively : Qt::FindDirectChildrenOnly;
+    for (QWidget* child : container->findChildren<QWidget*>(QString(), options))
+    {
+        if (child != sound && !(descendants && sound->isAncestorOf(child)))
+        {
+            child->setEnabled(enabled);
+        }
+    }
+    return enabled;
 }
 
 bool CCameraEventPage::BeginLoad(unsigned int cameraID)

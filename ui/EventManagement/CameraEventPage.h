@@ -26,6 +26,7 @@ class CLogicModel;
 
 class CCombinationModelWithClearItem;
 class CGroupComboBox;
+class QCheckBox;
 
 class CCameraEventPage : public CBaseEventConfig
 {
@@ -76,6 +77,11 @@ protected:
     void StartLogin(tessel::ICamera* camera);
     // The camera forgotten; a page with a live picture also stops it.
     virtual void ForgetRemovedCamera();
+
+    // The settings in the container follow the page's enable box: usable when the page is configurable, the box is
+    // checked and the operator has the right. The alarm sound is left as it is. Every widget below the container
+    // follows, or its direct children only. Returns whether they are usable.
+    bool FollowEnableBox(QCheckBox* enable, QWidget* container, QWidget* sound, bool descendants);
 
     // The first step of a load: the form cleared, the page locked and the camera looked up; false when the model
     // does not hold it.

@@ -392,14 +392,7 @@ void CDefocusEventConfig::ShowDefocusEventCfg()
 
 void CDefocusEventConfig::OnDefocusCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_Defocus->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Defocus->findChildren<QWidget*>())
-    {
-        if (child != m_ui.m_pComboxDefoucsSound && !m_ui.m_pComboxDefoucsSound->isAncestorOf(child))
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_Defocus, m_ui.m_pFrameContainer_Defocus, m_ui.m_pComboxDefoucsSound, true);
 }
 
 void CDefocusEventConfig::SetTriggerAlarmOut()

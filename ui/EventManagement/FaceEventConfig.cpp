@@ -334,14 +334,7 @@ void CFaceEventConfig::ShowFaceEventCfg()
 
 void CFaceEventConfig::OnFaceCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_Face->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Face->findChildren<QWidget*>())
-    {
-        if (child != m_ui.m_pComboxFaceSound && !m_ui.m_pComboxFaceSound->isAncestorOf(child))
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_Face, m_ui.m_pFrameContainer_Face, m_ui.m_pComboxFaceSound, true);
 }
 
 void CFaceEventConfig::SetTriggerAlarmOut()

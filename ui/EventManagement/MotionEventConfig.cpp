@@ -859,14 +859,8 @@ void CMotionEventConfig::OnSensitivityEditFinished(const QString& text)
 
 void CMotionEventConfig::OnMontionCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_Motion->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Motion->findChildren<QWidget*>())
-    {
-        if (child != m_ui.m_pComboxMotionSound && !m_ui.m_pComboxMotionSound->isAncestorOf(child))
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    const bool enabled =
+        FollowEnableBox(m_ui.m_pcheckBox_Motion, m_ui.m_pFrameContainer_Motion, m_ui.m_pComboxMotionSound, true);
     m_ui.m_pCBEnableDisplay->setEnabled(enabled);
     if (m_pMotion->byMotionSensitive == DAXO_MOTION_V40::kSensitivityOff && m_ui.m_pcheckBox_Motion->isChecked())
     {

@@ -435,14 +435,7 @@ void CPirAlarmEventConfig::CopyRemoteParameters()
 
 void CPirAlarmEventConfig::OnPirAlarmCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_PIRAlarm->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Pir->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    {
-        if (child != m_ui.m_pComboxPirSound)
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_PIRAlarm, m_ui.m_pFrameContainer_Pir, m_ui.m_pComboxPirSound, false);
 }
 
 void CPirAlarmEventConfig::SetTriggerAlarmOut()

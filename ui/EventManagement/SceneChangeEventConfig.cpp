@@ -323,14 +323,7 @@ void CSceneChangeEventConfig::ShowSceneEventCfg()
 
 void CSceneChangeEventConfig::OnSceneCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_Scene->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Scene->findChildren<QWidget*>())
-    {
-        if (child != m_ui.m_pComboxSceneSound && !m_ui.m_pComboxSceneSound->isAncestorOf(child))
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_Scene, m_ui.m_pFrameContainer_Scene, m_ui.m_pComboxSceneSound, true);
 }
 
 void CSceneChangeEventConfig::SetTriggerAlarmOut()

@@ -503,14 +503,7 @@ void CTamperEventConfig::SetArmRegion()
 void CTamperEventConfig::OnCoverCheckStateChanged()
 {
     const bool checked = m_ui.m_pcheckBox_Cover->isChecked();
-    const bool enabled = m_bConfigable && checked && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Cover->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    {
-        if (child != m_ui.m_pComboxTamperSound)
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_Cover, m_ui.m_pFrameContainer_Cover, m_ui.m_pComboxTamperSound, false);
     // An alarm the device had switched off starts at sensitivity 1.
     if (Word(m_struCover, kEnable) == 0 && checked)
     {

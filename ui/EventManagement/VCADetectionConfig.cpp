@@ -334,14 +334,7 @@ void CVCADetectionConfig::ShowVCADetectionCfg()
 
 void CVCADetectionConfig::OnVCADCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_VCADetection->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_VCAD->findChildren<QWidget*>())
-    {
-        if (child != m_ui.m_pComboxVCADSound && !m_ui.m_pComboxVCADSound->isAncestorOf(child))
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_VCADetection, m_ui.m_pFrameContainer_VCAD, m_ui.m_pComboxVCADSound, true);
 }
 
 void CVCADetectionConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)

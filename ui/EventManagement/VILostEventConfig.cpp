@@ -333,14 +333,7 @@ void CVILostEventConfig::ShowVILostEventCfg()
 
 void CVILostEventConfig::OnVideoLossCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_VideoLoss->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_VILost->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    {
-        if (child != m_ui.m_pComboxVLostSound)
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_VideoLoss, m_ui.m_pFrameContainer_VILost, m_ui.m_pComboxVLostSound, false);
 }
 
 void CVILostEventConfig::SetTriggerAlarmOut()
