@@ -7,11 +7,9 @@
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventChannelGroups.h"
 #include "ui/EventManagement/EventLinkageTables.h"
-#include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
@@ -19,13 +17,8 @@
 
 #include <Cravel/EventAbility.h>
 #include <DaxoSDK/DaxoSDK.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Slider.h>
-#include <OxelGUIToolkit/UiSingleton.h>
-#include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
-#include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QDebug>
 #include <QtWidgets/QComboBox>
@@ -36,18 +29,12 @@
 
 namespace
 {
-constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 constexpr int kAudioPage = 4;
 constexpr int kAudioEventKind = 102;
 constexpr auto kScheduleType = CScheduleDbMgr::AudioExceptionSchedule;
 constexpr int kLocalOutputRecords = 96;
 constexpr int kChartWidth = 480;
 constexpr int kChartHeight = 150;
-
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
 
 template <class Record> void Zero(Record& record)
 {
@@ -60,19 +47,6 @@ tagDAXO_AUDIO_EXCEPTION EmptyAudioRecord()
     Zero(record);
     EventPage::ClearLinkedLists(record);
     return record;
-}
-
-bool SameRecords(const std::vector<tagDAXO_AUDIO_EXCEPTION>& working, const std::vector<tagDAXO_AUDIO_EXCEPTION>& read)
-{
-    for (std::size_t group = 0; group < working.size(); ++group)
-    {
-        if (group >= read.size() ||
-            std::memcmp(&working[group], &read[group], sizeof(tagDAXO_AUDIO_EXCEPTION)) != 0)
-        {
-            return false;
-        }
-    }
-    return true;
 }
 
 long StartInputVolume(int loginID, int channel, void* page)
@@ -124,7 +98,7 @@ struct CAudioEventConfig::AlarmOutSettings
 };
 
 CAudioEventConfig::CAudioEventConfig(Ui::CEventManagement& form, QWidget* frame)
-    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+    : CCameraEventPage(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pAlarmOut(std::make_unique<AlarmOutSettings>()),
       m_pAbility(std::make_unique<Cravel::EventAbility>(std::string()))
 {
@@ -132,9 +106,6 @@ CAudioEventConfig::CAudioEventConfig(Ui::CEventManagement& form, QWidget* frame)
     Zero(*m_pAlarmOut);
     m_struAudio = EmptyAudioRecord();
     Zero(m_struAudioRead);
-    m_struTrigger = tessel::TriggerActionStruct();
-    m_struTriggerRead = tessel::TriggerActionStruct();
-
     connect(m_ui.m_pcheckBox_Audio, &QCheckBox::stateChanged, this, &CAudioEventConfig::OnAudioCheckStateChanged);
     connect(m_ui.m_pcheckBoxAudioAbn, &QCheckBox::stateChanged, this, &CAudioEventConfig::OnAudioAbnormaChanged);
     connect(m_ui.m_pHSliderAudioThr, &QSlider::valueChanged, this, &CAudioEventConfig::OnAudioThrChanged);
@@ -142,22 +113,8 @@ CAudioEventConfig::CAudioEventConfig(Ui::CEventManagement& form, QWidget* frame)
     connect(this, &CAudioEventConfig::SignalRecvAudioVolume, this, &CAudioEventConfig::OnSetChartValue);
     connect(m_ui.m_pcheckBoxAudioAbnDrop, &QCheckBox::stateChanged, this, &CAudioEventConfig::OnAudioDropChanged);
 
-    CPublicClientController* facade = Facade();
-    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
-    if (m_pCameraModel != nullptr)
-    {
-        connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                &CAudioEventConfig::OnRowsAboutToBeRemoved);
-    }
-    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
-    if (m_pCameraModel != nullptr)
-    {
-        m_pTriggerCameraModel->AddModel(m_pCameraModel);
-    }
-    m_ui.m_pCmb_Audio_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
-    m_ui.m_pCmb_Audio_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_ui.m_pCmb_Audio_TriggerCamera, &CGroupComboBox::SignalPressed, this,
-            &CAudioEventConfig::OnComboBoxTriggerCameraPressed);
+    WatchCameraModel(FacadeCameraModel());
+    SetUpTriggerCameraCombo(m_ui.m_pCmb_Audio_TriggerCamera);
 
     m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
     connect(m_pScheduleTemplate, &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
@@ -184,15 +141,6 @@ CAudioEventConfig::~CAudioEventConfig()
     m_pScheduleTemplate = nullptr;
 }
 
-tessel::ICamera* CAudioEventConfig::CurrentCamera() const
-{
-    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
-    {
-        return nullptr;
-    }
-    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
-}
-
 bool CAudioEventConfig::AudioSupported() const
 {
     return m_pAbility->stAudioException.bSupport;
@@ -201,16 +149,6 @@ bool CAudioEventConfig::AudioSupported() const
 int CAudioEventConfig::SegmentsPerDay() const
 {
     return AudioSupported() ? m_pAbility->stAudioException.iSegmentsPerDay : EventPage::kSegmentsPerDay;
-}
-
-void CAudioEventConfig::StartLogin(tessel::ICamera* camera)
-{
-    m_bWaitLogin = true;
-    if (m_pLoginWaitManager == nullptr)
-    {
-        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-    }
-    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
 }
 
 void CAudioEventConfig::StopInputVolume()
@@ -224,50 +162,14 @@ void CAudioEventConfig::StopInputVolume()
 
 bool CAudioEventConfig::Load(unsigned int cameraID)
 {
-    Clear();
-    SetConfigable(false);
-    m_uiCameraID = cameraID;
-    m_pCurCamera = CurrentCamera();
-    if (m_pCurCamera == nullptr)
+    if (!BeginLoad(cameraID) || !ReadLoadedCamera())
     {
         return false;
     }
-    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
-    m_nChannel = m_pCurCamera->GetChannelNo();
-    if (m_nChannel == -1)
-    {
-        return false;
-    }
-    m_nDeviceLoginID = m_pCurCamera->GetUserID();
-    if (m_nDeviceLoginID == -1)
-    {
-        StartLogin(m_pCurCamera);
-    }
-    m_bRecordUnreadable = false;
-    m_bShowReadError = false;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
-    if (m_bShowReadError)
-    {
-        CPublicClientController* facade = Facade();
-        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
-            this);
-    }
-    m_struTrigger = tessel::TriggerActionStruct();
-    m_struTriggerRead = tessel::TriggerActionStruct();
     m_struAudioRead = m_struAudio;
-
-    m_pCurCamera = CurrentCamera();
-    SetConfigable(true);
-    // A record that could not be read is never shown as the device's, nor written back.
-    if (m_nLoginID != -1 && (!AudioSupported() || m_bRecordUnreadable))
+    if (!FinishLoad(kAudioEventKind, AudioSupported()))
     {
-        SetConfigable(false);
         return false;
-    }
-    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kAudioEventKind)))
-    {
-        m_struTriggerRead = m_struTrigger;
     }
     ShowAudioEventCfg();
     InitView();
@@ -276,48 +178,17 @@ bool CAudioEventConfig::Load(unsigned int cameraID)
 
 bool CAudioEventConfig::IsChanged()
 {
-    if (m_uiCameraID == kNoCamera || m_nLoginID == -1 || !AudioSupported() || m_bRecordUnreadable)
+    if (!RecordComparable(AudioSupported()))
     {
         return false;
     }
     GetConfigParameters();
-    return !SameRecords(m_vecAudio, m_vecAudioRead) || !m_vecCopyCameraIDs.empty() ||
-           !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+    return !EventPage::SameGroupRecords(m_vecAudio, m_vecAudioRead) || CopiesOrLinkageChanged();
 }
 
 bool CAudioEventConfig::Save()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_nLoginID = camera->GetUserID();
-    if (m_nLoginID == -1)
-    {
-        StartLogin(camera);
-    }
-    m_struParameter = ParameterStruct();
-    m_struParameter.nLoginID = m_nLoginID;
-    m_struParameter.nNo = m_nChannel;
-    m_struParameter.strName = m_strName;
-    EventPage::CopyTargetParameters(m_pCameraModel, m_vecCopyCameraIDs, m_lstCopyParams, m_vecCopyTargetIDs);
-    const unsigned int cameraID = m_uiCameraID;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
-    if (!m_failed.Contains(cameraID))
-    {
-        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
-        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kAudioEventKind), m_struTrigger))
-        {
-            m_failed.AddFirst(cameraID, m_strName);
-        }
-    }
-    if (m_bCopyItems[4] || m_bCopyItems[5])
-    {
-        CopyLocalParameters();
-    }
-    m_lstErrorItems = m_failed.Names();
-    return true;
+    return SaveCamera(kAudioEventKind, m_bCopyItems[4] || m_bCopyItems[5]);
 }
 
 bool CAudioEventConfig::CheckInputValid() const
@@ -327,9 +198,7 @@ bool CAudioEventConfig::CheckInputValid() const
 
 void CAudioEventConfig::Update()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera != nullptr && m_nLoginID != -1 && AudioSupported() && camera->IsOnline() &&
-        camera->GetChannelType() != 2)
+    if (m_nLoginID != -1 && AudioSupported() && CurrentCameraEditable())
     {
         SetConfigable(HasPermission());
         ShowAudioEventCfg();
@@ -388,92 +257,29 @@ void CAudioEventConfig::OnBtnSave()
     {
         return;
     }
-    const bool enabled = m_ui.m_pcheckBox_Audio->isChecked();
-    const bool fiveRows = m_ui.m_pTableWidgetAudioOther->rowCount() == 5;
-    if (CurrentCamera() == nullptr || !IsChanged())
-    {
-        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
-        {
-            EventPage::ReportSave(tr("Audio Exception Event Configuration"), EventPage::CFailedCameras(), m_pParent);
-        }
-        return;
-    }
-    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
-    {
-        return;
-    }
-    m_failed.Clear();
-    m_lstErrorItems.clear();
-    const unsigned int cameraID = m_uiCameraID;
-    Save();
-    EventPage::ReportSave(tr("Audio Exception Event Configuration"), m_failed, m_pParent);
-    if (!m_failed.Contains(cameraID))
-    {
-        m_struAudioRead = m_struAudio;
-        m_struTriggerRead = m_struTrigger;
-        m_vecAudioRead = m_vecAudio;
-    }
-    std::vector<unsigned int> logged{cameraID};
-    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
-    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
-    m_vecCopyCameraIDs.clear();
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
+    SaveAndReport(tr("Audio Exception Event Configuration"), m_ui.m_pcheckBox_Audio->isChecked(),
+                  m_ui.m_pTableWidgetAudioOther->rowCount() == 5,
+                  [this]
+                  {
+                      m_struAudioRead = m_struAudio;
+                      m_vecAudioRead = m_vecAudio;
+                  });
 }
 
 void CAudioEventConfig::OnCopyto()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kAudioPage || CurrentCamera() == nullptr ||
-        !EventPage::MayConfigureEvents(m_pParent))
-    {
-        return;
-    }
-    EventPage::ChooseCopyTargets(CEventParamCopy::Event_AudioException, m_strName, m_uiCameraID, m_pParent, m_bCopyItems, m_vecCopyCameraIDs,
-                                 true);
+    ChooseCopies(kAudioPage, CEventParamCopy::Event_AudioException);
 }
 
 void CAudioEventConfig::GetRemoteParameters()
 {
-    int login = m_nDeviceLoginID;
-    bool loginFailed = false;
-    if (m_bWaitLogin)
+    if (TakeReadLogin())
     {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-        loginFailed = login == -1;
-    }
-    const int previous = m_nLoginID;
-    m_nLoginID = login;
-    if (login != previous && !loginFailed)
-    {
-        Zero(m_struDeviceCfg);
-        m_pDeviceCfg->GetDeviceV40Parameters(login, &m_struDeviceCfg);
-        m_vecIPParaCfg.clear();
-        if (m_struDeviceCfg.byData[131] != 0 || m_struDeviceCfg.byData[170] != 0)
+        if (!EventPage::ReadDeviceLinkage(*m_pDeviceCfg, m_nLoginID, m_struDeviceCfg, m_vecIPParaCfg,
+                                          m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, m_uiReadError))
         {
-            auto first = std::make_unique<tagDAXO_IPPARACFG_V40>();
-            Zero(*first);
-            if (m_pDeviceCfg->GetGroupIPParametersV40(login, 0, first.get()) != 0)
-            {
-                m_uiReadError = DAXO_GetLastError();
-                m_bShowReadError = true;
-            }
-            else
-            {
-                m_vecIPParaCfg.push_back(*first);
-                const int groups = EventPage::IPGroupCount(first->GroupNum());
-                for (int group = 1; group < groups; ++group)
-                {
-                    Zero(*first);
-                    if (m_pDeviceCfg->GetGroupIPParametersV40(login, group, first.get()) == 0)
-                    {
-                        m_vecIPParaCfg.push_back(*first);
-                    }
-                }
-            }
+            m_bShowReadError = true;
         }
-        Zero(*m_pAlarmOut);
-        m_pDeviceCfg->GetAlarmOutputV40Settings(login, m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, nullptr);
     }
     m_pAbility = std::make_unique<Cravel::EventAbility>(std::string());
     if (m_nLoginID != -1)
@@ -489,57 +295,19 @@ void CAudioEventConfig::GetRemoteParameters()
     {
         return;
     }
-    tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
-    auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(EmptyAudioRecord());
-    if (m_pStreamCfg->GetAudioDetection(m_nLoginID, &condition, record.get(), 1) != 0)
+    const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_AUDIO_EXCEPTION* record)
+    { return m_pStreamCfg->GetAudioDetection(m_nLoginID, condition, record, 1); };
+    const auto groupsOf = [this](const tagDAXO_AUDIO_EXCEPTION& first)
+    { return EventPage::GroupCount(first, m_struDeviceCfg.AlarmOutNum()); };
+    if (!EventPage::ReadGroupRecords(m_nChannel, EmptyAudioRecord(), read, groupsOf, m_vecAudio, m_uiReadError))
     {
         m_bRecordUnreadable = true;
-        m_uiReadError = DAXO_GetLastError();
         m_bShowReadError = true;
-        return;
     }
-    m_vecAudio.push_back(*record);
-    m_vecAudioRead.push_back(*record);
-    m_struAudio = *record;
-    const int groups = EventPage::GroupCount(m_struAudio, m_struDeviceCfg.AlarmOutNum());
-    for (int group = 1; group < groups; ++group)
+    m_vecAudioRead = m_vecAudio;
+    if (!m_vecAudio.empty())
     {
-        condition = EventPage::GroupCondition(m_nChannel, group);
-        *record = EmptyAudioRecord();
-        if (m_pStreamCfg->GetAudioDetection(m_nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_bRecordUnreadable = true;
-            m_uiReadError = DAXO_GetLastError();
-            m_bShowReadError = true;
-        }
-        m_vecAudio.push_back(*record);
-        m_vecAudioRead.push_back(*record);
-    }
-}
-
-void CAudioEventConfig::SaveRemoteParameters()
-{
-    int login = m_nLoginID;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-    }
-    if (login == -1 || m_bRecordUnreadable)
-    {
-        m_failed.Add(m_uiCameraID, m_strName);
-    }
-    else
-    {
-        m_struParameter.nLoginID = login;
-        if (!SaveDVRRemoteParameters(m_struParameter))
-        {
-            m_failed.Add(m_uiCameraID, m_strName);
-        }
-    }
-    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
-    {
-        CopyRemoteParameters();
+        m_struAudio = m_vecAudio.front();
     }
 }
 
@@ -549,14 +317,11 @@ bool CAudioEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
     {
         return false;
     }
-    for (std::size_t group = 0; group < m_vecAudio.size(); ++group)
+    const auto write = [&](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_AUDIO_EXCEPTION* record)
+    { return m_pStreamCfg->SetAudioDetection(target.nLoginID, condition, record, 1); };
+    if (!EventPage::WriteGroupRecords(target.nNo, m_vecAudio, write))
     {
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, int(group));
-        auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(m_vecAudio[group]);
-        if (m_pStreamCfg->SetAudioDetection(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            return false;
-        }
+        return false;
     }
     // The load may have found the device without its live level; a good save opens it now.
     if (m_lVolumeHandle == -1)
@@ -573,8 +338,8 @@ void CAudioEventConfig::ShowAudioEventCfg()
     m_ui.m_pcheckBoxAudioAbn->setChecked(m_struAudio.byEnable != 0 && upload);
 
     const Cravel::EventCap& cap = m_pAbility->stAudioException;
-    const auto showSlider = [](QLabel* label, OxelGUIToolkit::CSlider* slider, const Cravel::ValueRange& range,
-                               int value)
+    const auto showSlider =
+        [](QLabel* label, OxelGUIToolkit::CSlider* slider, const Cravel::ValueRange& range, int value)
     {
         label->setVisible(range.bSupport);
         slider->setVisible(range.bSupport);
@@ -587,8 +352,7 @@ void CAudioEventConfig::ShowAudioEventCfg()
     };
     showSlider(m_ui.m_plabelAudioSen, m_ui.m_pHSliderAudioSen, cap.stSensitivity, m_struAudio.bySensitivity);
     showSlider(m_ui.m_plabelAudioThr, m_ui.m_pHSliderAudioThr, cap.stThreshold, m_struAudio.byThreshold);
-    showSlider(m_ui.m_plabelDropSen, m_ui.m_pHSliderAudioSenDrop, cap.stDropSensitivity,
-               m_struAudio.byDropSensitivity);
+    showSlider(m_ui.m_plabelDropSen, m_ui.m_pHSliderAudioSenDrop, cap.stDropSensitivity, m_struAudio.byDropSensitivity);
     m_ui.m_pcheckBoxAudioAbnDrop->setVisible(cap.bSteepDrop);
     if (cap.bSteepDrop)
     {
@@ -644,9 +408,9 @@ void CAudioEventConfig::GetConfigParameters()
         m_struAudio.byDropEnable = m_ui.m_pcheckBoxAudioAbnDrop->isChecked() ? 1 : 0;
         m_struAudio.byDropSensitivity = static_cast<std::uint8_t>(m_ui.m_pHSliderAudioSenDrop->value());
     }
-    m_vecAudio = EventPage::BuildGroupRecords(m_struAudio, m_struAudioRead, m_vecAudioRead,
-                                              m_struDeviceCfg.AlarmOutNum(), m_ui.m_pTableWidgetAudioAOut,
-                                              m_ui.m_pTableWidgetAudioRecord);
+    m_vecAudio =
+        EventPage::BuildGroupRecords(m_struAudio, m_struAudioRead, m_vecAudioRead, m_struDeviceCfg.AlarmOutNum(),
+                                     m_ui.m_pTableWidgetAudioAOut, m_ui.m_pTableWidgetAudioRecord);
     EventPage::ReadClientActions(m_ui.m_pTableWidgetAudioOther, m_ui.m_pComboxAudioSound,
                                  m_ui.m_pCmb_Audio_TriggerCamera, m_struTrigger);
 }
@@ -659,48 +423,38 @@ void CAudioEventConfig::CopyLocalParameters()
 
 void CAudioEventConfig::CopyRemoteParameters()
 {
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
-        auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(EmptyAudioRecord());
-        if (m_pStreamCfg->GetAudioDetection(target.nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnableAudioInException = m_struAudio.byEnableAudioInException;
-            record->byEnable = m_struAudio.byEnable;
-            if (record->byEnableAudioInException != 0 || record->byEnable != 0)
+            tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
+            auto record = std::make_unique<tagDAXO_AUDIO_EXCEPTION>(EmptyAudioRecord());
+            if (m_pStreamCfg->GetAudioDetection(target.nLoginID, &condition, record.get(), 1) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmSched, m_struAudio.struAlarmSched, sizeof(record->struAlarmSched));
-        }
-        if (m_bCopyItems[3])
-        {
-            // Bytes 8 to 67 and 888 to 895.
-            auto* to = reinterpret_cast<std::uint8_t*>(record.get());
-            const auto* from = reinterpret_cast<const std::uint8_t*>(&m_struAudio);
-            std::memcpy(to + 8, from + 8, 60);
-            std::memcpy(to + 888, from + 888, 8);
-        }
-        if (m_pStreamCfg->SetAudioDetection(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[0])
+            {
+                record->byEnableAudioInException = m_struAudio.byEnableAudioInException;
+                record->byEnable = m_struAudio.byEnable;
+                if (record->byEnableAudioInException != 0 || record->byEnable != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmSched, m_struAudio.struAlarmSched, sizeof(record->struAlarmSched));
+            }
+            if (m_bCopyItems[3])
+            {
+                // Bytes 8 to 67 and 888 to 895.
+                auto* to = reinterpret_cast<std::uint8_t*>(record.get());
+                const auto* from = reinterpret_cast<const std::uint8_t*>(&m_struAudio);
+                std::memcpy(to + 8, from + 8, 60);
+                std::memcpy(to + 888, from + 888, 8);
+            }
+            return m_pStreamCfg->SetAudioDetection(target.nLoginID, &condition, record.get(), 1) >= 0;
+        });
 }
 
 void CAudioEventConfig::EnableSettings()
@@ -716,8 +470,8 @@ void CAudioEventConfig::EnableSettings()
         }
     }
     const bool rise = HasPermission() && m_ui.m_pcheckBoxAudioAbn->isChecked() && m_bConfigable;
-    for (QWidget* widget : std::vector<QWidget*>{m_ui.m_plabelAudioSen, m_ui.m_pHSliderAudioSen,
-                                                 m_ui.m_plabelAudioThr, m_ui.m_pHSliderAudioThr})
+    for (QWidget* widget : std::vector<QWidget*>{m_ui.m_plabelAudioSen, m_ui.m_pHSliderAudioSen, m_ui.m_plabelAudioThr,
+                                                 m_ui.m_pHSliderAudioThr})
     {
         widget->setEnabled(rise);
     }
@@ -761,24 +515,6 @@ void CAudioEventConfig::OnAudioThrChanged(int value)
 void CAudioEventConfig::OnSetChartValue(int value)
 {
     m_ui.m_pWidgetAudioShow->InsertData(value);
-}
-
-void CAudioEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
-{
-    if (m_uiCameraID != kNoCamera && EventPage::RowsHoldCamera(m_pCameraModel, parent, first, last, m_uiCameraID))
-    {
-        m_uiCameraID = kNoCamera;
-        m_pCurCamera = nullptr;
-    }
-}
-
-void CAudioEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
-{
-    if (index.data(257).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pCmb_Audio_TriggerCamera->ClearCurrentIndex();
-        m_ui.m_pCmb_Audio_TriggerCamera->HidePupup();
-    }
 }
 
 void CAudioEventConfig::SetTriggerAlarmOut()

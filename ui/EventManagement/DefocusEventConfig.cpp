@@ -7,10 +7,7 @@
 #include "ui/EventManagement/EventChannelGroups.h"
 #include "ui/EventManagement/EventDeviceLevel.h"
 #include "ui/EventManagement/EventLinkageTables.h"
-#include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
-#include "ui/resources/CheckedEncodeGroupModel.h"
-#include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
@@ -19,15 +16,9 @@
 
 #include <Cravel/EventAbility.h>
 #include <DaxoSDK/DaxoSDK.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/Slider.h>
-#include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
-#include <Vistrel/DeviceLoginWaitManager.h>
 #include <Vistrel/EncodeLogicModel.h>
-#include <Vistrel/InformationMgr.h>
-#include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QDebug>
 #include <QtWidgets/QComboBox>
@@ -38,15 +29,8 @@
 
 namespace
 {
-constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 constexpr int kDefocusPage = 5;
 constexpr int kDefocusEventKind = 103;
-constexpr int kCameraIDRole = 676;
-
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
 
 void ClearOutputs(tagDAXO_VCA_DEFOCUSPARAM& record)
 {
@@ -92,7 +76,7 @@ std::vector<bool> LinkedOutputs(const std::vector<tagDAXO_VCA_DEFOCUSPARAM>& gro
 } // namespace
 
 CDefocusEventConfig::CDefocusEventConfig(Ui::CEventManagement& form, QWidget* frame)
-    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+    : CCameraEventPage(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()),
       m_pDevice(std::make_unique<EventPage::DeviceLevelData>()),
       m_pAbility(std::make_unique<Cravel::EventAbility>(std::string()))
@@ -106,18 +90,12 @@ CDefocusEventConfig::CDefocusEventConfig(Ui::CEventManagement& form, QWidget* fr
     param.bGroupNode = true;
     param.bResourceFolder = false;
     param.bCamera = true;
-    m_pCameraModel =
-        new Vistrel::CEncodeLogicModel(plugins != nullptr ? plugins->GetIGroupManager() : nullptr, this, param);
-    connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            &CDefocusEventConfig::OnRowsAboutToBeRemoved);
+    // The page keeps a camera model of its own rather than the facade's.
+    WatchCameraModel(
+        new Vistrel::CEncodeLogicModel(plugins != nullptr ? plugins->GetIGroupManager() : nullptr, this, param));
     connect(m_ui.m_pcheckBox_Defocus, &QCheckBox::stateChanged, this, &CDefocusEventConfig::OnDefocusCheckStateChanged);
 
-    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
-    m_pTriggerCameraModel->AddModel(m_pCameraModel);
-    m_ui.m_pCmb_Defocus_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
-    m_ui.m_pCmb_Defocus_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_ui.m_pCmb_Defocus_TriggerCamera, &CGroupComboBox::SignalPressed, this,
-            &CDefocusEventConfig::OnComboBoxTriggerCameraPressed);
+    SetUpTriggerCameraCombo(m_ui.m_pCmb_Defocus_TriggerCamera);
 
     m_ui.m_pTableWidgetDefocusAOut->SetHeaderLabel(0, tr("Alarm Output Linkage"));
     m_ui.m_pTableWidgetDefocusOther->SetHeaderLabel(0, tr("Client Action Linkage"));
@@ -126,15 +104,6 @@ CDefocusEventConfig::CDefocusEventConfig(Ui::CEventManagement& form, QWidget* fr
 }
 
 CDefocusEventConfig::~CDefocusEventConfig() = default;
-
-tessel::ICamera* CDefocusEventConfig::CurrentCamera() const
-{
-    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
-    {
-        return nullptr;
-    }
-    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
-}
 
 bool CDefocusEventConfig::DefocusSupported() const
 {
@@ -146,62 +115,16 @@ int CDefocusEventConfig::GroupsOf(const tagDAXO_VCA_DEFOCUSPARAM& record) const
     return EventPage::OutputGroups(record, m_pDevice->LocalOutputs());
 }
 
-void CDefocusEventConfig::StartLogin(tessel::ICamera* camera)
-{
-    m_bWaitLogin = true;
-    if (m_pLoginWaitManager == nullptr)
-    {
-        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-    }
-    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
-}
-
 bool CDefocusEventConfig::Load(unsigned int cameraID)
 {
-    Clear();
-    SetConfigable(false);
-    m_uiCameraID = cameraID;
-    m_pCurCamera = CurrentCamera();
-    if (m_pCurCamera == nullptr)
+    if (!BeginLoad(cameraID) || !ReadLoadedCamera())
     {
         return false;
     }
-    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
-    m_nChannel = m_pCurCamera->GetChannelNo();
-    if (m_nChannel == -1)
-    {
-        return false;
-    }
-    m_nDeviceLoginID = m_pCurCamera->GetUserID();
-    if (m_nDeviceLoginID == -1)
-    {
-        StartLogin(m_pCurCamera);
-    }
-    m_bRecordUnreadable = false;
-    m_bShowReadError = false;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
-    if (m_bShowReadError)
-    {
-        CPublicClientController* facade = Facade();
-        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
-            this);
-    }
-    m_struTrigger = tessel::TriggerActionStruct();
-    m_struTriggerRead = tessel::TriggerActionStruct();
     m_struDefocusRead = m_struDefocus;
-
-    m_pCurCamera = CurrentCamera();
-    SetConfigable(true);
-    // A record that could not be read is never shown as the device's, nor written back.
-    if (m_nLoginID != -1 && (!DefocusSupported() || m_bRecordUnreadable))
+    if (!FinishLoad(kDefocusEventKind, DefocusSupported()))
     {
-        SetConfigable(false);
         return false;
-    }
-    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kDefocusEventKind)))
-    {
-        m_struTriggerRead = m_struTrigger;
     }
     ShowDefocusEventCfg();
     return true;
@@ -209,68 +132,17 @@ bool CDefocusEventConfig::Load(unsigned int cameraID)
 
 bool CDefocusEventConfig::IsChanged()
 {
-    if (m_uiCameraID == kNoCamera || m_nLoginID == -1 || !DefocusSupported() || m_bRecordUnreadable)
-    {
-        return false;
-    }
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr || !camera->IsOnline() || camera->GetChannelType() == 2)
+    if (!RecordComparable(DefocusSupported()) || !CurrentCameraEditable())
     {
         return false;
     }
     GetConfigParameters();
-    return !SameRecords(m_vecDefocus, m_vecDefocusRead) || !m_vecCopyCameraIDs.empty() ||
-           !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+    return !SameRecords(m_vecDefocus, m_vecDefocusRead) || CopiesOrLinkageChanged();
 }
 
 bool CDefocusEventConfig::Save()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_nLoginID = camera->GetUserID();
-    if (m_nLoginID == -1)
-    {
-        StartLogin(camera);
-    }
-    m_struParameter = ParameterStruct();
-    m_struParameter.nLoginID = m_nLoginID;
-    m_struParameter.nNo = m_nChannel;
-    m_struParameter.strName = m_strName;
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
-    for (unsigned int targetID : m_vecCopyCameraIDs)
-    {
-        tessel::ICamera* target = m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        ParameterStruct parameter;
-        parameter.nLoginID = target->GetUserID();
-        parameter.nNo = target->GetChannelNo();
-        parameter.strName = QString::fromStdString(target->GetCameraName());
-        m_lstCopyParams.append(parameter);
-        m_vecCopyTargetIDs.push_back(targetID);
-    }
-    const unsigned int cameraID = m_uiCameraID;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
-    if (!m_failed.Contains(cameraID))
-    {
-        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
-        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kDefocusEventKind), m_struTrigger))
-        {
-            m_failed.AddFirst(cameraID, m_strName);
-        }
-    }
-    if (m_bCopyItems[4] || m_bCopyItems[5])
-    {
-        CopyLocalParameters();
-    }
-    m_lstErrorItems = m_failed.Names();
-    return true;
+    return SaveCamera(kDefocusEventKind, m_bCopyItems[4] || m_bCopyItems[5]);
 }
 
 bool CDefocusEventConfig::CheckInputValid() const
@@ -280,9 +152,7 @@ bool CDefocusEventConfig::CheckInputValid() const
 
 void CDefocusEventConfig::Update()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera != nullptr && m_nLoginID != -1 && DefocusSupported() && camera->IsOnline() &&
-        camera->GetChannelType() != 2)
+    if (m_nLoginID != -1 && DefocusSupported() && CurrentCameraEditable())
     {
         SetConfigable(HasPermission());
         ShowDefocusEventCfg();
@@ -326,85 +196,25 @@ void CDefocusEventConfig::OnBtnSave()
     {
         return;
     }
-    const QString title = tr("Defocus Info Event Configuration");
-    const bool enabled = m_ui.m_pcheckBox_Defocus->isChecked();
-    const bool fiveRows = m_ui.m_pTableWidgetDefocusOther->rowCount() == 5;
-    if (CurrentCamera() == nullptr || !IsChanged())
-    {
-        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
-        {
-            EventPage::ReportSave(title, EventPage::CFailedCameras(), m_pParent);
-        }
-        return;
-    }
-    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
-    {
-        return;
-    }
-    m_failed.Clear();
-    m_lstErrorItems.clear();
-    const unsigned int cameraID = m_uiCameraID;
-    Save();
-    EventPage::ReportSave(title, m_failed, m_pParent);
-    if (!m_failed.Contains(cameraID))
-    {
-        m_struDefocusRead = m_struDefocus;
-        m_struTriggerRead = m_struTrigger;
-        m_vecDefocusRead = m_vecDefocus;
-    }
-    std::vector<unsigned int> logged{cameraID};
-    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
-    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
-    m_vecCopyCameraIDs.clear();
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
+    SaveAndReport(tr("Defocus Info Event Configuration"), m_ui.m_pcheckBox_Defocus->isChecked(),
+                  m_ui.m_pTableWidgetDefocusOther->rowCount() == 5,
+                  [this]
+                  {
+                      m_struDefocusRead = m_struDefocus;
+                      m_vecDefocusRead = m_vecDefocus;
+                  });
 }
 
 void CDefocusEventConfig::OnCopyto()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kDefocusPage || CurrentCamera() == nullptr ||
-        !EventPage::MayConfigureEvents(m_pParent))
-    {
-        return;
-    }
-    CEventParamCopy dialog(CEventParamCopy::Event_Defocus, m_strName, m_pParent, true);
-    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
-    auto* proxy = new OxelGUIToolkit::CSecondarySortFilterModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setFilterRole(670);
-    proxy->setFilterRegExp(QRegExp(QStringLiteral("0")));
-    proxy->SetSecondaryFilterRole(719);
-    proxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
-    proxy->setSourceModel(cameras);
-    dialog.SetCopyTreeModel(proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
-    if (dialog.exec() == 1)
-    {
-        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
-                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
-        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
-        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
-    }
-    proxy->setSourceModel(nullptr);
-    delete proxy;
+    ChooseCopies(kDefocusPage, CEventParamCopy::Event_Defocus);
 }
 
 void CDefocusEventConfig::GetRemoteParameters()
 {
-    int login = m_nDeviceLoginID;
-    bool loginFailed = false;
-    if (m_bWaitLogin)
+    if (TakeReadLogin())
     {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-        loginFailed = login == -1;
-    }
-    const int previous = m_nLoginID;
-    m_nLoginID = login;
-    if (login != previous && !loginFailed)
-    {
-        if (!EventPage::ReadDeviceLevelData(*m_pDeviceCfg, login, *m_pDevice, m_uiReadError))
+        if (!EventPage::ReadDeviceLevelData(*m_pDeviceCfg, m_nLoginID, *m_pDevice, m_uiReadError))
         {
             m_bShowReadError = true;
         }
@@ -423,72 +233,26 @@ void CDefocusEventConfig::GetRemoteParameters()
     {
         return;
     }
-    tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
-    auto record = std::make_unique<tagDAXO_VCA_DEFOCUSPARAM>(EmptyDefocusRecord());
-    if (m_pStreamCfg->GetDefocusDetection(m_nLoginID, &condition, record.get(), 1) != 0)
+    const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_VCA_DEFOCUSPARAM* record)
+    { return m_pStreamCfg->GetDefocusDetection(m_nLoginID, condition, record, 1); };
+    const auto groupsOf = [this](const tagDAXO_VCA_DEFOCUSPARAM& first) { return GroupsOf(first); };
+    if (!EventPage::ReadGroupRecords(m_nChannel, EmptyDefocusRecord(), read, groupsOf, m_vecDefocus, m_uiReadError))
     {
         m_bRecordUnreadable = true;
-        m_uiReadError = DAXO_GetLastError();
         m_bShowReadError = true;
-        return;
     }
-    m_vecDefocus.push_back(*record);
-    m_vecDefocusRead.push_back(*record);
-    m_struDefocus = *record;
-    const int groups = GroupsOf(m_struDefocus);
-    for (int group = 1; group < groups; ++group)
+    m_vecDefocusRead = m_vecDefocus;
+    if (!m_vecDefocus.empty())
     {
-        condition = EventPage::GroupCondition(m_nChannel, group);
-        *record = EmptyDefocusRecord();
-        if (m_pStreamCfg->GetDefocusDetection(m_nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_bRecordUnreadable = true;
-            m_uiReadError = DAXO_GetLastError();
-            m_bShowReadError = true;
-        }
-        m_vecDefocus.push_back(*record);
-        m_vecDefocusRead.push_back(*record);
-    }
-}
-
-void CDefocusEventConfig::SaveRemoteParameters()
-{
-    int login = m_nLoginID;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-    }
-    if (login == -1 || m_bRecordUnreadable)
-    {
-        m_failed.Add(m_uiCameraID, m_strName);
-    }
-    else
-    {
-        m_struParameter.nLoginID = login;
-        if (!SaveDVRRemoteParameters(m_struParameter))
-        {
-            m_failed.Add(m_uiCameraID, m_strName);
-        }
-    }
-    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
-    {
-        CopyRemoteParameters();
+        m_struDefocus = m_vecDefocus.front();
     }
 }
 
 bool CDefocusEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 {
-    for (std::size_t group = 0; group < m_vecDefocus.size(); ++group)
-    {
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, int(group));
-        auto record = std::make_unique<tagDAXO_VCA_DEFOCUSPARAM>(m_vecDefocus[group]);
-        if (m_pStreamCfg->SetDefocusDetection(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            return false;
-        }
-    }
-    return true;
+    const auto write = [&](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_VCA_DEFOCUSPARAM* record)
+    { return m_pStreamCfg->SetDefocusDetection(target.nLoginID, condition, record, 1); };
+    return EventPage::WriteGroupRecords(target.nNo, m_vecDefocus, write);
 }
 
 void CDefocusEventConfig::GetConfigParameters()
@@ -575,64 +339,35 @@ void CDefocusEventConfig::GetConfigParameters()
 
 void CDefocusEventConfig::CopyLocalParameters()
 {
-    for (unsigned int targetID : m_vecCopyTargetIDs)
-    {
-        tessel::ICamera* target =
-            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        const QString name = QString::fromStdString(target->GetCameraName());
-        tessel::TriggerActionStruct action;
-        if (!target->GetEvent(action, tessel::Event::EventType(kDefocusEventKind)))
-        {
-            m_failed.Add(targetID, name);
-            continue;
-        }
-        EventPage::CopyTriggerAction(action, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5]);
-        if (!target->SetEvent(tessel::Event::EventType(kDefocusEventKind), action))
-        {
-            m_failed.Add(targetID, name);
-        }
-    }
+    EventPage::CopyClientLinkage(m_vecCopyTargetIDs, kDefocusEventKind, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5],
+                                 m_pCameraModel, m_failed);
 }
 
 void CDefocusEventConfig::CopyRemoteParameters()
 {
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
-        auto record = std::make_unique<tagDAXO_VCA_DEFOCUSPARAM>(EmptyDefocusRecord());
-        if (m_pStreamCfg->GetDefocusDetection(target.nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnable = m_struDefocus.byEnable;
-            if (record->byEnable != 0)
+            tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
+            auto record = std::make_unique<tagDAXO_VCA_DEFOCUSPARAM>(EmptyDefocusRecord());
+            if (m_pStreamCfg->GetDefocusDetection(target.nLoginID, &condition, record.get(), 1) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[3])
-        {
-            record->bySensitivity = m_struDefocus.bySensitivity;
-        }
-        if (m_pStreamCfg->SetDefocusDetection(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[0])
+            {
+                record->byEnable = m_struDefocus.byEnable;
+                if (record->byEnable != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[3])
+            {
+                record->bySensitivity = m_struDefocus.bySensitivity;
+            }
+            return m_pStreamCfg->SetDefocusDetection(target.nLoginID, &condition, record.get(), 1) >= 0;
+        });
 }
 
 void CDefocusEventConfig::ShowDefocusEventCfg()
@@ -657,48 +392,7 @@ void CDefocusEventConfig::ShowDefocusEventCfg()
 
 void CDefocusEventConfig::OnDefocusCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_Defocus->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Defocus->findChildren<QWidget*>())
-    {
-        if (child != m_ui.m_pComboxDefoucsSound && !m_ui.m_pComboxDefoucsSound->isAncestorOf(child))
-        {
-            child->setEnabled(enabled);
-        }
-    }
-}
-
-void CDefocusEventConfig::FindRemovedCamera(const QModelIndex& parent, int first, int last)
-{
-    for (int row = first; row <= last && m_uiCameraID != kNoCamera; ++row)
-    {
-        const QModelIndex index = m_pCameraModel->index(row, 0, parent);
-        const QVariant id = index.data(kCameraIDRole);
-        if (id.isValid() && id.toUInt() == m_uiCameraID)
-        {
-            m_uiCameraID = kNoCamera;
-            m_pCurCamera = nullptr;
-            return;
-        }
-        const int children = m_pCameraModel->rowCount(index);
-        if (children > 0)
-        {
-            FindRemovedCamera(index, 0, children - 1);
-        }
-    }
-}
-
-void CDefocusEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
-{
-    FindRemovedCamera(parent, first, last);
-}
-
-void CDefocusEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
-{
-    if (index.data(257).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pCmb_Defocus_TriggerCamera->ClearCurrentIndex();
-        m_ui.m_pCmb_Defocus_TriggerCamera->HidePupup();
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_Defocus, m_ui.m_pFrameContainer_Defocus, m_ui.m_pComboxDefoucsSound, true);
 }
 
 void CDefocusEventConfig::SetTriggerAlarmOut()

@@ -1,5 +1,7 @@
 #include "ui/EventManagement/EventChannelGroups.h"
 
+#include <DaxoSDK/DaxoSDK.h>
+
 namespace EventPage
 {
 int OutputGroupCount(std::uint32_t maxOutput, int localOutputs)
@@ -31,5 +33,10 @@ tagDAXO_CHANNEL_GROUP GroupCondition(int channel, int group)
     condition.dwChannel = static_cast<std::uint32_t>(channel);
     condition.dwGroup = static_cast<std::uint32_t>(group);
     return condition;
+}
+
+unsigned int LastDeviceError()
+{
+    return DAXO_GetLastError();
 }
 } // namespace EventPage

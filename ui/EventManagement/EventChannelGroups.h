@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 namespace EventPage
 {
@@ -31,6 +34,8 @@ int RecordGroupCount(std::uint32_t maxRecordChannel);
 int IPGroupCount(std::uint32_t reported);
 
 tagDAXO_CHANNEL_GROUP GroupCondition(int channel, int group);
+// The device library's last error, for a read that failed.
+unsigned int LastDeviceError();
 
 // Records with the device library's linkage fields (dwMaxRelAlarmOutChanNum, dwMaxRecordChanNum, ...).
 template <class Record> int OutputGroups(const Record& record, int localOutputs)
@@ -54,5 +59,68 @@ template <class Record> void ClearLinkedLists(Record& record)
     std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), kFreeEntry);
     record.dwRelRecordChanNum = 0;
     std::fill(std::begin(record.dwRelRecordChan), std::end(record.dwRelRecordChan), kFreeEntry);
+}
+
+// The channel's record of each channel group, read with read(&condition, &record) (0 when read): the first record
+// tells how many groups there are (groupsOf), and nothing is asked for after an unreadable first one. A later group
+// that cannot be read is kept as the read left it. False, with the device's error, when any group failed.
+template <class Record, class Read, class GroupsOf>
+bool ReadGroupRecords(int channel, const Record& empty, Read read, GroupsOf groupsOf, std::vector<Record>& records,
+                      unsigned int& error)
+{
+    records.clear();
+    // The records are large: one on the heap serves every group.
+    auto record = std::make_unique<Record>(empty);
+    tagDAXO_CHANNEL_GROUP condition = GroupCondition(channel, 0);
+    if (read(&condition, record.get()) != 0)
+    {
+        error = LastDeviceError();
+        return false;
+    }
+    records.push_back(*record);
+    bool readAll = true;
+    const int groups = groupsOf(records.front());
+    for (int group = 1; group < groups; ++group)
+    {
+        condition = GroupCondition(channel, group);
+        *record = empty;
+        if (read(&condition, record.get()) != 0)
+        {
+            error = LastDeviceError();
+            readAll = false;
+        }
+        records.push_back(*record);
+    }
+    return readAll;
+}
+
+// Each group record to the channel with write(&condition, &record), first to last; false at the first that the
+// device refuses (a negative result).
+template <class Record, class Write>
+bool WriteGroupRecords(int channel, const std::vector<Record>& records, Write write)
+{
+    for (std::size_t group = 0; group < records.size(); ++group)
+    {
+        tagDAXO_CHANNEL_GROUP condition = GroupCondition(channel, int(group));
+        auto record = std::make_unique<Record>(records[group]);
+        if (write(&condition, record.get()) < 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every edited group is byte for byte the group as read.
+template <class Record> bool SameGroupRecords(const std::vector<Record>& working, const std::vector<Record>& read)
+{
+    for (std::size_t group = 0; group < working.size(); ++group)
+    {
+        if (group >= read.size() || std::memcmp(&working[group], &read[group], sizeof(Record)) != 0)
+        {
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace EventPage

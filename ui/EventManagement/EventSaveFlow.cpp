@@ -9,6 +9,7 @@
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
+#include <OxelGUIToolkit/SortFilterModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
@@ -26,6 +27,10 @@ namespace
 {
 constexpr int kEventConfigRight = 408;
 constexpr int kCameraIDRole = 676;
+// "1" on other makers' resources and cameras of transport devices.
+constexpr int kOtherMakersRole = 670;
+// 0 group and folder rows, 1 cameras.
+constexpr int kFilterKeyRole = 719;
 } // namespace
 
 bool MayConfigureEvents(QWidget* parent)
@@ -105,16 +110,27 @@ void WriteEventConfigLogs(const std::vector<unsigned int>& cameraIDs, const CFai
 }
 
 bool ChooseCopyTargets(int copyType, const QString& cameraName, unsigned int cameraID, QWidget* parent,
-                       bool (&choices)[9], std::vector<unsigned int>& targets, bool option)
+                       bool (&choices)[9], std::vector<unsigned int>& targets, bool option, bool hideOtherMakers)
 {
     CEventParamCopy dialog(static_cast<CEventParamCopy::Event_Type>(copyType), cameraName, parent, option);
     auto* cameras = new CCheckedEncodeGroupModel(&dialog);
-    auto proxy = std::make_unique<OxelGUIToolkit::CSecondarySortFilterModel>();
+    std::unique_ptr<QSortFilterProxyModel> proxy;
+    if (hideOtherMakers)
+    {
+        auto secondary = std::make_unique<OxelGUIToolkit::CSecondarySortFilterModel>();
+        secondary->setFilterRole(kOtherMakersRole);
+        secondary->setFilterRegExp(QRegExp(QStringLiteral("0")));
+        secondary->SetSecondaryFilterRole(kFilterKeyRole);
+        secondary->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+        proxy = std::move(secondary);
+    }
+    else
+    {
+        proxy = std::make_unique<OxelGUIToolkit::CSortFilterModel>();
+        proxy->setFilterRole(kFilterKeyRole);
+        proxy->setFilterRegExp(QRegExp(QStringLiteral("0|1")));
+    }
     proxy->setDynamicSortFilter(true);
-    proxy->setFilterRole(670);
-    proxy->setFilterRegExp(QRegExp(QStringLiteral("0")));
-    proxy->SetSecondaryFilterRole(719);
-    proxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
     proxy->setSourceModel(cameras);
     dialog.SetCopyTreeModel(proxy.get(), kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(cameraID)));
     const bool accepted = dialog.exec() == 1;

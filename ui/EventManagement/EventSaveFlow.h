@@ -61,9 +61,11 @@ void WriteEventConfigLogs(const std::vector<unsigned int>& cameraIDs, const CFai
 // The copy dialog of the page's copy type (CEventParamCopy::Event_Type) over the cameras but the page's own. When
 // accepted: the nine choices (enable, arm schedule, arm regions, sensitivity, client actions, linked camera,
 // region type, linked trigger, linked siren) and the checked cameras; false when cancelled.
-// The option is the dialog's own (CEventParamCopy's last argument).
+// The option is the dialog's own (CEventParamCopy's last argument). The tree leaves out other makers' cameras unless
+// the event kind copies to them too.
 bool ChooseCopyTargets(int copyType, const QString& cameraName, unsigned int cameraID, QWidget* parent,
-                       bool (&choices)[9], std::vector<unsigned int>& targets, bool option = true);
+                       bool (&choices)[9], std::vector<unsigned int>& targets, bool option = true,
+                       bool hideOtherMakers = true);
 // The copy targets that are still in the model, as the worker writes them, and their camera IDs in the same order.
 void CopyTargetParameters(const Vistrel::CLogicModel* cameras, const std::vector<unsigned int>& targets,
                           QList<ParameterStruct>& parameters, std::vector<unsigned int>& targetIDs);

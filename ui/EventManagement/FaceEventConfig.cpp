@@ -6,11 +6,9 @@
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventChannelGroups.h"
 #include "ui/EventManagement/EventLinkageTables.h"
-#include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
@@ -18,13 +16,8 @@
 
 #include <Cravel/EventAbility.h>
 #include <DaxoSDK/DaxoSDK.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Slider.h>
-#include <OxelGUIToolkit/UiSingleton.h>
-#include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
-#include <Vistrel/PublicClientController.h>
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStackedWidget>
@@ -33,15 +26,9 @@
 
 namespace
 {
-constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 constexpr int kFacePage = 6;
 constexpr int kFaceEventKind = 104;
 constexpr auto kScheduleType = CScheduleDbMgr::FaceDetectionSchedule;
-
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
 
 template <class Record> void Zero(Record& record)
 {
@@ -55,18 +42,6 @@ tagDAXO_DETECT_FACE EmptyFaceRecord()
     EventPage::ClearLinkedLists(record);
     return record;
 }
-
-bool SameRecords(const std::vector<tagDAXO_DETECT_FACE>& working, const std::vector<tagDAXO_DETECT_FACE>& read)
-{
-    for (std::size_t group = 0; group < working.size(); ++group)
-    {
-        if (group >= read.size() || std::memcmp(&working[group], &read[group], sizeof(tagDAXO_DETECT_FACE)) != 0)
-        {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 // The local alarm-output records and the IP alarm-output list, read in one call.
@@ -77,7 +52,7 @@ struct CFaceEventConfig::AlarmOutSettings
 };
 
 CFaceEventConfig::CFaceEventConfig(Ui::CEventManagement& form, QWidget* frame)
-    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+    : CCameraEventPage(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pAlarmOut(std::make_unique<AlarmOutSettings>()),
       m_pAbility(std::make_unique<Cravel::EventAbility>(std::string()))
 {
@@ -85,27 +60,10 @@ CFaceEventConfig::CFaceEventConfig(Ui::CEventManagement& form, QWidget* frame)
     Zero(*m_pAlarmOut);
     m_struFace = EmptyFaceRecord();
     Zero(m_struFaceRead);
-    m_struTrigger = tessel::TriggerActionStruct();
-    m_struTriggerRead = tessel::TriggerActionStruct();
 
-    CPublicClientController* facade = Facade();
-    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
-    if (m_pCameraModel != nullptr)
-    {
-        connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                &CFaceEventConfig::OnRowsAboutToBeRemoved);
-    }
+    WatchCameraModel(FacadeCameraModel());
     connect(m_ui.m_pcheckBox_Face, &QCheckBox::stateChanged, this, &CFaceEventConfig::OnFaceCheckStateChanged);
-
-    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
-    if (m_pCameraModel != nullptr)
-    {
-        m_pTriggerCameraModel->AddModel(m_pCameraModel);
-    }
-    m_ui.m_pCmb_Face_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
-    m_ui.m_pCmb_Face_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_ui.m_pCmb_Face_TriggerCamera, &CGroupComboBox::SignalPressed, this,
-            &CFaceEventConfig::OnComboBoxTriggerCameraPressed);
+    SetUpTriggerCameraCombo(m_ui.m_pCmb_Face_TriggerCamera);
 
     m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
     connect(m_pScheduleTemplate, &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
@@ -127,76 +85,21 @@ CFaceEventConfig::~CFaceEventConfig()
     m_pScheduleTemplate = nullptr;
 }
 
-tessel::ICamera* CFaceEventConfig::CurrentCamera() const
-{
-    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
-    {
-        return nullptr;
-    }
-    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
-}
-
 bool CFaceEventConfig::FaceSupported() const
 {
     return m_pAbility->stFaceDetection.bSupport;
 }
 
-void CFaceEventConfig::StartLogin(tessel::ICamera* camera)
-{
-    m_bWaitLogin = true;
-    if (m_pLoginWaitManager == nullptr)
-    {
-        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-    }
-    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
-}
-
 bool CFaceEventConfig::Load(unsigned int cameraID)
 {
-    Clear();
-    SetConfigable(false);
-    m_uiCameraID = cameraID;
-    m_pCurCamera = CurrentCamera();
-    if (m_pCurCamera == nullptr)
+    if (!BeginLoad(cameraID) || !ReadLoadedCamera())
     {
         return false;
     }
-    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
-    m_nChannel = m_pCurCamera->GetChannelNo();
-    if (m_nChannel == -1)
-    {
-        return false;
-    }
-    m_nDeviceLoginID = m_pCurCamera->GetUserID();
-    if (m_nDeviceLoginID == -1)
-    {
-        StartLogin(m_pCurCamera);
-    }
-    m_bRecordUnreadable = false;
-    m_bShowReadError = false;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
-    if (m_bShowReadError)
-    {
-        CPublicClientController* facade = Facade();
-        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
-            this);
-    }
-    m_struTrigger = tessel::TriggerActionStruct();
-    m_struTriggerRead = tessel::TriggerActionStruct();
     m_struFaceRead = m_struFace;
-
-    m_pCurCamera = CurrentCamera();
-    SetConfigable(true);
-    // A record that could not be read is never shown as the device's, nor written back.
-    if (m_nLoginID != -1 && (!FaceSupported() || m_bRecordUnreadable))
+    if (!FinishLoad(kFaceEventKind, FaceSupported()))
     {
-        SetConfigable(false);
         return false;
-    }
-    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kFaceEventKind)))
-    {
-        m_struTriggerRead = m_struTrigger;
     }
     ShowFaceEventCfg();
     return true;
@@ -204,69 +107,17 @@ bool CFaceEventConfig::Load(unsigned int cameraID)
 
 bool CFaceEventConfig::IsChanged()
 {
-    // A record that could not be read has nothing to compare with and is never written.
-    if (m_uiCameraID == kNoCamera || m_nLoginID == -1 || !FaceSupported() || m_bRecordUnreadable)
-    {
-        return false;
-    }
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr || !camera->IsOnline() || camera->GetChannelType() == 2)
+    if (!RecordComparable(FaceSupported()) || !CurrentCameraEditable())
     {
         return false;
     }
     GetConfigParameters();
-    return !SameRecords(m_vecFace, m_vecFaceRead) || !m_vecCopyCameraIDs.empty() ||
-           !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+    return !EventPage::SameGroupRecords(m_vecFace, m_vecFaceRead) || CopiesOrLinkageChanged();
 }
 
 bool CFaceEventConfig::Save()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_nLoginID = camera->GetUserID();
-    if (m_nLoginID == -1)
-    {
-        StartLogin(camera);
-    }
-    m_struParameter = ParameterStruct();
-    m_struParameter.nLoginID = m_nLoginID;
-    m_struParameter.nNo = m_nChannel;
-    m_struParameter.strName = m_strName;
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
-    for (unsigned int targetID : m_vecCopyCameraIDs)
-    {
-        tessel::ICamera* target = m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        ParameterStruct parameter;
-        parameter.nLoginID = target->GetUserID();
-        parameter.nNo = target->GetChannelNo();
-        parameter.strName = QString::fromStdString(target->GetCameraName());
-        m_lstCopyParams.append(parameter);
-        m_vecCopyTargetIDs.push_back(targetID);
-    }
-    const unsigned int cameraID = m_uiCameraID;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
-    if (!m_failed.Contains(cameraID))
-    {
-        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
-        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kFaceEventKind), m_struTrigger))
-        {
-            m_failed.AddFirst(cameraID, m_strName);
-        }
-    }
-    if (m_bCopyItems[4] || m_bCopyItems[5])
-    {
-        CopyLocalParameters();
-    }
-    m_lstErrorItems = m_failed.Names();
-    return true;
+    return SaveCamera(kFaceEventKind, m_bCopyItems[4] || m_bCopyItems[5]);
 }
 
 bool CFaceEventConfig::CheckInputValid() const
@@ -326,66 +177,26 @@ void CFaceEventConfig::OnBtnSave()
     {
         return;
     }
-    const bool enabled = m_ui.m_pcheckBox_Face->isChecked();
-    const bool fiveRows = m_ui.m_pTableWidgetFaceOther->rowCount() == 5;
-    if (CurrentCamera() == nullptr || !IsChanged())
-    {
-        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
-        {
-            EventPage::ReportSave(tr("Face Detection Event Configuration"), EventPage::CFailedCameras(), m_pParent);
-        }
-        return;
-    }
-    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
-    {
-        return;
-    }
-    m_failed.Clear();
-    m_lstErrorItems.clear();
-    const unsigned int cameraID = m_uiCameraID;
-    Save();
-    EventPage::ReportSave(tr("Face Detection Event Configuration"), m_failed, m_pParent);
-    if (!m_failed.Contains(cameraID))
-    {
-        m_struFaceRead = m_struFace;
-        m_struTriggerRead = m_struTrigger;
-        m_vecFaceRead = m_vecFace;
-    }
-    std::vector<unsigned int> logged{cameraID};
-    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
-    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
-    m_vecCopyCameraIDs.clear();
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
+    SaveAndReport(tr("Face Detection Event Configuration"), m_ui.m_pcheckBox_Face->isChecked(),
+                  m_ui.m_pTableWidgetFaceOther->rowCount() == 5,
+                  [this]
+                  {
+                      m_struFaceRead = m_struFace;
+                      m_vecFaceRead = m_vecFace;
+                  });
 }
 
 void CFaceEventConfig::OnCopyto()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kFacePage || CurrentCamera() == nullptr ||
-        !EventPage::MayConfigureEvents(m_pParent))
-    {
-        return;
-    }
-    EventPage::ChooseCopyTargets(CEventParamCopy::Event_Face, m_strName, m_uiCameraID, m_pParent, m_bCopyItems,
-                                 m_vecCopyCameraIDs);
+    ChooseCopies(kFacePage, CEventParamCopy::Event_Face);
 }
 
 void CFaceEventConfig::GetRemoteParameters()
 {
-    int login = m_nDeviceLoginID;
-    bool loginFailed = false;
-    if (m_bWaitLogin)
+    if (TakeReadLogin())
     {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-        loginFailed = login == -1;
-    }
-    const int previous = m_nLoginID;
-    m_nLoginID = login;
-    if (login != previous && !loginFailed)
-    {
-        if (!EventPage::ReadDeviceLinkage(*m_pDeviceCfg, login, m_struDeviceCfg, m_vecIPParaCfg, m_pAlarmOut->struLocal,
-                                          &m_pAlarmOut->struIP, m_uiReadError))
+        if (!EventPage::ReadDeviceLinkage(*m_pDeviceCfg, m_nLoginID, m_struDeviceCfg, m_vecIPParaCfg,
+                                          m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, m_uiReadError))
         {
             m_bShowReadError = true;
         }
@@ -404,72 +215,27 @@ void CFaceEventConfig::GetRemoteParameters()
     {
         return;
     }
-    tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
-    auto record = std::make_unique<tagDAXO_DETECT_FACE>(EmptyFaceRecord());
-    if (m_pStreamCfg->GetFaceDetectAlarm(m_nLoginID, &condition, record.get(), 1) != 0)
+    const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_DETECT_FACE* record)
+    { return m_pStreamCfg->GetFaceDetectAlarm(m_nLoginID, condition, record, 1); };
+    const auto groupsOf = [this](const tagDAXO_DETECT_FACE& first)
+    { return EventPage::GroupCount(first, m_struDeviceCfg.AlarmOutNum()); };
+    if (!EventPage::ReadGroupRecords(m_nChannel, EmptyFaceRecord(), read, groupsOf, m_vecFace, m_uiReadError))
     {
         m_bRecordUnreadable = true;
-        m_uiReadError = DAXO_GetLastError();
         m_bShowReadError = true;
-        return;
     }
-    m_vecFace.push_back(*record);
-    m_vecFaceRead.push_back(*record);
-    m_struFace = *record;
-    const int groups = EventPage::GroupCount(m_struFace, m_struDeviceCfg.AlarmOutNum());
-    for (int group = 1; group < groups; ++group)
+    m_vecFaceRead = m_vecFace;
+    if (!m_vecFace.empty())
     {
-        condition = EventPage::GroupCondition(m_nChannel, group);
-        *record = EmptyFaceRecord();
-        if (m_pStreamCfg->GetFaceDetectAlarm(m_nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_bRecordUnreadable = true;
-            m_uiReadError = DAXO_GetLastError();
-            m_bShowReadError = true;
-        }
-        m_vecFace.push_back(*record);
-        m_vecFaceRead.push_back(*record);
-    }
-}
-
-void CFaceEventConfig::SaveRemoteParameters()
-{
-    int login = m_nLoginID;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-    }
-    if (login == -1 || m_bRecordUnreadable)
-    {
-        m_failed.Add(m_uiCameraID, m_strName);
-    }
-    else
-    {
-        m_struParameter.nLoginID = login;
-        if (!SaveDVRRemoteParameters(m_struParameter))
-        {
-            m_failed.Add(m_uiCameraID, m_strName);
-        }
-    }
-    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
-    {
-        CopyRemoteParameters();
+        m_struFace = m_vecFace.front();
     }
 }
 
 bool CFaceEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 {
-    for (std::size_t group = 0; group < m_vecFace.size(); ++group)
-    {
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, int(group));
-        auto record = std::make_unique<tagDAXO_DETECT_FACE>(m_vecFace[group]);
-        if (m_pStreamCfg->SetFaceDetectAlarm(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            return false;
-        }
-    }
-    return !m_vecFace.empty();
+    const auto write = [&](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_DETECT_FACE* record)
+    { return m_pStreamCfg->SetFaceDetectAlarm(target.nLoginID, condition, record, 1); };
+    return EventPage::WriteGroupRecords(target.nNo, m_vecFace, write) && !m_vecFace.empty();
 }
 
 void CFaceEventConfig::GetConfigParameters()
@@ -508,43 +274,33 @@ void CFaceEventConfig::CopyLocalParameters()
 
 void CFaceEventConfig::CopyRemoteParameters()
 {
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
-        auto record = std::make_unique<tagDAXO_DETECT_FACE>(EmptyFaceRecord());
-        if (m_pStreamCfg->GetFaceDetectAlarm(target.nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnable = m_struFace.byEnable;
-            if (record->byEnable != 0)
+            tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
+            auto record = std::make_unique<tagDAXO_DETECT_FACE>(EmptyFaceRecord());
+            if (m_pStreamCfg->GetFaceDetectAlarm(target.nLoginID, &condition, record.get(), 1) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmSched, m_struFace.struAlarmSched, sizeof(record->struAlarmSched));
-        }
-        if (m_bCopyItems[3])
-        {
-            record->bySensitivity = m_struFace.bySensitivity;
-        }
-        if (m_pStreamCfg->SetFaceDetectAlarm(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[0])
+            {
+                record->byEnable = m_struFace.byEnable;
+                if (record->byEnable != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmSched, m_struFace.struAlarmSched, sizeof(record->struAlarmSched));
+            }
+            if (m_bCopyItems[3])
+            {
+                record->bySensitivity = m_struFace.bySensitivity;
+            }
+            return m_pStreamCfg->SetFaceDetectAlarm(target.nLoginID, &condition, record.get(), 1) >= 0;
+        });
 }
 
 void CFaceEventConfig::ShowFaceEventCfg()
@@ -578,33 +334,7 @@ void CFaceEventConfig::ShowFaceEventCfg()
 
 void CFaceEventConfig::OnFaceCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_Face->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Face->findChildren<QWidget*>())
-    {
-        if (child != m_ui.m_pComboxFaceSound && !m_ui.m_pComboxFaceSound->isAncestorOf(child))
-        {
-            child->setEnabled(enabled);
-        }
-    }
-}
-
-void CFaceEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
-{
-    if (m_pCameraModel != nullptr && m_uiCameraID != kNoCamera &&
-        EventPage::RowsHoldCamera(m_pCameraModel, parent, first, last, m_uiCameraID))
-    {
-        m_uiCameraID = kNoCamera;
-        m_pCurCamera = nullptr;
-    }
-}
-
-void CFaceEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
-{
-    if (index.data(257).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pCmb_Face_TriggerCamera->ClearCurrentIndex();
-        m_ui.m_pCmb_Face_TriggerCamera->HidePupup();
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_Face, m_ui.m_pFrameContainer_Face, m_ui.m_pComboxFaceSound, true);
 }
 
 void CFaceEventConfig::SetTriggerAlarmOut()

@@ -7,15 +7,13 @@
 #include "ui/DeviceConfig/StreamCfgBusiness.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
+#include "ui/EventManagement/EventAlarmDevice.h"
 #include "ui/EventManagement/EventChannelGroups.h"
 #include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
-#include "ui/EventManagement/EventPageWorker.h"
-#include "ui/EventManagement/EventAlarmDevice.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
@@ -30,10 +28,7 @@
 #include <OxelGUIToolkit/RankSlider.h>
 #include <OxelGUIToolkit/Slider.h>
 #include <OxelGUIToolkit/ToolTip.h>
-#include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
-#include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -48,7 +43,6 @@
 
 namespace
 {
-constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 constexpr int kMotionPage = 0;
 constexpr int kMotionEventKind = 11;
 constexpr auto kScheduleType = CScheduleDbMgr::MotionSchedule;
@@ -109,7 +103,7 @@ struct CMotionEventConfig::AlarmOutSettings
 };
 
 CMotionEventConfig::CMotionEventConfig(Ui::CEventManagement& form, QWidget* frame)
-    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+    : CCameraEventPage(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pAlarmOut(std::make_unique<AlarmOutSettings>()),
       m_pMotion(std::make_unique<DAXO_MOTION_V40>()), m_pMotionRead(std::make_unique<DAXO_MOTION_V40>()),
       m_pAbility(std::make_unique<Cravel::VideoPicAbility>(std::string()))
@@ -122,13 +116,7 @@ CMotionEventConfig::CMotionEventConfig(Ui::CEventManagement& form, QWidget* fram
     Zero(m_struHoliday);
     Zero(m_struHolidayRead);
 
-    CPublicClientController* facade = Facade();
-    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
-    if (m_pCameraModel != nullptr)
-    {
-        connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                &CMotionEventConfig::OnRowsAboutToBeRemoved);
-    }
+    WatchCameraModel(FacadeCameraModel());
     connect(m_ui.m_pcheckBox_Motion, &QCheckBox::stateChanged, this, &CMotionEventConfig::OnMontionCheckStateChanged);
     connect(m_ui.m_pcomboBox_Configuration, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CMotionEventConfig::OnMotionModeChanged);
@@ -145,15 +133,7 @@ CMotionEventConfig::CMotionEventConfig(Ui::CEventManagement& form, QWidget* fram
     connect(m_ui.m_pBtnDelete, &QPushButton::clicked, this, &CMotionEventConfig::OnDeleteArea);
     connect(m_ui.m_pBtnDeleteAll, &QPushButton::clicked, this, &CMotionEventConfig::OnDeleteAll);
 
-    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
-    if (m_pCameraModel != nullptr)
-    {
-        m_pTriggerCameraModel->AddModel(m_pCameraModel);
-    }
-    m_ui.m_pCmb_Motion_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
-    m_ui.m_pCmb_Motion_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_ui.m_pCmb_Motion_TriggerCamera, &CGroupComboBox::SignalPressed, this,
-            &CMotionEventConfig::OnComboBoxTriggerCameraPressed);
+    SetUpTriggerCameraCombo(m_ui.m_pCmb_Motion_TriggerCamera);
 
     m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
     connect(m_pScheduleTemplate, &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
@@ -212,15 +192,6 @@ CMotionEventConfig::~CMotionEventConfig()
 CEventPlayWindow* CMotionEventConfig::GetPlayWindow() const
 {
     return m_pPlayWindow;
-}
-
-tessel::ICamera* CMotionEventConfig::CurrentCamera() const
-{
-    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
-    {
-        return nullptr;
-    }
-    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
 }
 
 bool CMotionEventConfig::MotionSupported() const
@@ -286,64 +257,22 @@ DAXO_MOTION_AREA_PARAM* CMotionEventConfig::CurrentSet()
     }
 }
 
-void CMotionEventConfig::StartLogin(tessel::ICamera* camera)
-{
-    m_bWaitLogin = true;
-    if (m_pLoginWaitManager == nullptr)
-    {
-        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-    }
-    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
-}
-
 bool CMotionEventConfig::Load(unsigned int cameraID)
 {
-    Clear();
-    SetConfigable(false);
-    m_uiCameraID = cameraID;
-    m_pCurCamera = CurrentCamera();
-    if (m_pCurCamera == nullptr)
+    if (!BeginLoad(cameraID))
     {
         return false;
     }
     m_bAlarmDevice = Tamber::CSingleton<gnt::CDeviceAbilityMgr>::Instance()->IsAlarmDevice(
         static_cast<unsigned short>(m_pCurCamera->GetDeviceType()));
-    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
-    m_nChannel = m_pCurCamera->GetChannelNo();
-    if (m_nChannel == -1)
+    if (!ReadLoadedCamera())
     {
         return false;
     }
-    m_nDeviceLoginID = m_pCurCamera->GetUserID();
-    if (m_nDeviceLoginID == -1)
-    {
-        StartLogin(m_pCurCamera);
-    }
-    m_bRecordUnreadable = false;
-    m_bShowReadError = false;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
-    if (m_bShowReadError)
-    {
-        CPublicClientController* facade = Facade();
-        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
-            this);
-    }
-    m_struTrigger = tessel::TriggerActionStruct();
-    m_struTriggerRead = tessel::TriggerActionStruct();
     *m_pMotionRead = *m_pMotion;
-
-    m_pCurCamera = CurrentCamera();
-    SetConfigable(true);
-    // A record that could not be read is never shown as the device's, nor written back.
-    if (m_nLoginID != -1 && (!MotionSupported() || m_bRecordUnreadable))
+    if (!FinishLoad(kMotionEventKind, MotionSupported()))
     {
-        SetConfigable(false);
         return false;
-    }
-    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kMotionEventKind)))
-    {
-        m_struTriggerRead = m_struTrigger;
     }
     ShowMotionEventCfg();
     return true;
@@ -351,7 +280,7 @@ bool CMotionEventConfig::Load(unsigned int cameraID)
 
 bool CMotionEventConfig::IsChanged()
 {
-    if (m_uiCameraID == kNoCamera || m_nChannel == -1 || m_nLoginID == -1 || !MotionSupported() || m_bRecordUnreadable)
+    if (m_nChannel == -1 || !RecordComparable(MotionSupported()))
     {
         return false;
     }
@@ -368,59 +297,13 @@ bool CMotionEventConfig::IsChanged()
         }
     }
     GetConfigParameters();
-    return !SameBytes(m_pMotion.get(), m_pMotionRead.get(), sizeof(DAXO_MOTION_V40)) || !m_vecCopyCameraIDs.empty() ||
-           !SameBytes(&m_struHoliday, &m_struHolidayRead, sizeof(m_struHoliday)) ||
-           !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+    return !SameBytes(m_pMotion.get(), m_pMotionRead.get(), sizeof(DAXO_MOTION_V40)) ||
+           !SameBytes(&m_struHoliday, &m_struHolidayRead, sizeof(m_struHoliday)) || CopiesOrLinkageChanged();
 }
 
 bool CMotionEventConfig::Save()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_nLoginID = camera->GetUserID();
-    if (m_nLoginID == -1)
-    {
-        StartLogin(camera);
-    }
-    m_struParameter = ParameterStruct();
-    m_struParameter.nLoginID = m_nLoginID;
-    m_struParameter.nNo = m_nChannel;
-    m_struParameter.strName = m_strName;
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
-    for (unsigned int targetID : m_vecCopyCameraIDs)
-    {
-        tessel::ICamera* target = m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        ParameterStruct parameter;
-        parameter.nLoginID = target->GetUserID();
-        parameter.nNo = target->GetChannelNo();
-        parameter.strName = QString::fromStdString(target->GetCameraName());
-        m_lstCopyParams.append(parameter);
-        m_vecCopyTargetIDs.push_back(targetID);
-    }
-    const unsigned int cameraID = m_uiCameraID;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
-    if (!m_failed.Contains(cameraID))
-    {
-        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
-        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kMotionEventKind), m_struTrigger))
-        {
-            m_failed.AddFirst(cameraID, m_strName);
-        }
-    }
-    if (m_bCopyItems[4])
-    {
-        CopyLocalParameters();
-    }
-    m_lstErrorItems = m_failed.Names();
-    return true;
+    return SaveCamera(kMotionEventKind, m_bCopyItems[4]);
 }
 
 bool CMotionEventConfig::CheckInputValid() const
@@ -430,9 +313,7 @@ bool CMotionEventConfig::CheckInputValid() const
 
 void CMotionEventConfig::Update()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera != nullptr && camera->IsOnline() && m_nLoginID != -1 && MotionSupported() &&
-        camera->GetChannelType() != 2)
+    if (m_nLoginID != -1 && MotionSupported() && CurrentCameraEditable())
     {
         SetConfigable(HasPermission());
         ShowMotionEventCfg();
@@ -526,49 +407,29 @@ void CMotionEventConfig::OnBtnSave()
     {
         return;
     }
-    const bool enabled = m_ui.m_pcheckBox_Motion->isChecked();
-    const bool fiveRows = m_ui.m_pTableWidget_Motion_Other->rowCount() == 5;
     CEventAreaController* editor = m_pPlayWindow->GetEventAreaController();
-    if (CurrentCamera() == nullptr || !IsChanged())
-    {
-        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
-        {
-            EventPage::ReportSave(tr("Motion Detection Event Configuration"), EventPage::CFailedCameras(), m_pParent);
-            editor->SetMotionStatus(false);
-        }
-        return;
-    }
-    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
-    {
-        return;
-    }
-    m_failed.Clear();
-    m_lstErrorItems.clear();
-    const unsigned int cameraID = m_uiCameraID;
-    Save();
-    EventPage::ReportSave(tr("Motion Detection Event Configuration"), m_failed, m_pParent);
-    if (m_failed.IsEmpty())
+    const SaveOutcome outcome =
+        SaveAndReport(tr("Motion Detection Event Configuration"), m_ui.m_pcheckBox_Motion->isChecked(),
+                      m_ui.m_pTableWidget_Motion_Other->rowCount() == 5,
+                      [this, editor]
+                      {
+                          // Drawing ends once every camera has taken the areas.
+                          if (m_failed.IsEmpty())
+                          {
+                              editor->SetMotionStatus(false);
+                          }
+                          *m_pMotionRead = *m_pMotion;
+                          m_struHolidayRead = m_struHoliday;
+                      });
+    if (outcome == SaveOutcome::Unchanged)
     {
         editor->SetMotionStatus(false);
     }
-    if (!m_failed.Contains(cameraID))
-    {
-        *m_pMotionRead = *m_pMotion;
-        m_struHolidayRead = m_struHoliday;
-        m_struTriggerRead = m_struTrigger;
-    }
-    std::vector<unsigned int> logged{cameraID};
-    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
-    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
-    m_vecCopyCameraIDs.clear();
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
 }
 
 void CMotionEventConfig::OnCopyto()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kMotionPage || CurrentCamera() == nullptr ||
-        !EventPage::MayConfigureEvents(m_pParent))
+    if (!MayCopy(kMotionPage))
     {
         return;
     }
@@ -617,33 +478,23 @@ void CMotionEventConfig::AdjustParams(DAXO_MOTION_V40& record)
 
 void CMotionEventConfig::GetRemoteParameters()
 {
-    int login = m_nDeviceLoginID;
-    bool loginFailed = false;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-        loginFailed = login == -1;
-    }
-    const int previous = m_nLoginID;
-    m_nLoginID = login;
-    if (login != previous && !loginFailed)
+    if (TakeReadLogin())
     {
         Zero(m_struDeviceCfg);
-        m_pDeviceCfg->GetDeviceV40Parameters(login, &m_struDeviceCfg);
+        m_pDeviceCfg->GetDeviceV40Parameters(m_nLoginID, &m_struDeviceCfg);
         m_vecIPParaCfg.clear();
         if (m_struDeviceCfg.byData[131] != 0 || m_struDeviceCfg.byData[170] != 0)
         {
             auto first = std::make_unique<tagDAXO_IPPARACFG_V40>();
             Zero(*first);
-            if (m_pDeviceCfg->GetGroupIPParametersV40(login, 0, first.get()) == 0)
+            if (m_pDeviceCfg->GetGroupIPParametersV40(m_nLoginID, 0, first.get()) == 0)
             {
                 m_vecIPParaCfg.push_back(*first);
                 const int groups = EventPage::IPGroupCount(first->GroupNum());
                 for (int group = 1; group < groups; ++group)
                 {
                     Zero(*first);
-                    if (m_pDeviceCfg->GetGroupIPParametersV40(login, group, first.get()) == 0)
+                    if (m_pDeviceCfg->GetGroupIPParametersV40(m_nLoginID, group, first.get()) == 0)
                     {
                         m_vecIPParaCfg.push_back(*first);
                     }
@@ -651,14 +502,14 @@ void CMotionEventConfig::GetRemoteParameters()
             }
         }
         Zero(*m_pAlarmOut);
-        m_pDeviceCfg->GetAlarmOutputV40Settings(login, m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, nullptr);
+        m_pDeviceCfg->GetAlarmOutputV40Settings(m_nLoginID, m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, nullptr);
         Zero(m_struVideoOut);
-        m_pDeviceCfg->GetVideoOutInfo(login, &m_struVideoOut);
+        m_pDeviceCfg->GetVideoOutInfo(m_nLoginID, &m_struVideoOut);
         if (m_bAlarmDevice)
         {
             Cravel::BasicCapability capability{std::string()};
             unsigned int status = 0;
-            Cravel::BasicCapability::GetBasicCapability(capability, status, login);
+            Cravel::BasicCapability::GetBasicCapability(capability, status, m_nLoginID);
             // Each range counts only when it runs forward; the sum stays within the output list.
             long long outputs = 0;
             for (const Cravel::NumberRange& range : {capability.stAlarmOutRange, capability.stAlarmOutRange2})
@@ -695,32 +546,6 @@ void CMotionEventConfig::GetRemoteParameters()
     m_bHoliday = m_nLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_nLoginID);
 }
 
-void CMotionEventConfig::SaveRemoteParameters()
-{
-    int login = m_nLoginID;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-    }
-    if (login == -1 || m_bRecordUnreadable)
-    {
-        m_failed.Add(m_uiCameraID, m_strName);
-    }
-    else
-    {
-        m_struParameter.nLoginID = login;
-        if (!SaveDVRRemoteParameters(m_struParameter))
-        {
-            m_failed.Add(m_uiCameraID, m_strName);
-        }
-    }
-    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
-    {
-        CopyRemoteParameters();
-    }
-}
-
 bool CMotionEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 {
     auto record = std::make_unique<DAXO_MOTION_V40>(*m_pMotion);
@@ -736,102 +561,73 @@ bool CMotionEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 
 void CMotionEventConfig::CopyLocalParameters()
 {
-    for (unsigned int targetID : m_vecCopyTargetIDs)
-    {
-        tessel::ICamera* target =
-            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        const QString name = QString::fromStdString(target->GetCameraName());
-        tessel::TriggerActionStruct action;
-        if (!target->GetEvent(action, tessel::Event::EventType(kMotionEventKind)))
-        {
-            m_failed.Add(targetID, name);
-            continue;
-        }
-        EventPage::CopyTriggerAction(action, m_struTrigger, m_bCopyItems[4], false);
-        if (!target->SetEvent(tessel::Event::EventType(kMotionEventKind), action))
-        {
-            m_failed.Add(targetID, name);
-        }
-    }
+    EventPage::CopyClientLinkage(m_vecCopyTargetIDs, kMotionEventKind, m_struTrigger, m_bCopyItems[4], false,
+                                 m_pCameraModel, m_failed);
 }
 
 void CMotionEventConfig::CopyRemoteParameters()
 {
     const DAXO_MOTION_V40& source = *m_pMotion;
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        auto record = std::make_unique<DAXO_MOTION_V40>();
-        Zero(*record);
-        if (m_pStreamCfg->GetMotionParameters(target.nLoginID, target.nNo, record.get()) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnableHandleMotion = source.byEnableHandleMotion;
-            if (record->byEnableHandleMotion != 0)
+            auto record = std::make_unique<DAXO_MOTION_V40>();
+            Zero(*record);
+            if (m_pStreamCfg->GetMotionParameters(target.nLoginID, target.nNo, record.get()) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-            record->byEnableDisplay = source.byEnableDisplay;
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmTime, source.struAlarmTime, sizeof(record->struAlarmTime));
-            DAXO_DEVICECFG_V40 device;
-            Zero(device);
-            if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
+            if (m_bCopyItems[0])
             {
-                tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
-                m_pStreamCfg->SetCameraHolidayParameters(target.nLoginID, target.nNo, 1243, &holiday);
-            }
-        }
-        if (m_bCopyItems[2])
-        {
-            std::memcpy(record->byMotionScope, source.byMotionScope, sizeof(record->byMotionScope));
-            for (int area = 0; area < DAXO_MOTION_V40::kAreas; ++area)
-            {
-                record->struArea[area].fX = source.struArea[area].fX;
-                record->struArea[area].fY = source.struArea[area].fY;
-                record->struArea[area].fWidth = source.struArea[area].fWidth;
-                record->struArea[area].fHeight = source.struArea[area].fHeight;
-            }
-        }
-        if (m_bCopyItems[3])
-        {
-            record->byMotionSensitive = source.byMotionSensitive;
-            record->byConfigurationMode = source.byConfigurationMode;
-            record->byDayNightCtrl = source.byDayNightCtrl;
-            std::memcpy(&record->byBeginHour, &source.byBeginHour, 16);
-            for (int area = 0; area < DAXO_MOTION_V40::kAreas; ++area)
-            {
-                DAXO_MOTION_AREA& to = record->struArea[area];
-                const DAXO_MOTION_AREA& from = source.struArea[area];
-                for (auto set :
-                     {&DAXO_MOTION_AREA::struSwitchOff, &DAXO_MOTION_AREA::struDay, &DAXO_MOTION_AREA::struNight})
+                record->byEnableHandleMotion = source.byEnableHandleMotion;
+                if (record->byEnableHandleMotion != 0)
                 {
-                    (to.*set).byObjectSize = (from.*set).byObjectSize;
-                    (to.*set).bySensitive = (from.*set).bySensitive;
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+                record->byEnableDisplay = source.byEnableDisplay;
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmTime, source.struAlarmTime, sizeof(record->struAlarmTime));
+                DAXO_DEVICECFG_V40 device;
+                Zero(device);
+                if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
+                {
+                    tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
+                    m_pStreamCfg->SetCameraHolidayParameters(target.nLoginID, target.nNo, 1243, &holiday);
                 }
             }
-        }
-        if (m_pStreamCfg->SetMotionParameters(target.nLoginID, target.nNo, record.get()) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[2])
+            {
+                std::memcpy(record->byMotionScope, source.byMotionScope, sizeof(record->byMotionScope));
+                for (int area = 0; area < DAXO_MOTION_V40::kAreas; ++area)
+                {
+                    record->struArea[area].fX = source.struArea[area].fX;
+                    record->struArea[area].fY = source.struArea[area].fY;
+                    record->struArea[area].fWidth = source.struArea[area].fWidth;
+                    record->struArea[area].fHeight = source.struArea[area].fHeight;
+                }
+            }
+            if (m_bCopyItems[3])
+            {
+                record->byMotionSensitive = source.byMotionSensitive;
+                record->byConfigurationMode = source.byConfigurationMode;
+                record->byDayNightCtrl = source.byDayNightCtrl;
+                std::memcpy(&record->byBeginHour, &source.byBeginHour, 16);
+                for (int area = 0; area < DAXO_MOTION_V40::kAreas; ++area)
+                {
+                    DAXO_MOTION_AREA& to = record->struArea[area];
+                    const DAXO_MOTION_AREA& from = source.struArea[area];
+                    for (auto set :
+                         {&DAXO_MOTION_AREA::struSwitchOff, &DAXO_MOTION_AREA::struDay, &DAXO_MOTION_AREA::struNight})
+                    {
+                        (to.*set).byObjectSize = (from.*set).byObjectSize;
+                        (to.*set).bySensitive = (from.*set).bySensitive;
+                    }
+                }
+            }
+            return m_pStreamCfg->SetMotionParameters(target.nLoginID, target.nNo, record.get()) >= 0;
+        });
 }
 
 void CMotionEventConfig::ShowMotionEventCfg()
@@ -1063,14 +859,8 @@ void CMotionEventConfig::OnSensitivityEditFinished(const QString& text)
 
 void CMotionEventConfig::OnMontionCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_Motion->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Motion->findChildren<QWidget*>())
-    {
-        if (child != m_ui.m_pComboxMotionSound && !m_ui.m_pComboxMotionSound->isAncestorOf(child))
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    const bool enabled =
+        FollowEnableBox(m_ui.m_pcheckBox_Motion, m_ui.m_pFrameContainer_Motion, m_ui.m_pComboxMotionSound, true);
     m_ui.m_pCBEnableDisplay->setEnabled(enabled);
     if (m_pMotion->byMotionSensitive == DAXO_MOTION_V40::kSensitivityOff && m_ui.m_pcheckBox_Motion->isChecked())
     {
@@ -1521,29 +1311,14 @@ void CMotionEventConfig::OnDeleteAll()
     m_pPlayWindow->GetEventAreaController()->SetMotionStatus(true);
 }
 
-void CMotionEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+void CMotionEventConfig::ForgetRemovedCamera()
 {
-    if (m_pCameraModel == nullptr || m_uiCameraID == kNoCamera ||
-        !EventPage::RowsHoldCamera(m_pCameraModel, parent, first, last, m_uiCameraID))
-    {
-        return;
-    }
     if (m_pPlayWindow->IsLiveViewWorking())
     {
         m_pPlayWindow->StopDrawEventArea();
         m_pPlayWindow->StopLiveView();
     }
-    m_uiCameraID = kNoCamera;
-    m_pCurCamera = nullptr;
-}
-
-void CMotionEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
-{
-    if (index.data(257).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pCmb_Motion_TriggerCamera->ClearCurrentIndex();
-        m_ui.m_pCmb_Motion_TriggerCamera->HidePupup();
-    }
+    CCameraEventPage::ForgetRemovedCamera();
 }
 
 void CMotionEventConfig::SetTriggerAlarmOut()

@@ -5,31 +5,17 @@
 // channel's picture block, the holiday record, and the client-side linkage kept on the camera node under event
 // type 11.
 
-#include "ui/EventManagement/BaseEventConfig.h"
-#include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/EventManagement/CameraEventPage.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
-
-#include "logical/Entity/TriggerActionStruct.h"
 
 #include <DaxoSDK/DaxoConfig.h>
 
-#include <QtCore/QModelIndex>
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
 
 #include <memory>
 #include <vector>
-
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CLogicModel;
-}
 
 namespace Cravel
 {
@@ -43,12 +29,11 @@ class CDeviceCfgBusiness;
 class CScheduleTemplate;
 } // namespace Tessel
 
-class CCombinationModelWithClearItem;
 class CEventLiveViewControllerPlugin;
 class CEventPlayWindow;
 struct DAXO_MOTION_AREA_PARAM;
 
-class CMotionEventConfig : public CBaseEventConfig
+class CMotionEventConfig : public CCameraEventPage
 {
     Q_OBJECT
 
@@ -75,7 +60,6 @@ public slots:
 
 public:
     void GetRemoteParameters() override;
-    void SaveRemoteParameters() override;
     bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
 
     void ShowMotionEventCfg();
@@ -86,8 +70,8 @@ public:
     void GetExpertParameters();
     void GetConfigParameters();
     void SetScheduleTime();
-    void CopyLocalParameters();
-    void CopyRemoteParameters();
+    void CopyLocalParameters() override;
+    void CopyRemoteParameters() override;
 
     // The rank slider's tick texts: min, then step, 2 x step, ... up to max.
     static QStringList ChangeToQStrings(int min, int max, int step);
@@ -99,12 +83,10 @@ public:
     CEventPlayWindow* GetPlayWindow() const;
 
 public slots:
-    void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void OnMontionCheckStateChanged();
     void OnEditTemplate();
     void OnScheduleComboBoxIndexChanged(int index);
     void OnUpdateTempName(CScheduleDbMgr::ScheduleType type);
-    void OnComboBoxTriggerCameraPressed(const QModelIndex& index);
     void OnBtnWholeAreaClicked();
     void OnBtnDeletAllClicked();
     void OnSliderValueChanged(int value);
@@ -137,7 +119,8 @@ private:
         SixSteps
     };
 
-    tessel::ICamera* CurrentCamera() const;
+    // The live picture and its area drawing stop with the camera.
+    void ForgetRemovedCamera() override;
     bool MotionSupported() const;
     bool ExpertSupported() const;
     Scale SensitivityScale() const;
@@ -148,12 +131,7 @@ private:
     DAXO_MOTION_AREA_PARAM* CurrentSet();
     bool SwitchTimesInOrder();
     void DrawExpertAreas();
-    void StartLogin(tessel::ICamera* camera);
 
-    Vistrel::CLogicModel* m_pCameraModel = nullptr;
-    tessel::ICamera* m_pCurCamera = nullptr;
-    int m_nChannel = -1;
-    unsigned int m_uiCameraID = 0xFFFFFFFF;
     std::unique_ptr<Tessel::CStreamCfgBusiness> m_pStreamCfg;
     std::unique_ptr<Tessel::CDeviceCfgBusiness> m_pDeviceCfg;
     DAXO_DEVICECFG_V40 m_struDeviceCfg;
@@ -167,12 +145,7 @@ private:
     tagDAXO_HOLIDAY_HANDLE m_struHoliday;
     tagDAXO_HOLIDAY_HANDLE m_struHolidayRead;
     std::unique_ptr<Cravel::VideoPicAbility> m_pAbility;
-    tessel::TriggerActionStruct m_struTrigger;
-    tessel::TriggerActionStruct m_struTriggerRead;
-    std::vector<unsigned int> m_vecCopyCameraIDs;
-    bool m_bCopyItems[9] = {};
     Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
-    CCombinationModelWithClearItem* m_pTriggerCameraModel = nullptr;
     bool m_bHoliday = false;
     int m_nRows = -1;
     int m_nColumns = 22;
@@ -183,10 +156,4 @@ private:
     CEventLiveViewControllerPlugin* m_pLiveViewPlugin = nullptr;
     // Owned by the form's preview frame once laid out there; the page deletes it first when it goes.
     QPointer<CEventPlayWindow> m_pPlayWindow;
-
-    bool m_bRecordUnreadable = false;
-    unsigned int m_uiReadError = 0;
-    bool m_bShowReadError = false;
-    std::vector<unsigned int> m_vecCopyTargetIDs;
-    EventPage::CFailedCameras m_failed;
 };

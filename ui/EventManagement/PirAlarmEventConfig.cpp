@@ -6,12 +6,10 @@
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventChannelGroups.h"
 #include "ui/EventManagement/EventLinkageTables.h"
-#include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/EventManagement/IPAlarmName.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
@@ -20,14 +18,9 @@
 #include <Cravel/AlarmAbility.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/RegExpValidator.h>
-#include <OxelGUIToolkit/UiSingleton.h>
 #include <OxelGUIToolkit/ValidateLineEdit.h>
-#include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
-#include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QTextCodec>
 #include <QtWidgets/QComboBox>
@@ -38,7 +31,6 @@
 
 namespace
 {
-constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 constexpr int kPirPage = 2;
 constexpr int kPirEventKind = 12;
 constexpr auto kScheduleType = CScheduleDbMgr::PirAlarmSchedule;
@@ -52,11 +44,6 @@ constexpr std::size_t kNameBytes = sizeof(tagDAXO_IPC_PIR_ALARMCFG_EX::sAlarmNam
 // The IP channel entries of the first group: in use when this byte of entry j (496 bytes each) is not 0.
 constexpr std::size_t kIPChannelUsedAt = 19033;
 constexpr std::size_t kIPChannelEntrySize = 496;
-
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
 
 template <class Record> void Zero(Record& record)
 {
@@ -123,7 +110,7 @@ struct CPirAlarmEventConfig::DeviceData
 };
 
 CPirAlarmEventConfig::CPirAlarmEventConfig(Ui::CEventManagement& form, QWidget* frame)
-    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+    : CCameraEventPage(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pDevice(std::make_unique<DeviceData>()),
       m_pAbility(std::make_unique<Cravel::AlarmAbility>(std::string()))
 {
@@ -132,13 +119,7 @@ CPirAlarmEventConfig::CPirAlarmEventConfig(Ui::CEventManagement& form, QWidget* 
     Zero(m_struPirRead);
     m_ui.m_pEdit_Pir_Name->setValidator(new OxelGUIToolkit::CRegExpValidator(32, this));
 
-    CPublicClientController* facade = Facade();
-    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
-    if (m_pCameraModel != nullptr)
-    {
-        connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                &CPirAlarmEventConfig::OnRowsAboutToBeRemoved);
-    }
+    WatchCameraModel(FacadeCameraModel());
     m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
     connect(m_pScheduleTemplate, &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
             &CPirAlarmEventConfig::OnUpdateTempName);
@@ -148,15 +129,7 @@ CPirAlarmEventConfig::CPirAlarmEventConfig(Ui::CEventManagement& form, QWidget* 
     connect(m_ui.m_pcheckBox_PIRAlarm, &QCheckBox::stateChanged, this,
             &CPirAlarmEventConfig::OnPirAlarmCheckStateChanged);
 
-    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
-    if (m_pCameraModel != nullptr)
-    {
-        m_pTriggerCameraModel->AddModel(m_pCameraModel);
-    }
-    m_ui.m_pCmb_Pir_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
-    m_ui.m_pCmb_Pir_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_ui.m_pCmb_Pir_TriggerCamera, &CGroupComboBox::SignalPressed, this,
-            &CPirAlarmEventConfig::OnComboBoxTriggerCameraPressed);
+    SetUpTriggerCameraCombo(m_ui.m_pCmb_Pir_TriggerCamera);
 
     m_ui.m_pTableWidget_Pir_Alarmout->SetHeaderLabel(0, tr("Alarm Output Linkage"));
     m_ui.m_pTableWidget_Pir_Record->SetHeaderLabel(0, tr("Channel Record Linkage"));
@@ -171,60 +144,16 @@ CPirAlarmEventConfig::~CPirAlarmEventConfig()
     m_pScheduleTemplate = nullptr;
 }
 
-tessel::ICamera* CPirAlarmEventConfig::CurrentCamera() const
-{
-    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
-    {
-        return nullptr;
-    }
-    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
-}
-
 bool CPirAlarmEventConfig::ScheduleSupported() const
 {
     return m_pAbility->bValid && m_pAbility->bSchedule;
 }
 
-void CPirAlarmEventConfig::StartLogin(tessel::ICamera* camera)
-{
-    m_bWaitLogin = true;
-    if (m_pLoginWaitManager == nullptr)
-    {
-        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-    }
-    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
-}
-
 bool CPirAlarmEventConfig::Load(unsigned int cameraID)
 {
-    Clear();
-    SetConfigable(false);
-    m_uiCameraID = cameraID;
-    m_pCurCamera = CurrentCamera();
-    if (m_pCurCamera == nullptr)
+    if (!BeginLoad(cameraID) || !ReadLoadedCamera())
     {
         return false;
-    }
-    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
-    m_nChannel = m_pCurCamera->GetChannelNo();
-    if (m_nChannel == -1)
-    {
-        return false;
-    }
-    m_nDeviceLoginID = m_pCurCamera->GetUserID();
-    if (m_nDeviceLoginID == -1)
-    {
-        StartLogin(m_pCurCamera);
-    }
-    m_bRecordUnreadable = false;
-    m_bShowReadError = false;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
-    if (m_bShowReadError)
-    {
-        CPublicClientController* facade = Facade();
-        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
-            this);
     }
     m_struTrigger = tessel::TriggerActionStruct();
     m_pCurCamera = CurrentCamera();
@@ -252,48 +181,17 @@ bool CPirAlarmEventConfig::Load(unsigned int cameraID)
 
 bool CPirAlarmEventConfig::IsChanged()
 {
-    if (m_uiCameraID == kNoCamera || m_nLoginID == -1 || !m_pAbility->bValid || m_bRecordUnreadable)
+    if (!RecordComparable(m_pAbility->bValid))
     {
         return false;
     }
     GetConfigParameters();
-    return std::memcmp(&m_struPir, &m_struPirRead, sizeof(m_struPir)) != 0 || !m_vecCopyCameraIDs.empty() ||
-           !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+    return std::memcmp(&m_struPir, &m_struPirRead, sizeof(m_struPir)) != 0 || CopiesOrLinkageChanged();
 }
 
 bool CPirAlarmEventConfig::Save()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_nLoginID = camera->GetUserID();
-    if (m_nLoginID == -1)
-    {
-        StartLogin(camera);
-    }
-    m_struParameter = ParameterStruct();
-    m_struParameter.nLoginID = m_nLoginID;
-    m_struParameter.nNo = m_nChannel;
-    m_struParameter.strName = m_strName;
-    EventPage::CopyTargetParameters(m_pCameraModel, m_vecCopyCameraIDs, m_lstCopyParams, m_vecCopyTargetIDs);
-    const unsigned int cameraID = m_uiCameraID;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
-    if (!m_failed.Contains(cameraID))
-    {
-        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
-        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kPirEventKind), m_struTrigger))
-        {
-            m_failed.AddFirst(cameraID, m_strName);
-        }
-    }
-    if (m_bCopyItems[4] || m_bCopyItems[5])
-    {
-        CopyLocalParameters();
-    }
-    m_lstErrorItems = m_failed.Names();
-    return true;
+    return SaveCamera(kPirEventKind, m_bCopyItems[4] || m_bCopyItems[5]);
 }
 
 bool CPirAlarmEventConfig::CheckInputValid() const
@@ -303,9 +201,7 @@ bool CPirAlarmEventConfig::CheckInputValid() const
 
 void CPirAlarmEventConfig::Update()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera != nullptr && m_nLoginID != -1 && m_pAbility->bValid && !m_bRecordUnreadable && camera->IsOnline() &&
-        camera->GetChannelType() != 2)
+    if (m_nLoginID != -1 && m_pAbility->bValid && !m_bRecordUnreadable && CurrentCameraEditable())
     {
         SetConfigable(HasPermission());
         ShowPirAlarmEventCfg();
@@ -353,67 +249,23 @@ void CPirAlarmEventConfig::OnBtnSave()
     {
         return;
     }
-    const bool enabled = m_ui.m_pcheckBox_PIRAlarm->isChecked();
-    const bool fiveRows = m_ui.m_pTableWidget_Pir_Other->rowCount() == 5;
-    if (CurrentCamera() == nullptr || !IsChanged())
-    {
-        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
-        {
-            EventPage::ReportSave(tr("PIR Alarm Event Configuration"), EventPage::CFailedCameras(), m_pParent);
-        }
-        return;
-    }
-    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
-    {
-        return;
-    }
-    m_failed.Clear();
-    m_lstErrorItems.clear();
-    const unsigned int cameraID = m_uiCameraID;
-    Save();
-    EventPage::ReportSave(tr("PIR Alarm Event Configuration"), m_failed, m_pParent);
-    if (!m_failed.Contains(cameraID))
-    {
-        m_struPirRead = m_struPir;
-        m_struTriggerRead = m_struTrigger;
-    }
-    std::vector<unsigned int> logged{cameraID};
-    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
-    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
-    m_vecCopyCameraIDs.clear();
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
+    SaveAndReport(tr("PIR Alarm Event Configuration"), m_ui.m_pcheckBox_PIRAlarm->isChecked(),
+                  m_ui.m_pTableWidget_Pir_Other->rowCount() == 5, [this] { m_struPirRead = m_struPir; });
 }
 
 void CPirAlarmEventConfig::OnCopyto()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kPirPage || CurrentCamera() == nullptr ||
-        !EventPage::MayConfigureEvents(m_pParent))
-    {
-        return;
-    }
-    EventPage::ChooseCopyTargets(CEventParamCopy::Event_PIR, m_strName, m_uiCameraID, m_pParent, m_bCopyItems, m_vecCopyCameraIDs,
-                                 ScheduleSupported());
+    ChooseCopies(kPirPage, CEventParamCopy::Event_PIR, ScheduleSupported());
 }
 
 void CPirAlarmEventConfig::GetRemoteParameters()
 {
-    int login = m_nDeviceLoginID;
-    bool loginFailed = false;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-        loginFailed = login == -1;
-    }
-    const int previous = m_nLoginID;
-    m_nLoginID = login;
-    if (login != previous && !loginFailed)
+    if (TakeReadLogin())
     {
         Zero(*m_pDevice);
-        m_pDeviceCfg->GetDeviceV40Parameters(login, &m_pDevice->struDevice);
-        m_pDeviceCfg->GetIPParametersV40(login, &m_pDevice->struIPPara);
-        m_pDeviceCfg->GetAlarmOutputSettings(login, m_pDevice->struLocal, &m_pDevice->struIPOut, nullptr);
+        m_pDeviceCfg->GetDeviceV40Parameters(m_nLoginID, &m_pDevice->struDevice);
+        m_pDeviceCfg->GetIPParametersV40(m_nLoginID, &m_pDevice->struIPPara);
+        m_pDeviceCfg->GetAlarmOutputSettings(m_nLoginID, m_pDevice->struLocal, &m_pDevice->struIPOut, nullptr);
     }
     m_pAbility = std::make_unique<Cravel::AlarmAbility>(std::string());
     if (m_nLoginID != -1)
@@ -446,32 +298,6 @@ void CPirAlarmEventConfig::GetRemoteParameters()
         return;
     }
     std::memcpy(&m_struPir, alarms->Payload(entry), sizeof(m_struPir));
-}
-
-void CPirAlarmEventConfig::SaveRemoteParameters()
-{
-    int login = m_nLoginID;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-    }
-    if (login == -1 || m_bRecordUnreadable)
-    {
-        m_failed.Add(m_uiCameraID, m_strName);
-    }
-    else
-    {
-        m_struParameter.nLoginID = login;
-        if (!SaveDVRRemoteParameters(m_struParameter))
-        {
-            m_failed.Add(m_uiCameraID, m_strName);
-        }
-    }
-    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
-    {
-        CopyRemoteParameters();
-    }
 }
 
 bool CPirAlarmEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
@@ -577,75 +403,39 @@ void CPirAlarmEventConfig::CopyLocalParameters()
 
 void CPirAlarmEventConfig::CopyRemoteParameters()
 {
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        auto alarms = std::make_unique<tagDAXO_IPC_AUX_ALARMCFG>();
-        Zero(*alarms);
-        const int entry = m_pStreamCfg->GetAuxAlarmInfo(target.nLoginID, target.nNo, alarms.get()) == -1
-                              ? -1
-                              : PirEntry(*alarms);
-        // A target without a PIR alarm has nothing to take the copy; writing would only report it done.
-        if (entry < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        auto base = std::make_unique<tagDAXO_IPC_PIR_ALARMCFG_EX>();
-        std::memcpy(base.get(), alarms->Payload(entry), sizeof(*base));
-        if (m_bCopyItems[0])
-        {
-            base->byAlarmEnable = m_struPir.byAlarmEnable;
-            if (base->byAlarmEnable != 0)
+            auto alarms = std::make_unique<tagDAXO_IPC_AUX_ALARMCFG>();
+            Zero(*alarms);
+            const int entry =
+                m_pStreamCfg->GetAuxAlarmInfo(target.nLoginID, target.nNo, alarms.get()) == -1 ? -1 : PirEntry(*alarms);
+            // A target without a PIR alarm has nothing to take the copy; writing would only report it done.
+            if (entry < 0)
             {
-                base->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1] && ScheduleSupported())
-        {
-            std::memcpy(base->struAlarmSched, m_struPir.struAlarmSched, sizeof(base->struAlarmSched));
-        }
-        if (m_pStreamCfg->SetPirAlarmInfo(target.nLoginID, target.nNo, base.get()) == -1)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            auto base = std::make_unique<tagDAXO_IPC_PIR_ALARMCFG_EX>();
+            std::memcpy(base.get(), alarms->Payload(entry), sizeof(*base));
+            if (m_bCopyItems[0])
+            {
+                base->byAlarmEnable = m_struPir.byAlarmEnable;
+                if (base->byAlarmEnable != 0)
+                {
+                    base->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[1] && ScheduleSupported())
+            {
+                std::memcpy(base->struAlarmSched, m_struPir.struAlarmSched, sizeof(base->struAlarmSched));
+            }
+            return m_pStreamCfg->SetPirAlarmInfo(target.nLoginID, target.nNo, base.get()) != -1;
+        });
 }
 
 void CPirAlarmEventConfig::OnPirAlarmCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_PIRAlarm->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Pir->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    {
-        if (child != m_ui.m_pComboxPirSound)
-        {
-            child->setEnabled(enabled);
-        }
-    }
-}
-
-void CPirAlarmEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
-{
-    if (m_uiCameraID != kNoCamera && EventPage::RowsHoldCamera(m_pCameraModel, parent, first, last, m_uiCameraID))
-    {
-        m_uiCameraID = kNoCamera;
-        m_pCurCamera = nullptr;
-    }
-}
-
-void CPirAlarmEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
-{
-    if (index.data(257).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pCmb_Pir_TriggerCamera->ClearCurrentIndex();
-        m_ui.m_pCmb_Pir_TriggerCamera->HidePupup();
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_PIRAlarm, m_ui.m_pFrameContainer_Pir, m_ui.m_pComboxPirSound, false);
 }
 
 void CPirAlarmEventConfig::SetTriggerAlarmOut()
@@ -684,8 +474,8 @@ void CPirAlarmEventConfig::SetTriggerAlarmOut()
         for (int row = 0; row < table->rowCount(); ++row)
         {
             const int data = table->item(row, 0)->data(kRowDataRole).toInt();
-            table->SetCheckState(row, 0, data >= 0 && data < kLocalOutputs + kIPOutputs &&
-                                             m_struPir.byRelAlarmOut[data] != 0);
+            table->SetCheckState(row, 0,
+                                 data >= 0 && data < kLocalOutputs + kIPOutputs && m_struPir.byRelAlarmOut[data] != 0);
         }
     }
 }

@@ -14,7 +14,6 @@
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
@@ -32,8 +31,6 @@
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/SecondarySortFilterModel.h>
-#include <OxelGUIToolkit/SortFilterModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
 #include <Vistrel/InformationMgr.h>
@@ -57,7 +54,6 @@
 
 namespace
 {
-constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 constexpr int kLocalOutputRecords = 96;
 constexpr int kCameraIDRole = 676;
 constexpr int kEventConfigRight = 408;
@@ -164,7 +160,7 @@ const CRuleEventConfig::Values* ValuesOf(CRuleEventConfig::Rule rule)
 
 CRuleEventConfig::CRuleEventConfig(Ui::CEventManagement& form, QWidget* frame, Rule rule, const Widgets& widgets,
                                    LockTimeCallBack callBack)
-    : CBaseEventConfig(form, frame), m_w(widgets), m_eRule(rule), m_values(*ValuesOf(rule)), m_pLockCallBack(callBack),
+    : CCameraEventPage(form, frame), m_w(widgets), m_eRule(rule), m_values(*ValuesOf(rule)), m_pLockCallBack(callBack),
       m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pRule(std::make_unique<tagDAXO_RULE_CFG>()),
       m_pRuleRead(std::make_unique<tagDAXO_RULE_CFG>()), m_pSchedule(std::make_unique<tagDAXO_RULE_SCHEDULE>()),
@@ -184,8 +180,8 @@ CRuleEventConfig::CRuleEventConfig(Ui::CEventManagement& form, QWidget* frame, R
     *m_pScheduleRead = *m_pSchedule;
     *m_pLinkageRead = *m_pLinkage;
 
-    CPublicClientController* facade = Facade();
-    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    // Each page watches the model's removals with its own slot.
+    m_pCameraModel = FacadeCameraModel();
     m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
     if (m_pCameraModel != nullptr)
     {
@@ -239,15 +235,6 @@ void CRuleEventConfig::ClearRecords()
     std::fill(std::begin(m_pLinkage->dwRelRecordChan), std::end(m_pLinkage->dwRelRecordChan), EventPage::kFreeEntry);
 }
 
-tessel::ICamera* CRuleEventConfig::CurrentCamera() const
-{
-    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
-    {
-        return nullptr;
-    }
-    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
-}
-
 bool CRuleEventConfig::RuleSupported() const
 {
     switch (m_eRule)
@@ -275,16 +262,6 @@ bool CRuleEventConfig::LoadRefused() const
         return (m_nLoginID != -1 && !m_pSmartCap->bSupport) || !m_pSmartCap->bRegionExiting;
     }
     return m_nLoginID != -1 && !RuleSupported();
-}
-
-void CRuleEventConfig::StartLogin(tessel::ICamera* camera)
-{
-    m_bWaitLogin = true;
-    if (m_pLoginWaitManager == nullptr)
-    {
-        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-    }
-    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
 }
 
 std::uint8_t& CRuleEventConfig::RegionValue(int region)
@@ -379,11 +356,7 @@ bool CRuleEventConfig::Load(unsigned int cameraID)
     const int previousChannel = m_nChannel;
     const bool unlockPrevious = previousLogin != -1 && previousChannel != -1 && MayLockPtz();
     m_bPtzLocked = false;
-    Clear();
-    SetConfigable(false);
-    m_uiCameraID = cameraID;
-    m_pCurCamera = CurrentCamera();
-    if (m_pCurCamera == nullptr)
+    if (!BeginLoad(cameraID))
     {
         if (unlockPrevious)
         {
@@ -649,73 +622,29 @@ void CRuleEventConfig::OnBtnSave()
 
 void CRuleEventConfig::OnCopyto()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != m_values.page || CurrentCamera() == nullptr ||
-        !EventPage::MayConfigureEvents(m_pParent))
-    {
-        return;
-    }
-    CEventParamCopy dialog(m_values.copyKind, m_strName, m_pParent, true);
-    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
-    std::unique_ptr<QSortFilterProxyModel> proxy;
-    if (m_eRule == Rule::Entrance)
-    {
-        auto secondary = std::make_unique<OxelGUIToolkit::CSecondarySortFilterModel>(this);
-        secondary->setFilterRole(670);
-        secondary->setFilterRegExp(QRegExp(QStringLiteral("0")));
-        secondary->SetSecondaryFilterRole(719);
-        secondary->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
-        proxy = std::move(secondary);
-    }
-    else
-    {
-        proxy = std::make_unique<OxelGUIToolkit::CSortFilterModel>(this);
-        proxy->setFilterRole(719);
-        proxy->setFilterRegExp(QRegExp(QStringLiteral("0|1")));
-    }
-    proxy->setDynamicSortFilter(true);
-    proxy->setSourceModel(cameras);
-    dialog.SetCopyTreeModel(proxy.get(), kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
-    if (dialog.exec() == 1)
-    {
-        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
-                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
-        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
-        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
-    }
-    proxy->setSourceModel(nullptr);
+    // Only the region entrance page leaves other makers' cameras out of the tree.
+    ChooseCopies(m_values.page, m_values.copyKind, true, m_eRule == Rule::Entrance);
 }
 
 void CRuleEventConfig::GetRemoteParameters()
 {
-    int login = m_nDeviceLoginID;
-    bool loginFailed = false;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-        loginFailed = login == -1;
-    }
-    const int previous = m_nLoginID;
-    m_nLoginID = login;
-    if (login != previous && !loginFailed)
+    if (TakeReadLogin())
     {
         Zero(m_struDeviceCfg);
-        m_pDeviceCfg->GetDeviceV40Parameters(login, &m_struDeviceCfg);
+        m_pDeviceCfg->GetDeviceV40Parameters(m_nLoginID, &m_struDeviceCfg);
         m_vecIPParaCfg.clear();
         if (m_struDeviceCfg.byData[131] != 0 || m_struDeviceCfg.byData[170] != 0)
         {
             auto group = std::make_unique<tagDAXO_IPPARACFG_V40>();
             Zero(*group);
-            if (m_pDeviceCfg->GetGroupIPParametersV40(login, 0, group.get()) == 0)
+            if (m_pDeviceCfg->GetGroupIPParametersV40(m_nLoginID, 0, group.get()) == 0)
             {
                 m_vecIPParaCfg.push_back(*group);
                 const int groups = EventPage::IPGroupCount(group->GroupNum());
                 for (int index = 1; index < groups; ++index)
                 {
                     Zero(*group);
-                    if (m_pDeviceCfg->GetGroupIPParametersV40(login, index, group.get()) == 0)
+                    if (m_pDeviceCfg->GetGroupIPParametersV40(m_nLoginID, index, group.get()) == 0)
                     {
                         m_vecIPParaCfg.push_back(*group);
                     }
@@ -723,9 +652,9 @@ void CRuleEventConfig::GetRemoteParameters()
             }
         }
         Zero(*m_pAlarmOut);
-        m_pDeviceCfg->GetAlarmOutputV40Settings(login, m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, nullptr);
+        m_pDeviceCfg->GetAlarmOutputV40Settings(m_nLoginID, m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, nullptr);
         Zero(*m_pVideoOut);
-        m_pDeviceCfg->GetVideoOutInfo(login, m_pVideoOut.get());
+        m_pDeviceCfg->GetVideoOutInfo(m_nLoginID, m_pVideoOut.get());
     }
 
     const auto channel = unsigned(m_nChannel);
@@ -920,27 +849,8 @@ void CRuleEventConfig::GetConfigParameters()
 
 void CRuleEventConfig::CopyLocalParameters()
 {
-    for (unsigned int targetID : m_vecCopyCameraIDs)
-    {
-        tessel::ICamera* target =
-            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        const QString name = QString::fromStdString(target->GetCameraName());
-        tessel::TriggerActionStruct action;
-        if (!target->GetEvent(action, tessel::Event::EventType(m_values.eventKind)))
-        {
-            m_failed.Add(targetID, name);
-            continue;
-        }
-        EventPage::CopyTriggerAction(action, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5]);
-        if (!target->SetEvent(tessel::Event::EventType(m_values.eventKind), action))
-        {
-            m_failed.Add(targetID, name);
-        }
-    }
+    EventPage::CopyClientLinkage(m_vecCopyCameraIDs, m_values.eventKind, m_struTrigger, m_bCopyItems[4],
+                                 m_bCopyItems[5], m_pCameraModel, m_failed);
 }
 
 // A rule's device settings are never copied to other cameras.

@@ -8,11 +8,8 @@
 // through the page's queued SignalLockTimeChanged.
 // Each page class keeps its own signal, slots and operations and hands them to this body.
 
-#include "ui/EventManagement/BaseEventConfig.h"
-#include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/EventManagement/CameraEventPage.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
-
-#include "logical/Entity/TriggerActionStruct.h"
 
 #include <Cravel/RegionCap.h>
 #include <DaxoSDK/DaxoRuleRecords.h>
@@ -38,12 +35,6 @@ class CGroupComboBox;
 class CEventPlayWindow;
 class CEventLiveViewControllerPlugin;
 class CPTZControlDialog;
-class CCombinationModelWithClearItem;
-
-namespace tessel
-{
-class ICamera;
-}
 
 namespace Vistrel
 {
@@ -65,7 +56,7 @@ class CDeviceCfgBusiness;
 class CScheduleTemplate;
 } // namespace Tessel
 
-class CRuleEventConfig : public CBaseEventConfig
+class CRuleEventConfig : public CCameraEventPage
 {
     Q_OBJECT
 
@@ -135,8 +126,8 @@ public:
 
     void ShowIntrusionEventCfg();
     void GetConfigParameters();
-    void CopyLocalParameters();
-    void CopyRemoteParameters();
+    void CopyLocalParameters() override;
+    void CopyRemoteParameters() override;
     void SetArmRegion();
     void SetTriggerAlarmOut();
     void SetTriggerChanRecord();
@@ -150,7 +141,7 @@ public:
     // The bodies of the pages' slots.
     void OnRegionIDChanged(int iIndex);
     void OnTimeThresholdChanged();
-    void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast);
+    void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast) override;
     void OnEditTemplate();
     void OnScheduleComboBoxIndexChanged(int index);
     void OnUpdateTempName(CScheduleDbMgr::ScheduleType type);
@@ -188,11 +179,9 @@ protected:
 private:
     struct AlarmOutSettings;
 
-    tessel::ICamera* CurrentCamera() const;
     bool RuleSupported() const;
     // The configurability test of Load.
     bool LoadRefused() const;
-    void StartLogin(tessel::ICamera* camera);
     void ClearRecords();
     QString Text(const char* source) const;
     // Right 408 without telling the operator: the lock requests run by themselves.
@@ -212,12 +201,8 @@ private:
     const Values& m_values;
     LockTimeCallBack m_pLockCallBack;
 
-    Vistrel::CLogicModel* m_pCameraModel = nullptr;
-    tessel::ICamera* m_pCurCamera = nullptr;
     std::unique_ptr<Tessel::CStreamCfgBusiness> m_pStreamCfg;
     std::unique_ptr<Tessel::CDeviceCfgBusiness> m_pDeviceCfg;
-    int m_nChannel = -1;
-    unsigned int m_uiCameraID = 0xFFFFFFFF;
     bool m_bHoliday = false;
     int m_nCurRegion = 0;
     DAXO_DEVICECFG_V40 m_struDeviceCfg;
@@ -235,23 +220,12 @@ private:
     std::unique_ptr<Cravel::EventTriggerCap> m_pTriggerCap;
     Cravel::RegionCap m_struRegionCap;
     std::unique_ptr<Cravel::PTZAbility> m_pPTZAbility;
-    tessel::TriggerActionStruct m_struTrigger;
-    tessel::TriggerActionStruct m_struTriggerRead;
-    std::vector<unsigned int> m_vecCopyCameraIDs;
-    bool m_bCopyItems[9] = {};
     std::unique_ptr<CEventLiveViewControllerPlugin> m_pLiveViewPlugin;
     CEventPlayWindow* m_pPlayWindow = nullptr;
     Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
-    CCombinationModelWithClearItem* m_pTriggerCameraModel = nullptr;
     CPTZControlDialog* m_pPTZDialog = nullptr;
     QPointer<QValidator> m_pSensitivityValidator;
     QPointer<QValidator> m_pDurationValidator;
     bool m_bPtzLocked = false;
     long m_lLockHandle = -1;
-
-    // Kept by the worker while the wait dialog is up, shown after it has closed.
-    bool m_bRecordUnreadable = false;
-    unsigned int m_uiReadError = 0;
-    bool m_bShowReadError = false;
-    EventPage::CFailedCameras m_failed;
 };

@@ -7,12 +7,9 @@
 #include "ui/EventManagement/EventChannelGroups.h"
 #include "ui/EventManagement/EventDeviceLevel.h"
 #include "ui/EventManagement/EventLinkageTables.h"
-#include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CheckedEncodeGroupModel.h"
-#include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
@@ -20,14 +17,8 @@
 
 #include <Cravel/EventAbility.h>
 #include <DaxoSDK/DaxoSDK.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/Slider.h>
-#include <OxelGUIToolkit/UiSingleton.h>
-#include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
-#include <Vistrel/PublicClientController.h>
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStackedWidget>
@@ -36,16 +27,9 @@
 
 namespace
 {
-constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 constexpr int kScenePage = 17;
 constexpr int kSceneEventKind = 105;
 constexpr auto kScheduleType = CScheduleDbMgr::SceneChangeSchedule;
-constexpr int kCameraIDRole = 676;
-
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
 
 template <class Record> void Zero(Record& record)
 {
@@ -59,51 +43,20 @@ tagDAXO_SCENECHANGE_DETECTION EmptySceneRecord()
     EventPage::ClearLinkedLists(record);
     return record;
 }
-
-bool SameRecords(const std::vector<tagDAXO_SCENECHANGE_DETECTION>& working,
-                 const std::vector<tagDAXO_SCENECHANGE_DETECTION>& read)
-{
-    for (std::size_t group = 0; group < working.size(); ++group)
-    {
-        if (group >= read.size() ||
-            std::memcmp(&working[group], &read[group], sizeof(tagDAXO_SCENECHANGE_DETECTION)) != 0)
-        {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 CSceneChangeEventConfig::CSceneChangeEventConfig(Ui::CEventManagement& form, QWidget* frame)
-    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+    : CCameraEventPage(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()),
       m_pDevice(std::make_unique<EventPage::DeviceLevelData>()),
       m_pAbility(std::make_unique<Cravel::EventAbility>(std::string()))
 {
     m_struScene = EmptySceneRecord();
     Zero(m_struSceneRead);
-    m_struTrigger = tessel::TriggerActionStruct();
-    m_struTriggerRead = tessel::TriggerActionStruct();
-
-    CPublicClientController* facade = Facade();
-    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
-    if (m_pCameraModel != nullptr)
-    {
-        connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                &CSceneChangeEventConfig::OnRowsAboutToBeRemoved);
-    }
+    WatchCameraModel(FacadeCameraModel());
     connect(m_ui.m_pcheckBox_Scene, &QCheckBox::stateChanged, this, &CSceneChangeEventConfig::OnSceneCheckStateChanged);
 
-    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
-    if (m_pCameraModel != nullptr)
-    {
-        m_pTriggerCameraModel->AddModel(m_pCameraModel);
-    }
-    m_ui.m_pCmb_Scene_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
-    m_ui.m_pCmb_Scene_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_ui.m_pCmb_Scene_TriggerCamera, &CGroupComboBox::SignalPressed, this,
-            &CSceneChangeEventConfig::OnComboBoxTriggerCameraPressed);
+    SetUpTriggerCameraCombo(m_ui.m_pCmb_Scene_TriggerCamera);
 
     m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
     connect(m_pScheduleTemplate, &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
@@ -125,15 +78,6 @@ CSceneChangeEventConfig::~CSceneChangeEventConfig()
     m_pScheduleTemplate = nullptr;
 }
 
-tessel::ICamera* CSceneChangeEventConfig::CurrentCamera() const
-{
-    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
-    {
-        return nullptr;
-    }
-    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
-}
-
 bool CSceneChangeEventConfig::SceneSupported() const
 {
     return m_pAbility->stSceneChange.bSupport;
@@ -146,62 +90,16 @@ int CSceneChangeEventConfig::SegmentsPerDay() const
     return segments > 0 ? segments : EventPage::kSegmentsPerDay;
 }
 
-void CSceneChangeEventConfig::StartLogin(tessel::ICamera* camera)
-{
-    m_bWaitLogin = true;
-    if (m_pLoginWaitManager == nullptr)
-    {
-        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-    }
-    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
-}
-
 bool CSceneChangeEventConfig::Load(unsigned int cameraID)
 {
-    Clear();
-    SetConfigable(false);
-    m_uiCameraID = cameraID;
-    m_pCurCamera = CurrentCamera();
-    if (m_pCurCamera == nullptr)
+    if (!BeginLoad(cameraID) || !ReadLoadedCamera())
     {
         return false;
     }
-    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
-    m_nChannel = m_pCurCamera->GetChannelNo();
-    if (m_nChannel == -1)
-    {
-        return false;
-    }
-    m_nDeviceLoginID = m_pCurCamera->GetUserID();
-    if (m_nDeviceLoginID == -1)
-    {
-        StartLogin(m_pCurCamera);
-    }
-    m_bRecordUnreadable = false;
-    m_bShowReadError = false;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
-    if (m_bShowReadError)
-    {
-        CPublicClientController* facade = Facade();
-        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
-            this);
-    }
-    m_struTrigger = tessel::TriggerActionStruct();
-    m_struTriggerRead = tessel::TriggerActionStruct();
     m_struSceneRead = m_struScene;
-
-    m_pCurCamera = CurrentCamera();
-    SetConfigable(true);
-    // A record that could not be read is never shown as the device's, nor written back.
-    if (m_nLoginID != -1 && (!SceneSupported() || m_bRecordUnreadable))
+    if (!FinishLoad(kSceneEventKind, SceneSupported()))
     {
-        SetConfigable(false);
         return false;
-    }
-    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kSceneEventKind)))
-    {
-        m_struTriggerRead = m_struTrigger;
     }
     ShowSceneEventCfg();
     return true;
@@ -209,69 +107,17 @@ bool CSceneChangeEventConfig::Load(unsigned int cameraID)
 
 bool CSceneChangeEventConfig::IsChanged()
 {
-    // A record that could not be read has nothing to compare with and is never written.
-    if (m_uiCameraID == kNoCamera || m_nLoginID == -1 || !SceneSupported() || m_bRecordUnreadable)
-    {
-        return false;
-    }
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr || !camera->IsOnline() || camera->GetChannelType() == 2)
+    if (!RecordComparable(SceneSupported()) || !CurrentCameraEditable())
     {
         return false;
     }
     GetConfigParameters();
-    return !SameRecords(m_vecScene, m_vecSceneRead) || !m_vecCopyCameraIDs.empty() ||
-           !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+    return !EventPage::SameGroupRecords(m_vecScene, m_vecSceneRead) || CopiesOrLinkageChanged();
 }
 
 bool CSceneChangeEventConfig::Save()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_nLoginID = camera->GetUserID();
-    if (m_nLoginID == -1)
-    {
-        StartLogin(camera);
-    }
-    m_struParameter = ParameterStruct();
-    m_struParameter.nLoginID = m_nLoginID;
-    m_struParameter.nNo = m_nChannel;
-    m_struParameter.strName = m_strName;
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
-    for (unsigned int targetID : m_vecCopyCameraIDs)
-    {
-        tessel::ICamera* target = m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        ParameterStruct parameter;
-        parameter.nLoginID = target->GetUserID();
-        parameter.nNo = target->GetChannelNo();
-        parameter.strName = QString::fromStdString(target->GetCameraName());
-        m_lstCopyParams.append(parameter);
-        m_vecCopyTargetIDs.push_back(targetID);
-    }
-    const unsigned int cameraID = m_uiCameraID;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
-    if (!m_failed.Contains(cameraID))
-    {
-        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
-        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kSceneEventKind), m_struTrigger))
-        {
-            m_failed.AddFirst(cameraID, m_strName);
-        }
-    }
-    if (m_bCopyItems[4] || m_bCopyItems[5])
-    {
-        CopyLocalParameters();
-    }
-    m_lstErrorItems = m_failed.Names();
-    return true;
+    return SaveCamera(kSceneEventKind, m_bCopyItems[4] || m_bCopyItems[5]);
 }
 
 bool CSceneChangeEventConfig::CheckInputValid() const
@@ -328,84 +174,25 @@ void CSceneChangeEventConfig::OnBtnSave()
     {
         return;
     }
-    const bool enabled = m_ui.m_pcheckBox_Scene->isChecked();
-    const bool fiveRows = m_ui.m_pTableWidgetSceneOther->rowCount() == 5;
-    if (CurrentCamera() == nullptr || !IsChanged())
-    {
-        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
-        {
-            EventPage::ReportSave(tr("Scene Change Event Configuration"), EventPage::CFailedCameras(), m_pParent);
-        }
-        return;
-    }
-    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
-    {
-        return;
-    }
-    m_failed.Clear();
-    m_lstErrorItems.clear();
-    const unsigned int cameraID = m_uiCameraID;
-    Save();
-    EventPage::ReportSave(tr("Scene Change Event Configuration"), m_failed, m_pParent);
-    if (!m_failed.Contains(cameraID))
-    {
-        m_struSceneRead = m_struScene;
-        m_struTriggerRead = m_struTrigger;
-        m_vecSceneRead = m_vecScene;
-    }
-    std::vector<unsigned int> logged{cameraID};
-    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
-    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
-    m_vecCopyCameraIDs.clear();
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
+    SaveAndReport(tr("Scene Change Event Configuration"), m_ui.m_pcheckBox_Scene->isChecked(),
+                  m_ui.m_pTableWidgetSceneOther->rowCount() == 5,
+                  [this]
+                  {
+                      m_struSceneRead = m_struScene;
+                      m_vecSceneRead = m_vecScene;
+                  });
 }
 
 void CSceneChangeEventConfig::OnCopyto()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kScenePage || CurrentCamera() == nullptr ||
-        !EventPage::MayConfigureEvents(m_pParent))
-    {
-        return;
-    }
-    CEventParamCopy dialog(CEventParamCopy::Event_SceneChange, m_strName, m_pParent, true);
-    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
-    auto* proxy = new OxelGUIToolkit::CSecondarySortFilterModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setFilterRole(670);
-    proxy->setFilterRegExp(QRegExp(QStringLiteral("0")));
-    proxy->SetSecondaryFilterRole(719);
-    proxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
-    proxy->setSourceModel(cameras);
-    dialog.SetCopyTreeModel(proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
-    if (dialog.exec() == 1)
-    {
-        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
-                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
-        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
-        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
-    }
-    proxy->setSourceModel(nullptr);
-    delete proxy;
+    ChooseCopies(kScenePage, CEventParamCopy::Event_SceneChange);
 }
 
 void CSceneChangeEventConfig::GetRemoteParameters()
 {
-    int login = m_nDeviceLoginID;
-    bool loginFailed = false;
-    if (m_bWaitLogin)
+    if (TakeReadLogin())
     {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-        loginFailed = login == -1;
-    }
-    const int previous = m_nLoginID;
-    m_nLoginID = login;
-    if (login != previous && !loginFailed)
-    {
-        if (!EventPage::ReadDeviceLevelData(*m_pDeviceCfg, login, *m_pDevice, m_uiReadError))
+        if (!EventPage::ReadDeviceLevelData(*m_pDeviceCfg, m_nLoginID, *m_pDevice, m_uiReadError))
         {
             m_bShowReadError = true;
         }
@@ -424,72 +211,27 @@ void CSceneChangeEventConfig::GetRemoteParameters()
     {
         return;
     }
-    tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
-    auto record = std::make_unique<tagDAXO_SCENECHANGE_DETECTION>(EmptySceneRecord());
-    if (m_pStreamCfg->GetSceneChangeAlarm(m_nLoginID, &condition, record.get(), 1) != 0)
+    const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_SCENECHANGE_DETECTION* record)
+    { return m_pStreamCfg->GetSceneChangeAlarm(m_nLoginID, condition, record, 1); };
+    const auto groupsOf = [this](const tagDAXO_SCENECHANGE_DETECTION& first)
+    { return EventPage::GroupCount(first, m_pDevice->LocalOutputs()); };
+    if (!EventPage::ReadGroupRecords(m_nChannel, EmptySceneRecord(), read, groupsOf, m_vecScene, m_uiReadError))
     {
         m_bRecordUnreadable = true;
-        m_uiReadError = DAXO_GetLastError();
         m_bShowReadError = true;
-        return;
     }
-    m_vecScene.push_back(*record);
-    m_vecSceneRead.push_back(*record);
-    m_struScene = *record;
-    const int groups = EventPage::GroupCount(m_struScene, m_pDevice->LocalOutputs());
-    for (int group = 1; group < groups; ++group)
+    m_vecSceneRead = m_vecScene;
+    if (!m_vecScene.empty())
     {
-        condition = EventPage::GroupCondition(m_nChannel, group);
-        *record = EmptySceneRecord();
-        if (m_pStreamCfg->GetSceneChangeAlarm(m_nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_bRecordUnreadable = true;
-            m_uiReadError = DAXO_GetLastError();
-            m_bShowReadError = true;
-        }
-        m_vecScene.push_back(*record);
-        m_vecSceneRead.push_back(*record);
-    }
-}
-
-void CSceneChangeEventConfig::SaveRemoteParameters()
-{
-    int login = m_nLoginID;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-    }
-    if (login == -1 || m_bRecordUnreadable)
-    {
-        m_failed.Add(m_uiCameraID, m_strName);
-    }
-    else
-    {
-        m_struParameter.nLoginID = login;
-        if (!SaveDVRRemoteParameters(m_struParameter))
-        {
-            m_failed.Add(m_uiCameraID, m_strName);
-        }
-    }
-    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
-    {
-        CopyRemoteParameters();
+        m_struScene = m_vecScene.front();
     }
 }
 
 bool CSceneChangeEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 {
-    for (std::size_t group = 0; group < m_vecScene.size(); ++group)
-    {
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, int(group));
-        auto record = std::make_unique<tagDAXO_SCENECHANGE_DETECTION>(m_vecScene[group]);
-        if (m_pStreamCfg->SetSceneChangeAlarm(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            return false;
-        }
-    }
-    return !m_vecScene.empty();
+    const auto write = [&](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_SCENECHANGE_DETECTION* record)
+    { return m_pStreamCfg->SetSceneChangeAlarm(target.nLoginID, condition, record, 1); };
+    return EventPage::WriteGroupRecords(target.nNo, m_vecScene, write) && !m_vecScene.empty();
 }
 
 void CSceneChangeEventConfig::GetConfigParameters()
@@ -518,68 +260,39 @@ void CSceneChangeEventConfig::GetConfigParameters()
 
 void CSceneChangeEventConfig::CopyLocalParameters()
 {
-    for (unsigned int targetID : m_vecCopyTargetIDs)
-    {
-        tessel::ICamera* target =
-            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        const QString name = QString::fromStdString(target->GetCameraName());
-        tessel::TriggerActionStruct action;
-        if (!target->GetEvent(action, tessel::Event::EventType(kSceneEventKind)))
-        {
-            m_failed.Add(targetID, name);
-            continue;
-        }
-        EventPage::CopyTriggerAction(action, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5]);
-        if (!target->SetEvent(tessel::Event::EventType(kSceneEventKind), action))
-        {
-            m_failed.Add(targetID, name);
-        }
-    }
+    EventPage::CopyClientLinkage(m_vecCopyTargetIDs, kSceneEventKind, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5],
+                                 m_pCameraModel, m_failed);
 }
 
 void CSceneChangeEventConfig::CopyRemoteParameters()
 {
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
-        auto record = std::make_unique<tagDAXO_SCENECHANGE_DETECTION>(EmptySceneRecord());
-        if (m_pStreamCfg->GetSceneChangeAlarm(target.nLoginID, &condition, record.get(), 1) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnable = m_struScene.byEnable;
-            if (record->byEnable != 0)
+            tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
+            auto record = std::make_unique<tagDAXO_SCENECHANGE_DETECTION>(EmptySceneRecord());
+            if (m_pStreamCfg->GetSceneChangeAlarm(target.nLoginID, &condition, record.get(), 1) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmSched, m_struScene.struAlarmSched, sizeof(record->struAlarmSched));
-        }
-        if (m_bCopyItems[3])
-        {
-            record->bySensitivity = m_struScene.bySensitivity;
-        }
-        if (m_pStreamCfg->SetSceneChangeAlarm(target.nLoginID, &condition, record.get(), 1) < 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[0])
+            {
+                record->byEnable = m_struScene.byEnable;
+                if (record->byEnable != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmSched, m_struScene.struAlarmSched, sizeof(record->struAlarmSched));
+            }
+            if (m_bCopyItems[3])
+            {
+                record->bySensitivity = m_struScene.bySensitivity;
+            }
+            return m_pStreamCfg->SetSceneChangeAlarm(target.nLoginID, &condition, record.get(), 1) >= 0;
+        });
 }
 
 void CSceneChangeEventConfig::ShowSceneEventCfg()
@@ -610,51 +323,7 @@ void CSceneChangeEventConfig::ShowSceneEventCfg()
 
 void CSceneChangeEventConfig::OnSceneCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_Scene->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Scene->findChildren<QWidget*>())
-    {
-        if (child != m_ui.m_pComboxSceneSound && !m_ui.m_pComboxSceneSound->isAncestorOf(child))
-        {
-            child->setEnabled(enabled);
-        }
-    }
-}
-
-void CSceneChangeEventConfig::FindRemovedCamera(const QModelIndex& parent, int first, int last)
-{
-    for (int row = first; row <= last && m_uiCameraID != kNoCamera; ++row)
-    {
-        const QModelIndex index = m_pCameraModel->index(row, 0, parent);
-        const QVariant id = index.data(kCameraIDRole);
-        if (id.isValid() && id.toUInt() == m_uiCameraID)
-        {
-            m_uiCameraID = kNoCamera;
-            m_pCurCamera = nullptr;
-            return;
-        }
-        const int children = m_pCameraModel->rowCount(index);
-        if (children > 0)
-        {
-            FindRemovedCamera(index, 0, children - 1);
-        }
-    }
-}
-
-void CSceneChangeEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
-{
-    if (m_pCameraModel != nullptr)
-    {
-        FindRemovedCamera(parent, first, last);
-    }
-}
-
-void CSceneChangeEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
-{
-    if (index.data(257).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pCmb_Scene_TriggerCamera->ClearCurrentIndex();
-        m_ui.m_pCmb_Scene_TriggerCamera->HidePupup();
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_Scene, m_ui.m_pFrameContainer_Scene, m_ui.m_pComboxSceneSound, true);
 }
 
 void CSceneChangeEventConfig::SetTriggerAlarmOut()

@@ -3,28 +3,13 @@
 // sensitivity, the device-side linkage and arming schedule (per channel group of 64), and the client-side
 // linkage kept on the camera node under event type 105.
 
-#include "ui/EventManagement/BaseEventConfig.h"
-#include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/EventManagement/CameraEventPage.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
-
-#include "logical/Entity/TriggerActionStruct.h"
 
 #include <DaxoSDK/DaxoConfig.h>
 
-#include <QtCore/QModelIndex>
-
 #include <memory>
 #include <vector>
-
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CLogicModel;
-}
 
 namespace Cravel
 {
@@ -38,14 +23,12 @@ class CDeviceCfgBusiness;
 class CScheduleTemplate;
 } // namespace Tessel
 
-class CCombinationModelWithClearItem;
-
 namespace EventPage
 {
 struct DeviceLevelData;
 }
 
-class CSceneChangeEventConfig : public CBaseEventConfig
+class CSceneChangeEventConfig : public CCameraEventPage
 {
     Q_OBJECT
 
@@ -70,18 +53,15 @@ public slots:
 
 public:
     void GetRemoteParameters() override;
-    void SaveRemoteParameters() override;
     bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
 
     void GetConfigParameters();
-    void CopyLocalParameters();
-    void CopyRemoteParameters();
+    void CopyLocalParameters() override;
+    void CopyRemoteParameters() override;
     void ShowSceneEventCfg();
 
 public slots:
     void OnSceneCheckStateChanged();
-    void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
-    void OnComboBoxTriggerCameraPressed(const QModelIndex& index);
 
 public:
     void SetTriggerAlarmOut();
@@ -96,17 +76,9 @@ public slots:
     void OnUpdateTempName(CScheduleDbMgr::ScheduleType type);
 
 private:
-    // The camera by its remembered ID; the model may have dropped it.
-    tessel::ICamera* CurrentCamera() const;
     bool SceneSupported() const;
     int SegmentsPerDay() const;
-    void FindRemovedCamera(const QModelIndex& parent, int first, int last);
-    void StartLogin(tessel::ICamera* camera);
 
-    Vistrel::CLogicModel* m_pCameraModel = nullptr;
-    tessel::ICamera* m_pCurCamera = nullptr;
-    int m_nChannel = -1;
-    unsigned int m_uiCameraID = 0xFFFFFFFF;
     std::unique_ptr<Tessel::CStreamCfgBusiness> m_pStreamCfg;
     std::unique_ptr<Tessel::CDeviceCfgBusiness> m_pDeviceCfg;
     std::unique_ptr<EventPage::DeviceLevelData> m_pDevice;
@@ -115,22 +87,9 @@ private:
     std::vector<tagDAXO_SCENECHANGE_DETECTION> m_vecScene;
     std::vector<tagDAXO_SCENECHANGE_DETECTION> m_vecSceneRead;
     std::unique_ptr<Cravel::EventAbility> m_pAbility;
-    tessel::TriggerActionStruct m_struTrigger;
-    tessel::TriggerActionStruct m_struTriggerRead;
-    std::vector<unsigned int> m_vecCopyCameraIDs;
-    bool m_bCopyItems[9] = {};
     Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
-    CCombinationModelWithClearItem* m_pTriggerCameraModel = nullptr;
     bool m_bHoliday = false;
 
     // The slider as the record put it: a device byte outside the capability's range is kept until moved.
     int m_iShownSensitivity = -1;
-
-    // Kept by the worker while the wait dialog is up, shown after it has closed.
-    bool m_bRecordUnreadable = false;
-    unsigned int m_uiReadError = 0;
-    bool m_bShowReadError = false;
-    // The cameras of m_lstCopyParams, in the same order.
-    std::vector<unsigned int> m_vecCopyTargetIDs;
-    EventPage::CFailedCameras m_failed;
 };

@@ -9,11 +9,9 @@
 #include "ui/EventManagement/EventChannelGroups.h"
 #include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
-#include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
@@ -24,9 +22,6 @@
 #include <DaxoSDK/DaxoTamperRecords.h>
 #include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/UiSingleton.h>
-#include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -41,7 +36,6 @@ namespace
 {
 using namespace DaxoHideAlarm;
 
-constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 constexpr int kTamperPage = 1;
 constexpr int kTamperEventKind = 10;
 constexpr auto kScheduleType = CScheduleDbMgr::TamperSchedule;
@@ -77,7 +71,7 @@ struct CTamperEventConfig::AlarmOutSettings
 };
 
 CTamperEventConfig::CTamperEventConfig(Ui::CEventManagement& form, QWidget* frame)
-    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+    : CCameraEventPage(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()), m_pAlarmOut(std::make_unique<AlarmOutSettings>()),
       m_pAbility(std::make_unique<Cravel::VideoPicAbility>(std::string()))
 {
@@ -89,23 +83,9 @@ CTamperEventConfig::CTamperEventConfig(Ui::CEventManagement& form, QWidget* fram
     Zero(m_struHolidayRead);
     Zero(m_struVideoOut);
 
-    CPublicClientController* facade = Facade();
-    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
-    if (m_pCameraModel != nullptr)
-    {
-        connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                &CTamperEventConfig::OnRowsAboutToBeRemoved);
-    }
+    WatchCameraModel(FacadeCameraModel());
 
-    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
-    if (m_pCameraModel != nullptr)
-    {
-        m_pTriggerCameraModel->AddModel(m_pCameraModel);
-    }
-    m_ui.m_pCmb_Tamper_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
-    m_ui.m_pCmb_Tamper_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_ui.m_pCmb_Tamper_TriggerCamera, &CGroupComboBox::SignalPressed, this,
-            &CTamperEventConfig::OnComboBoxTriggerCameraPressed);
+    SetUpTriggerCameraCombo(m_ui.m_pCmb_Tamper_TriggerCamera);
 
     m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
     connect(m_pScheduleTemplate, &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
@@ -181,15 +161,6 @@ QRect CTamperEventConfig::WholeArea(bool pal)
     return QRect(QPoint(0, 0), QPoint(kFrameWidth, pal ? kPalLines : kNtscLines));
 }
 
-tessel::ICamera* CTamperEventConfig::CurrentCamera() const
-{
-    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
-    {
-        return nullptr;
-    }
-    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
-}
-
 bool CTamperEventConfig::TamperSupported() const
 {
     return m_pAbility->stTamper.bSupport;
@@ -205,14 +176,10 @@ int CTamperEventConfig::SegmentsPerDay() const
     return TamperSupported() ? m_pAbility->stTamper.iSegmentsPerDay : EventPage::kSegmentsPerDay;
 }
 
-void CTamperEventConfig::StartLogin(tessel::ICamera* camera)
+void CTamperEventConfig::ForgetRemovedCamera()
 {
-    m_bWaitLogin = true;
-    if (m_pLoginWaitManager == nullptr)
-    {
-        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-    }
-    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
+    StopLiveView();
+    CCameraEventPage::ForgetRemovedCamera();
 }
 
 void CTamperEventConfig::StopLiveView()
@@ -225,51 +192,19 @@ void CTamperEventConfig::StopLiveView()
 
 bool CTamperEventConfig::Load(unsigned int cameraID)
 {
-    Clear();
-    SetConfigable(false);
-    m_uiCameraID = cameraID;
-    m_pCurCamera = CurrentCamera();
-    if (m_pCurCamera == nullptr)
+    if (!BeginLoad(cameraID))
     {
         return false;
     }
     m_bAlarmDevice = EventPage::IsAlarmDevice(*m_pCurCamera);
-    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
-    m_nChannel = m_pCurCamera->GetChannelNo();
-    if (m_nChannel == -1)
+    if (!ReadLoadedCamera())
     {
         return false;
     }
-    m_nDeviceLoginID = m_pCurCamera->GetUserID();
-    if (m_nDeviceLoginID == -1)
-    {
-        StartLogin(m_pCurCamera);
-    }
-    m_bRecordUnreadable = false;
-    m_bShowReadError = false;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
-    if (m_bShowReadError)
-    {
-        CPublicClientController* facade = Facade();
-        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
-            this);
-    }
-    m_struTrigger = tessel::TriggerActionStruct();
-    m_struTriggerRead = tessel::TriggerActionStruct();
     m_struCoverRead = m_struCover;
-
-    m_pCurCamera = CurrentCamera();
-    SetConfigable(true);
-    // A record that could not be read is never shown as the device's, nor written back.
-    if (m_nLoginID != -1 && (!TamperSupported() || m_bRecordUnreadable))
+    if (!FinishLoad(kTamperEventKind, TamperSupported()))
     {
-        SetConfigable(false);
         return false;
-    }
-    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kTamperEventKind)))
-    {
-        m_struTriggerRead = m_struTrigger;
     }
     ShowTamperEventCfg();
     return true;
@@ -277,63 +212,17 @@ bool CTamperEventConfig::Load(unsigned int cameraID)
 
 bool CTamperEventConfig::IsChanged()
 {
-    if (m_uiCameraID == kNoCamera || m_nChannel == -1 || m_nLoginID == -1 || !TamperSupported() || m_bRecordUnreadable)
+    if (m_nChannel == -1 || !RecordComparable(TamperSupported()))
     {
         return false;
     }
     GetConfigParameters();
-    return !Same(m_struCover, m_struCoverRead) || !m_vecCopyCameraIDs.empty() ||
-           !Same(m_struHoliday, m_struHolidayRead) || !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+    return !Same(m_struCover, m_struCoverRead) || !Same(m_struHoliday, m_struHolidayRead) || CopiesOrLinkageChanged();
 }
 
 bool CTamperEventConfig::Save()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_nLoginID = camera->GetUserID();
-    if (m_nLoginID == -1)
-    {
-        StartLogin(camera);
-    }
-    m_struParameter = ParameterStruct();
-    m_struParameter.nLoginID = m_nLoginID;
-    m_struParameter.nNo = m_nChannel;
-    m_struParameter.strName = m_strName;
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
-    for (unsigned int targetID : m_vecCopyCameraIDs)
-    {
-        tessel::ICamera* target = m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        ParameterStruct parameter;
-        parameter.nLoginID = target->GetUserID();
-        parameter.nNo = target->GetChannelNo();
-        parameter.strName = QString::fromStdString(target->GetCameraName());
-        m_lstCopyParams.append(parameter);
-        m_vecCopyTargetIDs.push_back(targetID);
-    }
-    const unsigned int cameraID = m_uiCameraID;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
-    if (!m_failed.Contains(cameraID))
-    {
-        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
-        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kTamperEventKind), m_struTrigger))
-        {
-            m_failed.AddFirst(cameraID, m_strName);
-        }
-    }
-    if (m_bCopyItems[4] || m_bCopyItems[5])
-    {
-        CopyLocalParameters();
-    }
-    m_lstErrorItems = m_failed.Names();
-    return true;
+    return SaveCamera(kTamperEventKind, m_bCopyItems[4] || m_bCopyItems[5]);
 }
 
 bool CTamperEventConfig::CheckInputValid() const
@@ -343,9 +232,7 @@ bool CTamperEventConfig::CheckInputValid() const
 
 void CTamperEventConfig::Update()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr || m_nLoginID == -1 || !TamperSupported() || !camera->IsOnline() ||
-        camera->GetChannelType() == 2)
+    if (m_nLoginID == -1 || !TamperSupported() || !CurrentCameraEditable())
     {
         return;
     }
@@ -414,76 +301,35 @@ void CTamperEventConfig::OnBtnSave()
     {
         return;
     }
-    const QString title = tr("Tampering Detection Event Configuration");
-    const bool enabled = m_ui.m_pcheckBox_Cover->isChecked();
-    const bool fiveRows = m_ui.m_pTableWidget_Cover_Other->rowCount() == 5;
-    if (CurrentCamera() == nullptr || !IsChanged())
-    {
-        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
-        {
-            EventPage::ReportSave(title, EventPage::CFailedCameras(), m_pParent);
-        }
-        return;
-    }
-    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
-    {
-        return;
-    }
-    m_failed.Clear();
-    m_lstErrorItems.clear();
-    const unsigned int cameraID = m_uiCameraID;
-    Save();
-    EventPage::ReportSave(title, m_failed, m_pParent);
-    if (!m_failed.Contains(cameraID))
-    {
-        m_struCoverRead = m_struCover;
-        m_struHolidayRead = m_struHoliday;
-        m_struTriggerRead = m_struTrigger;
-    }
-    std::vector<unsigned int> logged{cameraID};
-    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
-    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
-    m_vecCopyCameraIDs.clear();
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
+    SaveAndReport(tr("Tampering Detection Event Configuration"), m_ui.m_pcheckBox_Cover->isChecked(),
+                  m_ui.m_pTableWidget_Cover_Other->rowCount() == 5,
+                  [this]
+                  {
+                      m_struCoverRead = m_struCover;
+                      m_struHolidayRead = m_struHoliday;
+                  });
 }
 
 void CTamperEventConfig::OnCopyto()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kTamperPage || CurrentCamera() == nullptr ||
-        !EventPage::MayConfigureEvents(m_pParent))
-    {
-        return;
-    }
-    EventPage::ChooseCopyTargets(CEventParamCopy::Event_Tamper, m_strName, m_uiCameraID, m_pParent, m_bCopyItems,
-                                 m_vecCopyCameraIDs);
+    ChooseCopies(kTamperPage, CEventParamCopy::Event_Tamper);
 }
 
 void CTamperEventConfig::GetRemoteParameters()
 {
-    int login = m_nDeviceLoginID;
-    bool loginFailed = false;
-    if (m_bWaitLogin)
+    if (TakeReadLogin())
     {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-        loginFailed = login == -1;
-    }
-    const int previous = m_nLoginID;
-    m_nLoginID = login;
-    if (login != previous && !loginFailed)
-    {
-        if (!EventPage::ReadDeviceLinkage(*m_pDeviceCfg, login, m_struDeviceCfg, m_vecIPParaCfg, m_pAlarmOut->struLocal,
-                                          &m_pAlarmOut->struIP, m_uiReadError))
+        if (!EventPage::ReadDeviceLinkage(*m_pDeviceCfg, m_nLoginID, m_struDeviceCfg, m_vecIPParaCfg,
+                                          m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, m_uiReadError))
         {
             m_bShowReadError = true;
         }
         // A failed read leaves PAL.
         Zero(m_struVideoOut);
-        m_pDeviceCfg->GetVideoOutInfo(login, &m_struVideoOut);
+        m_pDeviceCfg->GetVideoOutInfo(m_nLoginID, &m_struVideoOut);
         if (m_bAlarmDevice)
         {
-            m_uiAlarmDeviceOutputs = EventPage::AlarmDeviceOutputCount(login);
+            m_uiAlarmDeviceOutputs = EventPage::AlarmDeviceOutputCount(m_nLoginID);
         }
     }
     m_pAbility = std::make_unique<Cravel::VideoPicAbility>(std::string());
@@ -508,32 +354,6 @@ void CTamperEventConfig::GetRemoteParameters()
     m_struHolidayRead = m_struHoliday;
     // Read here rather than on showing: the show runs on the GUI thread.
     m_bHoliday = m_nLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_nLoginID);
-}
-
-void CTamperEventConfig::SaveRemoteParameters()
-{
-    int login = m_nLoginID;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-    }
-    if (login == -1 || m_bRecordUnreadable)
-    {
-        m_failed.Add(m_uiCameraID, m_strName);
-    }
-    else
-    {
-        m_struParameter.nLoginID = login;
-        if (!SaveDVRRemoteParameters(m_struParameter))
-        {
-            m_failed.Add(m_uiCameraID, m_strName);
-        }
-    }
-    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
-    {
-        CopyRemoteParameters();
-    }
 }
 
 bool CTamperEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
@@ -588,63 +408,53 @@ void CTamperEventConfig::CopyLocalParameters()
 void CTamperEventConfig::CopyRemoteParameters()
 {
     const std::uint32_t sourceEnable = Word(m_struCover, kEnable);
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        auto record = std::make_unique<DAXO_HIDEALARM_V40>();
-        Zero(*record);
-        if (m_pStreamCfg->GetCoverParameters(target.nLoginID, target.nNo, record.get()) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            const std::uint32_t enable = Word(*record, kEnable);
-            // A target that is on keeps its own sensitivity.
-            if (enable == 0 || sourceEnable == 0)
+            auto record = std::make_unique<DAXO_HIDEALARM_V40>();
+            Zero(*record);
+            if (m_pStreamCfg->GetCoverParameters(target.nLoginID, target.nNo, record.get()) != 0)
+            {
+                return false;
+            }
+            if (m_bCopyItems[0])
+            {
+                const std::uint32_t enable = Word(*record, kEnable);
+                // A target that is on keeps its own sensitivity.
+                if (enable == 0 || sourceEnable == 0)
+                {
+                    SetWord(*record, kEnable, sourceEnable);
+                }
+                if (sourceEnable != 0)
+                {
+                    SetWord(*record, kHandleType, Word(*record, kHandleType) | EventPage::kHandleUpload);
+                }
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->byData + kSchedule, m_struCover.byData + kSchedule, kScheduleBytes);
+                DAXO_DEVICECFG_V40 device;
+                Zero(device);
+                if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
+                {
+                    tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
+                    // Not checked: the arming schedule is what the copy is about.
+                    EventPage::WriteHoliday(*m_pStreamCfg, target.nLoginID, target.nNo, kHolidayWrite, holiday);
+                }
+            }
+            if (m_bCopyItems[2])
+            {
+                for (std::size_t at : {kLeft, kTop, kWidth, kHeight})
+                {
+                    SetHalf(*record, at, Half(m_struCover, at));
+                }
+            }
+            if (m_bCopyItems[3])
             {
                 SetWord(*record, kEnable, sourceEnable);
             }
-            if (sourceEnable != 0)
-            {
-                SetWord(*record, kHandleType, Word(*record, kHandleType) | EventPage::kHandleUpload);
-            }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->byData + kSchedule, m_struCover.byData + kSchedule, kScheduleBytes);
-            DAXO_DEVICECFG_V40 device;
-            Zero(device);
-            if (m_pDeviceCfg->GetDeviceV40Parameters(target.nLoginID, &device) == 0)
-            {
-                tagDAXO_HOLIDAY_HANDLE holiday = m_struHoliday;
-                // Not checked: the arming schedule is what the copy is about.
-                EventPage::WriteHoliday(*m_pStreamCfg, target.nLoginID, target.nNo, kHolidayWrite, holiday);
-            }
-        }
-        if (m_bCopyItems[2])
-        {
-            for (std::size_t at : {kLeft, kTop, kWidth, kHeight})
-            {
-                SetHalf(*record, at, Half(m_struCover, at));
-            }
-        }
-        if (m_bCopyItems[3])
-        {
-            SetWord(*record, kEnable, sourceEnable);
-        }
-        if (m_pStreamCfg->SetCoverParameters(target.nLoginID, target.nNo, record.get()) == -1)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            return m_pStreamCfg->SetCoverParameters(target.nLoginID, target.nNo, record.get()) != -1;
+        });
 }
 
 void CTamperEventConfig::ShowTamperEventCfg()
@@ -693,14 +503,7 @@ void CTamperEventConfig::SetArmRegion()
 void CTamperEventConfig::OnCoverCheckStateChanged()
 {
     const bool checked = m_ui.m_pcheckBox_Cover->isChecked();
-    const bool enabled = m_bConfigable && checked && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_Cover->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    {
-        if (child != m_ui.m_pComboxTamperSound)
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_Cover, m_ui.m_pFrameContainer_Cover, m_ui.m_pComboxTamperSound, false);
     // An alarm the device had switched off starts at sensitivity 1.
     if (Word(m_struCover, kEnable) == 0 && checked)
     {
@@ -735,26 +538,6 @@ void CTamperEventConfig::OnSensitivityEditFinished(const QString& text)
 {
     const QSignalBlocker blocker(m_ui.m_pSlider_Cover_Sensitivity);
     m_ui.m_pSlider_Cover_Sensitivity->setValue(int(text.toUInt()));
-}
-
-void CTamperEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
-{
-    if (m_pCameraModel != nullptr && m_uiCameraID != kNoCamera &&
-        EventPage::RowsHoldCamera(m_pCameraModel, parent, first, last, m_uiCameraID))
-    {
-        StopLiveView();
-        m_uiCameraID = kNoCamera;
-        m_pCurCamera = nullptr;
-    }
-}
-
-void CTamperEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
-{
-    if (index.data(257).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pCmb_Tamper_TriggerCamera->ClearCurrentIndex();
-        m_ui.m_pCmb_Tamper_TriggerCamera->HidePupup();
-    }
 }
 
 void CTamperEventConfig::SetTriggerAlarmOut()

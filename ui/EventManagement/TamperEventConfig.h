@@ -3,30 +3,16 @@
 // sensitivity (1 to 3), the one cover rectangle drawn over the live picture, the device-side linkage and arming
 // schedule with its holiday segments, and the client-side linkage kept on the camera node under event type 10.
 
-#include "ui/EventManagement/BaseEventConfig.h"
-#include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/EventManagement/CameraEventPage.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
-
-#include "logical/Entity/TriggerActionStruct.h"
 
 #include <DaxoSDK/DaxoConfig.h>
 
-#include <QtCore/QModelIndex>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 
 #include <memory>
 #include <vector>
-
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CLogicModel;
-}
 
 namespace Cravel
 {
@@ -40,11 +26,10 @@ class CDeviceCfgBusiness;
 class CScheduleTemplate;
 } // namespace Tessel
 
-class CCombinationModelWithClearItem;
 class CEventLiveViewControllerPlugin;
 class CEventPlayWindow;
 
-class CTamperEventConfig : public CBaseEventConfig
+class CTamperEventConfig : public CCameraEventPage
 {
     Q_OBJECT
 
@@ -71,12 +56,11 @@ public slots:
 
 public:
     void GetRemoteParameters() override;
-    void SaveRemoteParameters() override;
     bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
 
     void GetConfigParameters();
-    void CopyLocalParameters();
-    void CopyRemoteParameters();
+    void CopyLocalParameters() override;
+    void CopyRemoteParameters() override;
     void ShowTamperEventCfg();
     void SetArmRegion();
 
@@ -86,8 +70,6 @@ public slots:
     void OnBtnDeletClicked();
     void OnSliderValueChanged(int value);
     void OnSensitivityEditFinished(const QString& text);
-    void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
-    void OnComboBoxTriggerCameraPressed(const QModelIndex& index);
 
 public:
     void SetTriggerAlarmOut();
@@ -109,18 +91,13 @@ public:
 private:
     struct AlarmOutSettings;
 
-    // The camera by its remembered ID; the model may have dropped it.
-    tessel::ICamera* CurrentCamera() const;
     bool TamperSupported() const;
     bool IsPal() const;
     int SegmentsPerDay() const;
-    void StartLogin(tessel::ICamera* camera);
+    // The live picture stops with the camera.
+    void ForgetRemovedCamera() override;
     void StopLiveView();
 
-    Vistrel::CLogicModel* m_pCameraModel = nullptr;
-    tessel::ICamera* m_pCurCamera = nullptr;
-    int m_nChannel = -1;
-    unsigned int m_uiCameraID = 0xFFFFFFFF;
     std::unique_ptr<Tessel::CStreamCfgBusiness> m_pStreamCfg;
     std::unique_ptr<Tessel::CDeviceCfgBusiness> m_pDeviceCfg;
     DAXO_DEVICECFG_V40 m_struDeviceCfg;
@@ -136,21 +113,8 @@ private:
     bool m_bHoliday = false;
     bool m_bAlarmDevice = false;
     unsigned int m_uiAlarmDeviceOutputs = 0;
-    tessel::TriggerActionStruct m_struTrigger;
-    tessel::TriggerActionStruct m_struTriggerRead;
-    std::vector<unsigned int> m_vecCopyCameraIDs;
-    bool m_bCopyItems[9] = {};
     Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
-    CCombinationModelWithClearItem* m_pTriggerCameraModel = nullptr;
     std::unique_ptr<CEventLiveViewControllerPlugin> m_pLiveViewPlugin;
     // A child of the preview frame; gone with the form when the form goes first.
     QPointer<CEventPlayWindow> m_pPlayWindow;
-
-    // Kept by the worker while the wait dialog is up, shown after it has closed.
-    bool m_bRecordUnreadable = false;
-    unsigned int m_uiReadError = 0;
-    bool m_bShowReadError = false;
-    // The cameras of m_lstCopyParams, in the same order.
-    std::vector<unsigned int> m_vecCopyTargetIDs;
-    EventPage::CFailedCameras m_failed;
 };

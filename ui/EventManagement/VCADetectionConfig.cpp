@@ -5,30 +5,21 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventAlarmDevice.h"
-#include "ui/EventManagement/EventPlainOutputs.h"
 #include "ui/EventManagement/EventChannelGroups.h"
 #include "ui/EventManagement/EventDeviceLevel.h"
 #include "ui/EventManagement/EventLinkageTables.h"
-#include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/EventPlainOutputs.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
-#include "ui/resources/CheckedEncodeGroupModel.h"
-#include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
-#include <OxelGUIToolkit/SortFilterModel.h>
 
 #include "controller/Plugin/ICamera.h"
 
 #include <Cravel/EventAbility.h>
 #include <DaxoSDK/DaxoSDK.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/UiSingleton.h>
-#include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
-#include <Vistrel/PublicClientController.h>
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStackedWidget>
@@ -39,7 +30,6 @@
 
 namespace
 {
-constexpr unsigned int kNoCamera = 0xFFFFFFFF;
 constexpr int kVCAPage = 18;
 constexpr int kVCAEventKind = 15;
 constexpr auto kScheduleType = CScheduleDbMgr::VcaDetectionSchedule;
@@ -47,11 +37,6 @@ constexpr int kCameraIDRole = 676;
 constexpr int kOutputEntries = int(std::size(tagDAXO_VCA_DETECTION_CFG_V40().dwRelAlarmOut));
 constexpr int kChannelEntries = int(std::size(tagDAXO_VCA_DETECTION_CFG_V40().dwRelRecordChan));
 constexpr int kRowDataRole = 256;
-
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
 
 template <class Record> void Zero(Record& record)
 {
@@ -94,7 +79,7 @@ void ClearLists(tagDAXO_VCA_DETECTION_CFG_V40& record)
 } // namespace
 
 CVCADetectionConfig::CVCADetectionConfig(Ui::CEventManagement& form, QWidget* frame)
-    : CBaseEventConfig(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
+    : CCameraEventPage(form, frame), m_pStreamCfg(std::make_unique<Tessel::CStreamCfgBusiness>()),
       m_pDeviceCfg(std::make_unique<Tessel::CDeviceCfgBusiness>()),
       m_pDevice(std::make_unique<EventPage::DeviceLevelData>()),
       m_pVCA(std::make_unique<tagDAXO_VCA_DETECTION_CFG_V40>()),
@@ -106,25 +91,11 @@ CVCADetectionConfig::CVCADetectionConfig(Ui::CEventManagement& form, QWidget* fr
     Zero(*m_pVCARead);
     ClearLists(*m_pVCARead);
 
-    CPublicClientController* facade = Facade();
-    m_pCameraModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
-    if (m_pCameraModel != nullptr)
-    {
-        connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                &CVCADetectionConfig::OnRowsAboutToBeRemoved);
-    }
+    WatchCameraModel(FacadeCameraModel());
     connect(m_ui.m_pcheckBox_VCADetection, &QCheckBox::stateChanged, this,
             &CVCADetectionConfig::OnVCADCheckStateChanged);
 
-    m_pTriggerCameraModel = new CCombinationModelWithClearItem(this);
-    if (m_pCameraModel != nullptr)
-    {
-        m_pTriggerCameraModel->AddModel(m_pCameraModel);
-    }
-    m_ui.m_pCmb_VcaDete_TriggerCamera->SetLocationModel(m_pTriggerCameraModel);
-    m_ui.m_pCmb_VcaDete_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_ui.m_pCmb_VcaDete_TriggerCamera, &CGroupComboBox::SignalPressed, this,
-            &CVCADetectionConfig::OnComboBoxTriggerCameraPressed);
+    SetUpTriggerCameraCombo(m_ui.m_pCmb_VcaDete_TriggerCamera);
 
     m_pScheduleTemplate = new Tessel::CScheduleTemplate(m_pParent);
     connect(m_pScheduleTemplate, &Tessel::CScheduleTemplate::SignalUpdateTempName, this,
@@ -146,15 +117,6 @@ CVCADetectionConfig::~CVCADetectionConfig()
     m_pScheduleTemplate = nullptr;
 }
 
-tessel::ICamera* CVCADetectionConfig::CurrentCamera() const
-{
-    if (m_uiCameraID == kNoCamera || m_pCameraModel == nullptr)
-    {
-        return nullptr;
-    }
-    return m_pCameraModel->FindCameraByCameraID(m_uiCameraID);
-}
-
 bool CVCADetectionConfig::VCASupported() const
 {
     return m_pAbility->stVCAException.bSupport;
@@ -167,62 +129,16 @@ int CVCADetectionConfig::SegmentsPerDay() const
     return segments > 0 ? segments : EventPage::kSegmentsPerDay;
 }
 
-void CVCADetectionConfig::StartLogin(tessel::ICamera* camera)
-{
-    m_bWaitLogin = true;
-    if (m_pLoginWaitManager == nullptr)
-    {
-        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-    }
-    m_pLoginWaitManager->NoWaitLogin(camera->GetDeviceGUID());
-}
-
 bool CVCADetectionConfig::Load(unsigned int cameraID)
 {
-    Clear();
-    SetConfigable(false);
-    m_uiCameraID = cameraID;
-    m_pCurCamera = CurrentCamera();
-    if (m_pCurCamera == nullptr)
+    if (!BeginLoad(cameraID) || !ReadLoadedCamera())
     {
         return false;
     }
-    m_strName = QString::fromStdString(m_pCurCamera->GetCameraName());
-    m_nChannel = m_pCurCamera->GetChannelNo();
-    if (m_nChannel == -1)
-    {
-        return false;
-    }
-    m_nDeviceLoginID = m_pCurCamera->GetUserID();
-    if (m_nDeviceLoginID == -1)
-    {
-        StartLogin(m_pCurCamera);
-    }
-    m_bRecordUnreadable = false;
-    m_bShowReadError = false;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
-    if (m_bShowReadError)
-    {
-        CPublicClientController* facade = Facade();
-        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError)) : QString(), QString(), QString(),
-            this);
-    }
-    m_struTrigger = tessel::TriggerActionStruct();
-    m_struTriggerRead = tessel::TriggerActionStruct();
     *m_pVCARead = *m_pVCA;
-
-    m_pCurCamera = CurrentCamera();
-    SetConfigable(true);
-    // A record that could not be read is never shown as the device's, nor written back.
-    if (m_nLoginID == -1 || !VCASupported() || m_bRecordUnreadable)
+    if (!FinishLoad(kVCAEventKind, VCASupported(), true))
     {
-        SetConfigable(false);
         return false;
-    }
-    if (m_pCurCamera != nullptr && m_pCurCamera->GetEvent(m_struTrigger, tessel::Event::EventType(kVCAEventKind)))
-    {
-        m_struTriggerRead = m_struTrigger;
     }
     ShowVCADetectionCfg();
     return true;
@@ -230,64 +146,18 @@ bool CVCADetectionConfig::Load(unsigned int cameraID)
 
 bool CVCADetectionConfig::IsChanged()
 {
-    if (m_uiCameraID == kNoCamera || !m_ui.m_pcheckBox_VCADetection->isEnabled() || m_nLoginID == -1 ||
-        !VCASupported() || m_bRecordUnreadable)
+    if (!m_ui.m_pcheckBox_VCADetection->isEnabled() || !RecordComparable(VCASupported()))
     {
         return false;
     }
     GetConfigParameters();
     return std::memcmp(m_pVCA.get(), m_pVCARead.get(), sizeof(tagDAXO_VCA_DETECTION_CFG_V40)) != 0 ||
-           !m_vecCopyCameraIDs.empty() || !EventPage::SameTriggerAction(m_struTrigger, m_struTriggerRead);
+           CopiesOrLinkageChanged();
 }
 
 bool CVCADetectionConfig::Save()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_nLoginID = camera->GetUserID();
-    if (m_nLoginID == -1)
-    {
-        StartLogin(camera);
-    }
-    m_struParameter = ParameterStruct();
-    m_struParameter.nLoginID = m_nLoginID;
-    m_struParameter.nNo = m_nChannel;
-    m_struParameter.strName = m_strName;
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
-    for (unsigned int targetID : m_vecCopyCameraIDs)
-    {
-        tessel::ICamera* target = m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        ParameterStruct parameter;
-        parameter.nLoginID = target->GetUserID();
-        parameter.nNo = target->GetChannelNo();
-        parameter.strName = QString::fromStdString(target->GetCameraName());
-        m_lstCopyParams.append(parameter);
-        m_vecCopyTargetIDs.push_back(targetID);
-    }
-    const unsigned int cameraID = m_uiCameraID;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
-    if (!m_failed.Contains(cameraID))
-    {
-        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
-        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(kVCAEventKind), m_struTrigger))
-        {
-            m_failed.AddFirst(cameraID, m_strName);
-        }
-    }
-    if (m_bCopyItems[4] || m_bCopyItems[5])
-    {
-        CopyLocalParameters();
-    }
-    m_lstErrorItems = m_failed.Names();
-    return true;
+    return SaveCamera(kVCAEventKind, m_bCopyItems[4] || m_bCopyItems[5]);
 }
 
 bool CVCADetectionConfig::CheckInputValid() const
@@ -297,8 +167,7 @@ bool CVCADetectionConfig::CheckInputValid() const
 
 void CVCADetectionConfig::Update()
 {
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera != nullptr && m_nLoginID != -1 && camera->IsOnline() && camera->GetChannelType() != 2)
+    if (m_nLoginID != -1 && CurrentCameraEditable())
     {
         SetConfigable(HasPermission());
         ShowVCADetectionCfg();
@@ -343,82 +212,21 @@ void CVCADetectionConfig::OnBtnSave()
     {
         return;
     }
-    const QString title = tr("VCA Exception Configuration");
-    const bool enabled = m_ui.m_pcheckBox_VCADetection->isChecked();
-    const bool fiveRows = m_ui.m_pTableWidget_VCAD_Other->rowCount() == 5;
-    if (CurrentCamera() == nullptr || !IsChanged())
-    {
-        if (!enabled || IsLinkageCamera(m_struTrigger, fiveRows))
-        {
-            EventPage::ReportSave(title, EventPage::CFailedCameras(), m_pParent);
-        }
-        return;
-    }
-    if (enabled && !IsLinkageCamera(m_struTrigger, fiveRows))
-    {
-        return;
-    }
-    m_failed.Clear();
-    m_lstErrorItems.clear();
-    const unsigned int cameraID = m_uiCameraID;
-    Save();
-    EventPage::ReportSave(title, m_failed, m_pParent);
-    if (!m_failed.Contains(cameraID))
-    {
-        *m_pVCARead = *m_pVCA;
-        m_struTriggerRead = m_struTrigger;
-    }
-    std::vector<unsigned int> logged{cameraID};
-    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
-    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
-    m_vecCopyCameraIDs.clear();
-    m_lstCopyParams.clear();
-    m_vecCopyTargetIDs.clear();
+    SaveAndReport(tr("VCA Exception Configuration"), m_ui.m_pcheckBox_VCADetection->isChecked(),
+                  m_ui.m_pTableWidget_VCAD_Other->rowCount() == 5, [this] { *m_pVCARead = *m_pVCA; });
 }
 
 void CVCADetectionConfig::OnCopyto()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != kVCAPage || CurrentCamera() == nullptr ||
-        !EventPage::MayConfigureEvents(m_pParent))
-    {
-        return;
-    }
-    CEventParamCopy dialog(CEventParamCopy::Event_VCADetection, m_strName, m_pParent, true);
-    auto* cameras = new CCheckedEncodeGroupModel(&dialog);
-    auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->setFilterRole(719);
-    proxy->setFilterRegExp(QRegExp(QStringLiteral("0|1")));
-    proxy->setSourceModel(cameras);
-    dialog.SetCopyTreeModel(proxy, kCameraIDRole, QRegExp(QStringLiteral("^%1$").arg(m_uiCameraID)));
-    if (dialog.exec() == 1)
-    {
-        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
-                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
-        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_bCopyItems));
-        m_vecCopyCameraIDs = cameras->GetCheckedCameras();
-    }
-    proxy->setSourceModel(nullptr);
-    delete proxy;
+    // The tree offers other makers' cameras too.
+    ChooseCopies(kVCAPage, CEventParamCopy::Event_VCADetection, true, false);
 }
 
 void CVCADetectionConfig::GetRemoteParameters()
 {
-    int login = m_nDeviceLoginID;
-    bool loginFailed = false;
-    if (m_bWaitLogin)
+    if (TakeReadLogin())
     {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-        loginFailed = login == -1;
-    }
-    const int previous = m_nLoginID;
-    m_nLoginID = login;
-    if (login != previous && !loginFailed)
-    {
-        if (!EventPage::ReadDeviceLevelData(*m_pDeviceCfg, login, *m_pDevice, m_uiReadError))
+        if (!EventPage::ReadDeviceLevelData(*m_pDeviceCfg, m_nLoginID, *m_pDevice, m_uiReadError))
         {
             m_bShowReadError = true;
         }
@@ -437,32 +245,6 @@ void CVCADetectionConfig::GetRemoteParameters()
         m_bRecordUnreadable = true;
         m_uiReadError = DAXO_GetLastError();
         m_bShowReadError = true;
-    }
-}
-
-void CVCADetectionConfig::SaveRemoteParameters()
-{
-    int login = m_nLoginID;
-    if (m_bWaitLogin)
-    {
-        login = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-    }
-    if (login == -1 || m_bRecordUnreadable)
-    {
-        m_failed.Add(m_uiCameraID, m_strName);
-    }
-    else
-    {
-        m_struParameter.nLoginID = login;
-        if (!SaveDVRRemoteParameters(m_struParameter))
-        {
-            m_failed.Add(m_uiCameraID, m_strName);
-        }
-    }
-    if (!m_lstCopyParams.isEmpty() && (m_bCopyItems[0] || m_bCopyItems[1] || m_bCopyItems[2] || m_bCopyItems[3]))
-    {
-        CopyRemoteParameters();
     }
 }
 
@@ -507,65 +289,36 @@ void CVCADetectionConfig::GetConfigParameters()
 
 void CVCADetectionConfig::CopyLocalParameters()
 {
-    for (unsigned int targetID : m_vecCopyTargetIDs)
-    {
-        tessel::ICamera* target =
-            m_failed.Contains(targetID) ? nullptr : m_pCameraModel->FindCameraByCameraID(targetID);
-        if (target == nullptr)
-        {
-            continue;
-        }
-        const QString name = QString::fromStdString(target->GetCameraName());
-        tessel::TriggerActionStruct action;
-        if (!target->GetEvent(action, tessel::Event::EventType(kVCAEventKind)))
-        {
-            m_failed.Add(targetID, name);
-            continue;
-        }
-        EventPage::CopyTriggerAction(action, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5]);
-        if (!target->SetEvent(tessel::Event::EventType(kVCAEventKind), action))
-        {
-            m_failed.Add(targetID, name);
-        }
-    }
+    EventPage::CopyClientLinkage(m_vecCopyTargetIDs, kVCAEventKind, m_struTrigger, m_bCopyItems[4], m_bCopyItems[5],
+                                 m_pCameraModel, m_failed);
 }
 
 void CVCADetectionConfig::CopyRemoteParameters()
 {
     auto record = std::make_unique<tagDAXO_VCA_DETECTION_CFG_V40>();
-    for (int index = 0; index < m_lstCopyParams.size(); ++index)
-    {
-        const ParameterStruct& target = m_lstCopyParams.at(index);
-        const unsigned int targetID = m_vecCopyTargetIDs[std::size_t(index)];
-        if (target.nLoginID == -1)
+    CopyToEachTarget(
+        [&](const ParameterStruct& target)
         {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        Zero(*record);
-        ClearLists(*record);
-        if (m_pStreamCfg->GetVCADetection(target.nLoginID, target.nNo, record.get()) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-            continue;
-        }
-        if (m_bCopyItems[0])
-        {
-            record->byEnable = m_pVCA->byEnable;
-            if (record->byEnable != 0)
+            Zero(*record);
+            ClearLists(*record);
+            if (m_pStreamCfg->GetVCADetection(target.nLoginID, target.nNo, record.get()) != 0)
             {
-                record->dwHandleType |= EventPage::kHandleUpload;
+                return false;
             }
-        }
-        if (m_bCopyItems[1])
-        {
-            std::memcpy(record->struAlarmSched, m_pVCA->struAlarmSched, sizeof(record->struAlarmSched));
-        }
-        if (m_pStreamCfg->SetVCADetection(target.nLoginID, target.nNo, record.get()) != 0)
-        {
-            m_failed.Add(targetID, target.strName);
-        }
-    }
+            if (m_bCopyItems[0])
+            {
+                record->byEnable = m_pVCA->byEnable;
+                if (record->byEnable != 0)
+                {
+                    record->dwHandleType |= EventPage::kHandleUpload;
+                }
+            }
+            if (m_bCopyItems[1])
+            {
+                std::memcpy(record->struAlarmSched, m_pVCA->struAlarmSched, sizeof(record->struAlarmSched));
+            }
+            return m_pStreamCfg->SetVCADetection(target.nLoginID, target.nNo, record.get()) == 0;
+        });
 }
 
 void CVCADetectionConfig::ShowVCADetectionCfg()
@@ -581,14 +334,7 @@ void CVCADetectionConfig::ShowVCADetectionCfg()
 
 void CVCADetectionConfig::OnVCADCheckStateChanged()
 {
-    const bool enabled = m_bConfigable && m_ui.m_pcheckBox_VCADetection->isChecked() && HasPermission();
-    for (QWidget* child : m_ui.m_pFrameContainer_VCAD->findChildren<QWidget*>())
-    {
-        if (child != m_ui.m_pComboxVCADSound && !m_ui.m_pComboxVCADSound->isAncestorOf(child))
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    FollowEnableBox(m_ui.m_pcheckBox_VCADetection, m_ui.m_pFrameContainer_VCAD, m_ui.m_pComboxVCADSound, true);
 }
 
 void CVCADetectionConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
@@ -606,15 +352,6 @@ void CVCADetectionConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int 
             m_uiCameraID = kNoCamera;
             m_pCurCamera = nullptr;
         }
-    }
-}
-
-void CVCADetectionConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
-{
-    if (index.data(257).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pCmb_VcaDete_TriggerCamera->ClearCurrentIndex();
-        m_ui.m_pCmb_VcaDete_TriggerCamera->HidePupup();
     }
 }
 

@@ -3,11 +3,8 @@
 // schedule, the device's alarm outputs and recording channels linked to it (one record per channel, no channel
 // groups), and the client-side linkage kept on the camera node under event type 15.
 
-#include "ui/EventManagement/BaseEventConfig.h"
-#include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/EventManagement/CameraEventPage.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
-
-#include "logical/Entity/TriggerActionStruct.h"
 
 #include <DaxoSDK/DaxoConfig.h>
 
@@ -15,16 +12,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CLogicModel;
-}
 
 namespace Cravel
 {
@@ -43,9 +30,7 @@ namespace EventPage
 struct DeviceLevelData;
 }
 
-class CCombinationModelWithClearItem;
-
-class CVCADetectionConfig : public CBaseEventConfig
+class CVCADetectionConfig : public CCameraEventPage
 {
     Q_OBJECT
 
@@ -70,22 +55,20 @@ public slots:
 
 public:
     void GetRemoteParameters() override;
-    void SaveRemoteParameters() override;
     bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
 
 public slots:
-    void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
     void OnEditTemplate();
     void OnScheduleComboBoxIndexChanged(int index);
     void OnUpdateTempName(CScheduleDbMgr::ScheduleType type);
     void OnVCADCheckStateChanged();
-    void OnComboBoxTriggerCameraPressed(const QModelIndex& index);
 
 public:
     void ShowVCADetectionCfg();
     void GetConfigParameters();
-    void CopyLocalParameters();
-    void CopyRemoteParameters();
+    void CopyLocalParameters() override;
+    void CopyRemoteParameters() override;
     void SetArmSchedule();
     void SetTriggerAlarmOut();
     void SetTriggerChanRecord();
@@ -93,32 +76,14 @@ public:
     void UpdateTemplateName();
 
 private:
-    tessel::ICamera* CurrentCamera() const;
     bool VCASupported() const;
     int SegmentsPerDay() const;
-    void StartLogin(tessel::ICamera* camera);
 
-    Vistrel::CLogicModel* m_pCameraModel = nullptr;
-    tessel::ICamera* m_pCurCamera = nullptr;
-    int m_nChannel = -1;
-    unsigned int m_uiCameraID = 0xFFFFFFFF;
     std::unique_ptr<Tessel::CStreamCfgBusiness> m_pStreamCfg;
     std::unique_ptr<Tessel::CDeviceCfgBusiness> m_pDeviceCfg;
     std::unique_ptr<EventPage::DeviceLevelData> m_pDevice;
     std::unique_ptr<tagDAXO_VCA_DETECTION_CFG_V40> m_pVCA;
     std::unique_ptr<tagDAXO_VCA_DETECTION_CFG_V40> m_pVCARead;
     std::unique_ptr<Cravel::EventAbility> m_pAbility;
-    tessel::TriggerActionStruct m_struTrigger;
-    tessel::TriggerActionStruct m_struTriggerRead;
-    std::vector<unsigned int> m_vecCopyCameraIDs;
-    bool m_bCopyItems[9] = {};
     Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
-    CCombinationModelWithClearItem* m_pTriggerCameraModel = nullptr;
-
-    // Kept by the worker while the wait dialog is up, shown after it has closed.
-    bool m_bRecordUnreadable = false;
-    unsigned int m_uiReadError = 0;
-    bool m_bShowReadError = false;
-    std::vector<unsigned int> m_vecCopyTargetIDs;
-    EventPage::CFailedCameras m_failed;
 };

@@ -3,28 +3,13 @@
 // with the holiday day, the device's alarm outputs linked to it (one packed list in the picture block), and the
 // client-side linkage kept on the camera node under event type 13.
 
-#include "ui/EventManagement/BaseEventConfig.h"
-#include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/EventManagement/CameraEventPage.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
-
-#include "logical/Entity/TriggerActionStruct.h"
 
 #include <DaxoSDK/DaxoConfig.h>
 
-#include <QtCore/QModelIndex>
-
 #include <memory>
 #include <vector>
-
-namespace tessel
-{
-class ICamera;
-}
-
-namespace Vistrel
-{
-class CLogicModel;
-}
 
 namespace Cravel
 {
@@ -43,9 +28,7 @@ namespace EventPage
 struct DeviceLevelData;
 }
 
-class CCombinationModelWithClearItem;
-
-class CVILostEventConfig : public CBaseEventConfig
+class CVILostEventConfig : public CCameraEventPage
 {
     Q_OBJECT
 
@@ -70,18 +53,15 @@ public slots:
 
 public:
     void GetRemoteParameters() override;
-    void SaveRemoteParameters() override;
     bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
 
     void GetConfigParameters();
-    void CopyLocalParameters();
-    void CopyRemoteParameters();
+    void CopyLocalParameters() override;
+    void CopyRemoteParameters() override;
     void ShowVILostEventCfg();
 
 public slots:
     void OnVideoLossCheckStateChanged();
-    void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
-    void OnComboBoxTriggerCameraPressed(const QModelIndex& index);
 
 public:
     void SetTriggerAlarmOut();
@@ -95,17 +75,10 @@ public slots:
     void OnUpdateTempName(CScheduleDbMgr::ScheduleType type);
 
 private:
-    tessel::ICamera* CurrentCamera() const;
     bool VideoLossSupported() const;
     int SegmentsPerDay() const;
     bool HolidayDay() const { return m_bHolidaySupport && m_bHoliday; }
-    void FindRemovedCamera(const QModelIndex& parent, int first, int last);
-    void StartLogin(tessel::ICamera* camera);
 
-    Vistrel::CLogicModel* m_pCameraModel = nullptr;
-    tessel::ICamera* m_pCurCamera = nullptr;
-    int m_nChannel = -1;
-    unsigned int m_uiCameraID = 0xFFFFFFFF;
     std::unique_ptr<Tessel::CStreamCfgBusiness> m_pStreamCfg;
     std::unique_ptr<Tessel::CDeviceCfgBusiness> m_pDeviceCfg;
     std::unique_ptr<EventPage::DeviceLevelData> m_pDevice;
@@ -118,17 +91,5 @@ private:
     bool m_bHoliday = false;
     bool m_bAlarmDevice = false;
     unsigned int m_uiAlarmDeviceOutputs = 0;
-    tessel::TriggerActionStruct m_struTrigger;
-    tessel::TriggerActionStruct m_struTriggerRead;
-    std::vector<unsigned int> m_vecCopyCameraIDs;
-    bool m_bCopyItems[9] = {};
     Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
-    CCombinationModelWithClearItem* m_pTriggerCameraModel = nullptr;
-
-    // Kept by the worker while the wait dialog is up, shown after it has closed.
-    bool m_bRecordUnreadable = false;
-    unsigned int m_uiReadError = 0;
-    bool m_bShowReadError = false;
-    std::vector<unsigned int> m_vecCopyTargetIDs;
-    EventPage::CFailedCameras m_failed;
 };

@@ -239,4 +239,105 @@ TEST(EventLinkageTablesTest, GroupCountsFollowTheRecordAndAreBoundedByTheTables)
     EXPECT_EQ(EventPage::IPGroupCount(0), 1);
     EXPECT_EQ(EventPage::IPGroupCount(1000), EventPage::kMaxIPGroups);
 }
+// A device that answers each group read or write in turn from a script (0 done, -1 refused) and keeps what it
+// was asked for.
+struct GroupDevice
+{
+    std::vector<int> answers;
+    std::vector<std::uint32_t> groups;
+    std::vector<std::uint32_t> channels;
+    std::vector<std::uint32_t> handles;
+
+    int Answer(const tagDAXO_CHANNEL_GROUP* condition, tagDAXO_DETECT_FACE* record)
+    {
+        groups.push_back(condition->dwGroup);
+        channels.push_back(condition->dwChannel);
+        handles.push_back(record->dwHandleType);
+        const std::size_t call = groups.size() - 1;
+        const int answer = call < answers.size() ? answers[call] : 0;
+        if (answer == 0)
+        {
+            // The first group's record asks for three groups by its recording channels.
+            record->dwMaxRecordChanNum = call == 0 ? 3 * EventPage::kGroupSize : 0;
+            record->dwHandleType = 100 + std::uint32_t(call);
+        }
+        return answer;
+    }
+};
+
+TEST(EventLinkageTablesTest, TheGroupReadStopsAtAnUnreadableFirstGroupAndKeepsALaterOneAsRead)
+{
+    struct Case
+    {
+        std::vector<int> answers;
+        bool read;
+        std::vector<std::uint32_t> groups;
+        std::vector<std::uint32_t> handles;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, true, {0, 1, 2}, {100, 101, 102}},
+        {{-1}, false, {0}, {}},
+        {{0, -1, 0}, false, {0, 1, 2}, {100, EventPage::kHandleUpload, 102}},
+    };
+    for (const Case& test : cases)
+    {
+        GroupDevice device;
+        device.answers = test.answers;
+        tagDAXO_DETECT_FACE empty;
+        std::memset(&empty, 0, sizeof(empty));
+        empty.dwHandleType = EventPage::kHandleUpload;
+        std::vector<tagDAXO_DETECT_FACE> records(5, empty);
+        unsigned int error = 0xABCD;
+        const bool read = EventPage::ReadGroupRecords(
+            7, empty,
+            [&](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_DETECT_FACE* record)
+            { return device.Answer(condition, record); },
+            [](const tagDAXO_DETECT_FACE& first) { return EventPage::GroupCount(first, 0); }, records, error);
+        EXPECT_EQ(read, test.read);
+        EXPECT_EQ(device.groups, test.groups);
+        EXPECT_THAT(device.channels, ::testing::Each(7u));
+        // Every group is asked for with the empty record, and the records are those the device left.
+        EXPECT_THAT(device.handles, ::testing::Each(EventPage::kHandleUpload));
+        std::vector<std::uint32_t> handles;
+        for (const tagDAXO_DETECT_FACE& record : records)
+        {
+            handles.push_back(record.dwHandleType);
+        }
+        EXPECT_EQ(handles, test.handles);
+        if (test.read)
+        {
+            EXPECT_EQ(error, 0xABCDu);
+        }
+    }
+}
+
+TEST(EventLinkageTablesTest, TheGroupWriteSendsEachGroupInTurnAndStopsAtTheFirstRefusal)
+{
+    std::vector<tagDAXO_DETECT_FACE> records(3);
+    for (std::size_t group = 0; group < records.size(); ++group)
+    {
+        std::memset(&records[group], 0, sizeof(tagDAXO_DETECT_FACE));
+        records[group].dwHandleType = 200 + std::uint32_t(group);
+    }
+    using Calls = std::vector<std::uint32_t>;
+    for (const bool refuseSecond : {false, true})
+    {
+        GroupDevice device;
+        device.answers = {0, refuseSecond ? -1 : 0, 0};
+        const bool written =
+            EventPage::WriteGroupRecords(9, records,
+                                         [&](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_DETECT_FACE* record)
+                                         { return device.Answer(condition, record); });
+        EXPECT_EQ(written, !refuseSecond);
+        const Calls groups = refuseSecond ? Calls{0, 1} : Calls{0, 1, 2};
+        const Calls handles = refuseSecond ? Calls{200, 201} : Calls{200, 201, 202};
+        EXPECT_EQ(device.groups, groups);
+        EXPECT_THAT(device.channels, ::testing::Each(9u));
+        EXPECT_EQ(device.handles, handles);
+    }
+    GroupDevice none;
+    EXPECT_TRUE(EventPage::WriteGroupRecords(9, std::vector<tagDAXO_DETECT_FACE>(),
+                                             [&](auto* c, auto* r) { return none.Answer(c, r); }));
+    EXPECT_TRUE(none.groups.empty());
+}
 } // namespace
