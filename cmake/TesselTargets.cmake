@@ -45,20 +45,24 @@ function(tessel_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
-# tessel_xvfb_test(<case> <target> [FILTER gtest-filter] [TIMEOUT seconds])
+# tessel_xvfb_test(<case> <target> [FILTER gtest-filter] [TIMEOUT seconds] [WM])
 # One case of <target>, named by its gtest name (or the cases that FILTER picks), as a real window on its own X
-# server at 1280x1024 (xcb, no GL).
+# server at 1280x1024 (xcb, no GL). WM runs a window manager (openbox) on that server, as a desktop has.
 # The leak check skips the X client library's own allocations.
 function(tessel_xvfb_test name target)
-  cmake_parse_arguments(ARG "" "TIMEOUT;FILTER" "" ${ARGN})
+  cmake_parse_arguments(ARG "WM" "TIMEOUT;FILTER" "" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 180)
+  endif()
+  set(wm)
+  if(ARG_WM)
+    set(wm --wm)
   endif()
   if(NOT ARG_FILTER)
     set(ARG_FILTER ${name})
   endif()
   add_test(NAME ${name}
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/support/xvfb-run.sh env QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/support/xvfb-run.sh ${wm} env QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
                    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/OxelGUIToolkit/xcb.supp
                    $<TARGET_FILE:${target}> --gtest_filter=${ARG_FILTER}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

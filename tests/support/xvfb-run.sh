@@ -1,11 +1,20 @@
 #!/bin/sh
 # Runs a command on an X server of its own at 1280x1024x24. The server picks a free display itself, so real-window
 # tests started at the same moment never race for one number (as "xvfb-run -a" lets them).
+# With --wm first, openbox runs on it as well, as on a person's desktop, and the command starts once it manages
+# the screen.
 set -eu
+wm=""
+if [ "${1:-}" = "--wm" ]; then
+  wm=1
+  shift
+fi
 folder=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$folder"' EXIT
+manager=""
+trap 'if [ -n "$manager" ]; then kill "$manager" 2>/dev/null || true; wait "$manager" 2>/dev/null || true; fi
+      kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$folder"' EXIT
 waited=0
 until [ -s "$folder/display" ]; do
   if ! kill -0 "$server" 2>/dev/null; then
@@ -21,4 +30,21 @@ until [ -s "$folder/display" ]; do
 done
 DISPLAY=:$(head -n 1 "$folder/display")
 export DISPLAY
+if [ -n "$wm" ]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  manager=$!
+  waited=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    if ! kill -0 "$manager" 2>/dev/null; then
+      echo "xvfb-run.sh: the window manager did not start" >&2
+      exit 1
+    fi
+    waited=$((waited + 1))
+    if [ "$waited" -gt 600 ]; then
+      echo "xvfb-run.sh: the window manager did not take the screen within 60 s" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+fi
 "$@"
