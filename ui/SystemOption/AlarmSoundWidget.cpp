@@ -164,6 +164,8 @@ void CAlarmSoundWidget::AddRow(unsigned int id, SoundType type, const QString& n
     {
         auto* entry = new QStandardItem(texts[column]);
         entry->setEditable(false);
+        // Long names and paths do not fit their columns.
+        entry->setToolTip(texts[column]);
         entry->setData(static_cast<int>(type), kTypeRole);
         if (column < 3)
         {
@@ -269,6 +271,7 @@ void CAlarmSoundWidget::OnEditingFinished()
     }
     const QString text = editor->text();
     m_pModel->setData(cell, text);
+    m_pModel->setData(cell, text, Qt::ToolTipRole);
     if (text.isEmpty())
     {
         Notice(tr("The sound name is can not be empty."));
@@ -296,6 +299,7 @@ void CAlarmSoundWidget::OnComboxTextChanged(const QString& text)
         if (m_ui->m_pAlarmSoundTable->indexWidget(cell) == sender())
         {
             m_pModel->setData(cell, text);
+            m_pModel->setData(cell, text, Qt::ToolTipRole);
             return;
         }
     }

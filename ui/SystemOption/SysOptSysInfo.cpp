@@ -21,7 +21,6 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QTime>
-#include <QtGui/QFontMetrics>
 
 namespace Tessel
 {
@@ -56,29 +55,6 @@ QString SyncTimeText(const QTime& time)
     return time.toString(Qt::TextDate);
 }
 
-// A check box cannot wrap its text; a long one is broken into lines that fit the page.
-void WrapText(QCheckBox* box, int width)
-{
-    const QFontMetrics metrics(box->font());
-    QString wrapped;
-    QString line;
-    for (const QString& word : box->text().split(QLatin1Char(' ')))
-    {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width)
-        {
-            wrapped += line + QLatin1Char('\n');
-            line = word;
-        }
-        else
-        {
-            line = longer;
-        }
-    }
-    box->setText(wrapped + line);
-    box->setToolTip(box->text().simplified());
-}
-
 void SetPortField(QLineEdit* edit, const QString& tip)
 {
     edit->setValidator(new OxelGUIToolkit::CIntValidator(1, 65535, edit));
@@ -90,7 +66,6 @@ CSysOptSysInfo::CSysOptSysInfo(Ui::CSysOptWidget& ui, QWidget* dialog, int login
 {
     UpdateUi();
     m_ui.labelMaximize->setText(tr("Application maximization") + QStringLiteral(":"));
-    WrapText(m_ui.m_pChkEnablePopAlarmImages, 520);
     DisableWithoutRight(m_ui.pageGeneral);
     m_ui.m_pChkEnableWebServer->hide();
     m_ui.LabelWebport->hide();

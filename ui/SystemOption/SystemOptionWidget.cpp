@@ -45,6 +45,7 @@
 
 #include <QtCore/QFile>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
@@ -110,6 +111,33 @@ template <std::size_t N> void CopyField(char (&field)[N], const std::string& tex
     const std::size_t length = std::min(text.size(), N - 1);
     std::memcpy(field, text.data(), length);
     field[length] = '\0';
+}
+
+// A check box cannot wrap its text; a long one is broken into lines that fit the page.
+void WrapText(QCheckBox* box, int width)
+{
+    const QFontMetrics metrics(box->font());
+    QString wrapped;
+    QString line;
+    for (const QString& word : box->text().split(QLatin1Char(' ')))
+    {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width)
+        {
+            wrapped += line + QLatin1Char('\n');
+            line = word;
+        }
+        else
+        {
+            line = longer;
+        }
+    }
+    if (wrapped.isEmpty())
+    {
+        return;
+    }
+    box->setText(wrapped + line);
+    box->setToolTip(box->text().simplified());
 }
 
 QString SaveFailedText()
@@ -195,6 +223,11 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
           static_cast<QWidget*>(m_ui->m_pLineEditNginxPort)})
     {
         hidden->hide();
+    }
+    // The pages' check boxes keep to the page's width.
+    for (QCheckBox* box : m_ui->m_pStackedWidget->findChildren<QCheckBox*>())
+    {
+        WrapText(box, 520);
     }
     qApp->installEventFilter(this);
 }
@@ -476,8 +509,8 @@ void CSystemOptionWidget::SaveAndPrompt(Tessel::CBaseSysOpt* page)
     }
     if (result.bVCAOnlyChanged)
     {
-        text += m_ui->m_pChkOnlyPlayVCA->text() + tr("has changed") + QStringLiteral(",") +
-                tr("It will take effect after research VCA record.");
+        text += m_ui->m_pChkOnlyPlayVCA->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) + tr("has changed") +
+                QStringLiteral(",") + tr("It will take effect after research VCA record.");
     }
     if (result.bSearchCameraModeChanged)
     {
