@@ -170,6 +170,9 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
     }
 
     m_ui->m_pSslCbox->hide();
+    // The skin styles line edits alike in both states: a field the operator cannot change looks so.
+    m_ui->m_pStackedWidget->setStyleSheet(
+        QStringLiteral("QLineEdit:disabled { background-color: #eceef0; color: #9a9ea3; }"));
 
     for (QLineEdit* edit :
          {static_cast<QLineEdit*>(m_ui->m_pEditSmtpServer), static_cast<QLineEdit*>(m_ui->m_pEditUserName),
