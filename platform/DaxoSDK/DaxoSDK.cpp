@@ -1732,8 +1732,9 @@ struct RuleCommand
 
 std::optional<RuleCommand> FindRuleCommand(unsigned int command)
 {
-    for (unsigned int base : {DAXO_RULE_REGION_ENTRANCE, DAXO_RULE_REGION_EXITING, DAXO_RULE_PEOPLE_GATHERING,
-                              DAXO_RULE_OBJECT_REMOVAL})
+    for (unsigned int base :
+         {DAXO_RULE_REGION_ENTRANCE, DAXO_RULE_REGION_EXITING, DAXO_RULE_PEOPLE_GATHERING, DAXO_RULE_OBJECT_REMOVAL,
+          DAXO_RULE_LOITERING, DAXO_RULE_FAST_MOVING, DAXO_RULE_PARKING, DAXO_RULE_UNATTENDED_BAGGAGE})
     {
         if (command < base || command > base + 7)
         {
