@@ -696,24 +696,54 @@ TEST_F(RuleEventConfigSiteTest, UnattendedBaggageUsesTheWideThresholdAboveTen)
     }
 }
 
-TEST_F(RuleEventConfigSiteTest, TheStandardRulesLockWithoutReadingFirstAndCountDown)
+TEST_F(RuleEventConfigSiteTest, TheLaterRulesLockWithoutReadingFirstCountDownAndUnlockOnTheNextLoad)
 {
     DaxoSim::SetPtzLockTiming(30, 0);
-    ASSERT_TRUE(SetDomeEntry(R"({"rules": {"parking": {"value": [1, 100], "timeThreshold": [1, 600], "regions": 2,
-                                                        "ptz": true}},
-                                  "ptz": {"lock": true, "ruleWords": ["parking"]}})"));
-    auto page = MakePage(Rule::Parking);
-    Journal::Clear();
-    ASSERT_TRUE(page->Load(CameraID(kSquare)));
-    bool wrote = false;
-    for (const Journal::Entry& entry : Journal::Entries())
+    const int login = LoginOf(kSquare);
+    const int ch = ChannelOf(kSquare);
+    struct Case
     {
-        EXPECT_EQ(entry.args.find(", 3287, "), std::string::npos) << entry.name;
-        wrote = wrote || entry.args.find(", 3288, ") != std::string::npos;
+        Rule rule;
+        QPushButton* lock;
+        QPushButton* ptz;
+        QCheckBox* enable;
+    };
+    // The dome's own capability entry lists the four rules with their lock words.
+    for (const Case& each :
+         {Case{Rule::Loitering, m_ui.m_pBtnLockPtz_Loitering, m_ui.m_pBtnPTZ_Loitering, m_ui.m_pcheckBox_Loitering},
+          Case{Rule::Rapid, m_ui.m_pBtnLockPtz_Rapid, m_ui.m_pBtnPTZ_Rapid, m_ui.m_pcheckBox_Rapid},
+          Case{Rule::Parking, m_ui.m_pBtnLockPtz_Parking, m_ui.m_pBtnPTZ_Parking, m_ui.m_pcheckBox_Parking},
+          Case{Rule::UnBaggage, m_ui.m_pBtnLockPtz_UnBaggage, m_ui.m_pBtnPTZ_UnBaggage, m_ui.m_pcheckBox_UnBaggage}})
+    {
+        SCOPED_TRACE(int(each.rule));
+        auto page = MakePage(each.rule);
+        const auto closed = qScopeGuard([&page] { page.reset(); });
+        Journal::Clear();
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        bool wrote = false;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            EXPECT_EQ(entry.args.find(", 3287, "), std::string::npos) << entry.name;
+            wrote = wrote || entry.args.find(", 3288, ") != std::string::npos;
+        }
+        EXPECT_TRUE(wrote);
+        EXPECT_TRUE(DaxoSim::PtzLocked(login, ch));
+        EXPECT_FALSE(each.lock->isHidden());
+        EXPECT_FALSE(each.ptz->isHidden());
+        ASSERT_TRUE(WaitFor([&] { return each.lock->text() == QStringLiteral("Unlock(30)"); }));
+        DaxoSim::StepPtzLocks(1);
+        ASSERT_TRUE(WaitFor([&] { return each.lock->text() == QStringLiteral("Unlock(29)"); }));
+
+        // No camera: the dome is unlocked and the page stays empty and disabled.
+        Journal::Clear();
+        EXPECT_FALSE(page->Load(0xFFFFFFFF));
+        EXPECT_FALSE(DaxoSim::PtzLocked(login, ch));
+        EXPECT_EQ(DaxoSim::OpenCallbackSessions(3290), 0);
+        EXPECT_FALSE(each.enable->isEnabled());
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            EXPECT_NE(entry.name, "DAXO_GetSTDConfig");
+        }
     }
-    EXPECT_TRUE(wrote);
-    QPushButton* lock = m_ui.m_pBtnLockPtz_Parking;
-    EXPECT_FALSE(lock->isHidden());
-    EXPECT_TRUE(WaitFor([&] { return lock->text().startsWith(QStringLiteral("Unlock(")); }));
 }
 } // namespace tessel::test
