@@ -10,6 +10,7 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
 
+#include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/LineEdit.h>
@@ -745,5 +746,28 @@ TEST_F(RuleEventConfigSiteTest, TheLaterRulesLockWithoutReadingFirstCountDownAnd
             EXPECT_NE(entry.name, "DAXO_GetSTDConfig");
         }
     }
+}
+TEST_F(RuleEventConfigSiteTest, TheLockRecordReadsUnlockedOnceItsTimeRanOutAndKeepsAnotherClientsLock)
+{
+    DaxoSim::SetPtzLockTiming(3, 0);
+    const int login = LoginOf(kSquare);
+    const int ch = ChannelOf(kSquare);
+    auto workMode = [&]
+    {
+        std::vector<unsigned char> record(128, 0);
+        unsigned int returned = 0;
+        EXPECT_TRUE(DAXO_GetDVRConfig(login, 3287, ch, record.data(), 128, &returned));
+        return int(record[4]);
+    };
+    std::vector<unsigned char> held(128, 0);
+    held[4] = 1;
+    // Held by another client: nothing of this library's counts it down.
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kDome, kPort, 3287, ch, held));
+    EXPECT_EQ(workMode(), 1);
+    ASSERT_TRUE(DAXO_SetDVRConfig(login, 3288, ch, held.data(), 128));
+    EXPECT_EQ(workMode(), 1);
+    DaxoSim::StepPtzLocks(3);
+    EXPECT_FALSE(DaxoSim::PtzLocked(login, ch));
+    EXPECT_EQ(workMode(), 0);
 }
 } // namespace tessel::test
