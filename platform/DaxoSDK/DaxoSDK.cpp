@@ -1971,6 +1971,7 @@ void Reset()
     DaxoPrivate::ResetRemoteConfigs();
     DaxoPrivate::ResetCallbackSessions();
     DaxoPrivate::ResetReportSessions();
+    DaxoPrivate::ResetLogSearches();
     Sim::Reset();
     LastError() = 0;
 }
