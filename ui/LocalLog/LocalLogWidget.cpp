@@ -151,6 +151,9 @@ CLocalLogWidget::~CLocalLogWidget()
 
 void CLocalLogWidget::FirstSetUp()
 {
+    // The day's logs at first: the edits would start in the year 2000.
+    m_pUi->pStartTime->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    m_pUi->pEndTime->setDate(QDate::currentDate());
     m_pUi->pEndTime->setTime(QTime(23, 59, 59));
     m_pUi->m_pClient->setChecked(true);
     m_pUi->m_pLblInfo->setText(tr("Client Log Lists"));

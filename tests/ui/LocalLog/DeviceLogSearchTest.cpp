@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 #include <QtCore/QDateTime>
 #include <QtCore/QTextCodec>
 
@@ -20,6 +23,12 @@ namespace Tessel::test
 namespace
 {
 const char kAddress[] = "192.0.2.31";
+
+int OpensOf(const std::string& name)
+{
+    const std::vector<std::string> names = Journal::Names();
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
 
 class DeviceLogSearchTest : public ::testing::Test
 {
@@ -303,6 +312,7 @@ TEST_F(DeviceLogSearchTest, DestroyingAnObjectDuringItsSearchStopsAndWaits)
 {
     DaxoSim::DeviceLogs logs;
     logs.findingAnswers = 3;
+    logs.batch = 10;
     SetLogs(DaxoSim::LogKind::FirstPass, {Rule(100000)}, logs);
     SetLogs(DaxoSim::LogKind::Matrix, {Rule(100000)}, logs);
     {
@@ -311,17 +321,24 @@ TEST_F(DeviceLogSearchTest, DestroyingAnObjectDuringItsSearchStopsAndWaits)
         DAXO_TIME end = Time(200000);
         ASSERT_TRUE(search->StartSearchLog(m_iLogin, nullptr, &start, &end));
         EXPECT_FALSE(search->StartSearchLog(m_iLogin, nullptr, &start, &end));
-        ASSERT_TRUE(tessel::test::WaitFor([] { return DaxoSim::OpenLogSearches() > 0; }));
+        // The walk is under way once it has opened its second batch.
+        ASSERT_TRUE(tessel::test::WaitFor([] { return OpensOf("DAXO_FindDVRLog_V30") >= 2; }));
     }
+    const int deviceOpens = OpensOf("DAXO_FindDVRLog_V30");
+    EXPECT_LT(deviceOpens, 50);
     EXPECT_EQ(DaxoSim::OpenLogSearches(), 0);
+    EXPECT_EQ(OpensOf("DAXO_FindDVRLog_V30"), deviceOpens);
     {
         auto search = std::make_unique<CMatrixLogSearchObject>();
         DAXO_TIME start = Time(0);
         DAXO_TIME end = Time(200000);
         ASSERT_TRUE(search->StartSearchLog(m_iLogin, nullptr, &start, &end));
-        ASSERT_TRUE(tessel::test::WaitFor([] { return DaxoSim::OpenLogSearches() > 0; }));
+        ASSERT_TRUE(tessel::test::WaitFor([] { return OpensOf("DAXO_FindDVRLog_Matrix") >= 2; }));
     }
+    const int matrixOpens = OpensOf("DAXO_FindDVRLog_Matrix");
+    EXPECT_LT(matrixOpens, 50);
     EXPECT_EQ(DaxoSim::OpenLogSearches(), 0);
+    EXPECT_EQ(OpensOf("DAXO_FindDVRLog_Matrix"), matrixOpens);
 }
 } // namespace
 } // namespace Tessel::test
