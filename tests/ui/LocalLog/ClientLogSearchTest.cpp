@@ -9,6 +9,7 @@
 
 #include <QtCore/QDateTime>
 
+#include <ostream>
 #include <set>
 
 namespace Tessel::test
@@ -45,52 +46,61 @@ struct BatchCase
     int operationRows;
 };
 
+void PrintTo(const BatchCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class ClientLogSearchBatchTest : public ClientLogSearchTest, public ::testing::WithParamInterface<BatchCase>
+{
+};
+
 // The batches of 2000, the cap of 100000 over the kinds in their order, and entries of one second across a batch
 // boundary, against a real database.
-TEST_F(ClientLogSearchTest, BatchesAndTheCapGiveTheRowsInTimeOrder)
+TEST_P(ClientLogSearchBatchTest, BatchesAndTheCapGiveTheRowsInTimeOrder)
 {
-    const BatchCase cases[] = {
-        {"2000 alarms alone", 2000, 0, 1, 2000, false, 0},
-        {"exactly 100000 alarms", 100000, 0, 1, 100000, false, 0},
-        {"100001 alarms and some operations", 100001, 5, 1, 100000, true, 0},
-        {"99000 alarms and 3000 operations", 99000, 3000, 1, 100000, true, 1000},
-        {"98000 alarms and 2500 operations", 98000, 2500, 1, 100000, false, 2000},
-        // Every entry of a second that a batch cut through comes once: none lost, none twice.
-        {"seven a second across batch ends", 4001, 0, 7, 4001, false, 0},
-    };
-    for (const BatchCase& entry : cases)
+    const BatchCase& entry = GetParam();
+    SCOPED_TRACE(entry.name);
+    ASSERT_TRUE(Execute("DELETE FROM AlarmLog") && Execute("DELETE FROM OperationLog"));
+    const time_t base = BaseTime();
+    InsertAlarms(entry.alarms, base, entry.perSecond);
+    InsertOperations(entry.operations, base + 200000);
+    const SearchEnd end = Search(base, base + 300000);
+    ASSERT_EQ(end.overs, 1);
+    EXPECT_EQ(end.errors, 0);
+    EXPECT_EQ(end.outOfMax, entry.outOfMax);
+    ASSERT_EQ(end.rows.size(), entry.rows);
+    int operations = 0;
+    std::set<QString> alarms;
+    time_t previous = 0;
+    for (const OxelGUIToolkit::CTreeViewItem* row : end.rows)
     {
-        SCOPED_TRACE(entry.name);
-        ASSERT_TRUE(Execute("DELETE FROM AlarmLog") && Execute("DELETE FROM OperationLog"));
-        const time_t base = BaseTime();
-        InsertAlarms(entry.alarms, base, entry.perSecond);
-        InsertOperations(entry.operations, base + 200000);
-        const SearchEnd end = Search(base, base + 300000);
-        ASSERT_EQ(end.overs, 1);
-        EXPECT_EQ(end.errors, 0);
-        EXPECT_EQ(end.outOfMax, entry.outOfMax);
-        ASSERT_EQ(end.rows.size(), entry.rows);
-        int operations = 0;
-        std::set<QString> alarms;
-        time_t previous = 0;
-        for (const OxelGUIToolkit::CTreeViewItem* row : end.rows)
+        const time_t time = TimeOf(row);
+        ASSERT_LE(previous, time);
+        previous = time;
+        if (row->GetData(3, LogRole::MainType).toString() == "OperationLog")
         {
-            const time_t time = TimeOf(row);
-            ASSERT_LE(previous, time);
-            previous = time;
-            if (row->GetData(3, LogRole::MainType).toString() == "OperationLog")
-            {
-                ++operations;
-            }
-            else
-            {
-                alarms.insert(row->GetText(11));
-            }
+            ++operations;
         }
-        EXPECT_EQ(operations, entry.operationRows);
-        EXPECT_EQ(alarms.size(), static_cast<std::size_t>(entry.rows - entry.operationRows));
+        else
+        {
+            alarms.insert(row->GetText(11));
+        }
     }
+    EXPECT_EQ(operations, entry.operationRows);
+    EXPECT_EQ(alarms.size(), static_cast<std::size_t>(entry.rows - entry.operationRows));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Batches, ClientLogSearchBatchTest,
+    ::testing::Values(BatchCase{"2000 alarms alone", 2000, 0, 1, 2000, false, 0},
+                      BatchCase{"exactly 100000 alarms", 100000, 0, 1, 100000, false, 0},
+                      BatchCase{"100001 alarms and some operations", 100001, 5, 1, 100000, true, 0},
+                      BatchCase{"99000 alarms and 3000 operations", 99000, 3000, 1, 100000, true, 1000},
+                      BatchCase{"98000 alarms and 2500 operations", 98000, 2500, 1, 100000, false, 2000},
+                      // Every entry of a second that a batch cut through comes once: none
+                      // lost, none twice.
+                      BatchCase{"seven a second across batch ends", 4001, 0, 7, 4001, false, 0}));
 
 TEST_F(ClientLogSearchTest, TheThreeKindsOfOneSecondAreAllListed)
 {
