@@ -60,6 +60,8 @@ struct AbstractNorvDeviceStruct : AbstractDeviceStruct
     // measures temperatures by hand-drawn rules.
     int iVoiceTalkChanNum = 0;
     std::map<int, bool> mapManualThermometry;
+    // The device's first digital (IP) channel number as it reported it at login; -1 when unknown.
+    int iStartDChanNo = -1;
 };
 
 // A cloud device; its device ID is the cloud device ID.

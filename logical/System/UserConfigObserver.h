@@ -11,6 +11,7 @@ public:
     {
         USER_CREATED = 0,
         USER_DELETED = 1,
+        LOGIN_USER_CHANGED = 2, // the login user switched
     };
 
     struct Param

@@ -1986,6 +1986,7 @@ void Reset()
     DaxoPrivate::ResetRemoteConfigs();
     DaxoPrivate::ResetCallbackSessions();
     DaxoPrivate::ResetReportSessions();
+    DaxoPrivate::ResetLogSearches();
     Sim::Reset();
     LastError() = 0;
 }

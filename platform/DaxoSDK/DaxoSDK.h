@@ -567,3 +567,37 @@ bool DAXO_AlarmHostAssistantControl(int loginID, unsigned int type, unsigned int
 // The device's clock: channel 0, a DAXO_TIME of the device's local time.
 constexpr unsigned int DAXO_SET_TIMECFG = 432;
 bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const void* inBuffer, unsigned int size);
+
+// Log searches: an open gives a handle (negative on failure), each next call hands out one record, the close ends
+// the search. Select mode 2 searches by time.
+constexpr int DAXO_LOG_SUCCESS = 1000;  // one log handed out
+constexpr int DAXO_LOG_NOFIND = 1001;   // no log (more)
+constexpr int DAXO_LOG_FINDING = 1002;  // still searching: ask again
+constexpr int DAXO_LOG_NOMORE = 1003;   // no more logs
+// The condition of a video-wall controller search; the library passes it on unread.
+struct tagVEDIOPLATLOG
+{
+    unsigned char bySearchCondition;
+    unsigned char byDevSequence;
+    unsigned char byRes[30];
+};
+// The condition of an alarm-host search.
+struct DAXO_ALARMHOST_SEARCH_LOG_PARAM
+{
+    unsigned short wMajorType;
+    unsigned short wMinorType;
+    DAXO_TIME struStartTime;
+    DAXO_TIME struEndTime;
+    unsigned char byRes[8];
+};
+static_assert(sizeof(DAXO_ALARMHOST_SEARCH_LOG_PARAM) == 60, "alarm-host search condition of 60 bytes");
+int DAXO_FindDVRLog_V30(int loginID, int selectMode, unsigned int majorType, unsigned int minorType,
+                        DAXO_TIME* startTime, DAXO_TIME* endTime, int flag);
+int DAXO_FindNextLog_V30(int handle, DAXO_LOG_V30* log);
+bool DAXO_FindLogClose_V30(int handle);
+int DAXO_FindDVRLog_Matrix(int loginID, int selectMode, unsigned int majorType, unsigned int minorType,
+                           tagVEDIOPLATLOG* condition, DAXO_TIME* startTime, DAXO_TIME* endTime);
+int DAXO_FindNextLog_MATRIX(int handle, DAXO_LOG_MATRIX* log);
+int DAXO_FindAlarmHostLog(int loginID, int selectMode, DAXO_ALARMHOST_SEARCH_LOG_PARAM* condition);
+int DAXO_FindNextAlarmHostLog(int handle, tagDAXO_ALARMHOST_LOG_RET* log);
+bool DAXO_FindAlarmHostLogClose(int handle);

@@ -67,4 +67,6 @@ bool PtzLockRanOut(int loginID, int channel);
 // Whether the standard configuration command moves a behaviour-rule record (DaxoRuleRecords.h), and the request.
 bool IsRuleCommand(unsigned int command);
 bool RuleConfigRequest(bool read, int loginID, unsigned int command, tagDAXO_STD_CONFIG* config);
+// Forgets the device logs and closes every log search.
+void ResetLogSearches();
 } // namespace DaxoPrivate

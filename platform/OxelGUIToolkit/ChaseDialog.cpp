@@ -5,6 +5,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMovie>
+#include <QtWidgets/QPushButton>
 
 namespace OxelGUIToolkit
 {
@@ -33,6 +34,12 @@ CChaseDialog::CChaseDialog(QWidget* parent, const QString& animation, const QStr
     }
     SetText(text);
     setModal(true);
+    connect(GetCancelBtn(), &QPushButton::clicked, this,
+            [this]()
+            {
+                m_bStopped = true;
+                emit SignalCancel();
+            });
 }
 
 CChaseDialog::~CChaseDialog()
@@ -60,6 +67,11 @@ void CChaseDialog::OnStopChaseByAccept()
 {
     m_bStopped = true;
     accept();
+}
+
+void CChaseDialog::OnImmediatelyStopChase()
+{
+    OnStopChaseByAccept();
 }
 
 int CChaseDialog::exec()

@@ -1,6 +1,7 @@
 #pragma once
 // The modal wait dialog: an animation and a text while work runs elsewhere; OnStopChaseByAccept closes it.
-// With the flag it offers a cancel button (owners re-route it with ReConnect). Scripted answers never end it.
+// With the flag it offers a cancel button, which closes the wait and tells SignalCancel (owners re-route it
+// with ReConnect). Scripted answers never end it.
 
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 
@@ -29,7 +30,13 @@ public:
 public slots:
     // A stop that comes before exec() makes exec() return at once.
     void OnStopChaseByAccept();
+    // The work's owner ends the wait: as OnStopChaseByAccept, also before exec().
+    void OnImmediatelyStopChase();
     int exec() override;
+
+signals:
+    // The operator pressed the cancel button; the wait has closed.
+    void SignalCancel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

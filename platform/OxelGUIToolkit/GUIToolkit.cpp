@@ -154,6 +154,21 @@ QTextCodec* GetGuiTextCodec()
     return GuiCodec().load();
 }
 
+QTextCodec* GetDeviceCodec(int encodingType)
+{
+    static const char* const kNames[] = {"GB2312", "GBK", "Big5", "Shift_JIS", "EUC-KR", "UTF-8"};
+    QTextCodec* codec = nullptr;
+    if (encodingType >= 1 && encodingType <= 6)
+    {
+        codec = QTextCodec::codecForName(kNames[encodingType - 1]);
+    }
+    else if (encodingType >= 7 && encodingType <= 21)
+    {
+        codec = QTextCodec::codecForName(QByteArray("ISO-8859-") + QByteArray::number(encodingType - 6));
+    }
+    return codec != nullptr ? codec : GetGuiTextCodec();
+}
+
 void InitGuiLocale(const QLocale& locale)
 {
     QLocale::setDefault(locale);

@@ -27,6 +27,9 @@ QString ConvertToUnicode(const char* text, QTextCodec* codec = nullptr);
 // The codec of the conversions above (null keeps the current one); also Qt's codec for the locale.
 void InitGuiTextCodec(QTextCodec* codec);
 QTextCodec* GetGuiTextCodec();
+// The codec of a device's character encoding type (1 GB2312, 2 GBK, 3 BIG5, 4 Shift_JIS, 5 EUC-KR, 6 UTF-8,
+// 7 to 21 ISO-8859-1 to ISO-8859-15); the toolkit's codec for any other type or one this machine lacks.
+QTextCodec* GetDeviceCodec(int encodingType);
 // The locale of the toolkit's widgets (Qt's default locale).
 void InitGuiLocale(const QLocale& locale);
 

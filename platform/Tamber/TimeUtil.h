@@ -32,5 +32,26 @@ template <class DeviceTime> time_t DVRTime2TimeTEx(const DeviceTime& time)
 }
 // A steady millisecond count, for measuring intervals.
 std::uint64_t GetTickCountMs();
+
+// The local time of a device log time record (fields dwYear, dwMonth, dwDay, dwHour, dwMinute, dwSecond);
+// 0 when it names no real date and time.
+template <class DeviceTime> time_t DVRTime2TimeT(const DeviceTime& time)
+{
+    return LocalFields2TimeT(static_cast<int>(time.dwYear), static_cast<int>(time.dwMonth),
+                             static_cast<int>(time.dwDay), static_cast<int>(time.dwHour),
+                             static_cast<int>(time.dwMinute), static_cast<int>(time.dwSecond));
+}
+// The inverse of DVRTime2TimeT: the local calendar fields of a time.
+template <class DeviceTime> void TimeT2DVRTime(time_t time, DeviceTime& out)
+{
+    std::tm fields{};
+    localtime_r(&time, &fields);
+    out.dwYear = static_cast<unsigned int>(fields.tm_year + 1900);
+    out.dwMonth = static_cast<unsigned int>(fields.tm_mon + 1);
+    out.dwDay = static_cast<unsigned int>(fields.tm_mday);
+    out.dwHour = static_cast<unsigned int>(fields.tm_hour);
+    out.dwMinute = static_cast<unsigned int>(fields.tm_min);
+    out.dwSecond = static_cast<unsigned int>(fields.tm_sec);
+}
 } // namespace TimeUtil
 } // namespace Tamber

@@ -21,6 +21,10 @@ public:
 
     int GetType() const { return m_param.iState; }
     unsigned int GetDeviceID() const { return m_param.uiDeviceID; }
+    // The notice's two texts as the panel sent them; the second is the event log ("@@"-separated entries of
+    // "time##description", UTF-8).
+    const std::string& GetInfo() const { return m_param.strInfo; }
+    const std::string& GetLogInfo() const { return m_param.strLogInfo; }
 
 private:
     tessel::IAbstractCalvorDeviceObserver::Param m_param;

@@ -96,8 +96,8 @@ public:
     // A camera whose channel type is this is a device's zero channel (the picture of all its channels in one).
     static constexpr int kZeroChannelType = 3;
     // The rows of the configuration logs, whose calls name no type.
-    static constexpr int kRecordConfigLogType = 1400;
-    static constexpr int kEventConfigLogType = 900;
+    static constexpr int kRecordConfigLogType = 601;
+    static constexpr int kEventConfigLogType = 610;
 
     explicit CPublicClientController(QObject* parent = nullptr);
     ~CPublicClientController() override;

@@ -121,6 +121,7 @@ struct DeviceData
     StoredDevice stored;
     int iKind = 0;        // DaxoSim::DeviceKind
     int iDeviceType = -1; // the type the device reports at login; -1 until it is found in the world
+    int iStartDChanNo = -1; // the first digital channel the device reports; -1 until it is found in the world
     std::atomic<int> iLoginID{-1};
     std::vector<std::shared_ptr<ElementData>> vecChannels;
     std::vector<std::shared_ptr<ElementData>> vecAlarmInputs;
@@ -146,6 +147,7 @@ struct DeviceData
         record.iStartAChanNo = 1;
         record.iUserID = iLoginID.load();
         record.iDeviceType = iDeviceType;
+        record.iStartDChanNo = iStartDChanNo;
         record.iAlarmInputCount = static_cast<int>(vecAlarmInputs.size());
         record.strDeviceGUID = stored.strGUID;
         record.stDetail.iAlarmOutputCount = static_cast<int>(vecAlarmOutputs.size());

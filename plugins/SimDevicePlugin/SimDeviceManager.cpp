@@ -227,6 +227,7 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
     device->captures = m_pCaptures;
     device->iKind = static_cast<int>(world->kind);
     device->iDeviceType = world->deviceType;
+    device->iStartDChanNo = static_cast<int>(world->startChannel);
     for (const DaxoSim::Channel& channel : world->channels)
     {
         auto element = NewElement(device, 'C', channel.number, channel.name);

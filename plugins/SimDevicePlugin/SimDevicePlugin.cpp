@@ -147,6 +147,10 @@ void CSimDevicePlugin::ApplySeed()
         if (!DaxoSim::FindDevice(seed.device.address, seed.device.port))
         {
             DaxoSim::AddDevice(seed.device);
+            if (seed.logs)
+            {
+                DaxoSim::SetDeviceLogs(seed.device.address, seed.device.port, *seed.logs);
+            }
         }
     }
     if ((site.empty() && cloudDevices.empty()) || m_pStore->IsSeeded())

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 
 namespace SimDevice
@@ -221,6 +222,48 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
         device.alarms.push_back(alarm);
     }
 }
+// About `count` device logs over the last `days` days up to now, of the four major types: logs on the channels with
+// a remote host, local operations, alarm-input logs of input 3, and a twentieth as many logs of the second pass.
+DaxoSim::DeviceLogs DeviceLogRules(int count, int days)
+{
+    const time_t span = static_cast<time_t>(std::max(days, 1)) * 24 * 3600;
+    const time_t from = std::time(nullptr) - span;
+    auto rule = [&](double share, time_t offset)
+    {
+        DaxoSim::LogRule made;
+        made.count = static_cast<unsigned int>(std::max(1.0, count * share));
+        made.step = static_cast<unsigned int>(std::max<time_t>(1, span / made.count));
+        made.first = from + offset % made.step;
+        return made;
+    };
+    DaxoSim::DeviceLogs logs;
+    DaxoSim::LogRule channels = rule(0.5, 97);
+    channels.types = {{1, 3}, {4, 163}, {2, 33}, {1, 4}, {4, 164}};
+    channels.channels = {1, 2, 3, 4};
+    channels.ipv4 = "192.0.2.50";
+    channels.netUser = "admin";
+    channels.info = "Recorded on the channel";
+    DaxoSim::LogRule local = rule(0.3, 1931);
+    local.types = {{3, 80}, {3, 82}, {3, 81}, {4, 161}};
+    local.ipv4 = "0.0.0.0";
+    local.ipv6 = "::";
+    local.panelUser = "admin";
+    local.info = "Operated at the device";
+    DaxoSim::LogRule input = rule(0.2, 4057);
+    input.types = {{1, 1}};
+    input.alarmInPort = 3;
+    input.ipv4 = "192.0.2.11";
+    input.info = "Alarm input triggered";
+    logs.rules[DaxoSim::LogKind::FirstPass] = {channels, local, input};
+    DaxoSim::LogRule second = rule(0.05, 613);
+    second.types = {{4, 161}, {4, 162}};
+    second.channels = {1, 2};
+    second.ipv4 = "192.0.2.50";
+    second.info = "Disk information";
+    logs.rules[DaxoSim::LogKind::SecondPass] = {second};
+    return logs;
+}
+
 // A network recorder's channels are its IP channels, from its lowest channel number: channel n is on IP channel
 // slot n - first, whose IP device has the ID slot + 1.
 void RecorderIPChannels(DaxoSim::Device& device)
@@ -366,6 +409,10 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
         }
         while (xml.readNextStartElement())
         {
+            if (xml.name() == QLatin1String("DeviceLog"))
+            {
+                seed.logs = DeviceLogRules(Number(xml.attributes(), "Count", 300), Number(xml.attributes(), "Days", 7));
+            }
             ReadChild(xml, seed.device);
             xml.skipCurrentElement();
         }

@@ -262,6 +262,8 @@ TEST_F(ViewStoregeManagerTest, UnInitDeletesTheBuiltInEntriesOnlyAndEmptiesEvery
     Registry()->AddOperationAbstractWidget(unnamed.get(), QString());
 
     QPointer<QWidget> resources = Registry()->GetAbstractWidget("ResourceManagement", QString())->GetOperatorView();
+    // The log search builds its page when the start-up asks it to.
+    Registry()->GetAbstractWidget("LocalLog", QString())->InitUi();
     QPointer<QWidget> logPage = Registry()->GetAbstractWidget("LocalLog", QString())->GetOperatorView();
     QPointer<QWidget> panel = Registry()->GetAbstractWidget("ControlPanel", QString())->GetOperatorView();
     ASSERT_FALSE(resources.isNull());
@@ -531,8 +533,8 @@ TEST_F(ShowFrameTest, RealFramesGetTheirTabsAtOnceAndAuxiliaryFramesOpenAsWindow
             }
         });
     Tessel::CMainDragFrame main(&m_mainWindow);
-    // The running client builds every module's page at start-up; these two are the modules this test opens.
-    for (const char* module : {"EventManagement", "RecordSchedule"})
+    // The running client builds every module's page at start-up; these are the modules this test opens.
+    for (const char* module : {"EventManagement", "RecordSchedule", "LocalLog"})
     {
         tessel::IAbstractWidget* entry = Registry()->GetAbstractWidget(module, QString());
         ASSERT_NE(entry, nullptr) << module;

@@ -1,0 +1,430 @@
+// The log search page, its filter dialogs and the module entry, offscreen, over a real user store and log store.
+#include "logical/Common/DBSchema.h"
+#include "logical/Common/LocalDBConn.h"
+#include "logical/Local/AlarmLogSession.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/User.h"
+#include "logical/System/UserConfig.h"
+#include "ui/LocalLog/ClientMoreWidget.h"
+#include "ui/LocalLog/LocalLogWidget.h"
+#include "ui/LocalLog/LogRows.h"
+#include "ui/LocalLog/LogSearchInterface.h"
+#include "ui/LocalLog/LogSearchWidget.h"
+#include "ui/LocalLog/ServerMoreWidget.h"
+#include "ui/Public/PublicWidget/ComboBoxEx.h"
+#include "ui/Public/PublicWidget/FilterTreeViewEx.h"
+#include "ui/Public/PublicWidget/MutiPageWidget.h"
+#include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+
+#include "ui_ClientMoreWidgetUi.h"
+
+#include "tests/logical/System/SystemTableTest.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+#include "tests/ui/UserManage/StoreDelegate.h"
+
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/DateTimeEdit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/TreeViewItem.h>
+#include <OxelGUIToolkit/TreeViewModel.h>
+#include <Tamber/Singleton.h>
+#include <Tamber/TimeUtil.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTreeView>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+using namespace tessel;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+CUserConfig* Users()
+{
+    return Tamber::CSingleton<CSystemManager>::Instance()->GetUserConfig();
+}
+
+// The operation logs the facade wrote, by type.
+std::vector<int> WrittenLogs()
+{
+    std::vector<int> logs;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "WriteLog")
+        {
+            logs.push_back(std::stoi(entry.args.substr(0, entry.args.find(','))));
+        }
+    }
+    return logs;
+}
+
+std::vector<QString> NoticeTexts()
+{
+    std::vector<QString> texts;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        texts.push_back(notice.text);
+    }
+    return texts;
+}
+
+template <class T> T* Child(QWidget& page, const char* name)
+{
+    T* child = page.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+class LocalLogPageTest : public test::CSystemTableTest
+{
+protected:
+    void SetUp() override
+    {
+        test::CSystemTableTest::SetUp();
+        ASSERT_TRUE(
+            DBSchema::CreateMissingTables(*Tamber::CSingleton<CLocalDBConn>::Instance(), DBSchema::Database::Local));
+        Tamber::CSingleton<CLocalDataManager>::Instance()->InitManager();
+        Tamber::CSingleton<CSystemManager>::Instance()->InitManager();
+        StartNotifyLoop();
+        OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->InitController(&m_system, nullptr,
+                                                                                              nullptr, nullptr);
+        OxelGUIToolkitSim::Reset();
+        VistrelSim::Reset();
+        ASSERT_NE(m_root = Users()->CreateUser("root", test::Digest("Root#2024"), UserRole::SUPER_USER), nullptr);
+        ASSERT_NE(m_admin = Users()->CreateUser("admin", test::Digest("Admin#2024"), UserRole::ADMINISTRATOR), nullptr);
+        ASSERT_NE(Users()->CreateUser("admin2", test::Digest("Admin#2025"), UserRole::ADMINISTRATOR), nullptr);
+        ASSERT_NE(m_op = Users()->CreateUser("op", test::Digest("Oper#2024"), UserRole::OPERATOR), nullptr);
+        Journal::Clear();
+    }
+    void TearDown() override
+    {
+        OxelGUIToolkitSim::Reset();
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        facade->UninitController();
+        delete facade;
+        Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
+        Tamber::CSingleton<CLocalDataManager>::Instance()->UninitManager();
+        test::CSystemTableTest::TearDown();
+    }
+    static void Login(const std::string& name, const std::string& typed)
+    {
+        ASSERT_TRUE(Users()->UserLogin(name, test::Digest(typed)));
+    }
+    static void SetRange(QWidget& page, const QDateTime& start, const QDateTime& end)
+    {
+        Child<OxelGUIToolkit::CDateTimeEdit>(page, "pStartTime")->setDateTime(start);
+        Child<OxelGUIToolkit::CDateTimeEdit>(page, "pEndTime")->setDateTime(end);
+    }
+    static void Search(QWidget& page) { Child<QPushButton>(page, "pSearchBtn")->click(); }
+    static int SearchLogs()
+    {
+        const std::vector<int> logs = WrittenLogs();
+        return static_cast<int>(std::count(logs.begin(), logs.end(), 1300));
+    }
+    static QStringList UserChoices(QWidget& page)
+    {
+        auto* combo = Child<Tessel::CComboBoxEx>(page, "m_pComboUser");
+        return combo->GetSelectedStringItems();
+    }
+    static int ClientRows(QWidget& page)
+    {
+        return Child<Tessel::CMutiPageWidgetEx>(page, "pClientLogWidget")->GetPageWidget()->GetTotalNum();
+    }
+    // A device tree row of the chosen category in place of the page's device tree.
+    static void ChooseDevice(QWidget& page, QStandardItemModel& devices, int category, const QString& guid,
+                             int deviceID = 5)
+    {
+        devices.clear();
+        auto* row = new QStandardItem("device");
+        row->setData(category, Tessel::LogRole::DeviceCategory);
+        row->setData(guid, Tessel::LogRole::DeviceGUID);
+        row->setData(deviceID, Tessel::LogRole::DeviceID);
+        devices.appendRow(row);
+        auto* tree = Child<QTreeView>(page, "m_pServerView");
+        tree->setModel(&devices);
+        tree->setCurrentIndex(devices.index(0, 0));
+    }
+
+    test::CStoreSystemManager m_system;
+    CUser* m_root = nullptr;
+    CUser* m_admin = nullptr;
+    CUser* m_op = nullptr;
+};
+
+TEST_F(LocalLogPageTest, TheUserChoiceListsTheLowerRolesAndTheLoginUser)
+{
+    Login("op", "Oper#2024");
+    {
+        Tessel::CLocalLogWidget page;
+        EXPECT_TRUE(Child<QLabel>(page, "m_pLabelUser")->isHidden());
+        EXPECT_TRUE(Child<QWidget>(page, "m_pComboUser")->isHidden());
+        EXPECT_EQ(Child<QLabel>(page, "m_pLblInfo")->text(), "Client Log Lists");
+        EXPECT_EQ(Child<QStackedWidget>(page, "stackedWidget")->currentIndex(), 0);
+        EXPECT_TRUE(Child<QWidget>(page, "pBackupBtn")->isHidden());
+        EXPECT_EQ(Child<OxelGUIToolkit::CDateTimeEdit>(page, "pEndTime")->time(), QTime(23, 59, 59));
+    }
+    Login("admin", "Admin#2024");
+    {
+        Tessel::CLocalLogWidget page;
+        EXPECT_FALSE(Child<QWidget>(page, "m_pComboUser")->isHidden());
+        EXPECT_EQ(UserChoices(page), QStringList({"op", "admin"}));
+    }
+    Login("root", "Root#2024");
+    {
+        Tessel::CLocalLogWidget page;
+        EXPECT_EQ(UserChoices(page), QStringList({"admin", "admin2", "op", "root"}));
+        // A user created while the page is open rebuilds the choice.
+        ASSERT_NE(Users()->CreateUser("op2", test::Digest("Oper#2025"), UserRole::OPERATOR), nullptr);
+        EXPECT_TRUE(test::WaitFor([&] { return UserChoices(page).contains("op2"); }));
+    }
+}
+
+TEST_F(LocalLogPageTest, TheRangeMustRunForwardsWithinOneCalendarMonth)
+{
+    Login("op", "Oper#2024");
+    Tessel::CLocalLogWidget page;
+    const QDateTime start(QDate(2024, 1, 31), QTime(10, 0, 0));
+    SetRange(page, start, QDateTime(QDate(2024, 2, 29), QTime(10, 0, 0)));
+    Search(page);
+    EXPECT_EQ(SearchLogs(), 1);
+    EXPECT_THAT(NoticeTexts(), IsEmpty());
+    // Nothing found: the message page.
+    EXPECT_EQ(Child<QStackedWidget>(page, "stackedWidget")->currentIndex(), 2);
+    SetRange(page, start, QDateTime(QDate(2024, 2, 29), QTime(10, 0, 1)));
+    Search(page);
+    SetRange(page, start, start.addSecs(-1));
+    Search(page);
+    SetRange(page, start, start);
+    Search(page);
+    EXPECT_EQ(SearchLogs(), 2);
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Only support the log query within one month period.",
+                                           "The start time should be earlier than  end time."));
+}
+
+TEST_F(LocalLogPageTest, AClientSearchListsTheTickedUsersLogsAndAUserChangeEmptiesTheList)
+{
+    Login("admin", "Admin#2024");
+    const time_t base = Tamber::TimeUtil::LocalFields2TimeT(2024, 3, 1, 10, 0, 0);
+    ASSERT_TRUE(AlarmLogSession::Begin());
+    for (unsigned int id = 1; id <= 6; ++id)
+    {
+        AlarmLogStruct entry;
+        entry.ID = id;
+        entry.OccurTime = base + id;
+        entry.UserID = static_cast<int>(id % 2 == 0 ? m_op->GetID() : m_root->GetID());
+        entry.UserName = id % 2 == 0 ? "op" : "root";
+        AlarmLogSession::Insert(entry);
+    }
+    ASSERT_TRUE(AlarmLogSession::Commit());
+    Tessel::CLocalLogWidget page;
+    SetRange(page, QDateTime::fromSecsSinceEpoch(base), QDateTime::fromSecsSinceEpoch(base + 100));
+    auto* users = Child<Tessel::CComboBoxEx>(page, "m_pComboUser");
+    users->SetSelectedStringItems({});
+    Search(page);
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Please choose one user at least."));
+    EXPECT_EQ(SearchLogs(), 0);
+    users->SetSelectedStringItems({"op"});
+    Search(page);
+    EXPECT_EQ(SearchLogs(), 1);
+    ASSERT_TRUE(test::WaitFor([&] { return ClientRows(page) == 3; })) << ClientRows(page);
+    EXPECT_EQ(Child<QStackedWidget>(page, "stackedWidget")->currentIndex(), 0);
+    ASSERT_NE(Users()->CreateUser("op3", test::Digest("Oper#2026"), UserRole::OPERATOR), nullptr);
+    EXPECT_TRUE(test::WaitFor([&] { return ClientRows(page) == 0; }));
+}
+
+TEST_F(LocalLogPageTest, DeviceSearchesPickTheirObjectAndRefuseWhatTheyCannotSearch)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLocalLogWidget page;
+    Child<QRadioButton>(page, "m_pServer")->setChecked(true);
+    EXPECT_EQ(Child<QLabel>(page, "m_pLblInfo")->text(), "Device Log Lists");
+    EXPECT_EQ(Child<QStackedWidget>(page, "stackedWidget")->currentIndex(), 1);
+    // Without a chosen device.
+    Child<QTreeView>(page, "m_pServerView")->setCurrentIndex(QModelIndex());
+    Search(page);
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Please select a device."));
+    EXPECT_EQ(SearchLogs(), 0);
+
+    QStandardItemModel devices;
+    // An alarm panel the panel model does not know: no wait, the search is still logged.
+    ChooseDevice(page, devices, 104, QString());
+    Search(page);
+    EXPECT_EQ(SearchLogs(), 1);
+    auto* list = Child<Tessel::CMutiPageWidgetEx>(page, "pDeviceLogWidget");
+    for (int column = 1; column <= 6; ++column)
+    {
+        EXPECT_TRUE(list->GetTreeView()->isColumnHidden(column)) << column;
+    }
+    EXPECT_TRUE(Child<QWidget>(page, "pPicStoreBtn")->isHidden());
+    EXPECT_TRUE(Child<QWidget>(page, "pFilterBtn")->isHidden());
+    // A recorder the facade does not know: nothing is searched or logged, the columns and buttons come back.
+    ChooseDevice(page, devices, 0, "unknown-guid");
+    Search(page);
+    EXPECT_EQ(SearchLogs(), 1);
+    EXPECT_EQ(NoticeTexts().size(), 1u);
+    for (int column = 1; column <= 6; ++column)
+    {
+        EXPECT_FALSE(list->GetTreeView()->isColumnHidden(column)) << column;
+    }
+    EXPECT_FALSE(Child<QWidget>(page, "pPicStoreBtn")->isHidden());
+    EXPECT_FALSE(Child<QWidget>(page, "pFilterBtn")->isHidden());
+    // Back in client mode the user choice shows again.
+    Child<QRadioButton>(page, "m_pClient")->setChecked(true);
+    EXPECT_FALSE(Child<QWidget>(page, "m_pComboUser")->isHidden());
+    EXPECT_TRUE(Child<QWidget>(page, "pServerWidget")->isHidden());
+}
+
+TEST_F(LocalLogPageTest, CancellingTheWaitStopsTheSearch)
+{
+    Login("op", "Oper#2024");
+    const time_t base = Tamber::TimeUtil::LocalFields2TimeT(2024, 3, 1, 10, 0, 0);
+    ASSERT_TRUE(AlarmLogSession::Begin());
+    for (unsigned int id = 1; id <= 40000; ++id)
+    {
+        AlarmLogStruct entry;
+        entry.ID = id;
+        entry.OccurTime = base + id;
+        entry.UserID = static_cast<int>(m_op->GetID());
+        AlarmLogSession::Insert(entry);
+    }
+    ASSERT_TRUE(AlarmLogSession::Commit());
+    Tessel::CLocalLogWidget page;
+    SetRange(page, QDateTime::fromSecsSinceEpoch(base), QDateTime::fromSecsSinceEpoch(base + 50000));
+    bool cancelled = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         if (auto* chase = page.findChild<OxelGUIToolkit::CChaseDialog*>())
+                         {
+                             if (chase->isVisible() && !cancelled)
+                             {
+                                 cancelled = true;
+                                 chase->GetCancelBtn()->click();
+                             }
+                         }
+                     });
+    poll.start(5);
+    Search(page);
+    poll.stop();
+    EXPECT_EQ(SearchLogs(), 1);
+    EXPECT_EQ(page.findChild<OxelGUIToolkit::CChaseDialog*>(), nullptr);
+    // Whatever the stopped search reports afterwards is shown like a result.
+    test::WaitFor([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_LE(ClientRows(page), 40000);
+}
+
+TEST_F(LocalLogPageTest, TheDeviceGroupPanelFollowsThePageHeight)
+{
+    Login("op", "Oper#2024");
+    Tessel::CLocalLogWidget page;
+    Child<QRadioButton>(page, "m_pServer")->setChecked(true);
+    page.resize(780, 642);
+    page.show();
+    EXPECT_TRUE(test::WaitFor([&] { return Child<QWidget>(page, "pServerWidget")->height() == 300; }));
+}
+
+// The filter dialogs over a table model of their own.
+TEST_F(LocalLogPageTest, TheFilterDialogsRefillFromTheTable)
+{
+    Tessel::CClientMoreWidget client;
+    EXPECT_EQ(client.windowTitle().isEmpty(), false);
+    EXPECT_EQ(client.size(), QSize(500, 450));
+    Tessel::CServerMoreWidget device;
+    EXPECT_EQ(device.size(), QSize(500, 400));
+    OxelGUIToolkit::CTreeViewModel model;
+    model.setColumnCount(12);
+    client.SetModel(&model);
+    const QDateTime before = client.m_pUi->pStartTime->dateTime();
+    client.UpdateData();
+    EXPECT_EQ(client.m_pUi->pStartTime->dateTime(), before);
+    EXPECT_EQ(client.m_pUi->pConditionA->currentText(), "");
+    EXPECT_EQ(client.GetKeyWords().size(), 8u);
+    EXPECT_EQ(device.GetKeyWords().size(), 6u);
+
+    QList<OxelGUIToolkit::CTreeViewItem*> rows;
+    for (const char* kind : {"AlarmLog", "OperationLog"})
+    {
+        auto* row = new OxelGUIToolkit::CTreeViewItem();
+        for (int column = 0; column < 12; ++column)
+        {
+            row->SetData(column, QString());
+        }
+        row->SetData(0, "2024-03-01 10:00:00");
+        row->SetData(1, QString(kind) == "AlarmLog" ? "op" : "");
+        row->SetData(2, kind);
+        row->SetData(3, QString(kind) + " type");
+        row->SetData(3, kind, Tessel::LogRole::MainType);
+        rows.append(row);
+    }
+    model.InsertTopLevelItems(0, rows);
+    client.UpdateData();
+    EXPECT_EQ(client.m_pUi->pStartTime->dateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+    EXPECT_EQ(client.m_pUi->pEndTime->dateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+    EXPECT_EQ(client.m_pUi->pConditionA->currentText(), "All");
+    std::vector<QStringList> keywords = client.GetKeyWords();
+    ASSERT_EQ(keywords.size(), 8u);
+    EXPECT_EQ(keywords[0], QStringList({"2024-03-01 10:00:00", "2024-03-01 10:00:00"}));
+    // "(Blank)" stands for the empty user name.
+    EXPECT_EQ(keywords[1], QStringList({"", "op"}));
+    EXPECT_EQ(client.GetSelectedSubType(), QStringList({"AlarmLog type", "OperationLog type"}));
+    client.SetSelectedMainType({"AlarmLog"});
+    client.m_pUi->pConditionA->CheckOutSelectedItems();
+    EXPECT_EQ(client.GetSelectedSubType(), QStringList({"AlarmLog type"}));
+    client.SetSelectedMainType({});
+    client.m_pUi->pConditionA->CheckOutSelectedItems();
+    EXPECT_THAT(client.GetSelectedSubType(), IsEmpty());
+    client.RestoreData();
+    EXPECT_EQ(client.GetSelectedMainType(), QStringList({"AlarmLog", "OperationLog"}));
+    client.SetKeyWord("  admin ");
+    EXPECT_EQ(client.GetKeyWord(), "  admin ");
+    EXPECT_FALSE(client.m_pUi->pConditionFrame->isEnabled());
+    EXPECT_TRUE(client.m_pUi->pLblJ->isHidden());
+}
+
+TEST_F(LocalLogPageTest, TheModuleEntryBuildsOnePageAndANewOneAfterItWasDestroyed)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLogSearchInterface entry;
+    EXPECT_EQ(entry.GetFrameID(), "LocalLog");
+    EXPECT_EQ(entry.GetPanelName(), "Log Search");
+    EXPECT_EQ(entry.GetTabName(), "Log Search");
+    EXPECT_EQ(entry.GetMenuName(), "Log Search");
+    EXPECT_EQ(entry.GetPanelDescription(), "Search, view and backup of local and remote logs.");
+    EXPECT_FALSE(entry.GetPanelIcon().isNull());
+    EXPECT_FALSE(entry.GetTabIcon().isNull());
+    EXPECT_FALSE(entry.IsWorking());
+    EXPECT_TRUE(entry.ShowView());
+    entry.UpdateAfterSwitchUser();
+    EXPECT_EQ(entry.GetOperatorView(), nullptr);
+    entry.InitUi();
+    QWidget* page = entry.GetOperatorView();
+    ASSERT_NE(page, nullptr);
+    entry.InitUi();
+    EXPECT_EQ(entry.GetOperatorView(), page);
+    delete page;
+    EXPECT_EQ(entry.GetOperatorView(), nullptr);
+    entry.InitUi();
+    ASSERT_NE(entry.GetOperatorView(), nullptr);
+    EXPECT_EQ(Child<QStackedWidget>(*entry.GetOperatorView(), "stackedWidget")->currentIndex(), 0);
+
+    Tessel::CLogSearchWidget dialog;
+    EXPECT_EQ(dialog.size(), QSize(800, 600));
+    EXPECT_NE(dialog.findChild<Tessel::CLocalLogWidget*>(), nullptr);
+}
+} // namespace

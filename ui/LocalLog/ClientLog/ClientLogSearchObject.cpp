@@ -1,0 +1,36 @@
+#include "ui/LocalLog/ClientLog/ClientLogSearchObject.h"
+
+#include "ui/LocalLog/ClientLog/LogSearchThread.h"
+
+namespace Tessel
+{
+CClientLogSearchObject::CClientLogSearchObject(QObject* parent)
+    : CLogSearchObject(parent), m_pThread(std::make_unique<CLogSearchThread>())
+{
+    connect(m_pThread.get(), &CLogSearchThread::SignalSearchError, this, &CClientLogSearchObject::SignalSearchError);
+    connect(m_pThread.get(), &CLogSearchThread::SignalOver, this, &CClientLogSearchObject::SignalOver);
+}
+
+CClientLogSearchObject::~CClientLogSearchObject() = default;
+
+bool CClientLogSearchObject::StartSearchLog(const long& start, const long& end, std::vector<unsigned int>& userIDs)
+{
+    if (m_pThread->isRunning())
+    {
+        return false;
+    }
+    m_pThread->SetLogInfo(start, end, userIDs);
+    return m_pThread->StartThread();
+}
+
+void CClientLogSearchObject::StopSearchLog()
+{
+    m_pThread->Stop();
+    m_pThread->wait();
+}
+
+void CClientLogSearchObject::GetLogSearchData(QList<OxelGUIToolkit::CTreeViewItem*>& list)
+{
+    m_pThread->GetLogSearchData(list);
+}
+} // namespace Tessel

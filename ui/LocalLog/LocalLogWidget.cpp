@@ -1,0 +1,750 @@
+#include "ui/LocalLog/LocalLogWidget.h"
+
+#include "ui_ClientMoreWidgetUi.h"
+#include "ui_LocalLogWidget.h"
+#include "ui_ServerMoreWidgetUi.h"
+
+#include "logical/Device/AbstractCalvorDevice.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractNorvDevice.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/User.h"
+#include "logical/System/UserConfig.h"
+#include "logical/System/UserStruct.h"
+#include "ui/LocalLog/AlarmHostLogSearchObject.h"
+#include "ui/LocalLog/CalvorSearchObject.h"
+#include "ui/LocalLog/ClientLog/ClientLogSearchObject.h"
+#include "ui/LocalLog/ClientMoreWidget.h"
+#include "ui/LocalLog/DeviceLogSearchObject.h"
+#include "ui/LocalLog/LocalLogResources.h"
+#include "ui/LocalLog/LogRows.h"
+#include "ui/LocalLog/ServerMoreWidget.h"
+#include "ui/Public/PublicWidget/ComboBoxEx.h"
+#include "ui/Public/PublicWidget/FilterTreeViewEx.h"
+#include "ui/Public/PublicWidget/FilterWidgetEx.h"
+#include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/resources/DeviceCombinationModel.h"
+
+#include <DaxoSDK/DaxoSDK.h>
+#include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SortFilterModel.h>
+#include <OxelGUIToolkit/TreeViewItem.h>
+#include <OxelGUIToolkit/TreeViewModel.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Singleton.h>
+#include <Tamber/TimeUtil.h>
+#include <Vistrel/ICalvorDeviceMgrModel.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/SystemStatusMonitor.h>
+
+#include <QtCore/QDateTime>
+#include <QtGui/QResizeEvent>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableWidgetItem>
+
+namespace Tessel
+{
+namespace
+{
+const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
+const char kMessageIcon[] = ":/Tessel/Icon/Images/Public/Icon/Message.png";
+constexpr int kLogSearchLogType = 1300;
+constexpr int kAlarmPanelCategory = 104;
+constexpr int kAlarmHostCategory = 101;
+constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter; // 129
+constexpr int kServerWidgetMargin = 342;
+constexpr unsigned int kDefaultStartDChanNo = 33;
+
+tessel::CUserConfig* Users()
+{
+    tessel::CSystemManager* system = Tamber::CSingleton<tessel::CSystemManager>::Instance();
+    return system != nullptr ? system->GetUserConfig() : nullptr;
+}
+
+tessel::CUser* LoginUser()
+{
+    tessel::CUserConfig* users = Users();
+    return users != nullptr ? users->GetLoginUser() : nullptr;
+}
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+OxelGUIToolkit::CTreeViewModel* NewListModel(QObject* parent, const QStringList& headers)
+{
+    auto* model = new OxelGUIToolkit::CTreeViewModel(parent);
+    model->setHorizontalHeaderLabels(headers);
+    for (int column = 0; column < headers.size(); ++column)
+    {
+        model->setHeaderData(column, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
+    }
+    return model;
+}
+
+bool IsDeviceSearchCategory(int category)
+{
+    return category == 0 || category == 1 || category == 8;
+}
+} // namespace
+
+CLocalLogWidget::CLocalLogWidget(QWidget* parent) : QFrame(parent), m_pUi(new Ui_CLocalLogWidgetClass)
+{
+    InitLocalLogResources();
+    m_pUi->setupUi(this);
+    FirstSetUp();
+
+    m_pClientSearch = new CClientLogSearchObject(this);
+    m_pDeviceSearch = new CDeviceLogSearchObject(this);
+    m_pAlarmHostSearch = new CAlarmHostLogSearchObject(this);
+    m_pCalvorSearch = new CCalvorSearchObject(this);
+    connect(m_pClientSearch, &CClientLogSearchObject::SignalOver, this, &CLocalLogWidget::OnProcessClientLog);
+    connect(m_pClientSearch, &CClientLogSearchObject::SignalSearchError, this, &CLocalLogWidget::OnSetErrorMsgToView);
+    connect(m_pDeviceSearch, &CDeviceLogSearchObject::SignalOver, this, &CLocalLogWidget::OnProcessServerLog);
+    connect(m_pDeviceSearch, &CDeviceLogSearchObject::SignalSearchError, this, &CLocalLogWidget::OnSetErrorMsgToView);
+    connect(m_pAlarmHostSearch, &CAlarmHostLogSearchObject::SignalOver, this, &CLocalLogWidget::OnProcessServerLog);
+    connect(m_pAlarmHostSearch, &CAlarmHostLogSearchObject::SignalSearchError, this,
+            &CLocalLogWidget::OnSetErrorMsgToView);
+    connect(m_pCalvorSearch, &CCalvorSearchObject::SignalOver, this, &CLocalLogWidget::OnProcessServerLog);
+    connect(m_pCalvorSearch, &CCalvorSearchObject::SignalSearchError, this, &CLocalLogWidget::OnSetErrorMsgToView);
+    m_pClientMoreWidget = new CClientMoreWidget(this);
+    m_pServerMoreWidget = new CServerMoreWidget(this);
+
+    if (CPublicClientController* facade = Facade())
+    {
+        connect(facade, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
+                &CLocalLogWidget::OnLoadDeviceModel);
+        connect(facade, &CPublicClientController::SignalShowAlarmPicture, this, &CLocalLogWidget::OnShowAlarmPicture);
+    }
+    if (CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Current())
+    {
+        connect(monitor, &CSystemStatusMonitor::SignalMemoryNotEnough, this, &CLocalLogWidget::OnMemoryNotEnough);
+    }
+    connect(m_pUi->pFilterBtn, &QPushButton::clicked, this, &CLocalLogWidget::OnShowHideBtnClicked);
+    connect(m_pUi->pClientLogWidget, &CMutiPageWidgetEx::SignalClicked, this, &CLocalLogWidget::OnClickAction);
+    connect(m_pUi->pPicStoreBtn, &QPushButton::clicked, this, &CLocalLogWidget::OnExportPicBtnClicked);
+
+    InitModels();
+
+    qRegisterMetaType<tessel::CUserConfigObserver::State>("CUserConfigObserver::State");
+    connect(this, SIGNAL(SignalUpdateUserConfigState(CUserConfigObserver::State)), this,
+            SLOT(OnUpdateUserConfigState(CUserConfigObserver::State)));
+    if (tessel::CUserConfig* users = Users())
+    {
+        users->RegisterObserver(this);
+    }
+}
+
+CLocalLogWidget::~CLocalLogWidget()
+{
+    // Synchronously: a notice running on the configuration's thread must not reach a page being destroyed.
+    if (tessel::CUserConfig* users = Users())
+    {
+        users->SyncUnregisterObserver(this);
+    }
+    delete m_pUi;
+}
+
+void CLocalLogWidget::FirstSetUp()
+{
+    // The day's logs at first: the edits would start in the year 2000.
+    m_pUi->pStartTime->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    m_pUi->pEndTime->setDate(QDate::currentDate());
+    m_pUi->pEndTime->setTime(QTime(23, 59, 59));
+    m_pUi->m_pClient->setChecked(true);
+    m_pUi->m_pLblInfo->setText(tr("Client Log Lists"));
+    OnStateChanged(true);
+    BuildDeviceTree();
+    m_pUi->m_pLocationViewWidget->SetView(m_pUi->m_pServerView);
+    m_pUi->pBackupBtn->hide();
+
+    connect(m_pUi->m_pClient, &QRadioButton::toggled, this, &CLocalLogWidget::OnStateChanged);
+    CMutiPageWidgetEx* client = m_pUi->pClientLogWidget;
+    connect(client, &CMutiPageWidgetEx::SignalMoreBtnClicked, this, &CLocalLogWidget::OnClientMoreBtnClicked);
+    connect(client, &CMutiPageWidgetEx::SignalFilterWithKeyWords, this, &CLocalLogWidget::OnClientFilterWithKeyWords);
+    connect(client->GetFilterWidget(), &CFilterWidgetEx::SignalFilterWithKeyWord, this,
+            &CLocalLogWidget::OnClientFilterWithKeyWord);
+    connect(client, &CMutiPageWidgetEx::SignalClearFilter, this, &CLocalLogWidget::OnClientClearFilter);
+    CMutiPageWidgetEx* device = m_pUi->pDeviceLogWidget;
+    connect(device, &CMutiPageWidgetEx::SignalMoreBtnClicked, this, &CLocalLogWidget::OnDeviceMoreBtnClicked);
+    connect(device, &CMutiPageWidgetEx::SignalFilterWithKeyWords, this, &CLocalLogWidget::OnDeviceFilterWithKeyWords);
+    connect(device, &CMutiPageWidgetEx::SignalClearFilter, this, &CLocalLogWidget::OnDeviceClearFilter);
+}
+
+void CLocalLogWidget::BuildDeviceTree()
+{
+    Vistrel::NorvDeviceNodeParam norv;
+    norv.bDevice = true;
+    norv.bReserved32 = true;
+    auto* devices =
+        new CDeviceCombinationModel(this, true, false, false, false, true, norv, true, Vistrel::CalvorDeviceParam());
+    auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);
+    proxy->setDynamicSortFilter(true);
+    proxy->SetFilterMode(0);
+    proxy->setFilterRole(LogRole::DeviceCategory);
+    proxy->setFilterRegExp(QRegExp("^0$|^1$|^101$|^8$|^104$"));
+    proxy->setSourceModel(devices);
+    m_pUi->m_pServerView->setModel(proxy);
+    m_pUi->m_pServerView->header()->hide();
+    m_pUi->m_pServerView->expand(proxy->index(0, 0));
+}
+
+void CLocalLogWidget::InitModels()
+{
+    m_pClientModel = NewListModel(this, {tr("Operation time"), tr("User Name"), tr("Log Type"), tr("Log Description"),
+                                         tr("Server Name"), tr("Server Type"), tr("Detail"), tr("Group Name"),
+                                         tr("Object Name"), tr("Object Type"), tr("Operation"), tr("Comment")});
+    m_pClientModel->setHeaderData(0, Qt::Horizontal, true, OxelGUIToolkit::HeaderCheckableRole);
+    m_pClientModel->setHeaderData(0, Qt::Horizontal, QString(), Qt::CheckStateRole);
+    m_pUi->pClientLogWidget->SetBaseInformation(m_pClientModel, 2, 3);
+    m_pDeviceModel =
+        NewListModel(this, {tr("Operation time"), tr("Major Type"), tr("Minor Type"), tr("Remote Operator"),
+                            tr("Local Operator"), tr("Remote Host Address"), tr("Channel Name"), tr("Description")});
+    m_pUi->pDeviceLogWidget->SetBaseInformation(m_pDeviceModel, 1, 2);
+
+    m_pUi->m_pMsgView->setColumnCount(1);
+    m_pUi->m_pMsgView->setHorizontalHeaderLabels({QString()});
+    m_pUi->m_pMsgView->horizontalHeader()->hide();
+    m_pUi->m_pMsgView->horizontalHeader()->setStretchLastSection(true);
+
+    m_pClientMoreWidget->SetModel(m_pClientModel);
+    m_pServerMoreWidget->SetModel(m_pDeviceModel);
+
+    tessel::CUser* login = LoginUser();
+    if (login == nullptr)
+    {
+        return;
+    }
+    if (login->GetRole() == tessel::UserRole::OPERATOR)
+    {
+        m_pUi->m_pLabelUser->hide();
+        m_pUi->m_pComboUser->hide();
+        return;
+    }
+    RebuildUserModel();
+}
+
+void CLocalLogWidget::RebuildUserModel()
+{
+    if (m_pUserModel == nullptr)
+    {
+        m_pUserModel = new OxelGUIToolkit::CTreeViewModel(this);
+        m_pUi->m_pComboUser->SetModel(m_pUserModel);
+    }
+    m_pUserModel->removeRows(0, m_pUserModel->rowCount());
+    std::vector<unsigned int> ids;
+    GetValidUserID(ids);
+    tessel::CUserConfig* users = Users();
+    QList<OxelGUIToolkit::CTreeViewItem*> rows;
+    for (unsigned int id : ids)
+    {
+        tessel::UserStruct user;
+        if (users == nullptr || !users->FindUserStruct(user, id))
+        {
+            continue;
+        }
+        auto* row = new OxelGUIToolkit::CTreeViewItem();
+        row->SetData(0, OxelGUIToolkit::ConvertToUnicode(user.strName.c_str()));
+        row->SetData(0, id, LogRole::UserID);
+        rows.append(row);
+    }
+    m_pUserModel->InsertTopLevelItems(0, rows);
+    m_pUi->m_pComboUser->SetModel(m_pUserModel);
+    m_pUi->m_pComboUser->UpdateData(0, false, false);
+}
+
+void CLocalLogWidget::GetValidUserID(std::vector<unsigned int>& vsUserIDs) const
+{
+    tessel::CUserConfig* users = Users();
+    tessel::CUser* login = LoginUser();
+    std::vector<tessel::CUser*> all;
+    if (users == nullptr || login == nullptr || !users->GetAllUsers(all))
+    {
+        return;
+    }
+    for (const tessel::CUser* user : all)
+    {
+        if (user != nullptr && user->GetRole() > login->GetRole())
+        {
+            vsUserIDs.push_back(user->GetID());
+        }
+    }
+    vsUserIDs.push_back(login->GetID());
+}
+
+void CLocalLogWidget::UpdateAfterSwitchUser()
+{
+    emit SignalUpdateUserConfigState(CUserConfigObserver::LOGIN_USER_CHANGED);
+}
+
+void CLocalLogWidget::UpdateUserConfigState(const tessel::CUserConfigObserver::Param& param)
+{
+    emit SignalUpdateUserConfigState(param.eState);
+}
+
+void CLocalLogWidget::SwitchToPageType(PageType page)
+{
+    m_pUi->stackedWidget->setCurrentIndex(page);
+    if (page == CLIENT_LOG_PAGE)
+    {
+        m_pUi->m_pClient->setChecked(true);
+    }
+}
+
+unsigned int CLocalLogWidget::GetStartDChanNo(tessel::IAbstractDevice* device,
+                                              tessel::Device::DeviceCategory /*category*/)
+{
+    auto* maker = dynamic_cast<tessel::IAbstractNorvDevice*>(device);
+    tessel::AbstractNorvDeviceStruct record;
+    if (maker == nullptr || !maker->ToStruct(record) || record.iStartDChanNo == -1)
+    {
+        return kDefaultStartDChanNo;
+    }
+    return static_cast<unsigned int>(record.iStartDChanNo);
+}
+
+void CLocalLogWidget::WaitClearClientFilter()
+{
+    if (m_pClientMoreWidget != nullptr)
+    {
+        m_pClientMoreWidget->RestoreData();
+    }
+    m_pUi->pClientLogWidget->RestoreData();
+}
+
+void CLocalLogWidget::WaitClearDeviceFilter()
+{
+    if (m_pServerMoreWidget != nullptr)
+    {
+        m_pServerMoreWidget->RestoreData();
+    }
+    m_pUi->pDeviceLogWidget->RestoreData();
+}
+
+void CLocalLogWidget::WaitClearClientCheckedState()
+{
+    if (m_pClientModel == nullptr)
+    {
+        return;
+    }
+    for (int row = 0; row < m_pClientModel->rowCount(); ++row)
+    {
+        const QModelIndex index = m_pClientModel->index(row, 0);
+        if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        {
+            m_pClientModel->setData(index, Qt::Unchecked, Qt::CheckStateRole);
+        }
+    }
+    m_pClientModel->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+}
+
+void CLocalLogWidget::resizeEvent(QResizeEvent* event)
+{
+    m_pUi->pServerWidget->setFixedHeight(std::max(0, event->size().height() - kServerWidgetMargin));
+    QFrame::resizeEvent(event);
+}
+
+void CLocalLogWidget::Notify(const QString& text)
+{
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        text, this, false, false, false);
+}
+
+void CLocalLogWidget::WriteSearchLog()
+{
+    if (CPublicClientController* facade = Facade())
+    {
+        facade->WriteOtherLog(static_cast<CPublicClientController::LogType>(kLogSearchLogType));
+    }
+}
+
+void CLocalLogWidget::on_pSearchBtn_clicked()
+{
+    const QDateTime start = m_pUi->pStartTime->dateTime();
+    const QDateTime end = m_pUi->pEndTime->dateTime();
+    if (end < start)
+    {
+        Notify(QObject::tr("The start time should be earlier than  end time."));
+        return;
+    }
+    if (start.addMonths(1) < end)
+    {
+        Notify(QObject::tr("Only support the log query within one month period."));
+        return;
+    }
+    m_pUi->pDeviceLogWidget->SetShowHideBtnVisible(true);
+    OxelGUIToolkit::CChaseDialog chase(this, kLoading, tr("Processing..."), true);
+    connect(&chase, &OxelGUIToolkit::CChaseDialog::SignalCancel, this, &CLocalLogWidget::OnMemoryNotEnough);
+    connect(this, &CLocalLogWidget::SignalStopChase, &chase, &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
+    m_pUi->pPicStoreBtn->show();
+    m_pUi->pFilterBtn->show();
+    if (m_bClientMode)
+    {
+        SearchClientLogs(&chase, static_cast<long>(start.toTime_t()), static_cast<long>(end.toTime_t()));
+    }
+    else
+    {
+        SearchDeviceLogs(&chase, start, end);
+    }
+}
+
+void CLocalLogWidget::SearchClientLogs(OxelGUIToolkit::CChaseDialog* chase, long start, long end)
+{
+    tessel::CUser* login = LoginUser();
+    if (login == nullptr || m_pClientSearch == nullptr)
+    {
+        return;
+    }
+    std::vector<unsigned int> userIDs;
+    if (login->GetRole() == tessel::UserRole::OPERATOR)
+    {
+        userIDs.push_back(login->GetID());
+    }
+    else
+    {
+        const std::vector<int> ticked = m_pUi->m_pComboUser->GetSelectedItemsIndex();
+        if (ticked.empty())
+        {
+            Notify(QObject::tr("Please choose one user at least."));
+            return;
+        }
+        for (int row : ticked)
+        {
+            const QModelIndex index = m_pUserModel != nullptr ? m_pUserModel->index(row, 0) : QModelIndex();
+            if (index.isValid())
+            {
+                userIDs.push_back(index.data(LogRole::UserID).toUInt());
+            }
+        }
+    }
+    m_listClientItems.clear();
+    m_pUi->pClientLogWidget->ClearAllItems();
+    if (m_pClientSearch->StartSearchLog(start, end, userIDs))
+    {
+        chase->exec();
+    }
+    WriteSearchLog();
+}
+
+void CLocalLogWidget::SearchDeviceLogs(OxelGUIToolkit::CChaseDialog* chase, const QDateTime& start,
+                                       const QDateTime& end)
+{
+    const QModelIndex current = m_pUi->m_pServerView->currentIndex();
+    if (!current.isValid())
+    {
+        Notify(tr("Please select a device."));
+        return;
+    }
+    m_listDeviceItems.clear();
+    m_pUi->pDeviceLogWidget->ClearAllItems();
+    DAXO_TIME startTime{};
+    DAXO_TIME endTime{};
+    Tamber::TimeUtil::TimeT2DVRTime(static_cast<time_t>(start.toTime_t()), startTime);
+    Tamber::TimeUtil::TimeT2DVRTime(static_cast<time_t>(end.toTime_t()), endTime);
+    const std::string guid = current.data(LogRole::DeviceGUID).toString().toStdString();
+    const int category = static_cast<int>(current.data(LogRole::DeviceCategory).toUInt());
+    CFilterTreeViewEx* view = m_pUi->pDeviceLogWidget->GetTreeView();
+    for (int column = 1; column <= 6; ++column)
+    {
+        view->setColumnHidden(column, category == kAlarmPanelCategory);
+    }
+    CPublicClientController* facade = Facade();
+    if (category == kAlarmPanelCategory)
+    {
+        m_pUi->pPicStoreBtn->hide();
+        m_pUi->pFilterBtn->hide();
+        m_pUi->pDeviceLogWidget->SetShowHideBtnVisible(false);
+        if (!m_pUi->pDeviceLogWidget->GetFilterWidget()->isHidden() &&
+            m_pUi->stackedWidget->currentIndex() != MESSAGE_PAGE)
+        {
+            m_pUi->pDeviceLogWidget->OnShowHideBtnClicked();
+        }
+        const int deviceID = current.data(LogRole::DeviceID).toInt();
+        tessel::IAbstractDevice* found = facade != nullptr && facade->GetCalvorModel() != nullptr
+                                             ? facade->GetCalvorModel()->FindDeviceByDeviceID(deviceID)
+                                             : nullptr;
+        m_pRunningDeviceSearch = m_pCalvorSearch.data();
+        m_iRunningCategory = category;
+        if (m_pCalvorSearch != nullptr)
+        {
+            if (m_pCalvorSearch->StartSearchLog(dynamic_cast<tessel::IAbstractCalvorDevice*>(found),
+                                                static_cast<long>(start.toTime_t()), static_cast<long>(end.toTime_t())))
+            {
+                chase->exec();
+            }
+            m_pCalvorSearch->StopSearchLog();
+        }
+        WriteSearchLog();
+        return;
+    }
+    tessel::IAbstractDevice* device = facade != nullptr ? facade->GetIDeviceByGUID(guid) : nullptr;
+    tessel::AbstractNorvDeviceStruct record;
+    if (device == nullptr || !device->ToStruct(record))
+    {
+        return;
+    }
+    const unsigned int startDChanNo = GetStartDChanNo(device, static_cast<tessel::Device::DeviceCategory>(category));
+    bool started = false;
+    m_iRunningCategory = category;
+    if (category == kAlarmHostCategory)
+    {
+        m_pRunningDeviceSearch = m_pAlarmHostSearch.data();
+        started =
+            m_pAlarmHostSearch != nullptr && m_pAlarmHostSearch->StartSearchLog(record.iUserID, &startTime, &endTime);
+    }
+    else if (m_pDeviceSearch != nullptr)
+    {
+        m_pRunningDeviceSearch = m_pDeviceSearch.data();
+        m_pDeviceSearch->SetStartDChanNo(startDChanNo);
+        started = m_pDeviceSearch->StartSearchLog(
+            record.iUserID, OxelGUIToolkit::GetDeviceCodec(record.byCharEncodeType), &startTime, &endTime);
+    }
+    if (started)
+    {
+        chase->exec();
+    }
+    WriteSearchLog();
+}
+
+void CLocalLogWidget::OnProcessClientLog(bool bOutofMax)
+{
+    if (m_pClientSearch != nullptr)
+    {
+        m_pClientSearch->GetLogSearchData(m_listClientItems);
+    }
+    m_pUi->pClientLogWidget->AddTopLevelItems(m_listClientItems);
+    if (m_pClientMoreWidget != nullptr)
+    {
+        m_pClientMoreWidget->UpdateData();
+    }
+    emit SignalStopChase();
+    if (!m_listClientItems.isEmpty())
+    {
+        SwitchToPageType(CLIENT_LOG_PAGE);
+    }
+    if (bOutofMax)
+    {
+        Notify(tr("Log Num outofMax."));
+    }
+}
+
+void CLocalLogWidget::OnProcessServerLog(bool bOutofMax)
+{
+    // From the search this page started, whatever the tree shows now.
+    QList<OxelGUIToolkit::CTreeViewItem*> rows;
+    CLogSearchObject* search = m_pRunningDeviceSearch.data();
+    if (search != nullptr && (IsDeviceSearchCategory(m_iRunningCategory) || m_iRunningCategory == kAlarmHostCategory ||
+                              m_iRunningCategory == kAlarmPanelCategory))
+    {
+        search->GetLogSearchData(rows);
+    }
+    m_listDeviceItems = rows;
+    m_pUi->pDeviceLogWidget->AddTopLevelItems(m_listDeviceItems);
+    if (m_pServerMoreWidget != nullptr)
+    {
+        m_pServerMoreWidget->UpdateData();
+    }
+    if (m_iRunningCategory == kAlarmPanelCategory)
+    {
+        for (int column = 1; column <= 6; ++column)
+        {
+            m_pUi->pDeviceLogWidget->GetTreeView()->setColumnHidden(column, true);
+        }
+    }
+    emit SignalStopChase();
+    if (!m_listDeviceItems.isEmpty())
+    {
+        SwitchToPageType(DEVICE_LOG_PAGE);
+    }
+    if (bOutofMax)
+    {
+        Notify(tr("Log Num outofMax."));
+    }
+}
+
+void CLocalLogWidget::OnSetErrorMsgToView()
+{
+    SwitchToPageType(MESSAGE_PAGE);
+    m_pUi->m_pMsgView->clearContents();
+    m_pUi->m_pMsgView->setRowCount(1);
+    m_pUi->m_pMsgView->setItem(0, 0, new QTableWidgetItem(QIcon(kMessageIcon), tr("There is no available results.")));
+    emit SignalStopChase();
+}
+
+void CLocalLogWidget::OnMemoryNotEnough()
+{
+    if (m_pClientSearch != nullptr)
+    {
+        m_pClientSearch->StopSearchLog();
+    }
+    if (m_pDeviceSearch != nullptr)
+    {
+        m_pDeviceSearch->StopSearchLog();
+    }
+    if (m_pAlarmHostSearch != nullptr)
+    {
+        m_pAlarmHostSearch->StopSearchLog();
+    }
+    emit SignalStopChase();
+}
+
+void CLocalLogWidget::OnStateChanged(bool bClient)
+{
+    tessel::CUser* login = LoginUser();
+    if (login == nullptr)
+    {
+        return;
+    }
+    const bool showUser = bClient && login->GetRole() != tessel::UserRole::OPERATOR;
+    m_pUi->m_pLabelUser->setVisible(showUser);
+    m_pUi->m_pComboUser->setVisible(showUser);
+    m_bClientMode = bClient;
+    m_pUi->m_pLblInfo->setText(bClient ? tr("Client Log Lists") : tr("Device Log Lists"));
+    m_pUi->pServerWidget->setVisible(!bClient);
+    if (bClient)
+    {
+        SwitchToPageType(CLIENT_LOG_PAGE);
+    }
+    else
+    {
+        SwitchToPageType(DEVICE_LOG_PAGE);
+    }
+}
+
+void CLocalLogWidget::OnShowHideBtnClicked()
+{
+    if (m_pUi->stackedWidget->currentIndex() == MESSAGE_PAGE)
+    {
+        return;
+    }
+    (m_bClientMode ? m_pUi->pClientLogWidget : m_pUi->pDeviceLogWidget)->OnShowHideBtnClicked();
+}
+
+void CLocalLogWidget::OnClientMoreBtnClicked()
+{
+    if (m_pClientMoreWidget == nullptr || m_pClientMoreWidget->exec() != QDialog::Accepted)
+    {
+        return;
+    }
+    CFilterWidgetEx* panel = m_pUi->pClientLogWidget->GetFilterWidget();
+    if (m_pClientMoreWidget->m_pUi->pKeywordBtn->isChecked())
+    {
+        panel->SetKeyWord(m_pClientMoreWidget->GetKeyWord());
+    }
+    else
+    {
+        panel->SetSelectedMainType(m_pClientMoreWidget->GetSelectedMainType());
+        panel->SetSelectedSubType(m_pClientMoreWidget->GetSelectedSubType());
+    }
+}
+
+void CLocalLogWidget::OnDeviceMoreBtnClicked()
+{
+    if (m_pServerMoreWidget == nullptr || m_pServerMoreWidget->exec() != QDialog::Accepted)
+    {
+        return;
+    }
+    CFilterWidgetEx* panel = m_pUi->pDeviceLogWidget->GetFilterWidget();
+    if (m_pServerMoreWidget->m_pUi->pKeywordBtn->isChecked())
+    {
+        panel->SetKeyWord(m_pServerMoreWidget->GetKeyWord());
+    }
+    else
+    {
+        panel->SetSelectedMainType(m_pServerMoreWidget->GetSelectedMainType());
+        panel->SetSelectedSubType(m_pServerMoreWidget->GetSelectedSubType());
+    }
+}
+
+void CLocalLogWidget::OnClientFilterWithKeyWords()
+{
+    WaitClearClientCheckedState();
+    if (m_pClientMoreWidget == nullptr)
+    {
+        return;
+    }
+    std::vector<QStringList> keywords = m_pClientMoreWidget->GetKeyWords();
+    CFilterWidgetEx* panel = m_pUi->pClientLogWidget->GetFilterWidget();
+    keywords.insert(keywords.begin() + 2, panel->GetSubTypeComboBox()->GetSelectedStringItems());
+    keywords.insert(keywords.begin() + 2, panel->GetMainTypeComboBox()->GetSelectedStringItems());
+    m_pUi->pClientLogWidget->FilterWithKeyWords(keywords);
+}
+
+void CLocalLogWidget::OnDeviceFilterWithKeyWords()
+{
+    if (m_pServerMoreWidget == nullptr)
+    {
+        return;
+    }
+    std::vector<QStringList> keywords = m_pServerMoreWidget->GetKeyWords();
+    CFilterWidgetEx* panel = m_pUi->pDeviceLogWidget->GetFilterWidget();
+    keywords.insert(keywords.begin() + 1, panel->GetSubTypeComboBox()->GetSelectedStringItems());
+    keywords.insert(keywords.begin() + 1, panel->GetMainTypeComboBox()->GetSelectedStringItems());
+    m_pUi->pDeviceLogWidget->FilterWithKeyWords(keywords);
+}
+
+void CLocalLogWidget::OnClientFilterWithKeyWord(const QString& /*strKeyword*/)
+{
+    WaitClearClientCheckedState();
+}
+
+void CLocalLogWidget::OnClientClearFilter()
+{
+    if (m_pClientMoreWidget != nullptr)
+    {
+        WaitClearClientFilter();
+    }
+    WaitClearClientCheckedState();
+}
+
+void CLocalLogWidget::OnDeviceClearFilter()
+{
+    if (m_pServerMoreWidget != nullptr)
+    {
+        WaitClearDeviceFilter();
+    }
+}
+
+void CLocalLogWidget::OnLoadDeviceModel()
+{
+    BuildDeviceTree();
+}
+
+void CLocalLogWidget::OnUpdateUserConfigState(const CUserConfigObserver::State& state)
+{
+    if (state > CUserConfigObserver::LOGIN_USER_CHANGED)
+    {
+        return;
+    }
+    tessel::CUser* login = LoginUser();
+    if (login == nullptr)
+    {
+        return;
+    }
+    if (login->GetRole() == tessel::UserRole::OPERATOR)
+    {
+        m_pUi->m_pLabelUser->hide();
+        m_pUi->m_pComboUser->hide();
+    }
+    else
+    {
+        m_pUi->m_pLabelUser->show();
+        m_pUi->m_pComboUser->show();
+        RebuildUserModel();
+    }
+    m_listClientItems.clear();
+    m_pUi->pClientLogWidget->ClearAllItems();
+}
+
+void CLocalLogWidget::on_pBackupBtn_clicked() {}
+
+void CLocalLogWidget::OnExportPicBtnClicked() {}
+
+void CLocalLogWidget::OnClickAction(const QModelIndex& /*miIndex*/, OxelGUIToolkit::CItemDataRole /*enumType*/) {}
+
+void CLocalLogWidget::OnShowAlarmPicture(const tessel::StrGUID& /*storageServerGUID*/, std::string /*url*/) {}
+} // namespace Tessel
