@@ -584,12 +584,20 @@ QPoint CMainWindow::RaisedAlarmPos() const
 
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // A window manager places a new tool window itself, at the top of the screen as often as not: the floating
-    // panel is put back over the bottom of the window.
-    if (watched == m_pAlarmErea.data() && event->type() == QEvent::Move && m_pAlarmErea->isWindow() &&
-        m_pAlarmErea->parentWidget() == this && IsAlarmRaised() && m_pAlarmErea->pos() != RaisedAlarmPos())
+    // A window manager places a new tool window itself, at the top of the screen as often as not, and a late
+    // answer of it can still move the panel once docked: the panel is put back over the bottom of the window.
+    if (watched == m_pAlarmErea.data() && event->type() == QEvent::Move && m_pAlarmErea->parentWidget() == this)
     {
-        m_pAlarmErea->move(RaisedAlarmPos());
+        const bool floating = m_pAlarmErea->isWindow();
+        if (floating && IsAlarmRaised() && m_pAlarmErea->pos() != RaisedAlarmPos())
+        {
+            m_pAlarmErea->move(RaisedAlarmPos());
+        }
+        const QPoint docked(0, height() - m_pBottomBar->height());
+        if (!floating && !IsAlarmRaised() && m_pBottomBar->isVisible() && m_pAlarmErea->pos() != docked)
+        {
+            m_pAlarmErea->move(docked);
+        }
     }
     if (watched == QCoreApplication::instance() && event->type() == OxelGUIToolkit::CGUIToolkEvent::kEventType)
     {

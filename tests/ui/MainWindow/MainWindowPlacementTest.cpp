@@ -20,11 +20,13 @@
 #include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/InformationDlg.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -183,12 +185,12 @@ TEST_F(MainWindowPlacementTest, ASavedLayoutReopensItsWindowsAndTabsWithoutVanis
     EXPECT_EQ(auxiliary->pos(), QPoint(200, 100));
 }
 
-// Pixels of the title bar on the screen that differ from the title's own drawing: what lies over it.
-int CoveredTitlePixels(QWidget& title)
+// Pixels of a widget on the screen that differ from its own drawing: what lies over it.
+int CoveredPixels(QWidget& widget)
 {
-    const QRect area = OnScreen(&title);
+    const QRect area = OnScreen(&widget);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QImage own = title.grab().toImage();
+    const QImage own = widget.grab().toImage();
     int differing = 0;
     for (int y = 0; y < area.height() && y < own.height(); ++y)
     {
@@ -239,9 +241,9 @@ TEST_F(MainWindowPlacementTest, UnderAWindowManagerTheStripKeepsToTheBottomAndTh
             [&]
             {
                 QCoreApplication::processEvents();
-                return CoveredTitlePixels(*title) < OnScreen(title).width() * OnScreen(title).height() / 50;
+                return CoveredPixels(*title) < OnScreen(title).width() * OnScreen(title).height() / 50;
             }))
-            << CoveredTitlePixels(*title) << " title pixels covered";
+            << CoveredPixels(*title) << " title pixels covered";
         QWidget* hit = QApplication::widgetAt(OnScreen(title).topLeft() + QPoint(60, title->height() / 2));
         EXPECT_TRUE(hit != nullptr && (hit == title || title->isAncestorOf(hit)));
     };
@@ -296,6 +298,21 @@ TEST_F(MainWindowPlacementTest, UnderAWindowManagerTheStripKeepsToTheBottomAndTh
         }))
         << window.geometry().width() << "x" << window.geometry().height();
     expectInPlace("maximized");
+
+    // A notice shows above the full-screen window.
+    OxelGUIToolkit::CInformationDlg* notice =
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", &window);
+    ASSERT_NE(notice, nullptr);
+    const QPointer<OxelGUIToolkit::CInformationDlg> shown(notice);
+    CScopeGuard closed([shown] { delete shown.data(); });
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return !shown.isNull() && shown->isVisible() &&
+                   CoveredPixels(*shown) < shown->width() * shown->height() / 50;
+        }))
+        << (shown.isNull() ? -1 : CoveredPixels(*shown)) << " notice pixels covered";
 }
 } // namespace
 } // namespace tessel::test
