@@ -1316,6 +1316,18 @@ void CAlarmEvent::OnAutoEmail(const QString& subject, const QString& body)
     {
         return;
     }
+    // Without a mail server no linkage mail can go out: that is told once, not with every alarm.
+    if (facade->CheckEmailConfigEmpty())
+    {
+        if (!m_bNoMailServerTold)
+        {
+            m_bNoMailServerTold = true;
+            OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+                tr("Email linkage: no mail server is set up, alarm emails are not sent."), this);
+        }
+        return;
+    }
+    m_bNoMailServerTold = false;
     if (!OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->CreateEmail(
             this, subject, body, QStringList(), CEmailManager::kSendWithStoredSettings, CEmailManager::kOperationAlarm))
     {

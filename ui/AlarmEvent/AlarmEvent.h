@@ -202,6 +202,8 @@ private:
     QHash<const QAbstractItemModel*, QVector<int>> m_columnWidths;
     QHash<const QAbstractItemModel*, QSet<int>> m_userSizedColumns;
     bool m_bSizingColumns = false;
+    // The missing mail server has been told since the settings were last found empty.
+    bool m_bNoMailServerTold = false;
 
     std::unique_ptr<CAlarmWindowScreens> m_pScreens;
 };
