@@ -62,9 +62,10 @@ QRect AvailableArea(const QScreen* screen)
 namespace OxelGUIToolkit
 {
 // Without a Qt parent: a notice outlives the page or dialog that showed it (which often closes right after).
+// Past the window manager: it would place the notice itself, and stack it under a full-screen window.
 CInformationDlg::CInformationDlg(QWidget* parent)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pUi(new Ui::CInformationDlg),
-      m_pScreen(ScreenOf(parent))
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint),
+      m_pUi(new Ui::CInformationDlg), m_pScreen(ScreenOf(parent))
 {
     m_pUi->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, true);

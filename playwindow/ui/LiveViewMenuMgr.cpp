@@ -289,6 +289,11 @@ OxelGUIToolkit::CAction* CLiveViewMenuMgr::GetAction(LiveViewActionType type) co
     return m_mapActions.value(type).data();
 }
 
+QMenu* CLiveViewMenuMgr::GetContextMenu() const
+{
+    return m_pMenu.data();
+}
+
 QMenu* CLiveViewMenuMgr::GetPlaybackRelayTimeMenu() const
 {
     return m_bRelayOffered ? m_pRelayMenu.data() : nullptr;

@@ -97,6 +97,8 @@ public:
 
     // None for types this menu never makes, for 5 (a sub-menu entry) and for 13 unless the relay is offered.
     OxelGUIToolkit::CAction* GetAction(LiveViewActionType type) const;
+    // The context menu itself; none before CreateMenu.
+    QMenu* GetContextMenu() const;
     QMenu* GetPlaybackRelayTimeMenu() const;
     QMenu* GetManualThermoemtryMenu() const;
     OxelGUIToolkit::CAction* GetDoorAction() const;

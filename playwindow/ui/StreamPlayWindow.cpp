@@ -22,6 +22,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 
@@ -197,7 +198,11 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
     connect(this, &CStreamPlayWindow::SignalOpenManualTrack, m_pOnScreenPtzController,
             &COnScreenPtzController::OnManualTrackChange);
     connect(this, &QWidget::customContextMenuRequested, this, &CStreamPlayWindow::OnShowMenu);
-    connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalMenuShow, this, &CStreamPlayWindow::OnGetOtherStatus);
+    // The menu's own show, not SignalMenuShow: that one is sent only while the track entry is visible.
+    if (QMenu* menu = m_pLiveViewMenuMgr->GetContextMenu())
+    {
+        connect(menu, &QMenu::aboutToShow, this, &CStreamPlayWindow::OnGetOtherStatus);
+    }
     connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewActionTriggered, this,
             &CStreamPlayWindow::OnLiveViewActionTriggered);
     connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewCheckActionTriggered, this,

@@ -768,9 +768,13 @@ bool CSimDeviceManager::GetDeviceCountList(std::vector<std::tuple<unsigned int, 
     constexpr unsigned int kStorageServerKind = 1;
     constexpr unsigned int kMaxEncodeDevices = 256;
     std::lock_guard<std::mutex> lock(m_mutex);
+    const auto servers = static_cast<unsigned int>(
+        std::count_if(m_vecDevices.begin(), m_vecDevices.end(),
+                      [](const std::shared_ptr<DeviceData>& device)
+                      { return device->iKind == static_cast<int>(DaxoSim::DeviceKind::StorageServer); }));
     counts.clear();
-    counts.emplace_back(kEncodeDeviceKind, static_cast<unsigned int>(m_vecDevices.size()), kMaxEncodeDevices);
-    counts.emplace_back(kStorageServerKind, 0U, 0U);
+    counts.emplace_back(kEncodeDeviceKind, static_cast<unsigned int>(m_vecDevices.size()) - servers, kMaxEncodeDevices);
+    counts.emplace_back(kStorageServerKind, servers, 0U);
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
@@ -458,6 +459,26 @@ TEST_F(PlayWindowCommands, TheMenuFollowsTheDoorStationsSirenFromItsAbilityAndSt
     m_pDevice->vecIntercomAbility.clear();
     QMetaObject::invokeMethod(m_pWindow.get(), "OnGetOtherStatus");
     EXPECT_FALSE(!siren->associatedWidgets().isEmpty());
+}
+
+TEST_F(PlayWindowCommands, TheSirenEntryIsRefreshedWheneverTheMenuShowsWithoutATrackEntry)
+{
+    Start();
+    std::vector<unsigned char> ability(420, 0);
+    ability[419] = 1;
+    m_pDevice->vecIntercomAbility = ability;
+    ASSERT_TRUE(m_pWindow->SirenControl(true));
+    CLiveViewMenuMgr* menus = m_pWindow->findChild<CLiveViewMenuMgr*>();
+    ASSERT_NE(menus, nullptr);
+    // A camera without tracking: the menu sends no SignalMenuShow.
+    menus->SetActionVisiable(CLiveViewMenuMgr::LiveActionTrack, false);
+    QMenu* menu = menus->GetContextMenu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QAction* siren = Action(CLiveViewMenuMgr::LiveActionSiren);
+    ASSERT_NE(siren, nullptr);
+    EXPECT_TRUE(siren->isChecked());
+    EXPECT_EQ(siren->text(), QStringLiteral("Close Siren"));
 }
 
 TEST_F(PlayWindowCommands, SoundOpensThroughTheControllerAndClosesOnThePreview)

@@ -252,6 +252,14 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     connect(view, &OxelGUIToolkit::CTableView::SignalClicked, this,
             [this](const QModelIndex& index, OxelGUIToolkit::CItemDataRole) { OnClickAction(index); });
     connect(view->header(), &QHeaderView::sectionClicked, this, &CAlarmEvent::OnSortTable);
+    connect(view->header(), &QHeaderView::sectionResized, this,
+            [this, view](int column, int, int)
+            {
+                if (!m_bSizingColumns)
+                {
+                    m_userSizedColumns[view->model()].insert(column);
+                }
+            });
     connect(view, &OxelGUIToolkit::CTableView::SignalDoubleClicked, this, &CAlarmEvent::OnDoubleClickAction);
 
     // 8. The video wall goes through the facade.
@@ -418,6 +426,16 @@ void CAlarmEvent::SetListStyle(bool alarms)
 {
     OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
     QItemSelectionModel* former = view->selectionModel();
+    if (const QAbstractItemModel* leaving = view->model())
+    {
+        QVector<int>& widths = m_columnWidths[leaving];
+        widths.clear();
+        for (int column = 0; column < view->header()->count(); ++column)
+        {
+            widths.append(view->columnWidth(column));
+        }
+    }
+    m_bSizingColumns = true;
     if (alarms)
     {
         m_ui.m_pBtnAlarm->setObjectName(QStringLiteral("m_pBtnAlarm"));
@@ -436,6 +454,13 @@ void CAlarmEvent::SetListStyle(bool alarms)
         view->setModel(m_pEventProxy);
         view->setColumnWidth(0, 140);
     }
+    const QVector<int> kept = m_columnWidths.value(view->model());
+    for (int column = 0; column < kept.size(); ++column)
+    {
+        view->setColumnWidth(column, kept[column]);
+    }
+    m_bSizingColumns = false;
+    FitColumns();
     Repolish(m_ui.m_pBtnAlarm);
     Repolish(m_ui.m_pBtnEvents);
     // The view makes a selection model per model and leaves the former one to its owner.
@@ -446,6 +471,27 @@ void CAlarmEvent::SetListStyle(bool alarms)
     QItemSelectionModel* selection = view->selectionModel();
     disconnect(selection, &QItemSelectionModel::selectionChanged, this, nullptr);
     connect(selection, &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged);
+}
+
+void CAlarmEvent::FitColumns()
+{
+    OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
+    const QSet<int> userSized = m_userSizedColumns.value(view->model());
+    m_bSizingColumns = true;
+    for (int column = 0; column < view->header()->count(); ++column)
+    {
+        if (userSized.contains(column) || view->isColumnHidden(column))
+        {
+            continue;
+        }
+        const int before = view->columnWidth(column);
+        view->resizeColumnToContents(column);
+        if (view->columnWidth(column) < before)
+        {
+            view->setColumnWidth(column, before);
+        }
+    }
+    m_bSizingColumns = false;
 }
 
 void CAlarmEvent::OnAlarmbtnClicked()
@@ -481,6 +527,8 @@ void CAlarmEvent::ShowAlarmEventList()
     m_bRaise = true;
     setFixedHeight(kRaisedHeight);
     m_ui.m_pAlarmView->show();
+    // Rows that came while the list was hidden were not measured.
+    FitColumns();
     m_ui.pFrameDown->show();
     m_ui.m_pBtnShowHideContent->setStyleSheet(QString::fromLatin1(kHideStyle));
     m_ui.m_pBtnShowHideContent->setToolTip(tr("Hide"));
@@ -632,6 +680,10 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*parent*/, int first, i
         this, [this, newest] { WriteParkedNote(newest); }, Qt::QueuedConnection);
     m_strLastAlarm = m_pAlarmProxy->index(row, kContentColumn).data().toString();
     SetTitle(m_strLastAlarm);
+    if (m_bAlarmListShown)
+    {
+        FitColumns();
+    }
 }
 
 void CAlarmEvent::WriteParkedNote(const QPersistentModelIndex& preview)
@@ -656,6 +708,10 @@ void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*parent*/, int first, i
     }
     m_strLastEvent = description.data().toString();
     SetTitle(m_strLastEvent);
+    if (!m_bAlarmListShown)
+    {
+        FitColumns();
+    }
 }
 
 void CAlarmEvent::OnStateChanged(int /*state*/)
@@ -1260,6 +1316,18 @@ void CAlarmEvent::OnAutoEmail(const QString& subject, const QString& body)
     {
         return;
     }
+    // Without a mail server no linkage mail can go out: that is told once, not with every alarm.
+    if (facade->CheckEmailConfigEmpty())
+    {
+        if (!m_bNoMailServerTold)
+        {
+            m_bNoMailServerTold = true;
+            OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+                tr("Email linkage: no mail server is set up, alarm emails are not sent."), this);
+        }
+        return;
+    }
+    m_bNoMailServerTold = false;
     if (!OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->CreateEmail(
             this, subject, body, QStringList(), CEmailManager::kSendWithStoredSettings, CEmailManager::kOperationAlarm))
     {

@@ -17,7 +17,9 @@
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QRect>
 #include <QtCore/QRegExp>
+#include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 #include <QtWidgets/QFrame>
 
 #include <ctime>
@@ -152,6 +154,8 @@ protected:
 
 private:
     void SetListStyle(bool alarms);
+    // Widens every column the operator has not sized himself to its header and to its shown rows.
+    void FitColumns();
     void ShowAlarmEventList();
     void HideAlarmEventList();
     void EnterTab();
@@ -193,6 +197,13 @@ private:
     CAlarmPreviewDlg* m_pPreviewDlg = nullptr;
     CMultiAuthRemoteController* m_pDoorDlg = nullptr;
     bool m_bShowCurrentAlarm = true;
+
+    // Per list (by its proxy): the widths when it was left, and the columns the operator sized.
+    QHash<const QAbstractItemModel*, QVector<int>> m_columnWidths;
+    QHash<const QAbstractItemModel*, QSet<int>> m_userSizedColumns;
+    bool m_bSizingColumns = false;
+    // The missing mail server has been told since the settings were last found empty.
+    bool m_bNoMailServerTold = false;
 
     std::unique_ptr<CAlarmWindowScreens> m_pScreens;
 };

@@ -459,6 +459,8 @@ void CAlarmPreviewDlg::UpdateState()
     const bool placed = UpdateAlarmLocation(0);
     m_iPageStart = static_cast<int>(found - alarms.cbegin());
     emit SignalUpdateCurAlarmFocus(*found);
+    // The information is the chosen alarm's, also when its video already plays or it has no camera.
+    FillInfoFrom(*found);
     ShowAlarm(*found, placed);
 }
 

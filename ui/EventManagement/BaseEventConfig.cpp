@@ -64,7 +64,9 @@ bool CBaseEventConfig::HasPermission() const
 {
     // Without the facade nobody is logged in, so nobody holds the right.
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    return facade != nullptr && facade->CheckOtherOperRight(kEventConfigRight, m_pParent, Vistrel::NO_PRIVILEGE_TELL);
+    // Asked for the state of the controls at every update and user switch, not for an action: a refusal is
+    // told by the save that is refused.
+    return facade != nullptr && facade->CheckOtherOperRight(kEventConfigRight, m_pParent, Vistrel::NO_PRIVILEGE_SILENT);
 }
 
 bool CBaseEventConfig::IsLinkageCamera(const tessel::TriggerActionStruct& linkage, bool tvWallNeedsCamera) const

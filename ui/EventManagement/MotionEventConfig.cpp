@@ -542,8 +542,6 @@ void CMotionEventConfig::GetRemoteParameters()
     Zero(m_struHoliday);
     m_pStreamCfg->GetCameraHolidayParameters(m_nLoginID, m_nChannel, 1242, &m_struHoliday);
     m_struHolidayRead = m_struHoliday;
-    // Asked here rather than at each show: it is a device read.
-    m_bHoliday = m_nLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_nLoginID);
 }
 
 bool CMotionEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
@@ -660,6 +658,8 @@ void CMotionEventConfig::ShowMotionEventCfg()
         }
         modes->setCurrentIndex(modes->findData(int(m_pMotion->byConfigurationMode)));
     }
+    // Asked at each show: a holiday plan enabled meanwhile adds the holiday day.
+    m_bHoliday = m_nLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_nLoginID);
     SetArmSchedule();
     SetArmRegion();
     SetTriggerAlarmOut();
@@ -942,8 +942,15 @@ void CMotionEventConfig::GetConfigParameters()
         m_pMotion->byConfigurationMode =
             static_cast<std::uint8_t>(m_ui.m_pcomboBox_Configuration->currentData().toInt());
     }
-    EventPage::ReadArmSchedule(m_ui.m_pcomboBox_MotionSchedule, kScheduleType, m_bHoliday,
-                               &m_pMotion->struAlarmTime[0][0][0]);
+    OxelGUIToolkit::WeekSchedule week;
+    if (EventPage::ReadArmWeek(m_ui.m_pcomboBox_MotionSchedule, kScheduleType, m_bHoliday, week))
+    {
+        EventPage::ScheduleToRecord(week, &m_pMotion->struAlarmTime[0][0][0]);
+        if (m_bHoliday)
+        {
+            EventPage::WeekToHoliday(week, m_struHoliday);
+        }
+    }
 
     std::vector<std::uint32_t> outputs(DAXO_MOTION_V40::kOutputs, kFree);
     std::size_t used = 0;
@@ -1383,8 +1390,12 @@ void CMotionEventConfig::SetArmSchedule()
 {
     const int segments = MotionSupported() ? m_pAbility->stMotion.iSegmentsPerDay : EventPage::kSegmentsPerDay;
     UpdateTemplateName();
-    EventPage::ShowArmSchedule(m_ui.m_pcomboBox_MotionSchedule, kScheduleType, &m_pMotion->struAlarmTime[0][0][0],
-                               segments);
+    OxelGUIToolkit::WeekSchedule week = EventPage::ScheduleFromRecord(&m_pMotion->struAlarmTime[0][0][0]);
+    if (m_bHoliday)
+    {
+        EventPage::HolidayToWeek(m_struHoliday, week);
+    }
+    EventPage::ShowArmWeek(m_ui.m_pcomboBox_MotionSchedule, kScheduleType, week, segments);
 }
 
 void CMotionEventConfig::UpdateTemplateName()

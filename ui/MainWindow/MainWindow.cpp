@@ -411,15 +411,16 @@ bool CMainWindow::IsAlarmRaised() const
 
 void CMainWindow::OnRaiseAlarm(bool raised)
 {
-    if (m_pAlarmErea == nullptr)
+    // While its tab closes the panel has no parent yet: flags and a show now would make it a window of its own,
+    // which a window manager places over the title bar. It comes back through OnCloseAlarmFromTab.
+    if (m_pAlarmErea == nullptr || m_pAlarmErea->parentWidget() != this)
     {
         return;
     }
     if (raised)
     {
-        const int top = height() - m_pAlarmErea->height() - 1;
         m_pAlarmErea->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        const QPoint at = mapToGlobal(QPoint(0, top));
+        const QPoint at = RaisedAlarmPos();
         m_pAlarmErea->move(at);
         m_pAlarmErea->setGeometry(QRect(at, QSize(width(), m_pBottomBar->height())));
     }
@@ -576,8 +577,28 @@ void CMainWindow::OnShowStatusMonitorFrame()
     Opener()->ShowFrame(QStringLiteral("AccessStatusMontorPlugin"), QStringLiteral("AccessStatusMontorPlugin"));
 }
 
+QPoint CMainWindow::RaisedAlarmPos() const
+{
+    return mapToGlobal(QPoint(0, height() - m_pAlarmErea->height() - 1));
+}
+
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window manager places a new tool window itself, at the top of the screen as often as not, and a late
+    // answer of it can still move the panel once docked: the panel is put back over the bottom of the window.
+    if (watched == m_pAlarmErea.data() && event->type() == QEvent::Move && m_pAlarmErea->parentWidget() == this)
+    {
+        const bool floating = m_pAlarmErea->isWindow();
+        if (floating && IsAlarmRaised() && m_pAlarmErea->pos() != RaisedAlarmPos())
+        {
+            m_pAlarmErea->move(RaisedAlarmPos());
+        }
+        const QPoint docked(0, height() - m_pBottomBar->height());
+        if (!floating && !IsAlarmRaised() && m_pBottomBar->isVisible() && m_pAlarmErea->pos() != docked)
+        {
+            m_pAlarmErea->move(docked);
+        }
+    }
     if (watched == QCoreApplication::instance() && event->type() == OxelGUIToolkit::CGUIToolkEvent::kEventType)
     {
         const auto* toolkit = dynamic_cast<const OxelGUIToolkit::CGUIToolkEvent*>(event);

@@ -76,6 +76,8 @@ protected:
 
 private:
     bool IsAlarmRaised() const;
+    // Where the floating alarm panel belongs: over the bottom of the window, in screen coordinates.
+    QPoint RaisedAlarmPos() const;
 
     // The alarm panel's page; it belongs to its registry entry, which may delete it first.
     QPointer<QWidget> m_pAlarmErea;

@@ -284,7 +284,8 @@ void CLocalCaptureCfg::AdvanceParamCfg(const tessel::CameraStruct& camera, QWidg
         return;
     CaptureAdvanceParam accepted;
     dialog.GetSnapshotParam(accepted);
-    m_bAdvanceChanged = accepted != m_stAdvanceParam;
+    // An earlier accepted change stays pending until it is saved or discarded.
+    m_bAdvanceChanged = m_bAdvanceChanged || accepted != m_stAdvanceParam;
     m_stAdvanceParam = accepted;
 }
 

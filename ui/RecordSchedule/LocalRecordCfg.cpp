@@ -209,7 +209,8 @@ void CLocalRecordCfg::AdvanceParamCfg(QWidget* parent)
     if (dialog.exec() != 1)
         return;
     const RecordAdvanceParam chosen = RecordPlan::FromDialog(dialog);
-    m_bAdvanceChanged = !RecordPlan::operator==(chosen, m_advanceParam);
+    // An earlier accepted change stays pending until it is saved or discarded.
+    m_bAdvanceChanged = m_bAdvanceChanged || !RecordPlan::operator==(chosen, m_advanceParam);
     m_advanceParam = chosen;
 }
 

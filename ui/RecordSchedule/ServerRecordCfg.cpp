@@ -403,7 +403,8 @@ void CServerRecordCfg::AdvanceParamCfg(QWidget* parent)
     if (dialog.exec() != 1)
         return;
     const RecordAdvanceParam chosen = RecordPlan::FromDialog(dialog);
-    m_bAdvanceChanged = !RecordPlan::operator==(chosen, current);
+    // An earlier accepted change stays pending until it is saved or discarded.
+    m_bAdvanceChanged = m_bAdvanceChanged || !RecordPlan::operator==(chosen, current);
     SetAdvanceValues(chosen);
 }
 

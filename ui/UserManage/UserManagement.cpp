@@ -308,6 +308,14 @@ void CUserManagement::OnRemoveUser()
     {
         return;
     }
+    // The button's state may be older than the rights and the login: both are checked as the removal runs.
+    CPublicClientController* facade = Facade();
+    if (facade == nullptr ||
+        !facade->CheckOtherOperRight(Permission::PERMISSION_USER_MANAGEMENT, this, Vistrel::NO_PRIVILEGE_TELL))
+    {
+        InitFrame();
+        return;
+    }
     if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Delete User"),
                                                       tr("Are you sure you want to delete selected user?"), this) != 1)
     {
@@ -318,6 +326,11 @@ void CUserManagement::OnRemoveUser()
     if (login == nullptr)
     {
         TLOG_ERROR(kLogCategory, "acquired login user failed.");
+        return;
+    }
+    if (login->GetRole() == tessel::UserRole::OPERATOR)
+    {
+        InitFrame();
         return;
     }
     OxelGUIToolkit::SortIndexByRow(rows);
@@ -339,6 +352,13 @@ void CUserManagement::OnRemoveUser()
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
     {
         if (!it->bValid || it->strName == loginName)
+        {
+            continue;
+        }
+        // An administrator removes operators only; the super user anybody but himself.
+        const tessel::CUser* target = users->FindUser(it->uiID);
+        if (target == nullptr ||
+            (login->GetRole() != tessel::UserRole::SUPER_USER && target->GetRole() != tessel::UserRole::OPERATOR))
         {
             continue;
         }
@@ -398,9 +418,14 @@ void CUserManagement::OnUpdateUserConfigState(const tessel::CUserConfigObserver:
         {
             // Nobody works on until somebody has logged in again.
             bool loggedIn = false;
-            while (!loggedIn)
+            bool answered = true;
+            // A window that ends without an answer was ended by the application quitting: every further one
+            // would end at once too.
+            while (!loggedIn && answered)
             {
                 CUserLoginWnd login(OxelGUIToolkit::GetParentWindow(this));
+                answered = false;
+                connect(&login, &QDialog::finished, this, [&answered] { answered = true; });
                 loggedIn = login.exec() == QDialog::Accepted;
             }
         }

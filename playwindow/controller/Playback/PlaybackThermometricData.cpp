@@ -12,12 +12,12 @@ CPlaybackThermometricData::~CPlaybackThermometricData() = default;
 
 bool CPlaybackThermometricData::StartCallBack(const tessel::ICamera* /*camera*/)
 {
-    return false;
+    return true;
 }
 
 bool CPlaybackThermometricData::StopCallBack()
 {
-    return false;
+    return true;
 }
 
 void CPlaybackThermometricData::SetPort(long& port)

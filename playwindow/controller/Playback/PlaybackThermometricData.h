@@ -27,7 +27,7 @@ public:
     ~CPlaybackThermometricData() override;
 
     // The playback library's callback is registered by the playback controller: nothing is opened or closed
-    // here, so both answer false.
+    // here, and there is nothing that could fail, so both answer true.
     bool StartCallBack(const tessel::ICamera* camera);
     bool StopCallBack();
     void SetPort(long& port);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace tessel::test
 {
@@ -83,6 +84,14 @@ TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
     EXPECT_THAT(names, ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
                                    "Car Park Help Point", "Archive CVR"));
     EXPECT_TRUE(DaxoSim::FindDevice("192.0.2.23", 8000).has_value());
+
+    // The resources overview's counts: six encoding devices of 256, the one storage server apart.
+    std::vector<std::tuple<unsigned int, unsigned int, unsigned int>> counts;
+    ASSERT_TRUE(Manager()->GetDeviceCountList(counts));
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(std::get<1>(counts[0]), 6u);
+    EXPECT_EQ(std::get<2>(counts[0]), 256u);
+    EXPECT_EQ(std::get<1>(counts[1]), 1u);
 }
 
 TEST_F(SimSite, TheDevicesAnswerTheirIntercomTalkAndProxyAbilities)

@@ -233,6 +233,44 @@ TEST_F(AlarmEventPanelTest, TheTitleShowsTheNewestAlarmWhateverTheSortOrder)
     }
 }
 
+TEST_F(AlarmEventPanelTest, ColumnsFitTheirHeadersAndRowsAndWidthsTheOperatorSetsSurviveASwitch)
+{
+    CAlarmEvent panel(nullptr);
+    panel.resize(1024, 300);
+    panel.show();
+    ListButton(panel, "Alarm")->click();
+    for (unsigned int id : {1U, 2U})
+    {
+        AddAlarm(*Model(panel), 3, id);
+    }
+    OxelGUIToolkit::CTableView* view = View(panel);
+    QHeaderView* header = view->header();
+    for (int column = 0; column < header->count(); ++column)
+    {
+        if (view->isColumnHidden(column))
+        {
+            continue;
+        }
+        SCOPED_TRACE(Shown(panel)->headerData(column, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(view->columnWidth(column), header->sectionSizeHint(column));
+        for (int row = 0; row < Shown(panel)->rowCount(); ++row)
+        {
+            const QString text = Shown(panel)->index(row, column).data().toString();
+            EXPECT_GE(view->columnWidth(column), view->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+        }
+    }
+
+    // A width the operator sets is his, through a switch to the events and back and through new rows.
+    header->resizeSection(3, 77);
+    const QAbstractItemModel* alarms = view->model();
+    ListButton(panel, "Event")->click();
+    ASSERT_NE(view->model(), alarms);
+    ListButton(panel, "Alarm")->click();
+    EXPECT_EQ(view->columnWidth(3), 77);
+    AddAlarm(*Model(panel), 2, 3);
+    EXPECT_EQ(view->columnWidth(3), 77);
+}
+
 TEST_F(AlarmEventPanelTest, EveryEventNoticeBecomesTheNewestEventRowAndTheTitle)
 {
     CAlarmEvent panel(nullptr);

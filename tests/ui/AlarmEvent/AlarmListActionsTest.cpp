@@ -312,6 +312,35 @@ TEST_F(AlarmListActionsTest, WithoutTheMailRightOrWithEmptySettingsDeclinedNothi
     EXPECT_FALSE(Journaled("NET_SMTPCLIENT_Create"));
 }
 
+TEST_F(AlarmListActionsTest, ALinkageMailWithoutAMailServerIsToldOnceUntilOneIsSetUp)
+{
+    Alarm(7, Kind::Start);
+    LoginAs("root");
+    VistrelSim::Reset();
+    Journal::Clear();
+    for (int alarm = 0; alarm < 3; ++alarm)
+    {
+        m_panel->OnAutoEmail(QStringLiteral("Motion"), QStringLiteral("body"));
+    }
+    std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::NoticeAndEvent);
+    EXPECT_EQ(notices[0].text, QStringLiteral("Email linkage: no mail server is set up, alarm emails are not sent."));
+    EXPECT_FALSE(Journaled("NET_SMTPCLIENT_Create"));
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+
+    // Set up and then emptied again, it is told again.
+    StoreEmailSettings(1);
+    ASSERT_TRUE(Tamber::CSingleton<CSystemManager>::Instance()->GetEmailConfig()->SetEmialTo(" ; "));
+    m_panel->OnAutoEmail(QStringLiteral("Motion"), QStringLiteral("body"));
+    ASSERT_TRUE(Tamber::CSingleton<CSystemManager>::Instance()->GetEmailConfig()->SetSMTPAddress(""));
+    VistrelSim::Reset();
+    m_panel->OnAutoEmail(QStringLiteral("Motion"), QStringLiteral("body"));
+    notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, QStringLiteral("Email linkage: no mail server is set up, alarm emails are not sent."));
+}
+
 struct SettingsWindowCase
 {
     const char* name;

@@ -115,6 +115,28 @@ TEST_F(AlarmPreviewDlgTest, InLatestFirstModeTheOldestAssignmentWinsAndAShownAla
     EXPECT_EQ(dlg.GetLastWindowIndex(), 1);
 }
 
+TEST_F(AlarmPreviewDlgTest, AnAlarmChosenFromItsRowShowsItsInformationWhereverItsVideoIs)
+{
+    AddAlarms(2);
+    Row cameraless;
+    cameraless.serial = 3;
+    Add(cameraless);
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(true);
+    dlg.OnUpdateAlarmIndex(1);
+    dlg.OnUpdateAlarmIndex(2);
+    QLabel* source = Label("m_pInfoLable");
+    ASSERT_NE(source, nullptr);
+    // As the row's preview icon does it: page mode, then the row's alarm.
+    for (unsigned int serial : {1U, 2U, 3U, 1U})
+    {
+        dlg.SetAlarmShowCur(false);
+        dlg.SetAlarmId(serial);
+        EXPECT_EQ(source->text(), QStringLiteral("Source %1").arg(serial));
+        EXPECT_EQ(Label("m_pLabelDetailText")->text(), QStringLiteral("Detail %1").arg(serial));
+    }
+}
+
 TEST_F(AlarmPreviewDlgTest, PreviousAndNextFollowTheModeAndThePage)
 {
     AddAlarms(8);

@@ -305,7 +305,7 @@ TEST_F(BaseEventConfigTest, ASegmentBecomesFourBytesWithTheEndOfTheDayAs2400)
     }
 }
 
-TEST_F(BaseEventConfigTest, ThePermissionIsTheOperatorsEventConfigurationRightAndARefusalIsTold)
+TEST_F(BaseEventConfigTest, ThePermissionIsTheOperatorsEventConfigurationRightAskedWithoutTellingARefusal)
 {
     struct Row
     {
@@ -323,15 +323,9 @@ TEST_F(BaseEventConfigTest, ThePermissionIsTheOperatorsEventConfigurationRightAn
         EXPECT_EQ(Page().HasPermission(), allowed);
         ASSERT_EQ(Journal::Entries().size(), 1u);
         EXPECT_EQ(Journal::Entries()[0].name, "CheckRight");
-        EXPECT_EQ(Journal::Entries()[0].args, "408, -1, 1");
-        if (allowed)
-        {
-            EXPECT_TRUE(NoticeTexts().empty());
-        }
-        else
-        {
-            EXPECT_THAT(NoticeTexts(), ElementsAre(Vistrel::CInformationMgr::NoPermissionText()));
-        }
+        EXPECT_EQ(Journal::Entries()[0].args, "408, -1, 0");
+        // The controls' state is no action: nobody is told "No permission." for it.
+        EXPECT_TRUE(NoticeTexts().empty());
     }
 }
 

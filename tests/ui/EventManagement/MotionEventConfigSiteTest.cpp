@@ -3,6 +3,7 @@
 // the alarm-device outputs and the copy choices. The last case runs in a real window (xcb) and is skipped
 // elsewhere.
 
+#include "ui/EventManagement/EventSchedule.h"
 #include "ui/EventManagement/MotionEventConfig.h"
 
 #include "logical/Common/DBSchema.h"
@@ -524,6 +525,47 @@ TEST_F(MotionEventConfigSiteTest, ASaveWritesTheBlockThenTheHolidayAndANotSuppor
                 ElementsAre("Motion Detection Event Configuration Save failed! Error item:\nEntrance_Lobby NVR"));
     EXPECT_TRUE(Editor()->GetMotionStatus());
     EXPECT_TRUE(m_pPage->IsChanged());
+}
+
+TEST_F(MotionEventConfigSiteTest, WithAHolidayPlanTheHolidaySegmentsAreShownSavedAndTheFlagIsAskedAtEachShow)
+{
+    const AbstractNorvDeviceStruct device = DeviceOf(kEntrance);
+    const int channel = CameraNamed(kEntrance)->GetChannelNo();
+    std::vector<unsigned char> plan(sizeof(tagDAXO_HOLIDAY_PARAM_CFG), 0);
+    plan[4] = 1;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(device.strIPAddress, device.usPort, 1240, -1, plan));
+    // 08:00 to 12:00 on the holiday; the week is armed all day.
+    std::vector<unsigned char> holiday(sizeof(tagDAXO_HOLIDAY_HANDLE), 0);
+    holiday[4] = 8;
+    holiday[6] = 12;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(device.strIPAddress, device.usPort, 1242, channel, holiday));
+    DAXO_MOTION_V40 record = MotionRecord();
+    std::memset(record.struAlarmTime, 0, sizeof(record.struAlarmTime));
+    for (int day = 0; day < 7; ++day)
+    {
+        record.struAlarmTime[day][0][2] = 24;
+    }
+    ASSERT_NO_FATAL_FAILURE(Keep(kEntrance, record));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    // The week alone would match a template; with its holiday it is the custom schedule.
+    EXPECT_EQ(m_ui.m_pcomboBox_MotionSchedule->currentData().toInt(), EventPage::kCustomSchedule);
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    m_ui.m_pcheckBox_Motion->setChecked(!m_ui.m_pcheckBox_Motion->isChecked());
+    Save();
+    EXPECT_THAT(Shown(OxelGUIToolkitSim::Kind::Notice), ElementsAre("Save successful."));
+    const std::vector<unsigned char> saved = DaxoSim::ChannelConfig(device.strIPAddress, device.usPort, 1242, channel)
+                                                 .value_or(std::vector<unsigned char>());
+    ASSERT_EQ(saved.size(), sizeof(tagDAXO_HOLIDAY_HANDLE));
+    EXPECT_EQ(std::vector<unsigned char>(saved.begin() + 4, saved.begin() + 12),
+              (std::vector<unsigned char>{8, 0, 12, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    // Without an enabled holiday the next show matches the week alone.
+    std::fill(plan.begin(), plan.end(), 0);
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(device.strIPAddress, device.usPort, 1240, -1, plan));
+    m_pPage->Update();
+    EXPECT_NE(m_ui.m_pcomboBox_MotionSchedule->currentData().toInt(), EventPage::kCustomSchedule);
 }
 
 TEST_F(MotionEventConfigSiteTest, EachCopyChoiceCopiesItsOwnFieldsAndNothingElse)

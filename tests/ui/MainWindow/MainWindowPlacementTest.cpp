@@ -9,25 +9,33 @@
 #include "ui/MainWindow/BaseDragFrame/AuxiliaryDragFrame.h"
 #include "ui/MainWindow/BaseDragFrame/MainDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/Title/MainWindowTitle.h"
+#include "ui/MainWindow/Title/ResolutionMenu.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/OxelApplication/InitGuiObject.h"
 
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/InformationDlg.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +183,136 @@ TEST_F(MainWindowPlacementTest, ASavedLayoutReopensItsWindowsAndTabsWithoutVanis
     EXPECT_THAT(Tabs(*auxiliary), ElementsAre("LocalLog/"));
     EXPECT_TRUE(auxiliary->isVisible());
     EXPECT_EQ(auxiliary->pos(), QPoint(200, 100));
+}
+
+// Pixels of a widget on the screen that differ from its own drawing: what lies over it.
+int CoveredPixels(QWidget& widget)
+{
+    const QRect area = OnScreen(&widget);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage own = widget.grab().toImage();
+    int differing = 0;
+    for (int y = 0; y < area.height() && y < own.height(); ++y)
+    {
+        for (int x = 0; x < area.width() && x < own.width(); ++x)
+        {
+            const QPoint at = area.topLeft() + QPoint(x, y);
+            if (!screen.rect().contains(at) || !NearColour(own.pixelColor(x, y), 40)(screen.pixelColor(at)))
+            {
+                ++differing;
+            }
+        }
+    }
+    return differing;
+}
+
+// Under a window manager: the alarm strip stays in the bottom bar through its raised and tab states, the title
+// bar stays uncovered and on the screen through the size entries, and "Maximize" fills the screen.
+TEST_F(MainWindowPlacementTest, UnderAWindowManagerTheStripKeepsToTheBottomAndTheTitleToTheScreen)
+{
+    Tessel::CMainWindow& window = Start(2);
+    ASSERT_TRUE(WaitFor([&] { return window.windowHandle() != nullptr && window.windowHandle()->isExposed(); }));
+    auto* title = window.findChild<Tessel::CMainWindowTitle*>();
+    ASSERT_NE(title, nullptr);
+    QWidget* alarm = OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance()
+                         ->GetAbstractWidget("AlarmEvent", "")
+                         ->GetOperatorView();
+    ASSERT_NE(alarm, nullptr);
+    Tessel::CMainDragFrame* frame = window.GetMainFrame();
+
+    const auto expectInPlace = [&](const char* when)
+    {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                // Raised, the panel is taller and ends a pixel above the window's bottom; docked, only the
+                // bar's 35 pixels of it show.
+                return alarm->isVisible() &&
+                       (alarm->isWindow() ? std::abs(OnScreen(alarm).bottom() - OnScreen(&window).bottom()) <= 1
+                                          : OnScreen(alarm).top() == OnScreen(&window).bottom() - 34);
+            }))
+            << "strip at " << OnScreen(alarm).y() << ", window bottom " << OnScreen(&window).bottom();
+        EXPECT_EQ(OnScreen(alarm).width(), window.width());
+        EXPECT_GE(OnScreen(&window).top(), QGuiApplication::primaryScreen()->availableGeometry().top());
+        // The title bar shows itself only, and its menus answer the mouse.
+        EXPECT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                return CoveredPixels(*title) < OnScreen(title).width() * OnScreen(title).height() / 50;
+            }))
+            << CoveredPixels(*title) << " title pixels covered";
+        QWidget* hit = QApplication::widgetAt(OnScreen(title).topLeft() + QPoint(60, title->height() / 2));
+        EXPECT_TRUE(hit != nullptr && (hit == title || title->isAncestorOf(hit)));
+    };
+    expectInPlace("first start");
+
+    QMetaObject::invokeMethod(alarm, "OnShowHideContent");
+    ASSERT_TRUE(WaitFor([&] { return alarm->isWindow() && alarm->isVisible(); }));
+    expectInPlace("raised");
+    QMetaObject::invokeMethod(alarm, "OnShowHideContent");
+    ASSERT_TRUE(WaitFor([&] { return !alarm->isWindow(); }));
+    expectInPlace("lowered");
+
+    QMetaObject::invokeMethod(alarm, "OnMaxsizeBtnClicked");
+    ASSERT_TRUE(WaitFor([&] { return frame->GetTabIndex("AlarmEvent", "") != -1; }));
+    frame->CloseTabByFrameID("AlarmEvent", "");
+    expectInPlace("back from its tab");
+
+    Tessel::CResolutionMenu* sizes = title->GetResolutionMenu();
+    ASSERT_NE(sizes, nullptr);
+    const auto choose = [&](const QString& text)
+    {
+        for (QAction* action : sizes->actions())
+        {
+            if (action->text() == text)
+            {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const char* size : {"1680*1050", "1280*1024", "1024*768"})
+    {
+        SCOPED_TRACE(size);
+        choose(QString::fromLatin1(size));
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                return screen.contains(window.frameGeometry());
+            }))
+            << "frame at " << window.frameGeometry().y() << ", " << window.frameGeometry().height() << " high";
+        expectInPlace(size);
+    }
+    choose(QStringLiteral("Maximize"));
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return window.geometry() == screen;
+        }))
+        << window.geometry().width() << "x" << window.geometry().height();
+    expectInPlace("maximized");
+
+    // A notice shows above the full-screen window.
+    OxelGUIToolkit::CInformationDlg* notice =
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", &window);
+    ASSERT_NE(notice, nullptr);
+    const QPointer<OxelGUIToolkit::CInformationDlg> shown(notice);
+    CScopeGuard closed([shown] { delete shown.data(); });
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return !shown.isNull() && shown->isVisible() &&
+                   CoveredPixels(*shown) < shown->width() * shown->height() / 50;
+        }))
+        << (shown.isNull() ? -1 : CoveredPixels(*shown)) << " notice pixels covered";
 }
 } // namespace
 } // namespace tessel::test

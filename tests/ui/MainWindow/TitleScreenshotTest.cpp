@@ -96,14 +96,25 @@ TEST(TitleScreenshotTest, TheSizeMarksFollowTheWindowAndTheStripShowsMenusLogoAn
     struct SizeCase
     {
         QSize asked;
+        QSize given;
         QString mark;
     };
-    for (const SizeCase& row : {SizeCase{{1024, 768}, "1024*768"}, SizeCase{{1280, 1024}, "1280*1024"},
-                                SizeCase{{1440, 900}, "1440*900"}, SizeCase{{1680, 1050}, "1680*1050"}})
+    // Sizes larger than the 1280x1024 screen are fitted to it; the mark follows the size the window has.
+    for (const SizeCase& row :
+         {SizeCase{{1024, 768}, {1024, 768}, "1024*768"}, SizeCase{{1280, 1024}, {1280, 1024}, "1280*1024"},
+          SizeCase{{1440, 900}, {1280, 900}, "1440*900"}, SizeCase{{1680, 1050}, {1280, 1024}, "1280*1024"}})
     {
         emit title->SignalShowSize(row.asked.width(), row.asked.height());
-        EXPECT_TRUE(WaitFor([&] { return window.size() == row.asked; })) << row.mark.toStdString();
-        EXPECT_EQ(Checked(sizes), row.mark);
+        EXPECT_TRUE(WaitFor([&] { return window.size() == row.given; })) << row.mark.toStdString();
+        EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(window.frameGeometry())) << row.mark.toStdString();
+        // The marks follow a size change by a queued update.
+        EXPECT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::sendPostedEvents();
+                return Checked(sizes) == row.mark;
+            }))
+            << Checked(sizes).toStdString();
         EXPECT_FALSE(window.IsFullScreen());
     }
 

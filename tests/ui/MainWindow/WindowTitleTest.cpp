@@ -526,10 +526,30 @@ TEST_F(WindowTitleTest, TheLicenceFolderOpensAsALocalFileLink)
     CScopeGuard unset([] { QDesktopServices::unsetUrlHandler("file"); });
     QWidget parent;
     Tessel::CHelpMenu help(&parent);
+    // A missing file is reported, not handed to a viewer.
+    help.actions().at(2)->trigger();
+    EXPECT_TRUE(handler.urls.isEmpty());
+    ASSERT_EQ(VistrelSim::Notices().size(), 1U);
+    EXPECT_EQ(VistrelSim::Notices()[0].text, "Cannot find the open source software licenses.");
+
+    WriteFile("Open Source Software Licenses", "Qt 5  GNU LGPL version 3");
+    VistrelSim::Reset();
     help.actions().at(2)->trigger();
     ASSERT_EQ(handler.urls.size(), 1);
     EXPECT_TRUE(handler.urls[0].isLocalFile());
     EXPECT_EQ(handler.urls[0].toLocalFile(), OxelGUIToolkit::GetTargetPathFile("Open Source Software Licenses"));
+    EXPECT_TRUE(VistrelSim::Notices().empty());
+}
+
+TEST(ShippedLicences, TheLicenceFileNamesTheLibrariesTheClientLinks)
+{
+    QFile file(QCoreApplication::applicationDirPath() + "/../bin/Open Source Software Licenses");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* library : {"Qt 5", "Boost", "log4cxx", "JsonCpp", "TinyXML", "libxml2", "SQLite", "OpenSSL"})
+    {
+        EXPECT_TRUE(text.contains(QLatin1String(library))) << library;
+    }
 }
 
 TEST_F(WindowTitleTest, TheUserManualIsTheEditionsNameWhenSetAndAMissingOneIsReported)

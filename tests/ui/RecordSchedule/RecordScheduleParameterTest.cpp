@@ -1,7 +1,10 @@
 #include "ui/RecordSchedule/RecordScheduleParameter.h"
 #include "logical/Entity/CameraStruct.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/ui/RecordSchedule/AdvancedRecordAnswers.h"
 #include "ui/RecordSchedule/LocalCaptureCfg.h"
 #include "ui/RecordSchedule/LocalRecordCfg.h"
+#include "ui/RecordSchedule/RecordPlan.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoSDK.h>
@@ -531,6 +534,32 @@ TEST_F(LocalRecordSaveTest, TheStreamTypeSavedIsTheOneTheNextSaveComparesWith)
     EXPECT_FALSE(config.IsNeedReboot());
 }
 
+TEST_F(LocalRecordSaveTest, AnAdvancedChangeStaysPendingWhenTheDialogIsConfirmedAgainUntouched)
+{
+    OxelGUIToolkitSim::Reset();
+    tessel::test::CScopeGuard reset([] { OxelGUIToolkitSim::Reset(); });
+    CLocalRecordCfg config;
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+    RecordPlan::SetEnabled(Store()->m_recordV40, true);
+    ASSERT_TRUE(config.IsEnableRecord());
+    OxelGUIToolkit::WeekSchedule week;
+    config.GetScheduleTemplateData(week);
+    const RecordAdvanceParam read = RecordPlan::ReadAdvance(Store()->m_recordV40);
+
+    tessel::test::ConfirmAnotherPreRecordTime();
+    config.AdvanceParamCfg(nullptr);
+    ASSERT_TRUE(config.IsChanged(true, week));
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    config.AdvanceParamCfg(nullptr);
+    EXPECT_TRUE(config.IsChanged(true, week)) << "the first change is still unsaved";
+
+    ASSERT_TRUE(config.SaveParameter(Camera(1)));
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+    EXPECT_NE(RecordPlan::ReadAdvance(Store()->m_recordV40).iPreRecordTime, read.iPreRecordTime)
+        << "the change reached the device";
+}
+
 // A camera channel whose capture parameters are read, edited in the advanced dialog and written back.
 class LocalCaptureAdvanceTest : public LocalRecordSaveTest
 {
@@ -606,6 +635,24 @@ TEST_F(LocalCaptureAdvanceTest, TheDialogsAcceptedValuesAreWrittenWithTheNextSav
     EXPECT_EQ(written[1760], 3);
     EXPECT_EQ(written[1000], 0x5A);
     EXPECT_FALSE(config.IsChanged(false, {}));
+}
+
+TEST_F(LocalCaptureAdvanceTest, AChangeStaysPendingWhenTheDialogIsConfirmedAgainUntouched)
+{
+    CLocalCaptureCfg config;
+    ASSERT_TRUE(config.GetChannelCaptureParameter(Camera(1)));
+    config.IsEnableCapture();
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog) { dialog.findChild<OxelGUIToolkit::CRankButton*>("m_pTimeQualityRank")->SetRank(1); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    config.AdvanceParamCfg(Camera(1), nullptr);
+    ASSERT_TRUE(config.IsChanged(false, {}));
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    config.AdvanceParamCfg(Camera(1), nullptr);
+    EXPECT_TRUE(config.IsChanged(false, {})) << "the first change is still unsaved";
+    ASSERT_TRUE(config.SaveParameter(Camera(1)));
+    EXPECT_EQ(Written().at(6), 2) << "the change reached the device";
 }
 
 TEST_F(LocalCaptureAdvanceTest, WrittenFieldsKeepTheirLowBitsAndReadBackWithoutSign)

@@ -5,6 +5,8 @@
 #include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeNorvDevice.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/ui/RecordSchedule/AdvancedRecordAnswers.h"
 #include "ui/RecordSchedule/CameraParameterStruct.h"
 #include "ui/RecordSchedule/RecordScheduleParameter.h"
 
@@ -13,6 +15,7 @@
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <gmock/gmock.h>
@@ -513,6 +516,35 @@ TEST_F(ServerRecordCfgTest, ChangesCountAgainstTheLoadedServerAndTheScheduleGoes
     EXPECT_EQ(record[456 + 7 * 36 + 4], 13);
     EXPECT_EQ(record[456 + 8 * 36], 0) << "Tuesday's first slot";
     EXPECT_EQ(std::memcmp(&device, &Store()->m_recordV40, sizeof(device)), 0);
+}
+
+TEST_F(ServerRecordCfgTest, AnAdvancedChangeStaysPendingWhenTheDialogIsConfirmedAgainUntouched)
+{
+    OxelGUIToolkitSim::Reset();
+    tessel::test::CScopeGuard reset([] { OxelGUIToolkitSim::Reset(); });
+    const Server server = NextServer(202);
+    Edit(server, 0,
+         [&](Table& t)
+         {
+             PutDevice(t, 0, "10.14.0.1");
+             PutEntry(t, 0, 1, 1);
+         });
+    CServerRecordCfg config;
+    ASSERT_TRUE(config.GetStorageServerParameter(server.guid));
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera("10.14.0.1", 1)));
+    const bool enabled = config.IsEnableRecord();
+    OxelGUIToolkit::WeekSchedule week;
+    config.GetScheduleTemplateData(week);
+    const auto changed = [&] { return config.IsChanged(server.guid, server.guid, enabled, week, -1, false, false); };
+    ASSERT_FALSE(changed());
+
+    tessel::test::ConfirmAnotherPreRecordTime();
+    config.AdvanceParamCfg(nullptr);
+    ASSERT_TRUE(changed());
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    config.AdvanceParamCfg(nullptr);
+    EXPECT_TRUE(changed()) << "the first change is still unsaved";
 }
 
 TEST_F(ServerRecordCfgTest, SavingANewCameraAddsItOnAFreeEntryAndWritesTheGroupThenTheRecord)

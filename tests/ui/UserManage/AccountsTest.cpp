@@ -29,6 +29,7 @@
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -270,6 +271,87 @@ TEST_F(AccountsTest, RemovingSeveralRowsReadsThemFirstAndNeverRemovesTheLoggedIn
     EXPECT_EQ(Users()->FindUserByName("op"), nullptr);
     EXPECT_NE(Users()->FindUserByName("admin2"), nullptr);
     EXPECT_THAT(LogTypes(), ElementsAre(1901, 1901));
+}
+
+// Makes the row showing `name` in any column the page's current row.
+void SelectUser(CUserManagement& page, const QString& name)
+{
+    auto* view = page.findChild<QTreeView*>("m_pUserTreeView");
+    ASSERT_NE(view, nullptr);
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+    {
+        for (int column = 0; column < model->columnCount(); ++column)
+        {
+            if (model->index(row, column).data().toString() == name)
+            {
+                view->setCurrentIndex(model->index(row, 0));
+                return;
+            }
+        }
+    }
+    FAIL() << "no row shows " << name.toStdString();
+}
+
+TEST_F(AccountsTest, RemovingChecksTheRightAndTheRoleWhenItRunsNotOnlyThroughTheButton)
+{
+    // The right is taken away after the page last enabled its button.
+    Login("admin", "Admin#2024");
+    {
+        CUserManagement page(nullptr);
+        page.InitFrame();
+        ASSERT_NO_FATAL_FAILURE(SelectUser(page, "op"));
+        ASSERT_TRUE(page.findChild<QPushButton*>("pRemoveBtn")->isEnabled());
+        ASSERT_TRUE(m_admin->SetAllPermissions({Grant(301)}));
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        page.OnRemoveUser();
+        EXPECT_NE(Users()->FindUserByName("op"), nullptr);
+        EXPECT_THAT(LogTypes(), IsEmpty());
+        EXPECT_FALSE(page.findChild<QPushButton*>("pRemoveBtn")->isEnabled());
+    }
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(407)}));
+    OxelGUIToolkitSim::Reset();
+
+    // The super user's page, with an administrator logged in since: he may not remove another administrator.
+    Login("root", "Root#2024");
+    CUserManagement page(nullptr);
+    page.InitFrame();
+    ASSERT_NO_FATAL_FAILURE(SelectUser(page, "admin2"));
+    Login("admin", "Admin#2024");
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    page.OnRemoveUser();
+    EXPECT_NE(Users()->FindUserByName("admin2"), nullptr);
+    EXPECT_THAT(LogTypes(), IsEmpty());
+}
+
+TEST_F(AccountsTest, AfterTheLoggedInUserIsDeletedAQuittingApplicationEndsTheLoginLoop)
+{
+    Login("admin", "Admin#2024");
+    CUserManagement page(nullptr);
+    page.InitFrame();
+    // While the application quits, every modal window ends at once without an answer.
+    QCoreApplication::exit(0);
+    tessel::test::CScopeGuard quitUndone(
+        []
+        {
+            // A main loop run resets the quit: later windows and tests run normally again.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        });
+    StartNotifyLoop();
+    ASSERT_TRUE(Users()->DeleteUser(m_admin->GetID()));
+    ASSERT_TRUE(DrainNotifyLoop());
+    ASSERT_TRUE(test::WaitFor(
+        []
+        {
+            QCoreApplication::sendPostedEvents();
+            return !OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty();
+        }));
+    const auto dialogs = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    EXPECT_EQ(std::count_if(dialogs.begin(), dialogs.end(),
+                            [](const OxelGUIToolkitSim::Shown& shown) { return shown.title == "Login"; }),
+              1);
+    EXPECT_EQ(Users()->GetLoginUser(), nullptr);
 }
 
 TEST_F(AccountsTest, AddingSavesWithReturnAndCancellingLeavesNoPlaceholder)

@@ -254,8 +254,17 @@ void CHelpMenu::OnResourcesOverview()
 
 void CHelpMenu::OnOpenSourceSoftwareLicenses()
 {
-    QDesktopServices::openUrl(
-        LocalFileUrl(OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Open Source Software Licenses"))));
+    const QString path = OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Open Source Software Licenses"));
+    if (!QFileInfo::exists(path))
+    {
+        Notice(tr("Cannot find the open source software licenses."), this);
+        return;
+    }
+    // Without a viewer the operator at least learns where the file is.
+    if (!QDesktopServices::openUrl(LocalFileUrl(path)))
+    {
+        Notice(tr("The open source software licenses are in %1.").arg(QDir::toNativeSeparators(path)), this);
+    }
 }
 
 void CHelpMenu::OnOpenUserManual()

@@ -3,9 +3,13 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/WidgetSizeFactory.h>
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QWidget>
+
+#include <algorithm>
 
 namespace Tessel
 {
@@ -38,6 +42,23 @@ QWidget* CResolutionMenu::Window()
     return OxelGUIToolkit::GetIndependentWindow(this, "QMenu");
 }
 
+namespace
+{
+QScreen* ScreenOf(const QWidget* window)
+{
+    return window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The window manager's frame around the window: none without one.
+QMargins FrameMargins(const QWidget* window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+} // namespace
+
 void CResolutionMenu::ChangeSizeTo(int iWidth, int iHeight)
 {
     QWidget* window = Window();
@@ -49,9 +70,30 @@ void CResolutionMenu::ChangeSizeTo(int iWidth, int iHeight)
     {
         window->showNormal();
     }
-    if (auto* factory = dynamic_cast<OxelGUIToolkit::CWidgetSizeFactory*>(window))
+    auto* factory = dynamic_cast<OxelGUIToolkit::CWidgetSizeFactory*>(window);
+    if (factory == nullptr)
+    {
+        return;
+    }
+    QScreen* screen = ScreenOf(window);
+    if (screen == nullptr)
     {
         factory->ShowNormal(window, QSize(iWidth, iHeight));
+        return;
+    }
+    // A size larger than the screen would put the title bar above it, out of reach of the mouse.
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = FrameMargins(window);
+    factory->ShowNormal(window, QSize(iWidth, iHeight).boundedTo(available.size().shrunkBy(frame)));
+    if (window->isVisible())
+    {
+        QRect outer = window->frameGeometry();
+        outer.moveTop(std::max(outer.top(), available.top()));
+        outer.moveLeft(std::max(outer.left(), available.left()));
+        if (outer.topLeft() != window->frameGeometry().topLeft())
+        {
+            window->move(outer.topLeft());
+        }
     }
 }
 
@@ -79,6 +121,12 @@ void CResolutionMenu::OnChangSizeToFull()
 {
     if (QWidget* window = Window())
     {
+        // Without a window manager the full-screen state alone changes nothing: the window covers the screen
+        // first, and a window manager then keeps that as its full-screen geometry.
+        if (QScreen* screen = ScreenOf(window))
+        {
+            window->setGeometry(screen->geometry());
+        }
         window->showFullScreen();
     }
 }

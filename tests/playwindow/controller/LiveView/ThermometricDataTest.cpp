@@ -251,14 +251,14 @@ TYPED_TEST(ThermometricDataTest, DeviceCountsAndLongDeliveriesAreReadWithinTheFr
 TEST(PlaybackThermometricDataTest, ItsCallbackIsTheControllersAndItsLastFrameOutlivesTheStop)
 {
     OxelPlayWindow::CPlaybackThermometricData data;
-    // Nothing is registered by the data object itself, so it never claims to have done so.
-    EXPECT_FALSE(data.StartCallBack(nullptr));
+    // The controller registers the callback; the data object has nothing to do and nothing that could fail.
+    EXPECT_TRUE(data.StartCallBack(nullptr));
     long port = 12;
     data.SetPort(port);
     CFrame frame;
     frame.Type(0, 3).Values(0, 0, 0, 19.94f, 0);
     data.GetDataCallBack(frame.Data(), frame.Length());
-    EXPECT_FALSE(data.StopCallBack());
+    EXPECT_TRUE(data.StopCallBack());
     EXPECT_FLOAT_EQ(data.GetDataByRegionID(0).currentTemperature, 19.9f);
 }
 } // namespace
