@@ -213,6 +213,11 @@ bool COxelApplication::Init()
     if (!InitLogical())
     {
         STARTUP_LOG("InitLogical Failed.");
+        OxelGUIToolkit::CWarningDlg::ShowMessageInfo(
+            GetWindowTitle(),
+            tr("The client's services could not be started, so the client ends.\nThe reason is in the log %1.")
+                .arg(QCoreApplication::applicationDirPath() + QStringLiteral("/log/client.log")),
+            nullptr, QPixmap());
         return false;
     }
     STARTUP_LOG("InitLogical Success.");

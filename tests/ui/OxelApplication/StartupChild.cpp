@@ -166,6 +166,12 @@ void Script(const std::string& scenario)
     else if (scenario == kDeviceLibraryRefuses)
     {
         DaxoSim::Fail(DaxoSim::Call::Init);
+        // The message that says why the client ends.
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    }
+    else if (scenario == kDatabaseFails)
+    {
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     }
 }
 
@@ -193,8 +199,11 @@ int RunClient(const std::string& scenario, int argc, char** argv)
     std::vector<std::string> shown;
     for (const OxelGUIToolkitSim::Shown& item : OxelGUIToolkitSim::ShownItems())
     {
+        // One line per item: line breaks of a text are written as "\\n".
+        QString text = item.text;
+        text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
         shown.push_back(std::to_string(static_cast<int>(item.kind)) + "|" + item.title.toStdString() + "|" +
-                        item.text.toStdString());
+                        text.toStdString());
     }
     WriteLines(kShownFile, shown);
     return result;

@@ -33,8 +33,10 @@ namespace tessel::test
 namespace
 {
 using namespace startup;
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 namespace fs = std::filesystem;
 
@@ -489,27 +491,37 @@ TEST_P(FailedStartTest, EndsWithMinusOneAfterTheShutDownAndBuildsNoMainWindow)
     }
     else
     {
-        EXPECT_THAT(Shown(), ElementsAreArray({std::string(row.shown)}));
+        // Messages that name a file or folder go on after the fixed start.
+        EXPECT_THAT(Shown(), ElementsAre(StartsWith(row.shown)));
     }
 }
 
 // Kinds as the toolkit's record numbers them: 0 dialog, 1 question, 2 message.
 INSTANTIATE_TEST_SUITE_P(
     Rows, FailedStartTest,
-    ::testing::Values(FailedStart{kSecondInstance,
-                                  "InitGuiToolKit Success.",
-                                  "CDBCheckOperation::Exec",
-                                  "2|Tessel|Client is already running.",
-                                  {}},
-                      FailedStart{kSmallScreen,
-                                  "InitGuiToolKit Success.",
-                                  "CDBCheckOperation::Exec",
-                                  "1|Tessel|Display resolution less than 1024*768,are you sure to start the program?",
-                                  {{"QT_QPA_PLATFORM", "offscreen"}}},
-                      FailedStart{kDatabaseFails, "InitDatabase Failed.", "DAXO_Init", "", {}},
-                      FailedStart{kDeviceLibraryRefuses, "InitLogical Failed.", "SetMessageInfo", "", {}},
-                      FailedStart{
-                          kLoginCancelled, "ShowLogin Failed.", "SetMessageInfo", "0|Register Administrator|", {}}),
+    ::testing::Values(
+        FailedStart{kSecondInstance,
+                    "InitGuiToolKit Success.",
+                    "CDBCheckOperation::Exec",
+                    "2|Tessel|Client is already running.",
+                    {}},
+        FailedStart{kSmallScreen,
+                    "InitGuiToolKit Success.",
+                    "CDBCheckOperation::Exec",
+                    "1|Tessel|Display resolution less than 1024*768,are you sure to start the program?",
+                    {{"QT_QPA_PLATFORM", "offscreen"}}},
+        FailedStart{kDatabaseFails,
+                    "InitDatabase Failed.",
+                    "DAXO_Init",
+                    "2|Tessel|The databases cannot be used, so the client ends.\\nFailed to open database "
+                    "Entity.",
+                    {}},
+        FailedStart{kDeviceLibraryRefuses,
+                    "InitLogical Failed.",
+                    "SetMessageInfo",
+                    "2|Tessel|The client's services could not be started, so the client ends.",
+                    {}},
+        FailedStart{kLoginCancelled, "ShowLogin Failed.", "SetMessageInfo", "0|Register Administrator|", {}}),
     [](const ::testing::TestParamInfo<FailedStart>& info)
     {
         std::string name = info.param.scenario;
