@@ -338,7 +338,8 @@ BindResult Bind(const std::string& pluginId, const std::vector<LookUp<Element>>&
     return asked ? BindResult::Unknown : BindResult::Kept;
 }
 
-// Binds every node of one kind in one group, then deletes, in that order, the nodes that no manager knows.
+// Binds every node of one kind in one group, then hands the nodes that no manager knows, in that order, to
+// deleteNode.
 template <class Ref, class BindNode, class Delete>
 void BindNodes(const std::vector<Ref>& nodes, BindNode bind, Delete deleteNode)
 {
@@ -495,7 +496,11 @@ struct ChannelControllerKind
     static bool Delete(CGroup& group, unsigned int id) { return group.DeleteChannelController(id); }
 };
 
-template <class Kind> void BindOwnKind(CGroup& group, IAbstractNorvDeviceManager* norv)
+// Cameras, alarm inputs and alarm outputs the plug-in does not know stay in the tree, unbound (offline):
+// a plug-in that lost its store must not cost the operator's tree; the operator deletes them.
+void KeepUnknown(unsigned int) {}
+
+template <class Kind> void BindOwnKind(CGroup& group, IAbstractNorvDeviceManager* norv, bool keepUnknown = false)
 {
     using Element = typename Kind::Element;
     std::vector<typename Kind::Ref> nodes;
@@ -510,7 +515,13 @@ template <class Kind> void BindOwnKind(CGroup& group, IAbstractNorvDeviceManager
                                    [norv](Element* element) { Kind::GiveBack(norv, element); });
             return Bind<Element>(pluginId, {lookUp}, [&node](Element* element) { return Kind::Attach(node, element); });
         },
-        [&group](unsigned int id) { return Kind::Delete(group, id); });
+        [&group, keepUnknown](unsigned int id)
+        {
+            if (!keepUnknown)
+            {
+                Kind::Delete(group, id);
+            }
+        });
 }
 } // namespace
 
@@ -528,10 +539,10 @@ void CPluginManager::AttachAllElements()
             cameras,
             [this](const CGroupManager::CameraRef& camera)
             { return BindCamera(camera, m_pNorvDeviceManager, m_pTransportManager, m_pQueltManager); },
-            [&](unsigned int id) { return group->DeleteCamera(id); });
+            KeepUnknown);
 
-        BindOwnKind<AlarmInputKind>(*group, m_pNorvDeviceManager);
-        BindOwnKind<AlarmOutputKind>(*group, m_pNorvDeviceManager);
+        BindOwnKind<AlarmInputKind>(*group, m_pNorvDeviceManager, true);
+        BindOwnKind<AlarmOutputKind>(*group, m_pNorvDeviceManager, true);
 
         std::vector<CGroupManager::RegionRef> regions;
         group->GetAllRegions(regions);

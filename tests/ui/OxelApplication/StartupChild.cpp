@@ -34,6 +34,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 // app/main.cpp, compiled for this executable under another name.
@@ -86,7 +87,8 @@ void SaveScreen(const QString& name)
 void WatchTheRun()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
-    auto* elapsed = new QElapsedTimer();
+    // Shared with the slot: a run that ends before the main window leaves nothing behind.
+    auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     QObject::connect(timer, &QTimer::timeout,
                      [timer, elapsed]()
@@ -108,7 +110,6 @@ void WatchTheRun()
                                  continue;
                              }
                              timer->stop();
-                             delete elapsed;
                              auto* application = static_cast<Tessel::COxelApplication*>(QCoreApplication::instance());
                              Journal::Record("Test.MainWindowShown",
                                              QGuiApplication::overrideCursor() == nullptr ? 0 : 1);
@@ -133,7 +134,6 @@ void WatchTheRun()
                          if (elapsed->elapsed() > 90000)
                          {
                              timer->stop();
-                             delete elapsed;
                              Journal::Record("Test.NoMainWindow");
                              QCoreApplication::exit(0);
                          }
