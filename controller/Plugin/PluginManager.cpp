@@ -14,6 +14,7 @@
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/PluginProfile.h"
 #include "logical/Common/ConvertUtil.h"
+#include "logical/Common/DamagedFiles.h"
 #include "logical/Common/TimePrint.h"
 #include "logical/Device/AbstractACSDoor.h"
 #include "logical/Device/AbstractAlarmInput.h"
@@ -38,6 +39,7 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Log.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QPluginLoader>
 
@@ -68,6 +70,15 @@ bool IsBareFileName(const std::string& name)
            name.find('\\') == std::string::npos && name.find(':') == std::string::npos;
 }
 
+// The operator learns after login which plug-in is missing and why: its devices are not in the client.
+void NoticeRefusedPlugin(const std::string& name, const QString& reason)
+{
+    tessel::CDamagedFiles::AddNotice(QCoreApplication::translate("tessel::CPluginManager",
+                                                                 "The plug-in %1 could not be loaded (%2); its devices "
+                                                                 "are offline until it loads again.")
+                                         .arg(QString::fromStdString(name), reason));
+}
+
 // The root object of the plug-in file in the target folder, or null (logged).
 QObject* LoadRoot(QPluginLoader& loader, const std::string& name)
 {
@@ -82,6 +93,7 @@ QObject* LoadRoot(QPluginLoader& loader, const std::string& name)
     {
         qDebug() << loader.errorString();
         TLOG_FATAL(kLogCategory, "Failed to load library,  %s", name.c_str());
+        NoticeRefusedPlugin(name, loader.errorString());
     }
     return root;
 }
@@ -225,6 +237,8 @@ void CPluginManager::LoadManagerPlugins(const std::vector<std::string>& names)
         {
             loader.unload();
             TLOG_FATAL(kLogCategory, "Failed to initialize plugin, %s", name.c_str());
+            NoticeRefusedPlugin(name, QCoreApplication::translate("tessel::CPluginManager",
+                                                                  "it failed to start; the log names the reason"));
             continue;
         }
         IBaseAbstractDeviceManager* manager = plugin->GetDeviceManager();

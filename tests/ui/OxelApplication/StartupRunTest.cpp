@@ -103,8 +103,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_folder = fs::path(pattern);
         const fs::path bin = ExecutableFolder() / ".." / "bin";
-        for (const char* name :
-             {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "checkport.bat", "maintain", "plugins"})
+        for (const char* name : {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "SimQueltPlugin.so",
+                                 "checkport.bat", "maintain", "plugins"})
         {
             ASSERT_TRUE(fs::exists(bin / name)) << name;
             fs::copy(bin / name, m_folder / name, fs::copy_options::recursive);
@@ -573,6 +573,8 @@ struct MatrixFile
     const char* name;
     bool xml;
     bool database;
+    // What a notice after login names when the file is cut, random or nested deep; empty: none asked.
+    const char* notice;
 };
 
 // Files that every start of the client writes again (the window layout at exit, the configuration) and
@@ -788,6 +790,16 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
             EXPECT_TRUE(named) << "no message names " << file.name << "; shown: " << ::testing::PrintToString(shown);
         }
 
+        if (result == 0 && *file.notice != '\0' &&
+            (damage == Damage::Half || damage == Damage::Random || damage == Damage::Deep))
+        {
+            const bool noticed =
+                std::any_of(shown.begin(), shown.end(),
+                            [&](const std::string& line)
+                            { return line.rfind("3|", 0) == 0 && line.find(file.notice) != std::string::npos; });
+            EXPECT_TRUE(noticed) << "no notice names " << file.notice << "; shown: " << ::testing::PrintToString(shown);
+        }
+
         // The damaged content is kept: in place, or set aside under maintain/.
         const std::map<std::string, std::string> after = Files(m_folder);
         const std::string base = fs::path(file.name).filename().string();
@@ -825,23 +837,24 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StartupMatrixTest,
-                         ::testing::Values(MatrixFile{"Setup.xml", true, false}, MatrixFile{"DESetup.xml", true, false},
-                                           MatrixFile{"config2.xml", true, false},
-                                           MatrixFile{"WidgetLayout/CustomWidgetLayout.xml", true, false},
-                                           MatrixFile{"ClientRestore.xml", true, false},
-                                           MatrixFile{"Plugin.xml", true, false}, MatrixFile{"Entity", false, true},
-                                           MatrixFile{"System", false, true}, MatrixFile{"Local", false, true},
-                                           MatrixFile{"EncodeDevice", false, true},
-                                           MatrixFile{"IdentifyStore.dat", false, false}),
-                         [](const ::testing::TestParamInfo<MatrixFile>& info)
-                         {
-                             std::string name = fs::path(info.param.name).filename().string();
-                             name.erase(std::remove_if(name.begin(), name.end(),
-                                                       [](char c)
-                                                       { return std::isalnum(static_cast<unsigned char>(c)) == 0; }),
-                                        name.end());
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartupMatrixTest,
+    ::testing::Values(MatrixFile{"Setup.xml", true, false, "Setup.xml"},
+                      MatrixFile{"DESetup.xml", true, false, "DESetup.xml"},
+                      MatrixFile{"config2.xml", true, false, "config2.xml"},
+                      MatrixFile{"WidgetLayout/CustomWidgetLayout.xml", true, false, "CustomWidgetLayout.xml"},
+                      MatrixFile{"ClientRestore.xml", true, false, "ClientRestore.xml"},
+                      MatrixFile{"Plugin.xml", true, false, "Plugin.xml"}, MatrixFile{"Entity", false, true, ""},
+                      MatrixFile{"System", false, true, ""}, MatrixFile{"Local", false, true, ""},
+                      MatrixFile{"EncodeDevice", false, true, "SimDevicePlugin.so"},
+                      MatrixFile{"IdentifyStore.dat", false, false, ""}),
+    [](const ::testing::TestParamInfo<MatrixFile>& info)
+    {
+        std::string name = fs::path(info.param.name).filename().string();
+        name.erase(std::remove_if(name.begin(), name.end(),
+                                  [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }),
+                   name.end());
+        return name;
+    });
 } // namespace
 } // namespace tessel::test
