@@ -193,6 +193,14 @@ bool COxelApplication::Init()
                                                      QPixmap());
         return false;
     }
+    if (!lockError().isEmpty())
+    {
+        // Not another client: the lock file itself. Without it a second client could share the databases.
+        STARTUP_LOG("The single-instance lock file cannot be used.");
+        OxelGUIToolkit::CWarningDlg::ShowMessageInfo(
+            GetWindowTitle(), tr("The client cannot start: %1.").arg(lockError()), nullptr, QPixmap());
+        return false;
+    }
     if (!IsAvailableDesktop() &&
         OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
             GetWindowTitle(), tr("Display resolution less than 1024*768,are you sure to start the program?"), nullptr,
