@@ -104,7 +104,7 @@ CDamagedFiles::State CDamagedFiles::CheckXml(const QString& path, QString* reaso
         if (reason != nullptr)
         {
             *reason = text.isEmpty() ? Translate("empty")
-                                     : Translate("not XML: %1 at line %2")
+                                     : Translate("not XML, line %2: %1")
                                            .arg(reader.hasError() ? reader.errorString() : Translate("no element"))
                                            .arg(reader.lineNumber());
         }

@@ -180,17 +180,17 @@ bool COxelApplication::Init()
     STARTUP_LOG("LoadStyle Success.");
     InitGuiToolKit();
     STARTUP_LOG("InitGuiToolKit Success.");
-    if (!m_strStartRefusal.isEmpty())
-    {
-        STARTUP_LOG("LoadConfigFile refused the key file.");
-        OxelGUIToolkit::CWarningDlg::ShowMessageInfo(GetWindowTitle(), m_strStartRefusal, nullptr, QPixmap());
-        return false;
-    }
 
     if (isRunning(-1))
     {
         OxelGUIToolkit::CWarningDlg::ShowMessageInfo(GetWindowTitle(), tr("Client is already running."), nullptr,
                                                      QPixmap());
+        return false;
+    }
+    if (!m_strStartRefusal.isEmpty())
+    {
+        STARTUP_LOG("LoadConfigFile refused the key file.");
+        OxelGUIToolkit::CWarningDlg::ShowMessageInfo(GetWindowTitle(), m_strStartRefusal, nullptr, QPixmap());
         return false;
     }
     if (!lockError().isEmpty())
