@@ -97,8 +97,11 @@ bool CDBCheckImpl::PrepareDatabase(QString& error, const std::string& name) cons
     if (conn == nullptr || !conn->Execute("SELECT COUNT(*) FROM sqlite_master"))
     {
         const std::string path = Tamber::FileUtil::GetCurExeDirUtf8() + name;
+        const QString reason = QString::fromStdString(WhyUnusable(path));
+        const QString where = QString::fromStdString(path);
+        // SQLite's text names the file mostly; the path is added where it does not.
         error = Text("Failed to open database %1.").arg(QString::fromStdString(name)) + QLatin1Char(' ') +
-                Text("%1: %2").arg(QString::fromStdString(path), QString::fromStdString(WhyUnusable(path)));
+                (reason.contains(where) ? reason : Text("%1: %2").arg(where, reason));
         return false;
     }
     if (!DBSchema::CreateMissingTables(*conn, database))
