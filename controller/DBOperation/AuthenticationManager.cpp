@@ -5,6 +5,7 @@
 #include <Tamber/GuidUtil.h>
 #include <Tamber/Log.h>
 #include <Tamber/StringUtil.h>
+#include <Tamber/XmlUtil.h>
 
 #include <tinyxml.h>
 
@@ -182,7 +183,7 @@ bool CAuthenticationManager::ExportAuthCfgInfo(const std::string& path)
 bool CAuthenticationManager::ImportAuthCfgInfo(const std::string& path)
 {
     TiXmlDocument document;
-    if (!document.LoadFile(path.c_str(), TIXML_ENCODING_UTF8))
+    if (!Tamber::XmlUtil::IsFileDepthWithin(path) || !document.LoadFile(path.c_str(), TIXML_ENCODING_UTF8))
     {
         return false;
     }

@@ -10,6 +10,7 @@
 #include "logical/System/DatabaseSession/PlanTemplateSession.h"
 
 #include <Dovrel/DBUpdate.h>
+#include <Quarro/SQLite3.h>
 #include <Tamber/FileUtil.h>
 #include <Tamber/Singleton.h>
 
@@ -68,6 +69,25 @@ bool CDBCheckImpl::CheckDBExisted()
     return CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(m_strError, folder + "ResourceSys.db", true);
 }
 
+namespace
+{
+// What SQLite says of the file, read-only so a damaged file stays as it is.
+std::string WhyUnusable(const std::string& path)
+{
+    try
+    {
+        Quarro::CSQLite3Conn probe;
+        probe.Open(path, true, std::string());
+        probe.Execute("PRAGMA quick_check");
+        return "unreadable";
+    }
+    catch (const std::exception& error)
+    {
+        return error.what();
+    }
+}
+} // namespace
+
 bool CDBCheckImpl::PrepareDatabase(QString& error, const std::string& name) const
 {
     DBSchema::Database database = DBSchema::Database::Entity;
@@ -76,7 +96,12 @@ bool CDBCheckImpl::PrepareDatabase(QString& error, const std::string& name) cons
     // (or cannot be opened) fails every statement, the first one too.
     if (conn == nullptr || !conn->Execute("SELECT COUNT(*) FROM sqlite_master"))
     {
-        error = Text("Failed to open database %1.").arg(QString::fromStdString(name));
+        const std::string path = Tamber::FileUtil::GetCurExeDirUtf8() + name;
+        const QString reason = QString::fromStdString(WhyUnusable(path));
+        const QString where = QString::fromStdString(path);
+        // SQLite's text names the file mostly; the path is added where it does not.
+        error = Text("Failed to open database %1.").arg(QString::fromStdString(name)) + QLatin1Char(' ') +
+                (reason.contains(where) ? reason : Text("%1: %2").arg(where, reason));
         return false;
     }
     if (!DBSchema::CreateMissingTables(*conn, database))

@@ -14,6 +14,7 @@
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/PluginProfile.h"
 #include "logical/Common/ConvertUtil.h"
+#include "logical/Common/DamagedFiles.h"
 #include "logical/Common/TimePrint.h"
 #include "logical/Device/AbstractACSDoor.h"
 #include "logical/Device/AbstractAlarmInput.h"
@@ -38,6 +39,7 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Log.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QPluginLoader>
 
@@ -68,6 +70,15 @@ bool IsBareFileName(const std::string& name)
            name.find('\\') == std::string::npos && name.find(':') == std::string::npos;
 }
 
+// The operator learns after login which plug-in is missing and why: its devices are not in the client.
+void NoticeRefusedPlugin(const std::string& name, const QString& reason)
+{
+    tessel::CDamagedFiles::AddNotice(QCoreApplication::translate("tessel::CPluginManager",
+                                                                 "The plug-in %1 could not be loaded (%2); its devices "
+                                                                 "are offline until it loads again.")
+                                         .arg(QString::fromStdString(name), reason));
+}
+
 // The root object of the plug-in file in the target folder, or null (logged).
 QObject* LoadRoot(QPluginLoader& loader, const std::string& name)
 {
@@ -82,6 +93,7 @@ QObject* LoadRoot(QPluginLoader& loader, const std::string& name)
     {
         qDebug() << loader.errorString();
         TLOG_FATAL(kLogCategory, "Failed to load library,  %s", name.c_str());
+        NoticeRefusedPlugin(name, loader.errorString());
     }
     return root;
 }
@@ -225,6 +237,8 @@ void CPluginManager::LoadManagerPlugins(const std::vector<std::string>& names)
         {
             loader.unload();
             TLOG_FATAL(kLogCategory, "Failed to initialize plugin, %s", name.c_str());
+            NoticeRefusedPlugin(name, QCoreApplication::translate("tessel::CPluginManager",
+                                                                  "it failed to start; the log names the reason"));
             continue;
         }
         IBaseAbstractDeviceManager* manager = plugin->GetDeviceManager();
@@ -338,7 +352,8 @@ BindResult Bind(const std::string& pluginId, const std::vector<LookUp<Element>>&
     return asked ? BindResult::Unknown : BindResult::Kept;
 }
 
-// Binds every node of one kind in one group, then deletes, in that order, the nodes that no manager knows.
+// Binds every node of one kind in one group, then hands the nodes that no manager knows, in that order, to
+// deleteNode.
 template <class Ref, class BindNode, class Delete>
 void BindNodes(const std::vector<Ref>& nodes, BindNode bind, Delete deleteNode)
 {
@@ -495,7 +510,11 @@ struct ChannelControllerKind
     static bool Delete(CGroup& group, unsigned int id) { return group.DeleteChannelController(id); }
 };
 
-template <class Kind> void BindOwnKind(CGroup& group, IAbstractNorvDeviceManager* norv)
+// Cameras, alarm inputs and alarm outputs the plug-in does not know stay in the tree, unbound (offline):
+// a plug-in that lost its store must not cost the operator's tree; the operator deletes them.
+void KeepUnknown(unsigned int) {}
+
+template <class Kind> void BindOwnKind(CGroup& group, IAbstractNorvDeviceManager* norv, bool keepUnknown = false)
 {
     using Element = typename Kind::Element;
     std::vector<typename Kind::Ref> nodes;
@@ -510,7 +529,13 @@ template <class Kind> void BindOwnKind(CGroup& group, IAbstractNorvDeviceManager
                                    [norv](Element* element) { Kind::GiveBack(norv, element); });
             return Bind<Element>(pluginId, {lookUp}, [&node](Element* element) { return Kind::Attach(node, element); });
         },
-        [&group](unsigned int id) { return Kind::Delete(group, id); });
+        [&group, keepUnknown](unsigned int id)
+        {
+            if (!keepUnknown)
+            {
+                Kind::Delete(group, id);
+            }
+        });
 }
 } // namespace
 
@@ -528,10 +553,10 @@ void CPluginManager::AttachAllElements()
             cameras,
             [this](const CGroupManager::CameraRef& camera)
             { return BindCamera(camera, m_pNorvDeviceManager, m_pTransportManager, m_pQueltManager); },
-            [&](unsigned int id) { return group->DeleteCamera(id); });
+            KeepUnknown);
 
-        BindOwnKind<AlarmInputKind>(*group, m_pNorvDeviceManager);
-        BindOwnKind<AlarmOutputKind>(*group, m_pNorvDeviceManager);
+        BindOwnKind<AlarmInputKind>(*group, m_pNorvDeviceManager, true);
+        BindOwnKind<AlarmOutputKind>(*group, m_pNorvDeviceManager, true);
 
         std::vector<CGroupManager::RegionRef> regions;
         group->GetAllRegions(regions);

@@ -1,7 +1,11 @@
 #include "controller/Plugin/PluginProfile.h"
 
+#include "logical/Common/DamagedFiles.h"
+
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QCoreApplication>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -52,6 +56,20 @@ CPluginProfile::CPluginProfile(const std::string& path)
     xmlDocPtr document = xmlParseFile(path.c_str());
     if (document == nullptr)
     {
+        // An installation file: left in place for a reinstall to mend, but never silently.
+        QString reason;
+        const tessel::CDamagedFiles::State state =
+            tessel::CDamagedFiles::CheckXml(QString::fromStdString(path), &reason);
+        if (state != tessel::CDamagedFiles::State::Missing)
+        {
+            tessel::CDamagedFiles::AddNotice(
+                QCoreApplication::translate("tessel::CPluginProfile",
+                                            "The plug-in list %1 cannot be used (%2); no device plug-in was loaded.")
+                    .arg(QString::fromStdString(path),
+                         state == tessel::CDamagedFiles::State::Usable
+                             ? QCoreApplication::translate("tessel::CPluginProfile", "not readable as XML")
+                             : reason));
+        }
         return;
     }
     const xmlNode* root = xmlDocGetRootElement(document);

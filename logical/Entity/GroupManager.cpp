@@ -1,5 +1,7 @@
 #include "logical/Entity/GroupManager.h"
 
+#include "logical/Common/ConvertUtil.h"
+#include "logical/CustomConfig.h"
 #include "logical/Device/AbstractACSDoor.h"
 #include "logical/Device/AbstractAlarmInput.h"
 #include "logical/Device/AbstractAlarmOutput.h"
@@ -11,8 +13,6 @@
 #include "logical/Device/AbstractQueltManager.h"
 #include "logical/Device/AbstractRegion.h"
 #include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
-#include "logical/Common/ConvertUtil.h"
-#include "logical/CustomConfig.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/AlarmOutputNode.h"
 #include "logical/Entity/Camera.h"
@@ -248,6 +248,15 @@ void Renumber(std::list<CGroupManager::GroupRef>& groups, std::list<CGroupManage
         (*it)->SetSequence(sequence);
     }
 }
+
+// Stored as soon as they change: a run that ends without a clean exit keeps the tree's order.
+void SaveSequences(std::list<CGroupManager::GroupRef>& groups, std::list<CGroupManager::GroupRef>::iterator from)
+{
+    for (auto it = from; it != groups.end(); ++it)
+    {
+        (*it)->SaveSequence();
+    }
+}
 } // namespace
 
 CGroupManager::CGroupManager() : m_pLock(std::make_unique<boost::shared_mutex>()) {}
@@ -347,6 +356,7 @@ CGroupManager::GroupRef CGroupManager::CreateGroup(const std::string& name, bool
     m_mapGroups.emplace(id, group);
     auto at = m_listGroups.insert(std::next(m_listGroups.begin(), static_cast<std::ptrdiff_t>(sequence)), group);
     Renumber(m_listGroups, std::next(at));
+    SaveSequences(m_listGroups, at);
     Post(IGroupManagerObserver::GROUP_CREATED, id, sequence);
     return group;
 }
@@ -455,6 +465,7 @@ bool CGroupManager::ChangeGroupOrder(unsigned int groupID, std::uint64_t sequenc
     const std::uint64_t at = std::min<std::uint64_t>(sequence, m_listGroups.size());
     m_listGroups.insert(std::next(m_listGroups.begin(), static_cast<std::ptrdiff_t>(at)), group);
     Renumber(m_listGroups, m_listGroups.begin());
+    SaveSequences(m_listGroups, m_listGroups.begin());
     Post(IGroupManagerObserver::GROUP_ORDER_CHANGED, groupID, group->GetSequence());
     return true;
 }

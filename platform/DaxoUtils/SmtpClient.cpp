@@ -9,6 +9,8 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QUuid>
 #include <QtNetwork/QHostInfo>
 #include <QtNetwork/QSslCertificate>
@@ -33,6 +35,11 @@ namespace
 constexpr unsigned int kDefaultTimeoutMs = 30000;
 constexpr int kMaxReplyLine = 4096;
 constexpr int kMaxReplyLines = 128;
+// A reply is a few lines of text: more is no SMTP server.
+constexpr int kMaxReplyBytes = 16 * 1024;
+// Replies of a whole exchange share this many receive timeouts, on top of the connect time and the time
+// spent writing: a server that sends a byte now and then never holds a send for long.
+constexpr int kReplyTimeoutsPerSend = 8;
 
 // Wiped when it goes: the password of an account.
 struct Secret
@@ -204,6 +211,12 @@ QByteArray BuildMessage(const Message& message)
     text += "From: " + QByteArray::fromStdString(message.sender) + "\r\n";
     text += "To: " + to + "\r\n";
     text += "Subject: " + HeaderText(subject) + "\r\n";
+    // Unique per message, in the sender's domain.
+    const std::string::size_type at = message.sender.rfind('@');
+    const QByteArray domain = at == std::string::npos || at + 1 >= message.sender.size()
+                                  ? QByteArray("localhost")
+                                  : QByteArray::fromStdString(message.sender.substr(at + 1));
+    text += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" + domain + ">\r\n";
     text += "MIME-Version: 1.0\r\n";
     const QByteArray bodyPart = "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
                                 Base64Lines(QByteArray::fromStdString(message.body));
@@ -278,6 +291,8 @@ public:
         }
         m_socket.setSslConfiguration(configuration);
 
+        m_deadline.setRemainingTime(static_cast<qint64>(m_message.connectTimeout) +
+                                    static_cast<qint64>(m_message.recvTimeout) * kReplyTimeoutsPerSend);
         const QString host = QString::fromStdString(m_message.server);
         unsigned short port = m_message.port;
         if (port == 0)
@@ -349,8 +364,24 @@ private:
         }
     }
 
+    // The receive wait: the configured timeout, within what is left of the whole exchange.
+    int ReceiveWait() const
+    {
+        return static_cast<int>(
+            qBound<qint64>(0, m_deadline.remainingTime(), static_cast<qint64>(m_message.recvTimeout)));
+    }
+
     bool Write(const QByteArray& data)
     {
+        // Writing has its own timeout; the time it takes is added to the exchange's deadline.
+        QElapsedTimer writing;
+        writing.start();
+        struct Extend
+        {
+            QDeadlineTimer& deadline;
+            QElapsedTimer& writing;
+            ~Extend() { deadline.setRemainingTime(qMax<qint64>(0, deadline.remainingTime()) + writing.elapsed()); }
+        } extend{m_deadline, writing};
         m_socket.write(data);
         while (m_socket.bytesToWrite() > 0)
         {
@@ -371,7 +402,11 @@ private:
             {
                 return Fail(NET_UTILS_ERROR_PROTOCOL);
             }
-            if (!m_socket.waitForReadyRead(static_cast<int>(m_message.recvTimeout)))
+            if (m_deadline.hasExpired())
+            {
+                return Fail(NET_UTILS_ERROR_TIMEOUT);
+            }
+            if (!m_socket.waitForReadyRead(ReceiveWait()))
             {
                 return Fail(m_socket.state() == QAbstractSocket::ConnectedState ? NET_UTILS_ERROR_TIMEOUT
                                                                                 : NET_UTILS_ERROR_CLOSED);
@@ -389,12 +424,18 @@ private:
     bool Reply(int& code)
     {
         m_lines.clear();
+        int replyBytes = 0;
         for (int count = 0; count < kMaxReplyLines; ++count)
         {
             QByteArray line;
             if (!ReadLine(line))
             {
                 return false;
+            }
+            replyBytes += line.size();
+            if (replyBytes > kMaxReplyBytes)
+            {
+                return Fail(NET_UTILS_ERROR_PROTOCOL);
             }
             bool ok = false;
             const int lineCode = line.left(3).toInt(&ok);
@@ -575,6 +616,7 @@ private:
     const Message& m_message;
     QSslSocket m_socket;
     std::vector<QByteArray> m_lines;
+    QDeadlineTimer m_deadline;
     std::vector<QByteArray> m_capabilities;
 };
 } // namespace

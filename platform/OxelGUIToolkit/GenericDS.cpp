@@ -7,6 +7,7 @@
 #include <QtCore/QVector>
 #include <QtCore/QXmlStreamWriter>
 #include <QtXml/QDomDocument>
+#include <Tamber/XmlUtil.h>
 
 #include <algorithm>
 
@@ -36,6 +37,9 @@ struct CGenericDS::Impl
 {
     std::shared_ptr<Document> document;
     QDomElement element;
+    // The child GetChild found last: walking on from it makes a pass over the children linear.
+    int cursorIndex = -1;
+    QDomElement cursor;
 };
 
 namespace
@@ -113,8 +117,14 @@ bool CGenericDS::LoadXML(const QString& path)
     {
         return false;
     }
+    const QByteArray text = file.readAll();
+    // The DOM parser recurses per level: a deeply nested file would overflow the stack.
+    if (file.error() != QFileDevice::NoError || !Tamber::XmlUtil::IsDepthWithin(text.constData(), text.size()))
+    {
+        return false;
+    }
     auto document = std::make_shared<Document>();
-    if (!document->dom.setContent(&file))
+    if (!document->dom.setContent(text))
     {
         return false;
     }
@@ -192,12 +202,23 @@ int CGenericDS::GetChildrenCount() const
 CGenericDS CGenericDS::GetChild(int index) const
 {
     CGenericDS result;
+    if (index < 0)
+    {
+        return result;
+    }
     int at = 0;
-    for (QDomElement child = m_pImpl->element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement(), ++at)
+    QDomElement child = m_pImpl->element.firstChildElement();
+    if (m_pImpl->cursorIndex >= 0 && m_pImpl->cursorIndex <= index && m_pImpl->cursor.parentNode() == m_pImpl->element)
+    {
+        at = m_pImpl->cursorIndex;
+        child = m_pImpl->cursor;
+    }
+    for (; !child.isNull(); child = child.nextSiblingElement(), ++at)
     {
         if (at == index)
         {
+            m_pImpl->cursorIndex = at;
+            m_pImpl->cursor = child;
             result.m_pImpl->document = m_pImpl->document;
             result.m_pImpl->element = child;
             break;
@@ -240,6 +261,8 @@ bool CGenericDS::SetValue(const QString& value)
         return false;
     }
     QDomElement& element = m_pImpl->element;
+    m_pImpl->cursorIndex = -1;
+    m_pImpl->cursor = QDomElement();
     while (!element.firstChild().isNull())
     {
         element.removeChild(element.firstChild());

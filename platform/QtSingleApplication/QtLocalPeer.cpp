@@ -76,9 +76,17 @@ bool QtLocalPeer::isClient()
     {
         return false;
     }
+    m_lockError.clear();
     if (!m_lock->tryLock())
     {
-        return true;
+        if (m_lock->heldByAnother())
+        {
+            return true;
+        }
+        // No instance was seen: the file itself cannot be used.
+        m_lockError = QStringLiteral("cannot use the lock file %1: %2").arg(lockFilePath(), m_lock->errorString());
+        qWarning("QtLocalPeer: %s", qPrintable(m_lockError));
+        return false;
     }
     // Holding the lock, a socket file left behind is a dead run's.
     QLocalServer::removeServer(serverName());

@@ -25,6 +25,9 @@ public:
     // True when another live process of this user holds the id. Otherwise this peer takes the lock (also
     // from a run that crashed) and starts listening, and the answer is false.
     bool isClient();
+    // Why the lock file could not be used, when that (and not another instance) kept this process from
+    // taking it; empty otherwise.
+    QString lockError() const { return m_lockError; }
     // The lock holder's process id, -1 when none is known.
     qint64 primaryPid() const;
     // Hands the text to the first instance; true once it confirmed receipt within the timeout (ms).
@@ -47,5 +50,6 @@ private:
     QString m_baseName;
     std::unique_ptr<QtLockedFile> m_lock;
     QLocalServer* m_server = nullptr;
+    QString m_lockError;
 };
 } // namespace SharedTools

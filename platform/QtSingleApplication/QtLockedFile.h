@@ -17,6 +17,10 @@ public:
 
     // Without waiting: true when this object holds the lock now.
     bool tryLock();
+    // After a failed tryLock: true when another live process holds the lock, false when the file could
+    // not be used at all (then errorString says why).
+    bool heldByAnother() const;
+    QString errorString() const;
     void unlock();
     bool isLocked() const;
     // The process id written in the lock file by its holder, or -1 when no live holder is known.

@@ -22,6 +22,11 @@ bool QtSingleApplication::sendMessage(const QString& message, int timeout, qint6
     return isRunning(pid) && m_peer->sendMessage(message, timeout);
 }
 
+QString QtSingleApplication::lockError() const
+{
+    return m_peer->lockError();
+}
+
 QString QtSingleApplication::applicationId() const
 {
     return m_peer->applicationId();

@@ -21,6 +21,9 @@ public:
     bool isRunning(qint64 pid = -1);
     bool sendMessage(const QString& message, int timeout = 5000, qint64 pid = -1);
     QString applicationId() const;
+    // After isRunning found no other instance: why this process could not take the id (the lock file
+    // cannot be used), or empty when it holds it.
+    QString lockError() const;
 
 signals:
     void messageReceived(const QString& message, QObject* socket);

@@ -11,13 +11,16 @@
 #include <log4cxx/spi/location/locationinfo.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tamber
 {
@@ -121,13 +124,6 @@ void Write(const log4cxx::LevelPtr& level, const char* category, const char* mes
     }
 }
 
-bool IsRegularFile(const std::string& path)
-{
-    struct stat info
-    {
-    };
-    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 } // namespace
 
 CLog::CLog()
@@ -214,24 +210,99 @@ void AnchorRelativeFiles(log4cxx::helpers::Properties& properties, const std::st
 }
 } // namespace
 
-bool CLog::Configure(const std::string& propertiesFile)
+namespace
 {
-    if (IsRegularFile(propertiesFile))
+// The properties loader of log4cxx is quadratic in the file's size: a larger file is refused.
+constexpr off_t kPropertiesSizeLimit = 256 * 1024;
+
+// What the client logs with when its properties file is refused: the shipped set-up, the log file beside
+// the refused file, so the operator's log goes on where it always was.
+bool ConfigureBuiltIn(const std::string& propertiesFile)
+{
+    const std::string::size_type slash = propertiesFile.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : propertiesFile.substr(0, slash + 1);
+    log4cxx::helpers::Properties properties;
+    properties.setProperty("log4j.rootLogger", "INFO, file, console");
+    properties.setProperty("log4j.appender.file", "org.apache.log4j.RollingFileAppender");
+    properties.setProperty("log4j.appender.file.File", folder + "log/client.log");
+    properties.setProperty("log4j.appender.file.MaxFileSize", "20MB");
+    properties.setProperty("log4j.appender.file.MaxBackupIndex", "10");
+    properties.setProperty("log4j.appender.file.Append", "true");
+    properties.setProperty("log4j.appender.file.layout", "org.apache.log4j.PatternLayout");
+    properties.setProperty("log4j.appender.file.layout.ConversionPattern",
+                           "%d{yyyy-MM-dd HH:mm:ss,SSS} [%t] %-5p %c - %m (%F:%L %M)%n");
+    properties.setProperty("log4j.appender.console", "org.apache.log4j.ConsoleAppender");
+    properties.setProperty("log4j.appender.console.Threshold", "WARN");
+    properties.setProperty("log4j.appender.console.layout", "org.apache.log4j.PatternLayout");
+    properties.setProperty("log4j.appender.console.layout.ConversionPattern", "%-5p %c - %m%n");
+    try
     {
-        log4cxx::helpers::Properties properties;
-        properties.load(std::make_shared<log4cxx::helpers::FileInputStream>(propertiesFile));
-        AnchorRelativeFiles(properties, propertiesFile);
-        if (log4cxx::PropertyConfigurator::configure(properties) == log4cxx::spi::ConfigurationStatus::Configured)
-        {
-            WriteEarlyLines();
-            return true;
-        }
+        return log4cxx::PropertyConfigurator::configure(properties) == log4cxx::spi::ConfigurationStatus::Configured;
     }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+void FallBackToConsole()
+{
     if (log4cxx::Logger::getRootLogger()->getAllAppenders().empty())
     {
         log4cxx::BasicConfigurator::configure();
     }
+}
+} // namespace
+
+bool CLog::Configure(const std::string& propertiesFile)
+{
+    struct stat status
+    {
+    };
+    if (::stat(propertiesFile.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        FallBackToConsole();
+        WriteEarlyLines();
+        return false;
+    }
+    std::string refused;
+    if (status.st_size > kPropertiesSizeLimit)
+    {
+        refused = "larger than " + std::to_string(kPropertiesSizeLimit / 1024) + " kB";
+    }
+    else if (::access(propertiesFile.c_str(), R_OK) != 0)
+    {
+        refused = std::strerror(errno);
+    }
+    else
+    {
+        try
+        {
+            log4cxx::helpers::Properties properties;
+            properties.load(std::make_shared<log4cxx::helpers::FileInputStream>(propertiesFile));
+            AnchorRelativeFiles(properties, propertiesFile);
+            if (log4cxx::PropertyConfigurator::configure(properties) == log4cxx::spi::ConfigurationStatus::Configured)
+            {
+                WriteEarlyLines();
+                return true;
+            }
+            FallBackToConsole();
+            WriteEarlyLines();
+            return false;
+        }
+        catch (const std::exception& error)
+        {
+            refused = error.what();
+        }
+    }
+    if (!ConfigureBuiltIn(propertiesFile))
+    {
+        FallBackToConsole();
+    }
     WriteEarlyLines();
+    const std::string message =
+        "The logging configuration " + propertiesFile + " cannot be used (" + refused + "); the built-in one is used.";
+    WriteAt(log4cxx::Level::getWarn(), "Log", message.c_str(), __FILE__, __func__, __LINE__);
     return false;
 }
 

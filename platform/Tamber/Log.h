@@ -44,7 +44,9 @@ public:
 
     // Reads a log4cxx properties file (log4j.* keys). When the file is missing, or holds no usable
     // configuration, sets up a console appender at the root logger and returns false. Either way it then
-    // writes the lines (at most 1000) that came before it while no appender would take them.
+    // writes the lines (at most 1000) that came before it while no appender would take them. A file it
+    // cannot read, or of more than 256 kB, is left alone: the built-in set-up (log/client.log beside it)
+    // is used, a warning line says why, and the result is false.
     static bool Configure(const std::string& propertiesFile);
     // Flushes and closes every appender; for the end of the process.
     static void Shutdown();

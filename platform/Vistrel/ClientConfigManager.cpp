@@ -4,6 +4,7 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Encrypt.h>
 #include <Tamber/Log.h>
+#include <Tamber/XmlUtil.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QMap>
@@ -133,10 +134,17 @@ bool CClientConfigManager::LoadConfigXml(const QString& path)
         TLOG_WARN(kLogCategory, "Client configuration %s not readable, defaults in use", pathText.c_str());
         return false;
     }
+    const QByteArray text = file.readAll();
+    if (!Tamber::XmlUtil::IsDepthWithin(text.constData(), text.size()))
+    {
+        TLOG_ERROR(kLogCategory, "Client configuration %s nested deeper than %d levels, defaults in use",
+                   pathText.c_str(), Tamber::XmlUtil::kMaxDepth);
+        return false;
+    }
     QDomDocument document;
     QString message;
     int line = 0;
-    if (!document.setContent(&file, &message, &line) || document.documentElement().isNull())
+    if (!document.setContent(text, &message, &line) || document.documentElement().isNull())
     {
         TLOG_ERROR(kLogCategory, "Client configuration %s malformed at line %d (%s), defaults in use", pathText.c_str(),
                    line, message.toUtf8().constData());

@@ -4,6 +4,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSaveFile>
 #include <QtXml/QDomDocument>
+#include <Tamber/XmlUtil.h>
 
 namespace Vistrel
 {
@@ -43,7 +44,13 @@ bool CDataEncryptionConfigMgr::LoadConfig(const QString& path)
     m_secret.clear();
     QFile file(path);
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    if (!Tamber::XmlUtil::IsDepthWithin(text.constData(), text.size()) || !document.setContent(text) ||
+        document.documentElement().isNull())
     {
         return false;
     }

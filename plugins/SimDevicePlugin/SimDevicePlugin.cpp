@@ -18,7 +18,9 @@
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Pendra/Sim.h>
+#include <Quarro/SQLite3.h>
 #include <Rekmo/Sim.h>
+#include <Tamber/FileUtil.h>
 #include <Tamber/GuidUtil.h>
 #include <Tamber/Log.h>
 #include <Vistrel/NorvDeviceEvent.h>
@@ -89,6 +91,40 @@ RekmoSim::Folders ReadPlaybackFolders(tessel::ISystemManager* systemManager)
     const PendraSim::Folders read = ReadFolders(systemManager);
     return RekmoSim::Folders{read.capture, read.video};
 }
+
+// Nodes of this plug-in in the resource tree, read from its database: the tree itself loads only after
+// the plug-ins.
+bool TreeHoldsOurChannels()
+{
+    try
+    {
+        const std::string path = Tamber::FileUtil::GetCurExeDirUtf8() + "Entity";
+        if (!Tamber::FileUtil::IsFileExist(path))
+        {
+            return false;
+        }
+        Quarro::CSQLite3Conn entity;
+        entity.Open(path, true, "");
+        for (const char* sql :
+             {"SELECT COUNT(*) FROM Camera WHERE PID = ?", "SELECT COUNT(*) FROM AlarmInputNode WHERE PID = ?",
+              "SELECT COUNT(*) FROM AlarmOutputNode WHERE PID = ?"})
+        {
+            Quarro::CSQLite3Recordset rows;
+            entity.Execute(sql, {std::string(kPluginID)}, rows);
+            if (!rows.IsEOF() && rows.GetInt(0) > 0)
+            {
+                return true;
+            }
+        }
+    }
+    catch (const Quarro::CSQlite3Error& error)
+    {
+        // A tree that cannot be read is not known to be empty.
+        TLOG_ERROR(kLogCategory, "Failed to read the resource tree: %s", error.GetErrorMessage().c_str());
+        return true;
+    }
+    return false;
+}
 } // namespace
 
 CSimDevicePlugin::CSimDevicePlugin() = default;
@@ -155,6 +191,13 @@ void CSimDevicePlugin::ApplySeed()
     }
     if ((site.empty() && cloudDevices.empty()) || m_pStore->IsSeeded())
     {
+        return;
+    }
+    if (TreeHoldsOurChannels())
+    {
+        // The store was lost, not never filled: a new site under new GUIDs would orphan the tree's nodes.
+        TLOG_ERROR(kLogCategory, "The device store holds no site but the resource tree holds this plug-in's "
+                                 "channels; the demo site is not applied again");
         return;
     }
     std::vector<StoredDevice> added;

@@ -1,5 +1,6 @@
 #include "ui/MainWindow/ClientRestoreManager.h"
 
+#include "logical/Common/DamagedFiles.h"
 #include "ui/MainWindow/ClientReaderProperty.h"
 #include "ui/MainWindow/ClientWriterProperty.h"
 
@@ -131,11 +132,24 @@ bool CClientRestoreManager::Load()
 {
     m_bLoadSuccess = false;
     OxelGUIToolkit::CGenericDS root;
-    if (!root.LoadXML(OxelGUIToolkit::GetTargetPathFile(kFileName)) || root.GetName() != kRootName)
+    const QString path = OxelGUIToolkit::GetTargetPathFile(kFileName);
+    if (!root.LoadXML(path))
+    {
+        // The next save writes a fresh file: a damaged one is kept aside first.
+        QString reason;
+        if (tessel::CDamagedFiles::CheckXml(path, &reason) == tessel::CDamagedFiles::State::Damaged)
+        {
+            tessel::CDamagedFiles::SetAside(path, reason);
+        }
+        return false;
+    }
+    if (root.GetName() != kRootName)
     {
         return false;
     }
-    for (int i = 0; i < root.GetChildrenCount(); ++i)
+    // Counted once: each count walks the whole sibling list.
+    const int viewsCount = root.GetChildrenCount();
+    for (int i = 0; i < viewsCount; ++i)
     {
         const OxelGUIToolkit::CGenericDS views = root.GetChild(i);
         if (views.GetName() != kViewsName)
@@ -153,7 +167,8 @@ bool CClientRestoreManager::Load()
         reader->SetYPos(GetYByScreenNum(screen, ToInt(views.GetAttribute(kY, kMissing))));
         reader->SetWidth(ToInt(views.GetAttribute(kWidth)));
         reader->SetHeight(ToInt(views.GetAttribute(kHeight)));
-        for (int j = 0; j < views.GetChildrenCount(); ++j)
+        const int viewCount = views.GetChildrenCount();
+        for (int j = 0; j < viewCount; ++j)
         {
             const OxelGUIToolkit::CGenericDS view = views.GetChild(j);
             const QString frameID = view.GetAttribute(kFrameID);

@@ -131,6 +131,8 @@ private:
     QPointer<CInitNignxObject> m_pInitNginxObject;
     QPointer<CInitUpgradeServerObject> m_pInitUpgradeServerObject;
     bool m_bInitPlugin = false;
+    // Why start-up must end before any login window (a key file that cannot be used); empty otherwise.
+    QString m_strStartRefusal;
     tessel::CSystemManagerDelegate* m_pSystemManagerDelegate = nullptr;
     tessel::CLocalDataManagerDelegate* m_pLocalDataManagerDelegate = nullptr;
     tessel::CGroupManagerDeletage* m_pGroupManagerDelegate = nullptr;

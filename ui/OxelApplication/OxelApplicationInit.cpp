@@ -13,6 +13,7 @@
 #include "controller/Plugin/SMSManagerDeletage.h"
 #include "controller/Plugin/SystemManagerDelegate.h"
 #include "logical/ACCEventManage/CrossDeviceAlarmListener.h"
+#include "logical/Common/DamagedFiles.h"
 #include "logical/Common/EncpyLoader.h"
 #include "logical/Common/TimePrint.h"
 #include "logical/InterfaceSet.h"
@@ -29,6 +30,7 @@
 #include "ui/OxelApplication/InputLockFilter.h"
 #include "ui/OxelApplication/OxelApplicationLog.h"
 #include "ui/OxelApplication/StartUpObject.h"
+#include "ui/OxelApplication/StartupFiles.h"
 #include "ui/OxelApplication/TesselEventFilter.h"
 #include "ui/OxelApplication/UpgradeServer/InitUpgradeServerObject.h"
 #include "ui/OxelApplication/UpgradeServer/UpgradeServerConfigHelper.h"
@@ -36,7 +38,6 @@
 
 #include <Gantrel/Gantrel.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
-#include <OxelGUIToolkit/GenericDS.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SplashScreen.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -186,6 +187,20 @@ bool COxelApplication::Init()
                                                      QPixmap());
         return false;
     }
+    if (!m_strStartRefusal.isEmpty())
+    {
+        STARTUP_LOG("LoadConfigFile refused the key file.");
+        OxelGUIToolkit::CWarningDlg::ShowMessageInfo(GetWindowTitle(), m_strStartRefusal, nullptr, QPixmap());
+        return false;
+    }
+    if (!lockError().isEmpty())
+    {
+        // Not another client: the lock file itself. Without it a second client could share the databases.
+        STARTUP_LOG("The single-instance lock file cannot be used.");
+        OxelGUIToolkit::CWarningDlg::ShowMessageInfo(
+            GetWindowTitle(), tr("The client cannot start: %1.").arg(lockError()), nullptr, QPixmap());
+        return false;
+    }
     if (!IsAvailableDesktop() &&
         OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
             GetWindowTitle(), tr("Display resolution less than 1024*768,are you sure to start the program?"), nullptr,
@@ -206,6 +221,11 @@ bool COxelApplication::Init()
     if (!InitLogical())
     {
         STARTUP_LOG("InitLogical Failed.");
+        OxelGUIToolkit::CWarningDlg::ShowMessageInfo(
+            GetWindowTitle(),
+            tr("The client's services could not be started, so the client ends.\nThe reason is in the log %1.")
+                .arg(QCoreApplication::applicationDirPath() + QStringLiteral("/log/client.log")),
+            nullptr, QPixmap());
         return false;
     }
     STARTUP_LOG("InitLogical Success.");
@@ -255,14 +275,28 @@ bool COxelApplication::Init()
         }
     }
     OxelGUIToolkit::CUiSingleton<CConfigUpgradeManager>::Instance()->ClearDESetupMaintain();
+    for (const QString& notice : tessel::CDamagedFiles::TakeNotices())
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(notice,
+                                                                                                             nullptr);
+    }
     return true;
 }
 
 bool COxelApplication::LoadConfigFile()
 {
     comm_method::CTimePrint timer("LoadConfigFile", kTimerTag, kTimerThreshold);
+    // A key file that cannot be used stops here: nothing may write under a key that differs from the
+    // one the data was written with.
+    if (!CStartupFiles::CheckKeyFile(m_strStartRefusal))
+    {
+        return true;
+    }
+    CStartupFiles::CheckXmlFile(QStringLiteral("Setup.xml"));
+    CStartupFiles::CheckXmlFile(QStringLiteral("config2.xml"));
     QString message;
     OxelGUIToolkit::CUiSingleton<CConfigUpgradeManager>::Instance()->CheckAndUpgradeConfig(message);
+    CStartupFiles::KeepKeyFileCopy();
     OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->LoadConfigXml(
         OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
     tessel::EncpyLoader::Instance()->LoadKeyXml(OxelGUIToolkit::GetTargetPathFile(QStringLiteral("config2.xml")));
@@ -273,19 +307,24 @@ bool COxelApplication::LoadConfigFile()
 void COxelApplication::CheckAndGenerateCustomWidgetLayoutConfig()
 {
     const QString path = OxelGUIToolkit::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"));
-    bool usable = false;
-    if (QFile::exists(path))
+    // An unreadable file is the operator's layouts all the same: it is left as it is. A damaged one is
+    // set aside, never deleted, before a new one is written.
+    QString reason;
+    switch (tessel::CDamagedFiles::CheckXml(path, &reason))
     {
-        OxelGUIToolkit::CGenericDS document;
-        usable = document.LoadXML(path);
-        if (!usable)
-        {
-            QFile::remove(path);
-        }
-    }
-    if (usable)
-    {
+    case tessel::CDamagedFiles::State::Usable:
         return;
+    case tessel::CDamagedFiles::State::Unreadable:
+        tessel::CDamagedFiles::ReportUnreadable(path, reason);
+        return;
+    case tessel::CDamagedFiles::State::Damaged:
+        if (tessel::CDamagedFiles::SetAside(path, reason).isEmpty())
+        {
+            return;
+        }
+        break;
+    case tessel::CDamagedFiles::State::Missing:
+        break;
     }
     // An installation without the folder would otherwise never get the file.
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -334,9 +373,17 @@ bool COxelApplication::InitDatabase()
     }
 
     // The operation owns the implementation.
-    Vistrel::CDBCheckOperation operation(new tessel::CDBCheckImpl());
+    auto* check = new tessel::CDBCheckImpl();
+    Vistrel::CDBCheckOperation operation(check);
     if (operation.Exec() != 0)
     {
+        // Never a silent end: the operator learns which file and why. The files are left as they are.
+        const QString folder = QString::fromStdString(Tamber::FileUtil::GetCurExeDirUtf8());
+        OxelGUIToolkit::CWarningDlg::ShowMessageInfo(
+            GetWindowTitle(),
+            tr("The databases cannot be used, so the client ends.\n%1\nFolder: %2\nThe files were left as they are.")
+                .arg(check->GetLastErrorMsg(), folder),
+            nullptr, QPixmap());
         return false;
     }
     Tamber::CSingleton<tessel::CDataBaseBackup>::Instance()->Init();

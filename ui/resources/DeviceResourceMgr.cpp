@@ -1,9 +1,13 @@
 #include "ui/resources/DeviceResourceMgr.h"
 
+#include "logical/Entity/GroupManager.h"
+
 #include "ui/resources/DeviceResourceModel.h"
 #include "ui/resources/DeviceTypeImages.h"
 
 #include "ui_DeviceResourceMgr.h"
+
+#include <Tamber/Singleton.h>
 
 #include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QHeaderView>
@@ -67,7 +71,13 @@ void CDeviceResourceMgr::showEvent(QShowEvent* event)
     {
         const QModelIndex first = m_pModel->index(0, 0);
         m_bFirstShown = true;
-        emit SignalShowDeviceFram(&first);
+        // No device type at the top means no device plug-in loaded; while the tree holds cameras that is a
+        // plug-in that failed (named in a notice), not a first setup to ask a device type for.
+        const bool noDeviceType = m_pModel->GetItemTypeByIndex(first) == -1;
+        if (!noDeviceType || Tamber::CSingleton<tessel::CGroupManager>::Instance()->GetCurrentCameraCount() == 0)
+        {
+            emit SignalShowDeviceFram(&first);
+        }
     }
     QFrame::showEvent(event);
 }

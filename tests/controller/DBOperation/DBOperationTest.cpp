@@ -29,6 +29,8 @@
 namespace
 {
 using tessel::DBSchema::Database;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 class DBOperationTest : public tessel::test::CAppFolderTest
 {
@@ -88,7 +90,9 @@ TEST_F(DBOperationTest, CheckRefusesADatabaseThatCannotBeOpened)
     auto* impl = new tessel::CDBCheckImpl;
     Vistrel::CDBCheckOperation operation(impl);
     EXPECT_NE(operation.Exec(), 0);
-    EXPECT_EQ(impl->GetLastErrorMsg().toStdString(), "Failed to open database System.");
+    // The fixed text, then what SQLite says of the file, with its path.
+    EXPECT_THAT(impl->GetLastErrorMsg().toStdString(), StartsWith("Failed to open database System. "));
+    EXPECT_THAT(impl->GetLastErrorMsg().toStdString(), HasSubstr(PathOf("System")));
     // Entity came first and is ready; nothing after the failure ran.
     EXPECT_EQ(TableCount(*Tamber::CSingleton<tessel::CEntityDBConn>::Instance()),
               static_cast<int>(tessel::DBSchema::Tables(Database::Entity).size()));
@@ -106,7 +110,8 @@ TEST_F(DBOperationTest, CheckRefusesAFileThatIsNoDatabase)
     WriteFile("Entity", std::string(4096, 'x'));
     tessel::CDBCheckImpl impl;
     EXPECT_FALSE(impl.CheckDBExisted());
-    EXPECT_EQ(impl.GetLastErrorMsg().toStdString(), "Failed to open database Entity.");
+    EXPECT_THAT(impl.GetLastErrorMsg().toStdString(), StartsWith("Failed to open database Entity. "));
+    EXPECT_THAT(impl.GetLastErrorMsg().toStdString(), HasSubstr("file is not a database: " + PathOf("Entity")));
     EXPECT_FALSE(Exists("System"));
 }
 
@@ -160,6 +165,8 @@ TEST_F(DBOperationTest, RevertDefaultDBRemovesEntityAndSystemAndKeepsLocal)
 namespace tessel::test
 {
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace
 {
@@ -290,7 +297,7 @@ TEST_P(ResetFlagTest, ResetsOnceAndKeepsARequestThatWasNotDone)
     }
     else
     {
-        EXPECT_EQ(error.toStdString(), "Failed to open database Entity.");
+        EXPECT_THAT(error.toStdString(), StartsWith("Failed to open database Entity. "));
         EXPECT_FALSE(Exists("System")) << "System was removed and the check stopped before it";
     }
 }
@@ -338,7 +345,15 @@ TEST_P(CheckOrderTest, TheFirstFailureEndsTheCheck)
     {
         expected.replace(path, 6, PathOf("maintain/NetSys.db.benchmark"));
     }
-    EXPECT_EQ(error.toStdString(), expected);
+    // A database that cannot be opened: the fixed text comes first, SQLite's reason after it.
+    if (expected.rfind("Failed to open database", 0) == 0)
+    {
+        EXPECT_THAT(error.toStdString(), StartsWith(expected + " "));
+    }
+    else
+    {
+        EXPECT_EQ(error.toStdString(), expected);
+    }
     EXPECT_EQ(Checked(), c.checked);
     std::vector<std::string> names = Journal::Names();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Dovrel::CResourceSysParser::GetVersion") > 0,

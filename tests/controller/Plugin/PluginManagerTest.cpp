@@ -294,22 +294,22 @@ TEST_F(PluginManagerTest, TheFirstPluginToNameADatabaseKeepsIt)
     EXPECT_EQ(Plugins()->FindDBOperation("Shared"), nullptr);
 }
 
-TEST_F(PluginManagerTest, NodesBindThroughTheirOwnPluginAndOnlyUnknownElementsAreDeleted)
+TEST_F(PluginManagerTest, NodesBindThroughTheirOwnPluginAndUnknownCamerasStayUnbound)
 {
     AddChannel("ch1", 1);
     const GroupRef group = NewGroup("G");
     const unsigned int groupId = group->GetID();
     Manager()->UninitManager();
     CameraSession::Insert(Row(1, groupId, "norv-plugin", "ch1"));  // known: bound
-    CameraSession::Insert(Row(2, groupId, "norv-plugin", "gone")); // its manager knows it no more: deleted
+    CameraSession::Insert(Row(2, groupId, "norv-plugin", "gone")); // its manager knows it no more: kept, offline
     CameraSession::Insert(Row(3, groupId, "other-plugin", "ch1")); // no such manager loaded: kept, unbound
 
     Start(ManagerEntry("FakeManagerNorv.so"));
 
     const GroupRef loaded = Manager()->FindGroupByID(groupId);
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(CameraIDs(loaded), (std::vector<unsigned int>{1, 3}));
-    EXPECT_EQ(RowCount("Camera"), 2);
+    EXPECT_EQ(CameraIDs(loaded), (std::vector<unsigned int>{1, 2, 3}));
+    EXPECT_EQ(RowCount("Camera"), 3);
     EXPECT_EQ(m_norv.Outstanding(), 1u); // camera 1 holds its channel
     EXPECT_THAT(Messages("ERROR"),
                 ElementsAre("Failed to find IAbstractChannel from plugin, IAbstractChannel guid: gone, plugin id: "
@@ -456,7 +456,8 @@ std::vector<NodeKind> MakerKinds()
 
 // One node of every kind in a group, stored by an earlier run: at the start each node whose plug-in offers
 // its element is bound to it, in the kinds' order; a node whose element is gone is deleted with its error
-// line; a node whose plug-in is not loaded keeps its row and place, unbound.
+// line, except cameras, alarm inputs and alarm outputs, which stay unbound (offline) until the operator
+// deletes them; a node whose plug-in is not loaded keeps its row and place, unbound.
 TEST_F(PluginManagerTest, AtTheStartEveryNodeOfEveryKindBindsToTheElementItsPluginOffers)
 {
     const std::vector<NodeKind> kinds = MakerKinds();
@@ -482,7 +483,7 @@ TEST_F(PluginManagerTest, AtTheStartEveryNodeOfEveryKindBindsToTheElementItsPlug
     const unsigned int groupId = group->GetID();
     Manager()->UninitManager();
     CameraSession::Insert(Row(1, groupId, "norv-plugin", "ch1"));  // bound by GUID
-    CameraSession::Insert(Row(2, groupId, "norv-plugin", "gone")); // deleted
+    CameraSession::Insert(Row(2, groupId, "norv-plugin", "gone")); // kept, offline
     CameraSession::Insert(Row(3, groupId, "other-plugin", "ch1")); // kept
     CameraInfo transportRow = Row(4, groupId, "remote-plugin", "");
     transportRow.iChannelID = 601; // the transport manager's
@@ -504,14 +505,14 @@ TEST_F(PluginManagerTest, AtTheStartEveryNodeOfEveryKindBindsToTheElementItsPlug
 
     const GroupRef loaded = Manager()->FindGroupByID(groupId);
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(CameraIDs(loaded), (std::vector<unsigned int>{1, 3, 4, 5}));
-    EXPECT_EQ(RowCount("Camera"), 4);
+    EXPECT_EQ(CameraIDs(loaded), (std::vector<unsigned int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(RowCount("Camera"), 5);
     std::vector<int> channelNos;
     for (unsigned int id : CameraIDs(loaded))
     {
         channelNos.push_back(Manager()->FindCameraByID(id)->GetChannelNo());
     }
-    EXPECT_EQ(channelNos, (std::vector<int>{1, -1, 7, 8}));
+    EXPECT_EQ(channelNos, (std::vector<int>{1, -1, -1, 7, 8}));
     EXPECT_EQ(m_transport.Outstanding(), 1u);
     EXPECT_EQ(m_quelt.Outstanding(), 1u);
 
@@ -521,9 +522,11 @@ TEST_F(PluginManagerTest, AtTheStartEveryNodeOfEveryKindBindsToTheElementItsPlug
     for (const NodeKind& kind : kinds)
     {
         SCOPED_TRACE(kind.name);
-        const std::vector<unsigned int> expectedIds = std::string(kind.table) == "RegionNode"
-                                                          ? std::vector<unsigned int>{1, 3, 4}
-                                                          : std::vector<unsigned int>{1, 3};
+        const std::string table = kind.table;
+        const bool keptOffline = table == "AlarmInputNode" || table == "AlarmOutputNode";
+        const std::vector<unsigned int> expectedIds = table == "RegionNode" ? std::vector<unsigned int>{1, 3, 4}
+                                                      : keptOffline         ? std::vector<unsigned int>{1, 2, 3}
+                                                                            : std::vector<unsigned int>{1, 3};
         EXPECT_EQ(kind.ids(groupId), expectedIds);
         EXPECT_EQ(RowCount(kind.table), static_cast<int>(expectedIds.size()));
         EXPECT_EQ(kind.answer(1), kind.number);

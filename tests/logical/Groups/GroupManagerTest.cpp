@@ -55,6 +55,21 @@ TEST_F(GroupManagerTest, GroupPositionsRenumberAndReachTheTableAtShutDown)
     EXPECT_EQ(Column("Grouping", d, "ID"), "<no row>");
 }
 
+// A run that ends without a clean exit keeps the order: each creation and move stores the positions.
+TEST_F(GroupManagerTest, GroupPositionsReachTheTableWhenCreatedAndMoved)
+{
+    const unsigned int a = NewGroup("A")->GetID();
+    const unsigned int b = NewGroup("B")->GetID();
+    const unsigned int c = NewGroup("C", 0)->GetID(); // C A B
+    EXPECT_EQ(Column("Grouping", c, "Sequence"), "0");
+    EXPECT_EQ(Column("Grouping", a, "Sequence"), "1");
+    EXPECT_EQ(Column("Grouping", b, "Sequence"), "2");
+    ASSERT_TRUE(Manager()->ChangeGroupOrder(c, 99)); // A B C
+    EXPECT_EQ(Column("Grouping", a, "Sequence"), "0");
+    EXPECT_EQ(Column("Grouping", b, "Sequence"), "1");
+    EXPECT_EQ(Column("Grouping", c, "Sequence"), "2");
+}
+
 TEST_F(GroupManagerTest, CreateGroupRefusesTakenNamesWhateverTheFlagAndAFullTree)
 {
     Tamber::CSingleton<tessel::CCustomConfig>::Instance()->Init(3, kKeep, kKeep, kKeep, kKeep, kKeep, nullptr);

@@ -11,8 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -178,6 +186,11 @@ TEST_F(SmtpClientTest, SendsAMessageWithItsAttachmentAfterLoggingIn)
     EXPECT_TRUE(headers.contains("From: client@site.example"));
     EXPECT_TRUE(headers.contains("To: first@site.example, third@site.example"));
     EXPECT_TRUE(headers.contains("MIME-Version: 1.0"));
+    const int idAt = headers.indexOf("\r\nMessage-ID: <");
+    ASSERT_GE(idAt, 0) << headers.constData();
+    const QByteArray messageId = headers.mid(idAt + 15, headers.indexOf('>', idAt) - idAt - 15);
+    EXPECT_TRUE(messageId.endsWith("@site.example")) << messageId.constData();
+    EXPECT_GT(messageId.size(), static_cast<int>(std::strlen("@site.example")) + 30);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].content, "Email test send successful.");
     EXPECT_TRUE(parts[1].headers.contains("filename=\"Test attachment name.txt\"")) << parts[1].headers.constData();
@@ -269,6 +282,94 @@ TEST_F(SmtpClientTest, AServerThatNeverGreetsIsATimeout)
     EXPECT_EQ(Send(server.Port(), account, {"first@site.example"}), NET_UTILS_ERROR_TIMEOUT);
     EXPECT_TRUE(server.Verbs().empty());
     server.ReleaseGreeting();
+}
+
+// A server of raw bytes on loopback: it writes its script, then one more byte per tick, until the client
+// goes or the test ends.
+class CRawServer
+{
+public:
+    CRawServer(std::string script, bool drip) : m_script(std::move(script)), m_drip(drip)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(m_listener, 1) == 0 &&
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        {
+            m_port = ntohs(address.sin_port);
+        }
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~CRawServer()
+    {
+        m_stop = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    unsigned short Port() const { return m_port; }
+
+private:
+    void Serve()
+    {
+        const int client = ::accept(m_listener, nullptr, nullptr);
+        if (client < 0)
+        {
+            return;
+        }
+        bool open = ::send(client, m_script.data(), m_script.size(), MSG_NOSIGNAL) >= 0;
+        while (open && m_drip && !m_stop)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            open = ::send(client, "x", 1, MSG_NOSIGNAL) == 1;
+        }
+        while (!m_stop && open)
+        {
+            char buffer[256];
+            open = ::recv(client, buffer, sizeof(buffer), 0) > 0;
+        }
+        ::close(client);
+    }
+
+    std::string m_script;
+    bool m_drip;
+    int m_listener = -1;
+    unsigned short m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// One byte now and then, never a line end: the whole exchange has a deadline, not each wait alone.
+TEST_F(SmtpClientTest, AServerThatDripsBytesIsATimeoutWithinTheDeadline)
+{
+    CRawServer server("220 ", true);
+    tagNET_UTILS_SMTP_PARAM param = ParamFor(server.Port(), Account{});
+    param.dwConnectTimeout = 1000;
+    param.dwRecvTimeout = 300;
+    const int handle = NET_SMTPCLIENT_Create(&param);
+    ASSERT_NE(handle, -1);
+    tessel::test::CScopeGuard destroy([handle] { NET_SMTPCLIENT_Destroy(handle); });
+    ASSERT_TRUE(NET_SMTPCLIENT_AddRecipient(handle, 0, "first@site.example", 0));
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(NET_SMTPCLIENT_SendMail(handle, 0, 0));
+    EXPECT_EQ(NET_UTILS_GetLastError(), NET_UTILS_ERROR_TIMEOUT);
+    // 1 s to connect and 8 receive timeouts of 0.3 s; the line limit alone would allow 200 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST_F(SmtpClientTest, AReplyLargerThanAnyServerSendsIsRefused)
+{
+    std::string greeting;
+    for (int i = 0; i < 8; ++i)
+    {
+        greeting += "220-" + std::string(4000, 'a') + "\r\n";
+    }
+    greeting += "220 ready\r\n";
+    CRawServer server(greeting, false);
+    EXPECT_EQ(Send(server.Port(), Account{}, {"first@site.example"}), NET_UTILS_ERROR_PROTOCOL);
 }
 
 TEST_F(SmtpClientTest, AnUnverifiedCertificateGetsNeitherPasswordNorMessage)

@@ -71,5 +71,61 @@ TEST_F(GenericDSTest, ANullHandleBuildsNothing)
     EXPECT_FALSE(none.SetAttribute("Name", "value"));
     EXPECT_FALSE(none.SaveXML(Path()));
 }
+std::string Nested(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+    {
+        text += "<a>";
+    }
+    for (int i = 0; i < depth; ++i)
+    {
+        text += "</a>";
+    }
+    return text;
+}
+
+// The DOM parser recurses per level; past the bound a file is refused before it gets there.
+TEST_F(GenericDSTest, ADocumentNestedPastTheBoundIsRefusedAndOneAtTheBoundLoads)
+{
+    CGenericDS document;
+    WriteFile("tree.xml", Nested(256));
+    EXPECT_TRUE(document.LoadXML(Path()));
+    WriteFile("tree.xml", Nested(257));
+    EXPECT_FALSE(document.LoadXML(Path()));
+    EXPECT_TRUE(document.IsNull());
+    WriteFile("tree.xml", Nested(200000));
+    EXPECT_FALSE(document.LoadXML(Path()));
+    // Markup that opens no element does not count.
+    std::string opens;
+    for (int i = 0; i < 300; ++i)
+    {
+        opens += "<a>";
+    }
+    WriteFile("tree.xml", "<?xml version=\"1.0\"?><!-- " + opens + " --><r x=\"a/>b\" y='>'><![CDATA[" + opens +
+                              "]]><e/><e></e></r>");
+    EXPECT_TRUE(document.LoadXML(Path()));
+    EXPECT_EQ(document.GetChildrenCount(), 2);
+}
+
+TEST_F(GenericDSTest, ChildrenReadInOrderAndOutOfOrderAfterAChange)
+{
+    CGenericDS root;
+    ASSERT_TRUE(root.CreateASRoot("Root"));
+    for (int i = 0; i < 5; ++i)
+    {
+        root.CreateChild(QString("C%1").arg(i));
+    }
+    EXPECT_EQ(root.GetChild(3).GetName(), "C3");
+    EXPECT_EQ(root.GetChild(4).GetName(), "C4");
+    EXPECT_EQ(root.GetChild(1).GetName(), "C1");
+    EXPECT_TRUE(root.GetChild(-1).IsNull());
+    EXPECT_TRUE(root.GetChild(5).IsNull());
+    root.CreateChild("C5");
+    EXPECT_EQ(root.GetChild(5).GetName(), "C5");
+    ASSERT_TRUE(root.SetValue("text"));
+    EXPECT_TRUE(root.GetChild(2).IsNull());
+    EXPECT_EQ(root.GetChildrenCount(), 0);
+}
 } // namespace
 } // namespace tessel::test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -96,6 +97,19 @@ TEST_F(QtSingleApplicationTest, SecondProcessOfTheSameIdSeesTheFirstRunning)
     // Once the first instance has ended, a new start is the first again.
     DropApp();
     EXPECT_EQ(RunHelper({"probe", kId}), 0);
+}
+
+// A lock file that cannot be used is no running instance: the reason names the file.
+TEST_F(QtSingleApplicationTest, ALockFileThatCannotBeUsedIsReportedNotTakenForAnotherInstance)
+{
+    SharedTools::QtLocalPeer probe(nullptr, kId);
+    ASSERT_TRUE(QDir().mkpath(probe.lockFilePath()));
+    EXPECT_FALSE(App().isRunning(-1));
+    EXPECT_TRUE(App().lockError().startsWith("cannot use the lock file " + probe.lockFilePath() + ": "))
+        << App().lockError().toStdString();
+    ASSERT_TRUE(QDir(probe.lockFilePath()).removeRecursively());
+    EXPECT_FALSE(App().isRunning(-1));
+    EXPECT_TRUE(App().lockError().isEmpty());
 }
 
 TEST_F(QtSingleApplicationTest, TheLockOfACrashedRunIsTakenOver)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -102,4 +105,35 @@ TEST_F(LogConfigureTest, SingletonInitLogWritesThroughTheFileUntilUninitLog)
     TLOG_INFO("Start", "InitLibxml2 Success.");
     log->UninitLog();
     EXPECT_EQ(ReadFile("client.log"), "Start InitLibxml2 Success.\n");
+}
+
+// A properties file the client cannot use never stops it: it logs with the built-in set-up beside the
+// file and says why.
+TEST_F(LogConfigureTest, OversizedPropertiesFileIsRefusedAndTheBuiltInSetUpWritesTheLog)
+{
+    std::string padded = "log4j.rootLogger=WARN, file\n";
+    padded.append(300 * 1024, '#');
+    padded += "\n";
+    WriteFile("client.log4cxx.properties", padded);
+    EXPECT_FALSE(Tamber::details::CLog::Configure(PathOf("client.log4cxx.properties")));
+    TLOG_INFO("Cfg", "still logged");
+    Tamber::details::CLog::Shutdown();
+    const std::string log = ReadFile("log/client.log");
+    EXPECT_NE(log.find("client.log4cxx.properties cannot be used (larger than 256 kB)"), std::string::npos) << log;
+    EXPECT_NE(log.find("still logged"), std::string::npos) << log;
+    EXPECT_EQ(ReadFile("client.log4cxx.properties"), padded);
+}
+
+TEST_F(LogConfigureTest, UnreadablePropertiesFileIsReportedNotThrown)
+{
+    if (::geteuid() == 0)
+    {
+        GTEST_SKIP() << "root reads a file of mode 000";
+    }
+    WriteFile("client.log4cxx.properties", "log4j.rootLogger=WARN, file\n");
+    ASSERT_EQ(::chmod(PathOf("client.log4cxx.properties").c_str(), 0), 0);
+    EXPECT_FALSE(Tamber::details::CLog::Configure(PathOf("client.log4cxx.properties")));
+    Tamber::details::CLog::Shutdown();
+    ::chmod(PathOf("client.log4cxx.properties").c_str(), 0600);
+    EXPECT_NE(ReadFile("log/client.log").find("cannot be used (Permission denied)"), std::string::npos);
 }

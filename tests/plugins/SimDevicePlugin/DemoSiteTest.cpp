@@ -167,16 +167,19 @@ TEST_F(SimSite, ARestartImportsNothingAndAttachesTheSameNodesOnline)
 
 TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
 {
-    // A fresh plug-in database over a tree that holds groups: the seed is stored, the tree gets nothing.
+    // A lost plug-in database under a tree that holds its nodes: no site under new GUIDs, and every node
+    // stays in the tree (offline) until the operator deletes it.
     Start();
+    const std::vector<unsigned int> ids = CameraIDs();
     Stop();
     ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf("EncodeDevice"))));
     Start(false);
     EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
                                           "Car Park Help Point", "Garden Cloud Camera"));
+    EXPECT_EQ(CameraIDs(), ids);
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
-    EXPECT_EQ(devices.size(), 7u);
+    EXPECT_TRUE(devices.empty());
 }
 
 TEST_F(SimSite, TheArchiveCVRRecordsTheSquareDomeOnItsFirstIPChannel)

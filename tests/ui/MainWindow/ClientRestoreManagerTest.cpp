@@ -12,6 +12,7 @@
 #include <OxelGUIToolkit/GenericDS.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
@@ -354,6 +355,24 @@ TEST_F(ClientRestoreManagerTest, FilesThatGiveNoRecords)
     Restore()->Clear();
     EXPECT_FALSE(Restore()->Load()) << "no file at all";
     EXPECT_TRUE(Readers().empty());
+}
+
+// A pass over the frames walks the children once: a huge file loads in seconds, not hours.
+TEST_F(ClientRestoreManagerTest, AHugeFileLoadsInLinearTime)
+{
+    const int frames = 200000;
+    std::string content = "<ClientRestoreConfig>";
+    for (int i = 0; i < frames; ++i)
+    {
+        content += "<Views Screen=\"0\"><View FrameID=\"F\"/></Views>";
+    }
+    content += "</ClientRestoreConfig>";
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(Reload(content));
+    EXPECT_LT(timer.elapsed(), 30000);
+    EXPECT_NE(Restore()->GetReaderProperty(frames - 1), nullptr);
+    EXPECT_EQ(Restore()->GetReaderProperty(frames), nullptr);
 }
 
 TEST_F(ClientRestoreManagerTest, ATabWithoutFrameIDStopsTheLoad)

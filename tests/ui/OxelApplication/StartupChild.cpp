@@ -34,6 +34,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 // app/main.cpp, compiled for this executable under another name.
@@ -86,7 +87,8 @@ void SaveScreen(const QString& name)
 void WatchTheRun()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
-    auto* elapsed = new QElapsedTimer();
+    // Shared with the slot: a run that ends before the main window leaves nothing behind.
+    auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     QObject::connect(timer, &QTimer::timeout,
                      [timer, elapsed]()
@@ -108,7 +110,6 @@ void WatchTheRun()
                                  continue;
                              }
                              timer->stop();
-                             delete elapsed;
                              auto* application = static_cast<Tessel::COxelApplication*>(QCoreApplication::instance());
                              Journal::Record("Test.MainWindowShown",
                                              QGuiApplication::overrideCursor() == nullptr ? 0 : 1);
@@ -133,7 +134,6 @@ void WatchTheRun()
                          if (elapsed->elapsed() > 90000)
                          {
                              timer->stop();
-                             delete elapsed;
                              Journal::Record("Test.NoMainWindow");
                              QCoreApplication::exit(0);
                          }
@@ -166,6 +166,12 @@ void Script(const std::string& scenario)
     else if (scenario == kDeviceLibraryRefuses)
     {
         DaxoSim::Fail(DaxoSim::Call::Init);
+        // The message that says why the client ends.
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    }
+    else if (scenario == kDatabaseFails)
+    {
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     }
 }
 
@@ -193,8 +199,11 @@ int RunClient(const std::string& scenario, int argc, char** argv)
     std::vector<std::string> shown;
     for (const OxelGUIToolkitSim::Shown& item : OxelGUIToolkitSim::ShownItems())
     {
+        // One line per item: line breaks of a text are written as "\\n".
+        QString text = item.text;
+        text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
         shown.push_back(std::to_string(static_cast<int>(item.kind)) + "|" + item.title.toStdString() + "|" +
-                        item.text.toStdString());
+                        text.toStdString());
     }
     WriteLines(kShownFile, shown);
     return result;

@@ -9,6 +9,8 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+#include <sqlite3.h>
+
 #include <gmock/gmock.h>
 
 #include <spawn.h>
@@ -17,9 +19,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <string>
@@ -33,8 +37,10 @@ namespace tessel::test
 namespace
 {
 using namespace startup;
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 namespace fs = std::filesystem;
 
@@ -97,8 +103,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_folder = fs::path(pattern);
         const fs::path bin = ExecutableFolder() / ".." / "bin";
-        for (const char* name :
-             {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "checkport.bat", "maintain", "plugins"})
+        for (const char* name : {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "SimQueltPlugin.so",
+                                 "checkport.bat", "maintain", "plugins"})
         {
             ASSERT_TRUE(fs::exists(bin / name)) << name;
             fs::copy(bin / name, m_folder / name, fs::copy_options::recursive);
@@ -489,31 +495,365 @@ TEST_P(FailedStartTest, EndsWithMinusOneAfterTheShutDownAndBuildsNoMainWindow)
     }
     else
     {
-        EXPECT_THAT(Shown(), ElementsAreArray({std::string(row.shown)}));
+        // Messages that name a file or folder go on after the fixed start.
+        EXPECT_THAT(Shown(), ElementsAre(StartsWith(row.shown)));
     }
 }
 
 // Kinds as the toolkit's record numbers them: 0 dialog, 1 question, 2 message.
 INSTANTIATE_TEST_SUITE_P(
     Rows, FailedStartTest,
-    ::testing::Values(FailedStart{kSecondInstance,
-                                  "InitGuiToolKit Success.",
-                                  "CDBCheckOperation::Exec",
-                                  "2|Tessel|Client is already running.",
-                                  {}},
-                      FailedStart{kSmallScreen,
-                                  "InitGuiToolKit Success.",
-                                  "CDBCheckOperation::Exec",
-                                  "1|Tessel|Display resolution less than 1024*768,are you sure to start the program?",
-                                  {{"QT_QPA_PLATFORM", "offscreen"}}},
-                      FailedStart{kDatabaseFails, "InitDatabase Failed.", "DAXO_Init", "", {}},
-                      FailedStart{kDeviceLibraryRefuses, "InitLogical Failed.", "SetMessageInfo", "", {}},
-                      FailedStart{
-                          kLoginCancelled, "ShowLogin Failed.", "SetMessageInfo", "0|Register Administrator|", {}}),
+    ::testing::Values(
+        FailedStart{kSecondInstance,
+                    "InitGuiToolKit Success.",
+                    "CDBCheckOperation::Exec",
+                    "2|Tessel|Client is already running.",
+                    {}},
+        FailedStart{kSmallScreen,
+                    "InitGuiToolKit Success.",
+                    "CDBCheckOperation::Exec",
+                    "1|Tessel|Display resolution less than 1024*768,are you sure to start the program?",
+                    {{"QT_QPA_PLATFORM", "offscreen"}}},
+        FailedStart{kDatabaseFails,
+                    "InitDatabase Failed.",
+                    "DAXO_Init",
+                    "2|Tessel|The databases cannot be used, so the client ends.\\nFailed to open database "
+                    "Entity.",
+                    {}},
+        FailedStart{kDeviceLibraryRefuses,
+                    "InitLogical Failed.",
+                    "SetMessageInfo",
+                    "2|Tessel|The client's services could not be started, so the client ends.",
+                    {}},
+        FailedStart{kLoginCancelled, "ShowLogin Failed.", "SetMessageInfo", "0|Register Administrator|", {}}),
     [](const ::testing::TestParamInfo<FailedStart>& info)
     {
         std::string name = info.param.scenario;
         name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name;
+    });
+
+// The start-up file matrix: a used folder (administrator registered with automatic login, the demo site
+// imported, a window layout saved), then one file at a time made unusable, and the client started again.
+// Every run ends with the main window or with a message naming the file, within the time limit, and
+// nothing the operator had is lost: the damaged file is kept (in place or under maintain/), every other
+// file is as it was, and no database table of another file lost rows.
+enum class Damage
+{
+    Empty,
+    Half,
+    Random,
+    Deep,
+    Huge,
+    Unreadable
+};
+
+const char* NameOf(Damage damage)
+{
+    switch (damage)
+    {
+    case Damage::Empty:
+        return "empty";
+    case Damage::Half:
+        return "half";
+    case Damage::Random:
+        return "random";
+    case Damage::Deep:
+        return "deep";
+    case Damage::Huge:
+        return "huge";
+    case Damage::Unreadable:
+        return "unreadable";
+    }
+    return "";
+}
+
+struct MatrixFile
+{
+    const char* name;
+    bool xml;
+    bool database;
+    // What a notice after login names when the file is cut, random or nested deep; empty: none asked.
+    const char* notice;
+};
+
+// Files that every start of the client writes again (the window layout at exit, the configuration) and
+// logs; the others must come out of a run as they went in.
+const std::vector<std::string> kRewrittenEachRun = {"Setup.xml", "ClientRestore.xml", "journal.txt", "log.txt",
+                                                    "shown.txt", "main.png",          "splash.png"};
+
+std::string Damaged(const std::string& original, Damage damage, bool xml)
+{
+    switch (damage)
+    {
+    case Damage::Empty:
+        return std::string();
+    case Damage::Half:
+        return original.substr(0, original.size() / 2);
+    case Damage::Random:
+    {
+        std::string bytes(std::max<std::size_t>(original.size(), 4096), '\0');
+        unsigned int state = 12345u;
+        for (char& byte : bytes)
+        {
+            state = state * 1103515245u + 12345u;
+            byte = static_cast<char>(state >> 16);
+        }
+        return bytes;
+    }
+    case Damage::Deep:
+    {
+        std::string text = "<?xml version=\"1.0\"?>";
+        for (int i = 0; i < 200000; ++i)
+        {
+            text += "<a>";
+        }
+        for (int i = 0; i < 200000; ++i)
+        {
+            text += "</a>";
+        }
+        return text;
+    }
+    case Damage::Huge:
+    {
+        // The content kept, padded to about 50 MB: white space for XML, zero bytes after a database.
+        std::string text = original;
+        const std::size_t pad = 50u * 1024u * 1024u;
+        if (xml)
+        {
+            const std::size_t close = text.rfind("</");
+            text.insert(close == std::string::npos ? text.size() : close, std::string(pad, ' '));
+        }
+        else
+        {
+            text.append(pad, '\0');
+        }
+        return text;
+    }
+    case Damage::Unreadable:
+        return original;
+    }
+    return original;
+}
+
+// Row counts per table of a database file; empty when it cannot be read.
+std::map<std::string, long long> TableRows(const fs::path& path)
+{
+    std::map<std::string, long long> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    {
+        sqlite3_close(db);
+        return rows;
+    }
+    std::vector<std::string> tables;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &statement, nullptr) ==
+        SQLITE_OK)
+    {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+        {
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+    }
+    sqlite3_finalize(statement);
+    for (const std::string& table : tables)
+    {
+        const std::string sql = "SELECT COUNT(*) FROM \"" + table + "\"";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+        {
+            rows[table] = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+class StartupMatrixTest : public StartupRunTest, public ::testing::WithParamInterface<MatrixFile>
+{
+protected:
+    std::map<std::string, std::string> Files(const fs::path& folder) const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+        {
+            const std::string relative = fs::relative(entry.path(), folder).string();
+            if (entry.is_regular_file() && relative.rfind("plugins/", 0) != 0 && relative.rfind("runtime/", 0) != 0)
+            {
+                std::ifstream in(entry.path(), std::ios::binary);
+                files[relative] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        }
+        return files;
+    }
+
+    void Restore(const fs::path& used) const
+    {
+        fs::remove_all(m_folder);
+        fs::copy(used, m_folder, fs::copy_options::recursive);
+        for (const char* name : {kLogFile, kJournalFile, kShownFile})
+        {
+            fs::remove(m_folder / name);
+        }
+    }
+};
+
+TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothing)
+{
+    const MatrixFile& file = GetParam();
+    // A temporary folder of its own keys the exit channel apart from other runs: the entries run side by side.
+    const fs::path temporary = m_folder.string() + "-tmp";
+    fs::create_directories(temporary);
+    const std::map<std::string, std::string> environment = {{"TMPDIR", temporary.string()}};
+    ASSERT_EQ(Run(kFirstStartWithAutoLogin, environment), 0);
+    std::ofstream(m_folder / "config2.xml") << "<Config><EP_SOLUTION>0</EP_SOLUTION></Config>\n";
+    const fs::path used = m_folder.string() + "-used";
+    CScopeGuard removeUsed(
+        [&]()
+        {
+            std::error_code ignored;
+            fs::permissions(m_folder / file.name, fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::replace, ignored);
+            fs::remove_all(used, ignored);
+            fs::remove_all(temporary, ignored);
+        });
+    fs::remove_all(used);
+    fs::copy(m_folder, used, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::exists(used / file.name)) << file.name;
+    const std::map<std::string, std::string> before = Files(used);
+    std::map<std::string, std::map<std::string, long long>> rowsBefore;
+    for (const char* database : {"Entity", "System", "Local", "EncodeDevice"})
+    {
+        rowsBefore[database] = TableRows(used / database);
+        ASSERT_FALSE(rowsBefore[database].empty()) << database;
+    }
+    const std::string original = before.at(file.name);
+
+    std::vector<Damage> damages = {Damage::Empty, Damage::Half, Damage::Random, Damage::Huge, Damage::Unreadable};
+    if (file.xml)
+    {
+        damages.insert(damages.begin() + 3, Damage::Deep);
+    }
+    for (Damage damage : damages)
+    {
+        SCOPED_TRACE(std::string(file.name) + " " + NameOf(damage));
+        if (damage == Damage::Unreadable && ::geteuid() == 0)
+        {
+            std::cout << "[ SKIPPED  ] " << file.name << " unreadable: root reads a file of mode 000\n";
+            continue;
+        }
+        Restore(used);
+        const std::string content = Damaged(original, damage, file.xml);
+        std::ofstream(m_folder / file.name, std::ios::binary | std::ios::trunc) << content;
+        if (damage == Damage::Unreadable)
+        {
+            fs::permissions(m_folder / file.name, fs::perms::none, fs::perm_options::replace);
+        }
+
+        const int result = Run(kLaterStart, environment);
+        if (damage == Damage::Unreadable)
+        {
+            std::error_code ignored;
+            fs::permissions(m_folder / file.name, fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::replace, ignored);
+        }
+
+        // No crash (1000 and above), no hang (-1); the main window, or a message naming the file.
+        ASSERT_TRUE(result == 0 || result == 255) << "exit status " << result;
+        const std::vector<std::string> shown = Shown();
+        // An emptied user database is made anew, and the operator registers again: nothing in it to read.
+        const bool usersGone = std::string(file.name) == "System" && damage == Damage::Empty;
+        for (const std::string& line : shown)
+        {
+            EXPECT_TRUE(usersGone || line != "0|Register Administrator|")
+                << "registration over data the client cannot read";
+        }
+        if (result == 0)
+        {
+            EXPECT_EQ(Count(Journal(), "Test.MainWindowShown"), 1);
+        }
+        else if (usersGone)
+        {
+            // The registration the run declined is what it showed.
+            EXPECT_FALSE(shown.empty());
+        }
+        else
+        {
+            const bool named =
+                std::any_of(shown.begin(), shown.end(),
+                            [&](const std::string& line) {
+                                return line.rfind("2|", 0) == 0 &&
+                                       line.find(fs::path(file.name).filename().string()) != std::string::npos;
+                            });
+            EXPECT_TRUE(named) << "no message names " << file.name << "; shown: " << ::testing::PrintToString(shown);
+        }
+
+        if (result == 0 && *file.notice != '\0' &&
+            (damage == Damage::Half || damage == Damage::Random || damage == Damage::Deep))
+        {
+            const bool noticed =
+                std::any_of(shown.begin(), shown.end(),
+                            [&](const std::string& line)
+                            { return line.rfind("3|", 0) == 0 && line.find(file.notice) != std::string::npos; });
+            EXPECT_TRUE(noticed) << "no notice names " << file.notice << "; shown: " << ::testing::PrintToString(shown);
+        }
+
+        // The damaged content is kept: in place, or set aside under maintain/.
+        const std::map<std::string, std::string> after = Files(m_folder);
+        const std::string base = fs::path(file.name).filename().string();
+        // An emptied file held nothing to keep: the client may make it anew.
+        bool kept = content.empty() || (after.count(file.name) != 0 && after.at(file.name) == content);
+        for (const auto& [name, text] : after)
+        {
+            kept = kept || (name.rfind("maintain/" + base + ".damaged-", 0) == 0 && text == content);
+        }
+        const bool stillUsable = damage == Damage::Huge && after.count(file.name) != 0;
+        EXPECT_TRUE(kept || stillUsable) << "the damaged " << file.name << " is gone";
+        for (const auto& [name, text] : before)
+        {
+            if (name == file.name ||
+                std::find(kRewrittenEachRun.begin(), kRewrittenEachRun.end(), name) != kRewrittenEachRun.end() ||
+                rowsBefore.count(name) != 0 || name.rfind("maintain/", 0) == 0)
+            {
+                continue;
+            }
+            EXPECT_TRUE(after.count(name) != 0 && after.at(name) == text) << name << " changed or removed";
+        }
+        for (const auto& [database, tables] : rowsBefore)
+        {
+            if (database == file.name)
+            {
+                continue;
+            }
+            const std::map<std::string, long long> rows = TableRows(m_folder / database);
+            for (const auto& [table, count] : tables)
+            {
+                EXPECT_TRUE(rows.count(table) != 0 && rows.at(table) >= count)
+                    << database << "." << table << " lost rows: " << count << " before";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartupMatrixTest,
+    ::testing::Values(MatrixFile{"Setup.xml", true, false, "Setup.xml"},
+                      MatrixFile{"DESetup.xml", true, false, "DESetup.xml"},
+                      MatrixFile{"config2.xml", true, false, "config2.xml"},
+                      MatrixFile{"WidgetLayout/CustomWidgetLayout.xml", true, false, "CustomWidgetLayout.xml"},
+                      MatrixFile{"ClientRestore.xml", true, false, "ClientRestore.xml"},
+                      MatrixFile{"Plugin.xml", true, false, "Plugin.xml"}, MatrixFile{"Entity", false, true, ""},
+                      MatrixFile{"System", false, true, ""}, MatrixFile{"Local", false, true, ""},
+                      MatrixFile{"EncodeDevice", false, true, "SimDevicePlugin.so"},
+                      MatrixFile{"IdentifyStore.dat", false, false, ""}),
+    [](const ::testing::TestParamInfo<MatrixFile>& info)
+    {
+        std::string name = fs::path(info.param.name).filename().string();
+        name.erase(std::remove_if(name.begin(), name.end(),
+                                  [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }),
+                   name.end());
         return name;
     });
 } // namespace

@@ -297,6 +297,37 @@ TEST_F(ModulePagesTest, TheAddNodeOpensTheAddDialogAndTheTreeSelectsItsFirstRowW
     EXPECT_EQ(view->currentIndex().row(), 0);
 }
 
+// No device type means no device plug-in loaded: over an empty tree that is a first setup and the page asks
+// for a device type when first shown; over a tree that holds cameras it is a plug-in that failed, and the
+// page asks nothing.
+class FirstShowTest : public ModulePagesTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FirstShowTest, WithoutADeviceTypeAsksForOneOnlyOverATreeWithoutCameras)
+{
+    const bool withCamera = GetParam();
+    Start({"FakeManagerQuelt.so"}, {});
+    CDeviceResourceModel* model = Tree()->GetModel();
+    ASSERT_EQ(Texts(*model, Qt::DisplayRole), (std::vector<std::string>{"Add Device Type"}));
+    if (withCamera)
+    {
+        m_quelt.AddDevice(50, "SN50");
+        m_quelt.AddChannel(50, 501, 1);
+        IAbstractChannel* copy = m_quelt.CreateChannelCopy(501);
+        ASSERT_NE(copy, nullptr);
+        ASSERT_TRUE(NewGroup("G")->CreateCamera(copy, kEnd));
+    }
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Cancel);
+    m_pPage->show();
+    ProcessEvents();
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).size(), withCamera ? 0u : 1u);
+    m_pPage->hide();
+    OxelGUIToolkitSim::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, FirstShowTest, ::testing::Bool());
+
 TEST_F(ModulePagesTest, TheSetUpGuidesHideAndShowTheTabBarAndSwitchTabsEvenToTheCurrentOne)
 {
     Start({"FakeManagerNorv.so"}, {});
