@@ -25,6 +25,8 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <map>
+
 namespace SimDevice
 {
 namespace
@@ -41,9 +43,10 @@ void Notice(const QString& text, QWidget* anchor)
 CSimQueltPage::CSimQueltPage(CSimQueltManager& manager, tessel::IImportGroup* importGroup,
                              tessel::IGroupManager* groupManager, QWidget* parent)
     : QWidget(parent), m_manager(manager), m_pImportGroup(importGroup), m_pGroupManager(groupManager),
-      m_pModel(new QStandardItemModel(0, COLUMN_COUNT, this)), m_pTable(new QTableView(this)),
-      m_pAddBtn(new QPushButton(tr("Add"), this)), m_pDeleteBtn(new QPushButton(tr("Delete"), this)),
-      m_pRefreshBtn(new QPushButton(tr("Refresh"), this)), m_pCountLabel(new QLabel(this))
+      m_pModel(new QStandardItemModel(0, COLUMN_COUNT, this)), m_pTreeModel(new QStandardItemModel(this)),
+      m_pTable(new QTableView(this)), m_pAddBtn(new QPushButton(tr("Add"), this)),
+      m_pDeleteBtn(new QPushButton(tr("Delete"), this)), m_pRefreshBtn(new QPushButton(tr("Refresh"), this)),
+      m_pCountLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("CSimQueltPage"));
     m_pAddBtn->setObjectName(QStringLiteral("m_pAddBtn"));
@@ -82,7 +85,7 @@ CSimQueltPage::~CSimQueltPage() = default;
 
 QAbstractItemModel* CSimQueltPage::GetDeviceModel()
 {
-    return m_pModel;
+    return m_pTreeModel;
 }
 
 bool CSimQueltPage::IsAdded(unsigned int deviceId) const
@@ -113,12 +116,26 @@ void CSimQueltPage::Refresh()
     std::vector<tessel::AbstractQueltStruct> devices;
     m_manager.GetDeviceList(devices);
     m_pModel->removeRows(0, m_pModel->rowCount());
+    m_pTreeModel->removeRows(0, m_pTreeModel->rowCount());
+    std::map<std::string, QStandardItem*> accounts;
     for (const tessel::AbstractQueltStruct& device : devices)
     {
+        QStandardItem*& account = accounts[device.strAccountName];
+        if (account == nullptr)
+        {
+            account = new QStandardItem(QString::fromStdString(device.strAccountName));
+            account->setToolTip(tr("Cloud account %1").arg(account->text()));
+            account->setEditable(false);
+            m_pTreeModel->appendRow(account);
+        }
         if (!IsAdded(device.uiDeviceID))
         {
             continue;
         }
+        auto* entry = new QStandardItem(QString::fromStdString(device.strDeviceName));
+        entry->setData(device.uiDeviceID, kDeviceIDRole);
+        entry->setEditable(false);
+        account->appendRow(entry);
         QList<QStandardItem*> row;
         for (const QString& text : {QString::fromStdString(device.strDeviceName), QString::fromStdString(device.strSN),
                                     QString::fromStdString(device.strAccountName), tr("Online")})
@@ -127,9 +144,8 @@ void CSimQueltPage::Refresh()
             item->setData(device.uiDeviceID, kDeviceIDRole);
             row.append(item);
         }
-        row.front()->setToolTip(
-            tr("Cloud device %1, serial number %2, online")
-                .arg(QString::fromStdString(device.strDeviceName), QString::fromStdString(device.strSN)));
+        entry->setToolTip(tr("Cloud device %1, serial number %2, online")
+                              .arg(QString::fromStdString(device.strDeviceName), QString::fromStdString(device.strSN)));
         m_pModel->appendRow(row);
     }
     SelectDevice(selected);
@@ -138,24 +154,23 @@ void CSimQueltPage::Refresh()
 
 void CSimQueltPage::ShowNode(const QModelIndex* index)
 {
-    Refresh();
-    if (index == nullptr || !index->isValid())
+    // The refresh rebuilds the entries: the chosen one is read first.
+    unsigned int deviceId = 0;
+    if (index != nullptr && index->isValid())
     {
-        return;
-    }
-    QModelIndex chosen = *index;
-    if (const auto* combination = qobject_cast<const OxelGUIToolkit::CCombination_Model*>(chosen.model()))
-    {
-        if (combination->GetModelByProxyIndex(chosen) != m_pModel)
+        QModelIndex chosen = *index;
+        if (const auto* combination = qobject_cast<const OxelGUIToolkit::CCombination_Model*>(chosen.model()))
         {
-            return;
+            chosen = combination->GetModelByProxyIndex(chosen) == m_pTreeModel ? combination->MapToSource(chosen)
+                                                                               : QModelIndex();
         }
-        chosen = combination->MapToSource(chosen);
+        if (chosen.model() == m_pTreeModel)
+        {
+            deviceId = chosen.data(kDeviceIDRole).toUInt();
+        }
     }
-    if (chosen.model() == m_pModel)
-    {
-        SelectDevice(chosen.data(kDeviceIDRole).toUInt());
-    }
+    Refresh();
+    SelectDevice(deviceId);
 }
 
 bool CSimQueltPage::GetSelectedDevice(std::string&, int& code)

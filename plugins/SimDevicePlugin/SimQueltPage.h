@@ -2,7 +2,8 @@
 // The cloud plug-in's device page: the cloud devices added to the client (those whose cameras are in the
 // resource tree), with their account, serial number and state. "Add" takes a device of the cloud account by
 // its serial number into a group of its own; "Delete" asks with the device's name and takes its cameras out of
-// the tree. A device chosen in the device-type tree is selected in the list.
+// the tree. The device-type tree shows the cloud accounts with their added devices below them (an account
+// stays when it has none, so the family can always be reached); a device chosen there is selected in the list.
 
 #include "controller/Plugin/PluginManagerWidget.h"
 
@@ -64,6 +65,8 @@ private:
     tessel::IImportGroup* m_pImportGroup;
     tessel::IGroupManager* m_pGroupManager;
     QStandardItemModel* m_pModel;
+    // For the device-type tree: accounts, their added devices as children.
+    QStandardItemModel* m_pTreeModel;
     QTableView* m_pTable;
     QPushButton* m_pAddBtn;
     QPushButton* m_pDeleteBtn;

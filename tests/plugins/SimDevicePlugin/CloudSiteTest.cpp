@@ -235,7 +235,9 @@ protected:
         ASSERT_NE(m_pPage, nullptr);
     }
 
-    QAbstractItemModel* Model() const { return m_pPage->GetDeviceModel(); }
+    // The page's list, and the device-type tree's entries.
+    QAbstractItemModel* Model() const { return Table()->model(); }
+    QAbstractItemModel* Tree() const { return m_pPage->GetDeviceModel(); }
     QPushButton* Button(const char* name) const { return m_pPage->GetPageWidget()->findChild<QPushButton*>(name); }
     QTableView* Table() const { return m_pPage->GetPageWidget()->findChild<QTableView*>("m_pTable"); }
 
@@ -263,6 +265,7 @@ protected:
 TEST_F(CloudPage, ListsTheSitesCloudCameraOnlineAndDeletesAndAddsItAgain)
 {
     QAbstractItemModelTester tester(Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester treeTester(Tree(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(Model()->rowCount(), 1);
     EXPECT_EQ(Model()->index(0, 0).data().toString(), "Garden Cloud Camera");
     EXPECT_EQ(Model()->index(0, 1).data().toString(), "SIMQLT0001");
@@ -272,8 +275,14 @@ TEST_F(CloudPage, ListsTheSitesCloudCameraOnlineAndDeletesAndAddsItAgain)
         EXPECT_FALSE(Model()->index(0, column).data().toString().contains(QString::fromStdString(SiteStreamKey())));
     }
 
-    // The device-type tree passes the chosen entry on: it selects the device.
-    const QModelIndex entry = Model()->index(0, 0);
+    // The device-type tree shows the account with its device and passes the chosen entry on: it selects the device.
+    ASSERT_EQ(Tree()->rowCount(), 1);
+    const QModelIndex account = Tree()->index(0, 0);
+    EXPECT_EQ(account.data().toString(), "Demo Cloud");
+    ASSERT_EQ(Tree()->rowCount(account), 1);
+    const QModelIndex entry = Tree()->index(0, 0, account);
+    EXPECT_EQ(entry.data().toString(), "Garden Cloud Camera");
+    Table()->clearSelection();
     m_pPage->ShowNode(&entry);
     ASSERT_EQ(Table()->selectionModel()->selectedRows().size(), 1);
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
@@ -283,6 +292,8 @@ TEST_F(CloudPage, ListsTheSitesCloudCameraOnlineAndDeletesAndAddsItAgain)
     EXPECT_EQ(questions.front().text, "Delete the device \"Garden Cloud Camera\"?");
     EXPECT_EQ(Model()->rowCount(), 0);
     EXPECT_THAT(NodeNames(), Not(Contains("Garden Cloud Camera/" + std::string(kCloudCamera))));
+    ASSERT_EQ(Tree()->rowCount(), 1) << "the account stays: the family can still be reached";
+    EXPECT_EQ(Tree()->rowCount(Tree()->index(0, 0)), 0);
 
     AddBySerial(QStringLiteral("SIMQLT9999"));
     ASSERT_FALSE(NoticeTexts().empty());
