@@ -25,7 +25,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
-#include <map>
+#include <algorithm>
 
 namespace SimDevice
 {
@@ -116,40 +116,105 @@ void CSimQueltPage::Refresh()
     std::vector<tessel::AbstractQueltStruct> devices;
     m_manager.GetDeviceList(devices);
     m_pModel->removeRows(0, m_pModel->rowCount());
-    m_pTreeModel->removeRows(0, m_pTreeModel->rowCount());
-    std::map<std::string, QStandardItem*> accounts;
+    std::vector<TreeAccount> accounts;
     for (const tessel::AbstractQueltStruct& device : devices)
     {
-        QStandardItem*& account = accounts[device.strAccountName];
-        if (account == nullptr)
+        const QString accountName = QString::fromStdString(device.strAccountName);
+        auto account = std::find_if(accounts.begin(), accounts.end(),
+                                    [&accountName](const TreeAccount& entry) { return entry.name == accountName; });
+        if (account == accounts.end())
         {
-            account = new QStandardItem(QString::fromStdString(device.strAccountName));
-            account->setToolTip(tr("Cloud account %1").arg(account->text()));
-            account->setEditable(false);
-            m_pTreeModel->appendRow(account);
+            account = accounts.insert(accounts.end(), TreeAccount{accountName, {}});
         }
         if (!IsAdded(device.uiDeviceID))
         {
             continue;
         }
-        auto* entry = new QStandardItem(QString::fromStdString(device.strDeviceName));
-        entry->setData(device.uiDeviceID, kDeviceIDRole);
-        entry->setEditable(false);
-        account->appendRow(entry);
+        const QString name = QString::fromStdString(device.strDeviceName);
+        const QString serial = QString::fromStdString(device.strSN);
+        account->devices.push_back({device.uiDeviceID, name, serial});
         QList<QStandardItem*> row;
-        for (const QString& text : {QString::fromStdString(device.strDeviceName), QString::fromStdString(device.strSN),
-                                    QString::fromStdString(device.strAccountName), tr("Online")})
+        for (const QString& text : {name, serial, accountName, tr("Online")})
         {
             auto* item = new QStandardItem(text);
             item->setData(device.uiDeviceID, kDeviceIDRole);
             row.append(item);
         }
-        entry->setToolTip(tr("Cloud device %1, serial number %2, online")
-                              .arg(QString::fromStdString(device.strDeviceName), QString::fromStdString(device.strSN)));
         m_pModel->appendRow(row);
     }
+    SyncTree(accounts);
     SelectDevice(selected);
     OnSelectionChanged();
+}
+
+void CSimQueltPage::SyncTree(const std::vector<TreeAccount>& accounts)
+{
+    // The entries are changed in place: a removed row that is the device management tree's current entry
+    // would move that tree to another family's entry.
+    for (int row = m_pTreeModel->rowCount() - 1; row >= 0; --row)
+    {
+        const QString text = m_pTreeModel->item(row)->text();
+        if (std::none_of(accounts.begin(), accounts.end(),
+                         [&text](const TreeAccount& account) { return account.name == text; }))
+        {
+            m_pTreeModel->removeRow(row);
+        }
+    }
+    for (std::size_t at = 0; at < accounts.size(); ++at)
+    {
+        const TreeAccount& account = accounts[at];
+        QStandardItem* item = nullptr;
+        for (int row = 0; row < m_pTreeModel->rowCount() && item == nullptr; ++row)
+        {
+            if (m_pTreeModel->item(row)->text() == account.name)
+            {
+                item = m_pTreeModel->item(row);
+            }
+        }
+        if (item == nullptr)
+        {
+            item = new QStandardItem(account.name);
+            item->setToolTip(tr("Cloud account %1").arg(account.name));
+            item->setEditable(false);
+            m_pTreeModel->appendRow(item);
+        }
+        for (int row = item->rowCount() - 1; row >= 0; --row)
+        {
+            const unsigned int id = item->child(row)->data(kDeviceIDRole).toUInt();
+            if (std::none_of(account.devices.begin(), account.devices.end(),
+                             [id](const TreeDevice& device) { return device.id == id; }))
+            {
+                item->removeRow(row);
+            }
+        }
+        for (const TreeDevice& device : account.devices)
+        {
+            QStandardItem* entry = nullptr;
+            for (int row = 0; row < item->rowCount() && entry == nullptr; ++row)
+            {
+                if (item->child(row)->data(kDeviceIDRole).toUInt() == device.id)
+                {
+                    entry = item->child(row);
+                }
+            }
+            if (entry == nullptr)
+            {
+                entry = new QStandardItem(device.name);
+                entry->setData(device.id, kDeviceIDRole);
+                entry->setEditable(false);
+                item->appendRow(entry);
+            }
+            if (entry->text() != device.name)
+            {
+                entry->setText(device.name);
+            }
+            const QString tip = tr("Cloud device %1, serial number %2, online").arg(device.name, device.serial);
+            if (entry->toolTip() != tip)
+            {
+                entry->setToolTip(tip);
+            }
+        }
+    }
 }
 
 void CSimQueltPage::ShowNode(const QModelIndex* index)

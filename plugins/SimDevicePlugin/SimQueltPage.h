@@ -7,7 +7,10 @@
 
 #include "controller/Plugin/PluginManagerWidget.h"
 
+#include <QtCore/QString>
 #include <QtWidgets/QWidget>
+
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -56,6 +59,18 @@ private slots:
     void OnSelectionChanged();
 
 private:
+    struct TreeDevice
+    {
+        unsigned int id;
+        QString name;
+        QString serial;
+    };
+    struct TreeAccount
+    {
+        QString name;
+        std::vector<TreeDevice> devices;
+    };
+    void SyncTree(const std::vector<TreeAccount>& accounts);
     // The cloud device ID of the selected row, 0 for none.
     unsigned int SelectedDevice() const;
     void SelectDevice(unsigned int deviceId);

@@ -208,7 +208,7 @@ TEST_F(SimSiteAlarm, TheHelpPointCallsTheCentreAndEndsItsCall)
 {
     // The help point of the site, calling every second.
     std::string site = ReadFile("SimSite.xml");
-    const std::string slow = "<HelpCall Every=\"75\" Ring=\"40\"/>";
+    const std::string slow = "<HelpCall Every=\"110\" Ring=\"45\"/>";
     const std::size_t at = site.find(slow);
     ASSERT_NE(at, std::string::npos) << "the laid-out site has a calling help point";
     site.replace(at, slow.size(), "<HelpCall Every=\"1\" Ring=\"1\"/>");

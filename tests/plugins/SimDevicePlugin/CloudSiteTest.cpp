@@ -19,6 +19,7 @@
 #include <QueltOpenSDKComm/Sim.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <QtTest/QAbstractItemModelTester>
@@ -282,6 +283,14 @@ TEST_F(CloudPage, ListsTheSitesCloudCameraOnlineAndDeletesAndAddsItAgain)
     ASSERT_EQ(Tree()->rowCount(account), 1);
     const QModelIndex entry = Tree()->index(0, 0, account);
     EXPECT_EQ(entry.data().toString(), "Garden Cloud Camera");
+    // The device management page refreshes every page when an entry is chosen: the entries stay in place, so
+    // the chosen account stays that tree's current entry.
+    const QPersistentModelIndex keptAccount(account);
+    const QPersistentModelIndex keptEntry(entry);
+    m_pPage->ShowNode(&account);
+    m_pPage->Refresh();
+    EXPECT_TRUE(keptAccount.isValid());
+    EXPECT_TRUE(keptEntry.isValid());
     Table()->clearSelection();
     m_pPage->ShowNode(&entry);
     ASSERT_EQ(Table()->selectionModel()->selectedRows().size(), 1);
