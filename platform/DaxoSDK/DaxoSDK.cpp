@@ -8,6 +8,7 @@
 
 #include <DaxoSDK/DaxoAlarm.h>
 #include <DaxoSDK/DaxoAlarmForHelp.h>
+#include <DaxoSDK/DaxoCIDAlarm.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
@@ -184,11 +185,14 @@ void ClampNumbers(DaxoSim::Device& device)
     }
 }
 
-// A device message waiting for the library's thread: the V30 record of one alarm for one armed login.
+// A device message waiting for the library's thread: the V30 record of one alarm for one armed login, or the
+// raw record of another command.
 struct Message
 {
     int loginID = -1;
     DAXO_ALARMINFO_V30 record{};
+    int command = 0x4000;
+    std::vector<unsigned char> raw;
 };
 
 constexpr int kCommandAlarmV30 = 0x4000;
@@ -225,6 +229,12 @@ void Deliver(Message& message)
     }
     DAXO_ALARMER alarmer{};
     alarmer.lUserID = message.loginID;
+    if (!message.raw.empty())
+    {
+        sink(message.command, &alarmer, reinterpret_cast<char*>(message.raw.data()),
+             static_cast<unsigned int>(message.raw.size()));
+        return;
+    }
     sink(kCommandAlarmV30, &alarmer, reinterpret_cast<char*>(&message.record), sizeof(message.record));
 }
 
@@ -341,29 +351,86 @@ private:
         std::string address;
         unsigned short port = 0;
         DaxoSim::PeriodicAlarm alarm;
+        bool enabled = true;
     };
+
+    // A terminal's periodic help call: under these alarm indexes of its device key in m_due.
+    static constexpr std::size_t kHelpCallRing = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kHelpCallEnd = static_cast<std::size_t>(-2);
+    struct HelpCallDue
+    {
+        int key = -1;
+        std::string address;
+        unsigned short port = 0;
+        int every = 0;
+        int ring = 0;
+    };
+
+    // Under m_mutex: which help calls ring and end now; `next` comes no later than the next of them.
+    void TakeHelpCalls(const std::vector<HelpCallDue>& calls, Clock::time_point now, Clock::time_point& next,
+                       std::vector<std::pair<HelpCallDue, const char*>>& raise)
+    {
+        for (const HelpCallDue& call : calls)
+        {
+            // A call ends before the next one rings.
+            const auto end = m_due.find({call.key, kHelpCallEnd});
+            if (end != m_due.end() && end->second <= now)
+            {
+                raise.push_back({call, DaxoSim::kHelpCallEnds});
+                m_due.erase(end);
+            }
+            const auto every = std::chrono::seconds(std::max(1, call.every));
+            auto ring = m_due.find({call.key, kHelpCallRing});
+            if (ring == m_due.end())
+            {
+                ring = m_due.emplace(std::make_pair(call.key, kHelpCallRing), now + every).first;
+            }
+            else if (ring->second <= now)
+            {
+                raise.push_back({call, DaxoSim::kHelpCallRings});
+                ring->second = now + every;
+                m_due[{call.key, kHelpCallEnd}] = now + std::chrono::seconds(std::max(1, call.ring));
+            }
+            next = std::min(next, ring->second);
+            const auto pending = m_due.find({call.key, kHelpCallEnd});
+            if (pending != m_due.end())
+            {
+                next = std::min(next, pending->second);
+            }
+        }
+    }
 
     // Raises the periodic alarms that are due; answers when to look again. Called without m_mutex.
     Clock::time_point RaiseDue()
     {
         const Clock::time_point now = Clock::now();
         Clock::time_point next = now + std::chrono::seconds(1); // devices added later are seen within a second
+        std::vector<HelpCallDue> helpCalls;
         std::vector<std::pair<std::pair<int, std::size_t>, Due>> alarms = Sim::With(
-            [](State& state)
+            [&helpCalls](State& state)
             {
                 std::vector<std::pair<std::pair<int, std::size_t>, Due>> all;
                 for (const auto& [key, device] : state.devices)
                 {
                     for (std::size_t index = 0; index < device.alarms.size(); ++index)
                     {
-                        all.push_back({{key, index}, Due{device.address, device.port, device.alarms[index]}});
+                        all.push_back({{key, index},
+                                       Due{device.address, device.port, device.alarms[index],
+                                           DaxoSim::IsPeriodicAlarmEnabled(device, device.alarms[index])}});
+                    }
+                    if (device.helpCallEverySeconds > 0)
+                    {
+                        helpCalls.push_back({key, device.address, device.port, device.helpCallEverySeconds,
+                                             device.helpCallRingSeconds});
                     }
                 }
                 return all;
             });
         std::vector<Due> raise;
+        std::vector<std::pair<HelpCallDue, const char*>> calls;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            TakeHelpCalls(helpCalls, now, next, calls);
             for (const auto& [id, due] : alarms)
             {
                 const auto every = std::chrono::seconds(std::max(1, due.alarm.everySeconds));
@@ -382,7 +449,15 @@ private:
         }
         for (const Due& due : raise)
         {
-            DaxoSim::RaiseAlarm(due.address, due.port, due.alarm.type, due.alarm.number);
+            // A switch turned off on the device skips the alarm; its timer runs on.
+            if (due.enabled)
+            {
+                DaxoSim::RaiseAlarm(due.address, due.port, due.alarm.type, due.alarm.number);
+            }
+        }
+        for (const auto& [call, code] : calls)
+        {
+            DaxoSim::RaiseHelpCall(call.address, call.port, code);
         }
         return next;
     }
@@ -2496,6 +2571,34 @@ void SetLastError(unsigned int error)
     LastError() = error;
 }
 
+namespace
+{
+// Under the lock: the message once for every armed login of the device.
+std::vector<Message> ForArmedLogins(const State& state, int key, Message message)
+{
+    std::vector<Message> out;
+    for (const auto& [loginID, login] : state.logins)
+    {
+        if (login.deviceKey == key && login.armed)
+        {
+            message.loginID = loginID;
+            out.push_back(message);
+        }
+    }
+    return out;
+}
+
+bool PostMessages(std::vector<Message> messages)
+{
+    if (messages.empty())
+    {
+        return false;
+    }
+    TheThread().Post(std::move(messages));
+    return true;
+}
+} // namespace
+
 bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number)
 {
     if (!InRange(number))
@@ -2533,22 +2636,9 @@ bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type,
             {
                 message.record.byChannel[number - 1] = 1;
             }
-            for (const auto& [loginID, login] : state.logins)
-            {
-                if (login.deviceKey == key && login.armed)
-                {
-                    message.loginID = loginID;
-                    out.push_back(message);
-                }
-            }
-            return out;
+            return ForArmedLogins(state, key, message);
         });
-    if (messages.empty())
-    {
-        return false;
-    }
-    TheThread().Post(std::move(messages));
-    return true;
+    return PostMessages(std::move(messages));
 }
 
 void StartPeriodicAlarms()
@@ -2569,6 +2659,102 @@ bool PeriodicAlarmsRunning()
 void SetMessageSink(MessageSink sink)
 {
     Sink().store(sink);
+}
+
+bool RaiseHelpCall(const std::string& address, unsigned short port, const std::string& cidCode)
+{
+    std::vector<Message> messages = Sim::With(
+        [&](State& state)
+        {
+            std::vector<Message> out;
+            int key = -1;
+            const Device* device = DeviceAt(state, address, port, &key);
+            if (device == nullptr || !device->online)
+            {
+                return out;
+            }
+            tagDAXO_CID_ALARM report{};
+            std::memcpy(report.sCIDCode, cidCode.data(), std::min(cidCode.size(), sizeof(report.sCIDCode)));
+            report.byReportType = 7; // other
+            report.byUserType = 0;
+            report.wKeyUserNo = 0xFFFF;
+            report.byKeypadNo = 0xFF;
+            report.bySubSysNo = 0xFF;
+            report.wZoneNo = 0xFFFF;
+            report.byChannelNo = 1;
+            report.byDiskNo = 0xFF;
+            report.wModuleAddr = 0xFFFF;
+            std::memcpy(report.sSerialNo, device->serialNumber.data(),
+                        std::min(device->serialNumber.size(), sizeof(report.sSerialNo)));
+            Message message;
+            message.command = 0x1127;
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&report);
+            message.raw.assign(bytes, bytes + sizeof(report));
+            return ForArmedLogins(state, key, message);
+        });
+    return PostMessages(std::move(messages));
+}
+
+namespace
+{
+constexpr unsigned int kPictureRead = 6179;
+constexpr std::uint32_t kHandleUpload = 0x04;
+constexpr std::size_t kMotionEnableAt = DAXO_PICCFG_V40::kMotionAt + offsetof(DAXO_MOTION_V40, byEnableHandleMotion);
+constexpr std::size_t kMotionHandleAt = DAXO_PICCFG_V40::kMotionAt + offsetof(DAXO_MOTION_V40, dwHandleType);
+constexpr std::size_t kVideoLossEnableAt =
+    DAXO_PICCFG_V40::kVideoLossAt + offsetof(DAXO_VILOST_V40, dwEnableVILostAlarm);
+constexpr std::size_t kVideoLossHandleAt = DAXO_PICCFG_V40::kVideoLossAt + offsetof(DAXO_VILOST_V40, dwHandleType);
+
+std::uint32_t WordAt(const std::vector<unsigned char>& bytes, std::size_t at)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes.data() + at, sizeof(word));
+    return word;
+}
+
+void PutWord(std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t word)
+{
+    std::memcpy(bytes.data() + at, &word, sizeof(word));
+}
+} // namespace
+
+bool IsPeriodicAlarmEnabled(const Device& device, const PeriodicAlarm& alarm)
+{
+    if (alarm.type == AlarmKind::AlarmInput)
+    {
+        return true;
+    }
+    const auto record = device.channelConfigs.find({kPictureRead, alarm.number});
+    if (record == device.channelConfigs.end() || record->second.size() != sizeof(DAXO_PICCFG_V40))
+    {
+        return false;
+    }
+    const std::vector<unsigned char>& bytes = record->second;
+    if (alarm.type == AlarmKind::Motion)
+    {
+        return bytes[kMotionEnableAt] != 0 && (WordAt(bytes, kMotionHandleAt) & kHandleUpload) != 0;
+    }
+    return WordAt(bytes, kVideoLossEnableAt) != 0 && (WordAt(bytes, kVideoLossHandleAt) & kHandleUpload) != 0;
+}
+
+void SetPeriodicAlarmEnabled(Device& device, const PeriodicAlarm& alarm, bool enabled)
+{
+    if (alarm.type == AlarmKind::AlarmInput)
+    {
+        return;
+    }
+    std::vector<unsigned char>& bytes = device.channelConfigs[{kPictureRead, alarm.number}];
+    bytes.resize(sizeof(DAXO_PICCFG_V40), 0);
+    if (alarm.type == AlarmKind::Motion)
+    {
+        bytes[kMotionEnableAt] = enabled ? 1 : 0;
+        const std::uint32_t handle = WordAt(bytes, kMotionHandleAt);
+        PutWord(bytes, kMotionHandleAt, enabled ? handle | kHandleUpload : handle & ~kHandleUpload);
+        return;
+    }
+    PutWord(bytes, kVideoLossEnableAt, enabled ? 1 : 0);
+    const std::uint32_t handle = WordAt(bytes, kVideoLossHandleAt);
+    PutWord(bytes, kVideoLossHandleAt, enabled ? handle | kHandleUpload : handle & ~kHandleUpload);
 }
 } // namespace DaxoSim
 

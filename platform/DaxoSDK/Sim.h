@@ -291,6 +291,9 @@ struct Device
     std::map<std::pair<unsigned int, std::vector<unsigned char>>, std::vector<unsigned char>> ruleRecords;
     int reboots = 0;  // DAXO_RebootDVR calls that succeeded
     int restores = 0; // DAXO_RestoreConfig calls that succeeded
+    // A help-call terminal's own calls while periodic alarms run (HelpCallSchedule); none by default.
+    int helpCallEverySeconds = 0;
+    int helpCallRingSeconds = 60;
 };
 
 // An entry of a resolve server: found by the name or by the serial (a non-empty key that matches).
@@ -547,6 +550,25 @@ struct RemoteReport
     unsigned int length = 0;
 };
 void InjectRemoteReport(unsigned int command, const RemoteReport& report);
+
+// Help calls. A help-call terminal reports a call as the Contact-ID report of an alarm host (command 0x1127,
+// DaxoCIDAlarm.h): code "1129" when it rings, "3129" when the call ends unanswered; channel 1 (its camera), its
+// serial number, no zone, keypad, user or module. RaiseHelpCall queues the report for every armed login of the
+// online device at that address and port (false when there is none). While periodic alarms run, a device with
+// helpCallEverySeconds above 0 rings every that many seconds (the first time that long after the start) and
+// ends the call helpCallRingSeconds later.
+constexpr const char* kHelpCallRings = "1129";
+constexpr const char* kHelpCallEnds = "3129";
+bool RaiseHelpCall(const std::string& address, unsigned short port, const std::string& cidCode);
+
+// The device's own switches of the alarms it raises periodically, as its event settings keep them: motion is on
+// while the motion part of the channel's picture record (6179) has its enable byte set and the upload bit (0x04)
+// in its handling type, video loss while the video-loss part has its enable word set and the upload bit; alarm
+// inputs have no switch here and always raise. A periodic alarm whose switch is off is skipped (RaiseAlarm, the
+// tests' own alarm, is raised regardless).
+bool IsPeriodicAlarmEnabled(const Device& device, const PeriodicAlarm& alarm);
+// Sets the switch of a periodic alarm in the device's records (before it is added to the world).
+void SetPeriodicAlarmEnabled(Device& device, const PeriodicAlarm& alarm, bool enabled);
 } // namespace DaxoSim
 
 #include <ctime>

@@ -21,9 +21,9 @@ CSimDeviceListModel::CSimDeviceListModel(CSimDeviceManager& manager, std::vector
 {
 }
 
-void CSimDeviceListModel::ShowIn(QTableView& table)
+void CSimDeviceListModel::ShowIn(QTableView& table, QAbstractItemModel* shown)
 {
-    table.setModel(this);
+    table.setModel(shown != nullptr ? shown : this);
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
     table.setSelectionMode(QAbstractItemView::SingleSelection);
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -54,6 +54,18 @@ QVariant CSimDeviceListModel::data(const QModelIndex& index, int role) const
     if (role == kGUIDRole)
     {
         return QString::fromStdString(row.strGUID);
+    }
+    if (role == kSortRole)
+    {
+        return index.column() == COLUMN_PORT ? QVariant(row.port) : data(index, Qt::DisplayRole);
+    }
+    if (role == Qt::ToolTipRole && index.column() == COLUMN_NAME)
+    {
+        // In the device-type tree the name stands alone: the tool tip says what it is.
+        return tr("Device %1 at %2:%3, %4")
+            .arg(row.name, row.address)
+            .arg(row.port)
+            .arg(row.online ? tr("online") : tr("offline"));
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
     {

@@ -28,13 +28,15 @@ public:
     };
     // The device GUID of a row.
     static constexpr int kGUIDRole = Qt::UserRole + 1;
+    // What a column sorts by: the text, the port as a number.
+    static constexpr int kSortRole = Qt::UserRole + 2;
 
     explicit CSimDeviceListModel(CSimDeviceManager& manager, QObject* parent = nullptr);
     // Only devices of these categories (tessel::Device::DeviceCategory values), empty until Reload.
     CSimDeviceListModel(CSimDeviceManager& manager, std::vector<int> categories, QObject* parent = nullptr);
 
-    // Shows the model in a read-only table of whole rows; the serial numbers are never cut.
-    void ShowIn(QTableView& table);
+    // Shows the model (or a proxy of it) in a read-only table of whole rows; the serial numbers are never cut.
+    void ShowIn(QTableView& table, QAbstractItemModel* shown = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

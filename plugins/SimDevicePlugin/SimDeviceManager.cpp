@@ -391,6 +391,102 @@ bool CSimDeviceManager::AddLoggedIn(const std::shared_ptr<DeviceData>& device, s
     return true;
 }
 
+bool CSimDeviceManager::IsListed(const std::string& address, unsigned short port, const std::string& exceptGuid) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_vecDevices.begin(), m_vecDevices.end(),
+                       [&](const auto& device)
+                       {
+                           return device->stored.strGUID != exceptGuid && device->stored.strAddress == address &&
+                                  device->stored.usPort == port;
+                       });
+}
+
+bool CSimDeviceManager::GetStored(const std::string& deviceGuid, StoredDevice& values) const
+{
+    const std::shared_ptr<DeviceData> device = ByGUID(deviceGuid);
+    if (!device)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    values = device->stored;
+    values.strPassword.clear();
+    return true;
+}
+
+std::shared_ptr<DeviceData> CSimDeviceManager::LoginModified(const std::string& deviceGuid, const StoredDevice& values)
+{
+    const std::shared_ptr<DeviceData> device = ByGUID(deviceGuid);
+    if (!device)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return nullptr;
+    }
+    if (IsListed(values.strAddress, values.usPort, deviceGuid))
+    {
+        Refuse(static_cast<int>(DaxoSim::kErrorRefused));
+        return nullptr;
+    }
+    auto loggedIn = std::make_shared<DeviceData>();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        loggedIn->stored = device->stored;
+    }
+    // No GUID while it is a stand-in: its login reports nothing for the listed device.
+    loggedIn->stored.strGUID.clear();
+    loggedIn->stored.strName = values.strName;
+    loggedIn->stored.strAddress = values.strAddress;
+    loggedIn->stored.usPort = values.usPort;
+    loggedIn->stored.strUserName = values.strUserName;
+    if (!values.strPassword.empty())
+    {
+        loggedIn->stored.strPassword = values.strPassword;
+    }
+    if (Login(loggedIn) < 0)
+    {
+        return nullptr;
+    }
+    const std::optional<DaxoSim::Device> world = DaxoSim::DeviceOfLogin(loggedIn->iLoginID.load());
+    if (loggedIn->stored.strName.empty())
+    {
+        loggedIn->stored.strName = world ? world->name : values.strAddress;
+    }
+    if (world)
+    {
+        loggedIn->stored.strSerial = world->serialNumber;
+    }
+    return loggedIn;
+}
+
+bool CSimDeviceManager::ApplyModified(const std::string& deviceGuid, const std::shared_ptr<DeviceData>& loggedIn)
+{
+    const std::shared_ptr<DeviceData> device = ByGUID(deviceGuid);
+    StoredDevice changed = loggedIn->stored;
+    changed.strGUID = deviceGuid;
+    if (!device || !m_store.UpdateDevice(changed))
+    {
+        Logout(loggedIn);
+        Refuse(device ? static_cast<int>(DaxoSim::kErrorRefused) : kErrorNoSuchDevice);
+        return false;
+    }
+    Logout(device);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        changed.uiID = device->stored.uiID;
+        device->stored = changed;
+    }
+    const int loginId = loggedIn->iLoginID.exchange(-1);
+    device->iLoginID = loginId;
+    if (loginId >= 0)
+    {
+        ReportOnline(*device, true);
+    }
+    Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, deviceGuid);
+    return true;
+}
+
 bool CSimDeviceManager::RemoveDevice(const std::string& deviceGuid)
 {
     std::shared_ptr<DeviceData> device;

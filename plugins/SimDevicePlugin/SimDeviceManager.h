@@ -37,6 +37,17 @@ public:
     std::shared_ptr<DeviceData> LoginNewDevice(const std::string& address, unsigned short port,
                                                const std::string& userName, const std::string& password);
     bool AddLoggedIn(const std::shared_ptr<DeviceData>& device, std::string& deviceGuid);
+    // Whether a listed device other than `exceptGuid` is reached at that address and port.
+    bool IsListed(const std::string& address, unsigned short port, const std::string& exceptGuid = std::string()) const;
+    // Modifying a device, in two steps like adding. First, on any thread, a login with the new values (name,
+    // address, port, user name; an empty password keeps the stored one): the logged-in stand-in, or null with (1,
+    // code) in the last error and the device untouched. Then, on the GUI thread, storing the values: the device
+    // takes them and the new login (its old login closes), keeps its GUID, elements and event settings and
+    // reports DEVICE_CHANGED; a store that fails logs the stand-in out and leaves the device as it was.
+    std::shared_ptr<DeviceData> LoginModified(const std::string& deviceGuid, const StoredDevice& values);
+    bool ApplyModified(const std::string& deviceGuid, const std::shared_ptr<DeviceData>& loggedIn);
+    // The stored values of a device, password left out; false for an unknown device.
+    bool GetStored(const std::string& deviceGuid, StoredDevice& values) const;
     // Logs the device out, forgets it and reports DEVICE_REMOVED.
     bool RemoveDevice(const std::string& deviceGuid);
     void LogoutAll();

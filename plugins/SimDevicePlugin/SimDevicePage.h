@@ -1,15 +1,21 @@
 #pragma once
-// The plug-in's device page: the device list with "Add", "Delete" and "Refresh". Adding imports the device's
-// channels, alarm inputs and outputs into a group named after it; deleting removes its nodes first, then logs
-// it out and forgets it.
+// The plug-in's device page: the device list (sortable by every column) with "Add", "Modify", "Delete" and
+// "Refresh". Adding imports the device's channels, alarm inputs and outputs into a group named after it;
+// modifying (also by a double click on a row or its context menu) logs the device in again with its new values
+// and keeps its groups; deleting asks with the device's name, removes its nodes first, then logs it out and
+// forgets it. A device chosen in a tree that shows the page's model is selected in the list.
 
 #include "controller/Plugin/PluginManagerWidget.h"
 #include "logical/Device/AbstractNorvDeviceManagerObserver.h"
 
 #include <QtWidgets/QWidget>
 
+#include <string>
+
 class QLabel;
+class QPoint;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTableView;
 
 namespace tessel
@@ -42,21 +48,31 @@ public:
 
 private slots:
     void OnAdd();
+    void OnModify();
     void OnDelete();
     void OnSelectionChanged();
+    void OnContextMenu(const QPoint& position);
 
 private:
     // On the manager's threads.
     void UpdateAbstractNorvDeviceManagerState(const Param& param) override;
+    // Selects the listed device; false when it is not listed.
+    bool SelectDevice(const std::string& deviceGuid);
+    // The device of the current row of a tree over the page's model that has the focus, if any.
+    std::string DeviceChosenInTree() const;
 
     CSimDeviceManager& m_manager;
     tessel::IImportGroup* m_pImportGroup;
     tessel::IGroupManager* m_pGroupManager;
     CSimDeviceListModel* m_pModel;
+    QSortFilterProxyModel* m_pSortModel;
     QTableView* m_pTable;
     QPushButton* m_pAddBtn;
+    QPushButton* m_pModifyBtn;
     QPushButton* m_pDeleteBtn;
     QPushButton* m_pRefreshBtn;
     QLabel* m_pCountLabel;
+    // The selection across a reload of the list.
+    std::string m_strKeptGUID;
 };
 } // namespace SimDevice

@@ -14,6 +14,17 @@ const char* const kLogCategory = "SimDevicePlugin";
 const char* const kSchema = "CREATE TABLE IF NOT EXISTS SimDevice (ID INTEGER PRIMARY KEY, GUID TEXT UNIQUE NOT NULL, "
                             "Name TEXT, Address TEXT, Port INTEGER, UserName TEXT, Password TEXT, Serial TEXT);"
                             "CREATE TABLE IF NOT EXISTS SimSeed (Applied INTEGER);";
+
+// The password as it is stored; false (logged) when it cannot be encrypted.
+bool EncryptPassword(const StoredDevice& device, std::string& encrypted)
+{
+    if (!Tamber::Encrypt::Base64AndAESEncode(encrypted, device.strPassword))
+    {
+        TLOG_ERROR(kLogCategory, "Failed to encrypt the password of device %s", device.strGUID.c_str());
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 CSimDeviceStore::CSimDeviceStore() : m_conn(std::make_unique<Quarro::CSQLite3Conn>()) {}
@@ -113,9 +124,8 @@ bool CSimDeviceStore::Remove(const std::string& guid)
 bool CSimDeviceStore::UpdateLogin(const StoredDevice& device)
 {
     std::string encrypted;
-    if (!Tamber::Encrypt::Base64AndAESEncode(encrypted, device.strPassword))
+    if (!EncryptPassword(device, encrypted))
     {
-        TLOG_ERROR(kLogCategory, "Failed to encrypt the password of device %s", device.strGUID.c_str());
         return false;
     }
     return Run("Update device login",
@@ -123,6 +133,23 @@ bool CSimDeviceStore::UpdateLogin(const StoredDevice& device)
                {
                    m_conn->Execute("UPDATE SimDevice SET Port = ?, UserName = ?, Password = ? WHERE GUID = ?",
                                    {static_cast<int>(device.usPort), device.strUserName, encrypted, device.strGUID});
+               });
+}
+
+bool CSimDeviceStore::UpdateDevice(const StoredDevice& device)
+{
+    std::string encrypted;
+    if (!EncryptPassword(device, encrypted))
+    {
+        return false;
+    }
+    return Run("Update device",
+               [this, &device, &encrypted]
+               {
+                   m_conn->Execute("UPDATE SimDevice SET Name = ?, Address = ?, Port = ?, UserName = ?, Password = ? "
+                                   "WHERE GUID = ?",
+                                   {device.strName, device.strAddress, static_cast<int>(device.usPort),
+                                    device.strUserName, encrypted, device.strGUID});
                });
 }
 

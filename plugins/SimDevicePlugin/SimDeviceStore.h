@@ -37,6 +37,8 @@ public:
     bool Remove(const std::string& guid);
     // Stores a device's new login data (user name, password encrypted, port).
     bool UpdateLogin(const StoredDevice& device);
+    // Stores a device's name, address, port, user name and password (encrypted), as the operator modified them.
+    bool UpdateDevice(const StoredDevice& device);
 
     bool IsSeeded();
     // Stores the seed's devices and the marker in one transaction.

@@ -1,6 +1,7 @@
 #include "plugins/SimDevicePlugin/SimQueltPlugin.h"
 
 #include "plugins/SimDevicePlugin/SimQueltManager.h"
+#include "plugins/SimDevicePlugin/SimQueltPage.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -52,12 +53,27 @@ bool CSimQueltPlugin::Init()
 
 void CSimQueltPlugin::Uninit()
 {
+    delete m_pPage.data();
+    m_pPage = nullptr;
     m_pManager.reset();
     for (const std::string& serial : m_vecKeyedSerials)
     {
         QueltSim::SetStreamKey(serial, std::string());
     }
     m_vecKeyedSerials.clear();
+}
+
+tessel::IPluginManagerWidget* CSimQueltPlugin::GetManagerWidget()
+{
+    if (!m_pManager)
+    {
+        return nullptr;
+    }
+    if (!m_pPage)
+    {
+        m_pPage = new CSimQueltPage(*m_pManager, m_pImportGroup, m_pGroupManager);
+    }
+    return m_pPage.data();
 }
 
 tessel::IBaseAbstractDeviceManager* CSimQueltPlugin::GetDeviceManager()

@@ -1,11 +1,12 @@
 #pragma once
 // The device-manager plug-in of the demo site's cloud devices: it reads the cloud part of "SimSite.xml", gives
-// the simulated cloud service the devices' stream keys and hands over the cloud manager. The demo site's
-// device plug-in imports the cloud devices with the rest of the site.
+// the simulated cloud service the devices' stream keys and hands over the cloud manager and its device page.
+// The demo site's device plug-in imports the cloud devices with the rest of the site.
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 namespace SimDevice
 {
 class CSimQueltManager;
+class CSimQueltPage;
 
 class CSimQueltPlugin : public QObject, public tessel::IClientManagerPluginAPI
 {
@@ -29,8 +31,8 @@ public:
     void SetAlarmCenter(tessel::IAlarmCenter*) override {}
     void SetSystemManager(tessel::ISystemManager*) override {}
     void SetLocalDataManager(tessel::ILocalDataManager*) override {}
-    void SetImportGroup(tessel::IImportGroup*) override {}
-    void SetGroupManager(tessel::IGroupManager*) override {}
+    void SetImportGroup(tessel::IImportGroup* importGroup) override { m_pImportGroup = importGroup; }
+    void SetGroupManager(tessel::IGroupManager* groupManager) override { m_pGroupManager = groupManager; }
     bool Init() override;
     void Uninit() override;
     tessel::IBaseAbstractDeviceManager* GetDeviceManager() override;
@@ -38,11 +40,14 @@ public:
     tessel::IAbstractDBOperation* GetDBOperation() override { return nullptr; }
     void OnLoaded() override {}
     void OnUnload() override {}
-    // The cloud devices have no page of their own.
-    tessel::IPluginManagerWidget* GetManagerWidget() override { return nullptr; }
+    tessel::IPluginManagerWidget* GetManagerWidget() override;
 
 private:
+    tessel::IImportGroup* m_pImportGroup = nullptr;
+    tessel::IGroupManager* m_pGroupManager = nullptr;
     std::unique_ptr<CSimQueltManager> m_pManager;
+    // A widget: a host that embeds it may delete it with its parent.
+    QPointer<CSimQueltPage> m_pPage;
     // The serials whose keys this plug-in gave the cloud service.
     std::vector<std::string> m_vecKeyedSerials;
 };

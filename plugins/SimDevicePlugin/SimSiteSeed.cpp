@@ -159,6 +159,18 @@ void AddCameraEventRecords(DaxoSim::Device& device)
     device.channelConfigs[{DAXO_GET_AUDIOEXCEPTIONCFG, channel}].assign(bytes, bytes + sizeof(audio));
 }
 
+// <HelpCall Every="seconds" Ring="seconds"/>: a help-call terminal's own calls.
+void ReadHelpCall(const QXmlStreamAttributes& attributes, DaxoSim::Device& device)
+{
+    if (device.deviceType != DaxoSim::kHelpCallDeviceType)
+    {
+        TLOG_ERROR(kLogCategory, "Demo site: help calls of %s left out: not a help-call terminal", device.name.c_str());
+        return;
+    }
+    device.helpCallEverySeconds = std::max(1, Number(attributes, "Every", 90));
+    device.helpCallRingSeconds = std::max(1, Number(attributes, "Ring", 60));
+}
+
 void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -220,6 +232,12 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
                                                                     : Number(attributes, "Channel", 1);
         alarm.everySeconds = std::max(1, Number(attributes, "Every", 30));
         device.alarms.push_back(alarm);
+        // A device raises only what its event settings switch on: the site's alarms are switched on.
+        DaxoSim::SetPeriodicAlarmEnabled(device, alarm, true);
+    }
+    else if (name == QLatin1String("HelpCall"))
+    {
+        ReadHelpCall(attributes, device);
     }
 }
 // About `count` device logs over the last `days` days up to now, of the four major types: logs on the channels with

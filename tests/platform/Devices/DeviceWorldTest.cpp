@@ -4,6 +4,8 @@
 #include "tests/support/Wait.h"
 
 #include <DaxoSDK/DaxoAlarm.h>
+#include <DaxoSDK/DaxoCIDAlarm.h>
+#include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <DaxoSDK/Sim.h>
 #include <Gantrel/Gantrel.h>
@@ -12,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -279,6 +282,7 @@ TEST_F(DeviceWorldTest, PeriodicAlarmsRunOnlyWhenAskedAndStop)
 {
     DaxoSim::Device device = Recorder();
     device.alarms = {{DaxoSim::AlarmKind::Motion, 2, 1}};
+    DaxoSim::SetPeriodicAlarmEnabled(device, device.alarms.front(), true);
     DaxoSim::AddDevice(device);
     CAlarmSink sink;
     ASSERT_TRUE(Arm(Login()));
@@ -366,5 +370,102 @@ TEST_F(DeviceWorldTest, DoorStationsSwitchTheirOutputsAndDevicesTellTheirClock)
     EXPECT_FALSE(DAXO_AlarmHostAssistantControl(loginID, DAXO_ASSISTANT_SIREN, 1, 0));
     EXPECT_EQ(DAXO_GetLastError(), 5u);
     EXPECT_EQ(DaxoSim::FindDevice(kAddress, kPort)->sirenState, 1);
+}
+} // namespace
+
+namespace
+{
+// The motion switch of a channel as the event page writes it: the whole picture record back through 6180.
+bool WriteMotionSwitch(int loginID, int channel, bool enabled)
+{
+    std::vector<unsigned char> block(sizeof(DAXO_PICCFG_V40), 0);
+    unsigned int returned = 0;
+    if (!DAXO_GetDVRConfig(loginID, 6179, channel, block.data(), static_cast<unsigned int>(block.size()), &returned))
+    {
+        return false;
+    }
+    DAXO_PICCFG_V40 record{};
+    std::memcpy(&record, block.data(), sizeof(record));
+    record.struMotion.byEnableHandleMotion = enabled ? 1 : 0;
+    record.struMotion.dwHandleType = enabled ? 0x04 : 0;
+    std::memcpy(block.data(), &record, sizeof(record));
+    return DAXO_SetDVRConfig(loginID, 6180, channel, block.data(), static_cast<unsigned int>(block.size()));
+}
+
+std::size_t CountOf(const CAlarmSink& sink, int loginID)
+{
+    const std::vector<Received> alarms = sink.Alarms();
+    return static_cast<std::size_t>(
+        std::count_if(alarms.begin(), alarms.end(), [loginID](const Received& got) { return got.loginID == loginID; }));
+}
+
+TEST_F(DeviceWorldTest, APeriodicMotionAlarmFollowsTheDevicesEventSwitch)
+{
+    DaxoSim::Device device = Recorder();
+    device.alarms = {{DaxoSim::AlarmKind::Motion, 2, 1}};
+    EXPECT_FALSE(DaxoSim::IsPeriodicAlarmEnabled(device, device.alarms.front())) << "off until switched on";
+    DaxoSim::AddDevice(device);
+    // A second recorder raising every second, switched on: the clock the checks of silence count by.
+    DaxoSim::Device clock = Recorder();
+    clock.address = "192.0.2.77";
+    clock.alarms = {{DaxoSim::AlarmKind::Motion, 1, 1}};
+    DaxoSim::SetPeriodicAlarmEnabled(clock, clock.alarms.front(), true);
+    DaxoSim::AddDevice(clock);
+    CAlarmSink sink;
+    const int login = Login();
+    const int clockLogin = Login("192.0.2.77");
+    ASSERT_TRUE(Arm(login));
+    ASSERT_TRUE(Arm(clockLogin));
+    CScopeGuard stop([] { DaxoSim::StopPeriodicAlarms(); });
+    DaxoSim::StartPeriodicAlarms();
+    const auto silentFor = [&](std::size_t ticks)
+    {
+        const std::size_t before = CountOf(sink, login);
+        const std::size_t until = CountOf(sink, clockLogin) + ticks;
+        return WaitFor([&] { return CountOf(sink, clockLogin) >= until; }) && CountOf(sink, login) == before;
+    };
+
+    EXPECT_TRUE(silentFor(3)) << "switched off on the device";
+    ASSERT_TRUE(WriteMotionSwitch(login, 2, true));
+    ASSERT_TRUE(WaitFor([&] { return CountOf(sink, login) >= 1; }));
+    EXPECT_EQ(sink.Alarms().back().record.dwAlarmType, 3u);
+
+    ASSERT_TRUE(WriteMotionSwitch(login, 2, false));
+    // One raised before the write may still be on its way.
+    const std::size_t settled = CountOf(sink, clockLogin) + 2;
+    ASSERT_TRUE(WaitFor([&] { return CountOf(sink, clockLogin) >= settled; }));
+    EXPECT_TRUE(silentFor(3)) << "switched off again";
+}
+
+TEST_F(DeviceWorldTest, AHelpCallTerminalRingsAndEndsItsCallsAsContactIDReports)
+{
+    DaxoSim::Device terminal = Recorder();
+    terminal.serialNumber = "SIMHLP0009";
+    DaxoSim::MakeHelpCallTerminal(terminal);
+    terminal.helpCallEverySeconds = 1;
+    terminal.helpCallRingSeconds = 1;
+    DaxoSim::AddDevice(terminal);
+    CAlarmSink sink;
+    ASSERT_TRUE(Arm(Login()));
+    CScopeGuard stop([] { DaxoSim::StopPeriodicAlarms(); });
+    DaxoSim::StartPeriodicAlarms();
+
+    ASSERT_TRUE(WaitFor([&] { return sink.Count() >= 2; }));
+    std::vector<std::string> codes;
+    for (const Received& got : sink.Alarms())
+    {
+        EXPECT_EQ(got.command, 0x1127);
+        ASSERT_EQ(got.length, sizeof(tagDAXO_CID_ALARM));
+        tagDAXO_CID_ALARM report{};
+        std::memcpy(&report, &got.record, sizeof(report));
+        codes.emplace_back(report.sCIDCode, sizeof(report.sCIDCode));
+        EXPECT_EQ(report.byChannelNo, 1);
+        EXPECT_EQ(report.wZoneNo, 0xFFFF);
+        EXPECT_EQ(std::string(report.sSerialNo, 9), "SIMHLP000");
+    }
+    EXPECT_EQ(codes[0], DaxoSim::kHelpCallRings);
+    EXPECT_EQ(codes[1], DaxoSim::kHelpCallEnds);
+    stop.Undo();
+    EXPECT_FALSE(DaxoSim::RaiseHelpCall("192.0.2.250", kPort, DaxoSim::kHelpCallRings)) << "no such device";
 }
 } // namespace

@@ -12,12 +12,16 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
+#include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace tessel::test
 {
@@ -120,6 +124,107 @@ TEST_F(SimSiteAlarm, ThePeriodicAlarmsOfTheSiteReachTheCentre)
     const auto camera = CameraNamed("Two_Quick");
     ASSERT_TRUE(camera);
     EXPECT_TRUE(WaitFor([&] { return !MotionOn(m_hearer, camera->GetID()).empty(); }));
+}
+} // namespace
+} // namespace tessel::test
+
+// The demo site's help-call terminal and the devices' event switches.
+namespace tessel::test
+{
+namespace
+{
+std::vector<HeardAlarm> OfType(const CAlarmHearer& hearer, int type)
+{
+    std::vector<HeardAlarm> found;
+    for (const auto& entry : hearer.Heard())
+    {
+        if (entry.second.type == type)
+        {
+            found.push_back(entry.second);
+        }
+    }
+    return found;
+}
+
+// The motion switch of a channel as the event page saves it: the channel's picture record through 6180.
+bool SaveMotionSwitch(int loginID, int channel, bool enabled)
+{
+    std::vector<unsigned char> block(sizeof(DAXO_PICCFG_V40), 0);
+    unsigned int returned = 0;
+    if (!DAXO_GetDVRConfig(loginID, 6179, channel, block.data(), static_cast<unsigned int>(block.size()), &returned))
+    {
+        return false;
+    }
+    DAXO_PICCFG_V40 record{};
+    std::memcpy(&record, block.data(), sizeof(record));
+    record.struMotion.byEnableHandleMotion = enabled ? 1 : 0;
+    record.struMotion.dwHandleType = enabled ? 0x04 : 0;
+    std::memcpy(block.data(), &record, sizeof(record));
+    return DAXO_SetDVRConfig(loginID, 6180, channel, block.data(), static_cast<unsigned int>(block.size()));
+}
+
+TEST_F(SimSiteAlarm, TheSiteSwitchesOnTheEventsWhoseAlarmsItRaises)
+{
+    Start();
+    const std::optional<DaxoSim::Device> recorder = DaxoSim::FindDevice(kRecorder, kPort);
+    ASSERT_TRUE(recorder);
+    ASSERT_EQ(recorder->alarms.size(), 1u);
+    EXPECT_TRUE(DaxoSim::IsPeriodicAlarmEnabled(*recorder, recorder->alarms.front()));
+    DaxoSim::PeriodicAlarm other = recorder->alarms.front();
+    other.number = 1;
+    EXPECT_FALSE(DaxoSim::IsPeriodicAlarmEnabled(*recorder, other)) << "Entrance raises nothing: left off";
+}
+
+TEST_F(SimSiteAlarm, AnAlarmStopsOnceItsEventIsSwitchedOffOnTheDevice)
+{
+    WriteFile("SimSite.xml", "<SimSite><Device Kind=\"Recorder\" Name=\"Quick\" Address=\"192.0.2.40\" Port=\"8000\" "
+                             "User=\"admin\" Password=\"Quick.Demo-1\" Serial=\"Q1\" Added=\"1\">"
+                             "<Channel No=\"1\" Name=\"One\"/><Channel No=\"2\" Name=\"Two\"/>"
+                             "<Alarm Type=\"Motion\" Channel=\"1\" Every=\"1\"/>"
+                             "<Alarm Type=\"Motion\" Channel=\"2\" Every=\"1\"/></Device></SimSite>");
+    VistrelSim::SetAlarmEventType(Alarm::AlarmMotionDetection, -1);
+    CScopeGuard table([] { VistrelSim::RestoreAlarmEventTypes(); });
+    Start(false);
+    ASSERT_TRUE(WaitFor([] { return CSimSiteTest::Groups().size() == 1; }));
+    const auto one = CameraNamed("One_Quick");
+    const auto two = CameraNamed("Two_Quick");
+    ASSERT_TRUE(one && two);
+    ASSERT_TRUE(WaitFor([&] { return !MotionOn(m_hearer, two->GetID()).empty(); }));
+
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    ASSERT_EQ(devices.size(), 1u);
+    ASSERT_TRUE(SaveMotionSwitch(devices.front().iUserID, 2, false));
+    const std::optional<DaxoSim::Device> quick = DaxoSim::FindDevice("192.0.2.40", kPort);
+    ASSERT_TRUE(quick);
+    EXPECT_FALSE(DaxoSim::IsPeriodicAlarmEnabled(*quick, quick->alarms.back())) << "the save reached the device";
+    EXPECT_TRUE(DaxoSim::IsPeriodicAlarmEnabled(*quick, quick->alarms.front()));
+    // Silent from now on, Two's alarm ends once its time is over.
+    m_now += 11;
+    EXPECT_TRUE(WaitFor([&] { return MotionOn(m_hearer, two->GetID()).front().ends == 1; }));
+}
+
+TEST_F(SimSiteAlarm, TheHelpPointCallsTheCentreAndEndsItsCall)
+{
+    // The help point of the site, calling every second.
+    std::string site = ReadFile("SimSite.xml");
+    const std::string slow = "<HelpCall Every=\"110\" Ring=\"45\"/>";
+    const std::size_t at = site.find(slow);
+    ASSERT_NE(at, std::string::npos) << "the laid-out site has a calling help point";
+    site.replace(at, slow.size(), "<HelpCall Every=\"1\" Ring=\"1\"/>");
+    WriteFile("SimSite.xml", site);
+    Start();
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    const auto terminal = std::find_if(devices.begin(), devices.end(),
+                                       [](const AbstractNorvDeviceStruct& device)
+                                       { return device.strDeviceName == "Car Park Help Point"; });
+    ASSERT_NE(terminal, devices.end());
+    const auto camera = CameraNamed("Help Point_Car Park Help Point");
+    ASSERT_TRUE(camera);
+
+    ASSERT_TRUE(WaitFor([&] { return !OfType(m_hearer, Alarm::AlarmCID).empty(); }));
+    EXPECT_EQ(OfType(m_hearer, Alarm::AlarmCID).front().cameraID, camera->GetID()) << "on the terminal's camera";
 }
 } // namespace
 } // namespace tessel::test

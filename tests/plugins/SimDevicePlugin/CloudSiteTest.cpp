@@ -4,19 +4,29 @@
 
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
+#include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/IQueltCamera.h"
 #include "controller/Plugin/PluginManager.h"
+#include "controller/Plugin/PluginManagerWidget.h"
 #include "logical/Device/AbstractQueltManager.h"
 #include "logical/Entity/QueltCamera.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
 
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/Sim.h>
 #include <QueltOpenSDKComm/Sim.h>
+#include <Vistrel/Sim.h>
 
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 #include <gmock/gmock.h>
 
@@ -25,6 +35,7 @@ namespace tessel::test
 namespace
 {
 using ::testing::Contains;
+using ::testing::Not;
 
 constexpr const char* kCloudCamera = "Garden_Garden Cloud Camera";
 
@@ -202,6 +213,111 @@ TEST_F(CloudSite, TheRightKeyIsStoredForTheCloudCameraAndNeverLoggedOrJournalled
     {
         EXPECT_EQ(entry.args.find(siteKey), std::string::npos) << entry.name;
     }
+}
+} // namespace
+} // namespace tessel::test
+
+// The cloud plug-in's device page.
+namespace tessel::test
+{
+namespace
+{
+class CloudPage : public CloudSite
+{
+protected:
+    void SetUp() override
+    {
+        CloudSite::SetUp();
+        Start();
+        IClientManagerPluginAPI* plugin =
+            Tamber::CSingleton<CPluginManager>::Instance()->FindManagerPlugin(kQueltPluginID);
+        ASSERT_NE(plugin, nullptr);
+        m_pPage = plugin->GetManagerWidget();
+        ASSERT_NE(m_pPage, nullptr);
+    }
+
+    // The page's list, and the device-type tree's entries.
+    QAbstractItemModel* Model() const { return Table()->model(); }
+    QAbstractItemModel* Tree() const { return m_pPage->GetDeviceModel(); }
+    QPushButton* Button(const char* name) const { return m_pPage->GetPageWidget()->findChild<QPushButton*>(name); }
+    QTableView* Table() const { return m_pPage->GetPageWidget()->findChild<QTableView*>("m_pTable"); }
+
+    void AddBySerial(const QString& serial)
+    {
+        OxelGUIToolkitSim::PushAction([serial](QDialog& dialog)
+                                      { dialog.findChild<QLineEdit*>("m_pSerialEdit")->setText(serial); });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        Button("m_pAddBtn")->click();
+    }
+
+    static std::vector<QString> NoticeTexts()
+    {
+        std::vector<QString> texts;
+        for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+        {
+            texts.push_back(notice.text);
+        }
+        return texts;
+    }
+
+    IPluginManagerWidget* m_pPage = nullptr;
+};
+
+TEST_F(CloudPage, ListsTheSitesCloudCameraOnlineAndDeletesAndAddsItAgain)
+{
+    QAbstractItemModelTester tester(Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester treeTester(Tree(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(Model()->rowCount(), 1);
+    EXPECT_EQ(Model()->index(0, 0).data().toString(), "Garden Cloud Camera");
+    EXPECT_EQ(Model()->index(0, 1).data().toString(), "SIMQLT0001");
+    EXPECT_EQ(Model()->index(0, 3).data().toString(), "Online");
+    for (int column = 0; column < Model()->columnCount(); ++column)
+    {
+        EXPECT_FALSE(Model()->index(0, column).data().toString().contains(QString::fromStdString(SiteStreamKey())));
+    }
+
+    // The device-type tree shows the account with its device and passes the chosen entry on: it selects the device.
+    ASSERT_EQ(Tree()->rowCount(), 1);
+    const QModelIndex account = Tree()->index(0, 0);
+    EXPECT_EQ(account.data().toString(), "Demo Cloud");
+    ASSERT_EQ(Tree()->rowCount(account), 1);
+    const QModelIndex entry = Tree()->index(0, 0, account);
+    EXPECT_EQ(entry.data().toString(), "Garden Cloud Camera");
+    // The device management page refreshes every page when an entry is chosen: the entries stay in place, so
+    // the chosen account stays that tree's current entry.
+    const QPersistentModelIndex keptAccount(account);
+    const QPersistentModelIndex keptEntry(entry);
+    m_pPage->ShowNode(&account);
+    m_pPage->Refresh();
+    EXPECT_TRUE(keptAccount.isValid());
+    EXPECT_TRUE(keptEntry.isValid());
+    Table()->clearSelection();
+    m_pPage->ShowNode(&entry);
+    ASSERT_EQ(Table()->selectionModel()->selectedRows().size(), 1);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Button("m_pDeleteBtn")->click();
+    const auto questions = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.front().text, "Delete the device \"Garden Cloud Camera\"?");
+    EXPECT_EQ(Model()->rowCount(), 0);
+    EXPECT_THAT(NodeNames(), Not(Contains("Garden Cloud Camera/" + std::string(kCloudCamera))));
+    ASSERT_EQ(Tree()->rowCount(), 1) << "the account stays: the family can still be reached";
+    EXPECT_EQ(Tree()->rowCount(Tree()->index(0, 0)), 0);
+
+    AddBySerial(QStringLiteral("SIMQLT9999"));
+    ASSERT_FALSE(NoticeTexts().empty());
+    EXPECT_TRUE(NoticeTexts().back().startsWith("No device with the serial number SIMQLT9999 is registered"));
+    EXPECT_EQ(Model()->rowCount(), 0);
+
+    AddBySerial(QStringLiteral("SIMQLT0001"));
+    EXPECT_EQ(NoticeTexts().back(), "The device was added.");
+    ASSERT_EQ(Model()->rowCount(), 1);
+    EXPECT_EQ(Model()->index(0, 0).data().toString(), "Garden Cloud Camera");
+    EXPECT_THAT(NodeNames(), Contains("Garden Cloud Camera/" + std::string(kCloudCamera)));
+
+    AddBySerial(QStringLiteral("SIMQLT0001"));
+    EXPECT_EQ(NoticeTexts().back(), "The device has been added.");
+    EXPECT_EQ(Model()->rowCount(), 1);
 }
 } // namespace
 } // namespace tessel::test

@@ -18,15 +18,19 @@
 #include <Tamber/Encrypt.h>
 #include <Vistrel/NorvDeviceManagerPluginAPI.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QPointer>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTreeView>
 
 #include <gmock/gmock.h>
 
@@ -74,6 +78,23 @@ protected:
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
         Button("m_pAddBtn")->click();
+    }
+
+    QTableView* Table() const { return m_pPage->GetPageWidget()->findChild<QTableView*>("m_pTable"); }
+
+    // Selects the row of the device in the table as it is shown (sorted).
+    bool SelectListed(const QString& name) const
+    {
+        QAbstractItemModel* shown = Table()->model();
+        for (int row = 0; row < shown->rowCount(); ++row)
+        {
+            if (shown->index(row, 0).data().toString() == name)
+            {
+                Table()->selectRow(row);
+                return true;
+            }
+        }
+        return false;
     }
 
     std::vector<std::string> Listed() const
@@ -164,9 +185,7 @@ TEST_F(DevicePage, AddsADeviceOfTheTestsWorldAndDeletesIt)
     EXPECT_THAT(NodeNames(), Contains("Test Camera/Bell_Test Camera"));
     EXPECT_EQ(ReadFile("EncodeDevice").find("Test.Only-50"), std::string::npos);
 
-    auto* table = m_pPage->GetPageWidget()->findChild<QTableView*>("m_pTable");
-    const auto listed = Listed();
-    table->selectRow(static_cast<int>(std::find(listed.begin(), listed.end(), "Test Camera") - listed.begin()));
+    ASSERT_TRUE(SelectListed("Test Camera"));
     std::string guid;
     int code = 0;
     ASSERT_TRUE(m_pPage->GetSelectedDevice(guid, code));
@@ -239,6 +258,316 @@ TEST_F(DevicePage, UnloadingThePluginWithdrawsItsAPI)
     EXPECT_NE(m_pController->GetNorvDeviceManagerPluginAPI(), nullptr);
     Stop();
     EXPECT_EQ(m_pController->GetNorvDeviceManagerPluginAPI(), nullptr);
+}
+} // namespace
+} // namespace tessel::test
+
+// Modifying a device, the checks of the form, sorting and the questions that name the device.
+namespace tessel::test
+{
+namespace
+{
+using ::testing::ElementsAreArray;
+
+struct Fields
+{
+    QString name;
+    QString address;
+    int port = 8000;
+    QString user;
+    QString password;
+};
+
+class DeviceModify : public DevicePage
+{
+protected:
+    // Opens the form of the selected device, checks what it shows of the device, fills it and confirms; a
+    // refusal's message is confirmed too.
+    void Modify(const Fields& fields, const Fields* shown = nullptr)
+    {
+        OxelGUIToolkitSim::PushAction(
+            [=](QDialog& dialog)
+            {
+                auto* name = dialog.findChild<QLineEdit*>("m_pNameEdit");
+                auto* address = dialog.findChild<QLineEdit*>("m_pAddressEdit");
+                auto* port = dialog.findChild<QSpinBox*>("m_pPortSpin");
+                auto* user = dialog.findChild<QLineEdit*>("m_pUserEdit");
+                auto* password = dialog.findChild<QLineEdit*>("m_pPasswordEdit");
+                if (shown != nullptr)
+                {
+                    EXPECT_EQ(name->text(), shown->name);
+                    EXPECT_EQ(address->text(), shown->address);
+                    EXPECT_EQ(port->value(), shown->port);
+                    EXPECT_EQ(user->text(), shown->user);
+                    EXPECT_TRUE(password->text().isEmpty()) << "the stored password is never shown";
+                }
+                name->setText(fields.name);
+                address->setText(fields.address);
+                port->setValue(fields.port);
+                user->setText(fields.user);
+                password->setText(fields.password);
+            });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        Button("m_pModifyBtn")->click();
+    }
+
+    AbstractNorvDeviceStruct Listed(const std::string& name) const
+    {
+        std::vector<AbstractNorvDeviceStruct> devices;
+        Manager()->GetDeviceStructs(devices);
+        for (const AbstractNorvDeviceStruct& device : devices)
+        {
+            if (device.strDeviceName == name)
+            {
+                return device;
+            }
+        }
+        return AbstractNorvDeviceStruct();
+    }
+    using DevicePage::Listed;
+
+    std::vector<QString> NoticeTexts() const
+    {
+        std::vector<QString> texts;
+        for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+        {
+            texts.push_back(notice.text);
+        }
+        return texts;
+    }
+
+    static DaxoSim::Device TestCamera(const std::string& address, unsigned short port, const std::string& password)
+    {
+        DaxoSim::Device device;
+        device.kind = DaxoSim::DeviceKind::FixedCamera;
+        device.name = "Test Camera";
+        device.address = address;
+        device.port = port;
+        device.userName = "tester";
+        device.password = password;
+        device.serialNumber = "SIMTEST0050";
+        DaxoSim::Channel porch;
+        porch.number = 1;
+        porch.name = "Porch";
+        device.channels.push_back(porch);
+        return device;
+    }
+};
+
+TEST_F(DeviceModify, TheNewValuesAreUsedAtOnceAndAtTheNextStartAndTheGroupAndChannelsStay)
+{
+    DaxoSim::AddDevice(TestCamera("192.0.2.50", 8000, "Test.Only-50"));
+    Add("192.0.2.50", "tester", "Test.Only-50");
+    const AbstractNorvDeviceStruct before = Listed("Test Camera");
+    ASSERT_FALSE(before.strDeviceGUID.empty());
+    std::vector<AbstractChannelStruct> channelsBefore;
+    ASSERT_TRUE(Manager()->GetChannelStructsByDeviceGUID(channelsBefore, before.strDeviceGUID));
+    ASSERT_EQ(channelsBefore.size(), 1u);
+    // The camera moved to another address and port and has a new password.
+    ASSERT_TRUE(DaxoSim::RemoveDevice("192.0.2.50", 8000));
+    DaxoSim::AddDevice(TestCamera("192.0.2.51", 8001, "Test.New-51"));
+    OxelGUIToolkitSim::Reset();
+
+    ASSERT_TRUE(SelectListed("Test Camera"));
+    const Fields shown{"Test Camera", "192.0.2.50", 8000, "tester", QString()};
+    Modify({"Porch Camera", "192.0.2.51", 8001, "tester", "Test.New-51"}, &shown);
+
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message).empty());
+    EXPECT_THAT(Listed(), Contains("Porch Camera"));
+    EXPECT_THAT(Listed(), Not(Contains("Test Camera")));
+    AbstractNorvDeviceStruct after;
+    ASSERT_TRUE(Manager()->GetDeviceStructByGUID(after, before.strDeviceGUID));
+    EXPECT_EQ(after.strDeviceName, "Porch Camera");
+    EXPECT_EQ(after.strIPAddress, "192.0.2.51");
+    EXPECT_EQ(after.usPort, 8001);
+    EXPECT_GE(after.iUserID, 0) << "logged in with the new values";
+    EXPECT_TRUE(DaxoSim::IsArmed(after.iUserID));
+    EXPECT_THAT(DaxoSim::OpenLogins(), Not(Contains(before.iUserID)));
+    std::vector<AbstractChannelStruct> channelsAfter;
+    ASSERT_TRUE(Manager()->GetChannelStructsByDeviceGUID(channelsAfter, before.strDeviceGUID));
+    ASSERT_EQ(channelsAfter.size(), 1u);
+    EXPECT_EQ(channelsAfter.front().strChannelGUID, channelsBefore.front().strChannelGUID);
+    EXPECT_THAT(NodeNames(), Contains("Test Camera/Porch_Test Camera")) << "the group and its nodes stay";
+    EXPECT_THAT(NoticeTexts(), Contains(QString("The device was modified.")));
+    EXPECT_EQ(ReadFile("EncodeDevice").find("Test.New-51"), std::string::npos);
+
+    // The next start logs in with what was stored.
+    Stop();
+    DaxoSim::AddDevice(TestCamera("192.0.2.51", 8001, "Test.New-51"));
+    Start(false);
+    AbstractNorvDeviceStruct restarted;
+    ASSERT_TRUE(Manager()->GetDeviceStructByGUID(restarted, before.strDeviceGUID));
+    EXPECT_EQ(restarted.strDeviceName, "Porch Camera");
+    EXPECT_EQ(restarted.strIPAddress, "192.0.2.51");
+    EXPECT_GE(restarted.iUserID, 0);
+    m_pPage = Plugin()->GetManagerWidget();
+}
+
+TEST_F(DeviceModify, AnEmptyPasswordKeepsTheStoredOneAndADoubleClickOpensTheForm)
+{
+    const AbstractNorvDeviceStruct before = Listed("Yard DVR");
+    ASSERT_TRUE(SelectListed("Yard DVR"));
+    Modify({"Yard Recorder", "192.0.2.12", 8000, "admin", QString()});
+    AbstractNorvDeviceStruct after;
+    ASSERT_TRUE(Manager()->GetDeviceStructByGUID(after, before.strDeviceGUID));
+    EXPECT_EQ(after.strDeviceName, "Yard Recorder");
+    EXPECT_GE(after.iUserID, 0) << "the stored password still logs in";
+
+    OxelGUIToolkitSim::Reset();
+    ASSERT_TRUE(SelectListed("Yard Recorder"));
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    emit Table()->doubleClicked(Table()->selectionModel()->selectedRows().front());
+    const auto dialogs = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.front().title, "Modify Device");
+}
+
+struct ModifyRefusal
+{
+    const char* address;
+    const char* password;
+    const char* reason;
+};
+
+class DeviceModifyRefusal : public DeviceModify, public ::testing::WithParamInterface<ModifyRefusal>
+{
+};
+
+TEST_P(DeviceModifyRefusal, KeepsTheOldValuesAndTheLoginAndSaysWhy)
+{
+    const AbstractNorvDeviceStruct before = Listed("Yard DVR");
+    ASSERT_GE(before.iUserID, 0);
+    const std::size_t logins = DaxoSim::OpenLogins().size();
+    ASSERT_TRUE(SelectListed("Yard DVR"));
+    Modify({"Yard Renamed", GetParam().address, 8000, "admin", GetParam().password});
+
+    const auto messages = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().text, QString("Failed to modify the device.\n") + GetParam().reason);
+    AbstractNorvDeviceStruct after;
+    ASSERT_TRUE(Manager()->GetDeviceStructByGUID(after, before.strDeviceGUID));
+    EXPECT_EQ(after.strDeviceName, "Yard DVR");
+    EXPECT_EQ(after.strIPAddress, before.strIPAddress);
+    EXPECT_EQ(after.iUserID, before.iUserID) << "the old login stays";
+    EXPECT_TRUE(DaxoSim::IsArmed(before.iUserID));
+    EXPECT_EQ(DaxoSim::OpenLogins().size(), logins) << "the refused login left nothing open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, DeviceModifyRefusal,
+    ::testing::Values(ModifyRefusal{"192.0.2.12", "not-its-password", "Incorrect user name or password."},
+                      ModifyRefusal{"192.0.2.99", "Demo.Yard-2031", "Connecting to the device failed."}));
+
+struct AddressCase
+{
+    const char* address;
+    bool valid;
+};
+
+class DeviceAddressCheck : public DeviceModify, public ::testing::WithParamInterface<AddressCase>
+{
+};
+
+// A wrong address is named before any connection; a right one that no device answers fails at the connection.
+TEST_P(DeviceAddressCheck, NamesAWrongAddressBeforeConnecting)
+{
+    Add(GetParam().address, "admin", "any-password");
+    const bool named = !NoticeTexts().empty() && NoticeTexts().back().startsWith("The IP address is not valid");
+    EXPECT_EQ(named, !GetParam().valid) << GetParam().address;
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message).size(), GetParam().valid ? 1u : 0u);
+    EXPECT_EQ(Listed().size(), 7u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, DeviceAddressCheck,
+                         ::testing::Values(AddressCase{"300.1.2.3abc", false}, AddressCase{"256.1.1.1", false},
+                                           AddressCase{"1.2.3", false}, AddressCase{"192.0.2.1.5", false},
+                                           AddressCase{"-nvr.site", false}, AddressCase{"nvr..site", false},
+                                           AddressCase{"nvr_1.site", false}, AddressCase{"fe80::1::2", false},
+                                           AddressCase{"192.0.2.98", true}, AddressCase{"2001:db8::7", true},
+                                           AddressCase{"nvr-1.example.org", true}, AddressCase{"archive", true}));
+
+TEST_F(DeviceModify, ADeviceAlreadyListedIsRefusedOnAddAndOnModify)
+{
+    Add("192.0.2.12", "admin", "Demo.Yard-2031");
+    EXPECT_THAT(NoticeTexts(), Contains(QString("The device has been added.")));
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message).empty());
+    EXPECT_EQ(Listed().size(), 7u);
+
+    VistrelSim::Reset();
+    const AbstractNorvDeviceStruct yard = Listed("Yard DVR");
+    ASSERT_TRUE(SelectListed("Yard DVR"));
+    Modify({"Yard DVR", "192.0.2.11", 8000, "admin", QString()});
+    EXPECT_THAT(NoticeTexts(), Contains(QString("The device has been added.")));
+    AbstractNorvDeviceStruct after;
+    ASSERT_TRUE(Manager()->GetDeviceStructByGUID(after, yard.strDeviceGUID));
+    EXPECT_EQ(after.strIPAddress, "192.0.2.12");
+}
+
+TEST_F(DeviceModify, TheListSortsByEachColumnAndTheFormShowsHints)
+{
+    QTableView* table = Table();
+    const auto column = [table](int number)
+    {
+        std::vector<QString> values;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+        {
+            values.push_back(table->model()->index(row, number).data().toString());
+        }
+        return values;
+    };
+    std::vector<QString> names = column(0);
+    ASSERT_EQ(names.size(), 7u);
+    std::vector<QString> sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& left, const QString& right) { return left.compare(right, Qt::CaseInsensitive) < 0; });
+    EXPECT_THAT(names, ElementsAreArray(sorted)) << "by name at first";
+    table->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
+    std::vector<QString> addresses = column(1);
+    EXPECT_EQ(addresses.front(), "192.0.2.31");
+    EXPECT_EQ(addresses.back(), "192.0.2.11");
+
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog)
+        {
+            auto* address = dialog.findChild<QLineEdit*>("m_pAddressEdit");
+            EXPECT_TRUE(address->text().isEmpty()) << "a hint, not a value";
+            EXPECT_FALSE(address->placeholderText().isEmpty());
+        });
+    Button("m_pAddBtn")->click();
+}
+
+TEST_F(DeviceModify, TheDeleteQuestionNamesTheDeviceAndATreeEntrySelectsIt)
+{
+    ASSERT_TRUE(SelectListed("Square Dome"));
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    Button("m_pDeleteBtn")->click();
+    const auto questions = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.front().text, "Delete the device \"Square Dome\"?");
+    EXPECT_THAT(Listed(), Contains("Square Dome"));
+
+    // The device-type tree shows the page's model and refreshes the page when an entry is chosen.
+    QTreeView tree;
+    tree.setModel(m_pPage->GetDeviceModel());
+    tree.show();
+    tree.activateWindow();
+    tree.setFocus();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == &tree; }));
+    QAbstractItemModel* model = m_pPage->GetDeviceModel();
+    int row = 0;
+    while (row < model->rowCount() && model->index(row, 0).data().toString() != "Archive CVR")
+    {
+        ++row;
+    }
+    ASSERT_LT(row, model->rowCount());
+    EXPECT_THAT(model->index(row, 0).data(Qt::ToolTipRole).toString().toStdString(),
+                ::testing::StartsWith("Device Archive CVR at 192.0.2.31:8000"));
+    tree.setCurrentIndex(model->index(row, 0));
+    m_pPage->Refresh();
+    const QModelIndexList selected = Table()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().data().toString(), "Archive CVR");
 }
 } // namespace
 } // namespace tessel::test
