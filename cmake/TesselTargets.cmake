@@ -41,12 +41,15 @@ function(tessel_layer_library name)
   endif()
 endfunction()
 
-# tessel_test(<name> SOURCES ... [DEPS ...] [QT] [AUTOMOC] [LOCKS ...])
-# One test executable per subsystem folder; every test case runs in its own process under CTest,
-# so process-wide singletons start fresh for each case. QT gives the test a QApplication. LOCKS names
-# machine-wide resources (a fixed shared-memory key) its cases must not share with other tests at once.
+# tessel_test(<name> SOURCES ... [DEPS ...] [QT] [AUTOMOC] [LOCKS ...] [TIMEOUT seconds] [PER_CASE [suites...]])
+# One test executable per subsystem folder. CTest runs each test suite in one process (entry <Suite>, running
+# <Suite>.*); the test main gives every case a fresh start in that process (see tests/support/TestMain.cpp).
+# QT gives the test a QApplication. LOCKS names resources its suites must not share with other tests at once.
+# TIMEOUT is each entry's limit (default 600 s, for a long suite on a loaded two-core machine). PER_CASE keeps one
+# process per case, for the named suites or, with no name, for every suite of the executable: only for a suite
+# whose cases do not yet stand alone in one process, while it is mended.
 function(tessel_test name)
-  cmake_parse_arguments(ARG "AUTOMOC;QT" "" "SOURCES;DEPS;LOCKS" ${ARGN})
+  cmake_parse_arguments(ARG "AUTOMOC;QT" "TIMEOUT" "SOURCES;DEPS;LOCKS;PER_CASE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE tessel_testmain_qt ${ARG_DEPS})
@@ -57,11 +60,25 @@ function(tessel_test name)
   if(ARG_AUTOMOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
   endif()
-  set(properties TIMEOUT 120)
-  if(ARG_LOCKS)
-    list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  set(per_case "${ARG_PER_CASE}")
+  if("PER_CASE" IN_LIST ARG_KEYWORDS_MISSING_VALUES)
+    set(per_case ALL)
+  endif()
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+  file(GENERATE OUTPUT "${base}_suites.cmake" CONTENT
+"set(TESSEL_TEST_NAME [==[${name}]==])
+set(TESSEL_TEST_EXE [==[$<TARGET_FILE:${name}>]==])
+set(TESSEL_TEST_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(TESSEL_TEST_LIST [==[${base}_cases.txt]==])
+set(TESSEL_PER_CASE [==[${per_case}]==])
+set(TESSEL_TEST_TIMEOUT [==[${ARG_TIMEOUT}]==])
+set(TESSEL_TEST_LOCKS [==[${ARG_LOCKS}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TesselSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_suites.cmake")
 endfunction()
 
 # tessel_xvfb_test(<case> <target> [FILTER gtest-filter] [TIMEOUT seconds] [WM])
