@@ -1,10 +1,29 @@
 # Helpers that every folder uses to declare its targets. Sources are listed explicitly.
 
+# The layers and the stand-ins are shared libraries where TESSEL_SHARED_LIBS is on (the ci preset): each test
+# executable then holds only its own cases, and every process still loads one copy of each stand-in and of each
+# layer, so it has one simulated world and one set of singletons. Off, they are static and the executable links
+# them whole (one self-contained client).
+option(TESSEL_SHARED_LIBS "Build the layers and the stand-ins as shared libraries" OFF)
+
+# tessel_system_library(<target> <sources>...): the library of a layer or a stand-in. The export macro that
+# CMake defines for a shared library's sources is left out, so that a source compiles the same either way and
+# hits the compiler cache of the other kind.
+function(tessel_system_library name)
+  if(TESSEL_SHARED_LIBS)
+    add_library(${name} SHARED ${ARGN})
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    set_property(GLOBAL APPEND PROPERTY TESSEL_SYSTEM_LIBRARIES ${name})
+  else()
+    add_library(${name} STATIC ${ARGN})
+  endif()
+endfunction()
+
 # tessel_platform_library(<Lib> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # A stand-in for one of the maker's libraries: headers under platform/<Lib>/, included as <Lib/...>.
 function(tessel_platform_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  tessel_system_library(${name} ${ARG_SOURCES})
   add_library(platform::${name} ALIAS ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -14,7 +33,7 @@ endfunction()
 # A layer of the system itself: includes start at the repository root.
 function(tessel_layer_library name)
   cmake_parse_arguments(ARG "AUTOMOC" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  tessel_system_library(${name} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   if(ARG_AUTOMOC)
@@ -22,12 +41,15 @@ function(tessel_layer_library name)
   endif()
 endfunction()
 
-# tessel_test(<name> SOURCES ... [DEPS ...] [QT] [AUTOMOC] [LOCKS ...])
-# One test executable per subsystem folder; every test case runs in its own process under CTest,
-# so process-wide singletons start fresh for each case. QT gives the test a QApplication. LOCKS names
-# machine-wide resources (a fixed shared-memory key) its cases must not share with other tests at once.
+# tessel_test(<name> SOURCES ... [DEPS ...] [QT] [AUTOMOC] [LOCKS ...] [TIMEOUT seconds] [PER_CASE [suites...]])
+# One test executable per subsystem folder. CTest runs each test suite in one process (entry <Suite>, running
+# <Suite>.*); the test main gives every case a fresh start in that process (see tests/support/TestMain.cpp).
+# QT gives the test a QApplication. LOCKS names resources its suites must not share with other tests at once.
+# TIMEOUT is each entry's limit (default 600 s, for a long suite on a loaded two-core machine). PER_CASE keeps one
+# process per case, for the named suites or, with no name, for every suite of the executable: only for a suite
+# whose cases do not yet stand alone in one process, while it is mended.
 function(tessel_test name)
-  cmake_parse_arguments(ARG "AUTOMOC;QT" "" "SOURCES;DEPS;LOCKS" ${ARGN})
+  cmake_parse_arguments(ARG "AUTOMOC;QT" "TIMEOUT" "SOURCES;DEPS;LOCKS;PER_CASE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE tessel_testmain_qt ${ARG_DEPS})
@@ -38,11 +60,25 @@ function(tessel_test name)
   if(ARG_AUTOMOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
   endif()
-  set(properties TIMEOUT 120)
-  if(ARG_LOCKS)
-    list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  set(per_case "${ARG_PER_CASE}")
+  if("PER_CASE" IN_LIST ARG_KEYWORDS_MISSING_VALUES)
+    set(per_case ALL)
+  endif()
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+  file(GENERATE OUTPUT "${base}_suites.cmake" CONTENT
+"set(TESSEL_TEST_NAME [==[${name}]==])
+set(TESSEL_TEST_EXE [==[$<TARGET_FILE:${name}>]==])
+set(TESSEL_TEST_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(TESSEL_TEST_LIST [==[${base}_cases.txt]==])
+set(TESSEL_PER_CASE [==[${per_case}]==])
+set(TESSEL_TEST_TIMEOUT [==[${ARG_TIMEOUT}]==])
+set(TESSEL_TEST_LOCKS [==[${ARG_LOCKS}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TesselSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_suites.cmake")
 endfunction()
 
 # tessel_xvfb_test(<case> <target> [FILTER gtest-filter] [TIMEOUT seconds] [WM])
@@ -97,13 +133,103 @@ endfunction()
 # tessel_link_whole(<target> <lib>...)
 # Links every object of the static libraries and exports them, for an executable that loads plug-ins: a plug-in
 # takes the system's and the stand-ins' symbols from it instead of a copy of its own. (LINK_LIBRARY:WHOLE_ARCHIVE
-# refuses a library that also comes in through another's dependencies.)
+# refuses a library that also comes in through another's dependencies.) Shared libraries are linked as they are:
+# the plug-in finds their one copy loaded with the executable.
 function(tessel_link_whole target)
   target_link_libraries(${target} PRIVATE ${ARGN})
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  if(TESSEL_SHARED_LIBS)
+    return()
+  endif()
   set(files)
   foreach(lib IN LISTS ARGN)
     list(APPEND files "$<TARGET_FILE:${lib}>")
   endforeach()
   target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
-  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+endfunction()
+
+# tessel_untangle_system_libraries()
+# Links between the shared layers and stand-ins as the static ones had them. Whoever links a library links the
+# libraries it links, private ones too, as with a static library: a test that calls a stand-in which only the
+# layer links still finds it. Shared libraries may not link each other in a circle, as static ones do: each link
+# inside a circle becomes a link of whoever uses the library (the executable then loads both, and binds their
+# calls to each other), and the library still compiles with the other's include folders and definitions. Called
+# once, after the folders of the layers and stand-ins.
+function(tessel_untangle_system_libraries)
+  if(NOT TESSEL_SHARED_LIBS)
+    return()
+  endif()
+  get_property(libs GLOBAL PROPERTY TESSEL_SYSTEM_LIBRARIES)
+  # Direct links of each library to the others, by real target name.
+  foreach(lib IN LISTS libs)
+    set(direct_${lib})
+    get_target_property(links ${lib} LINK_LIBRARIES)
+    if(NOT links)
+      continue()
+    endif()
+    foreach(link IN LISTS links)
+      if(TARGET "${link}")
+        get_target_property(real "${link}" ALIASED_TARGET)
+        if(NOT real)
+          set(real "${link}")
+        endif()
+        if(real IN_LIST libs AND NOT real STREQUAL lib)
+          list(APPEND direct_${lib} "${real}")
+        endif()
+      endif()
+    endforeach()
+    set(reach_${lib} ${direct_${lib}})
+  endforeach()
+  # What each library reaches, to a fixed point.
+  set(changed TRUE)
+  while(changed)
+    set(changed FALSE)
+    foreach(lib IN LISTS libs)
+      set(before ${reach_${lib}})
+      foreach(next IN LISTS before)
+        list(APPEND reach_${lib} ${reach_${next}})
+      endforeach()
+      list(REMOVE_DUPLICATES reach_${lib})
+      list(LENGTH before n_before)
+      list(LENGTH reach_${lib} n_after)
+      if(NOT n_before EQUAL n_after)
+        set(changed TRUE)
+      endif()
+    endforeach()
+  endwhile()
+  foreach(lib IN LISTS libs)
+    get_target_property(links ${lib} LINK_LIBRARIES)
+    if(NOT links)
+      continue()
+    endif()
+    set(kept)
+    set(moved)
+    foreach(link IN LISTS links)
+      set(real "")
+      if(TARGET "${link}")
+        get_target_property(real "${link}" ALIASED_TARGET)
+        if(NOT real)
+          set(real "${link}")
+        endif()
+      endif()
+      if(real AND real IN_LIST libs AND NOT real STREQUAL lib)
+        set_property(TARGET ${lib} APPEND PROPERTY INTERFACE_LINK_LIBRARIES "$<LINK_ONLY:${real}>")
+      endif()
+      if(real AND real IN_LIST libs AND NOT real STREQUAL lib AND lib IN_LIST reach_${real})
+        list(APPEND moved ${real})
+      else()
+        list(APPEND kept "${link}")
+      endif()
+    endforeach()
+    if(NOT moved)
+      continue()
+    endif()
+    set_property(TARGET ${lib} PROPERTY LINK_LIBRARIES "${kept}")
+    foreach(other IN LISTS moved)
+      set_property(TARGET ${lib} APPEND PROPERTY INCLUDE_DIRECTORIES
+                   "$<TARGET_PROPERTY:${other},INTERFACE_INCLUDE_DIRECTORIES>")
+      set_property(TARGET ${lib} APPEND PROPERTY COMPILE_DEFINITIONS
+                   "$<TARGET_PROPERTY:${other},INTERFACE_COMPILE_DEFINITIONS>")
+    endforeach()
+  endforeach()
 endfunction()

@@ -9,6 +9,7 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/InterfaceSet.h"
 
+#include <Journal/Reset.h>
 #include <Tamber/Log.h>
 #include <zux/zux.h>
 
@@ -22,6 +23,9 @@ namespace tessel
 namespace details
 {
 unsigned int uPicIDRefCount = 0;
+
+// Tests that run one after another in one process number their pictures afresh.
+const bool kNumberingResets = (Journal::AtResetState([] { uPicIDRefCount = 0; }), true);
 } // namespace details
 
 namespace

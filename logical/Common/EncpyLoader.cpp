@@ -5,6 +5,7 @@
 #include <OxelGUIToolkit/GenericDS.h>
 #include <Tamber/Encrypt.h>
 #include <Tamber/Log.h>
+#include <Tamber/Singleton.h>
 
 #include <QtCore/QRegularExpression>
 
@@ -35,8 +36,7 @@ QByteArray ProvisionedKey(const char* name, int length)
 
 EncpyLoader* EncpyLoader::Instance()
 {
-    static EncpyLoader loader;
-    return &loader;
+    return Tamber::CSingleton<EncpyLoader>::Instance();
 }
 
 EncpyLoader::EncpyLoader()

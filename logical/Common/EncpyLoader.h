@@ -8,6 +8,11 @@
 
 #include <map>
 
+namespace Tamber
+{
+template <class T> class CSingleton;
+}
+
 namespace tessel
 {
 struct EncpyKeyStruct
@@ -30,6 +35,8 @@ public:
     void Clear();
 
 private:
+    // Made once, on first use, by the base services' singleton (which tests can reset).
+    friend class Tamber::CSingleton<EncpyLoader>;
     EncpyLoader();
 
     std::map<int, EncpyKeyStruct> m_table;

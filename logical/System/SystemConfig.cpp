@@ -4,6 +4,7 @@
 #include "logical/System/DatabaseSession/SessionTransaction.h"
 #include "logical/System/DatabaseSession/SystemSession.h"
 
+#include <Journal/Reset.h>
 #include <Tamber/MessageLoop.h>
 
 #include <algorithm>
@@ -20,6 +21,15 @@ constexpr std::size_t kTimeLength = 8; // "hh:mm:ss"
 std::atomic<unsigned short> g_runtimeNginxPort{0};
 std::atomic<int> g_runtimeObrinCMSPort{0};
 std::atomic<int> g_runtimeObrinAMSPort{0};
+// Tests that run one after another in one process each start before any port is known.
+const bool g_runtimePortsReset = (Journal::AtResetState(
+                                      []
+                                      {
+                                          g_runtimeNginxPort = 0;
+                                          g_runtimeObrinCMSPort = 0;
+                                          g_runtimeObrinAMSPort = 0;
+                                      }),
+                                  true);
 
 bool SetText(std::string& field, const std::string& text, std::size_t maxLength)
 {

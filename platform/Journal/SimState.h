@@ -2,6 +2,8 @@
 // The state of one simulated library: a single process-wide record of the library's own State type, reached
 // only under its lock. Reset gives it back its defaults, as a test starts from.
 
+#include <Journal/Reset.h>
+
 #include <mutex>
 #include <utility>
 
@@ -44,6 +46,9 @@ private:
     static State& Instance()
     {
         static State state;
+        // Journal::ResetProcessState gives it back its defaults.
+        static const bool registered = (AtResetState(&CSimState::Reset), true);
+        (void)registered;
         return state;
     }
 };

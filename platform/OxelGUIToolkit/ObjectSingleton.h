@@ -2,6 +2,8 @@
 // One QObject per type, made on first use with the given parent and never deleted here. The object may be
 // destroyed by its parent or by anyone else; the next Instance() then makes a new one.
 
+#include <Journal/Reset.h>
+
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QPointer>
@@ -21,6 +23,7 @@ public:
         if (object.isNull())
         {
             object = new T(parent);
+            Journal::AtResetObject(&CObjectSingleton::DestroyForReset);
         }
         return object.data();
     }
@@ -37,6 +40,18 @@ protected:
     CObjectSingleton() = default;
 
 private:
+    // Journal::ResetProcessState (tests only): the next test makes a new one.
+    static void DestroyForReset()
+    {
+        T* object = nullptr;
+        {
+            QMutexLocker lock(&Mutex());
+            object = Object().data();
+            Object() = nullptr;
+        }
+        delete object;
+    }
+
     static QMutex& Mutex()
     {
         static QMutex mutex;

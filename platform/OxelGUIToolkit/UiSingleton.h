@@ -2,6 +2,8 @@
 // One object per type, made on first use under a mutex and deleted at process exit. A class may keep
 // its constructor private and befriend OxelGUIToolkit::CUiSingleton<Self>.
 
+#include <Journal/Reset.h>
+
 #include <mutex>
 
 namespace OxelGUIToolkit
@@ -18,6 +20,8 @@ public:
             // Registered after T's constructor, so whatever T made meanwhile is deleted after T.
             static CDestroyer destroyer;
             (void)destroyer;
+            // Journal::ResetProcessState (tests only) deletes it the same way, so the next test makes a new one.
+            Journal::AtResetObject(&CUiSingleton::Destroy);
         }
         return s_instance;
     }
@@ -28,18 +32,20 @@ protected:
     ~CUiSingleton() = default;
 
 private:
+    static void Destroy()
+    {
+        T* instance = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(Mutex());
+            instance = s_instance;
+            s_instance = nullptr;
+        }
+        delete instance;
+    }
+
     struct CDestroyer
     {
-        ~CDestroyer()
-        {
-            T* instance = nullptr;
-            {
-                std::lock_guard<std::mutex> lock(Mutex());
-                instance = s_instance;
-                s_instance = nullptr;
-            }
-            delete instance;
-        }
+        ~CDestroyer() { Destroy(); }
     };
 
     static std::mutex& Mutex()

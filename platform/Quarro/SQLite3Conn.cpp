@@ -4,6 +4,7 @@
 #include "Statement.h"
 
 #include <Journal/Journal.h>
+#include <Journal/Reset.h>
 #include <Quarro/SQlite3Error.h>
 
 #include <atomic>
@@ -18,6 +19,8 @@ namespace
 constexpr int kBusyTimeoutMs = 5000;
 
 std::atomic<bool> g_hasStaticKey{false};
+// Tests that run one after another in one process each start without a key.
+const bool g_staticKeyReset = (Journal::AtResetState([] { g_hasStaticKey = false; }), true);
 
 // The path is always a file name: a "file:" text would otherwise be read as a URI with options, and
 // ":memory:" as no file at all.

@@ -1,5 +1,7 @@
 #include <Tamber/Encrypt.h>
 
+#include <Journal/Reset.h>
+
 #include <openssl/evp.h>
 
 #include <array>
@@ -34,6 +36,15 @@ AESParams& CurrentParams()
     static AESParams params = DefaultAESParams();
     return params;
 }
+
+// Tests that run one after another in one process each start with the default pair.
+const bool kParamsReset = (Journal::AtResetState(
+                               []
+                               {
+                                   std::lock_guard<std::mutex> lock(ParamsMutex());
+                                   CurrentParams() = DefaultAESParams();
+                               }),
+                           true);
 
 using Digest = std::array<unsigned char, 32>;
 

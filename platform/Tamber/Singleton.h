@@ -9,8 +9,9 @@
 //     };
 //
 // Singletons are destroyed in the reverse order of their creation, so one that uses another in its
-// constructor outlives nothing it depends on.
+// constructor outlives nothing it depends on. Journal::ResetProcessState (tests only) destroys them the same way.
 
+#include <Journal/Reset.h>
 #include <Tamber/Noncopyable.h>
 
 #include <atomic>
@@ -35,6 +36,8 @@ public:
                 static CDestroyer destroyer;
                 (void)destroyer;
                 s_instance.store(instance, std::memory_order_release);
+                // A test that runs after others in the same process starts without it, as a new process does.
+                Journal::AtResetObject(&CSingleton<T>::Destroy);
             }
         }
         return instance;

@@ -1,5 +1,9 @@
 // Shared main of every test executable. The Qt variant (TESSEL_TEST_QT) creates a QApplication on
-// the offscreen platform unless the environment names another one.
+// the offscreen platform unless the environment names another one. One process runs many cases: after each
+// one, the singletons it made are destroyed and the simulated worlds and the call journal start afresh, so the
+// next case starts as in a new process, in any order.
+
+#include <Journal/Reset.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,6 +11,12 @@
 
 #ifdef TESSEL_TEST_QT
 #include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QLocale>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 
 // Qt 5's offscreen platform never frees its screen at exit; that is not ours to mend.
 extern "C" const char* __lsan_default_suppressions()
@@ -20,6 +30,60 @@ extern "C" const char* __lsan_default_options()
 }
 #endif
 
+namespace
+{
+class CFreshStart : public ::testing::EmptyTestEventListener
+{
+#ifdef TESSEL_TEST_QT
+public:
+    // What the application object starts with, given back after each case.
+    CFreshStart()
+        : m_style(QApplication::style()->objectName()), m_styleSheet(qApp->styleSheet()), m_font(QApplication::font()),
+          m_palette(QApplication::palette())
+    {
+    }
+
+private:
+#endif
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+#ifdef TESSEL_TEST_QT
+        // Objects the case let go with deleteLater go before the singletons they may still use.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#endif
+        Journal::ResetProcessState();
+#ifdef TESSEL_TEST_QT
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (QApplication::style()->objectName() != m_style)
+        {
+            QApplication::setStyle(QStyleFactory::create(m_style));
+        }
+        if (qApp->styleSheet() != m_styleSheet)
+        {
+            qApp->setStyleSheet(m_styleSheet);
+        }
+        if (!(QApplication::font() == m_font))
+        {
+            QApplication::setFont(m_font);
+        }
+        if (!(QApplication::palette() == m_palette))
+        {
+            QApplication::setPalette(m_palette);
+        }
+        QLocale::setDefault(QLocale::system());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#endif
+    }
+
+#ifdef TESSEL_TEST_QT
+    const QString m_style;
+    const QString m_styleSheet;
+    const QFont m_font;
+    const QPalette m_palette;
+#endif
+};
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Must come before anything touches SQLite; the application start-up does the same.
@@ -31,8 +95,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CFreshStart);
     return RUN_ALL_TESTS();
 #else
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CFreshStart);
     return RUN_ALL_TESTS();
 #endif
 }

@@ -13,6 +13,12 @@ namespace
 const char kLogCategory[] = "ExitSharedMemory";
 const char kKey[] = "ipc_Tessel_exitsm_681F6062-93D7-420A-B4A4-C7BB697236D3";
 const int kSize = 64;
+
+QString& NameForTests()
+{
+    static QString name;
+    return name;
+}
 } // namespace
 
 CExitSharedMemory::CExitSharedMemory() = default;
@@ -23,13 +29,23 @@ const char* CExitSharedMemory::Key()
     return kKey;
 }
 
+QString CExitSharedMemory::Name()
+{
+    return NameForTests().isEmpty() ? QString::fromLatin1(kKey) : NameForTests();
+}
+
+void CExitSharedMemory::SetNameForTests(const QString& name)
+{
+    NameForTests() = name;
+}
+
 void CExitSharedMemory::Create()
 {
     if (!m_pSharedMemory.isNull())
     {
         return;
     }
-    auto* memory = new (std::nothrow) QSharedMemory(QString::fromLatin1(kKey));
+    auto* memory = new (std::nothrow) QSharedMemory(Name());
     if (memory == nullptr)
     {
         return;

@@ -6,6 +6,7 @@
 #include "ui/UserManage/UserLoginWnd.h"
 #include "ui/UserManage/UserRegisterWnd.h"
 
+#include <Journal/Reset.h>
 #include <Tamber/Singleton.h>
 
 #include <vector>
@@ -13,6 +14,8 @@
 namespace
 {
 bool g_bFirstTimeLogin = false;
+// Tests that run one after another in one process each start as a new process, without the latch.
+const bool g_bLatchResets = (Journal::AtResetState([] { g_bFirstTimeLogin = false; }), true);
 
 tessel::CSystemManager* SystemManager()
 {

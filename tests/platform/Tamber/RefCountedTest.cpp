@@ -124,6 +124,8 @@ TEST(WeakPtrTest, WeakPtrReadsAsNullOnceTheObjectIsGone)
 TEST(SingletonTest, OneInstanceMadeOnceAcrossThreads)
 {
     static_assert(!std::is_copy_constructible_v<Tamber::CSingleton<COnlyOne>>);
+    // Each case starts without the singleton; an earlier case in the process may have made one of its own.
+    const int madeBefore = COnlyOne::s_made;
     std::vector<std::thread> threads;
     std::vector<COnlyOne*> seen(8, nullptr);
     for (int t = 0; t < 8; ++t)
@@ -138,5 +140,5 @@ TEST(SingletonTest, OneInstanceMadeOnceAcrossThreads)
     {
         EXPECT_EQ(instance, Tamber::CSingleton<COnlyOne>::Instance());
     }
-    EXPECT_EQ(COnlyOne::s_made, 1);
+    EXPECT_EQ(COnlyOne::s_made, madeBefore + 1);
 }

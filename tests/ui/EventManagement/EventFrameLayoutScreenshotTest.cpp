@@ -6,6 +6,7 @@
 
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenGrab.h"
+#include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/PublicClientController.h>
@@ -20,6 +21,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tessel::test
 {
@@ -102,6 +105,38 @@ std::vector<std::string> Overlaps(QWidget* page)
     return overlaps;
 }
 
+// Where every control of the page lies and what it asks for. A tab or font change settles over several turns of
+// the event loop (posted layout requests, the X server's answers), later still on a loaded machine.
+std::vector<int> LayoutOf(QWidget* page)
+{
+    std::vector<int> layout;
+    for (QWidget* widget : page->findChildren<QWidget*>())
+    {
+        const QRect geometry = widget->geometry();
+        const QSize hint = widget->sizeHint();
+        layout.insert(layout.end(), {geometry.x(), geometry.y(), geometry.width(), geometry.height(), hint.width(),
+                                     hint.height(), widget->isVisibleTo(page) ? 1 : 0});
+    }
+    return layout;
+}
+
+// True once the page's layout has stayed the same over a few turns of the event loop.
+bool LayoutSettles(QWidget* page)
+{
+    std::vector<int> last = LayoutOf(page);
+    int stableTurns = 0;
+    return WaitFor(
+        [&]
+        {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+            std::vector<int> now = LayoutOf(page);
+            stableTurns = now == last ? stableTurns + 1 : 0;
+            last = std::move(now);
+            return stableTurns >= 3;
+        });
+}
+
 TEST(EventFrameLayoutScreenshotTest, EveryTabReadsWholeAndKeepsItsControlsApartAtBothScreenSizes)
 {
     // The client's own font.
@@ -143,7 +178,7 @@ TEST(EventFrameLayoutScreenshotTest, EveryTabReadsWholeAndKeepsItsControlsApartA
                 }
                 QWidget* page = tabs->currentWidget();
                 ASSERT_TRUE(WaitFor([&] { return frame.isVisible() && page->isVisible() && page->width() > 0; }));
-                QApplication::processEvents();
+                ASSERT_TRUE(LayoutSettles(page));
                 const std::string where =
                     std::string(size.name) + " tab " + std::to_string(index) + " page " + std::to_string(sub);
                 EXPECT_THAT(ClippedCaptions(page), ::testing::IsEmpty()) << where;

@@ -18,13 +18,31 @@ using Tessel::CExitSharedMemory;
 
 bool SegmentExists()
 {
-    QSharedMemory probe(QString::fromLatin1(CExitSharedMemory::Key()));
+    QSharedMemory probe(CExitSharedMemory::Name());
     return probe.attach(QSharedMemory::ReadOnly);
 }
 
-TEST(ExitSharedMemoryTest, SegmentExistsBetweenCreateAndDestory)
+// Each case names a segment of its own: the client's name is the same on the whole machine, and a client
+// running there holds it.
+class ExitSharedMemoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static int count = 0;
+        CExitSharedMemory::SetNameForTests(QStringLiteral("ipc_Tessel_exitsm_test_%1_%2").arg(::getpid()).arg(++count));
+    }
+    void TearDown() override { CExitSharedMemory::SetNameForTests(QString()); }
+};
+
+TEST(ExitSharedMemoryKeyTest, TheClientsSegmentNameIsFixed)
 {
     EXPECT_STREQ(CExitSharedMemory::Key(), "ipc_Tessel_exitsm_681F6062-93D7-420A-B4A4-C7BB697236D3");
+    EXPECT_EQ(CExitSharedMemory::Name(), QString::fromLatin1(CExitSharedMemory::Key()));
+}
+
+TEST_F(ExitSharedMemoryTest, SegmentExistsBetweenCreateAndDestory)
+{
     CLogCapture log;
     CExitSharedMemory exit;
     CScopeGuard guard([&exit] { exit.Destory(); });
@@ -32,7 +50,7 @@ TEST(ExitSharedMemoryTest, SegmentExistsBetweenCreateAndDestory)
     EXPECT_FALSE(SegmentExists());
     exit.Create();
     EXPECT_TRUE(SegmentExists());
-    QSharedMemory probe(QString::fromLatin1(CExitSharedMemory::Key()));
+    QSharedMemory probe(CExitSharedMemory::Name());
     ASSERT_TRUE(probe.attach(QSharedMemory::ReadOnly));
     EXPECT_GE(probe.size(), 64);
     probe.detach();
@@ -42,14 +60,14 @@ TEST(ExitSharedMemoryTest, SegmentExistsBetweenCreateAndDestory)
     EXPECT_FALSE(SegmentExists());
 }
 
-TEST(ExitSharedMemoryTest, StaleSegmentOfACrashedRunIsReplaced)
+TEST_F(ExitSharedMemoryTest, StaleSegmentOfACrashedRunIsReplaced)
 {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0)
     {
         // Created and left behind without detaching, as a crashed client leaves it.
-        auto* memory = new QSharedMemory(QString::fromLatin1(CExitSharedMemory::Key()));
+        auto* memory = new QSharedMemory(CExitSharedMemory::Name());
         _exit(memory->create(64) ? 0 : 1);
     }
     int status = 0;
@@ -66,9 +84,9 @@ TEST(ExitSharedMemoryTest, StaleSegmentOfACrashedRunIsReplaced)
     EXPECT_FALSE(SegmentExists());
 }
 
-TEST(ExitSharedMemoryTest, SegmentInUseIsLoggedAndStartUpGoesOn)
+TEST_F(ExitSharedMemoryTest, SegmentInUseIsLoggedAndStartUpGoesOn)
 {
-    QSharedMemory holder(QString::fromLatin1(CExitSharedMemory::Key()));
+    QSharedMemory holder(CExitSharedMemory::Name());
     ASSERT_TRUE(holder.create(64));
     CLogCapture log;
     CExitSharedMemory exit;

@@ -1,0 +1,68 @@
+# Run by CTest before the tests: registers the cases of one test executable, one entry per test suite (one process
+# runs all of the suite's cases), or one entry per case for the suites named per case. The list of cases is read
+# from the executable whenever it is newer than the list kept beside it.
+# Set by the include file that tessel_test writes: TESSEL_TEST_EXE, TESSEL_TEST_DIR, TESSEL_TEST_LIST,
+# TESSEL_TEST_NAME, TESSEL_PER_CASE (ALL, or the suites to run per case), TESSEL_TEST_TIMEOUT,
+# TESSEL_TEST_LOCKS.
+
+cmake_policy(VERSION 3.25)
+
+if(NOT EXISTS "${TESSEL_TEST_EXE}")
+  add_test("${TESSEL_TEST_NAME}_NOT_BUILT" "${TESSEL_TEST_NAME}_NOT_BUILT")
+  return()
+endif()
+
+if(NOT EXISTS "${TESSEL_TEST_LIST}" OR "${TESSEL_TEST_EXE}" IS_NEWER_THAN "${TESSEL_TEST_LIST}")
+  execute_process(COMMAND "${TESSEL_TEST_EXE}" --gtest_list_tests
+                  WORKING_DIRECTORY "${TESSEL_TEST_DIR}" TIMEOUT 60
+                  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(WARNING "${TESSEL_TEST_EXE} --gtest_list_tests failed (${result}):\n${listing}${errors}")
+    add_test("${TESSEL_TEST_NAME}_LIST_FAILED" "${TESSEL_TEST_EXE}" --gtest_list_tests)
+    return()
+  endif()
+  file(WRITE "${TESSEL_TEST_LIST}" "${listing}")
+else()
+  file(READ "${TESSEL_TEST_LIST}" listing)
+endif()
+
+set(properties TIMEOUT ${TESSEL_TEST_TIMEOUT})
+if(TESSEL_TEST_LOCKS)
+  list(APPEND properties RESOURCE_LOCK "${TESSEL_TEST_LOCKS}")
+endif()
+
+# One entry: <name> runs the cases that <filter> picks; a disabled suite or case stays listed, not run.
+function(tessel_add_entry name filter)
+  add_test("${name}" "${TESSEL_TEST_EXE}" "--gtest_filter=${filter}")
+  set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${TESSEL_TEST_DIR}" ${properties})
+  if(filter MATCHES "^DISABLED_|/DISABLED_|\\.DISABLED_")
+    set_tests_properties("${name}" PROPERTIES DISABLED TRUE)
+  endif()
+endfunction()
+
+string(REPLACE ";" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(suite "")
+foreach(line IN LISTS lines)
+  # "Suite.", "Prefix/Suite/0.  # TypeParam = T", "  Case", "  Case/1  # GetParam() = 4"
+  string(REGEX REPLACE "[ ]*#.*$" "" line "${line}")
+  if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.$")
+    set(suite "${CMAKE_MATCH_1}")
+    set(per_case FALSE)
+    if(TESSEL_PER_CASE STREQUAL "ALL" OR suite IN_LIST TESSEL_PER_CASE)
+      set(per_case TRUE)
+    endif()
+    if(NOT per_case)
+      # A suite of the same name in another executable gets the executable's name in front.
+      set(name "${suite}")
+      get_property(taken GLOBAL PROPERTY TESSEL_SUITE_ENTRIES)
+      if(name IN_LIST taken)
+        set(name "${TESSEL_TEST_NAME}:${suite}")
+      endif()
+      set_property(GLOBAL APPEND PROPERTY TESSEL_SUITE_ENTRIES "${name}")
+      tessel_add_entry("${name}" "${suite}.*")
+    endif()
+  elseif(line MATCHES "^  ([A-Za-z0-9_/]+)$" AND suite AND per_case)
+    tessel_add_entry("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}")
+  endif()
+endforeach()
