@@ -51,8 +51,9 @@ TEST_F(ClientConfigManagerTest, MissingFileAnswersDefaultsAndIsNotCreated)
     EXPECT_EQ(manager.GetClientLanguage(), 0);
     EXPECT_EQ(manager.GetVersionType(), 0);
     EXPECT_FALSE(manager.IsEnableNetandJoystickCheck());
+    // A module switch never written shows its module, not configured: the caller's rule decides.
     bool configured = true;
-    EXPECT_FALSE(manager.IsMixedTargetDetAlarmShow(configured));
+    EXPECT_TRUE(manager.IsMixedTargetDetAlarmShow(configured));
     EXPECT_FALSE(configured);
     EXPECT_FALSE(SetupExists());
 }
@@ -145,7 +146,7 @@ TEST_F(ClientConfigManagerTest, SwitchesWithoutAnExplicitValueAreNotConfigured)
     ASSERT_TRUE(manager.SaveConfigXml(0, "Chinese", false));
 
     bool configured = true;
-    EXPECT_FALSE(manager.IsVehicleORVIXDetectionShow(configured));
+    EXPECT_TRUE(manager.IsVehicleORVIXDetectionShow(configured));
     EXPECT_FALSE(configured);
     EXPECT_FALSE(manager.IsEnableNetandJoystickCheck());
     EXPECT_EQ(manager.GetClientLanguage(), 0);
