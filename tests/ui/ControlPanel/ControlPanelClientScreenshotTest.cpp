@@ -31,6 +31,7 @@ const QColor kTileName(114, 147, 164);
 const QColor kHoverPicture(90, 127, 153);
 const QColor kAlarmIcon(224, 32, 32);
 const QColor kOkButton(200, 16, 46);
+const QColor kCurrentTabLine(0, 120, 215);
 
 QString Xdotool(const QStringList& arguments)
 {
@@ -247,12 +248,19 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     Xdotool({"click", "1"});
     shot = GrabScreenWhen([&](const QImage& image) { return !panelShown(image); });
     ASSERT_FALSE(shot.isNull());
+    // The current tab is underlined: the new one beside the control panel's.
+    const auto underlined = [&](int left, int right) {
+        return CountPixels(shot, QRect(left, 55, right - left, 20).translated(origin), NearColour(kCurrentTabLine, 10));
+    };
+    EXPECT_LT(underlined(0, 130), 10);
+    EXPECT_GT(underlined(160, 320), 50);
     Shoot("controlpanel-client-3-module");
 
     // Back on the control panel no tile is marked any more.
     shot = showPanel();
     ASSERT_FALSE(shot.isNull());
     EXPECT_LT(CountPixels(shot, recordTile, NearColour(kHoverPicture, 8)), 200);
+    EXPECT_GT(underlined(0, 130), 50);
     EXPECT_GT(CountPixels(shot, QRect(columns[1], 190, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)), 100);
 
     // The first tile opens the edit-function dialog; unticking the alarm module and confirming takes its tile off.
