@@ -106,6 +106,39 @@ int SwitchOf(const std::shared_ptr<const CClientConfigManager::ClientConfigItem>
     }
     return -1;
 }
+// The module switches of the control panel.
+const QMap<int, QString>& ModuleKeyNames()
+{
+    static const QMap<int, QString> names{
+        {CClientConfigManager::HeatMapShow, "HeatMapShow"},
+        {CClientConfigManager::PeopleCountingShow, "PeopleCountingShow"},
+        {CClientConfigManager::CountingShow, "CountingShow"},
+        {CClientConfigManager::RoadTrafficShow, "RoadTrafficShow"},
+        {CClientConfigManager::FaceDetectionShow, "FaceDetectionShow"},
+        {CClientConfigManager::VechicalDetectionShow, "VechicalDetectionShow"},
+        {CClientConfigManager::BehaviorAnalyseShow, "BehaviorAnalyseShow"},
+        {CClientConfigManager::FaceCaptureShow, "FaceCaptureShow"},
+        {CClientConfigManager::ThermometryMapShow, "ThermometryMapShow"},
+        {CClientConfigManager::MainViewShow, "MainViewShow"},
+        {CClientConfigManager::PlaybackShow, "PlaybackShow"},
+        {CClientConfigManager::AccessAndIntercomShow, "AccessAndIntercomShow"},
+        {CClientConfigManager::AccessRealtimeControlShow, "AccessRealtimeControlShow"},
+        {CClientConfigManager::WorkAttendanceShow, "WorkAttendanceShow"},
+        {CClientConfigManager::AlarmHostShow, "AlarmHostShow"},
+        {CClientConfigManager::RealtimeAlarmShow, "RealtimeAlarmShow"},
+        {CClientConfigManager::AlarmEventShow, "AlarmEventShow"},
+        {CClientConfigManager::VideoWallShow, "VideoWallShow"},
+        {CClientConfigManager::EMapShow, "EMapShow"},
+        {CClientConfigManager::CalvorNodeShow, "CalvorNodeShow"},
+        {CClientConfigManager::HumanDetectionShow, "HumanDetectionShow"},
+        {CClientConfigManager::AlarmFaceContrastShow, "AlarmFaceContrastShow"},
+        {CClientConfigManager::AlarmHumanSnapShow, "AlarmHumanSnapShow"},
+        {CClientConfigManager::WaitInLineDetectionShow, "WaitInLineDetectionShow"},
+        {CClientConfigManager::FaceCheckInShow, "FaceCheckInShow"},
+        {CClientConfigManager::FaceHighFrequencyAlarmShow, "FaceHighFrequencyAlarmShow"},
+    };
+    return names;
+}
 } // namespace
 
 struct CClientConfigManager::Impl
@@ -197,6 +230,8 @@ bool CClientConfigManager::SaveConfigXml(ConfigKey key, const QString& value, bo
         TLOG_WARN(kLogCategory, "Client configuration key %d has no name, not saved", key);
         return false;
     }
+    // Cloud values are secrets: their journal entry carries the key alone.
+    Journal::Record("SaveConfigXml", key, IsEncryptedKey(key) ? std::string() : value.toStdString());
     QString text = value;
     if (IsEncryptedKey(key) && !value.isEmpty())
     {
@@ -255,7 +290,8 @@ bool CClientConfigManager::SaveConfigXml(ConfigKey key, const QString& value, bo
 
 QString CClientConfigManager::GetKeyName(ConfigKey key)
 {
-    return KeyNames().value(key);
+    const QString name = KeyNames().value(key);
+    return name.isEmpty() ? ModuleKeyNames().value(key) : name;
 }
 
 int CClientConfigManager::GetClientLanguage() const
@@ -280,16 +316,12 @@ bool CClientConfigManager::IsEnableNetandJoystickCheck() const
 
 bool CClientConfigManager::IsMixedTargetDetAlarmShow(bool& configured) const
 {
-    const int state = SwitchOf(GetClientConfig(MixedTargetDetAlarmShow));
-    configured = state >= 0;
-    return state == 1;
+    return IsModuleShow(MixedTargetDetAlarmShow, configured);
 }
 
 bool CClientConfigManager::IsVehicleORVIXDetectionShow(bool& configured) const
 {
-    const int state = SwitchOf(GetClientConfig(VehicleORVIXDetectionShow));
-    configured = state >= 0;
-    return state == 1;
+    return IsModuleShow(VehicleORVIXDetectionShow, configured);
 }
 
 namespace
@@ -347,5 +379,144 @@ QList<int> CClientConfigManager::GetClientLanguages() const
         }
     }
     return codes;
+}
+// ---- Module switches
+
+bool CClientConfigManager::IsModuleShow(ConfigKey key, bool& configured) const
+{
+    // A switch never written shows its module: the caller's device-kind rule decides then.
+    const int state = SwitchOf(GetClientConfig(key));
+    configured = state >= 0;
+    return state != 0;
+}
+
+bool CClientConfigManager::IsMainViewShow(bool& configured) const
+{
+    return IsModuleShow(MainViewShow, configured);
+}
+
+bool CClientConfigManager::IsPlaybackShow(bool& configured) const
+{
+    return IsModuleShow(PlaybackShow, configured);
+}
+
+bool CClientConfigManager::IsAccessAndIntercomShow(bool& configured) const
+{
+    return IsModuleShow(AccessAndIntercomShow, configured);
+}
+
+bool CClientConfigManager::IsAccessRealtimeControlShow(bool& configured) const
+{
+    return IsModuleShow(AccessRealtimeControlShow, configured);
+}
+
+bool CClientConfigManager::IsWorkAttendanceShow(bool& configured) const
+{
+    return IsModuleShow(WorkAttendanceShow, configured);
+}
+
+bool CClientConfigManager::IsAlarmHostShow(bool& configured) const
+{
+    return IsModuleShow(AlarmHostShow, configured);
+}
+
+bool CClientConfigManager::IsCalvorNodeShow(bool& configured) const
+{
+    return IsModuleShow(CalvorNodeShow, configured);
+}
+
+bool CClientConfigManager::IsRealtimeAlarmShow(bool& configured) const
+{
+    return IsModuleShow(RealtimeAlarmShow, configured);
+}
+
+bool CClientConfigManager::IsAlarmEventShow(bool& configured) const
+{
+    return IsModuleShow(AlarmEventShow, configured);
+}
+
+bool CClientConfigManager::IsVideoWallShow(bool& configured) const
+{
+    return IsModuleShow(VideoWallShow, configured);
+}
+
+bool CClientConfigManager::IsEMapShow(bool& configured) const
+{
+    return IsModuleShow(EMapShow, configured);
+}
+
+bool CClientConfigManager::IsFaceDetectionShow(bool& configured) const
+{
+    return IsModuleShow(FaceDetectionShow, configured);
+}
+
+bool CClientConfigManager::IsBehaviorAnalyseShow(bool& configured) const
+{
+    return IsModuleShow(BehaviorAnalyseShow, configured);
+}
+
+bool CClientConfigManager::IsVechicalDetectionShow(bool& configured) const
+{
+    return IsModuleShow(VechicalDetectionShow, configured);
+}
+
+bool CClientConfigManager::IsHumanDetectionshow(bool& configured) const
+{
+    return IsModuleShow(HumanDetectionShow, configured);
+}
+
+bool CClientConfigManager::IsCountingShow(bool& configured) const
+{
+    return IsModuleShow(CountingShow, configured);
+}
+
+bool CClientConfigManager::IsHeatMapShow(bool& configured) const
+{
+    return IsModuleShow(HeatMapShow, configured);
+}
+
+bool CClientConfigManager::IsPeopleCountingShow(bool& configured) const
+{
+    return IsModuleShow(PeopleCountingShow, configured);
+}
+
+bool CClientConfigManager::IsRoadTrafficShow(bool& configured) const
+{
+    return IsModuleShow(RoadTrafficShow, configured);
+}
+
+bool CClientConfigManager::IsFaceCaptureShow(bool& configured) const
+{
+    return IsModuleShow(FaceCaptureShow, configured);
+}
+
+bool CClientConfigManager::IsThermometryMapShow(bool& configured) const
+{
+    return IsModuleShow(ThermometryMapShow, configured);
+}
+
+bool CClientConfigManager::IsAlarmFaceContrastShow(bool& configured) const
+{
+    return IsModuleShow(AlarmFaceContrastShow, configured);
+}
+
+bool CClientConfigManager::IsAlarmHumanSnapShow(bool& configured) const
+{
+    return IsModuleShow(AlarmHumanSnapShow, configured);
+}
+
+bool CClientConfigManager::IsWaitInLineDetectionShow(bool& configured) const
+{
+    return IsModuleShow(WaitInLineDetectionShow, configured);
+}
+
+bool CClientConfigManager::IsFaceCheckInShow(bool& configured) const
+{
+    return IsModuleShow(FaceCheckInShow, configured);
+}
+
+bool CClientConfigManager::IsFaceHighFrequencyAlarmShow(bool& configured) const
+{
+    return IsModuleShow(FaceHighFrequencyAlarmShow, configured);
 }
 } // namespace Vistrel

@@ -83,7 +83,7 @@ public:
 
     // Stores the value and writes the document at once; true when the file was written. The flag is
     // taken for the callers' sake and changes nothing: every save is written. On a failed write the
-    // value in memory stays as it was.
+    // value in memory stays as it was. Journal: "SaveConfigXml" (key, value) for a named key.
     bool SaveConfigXml(ConfigKey key, const QString& value, bool flag);
 
     // The element name of the key; empty for a number without a name.
@@ -95,7 +95,7 @@ public:
     bool IsEnableNetandJoystickCheck() const; // key 32; off when unset
 
     // Module switches: the result says whether the module is shown, configured whether the document holds
-    // "true" or "false" (any case) for it; without that the result is false and the caller's rule decides.
+    // "true" or "false" (any case) for it; without that the result is true and the caller's rule decides.
     bool IsMixedTargetDetAlarmShow(bool& configured) const;   // key 65
     bool IsVehicleORVIXDetectionShow(bool& configured) const; // key 60
     int GetWebServerPort() const;
@@ -111,5 +111,67 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;
+
+public:
+    // ---- The modules the control panel and the view menu show, switched by the edit-function dialog.
+    enum : int
+    {
+        HeatMapShow = 24,
+        PeopleCountingShow = 25,
+        CountingShow = 26,
+        RoadTrafficShow = 27,
+        FaceDetectionShow = 28,
+        VechicalDetectionShow = 29,
+        BehaviorAnalyseShow = 30,
+        FaceCaptureShow = 31,
+        ThermometryMapShow = 34,
+        MainViewShow = 35,
+        PlaybackShow = 36,
+        AccessAndIntercomShow = 37,
+        AccessRealtimeControlShow = 38,
+        WorkAttendanceShow = 39,
+        AlarmHostShow = 40,
+        RealtimeAlarmShow = 41,
+        AlarmEventShow = 42,
+        VideoWallShow = 43,
+        EMapShow = 44,
+        CalvorNodeShow = 46,
+        HumanDetectionShow = 59,
+        AlarmFaceContrastShow = 61,
+        AlarmHumanSnapShow = 62,
+        WaitInLineDetectionShow = 64,
+        FaceCheckInShow = 76,
+        FaceHighFrequencyAlarmShow = 77,
+    };
+    // Each reads its key above as IsMixedTargetDetAlarmShow reads key 65.
+    bool IsMainViewShow(bool& configured) const;
+    bool IsPlaybackShow(bool& configured) const;
+    bool IsAccessAndIntercomShow(bool& configured) const;
+    bool IsAccessRealtimeControlShow(bool& configured) const;
+    bool IsWorkAttendanceShow(bool& configured) const;
+    bool IsAlarmHostShow(bool& configured) const;
+    bool IsCalvorNodeShow(bool& configured) const;
+    bool IsRealtimeAlarmShow(bool& configured) const;
+    bool IsAlarmEventShow(bool& configured) const;
+    bool IsVideoWallShow(bool& configured) const;
+    bool IsEMapShow(bool& configured) const;
+    bool IsFaceDetectionShow(bool& configured) const;
+    bool IsBehaviorAnalyseShow(bool& configured) const;
+    bool IsVechicalDetectionShow(bool& configured) const;
+    bool IsHumanDetectionshow(bool& configured) const;
+    bool IsCountingShow(bool& configured) const;
+    bool IsHeatMapShow(bool& configured) const;
+    bool IsPeopleCountingShow(bool& configured) const;
+    bool IsRoadTrafficShow(bool& configured) const;
+    bool IsFaceCaptureShow(bool& configured) const;
+    bool IsThermometryMapShow(bool& configured) const;
+    bool IsAlarmFaceContrastShow(bool& configured) const;
+    bool IsAlarmHumanSnapShow(bool& configured) const;
+    bool IsWaitInLineDetectionShow(bool& configured) const;
+    bool IsFaceCheckInShow(bool& configured) const;
+    bool IsFaceHighFrequencyAlarmShow(bool& configured) const;
+
+private:
+    bool IsModuleShow(ConfigKey key, bool& configured) const;
 };
 } // namespace Vistrel

@@ -37,6 +37,7 @@
 
 class QRect;
 class QWidget;
+class CPersonelManager;
 
 namespace tessel
 {
@@ -498,4 +499,15 @@ private:
     std::unique_ptr<Vistrel::CControllerDeviceWatch> m_pDeviceWatch;
     std::atomic<bool> m_bDeviceReportPending{false};
     int m_iACSDeviceCount = 0;
+
+public:
+    // ---- Control panel (PublicClientControllerPanel.cpp). The personnel manager, or null when there is none
+    // (Vistrel/Sim.h); it lives as long as the process.
+    CPersonelManager* GetPersonelManager() const;
+
+signals:
+    // The access-control scene changed; the control panel lays itself out again. Raised through Vistrel/Sim.h.
+    void SignalACSSenceChanged();
+    // The control panel forgets the tile it last marked. Raised through Vistrel/Sim.h.
+    void ClearPanel();
 };

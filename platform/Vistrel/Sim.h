@@ -113,4 +113,11 @@ struct SupportAnswers
 void SetSupportAnswers(CPublicClientController& controller, const SupportAnswers& answers);
 // The answers follow the device managers again; announced like a change.
 void ClearSupportAnswers(CPublicClientController& controller);
+
+// ---- Control panel
+// Whether the facade has a personnel manager and what it answers on attendance from now on; both true at start.
+void SetPersonelManager(bool present, bool attendance);
+// The facade's signals that only the UI data controller sends.
+void RaiseACSSenceChanged(CPublicClientController& controller);
+void RaiseClearPanel(CPublicClientController& controller);
 } // namespace VistrelSim

@@ -1,16 +1,33 @@
 #pragma once
-// The control panel module ("ControlPanel"); its page is the layout's control panel, which the layout keeps.
+// The control panel module ("ControlPanel"): its page is the control panel of the layout in use, which the layout
+// keeps; closing the module releases it.
 
 #include "ui/MainWindow/AbstractWidget.h"
-#include "ui/MainWindow/PlaceholderWidget.h"
+
+#include <QtCore/QCoreApplication>
 
 namespace Tessel
 {
-class CControlPanelFrame : public CPlaceholderWidget<tessel::IAbstractWidget>
+class CControlPanelFrame : public tessel::IAbstractWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(CControlPanelFrame)
 public:
-    CControlPanelFrame();
-
+    QString GetFrameID() const override;
+    QString GetPanelName() const override;
+    QString GetPanelDescription() const override;
+    QPixmap GetPanelIcon() const override;
+    QString GetTabName() const override;
+    QPixmap GetTabIcon() const override;
+    QString GetMenuName() const override;
+    QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
+    void InitUi() override;
+    bool ShowView() override;
+    void HideView() override;
+    void UpdateAfterSwitchUser() override;
+    bool IsWorking() const override;
+    void StopWorking() override;
+    QString GetWorkInfomation() const override;
+    void Close() override;
 };
 } // namespace Tessel

@@ -3,6 +3,7 @@
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 
+#include <Journal/Journal.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Encrypt.h>
 #include <Vistrel/ClientConfigManager.h>
@@ -51,8 +52,9 @@ TEST_F(ClientConfigManagerTest, MissingFileAnswersDefaultsAndIsNotCreated)
     EXPECT_EQ(manager.GetClientLanguage(), 0);
     EXPECT_EQ(manager.GetVersionType(), 0);
     EXPECT_FALSE(manager.IsEnableNetandJoystickCheck());
+    // A module switch never written shows its module, not configured: the caller's rule decides.
     bool configured = true;
-    EXPECT_FALSE(manager.IsMixedTargetDetAlarmShow(configured));
+    EXPECT_TRUE(manager.IsMixedTargetDetAlarmShow(configured));
     EXPECT_FALSE(configured);
     EXPECT_FALSE(SetupExists());
 }
@@ -145,7 +147,7 @@ TEST_F(ClientConfigManagerTest, SwitchesWithoutAnExplicitValueAreNotConfigured)
     ASSERT_TRUE(manager.SaveConfigXml(0, "Chinese", false));
 
     bool configured = true;
-    EXPECT_FALSE(manager.IsVehicleORVIXDetectionShow(configured));
+    EXPECT_TRUE(manager.IsVehicleORVIXDetectionShow(configured));
     EXPECT_FALSE(configured);
     EXPECT_FALSE(manager.IsEnableNetandJoystickCheck());
     EXPECT_EQ(manager.GetClientLanguage(), 0);
@@ -181,6 +183,7 @@ TEST_F(ClientConfigManagerTest, CloudValuesAreStoredEncryptedUnderTheInstalledPa
     Tamber::Encrypt::SetAESParams({std::string(32, 'k'), std::string(16, 'v')});
 
     const QString plain = "cloud-app-secret-52";
+    Journal::Clear();
     {
         CClientConfigManager manager;
         manager.LoadConfigXml(SetupPath());
@@ -190,6 +193,14 @@ TEST_F(ClientConfigManagerTest, CloudValuesAreStoredEncryptedUnderTheInstalledPa
         }
     }
     EXPECT_EQ(ReadFile("Setup.xml").find(plain.toStdString()), std::string::npos);
+    // Nor does the journal of the writes carry it.
+    int writes = 0;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        writes += entry.name == "SaveConfigXml" ? 1 : 0;
+        EXPECT_EQ(entry.args.find(plain.toStdString()), std::string::npos) << entry.name;
+    }
+    EXPECT_EQ(writes, 6);
     for (const int key : {51, 52, 53, 56, 57, 58})
     {
         EXPECT_EQ(ValueOf(*Fresh(), key), plain) << "key " << key;

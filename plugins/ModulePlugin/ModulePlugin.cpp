@@ -1,0 +1,62 @@
+#include "plugins/ModulePlugin/ModulePlugin.h"
+
+#include "ui/ControlPanel/EditFunctionInterface.h"
+
+namespace ModulePlugin
+{
+namespace
+{
+const char kPluginID[] = "ModulePlugin";
+const char kMainFrameID[] = "EditFunction";
+
+using Factory = std::unique_ptr<tessel::IAbstractWidget> (*)();
+
+template <class Entry> std::unique_ptr<tessel::IAbstractWidget> Make()
+{
+    return std::make_unique<Entry>();
+}
+
+// The entries handed out, one line each. The access-control and video-wall client entries are not among them:
+// they stand for companion processes this installation does not ship.
+const Factory kEntries[] = {
+    &Make<Tessel::CEditFunctionInterface>,
+};
+} // namespace
+
+CModulePlugin::CModulePlugin() = default;
+
+CModulePlugin::~CModulePlugin() = default;
+
+std::string CModulePlugin::GetPluginID() const
+{
+    return kPluginID;
+}
+
+bool CModulePlugin::Init()
+{
+    m_entries.clear();
+    for (const Factory make : kEntries)
+    {
+        std::unique_ptr<tessel::IAbstractWidget> entry = make();
+        const std::string frameID = entry->GetFrameID().toStdString();
+        m_entries.emplace(frameID, std::move(entry));
+    }
+    return true;
+}
+
+void CModulePlugin::Uninit()
+{
+    m_entries.clear();
+}
+
+tessel::IAbstractWidget* CModulePlugin::GetWidget()
+{
+    return CreateWidget(kMainFrameID);
+}
+
+tessel::IAbstractWidget* CModulePlugin::CreateWidget(const std::string& frameID)
+{
+    const auto found = m_entries.find(frameID);
+    return found != m_entries.end() ? found->second.get() : nullptr;
+}
+} // namespace ModulePlugin
