@@ -1233,6 +1233,72 @@ void CRuleEventConfig::ShowGroupLinkage()
     }
 }
 
+void CRuleEventConfig::ReadGroupArea(int region)
+{
+    // A rule kept per region holds each region under its own ID: the chosen one is read again from there.
+    auto readFamily = [&](auto& groups, auto& groupsRead)
+    {
+        using Record = typename std::decay_t<decltype(groups)>::value_type;
+        auto scratch = std::make_unique<Record>(EmptyGroupRecord<Record>());
+        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
+        DAXO_SetGroupConditionID(condition, std::uint8_t(region + 1));
+        bool read = false;
+        const int login = m_nLoginID;
+        EventPage::RunWithWaitDialog(m_pParent,
+                                     [&] { read = GroupRead(*m_pStreamCfg, login, &condition, scratch.get()) == 0; });
+        if (!read)
+        {
+            // What the page shows stays, but nothing of it is written until a clean load.
+            m_bRecordUnreadable = true;
+            return;
+        }
+        tagDAXO_RULE_CFG areas = *m_pRule;
+        tagDAXO_RULE_SCHEDULE schedule = *m_pSchedule;
+        tagDAXO_RULE_LINKAGE linkage = *m_pLinkage;
+        FromGroup(*scratch, areas, schedule, linkage);
+        m_pRule->struRegion[region] = areas.struRegion[region];
+        m_pRuleRead->struRegion[region] = areas.struRegion[region];
+        for (auto* list : {&groups, &groupsRead})
+        {
+            for (Record& group : *list)
+            {
+                tagDAXO_RULE_CFG patched = *m_pRule;
+                AreasFromGroup(group, patched);
+                patched.struRegion[region] = areas.struRegion[region];
+                AreasToGroup(patched, group);
+            }
+        }
+    };
+    if (m_eRule == Rule::Intrusion)
+    {
+        readFamily(m_vecFieldGroups, m_vecFieldGroupsRead);
+    }
+    else
+    {
+        readFamily(m_vecPlaneGroups, m_vecPlaneGroupsRead);
+    }
+    if (!m_pPlayWindow->IsLiveViewWorking() || region >= kDrawnRegions)
+    {
+        return;
+    }
+    if (m_eRule == Rule::Traverse)
+    {
+        ShowLines();
+        return;
+    }
+    QVector<tagOXEL_POLYGON_EX> polygons;
+    m_pPlayWindow->GetPolygonArea(polygons);
+    if (region < polygons.size())
+    {
+        polygons[region] = EditorPolygon(m_pRule->struRegion[region], false);
+        m_pPlayWindow->SetPolygonArea(polygons);
+        if (region < m_shownPolygons.size())
+        {
+            m_shownPolygons[region] = polygons[region];
+        }
+    }
+}
+
 void CRuleEventConfig::ShowLines()
 {
     QVector<tagOXEL_LINE_EX> lines(kDrawnRegions);
@@ -1694,6 +1760,10 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
 {
     const int region = RegionOfItem(m_w.pRegionID, iIndex);
     m_nCurRegion = region;
+    if (GroupRule() && m_bPerRegion && m_nLoginID != -1 && iIndex >= 0)
+    {
+        ReadGroupArea(region);
+    }
     const bool drawn = region < kDrawnRegions;
     if (m_eRule == Rule::Loitering && drawn)
     {

@@ -237,6 +237,8 @@ private:
     bool SameGroupRules();
     bool CopyGroupRule(const ParameterStruct& target);
     void ShowGroupLinkage();
+    // The chosen area of a rule kept per region, read under the area's own ID.
+    void ReadGroupArea(int region);
     void ShowLines();
     void TakeLines();
     // The save button's own input checks.

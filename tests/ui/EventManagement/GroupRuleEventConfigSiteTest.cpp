@@ -252,29 +252,39 @@ TEST_F(GroupRuleEventConfigSiteTest, TheDirectionFollowsTheChosenLineAndIsSaved)
     EXPECT_EQ(direction->currentData().toInt(), 1);
 }
 
-// A rule kept per region is read under ID 1 and written under the chosen region's ID.
-TEST_F(GroupRuleEventConfigSiteTest, ARuleKeptPerRegionIsWrittenUnderTheChosenRegionsID)
+// A rule kept per region is read under ID 1, each chosen region again under its own ID, and written under the
+// chosen region's ID.
+TEST_F(GroupRuleEventConfigSiteTest, ARuleKeptPerRegionIsReadAndWrittenUnderTheChosenRegionsID)
 {
     ASSERT_TRUE(SetDomeEntry(Entry(true)));
     auto record = Empty<tagDAXO_VCA_FIELD_RECORD>();
+    record.struRegion[0].bySensitivity = 30;
     record.struRegion[2].bySensitivity = 30;
     KeepGroup(3362, 0, Bytes(record));
     auto page = MakePage(Rule::Intrusion);
     ASSERT_TRUE(page->Load(CameraID(kSquare)));
     EXPECT_FALSE(m_ui.m_pBtnPTZ_Region->isHidden());
-    m_ui.m_pcomboBox_InRegionID->setCurrentIndex(2);
     EXPECT_EQ(m_ui.m_pSlider_Intrusion_Sensitivity->value(), 30);
+    EXPECT_FALSE(page->IsChanged());
+    // Region 3 as the dome keeps it under ID 3 (its built record).
+    m_ui.m_pcomboBox_InRegionID->setCurrentIndex(2);
+    EXPECT_EQ(m_ui.m_pSlider_Intrusion_Sensitivity->value(), 50);
+    EXPECT_FALSE(page->IsChanged());
     m_ui.m_pSlider_Intrusion_Sensitivity->setValue(55);
     OxelGUIToolkitSim::Reset();
     page->OnBtnSave();
     EXPECT_THAT(Notices(), ElementsAre("Save successful."));
     EXPECT_EQ(FromBytes<tagDAXO_VCA_FIELD_RECORD>(KeptGroup(3362, 0, 3)).struRegion[2].bySensitivity, 55);
     EXPECT_EQ(FromBytes<tagDAXO_VCA_FIELD_RECORD>(KeptGroup(3362, 0, 1)).struRegion[2].bySensitivity, 30);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    m_ui.m_pcomboBox_InRegionID->setCurrentIndex(2);
+    EXPECT_EQ(m_ui.m_pSlider_Intrusion_Sensitivity->value(), 55);
 
     // Without the flag the ID is 0: the channel's own record.
     ASSERT_TRUE(SetDomeEntry(Entry(false)));
     ASSERT_TRUE(page->Load(CameraID(kSquare)));
     m_ui.m_pcomboBox_InRegionID->setCurrentIndex(2);
+    EXPECT_EQ(m_ui.m_pSlider_Intrusion_Sensitivity->value(), 30);
     m_ui.m_pSlider_Intrusion_Sensitivity->setValue(65);
     page->OnBtnSave();
     EXPECT_EQ(FromBytes<tagDAXO_VCA_FIELD_RECORD>(KeptGroup(3362, 0)).struRegion[2].bySensitivity, 65);
