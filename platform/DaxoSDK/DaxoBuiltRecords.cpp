@@ -1,6 +1,7 @@
 #include <DaxoSDK/Private.h>
 
 #include <DaxoSDK/DaxoConfig.h>
+#include <DaxoSDK/DaxoVcaRuleRecords.h>
 #include <DaxoSDK/Sim.h>
 
 #include <algorithm>
@@ -94,6 +95,29 @@ void IPAlarmOutList(const DaxoSim::Device& device, unsigned char* record, std::s
     }
 }
 
+// The schedule and linkage of the channel-group records: every day armed whole, the device's outputs and channels
+// linkable, the first local output linked in group 0.
+template <class Record> void GroupLinkage(const DaxoSim::Device& device, unsigned int group, Record& rule)
+{
+    rule.dwMaxRelAlarmOutChanNum = static_cast<std::uint32_t>(LocalOutputs(device) + device.ipAlarmOutputs.size());
+    rule.dwMaxRecordChanNum = HighestChannel(device);
+    std::fill(std::begin(rule.dwRelAlarmOut), std::end(rule.dwRelAlarmOut), kFreeEntry);
+    std::fill(std::begin(rule.dwRelRecordChan), std::end(rule.dwRelRecordChan), kFreeEntry);
+    for (int day = 0; day < 7; ++day)
+    {
+        rule.struAlarmSched[day * 8 * 4 + 2] = 24;
+    }
+    const auto first = std::min_element(device.alarmOutputs.begin(), device.alarmOutputs.end(),
+                                        [](const DaxoSim::AlarmPort& left, const DaxoSim::AlarmPort& right)
+                                        { return left.number < right.number; });
+    if (group == 0 && first != device.alarmOutputs.end() && first->number >= 1 && first->number <= kLocalPorts)
+    {
+        rule.dwHandleType = kHandleAlarmOut;
+        rule.dwRelAlarmOutChanNum = 1;
+        rule.dwRelAlarmOut[0] = static_cast<std::uint32_t>(first->number);
+    }
+}
+
 // Face detection off, every day armed whole, nothing linked but the first local output in group 0.
 void FaceRecord(const DaxoSim::Device& device, unsigned int group, unsigned char* record)
 {
@@ -101,24 +125,48 @@ void FaceRecord(const DaxoSim::Device& device, unsigned int group, unsigned char
     std::memset(&face, 0, sizeof(face));
     face.dwSize = sizeof(face);
     face.bySensitivity = 50;
-    face.dwMaxRelAlarmOutChanNum = static_cast<std::uint32_t>(LocalOutputs(device) + device.ipAlarmOutputs.size());
-    face.dwMaxRecordChanNum = HighestChannel(device);
-    std::fill(std::begin(face.dwRelAlarmOut), std::end(face.dwRelAlarmOut), kFreeEntry);
-    std::fill(std::begin(face.dwRelRecordChan), std::end(face.dwRelRecordChan), kFreeEntry);
-    for (int day = 0; day < 7; ++day)
-    {
-        face.struAlarmSched[day * 8 * 4 + 2] = 24;
-    }
-    const auto first = std::min_element(device.alarmOutputs.begin(), device.alarmOutputs.end(),
-                                        [](const DaxoSim::AlarmPort& left, const DaxoSim::AlarmPort& right)
-                                        { return left.number < right.number; });
-    if (group == 0 && first != device.alarmOutputs.end() && first->number >= 1 && first->number <= kLocalPorts)
-    {
-        face.dwHandleType = kHandleAlarmOut;
-        face.dwRelAlarmOutChanNum = 1;
-        face.dwRelAlarmOut[0] = static_cast<std::uint32_t>(first->number);
-    }
+    GroupLinkage(device, group, face);
     std::memcpy(record, &face, sizeof(face));
+}
+
+// Intrusion: one region over the middle of the picture.
+void FieldRecord(const DaxoSim::Device& device, unsigned int group, unsigned char* record)
+{
+    tagDAXO_VCA_FIELD_RECORD field;
+    std::memset(&field, 0, sizeof(field));
+    field.dwSize = sizeof(field);
+    tagDAXO_VCA_FIELD_REGION& region = field.struRegion[0];
+    region.struRegion.dwPointNum = 4;
+    region.struRegion.struPos[0] = {0.25f, 0.25f};
+    region.struRegion.struPos[1] = {0.75f, 0.25f};
+    region.struRegion.struPos[2] = {0.75f, 0.75f};
+    region.struRegion.struPos[3] = {0.25f, 0.75f};
+    for (tagDAXO_VCA_FIELD_REGION& each : field.struRegion)
+    {
+        each.bySensitivity = 50;
+        each.wDuration = 5;
+    }
+    GroupLinkage(device, group, field);
+    std::memcpy(record, &field, sizeof(field));
+}
+
+// Line crossing: two lines, the second crossed from A to B only.
+void PlaneRecord(const DaxoSim::Device& device, unsigned int group, unsigned char* record)
+{
+    tagDAXO_VCA_PLANE_RECORD plane;
+    std::memset(&plane, 0, sizeof(plane));
+    plane.dwSize = sizeof(plane);
+    plane.struLine[0].struStart = {0.2f, 0.5f};
+    plane.struLine[0].struEnd = {0.8f, 0.5f};
+    plane.struLine[1].struStart = {0.5f, 0.2f};
+    plane.struLine[1].struEnd = {0.5f, 0.8f};
+    plane.struLine[1].dwCrossDirection = 1;
+    for (tagDAXO_VCA_PLANE_LINE& each : plane.struLine)
+    {
+        each.bySensitivity = 50;
+    }
+    GroupLinkage(device, group, plane);
+    std::memcpy(record, &plane, sizeof(plane));
 }
 } // namespace
 
@@ -162,6 +210,18 @@ bool BuildGroupRecord(const DaxoSim::Device& device, unsigned int command, int c
     if (command == kFaceRead && size == sizeof(tagDAXO_DETECT_FACE) && IsRecordedChannel(device, channel))
     {
         FaceRecord(device, group, record);
+        return true;
+    }
+    if (command == DAXO_GET_FIELD_DETECTION && size == sizeof(tagDAXO_VCA_FIELD_RECORD) &&
+        IsRecordedChannel(device, channel))
+    {
+        FieldRecord(device, group, record);
+        return true;
+    }
+    if (command == DAXO_GET_TRAVERSE_PLANE_DETECTION && size == sizeof(tagDAXO_VCA_PLANE_RECORD) &&
+        IsRecordedChannel(device, channel))
+    {
+        PlaneRecord(device, group, record);
         return true;
     }
     return false;

@@ -14,6 +14,7 @@
 #include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoRuleRecords.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
+#include <DaxoSDK/DaxoVcaRuleRecords.h>
 #include <DaxoSDK/DaxoZeroChannel.h>
 
 #include <algorithm>
@@ -864,6 +865,8 @@ bool WriteChannelConfig(State& state, int loginID, unsigned int command, int cha
     return true;
 }
 
+constexpr unsigned int kRegionKeyStep = 1u << 24;
+
 // Under the lock: a channel-group request, one condition and one record per channel; each channel's status
 // goes into the status list, and only channels of status 0 are read or written.
 bool ChannelGroupRequest(State& state, bool read, int loginID, unsigned int command, unsigned int count,
@@ -891,6 +894,11 @@ bool ChannelGroupRequest(State& state, bool read, int loginID, unsigned int comm
         const unsigned int group = condition.dwGroup;
         Journal::Record(read ? "DAXO_GetDeviceConfig:condition" : "DAXO_SetDeviceConfig:condition", loginID, command,
                         channel, group);
+        // A rule kept per region (or line) ID: IDs 0 and 1 are the channel's own record, a higher ID has records of
+        // its own, stored beside the groups under the ID in the key's top byte.
+        const unsigned int regionID = DAXO_GroupConditionID(condition);
+        const bool ownRegion = regionID > 1 && group < kRegionKeyStep;
+        const unsigned int keptGroup = ownRegion ? group + regionID * kRegionKeyStep : group;
         const auto scripted = state.channelStatus.find({command, condition.dwChannel});
         std::uint32_t status = scripted != state.channelStatus.end() ? scripted->second : 0;
         const auto groupScripted = device->groupStatus.find({command, channel, group});
@@ -912,14 +920,14 @@ bool ChannelGroupRequest(State& state, bool read, int loginID, unsigned int comm
         {
             std::memset(record, 0, kept->size);
             const std::vector<unsigned char>* keptRecord = nullptr;
-            if (group == 0)
+            if (keptGroup == 0)
             {
                 const auto found = device->channelConfigs.find({kept->read, channel});
                 keptRecord = found != device->channelConfigs.end() ? &found->second : nullptr;
             }
             else
             {
-                const auto found = device->groupConfigs.find({kept->read, channel, group});
+                const auto found = device->groupConfigs.find({kept->read, channel, keptGroup});
                 keptRecord = found != device->groupConfigs.end() ? &found->second : nullptr;
             }
             if (keptRecord != nullptr)
@@ -931,13 +939,13 @@ bool ChannelGroupRequest(State& state, bool read, int loginID, unsigned int comm
                 DaxoPrivate::BuildGroupRecord(*device, kept->read, channel, group, record, kept->size);
             }
         }
-        else if (group == 0)
+        else if (keptGroup == 0)
         {
             device->channelConfigs[{kept->read, channel}].assign(record, record + kept->size);
         }
         else
         {
-            device->groupConfigs[{kept->read, channel, group}].assign(record, record + kept->size);
+            device->groupConfigs[{kept->read, channel, keptGroup}].assign(record, record + kept->size);
         }
     }
     return true;
@@ -3344,6 +3352,31 @@ std::optional<std::vector<unsigned char>> GroupConfig(const std::string& address
                 return std::nullopt;
             }
             const auto record = device->groupConfigs.find({readCommand, channel, group});
+            if (record == device->groupConfigs.end())
+            {
+                return std::nullopt;
+            }
+            return record->second;
+        });
+}
+
+std::optional<std::vector<unsigned char>> RegionGroupConfig(const std::string& address, unsigned short port,
+                                                            unsigned int readCommand, int channel, unsigned int group,
+                                                            unsigned int regionID)
+{
+    if (regionID <= 1)
+    {
+        return GroupConfig(address, port, readCommand, channel, group);
+    }
+    return Sim::With(
+        [&](State& state) -> std::optional<std::vector<unsigned char>>
+        {
+            const Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return std::nullopt;
+            }
+            const auto record = device->groupConfigs.find({readCommand, channel, group + regionID * kRegionKeyStep});
             if (record == device->groupConfigs.end())
             {
                 return std::nullopt;

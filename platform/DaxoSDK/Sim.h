@@ -350,6 +350,11 @@ std::optional<std::vector<unsigned char>> GroupConfig(const std::string& address
                                                       unsigned int readCommand, int channel, unsigned int group);
 bool SetGroupStatus(const std::string& address, unsigned short port, unsigned int command, int channel,
                     unsigned int group, unsigned int status);
+// A rule kept per region (or line) ID (byte 12 of the condition): IDs 0 and 1 are the group's own record above,
+// a higher ID has records of its own.
+std::optional<std::vector<unsigned char>> RegionGroupConfig(const std::string& address, unsigned short port,
+                                                            unsigned int readCommand, int channel, unsigned int group,
+                                                            unsigned int regionID);
 std::optional<std::vector<unsigned char>> ChannelConfig(const std::string& address, unsigned short port,
                                                         unsigned int readCommand, int channel);
 bool SetLibraryRecord(const std::string& address, unsigned short port, const std::string& name,

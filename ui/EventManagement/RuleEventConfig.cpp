@@ -20,6 +20,7 @@
 
 #include "controller/Plugin/ICamera.h"
 
+#include <Cravel/EventAbility.h>
 #include <Cravel/EventTriggerCap.h>
 #include <Cravel/PTZAbility.h>
 #include <Cravel/RegionBaggageCap.h>
@@ -158,6 +159,147 @@ int RegionOfItem(const QComboBox* combo, int index)
 }
 } // namespace
 
+namespace
+{
+// The working rule record holds the areas of a channel-group rule: an intrusion region's duration in the 16-bit
+// threshold and its rate in the first kept byte; a line's two points as the first two and its direction in the
+// first kept byte. The dual-VCA flag goes into the byte after enable.
+constexpr int kAreaExtraByte = 0;
+constexpr int kLinePoints = 2;
+
+void AreasFromGroup(const tagDAXO_VCA_FIELD_RECORD& group, tagDAXO_RULE_CFG& rule)
+{
+    for (unsigned int area = 0; area < DAXO_VCA_AREAS; ++area)
+    {
+        const tagDAXO_VCA_FIELD_REGION& from = group.struRegion[area];
+        tagDAXO_RULE_REGION& to = rule.struRegion[area];
+        to.dwPointNum = from.struRegion.dwPointNum;
+        for (unsigned int point = 0; point < DAXO_RULE_POINTS; ++point)
+        {
+            to.struPos[point] = {from.struRegion.struPos[point].fX, from.struRegion.struPos[point].fY};
+        }
+        to.bySensitivity = from.bySensitivity;
+        to.wTimeThreshold = from.wDuration;
+        to.byRes[kAreaExtraByte] = from.byRate;
+    }
+}
+
+void AreasToGroup(const tagDAXO_RULE_CFG& rule, tagDAXO_VCA_FIELD_RECORD& group)
+{
+    for (unsigned int area = 0; area < DAXO_VCA_AREAS; ++area)
+    {
+        const tagDAXO_RULE_REGION& from = rule.struRegion[area];
+        tagDAXO_VCA_FIELD_REGION& to = group.struRegion[area];
+        to.struRegion.dwPointNum = from.dwPointNum;
+        for (unsigned int point = 0; point < DAXO_RULE_POINTS; ++point)
+        {
+            to.struRegion.struPos[point] = {from.struPos[point].fX, from.struPos[point].fY};
+        }
+        to.bySensitivity = from.bySensitivity;
+        to.wDuration = from.wTimeThreshold;
+        to.byRate = from.byRes[kAreaExtraByte];
+    }
+}
+
+void AreasFromGroup(const tagDAXO_VCA_PLANE_RECORD& group, tagDAXO_RULE_CFG& rule)
+{
+    for (unsigned int area = 0; area < DAXO_VCA_AREAS; ++area)
+    {
+        const tagDAXO_VCA_PLANE_LINE& from = group.struLine[area];
+        tagDAXO_RULE_REGION& to = rule.struRegion[area];
+        to.dwPointNum = kLinePoints;
+        to.struPos[0] = {from.struStart.fX, from.struStart.fY};
+        to.struPos[1] = {from.struEnd.fX, from.struEnd.fY};
+        to.bySensitivity = from.bySensitivity;
+        to.byRes[kAreaExtraByte] = std::uint8_t(std::min<std::uint32_t>(from.dwCrossDirection, 0xFF));
+    }
+}
+
+void AreasToGroup(const tagDAXO_RULE_CFG& rule, tagDAXO_VCA_PLANE_RECORD& group)
+{
+    for (unsigned int area = 0; area < DAXO_VCA_AREAS; ++area)
+    {
+        const tagDAXO_RULE_REGION& from = rule.struRegion[area];
+        tagDAXO_VCA_PLANE_LINE& to = group.struLine[area];
+        to.struStart = {from.struPos[0].fX, from.struPos[0].fY};
+        to.struEnd = {from.struPos[1].fX, from.struPos[1].fY};
+        to.bySensitivity = from.bySensitivity;
+        to.dwCrossDirection = from.byRes[kAreaExtraByte];
+    }
+}
+
+template <class Record>
+void FromGroup(const Record& group, tagDAXO_RULE_CFG& rule, tagDAXO_RULE_SCHEDULE& schedule, tagDAXO_RULE_LINKAGE& link)
+{
+    rule.byEnable = group.byEnable;
+    rule.byRes1[0] = group.byDualVCA;
+    AreasFromGroup(group, rule);
+    std::memcpy(schedule.struAlarmSched, group.struAlarmSched, sizeof(schedule.struAlarmSched));
+    link.dwHandleType = group.dwHandleType;
+}
+
+template <class Record>
+void ToGroup(const tagDAXO_RULE_CFG& rule, const tagDAXO_RULE_SCHEDULE& schedule, const tagDAXO_RULE_LINKAGE& link,
+             Record& group)
+{
+    group.byEnable = rule.byEnable;
+    group.byDualVCA = rule.byRes1[0];
+    AreasToGroup(rule, group);
+    std::memcpy(group.struAlarmSched, schedule.struAlarmSched, sizeof(group.struAlarmSched));
+    group.dwHandleType = link.dwHandleType;
+}
+
+int GroupRead(Tessel::CStreamCfgBusiness& config, int login, tagDAXO_CHANNEL_GROUP* condition,
+              tagDAXO_VCA_FIELD_RECORD* record)
+{
+    return config.GetEnterRegionAlarm(login, condition, reinterpret_cast<tagDAXO_VCA_FIELDDETECION*>(record), 1);
+}
+
+int GroupRead(Tessel::CStreamCfgBusiness& config, int login, tagDAXO_CHANNEL_GROUP* condition,
+              tagDAXO_VCA_PLANE_RECORD* record)
+{
+    return config.GetTraversePlaneAlarm(login, condition, reinterpret_cast<tagDAXO_VCA_TRAVERSE_PLANEPARAM*>(record),
+                                        1);
+}
+
+int GroupWrite(Tessel::CStreamCfgBusiness& config, int login, tagDAXO_CHANNEL_GROUP* condition,
+               tagDAXO_VCA_FIELD_RECORD* record)
+{
+    return config.SetEnterRegionAlarm(login, condition, reinterpret_cast<tagDAXO_VCA_FIELDDETECION*>(record), 1);
+}
+
+int GroupWrite(Tessel::CStreamCfgBusiness& config, int login, tagDAXO_CHANNEL_GROUP* condition,
+               tagDAXO_VCA_PLANE_RECORD* record)
+{
+    return config.SetTraversePlaneAlarm(login, condition, reinterpret_cast<tagDAXO_VCA_TRAVERSE_PLANEPARAM*>(record),
+                                        1);
+}
+
+void CopyAreas(const tagDAXO_VCA_FIELD_RECORD& from, tagDAXO_VCA_FIELD_RECORD& to)
+{
+    std::copy(std::begin(from.struRegion), std::end(from.struRegion), std::begin(to.struRegion));
+}
+
+void CopyAreas(const tagDAXO_VCA_PLANE_RECORD& from, tagDAXO_VCA_PLANE_RECORD& to)
+{
+    std::copy(std::begin(from.struLine), std::end(from.struLine), std::begin(to.struLine));
+}
+
+template <class Record> Record EmptyGroupRecord()
+{
+    Record record;
+    std::memset(static_cast<void*>(&record), 0, sizeof(Record));
+    EventPage::ClearLinkedLists(record);
+    return record;
+}
+
+// The draw mode the area editor takes for a line keyword of the capability.
+int LineDrawMode(const std::string& keyword)
+{
+    return keyword == "vectorMode" ? 1 : 2;
+}
+} // namespace
+
 struct CRuleEventConfig::Values
 {
     const char* context;
@@ -207,6 +349,11 @@ const CRuleEventConfig::Values kValues[] = {
     {"CUnBaggageEventConfig", DAXO_RULE_UNATTENDED_BAGGAGE, 16, 112, Cravel::kRuleUnattendedBaggage,
      "unattendedBaggage", CScheduleDbMgr::UnattendedBaggageSchedule, CEventParamCopy::Event_UnattendedBaggage,
      QT_TRANSLATE_NOOP("CUnBaggageEventConfig", "Unattended Baggage Detection Configuration"), 0},
+    {"CTraverseEventConfig", DAXO_GET_TRAVERSE_PLANE_DETECTION, 7, 100, 0, "traversingVirtualPlane",
+     CScheduleDbMgr::LineCrossingSchedule, CEventParamCopy::Event_LineCrossing,
+     QT_TRANSLATE_NOOP("CTraverseEventConfig", "Traverse Plane Event Configuration"), 0},
+    {"CIntrusionEventConfig", DAXO_GET_FIELD_DETECTION, 8, 101, 0, "fieldDetection", CScheduleDbMgr::IntrusionSchedule,
+     CEventParamCopy::Event_Intrusion, QT_TRANSLATE_NOOP("CIntrusionEventConfig", "Intrusion Event Configuration"), 0},
 };
 
 const CRuleEventConfig::Values* ValuesOf(CRuleEventConfig::Rule rule)
@@ -227,7 +374,8 @@ CRuleEventConfig::CRuleEventConfig(Ui::CEventManagement& form, QWidget* frame, R
       m_pSmartCap(std::make_unique<Cravel::SmartCap>(std::string())),
       m_pScheduleCap(std::make_unique<Cravel::ScheduleCap>(std::string())),
       m_pTriggerCap(std::make_unique<Cravel::EventTriggerCap>(std::string())),
-      m_pPTZAbility(std::make_unique<Cravel::PTZAbility>(std::string()))
+      m_pPTZAbility(std::make_unique<Cravel::PTZAbility>(std::string())),
+      m_pEventAbility(std::make_unique<Cravel::EventAbility>(std::string()))
 {
     Zero(m_struDeviceCfg);
     Zero(*m_pAlarmOut);
@@ -263,6 +411,14 @@ CRuleEventConfig::CRuleEventConfig(Ui::CEventManagement& form, QWidget* frame, R
     m_w.pRecord->SetHeaderLabel(0, Text("Channel Record Linkage"));
     m_w.pOther->SetHeaderLabel(0, Text("Client Action Linkage"));
     m_w.pLockPtz->setText(Text("Lock"));
+    if (m_w.pDirection != nullptr)
+    {
+        const QSignalBlocker blocker(m_w.pDirection);
+        m_w.pDirection->clear();
+        m_w.pDirection->addItem(Text("A<->B"), 0);
+        m_w.pDirection->addItem(Text("A->B"), 1);
+        m_w.pDirection->addItem(Text("B->A"), 2);
+    }
     SetConfigable(false);
     m_w.pDeleteAll->hide();
 }
@@ -312,6 +468,9 @@ bool CRuleEventConfig::RuleSupported() const
         return m_pSmartCap->bParking;
     case Rule::UnBaggage:
         return m_pSmartCap->bUnattendedBaggage;
+    case Rule::Traverse:
+    case Rule::Intrusion:
+        return m_struRegionCap.bSupport;
     }
     return false;
 }
@@ -333,6 +492,25 @@ bool CRuleEventConfig::LaterRule() const
 {
     return m_eRule == Rule::Loitering || m_eRule == Rule::Rapid || m_eRule == Rule::Parking ||
            m_eRule == Rule::UnBaggage;
+}
+
+bool CRuleEventConfig::GroupRule() const
+{
+    return m_eRule == Rule::Traverse || m_eRule == Rule::Intrusion;
+}
+
+int CRuleEventConfig::SegmentsPerDay() const
+{
+    if (GroupRule())
+    {
+        return m_iGroupSegments > 0 ? std::min(m_iGroupSegments, 8) : 8;
+    }
+    return std::min(m_pScheduleCap->GetSegmentsPerDay(), 8);
+}
+
+std::uint8_t CRuleEventConfig::GroupReadID() const
+{
+    return m_bPerRegion ? 1 : 0;
 }
 
 bool CRuleEventConfig::HasLongThreshold() const
@@ -514,6 +692,10 @@ bool CRuleEventConfig::IsChanged()
         return false;
     }
     GetConfigParameters();
+    if (GroupRule())
+    {
+        return !SameGroupRules() || CopiesOrLinkageChanged();
+    }
     bool ruleChanged = std::memcmp(m_pRule.get(), m_pRuleRead.get(), sizeof(tagDAXO_RULE_CFG)) != 0;
     if (HasLongThreshold() && ruleChanged)
     {
@@ -535,6 +717,10 @@ bool CRuleEventConfig::IsChanged()
 
 bool CRuleEventConfig::Save()
 {
+    if (GroupRule())
+    {
+        return SaveCamera(m_values.eventKind, m_bCopyItems[4] || m_bCopyItems[5]);
+    }
     tessel::ICamera* camera = CurrentCamera();
     if (camera == nullptr)
     {
@@ -625,6 +811,8 @@ void CRuleEventConfig::Restore()
     *m_pRule = *m_pRuleRead;
     *m_pSchedule = *m_pScheduleRead;
     *m_pLinkage = *m_pLinkageRead;
+    m_vecFieldGroups = m_vecFieldGroupsRead;
+    m_vecPlaneGroups = m_vecPlaneGroupsRead;
     m_struTrigger = m_struTriggerRead;
     m_vecCopyCameraIDs.clear();
     ShowIntrusionEventCfg();
@@ -705,9 +893,14 @@ void CRuleEventConfig::OnBtnSave()
         *m_pRuleRead = *m_pRule;
         *m_pScheduleRead = *m_pSchedule;
         *m_pLinkageRead = *m_pLinkage;
+        m_vecFieldGroupsRead = m_vecFieldGroups;
+        m_vecPlaneGroupsRead = m_vecPlaneGroups;
         m_struTriggerRead = m_struTrigger;
     }
-    EventPage::WriteEventConfigLogs({cameraID}, m_failed, m_pCameraModel);
+    std::vector<unsigned int> logged{cameraID};
+    logged.insert(logged.end(), m_vecCopyTargetIDs.begin(), m_vecCopyTargetIDs.end());
+    EventPage::WriteEventConfigLogs(logged, m_failed, m_pCameraModel);
+    m_vecCopyTargetIDs.clear();
     m_vecCopyCameraIDs.clear();
     m_lstCopyParams.clear();
 }
@@ -773,6 +966,11 @@ void CRuleEventConfig::GetRemoteParameters()
         m_pDeviceCfg->GetVideoOutInfo(m_nLoginID, m_pVideoOut.get());
     }
 
+    if (GroupRule())
+    {
+        ReadGroupRules();
+        return;
+    }
     const auto channel = unsigned(m_nChannel);
     unsigned int code = 0;
     m_pSmartCap = std::make_unique<Cravel::SmartCap>(std::string());
@@ -809,6 +1007,9 @@ void CRuleEventConfig::GetRemoteParameters()
     case Rule::UnBaggage:
         m_struRegionCap =
             QueryRegionCap(&Cravel::RegionUnBaggageCap::GetRegionUnBaggageAbility, code, m_nLoginID, channel);
+        break;
+    case Rule::Traverse:
+    case Rule::Intrusion:
         break;
     }
     m_pPTZAbility = std::make_unique<Cravel::PTZAbility>(std::string());
@@ -858,8 +1059,306 @@ void CRuleEventConfig::GetRemoteParameters()
     }
 }
 
+void CRuleEventConfig::ReadGroupRules()
+{
+    m_pEventAbility = std::make_unique<Cravel::EventAbility>(std::string());
+    if (m_nLoginID != -1)
+    {
+        unsigned int code = 0;
+        Cravel::EventAbility::GetEventAbility(*m_pEventAbility, code, m_nLoginID, unsigned(m_nChannel));
+        m_pPTZAbility = std::make_unique<Cravel::PTZAbility>(std::string());
+        Cravel::PTZAbility::GetPTZAbility(*m_pPTZAbility, code, m_nLoginID, m_nChannel);
+    }
+    const Cravel::EventCap& cap =
+        m_eRule == Rule::Intrusion ? m_pEventAbility->stIntrusion : m_pEventAbility->stLineCrossing;
+    m_struRegionCap = Cravel::RegionCap();
+    m_struRegionCap.bSupport = cap.bSupport;
+    m_struRegionCap.stValue = cap.stSensitivity;
+    m_struRegionCap.stTimeThreshold = cap.stDuration;
+    m_struRegionCap.iRegionCount = std::clamp(cap.iRegionCount, 0, int(DAXO_VCA_AREAS));
+    m_struRegionCap.bPTZ = cap.bPerRegion;
+    m_bPerRegion = cap.bPerRegion;
+    m_iGroupSegments = cap.iSegmentsPerDay;
+    m_iRateMin = cap.stRate.bSupport ? cap.stRate.iMin : 0;
+    m_iRateMax = cap.stRate.bSupport ? cap.stRate.iMax : 0;
+    m_iDrawMode = LineDrawMode(cap.strDrawMode);
+
+    ClearRecords();
+    m_vecFieldGroups.clear();
+    m_vecPlaneGroups.clear();
+    if (m_nLoginID == -1)
+    {
+        m_vecFieldGroupsRead.clear();
+        m_vecPlaneGroupsRead.clear();
+        return;
+    }
+    const std::uint8_t id = GroupReadID();
+    const int localOutputs = m_struDeviceCfg.AlarmOutNum();
+    auto readFamily = [&](auto& groups, auto& groupsRead)
+    {
+        using Record = typename std::decay_t<decltype(groups)>::value_type;
+        const auto read = [&](tagDAXO_CHANNEL_GROUP* condition, Record* record)
+        {
+            DAXO_SetGroupConditionID(*condition, id);
+            return GroupRead(*m_pStreamCfg, m_nLoginID, condition, record);
+        };
+        const auto groupsOf = [&](const Record& first) { return EventPage::GroupCount(first, localOutputs); };
+        if (!EventPage::ReadGroupRecords(m_nChannel, EmptyGroupRecord<Record>(), read, groupsOf, groups, m_uiReadError))
+        {
+            m_bRecordUnreadable = true;
+            m_bShowReadError = true;
+        }
+        groupsRead = groups;
+        if (!groups.empty())
+        {
+            FromGroup(groups.front(), *m_pRule, *m_pSchedule, *m_pLinkage);
+        }
+    };
+    if (m_eRule == Rule::Intrusion)
+    {
+        readFamily(m_vecFieldGroups, m_vecFieldGroupsRead);
+    }
+    else
+    {
+        readFamily(m_vecPlaneGroups, m_vecPlaneGroupsRead);
+    }
+}
+
+template <class Record> std::vector<Record> CRuleEventConfig::BuiltGroups(const std::vector<Record>& read)
+{
+    Record working = read.empty() ? EmptyGroupRecord<Record>() : read.front();
+    ToGroup(*m_pRule, *m_pSchedule, *m_pLinkage, working);
+    const Record first = read.empty() ? working : read.front();
+    std::vector<Record> built =
+        EventPage::BuildGroupRecords(working, first, read, m_struDeviceCfg.AlarmOutNum(), m_w.pAlarmOut, m_w.pRecord);
+    m_pLinkage->dwHandleType = working.dwHandleType;
+    return built;
+}
+
+bool CRuleEventConfig::WriteGroupRules(const ParameterStruct& target)
+{
+    // A rule kept per region is written under the chosen region's ID.
+    const std::uint8_t id = m_bPerRegion ? std::uint8_t(std::clamp(m_nCurRegion, 0, int(DAXO_VCA_AREAS) - 1) + 1) : 0;
+    auto writeFamily = [&](const auto& groups)
+    {
+        using Record = typename std::decay_t<decltype(groups)>::value_type;
+        const auto write = [&](tagDAXO_CHANNEL_GROUP* condition, Record* record)
+        {
+            DAXO_SetGroupConditionID(*condition, id);
+            return GroupWrite(*m_pStreamCfg, target.nLoginID, condition, record);
+        };
+        return EventPage::WriteGroupRecords(target.nNo, groups, write);
+    };
+    return m_eRule == Rule::Intrusion ? writeFamily(m_vecFieldGroups) : writeFamily(m_vecPlaneGroups);
+}
+
+bool CRuleEventConfig::SameGroupRules()
+{
+    if (m_eRule == Rule::Intrusion)
+    {
+        return m_vecFieldGroups.size() == m_vecFieldGroupsRead.size() &&
+               EventPage::SameGroupRecords(m_vecFieldGroups, m_vecFieldGroupsRead);
+    }
+    return m_vecPlaneGroups.size() == m_vecPlaneGroupsRead.size() &&
+           EventPage::SameGroupRecords(m_vecPlaneGroups, m_vecPlaneGroupsRead);
+}
+
+bool CRuleEventConfig::CopyGroupRule(const ParameterStruct& target)
+{
+    auto copyFamily = [&](const auto& groups)
+    {
+        using Record = typename std::decay_t<decltype(groups)>::value_type;
+        if (groups.empty())
+        {
+            return false;
+        }
+        const Record& source = groups.front();
+        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(target.nNo, 0);
+        auto record = std::make_unique<Record>();
+        std::memset(static_cast<void*>(record.get()), 0, sizeof(Record));
+        // A target whose record could not be read is not written.
+        if (GroupRead(*m_pStreamCfg, target.nLoginID, &condition, record.get()) != 0)
+        {
+            return false;
+        }
+        if (m_bCopyItems[0])
+        {
+            record->byEnable = source.byEnable;
+            if (record->byEnable != 0)
+            {
+                record->dwHandleType |= EventPage::kHandleUpload;
+            }
+        }
+        if (m_bCopyItems[1])
+        {
+            std::memcpy(record->struAlarmSched, source.struAlarmSched, sizeof(record->struAlarmSched));
+        }
+        if (m_bCopyItems[2])
+        {
+            CopyAreas(source, *record);
+        }
+        return GroupWrite(*m_pStreamCfg, target.nLoginID, &condition, record.get()) >= 0;
+    };
+    return m_eRule == Rule::Intrusion ? copyFamily(m_vecFieldGroups) : copyFamily(m_vecPlaneGroups);
+}
+
+void CRuleEventConfig::ShowGroupLinkage()
+{
+    EventPage::DeviceLinkage device;
+    device.pDevice = &m_struDeviceCfg;
+    device.pLocalOutputs = m_pAlarmOut->struLocal;
+    device.pIPOutputs = &m_pAlarmOut->struIP;
+    device.pIPGroups = &m_vecIPParaCfg;
+    m_w.pAlarmOut->setRowCount(0);
+    m_w.pRecord->setRowCount(0);
+    m_w.pRecord->show();
+    auto showFamily = [&](const auto& groups)
+    {
+        if (groups.empty())
+        {
+            return;
+        }
+        auto first = groups.front();
+        first.dwHandleType = m_pLinkage->dwHandleType;
+        EventPage::ShowAlarmOutputs(m_w.pAlarmOut, device, first, groups);
+        EventPage::ShowRecordChannels(m_w.pRecord, device, groups);
+    };
+    if (m_eRule == Rule::Intrusion)
+    {
+        showFamily(m_vecFieldGroups);
+    }
+    else
+    {
+        showFamily(m_vecPlaneGroups);
+    }
+}
+
+void CRuleEventConfig::ReadGroupArea(int region)
+{
+    // A rule kept per region holds each region under its own ID: the chosen one is read again from there.
+    auto readFamily = [&](auto& groups, auto& groupsRead)
+    {
+        using Record = typename std::decay_t<decltype(groups)>::value_type;
+        auto scratch = std::make_unique<Record>(EmptyGroupRecord<Record>());
+        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
+        DAXO_SetGroupConditionID(condition, std::uint8_t(region + 1));
+        bool read = false;
+        const int login = m_nLoginID;
+        EventPage::RunWithWaitDialog(m_pParent,
+                                     [&] { read = GroupRead(*m_pStreamCfg, login, &condition, scratch.get()) == 0; });
+        if (!read)
+        {
+            // What the page shows stays, but nothing of it is written until a clean load.
+            m_bRecordUnreadable = true;
+            return;
+        }
+        tagDAXO_RULE_CFG areas = *m_pRule;
+        tagDAXO_RULE_SCHEDULE schedule = *m_pSchedule;
+        tagDAXO_RULE_LINKAGE linkage = *m_pLinkage;
+        FromGroup(*scratch, areas, schedule, linkage);
+        m_pRule->struRegion[region] = areas.struRegion[region];
+        m_pRuleRead->struRegion[region] = areas.struRegion[region];
+        for (auto* list : {&groups, &groupsRead})
+        {
+            for (Record& group : *list)
+            {
+                tagDAXO_RULE_CFG patched = *m_pRule;
+                AreasFromGroup(group, patched);
+                patched.struRegion[region] = areas.struRegion[region];
+                AreasToGroup(patched, group);
+            }
+        }
+    };
+    if (m_eRule == Rule::Intrusion)
+    {
+        readFamily(m_vecFieldGroups, m_vecFieldGroupsRead);
+    }
+    else
+    {
+        readFamily(m_vecPlaneGroups, m_vecPlaneGroupsRead);
+    }
+    if (!m_pPlayWindow->IsLiveViewWorking() || region >= kDrawnRegions)
+    {
+        return;
+    }
+    if (m_eRule == Rule::Traverse)
+    {
+        ShowLines();
+        return;
+    }
+    QVector<tagOXEL_POLYGON_EX> polygons;
+    m_pPlayWindow->GetPolygonArea(polygons);
+    if (region < polygons.size())
+    {
+        polygons[region] = EditorPolygon(m_pRule->struRegion[region], false);
+        m_pPlayWindow->SetPolygonArea(polygons);
+        if (region < m_shownPolygons.size())
+        {
+            m_shownPolygons[region] = polygons[region];
+        }
+    }
+}
+
+void CRuleEventConfig::ShowLines()
+{
+    QVector<tagOXEL_LINE_EX> lines(kDrawnRegions);
+    for (int index = 0; index < kDrawnRegions; ++index)
+    {
+        const tagDAXO_RULE_REGION& region = m_pRule->struRegion[index];
+        lines[index].struStart.fX = region.struPos[0].fX;
+        lines[index].struStart.fY = region.struPos[0].fY;
+        lines[index].struEnd.fX = region.struPos[1].fX;
+        lines[index].struEnd.fY = region.struPos[1].fY;
+        lines[index].iDirect = region.byRes[kAreaExtraByte];
+    }
+    m_pPlayWindow->SetPlaneArea(lines);
+    m_shownLines = lines;
+}
+
+void CRuleEventConfig::TakeLines()
+{
+    QVector<tagOXEL_LINE_EX> lines;
+    m_pPlayWindow->GetPlaneArea(lines);
+    for (int index = 0; index < std::min(lines.size(), kDrawnRegions); ++index)
+    {
+        const tagOXEL_LINE_EX& line = lines[index];
+        if (index < m_shownLines.size() && std::memcmp(&line, &m_shownLines[index], sizeof(line)) == 0)
+        {
+            continue;
+        }
+        tagDAXO_RULE_REGION& region = m_pRule->struRegion[index];
+        region.struPos[0] = {line.struStart.fX, line.struStart.fY};
+        region.struPos[1] = {line.struEnd.fX, line.struEnd.fY};
+        region.byRes[kAreaExtraByte] = std::uint8_t(std::clamp(line.iDirect, 0, 2));
+    }
+}
+
+void CRuleEventConfig::OnSelectLineDirect(int iIndex)
+{
+    if (m_w.pDirection == nullptr || iIndex < 0)
+    {
+        return;
+    }
+    const int direction = m_w.pDirection->itemData(iIndex).toInt();
+    const int region =
+        m_w.pRegionID->currentIndex() >= 0 ? RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex()) : 0;
+    m_pRule->struRegion[region].byRes[kAreaExtraByte] = std::uint8_t(direction);
+    // The arrow is redrawn at once.
+    if (m_pPlayWindow->IsLiveViewWorking() && region < kDrawnRegions)
+    {
+        m_pPlayWindow->SetOperateID(region);
+        m_pPlayWindow->SetPlaneDirect(direction);
+    }
+}
+
 void CRuleEventConfig::SaveRemoteParameters()
 {
+    if (GroupRule())
+    {
+        // The device copy runs after the loaded camera's write.
+        CCameraEventPage::SaveRemoteParameters();
+        return;
+    }
     int login = m_nLoginID;
     if (m_bWaitLogin)
     {
@@ -880,6 +1379,10 @@ void CRuleEventConfig::SaveRemoteParameters()
 
 bool CRuleEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 {
+    if (GroupRule())
+    {
+        return WriteGroupRules(target);
+    }
     const unsigned int base = m_values.baseCommand;
     std::uint32_t condition = std::uint32_t(m_nChannel);
     if (!WriteRecord(target.nLoginID, base + DAXO_RULE_RECORD + 1, &condition, sizeof(condition), m_pRule.get(),
@@ -921,7 +1424,15 @@ void CRuleEventConfig::GetConfigParameters()
         RegionValue(RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex())) =
             std::uint8_t(m_w.pSensitivity->value());
     }
-    if (m_pPlayWindow->IsLiveViewWorking())
+    if (m_w.pDualVCA->isVisible())
+    {
+        m_pRule->byRes1[0] = m_w.pDualVCA->isChecked() ? 1 : 0;
+    }
+    if (m_eRule == Rule::Traverse && m_pPlayWindow->IsLiveViewWorking())
+    {
+        TakeLines();
+    }
+    else if (m_pPlayWindow->IsLiveViewWorking())
     {
         QVector<tagOXEL_POLYGON_EX> polygons;
         m_pPlayWindow->GetPolygonArea(polygons);
@@ -943,6 +1454,19 @@ void CRuleEventConfig::GetConfigParameters()
         }
     }
     EventPage::ReadArmSchedule(m_w.pSchedule, m_values.scheduleType, m_bHoliday, m_pSchedule->struAlarmSched);
+    if (GroupRule())
+    {
+        if (m_eRule == Rule::Intrusion)
+        {
+            m_vecFieldGroups = BuiltGroups(m_vecFieldGroupsRead);
+        }
+        else
+        {
+            m_vecPlaneGroups = BuiltGroups(m_vecPlaneGroupsRead);
+        }
+        EventPage::ReadClientActions(m_w.pOther, m_w.pSound, m_w.pTriggerCamera, m_struTrigger);
+        return;
+    }
 
     std::fill(std::begin(m_pLinkage->dwRelAlarmOut), std::end(m_pLinkage->dwRelAlarmOut), EventPage::kFreeEntry);
     const std::vector<std::uint32_t> outputs = EventPage::CheckedRowData(m_w.pAlarmOut);
@@ -974,13 +1498,30 @@ void CRuleEventConfig::CopyLocalParameters()
                                  m_bCopyItems[5], m_pCameraModel, m_failed);
 }
 
-// A rule's device settings are never copied to other cameras.
-void CRuleEventConfig::CopyRemoteParameters() {}
+// Only intrusion and line crossing copy device settings: Enable, Arm Schedule and Arm Regions into each target's
+// group 0.
+void CRuleEventConfig::CopyRemoteParameters()
+{
+    if (GroupRule())
+    {
+        CopyToEachTarget([this](const ParameterStruct& target) { return CopyGroupRule(target); });
+    }
+}
 
 void CRuleEventConfig::ShowIntrusionEventCfg()
 {
     m_w.pEnable->setChecked(m_pRule->byEnable != 0 && (m_pLinkage->dwHandleType & EventPage::kHandleUpload) != 0);
-    m_w.pDualVCA->hide();
+    const Cravel::EventCap& groupCap =
+        m_eRule == Rule::Intrusion ? m_pEventAbility->stIntrusion : m_pEventAbility->stLineCrossing;
+    if (GroupRule() && groupCap.bDualVCA)
+    {
+        m_w.pDualVCA->setChecked(m_pRule->byRes1[0] != 0);
+        m_w.pDualVCA->show();
+    }
+    else
+    {
+        m_w.pDualVCA->hide();
+    }
     {
         const QSignalBlocker blocker(m_w.pRegionID);
         m_w.pRegionID->clear();
@@ -1044,6 +1585,18 @@ void CRuleEventConfig::ShowIntrusionEventCfg()
         m_w.pDuration->setToolTip(QStringLiteral("%1-%2").arg(minimum).arg(maximum));
         const QSignalBlocker blocker(m_w.pDuration);
         m_w.pDuration->setText(QString::number(m_pRule->struRegion[0].byTimeThreshold));
+    }
+    if (m_eRule == Rule::Intrusion)
+    {
+        const Cravel::ValueRange& duration = m_struRegionCap.stTimeThreshold;
+        const int minimum = duration.bSupport ? duration.iMin : 0;
+        const int maximum = duration.bSupport ? duration.iMax : 0;
+        delete m_pDurationValidator;
+        m_pDurationValidator = new OxelGUIToolkit::CIntValidator(minimum, maximum, this);
+        m_w.pDuration->setValidator(m_pDurationValidator);
+        m_w.pDuration->setToolTip(QStringLiteral("%1-%2").arg(minimum).arg(maximum));
+        m_w.pRate->setValidator(new OxelGUIToolkit::CIntValidator(m_iRateMin, m_iRateMax, m_w.pRate));
+        m_w.pRate->setToolTip(QStringLiteral("%1-%2").arg(m_iRateMin).arg(m_iRateMax));
     }
     if (HasLongThreshold())
     {
@@ -1115,10 +1668,23 @@ void CRuleEventConfig::SupportPtzLock()
     else
     {
         EndLockSession();
+        // Intrusion and line crossing read the lock first and leave a lock the device already holds.
+        const bool readFirst = GroupRule();
         EventPage::RunWithWaitDialog(m_pParent,
                                      [&]
                                      {
-                                         SendLock(login, channel, true);
+                                         bool held = false;
+                                         if (readFirst)
+                                         {
+                                             tagDAXO_PTZ_LOCKCFG record;
+                                             Zero(record);
+                                             held = m_pStreamCfg->GetPtzLockInfo(login, channel, &record) >= 0 &&
+                                                    record.byData[4] == 1;
+                                         }
+                                         if (!held)
+                                         {
+                                             SendLock(login, channel, true);
+                                         }
                                          handle = OpenLockSession(login, channel);
                                      });
     }
@@ -1194,6 +1760,10 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
 {
     const int region = RegionOfItem(m_w.pRegionID, iIndex);
     m_nCurRegion = region;
+    if (GroupRule() && m_bPerRegion && m_nLoginID != -1 && iIndex >= 0)
+    {
+        ReadGroupArea(region);
+    }
     const bool drawn = region < kDrawnRegions;
     if (m_eRule == Rule::Loitering && drawn)
     {
@@ -1217,6 +1787,29 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
     if (HasLongThreshold())
     {
         ShowTimeThreshold(region, TimeThresholdMaximum());
+    }
+    if (m_eRule == Rule::Intrusion)
+    {
+        const QSignalBlocker durationBlocker(m_w.pDuration);
+        const QSignalBlocker rateBlocker(m_w.pRate);
+        m_w.pDuration->setText(QString::number(m_pRule->struRegion[region].wTimeThreshold));
+        m_w.pRate->setText(QString::number(m_pRule->struRegion[region].byRes[kAreaExtraByte]));
+    }
+    if (m_eRule == Rule::Traverse)
+    {
+        const QSignalBlocker blocker(m_w.pDirection);
+        m_w.pDirection->setCurrentIndex(
+            std::max(0, m_w.pDirection->findData(int(m_pRule->struRegion[region].byRes[kAreaExtraByte]))));
+    }
+    if (GroupRule())
+    {
+        // The areas of a channel-group rule come with its record.
+        if (drawn)
+        {
+            m_pPlayWindow->SetOperateID(region);
+            OfferDrawing();
+        }
+        return;
     }
     if (m_struRegionCap.bPTZ && m_nLoginID != -1)
     {
@@ -1313,8 +1906,17 @@ void CRuleEventConfig::SetArmRegion()
     const bool pal = m_pVideoOut->byData[kVideoStandardByte] == 0;
     m_pPlayWindow->SetVideoFormat(pal);
     m_w.pPreview->setFixedHeight(pal ? 288 : 240);
+    m_pPlayWindow->SetOperateID(std::clamp(m_w.pRegionID->currentData().toInt(), 0, kDrawnRegions - 1));
+    if (m_eRule == Rule::Traverse)
+    {
+        m_pPlayWindow->SetEventAreaType(CEventAreaController::EventAreaType(4));
+        m_pPlayWindow->SetDrawModeType(m_iDrawMode);
+        ShowLines();
+        m_pPlayWindow->StartDrawEventArea();
+        OfferDrawing();
+        return;
+    }
     m_pPlayWindow->SetEventAreaType(CEventAreaController::EventAreaType(3));
-    m_pPlayWindow->SetOperateID(m_w.pRegionID->currentData().toInt());
     QVector<tagOXEL_POLYGON_EX> polygons(kDrawnRegions);
     for (int index = 0; index < kDrawnRegions; ++index)
     {
@@ -1404,6 +2006,10 @@ void CRuleEventConfig::OnIntrusionDurChanged(const QString& strText)
     {
         RegionValue(region) = std::uint8_t(strText.toInt());
     }
+    else if (m_eRule == Rule::Intrusion)
+    {
+        m_pRule->struRegion[region].wTimeThreshold = std::uint16_t(strText.toInt());
+    }
     else if (HasShortDuration())
     {
         // Cut to the byte the record keeps.
@@ -1411,7 +2017,16 @@ void CRuleEventConfig::OnIntrusionDurChanged(const QString& strText)
     }
 }
 
-void CRuleEventConfig::OnIntrusionPercentChanged(const QString& /*strText*/) {}
+void CRuleEventConfig::OnIntrusionPercentChanged(const QString& strText)
+{
+    if (m_eRule != Rule::Intrusion)
+    {
+        return;
+    }
+    const int region =
+        m_w.pRegionID->currentIndex() >= 0 ? RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex()) : 0;
+    m_pRule->struRegion[region].byRes[kAreaExtraByte] = std::uint8_t(strText.toInt());
+}
 
 void CRuleEventConfig::OnShowPTZWnd()
 {
@@ -1467,7 +2082,7 @@ void CRuleEventConfig::ForgetRemovedCamera()
 void CRuleEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast)
 {
     // Every removed row counts, and the cameras under a removed group.
-    if (LaterRule())
+    if (LaterRule() || GroupRule())
     {
         CCameraEventPage::OnRowsAboutToBeRemoved(miParent, iFirst, iLast);
         return;
@@ -1502,6 +2117,11 @@ void CRuleEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& miIndex
 
 void CRuleEventConfig::SetTriggerAlarmOut()
 {
+    if (GroupRule())
+    {
+        ShowGroupLinkage();
+        return;
+    }
     EventPage::DeviceLinkage device;
     device.pDevice = &m_struDeviceCfg;
     device.pLocalOutputs = m_pAlarmOut->struLocal;
@@ -1516,6 +2136,11 @@ void CRuleEventConfig::SetTriggerAlarmOut()
 
 void CRuleEventConfig::SetTriggerChanRecord()
 {
+    // The channel-group rules show their recording channels with their outputs.
+    if (GroupRule())
+    {
+        return;
+    }
     EventPage::DeviceLinkage device;
     device.pDevice = &m_struDeviceCfg;
     device.pIPGroups = &m_vecIPParaCfg;
@@ -1533,8 +2158,7 @@ void CRuleEventConfig::SetOtherLinkage()
 
 void CRuleEventConfig::SetArmSchedule()
 {
-    EventPage::ShowArmSchedule(m_w.pSchedule, m_values.scheduleType, m_pSchedule->struAlarmSched,
-                               m_pScheduleCap->GetSegmentsPerDay());
+    EventPage::ShowArmSchedule(m_w.pSchedule, m_values.scheduleType, m_pSchedule->struAlarmSched, SegmentsPerDay());
 }
 
 void CRuleEventConfig::UpdateTemplateName()
@@ -1549,8 +2173,7 @@ void CRuleEventConfig::OnEditTemplate()
     {
         chosen = 0;
     }
-    m_pScheduleTemplate->ShowScheduleTemplateDlg(m_values.scheduleType, chosen, m_bHoliday,
-                                                 m_pScheduleCap->GetSegmentsPerDay());
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(m_values.scheduleType, chosen, m_bHoliday, SegmentsPerDay());
 }
 
 void CRuleEventConfig::OnScheduleComboBoxIndexChanged(int index)

@@ -1,11 +1,15 @@
 #pragma once
 // The body shared by the behaviour rule pages of the camera event tab (region entrance, region exiting, people
-// gathering, object removal). A rule lives on the device in four records read and written through the standard
+// gathering, object removal, loitering, fast moving, parking, unattended baggage, intrusion, line crossing). A
+// standard rule lives on the device in four records read and written through the standard
 // configuration call: the rule with its eight region slots (X / X + 1), one region (X + 2 / X + 3), the linkage
 // (X + 4 / X + 5) and the arming schedule (X + 6 / X + 7). The regions are drawn as polygons over the camera's
 // live picture, and the camera's PTZ is locked while the rule is edited; the device reports the remaining lock
 // time through a remote configuration whose callback runs on the library's thread and reaches the page only
 // through the page's queued SignalLockTimeChanged.
+// Intrusion and line crossing keep one record per channel group instead, with the regions or lines, the schedule
+// and the group's linkage together; the page edits group 0's areas and schedule through the same working rule and
+// schedule records and writes them back into every group.
 // Each page class keeps its own signal, slots and operations and hands them to this body.
 
 #include "ui/EventManagement/CameraEventPage.h"
@@ -13,6 +17,7 @@
 
 #include <Cravel/RegionCap.h>
 #include <DaxoSDK/DaxoRuleRecords.h>
+#include <DaxoSDK/DaxoVcaRuleRecords.h>
 
 #include <Medrion/GeometryDefine.h>
 
@@ -50,6 +55,7 @@ class SmartCap;
 class ScheduleCap;
 class EventTriggerCap;
 class PTZAbility;
+class EventAbility;
 } // namespace Cravel
 
 namespace Tessel
@@ -73,7 +79,9 @@ public:
         Loitering,
         Rapid,
         Parking,
-        UnBaggage
+        UnBaggage,
+        Traverse,
+        Intrusion
     };
 
     // The page's widgets on the shared form; those a rule has not are null.
@@ -95,6 +103,9 @@ public:
         QLineEdit* pSensitivityEdit = nullptr;
         // The rate of people gathering, the time threshold of object removal.
         QLineEdit* pDuration = nullptr;
+        // Intrusion's rate, line crossing's direction.
+        QLineEdit* pRate = nullptr;
+        QComboBox* pDirection = nullptr;
         QToolButton* pDraw = nullptr;
         QToolButton* pSelect = nullptr;
         QToolButton* pDeleteOne = nullptr;
@@ -162,6 +173,7 @@ public:
     void OnSelectAreaID(int iID);
     void OnIntrusionDurChanged(const QString& strText);
     void OnIntrusionPercentChanged(const QString& strText);
+    void OnSelectLineDirect(int iIndex);
     void OnShowPTZWnd();
     void OnLockPtz();
     void OnLockTimeChanged(int iTime);
@@ -213,6 +225,22 @@ private:
     bool HasShortDuration() const;
     bool SensitivityFollowsCapability() const;
     void OfferDrawing();
+    // Intrusion and line crossing: the channel-group family.
+    bool GroupRule() const;
+    int SegmentsPerDay() const;
+    // The region or line ID of the group requests: 1 when the capability keeps the rule per region.
+    std::uint8_t GroupReadID() const;
+    void ReadGroupRules();
+    // The group records to write, built from the working records and the linkage tables.
+    template <class Record> std::vector<Record> BuiltGroups(const std::vector<Record>& read);
+    bool WriteGroupRules(const ParameterStruct& target);
+    bool SameGroupRules();
+    bool CopyGroupRule(const ParameterStruct& target);
+    void ShowGroupLinkage();
+    // The chosen area of a rule kept per region, read under the area's own ID.
+    void ReadGroupArea(int region);
+    void ShowLines();
+    void TakeLines();
     // The save button's own input checks.
     bool DurationAccepted() const;
     void ForgetRemovedCamera() override;
@@ -240,6 +268,18 @@ private:
     std::unique_ptr<Cravel::EventTriggerCap> m_pTriggerCap;
     Cravel::RegionCap m_struRegionCap;
     std::unique_ptr<Cravel::PTZAbility> m_pPTZAbility;
+    std::unique_ptr<Cravel::EventAbility> m_pEventAbility;
+    int m_iGroupSegments = 0;
+    // The rule's rate range and line draw mode (intrusion, line crossing).
+    int m_iRateMin = 0;
+    int m_iRateMax = 0;
+    int m_iDrawMode = 2;
+    bool m_bPerRegion = false;
+    std::vector<tagDAXO_VCA_FIELD_RECORD> m_vecFieldGroups;
+    std::vector<tagDAXO_VCA_FIELD_RECORD> m_vecFieldGroupsRead;
+    std::vector<tagDAXO_VCA_PLANE_RECORD> m_vecPlaneGroups;
+    std::vector<tagDAXO_VCA_PLANE_RECORD> m_vecPlaneGroupsRead;
+    QVector<tagOXEL_LINE_EX> m_shownLines;
     std::unique_ptr<CEventLiveViewControllerPlugin> m_pLiveViewPlugin;
     CEventPlayWindow* m_pPlayWindow = nullptr;
     Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;

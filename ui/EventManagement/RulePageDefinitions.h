@@ -26,26 +26,46 @@ enum class DurationSignals
     EveryChange
 };
 
-template <class Page> void Connect(Page* page, const CRuleEventConfig::Widgets& w, DurationSignals duration)
+// The connections every rule page makes; the enable box, the region (line) ID combo box and the area editor's
+// choice reach slots of the page's own family.
+template <class Page> void ConnectCommon(Page* page, const CRuleEventConfig::Widgets& w)
 {
     if (page->CameraModel() != nullptr)
     {
         QObject::connect(page->CameraModel(), &QAbstractItemModel::rowsAboutToBeRemoved, page,
                          &Page::OnRowsAboutToBeRemoved);
     }
-    QObject::connect(w.pEnable, &QCheckBox::stateChanged, page, &Page::OnIntrusionCheckStateChanged);
     QObject::connect(w.pTriggerCamera, &CGroupComboBox::SignalPressed, page, &Page::OnComboBoxTriggerCameraPressed);
     QObject::connect(page->ScheduleTemplate(), &Tessel::CScheduleTemplate::SignalUpdateTempName, page,
                      &Page::OnUpdateTempName);
     QObject::connect(w.pTemplate, &QPushButton::clicked, page, &Page::OnEditTemplate);
     QObject::connect(w.pSchedule, QOverload<int>::of(&QComboBox::activated), page,
                      &Page::OnScheduleComboBoxIndexChanged);
-    QObject::connect(w.pRegionID, QOverload<int>::of(&QComboBox::currentIndexChanged), page, &Page::OnRegionIDChanged);
-    QObject::connect(page->GetEventPlayWindow(), &CEventPlayWindow::SignalSelectID, page, &Page::OnSelectAreaID);
     QObject::connect(w.pDeleteAll, &QToolButton::clicked, page, &Page::OnBtnDeletAllClicked);
     QObject::connect(w.pDeleteOne, &QToolButton::clicked, page, &Page::OnBtnDeletOneClicked);
     QObject::connect(w.pSelect, &QToolButton::clicked, page, &Page::OnBtnSelectClicked);
     QObject::connect(w.pDraw, &QToolButton::clicked, page, &Page::OnBtnDrawClicked);
+    QObject::connect(static_cast<OxelGUIToolkit::CLineEdit*>(w.pSensitivityEdit),
+                     &OxelGUIToolkit::CLineEdit::SignalEditingFinished, page, &Page::OnSensitivityEditFinished);
+    // The shows set the slider with its signals blocked.
+    QObject::connect(w.pSensitivity, &QSlider::valueChanged, page, &Page::OnSliderValueChanged);
+    QObject::connect(w.pPTZ, &QPushButton::clicked, page, &Page::OnShowPTZWnd);
+    QObject::connect(w.pLockPtz, &QPushButton::clicked, page, &Page::OnLockPtz);
+    QObject::connect(page, &Page::SignalLockTimeChanged, page, &Page::OnLockTimeChanged);
+}
+
+// A region page: the common connections, then its region slots and the duration and rate edits.
+template <class Page> void Connect(Page* page, const CRuleEventConfig::Widgets& w, DurationSignals duration)
+{
+    ConnectCommon(page, w);
+    QObject::connect(w.pEnable, &QCheckBox::stateChanged, page, &Page::OnIntrusionCheckStateChanged);
+    QObject::connect(w.pRegionID, QOverload<int>::of(&QComboBox::currentIndexChanged), page, &Page::OnRegionIDChanged);
+    QObject::connect(page->GetEventPlayWindow(), &CEventPlayWindow::SignalSelectID, page, &Page::OnSelectAreaID);
+    if (w.pRate != nullptr)
+    {
+        QObject::connect(static_cast<OxelGUIToolkit::CLineEdit*>(w.pRate),
+                         &OxelGUIToolkit::CLineEdit::SignalEditingFinished, page, &Page::OnIntrusionPercentChanged);
+    }
     if (duration != DurationSignals::None)
     {
         auto* edit = static_cast<OxelGUIToolkit::CLineEdit*>(w.pDuration);
@@ -55,13 +75,6 @@ template <class Page> void Connect(Page* page, const CRuleEventConfig::Widgets& 
             QObject::connect(edit, &QLineEdit::textChanged, page, &Page::OnIntrusionDurChanged);
         }
     }
-    QObject::connect(static_cast<OxelGUIToolkit::CLineEdit*>(w.pSensitivityEdit),
-                     &OxelGUIToolkit::CLineEdit::SignalEditingFinished, page, &Page::OnSensitivityEditFinished);
-    // The shows set the slider with its signals blocked.
-    QObject::connect(w.pSensitivity, &QSlider::valueChanged, page, &Page::OnSliderValueChanged);
-    QObject::connect(w.pPTZ, &QPushButton::clicked, page, &Page::OnShowPTZWnd);
-    QObject::connect(w.pLockPtz, &QPushButton::clicked, page, &Page::OnLockPtz);
-    QObject::connect(page, &Page::SignalLockTimeChanged, page, &Page::OnLockTimeChanged);
 }
 } // namespace RulePage
 
@@ -71,7 +84,7 @@ template <class Page> void Connect(Page* page, const CRuleEventConfig::Widgets& 
         return CRuleEventConfig::Name();                                                                               \
     }
 
-#define TESSEL_RULE_PAGE_DEFINITIONS(Class)                                                                            \
+#define TESSEL_RULE_PAGE_COMMON_DEFINITIONS(Class)                                                                     \
     Class::~Class()                                                                                                    \
     {                                                                                                                  \
         /* No report may reach the page once it is going. */                                                           \
@@ -140,7 +153,11 @@ template <class Page> void Connect(Page* page, const CRuleEventConfig::Widgets& 
     void Class::OnComboBoxTriggerCameraPressed(const QModelIndex& miIndex)                                             \
     {                                                                                                                  \
         CRuleEventConfig::OnComboBoxTriggerCameraPressed(miIndex);                                                     \
-    }                                                                                                                  \
+    }
+
+// The members of the region pages (all but line crossing).
+#define TESSEL_RULE_PAGE_DEFINITIONS(Class)                                                                            \
+    TESSEL_RULE_PAGE_COMMON_DEFINITIONS(Class)                                                                         \
     void Class::OnRegionIDChanged(int iIndex)                                                                          \
     {                                                                                                                  \
         CRuleEventConfig::OnRegionIDChanged(iIndex);                                                                   \

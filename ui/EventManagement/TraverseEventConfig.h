@@ -1,10 +1,59 @@
 #pragma once
-// The traverse plane (line crossing) rule page of a camera. Least form (see CLeastEventConfig).
+// The "Traverse Plane" page of the camera event tab (line crossing): an alarm when an object crosses a line drawn
+// over the camera's live picture in the line's direction. The device keeps the rule per channel group (3360 / 3361).
 
-#include "ui/EventManagement/LeastEventConfig.h"
+#include "ui/EventManagement/RuleEventConfig.h"
 
-class CTraverseEventConfig : public CLeastEventConfig
+// The lock-time reports of the PTZ lock, on the device library's thread; user is the page.
+void LockTimeCallBack_plane(unsigned int type, void* buffer, unsigned int length, void* user);
+
+class CTraverseEventConfig : public CRuleEventConfig
 {
+    Q_OBJECT
+
 public:
     CTraverseEventConfig(Ui::CEventManagement& form, QWidget* frame);
+    ~CTraverseEventConfig() override;
+
+    using CBaseEventConfig::Load;
+    bool Load(unsigned int cameraID) override;
+    bool IsChanged() override;
+    bool Save() override;
+    bool CheckInputValid() const override;
+    void Update() override;
+    void Clear() override;
+    void Restore() override;
+    void StopPreview() override;
+    void RestorePreview() override;
+    void SetConfigable(bool configable) override;
+    void UpdateAlarmSound() override;
+    void GetRemoteParameters() override;
+    void SaveRemoteParameters() override;
+    bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
+    void EmitLockTimeChangedSignal(int iTime) override;
+
+signals:
+    void SignalLockTimeChanged(int iTime);
+
+public slots:
+    void OnBtnSave() override;
+    void OnCopyto() override;
+    void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast) override;
+    void OnEditTemplate();
+    void OnScheduleComboBoxIndexChanged(int iIndex);
+    void OnUpdateTempName(CScheduleDbMgr::ScheduleType enumScheduleType);
+    void OnBtnDeletAllClicked();
+    void OnBtnDeletOneClicked();
+    void OnBtnSelectClicked();
+    void OnBtnDrawClicked();
+    void OnSensitivityEditFinished(const QString& strText);
+    void OnSliderValueChanged(int iValue);
+    void OnShowPTZWnd();
+    void OnLockPtz();
+    void OnLockTimeChanged(int iTime);
+    void OnComboBoxTriggerCameraPressed(const QModelIndex& miIndex);
+    void OnTraverseCheckStateChanged();
+    void OnLineIDChanged(int iIndex);
+    void OnSelectLineID(int iID);
+    void OnSelectLineDirect(int iIndex);
 };

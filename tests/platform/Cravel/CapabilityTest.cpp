@@ -150,8 +150,9 @@ TEST_F(CravelTest, CapabilitiesFollowTheDeviceKind)
     const int fixed = Add(DaxoSim::DeviceKind::FixedCamera, "192.0.2.31");
     const int recorder = Add(DaxoSim::DeviceKind::Recorder, "192.0.2.32");
     const int ptz = Add(DaxoSim::DeviceKind::PTZCamera, "192.0.2.33");
-    const std::vector<std::string> words = {"regionEntrance", "regionExiting", "peopleGathering", "objectRemoval",
-                                            "loitering",      "fastMoving",    "parking",         "unattendedBaggage"};
+    const std::vector<std::string> words = {
+        "regionEntrance", "regionExiting", "peopleGathering",   "objectRemoval",  "loitering",
+        "fastMoving",     "parking",       "unattendedBaggage", "fieldDetection", "traversingVirtualPlane"};
     struct Case
     {
         const char* name;

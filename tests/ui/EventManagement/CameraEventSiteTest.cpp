@@ -7,7 +7,6 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmSound.h"
 #include "ui/EventManagement/CameraEvent.h"
-#include "ui/EventManagement/LeastEventConfig.h"
 #include "ui_EventManagement.h"
 
 #include "logical/Device/AbstractNorvDevice.h"
@@ -139,15 +138,7 @@ protected:
         VistrelSim::SetSupportAnswers(*m_controller, answers);
         m_host = std::make_unique<QFrame>();
         m_form.setupUi(m_host.get());
-        CCameraEvent::PageFactory factory = [this](int type, Ui::CEventManagement& form, QWidget* frame)
-        {
-            CBaseEventConfig* page = CCameraEvent::CreateDefaultPage(type, form, frame);
-            if (auto* least = dynamic_cast<CLeastEventConfig*>(page))
-            {
-                m_least.push_back(least);
-            }
-            return page;
-        };
+        CCameraEvent::PageFactory factory = &CCameraEvent::CreateDefaultPage;
         if (recordingPages)
         {
             factory = [this](int type, Ui::CEventManagement& form, QWidget* frame)
@@ -249,7 +240,6 @@ protected:
     std::unique_ptr<CCameraEvent> m_tab;
     std::vector<std::string> m_log;
     std::map<int, CRecordingPage*> m_pages;
-    std::vector<CLeastEventConfig*> m_least;
 };
 
 const std::vector<int> kAllTypesRebuilt = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 15, 17, 18};
@@ -287,16 +277,10 @@ TEST_F(CameraEventSiteTest, AtStartAllNineteenTypesAreListedInConstructionOrderA
     EXPECT_FALSE(CopyEnabled());
     EXPECT_FALSE(m_tab->IsChanged());
 
-    // The fixed camera on the motion page, which loads it; every page that is still a least form is never
-    // configurable and loads nothing.
+    // The fixed camera on the motion page, which loads it.
     ChooseCamera(kFixedCameraName);
     EXPECT_TRUE(SaveEnabled());
     EXPECT_TRUE(CopyEnabled());
-    for (CLeastEventConfig* least : m_least)
-    {
-        EXPECT_FALSE(least->IsConfigable());
-        EXPECT_FALSE(least->Load(CameraNamed(kFixedCameraName)->GetID()));
-    }
     ChooseNoCamera();
     EXPECT_EQ(ListedTypes(), kAllTypesRebuilt);
     EXPECT_TRUE(m_form.m_pLabelCameraEvent->text().isEmpty());

@@ -63,14 +63,6 @@ std::string Call(unsigned int command, int channel, int region = 0)
     return region > 0 ? text + " " + std::to_string(region) : text;
 }
 
-template <class Record> Record FromBytes(const std::vector<unsigned char>& bytes)
-{
-    Record record;
-    std::memset(&record, 0, sizeof(record));
-    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof(record)));
-    return record;
-}
-
 tagDAXO_RULE_LINKAGE EmptyLinkage()
 {
     tagDAXO_RULE_LINKAGE linkage;
@@ -101,6 +93,10 @@ QCheckBox* EnableBox(Ui::CEventManagement& ui, Rule rule)
         return ui.m_pcheckBox_Parking;
     case Rule::UnBaggage:
         return ui.m_pcheckBox_UnBaggage;
+    case Rule::Traverse:
+        return ui.m_pcheckBox_TPlane;
+    case Rule::Intrusion:
+        return ui.m_pcheckBox_Intrusion;
     }
     return nullptr;
 }

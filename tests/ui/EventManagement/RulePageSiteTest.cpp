@@ -4,9 +4,11 @@
 #include "ui/EventManagement/EntranceEventConfig.h"
 #include "ui/EventManagement/ExitingEventConfig.h"
 #include "ui/EventManagement/GroupEventConfig.h"
+#include "ui/EventManagement/IntrusionEventConfig.h"
 #include "ui/EventManagement/LoiteringEventConfig.h"
 #include "ui/EventManagement/ParkingEventConfig.h"
 #include "ui/EventManagement/RapidEventConfig.h"
+#include "ui/EventManagement/TraverseEventConfig.h"
 #include "ui/EventManagement/UnBaggageEventConfig.h"
 
 #include "logical/Common/DBSchema.h"
@@ -91,7 +93,8 @@ void CRulePageSiteTest::SetUp()
     for (CCheckTableWidgetEx* table :
          {m_ui.m_pTableWidget_Entrance_Other, m_ui.m_pTableWidget_Exiting_Other, m_ui.m_pTableWidget_Group_Other,
           m_ui.m_pTableWidget_Baggage_Other, m_ui.m_pTableWidget_Loitering_Other, m_ui.m_pTableWidget_Rapid_Other,
-          m_ui.m_pTableWidget_Parking_Other, m_ui.m_pTableWidget_UnBaggage_Other})
+          m_ui.m_pTableWidget_Parking_Other, m_ui.m_pTableWidget_UnBaggage_Other, m_ui.m_pTableWidget_TPlane_Other,
+          m_ui.m_pTableWidget_Intrusion_Other})
     {
         for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "EMap Alarm"})
         {
@@ -144,6 +147,12 @@ std::unique_ptr<CRuleEventConfig> CRulePageSiteTest::MakePage(CRuleEventConfig::
     case CRuleEventConfig::Rule::UnBaggage:
         m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(16);
         return std::make_unique<CUnBaggageEventConfig>(m_ui, &m_frame);
+    case CRuleEventConfig::Rule::Traverse:
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(7);
+        return std::make_unique<CTraverseEventConfig>(m_ui, &m_frame);
+    case CRuleEventConfig::Rule::Intrusion:
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(8);
+        return std::make_unique<CIntrusionEventConfig>(m_ui, &m_frame);
     }
     return nullptr;
 }

@@ -14,6 +14,8 @@
 
 #include <QtWidgets/QFrame>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +54,15 @@ protected:
     QFrame m_frame;
     Ui::CEventManagement m_ui;
 };
+
+// A record from the bytes a device keeps, zero beyond them.
+template <class Record> Record FromBytes(const std::vector<unsigned char>& bytes)
+{
+    Record record;
+    std::memset(static_cast<void*>(&record), 0, sizeof(record));
+    std::memcpy(static_cast<void*>(&record), bytes.data(), std::min(bytes.size(), sizeof(record)));
+    return record;
+}
 
 // A region whose first `points` points lie on a small square at (x, y).
 tagDAXO_RULE_REGION Region(std::uint32_t points, float x, float y, std::uint8_t sensitivity);
