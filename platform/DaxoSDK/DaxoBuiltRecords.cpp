@@ -1,5 +1,6 @@
 #include <DaxoSDK/Private.h>
 
+#include <DaxoSDK/DaxoAlarmInRecords.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>
 
@@ -14,6 +15,8 @@ constexpr unsigned int kAlarmOutRead = 1026;
 constexpr unsigned int kAlarmOutHolidayRead = 1250;
 constexpr unsigned int kIPAlarmOutRead = 6185;
 constexpr unsigned int kFaceRead = 3352;
+constexpr unsigned int kAlarmInRead = 6181;
+constexpr unsigned int kAlarmInHolidayRead = 1248;
 constexpr int kLocalPorts = 32;
 constexpr std::uint32_t kFreeEntry = 0xFFFFFFFF;
 constexpr std::uint32_t kHandleAlarmOut = 0x08;
@@ -124,6 +127,36 @@ void FaceRecord(const DaxoSim::Device& device, unsigned int group, unsigned char
 
 namespace DaxoPrivate
 {
+// An alarm input no one wrote: armed all week with its name, linked to the first local output and the first
+// recorded channel the device has.
+void AlarmInRecord(const DaxoSim::Device& device, const DaxoSim::AlarmPort& input, unsigned char* record,
+                   std::size_t size)
+{
+    DaxoRecord::SetWord(record, DaxoAlarmIn::kSize, static_cast<std::uint32_t>(size));
+    std::memcpy(record + DaxoAlarmIn::kName, input.name.data(), std::min(input.name.size(), DaxoAlarmIn::kNameBytes));
+    record[DaxoAlarmIn::kEnable] = 1;
+    std::uint32_t handle = 0x04;
+    std::memset(record + DaxoAlarmIn::kOutputs, 0xFF, std::size_t(DaxoAlarmIn::kOutputEntries) * 4);
+    if (HasLocalOutput(device, 1))
+    {
+        handle |= kHandleAlarmOut;
+        DaxoRecord::SetWord(record, DaxoAlarmIn::kOutputCount, 1);
+        DaxoRecord::SetWord(record, DaxoAlarmIn::kOutputs, 0);
+    }
+    DaxoRecord::SetWord(record, DaxoAlarmIn::kHandleType, handle);
+    for (int day = 0; day < 7; ++day)
+    {
+        unsigned char* segment = record + DaxoAlarmIn::kSchedule + std::size_t(day) * 8 * 4;
+        segment[2] = 24;
+    }
+    std::memset(record + DaxoAlarmIn::kChannels, 0xFF, std::size_t(DaxoAlarmIn::kChannelEntries) * 4);
+    if (!device.channels.empty() && device.channels.front().number > 0)
+    {
+        DaxoRecord::SetWord(record, DaxoAlarmIn::kChannelCount, 1);
+        DaxoRecord::SetWord(record, DaxoAlarmIn::kChannels, static_cast<std::uint32_t>(device.channels.front().number));
+    }
+}
+
 void ChannelsToDeviceRecord(const DaxoSim::Device& device, unsigned char* record)
 {
     int analogue = 0;
@@ -146,6 +179,24 @@ bool BuildDVRRecord(const DaxoSim::Device& device, unsigned int command, int cha
     if ((command == kAlarmOutRead || command == kAlarmOutHolidayRead) && size >= 4 && HasOutputSlot(device, channel))
     {
         DaxoRecord::SetWord(record, 0, static_cast<std::uint32_t>(size));
+        return true;
+    }
+    if (command == kAlarmInRead || command == kAlarmInHolidayRead)
+    {
+        const auto input = std::find_if(device.alarmInputs.begin(), device.alarmInputs.end(),
+                                        [channel](const DaxoSim::AlarmPort& port) { return port.number == channel; });
+        if (input == device.alarmInputs.end() || size < 4)
+        {
+            return false;
+        }
+        if (command == kAlarmInRead && size == sizeof(tagDAXO_ALARMINCFG_V40))
+        {
+            AlarmInRecord(device, *input, record, size);
+        }
+        else
+        {
+            DaxoRecord::SetWord(record, 0, static_cast<std::uint32_t>(size));
+        }
         return true;
     }
     if (command == kIPAlarmOutRead && size >= tagDAXO_IPALARMOUTCFG_V40::kEntryOffset)
