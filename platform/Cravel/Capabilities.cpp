@@ -324,6 +324,14 @@ const char* RuleWord(int code)
         return "peopleGathering";
     case Cravel::kRuleObjectRemoval:
         return "objectRemoval";
+    case Cravel::kRuleLoitering:
+        return "loitering";
+    case Cravel::kRuleFastMoving:
+        return "fastMoving";
+    case Cravel::kRuleParking:
+        return "parking";
+    case Cravel::kRuleUnattendedBaggage:
+        return "unattendedBaggage";
     default:
         return nullptr;
     }

@@ -59,8 +59,12 @@ struct ExceptionType
 };
 
 // Rule codes of the behaviour rules and their words.
-constexpr int kRuleRegionEntrance = 3584;  // "regionEntrance"
-constexpr int kRuleRegionExiting = 3585;   // "regionExiting"
-constexpr int kRulePeopleGathering = 3587; // "peopleGathering"
-constexpr int kRuleObjectRemoval = 3591;   // "objectRemoval"
+constexpr int kRuleRegionEntrance = 3584;    // "regionEntrance"
+constexpr int kRuleRegionExiting = 3585;     // "regionExiting"
+constexpr int kRuleLoitering = 3586;         // "loitering"
+constexpr int kRulePeopleGathering = 3587;   // "peopleGathering"
+constexpr int kRuleFastMoving = 3588;        // "fastMoving"
+constexpr int kRuleParking = 3589;           // "parking"
+constexpr int kRuleUnattendedBaggage = 3590; // "unattendedBaggage"
+constexpr int kRuleObjectRemoval = 3591;     // "objectRemoval"
 } // namespace Cravel

@@ -251,6 +251,14 @@ void PtzLockWritten(int loginID, int channel, bool locked)
     world.wake.notify_all();
 }
 
+bool PtzLockRanOut(int loginID, int channel)
+{
+    World& world = TheWorld();
+    std::lock_guard<std::mutex> lock(world.mutex);
+    const auto found = world.locks.find({loginID, static_cast<unsigned int>(channel)});
+    return found != world.locks.end() && !found->second.locked;
+}
+
 void ResetReportSessions()
 {
     World& world = TheWorld();

@@ -1,8 +1,8 @@
 #pragma once
 // Device network library: the records of a behaviour rule (region entrance, region exiting, people gathering,
-// object removal), exchanged through the standard configuration calls, and the PTZ lock-time session of a
-// channel. Each rule has a base command X: the rule record is read with X and written with X + 1, a region
-// with X + 2 / X + 3, the linkage with X + 4 / X + 5 and the schedule with X + 6 / X + 7.
+// object removal, loitering, fast moving, parking, unattended baggage), exchanged through the standard configuration
+// calls, and the PTZ lock-time session of a channel. Each rule has a base command X: the rule record is read with X and
+// written with X + 1, a region with X + 2 / X + 3, the linkage with X + 4 / X + 5 and the schedule with X + 6 / X + 7.
 // The standard configuration request is tagDAXO_STD_CONFIG (DaxoRemoteConfig.h), the lock record
 // tagDAXO_PTZ_LOCKCFG (DaxoConfig.h, work mode at byte 4: 1 lock, 0 unlock).
 
@@ -16,6 +16,10 @@ constexpr unsigned int DAXO_RULE_REGION_ENTRANCE = 3503;
 constexpr unsigned int DAXO_RULE_REGION_EXITING = 3512;
 constexpr unsigned int DAXO_RULE_PEOPLE_GATHERING = 3530;
 constexpr unsigned int DAXO_RULE_OBJECT_REMOVAL = 3566;
+constexpr unsigned int DAXO_RULE_LOITERING = 3521;
+constexpr unsigned int DAXO_RULE_FAST_MOVING = 3539;
+constexpr unsigned int DAXO_RULE_PARKING = 3548;
+constexpr unsigned int DAXO_RULE_UNATTENDED_BAGGAGE = 3557;
 // Offsets from a rule's base command.
 constexpr unsigned int DAXO_RULE_RECORD = 0;
 constexpr unsigned int DAXO_RULE_REGION = 2;

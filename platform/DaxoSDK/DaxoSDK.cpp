@@ -574,6 +574,10 @@ bool DeviceClock(State& state, int loginID, void* outBuffer, unsigned int size, 
     return true;
 }
 
+// The PTZ lock record (read 3287, write 3288): the work mode at byte 4.
+constexpr unsigned int kPtzLockConfigRead = 3287;
+constexpr unsigned int kPtzLockWorkMode = 4;
+
 // The channel record configuration (read 1008, write 1009) mirrors a channel's recording schedule: enable at 4,
 // eight 36-byte segments a day from 456 (start hour, start minute, stop hour, stop minute, record type), days
 // from Monday. Type codes: 0 continuous, 5 manual, others an event.
@@ -1424,7 +1428,17 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             }
             if (HasChannelConfig(state, loginID, command, channel))
             {
-                return ReadChannelConfig(state, loginID, command, channel, outBuffer, size, returned);
+                if (!ReadChannelConfig(state, loginID, command, channel, outBuffer, size, returned))
+                {
+                    return false;
+                }
+                // The lock record's work mode follows the lock: once it ran out the channel reads unlocked.
+                if (command == kPtzLockConfigRead && size > kPtzLockWorkMode &&
+                    DaxoPrivate::PtzLockRanOut(loginID, channel))
+                {
+                    static_cast<unsigned char*>(outBuffer)[kPtzLockWorkMode] = 0;
+                }
+                return true;
             }
             if (command == DAXO_GET_USERCFG_V30)
             {
@@ -1732,8 +1746,9 @@ struct RuleCommand
 
 std::optional<RuleCommand> FindRuleCommand(unsigned int command)
 {
-    for (unsigned int base : {DAXO_RULE_REGION_ENTRANCE, DAXO_RULE_REGION_EXITING, DAXO_RULE_PEOPLE_GATHERING,
-                              DAXO_RULE_OBJECT_REMOVAL})
+    for (unsigned int base :
+         {DAXO_RULE_REGION_ENTRANCE, DAXO_RULE_REGION_EXITING, DAXO_RULE_PEOPLE_GATHERING, DAXO_RULE_OBJECT_REMOVAL,
+          DAXO_RULE_LOITERING, DAXO_RULE_FAST_MOVING, DAXO_RULE_PARKING, DAXO_RULE_UNATTENDED_BAGGAGE})
     {
         if (command < base || command > base + 7)
         {

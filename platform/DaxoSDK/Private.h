@@ -62,6 +62,8 @@ void ResetReportSessions();
 int OpenReportSessions(unsigned int command);
 // A PTZ lock record (3288) the device accepted for the login's channel.
 void PtzLockWritten(int loginID, int channel, bool locked);
+// A lock this library took for the login's channel whose time has run out.
+bool PtzLockRanOut(int loginID, int channel);
 // Whether the standard configuration command moves a behaviour-rule record (DaxoRuleRecords.h), and the request.
 bool IsRuleCommand(unsigned int command);
 bool RuleConfigRequest(bool read, int loginID, unsigned int command, tagDAXO_STD_CONFIG* config);

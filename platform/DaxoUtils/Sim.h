@@ -19,6 +19,13 @@ enum class Call
     HttpSetParam,
     HttpExchange,
     HttpDestroy,
+    // The SMTP client's calls refuse with a code that has a text: the recipient call with
+    // NET_UTILS_ERROR_RECIPIENT, the others with NET_UTILS_ERROR_PARAMETER.
+    SmtpCreate,
+    SmtpAddRecipient,
+    SmtpAddAttachment,
+    SmtpSetMailBody,
+    SmtpSendMail,
 };
 
 struct LogSetting

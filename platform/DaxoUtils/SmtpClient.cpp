@@ -24,8 +24,9 @@
 #include <string>
 #include <vector>
 
-void DaxoUtilsSetLastError(int code);  // DaxoUtils.cpp
-std::string DaxoUtilsSmtpTrustedPem(); // DaxoUtils.cpp
+void DaxoUtilsSetLastError(int code);             // DaxoUtils.cpp
+bool DaxoUtilsHttpFails(DaxoUtilsSim::Call call); // DaxoUtils.cpp: told to refuse
+std::string DaxoUtilsSmtpTrustedPem();            // DaxoUtils.cpp
 
 namespace
 {
@@ -586,6 +587,12 @@ int NET_SMTPCLIENT_Create(const tagNET_UTILS_SMTP_PARAM* param)
         Fail(NET_UTILS_ERROR_PARAMETER);
         return -1;
     }
+    if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::SmtpCreate))
+    {
+        Journal::Record("NET_SMTPCLIENT_Create", -1);
+        Fail(NET_UTILS_ERROR_PARAMETER);
+        return -1;
+    }
     auto message = std::make_shared<Message>();
     message->encryption = param->iEncryptType;
     message->port = param->wPort;
@@ -630,6 +637,10 @@ bool NET_SMTPCLIENT_AddRecipient(int handle, int type, const char* address, int 
     {
         return Fail(NET_UTILS_ERROR_HANDLE);
     }
+    if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::SmtpAddRecipient))
+    {
+        return Fail(NET_UTILS_ERROR_RECIPIENT);
+    }
     if (type != NET_SMTP_RECIPIENT_TO || reserved != 0 || !IsAcceptableAddress(text))
     {
         return Fail(NET_UTILS_ERROR_PARAMETER);
@@ -646,6 +657,10 @@ bool NET_SMTPCLIENT_AddAttachment(int handle, int kind, const char* name, const 
     if (!message)
     {
         return Fail(NET_UTILS_ERROR_HANDLE);
+    }
+    if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::SmtpAddAttachment))
+    {
+        return Fail(NET_UTILS_ERROR_PARAMETER);
     }
     if ((kind != NET_SMTP_ATTACHMENT_TEXT && kind != NET_SMTP_ATTACHMENT_BYTES) || nameText.empty() || length < 0 ||
         (content == nullptr && length > 0))
@@ -675,6 +690,10 @@ bool NET_SMTPCLIENT_SetMailBody(int handle, const tagSMTP_MAIL_BODY* body)
     {
         return Fail(NET_UTILS_ERROR_HANDLE);
     }
+    if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::SmtpSetMailBody))
+    {
+        return Fail(NET_UTILS_ERROR_PARAMETER);
+    }
     if (body == nullptr || body->dwBodyType != 0 || (body->pBody == nullptr && body->dwBodyLength > 0))
     {
         return Fail(NET_UTILS_ERROR_PARAMETER);
@@ -695,6 +714,10 @@ bool NET_SMTPCLIENT_SendMail(int handle, int mode, int reserved)
     if (!message)
     {
         return Fail(NET_UTILS_ERROR_HANDLE);
+    }
+    if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::SmtpSendMail))
+    {
+        return Fail(NET_UTILS_ERROR_PARAMETER);
     }
     if (message->sender.empty())
     {

@@ -1,10 +1,60 @@
 #pragma once
-// The fast moving rule page of a camera. Least form (see CLeastEventConfig).
+// The "Fast Moving Detection" page of the camera event tab: an alarm when an object moves fast through a region
+// drawn over the camera's live picture (rule 3539).
 
-#include "ui/EventManagement/LeastEventConfig.h"
+#include "ui/EventManagement/RuleEventConfig.h"
 
-class CRapidEventConfig : public CLeastEventConfig
+// The lock-time reports of the PTZ lock, on the device library's thread; user is the page.
+void LockTimeCallBack_Rapid(unsigned int type, void* buffer, unsigned int length, void* user);
+
+class CRapidEventConfig : public CRuleEventConfig
 {
+    Q_OBJECT
+
 public:
     CRapidEventConfig(Ui::CEventManagement& form, QWidget* frame);
+    ~CRapidEventConfig() override;
+
+    using CBaseEventConfig::Load;
+    bool Load(unsigned int cameraID) override;
+    bool IsChanged() override;
+    bool Save() override;
+    bool CheckInputValid() const override;
+    void Update() override;
+    void Clear() override;
+    void Restore() override;
+    void StopPreview() override;
+    void RestorePreview() override;
+    void SetConfigable(bool configable) override;
+    void UpdateAlarmSound() override;
+    void GetRemoteParameters() override;
+    void SaveRemoteParameters() override;
+    bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
+    void EmitLockTimeChangedSignal(int iTime) override;
+
+signals:
+    void SignalLockTimeChanged(int iTime);
+
+public slots:
+    void OnBtnSave() override;
+    void OnCopyto() override;
+    void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast) override;
+    void OnEditTemplate();
+    void OnScheduleComboBoxIndexChanged(int iIndex);
+    void OnUpdateTempName(CScheduleDbMgr::ScheduleType enumScheduleType);
+    void OnBtnDeletAllClicked();
+    void OnBtnDeletOneClicked();
+    void OnBtnSelectClicked();
+    void OnBtnDrawClicked();
+    void OnSensitivityEditFinished(const QString& strText);
+    void OnSliderValueChanged(int iValue);
+    void OnShowPTZWnd();
+    void OnLockPtz();
+    void OnLockTimeChanged(int iTime);
+    void OnComboBoxTriggerCameraPressed(const QModelIndex& miIndex);
+    void OnRegionIDChanged(int iIndex);
+    void OnIntrusionCheckStateChanged();
+    void OnSelectAreaID(int iID);
+    void OnIntrusionDurChanged(const QString& strText);
+    void OnIntrusionPercentChanged(const QString& strText);
 };

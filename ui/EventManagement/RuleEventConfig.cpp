@@ -26,11 +26,16 @@
 #include <Cravel/RegionEntranceCap.h>
 #include <Cravel/RegionExitingCap.h>
 #include <Cravel/RegionGroupCap.h>
+#include <Cravel/RegionLoiteringCap.h>
+#include <Cravel/RegionParkingCap.h>
+#include <Cravel/RegionRapidCap.h>
+#include <Cravel/RegionUnBaggageCap.h>
 #include <Cravel/ScheduleCap.h>
 #include <Cravel/SmartCap.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
 #include <Vistrel/InformationMgr.h>
@@ -106,6 +111,46 @@ int RegionCount(const Cravel::RegionCap& cap)
     return std::clamp(cap.iRegionCount, 0, int(DAXO_RULE_REGIONS));
 }
 
+// A device region as the area editor takes it: its first four points, and its count cut to four unless the
+// rule hands the editor the device's own count.
+tagOXEL_POLYGON_EX EditorPolygon(const tagDAXO_RULE_REGION& region, bool fullCount)
+{
+    tagOXEL_POLYGON_EX polygon;
+    const std::uint32_t count = std::min<std::uint32_t>(region.dwPointNum, DAXO_RULE_POINTS);
+    polygon.dwPointNum = fullCount ? count : std::min<std::uint32_t>(count, kDrawnRegions);
+    for (int point = 0; point < kDrawnRegions; ++point)
+    {
+        polygon.struPos[point].fX = region.struPos[point].fX;
+        polygon.struPos[point].fY = region.struPos[point].fY;
+    }
+    return polygon;
+}
+
+bool SamePolygon(const tagOXEL_POLYGON_EX& first, const tagOXEL_POLYGON_EX& second)
+{
+    if (first.dwPointNum != second.dwPointNum)
+    {
+        return false;
+    }
+    for (int point = 0; point < kDrawnRegions; ++point)
+    {
+        if (first.struPos[point].fX != second.struPos[point].fX || first.struPos[point].fY != second.struPos[point].fY)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Cap>
+Cravel::RegionCap QueryRegionCap(bool (*query)(Cap&, unsigned int, int, unsigned int), unsigned int code, int loginID,
+                                 unsigned int channel)
+{
+    Cap cap{std::string()};
+    query(cap, code, loginID, channel);
+    return cap;
+}
+
 // Region data of a combo item, kept inside the record's slots.
 int RegionOfItem(const QComboBox* combo, int index)
 {
@@ -150,6 +195,18 @@ const CRuleEventConfig::Values kValues[] = {
     {"CBaggageEventConfig", DAXO_RULE_OBJECT_REMOVAL, 15, 113, Cravel::kRuleObjectRemoval, "objectRemoval",
      CScheduleDbMgr::ObjectRemovalSchedule, CEventParamCopy::Event_ObjectRemoval,
      QT_TRANSLATE_NOOP("CBaggageEventConfig", "Object Removal Detection Configuration"), 0},
+    {"CLoiteringEventConfig", DAXO_RULE_LOITERING, 11, 108, Cravel::kRuleLoitering, "loitering",
+     CScheduleDbMgr::LoiteringSchedule, CEventParamCopy::Event_Intrusion,
+     QT_TRANSLATE_NOOP("CLoiteringEventConfig", "Loitering Detection Configuration"), 0},
+    {"CRapidEventConfig", DAXO_RULE_FAST_MOVING, 12, 110, Cravel::kRuleFastMoving, "fastMoving",
+     CScheduleDbMgr::FastMovingSchedule, CEventParamCopy::Event_FastMoving,
+     QT_TRANSLATE_NOOP("CRapidEventConfig", "Fast Moving Detection Configuration"), 0},
+    {"CParkingEventConfig", DAXO_RULE_PARKING, 14, 111, Cravel::kRuleParking, "parking",
+     CScheduleDbMgr::ParkingSchedule, CEventParamCopy::Event_Parking,
+     QT_TRANSLATE_NOOP("CParkingEventConfig", "Parking Detection Configuration"), 0},
+    {"CUnBaggageEventConfig", DAXO_RULE_UNATTENDED_BAGGAGE, 16, 112, Cravel::kRuleUnattendedBaggage,
+     "unattendedBaggage", CScheduleDbMgr::UnattendedBaggageSchedule, CEventParamCopy::Event_UnattendedBaggage,
+     QT_TRANSLATE_NOOP("CUnBaggageEventConfig", "Unattended Baggage Detection Configuration"), 0},
 };
 
 const CRuleEventConfig::Values* ValuesOf(CRuleEventConfig::Rule rule)
@@ -247,6 +304,14 @@ bool CRuleEventConfig::RuleSupported() const
         return m_pSmartCap->bPeopleGathering;
     case Rule::Baggage:
         return m_pSmartCap->bObjectRemoval;
+    case Rule::Loitering:
+        return m_pSmartCap->bLoitering;
+    case Rule::Rapid:
+        return m_pSmartCap->bFastMoving;
+    case Rule::Parking:
+        return m_pSmartCap->bParking;
+    case Rule::UnBaggage:
+        return m_pSmartCap->bUnattendedBaggage;
     }
     return false;
 }
@@ -262,6 +327,28 @@ bool CRuleEventConfig::LoadRefused() const
         return (m_nLoginID != -1 && !m_pSmartCap->bSupport) || !m_pSmartCap->bRegionExiting;
     }
     return m_nLoginID != -1 && !RuleSupported();
+}
+
+bool CRuleEventConfig::LaterRule() const
+{
+    return m_eRule == Rule::Loitering || m_eRule == Rule::Rapid || m_eRule == Rule::Parking ||
+           m_eRule == Rule::UnBaggage;
+}
+
+bool CRuleEventConfig::HasLongThreshold() const
+{
+    return m_eRule == Rule::Baggage || m_eRule == Rule::UnBaggage;
+}
+
+bool CRuleEventConfig::HasShortDuration() const
+{
+    return m_eRule == Rule::Loitering || m_eRule == Rule::Parking;
+}
+
+bool CRuleEventConfig::SensitivityFollowsCapability() const
+{
+    return m_eRule == Rule::Entrance || m_eRule == Rule::Exiting || m_eRule == Rule::Loitering ||
+           m_eRule == Rule::Rapid;
 }
 
 std::uint8_t& CRuleEventConfig::RegionValue(int region)
@@ -428,7 +515,7 @@ bool CRuleEventConfig::IsChanged()
     }
     GetConfigParameters();
     bool ruleChanged = std::memcmp(m_pRule.get(), m_pRuleRead.get(), sizeof(tagDAXO_RULE_CFG)) != 0;
-    if (m_eRule == Rule::Baggage && ruleChanged)
+    if (HasLongThreshold() && ruleChanged)
     {
         // The form flag follows the capability; setting it alone is no edit.
         tagDAXO_RULE_CFG working = *m_pRule;
@@ -529,6 +616,7 @@ void CRuleEventConfig::Clear()
         m_pPlayWindow->StopLiveView();
     }
     m_pPlayWindow->SetOperateType(-1);
+    m_shownPolygons.clear();
     m_vecCopyCameraIDs.clear();
 }
 
@@ -588,6 +676,10 @@ void CRuleEventConfig::OnBtnSave()
     {
         return;
     }
+    if (!DurationAccepted())
+    {
+        return;
+    }
     const QString title = Text(m_values.title);
     const bool enabled = m_w.pEnable->isChecked();
     const bool fiveRows = m_w.pOther->rowCount() == 5;
@@ -618,6 +710,30 @@ void CRuleEventConfig::OnBtnSave()
     EventPage::WriteEventConfigLogs({cameraID}, m_failed, m_pCameraModel);
     m_vecCopyCameraIDs.clear();
     m_lstCopyParams.clear();
+}
+
+bool CRuleEventConfig::DurationAccepted() const
+{
+    if (m_eRule == Rule::Loitering && m_w.pDuration->isVisible() && m_w.pDuration->text().isEmpty())
+    {
+        m_w.pDuration->setFocus();
+        OxelGUIToolkit::CToolTip::ShowText(m_w.pDuration->mapToGlobal(QPoint(0, 0)), m_w.pDuration->toolTip(),
+                                           m_w.pDuration);
+        return false;
+    }
+    if (m_eRule == Rule::Parking)
+    {
+        bool number = false;
+        const int value = m_w.pDuration->text().toInt(&number);
+        const Cravel::ValueRange& threshold = m_struRegionCap.stTimeThreshold;
+        if (std::uint32_t(number ? value : 0) < std::uint32_t(threshold.iMin))
+        {
+            OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+                Text("Trigger Time Threshold not correct."), m_pParent, false, false, false);
+            return false;
+        }
+    }
+    return true;
 }
 
 void CRuleEventConfig::OnCopyto()
@@ -668,33 +784,32 @@ void CRuleEventConfig::GetRemoteParameters()
     switch (m_eRule)
     {
     case Rule::Entrance:
-    {
-        Cravel::RegionEntranceCap cap{std::string()};
-        Cravel::RegionEntranceCap::GetRegionEntranceAbility(cap, code, m_nLoginID, channel);
-        m_struRegionCap = cap;
+        m_struRegionCap =
+            QueryRegionCap(&Cravel::RegionEntranceCap::GetRegionEntranceAbility, code, m_nLoginID, channel);
         break;
-    }
     case Rule::Exiting:
-    {
-        Cravel::RegionExitingCap cap{std::string()};
-        Cravel::RegionExitingCap::GetRegionExitingAbility(cap, code, m_nLoginID, channel);
-        m_struRegionCap = cap;
+        m_struRegionCap = QueryRegionCap(&Cravel::RegionExitingCap::GetRegionExitingAbility, code, m_nLoginID, channel);
         break;
-    }
     case Rule::Group:
-    {
-        Cravel::RegionGroupCap cap{std::string()};
-        Cravel::RegionGroupCap::GetRegionGroupAbility(cap, code, m_nLoginID, channel);
-        m_struRegionCap = cap;
+        m_struRegionCap = QueryRegionCap(&Cravel::RegionGroupCap::GetRegionGroupAbility, code, m_nLoginID, channel);
         break;
-    }
     case Rule::Baggage:
-    {
-        Cravel::RegionBaggageCap cap{std::string()};
-        Cravel::RegionBaggageCap::GetRegionBaggageAbility(cap, code, m_nLoginID, channel);
-        m_struRegionCap = cap;
+        m_struRegionCap = QueryRegionCap(&Cravel::RegionBaggageCap::GetRegionBaggageAbility, code, m_nLoginID, channel);
         break;
-    }
+    case Rule::Loitering:
+        m_struRegionCap =
+            QueryRegionCap(&Cravel::RegionLoiteringCap::GetRegionLoiteringAbility, code, m_nLoginID, channel);
+        break;
+    case Rule::Rapid:
+        m_struRegionCap = QueryRegionCap(&Cravel::RegionRapidCap::GetRegionRapidAbility, code, m_nLoginID, channel);
+        break;
+    case Rule::Parking:
+        m_struRegionCap = QueryRegionCap(&Cravel::RegionParkingCap::GetRegionParkingAbility, code, m_nLoginID, channel);
+        break;
+    case Rule::UnBaggage:
+        m_struRegionCap =
+            QueryRegionCap(&Cravel::RegionUnBaggageCap::GetRegionUnBaggageAbility, code, m_nLoginID, channel);
+        break;
     }
     m_pPTZAbility = std::make_unique<Cravel::PTZAbility>(std::string());
     Cravel::PTZAbility::GetPTZAbility(*m_pPTZAbility, code, m_nLoginID, m_nChannel);
@@ -812,8 +927,14 @@ void CRuleEventConfig::GetConfigParameters()
         m_pPlayWindow->GetPolygonArea(polygons);
         for (int index = 0; index < std::min(polygons.size(), kDrawnRegions); ++index)
         {
+            // The editor holds four points: a region the operator did not redraw keeps the device's points.
+            if (index < m_shownPolygons.size() && SamePolygon(polygons[index], m_shownPolygons[index]))
+            {
+                continue;
+            }
             tagDAXO_RULE_REGION& region = m_pRule->struRegion[index];
             region.dwPointNum = std::min<std::uint32_t>(polygons[index].dwPointNum, kDrawnRegions);
+            std::fill(std::begin(region.struPos), std::end(region.struPos), tagDAXO_RULE_POINT{0.0f, 0.0f});
             for (int point = 0; point < kDrawnRegions; ++point)
             {
                 region.struPos[point].fX = polygons[index].struPos[point].fX;
@@ -890,7 +1011,7 @@ void CRuleEventConfig::ShowIntrusionEventCfg()
         {
             minimum = value.iMin;
             maximum = value.iMax;
-            if (m_eRule != Rule::Baggage)
+            if (SensitivityFollowsCapability())
             {
                 // Shown by the capability; enabled as the rest of the rule's settings.
                 const bool editable = m_w.pEnable->isEnabled() && m_w.pEnable->isChecked();
@@ -912,7 +1033,19 @@ void CRuleEventConfig::ShowIntrusionEventCfg()
         m_w.pSensitivityEdit->setValidator(m_pSensitivityValidator);
         m_w.pSensitivityEdit->setText(QString::number(RegionValue(shown)));
     }
-    if (m_eRule == Rule::Baggage)
+    if (HasShortDuration())
+    {
+        const Cravel::ValueRange& threshold = m_struRegionCap.stTimeThreshold;
+        const int minimum = threshold.bSupport ? threshold.iMin : 0;
+        const int maximum = threshold.bSupport ? threshold.iMax : 0;
+        delete m_pDurationValidator;
+        m_pDurationValidator = new OxelGUIToolkit::CIntValidator(minimum, maximum, this);
+        m_w.pDuration->setValidator(m_pDurationValidator);
+        m_w.pDuration->setToolTip(QStringLiteral("%1-%2").arg(minimum).arg(maximum));
+        const QSignalBlocker blocker(m_w.pDuration);
+        m_w.pDuration->setText(QString::number(m_pRule->struRegion[0].byTimeThreshold));
+    }
+    if (HasLongThreshold())
     {
         // The text set below goes into the region it shows.
         m_nCurRegion = shown;
@@ -973,7 +1106,7 @@ void CRuleEventConfig::SupportPtzLock()
     const int login = m_nLoginID;
     const int channel = m_nChannel;
     long handle = -1;
-    if (m_eRule == Rule::Group)
+    if (m_eRule == Rule::Group || LaterRule())
     {
         EventPage::RunWithWaitDialog(m_pParent, [&] { SendLock(login, channel, true); });
         EndLockSession();
@@ -1061,6 +1194,11 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
 {
     const int region = RegionOfItem(m_w.pRegionID, iIndex);
     m_nCurRegion = region;
+    const bool drawn = region < kDrawnRegions;
+    if (m_eRule == Rule::Loitering && drawn)
+    {
+        m_pPlayWindow->SetOperateID(region);
+    }
     if (m_eRule == Rule::Group)
     {
         m_w.pDuration->setText(QString::number(RegionValue(region)));
@@ -1071,7 +1209,12 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
         m_w.pSensitivity->setValue(RegionValue(region));
         m_w.pSensitivityEdit->setText(QString::number(RegionValue(region)));
     }
-    if (m_eRule == Rule::Baggage)
+    if (HasShortDuration())
+    {
+        const QSignalBlocker blocker(m_w.pDuration);
+        m_w.pDuration->setText(QString::number(m_pRule->struRegion[region].byTimeThreshold));
+    }
+    if (HasLongThreshold())
     {
         ShowTimeThreshold(region, TimeThresholdMaximum());
     }
@@ -1093,10 +1236,25 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
             return;
         }
     }
+    // The editor holds four areas; the others are kept and saved, not drawn.
+    if (!drawn)
+    {
+        return;
+    }
     m_pPlayWindow->SetOperateID(region);
     QVector<tagOXEL_POLYGON_EX> polygons;
     m_pPlayWindow->GetPolygonArea(polygons);
     m_pPlayWindow->SetPolygonArea(polygons);
+    OfferDrawing();
+}
+
+void CRuleEventConfig::OfferDrawing()
+{
+    // A frame that hides the editing buttons leaves the clicks on the picture as the only way to draw.
+    if (m_w.pDraw->isHidden() && m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->SetOperateType(0);
+    }
 }
 
 void CRuleEventConfig::ShowTimeThreshold(int region, int maximum)
@@ -1160,16 +1318,12 @@ void CRuleEventConfig::SetArmRegion()
     QVector<tagOXEL_POLYGON_EX> polygons(kDrawnRegions);
     for (int index = 0; index < kDrawnRegions; ++index)
     {
-        const tagDAXO_RULE_REGION& region = m_pRule->struRegion[index];
-        polygons[index].dwPointNum = std::min<std::uint32_t>(region.dwPointNum, kDrawnRegions);
-        for (int point = 0; point < kDrawnRegions; ++point)
-        {
-            polygons[index].struPos[point].fX = region.struPos[point].fX;
-            polygons[index].struPos[point].fY = region.struPos[point].fY;
-        }
+        polygons[index] = EditorPolygon(m_pRule->struRegion[index], LaterRule());
     }
     m_pPlayWindow->SetPolygonArea(polygons);
+    m_shownPolygons = polygons;
     m_pPlayWindow->StartDrawEventArea();
+    OfferDrawing();
 }
 
 void CRuleEventConfig::OnBtnDrawClicked()
@@ -1250,6 +1404,11 @@ void CRuleEventConfig::OnIntrusionDurChanged(const QString& strText)
     {
         RegionValue(region) = std::uint8_t(strText.toInt());
     }
+    else if (HasShortDuration())
+    {
+        // Cut to the byte the record keeps.
+        m_pRule->struRegion[region].byTimeThreshold = std::uint8_t(strText.toInt());
+    }
 }
 
 void CRuleEventConfig::OnIntrusionPercentChanged(const QString& /*strText*/) {}
@@ -1285,7 +1444,7 @@ void CRuleEventConfig::OnIntrusionCheckStateChanged()
         }
     }
     // Without a sensitivity in the capability its controls stay disabled (the object removal page keeps them).
-    if (m_eRule == Rule::Entrance || m_eRule == Rule::Exiting)
+    if (SensitivityFollowsCapability())
     {
         for (QWidget* widget :
              std::initializer_list<QWidget*>{m_w.pSensitivityLabel, m_w.pSensitivity, m_w.pSensitivityEdit})
@@ -1296,8 +1455,23 @@ void CRuleEventConfig::OnIntrusionCheckStateChanged()
     m_w.pDualVCA->setEnabled(enabled);
 }
 
-void CRuleEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int /*iLast*/)
+void CRuleEventConfig::ForgetRemovedCamera()
 {
+    if (m_pPlayWindow->IsLiveViewWorking())
+    {
+        m_pPlayWindow->StopLiveView();
+    }
+    CCameraEventPage::ForgetRemovedCamera();
+}
+
+void CRuleEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast)
+{
+    // Every removed row counts, and the cameras under a removed group.
+    if (LaterRule())
+    {
+        CCameraEventPage::OnRowsAboutToBeRemoved(miParent, iFirst, iLast);
+        return;
+    }
     const QAbstractItemModel* model = m_eRule == Rule::Group || m_eRule == Rule::Baggage
                                           ? static_cast<const QAbstractItemModel*>(m_pCameraModel)
                                           : miParent.model();

@@ -14,8 +14,11 @@
 #include <Cravel/RegionCap.h>
 #include <DaxoSDK/DaxoRuleRecords.h>
 
+#include <Medrion/GeometryDefine.h>
+
 #include <QtCore/QModelIndex>
 #include <QtCore/QPointer>
+#include <QtCore/QVector>
 
 #include <memory>
 #include <vector>
@@ -66,7 +69,11 @@ public:
         Entrance,
         Exiting,
         Group,
-        Baggage
+        Baggage,
+        Loitering,
+        Rapid,
+        Parking,
+        UnBaggage
     };
 
     // The page's widgets on the shared form; those a rule has not are null.
@@ -170,10 +177,11 @@ public:
     CEventPlayWindow* GetEventPlayWindow() const { return m_pPlayWindow; }
     CPTZControlDialog* GetPTZDialog() const { return m_pPTZDialog; }
 
-protected:
     Vistrel::CLogicModel* CameraModel() const { return m_pCameraModel; }
     Tessel::CScheduleTemplate* ScheduleTemplate() const { return m_pScheduleTemplate; }
+    const Widgets& FormWidgets() const { return m_w; }
 
+protected:
     const Widgets m_w;
 
 private:
@@ -196,6 +204,18 @@ private:
                      unsigned int size);
     int TimeThresholdMaximum() const;
     void ShowTimeThreshold(int region, int maximum);
+    // Loitering, fast moving, parking and unattended baggage: the editor gets a region's own point count and
+    // their lock is written without being read first.
+    bool LaterRule() const;
+    // Long-form time thresholds (object removal, unattended baggage).
+    bool HasLongThreshold() const;
+    // A one-byte duration per region (loitering, parking).
+    bool HasShortDuration() const;
+    bool SensitivityFollowsCapability() const;
+    void OfferDrawing();
+    // The save button's own input checks.
+    bool DurationAccepted() const;
+    void ForgetRemovedCamera() override;
 
     const Rule m_eRule;
     const Values& m_values;
@@ -226,6 +246,8 @@ private:
     CPTZControlDialog* m_pPTZDialog = nullptr;
     QPointer<QValidator> m_pSensitivityValidator;
     QPointer<QValidator> m_pDurationValidator;
+    // The regions as handed to the area editor, to tell a redrawn region from one left alone.
+    QVector<tagOXEL_POLYGON_EX> m_shownPolygons;
     bool m_bPtzLocked = false;
     long m_lLockHandle = -1;
 };

@@ -1,12 +1,32 @@
 #pragma once
-// The system options dialog, run modally with exec(). Its pages come with the system options; until then it
-// holds nothing and saves nothing.
+// The system options dialog, run modally with exec(): a list of pages on the left, the page on display on the
+// right, "Default" and "Save" below. Every page works on one shared form; only the page on display is saved.
 
+#include "logical/Common/OXELString.h"
+#include "ui/SystemOption/QSysIcon.h"
 #include "ui/SystemOption/SystemOptionType.h"
 
 #include <OxelGUIToolkit/BaseDialog.h>
 
-class CSystemOptionWidget : public OxelGUIToolkit::CBaseDialog
+#include <memory>
+#include <string>
+#include <vector>
+
+struct tagNET_UTILS_SMTP_PARAM;
+struct tagSMTP_MAIL_BODY;
+
+namespace Ui
+{
+class CSysOptWidget;
+}
+
+namespace Tessel
+{
+class CAlarmSound;
+class CBaseSysOpt;
+} // namespace Tessel
+
+class CSystemOptionWidget : public OxelGUIToolkit::CBaseDialog, public QSysIcon, public Tessel::COXELString
 {
     Q_OBJECT
 
@@ -16,7 +36,45 @@ public:
     ~CSystemOptionWidget() override;
 
     SystemOptionType::Type GetFirstPage() const;
+    bool HasWritePermission() const { return m_bHasWritePermission; }
+
+    // 0 when the message went out, else the network library's error code.
+    int SendTestEmail(const tagNET_UTILS_SMTP_PARAM& param, const tagSMTP_MAIL_BODY& body,
+                      const std::vector<std::string>& receivers);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public slots:
+    void OnClickSytemOption(int row);
+    void OnBtnTestEmailClicked();
+    void OnChkAutoSyncTime();
+    void OnBtnCallRingClicked();
+    void OnDefault();
+    void OnSave();
+    void OnClose();
+    void OnAlarmSoundPlay(const QString& path);
 
 private:
+    void LoadSystemCfg();
+    void SaveAndPrompt(Tessel::CBaseSysOpt* page);
+    void PlaySound(const QString& path);
+    void StopSound();
+    void AddPage(Tessel::CBaseSysOpt* page, const QString& text, const QString& icon);
+    Tessel::CBaseSysOpt* CurrentPage() const;
+    bool IsAlarmSoundPage(const Tessel::CBaseSysOpt* page) const;
+    // Asks about unsaved changes of the page on display; false when the page has to stay.
+    bool LeaveCurrentPage();
+    void WriteInfoLabels();
+    QString TestEmailPortText() const;
+
+    std::unique_ptr<Ui::CSysOptWidget> m_ui;
+    std::vector<Tessel::CBaseSysOpt*> m_pages;
+    Tessel::CBaseSysOpt* m_pAlarmSoundPage = nullptr;
+    bool m_bHasWritePermission = false;
+    int m_lLoginID = -1;
+    std::unique_ptr<Tessel::CAlarmSound> m_pSound;
     SystemOptionType::Type m_firstPage;
 };

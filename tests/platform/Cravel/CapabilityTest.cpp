@@ -17,6 +17,7 @@
 #include <Cravel/RegionExitingCap.h>
 #include <Cravel/RegionGroupCap.h>
 #include <Cravel/RegionLoiteringCap.h>
+#include <Cravel/RegionRapidCap.h>
 #include <Cravel/ScheduleCap.h>
 #include <Cravel/Sim.h>
 #include <Cravel/SmartCap.h>
@@ -149,7 +150,8 @@ TEST_F(CravelTest, CapabilitiesFollowTheDeviceKind)
     const int fixed = Add(DaxoSim::DeviceKind::FixedCamera, "192.0.2.31");
     const int recorder = Add(DaxoSim::DeviceKind::Recorder, "192.0.2.32");
     const int ptz = Add(DaxoSim::DeviceKind::PTZCamera, "192.0.2.33");
-    const std::vector<std::string> words = {"regionEntrance", "regionExiting", "peopleGathering", "objectRemoval"};
+    const std::vector<std::string> words = {"regionEntrance", "regionExiting", "peopleGathering", "objectRemoval",
+                                            "loitering",      "fastMoving",    "parking",         "unattendedBaggage"};
     struct Case
     {
         const char* name;
@@ -235,7 +237,22 @@ TEST_F(CravelTest, RuleRangesAndDeviceWideQueries)
     EXPECT_TRUE(removal.bPTZ);
     Cravel::RegionLoiteringCap loitering{std::string()};
     ASSERT_TRUE(Cravel::RegionLoiteringCap::GetRegionLoiteringAbility(loitering, 0, ptz, 1));
-    EXPECT_FALSE(loitering.bSupport);
+    EXPECT_TRUE(loitering.bSupport);
+    EXPECT_EQ(loitering.iRegionCount, 4);
+    EXPECT_EQ(loitering.stTimeThreshold.iMax, 600);
+    EXPECT_TRUE(loitering.bPTZ);
+    Cravel::RegionRapidCap rapid{std::string()};
+    ASSERT_TRUE(Cravel::RegionRapidCap::GetRegionRapidAbility(rapid, 0, ptz, 1));
+    EXPECT_TRUE(rapid.bSupport);
+    EXPECT_FALSE(rapid.stTimeThreshold.bSupport);
+    // The schedule capability knows the rule words of all eight rules.
+    for (int code :
+         {Cravel::kRuleLoitering, Cravel::kRuleFastMoving, Cravel::kRuleParking, Cravel::kRuleUnattendedBaggage})
+    {
+        Cravel::ScheduleCap schedule{std::string()};
+        ASSERT_TRUE(Cravel::ScheduleCap::GetScheduleCapAbility(schedule, code, 0, ptz, 1));
+        EXPECT_TRUE(schedule.bValid) << code;
+    }
     Cravel::ScheduleCap gathering{std::string()};
     ASSERT_TRUE(Cravel::ScheduleCap::GetScheduleCapAbility(gathering, Cravel::kRulePeopleGathering, 0, ptz, 1));
     EXPECT_TRUE(gathering.bValid);

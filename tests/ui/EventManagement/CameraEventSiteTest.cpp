@@ -312,7 +312,14 @@ TEST_F(CameraEventSiteTest, EachCameraListsTheTypesItsCapabilitiesOfferAndLoadsT
     // Name, the fixed camera's capability entry (empty: the table's own), the current type before the choice, the
     // listed types, the current type after it (-1: none listed), the page loaded, and the two buttons.
     const std::vector<std::tuple<std::string, std::string, int, std::vector<int>, int, int, bool, bool>> cases = {
-        {"the demo site's fixed camera", "", 6, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 18}, 6, 6, true, true},
+        {"the demo site's fixed camera",
+         "",
+         6,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 16, 17, 18},
+         6,
+         6,
+         true,
+         true},
         {"no smart capability, all events",
          std::string(R"({"events": {)") + basic +
              R"(, "pir": {}, "audioException": {}, "defocus": {}, "faceDetection": {}, "intrusion": {},)"

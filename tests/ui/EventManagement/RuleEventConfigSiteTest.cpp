@@ -5,11 +5,12 @@
 #include "tests/ui/EventManagement/RulePageSiteTest.h"
 
 #include "playwindow/ui/EventArea/EventPlayWindow.h"
+#include "playwindow/ui/PTZ/PTZControlDialog.h"
 #include "tests/support/Wait.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
-#include "playwindow/ui/PTZ/PTZControlDialog.h"
 
+#include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/LineEdit.h>
@@ -24,6 +25,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace tessel::test
@@ -40,14 +42,20 @@ constexpr const char* kAllRules = R"({"rules": {
     "regionEntrance": {"value": [1, 100], "regions": 3},
     "regionExiting": {"value": [1, 100], "regions": 3},
     "peopleGathering": {"value": [1, 100], "regions": 3},
-    "objectRemoval": {"value": [1, 100], "timeThreshold": [5, 10], "regions": 3}}})";
+    "objectRemoval": {"value": [1, 100], "timeThreshold": [5, 10], "regions": 3},
+    "loitering": {"value": [1, 100], "timeThreshold": [1, 600], "regions": 3},
+    "fastMoving": {"value": [1, 100], "regions": 3},
+    "parking": {"value": [1, 100], "timeThreshold": [1, 600], "regions": 3},
+    "unattendedBaggage": {"value": [1, 100], "timeThreshold": [5, 3600], "regions": 3}}})";
 
 struct RuleCase
 {
     Rule rule;
     unsigned int base;
 };
-const RuleCase kRules[] = {{Rule::Entrance, 3503}, {Rule::Exiting, 3512}, {Rule::Group, 3530}, {Rule::Baggage, 3566}};
+const RuleCase kRules[] = {{Rule::Entrance, 3503}, {Rule::Exiting, 3512},   {Rule::Group, 3530},
+                           {Rule::Baggage, 3566},  {Rule::Loitering, 3521}, {Rule::Rapid, 3539},
+                           {Rule::Parking, 3548},  {Rule::UnBaggage, 3557}};
 
 std::string Call(unsigned int command, int channel, int region = 0)
 {
@@ -85,6 +93,14 @@ QCheckBox* EnableBox(Ui::CEventManagement& ui, Rule rule)
         return ui.m_pcheckBox_Group;
     case Rule::Baggage:
         return ui.m_pcheckBox_Baggage;
+    case Rule::Loitering:
+        return ui.m_pcheckBox_Loitering;
+    case Rule::Rapid:
+        return ui.m_pcheckBox_Rapid;
+    case Rule::Parking:
+        return ui.m_pcheckBox_Parking;
+    case Rule::UnBaggage:
+        return ui.m_pcheckBox_UnBaggage;
     }
     return nullptr;
 }
@@ -110,6 +126,11 @@ TEST_F(RuleEventConfigSiteTest, EachRuleReadsAndWritesItsFourRecordsInOrderAndSt
                                 Call(x + 6, ch), Call(x + 4, ch)));
 
         EnableBox(m_ui, each.rule)->setChecked(true);
+        if (each.rule == Rule::Parking)
+        {
+            // Parking refuses a duration below its minimum.
+            m_ui.m_plineEditParkingDur->setText(QStringLiteral("5"));
+        }
         ASSERT_TRUE(page->IsChanged());
         const std::vector<std::string> writes = {Call(x + 1, ch), Call(x + 3, ch, 1), Call(x + 5, ch), Call(x + 7, ch)};
         // A refusal at each position ends the save there; the page stays changed.
@@ -476,5 +497,277 @@ TEST_F(RuleEventConfigSiteTest, NoReportReachesAPageDestroyedWhileTheDeviceRepor
         page.reset();
         EXPECT_EQ(DaxoSim::OpenCallbackSessions(3290), 0);
     }
+}
+namespace
+{
+// A region of seven points on a circle, as a device that draws more than the editor holds keeps it.
+tagDAXO_RULE_REGION SevenPoints()
+{
+    tagDAXO_RULE_REGION region = Region(4, 0.1f, 0.1f, 20);
+    region.dwPointNum = 7;
+    for (int point = 0; point < 7; ++point)
+    {
+        region.struPos[point].fX = 0.5f + 0.3f * std::cos(float(point) * 0.9f);
+        region.struPos[point].fY = 0.5f + 0.3f * std::sin(float(point) * 0.9f);
+    }
+    return region;
+}
+} // namespace
+
+TEST_F(RuleEventConfigSiteTest, ARegionNobodyRedrewKeepsTheDevicesPointsAndCount)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    struct Case
+    {
+        Rule rule;
+        unsigned int base;
+        std::uint32_t editorCount;
+    };
+    // The older pages hand the editor four points; the later ones the device's own count.
+    for (const Case& each : {Case{Rule::Entrance, 3503, 4}, Case{Rule::Loitering, 3521, 7}})
+    {
+        SCOPED_TRACE(each.base);
+        const tagDAXO_RULE_REGION seven = SevenPoints();
+        tagDAXO_RULE_CFG rule;
+        std::memset(&rule, 0, sizeof(rule));
+        rule.struRegion[0] = seven;
+        Keep(each.base, &rule, sizeof(rule));
+        KeepRegion(each.base + 2, 1, seven);
+        auto page = MakePage(each.rule);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        CEventPlayWindow* window = page->GetEventPlayWindow();
+        ASSERT_TRUE(window->IsLiveViewWorking());
+        QVector<tagOXEL_POLYGON_EX> drawn;
+        window->GetPolygonArea(drawn);
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_EQ(drawn[0].dwPointNum, each.editorCount);
+        EXPECT_FLOAT_EQ(drawn[0].struPos[3].fX, seven.struPos[3].fX);
+        // Nothing edited: nothing changed.
+        EXPECT_FALSE(page->IsChanged());
+
+        EnableBox(m_ui, each.rule)->setChecked(true);
+        page->OnBtnSave();
+        const auto saved = FromBytes<tagDAXO_RULE_CFG>(Kept(each.base)).struRegion[0];
+        EXPECT_EQ(saved.dwPointNum, 7u);
+        EXPECT_EQ(std::memcmp(saved.struPos, seven.struPos, sizeof(seven.struPos)), 0);
+        EXPECT_EQ(FromBytes<tagDAXO_RULE_REGION>(KeptRegion(each.base + 2, 1)).dwPointNum, 7u);
+        EXPECT_FALSE(page->IsChanged());
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, ARedrawnRegionTakesTheEditorsPolygon)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    const tagDAXO_RULE_REGION seven = SevenPoints();
+    tagDAXO_RULE_CFG rule;
+    std::memset(&rule, 0, sizeof(rule));
+    rule.struRegion[0] = seven;
+    Keep(3521, &rule, sizeof(rule));
+    KeepRegion(3523, 1, seven);
+    auto page = MakePage(Rule::Loitering);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    CEventPlayWindow* window = page->GetEventPlayWindow();
+    QVector<tagOXEL_POLYGON_EX> drawn;
+    window->GetPolygonArea(drawn);
+    ASSERT_FALSE(drawn.isEmpty());
+    const tagDAXO_RULE_REGION square = Region(4, 0.2f, 0.3f, 20);
+    drawn[0].dwPointNum = 4;
+    for (int point = 0; point < 4; ++point)
+    {
+        drawn[0].struPos[point].fX = square.struPos[point].fX;
+        drawn[0].struPos[point].fY = square.struPos[point].fY;
+    }
+    window->SetPolygonArea(drawn);
+    EXPECT_TRUE(page->IsChanged());
+    m_ui.m_pcheckBox_Loitering->setChecked(true);
+    page->OnBtnSave();
+    const auto saved = FromBytes<tagDAXO_RULE_CFG>(Kept(3521)).struRegion[0];
+    EXPECT_EQ(saved.dwPointNum, 4u);
+    EXPECT_EQ(std::memcmp(saved.struPos, square.struPos, sizeof(square.struPos)), 0);
+}
+
+TEST_F(RuleEventConfigSiteTest, ParkingRefusesADurationBelowItsMinimumAndWritesNothing)
+{
+    ASSERT_TRUE(
+        SetDomeEntry(R"({"rules": {"parking": {"value": [1, 100], "timeThreshold": [10, 100], "regions": 2}}})"));
+    auto page = MakePage(Rule::Parking);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    QLineEdit* duration = m_ui.m_plineEditParkingDur;
+    EXPECT_EQ(duration->toolTip(), QStringLiteral("10-100"));
+    m_ui.m_pcheckBox_Parking->setChecked(true);
+    for (const char* text : {"9", ""})
+    {
+        SCOPED_TRACE(text);
+        duration->setText(QString::fromLatin1(text));
+        Journal::Clear();
+        OxelGUIToolkitSim::Reset();
+        page->OnBtnSave();
+        EXPECT_THAT(Notices(), ElementsAre("Trigger Time Threshold not correct."));
+        EXPECT_THAT(RuleCalls("DAXO_SetSTDConfig", 3548), IsEmpty());
+    }
+    // Stored on every text change, into the byte of the current region.
+    m_ui.m_pcomboBox_PrRegionID->setCurrentIndex(1);
+    duration->setText(QStringLiteral("40"));
+    OxelGUIToolkitSim::Reset();
+    page->OnBtnSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_EQ(FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3550, 2)).byTimeThreshold, 40);
+}
+
+TEST_F(RuleEventConfigSiteTest, LoiteringCutsItsDurationToAByteAndFastMovingHasNone)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    {
+        auto page = MakePage(Rule::Loitering);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        auto* duration = static_cast<OxelGUIToolkit::CLineEdit*>(m_ui.m_plineEditLoiteringDur);
+        EXPECT_EQ(duration->toolTip(), QStringLiteral("1-600"));
+        m_ui.m_pcheckBox_Loitering->setChecked(true);
+        duration->setText(QStringLiteral("300"));
+        emit duration->SignalEditingFinished(duration->text());
+        page->OnBtnSave();
+        EXPECT_EQ(FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3523, 1)).byTimeThreshold, 44);
+    }
+    {
+        tagDAXO_RULE_REGION region = Region(4, 0.1f, 0.1f, 30);
+        region.byTimeThreshold = 12;
+        region.wTimeThreshold = 300;
+        KeepRegion(3541, 1, region);
+        auto page = MakePage(Rule::Rapid);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        m_ui.m_pcheckBox_Rapid->setChecked(true);
+        m_ui.m_pSlider_Rapid_Sensitivity->setValue(61);
+        page->OnBtnSave();
+        const auto saved = FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3541, 1));
+        EXPECT_EQ(saved.bySensitivity, 61);
+        EXPECT_EQ(saved.byTimeThreshold, 12);
+        EXPECT_EQ(saved.wTimeThreshold, 300);
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, LoiteringAndFastMovingHideTheirSensitivityWithoutOne)
+{
+    ASSERT_TRUE(SetDomeEntry(R"({"rules": {"loitering": {"timeThreshold": [1, 600], "regions": 2},
+                                           "fastMoving": {"regions": 2},
+                                           "parking": {"timeThreshold": [1, 600], "regions": 2}}})"));
+    struct Case
+    {
+        Rule rule;
+        QSlider* slider;
+        bool hidden;
+    };
+    for (const Case& each : {Case{Rule::Loitering, m_ui.m_pSlider_Loitering_Sensitivity, true},
+                             Case{Rule::Rapid, m_ui.m_pSlider_Rapid_Sensitivity, true},
+                             Case{Rule::Parking, m_ui.m_pSlider_Parking_Sensitivity, false}})
+    {
+        SCOPED_TRACE(int(each.rule));
+        auto page = MakePage(each.rule);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        EXPECT_EQ(each.slider->isHidden(), each.hidden);
+        if (each.hidden)
+        {
+            EXPECT_FALSE(each.slider->isEnabled());
+        }
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, UnattendedBaggageUsesTheWideThresholdAboveTen)
+{
+    for (int maximum : {10, 3600})
+    {
+        SCOPED_TRACE(maximum);
+        ASSERT_TRUE(SetDomeEntry(R"({"rules": {"unattendedBaggage": {"value": [1, 100], "timeThreshold": [5, )" +
+                                 std::to_string(maximum) + R"(], "regions": 2}}})"));
+        tagDAXO_RULE_REGION region = Region(4, 0.1f, 0.1f, 30);
+        region.byTimeThreshold = 7;
+        region.wTimeThreshold = 1200;
+        KeepRegion(3559, 1, region);
+        auto page = MakePage(Rule::UnBaggage);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        QLineEdit* duration = m_ui.m_plineEditUnBaggageDur;
+        EXPECT_EQ(duration->text(), maximum > 10 ? QStringLiteral("1200") : QStringLiteral("7"));
+        EXPECT_EQ(duration->toolTip(), QStringLiteral("5-%1").arg(maximum));
+        EXPECT_FALSE(page->IsChanged());
+        duration->setText(QStringLiteral("9"));
+        m_ui.m_pcheckBox_UnBaggage->setChecked(true);
+        page->OnBtnSave();
+        const auto saved = FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3559, 1));
+        EXPECT_EQ(maximum > 10 ? int(saved.wTimeThreshold) : int(saved.byTimeThreshold), 9);
+        EXPECT_EQ(saved.byLongForm, maximum > 10 ? 1 : 0);
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, TheLaterRulesLockWithoutReadingFirstCountDownAndUnlockOnTheNextLoad)
+{
+    DaxoSim::SetPtzLockTiming(30, 0);
+    const int login = LoginOf(kSquare);
+    const int ch = ChannelOf(kSquare);
+    struct Case
+    {
+        Rule rule;
+        QPushButton* lock;
+        QPushButton* ptz;
+        QCheckBox* enable;
+    };
+    // The dome's own capability entry lists the four rules with their lock words.
+    for (const Case& each :
+         {Case{Rule::Loitering, m_ui.m_pBtnLockPtz_Loitering, m_ui.m_pBtnPTZ_Loitering, m_ui.m_pcheckBox_Loitering},
+          Case{Rule::Rapid, m_ui.m_pBtnLockPtz_Rapid, m_ui.m_pBtnPTZ_Rapid, m_ui.m_pcheckBox_Rapid},
+          Case{Rule::Parking, m_ui.m_pBtnLockPtz_Parking, m_ui.m_pBtnPTZ_Parking, m_ui.m_pcheckBox_Parking},
+          Case{Rule::UnBaggage, m_ui.m_pBtnLockPtz_UnBaggage, m_ui.m_pBtnPTZ_UnBaggage, m_ui.m_pcheckBox_UnBaggage}})
+    {
+        SCOPED_TRACE(int(each.rule));
+        auto page = MakePage(each.rule);
+        const auto closed = qScopeGuard([&page] { page.reset(); });
+        Journal::Clear();
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        bool wrote = false;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            EXPECT_EQ(entry.args.find(", 3287, "), std::string::npos) << entry.name;
+            wrote = wrote || entry.args.find(", 3288, ") != std::string::npos;
+        }
+        EXPECT_TRUE(wrote);
+        EXPECT_TRUE(DaxoSim::PtzLocked(login, ch));
+        EXPECT_FALSE(each.lock->isHidden());
+        EXPECT_FALSE(each.ptz->isHidden());
+        ASSERT_TRUE(WaitFor([&] { return each.lock->text() == QStringLiteral("Unlock(30)"); }));
+        DaxoSim::StepPtzLocks(1);
+        ASSERT_TRUE(WaitFor([&] { return each.lock->text() == QStringLiteral("Unlock(29)"); }));
+
+        // No camera: the dome is unlocked and the page stays empty and disabled.
+        Journal::Clear();
+        EXPECT_FALSE(page->Load(0xFFFFFFFF));
+        EXPECT_FALSE(DaxoSim::PtzLocked(login, ch));
+        EXPECT_EQ(DaxoSim::OpenCallbackSessions(3290), 0);
+        EXPECT_FALSE(each.enable->isEnabled());
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            EXPECT_NE(entry.name, "DAXO_GetSTDConfig");
+        }
+    }
+}
+TEST_F(RuleEventConfigSiteTest, TheLockRecordReadsUnlockedOnceItsTimeRanOutAndKeepsAnotherClientsLock)
+{
+    DaxoSim::SetPtzLockTiming(3, 0);
+    const int login = LoginOf(kSquare);
+    const int ch = ChannelOf(kSquare);
+    auto workMode = [&]
+    {
+        std::vector<unsigned char> record(128, 0);
+        unsigned int returned = 0;
+        EXPECT_TRUE(DAXO_GetDVRConfig(login, 3287, ch, record.data(), 128, &returned));
+        return int(record[4]);
+    };
+    std::vector<unsigned char> held(128, 0);
+    held[4] = 1;
+    // Held by another client: nothing of this library's counts it down.
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kDome, kPort, 3287, ch, held));
+    EXPECT_EQ(workMode(), 1);
+    ASSERT_TRUE(DAXO_SetDVRConfig(login, 3288, ch, held.data(), 128));
+    EXPECT_EQ(workMode(), 1);
+    DaxoSim::StepPtzLocks(3);
+    EXPECT_FALSE(DaxoSim::PtzLocked(login, ch));
+    EXPECT_EQ(workMode(), 0);
 }
 } // namespace tessel::test

@@ -4,6 +4,10 @@
 #include "ui/EventManagement/EntranceEventConfig.h"
 #include "ui/EventManagement/ExitingEventConfig.h"
 #include "ui/EventManagement/GroupEventConfig.h"
+#include "ui/EventManagement/LoiteringEventConfig.h"
+#include "ui/EventManagement/ParkingEventConfig.h"
+#include "ui/EventManagement/RapidEventConfig.h"
+#include "ui/EventManagement/UnBaggageEventConfig.h"
 
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/SystemDBConn.h"
@@ -84,8 +88,10 @@ void CRulePageSiteTest::SetUp()
                    cameras->FindCameraByCameraID(CameraID(kOffice)) != nullptr;
         }));
     m_ui.setupUi(&m_frame);
-    for (CCheckTableWidgetEx* table : {m_ui.m_pTableWidget_Entrance_Other, m_ui.m_pTableWidget_Exiting_Other,
-                                       m_ui.m_pTableWidget_Group_Other, m_ui.m_pTableWidget_Baggage_Other})
+    for (CCheckTableWidgetEx* table :
+         {m_ui.m_pTableWidget_Entrance_Other, m_ui.m_pTableWidget_Exiting_Other, m_ui.m_pTableWidget_Group_Other,
+          m_ui.m_pTableWidget_Baggage_Other, m_ui.m_pTableWidget_Loitering_Other, m_ui.m_pTableWidget_Rapid_Other,
+          m_ui.m_pTableWidget_Parking_Other, m_ui.m_pTableWidget_UnBaggage_Other})
     {
         for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "EMap Alarm"})
         {
@@ -126,6 +132,18 @@ std::unique_ptr<CRuleEventConfig> CRulePageSiteTest::MakePage(CRuleEventConfig::
     case CRuleEventConfig::Rule::Baggage:
         m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(15);
         return std::make_unique<CBaggageEventConfig>(m_ui, &m_frame);
+    case CRuleEventConfig::Rule::Loitering:
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(11);
+        return std::make_unique<CLoiteringEventConfig>(m_ui, &m_frame);
+    case CRuleEventConfig::Rule::Rapid:
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(12);
+        return std::make_unique<CRapidEventConfig>(m_ui, &m_frame);
+    case CRuleEventConfig::Rule::Parking:
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(14);
+        return std::make_unique<CParkingEventConfig>(m_ui, &m_frame);
+    case CRuleEventConfig::Rule::UnBaggage:
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(16);
+        return std::make_unique<CUnBaggageEventConfig>(m_ui, &m_frame);
     }
     return nullptr;
 }

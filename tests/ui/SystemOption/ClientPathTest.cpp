@@ -1,0 +1,289 @@
+// A new operator's path to the system options in the running client, on a fresh application folder: register,
+// open "System Option" from the Tools menu, look at "Alarm Sound" and come back, choose "Normal" and save; the
+// dialog opened again shows "Normal". The client runs in a process of its own (this executable with --folder),
+// which leaves what it saw in the folder.
+
+#include "ui/MainWindow/MainWindow.h"
+#include "ui/SystemOption/SystemOptionWidget.h"
+
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/SelfDrawnButton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+
+#include <gmock/gmock.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+// app/main.cpp, compiled for this executable under another name.
+int TesselClientMain(int argc, char** argv);
+
+extern char** environ;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr char kResultFile[] = "result.txt";
+constexpr char kShotFile[] = "system-option.png";
+std::string g_folder;
+std::vector<std::string> g_result;
+
+void Note(const std::string& line)
+{
+    g_result.push_back(line);
+    std::ofstream out(g_folder + kResultFile);
+    for (const std::string& text : g_result)
+    {
+        out << text << '\n';
+    }
+}
+
+CSystemOptionWidget* OpenDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        auto* dialog = qobject_cast<CSystemOptionWidget*>(widget);
+        if (dialog != nullptr && dialog->isVisible() && dialog->windowHandle() != nullptr &&
+            dialog->windowHandle()->isExposed())
+        {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+Tessel::CMainWindow* ShownMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        auto* window = qobject_cast<Tessel::CMainWindow*>(widget);
+        if (window != nullptr && window->isVisible() && window->windowHandle() != nullptr &&
+            window->windowHandle()->isExposed())
+        {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+QAction* SystemOptionEntry(Tessel::CMainWindow& window)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+    {
+        if (action->property("Tessel-FrameID").toString() == "SystemOption")
+        {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void ClickRow(CSystemOptionWidget& dialog, int row)
+{
+    auto* list = dialog.findChild<QListWidget*>("m_pListWidget");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+}
+
+// The operator's steps, one per tick of the application's own event processing.
+void WalkThePath()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    auto* step = new int(0);
+    auto* ticks = new int(0);
+    QObject::connect(
+        timer, &QTimer::timeout,
+        [timer, step, ticks]()
+        {
+            if (++*ticks > 2400)
+            {
+                Note("timed out at step " + std::to_string(*step));
+                timer->stop();
+                QCoreApplication::exit(3);
+                return;
+            }
+            Tessel::CMainWindow* window = ShownMainWindow();
+            CSystemOptionWidget* dialog = OpenDialog();
+            switch (*step)
+            {
+            case 0:
+            case 3:
+                if (window != nullptr && dialog == nullptr)
+                {
+                    QAction* entry = SystemOptionEntry(*window);
+                    if (entry == nullptr)
+                    {
+                        Note("no System Option entry");
+                        timer->stop();
+                        QCoreApplication::exit(3);
+                        return;
+                    }
+                    Note("entry " + entry->text().toStdString());
+                    ++*step;
+                    // The modal run starts from the event loop, as a menu click does.
+                    QTimer::singleShot(0, entry, &QAction::trigger);
+                }
+                return;
+            case 1:
+                if (dialog != nullptr)
+                {
+                    auto* list = dialog->findChild<QListWidget*>("m_pListWidget");
+                    std::string rows;
+                    for (int row = 0; row < list->count(); ++row)
+                    {
+                        rows += (row == 0 ? "" : "|") + list->item(row)->text().toStdString();
+                    }
+                    Note("rows " + rows);
+                    ClickRow(*dialog, list->count() - 2);
+                    Note("shown " + dialog->findChild<QStackedWidget*>("m_pStackedWidget")
+                                        ->currentWidget()
+                                        ->objectName()
+                                        .toStdString());
+                    ClickRow(*dialog, 0);
+                    ++*step;
+                }
+                return;
+            case 2:
+            {
+                auto* level = dialog->findChild<OxelGUIToolkit::CSelfDrawnButton*>("m_pRankBtnNetworkPerformance");
+                QTest::mouseClick(level, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(level->width() / 6, level->height() / 2));
+                QTest::mouseClick(dialog->findChild<QPushButton*>("m_pSaveBtn"), Qt::LeftButton);
+                for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+                {
+                    Note("notice " + notice.text.toStdString());
+                }
+                QTest::qWait(300);
+                QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(g_folder + kShotFile));
+                ++*step;
+                dialog->reject();
+                return;
+            }
+            case 4:
+                if (dialog != nullptr)
+                {
+                    Note("reopened " +
+                         std::to_string(
+                             dialog->findChild<OxelGUIToolkit::CSelfDrawnButton*>("m_pRankBtnNetworkPerformance")
+                                 ->GetCurIndex()));
+                    dialog->reject();
+                    ++*step;
+                }
+                return;
+            default:
+                if (window != nullptr && dialog == nullptr)
+                {
+                    timer->stop();
+                    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+                    window->close();
+                }
+                return;
+            }
+        });
+    timer->start(50);
+}
+
+void Register(QDialog& dialog)
+{
+    dialog.findChild<QLineEdit*>("m_pEditUserName")->setText("chief");
+    dialog.findChild<QLineEdit*>("pPassword")->setText("Chief#2024");
+    dialog.findChild<QLineEdit*>("pVerPassword")->setText("Chief#2024");
+}
+
+int RunClient(char* program)
+{
+    OxelGUIToolkit::SetTargetPath(QString::fromStdString(g_folder));
+    OxelGUIToolkitSim::PushAction(Register);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    qAddPreRoutine(WalkThePath);
+    char* argv[] = {program, nullptr};
+    return TesselClientMain(1, argv);
+}
+
+TEST(ClientPathTest, ANewOperatorSavesNormalInTheSystemOptionsAndSeesItAgain)
+{
+    char pattern[] = "/tmp/tessel_sysopt_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder(pattern);
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+    for (const char* name : {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "checkport.bat", "maintain", "plugins"})
+    {
+        ASSERT_TRUE(fs::exists(bin / name)) << name;
+        fs::copy(bin / name, folder / name, fs::copy_options::recursive);
+    }
+    fs::create_directories(folder / "runtime");
+    fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directories(folder / "config");
+
+    // The client's private folders for the single-instance lock and the settings store, in this process's
+    // environment, which the child inherits.
+    ASSERT_EQ(setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1), 0);
+    ASSERT_EQ(setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1), 0);
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string folderArgument = "--folder=" + folder.string() + "/";
+    char* argv[] = {self.data(), folderArgument.data(), nullptr};
+    pid_t child = -1;
+    ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ), 0);
+    int status = 0;
+    const bool ended =
+        tessel::test::WaitFor([&]() { return waitpid(child, &status, WNOHANG) == child; }, std::chrono::seconds(150));
+    if (!ended)
+    {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    std::ifstream in(folder / kResultFile);
+    const std::string result((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(result, "entry System Option\n"
+                      "rows General|Preview and Playback|Image|File|Toolbar|Alarm Sound|Email\n"
+                      "shown pageAlarm\n"
+                      "notice Save successful.The network performance modified, please re-preview.\n"
+                      "entry System Option\n"
+                      "reopened 0\n");
+    // The list and the green description were on the screen.
+    const QImage shot(QString::fromStdString((folder / kShotFile).string()));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(tessel::test::CountPixels(shot, shot.rect(), tessel::test::NearColour(QColor("#467735"), 30)), 400);
+    EXPECT_GT(tessel::test::CountPixels(shot, shot.rect(), tessel::test::NearColour(QColor("#a53a6e"), 8)), 200);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument.rfind("--folder=", 0) == 0)
+        {
+            g_folder = argument.substr(9);
+            return RunClient(argv[0]);
+        }
+    }
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,253 @@
+// The Email page's settings and the test e-mail against a loopback SMTP server of the test's own.
+#include "tests/ui/SystemOption/SystemOptionTest.h"
+
+#include "logical/System/EmailConfig.h"
+
+#include "tests/platform/DaxoUtils/SmtpTestServer.h"
+
+#include <DaxoUtils/DaxoUtils.h>
+#include <DaxoUtils/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/Sim.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include <gmock/gmock.h>
+
+namespace tessel::test
+{
+namespace
+{
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class EmailPageTest : public CSystemOptionTest
+{
+protected:
+    static void Type(const QWidget& dialog, const char* field, const QString& text)
+    {
+        Find<QLineEdit>(dialog, field)->setText(text);
+    }
+    static void Fill(const QWidget& dialog, unsigned short port)
+    {
+        Type(dialog, "m_pEditSmtpServer", "127.0.0.1");
+        Type(dialog, "m_pEditSmtpPort", QString::number(port));
+        Type(dialog, "m_pEditEmailFrom", "client@site.example");
+        Type(dialog, "m_pEditEmailTo1", "first@site.example");
+    }
+    static std::vector<std::string> Calls(const std::string& prefix)
+    {
+        std::vector<std::string> calls;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            if (entry.name.rfind(prefix, 0) == 0)
+            {
+                calls.push_back(entry.name.substr(prefix.size()) + (entry.args.empty() ? "" : " " + entry.args));
+            }
+        }
+        return calls;
+    }
+    static std::vector<QString> EventNotices()
+    {
+        std::vector<QString> texts;
+        for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+        {
+            if (notice.kind == VistrelSim::NoticeKind::NoticeAndEvent)
+            {
+                texts.push_back(notice.text);
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(EmailPageTest, TheTestMailGoesOutWithTheValuesOnScreenWithoutSavingThem)
+{
+    CSmtpTestServer server;
+    const auto dialog = Open(SystemOptionType::Email);
+    Fill(*dialog, server.Port());
+    Type(*dialog, "m_pEditEmailTo1", "  ");
+    Type(*dialog, "m_pEditEmailTo3", " third@site.example ");
+    Find<QCheckBox>(*dialog, "m_pCheckBoxServerAuth")->setChecked(false);
+    Type(*dialog, "m_pEditUserName", "operator");
+    Type(*dialog, "m_pEditPassword", "unused");
+    ClickButton(*dialog, "pTestEmailBtn");
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Email test send successful."));
+    const std::string port = std::to_string(server.Port());
+    EXPECT_THAT(Calls("NET_SMTPCLIENT_"),
+                ElementsAre("Create 127.0.0.1, " + port + ", 0, 0", ::testing::StartsWith("AddRecipient"),
+                            ::testing::HasSubstr("Test attachment name.txt"), ::testing::StartsWith("SetMailBody"),
+                            ::testing::StartsWith("SendMail"), ::testing::StartsWith("Destroy")));
+    std::vector<QByteArray> rcpt;
+    for (const SmtpLine& line : server.Lines())
+    {
+        if (line.text.startsWith("RCPT"))
+        {
+            rcpt.push_back(line.text);
+        }
+    }
+    EXPECT_THAT(rcpt,
+                ElementsAre(::testing::Property(&QByteArray::toStdString, ::testing::HasSubstr("third@site.example"))));
+    EXPECT_THAT(server.Verbs(), ::testing::Not(::testing::Contains(QByteArray("AUTH"))));
+    ASSERT_EQ(server.Messages().size(), 1u);
+    const std::string message = server.Messages()[0].toStdString();
+    EXPECT_THAT(message, ::testing::HasSubstr("Subject: Email Test"));
+    EXPECT_THAT(message, ::testing::HasSubstr(QByteArray("Email test send successful.").toBase64().toStdString()));
+    EXPECT_THAT(message, ::testing::HasSubstr("Test attachment name.txt"));
+    EXPECT_EQ(DaxoUtilsSim::OpenSmtpHandles(), 0);
+    EXPECT_EQ(Email()->GetSMTPAddress(), "");
+}
+
+TEST_F(EmailPageTest, TheEncryptionChoiceAndThePortTextReachTheRecord)
+{
+    DaxoUtilsSim::TrustSmtpCertificates(kSmtpTestCertificate);
+    const struct
+    {
+        const char* radio;
+        int encryption;
+        SmtpScript script;
+    } cases[] = {
+        {"m_pRadioOff", 0, {}},
+        {"m_pRadioSSL", 2,
+         []
+         {
+             SmtpScript s;
+             s.implicitTls = true;
+             return s;
+         }()},
+        {"m_pRadioTLS", 1,
+         []
+         {
+             SmtpScript s;
+             s.offerStartTls = true;
+             return s;
+         }()},
+    };
+    const auto dialog = Open(SystemOptionType::Email);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.radio);
+        CSmtpTestServer server(c.script);
+        Journal::Clear();
+        VistrelSim::Reset();
+        Fill(*dialog, server.Port());
+        Find<QRadioButton>(*dialog, c.radio)->setChecked(true);
+        ClickButton(*dialog, "pTestEmailBtn");
+        EXPECT_THAT(Calls("NET_SMTPCLIENT_Create"), ElementsAre(" 127.0.0.1, " + std::to_string(server.Port()) + ", " +
+                                                                std::to_string(c.encryption) + ", 0"));
+        EXPECT_THAT(NoticeTexts(), ElementsAre("Email test send successful."));
+    }
+    // A port that is no number goes as 0.
+    Journal::Clear();
+    Type(*dialog, "m_pEditSmtpPort", "2x");
+    Find<QRadioButton>(*dialog, "m_pRadioOff")->setChecked(true);
+    ClickButton(*dialog, "pTestEmailBtn");
+    EXPECT_THAT(Calls("NET_SMTPCLIENT_Create"), ElementsAre(" 127.0.0.1, 0, 0, 0"));
+}
+
+TEST_F(EmailPageTest, NoReceiverOrNoPortStopsTheTestBeforeAnyConnection)
+{
+    const auto dialog = Open(SystemOptionType::Email);
+    Fill(*dialog, 25);
+    for (const char* receiver : {"m_pEditEmailTo1", "m_pEditEmailTo2", "m_pEditEmailTo3"})
+    {
+        Type(*dialog, receiver, "   ");
+    }
+    ClickButton(*dialog, "pTestEmailBtn");
+    Type(*dialog, "m_pEditSmtpPort", "");
+    ClickButton(*dialog, "pTestEmailBtn");
+    EXPECT_THAT(ToolTips(), ElementsAre("At least one receiver needed.", "SMTP port No. ranges from 0 to 65535."));
+    EXPECT_THAT(Calls("NET_SMTPCLIENT_"), IsEmpty());
+    m_users.Refuse(200);
+    Fill(*dialog, 25);
+    ClickButton(*dialog, "pTestEmailBtn");
+    EXPECT_THAT(Calls("NET_SMTPCLIENT_"), IsEmpty());
+}
+
+TEST_F(EmailPageTest, ARefusalEndsTheAttemptAndIsShownWithItsErrorText)
+{
+    CSmtpTestServer server;
+    const auto dialog = Open(SystemOptionType::Email);
+    Fill(*dialog, server.Port());
+    Type(*dialog, "m_pEditEmailTo2", "second@site.example");
+    DaxoUtilsSim::Fail(DaxoUtilsSim::Call::SmtpAddRecipient);
+    ClickButton(*dialog, "pTestEmailBtn");
+    EXPECT_THAT(Calls("NET_SMTPCLIENT_"),
+                ElementsAre(::testing::StartsWith("Create"), ::testing::StartsWith("AddRecipient"),
+                            ::testing::StartsWith("Destroy")));
+    const std::vector<QString> refused = EventNotices();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].startsWith("Failed to send email."));
+    EXPECT_GT(refused[0].size(), QString("Failed to send email.").size());
+    EXPECT_TRUE(server.Verbs().empty());
+
+    // A server that refuses the receiver fails the sending.
+    DaxoUtilsSim::Reset();
+    VistrelSim::Reset();
+    SmtpScript script;
+    script.refusedRecipients = {"first@site.example"};
+    CSmtpTestServer refusing(script);
+    Fill(*dialog, refusing.Port());
+    Type(*dialog, "m_pEditEmailTo2", "");
+    ClickButton(*dialog, "pTestEmailBtn");
+    const std::vector<QString> failed = EventNotices();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_TRUE(failed[0].startsWith("Failed to send email."));
+    EXPECT_GT(failed[0].size(), QString("Failed to send email.").size());
+    EXPECT_TRUE(refusing.Messages().empty());
+    EXPECT_EQ(DaxoUtilsSim::OpenSmtpHandles(), 0);
+}
+
+TEST_F(EmailPageTest, TheReceiversAreSplitAndJoinedWithBothSeparatorsAndTrimmed)
+{
+    ASSERT_TRUE(Email()->SetEmialTo("a@x.example;;c@x.example"));
+    ASSERT_TRUE(Email()->SetEnableSSL(true));
+    ASSERT_TRUE(Email()->SetEnableSTARTTLS(true));
+    ASSERT_TRUE(Email()->Save());
+    const auto dialog = Open(SystemOptionType::Email);
+    EXPECT_EQ(Find<QLineEdit>(*dialog, "m_pEditEmailTo1")->text(), "a@x.example");
+    EXPECT_EQ(Find<QLineEdit>(*dialog, "m_pEditEmailTo2")->text(), "");
+    EXPECT_EQ(Find<QLineEdit>(*dialog, "m_pEditEmailTo3")->text(), "c@x.example");
+    EXPECT_TRUE(Find<QRadioButton>(*dialog, "m_pRadioTLS")->isChecked());
+    EXPECT_FALSE(Find<QLineEdit>(*dialog, "m_pEditUserName")->isEnabled());
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_EQ(Email()->GetEmialTo(), "a@x.example;;c@x.example");
+    EXPECT_FALSE(Email()->IsEnableSSL());
+    EXPECT_TRUE(Email()->IsEnableSTARTTLS());
+
+    Type(*dialog, "m_pEditEmailTo1", "");
+    Type(*dialog, "m_pEditEmailTo2", "  b@x.example ");
+    Type(*dialog, "m_pEditEmailTo3", "");
+    Type(*dialog, "m_pEditSmtpServer", " smtp.x.example ");
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_EQ(Email()->GetEmialTo(), ";b@x.example;");
+    EXPECT_EQ(Email()->GetSMTPAddress(), "smtp.x.example");
+    Type(*dialog, "m_pEditSmtpServer", "smtp.x.example  ");
+    ClickRow(*dialog, 0);
+    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question), IsEmpty());
+}
+
+TEST_F(EmailPageTest, AnApostropheIsRefusedInTheFirstReceiverOnly)
+{
+    const auto dialog = Open(SystemOptionType::Email);
+    Type(*dialog, "m_pEditSmtpPort", "25");
+    Type(*dialog, "m_pEditEmailTo2", "o'neil@x.example");
+    Type(*dialog, "m_pEditEmailTo3", "d'arcy@x.example");
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_THAT(ToolTips(), IsEmpty());
+    EXPECT_EQ(Email()->GetEmialTo(), ";o'neil@x.example;d'arcy@x.example");
+    Type(*dialog, "m_pEditEmailTo1", "o'neil@x.example");
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_THAT(ToolTips(), ElementsAre("Address cannot contain the following symbol (')."));
+    Type(*dialog, "m_pEditEmailTo1", "");
+    Type(*dialog, "m_pEditSmtpPort", "");
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_EQ(ToolTips().back(), "SMTP port No. ranges from 1 to 65535.");
+}
+} // namespace
+} // namespace tessel::test

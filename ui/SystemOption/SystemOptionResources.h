@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tessel
+{
+// Makes the module's pictures reachable; safe to call again.
+void InitSystemOptionResources();
+} // namespace Tessel
