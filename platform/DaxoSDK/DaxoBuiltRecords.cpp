@@ -17,6 +17,7 @@ constexpr unsigned int kIPAlarmOutRead = 6185;
 constexpr unsigned int kFaceRead = 3352;
 constexpr unsigned int kAlarmInRead = 6181;
 constexpr unsigned int kAlarmInHolidayRead = 1248;
+constexpr unsigned int kExceptionRead = 6177;
 constexpr int kLocalPorts = 32;
 constexpr std::uint32_t kFreeEntry = 0xFFFFFFFF;
 constexpr std::uint32_t kHandleAlarmOut = 0x08;
@@ -157,6 +158,28 @@ void AlarmInRecord(const DaxoSim::Device& device, const DaxoSim::AlarmPort& inpu
     }
 }
 
+// An exception block no one wrote: a full or failed disk is reported, and a failed one also sounds the first local
+// output.
+void ExceptionBlock(const DaxoSim::Device& device, unsigned char* block, std::size_t size)
+{
+    DaxoRecord::SetWord(block, 0, static_cast<std::uint32_t>(size));
+    for (int type = 0; type < DaxoException::kRecords; ++type)
+    {
+        unsigned char* record = block + DaxoException::Record(type);
+        std::memset(record + DaxoException::kOutputs, 0xFF, std::size_t(DaxoException::kOutputEntries) * 4);
+    }
+    DaxoRecord::SetWord(block + DaxoException::Record(0), DaxoException::kHandleType, 0x04);
+    unsigned char* fault = block + DaxoException::Record(1);
+    std::uint32_t handle = 0x04;
+    if (HasLocalOutput(device, 1))
+    {
+        handle |= kHandleAlarmOut;
+        DaxoRecord::SetWord(fault, DaxoException::kOutputCount, 1);
+        DaxoRecord::SetWord(fault, DaxoException::kOutputs, 0);
+    }
+    DaxoRecord::SetWord(fault, DaxoException::kHandleType, handle);
+}
+
 void ChannelsToDeviceRecord(const DaxoSim::Device& device, unsigned char* record)
 {
     int analogue = 0;
@@ -197,6 +220,11 @@ bool BuildDVRRecord(const DaxoSim::Device& device, unsigned int command, int cha
         {
             DaxoRecord::SetWord(record, 0, static_cast<std::uint32_t>(size));
         }
+        return true;
+    }
+    if (command == kExceptionRead && size == sizeof(tagDAXO_EXCEPTION_V40))
+    {
+        ExceptionBlock(device, record, size);
         return true;
     }
     if (command == kIPAlarmOutRead && size >= tagDAXO_IPALARMOUTCFG_V40::kEntryOffset)
