@@ -41,6 +41,7 @@
 
 namespace
 {
+constexpr int kActionColumnWidth = 210;
 constexpr int kEventConfigRight = 408;
 constexpr int kDeviceKindRole = 709;
 constexpr int kDeviceGUIDRole = 715;
@@ -178,6 +179,8 @@ CDeviceEventConfig::CDeviceEventConfig(Ui::CEventManagement& form, QWidget* fram
     m_ui.m_pTableWidget_Device_AlarmOutput->SetHeaderLabel(0, tr("Alarm Output Linkage"));
     CCheckTableWidgetEx* actions = m_ui.m_pTableWidget_Device_Other;
     actions->SetHeaderLabel(0, tr("Client Action Linkage"));
+    // Wide enough for the header and the longest action's text beside its check box.
+    actions->setColumnWidth(0, kActionColumnWidth);
     int row = actions->AddBottomLevelItem();
     actions->SetText(row, 0, tr("Audio Warning"));
     actions->SetCheckState(row, 0, false);
@@ -188,6 +191,7 @@ CDeviceEventConfig::CDeviceEventConfig(Ui::CEventManagement& form, QWidget* fram
 
     SetConfigable(false);
     OnAlarmSoundChanged();
+    ShowDeviceExceptionEventCfg();
 }
 
 CDeviceEventConfig::~CDeviceEventConfig()
@@ -932,6 +936,8 @@ void CDeviceEventConfig::Clear()
     m_ui.m_pTableWidget_Device_Other->ClearCheckState();
     m_vecCopyDeviceGUIDs.clear();
     m_bMatrix = false;
+    // Without a type the schedule and temperature rows of a video platform are hidden.
+    ShowDeviceExceptionEventCfg();
 }
 
 void CDeviceEventConfig::Restore()

@@ -362,6 +362,8 @@ void CDeviceEventConfig::OnCopyto()
         return;
     }
     auto model = std::make_unique<CCheckedDeviceModel>();
+    // Every offered device starts unticked, with its check box shown.
+    model->SetAllCheckState(Qt::Unchecked);
     model->setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
     model->setHeaderData(0, Qt::Horizontal, 0, Qt::CheckStateRole);
     model->setHeaderData(0, Qt::Horizontal, true, 386);
