@@ -61,7 +61,8 @@ public:
     virtual void Reserved39() {}
     // The linkage the device keeps for an event of its own; false, record unchanged, when it keeps none.
     virtual bool GetEvent(TriggerActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }
-    virtual void Reserved41() {}
+    // Keeps the linkage of one of the device's own events; false when the device keeps none.
+    virtual bool SetEvent(Event::EventType /*type*/, const TriggerActionStruct& /*action*/) { return false; }
     virtual void Reserved42() {}
     virtual void Reserved43() {}
     virtual void Reserved44() {}

@@ -423,6 +423,7 @@ bool EventAbility::GetEventAbility(EventAbility& ability, unsigned int& status, 
     {
         return Fail(static_cast<unsigned int>(refusal.toInt()), status);
     }
+    ability.bValid = true;
     ability.stMotion = Event(entry, "motion");
     ability.stTamper = Event(entry, "tamper");
     ability.stVideoLoss = Event(entry, "videoLoss");
@@ -439,6 +440,7 @@ bool EventAbility::GetEventAbility(EventAbility& ability, unsigned int& status, 
     const QJsonObject exceptions = entry.value(QStringLiteral("deviceException")).toObject();
     ability.bDeviceException = !exceptions.isEmpty();
     ability.iDeviceSegmentsPerDay = exceptions.value(QStringLiteral("segments")).toInt();
+    ability.bExceptionTypes = exceptions.contains(QStringLiteral("types"));
     for (const QJsonValue& type : exceptions.value(QStringLiteral("types")).toArray())
     {
         ability.vecExceptionTypes.push_back(static_cast<ExceptionType::Type>(type.toInt()));

@@ -45,7 +45,16 @@ struct ExceptionType
         IP_CONFLICT = 3,
         ILLEGAL_ACCESS = 4,
         VIDEO_STANDARD_MISMATCH = 5,
-        RECORD_ERROR = 6,
+        VIDEO_EXCEPTION = 6,
+        RECORD_ERROR = 7,
+        RAID_EXCEPTION = 8,
+        RESOLUTION_MISMATCH = 9,
+        RESERVED = 10,
+        SPARE_EXCEPTION = 11,
+        TEMPERATURE_EXCEPTION = 12,
+        SUBSYSTEM_EXCEPTION = 13,
+        FAN_EXCEPTION = 14,
+        POE_POWER_EXCEPTION = 15,
     };
 };
 

@@ -60,8 +60,12 @@ public:
     EventCap stFaceDetection;
     EventCap stPIR;
     EventCap stVCAException;
+    // The device answered the query.
+    bool bValid = false;
     // Device-wide: the device exception page.
     bool bDeviceException = false;
+    // The device listed its exception types (the list may still be empty).
+    bool bExceptionTypes = false;
     int iDeviceSegmentsPerDay = 0;
     std::vector<ExceptionType::Type> vecExceptionTypes;
     Track stTrack;

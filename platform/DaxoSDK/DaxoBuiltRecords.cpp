@@ -1,5 +1,6 @@
 #include <DaxoSDK/Private.h>
 
+#include <DaxoSDK/DaxoAlarmInRecords.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoVcaRuleRecords.h>
 #include <DaxoSDK/Sim.h>
@@ -15,6 +16,9 @@ constexpr unsigned int kAlarmOutRead = 1026;
 constexpr unsigned int kAlarmOutHolidayRead = 1250;
 constexpr unsigned int kIPAlarmOutRead = 6185;
 constexpr unsigned int kFaceRead = 3352;
+constexpr unsigned int kAlarmInRead = 6181;
+constexpr unsigned int kAlarmInHolidayRead = 1248;
+constexpr unsigned int kExceptionRead = 6177;
 constexpr int kLocalPorts = 32;
 constexpr std::uint32_t kFreeEntry = 0xFFFFFFFF;
 constexpr std::uint32_t kHandleAlarmOut = 0x08;
@@ -172,6 +176,58 @@ void PlaneRecord(const DaxoSim::Device& device, unsigned int group, unsigned cha
 
 namespace DaxoPrivate
 {
+// An alarm input no one wrote: armed all week with its name, linked to the first local output and the first
+// recorded channel the device has.
+void AlarmInRecord(const DaxoSim::Device& device, const DaxoSim::AlarmPort& input, unsigned char* record,
+                   std::size_t size)
+{
+    DaxoRecord::SetWord(record, DaxoAlarmIn::kSize, static_cast<std::uint32_t>(size));
+    std::memcpy(record + DaxoAlarmIn::kName, input.name.data(), std::min(input.name.size(), DaxoAlarmIn::kNameBytes));
+    record[DaxoAlarmIn::kEnable] = 1;
+    std::uint32_t handle = 0x04;
+    std::memset(record + DaxoAlarmIn::kOutputs, 0xFF, std::size_t(DaxoAlarmIn::kOutputEntries) * 4);
+    if (HasLocalOutput(device, 1))
+    {
+        handle |= kHandleAlarmOut;
+        DaxoRecord::SetWord(record, DaxoAlarmIn::kOutputCount, 1);
+        DaxoRecord::SetWord(record, DaxoAlarmIn::kOutputs, 0);
+    }
+    DaxoRecord::SetWord(record, DaxoAlarmIn::kHandleType, handle);
+    for (int day = 0; day < 7; ++day)
+    {
+        unsigned char* segment = record + DaxoAlarmIn::kSchedule + std::size_t(day) * 8 * 4;
+        segment[2] = 24;
+    }
+    std::memset(record + DaxoAlarmIn::kChannels, 0xFF, std::size_t(DaxoAlarmIn::kChannelEntries) * 4);
+    if (!device.channels.empty() && device.channels.front().number > 0)
+    {
+        DaxoRecord::SetWord(record, DaxoAlarmIn::kChannelCount, 1);
+        DaxoRecord::SetWord(record, DaxoAlarmIn::kChannels, static_cast<std::uint32_t>(device.channels.front().number));
+    }
+}
+
+// An exception block no one wrote: a full or failed disk is reported, and a failed one also sounds the first local
+// output.
+void ExceptionBlock(const DaxoSim::Device& device, unsigned char* block, std::size_t size)
+{
+    DaxoRecord::SetWord(block, 0, static_cast<std::uint32_t>(size));
+    for (int type = 0; type < DaxoException::kRecords; ++type)
+    {
+        unsigned char* record = block + DaxoException::Record(type);
+        std::memset(record + DaxoException::kOutputs, 0xFF, std::size_t(DaxoException::kOutputEntries) * 4);
+    }
+    DaxoRecord::SetWord(block + DaxoException::Record(0), DaxoException::kHandleType, 0x04);
+    unsigned char* fault = block + DaxoException::Record(1);
+    std::uint32_t handle = 0x04;
+    if (HasLocalOutput(device, 1))
+    {
+        handle |= kHandleAlarmOut;
+        DaxoRecord::SetWord(fault, DaxoException::kOutputCount, 1);
+        DaxoRecord::SetWord(fault, DaxoException::kOutputs, 0);
+    }
+    DaxoRecord::SetWord(fault, DaxoException::kHandleType, handle);
+}
+
 void ChannelsToDeviceRecord(const DaxoSim::Device& device, unsigned char* record)
 {
     int analogue = 0;
@@ -194,6 +250,29 @@ bool BuildDVRRecord(const DaxoSim::Device& device, unsigned int command, int cha
     if ((command == kAlarmOutRead || command == kAlarmOutHolidayRead) && size >= 4 && HasOutputSlot(device, channel))
     {
         DaxoRecord::SetWord(record, 0, static_cast<std::uint32_t>(size));
+        return true;
+    }
+    if (command == kAlarmInRead || command == kAlarmInHolidayRead)
+    {
+        const auto input = std::find_if(device.alarmInputs.begin(), device.alarmInputs.end(),
+                                        [channel](const DaxoSim::AlarmPort& port) { return port.number == channel; });
+        if (input == device.alarmInputs.end() || size < 4)
+        {
+            return false;
+        }
+        if (command == kAlarmInRead && size == sizeof(tagDAXO_ALARMINCFG_V40))
+        {
+            AlarmInRecord(device, *input, record, size);
+        }
+        else
+        {
+            DaxoRecord::SetWord(record, 0, static_cast<std::uint32_t>(size));
+        }
+        return true;
+    }
+    if (command == kExceptionRead && size == sizeof(tagDAXO_EXCEPTION_V40))
+    {
+        ExceptionBlock(device, record, size);
         return true;
     }
     if (command == kIPAlarmOutRead && size >= tagDAXO_IPALARMOUTCFG_V40::kEntryOffset)

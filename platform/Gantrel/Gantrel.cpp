@@ -29,6 +29,9 @@ struct State
     std::map<std::pair<std::string, int>, int> multiAuthTimeouts; // (device GUID, door) -> seconds
     std::map<std::string, std::pair<int, int>> multiAuthFailures; // device GUID -> (module, code)
     std::set<unsigned short> alarmDeviceTypes;
+    std::set<unsigned short> decoderDeviceTypes;
+    std::set<unsigned short> matrixDecoderDeviceTypes;
+    std::set<unsigned short> transcoderDeviceTypes;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -279,6 +282,21 @@ void SetAlarmDeviceTypes(const std::set<unsigned short>& types)
 {
     Sim::Set(&State::alarmDeviceTypes, types);
 }
+
+void SetDecoderDeviceTypes(const std::set<unsigned short>& types)
+{
+    Sim::Set(&State::decoderDeviceTypes, types);
+}
+
+void SetMatrixDecoderDeviceTypes(const std::set<unsigned short>& types)
+{
+    Sim::Set(&State::matrixDecoderDeviceTypes, types);
+}
+
+void SetTranscoderDeviceTypes(const std::set<unsigned short>& types)
+{
+    Sim::Set(&State::transcoderDeviceTypes, types);
+}
 } // namespace GantrelSim
 
 namespace gnt
@@ -286,5 +304,20 @@ namespace gnt
 bool CDeviceAbilityMgr::IsAlarmDevice(unsigned short deviceType) const
 {
     return Sim::With([&](State& state) { return state.alarmDeviceTypes.count(deviceType) != 0; });
+}
+
+bool CDeviceAbilityMgr::IsDecoderDevice(unsigned short deviceType) const
+{
+    return Sim::With([&](State& state) { return state.decoderDeviceTypes.count(deviceType) != 0; });
+}
+
+bool CDeviceAbilityMgr::IsMatrixDecDev(unsigned short deviceType) const
+{
+    return Sim::With([&](State& state) { return state.matrixDecoderDeviceTypes.count(deviceType) != 0; });
+}
+
+bool CDeviceAbilityMgr::IsTranscoderDevice(unsigned short deviceType) const
+{
+    return Sim::With([&](State& state) { return state.transcoderDeviceTypes.count(deviceType) != 0; });
 }
 } // namespace gnt

@@ -36,4 +36,8 @@ void FailMultiAuthRead(const std::string& deviceGuid, int module, int code);
 
 // The device types gnt::CDeviceAbilityMgr::IsAlarmDevice answers true for; none until set.
 void SetAlarmDeviceTypes(const std::set<unsigned short>& types);
+// Likewise for IsDecoderDevice, IsMatrixDecDev and IsTranscoderDevice.
+void SetDecoderDeviceTypes(const std::set<unsigned short>& types);
+void SetMatrixDecoderDeviceTypes(const std::set<unsigned short>& types);
+void SetTranscoderDeviceTypes(const std::set<unsigned short>& types);
 } // namespace GantrelSim

@@ -5,6 +5,8 @@ namespace Vistrel
 namespace
 {
 // The event types of the camera event pages.
+// The alarm input page keeps an input's linkage under event type 0.
+constexpr int kAlarmInput = 0;
 constexpr int kTamper = 10;
 constexpr int kMotion = 11;
 constexpr int kPir = 12;
@@ -70,8 +72,8 @@ const std::map<int, int>& AlarmEventTypes()
         {100303, kFaceDetection},
         {100304, kFaceDetection},
         {100305, kFaceDetection},
+        {0, kAlarmInput},
         // Device-level alarms: no camera page keeps their linkage.
-        {0, kFullLinkage},
         {1, kFullLinkage},
         {4, kFullLinkage},
         {5, kFullLinkage},

@@ -56,6 +56,7 @@ enum Role : int
     ROLE_OTHER_MAKER = 670,
     ROLE_CAMERA_ID = 676,
     ROLE_ALARM_INPUT_ID = 696,
+    ROLE_ALARM_INPUT_TYPE = 698,
     ROLE_ALARM_OUTPUT_ID = 701,
     ROLE_DEVICE_ID = 706,
     ROLE_DEVICE_CATEGORY = 709,
@@ -824,6 +825,7 @@ std::vector<CLogicModel::RowSpec> CLogicModel::RefreshGroup(GroupEntry& entry, S
         {
             auto* roles = add(NODE_ALARM_INPUT, input.uiAlarmInputID, FILTER_OTHER, input.strAlarmInputName);
             (*roles)[ROLE_ALARM_INPUT_ID] = input.uiAlarmInputID;
+            (*roles)[ROLE_ALARM_INPUT_TYPE] = input.iAlarmInputType;
             SetDeviceRoles(*roles, input);
             if (const tessel::IAlarmInput* copy = entry.alarmInputs[input.uiAlarmInputID])
             {

@@ -38,6 +38,12 @@ public:
     {
         return ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action);
     }
+    bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
+    {
+        std::lock_guard<std::mutex> lock(m_data->eventMutex);
+        m_data->mapEvents[type] = action;
+        return true;
+    }
 
     // A simulated device with a siren or an electric lock is a door station: it answers the intercom ability
     // record (byte 418 the lock, 419 the siren) and a work-status ability of 0; other devices answer none.

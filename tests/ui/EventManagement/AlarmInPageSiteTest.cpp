@@ -1,0 +1,307 @@
+// The alarm input page over the demo site: the recorders' inputs read from and written to the simulated devices,
+// the reboot a changed alarm status needs, copies to other inputs, and what a refused read leaves.
+
+#include "tests/ui/EventManagement/FacePageSiteTest.h"
+
+#include "ui/EventManagement/AlarmInEventConfig.h"
+#include "ui/EventManagement/CheckTableWidgetEx.h"
+
+#include "controller/Plugin/IAlarmInput.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include <DaxoSDK/DaxoAlarmInRecords.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTextCodec>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tessel::test
+{
+namespace
+{
+constexpr const char* kYard = "192.0.2.12";
+constexpr const char* kLobbyAddress = "192.0.2.11";
+constexpr unsigned short kSitePort = 8000;
+constexpr unsigned int kAlarmInRead = 6181;
+constexpr unsigned int kAlarmInWrite = 6182;
+constexpr int kAlarmInIDRole = 696;
+
+class CAlarmInPageSiteTest : public CFacePageSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        CFacePageSiteTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        for (const char* text : {"Audio Warning", "Email Linkage", "EMap Alarm", "Alarm AutoPreview"})
+        {
+            const int row = m_ui.m_pTableWidget_AlarmIn_Other->AddBottomLevelItem();
+            m_ui.m_pTableWidget_AlarmIn_Other->SetText(row, 0, QString::fromLatin1(text));
+            m_ui.m_pTableWidget_AlarmIn_Other->SetCheckState(row, 0, false);
+        }
+        m_pAlarmIn = std::make_unique<CAlarmInEventConfig>(m_ui, &m_frame);
+        ASSERT_TRUE(WaitForInput("Gate Contact").isValid());
+        ASSERT_TRUE(WaitForInput("Front Door").isValid());
+        OxelGUIToolkitSim::Reset();
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        m_pAlarmIn.reset();
+        CFacePageSiteTest::TearDown();
+    }
+
+    QModelIndex FindInput(const QAbstractItemModel* model, const QModelIndex& parent, const QString& name) const
+    {
+        for (int row = 0; row < model->rowCount(parent); ++row)
+        {
+            const QModelIndex index = model->index(row, 0, parent);
+            // The tree names an input "<input>_<device>".
+            if (index.data(kAlarmInIDRole).isValid() && index.data().toString().section(QLatin1Char('_'), 0, 0) == name)
+            {
+                return index;
+            }
+            const QModelIndex below = FindInput(model, index, name);
+            if (below.isValid())
+            {
+                return below;
+            }
+        }
+        return QModelIndex();
+    }
+
+    QModelIndex WaitForInput(const QString& name)
+    {
+        QModelIndex found;
+        WaitFor(
+            [&]
+            {
+                found = FindInput(m_controller->GetAlarmInputGroupMgrModel(), QModelIndex(), name);
+                return found.isValid();
+            });
+        return found;
+    }
+
+    void Choose(const QString& name) { m_pAlarmIn->OnTreeIndexChanged(WaitForInput(name)); }
+
+    static tagDAXO_ALARMINCFG_V40 KeptInput(const char* address, int number)
+    {
+        tagDAXO_ALARMINCFG_V40 record;
+        std::memset(&record, 0, sizeof(record));
+        const auto kept = DaxoSim::ChannelConfig(address, kSitePort, kAlarmInRead, number);
+        if (kept && kept->size() == sizeof(record))
+        {
+            std::memcpy(&record, kept->data(), sizeof(record));
+        }
+        return record;
+    }
+
+    static int Calls(const char* name)
+    {
+        const std::vector<Journal::Entry> entries = Journal::Entries();
+        return int(std::count_if(entries.begin(), entries.end(),
+                                 [name](const Journal::Entry& entry) { return entry.name == name; }));
+    }
+
+    static int Writes(unsigned int command)
+    {
+        int writes = 0;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            if (entry.name == "DAXO_SetDVRConfig" &&
+                entry.args.find(", " + std::to_string(command) + ", ") != std::string::npos)
+            {
+                ++writes;
+            }
+        }
+        return writes;
+    }
+
+    std::unique_ptr<CAlarmInEventConfig> m_pAlarmIn;
+};
+
+TEST_F(CAlarmInPageSiteTest, ARecorderInputShowsWhatTheDeviceKeeps)
+{
+    Choose(QStringLiteral("Gate Contact"));
+
+    EXPECT_EQ(m_ui.m_pLabelTitle_AlarmIn->text().toStdString(), "Gate Contact_Yard DVR Event Configuration");
+    EXPECT_TRUE(m_ui.m_pcheckBox_AlarmIn->isChecked());
+    EXPECT_EQ(m_ui.m_pEdit_AlarmIn_Name->text().toStdString(), "Gate Contact");
+    EXPECT_TRUE(m_ui.m_pRadioButtonNO->isChecked());
+    EXPECT_FALSE(m_ui.m_pRadioButtonNO->isHidden());
+    EXPECT_GE(m_ui.m_pTableWidget_AlarmIn_Alarmout->rowCount(), 1);
+    EXPECT_EQ(m_ui.m_pTableWidget_AlarmIn_Alarmout->item(0, 0)->text().toStdString(), "A->1");
+    EXPECT_EQ(m_ui.m_pTableWidget_AlarmIn_Alarmout->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(m_ui.m_pBtnAlarmInSave->isEnabled());
+    EXPECT_FALSE(m_pAlarmIn->IsChanged());
+}
+
+TEST_F(CAlarmInPageSiteTest, NormallyClosedIsWrittenAndTheRecorderRebootsOnceAfterTheQuestion)
+{
+    Choose(QStringLiteral("Gate Contact"));
+    m_ui.m_pRadioButtonNC->setChecked(true);
+    Journal::Clear();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+
+    m_pAlarmIn->OnBtnSave();
+
+    EXPECT_EQ(Writes(kAlarmInWrite), 1);
+    EXPECT_EQ(KeptInput(kYard, 1).byData[DaxoAlarmIn::kStatus], 1);
+    EXPECT_EQ(Calls("DAXO_RebootDVR"), 1);
+    const auto questions = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text.toStdString(),
+              "Modify the parameter of Alarm Status will take effect after rebooting device, do you want to reboot?");
+    const std::vector<std::string> notices = Notices();
+    EXPECT_NE(std::find(notices.begin(), notices.end(), "Save successful."), notices.end());
+    EXPECT_NE(std::find(notices.begin(), notices.end(), "Reboot successful."), notices.end());
+    EXPECT_FALSE(m_pAlarmIn->IsChanged());
+
+    // Read again from the device.
+    Choose(QStringLiteral("Front Door"));
+    Choose(QStringLiteral("Gate Contact"));
+    EXPECT_TRUE(m_ui.m_pRadioButtonNC->isChecked());
+}
+
+TEST_F(CAlarmInPageSiteTest, DecliningTheRebootKeepsTheWriteAndRebootsNothing)
+{
+    Choose(QStringLiteral("Gate Contact"));
+    m_ui.m_pRadioButtonNC->setChecked(true);
+    Journal::Clear();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+
+    m_pAlarmIn->OnBtnSave();
+
+    EXPECT_EQ(KeptInput(kYard, 1).byData[DaxoAlarmIn::kStatus], 1);
+    EXPECT_EQ(Calls("DAXO_RebootDVR"), 0);
+}
+
+TEST_F(CAlarmInPageSiteTest, ARecorderThatNeedsNoRebootAsksNothing)
+{
+    Choose(QStringLiteral("Front Door"));
+    m_ui.m_pRadioButtonNC->setChecked(true);
+
+    m_pAlarmIn->OnBtnSave();
+
+    EXPECT_EQ(KeptInput(kLobbyAddress, 1).byData[DaxoAlarmIn::kStatus], 1);
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    EXPECT_EQ(Calls("DAXO_RebootDVR"), 0);
+}
+
+TEST_F(CAlarmInPageSiteTest, SavingWithoutAChangeWritesNothing)
+{
+    Choose(QStringLiteral("Gate Contact"));
+    Journal::Clear();
+
+    m_pAlarmIn->OnBtnSave();
+
+    EXPECT_EQ(Writes(kAlarmInWrite), 0);
+    const std::vector<std::string> notices = Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Save successful.");
+}
+
+TEST_F(CAlarmInPageSiteTest, ANameIsCutAtAWholeCharacterOf32Bytes)
+{
+    Choose(QStringLiteral("Gate Contact"));
+    // 16 two-byte characters fill the field; the 17th does not fit and is dropped whole.
+    const QString name = QString(17, QChar(0x4E2D));
+    m_ui.m_pEdit_AlarmIn_Name->setValidator(nullptr);
+    m_ui.m_pEdit_AlarmIn_Name->setText(name);
+
+    m_pAlarmIn->OnBtnSave();
+
+    const tagDAXO_ALARMINCFG_V40 kept = KeptInput(kYard, 1);
+    const QByteArray expected = QTextCodec::codecForName("GBK")->fromUnicode(QString(16, QChar(0x4E2D)));
+    ASSERT_EQ(expected.size(), 32);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(kept.byData + DaxoAlarmIn::kName), 32), expected);
+}
+
+TEST_F(CAlarmInPageSiteTest, UncheckingEnableClearsOnlyTheEnableByte)
+{
+    Choose(QStringLiteral("Gate Contact"));
+    m_ui.m_pcheckBox_AlarmIn->setChecked(false);
+
+    m_pAlarmIn->OnBtnSave();
+
+    const tagDAXO_ALARMINCFG_V40 kept = KeptInput(kYard, 1);
+    EXPECT_EQ(kept.byData[DaxoAlarmIn::kEnable], 0);
+    EXPECT_NE(DaxoRecord::Word(kept.byData, DaxoAlarmIn::kHandleType) & 0x04u, 0u);
+}
+
+TEST_F(CAlarmInPageSiteTest, UncheckingTheLinkedOutputClearsTheOutputBitAndTheList)
+{
+    Choose(QStringLiteral("Gate Contact"));
+    m_ui.m_pTableWidget_AlarmIn_Alarmout->item(0, 0)->setCheckState(Qt::Unchecked);
+
+    m_pAlarmIn->OnBtnSave();
+
+    const tagDAXO_ALARMINCFG_V40 kept = KeptInput(kYard, 1);
+    EXPECT_EQ(DaxoRecord::Word(kept.byData, DaxoAlarmIn::kHandleType) & 0x08u, 0u);
+    EXPECT_EQ(DaxoRecord::Word(kept.byData, DaxoAlarmIn::kOutputs), 0xFFFFFFFFu);
+    EXPECT_EQ(DaxoRecord::Word(kept.byData, DaxoAlarmIn::kOutputCount), 0u);
+}
+
+TEST_F(CAlarmInPageSiteTest, ARefusedReadLeavesThePageDisabledAndWritesNothing)
+{
+    DaxoSim::FailConfig(kAlarmInRead, DaxoSim::kErrorRefused);
+    CScopeGuard restore([] { DaxoSim::SucceedConfig(kAlarmInRead); });
+    // The device library's error is shown once the wait has ended.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Choose(QStringLiteral("Gate Contact"));
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+
+    EXPECT_FALSE(m_ui.m_pBtnAlarmInSave->isEnabled());
+    m_ui.m_pRadioButtonNC->setChecked(true);
+    Journal::Clear();
+    m_pAlarmIn->OnBtnSave();
+    EXPECT_EQ(Writes(kAlarmInWrite), 0);
+}
+
+TEST_F(CAlarmInPageSiteTest, TheClientActionsAreKeptWithTheInput)
+{
+    Choose(QStringLiteral("Gate Contact"));
+    m_ui.m_pTableWidget_AlarmIn_Other->item(1, 0)->setCheckState(Qt::Checked);
+
+    m_pAlarmIn->OnBtnSave();
+
+    Vistrel::CLogicModel* model = m_controller->GetAlarmInputGroupMgrModel();
+    const unsigned int id = WaitForInput(QStringLiteral("Gate Contact")).data(kAlarmInIDRole).toUInt();
+    IAlarmInput* input = model->FindAlarmInputByAlarmInputID(id);
+    ASSERT_NE(input, nullptr);
+    TriggerActionStruct action;
+    ASSERT_TRUE(input->GetEvent(action, Event::EventType(0)));
+    EXPECT_TRUE(action.TriggerSendEmail);
+    EXPECT_FALSE(action.TriggerAlarmSound);
+}
+
+TEST_F(CAlarmInPageSiteTest, LeavingAnEditedInputAsksToSave)
+{
+    Choose(QStringLiteral("Gate Contact"));
+    m_ui.m_pRadioButtonNC->setChecked(true);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+
+    Choose(QStringLiteral("Front Door"));
+
+    const auto questions = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text.toStdString(), "Event config parameters have been modified, do you want to save?");
+    EXPECT_EQ(KeptInput(kYard, 1).byData[DaxoAlarmIn::kStatus], 0);
+}
+} // namespace
+} // namespace tessel::test

@@ -1,0 +1,291 @@
+// The exception page over the demo site: a recorder's exception types as its capability lists them, the exception
+// block read from and written to the simulated device, and "Device Offline" kept on the client only.
+
+#include "tests/ui/EventManagement/FacePageSiteTest.h"
+
+#include "ui/EventManagement/CheckTableWidgetEx.h"
+#include "ui/EventManagement/DeviceEventConfig.h"
+#include "ui/resources/TreeViewWidget.h"
+
+#include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include <DaxoSDK/DaxoAlarmInRecords.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/Sim.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QAbstractProxyModel>
+#include <QtWidgets/QCheckBox>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace tessel::test
+{
+namespace
+{
+constexpr const char* kYardAddress = "192.0.2.12";
+constexpr unsigned short kSitePort = 8000;
+constexpr unsigned int kExceptionRead = 6177;
+constexpr unsigned int kExceptionWrite = 6178;
+
+class CDeviceEventPageSiteTest : public CFacePageSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        CFacePageSiteTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        m_pDevicePage = std::make_unique<CDeviceEventConfig>(m_ui, &m_frame);
+        if (!WaitForDevice("Yard DVR").isValid())
+        {
+            Dump(static_cast<QAbstractProxyModel*>(m_ui.m_pDeviceTreeViewWidget->GetModel())->sourceModel(), QModelIndex(), 0);
+            FAIL();
+        }
+        OxelGUIToolkitSim::Reset();
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        m_pDevicePage.reset();
+        CFacePageSiteTest::TearDown();
+    }
+
+    static void Dump(const QAbstractItemModel* model, const QModelIndex& parent, int depth)
+    {
+        for (int row = 0; row < model->rowCount(parent); ++row)
+        {
+            const QModelIndex index = model->index(row, 0, parent);
+            std::printf("%*s%s kind=%s\n", depth * 2, "", qPrintable(index.data().toString()), qPrintable(index.data(709).toString()));
+            Dump(model, index, depth + 1);
+        }
+    }
+
+    static QModelIndex FindDevice(const QAbstractItemModel* model, const QModelIndex& parent, const QString& name)
+    {
+        for (int row = 0; row < model->rowCount(parent); ++row)
+        {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.data().toString() == name)
+            {
+                return index;
+            }
+            const QModelIndex below = FindDevice(model, index, name);
+            if (below.isValid())
+            {
+                return below;
+            }
+        }
+        return QModelIndex();
+    }
+
+    QModelIndex WaitForDevice(const QString& name)
+    {
+        QModelIndex found;
+        WaitFor(
+            [&]
+            {
+                found = FindDevice(m_ui.m_pDeviceTreeViewWidget->GetModel(), QModelIndex(), name);
+                return found.isValid();
+            });
+        return found;
+    }
+
+    void Choose(const QString& name) { m_pDevicePage->OnTreeIndexChanged(WaitForDevice(name)); }
+
+    void ChooseType(const QString& text)
+    {
+        const int row = m_ui.m_pComboBoxType->findText(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        m_ui.m_pComboBoxType->setCurrentIndex(row);
+    }
+
+    QStringList Types() const
+    {
+        QStringList texts;
+        for (int row = 0; row < m_ui.m_pComboBoxType->count(); ++row)
+        {
+            texts << m_ui.m_pComboBoxType->itemText(row);
+        }
+        return texts;
+    }
+
+    static std::vector<unsigned char> KeptBlock()
+    {
+        return DaxoSim::ChannelConfig(kYardAddress, kSitePort, kExceptionRead, 0).value_or(std::vector<unsigned char>());
+    }
+
+    static std::uint32_t KeptHandle(const std::vector<unsigned char>& block, int type)
+    {
+        return DaxoRecord::Word(block.data() + DaxoException::Record(type), DaxoException::kHandleType);
+    }
+
+    static int Writes(unsigned int command)
+    {
+        int writes = 0;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            if (entry.name == "DAXO_SetDVRConfig" &&
+                entry.args.find(", " + std::to_string(command) + ", ") != std::string::npos)
+            {
+                ++writes;
+            }
+        }
+        return writes;
+    }
+
+    // A copy of the Yard DVR's device object, sharing the events the plug-in keeps for it.
+    IAbstractNorvDevice* YardDevice()
+    {
+        std::vector<AbstractNorvDeviceStruct> devices;
+        if (!Manager()->GetDeviceStructs(devices))
+        {
+            return nullptr;
+        }
+        for (const AbstractNorvDeviceStruct& device : devices)
+        {
+            if (device.strDeviceName == "Yard DVR")
+            {
+                IAbstractNorvDevice* copy = Manager()->CreateDeviceCopy(device.strDeviceGUID);
+                if (copy != nullptr)
+                {
+                    m_copies.push_back(copy);
+                }
+                return copy;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<CDeviceEventConfig> m_pDevicePage;
+};
+
+TEST_F(CDeviceEventPageSiteTest, ARecorderListsTheTypesItsCapabilityNamesAndDeviceOffline)
+{
+    Choose(QStringLiteral("Yard DVR"));
+
+    EXPECT_EQ(m_ui.m_pLabelTitle_Device->text().toStdString(), "Yard DVR Event Configuration");
+    // The network and address exceptions have no page row; "Device Offline" is the client's own.
+    EXPECT_EQ(Types().join(QLatin1Char('|')).toStdString(),
+              "HDD Full|HDD Fault|Illegal Access|Video Signal Exception|Record | Capture Exception|Spare "
+              "Exception|Device Offline");
+    EXPECT_TRUE(m_ui.m_pcheckBox_Device->isChecked());
+    EXPECT_TRUE(m_ui.m_pBtnDeviceSave->isEnabled());
+    EXPECT_FALSE(m_pDevicePage->IsChanged());
+
+    ChooseType(QStringLiteral("HDD Fault"));
+    ASSERT_GE(m_ui.m_pTableWidget_Device_AlarmOutput->rowCount(), 1);
+    EXPECT_EQ(m_ui.m_pTableWidget_Device_AlarmOutput->item(0, 0)->checkState(), Qt::Checked);
+    ChooseType(QStringLiteral("Illegal Access"));
+    EXPECT_FALSE(m_ui.m_pcheckBox_Device->isChecked());
+}
+
+TEST_F(CDeviceEventPageSiteTest, UncheckingHddFullWritesTheBlockOnceAndKeepsTheOtherRecords)
+{
+    Choose(QStringLiteral("Yard DVR"));
+    m_ui.m_pcheckBox_Device->setChecked(false);
+    m_ui.m_pTableWidget_Device_Other->item(0, 0)->setCheckState(Qt::Checked);
+    Journal::Clear();
+
+    m_pDevicePage->OnBtnSave();
+
+    EXPECT_EQ(Writes(kExceptionWrite), 1);
+    const std::vector<unsigned char> block = KeptBlock();
+    ASSERT_EQ(block.size(), sizeof(tagDAXO_EXCEPTION_V40));
+    EXPECT_EQ(KeptHandle(block, 0) & 0x04u, 0u);
+    EXPECT_EQ(KeptHandle(block, 1), 0x0Cu);
+    EXPECT_EQ(DaxoRecord::Word(block.data() + DaxoException::Record(1), DaxoException::kOutputs), 0u);
+    const std::vector<std::string> notices = Notices();
+    EXPECT_NE(std::find(notices.begin(), notices.end(), "Save successful."), notices.end());
+    EXPECT_FALSE(m_pDevicePage->IsChanged());
+
+    // Every listed type's client actions went to the device object: HDD Full as edited.
+    IAbstractNorvDevice* device = YardDevice();
+    ASSERT_NE(device, nullptr);
+    TriggerActionStruct action;
+    ASSERT_TRUE(device->GetEvent(action, Event::EventType(20)));
+    EXPECT_TRUE(action.TriggerAlarmSound);
+    ASSERT_TRUE(device->GetEvent(action, Event::EventType(21)));
+    EXPECT_FALSE(action.TriggerAlarmSound);
+
+    // Read again from the device.
+    Choose(QStringLiteral("Lobby NVR"));
+    Choose(QStringLiteral("Yard DVR"));
+    EXPECT_FALSE(m_ui.m_pcheckBox_Device->isChecked());
+    EXPECT_TRUE(m_ui.m_pTableWidget_Device_Other->item(0, 0)->checkState() == Qt::Checked);
+}
+
+TEST_F(CDeviceEventPageSiteTest, DeviceOfflineIsKeptOnTheClientAndWritesNothingToTheDevice)
+{
+    Choose(QStringLiteral("Yard DVR"));
+    ChooseType(QStringLiteral("Device Offline"));
+    EXPECT_FALSE(m_ui.m_pcheckBox_Device->isChecked());
+    EXPECT_TRUE(m_ui.m_pTableWidget_Device_AlarmOutput->isHidden());
+    m_ui.m_pcheckBox_Device->setChecked(true);
+    Journal::Clear();
+
+    m_pDevicePage->OnBtnSave();
+
+    EXPECT_EQ(Writes(kExceptionWrite), 0);
+    IAbstractNorvDevice* device = YardDevice();
+    ASSERT_NE(device, nullptr);
+    TriggerActionStruct action;
+    ASSERT_TRUE(device->GetEvent(action, Event::EventType(36)));
+    EXPECT_TRUE(action.TriggerEnable);
+    EXPECT_FALSE(m_pDevicePage->IsChanged());
+}
+
+TEST_F(CDeviceEventPageSiteTest, SavingWithoutAChangeWritesNothing)
+{
+    Choose(QStringLiteral("Yard DVR"));
+    Journal::Clear();
+
+    m_pDevicePage->OnBtnSave();
+
+    EXPECT_EQ(Writes(kExceptionWrite), 0);
+    const std::vector<std::string> notices = Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Save successful.");
+}
+
+TEST_F(CDeviceEventPageSiteTest, ARefusedWriteIsNamedAndTheFormShowsTheLoadedValues)
+{
+    Choose(QStringLiteral("Yard DVR"));
+    m_ui.m_pcheckBox_Device->setChecked(false);
+    DaxoSim::FailConfig(kExceptionWrite, DaxoSim::kErrorRefused);
+    CScopeGuard restore([] { DaxoSim::SucceedConfig(kExceptionWrite); });
+
+    m_pDevicePage->OnBtnSave();
+
+    const std::vector<std::string> notices = Notices();
+    EXPECT_NE(std::find(notices.begin(), notices.end(),
+                        "Device Event Configuration Save failed! Error item:\nYard DVR"),
+              notices.end());
+    EXPECT_TRUE(m_ui.m_pcheckBox_Device->isChecked());
+    EXPECT_FALSE(m_pDevicePage->IsChanged());
+}
+
+TEST_F(CDeviceEventPageSiteTest, AnUnreadBlockIsNeverOfferedNorWritten)
+{
+    DaxoSim::FailConfig(kExceptionRead, DaxoSim::kErrorRefused);
+    CScopeGuard restore([] { DaxoSim::SucceedConfig(kExceptionRead); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Choose(QStringLiteral("Yard DVR"));
+
+    EXPECT_FALSE(m_ui.m_pBtnDeviceSave->isEnabled());
+    Journal::Clear();
+    m_pDevicePage->Save();
+    EXPECT_EQ(Writes(kExceptionWrite), 0);
+}
+} // namespace
+} // namespace tessel::test
