@@ -63,6 +63,13 @@ void SetUpList(OxelGUIToolkit::CToolIconView* list, const QString& tag)
     list->setResizeMode(QListView::Adjust);
     list->setUniformItemSizes(true);
     list->setWordWrap(true);
+    // Two rows of icons with their names must fit the fixed list: a grid of their own and a smaller font.
+    QFont font = list->font();
+    font.setPointSize(7);
+    list->setFont(font);
+    list->setGridSize(QSize(76, 75));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 } // namespace
 
