@@ -4,12 +4,12 @@
 // checks; only the fields the client reads have accessors.
 
 #include <DaxoSDK/DaxoAlarmForHelp.h>
+#include <DaxoSDK/DaxoAudioPirRecords.h>
+#include <DaxoSDK/DaxoEventRecords.h>
 #include <DaxoSDK/DaxoPictureRecords.h>
 #include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
-#include <DaxoSDK/DaxoAudioPirRecords.h>
-#include <DaxoSDK/DaxoEventRecords.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -40,8 +40,25 @@ struct DAXO_DEVICECFG_V40
     int AlarmOutNum() const { return byData[117]; }
     int IPChanNum() const { return byData[131] + 256 * byData[170]; }
     int DevType() const { return byData[138] + 256 * byData[139]; }
+
+    // The system parameters: whether the oldest recordings are overwritten, the software version and build date
+    // (year << 16 | month << 8 | day) and the channel count byte.
+    static constexpr std::size_t kRecordReplaceAt = 40;
+    static constexpr std::size_t kSoftwareVersionAt = 92;
+    static constexpr std::size_t kSoftwareBuildDateAt = 96;
+    static constexpr std::size_t kChannelCountAt = 131;
+    std::uint32_t RecordReplace() const { return DaxoRecord::Word(byData, kRecordReplaceAt); }
+    void SetRecordReplace(std::uint32_t value) { DaxoRecord::SetWord(byData, kRecordReplaceAt, value); }
+    std::uint32_t SoftwareVersion() const { return DaxoRecord::Word(byData, kSoftwareVersionAt); }
+    void SetSoftwareVersion(std::uint32_t value) { DaxoRecord::SetWord(byData, kSoftwareVersionAt, value); }
+    std::uint32_t SoftwareBuildDate() const { return DaxoRecord::Word(byData, kSoftwareBuildDateAt); }
+    void SetSoftwareBuildDate(std::uint32_t value) { DaxoRecord::SetWord(byData, kSoftwareBuildDateAt, value); }
+    unsigned int ChannelCount() const { return byData[kChannelCountAt]; }
 };
 static_assert(sizeof(DAXO_DEVICECFG_V40) == 180, "DAXO_DEVICECFG_V40 of 180 bytes");
+static_assert(DAXO_DEVICECFG_V40::kRecordReplaceAt == 40 && DAXO_DEVICECFG_V40::kSoftwareVersionAt == 92 &&
+                  DAXO_DEVICECFG_V40::kSoftwareBuildDateAt == 96 && DAXO_DEVICECFG_V40::kChannelCountAt == 131,
+              "system parameter fields of DAXO_DEVICECFG_V40");
 // Local alarm outputs at 117, IP channel count low byte at 131 and high byte at 170, analog channels at 112 from
 // channel 113, device type word at 138.
 
@@ -75,7 +92,10 @@ struct tagDAXO_IPALARMOUTCFG_V40
     static constexpr std::size_t kEntryOffset = 8;
     static constexpr std::size_t kEntrySize = 40;
     std::uint32_t AlarmOutNum() const { return DaxoRecord::Word(byData, 4); }
-    std::uint32_t IPID(int entry) const { return DaxoRecord::Word(byData, kEntryOffset + std::size_t(entry) * kEntrySize); }
+    std::uint32_t IPID(int entry) const
+    {
+        return DaxoRecord::Word(byData, kEntryOffset + std::size_t(entry) * kEntrySize);
+    }
     bool InUse(int entry) const
     {
         return entry >= 0 && entry < kEntries && DaxoRecord::Word(byData, 8 + std::size_t(entry) * 40) != 0;
@@ -216,7 +236,6 @@ struct tagDAXO_ATM_PROTOCOL
 };
 static_assert(sizeof(tagDAXO_ATM_PROTOCOL) == 36920, "tagDAXO_ATM_PROTOCOL of 36920 bytes");
 
-
 struct DAXO_DDNSPARA_V30
 {
     std::uint8_t byData[1900];
@@ -351,7 +370,6 @@ struct tagDAXO_IPC_PIR_ALARMCFG
     std::uint8_t byData[264];
 };
 static_assert(sizeof(tagDAXO_IPC_PIR_ALARMCFG) == 264, "tagDAXO_IPC_PIR_ALARMCFG of 264 bytes");
-
 
 struct tagDAXO_IPC_PROTO_LIST
 {

@@ -1,13 +1,29 @@
 #pragma once
-// The "AccessControl" page: card reader and daily event synchronisation. Until its controls come, it is a least page.
+// The "AccessControl" page: whether access-control events are synchronised once a day, and at which time. Every
+// save is announced through the facade.
 
-#include "ui/SystemOption/SysOptLeastPage.h"
+#include "ui/SystemOption/BaseSysOpt.h"
 
 namespace Tessel
 {
-class CSysOptAccessControlSettings : public CSysOptLeastPage
+class CSysOptAccessControlSettings : public CBaseSysOpt
 {
+    Q_OBJECT
+
 public:
-    using CSysOptLeastPage::CSysOptLeastPage;
+    CSysOptAccessControlSettings(Ui::CSysOptWidget& ui, QWidget* dialog, int loginID);
+
+    void UpdateUi() override;
+    bool Load() override;
+    bool IsChanged() const override;
+    bool Save(SavedResult& result) override;
+    bool CheckInputValid() const override;
+
+signals:
+    void SignalEnableSyncEvent();
+    void SignalDisableSyncEvent();
+
+private slots:
+    void OnAutoSyncEvent(int state);
 };
 } // namespace Tessel

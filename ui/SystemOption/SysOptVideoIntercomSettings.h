@@ -1,13 +1,21 @@
 #pragma once
-// The "VideoIntercom" page: call ring tone and call times. Until its controls come, it is a least page.
+// The "VideoIntercom" page: the call ring tone, the ring-out and longest call times and the card reader model.
 
-#include "ui/SystemOption/SysOptLeastPage.h"
+#include "ui/SystemOption/BaseSysOpt.h"
 
 namespace Tessel
 {
-class CSysOptVideoIntercomSettings : public CSysOptLeastPage
+class CSysOptVideoIntercomSettings : public CBaseSysOpt
 {
+    Q_OBJECT
+
 public:
-    using CSysOptLeastPage::CSysOptLeastPage;
+    CSysOptVideoIntercomSettings(Ui::CSysOptWidget& ui, QWidget* dialog, int loginID);
+
+    void UpdateUi() override;
+    bool Load() override;
+    bool IsChanged() const override;
+    bool Save(SavedResult& result) override;
+    bool CheckInputValid() const override;
 };
 } // namespace Tessel

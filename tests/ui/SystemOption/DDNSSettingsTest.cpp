@@ -1,0 +1,152 @@
+// The DDNS dialog over a record of its own: protocols, entries and the checks of each protocol.
+#include "tests/ui/SystemOption/SystemOptionTest.h"
+
+#include "ui/SystemOption/DDNSSettings.h"
+
+#include <OxelGUIToolkit/Sim.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace tessel::test
+{
+namespace
+{
+class DDNSSettingsTest : public CSystemOptionTest
+{
+protected:
+    static void SetEntry(DAXO_DDNSPARA_V30& record, int index, const char* user, const char* password,
+                         const char* domain, const char* server)
+    {
+        std::uint8_t* entry = record.byData + 4 + 188 * index;
+        std::strncpy(reinterpret_cast<char*>(entry), user, 32);
+        std::strncpy(reinterpret_cast<char*>(entry + 32), password, 16);
+        std::strncpy(reinterpret_cast<char*>(entry + 48), domain, 64);
+        std::memcpy(entry + 112, server, std::min<std::size_t>(64, std::strlen(server)));
+    }
+    template <class T> T* Field(const CDDNSSettings& dialog, const char* name) const { return Find<T>(dialog, name); }
+    void Type(const CDDNSSettings& dialog, const char* name, const QString& text) const
+    {
+        Field<QLineEdit>(dialog, name)->setText(text);
+    }
+    void Choose(const CDDNSSettings& dialog, int protocol) const
+    {
+        auto* list = Field<QComboBox>(dialog, "m_pcomboBox_Protocol");
+        list->setCurrentIndex(list->findData(protocol));
+    }
+};
+
+TEST_F(DDNSSettingsTest, AZeroRecordShowsDDNSOffAndTheDeviceCodeShortensTheList)
+{
+    CDDNSSettings dialog;
+    dialog.m_wDevType = 2301;
+    dialog.ShowDDNSInfo();
+    auto* list = Field<QComboBox>(dialog, "m_pcomboBox_Protocol");
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->itemText(4), "Mirodyn");
+    EXPECT_EQ(list->currentText(), "IP Server");
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_FALSE(Field<QLineEdit>(dialog, "m_plineEdit_ServerName")->isEnabled());
+    EXPECT_EQ(Field<QLineEdit>(dialog, "m_plineEdit_Port")->text(), "0");
+    EXPECT_TRUE(Field<QLineEdit>(dialog, "m_plineEdit_Port")->isHidden());
+    QString message;
+    EXPECT_EQ(dialog.CheckInfo(message), nullptr);
+    dialog.m_wDevType = 201;
+    dialog.ShowDDNSInfo();
+    EXPECT_EQ(list->count(), 3);
+}
+
+TEST_F(DDNSSettingsTest, EachProtocolChecksItsFields)
+{
+    struct Case
+    {
+        int protocol;
+        QString server, user, password, confirm, domain;
+        const char* field; // null: valid
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {0, "ddns.example", "", "", "", "", nullptr, ""},
+        {0, "", "", "", "", "", "m_plineEdit_ServerName", "Server address cannot be empty."},
+        {0, "dd'ns", "", "", "", "", "m_plineEdit_ServerName",
+         "Server address cannot contain the following symbol (')."},
+        {2, "", "user", "secret", "secret", "", nullptr, ""},
+        {2, "", "user", "secret", "secret1", "", "m_plineEdit_ConfirmPassword", "The password you typed do not match."},
+        {2, "", "", "secret", "secret", "", "m_plineEdit_UserName", "User name cannot be empty."},
+        {2, "", "user", "", "secret", "", "m_plineEdit_Password", "Password cannot be empty."},
+        {1, "ddns.example", "user", "secret", "secret", "", "m_plineEdit_Domain", "Domain name cannot be empty."},
+        {1, "ddns.example", "user", "secret", "secret", "cam.example", nullptr, ""},
+        {3, "ddns.example", "", "secret", "secret", "cam.example", "m_plineEdit_UserName",
+         "User name cannot be empty."},
+        {4, "ddns.example", "", "", "", "", "m_plineEdit_Domain", "Domain name cannot be empty."},
+        {4, "ddns.example", "", "", "", "cam.example", nullptr, ""},
+    };
+    CDDNSSettings dialog;
+    dialog.m_wDevType = 2301;
+    dialog.m_struDDNSPara.byData[0] = 1;
+    dialog.ShowDDNSInfo();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.protocol);
+        SCOPED_TRACE(c.message.toStdString());
+        Choose(dialog, c.protocol);
+        Type(dialog, "m_plineEdit_ServerName", c.server);
+        Type(dialog, "m_plineEdit_UserName", c.user);
+        Type(dialog, "m_plineEdit_Password", c.password);
+        Type(dialog, "m_plineEdit_ConfirmPassword", c.confirm);
+        Type(dialog, "m_plineEdit_Domain", c.domain);
+        QString message;
+        QWidget* field = dialog.CheckInfo(message);
+        if (c.field == nullptr)
+        {
+            EXPECT_EQ(field, nullptr);
+        }
+        else
+        {
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->objectName(), c.field);
+            EXPECT_EQ(message, c.message);
+        }
+    }
+}
+
+TEST_F(DDNSSettingsTest, EntriesAreShownAgainOnSwitchingAndTheConfirmButtonWritesTheRecord)
+{
+    CDDNSSettings dialog;
+    dialog.m_wDevType = 2301;
+    dialog.m_struDDNSPara.byData[0] = 1;
+    dialog.m_struDDNSPara.byData[1] = 1;
+    SetEntry(dialog.m_struDDNSPara, 1, "dyn-user", "dyn-secret", "dyn.example", "members.dyn.example");
+    SetEntry(dialog.m_struDDNSPara, 3, "noip-user", "noip-secret", "noip.example", std::string(64, 's').c_str());
+    dialog.ShowDDNSInfo();
+    EXPECT_EQ(Field<QComboBox>(dialog, "m_pcomboBox_Protocol")->currentText(), "Dyndns");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "m_plineEdit_UserName")->text(), "dyn-user");
+    Type(dialog, "m_plineEdit_UserName", "typed");
+    Choose(dialog, 3);
+    EXPECT_EQ(Field<QLineEdit>(dialog, "m_plineEdit_ServerName")->text(), QString(64, 's'));
+    Choose(dialog, 1);
+    EXPECT_EQ(Field<QLineEdit>(dialog, "m_plineEdit_UserName")->text(), "dyn-user");
+
+    Type(dialog, "m_plineEdit_Domain", " cam.example ");
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const std::uint8_t* entry = dialog.m_struDDNSPara.byData + 4 + 188;
+    EXPECT_STREQ(reinterpret_cast<const char*>(entry + 48), "cam.example");
+    EXPECT_EQ(dialog.m_struDDNSPara.byData[1], 1);
+
+    // An index past the record's entries reads and writes the first protocol's entry.
+    CDDNSSettings past;
+    past.m_struDDNSPara.byData[1] = 200;
+    past.ShowDDNSInfo();
+    past.UpdateInfoFromUi();
+    EXPECT_EQ(past.m_struDDNSPara.byData[1], 0);
+}
+} // namespace
+} // namespace tessel::test

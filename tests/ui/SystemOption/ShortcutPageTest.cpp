@@ -1,0 +1,343 @@
+// The shortcut table and its key editors, and the Keyboard And Joystick page over them.
+#include "tests/ui/SystemOption/SystemOptionTest.h"
+
+#include "logical/System/JoystickConfig.h"
+#include "logical/System/KeyboardConfig.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/USBKeyboardConfig.h"
+#include "ui/SystemOption/JoystickLineEdit.h"
+#include "ui/SystemOption/KeyboardJoystickModel.h"
+#include "ui/SystemOption/KeyboardLineEdit.h"
+#include "ui/SystemOption/KeyboardTableDelegate.h"
+
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/TableView.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/Sim.h>
+
+#include "tests/support/ScopeGuard.h"
+
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QStyleOptionViewItem>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CKeyboardJoystickModel;
+
+constexpr int kKeyboard = 2;
+constexpr int kJoystick = 3;
+constexpr int kUSBKeyboard = 4;
+
+CSystemManager* Manager()
+{
+    return Tamber::CSingleton<CSystemManager>::Instance();
+}
+
+int PresetRow(int preset)
+{
+    return 26 + preset - 1;
+}
+
+class ShortcutPageTest : public CSystemOptionTest
+{
+protected:
+    void SetUp() override
+    {
+        CSystemOptionTest::SetUp();
+        m_model = std::make_unique<CKeyboardJoystickModel>();
+        m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
+                                                              QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+    void TearDown() override
+    {
+        m_tester.reset();
+        m_model.reset();
+        CSystemOptionTest::TearDown();
+    }
+    QString Cell(int row, int column) const { return m_model->item(row, column)->text(); }
+    void Choose(int row, int column, const QString& text) { m_model->item(row, column)->setText(text); }
+
+    std::unique_ptr<CKeyboardJoystickModel> m_model;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+TEST_F(ShortcutPageTest, TheBuiltInBindingsShowInTheirColumnsAndCountAsUnchanged)
+{
+    m_model->InitTableData();
+    ASSERT_EQ(m_model->rowCount(), 48);
+    ASSERT_EQ(m_model->columnCount(), 5);
+    EXPECT_EQ(m_model->headerData(2, Qt::Horizontal).toString(), "PC Keyboard");
+    for (int row = 0; row < 48; ++row)
+    {
+        EXPECT_EQ(Cell(row, 0), QString::number(row + 1));
+    }
+    EXPECT_EQ(Cell(10, 1), "Wipre Power On");
+    EXPECT_EQ(Cell(PresetRow(10), 1), "Preset10");
+    EXPECT_EQ(Cell(42, 1), "PresetN");
+    EXPECT_EQ(Cell(43, 1), "Cruise1");
+    EXPECT_EQ(Cell(47, 1), "Track1");
+    const QStringList lens = {"Home", "End", "+", "-", "Page Up", "Page Down"};
+    for (int i = 0; i < lens.size(); ++i)
+    {
+        EXPECT_EQ(Cell(3 + i, kKeyboard), lens[i]) << i;
+    }
+    for (int preset = 1; preset <= 9; ++preset)
+    {
+        EXPECT_EQ(Cell(PresetRow(preset), kKeyboard), QString::number(preset));
+    }
+    EXPECT_EQ(Cell(PresetRow(10), kKeyboard), "");
+    EXPECT_EQ(Cell(43, kKeyboard), "0");
+    const QStringList buttons = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13", "14", "15", "", ""};
+    for (int preset = 1; preset <= 16; ++preset)
+    {
+        EXPECT_EQ(Cell(PresetRow(preset), kJoystick), buttons[preset - 1]) << preset;
+    }
+    EXPECT_EQ(Cell(12, kJoystick), "12");
+    EXPECT_EQ(Cell(24, kUSBKeyboard), "F1");
+    EXPECT_EQ(Cell(25, kUSBKeyboard), "F2");
+    EXPECT_EQ(Cell(PresetRow(1), kUSBKeyboard), "F3");
+    const QStringList directions = {"Up",   "UpperRight", "Right", "LowerRight",
+                                    "Down", "LowerLeft",  "Left",  "UpperLeft"};
+    for (int i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ(Cell(13 + i, kJoystick), directions[i]);
+        EXPECT_EQ(Cell(13 + i, kUSBKeyboard), directions[i]);
+        EXPECT_EQ(Cell(13 + i, kKeyboard), i % 2 == 0 ? QStringList({"Up", "Right", "Down", "Left"})[i / 2] : "");
+    }
+    EXPECT_FALSE(m_model->IsChanged());
+}
+
+TEST_F(ShortcutPageTest, ChangeableAndFixedCellsCarryTheirRolesAndDisabledOnesAreGray)
+{
+    m_model->InitTableData();
+    const QStandardItem* changeable = m_model->item(PresetRow(10), kKeyboard);
+    EXPECT_TRUE(changeable->isEditable());
+    EXPECT_EQ(changeable->foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(changeable->font().weight(), 75);
+    EXPECT_EQ(changeable->data(Qt::UserRole + 110).toStringList().size(), 17);
+    EXPECT_EQ(changeable->data(Qt::UserRole + 110).toStringList().last(), "");
+    EXPECT_EQ(m_model->item(12, kJoystick)->data(Qt::UserRole + 110).toStringList().size(), 16);
+    EXPECT_EQ(m_model->item(24, kUSBKeyboard)->data(Qt::UserRole + 110).toStringList(),
+              QStringList({"F1", "F2", "F3", ""}));
+    const QStandardItem* fixed = m_model->item(0, kKeyboard);
+    EXPECT_EQ(fixed->text(), "Ctrl + Print Screen");
+    EXPECT_FALSE(fixed->isEditable());
+    EXPECT_EQ(fixed->toolTip(), "The default configuration can not be modified.");
+    EXPECT_FALSE(fixed->data(Qt::UserRole + 110).isValid());
+    EXPECT_EQ(m_model->item(0, 0)->textAlignment(), Qt::AlignCenter);
+
+    m_model->SetDisabled(true);
+    m_model->InitTableData();
+    for (int row = 0; row < 48; ++row)
+    {
+        for (int column = 0; column < 5; ++column)
+        {
+            EXPECT_FALSE(m_model->item(row, column)->isEnabled()) << row << column;
+            if (column >= kKeyboard)
+            {
+                EXPECT_EQ(m_model->item(row, column)->foreground().color(), QColor(Qt::gray)) << row << column;
+            }
+        }
+    }
+}
+
+struct EditCase
+{
+    const char* name;
+    std::function<void(CKeyboardJoystickModel&)> edit;
+    std::vector<std::pair<std::pair<int, int>, QString>> cells; // (row, column) -> text after the edit
+    bool changed;
+    std::function<void()> afterSave;
+};
+
+TEST_F(ShortcutPageTest, EditsKeepOneFunctionPerKeyAndSaveIntoTheKeyMaps)
+{
+    const std::vector<EditCase> cases = {
+        {"5 for preset 10",
+         [](CKeyboardJoystickModel& model) { model.item(PresetRow(10), kKeyboard)->setText("5"); },
+         {{{PresetRow(10), kKeyboard}, "5"}, {{PresetRow(5), kKeyboard}, ""}},
+         true,
+         []
+         {
+             EXPECT_EQ(Manager()->GetKeyboardConfig()->GetOperationType(KeyboardStruct::KeyType(9)), 110);
+             EXPECT_EQ(Manager()->GetKeyboardConfig()->GetKeyType(KeyOperation::Type(105)), -1);
+         }},
+        {"the empty entry on a bound cell",
+         [](CKeyboardJoystickModel& model) { model.item(3, kKeyboard)->setText(""); },
+         {{{3, kKeyboard}, ""}, {{4, kKeyboard}, "End"}},
+         true,
+         []
+         {
+             EXPECT_EQ(Manager()->GetKeyboardConfig()->GetKeyType(KeyOperation::OPERATION_FOCUS_NEAR), -1);
+             EXPECT_EQ(Manager()->GetKeyboardConfig()->GetOperationType(KeyboardStruct::KeyType(17)), 0);
+         }},
+        {"1 in two columns",
+         [](CKeyboardJoystickModel& model)
+         {
+             model.item(1, kKeyboard)->setText("1");
+             model.item(2, kJoystick)->setText("1");
+         },
+         {{{1, kKeyboard}, "1"},
+          {{2, kJoystick}, "1"},
+          {{PresetRow(1), kKeyboard}, ""},
+          {{PresetRow(1), kJoystick}, ""},
+          {{PresetRow(2), kJoystick}, "2"}},
+         true,
+         []
+         {
+             EXPECT_EQ(Manager()->GetKeyboardConfig()->GetKeyType(KeyOperation::OPERATION_PTZ_FASTER), 5);
+             EXPECT_EQ(Manager()->GetJoystickConfig()->GetKeyType(KeyOperation::OPERATION_PTZ_SLOWER), 8);
+             EXPECT_EQ(Manager()->GetJoystickConfig()->GetKeyType(KeyOperation::OPERATION_PRESET_1), -1);
+         }},
+        {"a stored binding no cell can show",
+         [](CKeyboardJoystickModel&) {},
+         {{{0, kKeyboard}, "Ctrl + Print Screen"}, {{11, kKeyboard}, ""}},
+         true,
+         []
+         {
+             EXPECT_EQ(Manager()->GetKeyboardConfig()->GetKeyType(KeyOperation::OPERATION_SNAPSHOT), 4);
+             EXPECT_EQ(Manager()->GetKeyboardConfig()->GetKeyType(KeyOperation::OPERATION_AUTO_PAN), -1);
+         }},
+    };
+    for (const EditCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Manager()->GetKeyboardConfig()->Default();
+        Manager()->GetJoystickConfig()->Default();
+        Manager()->GetUSBKeyboardConfig()->Default();
+        if (std::string(c.name) == "a stored binding no cell can show")
+        {
+            ASSERT_TRUE(Manager()->GetKeyboardConfig()->SetOperationType(KeyboardStruct::KeyType(4),
+                                                                         KeyOperation::OPERATION_AUTO_PAN));
+        }
+        m_model->InitTableData();
+        c.edit(*m_model);
+        for (const auto& cell : c.cells)
+        {
+            EXPECT_EQ(Cell(cell.first.first, cell.first.second), cell.second)
+                << cell.first.first << "," << cell.first.second;
+        }
+        EXPECT_EQ(m_model->IsChanged(), c.changed);
+        EXPECT_TRUE(m_model->Save());
+        EXPECT_FALSE(m_model->IsChanged());
+        c.afterSave();
+        m_model->InitTableData();
+        EXPECT_FALSE(m_model->IsChanged());
+    }
+    Manager()->GetKeyboardConfig()->Default();
+    Manager()->GetJoystickConfig()->Default();
+    Manager()->GetUSBKeyboardConfig()->Default();
+}
+
+TEST_F(ShortcutPageTest, TheKeyEditorsTurnKeysIntoTheirTexts)
+{
+    struct KeyCase
+    {
+        bool joystick;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const std::vector<KeyCase> cases = {
+        {false, Qt::Key_Home, Qt::ControlModifier, "Ctrl + Home"},
+        {false, Qt::Key_5, Qt::ControlModifier, "Ctrl + 5"},
+        {false, Qt::Key_Equal, Qt::ControlModifier, "Ctrl + +"},
+        {false, Qt::Key_Print, Qt::ControlModifier, "Ctrl + Print Screen"},
+        {false, Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier, "before"},
+        {false, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier, "before"},
+        {false, Qt::Key_A, Qt::NoModifier, "before"},
+        {false, Qt::Key_A, Qt::ControlModifier, "before"},
+        {true, Qt::Key_PageUp, Qt::NoModifier, "Page Up"},
+        {true, Qt::Key_PageUp, Qt::ControlModifier, "Ctrl + Page Up"},
+        {true, Qt::Key_PageDown, Qt::NoModifier, "before"},
+    };
+    for (const KeyCase& c : cases)
+    {
+        std::unique_ptr<OxelGUIToolkit::CLineEdit> edit;
+        if (c.joystick)
+        {
+            edit = std::make_unique<Tessel::CJoystickLineEdit>();
+        }
+        else
+        {
+            edit = std::make_unique<Tessel::CKeyboardLineEdit>();
+        }
+        edit->setText("before");
+        QTest::keyClick(edit.get(), static_cast<Qt::Key>(c.key), c.modifiers);
+        EXPECT_EQ(edit->text(), c.text) << c.key << " " << c.joystick;
+    }
+
+    OxelGUIToolkit::CTableView view;
+    Tessel::CKeyboardTableDelegate delegate(&view);
+    QStandardItemModel marked(1, 3);
+    marked.setData(marked.index(0, 0), "Ctrl + 1");
+    marked.setData(marked.index(0, 0), true, Qt::UserRole + 1001);
+    marked.setData(marked.index(0, 1), "Page Up");
+    marked.setData(marked.index(0, 1), true, Qt::UserRole + 1002);
+    QWidget parent;
+    const QStyleOptionViewItem option;
+    EXPECT_EQ(delegate.createEditor(&parent, option, QModelIndex()), nullptr);
+    auto* keyboard =
+        qobject_cast<Tessel::CKeyboardLineEdit*>(delegate.createEditor(&parent, option, marked.index(0, 0)));
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_TRUE(keyboard->isReadOnly());
+    EXPECT_EQ(keyboard->text(), "Ctrl + 1");
+    EXPECT_NE(qobject_cast<Tessel::CJoystickLineEdit*>(delegate.createEditor(&parent, option, marked.index(0, 1))),
+              nullptr);
+    m_model->InitTableData();
+    QWidget* choice = delegate.createEditor(&parent, option, m_model->index(PresetRow(10), kKeyboard));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(choice), nullptr);
+    EXPECT_NE(qobject_cast<QComboBox*>(choice), nullptr);
+}
+
+TEST_F(ShortcutPageTest, ThePageSavesThePortAndTheTableAndIsGrayWithoutTheRight)
+{
+    SetKeyboardSwitch(true);
+    auto dialog = Open();
+    const int row = Rows(*dialog).indexOf("Keyboard And Joystick");
+    ASSERT_GE(row, 0);
+    ClickRow(*dialog, row);
+    auto* port = Find<QComboBox>(*dialog, "m_pCmbCOMJoystick2");
+    auto* table = Find<OxelGUIToolkit::CTableView>(*dialog, "m_pTableView");
+    ASSERT_EQ(port->count(), 5);
+    EXPECT_EQ(port->itemText(0), "NULL");
+    EXPECT_EQ(port->itemText(4), "COM4");
+    EXPECT_EQ(port->itemData(2).toInt(), 2);
+    EXPECT_EQ(table->columnWidth(0), 50);
+    EXPECT_EQ(table->columnWidth(3), 120);
+    auto* model = qobject_cast<QStandardItemModel*>(table->model());
+    ASSERT_NE(model, nullptr);
+    port->setCurrentIndex(2);
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_EQ(static_cast<int>(Config()->GetCOMJoystick()), 2);
+    ASSERT_FALSE(NoticeTexts().empty());
+    EXPECT_EQ(NoticeTexts().back(), "Save successful.");
+
+    model->item(PresetRow(10), kKeyboard)->setText("5");
+    EXPECT_EQ(model->item(PresetRow(5), kKeyboard)->text(), "");
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_EQ(Manager()->GetKeyboardConfig()->GetKeyType(KeyOperation::Type(110)), 9);
+    dialog.reset();
+    Manager()->GetKeyboardConfig()->Default();
+
+    m_users.Refuse(401);
+    dialog = Open();
+    ClickRow(*dialog, Rows(*dialog).indexOf("Keyboard And Joystick"));
+    EXPECT_FALSE(Find<QComboBox>(*dialog, "m_pCmbCOMJoystick2")->isEnabled());
+    model = qobject_cast<QStandardItemModel*>(Find<OxelGUIToolkit::CTableView>(*dialog, "m_pTableView")->model());
+    EXPECT_FALSE(model->item(47, kKeyboard)->isEnabled());
+    EXPECT_EQ(model->item(47, kKeyboard)->foreground().color(), QColor(Qt::gray));
+}
+} // namespace
+} // namespace tessel::test
