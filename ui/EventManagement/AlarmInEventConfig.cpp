@@ -52,6 +52,7 @@
 namespace
 {
 constexpr int kActionColumnWidth = 210;
+constexpr int kActionTableWidth = 320;
 constexpr int kEventConfigRight = 408;
 constexpr int kAlarmInIDRole = 696;
 constexpr int kAlarmInTypeRole = 698;
@@ -238,6 +239,8 @@ CAlarmInEventConfig::CAlarmInEventConfig(Ui::CEventManagement& form, QWidget* fr
     m_ui.m_pTableWidget_AlarmIn_Other->SetHeaderLabel(0, tr("Client Action Linkage"));
     // Wide enough for the header and the longest action's text beside its check box.
     m_ui.m_pTableWidget_AlarmIn_Other->setColumnWidth(0, kActionColumnWidth);
+    m_ui.m_pTableWidget_AlarmIn_Other->setMinimumWidth(kActionTableWidth);
+    m_ui.m_pTableWidget_AlarmIn_Other->setMaximumWidth(kActionTableWidth);
 
     m_pCameraModel = new CCombinationModelWithClearItem(this);
     Vistrel::CLogicModel* cameras = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;

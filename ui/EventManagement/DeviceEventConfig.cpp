@@ -42,6 +42,7 @@
 namespace
 {
 constexpr int kActionColumnWidth = 210;
+constexpr int kActionTableWidth = 360;
 constexpr int kEventConfigRight = 408;
 constexpr int kDeviceKindRole = 709;
 constexpr int kDeviceGUIDRole = 715;
@@ -181,6 +182,8 @@ CDeviceEventConfig::CDeviceEventConfig(Ui::CEventManagement& form, QWidget* fram
     actions->SetHeaderLabel(0, tr("Client Action Linkage"));
     // Wide enough for the header and the longest action's text beside its check box.
     actions->setColumnWidth(0, kActionColumnWidth);
+    actions->setMinimumWidth(kActionTableWidth);
+    actions->setMaximumWidth(kActionTableWidth);
     int row = actions->AddBottomLevelItem();
     actions->SetText(row, 0, tr("Audio Warning"));
     actions->SetCheckState(row, 0, false);

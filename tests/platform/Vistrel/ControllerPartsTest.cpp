@@ -274,7 +274,8 @@ TEST(ControllerOtherCallsTest, SignalsJournalAndTheRemoteRecordWithoutSecrets)
     EXPECT_FALSE(controller.IsEnablePreviewAfterWindowMinimized());
     EXPECT_FALSE(controller.IsZeroChannel(nullptr));
     EXPECT_EQ(controller.AlarmTypeToEventType(static_cast<Alarm::AlarmType>(3)), 11) << "motion";
-    EXPECT_EQ(controller.AlarmTypeToEventType(static_cast<Alarm::AlarmType>(0)), -1) << "device level";
+    EXPECT_EQ(controller.AlarmTypeToEventType(static_cast<Alarm::AlarmType>(0)), 0) << "alarm input";
+    EXPECT_EQ(controller.AlarmTypeToEventType(static_cast<Alarm::AlarmType>(1)), -1) << "device level";
 
     OxelGUIToolkitSim::Reset();
     VistrelSim::Reset();

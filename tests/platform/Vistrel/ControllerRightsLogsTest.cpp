@@ -299,9 +299,9 @@ TEST_F(ControllerRightsLogsTest, EveryWriteIsOneRowWithTheUserNamesAndType)
                             ElementsAre("201", "Hall", "0", "Yard", "Gate", "0", "5", user, "/pictures/gate.jpg"),
                             ElementsAre("1300", "", "-1", "", "", "-1", "-1", user, ""),
                             ElementsAre("4100", "", "-1", "Yard", "", "-1", "3", user, ""),
-                            ElementsAre("900", "Hall", "-1", "Yard", "Fence", "1", "8", user, ""),
-                            ElementsAre("900", "Hall", "0", "Yard", "Gate", "0", "5", user, ""),
-                            ElementsAre("900", "Hall", "0", "", "", "-1", "-1", user, "")));
+                            ElementsAre("610", "Hall", "-1", "Yard", "Fence", "1", "8", user, ""),
+                            ElementsAre("610", "Hall", "0", "Yard", "Gate", "0", "5", user, ""),
+                            ElementsAre("610", "Hall", "0", "", "", "-1", "-1", user, "")));
     EXPECT_THAT(LocalRows("SELECT LogType, UserID FROM SystemLog"), ElementsAre(ElementsAre("2", user)));
     for (const auto& row : LocalRows("SELECT * FROM OperationLog"))
     {

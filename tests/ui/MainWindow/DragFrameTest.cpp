@@ -26,6 +26,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QDrag>
 #include <QtGui/QPixmap>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -504,13 +505,14 @@ TEST_P(AuxiliaryFrameTest, AFrameLeftWithoutTabsIsDeletedOnceAfterwardsAndItsPag
             });
         DragTabOff(auxiliary, 0);
         EXPECT_TRUE(aliveDuringDrag);
-        // A new auxiliary window of 1024 x 768 holds the module.
+        // A new auxiliary window of 1024 x 768, or the screen's free area when that is smaller, holds the module.
         opened = Restore()->GetWndByValue("LocalLog", QString());
         ASSERT_NE(opened, nullptr);
         ASSERT_NE(opened, auxiliary.data());
         EXPECT_TRUE(opened->isWindow());
         EXPECT_TRUE(opened->isVisible());
-        EXPECT_EQ(opened->size(), QSize(1024, 768));
+        const QSize free = opened->screen() != nullptr ? opened->screen()->availableGeometry().size() : QSize(1024, 768);
+        EXPECT_EQ(opened->size(), QSize(1024, 768).boundedTo(free));
         EXPECT_EQ(Tabs(opened), (std::vector<QString>{"LocalLog"}));
         EXPECT_TRUE(opened->isAncestorOf(logs->Page()));
         EXPECT_TRUE(logs->Page()->isVisible());

@@ -491,9 +491,18 @@ TEST_F(ShowFrameTest, OpensADialogOrSendsTheOpenEventToTheFrameHoldingTheModuleO
 
         Manager()->ShowFrame(c.frameID, c.pluginID);
 
-        // The right is asked first, with the main window as parent, the refusal left to the facade.
-        EXPECT_THAT(RightChecks(), ElementsAre("202, -1, 1"));
-        EXPECT_EQ(VistrelSim::Notices().size(), c.loggedIn ? 0u : 1u);
+        // The right is asked first, with the main window as parent, the refusal left to the facade. The options
+        // dialog then asks its own write right, which this operator lacks.
+        if (c.dialogs == 0)
+        {
+            EXPECT_THAT(RightChecks(), ElementsAre("202, -1, 1"));
+            EXPECT_EQ(VistrelSim::Notices().size(), c.loggedIn ? 0u : 1u);
+        }
+        else
+        {
+            EXPECT_THAT(RightChecks(), ElementsAre("202, -1, 1", "401, -1, 1"));
+            EXPECT_EQ(VistrelSim::Notices().size(), 1u);
+        }
         if (main != nullptr)
         {
             EXPECT_EQ(main->m_opened, c.mainOpened);

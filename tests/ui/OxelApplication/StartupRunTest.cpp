@@ -104,7 +104,7 @@ protected:
         m_folder = fs::path(pattern);
         const fs::path bin = ExecutableFolder() / ".." / "bin";
         for (const char* name : {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "SimQueltPlugin.so",
-                                 "checkport.bat", "maintain", "plugins"})
+                                 "ModulePlugin.so", "checkport.bat", "maintain", "plugins"})
         {
             ASSERT_TRUE(fs::exists(bin / name)) << name;
             fs::copy(bin / name, m_folder / name, fs::copy_options::recursive);

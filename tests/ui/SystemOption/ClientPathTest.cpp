@@ -228,7 +228,8 @@ TEST(ClientPathTest, ANewOperatorSavesNormalInTheSystemOptionsAndSeesItAgain)
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path folder(pattern);
     const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
-    for (const char* name : {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "checkport.bat", "maintain", "plugins"})
+    for (const char* name : {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "SimQueltPlugin.so", "ModulePlugin.so",
+                             "checkport.bat", "maintain", "plugins"})
     {
         ASSERT_TRUE(fs::exists(bin / name)) << name;
         fs::copy(bin / name, folder / name, fs::copy_options::recursive);
