@@ -5,6 +5,7 @@
 
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
+#include "ui/resources/CheckedDeviceModel.h"
 #include "ui/resources/TreeViewWidget.h"
 
 #include "logical/Device/AbstractNorvDevice.h"
@@ -20,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QAbstractProxyModel>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
 
 #include <algorithm>
 #include <cstring>
@@ -31,6 +34,7 @@ namespace tessel::test
 namespace
 {
 constexpr const char* kYardAddress = "192.0.2.12";
+constexpr const char* kLobbyAddress = "192.0.2.11";
 constexpr unsigned short kSitePort = 8000;
 constexpr unsigned int kExceptionRead = 6177;
 constexpr unsigned int kExceptionWrite = 6178;
@@ -120,9 +124,38 @@ protected:
         return texts;
     }
 
-    static std::vector<unsigned char> KeptBlock()
+    static std::vector<unsigned char> KeptBlock(const char* address = kYardAddress)
     {
-        return DaxoSim::ChannelConfig(kYardAddress, kSitePort, kExceptionRead, 0).value_or(std::vector<unsigned char>());
+        return DaxoSim::ChannelConfig(address, kSitePort, kExceptionRead, 0).value_or(std::vector<unsigned char>());
+    }
+
+    // Accepts the copy dialog with the named device ticked and only the given choices.
+    void CopyTo(const QString& target, bool enable, bool clientActions)
+    {
+        OxelGUIToolkitSim::PushAction(
+            [target, enable, clientActions](QDialog& dialog)
+            {
+                auto* view = dialog.findChild<QAbstractItemView*>();
+                ASSERT_NE(view, nullptr);
+                QAbstractItemModel* model = view->model();
+                while (auto* proxy = qobject_cast<QAbstractProxyModel*>(model))
+                {
+                    model = proxy->sourceModel();
+                }
+                auto* devices = dynamic_cast<CCheckedDeviceModel*>(model);
+                ASSERT_NE(devices, nullptr);
+                const QModelIndex row = FindDevice(devices, QModelIndex(), target);
+                ASSERT_TRUE(row.isValid());
+                devices->setData(row, Qt::Checked, Qt::CheckStateRole);
+                auto* enableBox = dialog.findChild<QCheckBox*>(QStringLiteral("m_pCheckBoxEnable"));
+                auto* actionsBox = dialog.findChild<QCheckBox*>(QStringLiteral("m_pCheckBoxLocalLinkage"));
+                ASSERT_NE(enableBox, nullptr);
+                ASSERT_NE(actionsBox, nullptr);
+                enableBox->setChecked(enable);
+                actionsBox->setChecked(clientActions);
+            });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        m_pDevicePage->OnCopyto();
     }
 
     static std::uint32_t KeptHandle(const std::vector<unsigned char>& block, int type)
@@ -223,6 +256,29 @@ TEST_F(CDeviceEventPageSiteTest, UncheckingHddFullWritesTheBlockOnceAndKeepsTheO
     Choose(QStringLiteral("Yard DVR"));
     EXPECT_FALSE(m_ui.m_pcheckBox_Device->isChecked());
     EXPECT_TRUE(m_ui.m_pTableWidget_Device_Other->item(0, 0)->checkState() == Qt::Checked);
+}
+
+TEST_F(CDeviceEventPageSiteTest, CopyingTheEnablesSetsOnlyTheTargetsEnableBitsAndKeepsItsOutputs)
+{
+    Choose(QStringLiteral("Yard DVR"));
+    m_ui.m_pcheckBox_Device->setChecked(false);
+    CopyTo(QStringLiteral("Lobby NVR"), true, false);
+    // The accepted target alone is a change.
+    EXPECT_TRUE(m_pDevicePage->IsChanged());
+    Journal::Clear();
+
+    m_pDevicePage->OnBtnSave();
+
+    EXPECT_EQ(Writes(kExceptionWrite), 2);
+    const std::vector<unsigned char> target = KeptBlock(kLobbyAddress);
+    ASSERT_EQ(target.size(), sizeof(tagDAXO_EXCEPTION_V40));
+    EXPECT_EQ(KeptHandle(target, 0) & 0x04u, 0u);
+    // The failed disk stays reported, with the output the target itself links.
+    EXPECT_EQ(KeptHandle(target, 1), 0x0Cu);
+    EXPECT_EQ(DaxoRecord::Word(target.data() + DaxoException::Record(1), DaxoException::kOutputs), 0u);
+    const std::vector<std::string> notices = Notices();
+    EXPECT_NE(std::find(notices.begin(), notices.end(), "Save successful."), notices.end());
+    EXPECT_FALSE(m_pDevicePage->IsChanged());
 }
 
 TEST_F(CDeviceEventPageSiteTest, DeviceOfflineIsKeptOnTheClientAndWritesNothingToTheDevice)
