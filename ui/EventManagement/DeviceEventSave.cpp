@@ -266,12 +266,9 @@ void CDeviceEventConfig::CopyRemoteParameters()
     for (const CopyTarget& target : m_vecCopyTargets)
     {
         const int login = target.param.nLoginID;
+        // A target without a login is an error item; no login is tried for it.
         bool copied = false;
-        if (login == -1)
-        {
-            copied = false;
-        }
-        else if (m_bMatrix)
+        if (login != -1 && m_bMatrix)
         {
             auto block = std::make_unique<tagDAXO_VIDEOPLATFORMALARMCFG>();
             std::memset(block.get(), 0, sizeof(*block));
@@ -284,7 +281,7 @@ void CDeviceEventConfig::CopyRemoteParameters()
                 copied = m_pDeviceCfgBusiness->SetMatrixAlarm(login, block.get()) != -1;
             }
         }
-        else
+        else if (login != -1)
         {
             auto block = std::make_unique<tagDAXO_EXCEPTION_V40>();
             std::memset(block.get(), 0, sizeof(*block));

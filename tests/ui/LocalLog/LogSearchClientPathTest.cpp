@@ -9,6 +9,7 @@
 #include "ui/Public/PublicWidget/MutiPageWidget.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 
+#include "tests/support/ClientPath.h"
 #include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/DateTimeEdit.h>
@@ -34,54 +35,19 @@
 
 #include <gmock/gmock.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-// app/main.cpp, compiled for this executable under another name.
-int TesselClientMain(int argc, char** argv);
-
-extern char** environ;
 
 namespace
 {
 namespace fs = std::filesystem;
+using namespace tessel::test::ClientPath;
 
-constexpr char kResultFile[] = "result.txt";
 constexpr char kShotFile[] = "log-search.png";
-std::string g_folder;
-std::vector<std::string> g_result;
-
-void Note(const std::string& line)
-{
-    g_result.push_back(line);
-    std::ofstream out(g_folder + kResultFile);
-    for (const std::string& text : g_result)
-    {
-        out << text << '\n';
-    }
-}
-
-Tessel::CMainWindow* ShownMainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        auto* window = qobject_cast<Tessel::CMainWindow*>(widget);
-        if (window != nullptr && window->isVisible() && window->windowHandle() != nullptr &&
-            window->windowHandle()->isExposed())
-        {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
 QAction* LogSearchEntry(Tessel::CMainWindow& window)
 {
     for (QAction* action : window.findChildren<QAction*>())
@@ -223,7 +189,7 @@ void WalkThePath()
                 {
                     Note("filter panel");
                     QTest::qWait(300);
-                    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(g_folder + kShotFile));
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(Folder() + kShotFile));
                     ++*step;
                 }
                 return;
@@ -237,59 +203,14 @@ void WalkThePath()
     timer->start(50);
 }
 
-void Register(QDialog& dialog)
-{
-    dialog.findChild<QLineEdit*>("m_pEditUserName")->setText("chief");
-    dialog.findChild<QLineEdit*>("pPassword")->setText("Chief#2024");
-    dialog.findChild<QLineEdit*>("pVerPassword")->setText("Chief#2024");
-}
-
-int RunClient(char* program)
-{
-    OxelGUIToolkit::SetTargetPath(QString::fromStdString(g_folder));
-    OxelGUIToolkitSim::PushAction(Register);
-    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
-    qAddPreRoutine(WalkThePath);
-    char* argv[] = {program, nullptr};
-    return TesselClientMain(1, argv);
-}
-
 TEST(LogSearchClientPathTest, ANewOperatorSearchesClientLogsThenTheLobbyNvrAndOpensTheFilter)
 {
-    char pattern[] = "/tmp/tessel_logsearch_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path folder(pattern);
-    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
-    for (const char* name : {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "SimQueltPlugin.so", "ModulePlugin.so",
-                             "checkport.bat", "maintain", "plugins"})
-    {
-        ASSERT_TRUE(fs::exists(bin / name)) << name;
-        fs::copy(bin / name, folder / name, fs::copy_options::recursive);
-    }
-    fs::create_directories(folder / "runtime");
-    fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    fs::create_directories(folder / "config");
-
-    // The client's private folders for the single-instance lock and the settings store, in this process's
-    // environment, which the child inherits.
-    ASSERT_EQ(setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1), 0);
-    ASSERT_EQ(setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1), 0);
-    std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::string folderArgument = "--folder=" + folder.string() + "/";
-    char* argv[] = {self.data(), folderArgument.data(), nullptr};
-    pid_t child = -1;
-    ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ), 0);
-    int status = 0;
-    const bool ended =
-        tessel::test::WaitFor([&]() { return waitpid(child, &status, WNOHANG) == child; }, std::chrono::seconds(150));
-    if (!ended)
-    {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
-    std::ifstream in(folder / kResultFile);
-    const std::string result((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(ended);
+    ChildRun run;
+    RunInFreshFolder("/tmp/tessel_logsearch_XXXXXX", run);
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path& folder = run.folder;
+    const std::string& result = run.result;
+    EXPECT_TRUE(run.ended);
     EXPECT_EQ(result, "entry Log Search\n"
                       "client rows\n"
                       "device rows Device Log Lists\n"
@@ -308,15 +229,5 @@ TEST(LogSearchClientPathTest, ANewOperatorSearchesClientLogsThenTheLobbyNvrAndOp
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string argument = argv[i];
-        if (argument.rfind("--folder=", 0) == 0)
-        {
-            g_folder = argument.substr(9);
-            return RunClient(argv[0]);
-        }
-    }
-    ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    return tessel::test::ClientPath::Main(argc, argv, WalkThePath);
 }

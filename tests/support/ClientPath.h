@@ -1,0 +1,145 @@
+#pragma once
+// A new operator's path through the running client, on a fresh application folder with the demo site. The test
+// starts its own executable again with --folder=<folder>/; that child registers "chief", walks the test's steps
+// from the application's event loop and notes what it saw in the folder's result file, which the test reads.
+
+#include "ui/MainWindow/MainWindow.h"
+
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/Sim.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+
+#include <gmock/gmock.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+// app/main.cpp, compiled for the test executable under another name.
+int TesselClientMain(int argc, char** argv);
+
+extern char** environ;
+
+namespace tessel::test::ClientPath
+{
+// The child's application folder, ending in '/'.
+inline std::string& Folder()
+{
+    static std::string folder;
+    return folder;
+}
+
+// Adds a line to what the child saw; the file is written whole each time, so a killed child leaves its lines.
+inline void Note(const std::string& line)
+{
+    static std::vector<std::string> lines;
+    lines.push_back(line);
+    std::ofstream out(Folder() + "result.txt");
+    for (const std::string& text : lines)
+    {
+        out << text << '\n';
+    }
+}
+
+inline Tessel::CMainWindow* ShownMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        auto* window = qobject_cast<Tessel::CMainWindow*>(widget);
+        if (window != nullptr && window->isVisible() && window->windowHandle() != nullptr &&
+            window->windowHandle()->isExposed())
+        {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+struct ChildRun
+{
+    std::filesystem::path folder;
+    bool ended = false;
+    std::string result;
+};
+
+// Lays out a fresh folder as the build does, runs the child in it and reads what it noted. `pattern` is a
+// mkdtemp pattern.
+inline void RunInFreshFolder(std::string pattern, ChildRun& run)
+{
+    namespace fs = std::filesystem;
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    run.folder = fs::path(pattern);
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+    for (const char* name : {"Plugin.xml", "SimSite.xml", "SimDevicePlugin.so", "SimQueltPlugin.so", "ModulePlugin.so",
+                             "checkport.bat", "maintain", "plugins"})
+    {
+        ASSERT_TRUE(fs::exists(bin / name)) << name;
+        fs::copy(bin / name, run.folder / name, fs::copy_options::recursive);
+    }
+    fs::create_directories(run.folder / "runtime");
+    fs::permissions(run.folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directories(run.folder / "config");
+
+    // The client's private folders for the single-instance lock and the settings store, in this process's
+    // environment, which the child inherits.
+    ASSERT_EQ(setenv("XDG_RUNTIME_DIR", (run.folder / "runtime").c_str(), 1), 0);
+    ASSERT_EQ(setenv("XDG_CONFIG_HOME", (run.folder / "config").c_str(), 1), 0);
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string folderArgument = "--folder=" + run.folder.string() + "/";
+    char* argv[] = {self.data(), folderArgument.data(), nullptr};
+    pid_t child = -1;
+    ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ), 0);
+    int status = 0;
+    run.ended = WaitFor([&]() { return waitpid(child, &status, WNOHANG) == child; }, std::chrono::seconds(150));
+    if (!run.ended)
+    {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    std::ifstream in(run.folder / "result.txt");
+    run.result.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void Register(QDialog& dialog)
+{
+    dialog.findChild<QLineEdit*>("m_pEditUserName")->setText("chief");
+    dialog.findChild<QLineEdit*>("pPassword")->setText("Chief#2024");
+    dialog.findChild<QLineEdit*>("pVerPassword")->setText("Chief#2024");
+}
+
+// The test executable's main: the child runs the client with `walk` started from its event loop, the parent
+// runs the tests.
+inline int Main(int argc, char** argv, void (*walk)())
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument.rfind("--folder=", 0) == 0)
+        {
+            Folder() = argument.substr(9);
+            OxelGUIToolkit::SetTargetPath(QString::fromStdString(Folder()));
+            OxelGUIToolkitSim::PushAction(Register);
+            OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+            qAddPreRoutine(walk);
+            char* clientArgv[] = {argv[0], nullptr};
+            return TesselClientMain(1, clientArgv);
+        }
+    }
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+} // namespace tessel::test::ClientPath
