@@ -77,6 +77,14 @@ TEST_F(AlarmPreviewScreenshotTest, OneAlarmInOneWindowThenFourAlarmsInFourWindow
         std::chrono::seconds(30));
     Keep(four, "AlarmPreviewFour.png");
     EXPECT_TRUE(allFour) << "every window shows its camera's pattern";
+    // The alarm centre hands the pushed alarms on one by one: the newest one's information comes last.
+    WaitFor(
+        [&]
+        {
+            QApplication::processEvents();
+            return Label("m_pInfoLable")->text() == QStringLiteral("Source 4");
+        },
+        std::chrono::seconds(30));
     EXPECT_EQ(Label("m_pInfoLable")->text(), QStringLiteral("Source 4"));
     EXPECT_EQ(Label("m_pTypeLable")->text(), QStringLiteral("Motion Detection"));
     EXPECT_FALSE(Button("m_pPreBtn")->isEnabled());
