@@ -89,6 +89,21 @@ void AddPerson(const std::string& personKey, const std::string& name)
     Store::With([&](CardStore& store) { store.persons[personKey] = name; });
 }
 
+void AddDemoCards()
+{
+    const struct
+    {
+        const char* cardNo;
+        const char* name;
+    } cards[] = {{"10086", "Alice Chen"}, {"10087", "Bob Li"}, {"20001", "Carol Wang"}};
+    for (const auto& card : cards)
+    {
+        const std::string person = std::string("person-") + card.cardNo;
+        AddPerson(person, card.name);
+        AddCard(std::string("card-") + card.cardNo, person, card.cardNo);
+    }
+}
+
 void RaiseACSSenceChanged(CPublicClientController& controller)
 {
     emit controller.SignalACSSenceChanged();

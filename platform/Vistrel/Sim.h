@@ -124,6 +124,8 @@ void SetPersonelManager(bool present, bool attendance);
 // (person key, name). Empty at start.
 void AddCard(const std::string& cardKey, const std::string& personKey, const std::string& cardNo);
 void AddPerson(const std::string& personKey, const std::string& name);
+// The demo site's cards: "10086" (Alice Chen), "10087" (Bob Li) and "20001" (Carol Wang), each with its holder.
+void AddDemoCards();
 // The facade's signals that only the UI data controller sends.
 void RaiseACSSenceChanged(CPublicClientController& controller);
 void RaiseClearPanel(CPublicClientController& controller);

@@ -245,6 +245,12 @@ TEST_F(CrossDeviceAlarmListenerTest, ASwipeRaisedAtTheGatewayDrivesTheTargetsOnT
     ASSERT_TRUE(WaitFor([&] { return pulses >= before + 2; }));
     DrainWorkThread();
     EXPECT_EQ(Commands().size(), 3u);
+
+    // Every pulse of a repeated alarm acts again.
+    ASSERT_TRUE(RaiseSwipe("10086", 2));
+    ASSERT_TRUE(WaitFor([] { return ZeboSim::ControlCalls().size() >= 6; }));
+    DrainWorkThread();
+    EXPECT_EQ(Commands().size(), 6u);
 }
 
 TEST_F(CrossDeviceAlarmListenerTest, EachKindOfAlarmFindsItsRules)
@@ -406,6 +412,15 @@ TEST_F(CrossDeviceAlarmListenerTest, TheCopyTakesWhatTheEventCarries)
         TESSEL::AlarmPoll2Alarm(copy, VistrelSim::MakeAlarmEvent(values).get());
         EXPECT_EQ(copy.iEventCode, c.copied) << c.code << "/" << c.trigger;
     }
+
+    // The demo's holder of the same card.
+    ACC::ACCAlarmInfoStruct demo;
+    VistrelSim::AddDemoCards();
+    values.stACSData.iEventCode = 0x30902;
+    values.stACSData.strCardNo = "10087";
+    TESSEL::AlarmPoll2Alarm(demo, VistrelSim::MakeAlarmEvent(values).get());
+    EXPECT_EQ(demo.strPersonName, "Bob Li");
+    values.stACSData.strCardNo = "10086";
 
     // Without a personnel manager the holder stays unknown.
     VistrelSim::SetPersonelManager(false, true);
