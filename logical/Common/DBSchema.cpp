@@ -72,6 +72,9 @@ const std::vector<Table> kEntityTables = {
     {"StorageServerGuard", "StorageServerID INTEGER, AutoGuard INTEGER"},
     {"SMS", "ID INTEGER UNIQUE, Name TEXT, Address TEXT, Port INTEGER, Protocol INTEGER"},
     {"OtherClientUser", "ID INTEGER UNIQUE, OtherClientType INTEGER, UserName TEXT, UserPwd TEXT, AutoLogin INTEGER"},
+    {"CrossDeviceLinkCfg", "Id TEXT, IdSourceHost TEXT, iProMode INTEGER, iEventSourceID INTEGER, CardNo TEXT, "
+                           "iMainType INTEGER, iSubType INTEGER, IdTargetHost TEXT, LinkAlarmOut TEXT, "
+                           "LinkDoorOpen TEXT, LinkDoorClose TEXT, LinkDoorOpenAlways TEXT, LinkDoorCloseAlways TEXT"},
 };
 
 const std::vector<Table> kSystemTables = {

@@ -1,5 +1,6 @@
 #include <Vistrel/ClientAlarmEventPool.h>
 
+#include "logical/Alarm/ACSIntelAlarm.h"
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/IntelAlarmInfoSource.h"
 
@@ -67,6 +68,10 @@ CClientAlarmEventPool::CClientAlarmEventPool(const tessel::IAlarm& alarm, Kind k
                 m_strChannelGUID = info->GetChannelGUID();
             }
         }
+    }
+    if (const auto* acs = dynamic_cast<const tessel::IAcsAlarm*>(&alarm))
+    {
+        m_stACSData = acs->GetAcsAlarmData();
     }
     if (const auto* intel = dynamic_cast<const tessel::IIntelAlarmInfoSource*>(&alarm))
     {

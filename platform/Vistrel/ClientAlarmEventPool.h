@@ -4,6 +4,7 @@
 // until the emission returns, and receivers copy what they keep. IDs and numbers read all bits set when absent,
 // texts empty.
 
+#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/AlarmPictureBufferInfo.h"
 #include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "logical/Device/DeviceDefine.h"
@@ -79,6 +80,8 @@ public:
     unsigned int GetPulseNo() const { return m_uiPulseNo; }
     QString GetAlarmDetail() const { return m_strAlarmDetail; }
     int GetAlarmDetailType() const { return m_iAlarmDetailType; }
+    // The gateway's event record of an access-control alarm; a default record for other alarms.
+    tessel::ACSAlarmStruct GetACSAlarmData() const { return m_stACSData; }
     // The record of the intelligent analysis; a default record when the alarm carried none.
     tessel::IntelAlarmInfoStruct GetIntelAlarmData() const { return m_stIntelData; }
     int GetAlarmPictureUrlType() const { return m_iPictureUrlType; }
@@ -118,6 +121,7 @@ private:
     QString m_strAlarmDetail;
     int m_iAlarmDetailType = -1;
     tessel::IntelAlarmInfoStruct m_stIntelData;
+    tessel::ACSAlarmStruct m_stACSData;
     int m_iPictureUrlType = 1;
     int m_iFireScanWaitMode = -1;
     std::vector<std::string> m_vecSubChannelIDs;

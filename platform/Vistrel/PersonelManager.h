@@ -2,9 +2,20 @@
 // The access-control personnel manager of the UI data controller, handed out by
 // CPublicClientController::GetPersonelManager (null when the installation has none). Safe from any thread.
 
+#include <string>
+
+// A person as the manager keeps it: the person key, then the name.
+struct PersonInfo
+{
+    std::string strPersonKey;
+    std::string strName;
+};
+
 class CPersonelManager
 {
 public:
+    // The holder of the card with that number; false when no card has it or its holder is unknown.
+    bool GetPersonByCardNo(const std::string& cardNo, PersonInfo& person) const;
     // Whether the attendance function is available over the persons it keeps; true unless Vistrel/Sim.h says
     // otherwise.
     bool IsSupportAttendance() const;

@@ -158,6 +158,8 @@ struct VistrelSimAlarmEventAccess
         pool->m_iPictureUrlType = v.iPictureUrlType;
         pool->m_iFireScanWaitMode = v.iFireScanWaitMode;
         pool->m_vecSubChannelIDs = v.vecSubChannelIDs;
+        pool->m_strObjectName = v.strObjectName;
+        pool->m_stACSData = v.stACSData;
         return pool;
     }
 };

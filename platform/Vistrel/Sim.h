@@ -3,6 +3,7 @@
 // this header. The modal messages (ShowLastErrorInfo, ShowMessageInfo) are toolkit dialogs: answer them
 // through OxelGUIToolkit/Sim.h.
 
+#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "logical/Device/DeviceDefine.h"
 
@@ -95,6 +96,8 @@ struct AlarmEventValues
     int iPictureUrlType = 1;
     int iFireScanWaitMode = -1;
     std::vector<std::string> vecSubChannelIDs;
+    QString strObjectName;
+    tessel::ACSAlarmStruct stACSData;
 };
 std::unique_ptr<Vistrel::CClientAlarmEventPool> MakeAlarmEvent(const AlarmEventValues& values);
 
@@ -117,6 +120,12 @@ void ClearSupportAnswers(CPublicClientController& controller);
 // ---- Control panel
 // Whether the facade has a personnel manager and what it answers on attendance from now on; both true at start.
 void SetPersonelManager(bool present, bool attendance);
+// The card and person store of the access-control managers: cards (card key, person key, card number) and persons
+// (person key, name). Empty at start.
+void AddCard(const std::string& cardKey, const std::string& personKey, const std::string& cardNo);
+void AddPerson(const std::string& personKey, const std::string& name);
+// The demo site's cards: "10086" (Alice Chen), "10087" (Bob Li) and "20001" (Carol Wang), each with its holder.
+void AddDemoCards();
 // The facade's signals that only the UI data controller sends.
 void RaiseACSSenceChanged(CPublicClientController& controller);
 void RaiseClearPanel(CPublicClientController& controller);
