@@ -158,19 +158,10 @@ TEST_F(MultiAuthEventManagerTest, ARequestTakesItsDoorAndTheTimeLeftOfTheDoorsTi
         {
             GantrelSim::FailMultiAuthRead(kHost, 1, 9);
         }
-        // Made again when the clock turned a second meanwhile, so that the age is exact.
-        time_t now = 0;
-        EventPtr event;
-        for (int attempt = 0; attempt < 5; ++attempt)
-        {
-            Events()->ClearEvents();
-            now = std::time(nullptr);
-            event = Events()->CreateMultiAuthEvent("door-2", now - c.age);
-            if (std::time(nullptr) == now)
-            {
-                break;
-            }
-        }
+        // The queue's own clock stands still, so that the age is exact.
+        const time_t now = 2000000000;
+        Events()->SetClock([now] { return now; });
+        const EventPtr event = Events()->CreateMultiAuthEvent("door-2", now - c.age);
         ASSERT_TRUE(event);
         const int expected = c.expected;
         EXPECT_EQ(event->GetInterval(), expected);
@@ -186,8 +177,36 @@ TEST_F(MultiAuthEventManagerTest, ARequestTakesItsDoorAndTheTimeLeftOfTheDoorsTi
         EXPECT_EQ(device, kHost);
         EXPECT_EQ(doorNo, 2);
         EXPECT_EQ(Events()->FindMultiAuthEvent(kHost, "door-2"), event);
+        Events()->SetClock(nullptr);
         Events()->ClearEvents();
     }
+
+    // A second later the same request has one second less, and then none: the boundary follows the clock.
+    GantrelSim::Reset();
+    GantrelSim::SetMultiAuthTimeout(kHost, 2, 30);
+    time_t now = 2000000000;
+    Events()->SetClock([&now] { return now; });
+    CScopeGuard realClock([] { Events()->SetClock(nullptr); });
+    const EventPtr counting = Events()->CreateMultiAuthEvent("door-2", now - 29);
+    ASSERT_TRUE(counting);
+    EXPECT_EQ(counting->GetInterval(), 1);
+    ++now;
+    EXPECT_EQ(counting->GetIntervalFromDev(2000000000 - 29), 0);
+    ++now;
+    EXPECT_EQ(counting->GetIntervalFromDev(2000000000 - 29), 30) << "older than its time-out: the whole time-out";
+    Events()->ClearEvents();
+
+    // Without the maker-device manager nothing is known of the door.
+    Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
+    const EventPtr alone = Events()->CreateMultiAuthEvent("door-2", std::time(nullptr));
+    Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->GetInterval(), -1);
+    std::string device;
+    int doorNo = 0;
+    alone->GetEventParam(device, doorNo);
+    EXPECT_TRUE(device.empty());
+    EXPECT_EQ(doorNo, -1);
 
     // An unknown door: queued all the same, without countdown, and not found by its door.
     const EventPtr unknown = Events()->CreateMultiAuthEvent("door-9", std::time(nullptr));
