@@ -216,6 +216,24 @@ TEST_F(MultiAuthEventManagerTest, ARequestTakesItsDoorAndTheTimeLeftOfTheDoorsTi
     EXPECT_EQ(Events()->FindMultiAuthEvent(unknown->GetEventGuid()), unknown);
 }
 
+TEST_F(MultiAuthEventManagerTest, TwoHostsReadOneAfterTheOtherKeepTheirOwnTimeOuts)
+{
+    m_norv.AddDevice("acs-host-2", 2)->stRecord.strDeviceName = "West Gate";
+    m_norv.AddDoor("acs-host-2", "door-w2", 2)->stRecord.strDoorName = "Door 2";
+    GantrelSim::SetMultiAuthTimeout(kHost, 2, 45);
+    const time_t now = 2000000000;
+    Events()->SetClock([now] { return now; });
+    CScopeGuard realClock([] { Events()->SetClock(nullptr); });
+
+    const EventPtr east = Events()->CreateMultiAuthEvent("door-2", now);
+    const EventPtr west = Events()->CreateMultiAuthEvent("door-w2", now);
+    ASSERT_TRUE(east && west);
+    EXPECT_EQ(east->GetInterval(), 45);
+    EXPECT_EQ(west->GetInterval(), 10) << "the second host keeps none: no value of the first stands in";
+    EXPECT_EQ(Events()->FindMultiAuthEvent("acs-host-2", "door-w2"), west);
+    EXPECT_FALSE(Events()->FindMultiAuthEvent(kHost, "door-w2")) << "a door is found with its own device only";
+}
+
 struct ResultCase
 {
     const char* name;
