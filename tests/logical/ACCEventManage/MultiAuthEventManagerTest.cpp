@@ -15,10 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tessel::test
@@ -357,6 +361,109 @@ TEST_F(MultiAuthEventManagerTest, LaterObserversComeFirstAndOneLeavingDuringAPas
     Events()->RemoveEvent(event->GetEventGuid());
     ASSERT_TRUE(Drain());
     EXPECT_EQ(late.Heard().back(), "4:" + event->GetEventGuid());
+}
+// Holds its pass until released, and tells on which thread it ran.
+class CHolding : public CMultiAuthEventMgrObserver
+{
+public:
+    void UpdateEventState(const Param&) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_thread = std::this_thread::get_id();
+        m_bInPass = true;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_bReleased; });
+        m_bInPass = false;
+        ++m_iCalls;
+        if (m_bLeaveSelf)
+        {
+            Events()->AsyncUnregisterObserver(this);
+        }
+    }
+    bool WaitInPass()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_bInPass; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bReleased = true;
+        m_changed.notify_all();
+    }
+    bool InPass() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bInPass;
+    }
+    int Calls() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_iCalls;
+    }
+    std::thread::id Thread() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_thread;
+    }
+    bool m_bLeaveSelf = false;
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_bInPass = false;
+    bool m_bReleased = false;
+    int m_iCalls = 0;
+    std::thread::id m_thread;
+};
+
+TEST_F(MultiAuthEventManagerTest, PassesRunOnTheNotifyLoopAndASynchronousLeaveWaitsForTheRunningPass)
+{
+    CHolding holding;
+    Events()->RegisterObserver(&holding);
+    CScopeGuard leave(
+        [&]
+        {
+            holding.Release();
+            Events()->SyncUnregisterObserver(&holding);
+        });
+    const EventPtr event = Events()->CreateMultiAuthEvent("door-1", std::time(nullptr));
+    ASSERT_TRUE(event);
+    ASSERT_TRUE(holding.WaitInPass());
+    EXPECT_NE(holding.Thread(), std::this_thread::get_id()) << "never inside the call";
+
+    auto left = std::async(std::launch::async, [&] { return Events()->SyncUnregisterObserver(&holding); });
+    EXPECT_EQ(left.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout) << "the pass still runs";
+    holding.Release();
+    ASSERT_EQ(left.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(left.get());
+    EXPECT_FALSE(holding.InPass());
+    event->SetProcessResult(Tessel::EVENT_IGNORED);
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(holding.Calls(), 1) << "gone after the synchronous leave";
+}
+
+TEST_F(MultiAuthEventManagerTest, AnObserverLeavingItselfDuringItsUpdateIsGoneAfterwards)
+{
+    CHolding self;
+    self.m_bLeaveSelf = true;
+    self.Release();
+    CHeard other("other");
+    Events()->RegisterObserver(&other);
+    Events()->RegisterObserver(&self);
+    CScopeGuard leave(
+        [&]
+        {
+            Events()->SyncUnregisterObserver(&self);
+            Events()->SyncUnregisterObserver(&other);
+        });
+    const EventPtr event = Events()->CreateMultiAuthEvent("door-1", std::time(nullptr));
+    ASSERT_TRUE(Drain());
+    event->SetProcessResult(Tessel::EVENT_PROCESSED);
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(self.Calls(), 1);
+    EXPECT_EQ(other.Heard(), (std::vector<std::string>{"1:" + event->GetEventGuid(), "5:" + event->GetEventGuid()}))
+        << "the others go on being called";
 }
 } // namespace
 } // namespace tessel::test
