@@ -105,7 +105,7 @@ int CMultiAuthEvent::GetIntervalFromDev(time_t eventTime) const
     {
         return 0;
     }
-    const time_t elapsed = time(nullptr) - eventTime;
+    const time_t elapsed = Tamber::CSingleton<CMultiAuthEventManager>::Instance()->Now() - eventTime;
     if (elapsed < 0)
     {
         return record.timeout;

@@ -206,6 +206,18 @@ bool CMultiAuthEventManager::SyncUnregisterObserver(CMultiAuthEventMgrObserver* 
     return observer != nullptr && m_observers.SyncUnregisterObserver(observer);
 }
 
+void CMultiAuthEventManager::SetClock(Clock clock)
+{
+    std::lock_guard<std::mutex> lock(m_clockLock);
+    m_clock = std::move(clock);
+}
+
+time_t CMultiAuthEventManager::Now() const
+{
+    std::lock_guard<std::mutex> lock(m_clockLock);
+    return m_clock ? m_clock() : time(nullptr);
+}
+
 bool CMultiAuthEventManager::IsDoorOfDevice(const std::string& deviceGuid, const std::string& doorGuid)
 {
     tessel::IAbstractNorvDeviceManager* manager =

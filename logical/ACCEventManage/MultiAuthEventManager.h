@@ -12,6 +12,8 @@
 #include <Tamber/Singleton.h>
 
 #include <ctime>
+#include <functional>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ class CMultiAuthEventManager
 {
 public:
     using EventPtr = Tamber::CScopedRefptr<CMultiAuthEvent>;
+    using Clock = std::function<time_t()>;
 
     // Queues a new event for the door and announces it; null when it cannot be made.
     EventPtr CreateMultiAuthEvent(const std::string& doorGuid, time_t eventTime);
@@ -54,6 +57,11 @@ public:
     // from inside a notification.
     bool SyncUnregisterObserver(CMultiAuthEventMgrObserver* observer);
 
+    // The time the events' remaining seconds are counted from; the system clock unless replaced (an empty clock
+    // restores it).
+    void SetClock(Clock clock);
+    time_t Now() const;
+
     // Whether the door belongs to the device, by the maker-device manager's door record: a device may only ask
     // for its own doors.
     static bool IsDoorOfDevice(const std::string& deviceGuid, const std::string& doorGuid);
@@ -69,6 +77,8 @@ private:
     tessel::CObserverableWrap<CMultiAuthEventMgrObserver> m_observers;
     mutable std::shared_mutex m_queueLock;
     std::vector<EventPtr> m_events;
+    mutable std::mutex m_clockLock;
+    Clock m_clock;
     // Last, so that it is invalidated first: notification tasks still waiting then do nothing.
     Tamber::CScopedRunnableMethodFactory<CMultiAuthEventManager> m_factory{this};
 };

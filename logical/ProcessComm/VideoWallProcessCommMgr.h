@@ -1,20 +1,28 @@
 #pragma once
 // Requests to the separate video-wall client process, reached through
-// Tamber::CSingleton<Tessel::CVideoWallProcessCommMgr>::Instance(). Each operation runs under the manager's mutex,
-// one at a time. The channel to the process is not created by this client yet, so every request about the process
-// answers false.
+// Tamber::CSingleton<Tessel::CVideoWallProcessCommMgr>::Instance(). The channel is the message pipe of the sender;
+// a watch on the manager's own message loop connects it once InitSendMessagePipe is called, and checks it every
+// 5 seconds. Each request runs under the manager's mutex, one at a time, and answers false at once while the
+// channel is not connected.
 
+#include <Tamber/RunnableMethod.h>
 #include <Tamber/Singleton.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 
 namespace Tessel
 {
+class CSendMessageToVideoWall;
+
 class CVideoWallProcessCommMgr
 {
 public:
+    // Starts the connection watch when not connected.
+    void InitSendMessagePipe();
     // Whether the video-wall process has a super administrator.
     bool IsHasSurperAdmin();
     // Whether the pair is the super administrator's.
@@ -26,12 +34,22 @@ public:
 
 private:
     friend class Tamber::CSingleton<CVideoWallProcessCommMgr>;
-    CVideoWallProcessCommMgr() = default;
-    ~CVideoWallProcessCommMgr() = default;
+    CVideoWallProcessCommMgr();
+    ~CVideoWallProcessCommMgr();
 
-    bool HasChannel() const { return false; }
+    bool HasChannel() const { return m_bConnected; }
+    // On the video-wall message loop: connects, then checks the pipe every 5 seconds until the loop stops.
+    void OnInitSendMessagePipe();
+    // Waits up to the milliseconds; false once the manager is stopping.
+    bool Wait(int milliseconds);
 
     std::mutex m_mutex;
+    std::atomic<bool> m_bConnected{false};
+    std::unique_ptr<CSendMessageToVideoWall> m_pSender;
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopChanged;
+    bool m_bStopping = false;
+    Tamber::CScopedRunnableMethodFactory<CVideoWallProcessCommMgr> m_factory{this};
 
 public:
     // The record of the video-wall process this channel talks to; it lives as long as the channel.

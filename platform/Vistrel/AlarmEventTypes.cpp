@@ -27,11 +27,25 @@ constexpr int kParking = 111;
 constexpr int kUnattendedBaggage = 112;
 constexpr int kObjectRemoval = 113;
 constexpr int kFullLinkage = -1;
+
+// Access-control door alarms: the door's sub types 0 to 28 are the alarm types from 201000 and the door event
+// types from 1501 ("Door Wait Remote Open", 1524, is sub type 23).
+std::map<int, int> WithDoorEvents(std::map<int, int> types)
+{
+    constexpr int kFirstDoorAlarm = 201000;
+    constexpr int kFirstDoorEvent = 1501;
+    constexpr int kDoorEvents = 29;
+    for (int sub = 0; sub < kDoorEvents; ++sub)
+    {
+        types.emplace(kFirstDoorAlarm + sub, kFirstDoorEvent + sub);
+    }
+    return types;
+}
 } // namespace
 
 const std::map<int, int>& AlarmEventTypes()
 {
-    static const std::map<int, int> table = {
+    static const std::map<int, int> table = WithDoorEvents({
         // Classic channel alarms.
         {2, kVideoLoss},
         {3, kMotion},
@@ -89,7 +103,7 @@ const std::map<int, int>& AlarmEventTypes()
         {26, kFullLinkage},
         {28, kFullLinkage},
         {110000, kFullLinkage},
-    };
+    });
     return table;
 }
 } // namespace Vistrel

@@ -1,5 +1,6 @@
 // Events and threads of the portable runtime, over the standard library.
 
+#include <zux/Sim.h>
 #include <zux/zux.h>
 
 #include <Journal/Journal.h>
@@ -130,8 +131,34 @@ int ZUX_Thread_Wait(ZUX_Thread thread, int* result)
     return 0;
 }
 
+namespace
+{
+// Per thread, so that a test's own waits turn instant while the other threads keep real time.
+thread_local bool t_instantSleep = false;
+thread_local unsigned long long t_sleptMilliseconds = 0;
+} // namespace
+
 void ZUX_Sleep(unsigned int milliseconds)
 {
     Journal::Record("ZUX_Sleep", milliseconds);
+    if (t_instantSleep)
+    {
+        t_sleptMilliseconds += milliseconds;
+        return;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
+
+namespace ZuxSim
+{
+void SetInstantSleep(bool instant)
+{
+    t_instantSleep = instant;
+    t_sleptMilliseconds = 0;
+}
+
+unsigned long long SleptMilliseconds()
+{
+    return t_sleptMilliseconds;
+}
+} // namespace ZuxSim

@@ -29,10 +29,10 @@ public:
     void RefreshOnlineState() override;
     void RefreshDevice() override;
     bool GetAlarmInputStructByNo(tessel::AbstractAlarmInputStruct& record, unsigned int inputNo) const override;
-    // Simulated devices have no doors, card readers or regions.
-    bool GetDoorStructByNo(tessel::AbstractACSDoorStruct&, unsigned int) const override { return false; }
-    bool GetCardReaderStructByNo(tessel::AbstractACSCardReaderStruct&, unsigned int) const override { return false; }
-    bool GetRegionStructByNo(tessel::AbstractRegionStruct&, unsigned int) const override { return false; }
+    // Only access controllers have doors, card readers and zones.
+    bool GetDoorStructByNo(tessel::AbstractACSDoorStruct& record, unsigned int doorNo) const override;
+    bool GetCardReaderStructByNo(tessel::AbstractACSCardReaderStruct& record, unsigned int readerNo) const override;
+    bool GetRegionStructByNo(tessel::AbstractRegionStruct& record, unsigned int regionNo) const override;
 
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {

@@ -1,11 +1,13 @@
 #pragma once
 // The state of one device of the plug-in, shared by the manager and every copy of the device and its elements.
 
+#include "logical/Device/ACSDoorObserver.h"
 #include "logical/Device/AbstractAlarmInputObserver.h"
 #include "logical/Device/AbstractAlarmOutputObserver.h"
 #include "logical/Device/AbstractChannelObserver.h"
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Entity/TriggerActionStruct.h"
+#include "plugins/SimDevicePlugin/SimACSSite.h"
 #include "plugins/SimDevicePlugin/SimChannelPTZ.h"
 
 #include <DaxoSDK/Sim.h>
@@ -15,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,7 @@ struct ElementData
     CObserverList<tessel::IAbstractChannelObserver> channelObservers;
     CObserverList<tessel::IAbstractAlarmInputObserver> inputObservers;
     CObserverList<tessel::IAbstractAlarmOutputObserver> outputObservers;
+    CObserverList<tessel::IACSDoorObserver> doorObservers;
     // Channels only: the PTZ state every copy of the channel hands out, and the file of its latest picture (local
     // 8-bit text; empty until a capture was written).
     CSimChannelPTZ ptz;
@@ -119,13 +123,18 @@ class CSimCaptureQueue;
 struct DeviceData
 {
     StoredDevice stored;
-    int iKind = 0;        // DaxoSim::DeviceKind
-    int iDeviceType = -1; // the type the device reports at login; -1 until it is found in the world
+    int iKind = 0;          // DaxoSim::DeviceKind
+    int iDeviceType = -1;   // the type the device reports at login; -1 until it is found in the world
     int iStartDChanNo = -1; // the first digital channel the device reports; -1 until it is found in the world
     std::atomic<int> iLoginID{-1};
     std::vector<std::shared_ptr<ElementData>> vecChannels;
     std::vector<std::shared_ptr<ElementData>> vecAlarmInputs;
     std::vector<std::shared_ptr<ElementData>> vecAlarmOutputs;
+    // An access controller's own elements, from the demo site's access-control part (acs).
+    std::optional<ACSHost> acs;
+    std::vector<std::shared_ptr<ElementData>> vecDoors;
+    std::vector<std::shared_ptr<ElementData>> vecCardReaders;
+    std::vector<std::shared_ptr<ElementData>> vecZones;
     // The manager's thread for pictures and logins; expired once the manager is gone.
     std::weak_ptr<CSimCaptureQueue> captures;
     // The linkage of the device's own events (none is stored by the demo site).
@@ -161,6 +170,10 @@ struct DeviceData
 
     tessel::Device::DeviceCategory Category() const
     {
+        if (acs)
+        {
+            return tessel::Device::ACS_DEVICE;
+        }
         return iKind == static_cast<int>(DaxoSim::DeviceKind::StorageServer) ? tessel::Device::STORAGE_SERVER
                                                                              : tessel::Device::ENCODE_DEVICE;
     }

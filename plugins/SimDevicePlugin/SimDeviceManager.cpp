@@ -4,6 +4,7 @@
 #include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractDecodeOutput.h"
 #include "logical/Device/AbstractRegion.h"
+#include "plugins/SimDevicePlugin/SimACSDoor.h"
 #include "plugins/SimDevicePlugin/SimAlarmInput.h"
 #include "plugins/SimDevicePlugin/SimAlarmOutput.h"
 #include "plugins/SimDevicePlugin/SimCaptureQueue.h"
@@ -23,6 +24,7 @@
 #include <QtCore/QFile>
 
 #include <algorithm>
+#include <iterator>
 
 namespace SimDevice
 {
@@ -196,6 +198,51 @@ bool CSimDevice::GetAlarmInputStructByNo(tessel::AbstractAlarmInputStruct& recor
     return false;
 }
 
+namespace
+{
+std::shared_ptr<ElementData> ByNo(const std::vector<std::shared_ptr<ElementData>>& elements, unsigned int number)
+{
+    for (const auto& element : elements)
+    {
+        if (static_cast<unsigned int>(element->iNo) == number)
+        {
+            return element;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+bool CSimDevice::GetDoorStructByNo(tessel::AbstractACSDoorStruct& record, unsigned int doorNo) const
+{
+    const auto door = ByNo(m_data->vecDoors, doorNo);
+    if (door)
+    {
+        record = CSimACSDoor(door).ToStruct();
+    }
+    return door != nullptr;
+}
+
+bool CSimDevice::GetCardReaderStructByNo(tessel::AbstractACSCardReaderStruct& record, unsigned int readerNo) const
+{
+    const auto reader = ByNo(m_data->vecCardReaders, readerNo);
+    if (reader)
+    {
+        record = CardReaderRecord(*reader);
+    }
+    return reader != nullptr;
+}
+
+bool CSimDevice::GetRegionStructByNo(tessel::AbstractRegionStruct& record, unsigned int regionNo) const
+{
+    const auto zone = ByNo(m_data->vecZones, regionNo);
+    if (zone)
+    {
+        record = ZoneRecord(*zone);
+    }
+    return zone != nullptr;
+}
+
 CSimDeviceManager::CSimDeviceManager(CSimDeviceStore& store)
     : m_store(store), m_pCaptures(std::make_shared<CSimCaptureQueue>())
 {
@@ -241,6 +288,23 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
     for (const DaxoSim::AlarmPort& output : world->alarmOutputs)
     {
         device->vecAlarmOutputs.push_back(NewElement(device, 'O', output.number, output.name));
+    }
+    const auto acs = m_acsHosts.find({device->stored.strAddress, device->stored.usPort});
+    if (acs != m_acsHosts.end())
+    {
+        device->acs = acs->second;
+        for (const ACSPort& door : device->acs->vecDoors)
+        {
+            device->vecDoors.push_back(NewElement(device, 'D', door.iNo, door.strName));
+        }
+        for (const ACSPort& reader : device->acs->vecCardReaders)
+        {
+            device->vecCardReaders.push_back(NewElement(device, 'R', reader.iNo, reader.strName));
+        }
+        for (const ACSPort& zone : device->acs->vecZones)
+        {
+            device->vecZones.push_back(NewElement(device, 'Z', zone.iNo, zone.strName));
+        }
     }
 }
 
@@ -326,6 +390,12 @@ void CSimDeviceManager::ReportOnline(DeviceData& device, bool online) const
     for (const auto& element : device.vecAlarmOutputs)
     {
         element->outputObservers.Notify(&tessel::IAbstractAlarmOutputObserver::UpdateAlarmOutputState, output);
+    }
+    tessel::IACSDoorObserver::Param door;
+    door.iState = online ? 1 : 2;
+    for (const auto& element : device.vecDoors)
+    {
+        element->doorObservers.Notify(&tessel::IACSDoorObserver::UpdateACSDoorState, door);
     }
 }
 
@@ -864,12 +934,15 @@ bool CSimDeviceManager::GetDeviceCountList(std::vector<std::tuple<unsigned int, 
     constexpr unsigned int kStorageServerKind = 1;
     constexpr unsigned int kMaxEncodeDevices = 256;
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto servers = static_cast<unsigned int>(
-        std::count_if(m_vecDevices.begin(), m_vecDevices.end(),
-                      [](const std::shared_ptr<DeviceData>& device)
-                      { return device->iKind == static_cast<int>(DaxoSim::DeviceKind::StorageServer); }));
+    const auto count = [this](tessel::Device::DeviceCategory category)
+    {
+        return static_cast<unsigned int>(std::count_if(m_vecDevices.begin(), m_vecDevices.end(),
+                                                       [category](const std::shared_ptr<DeviceData>& device)
+                                                       { return device->Category() == category; }));
+    };
+    const unsigned int servers = count(tessel::Device::STORAGE_SERVER);
     counts.clear();
-    counts.emplace_back(kEncodeDeviceKind, static_cast<unsigned int>(m_vecDevices.size()) - servers, kMaxEncodeDevices);
+    counts.emplace_back(kEncodeDeviceKind, count(tessel::Device::ENCODE_DEVICE), kMaxEncodeDevices);
     counts.emplace_back(kStorageServerKind, servers, 0U);
     return true;
 }
@@ -879,27 +952,42 @@ bool CSimDeviceManager::DestroyDecodeOutputCopy(const tessel::IAbstractDecodeOut
     return false;
 }
 
-tessel::IAbstractACSDoor* CSimDeviceManager::FindDoorByGUID(const std::string&)
+tessel::IAbstractACSDoor* CSimDeviceManager::FindDoorByGUID(const std::string& doorGuid)
 {
-    return nullptr;
+    const auto door = Element(&DeviceData::vecDoors, doorGuid);
+    return door ? HandOut(new CSimACSDoor(door)) : nullptr;
 }
 
 bool CSimDeviceManager::CreateDoorCopys(std::vector<tessel::IAbstractACSDoor*>& doors, const std::string& deviceGuid,
                                         int)
 {
-    doors.clear();
-    return ByGUID(deviceGuid) != nullptr;
+    return ListCopys<CSimACSDoor>(&DeviceData::vecDoors, doors, deviceGuid);
 }
 
-bool CSimDeviceManager::DestroyDoorCopy(tessel::IAbstractACSDoor*)
+bool CSimDeviceManager::DestroyDoorCopy(tessel::IAbstractACSDoor* door)
 {
-    return false;
+    return Release(door);
 }
 
-// The simulated site has no access-control doors.
-bool CSimDeviceManager::GetACSDoorStructByGUID(tessel::AbstractACSDoorStruct&, const std::string&)
+bool CSimDeviceManager::GetACSDoorStructByGUID(tessel::AbstractACSDoorStruct& record, const std::string& doorGuid)
 {
-    return false;
+    const auto door = Element(&DeviceData::vecDoors, doorGuid);
+    if (!door)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    record = CSimACSDoor(door).ToStruct();
+    return true;
+}
+
+std::vector<std::shared_ptr<DeviceData>> CSimDeviceManager::AccessControllers() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::shared_ptr<DeviceData>> found;
+    std::copy_if(m_vecDevices.begin(), m_vecDevices.end(), std::back_inserter(found),
+                 [](const std::shared_ptr<DeviceData>& device) { return device->acs.has_value(); });
+    return found;
 }
 
 tessel::IAbstractController* CSimDeviceManager::FindControllerByGUID(const std::string&)
@@ -919,10 +1007,16 @@ bool CSimDeviceManager::DestroyControllerCopy(tessel::IAbstractController*)
     return false;
 }
 
-bool CSimDeviceManager::GetRegionStruct(tessel::AbstractRegionStruct&, unsigned int, int)
+bool CSimDeviceManager::GetRegionStruct(tessel::AbstractRegionStruct& record, unsigned int regionNo, int loginId)
 {
-    Refuse(kErrorNoSuchDevice);
-    return false;
+    const auto zone = ElementByNo(&DeviceData::vecZones, loginId, regionNo);
+    if (!zone)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    record = ZoneRecord(*zone);
+    return true;
 }
 
 tessel::IAbstractRegion* CSimDeviceManager::FindRegionByGUID(const std::string&)

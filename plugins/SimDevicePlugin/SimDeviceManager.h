@@ -28,6 +28,8 @@ public:
     explicit CSimDeviceManager(CSimDeviceStore& store);
     ~CSimDeviceManager() override;
 
+    // The access-control part of the site's controllers, by address and port; before Load.
+    void SetAccessControllerSite(const ACSHosts& hosts) { m_acsHosts = hosts; }
     // Takes the stored devices, logs each in and arms it. A device that refuses stays listed, offline.
     void Load();
     // Adding a device, in two steps. First, on any thread, the login to the device at the address (and its
@@ -59,6 +61,9 @@ public:
     // store that fails.
     bool ChangeLogin(const std::string& deviceGuid, const std::string& userName, const std::string& password,
                      unsigned short port);
+
+    // The listed access controllers (devices with doors), for their gateway events.
+    std::vector<std::shared_ptr<DeviceData>> AccessControllers() const;
 
     // For device copies.
     int Login(const std::shared_ptr<DeviceData>& device);
@@ -132,6 +137,7 @@ private:
     void Report(int state, const std::string& deviceGuid);
 
     CSimDeviceStore& m_store;
+    ACSHosts m_acsHosts;
     mutable std::mutex m_mutex; // guards the lists, not the devices' own state
     std::vector<std::shared_ptr<DeviceData>> m_vecDevices;
     std::set<const tessel::IAbstractEntity*> m_setCopies;

@@ -7,6 +7,7 @@
 #include "logical/Device/AbstractDevice.h"
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/System/ISystemConfig.h"
+#include "plugins/SimDevicePlugin/SimACSEvents.h"
 #include "plugins/SimDevicePlugin/SimDBOperation.h"
 #include "plugins/SimDevicePlugin/SimDeviceManageView.h"
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
@@ -149,7 +150,10 @@ bool CSimDevicePlugin::Init()
     }
     ApplySeed();
     m_pManager = std::make_unique<CSimDeviceManager>(*m_pStore);
+    m_pManager->SetAccessControllerSite(m_acsHosts);
     m_pManager->Load();
+    // The access controllers' GUIDs are known from here on (the store keeps them from the first start).
+    m_pACSEvents = std::make_unique<CSimACSEvents>(*m_pManager);
     m_pDBOperation = std::make_unique<CSimDBOperation>();
     PendraSim::SetCameraReader(&ReadCamera);
     PendraSim::SetFolderReader(&ReadFolders);
@@ -188,6 +192,10 @@ void CSimDevicePlugin::ApplySeed()
                 DaxoSim::SetDeviceLogs(seed.device.address, seed.device.port, *seed.logs);
             }
         }
+        if (seed.acs)
+        {
+            m_acsHosts[{seed.device.address, seed.device.port}] = *seed.acs;
+        }
     }
     if ((site.empty() && cloudDevices.empty()) || m_pStore->IsSeeded())
     {
@@ -201,7 +209,7 @@ void CSimDevicePlugin::ApplySeed()
         return;
     }
     std::vector<StoredDevice> added;
-    // A storage server has no cameras of its own to put into a group.
+    // A storage server has no cameras of its own to put into a group, nor has an access controller.
     std::vector<bool> grouped;
     for (const SeedDevice& seed : site)
     {
@@ -209,7 +217,7 @@ void CSimDevicePlugin::ApplySeed()
         {
             continue;
         }
-        grouped.push_back(seed.device.kind != DaxoSim::DeviceKind::StorageServer);
+        grouped.push_back(seed.device.kind != DaxoSim::DeviceKind::StorageServer && !seed.acs);
         StoredDevice device;
         device.strGUID = Tamber::GuidUtil::CreateGuid();
         device.strName = seed.device.name;
@@ -242,6 +250,7 @@ void CSimDevicePlugin::Uninit()
     CPublicClientController::SetNorvDeviceManagerPluginAPI(nullptr);
     delete m_pPage.data();
     m_pPage = nullptr;
+    m_pACSEvents.reset();
     if (m_pManager)
     {
         DaxoSim::StopPeriodicAlarms();
@@ -256,6 +265,7 @@ void CSimDevicePlugin::Uninit()
     m_pStore.reset();
     m_vecSeedGUIDs.clear();
     m_vecSeedCloudDevices.clear();
+    m_acsHosts.clear();
 }
 
 tessel::IBaseAbstractDeviceManager* CSimDevicePlugin::GetDeviceManager()

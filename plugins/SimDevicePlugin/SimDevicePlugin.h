@@ -5,6 +5,7 @@
 // serves included.
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "plugins/SimDevicePlugin/SimACSSite.h"
 
 #include <Vistrel/NorvDeviceManagerPluginAPI.h>
 
@@ -17,6 +18,7 @@
 
 namespace SimDevice
 {
+class CSimACSEvents;
 class CSimDBOperation;
 class CSimDeviceManager;
 class CSimDevicePage;
@@ -74,6 +76,8 @@ private:
 
     std::unique_ptr<CSimDeviceStore> m_pStore;
     std::unique_ptr<CSimDeviceManager> m_pManager;
+    // Reads the manager's devices: it goes before the manager.
+    std::unique_ptr<CSimACSEvents> m_pACSEvents;
     std::unique_ptr<CSimDBOperation> m_pDBOperation;
     // A widget: a host that embeds it may delete it with its parent.
     QPointer<CSimDevicePage> m_pPage;
@@ -81,5 +85,7 @@ private:
     std::vector<std::string> m_vecSeedGUIDs;
     // The demo site's cloud devices, imported with them.
     std::vector<unsigned int> m_vecSeedCloudDevices;
+    // The access-control part of the site's controllers.
+    ACSHosts m_acsHosts;
 };
 } // namespace SimDevice

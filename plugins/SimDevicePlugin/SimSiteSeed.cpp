@@ -171,6 +171,73 @@ void ReadHelpCall(const QXmlStreamAttributes& attributes, DaxoSim::Device& devic
     device.helpCallRingSeconds = std::max(1, Number(attributes, "Ring", 60));
 }
 
+// The device type an access controller reports at login.
+constexpr unsigned short kAccessControllerDeviceType = 860;
+
+int Code(const QXmlStreamAttributes& attributes)
+{
+    bool ok = false;
+    const int code = attributes.value(QLatin1String("Code")).toString().toInt(&ok, 0);
+    return ok ? code : 0;
+}
+
+ACSPort Port(const QXmlStreamAttributes& attributes)
+{
+    ACSPort port;
+    port.iNo = Number(attributes, "No", 1);
+    port.strName = Text(attributes, "Name");
+    port.iMultiAuthTimeout = std::max(0, Number(attributes, "MultiAuthTimeout"));
+    return port;
+}
+
+// The children only an access controller has; false for any other element.
+bool ReadACSChild(const QXmlStreamReader& xml, const std::string& deviceName, ACSHost& host)
+{
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const QStringRef name = xml.name();
+    std::vector<ACSPort>* ports = name == QLatin1String("Door")         ? &host.vecDoors
+                                  : name == QLatin1String("CardReader") ? &host.vecCardReaders
+                                  : name == QLatin1String("Zone")       ? &host.vecZones
+                                                                        : nullptr;
+    if (ports != nullptr)
+    {
+        const ACSPort port = Port(attributes);
+        if (port.iNo < 1 || port.iNo > DaxoSim::kMaxNumber)
+        {
+            TLOG_ERROR(kLogCategory, "Demo site: %s %d of %s cut", name.toUtf8().constData(), port.iNo,
+                       deviceName.c_str());
+        }
+        else
+        {
+            ports->push_back(port);
+        }
+        return true;
+    }
+    if (name != QLatin1String("Alarm"))
+    {
+        return false;
+    }
+    const std::string type = Text(attributes, "Type");
+    if (type != "DoorRequest" && type != "ACS")
+    {
+        return false;
+    }
+    ACSPeriodicEvent event;
+    event.iCode = type == "DoorRequest" ? kDoorRequestCode : Code(attributes);
+    event.iDoor = Number(attributes, "Door");
+    event.iReader = Number(attributes, "Reader");
+    event.iAlarmInput = Number(attributes, "Input");
+    event.iZone = Number(attributes, "Zone");
+    event.iEverySeconds = std::max(1, Number(attributes, "Every", 60));
+    if (event.iCode <= 0)
+    {
+        TLOG_ERROR(kLogCategory, "Demo site: access-control alarm of %s without a code left out", deviceName.c_str());
+        return true;
+    }
+    host.vecEvents.push_back(event);
+    return true;
+}
+
 void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -403,8 +470,16 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
         }
         const QXmlStreamAttributes attributes = xml.attributes();
         SeedDevice seed;
-        const auto kind = DaxoSim::KindFromName(Text(attributes, "Kind"));
+        // The device world knows an access controller as a device without channels; its doors are the plug-in's.
+        const bool accessController = Text(attributes, "Kind") == "AccessController";
+        const auto kind = accessController ? std::optional(DaxoSim::DeviceKind::FixedCamera)
+                                           : DaxoSim::KindFromName(Text(attributes, "Kind"));
         seed.device.kind = kind.value_or(DaxoSim::DeviceKind::FixedCamera);
+        if (accessController)
+        {
+            seed.acs = ACSHost();
+            seed.device.deviceType = kAccessControllerDeviceType;
+        }
         seed.device.name = Text(attributes, "Name");
         seed.device.address = Text(attributes, "Address");
         seed.device.port = static_cast<unsigned short>(Number(attributes, "Port", 8000));
@@ -431,7 +506,10 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
             {
                 seed.logs = DeviceLogRules(Number(xml.attributes(), "Count", 300), Number(xml.attributes(), "Days", 7));
             }
-            ReadChild(xml, seed.device);
+            if (!seed.acs || !ReadACSChild(xml, seed.device.name, *seed.acs))
+            {
+                ReadChild(xml, seed.device);
+            }
             xml.skipCurrentElement();
         }
         if (seed.device.deviceType != DaxoSim::kHelpCallDeviceType)

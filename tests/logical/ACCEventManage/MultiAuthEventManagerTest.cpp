@@ -15,10 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tessel::test
@@ -158,19 +162,10 @@ TEST_F(MultiAuthEventManagerTest, ARequestTakesItsDoorAndTheTimeLeftOfTheDoorsTi
         {
             GantrelSim::FailMultiAuthRead(kHost, 1, 9);
         }
-        // Made again when the clock turned a second meanwhile, so that the age is exact.
-        time_t now = 0;
-        EventPtr event;
-        for (int attempt = 0; attempt < 5; ++attempt)
-        {
-            Events()->ClearEvents();
-            now = std::time(nullptr);
-            event = Events()->CreateMultiAuthEvent("door-2", now - c.age);
-            if (std::time(nullptr) == now)
-            {
-                break;
-            }
-        }
+        // The queue's own clock stands still, so that the age is exact.
+        const time_t now = 2000000000;
+        Events()->SetClock([now] { return now; });
+        const EventPtr event = Events()->CreateMultiAuthEvent("door-2", now - c.age);
         ASSERT_TRUE(event);
         const int expected = c.expected;
         EXPECT_EQ(event->GetInterval(), expected);
@@ -186,8 +181,36 @@ TEST_F(MultiAuthEventManagerTest, ARequestTakesItsDoorAndTheTimeLeftOfTheDoorsTi
         EXPECT_EQ(device, kHost);
         EXPECT_EQ(doorNo, 2);
         EXPECT_EQ(Events()->FindMultiAuthEvent(kHost, "door-2"), event);
+        Events()->SetClock(nullptr);
         Events()->ClearEvents();
     }
+
+    // A second later the same request has one second less, and then none: the boundary follows the clock.
+    GantrelSim::Reset();
+    GantrelSim::SetMultiAuthTimeout(kHost, 2, 30);
+    time_t now = 2000000000;
+    Events()->SetClock([&now] { return now; });
+    CScopeGuard realClock([] { Events()->SetClock(nullptr); });
+    const EventPtr counting = Events()->CreateMultiAuthEvent("door-2", now - 29);
+    ASSERT_TRUE(counting);
+    EXPECT_EQ(counting->GetInterval(), 1);
+    ++now;
+    EXPECT_EQ(counting->GetIntervalFromDev(2000000000 - 29), 0);
+    ++now;
+    EXPECT_EQ(counting->GetIntervalFromDev(2000000000 - 29), 30) << "older than its time-out: the whole time-out";
+    Events()->ClearEvents();
+
+    // Without the maker-device manager nothing is known of the door.
+    Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
+    const EventPtr alone = Events()->CreateMultiAuthEvent("door-2", std::time(nullptr));
+    Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->GetInterval(), -1);
+    std::string device;
+    int doorNo = 0;
+    alone->GetEventParam(device, doorNo);
+    EXPECT_TRUE(device.empty());
+    EXPECT_EQ(doorNo, -1);
 
     // An unknown door: queued all the same, without countdown, and not found by its door.
     const EventPtr unknown = Events()->CreateMultiAuthEvent("door-9", std::time(nullptr));
@@ -195,6 +218,24 @@ TEST_F(MultiAuthEventManagerTest, ARequestTakesItsDoorAndTheTimeLeftOfTheDoorsTi
     EXPECT_EQ(unknown->GetInterval(), -1);
     EXPECT_FALSE(Events()->FindMultiAuthEvent(kHost, "door-9"));
     EXPECT_EQ(Events()->FindMultiAuthEvent(unknown->GetEventGuid()), unknown);
+}
+
+TEST_F(MultiAuthEventManagerTest, TwoHostsReadOneAfterTheOtherKeepTheirOwnTimeOuts)
+{
+    m_norv.AddDevice("acs-host-2", 2)->stRecord.strDeviceName = "West Gate";
+    m_norv.AddDoor("acs-host-2", "door-w2", 2)->stRecord.strDoorName = "Door 2";
+    GantrelSim::SetMultiAuthTimeout(kHost, 2, 45);
+    const time_t now = 2000000000;
+    Events()->SetClock([now] { return now; });
+    CScopeGuard realClock([] { Events()->SetClock(nullptr); });
+
+    const EventPtr east = Events()->CreateMultiAuthEvent("door-2", now);
+    const EventPtr west = Events()->CreateMultiAuthEvent("door-w2", now);
+    ASSERT_TRUE(east && west);
+    EXPECT_EQ(east->GetInterval(), 45);
+    EXPECT_EQ(west->GetInterval(), 10) << "the second host keeps none: no value of the first stands in";
+    EXPECT_EQ(Events()->FindMultiAuthEvent("acs-host-2", "door-w2"), west);
+    EXPECT_FALSE(Events()->FindMultiAuthEvent(kHost, "door-w2")) << "a door is found with its own device only";
 }
 
 struct ResultCase
@@ -320,6 +361,109 @@ TEST_F(MultiAuthEventManagerTest, LaterObserversComeFirstAndOneLeavingDuringAPas
     Events()->RemoveEvent(event->GetEventGuid());
     ASSERT_TRUE(Drain());
     EXPECT_EQ(late.Heard().back(), "4:" + event->GetEventGuid());
+}
+// Holds its pass until released, and tells on which thread it ran.
+class CHolding : public CMultiAuthEventMgrObserver
+{
+public:
+    void UpdateEventState(const Param&) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_thread = std::this_thread::get_id();
+        m_bInPass = true;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_bReleased; });
+        m_bInPass = false;
+        ++m_iCalls;
+        if (m_bLeaveSelf)
+        {
+            Events()->AsyncUnregisterObserver(this);
+        }
+    }
+    bool WaitInPass()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_bInPass; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bReleased = true;
+        m_changed.notify_all();
+    }
+    bool InPass() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bInPass;
+    }
+    int Calls() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_iCalls;
+    }
+    std::thread::id Thread() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_thread;
+    }
+    bool m_bLeaveSelf = false;
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_bInPass = false;
+    bool m_bReleased = false;
+    int m_iCalls = 0;
+    std::thread::id m_thread;
+};
+
+TEST_F(MultiAuthEventManagerTest, PassesRunOnTheNotifyLoopAndASynchronousLeaveWaitsForTheRunningPass)
+{
+    CHolding holding;
+    Events()->RegisterObserver(&holding);
+    CScopeGuard leave(
+        [&]
+        {
+            holding.Release();
+            Events()->SyncUnregisterObserver(&holding);
+        });
+    const EventPtr event = Events()->CreateMultiAuthEvent("door-1", std::time(nullptr));
+    ASSERT_TRUE(event);
+    ASSERT_TRUE(holding.WaitInPass());
+    EXPECT_NE(holding.Thread(), std::this_thread::get_id()) << "never inside the call";
+
+    auto left = std::async(std::launch::async, [&] { return Events()->SyncUnregisterObserver(&holding); });
+    EXPECT_EQ(left.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout) << "the pass still runs";
+    holding.Release();
+    ASSERT_EQ(left.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(left.get());
+    EXPECT_FALSE(holding.InPass());
+    event->SetProcessResult(Tessel::EVENT_IGNORED);
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(holding.Calls(), 1) << "gone after the synchronous leave";
+}
+
+TEST_F(MultiAuthEventManagerTest, AnObserverLeavingItselfDuringItsUpdateIsGoneAfterwards)
+{
+    CHolding self;
+    self.m_bLeaveSelf = true;
+    self.Release();
+    CHeard other("other");
+    Events()->RegisterObserver(&other);
+    Events()->RegisterObserver(&self);
+    CScopeGuard leave(
+        [&]
+        {
+            Events()->SyncUnregisterObserver(&self);
+            Events()->SyncUnregisterObserver(&other);
+        });
+    const EventPtr event = Events()->CreateMultiAuthEvent("door-1", std::time(nullptr));
+    ASSERT_TRUE(Drain());
+    event->SetProcessResult(Tessel::EVENT_PROCESSED);
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(self.Calls(), 1);
+    EXPECT_EQ(other.Heard(), (std::vector<std::string>{"1:" + event->GetEventGuid(), "5:" + event->GetEventGuid()}))
+        << "the others go on being called";
 }
 } // namespace
 } // namespace tessel::test

@@ -133,19 +133,6 @@ namespace tessel::test
 {
 namespace
 {
-std::vector<HeardAlarm> OfType(const CAlarmHearer& hearer, int type)
-{
-    std::vector<HeardAlarm> found;
-    for (const auto& entry : hearer.Heard())
-    {
-        if (entry.second.type == type)
-        {
-            found.push_back(entry.second);
-        }
-    }
-    return found;
-}
-
 // The motion switch of a channel as the event page saves it: the channel's picture record through 6180.
 bool SaveMotionSwitch(int loginID, int channel, bool enabled)
 {
@@ -223,8 +210,8 @@ TEST_F(SimSiteAlarm, TheHelpPointCallsTheCentreAndEndsItsCall)
     const auto camera = CameraNamed("Help Point_Car Park Help Point");
     ASSERT_TRUE(camera);
 
-    ASSERT_TRUE(WaitFor([&] { return !OfType(m_hearer, Alarm::AlarmCID).empty(); }));
-    EXPECT_EQ(OfType(m_hearer, Alarm::AlarmCID).front().cameraID, camera->GetID()) << "on the terminal's camera";
+    ASSERT_TRUE(WaitFor([&] { return !m_hearer.OfType(Alarm::AlarmCID).empty(); }));
+    EXPECT_EQ(m_hearer.OfType(Alarm::AlarmCID).front().cameraID, camera->GetID()) << "on the terminal's camera";
 }
 } // namespace
 } // namespace tessel::test

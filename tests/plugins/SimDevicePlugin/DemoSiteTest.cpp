@@ -82,10 +82,11 @@ TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
     }
     // The spare camera is on the site, not in the client; the storage server is in the client, in no group.
     EXPECT_THAT(names, ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
-                                   "Car Park Help Point", "Archive CVR"));
+                                   "Car Park Help Point", "Archive CVR", "ACS Controller 1", "ACS Controller 2"));
     EXPECT_TRUE(DaxoSim::FindDevice("192.0.2.23", 8000).has_value());
 
-    // The resources overview's counts: six encoding devices of 256, the one storage server apart.
+    // The resources overview's counts: six encoding devices of 256, the one storage server apart (access
+    // controllers are neither).
     std::vector<std::tuple<unsigned int, unsigned int, unsigned int>> counts;
     ASSERT_TRUE(Manager()->GetDeviceCountList(counts));
     ASSERT_EQ(counts.size(), 2u);
@@ -162,7 +163,7 @@ TEST_F(SimSite, ARestartImportsNothingAndAttachesTheSameNodesOnline)
     EXPECT_TRUE(AllCamerasOnline());
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
-    EXPECT_EQ(devices.size(), 7u);
+    EXPECT_EQ(devices.size(), kSiteDevices);
 }
 
 TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
@@ -236,7 +237,7 @@ TEST_F(SimSite, StoresNoSeededPasswordInClear)
     const std::string bytes = ReadFile("EncodeDevice");
     ASSERT_FALSE(bytes.empty());
     const std::vector<std::string> passwords = SeedPasswords();
-    ASSERT_EQ(passwords.size(), 8u);
+    ASSERT_EQ(passwords.size(), 10u);
     for (const std::string& password : passwords)
     {
         EXPECT_EQ(bytes.find(password), std::string::npos) << password;
@@ -256,6 +257,7 @@ TEST_F(SimSite, EveryChannelSharesOnePTZStateAmongItsCopiesAndThePanoramaCameraI
         EXPECT_EQ(record.iDeviceType, record.strDeviceName == "Panorama Camera"       ? 47
                                       : record.strDeviceName == "Car Park Help Point" ? 149
                                       : record.strDeviceName == "Archive CVR"         ? 203
+                                      : record.eDeviceCategory == Device::ACS_DEVICE  ? 860
                                                                                       : 202);
         std::vector<IAbstractChannel*> first;
         std::vector<IAbstractChannel*> second;

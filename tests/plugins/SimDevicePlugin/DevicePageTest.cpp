@@ -115,7 +115,7 @@ protected:
 TEST_F(DevicePage, ListsTheSeededDevicesWithoutCredentials)
 {
     QAbstractItemModel* model = m_pPage->GetDeviceModel();
-    ASSERT_EQ(model->rowCount(), 7);
+    ASSERT_EQ(model->rowCount(), static_cast<int>(kSiteDevices));
     for (int row = 0; row < model->rowCount(); ++row)
     {
         for (int column = 0; column < model->columnCount(); ++column)
@@ -151,7 +151,7 @@ TEST_P(DevicePageRefusal, ShowsTheFailureWithTheControllersTextAndAddsNothing)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front().text,
               "Failed to add the device.\n" + m_pController->GetErrorInfoByCode(1, GetParam().code));
-    EXPECT_EQ(Listed().size(), 7u);
+    EXPECT_EQ(Listed().size(), kSiteDevices);
     EXPECT_EQ(Groups().size(), kSiteGroups);
 }
 
@@ -476,7 +476,7 @@ TEST_P(DeviceAddressCheck, NamesAWrongAddressBeforeConnecting)
     const bool named = !NoticeTexts().empty() && NoticeTexts().back().startsWith("The IP address is not valid");
     EXPECT_EQ(named, !GetParam().valid) << GetParam().address;
     EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message).size(), GetParam().valid ? 1u : 0u);
-    EXPECT_EQ(Listed().size(), 7u);
+    EXPECT_EQ(Listed().size(), kSiteDevices);
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, DeviceAddressCheck,
@@ -492,7 +492,7 @@ TEST_F(DeviceModify, ADeviceAlreadyListedIsRefusedOnAddAndOnModify)
     Add("192.0.2.12", "admin", "Demo.Yard-2031");
     EXPECT_THAT(NoticeTexts(), Contains(QString("The device has been added.")));
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message).empty());
-    EXPECT_EQ(Listed().size(), 7u);
+    EXPECT_EQ(Listed().size(), kSiteDevices);
 
     VistrelSim::Reset();
     const AbstractNorvDeviceStruct yard = Listed("Yard DVR");
@@ -517,14 +517,14 @@ TEST_F(DeviceModify, TheListSortsByEachColumnAndTheFormShowsHints)
         return values;
     };
     std::vector<QString> names = column(0);
-    ASSERT_EQ(names.size(), 7u);
+    ASSERT_EQ(names.size(), kSiteDevices);
     std::vector<QString> sorted = names;
     std::sort(sorted.begin(), sorted.end(),
               [](const QString& left, const QString& right) { return left.compare(right, Qt::CaseInsensitive) < 0; });
     EXPECT_THAT(names, ElementsAreArray(sorted)) << "by name at first";
     table->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
     std::vector<QString> addresses = column(1);
-    EXPECT_EQ(addresses.front(), "192.0.2.31");
+    EXPECT_EQ(addresses.front(), "192.0.2.42");
     EXPECT_EQ(addresses.back(), "192.0.2.11");
 
     OxelGUIToolkitSim::PushAction(

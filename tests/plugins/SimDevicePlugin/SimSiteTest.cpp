@@ -63,6 +63,19 @@ void CAlarmHearer::AlarmPulseCallBack(const IAlarm* alarm)
     ++m_heard[alarm->GetAlarmID()].pulses;
 }
 
+std::vector<HeardAlarm> CAlarmHearer::OfType(int type) const
+{
+    std::vector<HeardAlarm> found;
+    for (const auto& entry : Heard())
+    {
+        if (entry.second.type == type)
+        {
+            found.push_back(entry.second);
+        }
+    }
+    return found;
+}
+
 std::map<unsigned int, HeardAlarm> CAlarmHearer::Heard() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -52,6 +52,8 @@ public:
 
     // By alarm ID.
     std::map<unsigned int, HeardAlarm> Heard() const;
+    // Those of one alarm type, by alarm ID.
+    std::vector<HeardAlarm> OfType(int type) const;
 
 private:
     mutable std::mutex m_mutex;
@@ -69,6 +71,9 @@ protected:
     static constexpr const char* kQueltPluginID = "QueltDevicePlugin";
     // One group per device of the laid-out site: six recorders, cameras and terminals, one cloud camera.
     static constexpr std::size_t kSiteGroups = 7;
+    // The devices the laid-out site adds to the client: those of the groups but the cloud camera, the storage
+    // server and the two access controllers, which have no group.
+    static constexpr std::size_t kSiteDevices = 9;
 
     void SetUp() override;
     void TearDown() override;

@@ -9,6 +9,7 @@
 
 #include "controller/Plugin/ICamera.h"
 #include "logical/Alarm/AlarmDefine.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
@@ -21,6 +22,7 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
 #include <QtGui/QBrush>
 
@@ -164,6 +166,54 @@ TEST_F(AlarmSiteRoad, TheDeviceOfflineNoticeOfALibraryThreadReachesTheAlarmCentr
         EXPECT_EQ(cell.data(CAlarmModel::ROLE_ACTION).toInt(), 2);
         EXPECT_EQ(cell.data(CAlarmModel::ROLE_DEVICE_GUID).toString().toStdString(), devices.front().strDeviceGUID);
     }
+}
+} // namespace
+} // namespace tessel::test
+
+// The demo's access controller asks for remote verification at its first door: the alarm model hands the request
+// on to the panel's door dialog with the controller and the door.
+namespace tessel::test
+{
+namespace
+{
+TEST_F(AlarmSiteRoad, TheAccessControllersDoorRequestReachesThePanelAsARemoteOpenRequest)
+{
+    std::string site = ReadFile("SimSite.xml");
+    const std::string slow = "<Alarm Type=\"DoorRequest\" Door=\"1\" Every=\"75\"/>";
+    const std::size_t at = site.find(slow);
+    ASSERT_NE(at, std::string::npos) << "the laid-out site has a door asking for remote verification";
+    site.replace(at, slow.size(), "<Alarm Type=\"DoorRequest\" Door=\"1\" Every=\"1\"/>");
+    WriteFile("SimSite.xml", site);
+    StartRoad();
+    // The site's own periodic events, which the road stops.
+    DaxoSim::StartPeriodicAlarms();
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    const auto controller =
+        std::find_if(devices.begin(), devices.end(),
+                     [](const AbstractNorvDeviceStruct& device) { return device.strDeviceName == "ACS Controller 1"; });
+    ASSERT_NE(controller, devices.end());
+
+    std::string deviceGUID;
+    std::string doorGUID;
+    QObject context;
+    QObject::connect(m_pModel.get(), &CAlarmModel::SignalMultiAuthenOpenDoor, &context,
+                     [&](const std::string& device, const std::string& door, time_t)
+                     {
+                         deviceGUID = device;
+                         doorGUID = door;
+                     });
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return !doorGUID.empty();
+        }));
+    EXPECT_EQ(deviceGUID, controller->strDeviceGUID);
+    AbstractACSDoorStruct door;
+    ASSERT_TRUE(Manager()->GetACSDoorStructByGUID(door, doorGUID));
+    EXPECT_EQ(door.strDoorName, "Door 1");
+    EXPECT_EQ(door.strDeviceGUID, controller->strDeviceGUID);
 }
 } // namespace
 } // namespace tessel::test
