@@ -9,6 +9,7 @@
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
 #include "ui/MainWindow/Title/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
+#include "ui/MainWindow/Title/KeyPasswordDialog.h"
 #include "ui/MainWindow/Title/ResolutionMenu.h"
 #include "ui/MainWindow/Title/SystemMenu.h"
 #include "ui/MainWindow/Title/SystemSwitchingMenu.h"
@@ -46,6 +47,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -325,6 +327,23 @@ TEST_F(TitleMenusTest, TheExportSealsTheKeyFileWithAPasswordTypedTwiceAndTheImpo
     EXPECT_EQ(notices[0].text, "Failed to import configuration file!");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(AppFolder() + "maintain/DESetup.xml")));
     EXPECT_THAT(LogTypes(), ElementsAre("1103"));
+}
+
+TEST_F(TitleMenusTest, ReturnInTheKeyPasswordFormConfirmsOnlyAnEntryItAccepts)
+{
+    Tessel::CKeyPasswordDialog dialog(Tessel::CKeyPasswordDialog::EXPORT_MODE, &m_window);
+    dialog.show();
+    FillKeyPassword(dialog, "short", "short");
+    QLineEdit* edit = dialog.findChild<QLineEdit*>("m_pEditConfirm");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    FillKeyPassword(dialog, "s3cret pass", "s3cret pass");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.TakePassword(), "s3cret pass");
+    EXPECT_TRUE(dialog.findChild<QLineEdit*>("m_pEditPassword")->text().isEmpty()) << "taken, not kept";
 }
 
 TEST_F(TitleMenusTest, AnArchiveWithoutAKeyFileIsImportedWithWordOfWhatThatMeans)
