@@ -4,6 +4,7 @@
 #include "ui/MainWindow/MainWindow.h"
 #include "ui/OxelApplication/OxelApplication.h"
 
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/DumpUtil.h>
 #include <Tamber/Log.h>
@@ -58,7 +59,8 @@ int main(int argc, char** argv)
             exit(1);
         }
 
-        const QString logConfig = QCoreApplication::applicationDirPath() + QStringLiteral("/client.log4cxx.properties");
+        // The application folder, where every other file of the client lies too.
+        const QString logConfig = OxelGUIToolkit::GetTargetPathFile(QStringLiteral("client.log4cxx.properties"));
         Tamber::CSingleton<Tamber::details::CLog>::Instance()->InitLog(logConfig.toUtf8().toStdString());
         RaiseOpenFileLimit();
 
@@ -80,6 +82,12 @@ int main(int argc, char** argv)
             QCoreApplication::exit(0);
             result = -1;
         }
+    }
+    if (result != 0)
+    {
+        // A start that ended before the main window closes its log as well, after the application's last lines:
+        // its rolling file must not be left to the logging library's own clean-up at exit.
+        Tamber::CSingleton<Tamber::details::CLog>::Instance()->UninitLog();
     }
     return result;
 }

@@ -3,7 +3,7 @@
 // so every run writes new tags. Against the same work done with bare Qt: a plain sort-filter proxy sorted the
 // same way, the tags written through it, a second plain proxy keeping "Page001".
 
-#include "bench/BenchRatio.h"
+#include "bench/BenchQtMain.h"
 
 #include "ui/Public/PublicWidget/FilterProxyModelEx.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
@@ -118,13 +118,4 @@ TESSEL_BENCH_RATIO("Re-page of 100,000 rows (sort, tag, page 1) / bare Qt", "BM_
 } // namespace
 } // namespace tessel::bench
 
-int main(int argc, char** argv)
-{
-    // Widgets without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    return ::tessel::bench::RunWithTable(argc, argv);
-}
+TESSEL_BENCH_QT_MAIN()

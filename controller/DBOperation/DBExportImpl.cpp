@@ -2,6 +2,7 @@
 
 #include "controller/DBOperation/DBArchiveTool.h"
 #include "controller/DBOperation/DBOperationDefine.h"
+#include "controller/DBOperation/KeyFileProtection.h"
 #include "controller/Plugin/PluginManager.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <string>
@@ -139,7 +141,8 @@ bool CDBExportImpl::FillFolder(const QString& folder)
     {
         names << Q(name);
     }
-    names << Q(ENTITY_DB_NAME) << Q(SYSTEM_DB_NAME) << Q(kSetup) << Q(kDESetup);
+    // The key file never goes in clear: it is sealed below, or left out.
+    names << Q(ENTITY_DB_NAME) << Q(SYSTEM_DB_NAME) << Q(kSetup);
     names << FilesOfLength(app, "EventDB", 25) << FilesOfLength(app, "FaceTable", 23);
     for (const QString& name : names)
     {
@@ -158,6 +161,23 @@ bool CDBExportImpl::FillFolder(const QString& folder)
         {
             Tamber::Error::SetLastError(0, 52);
             TLOG_ERROR(kLogCategory, "Failed to copy %s for the export.", source.toUtf8().constData());
+            return false;
+        }
+    }
+
+    const QString key = app + Q(kDESetup);
+    if (QFile::exists(key))
+    {
+        if (m_strKeyPassword.isEmpty())
+        {
+            TLOG_INFO(kLogCategory, "The key file is left out of the archive %s.",
+                      m_strExportedFile.toUtf8().constData());
+        }
+        else if (!LengthOk(folder + KeyFileProtection::kEntryName) ||
+                 !WriteSealedKey(key, folder + KeyFileProtection::kEntryName))
+        {
+            Tamber::Error::SetLastError(0, 52);
+            TLOG_ERROR(kLogCategory, "Failed to seal the key file for the export.");
             return false;
         }
     }
@@ -197,6 +217,20 @@ bool CDBExportImpl::WriteArchive(const QString& folder)
                    target.absoluteFilePath().toUtf8().constData(), status);
     }
     return written;
+}
+
+bool CDBExportImpl::WriteSealedKey(const QString& source, const QString& destination) const
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return false;
+    }
+    const QByteArray sealed = KeyFileProtection::Seal(file.readAll(), m_strKeyPassword);
+    QSaveFile out(destination);
+    return !sealed.isEmpty() && out.open(QIODevice::WriteOnly) &&
+           out.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && out.write(sealed) == sealed.size() &&
+           out.commit();
 }
 
 bool CDBExportImpl::CopyDirectoryFiles(QStringList& copied, const QString& source, const QString& destination)

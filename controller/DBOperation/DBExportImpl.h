@@ -16,6 +16,9 @@ public:
     ~CDBExportImpl() override = default;
 
     void SetExportedFile(const QString& path) override;
+    // The password that seals the key file (DESetup.xml) in the archive. Without one the key file is left out:
+    // the archive's encrypted data can then be read only where its key file is.
+    void SetKeyPassword(const QString& password) { m_strKeyPassword = password; }
     // False on failure, mostly with last error module 0, code 52. The archive is written under a name of its
     // own beside the target and renamed over it only once complete, so a failed export keeps the earlier one.
     bool Export() override;
@@ -30,8 +33,10 @@ private:
     // The steps of Export once the temporary folder (ending in '/') exists; the caller removes it.
     bool FillFolder(const QString& folder);
     bool WriteArchive(const QString& folder);
+    bool WriteSealedKey(const QString& source, const QString& destination) const;
 
     QString m_strExportedFile;
     QString m_strErrorMsg;
+    QString m_strKeyPassword;
 };
 } // namespace tessel

@@ -3,6 +3,7 @@
 #include "controller/DBOperation/DBArchiveTool.h"
 #include "controller/DBOperation/DBOperationDefine.h"
 #include "controller/DBOperation/DBUpdateEarlierVersion.h"
+#include "controller/DBOperation/KeyFileProtection.h"
 #include "controller/Plugin/AbstractDBOperation.h"
 #include "controller/Plugin/PluginManager.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <string>
@@ -181,6 +183,11 @@ bool CDBImportImpl::ImportArchive(const QString& archive)
         m_strErrorMsg = NoValidDatabase();
         return false;
     }
+    if (!OpenSealedKeys(files, folder))
+    {
+        RemoveFolder(folder);
+        return false;
+    }
     bool imported = false;
     bool failed = false;
     for (QString file : files)
@@ -208,6 +215,56 @@ bool CDBImportImpl::ImportArchive(const QString& archive)
     {
         m_strErrorMsg = NoValidDatabase();
         return false;
+    }
+    return true;
+}
+
+bool CDBImportImpl::OpenSealedKeys(QStringList& files, const QString& folder)
+{
+    m_eKeyFile = KeyFile::None;
+    int opened = 0;
+    for (QString& file : files)
+    {
+        if (file.endsWith("/" + Q(kDESetup)) && m_eKeyFile == KeyFile::None)
+        {
+            m_eKeyFile = KeyFile::Clear;
+        }
+        if (!file.endsWith("/" + QString::fromLatin1(KeyFileProtection::kEntryName)))
+        {
+            continue;
+        }
+        if (m_strKeyPassword.isEmpty())
+        {
+            m_eKeyFile = KeyFile::PasswordNeeded;
+            m_strErrorMsg =
+                QCoreApplication::translate("QObject", "The key file of this archive is protected by a password.");
+            return false;
+        }
+        QFile sealed(file);
+        QByteArray clear;
+        if (!sealed.open(QIODevice::ReadOnly) ||
+            !KeyFileProtection::Open(sealed.read(64 * 1024 + 1), m_strKeyPassword, clear))
+        {
+            m_eKeyFile = KeyFile::PasswordRefused;
+            m_strErrorMsg =
+                QCoreApplication::translate("QObject", "The password does not open the key file of this archive.");
+            return false;
+        }
+        // Beside the extracted files, under the name the profile rule takes, for the owner only.
+        const QString keyFolder = folder + "/key" + QString::number(++opened);
+        QSaveFile out(keyFolder + "/" + Q(kDESetup));
+        const bool written = QDir().mkdir(keyFolder) &&
+                             QFile::setPermissions(keyFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+                             out.open(QIODevice::WriteOnly) &&
+                             out.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                             out.write(clear) == clear.size() && out.commit();
+        if (!written)
+        {
+            m_strErrorMsg = NoValidDatabase();
+            return false;
+        }
+        file = out.fileName();
+        m_eKeyFile = KeyFile::Sealed;
     }
     return true;
 }

@@ -19,10 +19,23 @@ class CDBImportImpl : public Vistrel::CBaseDBImportImpl,
                       public Vistrel::CDirFileImportImplHelper
 {
 public:
+    // The key file an archive carried, once Import has looked.
+    enum class KeyFile
+    {
+        None,            // none: its encrypted data can be read only where its own key file is
+        Clear,           // in clear, as earlier versions wrote it
+        Sealed,          // sealed, and the password opened it
+        PasswordNeeded,  // sealed, and no password was given: nothing was taken over
+        PasswordRefused, // sealed, and the password does not open it: nothing was taken over
+    };
+
     CDBImportImpl() = default;
     ~CDBImportImpl() override = default;
 
     void SetImportedFile(const QString& path) override;
+    // The password that opens a sealed key file in the archive.
+    void SetKeyPassword(const QString& password) { m_strKeyPassword = password; }
+    KeyFile GetKeyFile() const { return m_eKeyFile; }
     // True when something was taken over; otherwise GetLastErrorMsg says why (empty for an empty path or a
     // temporary path that is too long, which set the last error instead).
     bool Import() override;
@@ -43,8 +56,13 @@ private:
     bool CollectFiles(const QString& folder, QStringList& files) const;
     // Imports one file by the dispatch table: 1 taken over, 0 failed, -1 skipped.
     int Dispatch(const QString& path);
+    // Opens the sealed key files among files before anything is taken over, each replaced in the list by its
+    // clear form written into folder; false (with the reason) when one is not opened.
+    bool OpenSealedKeys(QStringList& files, const QString& folder);
 
     QString m_strImportedFile;
     QString m_strErrorMsg;
+    QString m_strKeyPassword;
+    KeyFile m_eKeyFile = KeyFile::None;
 };
 } // namespace tessel

@@ -16,9 +16,12 @@ struct State
 {
     std::deque<Step> steps;
     std::optional<OxelGUIToolkitSim::Answer> answerAll;
-    std::vector<OxelGUIToolkitSim::Shown> shown;
+    std::deque<OxelGUIToolkitSim::Shown> shown;
     bool containD3DDLL = false;
 };
+
+// A running client records every notice too: only the newest are kept, so the record never grows without end.
+constexpr std::size_t kKeptShown = 10000;
 
 std::mutex& Mutex()
 {
@@ -81,7 +84,7 @@ int PendingAnswers()
 std::vector<Shown> ShownItems()
 {
     std::lock_guard<std::mutex> lock(Mutex());
-    return GetState().shown;
+    return std::vector<Shown>(GetState().shown.begin(), GetState().shown.end());
 }
 
 std::vector<Shown> ShownItems(Kind kind)
@@ -143,6 +146,10 @@ bool AnswerScripted(QDialog& dialog, const std::function<bool()>& finished, cons
 void Record(Kind kind, const QString& title, const QString& text)
 {
     std::lock_guard<std::mutex> lock(Mutex());
+    if (GetState().shown.size() == kKeptShown)
+    {
+        GetState().shown.pop_front();
+    }
     GetState().shown.push_back(Shown{kind, title, text});
 }
 } // namespace Hooks

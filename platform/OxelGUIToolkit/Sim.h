@@ -51,7 +51,7 @@ void AnswerAllWith(Answer answer);
 // Actions still queued.
 int PendingAnswers();
 
-// Everything shown since the last Reset, in order.
+// Everything shown since the last Reset, in order; the newest 10,000 when there were more.
 std::vector<Shown> ShownItems();
 std::vector<Shown> ShownItems(Kind kind);
 } // namespace OxelGUIToolkitSim

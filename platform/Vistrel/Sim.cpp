@@ -6,6 +6,7 @@
 
 #include <OxelGUIToolkit/InformationDlg.h>
 
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -17,9 +18,12 @@ std::mutex& Mutex()
     return mutex;
 }
 
-std::vector<VistrelSim::Notice>& Recorded()
+// A running client records every notice too: only the newest are kept, so the record never grows without end.
+constexpr std::size_t kKeptNotices = 10000;
+
+std::deque<VistrelSim::Notice>& Recorded()
 {
-    static std::vector<VistrelSim::Notice> notices;
+    static std::deque<VistrelSim::Notice> notices;
     return notices;
 }
 
@@ -47,7 +51,7 @@ void Reset()
 std::vector<Notice> Notices()
 {
     std::lock_guard<std::mutex> lock(Mutex());
-    return Recorded();
+    return std::vector<Notice>(Recorded().begin(), Recorded().end());
 }
 
 int NoticeWindowsOnScreen()
@@ -60,6 +64,10 @@ namespace Hooks
 void Record(NoticeKind kind, const QString& title, const QString& text, const QString& detail)
 {
     std::lock_guard<std::mutex> lock(Mutex());
+    if (Recorded().size() == kKeptNotices)
+    {
+        Recorded().pop_front();
+    }
     Recorded().push_back(Notice{kind, title, text, detail});
 }
 

@@ -45,7 +45,7 @@ struct Notice
 
 // Forgets what was recorded.
 void Reset();
-// Every call since the last Reset, in order.
+// Every call since the last Reset, in order; the newest 10,000 when there were more.
 std::vector<Notice> Notices();
 // How many notice windows are on screen now.
 int NoticeWindowsOnScreen();

@@ -1,4 +1,5 @@
 #include "controller/DBOperation/DBExportImpl.h"
+#include "controller/DBOperation/KeyFileProtection.h"
 #include "controller/Plugin/PluginManager.h"
 
 #include "tests/controller/DBOperation/DBExchangeTest.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -31,10 +33,12 @@ using Names = std::vector<std::string>;
 const std::string kEventDB = "EventDB" + std::string(18, 'e');     // 25 characters
 const std::string kFaceTable = "FaceTable" + std::string(14, 'f'); // 23 characters
 
-// Runs the export through the controller's operation, as the system menu and the backup do.
-int Export(const std::string& target)
+// Runs the export through the controller's operation, as the system menu (with a key password) and the backup
+// (without one) do.
+int Export(const std::string& target, const QString& password = QString())
 {
     auto* impl = new CDBExportImpl;
+    impl->SetKeyPassword(password);
     Vistrel::CDBExportOperation operation(impl);
     operation.SetExportedFile(QString::fromStdString(target));
     return operation.Exec();
@@ -89,14 +93,17 @@ TEST_F(DBExportTest, AnArchiveHoldsTheLocalDataUnderOneFolder)
     {
         const char* name;
         bool installation; // with a plug-in database and the host's own "EncodeDevice", which stays out
+        const char* password;
         Names expected;
     };
+    // The key file is sealed with the password, and left out without one; never in clear.
     const Case cases[] = {
-        {"no plug-in, no map", false, {"DESetup.xml", "Entity", "Setup.xml", "System", "map/"}},
+        {"no plug-in, no map, no password", false, "", {"Entity", "Setup.xml", "System", "map/"}},
         {"installation with a plug-in",
          true,
-         {"CustomWidgetLayout.xml", "DESetup.xml", "DoorDevice", "Entity", kEventDB, kFaceTable, "Setup.xml", "System",
-          "map/", "map/a.jpg", "map/sub/", "map/sub/b.jpg"}},
+         "s3cret pass",
+         {"CustomWidgetLayout.xml", "DESetup.xml.sealed", "DoorDevice", "Entity", kEventDB, kFaceTable, "Setup.xml",
+          "System", "map/", "map/a.jpg", "map/sub/", "map/sub/b.jpg"}},
     };
     for (const Case& c : cases)
     {
@@ -121,7 +128,7 @@ TEST_F(DBExportTest, AnArchiveHoldsTheLocalDataUnderOneFolder)
         std::ofstream(target) << "earlier";
         Journal::Clear();
 
-        ASSERT_EQ(Export(target), 0);
+        ASSERT_EQ(Export(target, QString::fromLatin1(c.password)), 0);
 
         EXPECT_THAT(UnderTopFolder(Entries(target), "a.zip"), ::testing::ElementsAreArray(c.expected));
         EXPECT_THAT(Listing(folder), ElementsAre("a.zip")) << "the temporary folder and the partial archive are gone";
@@ -150,6 +157,74 @@ TEST_F(DBExportTest, TheCopiesInTheArchiveAreTheInstallationsFiles)
     }
     EXPECT_EQ(ReadFile("WidgetLayout/CustomWidgetLayout.xml"),
               ReadFile("extracted/" + top.front() + "/CustomWidgetLayout.xml"));
+}
+
+TEST_F(DBExportTest, TheSealedKeyFileHoldsNoClearKeyAndOpensWithThePasswordOnly)
+{
+    const std::string key = "<DESetup><AESKey>S2V5IG9mIHRoZSBkYXRhYmFzZXMgaGVyZQ==</AESKey></DESetup>";
+    WriteFile("DESetup.xml", key);
+    WriteFile("System", "system");
+    const std::string folder = Folder("out");
+    ASSERT_EQ(Export(folder + "/k.zip", "s3cret pass"), 0);
+    const std::string extracted = Folder("extracted");
+    ASSERT_EQ(Zip(extracted, {"-q", QString::fromStdString(folder + "/k.zip")}, "unzip"), 0);
+    const Names top = Listing(extracted);
+    ASSERT_EQ(top.size(), 1u);
+    const std::string sealedPath = "extracted/" + top.front() + "/DESetup.xml.sealed";
+    const std::string sealed = ReadFile(sealedPath);
+    EXPECT_EQ(sealed.find("S2V5IG9m"), std::string::npos);
+    EXPECT_EQ(sealed.find("AESKey"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(PathOf(sealedPath)).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    QByteArray clear;
+    EXPECT_FALSE(KeyFileProtection::Open(QByteArray::fromStdString(sealed), "s3cret pasS", clear));
+    ASSERT_TRUE(KeyFileProtection::Open(QByteArray::fromStdString(sealed), "s3cret pass", clear));
+    EXPECT_EQ(clear.toStdString(), key);
+}
+
+TEST(KeyFileProtectionTest, ASealedFileThatWasChangedOrNamesOtherRoundsIsRefused)
+{
+    const QByteArray key = "<DESetup><AESKey>a2V5</AESKey></DESetup>";
+    const QByteArray sealed = KeyFileProtection::Seal(key, "s3cret pass");
+    ASSERT_FALSE(sealed.isEmpty());
+    EXPECT_NE(KeyFileProtection::Seal(key, "s3cret pass"), sealed) << "a fresh salt and IV every time";
+    EXPECT_TRUE(KeyFileProtection::Seal(key, QString()).isEmpty());
+
+    const auto changed = [&sealed](const char* from, const char* to)
+    {
+        QByteArray text = sealed;
+        const int at = text.indexOf(from);
+        return at < 0 ? QByteArray() : text.replace(at, static_cast<int>(std::strlen(from)), to);
+    };
+    QByteArray data = sealed;
+    const int inData = data.indexOf("<Data>") + 7;
+    data[inData] = data[inData] == 'A' ? 'B' : 'A';
+    struct Case
+    {
+        const char* name;
+        QByteArray text;
+        QString password;
+    };
+    const Case cases[] = {
+        {"an empty password", sealed, QString()},
+        {"a byte of the data changed", data, "s3cret pass"},
+        {"fewer rounds named", changed("iterations=\"600000\"", "iterations=\"300000\""), "s3cret pass"},
+        {"rounds beyond the bound", changed("iterations=\"600000\"", "iterations=\"2000000000\""), "s3cret pass"},
+        {"another cipher named", changed("AES-256-GCM", "AES-128-GCM"), "s3cret pass"},
+        {"not a sealed file", key, "s3cret pass"},
+        {"a huge file", QByteArray(100000, ' ') + sealed, "s3cret pass"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.text.isEmpty());
+        QByteArray clear = "untouched";
+        EXPECT_FALSE(KeyFileProtection::Open(c.text, c.password, clear));
+        EXPECT_EQ(clear, "untouched");
+    }
+    QByteArray clear;
+    ASSERT_TRUE(KeyFileProtection::Open(sealed, "s3cret pass", clear));
+    EXPECT_EQ(clear, key);
 }
 
 TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)

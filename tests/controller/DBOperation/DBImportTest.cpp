@@ -60,9 +60,10 @@ class DBImportTest : public CDBExchangeTest
 {
 protected:
     // Runs the import through the controller's operation, as the system menu does.
-    static int ImportThroughOperation(const std::string& path)
+    static int ImportThroughOperation(const std::string& path, const QString& password = QString())
     {
         auto* impl = new CDBImportImpl;
+        impl->SetKeyPassword(password);
         Vistrel::CDBImportOperation operation(impl);
         operation.SetImportedFile(QString::fromStdString(path));
         return operation.Exec();
@@ -130,6 +131,7 @@ TEST_F(DBImportTest, AnExportedArchiveIsTakenOverAtTheNextStart)
     const std::string archive = Folder("out") + "/client.zip";
     {
         auto* impl = new CDBExportImpl;
+        impl->SetKeyPassword("s3cret pass");
         Vistrel::CDBExportOperation exporter(impl);
         exporter.SetExportedFile(QString::fromStdString(archive));
         ASSERT_EQ(exporter.Exec(), 0);
@@ -140,9 +142,26 @@ TEST_F(DBImportTest, AnExportedArchiveIsTakenOverAtTheNextStart)
         WriteDatabase(name, "Changed");
     }
     std::filesystem::remove_all(PathOf("map"));
+
+    // The sealed key file is opened before anything is taken over: without its password nothing is.
+    for (const auto& [password, state] : {std::pair{"", CDBImportImpl::KeyFile::PasswordNeeded},
+                                          std::pair{"s3cret pasS", CDBImportImpl::KeyFile::PasswordRefused}})
+    {
+        SCOPED_TRACE(password);
+        Journal::Clear();
+        CDBImportImpl refused;
+        refused.SetImportedFile(QString::fromStdString(archive));
+        refused.SetKeyPassword(QString::fromLatin1(password));
+        EXPECT_FALSE(refused.Import());
+        EXPECT_EQ(refused.GetKeyFile(), state);
+        EXPECT_FALSE(refused.GetLastErrorMsg().isEmpty());
+        EXPECT_THAT(HelperCalls(), IsEmpty());
+        EXPECT_THAT(Listing(PathOf("out")), ElementsAre("client.zip")) << "the temporary folder is gone";
+        EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/DESetup.xml")));
+    }
     Journal::Clear();
 
-    ASSERT_EQ(ImportThroughOperation(archive), 0);
+    ASSERT_EQ(ImportThroughOperation(archive, "s3cret pass"), 0);
 
     EXPECT_THAT(HelperCalls(),
                 ElementsAre("ImportDirFile2x:WidgetLayout:CustomWidgetLayout.xml",

@@ -5,6 +5,7 @@
 
 #include <OxelGUIToolkit/InformationDlg.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/SimHooks.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/Sim.h>
@@ -163,5 +164,23 @@ TEST_F(InformationMgrTest, NoticesFromAWorkerThreadAppearOnTheGuiThread)
     ASSERT_TRUE(tessel::test::WaitFor([&] { return emitters.size() == 1; }, std::chrono::seconds(20)));
     EXPECT_EQ(emitters[0], gui);
     EXPECT_EQ(VistrelSim::NoticeWindowsOnScreen(), 1);
+}
+
+// A running client announces events for as long as it runs: the records keep the newest only.
+TEST_F(InformationMgrTest, TheRecordsOfALongRunKeepTheNewestTenThousand)
+{
+    for (int i = 0; i < 10005; ++i)
+    {
+        m_pMgr->ShowEventInformation(QString::number(i));
+        OxelGUIToolkitSim::Hooks::Record(OxelGUIToolkitSim::Kind::ToolTip, QString(), QString::number(i));
+    }
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 10000u);
+    EXPECT_EQ(notices.front().text, "5");
+    EXPECT_EQ(notices.back().text, "10004");
+    const std::vector<OxelGUIToolkitSim::Shown> shown = OxelGUIToolkitSim::ShownItems();
+    ASSERT_EQ(shown.size(), 10000u);
+    EXPECT_EQ(shown.front().text, "5");
+    EXPECT_EQ(shown.back().text, "10004");
 }
 } // namespace

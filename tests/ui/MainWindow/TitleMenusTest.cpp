@@ -9,6 +9,7 @@
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
 #include "ui/MainWindow/Title/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
+#include "ui/MainWindow/Title/KeyPasswordDialog.h"
 #include "ui/MainWindow/Title/ResolutionMenu.h"
 #include "ui/MainWindow/Title/SystemMenu.h"
 #include "ui/MainWindow/Title/SystemSwitchingMenu.h"
@@ -17,6 +18,7 @@
 #include "ui/MainWindow/ViewElementManager.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
+#include "controller/DBOperation/DBExportImpl.h"
 #include "controller/Plugin/AbstractAppUI.h"
 #include "controller/Plugin/PluginAppParam.h"
 #include "logical/NetworkComm/BroadcastCtrl.h"
@@ -35,6 +37,7 @@
 #include <OxelGUIToolkit/TableView.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/DBExportOperation.h>
 #include <Vistrel/EmailMgrDialog.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/ShellSim.h>
@@ -44,6 +47,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -173,6 +177,24 @@ TEST_F(TitleMenusTest, SystemMenuListsLockSwitchUserAndTheConfigFileEntries)
     EXPECT_EQ(menu.actions().front(), &lock);
 }
 
+// Fills the key password form; an empty confirmation is left alone (the import's form has none).
+void FillKeyPassword(QDialog& dialog, const char* password, const char* confirmation)
+{
+    QLineEdit* edit = dialog.findChild<QLineEdit*>("m_pEditPassword");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString::fromUtf8(password));
+    if (*confirmation != '\0')
+    {
+        dialog.findChild<QLineEdit*>("m_pEditConfirm")->setText(QString::fromUtf8(confirmation));
+    }
+}
+
+QString TipOf(QDialog& dialog)
+{
+    const QLabel* tip = dialog.findChild<QLabel*>("m_pLabelTip");
+    return tip != nullptr ? tip->text() : QStringLiteral("<no tip>");
+}
+
 struct ExportCase
 {
     std::string chosen;
@@ -197,7 +219,10 @@ TEST_F(TitleMenusTest, ExportNeedsTheImportExportRightAppendsZipAndLogsEitherWay
         SCOPED_TRACE(c.chosen);
         Journal::Clear();
         VistrelSim::Reset();
+        // The failure's message is confirmed.
         OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        OxelGUIToolkitSim::PushAction([](QDialog& dialog) { FillKeyPassword(dialog, "s3cret pass", "s3cret pass"); });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
         AnswerFileDialog(QString::fromStdString(folder + c.chosen));
         menu.OnExportConfigFile();
         EXPECT_EQ(QFile::exists(QString::fromStdString(folder + c.written)), c.ok);
@@ -216,6 +241,133 @@ TEST_F(TitleMenusTest, ExportNeedsTheImportExportRightAppendsZipAndLogsEitherWay
     menu.OnExportConfigFile();
     EXPECT_TRUE(m_asked.empty());
     EXPECT_TRUE(LogTypes().empty());
+}
+
+TEST_F(TitleMenusTest, TheExportSealsTheKeyFileWithAPasswordTypedTwiceAndTheImportAsksForIt)
+{
+    Tessel::CSystemMenu menu(nullptr, &m_window);
+    m_users.m_rights = {404};
+    // A message that comes is confirmed, so a failure ends the test instead of waiting for an operator.
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    const std::string key = "<DESetup><AESKey>S2V5IG9mIHRoZSBkYXRhYmFzZXMgaGVyZQ==</AESKey></DESetup>";
+    WriteFile("DESetup.xml", key);
+    WriteFile("Setup.xml", "<Setup/>");
+    const std::string target = AppFolder() + "out/key.zip";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(AppFolder() + "out")));
+    AnswerFileDialog(QString::fromStdString(target));
+
+    // Cancelled: nothing written, nothing logged.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnExportConfigFile();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
+    EXPECT_TRUE(LogTypes().empty());
+    const std::vector<OxelGUIToolkitSim::Shown> asked = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().title, "Protect Key File");
+
+    // A short password and two that differ are refused in the form; the third entry is taken. Each entry notes
+    // the tip the form shows before it is typed.
+    std::vector<QString> tips;
+    const auto enter = [&tips](const char* password, const char* confirmation)
+    {
+        OxelGUIToolkitSim::PushAction(
+            [&tips, password, confirmation](QDialog& dialog)
+            {
+                tips.push_back(TipOf(dialog));
+                FillKeyPassword(dialog, password, confirmation);
+            });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    };
+    enter("short", "short");
+    enter("s3cret pass", "s3cret pas");
+    enter("s3cret pass", "s3cret pass");
+    menu.OnExportConfigFile();
+    EXPECT_EQ(tips, (std::vector<QString>{"", "The password must have at least 8 characters.",
+                                          "The two passwords do not match."}));
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(target)));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Export databases successful."));
+    QFile archive(QString::fromStdString(target));
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    const QByteArray zipped = archive.readAll();
+    EXPECT_GT(zipped.count("DESetup.xml.sealed"), 0);
+    EXPECT_EQ(zipped.count("DESetup.xml"), zipped.count("DESetup.xml.sealed")) << "no clear key file entry";
+
+    // The import asks for the password until it opens the key file; a wrong one is said so in the form.
+    VistrelSim::Reset();
+    Journal::Clear();
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    AnswerFileDialog(QString::fromStdString(target));
+    tips.clear();
+    enter("wrong password", "");
+    enter("s3cret pass", "");
+    menu.OnImportConfigFile();
+    EXPECT_EQ(tips, (std::vector<QString>{"", "The password does not open the key file. Try again."}));
+    std::vector<std::string> titles;
+    for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog))
+    {
+        titles.push_back(shown.title.toStdString());
+    }
+    EXPECT_THAT(titles, ElementsAre("Key File Password", "Key File Password"));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Import databases successful. Please restart the software."));
+    EXPECT_EQ(ReadFile("maintain/DESetup.xml"), key);
+    EXPECT_THAT(LogTypes(), ElementsAre("1103"));
+
+    // Cancelling the password takes nothing over and says why.
+    VistrelSim::Reset();
+    Journal::Clear();
+    OxelGUIToolkitSim::Reset();
+    QFile::remove(QString::fromStdString(AppFolder() + "maintain/DESetup.xml"));
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnImportConfigFile();
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::LastError);
+    EXPECT_EQ(notices[0].text, "Failed to import configuration file!");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(AppFolder() + "maintain/DESetup.xml")));
+    EXPECT_THAT(LogTypes(), ElementsAre("1103"));
+}
+
+TEST_F(TitleMenusTest, ReturnInTheKeyPasswordFormConfirmsOnlyAnEntryItAccepts)
+{
+    Tessel::CKeyPasswordDialog dialog(Tessel::CKeyPasswordDialog::EXPORT_MODE, &m_window);
+    dialog.show();
+    FillKeyPassword(dialog, "short", "short");
+    QLineEdit* edit = dialog.findChild<QLineEdit*>("m_pEditConfirm");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    FillKeyPassword(dialog, "s3cret pass", "s3cret pass");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.TakePassword(), "s3cret pass");
+    EXPECT_TRUE(dialog.findChild<QLineEdit*>("m_pEditPassword")->text().isEmpty()) << "taken, not kept";
+}
+
+TEST_F(TitleMenusTest, AnArchiveWithoutAKeyFileIsImportedWithWordOfWhatThatMeans)
+{
+    Tessel::CSystemMenu menu(nullptr, &m_window);
+    m_users.m_rights = {404};
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Cancel);
+    WriteFile("Setup.xml", "<Setup/>");
+    const std::string target = AppFolder() + "out/nokey.zip";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(AppFolder() + "out")));
+    {
+        // As the automatic backup writes it: without a password the key file stays out.
+        auto* impl = new tessel::CDBExportImpl();
+        Vistrel::CDBExportOperation exporter(impl);
+        exporter.SetExportedFile(QString::fromStdString(target));
+        ASSERT_EQ(exporter.Exec(), 0);
+    }
+    AnswerFileDialog(QString::fromStdString(target));
+    menu.OnImportConfigFile();
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty()) << "nothing asked";
+    EXPECT_THAT(NoticeTexts(),
+                ElementsAre("Import databases successful. Please restart the software.\nThe file carries no key "
+                            "file, so its encrypted data (user names, device passwords, e-mail account) can be read "
+                            "only by the installation that exported it."));
 }
 
 TEST_F(TitleMenusTest, ImportNeedsItsRightAndLogsEvenWhenItFails)

@@ -580,7 +580,7 @@ struct MatrixFile
 // Files that every start of the client writes again (the window layout at exit, the configuration) and
 // logs; the others must come out of a run as they went in.
 const std::vector<std::string> kRewrittenEachRun = {"Setup.xml", "ClientRestore.xml", "journal.txt", "log.txt",
-                                                    "shown.txt", "main.png",          "splash.png"};
+                                                    "shown.txt", "main.png",          "splash.png",  "log/client.log"};
 
 std::string Damaged(const std::string& original, Damage damage, bool xml)
 {
@@ -707,6 +707,8 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
     const fs::path temporary = m_folder.string() + "-tmp";
     fs::create_directories(temporary);
     const std::map<std::string, std::string> environment = {{"TMPDIR", temporary.string()}};
+    // The shipped logging configuration, as an installed client has it.
+    fs::copy(ExecutableFolder() / ".." / "bin" / "client.log4cxx.properties", m_folder);
     ASSERT_EQ(Run(kFirstStartWithAutoLogin, environment), 0);
     std::ofstream(m_folder / "config2.xml") << "<Config><EP_SOLUTION>0</EP_SOLUTION></Config>\n";
     const fs::path used = m_folder.string() + "-used";
@@ -847,7 +849,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MatrixFile{"Plugin.xml", true, false, "Plugin.xml"}, MatrixFile{"Entity", false, true, ""},
                       MatrixFile{"System", false, true, ""}, MatrixFile{"Local", false, true, ""},
                       MatrixFile{"EncodeDevice", false, true, "SimDevicePlugin.so"},
-                      MatrixFile{"IdentifyStore.dat", false, false, ""}),
+                      MatrixFile{"IdentifyStore.dat", false, false, ""},
+                      MatrixFile{"client.log4cxx.properties", false, false, ""}),
     [](const ::testing::TestParamInfo<MatrixFile>& info)
     {
         std::string name = fs::path(info.param.name).filename().string();

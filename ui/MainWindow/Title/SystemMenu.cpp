@@ -15,6 +15,7 @@
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/Title/BasePlayWnd.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
+#include "ui/MainWindow/Title/KeyPasswordDialog.h"
 #include "ui/UserManage/UserSwitchWnd.h"
 #include "ui/resources/GroupMgr.h"
 
@@ -130,6 +131,19 @@ bool RunLogin(QWidget* parent, tessel::COtherClientUserLoginWidget::Mode mode, c
     return true;
 }
 
+// The import that tells, as the operation deletes it, which key file the archive carried.
+class CNotedImport final : public tessel::CDBImportImpl
+{
+public:
+    explicit CNotedImport(int& keyFile) : m_keyFile(keyFile) { m_keyFile = static_cast<int>(KeyFile::None); }
+    ~CNotedImport() override { m_keyFile = static_cast<int>(GetKeyFile()); }
+    CNotedImport(const CNotedImport&) = delete;
+    CNotedImport& operator=(const CNotedImport&) = delete;
+
+private:
+    int& m_keyFile;
+};
+
 constexpr auto kRegisterMode = tessel::COtherClientUserLoginWidget::REGISTER_MODE;
 constexpr auto kLoginMode = tessel::COtherClientUserLoginWidget::LOGIN_MODE;
 } // namespace
@@ -225,11 +239,38 @@ void CSystemMenu::OnImportConfigFile()
     {
         return;
     }
-    RunTask(&CSystemMenu::ImportTask, path, parent);
+    using KeyFile = tessel::CDBImportImpl::KeyFile;
+    // A sealed key file takes nothing over until its password is given: asked for until it opens it.
+    for (;;)
+    {
+        RunTask(&CSystemMenu::ImportTask, path, parent);
+        m_strKeyPassword.clear();
+        const auto keyFile = static_cast<KeyFile>(m_iImportKeyFile);
+        if (keyFile != KeyFile::PasswordNeeded && keyFile != KeyFile::PasswordRefused)
+        {
+            break;
+        }
+        CKeyPasswordDialog dialog(CKeyPasswordDialog::IMPORT_MODE, OxelGUIToolkit::GetParentWindow(this));
+        if (keyFile == KeyFile::PasswordRefused)
+        {
+            dialog.ShowRefused();
+        }
+        if (dialog.exec() != QDialog::Accepted)
+        {
+            break;
+        }
+        m_strKeyPassword = dialog.TakePassword();
+    }
     if (m_iTaskResult == 0)
     {
-        Information()->ShowInformationAtScreenRightBottom(
-            tr("Import databases successful. Please restart the software."), parent);
+        QString text = tr("Import databases successful. Please restart the software.");
+        if (static_cast<KeyFile>(m_iImportKeyFile) == KeyFile::None)
+        {
+            text += QLatin1Char('\n') +
+                    tr("The file carries no key file, so its encrypted data (user names, device passwords, e-mail "
+                       "account) can be read only by the installation that exported it.");
+        }
+        Information()->ShowInformationAtScreenRightBottom(text, parent);
     }
     else
     {
@@ -255,7 +296,17 @@ void CSystemMenu::OnExportConfigFile()
     {
         path += QStringLiteral(".zip");
     }
+    // The key file goes into the archive only sealed with a password of the operator's.
+    {
+        CKeyPasswordDialog dialog(CKeyPasswordDialog::EXPORT_MODE, OxelGUIToolkit::GetParentWindow(this));
+        if (dialog.exec() != QDialog::Accepted)
+        {
+            return;
+        }
+        m_strKeyPassword = dialog.TakePassword();
+    }
     RunTask(&CSystemMenu::ExportTask, path, parent);
+    m_strKeyPassword.clear();
     if (m_iTaskResult == 0)
     {
         Information()->ShowInformationAtScreenRightBottom(tr("Export databases successful."), parent);
@@ -314,7 +365,9 @@ void CSystemMenu::RunTask(void (CSystemMenu::*task)(QString), const QString& pat
 
 void CSystemMenu::ImportTask(QString path)
 {
-    Vistrel::CDBImportOperation import(new tessel::CDBImportImpl());
+    auto* impl = new CNotedImport(m_iImportKeyFile);
+    impl->SetKeyPassword(m_strKeyPassword);
+    Vistrel::CDBImportOperation import(impl);
     import.SetImportedFile(path);
     m_iTaskResult = import.Exec();
     m_strTaskError = m_iTaskResult == 0 ? QString() : LastErrorText();
@@ -322,7 +375,9 @@ void CSystemMenu::ImportTask(QString path)
 
 void CSystemMenu::ExportTask(QString path)
 {
-    Vistrel::CDBExportOperation exportOperation(new tessel::CDBExportImpl());
+    auto* impl = new tessel::CDBExportImpl();
+    impl->SetKeyPassword(m_strKeyPassword);
+    Vistrel::CDBExportOperation exportOperation(impl);
     exportOperation.SetExportedFile(path);
     m_iTaskResult = exportOperation.Exec();
     m_strTaskError = m_iTaskResult == 0 ? QString() : LastErrorText();

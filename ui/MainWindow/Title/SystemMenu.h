@@ -57,5 +57,8 @@ private:
     QPointer<CAutoBackupDlg> m_pAutoBackupDlg;
     int m_iTaskResult = -1;
     QString m_strTaskError;
+    // The key file password for the task that runs, emptied when it ends; the key file the import met.
+    QString m_strKeyPassword;
+    int m_iImportKeyFile = 0;
 };
 } // namespace Tessel
