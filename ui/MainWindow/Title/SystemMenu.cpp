@@ -13,7 +13,7 @@
 #include "ui/LocalLog/LoadLogFile.h"
 #include "ui/MainWindow/AutoBackupDlg.h"
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
-#include "ui/MainWindow/Title/BasePlayWnd.h"
+#include "ui/LocalPlayer/BasePlayWnd.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
 #include "ui/UserManage/UserSwitchWnd.h"
 #include "ui/resources/GroupMgr.h"
