@@ -216,8 +216,9 @@ CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool withOpenButton)
 
     installEventFilter(this);
     m_pUi->m_pFramePlayWnd->installEventFilter(this);
+    m_pUi->m_pFramePlayWnd->setStyleSheet(QStringLiteral("QFrame{border:none;background:#000000;}"));
     m_pUi->m_pLabelSpeed->setParent(m_pUi->frameContent);
-    m_pUi->m_pLabelSpeed->setStyleSheet(QStringLiteral("QLabel{color:#ffffff;background:rgba(0,0,0,120);}"));
+    m_pUi->m_pLabelSpeed->setStyleSheet(QStringLiteral("QLabel{color:#ffffff;background:#000000;}"));
     m_pUi->m_pLabelSpeed->raise();
     m_pUi->m_pLabelSpeed->hide();
 
@@ -602,7 +603,8 @@ void CBasePlayWnd::OnStateStopPlayEvent()
     m_pUi->m_pLabelSpeed->hide();
     m_pUi->m_pBtnVolumnCtrl->SetVolumeValue(m_player.GetVolume());
     m_pUi->m_pBtnVolumnCtrl->CloseSound();
-    m_pUi->m_pFramePlayWnd->setUpdatesEnabled(true);
+    m_bFramePaintOff = false;
+    m_pUi->m_pFramePlayWnd->update();
     m_pTimer->stop();
     m_pUi->m_pSlider->setValue(0);
     m_pUi->m_pSlider->setEnabled(false);
@@ -617,7 +619,7 @@ void CBasePlayWnd::OnStateChanged(StateType state)
         SetVolumeBtnState(true);
         SetEZoomBtnState(true);
         m_pUi->m_pBtnVolumnCtrl->SetVolumeValue(m_player.GetVolume());
-        m_pUi->m_pFramePlayWnd->setUpdatesEnabled(false);
+        m_bFramePaintOff = true;
         m_pTimer->start(1000);
         m_pUi->m_pSlider->setValue(0);
         m_pUi->m_pSlider->setEnabled(true);
@@ -803,6 +805,11 @@ bool CBasePlayWnd::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
+    }
+    else if (watched == m_pUi->m_pFramePlayWnd && event->type() == QEvent::Paint && m_bFramePaintOff)
+    {
+        // The frame's own painting is off while the player draws; what the player draws lies above it.
+        return true;
     }
     else if (watched == m_pUi->m_pFramePlayWnd && event->type() == QEvent::Resize)
     {

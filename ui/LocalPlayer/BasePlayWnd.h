@@ -46,6 +46,8 @@ public:
     const std::string& GetPlayFileName() const { return m_strFileName; }
     PlayWndSizeLevel GetSizeLevel() const { return m_eSizeLevel; }
     bool IsZoomEnabled() const { return m_bZoom; }
+    // While playing the frame's own painting is off.
+    bool IsFramePaintOff() const { return m_bFramePaintOff; }
     Medrion::CPlayLocalFile& GetPlayer() { return m_player; }
 
     void UpdateLocalPlaybackState(StateType state) override;
@@ -124,4 +126,5 @@ private:
     QPoint m_ptRemembered;
     QTimer* m_pTimer = nullptr;
     bool m_bZoom = false;
+    bool m_bFramePaintOff = false;
 };
