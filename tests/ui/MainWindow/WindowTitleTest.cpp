@@ -14,7 +14,7 @@
 #include "ui/MainWindow/Title/HelpMenu.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
 #include "ui/MainWindow/Title/ResolutionMenu.h"
-#include "ui/MainWindow/Title/SnapShotExplorer.h"
+#include "ui/MainWindow/Title/DisplayWnd/SnapShotExplorer.h"
 #include "ui/OxelApplication/Layout/LayoutManager.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
 #include "ui/Public/PublicWidget/CustomEvent.h"

@@ -65,6 +65,8 @@ public:
     OxelGUIToolkit::CPicLabelList* GetPicList() const { return m_pPicList; }
     const QList<unsigned int>& GetKeys() const { return m_lstKeys; }
     int GetResultCount() const { return m_iResultCount; }
+    // The number of records the next ShowPicList shows (a search sets it).
+    void SetResultCount(int count) { m_iResultCount = count; }
     const OxelGUIToolkit::CPicDataModel& GetDataModel() const { return m_dataModel; }
     static void SetFileDialogHook(FileDialogHook hook);
 
