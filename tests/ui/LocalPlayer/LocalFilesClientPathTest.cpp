@@ -233,6 +233,7 @@ void WalkThePath()
                     form.m_pEditStartDateTime->setDateTime(std::min(QDateTime(QDate::currentDate(), QTime(0, 0)),
                                                                     QDateTime::currentDateTime().addSecs(-600)));
                     QTest::mouseClick(form.m_pSearchBtn, Qt::LeftButton);
+                    clock->restart();
                     ++*step;
                 }
                 return;
@@ -240,7 +241,7 @@ void WalkThePath()
                 if (auto* explorer = Shown<CSnapShotExplorer>();
                     explorer != nullptr && explorer->GetPage()->GetPicList()->GetPicNum() >= 3)
                 {
-                    QTest::qWait(400);
+                    // The thumbnails get some seconds to be painted on a loaded machine.
                     const auto labels = explorer->GetPage()->GetPicList()->GetShownLabels();
                     int colourful = 0;
                     for (OxelGUIToolkit::CPicBaseLabel* label : labels)
@@ -252,6 +253,10 @@ void WalkThePath()
                             colours.insert(thumb.pixel(x, thumb.height() / 2) & 0xF0F0F0);
                         }
                         colourful += colours.size() >= 6 ? 1 : 0;
+                    }
+                    if (colourful < labels.size() && clock->elapsed() < 8000)
+                    {
+                        return;
                     }
                     Note("thumbnails " + std::to_string(colourful) + " of " + std::to_string(labels.size()) + " " +
                          labels.value(0)->toolTip().section('\n', 2, 2).left(9).toStdString());
