@@ -187,8 +187,7 @@ bool CPicLabelList::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     {
         emit SignalLabelDbClicked(m_entries.at(index).key);
         return true;
@@ -237,8 +236,7 @@ void CPicLabelList::Relayout(bool tellPages)
     const int per = PerPage();
     const unsigned int pages = GetPageCount();
     m_uiPage = pages == 0 ? 1 : std::clamp(m_uiPage, 1u, pages);
-    const int columns =
-        std::max(1, (width() - kSpacing) / (m_pictureSize.width() + kSpacing));
+    const int columns = std::max(1, (width() - kSpacing) / (m_pictureSize.width() + kSpacing));
     const int first = static_cast<int>((m_uiPage - 1) * per);
     const int count = std::max(0, std::min(per, m_entries.size() - first));
     while (m_shown.size() > count)

@@ -32,18 +32,18 @@
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Entity/AlarmInputStruct.h"
 #include "logical/Entity/CameraStruct.h"
-#include "logical/Local/ILocalFile.h"
 #include "logical/Entity/ChannelControllerStruct.h"
 #include "logical/Entity/DoorStruct.h"
 #include "logical/Entity/GroupStruct.h"
 #include "logical/Entity/RegionStruct.h"
+#include "logical/Local/ILocalFile.h"
 #include "logical/System/IEmailConfig.h"
 #include "logical/System/ISystemConfig.h"
 
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/UiSingleton.h>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
-#include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Error.h>
 
 #include <QtCore/QMetaObject>

@@ -320,8 +320,7 @@ void CSimDevicePlugin::OnImportSeed()
     if (m_pLocalDataManager != nullptr && m_pLocalDataManager->GetLocalFile() != nullptr &&
         CSimLocalFilesSeed::Read(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"), localFiles))
     {
-        CSimLocalFilesSeed::Apply(localFiles, *m_pGroupManager, *m_pLocalDataManager->GetLocalFile(),
-                                  m_pSystemManager);
+        CSimLocalFilesSeed::Apply(localFiles, *m_pGroupManager, *m_pLocalDataManager->GetLocalFile(), m_pSystemManager);
     }
     if (m_pPage)
     {

@@ -129,8 +129,8 @@ CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool withOpenButton)
     }
     SetTitleDoubleClickEnable(true);
 
-    const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()
-                                                                               : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        parent != nullptr && parent->screen() != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr)
     {
         m_ptRemembered = screen->availableGeometry().center() - QPoint(width() / 2, height() / 2);
@@ -436,8 +436,8 @@ void CBasePlayWnd::OnSnapshot()
         return;
     }
     const bool bmp = static_cast<int>(config->GetSnapshotPicType()) == 1;
-    const std::string name = MakeSnapshotName(m_strFileName, m_player.GetOSDTime(),
-                                              static_cast<unsigned long>(std::clock()), bmp);
+    const std::string name =
+        MakeSnapshotName(m_strFileName, m_player.GetOSDTime(), static_cast<unsigned long>(std::clock()), bmp);
     if (!m_player.Snapshot(name, bmp ? Medrion::SNAPSHOT_BMP : Medrion::SNAPSHOT_JPEG))
     {
         const QString error = Facade() != nullptr ? Facade()->GetErrorInfo() : QString();
@@ -720,7 +720,8 @@ void CBasePlayWnd::OnEnableZoom()
     }
     const QString base = QString::fromLatin1(kPlayerImages);
     m_pUi->m_pBtnZoom->setStyleSheet(
-        QStringLiteral("QToolButton{border-image:url(%1ZoomHover.png);}QToolButton:hover{border-image:url(%1ZoomHover.png);}")
+        QStringLiteral(
+            "QToolButton{border-image:url(%1ZoomHover.png);}QToolButton:hover{border-image:url(%1ZoomHover.png);}")
             .arg(base));
     m_pUi->m_pFramePlayWnd->SetZoomCursor(true);
     m_bZoom = true;

@@ -81,7 +81,10 @@ protected:
         return window.findChild<T*>(QString::fromLatin1(name));
     }
     static QString Label(QWidget& window, const char* name) { return Child<QLabel>(window, name)->text(); }
-    static bool Visible(QWidget& window, const char* name) { return Child<QWidget>(window, name)->isVisibleTo(&window); }
+    static bool Visible(QWidget& window, const char* name)
+    {
+        return Child<QWidget>(window, name)->isVisibleTo(&window);
+    }
     static bool Enabled(QWidget& window, const char* name) { return Child<QWidget>(window, name)->isEnabled(); }
     static bool HasNotice(const QString& text)
     {
@@ -143,7 +146,7 @@ TEST_F(BasePlayWndTest, StatesFromThePlayersThreadChangeTheLookOnTheGuiThread)
         std::thread player([&window, state] { window.UpdateLocalPlaybackState(static_cast<State>(state)); });
         player.join();
     };
-    report(3); // paused
+    report(3);                                     // paused
     EXPECT_FALSE(Visible(window, "m_pBtnNormal")); // queued: nothing yet
     ASSERT_TRUE(WaitFor([&] { return Visible(window, "m_pBtnNormal"); }));
     EXPECT_FALSE(Visible(window, "m_pBtnPause"));
@@ -349,7 +352,12 @@ TEST_F(BasePlayWndTest, TheOpenFileButtonStartsInTheClipFolderAndPlaysTheChoice)
     window.OpenFile();
     EXPECT_EQ(asked.toStdString(), AppFolder() + "clips");
     ASSERT_TRUE(WaitFor([&] { return Visible(window, "m_pBtnPause"); }));
-    CBasePlayWnd::SetFileDialogHook([&](const QString& start) { asked = start; return QString(); });
+    CBasePlayWnd::SetFileDialogHook(
+        [&](const QString& start)
+        {
+            asked = start;
+            return QString();
+        });
     window.OpenFile();
     EXPECT_EQ(asked.toStdString(), file); // the stored file's own place
     EXPECT_EQ(window.GetPlayFileName(), file);

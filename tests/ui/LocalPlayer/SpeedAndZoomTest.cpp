@@ -4,9 +4,9 @@
 #include "ui/LocalPlayer/PlayWndFrame.h"
 #include "ui/LocalPlayer/SliderFrame.h"
 
+#include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
 #include <gmock/gmock.h>
@@ -47,10 +47,8 @@ TEST(PlayButtonTest, RankMovesReportTheStepsBetweenRanksAndTheButtonShowsTheNewS
         QString text;
     };
     const std::vector<Case> cases = {
-        {{0}, {3}, {}, "1/8x"},
-        {{0, 6}, {3}, {6}, "8x"},
-        {{2, 5}, {1}, {3}, "4x"},
-        {{3}, {}, {}, "1x"}, // the current rank reports nothing
+        {{0}, {3}, {}, "1/8x"},    {{0, 6}, {3}, {6}, "8x"},
+        {{2, 5}, {1}, {3}, "4x"},  {{3}, {}, {}, "1x"}, // the current rank reports nothing
         {{1, 1}, {2}, {}, "1/4x"},
     };
     for (const Case& item : cases)
@@ -123,7 +121,9 @@ protected:
         m_frame.resize(352, 288);
         m_frame.SetFrameRectSize(QSize(352, 288));
         QObject::connect(&m_frame, &CPlayWndFrame::SignalEZoomCtrl,
-                         [this](float l, float t, float r, float b) { m_regions.push_back({l, t, r, b}); });
+                         [this](float l, float t, float r, float b) {
+                             m_regions.push_back({l, t, r, b});
+                         });
     }
     void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
     {

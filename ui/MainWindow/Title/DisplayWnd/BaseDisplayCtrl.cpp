@@ -206,8 +206,7 @@ bool CBaseDisplayCtrl::MayBackUp(const QList<unsigned int>& keys, int right)
             return false;
         }
         // Every camera is checked, so the operator hears of each refusal.
-        if (!facade->CheckCameraOperRight(right, cameraID, camera->GetCameraName(), this,
-                                          Vistrel::NO_PRIVILEGE_TELL))
+        if (!facade->CheckCameraOperRight(right, cameraID, camera->GetCameraName(), this, Vistrel::NO_PRIVILEGE_TELL))
         {
             allowed = false;
         }
@@ -279,7 +278,8 @@ bool CBaseDisplayCtrl::EmailSelected(const QString& noSelection, const QString& 
     if (facade != nullptr && facade->CheckEmailConfigEmpty())
     {
         if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
-                tr("Email configuration"), tr("The email configuration is empty, do you want to config it?"), this) != 1)
+                tr("Email configuration"), tr("The email configuration is empty, do you want to config it?"), this) !=
+            1)
         {
             return false;
         }
@@ -352,11 +352,11 @@ bool CBaseDisplayCtrl::GetSaveAsInfo(QStringList sources, QStringList& targets, 
         targets.append(name);
         return true;
     }
-    QString folder = FileDialogs()
-                         ? FileDialogs()(true, sources.first())
-                         : QFileDialog::getExistingDirectory(
-                               this, tr("Save as"), sources.first(),
-                               QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite);
+    QString folder =
+        FileDialogs()
+            ? FileDialogs()(true, sources.first())
+            : QFileDialog::getExistingDirectory(this, tr("Save as"), sources.first(),
+                                                QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite);
     if (folder.isEmpty())
     {
         return false;

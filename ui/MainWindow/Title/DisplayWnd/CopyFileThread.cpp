@@ -78,7 +78,7 @@ bool CCopyFileThread::CopyAllFiles(QStringList sources, QStringList targets, QSt
             continue;
         }
         const int done = source == target ? ZUX_RenameFile(source.c_str(), target.c_str())
-                                           : ZUX_CopyFile(source.c_str(), target.c_str(), overwrite ? 0 : 1);
+                                          : ZUX_CopyFile(source.c_str(), target.c_str(), overwrite ? 0 : 1);
         if (done < 0)
         {
             failed.append(sources.at(i));

@@ -12,7 +12,6 @@
 
 #include <vector>
 
-
 class CSnapShotDisplayPicture : public CBaseDisplayCtrl
 {
     Q_OBJECT

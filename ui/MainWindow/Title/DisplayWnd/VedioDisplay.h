@@ -12,7 +12,6 @@
 
 #include <vector>
 
-
 class CVedioDisplay : public CBaseDisplayCtrl
 {
     Q_OBJECT

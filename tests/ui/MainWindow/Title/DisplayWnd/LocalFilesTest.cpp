@@ -164,8 +164,7 @@ TEST_F(LocalFilesTest, MissingLongAndLaterSameNamedSourcesAreReportedOrWin)
     AnswerDialogs(Folder("out"));
     EXPECT_TRUE(page.SaveAsFiles({a, gone, later, longName}, true, true));
     EXPECT_EQ(Bytes(Folder("out/a.jpg")), QByteArray(20, 'z')); // the later one wins
-    EXPECT_EQ(NoticeTexts(), std::vector<QString>{"Files:\ngone.jpg\n" + QString(260, 'l') +
-                                                   ".jpg\nSave as failed!"});
+    EXPECT_EQ(NoticeTexts(), std::vector<QString>{"Files:\ngone.jpg\n" + QString(260, 'l') + ".jpg\nSave as failed!"});
 }
 
 TEST_F(LocalFilesTest, AStopLeavesTheFilesNotYetBegunAsFailed)
@@ -207,7 +206,8 @@ TEST_F(LocalFilesTest, TheTimeRangeRulesStopTheSearchWithTheirNotices)
         {start, start.addSecs(-1), "The start time should be earlier than  end time."},
         {start, start, noRow},
         {start, QDateTime(QDate(2021, 2, 10), QTime(8, 0)), noRow},
-        {start, QDateTime(QDate(2021, 2, 10), QTime(8, 0, 1)), "Only support the snapshot query within one month period."},
+        {start, QDateTime(QDate(2021, 2, 10), QTime(8, 0, 1)),
+         "Only support the snapshot query within one month period."},
         {QDateTime(QDate(2021, 1, 31), QTime(0, 0)), QDateTime(QDate(2021, 2, 28), QTime(0, 0)), noRow},
         {QDateTime(QDate(2021, 1, 31), QTime(0, 0)), QDateTime(QDate(2021, 2, 28), QTime(0, 0, 1)),
          "Only support the snapshot query within one month period."},
