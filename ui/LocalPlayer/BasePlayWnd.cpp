@@ -85,11 +85,13 @@ const tessel::CSystemConfig* SystemConfig()
 QString ButtonSheet(const QString& image, bool enabled)
 {
     const QString base = QString::fromLatin1(kPlayerImages) + image;
+    // The speed button writes its speed on its plate in the colour the other buttons draw their signs in.
     if (!enabled)
     {
-        return QStringLiteral("QToolButton{border-image:url(%1Dis.png);}").arg(base);
+        return QStringLiteral("QToolButton{border-image:url(%1Dis.png);color:#6a6d72;}").arg(base);
     }
-    return QStringLiteral("QToolButton{border-image:url(%1.png);}QToolButton:hover{border-image:url(%1Hover.png);}")
+    return QStringLiteral("QToolButton{border-image:url(%1.png);color:#e8e8e8;}"
+                          "QToolButton:hover{border-image:url(%1Hover.png);color:#ffffff;}")
         .arg(base);
 }
 

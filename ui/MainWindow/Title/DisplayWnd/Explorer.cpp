@@ -11,6 +11,8 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/ShowNoPrivilegeWay.h>
 
+#include <algorithm>
+
 static void InitDisplayWndResource()
 {
     Q_INIT_RESOURCE(DisplayWnd);
@@ -25,6 +27,12 @@ CExplorer::CExplorer(QWidget* parent) : OxelGUIToolkit::CBaseDialog(parent), m_p
 {
     InitDisplayWndResource();
     m_pUi->setupUi(GetSetUpUiWidget());
+    // The time fields show their whole date and time: the tree column grows past its 200 pixels where the
+    // font asks for it.
+    const int field =
+        std::max(m_pUi->m_pEditStartDateTime->sizeHint().width(), m_pUi->m_pEditStopDateTime->sizeHint().width());
+    const QMargins box = m_pUi->pCtrlBox->layout()->contentsMargins();
+    m_pUi->widget_2->setFixedWidth(std::max(m_pUi->widget_2->minimumWidth(), field + box.left() + box.right() + 2));
     resize(930, 615);
     SetCloseBtnVisible(true);
     Vistrel::CLogicModel* model = OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
