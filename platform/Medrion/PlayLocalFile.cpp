@@ -652,7 +652,21 @@ int CPlayLocalFile::GetPlaySpeed() const
 
 bool CPlayLocalFile::OpenSound()
 {
-    return Fail(MedrionSim::kErrorNoSound);
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    if (!m_impl->playing || m_impl->stop)
+    {
+        return Fail(MedrionSim::kErrorParameter);
+    }
+    if (!m_impl->reader.HasSound())
+    {
+        return Fail(MedrionSim::kErrorNoSound);
+    }
+    if (!m_impl->sound)
+    {
+        m_impl->sound = true;
+        m_impl->Post(Observer::STATE_SOUND);
+    }
+    return true;
 }
 
 bool CPlayLocalFile::CloseSound()

@@ -59,7 +59,7 @@ public:
     std::time_t GetOSDTime() const;     // time of the picture shown, seconds since 1970
     int GetPlaySpeed() const;           // speed exponent: speed is 2 to the power of it, -3 to 3
 
-    // Record files carry no sound: OpenSound fails with Tamber's last error.
+    // Only a record written with sound can open it (state 10); others fail with Tamber's last error.
     bool OpenSound();
     bool CloseSound();
     bool IsOpenSound() const;

@@ -219,7 +219,8 @@ bool CRecordWriter::Open(const QString& path, const QString& channelName, std::i
     const QByteArray name = channelName.toUtf8().left(kMaxNameBytes);
     QDataStream out(&m_file);
     out << static_cast<quint32>(kRecordMagic) << static_cast<quint32>(kRecordVersion) << static_cast<qint64>(beginUtc)
-        << static_cast<qint64>(beginUtc) << static_cast<quint32>(name.size());
+        << static_cast<qint64>(beginUtc) << static_cast<quint32>(m_sound ? kRecordSound : 0u)
+        << static_cast<quint32>(name.size());
     out.writeRawData(name.constData(), name.size());
     if (out.status() != QDataStream::Ok)
     {
@@ -263,7 +264,7 @@ bool CRecordWriter::Close(std::int64_t endUtc)
     if (ok)
     {
         QDataStream out(&m_file);
-        out << static_cast<qint64>(endUtc);
+        out << static_cast<qint64>(endUtc) << static_cast<quint32>(m_sound ? kRecordSound : 0u);
         ok = out.status() == QDataStream::Ok;
     }
     ok = m_file.flush() && ok;
@@ -273,9 +274,10 @@ bool CRecordWriter::Close(std::int64_t endUtc)
 }
 
 bool WriteRecordFile(const QString& path, const QString& channelName, std::int64_t beginUtc, std::int64_t endUtc,
-                     int width, int height)
+                     int width, int height, bool sound)
 {
     CRecordWriter writer;
+    writer.SetSound(sound);
     if (endUtc < beginUtc || !writer.Open(path, channelName, beginUtc))
     {
         return endUtc < beginUtc ? Fail(kErrorParameter) : false;
@@ -308,10 +310,17 @@ bool CRecordReader::Open(const QString& path)
     quint32 version = 0;
     qint64 begin = 0;
     qint64 end = 0;
+    quint32 flags = 0;
     quint32 nameBytes = 0;
-    in >> magic >> version >> begin >> end >> nameBytes;
-    if (in.status() != QDataStream::Ok || magic != kRecordMagic || version != kRecordVersion ||
-        nameBytes > kMaxNameBytes || m_file.size() < kHeaderFixedBytes + nameBytes)
+    in >> magic >> version >> begin >> end;
+    if (version >= 2)
+    {
+        in >> flags;
+    }
+    in >> nameBytes;
+    const qint64 fixedBytes = kHeaderFixedBytes + (version >= 2 ? 4 : 0);
+    if (in.status() != QDataStream::Ok || magic != kRecordMagic || version < 1 || version > kRecordVersion ||
+        nameBytes > kMaxNameBytes || m_file.size() < fixedBytes + nameBytes)
     {
         Close();
         return Fail(kErrorOpenFile);
@@ -325,6 +334,7 @@ bool CRecordReader::Open(const QString& path)
     m_begin = begin;
     m_end = end;
     m_channelName = QString::fromUtf8(name);
+    m_sound = (flags & kRecordSound) != 0;
     // Index the frames; a frame cut by a crash ends the list.
     for (;;)
     {
@@ -348,6 +358,7 @@ void CRecordReader::Close()
 {
     m_file.close();
     m_begin = m_end = 0;
+    m_sound = false;
     m_channelName.clear();
     m_frames.clear();
 }

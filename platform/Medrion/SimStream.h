@@ -7,9 +7,10 @@
 // pattern (pan sideways, tilt moves the horizon line) and the zoom scales it about the centre.
 //
 // The record file: the stand-ins' own container, readable only by them (there is no video encoder here),
-// kept under ".mp4" names. Big-endian: the magic word "TSRF", a 32-bit version (1), begin and end as 64-bit
-// UTC seconds, the channel name (32-bit byte count, UTF-8), then frames to the end of the file, each a
-// 64-bit UTC time in milliseconds, a 32-bit byte count and a JPEG picture. The writers add a frame every
+// kept under ".mp4" names. Big-endian: the magic word "TSRF", a 32-bit version (2; 1 is still read), begin and
+// end as 64-bit UTC seconds, in version 2 a 32-bit flag word (kRecordSound: the stream carried sound), the
+// channel name (32-bit byte count, UTF-8), then frames to the end of the file, each a 64-bit UTC time in
+// milliseconds, a 32-bit byte count and a JPEG picture. The writers add a frame every
 // half second of record time (kFrameIntervalMs).
 
 #include <QDateTime>
@@ -58,7 +59,8 @@ bool MakeFilePath(const QString& folder, const QString& camera, const QDateTime&
 bool SaveImage(const QImage& image, const QString& path, bool bmp = false);
 
 constexpr std::uint32_t kRecordMagic = 0x54535246; // "TSRF"
-constexpr std::uint32_t kRecordVersion = 1;
+constexpr std::uint32_t kRecordVersion = 2;
+constexpr std::uint32_t kRecordSound = 0x1; // flag word: the record carries sound
 constexpr int kFrameIntervalMs = 500;
 
 // Writes one record file: Open, then AddFrame in time order, then Close with the end time (which rewrites
@@ -75,17 +77,20 @@ public:
     bool AddFrame(const QImage& frame, std::int64_t timeUtcMs);
     bool Close(std::int64_t endUtc);
     bool IsOpen() const { return m_file.isOpen(); }
+    // The stream carried sound while recording; written with the header at Close.
+    void SetSound(bool sound) { m_sound = sound; }
 
 private:
     QFile m_file;
     std::int64_t m_lastFrameMs = 0;
     bool m_failed = false;
+    bool m_sound = false;
 };
 
 // Writes a whole file of rendered pictures of the channel from begin to end (UTC seconds), one every half
 // second. False with Tamber's last error.
 bool WriteRecordFile(const QString& path, const QString& channelName, std::int64_t beginUtc, std::int64_t endUtc,
-                     int width = 352, int height = 288);
+                     int width = 352, int height = 288, bool sound = false);
 
 // Reads a record file: the header at Open, frames on demand.
 class CRecordReader
@@ -98,6 +103,7 @@ public:
     std::int64_t BeginUtc() const { return m_begin; }
     std::int64_t EndUtc() const { return m_end; }
     const QString& ChannelName() const { return m_channelName; }
+    bool HasSound() const { return m_sound; }
     std::size_t FrameCount() const { return m_frames.size(); }
     std::int64_t FrameTimeMs(std::size_t index) const { return m_frames[index].timeMs; }
     // The index of the last frame at or before the time (0 when the time is before the first).
@@ -115,6 +121,7 @@ private:
     std::int64_t m_begin = 0;
     std::int64_t m_end = 0;
     QString m_channelName;
+    bool m_sound = false;
     std::vector<Frame> m_frames;
 };
 } // namespace MedrionSim

@@ -5,6 +5,7 @@
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -48,5 +49,29 @@ QPoint GetAvailablePoint(const QPoint& point)
     }
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     return {std::clamp(point.x(), area.left(), area.right()), std::clamp(point.y(), area.top(), area.bottom())};
+}
+
+QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget)
+{
+    if (!IsAvailableDesktop())
+    {
+        return rect;
+    }
+    QScreen* screen = QGuiApplication::screenAt(rect.center());
+    if (screen == nullptr && widget != nullptr && widget->window()->windowHandle() != nullptr)
+    {
+        screen = widget->window()->windowHandle()->screen();
+    }
+    if (screen == nullptr)
+    {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect area = screen->availableGeometry();
+    QRect placed = rect;
+    placed.setWidth(std::min(rect.width(), area.width()));
+    placed.setHeight(std::min(rect.height(), area.height()));
+    placed.moveLeft(std::clamp(rect.left(), area.left(), area.right() - placed.width() + 1));
+    placed.moveTop(std::clamp(rect.top(), area.top(), area.bottom() - placed.height() + 1));
+    return placed;
 }
 } // namespace OxelGUIToolkit

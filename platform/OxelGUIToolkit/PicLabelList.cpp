@@ -1,9 +1,30 @@
 #include <OxelGUIToolkit/PicBaseLabel.h>
+#include <OxelGUIToolkit/PicDataModel.h>
 #include <OxelGUIToolkit/PicLabelList.h>
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+
+#include <algorithm>
 
 namespace OxelGUIToolkit
 {
+namespace
+{
+constexpr unsigned int kNoKey = static_cast<unsigned int>(-1);
+constexpr int kSpacing = 8;
+} // namespace
+
 CPicLabelList::CPicLabelList(QWidget* parent) : QWidget(parent) {}
+
+CPicLabelList::CPicLabelList(const QSize& pictureSize, QWidget* parent)
+    : QWidget(parent), m_pictureSize(pictureSize), m_pGrid(new QGridLayout(this))
+{
+    m_pGrid->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
+    m_pGrid->setSpacing(kSpacing);
+    m_pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
 void CPicLabelList::SetPicLabels(const QList<CPicBaseLabel*>& labels)
 {
@@ -12,6 +33,241 @@ void CPicLabelList::SetPicLabels(const QList<CPicBaseLabel*>& labels)
     for (CPicBaseLabel* label : m_labels)
     {
         label->setParent(this);
+    }
+}
+
+void CPicLabelList::SetModel(CPicDataModel* model)
+{
+    m_pModel = model;
+}
+
+QList<unsigned int> CPicLabelList::AddPics(const QStringList& paths)
+{
+    QList<unsigned int> keys;
+    m_lastAdded.clear();
+    for (const QString& path : paths)
+    {
+        Entry entry;
+        entry.key = m_uiNextKey++;
+        if (m_uiNextKey == kNoKey)
+        {
+            m_uiNextKey = 1;
+        }
+        entry.path = path;
+        m_lastAdded.append(m_entries.size());
+        m_entries.append(entry);
+        keys.append(entry.key);
+    }
+    Relayout(true);
+    return keys;
+}
+
+void CPicLabelList::SetLabelTips(const QStringList& tips)
+{
+    for (int i = 0; i < tips.size() && i < m_lastAdded.size(); ++i)
+    {
+        if (m_lastAdded.at(i) < m_entries.size())
+        {
+            m_entries[m_lastAdded.at(i)].tip = tips.at(i);
+        }
+    }
+    Relayout(false);
+}
+
+void CPicLabelList::DelPics(const QList<unsigned int>& keys)
+{
+    for (unsigned int key : keys)
+    {
+        const int index = IndexOf(key);
+        if (index >= 0)
+        {
+            m_entries.removeAt(index);
+        }
+        if (m_pModel != nullptr)
+        {
+            m_pModel->RemoveItem(key);
+        }
+    }
+    m_lastAdded.clear();
+    Relayout(true);
+}
+
+QList<unsigned int> CPicLabelList::GetSelectedPics(CPicDataModel* selection) const
+{
+    QList<unsigned int> keys;
+    if (selection != nullptr)
+    {
+        selection->Clear();
+    }
+    for (const Entry& entry : m_entries)
+    {
+        if (entry.selected)
+        {
+            keys.append(entry.key);
+            if (selection != nullptr && m_pModel != nullptr)
+            {
+                selection->AddItem(entry.key, m_pModel->GetItem(entry.key));
+            }
+        }
+    }
+    return keys;
+}
+
+unsigned int CPicLabelList::GetNextPicLsh(unsigned int key) const
+{
+    const int index = IndexOf(key);
+    return index >= 0 && index + 1 < m_entries.size() ? m_entries.at(index + 1).key : kNoKey;
+}
+
+unsigned int CPicLabelList::GetFirstPicLsh() const
+{
+    return m_entries.isEmpty() ? kNoKey : m_entries.first().key;
+}
+
+void CPicLabelList::SetPicSelected(unsigned int key, bool selected)
+{
+    const int index = IndexOf(key);
+    if (index < 0)
+    {
+        return;
+    }
+    m_entries[index].selected = selected;
+    Relayout(false);
+}
+
+void CPicLabelList::SetNoSelectedPic()
+{
+    for (Entry& entry : m_entries)
+    {
+        entry.selected = false;
+    }
+    for (CPicBaseLabel* label : m_shown)
+    {
+        label->SetSelected(false);
+    }
+}
+
+unsigned int CPicLabelList::GetPageCount() const
+{
+    const int per = PerPage();
+    return static_cast<unsigned int>((m_entries.size() + per - 1) / per);
+}
+
+void CPicLabelList::OnShowPage(unsigned int page)
+{
+    const unsigned int pages = GetPageCount();
+    m_uiPage = pages == 0 ? 1 : std::clamp(page, 1u, pages);
+    Relayout(false);
+}
+
+bool CPicLabelList::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* label = qobject_cast<CPicBaseLabel*>(watched);
+    const int shownIndex = label != nullptr ? m_shown.indexOf(label) : -1;
+    if (shownIndex < 0)
+    {
+        return QWidget::eventFilter(watched, event);
+    }
+    const int index = static_cast<int>((m_uiPage - 1) * PerPage()) + shownIndex;
+    if (index >= m_entries.size())
+    {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    {
+        // The owner clears the selection here unless Ctrl is held; the click then selects or toggles.
+        const bool control = static_cast<QMouseEvent*>(event)->modifiers() == Qt::ControlModifier;
+        const unsigned int key = m_entries.at(index).key;
+        emit SignalLabelClicked();
+        const int now = IndexOf(key);
+        if (now >= 0)
+        {
+            m_entries[now].selected = control ? !m_entries.at(now).selected : true;
+            Relayout(false);
+        }
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    {
+        emit SignalLabelDbClicked(m_entries.at(index).key);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CPicLabelList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pGrid != nullptr)
+    {
+        Relayout(true);
+    }
+}
+
+int CPicLabelList::PerPage() const
+{
+    if (m_pictureSize.isEmpty())
+    {
+        return std::max(1, m_entries.size());
+    }
+    const int columns = std::max(1, (width() - kSpacing) / (m_pictureSize.width() + kSpacing));
+    const int rows = std::max(1, (height() - kSpacing) / (m_pictureSize.height() + kSpacing));
+    return columns * rows;
+}
+
+int CPicLabelList::IndexOf(unsigned int key) const
+{
+    for (int i = 0; i < m_entries.size(); ++i)
+    {
+        if (m_entries.at(i).key == key)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CPicLabelList::Relayout(bool tellPages)
+{
+    if (m_pGrid == nullptr)
+    {
+        return;
+    }
+    const int per = PerPage();
+    const unsigned int pages = GetPageCount();
+    m_uiPage = pages == 0 ? 1 : std::clamp(m_uiPage, 1u, pages);
+    const int columns = std::max(1, (width() - kSpacing) / (m_pictureSize.width() + kSpacing));
+    const int first = static_cast<int>((m_uiPage - 1) * per);
+    const int count = std::max(0, std::min(per, m_entries.size() - first));
+    while (m_shown.size() > count)
+    {
+        delete m_shown.takeLast();
+    }
+    while (m_shown.size() < count)
+    {
+        auto* label = new CPicBaseLabel(this);
+        label->setObjectName(QStringLiteral("m_pPicLabel"));
+        label->setFixedSize(m_pictureSize);
+        label->installEventFilter(this);
+        m_shown.append(label);
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        const Entry& entry = m_entries.at(first + i);
+        CPicBaseLabel* label = m_shown.at(i);
+        if (label->GetPicturePath() != entry.path || label->GetPictureNo() != static_cast<int>(entry.key))
+        {
+            label->SetPicture(entry.path, static_cast<int>(entry.key));
+        }
+        label->setToolTip(entry.tip);
+        label->SetSelected(entry.selected);
+        m_pGrid->removeWidget(label);
+        m_pGrid->addWidget(label, i / columns, i % columns);
+        label->show();
+    }
+    if (tellPages)
+    {
+        emit SignalSetPageInfo(pages, m_uiPage);
     }
 }
 } // namespace OxelGUIToolkit

@@ -1,12 +1,20 @@
 #pragma once
-// The pictures of one group of a CPictureGroup, as the group shows them.
+// A list of pictures. As the label holder of a CPictureGroup it only keeps the labels the group shows. In its
+// paging form (constructed with a picture size) it lays the pictures out as a grid of that size, as many per
+// page as fit, gives each picture a key, keeps a selection (a click selects one, Ctrl+click adds or takes
+// away) and tells its page count to a paging bar.
 
 #include <QtCore/QList>
+#include <QtCore/QSize>
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
+
+class QGridLayout;
 
 namespace OxelGUIToolkit
 {
 class CPicBaseLabel;
+class CPicDataModel;
 
 class CPicLabelList : public QWidget
 {
@@ -14,13 +22,65 @@ class CPicLabelList : public QWidget
 
 public:
     explicit CPicLabelList(QWidget* parent = nullptr);
+    CPicLabelList(const QSize& pictureSize, QWidget* parent);
 
     // The labels in display order; owned by the list.
     QList<CPicBaseLabel*> GetPicLabels() const { return m_labels; }
     // Replaces the labels (the old ones are deleted); the list takes the new ones.
     void SetPicLabels(const QList<CPicBaseLabel*>& labels);
 
+    // The data model of the pictures (not owned); items of deleted pictures are taken out of it.
+    void SetModel(CPicDataModel* model);
+    // Appends the pictures; one new key per path, in the same order.
+    QList<unsigned int> AddPics(const QStringList& paths);
+    // Tool tips of the pictures added last, in the same order.
+    void SetLabelTips(const QStringList& tips);
+    void DelPics(const QList<unsigned int>& keys);
+    // The keys of the selected pictures in list order; their items are put into `selection` (cleared first).
+    QList<unsigned int> GetSelectedPics(CPicDataModel* selection) const;
+    // The key after the given one in list order; -1 (as unsigned) when there is none.
+    unsigned int GetNextPicLsh(unsigned int key) const;
+    unsigned int GetFirstPicLsh() const;
+    void SetPicSelected(unsigned int key, bool selected);
+    void SetNoSelectedPic();
+    int GetPicNum() const { return m_entries.size(); }
+    unsigned int GetPageCount() const;
+    unsigned int GetCurrentPage() const { return m_uiPage; }
+    // The labels of the page shown, in order (paging form).
+    QList<CPicBaseLabel*> GetShownLabels() const { return m_shown; }
+
+public Q_SLOTS:
+    void OnShowPage(unsigned int page);
+
+Q_SIGNALS:
+    void SignalSetPageInfo(unsigned int pages, unsigned int page);
+    void SignalLabelClicked();
+    void SignalLabelDbClicked(unsigned int key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    struct Entry
+    {
+        unsigned int key = 0;
+        QString path;
+        QString tip;
+        bool selected = false;
+    };
+    int PerPage() const;
+    int IndexOf(unsigned int key) const;
+    void Relayout(bool tellPages);
+
     QList<CPicBaseLabel*> m_labels;
+    QSize m_pictureSize;
+    CPicDataModel* m_pModel = nullptr;
+    QList<Entry> m_entries;
+    QList<int> m_lastAdded; // indexes of the pictures added last
+    QList<CPicBaseLabel*> m_shown;
+    QGridLayout* m_pGrid = nullptr;
+    unsigned int m_uiNextKey = 1;
+    unsigned int m_uiPage = 1;
 };
 } // namespace OxelGUIToolkit

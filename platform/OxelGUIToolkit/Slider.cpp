@@ -44,4 +44,13 @@ void CSlider::mousePressEvent(QMouseEvent* event)
     }
     QSlider::mousePressEvent(event);
 }
+
+void CSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && isEnabled())
+    {
+        emit SignalValueChangedReleased(value());
+    }
+}
 } // namespace OxelGUIToolkit

@@ -17,8 +17,13 @@ public:
     void SetToolTipVisible(bool visible);
     bool IsToolTipVisible() const { return m_bToolTipVisible; }
 
+Q_SIGNALS:
+    // The operator let go of the slider (handle or groove) at this value.
+    void SignalValueChangedReleased(int iValue);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void UpdateValueToolTip();

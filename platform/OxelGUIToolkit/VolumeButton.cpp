@@ -17,6 +17,12 @@ CVolumeButton::CVolumeButton(QWidget* parent) : CPushButton(parent)
     m_pSlider->setObjectName("m_pVolumeSlider");
     m_pSlider->setFixedHeight(90);
     layout->addWidget(m_pSlider);
+    m_pSwitch = new CPushButton(m_pPopup);
+    m_pSwitch->setObjectName("m_pSoundSwitch");
+    m_pSwitch->setFixedSize(24, 20);
+    m_pSwitch->setText(tr("On"));
+    layout->addWidget(m_pSwitch, 0, Qt::AlignHCenter);
+    connect(m_pSwitch, &QPushButton::clicked, this, [this] { emit SignalSoundOpened(!m_bOpened); });
     connect(this, &QPushButton::clicked, this, &CVolumeButton::OnClicked);
     connect(m_pSlider, &QSlider::valueChanged, this, &CVolumeButton::OnSliderValueChanged);
 }
@@ -27,6 +33,16 @@ void CVolumeButton::OpenSound(bool bOpen)
 {
     m_bOpened = bOpen;
     UpdateIcon();
+}
+
+void CVolumeButton::OpenSound()
+{
+    OpenSound(true);
+}
+
+void CVolumeButton::CloseSound()
+{
+    OpenSound(false);
 }
 
 void CVolumeButton::SetVolumeRange(int iMin, int iMax)
@@ -79,5 +95,9 @@ void CVolumeButton::OnSliderValueChanged(int iValue)
 void CVolumeButton::UpdateIcon()
 {
     setIcon(m_bOpened ? m_iconOpen : m_iconClose);
+    if (m_pSwitch != nullptr)
+    {
+        m_pSwitch->setText(m_bOpened ? tr("Off") : tr("On"));
+    }
 }
 } // namespace OxelGUIToolkit

@@ -25,6 +25,9 @@ public:
 
     // Shows the sound-on (true) or sound-off look.
     void OpenSound(bool bOpen);
+    // The sound-on and sound-off looks; the sound itself is the owner's.
+    void OpenSound();
+    void CloseSound();
     bool IsSoundOpened() const { return m_bOpened; }
     void SetVolumeRange(int iMin, int iMax);
     // Kept within the range; not announced.
@@ -40,6 +43,8 @@ public:
 
 Q_SIGNALS:
     void SignalVolumeValueChanged(int iValue);
+    // The operator asks for sound on (true) or off with the switch of the slider pop-up.
+    void SignalSoundOpened(bool bOpen);
 
 private Q_SLOTS:
     void OnClicked();
@@ -50,6 +55,7 @@ private:
 
     QFrame* m_pPopup = nullptr;
     CSlider* m_pSlider = nullptr;
+    CPushButton* m_pSwitch = nullptr;
     QIcon m_iconOpen;
     QIcon m_iconClose;
     bool m_bOpened = false;

@@ -1097,6 +1097,10 @@ bool CBasePreview::OpenSound()
         }
         impl.sound = true;
         cameraID = impl.CameraID();
+        if (impl.recording)
+        {
+            impl.writer.SetSound(true); // the record carries sound from here on
+        }
     }
     Journal::Record("CBasePreview::OpenSound", cameraID);
     impl.Post(9);
@@ -1158,6 +1162,7 @@ bool CBasePreview::StartRecord()
     }
     {
         std::lock_guard<std::mutex> lock(impl.mutex);
+        impl.writer.SetSound(impl.sound);
         if (!impl.writer.Open(path, channelName, now.toSecsSinceEpoch()))
         {
             return PendraPrivate::FailAsTamber();

@@ -36,11 +36,14 @@
 #include "logical/Entity/DoorStruct.h"
 #include "logical/Entity/GroupStruct.h"
 #include "logical/Entity/RegionStruct.h"
+#include "logical/Local/ILocalFile.h"
 #include "logical/System/IEmailConfig.h"
 #include "logical/System/ISystemConfig.h"
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 #include <Tamber/Error.h>
 
 #include <QtCore/QMetaObject>
@@ -426,17 +429,59 @@ void CPublicClientController::WritePlaybackLog(LogType type, const tessel::Camer
     WriteOperation(type, camera, std::string());
 }
 
+namespace
+{
+constexpr int kLogLiveViewSnapshot = 204;
+constexpr int kLogLiveViewRecord = 206;
+constexpr int kLogLocalPlaySnapshot = 806;
+
+// The index keeps sizes in kilobytes.
+unsigned int FileSizeKB(const QString& path)
+{
+    return static_cast<unsigned int>((QFileInfo(path).size() + 1023) / 1024);
+}
+} // namespace
+
 void CPublicClientController::WriteSnapshotLog(LogType type, const tessel::CameraStruct& camera,
                                                const QString& picturePath)
 {
     WriteOperation(type, camera, picturePath.toStdString());
+    // The snapshots the client takes reach the local file index through their log, once per path.
+    tessel::ILocalFile* files = m_liveView.GetLocalFile();
+    if (files == nullptr || (type != kLogLiveViewSnapshot && type != kLogLocalPlaySnapshot) || picturePath.isEmpty())
+    {
+        return;
+    }
+    const std::string path = picturePath.toLocal8Bit().toStdString();
+    tessel::PictureFileStruct known;
+    if (files->FindPictureFileByPath(known, path))
+    {
+        return;
+    }
+    files->AddPictureFile(camera.uiCameraID, QFileInfo(picturePath).fileName().toLocal8Bit().toStdString(), path,
+                          static_cast<long>(QDateTime::currentSecsSinceEpoch()), FileSizeKB(picturePath));
 }
 
-void CPublicClientController::WriteVideoLog(LogType type, std::time_t /*time*/, const tessel::CameraStruct& camera,
-                                            const QString& videoPath, const QString& /*picturePath*/,
-                                            std::time_t /*begin*/, std::time_t /*end*/)
+void CPublicClientController::WriteVideoLog(LogType type, std::time_t time, const tessel::CameraStruct& camera,
+                                            const QString& videoPath, const QString& picturePath, std::time_t begin,
+                                            std::time_t end)
 {
     WriteOperation(type, camera, videoPath.toStdString());
+    // A finished record of the live view reaches the index with its cover, once per path.
+    tessel::ILocalFile* files = m_liveView.GetLocalFile();
+    if (files == nullptr || type != kLogLiveViewRecord || videoPath.isEmpty())
+    {
+        return;
+    }
+    const std::string path = videoPath.toLocal8Bit().toStdString();
+    tessel::VideoFileStruct known;
+    if (files->FindVideoFileByPath(known, path))
+    {
+        return;
+    }
+    files->AddVideoFile(camera.uiCameraID, QFileInfo(videoPath).fileName().toLocal8Bit().toStdString(), path,
+                        picturePath.toLocal8Bit().toStdString(), static_cast<long>(time), static_cast<long>(begin),
+                        static_cast<long>(end), FileSizeKB(videoPath));
 }
 
 void CPublicClientController::WriteGroupCycleLog(LogType type, const std::string& groupName, unsigned int groupID)

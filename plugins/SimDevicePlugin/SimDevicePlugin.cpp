@@ -3,6 +3,7 @@
 #include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/IImportGroup.h"
+#include "controller/Plugin/ILocalDataManager.h"
 #include "controller/Plugin/ISystemManager.h"
 #include "logical/Device/AbstractDevice.h"
 #include "logical/Device/AbstractDeviceStruct.h"
@@ -13,6 +14,7 @@
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
 #include "plugins/SimDevicePlugin/SimDevicePage.h"
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
+#include "plugins/SimDevicePlugin/SimLocalFilesSeed.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
@@ -323,6 +325,12 @@ void CSimDevicePlugin::OnImportSeed()
         {
             TLOG_ERROR(kLogCategory, "Failed to import cloud device %u", device);
         }
+    }
+    SeedLocalFiles localFiles;
+    if (m_pLocalDataManager != nullptr && m_pLocalDataManager->GetLocalFile() != nullptr &&
+        CSimLocalFilesSeed::Read(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"), localFiles))
+    {
+        CSimLocalFilesSeed::Apply(localFiles, *m_pGroupManager, *m_pLocalDataManager->GetLocalFile(), m_pSystemManager);
     }
     if (m_pPage)
     {

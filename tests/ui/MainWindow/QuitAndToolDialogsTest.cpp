@@ -7,7 +7,6 @@
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/AttendanceGuide.h"
-#include "ui/MainWindow/Title/BasePlayWnd.h"
 #include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
@@ -15,8 +14,6 @@
 #include "ui/MainWindow/Title/DoorAccessGuide.h"
 #include "ui/MainWindow/Title/GuideDialog.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
-#include "ui/MainWindow/Title/SnapShotExplorer.h"
-#include "ui/MainWindow/Title/VedioExplorer.h"
 #include "ui/MainWindow/Title/WiperConfig.h"
 
 #include "tests/support/ScopeGuard.h"
@@ -93,15 +90,12 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         {"Guide", [] { return new Tessel::CGuideDialog(nullptr, 1); }},
         {"Door Access Guide", [&choice] { return new Tessel::CDoorAccessGuide(choice, nullptr); }},
         {"Attendance Guide", [] { return new Tessel::CAttendanceGuide(nullptr); }},
-        {"Open Snapshot File", [] { return new CSnapShotExplorer(nullptr); }},
-        {"Open Video File", [] { return new CVedioExplorer(nullptr); }},
         {"Broadcast", [] { return new CBroadcastDlg(nullptr); }},
         {"Device Setalarm", [] { return new CDeviceSetalarm(nullptr); }},
         {"I/O Control", [] { return new CAlarmIOControlDialog(nullptr); }},
         {"Batch Wiper Control", [] { return new CWiperConfig(nullptr); }},
         {"Batch SyncTime", [] { return new CDeviceCheckTimeDialog(nullptr); }},
         {"Video Synopsis", [] { return new CAbstractPlayBack(nullptr); }},
-        {"Video Player", [] { return new CBasePlayWnd(nullptr, true); }},
     };
     for (const Case& item : cases)
     {
@@ -119,8 +113,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
     CBroadcastDlg broadcast(nullptr);
     broadcast.OnCloseApp();
     OxelGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->ReSetQueue();
-    EXPECT_TRUE(CBasePlayWnd(nullptr, true).IsWithOpenFile());
-    EXPECT_FALSE(CBasePlayWnd(nullptr, false).IsWithOpenFile());
 }
 
 TEST_F(QuitAndToolDialogsTest, DeviceCommandsFailUntilTheyAreSentAndTheControlPanelHidesNothing)

@@ -2,8 +2,8 @@
 
 #include "ui/LocalLog/LoadLogFile.h"
 #include "ui/MainWindow/AutoRun.h"
-#include "ui/MainWindow/Title/SnapShotExplorer.h"
-#include "ui/MainWindow/Title/VedioExplorer.h"
+#include "ui/MainWindow/Title/DisplayWnd/SnapShotExplorer.h"
+#include "ui/MainWindow/Title/DisplayWnd/VedioExplorer.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 

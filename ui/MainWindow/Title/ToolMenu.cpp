@@ -2,10 +2,10 @@
 
 #include "ui/ControlPanel/IControlPanelManager.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
+#include "ui/LocalPlayer/BasePlayWnd.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/AlarmIOControlDialog.h"
-#include "ui/MainWindow/Title/BasePlayWnd.h"
 #include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"

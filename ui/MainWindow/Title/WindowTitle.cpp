@@ -1,7 +1,7 @@
 #include "ui/MainWindow/Title/WindowTitle.h"
 
+#include "ui/LocalPlayer/BasePlayWnd.h"
 #include "ui/MainWindow/Lock/LockDlg.h"
-#include "ui/MainWindow/Title/BasePlayWnd.h"
 #include "ui/MainWindow/Title/ResolutionMenu.h"
 #include "ui/MainWindow/Title/TitleResources.h"
 #include "ui/Public/PublicWidget/CustomEvent.h"
