@@ -36,13 +36,16 @@
 #include "logical/Entity/DoorStruct.h"
 #include "logical/Entity/GroupStruct.h"
 #include "logical/Entity/RegionStruct.h"
+#include "logical/Local/ILocalFile.h"
 #include "logical/System/IEmailConfig.h"
 #include "logical/System/ISystemConfig.h"
 
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Error.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QMetaObject>
 #include <QtCore/QMetaType>
 #include <QtCore/QThread>
@@ -429,14 +432,64 @@ void CPublicClientController::WritePlaybackLog(LogType type, const tessel::Camer
 void CPublicClientController::WriteSnapshotLog(LogType type, const tessel::CameraStruct& camera,
                                                const QString& picturePath)
 {
-    WriteOperation(type, camera, picturePath.toStdString());
+    CControllerLogs::Object object = CameraObject(camera, picturePath.toStdString());
+    object.iPictureFileID = IndexPicture(camera, picturePath);
+    Journal::Record("WriteLog", static_cast<int>(type), static_cast<long long>(camera.uiCameraID));
+    m_pLogs->WriteOperation(type, object);
 }
 
-void CPublicClientController::WriteVideoLog(LogType type, std::time_t /*time*/, const tessel::CameraStruct& camera,
-                                            const QString& videoPath, const QString& /*picturePath*/,
-                                            std::time_t /*begin*/, std::time_t /*end*/)
+void CPublicClientController::WriteVideoLog(LogType type, std::time_t time, const tessel::CameraStruct& camera,
+                                            const QString& videoPath, const QString& picturePath, std::time_t begin,
+                                            std::time_t end)
 {
-    WriteOperation(type, camera, videoPath.toStdString());
+    CControllerLogs::Object object = CameraObject(camera, videoPath.toStdString());
+    object.iVideoFileID = IndexVideo(camera, videoPath, picturePath, time, begin, end);
+    Journal::Record("WriteLog", static_cast<int>(type), static_cast<long long>(camera.uiCameraID));
+    m_pLogs->WriteOperation(type, object);
+}
+
+int CPublicClientController::IndexPicture(const tessel::CameraStruct& camera, const QString& path)
+{
+    tessel::ILocalFile* files = m_liveView.GetLocalFile();
+    const std::string local = OxelGUIToolkit::ConvertFromUnicode(path);
+    if (files == nullptr || local.empty())
+    {
+        return -1;
+    }
+    tessel::PictureFileStruct known;
+    if (files->FindPictureFileByPath(known, local))
+    {
+        return known.ID;
+    }
+    const QFileInfo info(path);
+    const unsigned int id =
+        files->AddPictureFile(camera.uiCameraID, OxelGUIToolkit::ConvertFromUnicode(info.fileName()), local,
+                              static_cast<long>(std::time(nullptr)), static_cast<unsigned int>(info.size()));
+    return id == 0 ? -1 : static_cast<int>(id);
+}
+
+int CPublicClientController::IndexVideo(const tessel::CameraStruct& camera, const QString& path,
+                                        const QString& picturePath, std::time_t time, std::time_t begin,
+                                        std::time_t end)
+{
+    tessel::ILocalFile* files = m_liveView.GetLocalFile();
+    const std::string local = OxelGUIToolkit::ConvertFromUnicode(path);
+    if (files == nullptr || local.empty())
+    {
+        return -1;
+    }
+    // The start and the end of one clip are logged with the same file: one index row serves both.
+    tessel::VideoFileStruct known;
+    if (files->FindVideoFileByPath(known, local))
+    {
+        return known.ID;
+    }
+    const QFileInfo info(path);
+    const unsigned int id =
+        files->AddVideoFile(camera.uiCameraID, OxelGUIToolkit::ConvertFromUnicode(info.fileName()), local,
+                            OxelGUIToolkit::ConvertFromUnicode(picturePath), static_cast<long>(time),
+                            static_cast<long>(begin), static_cast<long>(end), static_cast<unsigned int>(info.size()));
+    return id == 0 ? -1 : static_cast<int>(id);
 }
 
 void CPublicClientController::WriteGroupCycleLog(LogType type, const std::string& groupName, unsigned int groupID)
