@@ -1,6 +1,10 @@
 // The exported log files: the writer threads' layouts and result codes, read back by the log file viewer, and the
 // alarm log writer with pictures over the simulated storage server.
+#include "ui/AlarmEvent/AlarmPictureWnd.h"
+#include "ui/LocalLog/ExportPictureThread.h"
+#include "ui/LocalLog/FCAlarmPictureWidget.h"
 #include "ui/LocalLog/LoadLogFile.h"
+#include "ui/LocalLog/LocalLogAlarmPictureDialog.h"
 #include "ui/LocalLog/LogFileFormat.h"
 #include "ui/LocalLog/LogRows.h"
 #include "ui/LocalLog/LogType.h"
@@ -10,8 +14,10 @@
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 
+#include "ui_CFCAlarmPictureDialog.h"
 #include "ui_CLoadLogFileUi.h"
 
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
@@ -504,5 +510,183 @@ TEST_F(LogWriteWithPictureTest, APictureThatCannotBeStoredGivesTwo)
     auto model = FcTable({FcRow(2, "pic://snap", "", "", "x")});
     EXPECT_EQ(Export("locked.xml", model.get(), false, false), 2);
     EXPECT_FALSE(Read(Path("locked.xml")).contains("SnapPicPath"));
+}
+
+QByteArray Png(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// A client row whose pictures lie where its column 10 says.
+OxelGUIToolkit::CTreeViewItem* PictureRow(int checked, const QString& device, const QString& group, const QString& time,
+                                          unsigned int storageServerID, const QString& guid, int category,
+                                          const QString& urls, unsigned int elementID = 9)
+{
+    OxelGUIToolkit::CTreeViewItem* row = ClientRow(LogType::ALARM_LOG, time, "alarm");
+    row->SetData(0, checked, Qt::CheckStateRole);
+    row->SetData(4, device);
+    row->SetData(7, group);
+    row->SetData(10, elementID, LogRole::ElementID);
+    row->SetData(10, category, LogRole::DeviceCategory);
+    row->SetData(10, storageServerID, LogRole::StorageServerID);
+    row->SetData(10, guid, LogRole::StorageServerGUID);
+    row->SetData(10, urls, LogRole::PictureUrl);
+    return row;
+}
+
+struct ExportEnd
+{
+    int first = -1;
+    int second = -1;
+};
+
+ExportEnd RunExport(OxelGUIToolkit::CTreeViewModel& model, const QString& folder)
+{
+    CExportPictureThread thread;
+    thread.m_strFolder = folder;
+    thread.m_pModel = &model;
+    std::atomic<int> first{-1};
+    std::atomic<int> second{-1};
+    QObject::connect(
+        &thread, &CExportPictureThread::SignalSendExportPictureOver, &thread,
+        [&](int a, int b)
+        {
+            first = a;
+            second = b;
+        },
+        Qt::DirectConnection);
+    thread.start();
+    thread.wait();
+    return {first, second};
+}
+
+TEST_F(LogWriteWithPictureTest, ThePictureExportChoosesItsSourceByTheRowAndKeepsTheLastFailure)
+{
+    DaxoSim::AddPicture("pic://one", {'O', 'N', 'E'});
+    constexpr unsigned int kCamera = static_cast<unsigned int>(-199);
+    struct Case
+    {
+        const char* name;
+        QList<OxelGUIToolkit::CTreeViewItem*> rows;
+        int first;
+        int second;
+        QStringList files;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"nothing ticked",
+                     {PictureRow(0, "Cam1", "Lobby", "2020-01-02 03:04:05", 0, "srv", 0, "pic://one")},
+                     0,
+                     0,
+                     {}});
+    cases.push_back({"the first of two URLs, and two rows of one name",
+                     {PictureRow(2, "Cam1", "Lobby", "2020-01-02 03:04:05", 0, "srv", 0, "pic://one##pic://snap"),
+                      PictureRow(0, "Cam1", "Lobby", "2020-01-02 03:04:05", 0, "srv", 0, "pic://one"),
+                      PictureRow(2, "Cam1", "Lobby", "2020-01-02 03:04:05", 0, "srv", 0, "pic://one")},
+                     0,
+                     0,
+                     {"Cam1Lobby_20200102 0304050.png", "Cam1Lobby_20200102 0304052.png"}});
+    cases.push_back({"a text beginning with ## and a GUID without a record",
+                     {PictureRow(2, "Cam1", "Lobby", "2020-01-02 03:04:05", 0, "srv", 0, "##pic://one"),
+                      PictureRow(2, "Cam1", "Lobby", "2020-01-02 03:04:05", 0, "nope", 0, "pic://one")},
+                     0,
+                     0,
+                     {}});
+    cases.push_back({"the camera before the storage server: a deleted camera passes the row over",
+                     {PictureRow(2, "Cam1", "Lobby", "2020-01-02 03:04:05", kCamera, "srv", 0, "pic://one")},
+                     0,
+                     0,
+                     {}});
+    cases.push_back({"a cloud camera the controller does not know, then a failed download",
+                     {PictureRow(2, "Cam1", "Lobby", "2020-01-02 03:04:05", 0, "", 100, "pic://one"),
+                      PictureRow(2, "Cam1", "Lobby", "2020-01-02 03:04:05", 0, "srv", 0, "pic://gone")},
+                     1,
+                     207,
+                     {}});
+    cases.push_back({"names that would leave the folder",
+                     {PictureRow(2, "../up", "a/b", "2020-01-02 03:04:05", 0, "srv", 0, "pic://one")},
+                     0,
+                     0,
+                     {"_._upa_b_20200102 0304050.png"}});
+    // A face-comparison row of the alarm log tool: its storage server and snapshot in the picture column.
+    OxelGUIToolkit::CTreeViewItem* face = FcRow(2, "pic://one", "pic://face", "", "x");
+    cases.push_back({"a face-comparison row", {face}, 0, 0, {"Square Dome_20240301 1000000.png"}});
+    for (Case& item : cases)
+    {
+        QTemporaryDir folder;
+        auto model = Table(ClientHeaders(), item.rows);
+        const ExportEnd end = RunExport(*model, folder.path() + "/");
+        EXPECT_EQ(end.first, item.first) << item.name;
+        EXPECT_EQ(end.second, item.second) << item.name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), item.files) << item.name;
+        for (const QString& file : item.files)
+        {
+            EXPECT_EQ(Read(folder.filePath(file)), "ONE") << item.name;
+        }
+    }
+    // A folder that cannot be written: the picture store's pair.
+    auto model = Table(ClientHeaders(), {PictureRow(2, "Cam1", "Lobby", "t", 0, "srv", 0, "pic://one")});
+    const ExportEnd end = RunExport(*model, Path("missing") + "/");
+    EXPECT_EQ(end.first, 6);
+    EXPECT_NE(end.second, 0);
+}
+
+TEST_F(LogWriteWithPictureTest, TheDetailWindowShowsLocalOrServerPicturesAtTheirSizes)
+{
+    const QByteArray png = Png(40, 30);
+    Write(Path("snap.png"), png);
+    Write(Path("face.png"), png);
+    DaxoSim::AddPicture("pic://png", std::vector<unsigned char>(png.begin(), png.end()));
+    CFCAlarmPictureWidget window(nullptr);
+    EXPECT_EQ(window.size(), QSize(900, 600));
+    EXPECT_EQ(window.m_pUi->m_pLabelSnapTime->text(), "Operation Time:");
+    PicInfo info{"192.0.2.22", "2024-03-01 10:00:00", "Square Dome", "Face Capture", "detail", Path("snap.png"), ""};
+    window.ShowFcInfo(info);
+    EXPECT_EQ(window.m_pUi->m_pLabelDeviceIP->text(), "Device IP:192.0.2.22");
+    EXPECT_EQ(window.m_pUi->m_pLabelSnapTime->text(), "Alarm Time:2024-03-01 10:00:00");
+    EXPECT_EQ(window.m_pUi->m_pLabelDeviceName->text(), "Device Name:Square Dome");
+    EXPECT_EQ(window.m_pUi->m_pLabelAlarmType->text(), "Alarm Type:Face Capture");
+    EXPECT_TRUE(window.m_pUi->m_pMatchPicFrame->isHidden());
+    EXPECT_EQ(window.m_pUi->m_pLabelPic->pixmap()->size(), QSize(873, 437));
+    info.strAlarmType = "Face Comparison";
+    info.strContrastPicture = Path("face.png");
+    window.ShowFcInfo(info);
+    EXPECT_FALSE(window.m_pUi->m_pMatchPicFrame->isHidden());
+    EXPECT_EQ(window.m_pUi->m_pLabelMatchPic->pixmap()->size(), QSize(427, 437));
+
+    // From the storage server: a picture, data that is no picture, and no login.
+    tessel::AbstractNorvDeviceStruct server;
+    ASSERT_TRUE(
+        Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server, "srv"));
+    info.strSnapPicture = "pic://png";
+    info.strContrastPicture = "pic://snap";
+    window.ShowFcInfo(server.iUserID, info);
+    EXPECT_EQ(window.m_pUi->m_pLabelPic->pixmap()->size(), QSize(427, 437));
+    EXPECT_TRUE(window.m_pUi->m_pLabelMatchPic->pixmap() == nullptr ||
+                window.m_pUi->m_pLabelMatchPic->pixmap()->isNull());
+    EXPECT_FALSE(window.m_pUi->m_pMatchPicFrame->isHidden());
+    window.ShowFcInfo(-1, info);
+    EXPECT_TRUE(window.m_pUi->m_pLabelPic->pixmap() == nullptr || window.m_pUi->m_pLabelPic->pixmap()->isNull());
+    EXPECT_FALSE(window.m_pUi->m_pMatchPicFrame->isHidden());
+    info.strContrastPicture.clear();
+    window.ShowFcInfo(server.iUserID, info);
+    EXPECT_TRUE(window.m_pUi->m_pMatchPicFrame->isHidden());
+}
+
+TEST_F(LogWriteWithPictureTest, TheAlarmPictureDialogHandsItsRequestToThePictureWindowOnce)
+{
+    CLocalLogAlarmPictureDialog dialog(nullptr);
+    EXPECT_EQ(dialog.size(), QSize(800, 600));
+    dialog.SetAlarmParameter(7, "pic://one", 0xFFFFFFFF);
+    EXPECT_EQ(dialog.m_pAlarmPictureWnd->GetAlarmImageUrl(), "pic://one");
+    EXPECT_EQ(dialog.m_pAlarmPictureWnd->GetId(), 7);
+    // The same URL again changes nothing.
+    dialog.SetAlarmParameter(8, "pic://one", 0xFFFFFFFF);
+    EXPECT_EQ(dialog.m_pAlarmPictureWnd->GetId(), 7);
 }
 } // namespace
