@@ -27,6 +27,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TreeViewItem.h>
 #include <OxelGUIToolkit/TreeViewModel.h>
+#include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
 
 #include <QtCore/QBuffer>
@@ -680,6 +681,8 @@ TEST_F(LogWriteWithPictureTest, TheDetailWindowShowsLocalOrServerPicturesAtTheir
 
 TEST_F(LogWriteWithPictureTest, TheAlarmPictureDialogHandsItsRequestToThePictureWindowOnce)
 {
+    // The picture window's downloads report through the notification loop.
+    Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Start();
     CLocalLogAlarmPictureDialog dialog(nullptr);
     EXPECT_EQ(dialog.size(), QSize(800, 600));
     dialog.SetAlarmParameter(7, "pic://one", 0xFFFFFFFF);
