@@ -6,11 +6,13 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
+#include <QtCore/QMimeData>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QStringList>
 #include <QtCore/QTextCodec>
 #include <QtCore/QThread>
+#include <QtCore/QUrl>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -264,6 +266,23 @@ QWidget* GetParentWindow(QObject* object)
         }
     }
     return QApplication::activeWindow();
+}
+
+QStringList GetDragFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data == nullptr || !data->hasUrls())
+    {
+        return files;
+    }
+    for (const QUrl& url : data->urls())
+    {
+        if (url.isLocalFile())
+        {
+            files << url.toLocalFile();
+        }
+    }
+    return files;
 }
 
 void qWait(int ms)

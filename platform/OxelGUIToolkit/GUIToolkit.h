@@ -3,10 +3,12 @@
 // toolkit's codec and locale, text checks of addresses and input, window look-ups and waits.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <string>
 
 class QLocale;
+class QMimeData;
 class QObject;
 class QTextCodec;
 class QWidget;
@@ -51,6 +53,9 @@ QWidget* GetIndependentWindow(QWidget* widget, const char* skipClass = nullptr);
 // The window to parent dialogs and notices on: the window of the nearest widget among the object and its
 // parents, passing over pop-up menus to the window they were opened from, else the active window; may be null.
 QWidget* GetParentWindow(QObject* object);
+
+// The local file paths of dropped data (its "text/uri-list"), in order; empty for none or null data.
+QStringList GetDragFiles(const QMimeData* data);
 
 // Waits `ms` milliseconds while processing the calling thread's events.
 void qWait(int ms);

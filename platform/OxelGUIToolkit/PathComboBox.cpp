@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QLineEdit>
 
 namespace OxelGUIToolkit
@@ -80,7 +81,11 @@ void CPathComboBox::showPopup()
     {
         strStart = QFileInfo(strStart).absolutePath();
     }
-    QFileDialog dialog(this, m_strTitle, strStart, m_strFilter);
+    // Patterns may be listed with ";" as well ("Log Files (*.xml;*.csv)"), as the desktop's own chooser takes them.
+    QString strFilter = m_strFilter;
+    static const QRegularExpression kPatternSeparator(QStringLiteral(";(?=[^()]*\\))"));
+    strFilter.replace(kPatternSeparator, QStringLiteral(" "));
+    QFileDialog dialog(this, m_strTitle, strStart, strFilter);
     dialog.setFileMode(m_eFileMode);
     if (m_eFileMode == QFileDialog::Directory)
     {

@@ -64,6 +64,8 @@ bool CControllerLogs::WriteOperation(int type, const Object& object)
     row.ElementType = object.eElementType;
     row.ElementID = object.iElementID;
     row.DetailInfo = object.strDetail;
+    row.VideoFileID = object.iVideoFileID;
+    row.PictureFileID = object.iPictureFileID;
     CurrentUser(row.UserID, row.UserName);
     m_pLog->AddOperationLog(row);
     return true;

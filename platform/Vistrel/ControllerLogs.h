@@ -29,6 +29,9 @@ public:
         tessel::LocalLog::ElementType eElementType = tessel::LocalLog::ELEMENT_NONE;
         int iElementID = -1;
         std::string strDetail;
+        // The clip or snapshot the operation made, as the local file index numbers it.
+        int iVideoFileID = -1;
+        int iPictureFileID = -1;
     };
 
     // Null takes them back; returns once no write is using the former ones.

@@ -41,11 +41,11 @@
 #include "logical/System/ISystemConfig.h"
 
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
-#include <QtCore/QDateTime>
-#include <QtCore/QFileInfo>
 #include <Tamber/Error.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QMetaObject>
 #include <QtCore/QMetaType>
 #include <QtCore/QThread>
@@ -445,43 +445,74 @@ unsigned int FileSizeKB(const QString& path)
 void CPublicClientController::WriteSnapshotLog(LogType type, const tessel::CameraStruct& camera,
                                                const QString& picturePath)
 {
-    WriteOperation(type, camera, picturePath.toStdString());
-    // The snapshots the client takes reach the local file index through their log, once per path.
-    tessel::ILocalFile* files = m_liveView.GetLocalFile();
-    if (files == nullptr || (type != kLogLiveViewSnapshot && type != kLogLocalPlaySnapshot) || picturePath.isEmpty())
-    {
-        return;
-    }
-    const std::string path = picturePath.toLocal8Bit().toStdString();
-    tessel::PictureFileStruct known;
-    if (files->FindPictureFileByPath(known, path))
-    {
-        return;
-    }
-    files->AddPictureFile(camera.uiCameraID, QFileInfo(picturePath).fileName().toLocal8Bit().toStdString(), path,
-                          static_cast<long>(QDateTime::currentSecsSinceEpoch()), FileSizeKB(picturePath));
+    CControllerLogs::Object object = CameraObject(camera, picturePath.toStdString());
+    object.iPictureFileID = IndexPicture(type, camera, picturePath);
+    Journal::Record("WriteLog", static_cast<int>(type), static_cast<long long>(camera.uiCameraID));
+    m_pLogs->WriteOperation(type, object);
 }
 
 void CPublicClientController::WriteVideoLog(LogType type, std::time_t time, const tessel::CameraStruct& camera,
                                             const QString& videoPath, const QString& picturePath, std::time_t begin,
                                             std::time_t end)
 {
-    WriteOperation(type, camera, videoPath.toStdString());
-    // A finished record of the live view reaches the index with its cover, once per path.
+    CControllerLogs::Object object = CameraObject(camera, videoPath.toStdString());
+    object.iVideoFileID = IndexVideo(type, camera, videoPath, picturePath, time, begin, end);
+    Journal::Record("WriteLog", static_cast<int>(type), static_cast<long long>(camera.uiCameraID));
+    m_pLogs->WriteOperation(type, object);
+}
+
+int CPublicClientController::IndexPicture(int type, const tessel::CameraStruct& camera, const QString& path)
+{
     tessel::ILocalFile* files = m_liveView.GetLocalFile();
-    if (files == nullptr || type != kLogLiveViewRecord || videoPath.isEmpty())
+    const std::string local = OxelGUIToolkit::ConvertFromUnicode(path);
+    if (files == nullptr || local.empty())
     {
-        return;
+        return -1;
     }
-    const std::string path = videoPath.toLocal8Bit().toStdString();
+    tessel::PictureFileStruct known;
+    if (files->FindPictureFileByPath(known, local))
+    {
+        return known.ID;
+    }
+    // Only the snapshots the client takes become local files.
+    if (type != kLogLiveViewSnapshot && type != kLogLocalPlaySnapshot)
+    {
+        return -1;
+    }
+    const QFileInfo info(path);
+    const unsigned int id =
+        files->AddPictureFile(camera.uiCameraID, OxelGUIToolkit::ConvertFromUnicode(info.fileName()), local,
+                              static_cast<long>(std::time(nullptr)), FileSizeKB(path));
+    return id == 0 ? -1 : static_cast<int>(id);
+}
+
+int CPublicClientController::IndexVideo(int type, const tessel::CameraStruct& camera, const QString& path,
+                                        const QString& picturePath, std::time_t time, std::time_t begin,
+                                        std::time_t end)
+{
+    tessel::ILocalFile* files = m_liveView.GetLocalFile();
+    const std::string local = OxelGUIToolkit::ConvertFromUnicode(path);
+    if (files == nullptr || local.empty())
+    {
+        return -1;
+    }
+    // The start and the end of one clip are logged with the same file: one index row serves both. The row is
+    // made when the record is finished, so that it carries the file's whole size.
     tessel::VideoFileStruct known;
-    if (files->FindVideoFileByPath(known, path))
+    if (files->FindVideoFileByPath(known, local))
     {
-        return;
+        return known.ID;
     }
-    files->AddVideoFile(camera.uiCameraID, QFileInfo(videoPath).fileName().toLocal8Bit().toStdString(), path,
-                        picturePath.toLocal8Bit().toStdString(), static_cast<long>(time), static_cast<long>(begin),
-                        static_cast<long>(end), FileSizeKB(videoPath));
+    if (type != kLogLiveViewRecord)
+    {
+        return -1;
+    }
+    const QFileInfo info(path);
+    const unsigned int id =
+        files->AddVideoFile(camera.uiCameraID, OxelGUIToolkit::ConvertFromUnicode(info.fileName()), local,
+                            OxelGUIToolkit::ConvertFromUnicode(picturePath), static_cast<long>(time),
+                            static_cast<long>(begin), static_cast<long>(end), FileSizeKB(path));
+    return id == 0 ? -1 : static_cast<int>(id);
 }
 
 void CPublicClientController::WriteGroupCycleLog(LogType type, const std::string& groupName, unsigned int groupID)

@@ -136,6 +136,7 @@ public:
     void WriteLiveViewLog(LogType type, const tessel::CameraStruct& camera);
     void WritePlaybackLog(LogType type, const tessel::CameraStruct& camera);
     void WriteSnapshotLog(LogType type, const tessel::CameraStruct& camera, const QString& picturePath);
+    // Both also index the file in the local file index (once per path) and put its ID into the row.
     void WriteVideoLog(LogType type, std::time_t time, const tessel::CameraStruct& camera, const QString& videoPath,
                        const QString& picturePath, std::time_t begin, std::time_t end);
     void WriteGroupCycleLog(LogType type, const std::string& groupName, unsigned int groupID);
@@ -307,6 +308,10 @@ private:
                       const std::string& url, long time, unsigned int urlType);
     bool Refused(bool allowed, int right, unsigned int objectID, QWidget* parent, Vistrel::ShowNoPrivilegeWay way);
     void WriteOperation(int type, const tessel::CameraStruct& camera, const std::string& detail);
+    // The file's ID in the local file index, indexed now when it is not yet; -1 without an index or a path.
+    int IndexPicture(int type, const tessel::CameraStruct& camera, const QString& path);
+    int IndexVideo(int type, const tessel::CameraStruct& camera, const QString& path, const QString& picturePath,
+                   std::time_t time, std::time_t begin, std::time_t end);
     void ScheduleReleaseRetired();
     void ReleaseDeviceModels();
 

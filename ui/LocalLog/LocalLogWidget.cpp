@@ -7,18 +7,34 @@
 #include "logical/Device/AbstractCalvorDevice.h"
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Entity/Camera.h"
+#include "logical/Entity/GroupManager.h"
+#include "logical/InterfaceSet.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/Local/LocalFile.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 #include "logical/System/UserStruct.h"
+#include "ui/AlarmEvent/AlarmPictureWnd.h"
 #include "ui/LocalLog/AlarmHostLogSearchObject.h"
 #include "ui/LocalLog/CalvorSearchObject.h"
 #include "ui/LocalLog/ClientLog/ClientLogSearchObject.h"
 #include "ui/LocalLog/ClientMoreWidget.h"
 #include "ui/LocalLog/DeviceLogSearchObject.h"
+#include "ui/LocalLog/ExportPictureThread.h"
+#include "ui/LocalLog/LocalLogAlarmPictureDialog.h"
 #include "ui/LocalLog/LocalLogResources.h"
+#include "ui/LocalLog/LogBackup.h"
+#include "ui/LocalLog/LogFileFormat.h"
 #include "ui/LocalLog/LogRows.h"
+#include "ui/LocalLog/LogTables.h"
+#include "ui/LocalLog/LogWriteThread.h"
+#include "ui/LocalLog/RemoteLogWriteThread.h"
 #include "ui/LocalLog/ServerMoreWidget.h"
+#include "ui/MainWindow/MainWindowManager.h"
+#include "ui/LocalPlayer/BasePlayWnd.h"
+#include "ui/Public/PublicWidget/CSVParser.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
@@ -28,7 +44,9 @@
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/ChaseDialog.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/InformationDlg.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SnapShotDialog.h>
 #include <OxelGUIToolkit/SortFilterModel.h>
 #include <OxelGUIToolkit/TreeViewItem.h>
 #include <OxelGUIToolkit/TreeViewModel.h>
@@ -42,6 +60,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtGui/QResizeEvent>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableWidgetItem>
 
@@ -52,9 +71,15 @@ namespace
 const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 const char kMessageIcon[] = ":/Tessel/Icon/Images/Public/Icon/Message.png";
 constexpr int kLogSearchLogType = 1300;
+constexpr int kLogBackupLogType = 1400;
+// The role under which the list shows a cell's action icon, the one its clicks report.
+constexpr int kActionPictureRole = 436;
+constexpr unsigned int kNoFile = 0xFFFFFFFF;
+constexpr unsigned int kNoCloudChannel = 0xFFFFFFFF;
+constexpr unsigned int kCameraStorageID = static_cast<unsigned int>(-199);
+constexpr int kCloudCategory = 100;
 constexpr int kAlarmPanelCategory = 104;
 constexpr int kAlarmHostCategory = 101;
-constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter; // 129
 constexpr int kServerWidgetMargin = 342;
 constexpr unsigned int kDefaultStartDChanNo = 33;
 
@@ -75,15 +100,12 @@ CPublicClientController* Facade()
     return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
 }
 
-OxelGUIToolkit::CTreeViewModel* NewListModel(QObject* parent, const QStringList& headers)
+// The first of the "##"-joined picture URLs, in the local 8-bit encoding up to its first zero byte.
+std::string FirstPictureUrl(const QString& urls)
 {
-    auto* model = new OxelGUIToolkit::CTreeViewModel(parent);
-    model->setHorizontalHeaderLabels(headers);
-    for (int column = 0; column < headers.size(); ++column)
-    {
-        model->setHeaderData(column, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
-    }
-    return model;
+    const std::string local = OxelGUIToolkit::ConvertFromUnicode(urls);
+    const std::string text(local.c_str());
+    return text.substr(0, text.find("##"));
 }
 
 bool IsDeviceSearchCategory(int category)
@@ -195,15 +217,11 @@ void CLocalLogWidget::BuildDeviceTree()
 
 void CLocalLogWidget::InitModels()
 {
-    m_pClientModel = NewListModel(this, {tr("Operation time"), tr("User Name"), tr("Log Type"), tr("Log Description"),
-                                         tr("Server Name"), tr("Server Type"), tr("Detail"), tr("Group Name"),
-                                         tr("Object Name"), tr("Object Type"), tr("Operation"), tr("Comment")});
+    m_pClientModel = LogTables::NewClientModel(this, "Tessel::CLocalLogWidget");
     m_pClientModel->setHeaderData(0, Qt::Horizontal, true, OxelGUIToolkit::HeaderCheckableRole);
     m_pClientModel->setHeaderData(0, Qt::Horizontal, QString(), Qt::CheckStateRole);
     m_pUi->pClientLogWidget->SetBaseInformation(m_pClientModel, 2, 3);
-    m_pDeviceModel =
-        NewListModel(this, {tr("Operation time"), tr("Major Type"), tr("Minor Type"), tr("Remote Operator"),
-                            tr("Local Operator"), tr("Remote Host Address"), tr("Channel Name"), tr("Description")});
+    m_pDeviceModel = LogTables::NewDeviceModel(this, "Tessel::CLocalLogWidget");
     m_pUi->pDeviceLogWidget->SetBaseInformation(m_pDeviceModel, 1, 2);
 
     m_pUi->m_pMsgView->setColumnCount(1);
@@ -626,65 +644,23 @@ void CLocalLogWidget::OnShowHideBtnClicked()
 
 void CLocalLogWidget::OnClientMoreBtnClicked()
 {
-    if (m_pClientMoreWidget == nullptr || m_pClientMoreWidget->exec() != QDialog::Accepted)
-    {
-        return;
-    }
-    CFilterWidgetEx* panel = m_pUi->pClientLogWidget->GetFilterWidget();
-    if (m_pClientMoreWidget->m_pUi->pKeywordBtn->isChecked())
-    {
-        panel->SetKeyWord(m_pClientMoreWidget->GetKeyWord());
-    }
-    else
-    {
-        panel->SetSelectedMainType(m_pClientMoreWidget->GetSelectedMainType());
-        panel->SetSelectedSubType(m_pClientMoreWidget->GetSelectedSubType());
-    }
+    LogTables::RunMoreDialog(m_pUi->pClientLogWidget, m_pClientMoreWidget.data());
 }
 
 void CLocalLogWidget::OnDeviceMoreBtnClicked()
 {
-    if (m_pServerMoreWidget == nullptr || m_pServerMoreWidget->exec() != QDialog::Accepted)
-    {
-        return;
-    }
-    CFilterWidgetEx* panel = m_pUi->pDeviceLogWidget->GetFilterWidget();
-    if (m_pServerMoreWidget->m_pUi->pKeywordBtn->isChecked())
-    {
-        panel->SetKeyWord(m_pServerMoreWidget->GetKeyWord());
-    }
-    else
-    {
-        panel->SetSelectedMainType(m_pServerMoreWidget->GetSelectedMainType());
-        panel->SetSelectedSubType(m_pServerMoreWidget->GetSelectedSubType());
-    }
+    LogTables::RunMoreDialog(m_pUi->pDeviceLogWidget, m_pServerMoreWidget.data());
 }
 
 void CLocalLogWidget::OnClientFilterWithKeyWords()
 {
     WaitClearClientCheckedState();
-    if (m_pClientMoreWidget == nullptr)
-    {
-        return;
-    }
-    std::vector<QStringList> keywords = m_pClientMoreWidget->GetKeyWords();
-    CFilterWidgetEx* panel = m_pUi->pClientLogWidget->GetFilterWidget();
-    keywords.insert(keywords.begin() + 2, panel->GetSubTypeComboBox()->GetSelectedStringItems());
-    keywords.insert(keywords.begin() + 2, panel->GetMainTypeComboBox()->GetSelectedStringItems());
-    m_pUi->pClientLogWidget->FilterWithKeyWords(keywords);
+    LogTables::FilterWithKeyWords(m_pUi->pClientLogWidget, m_pClientMoreWidget.data(), 2);
 }
 
 void CLocalLogWidget::OnDeviceFilterWithKeyWords()
 {
-    if (m_pServerMoreWidget == nullptr)
-    {
-        return;
-    }
-    std::vector<QStringList> keywords = m_pServerMoreWidget->GetKeyWords();
-    CFilterWidgetEx* panel = m_pUi->pDeviceLogWidget->GetFilterWidget();
-    keywords.insert(keywords.begin() + 1, panel->GetSubTypeComboBox()->GetSelectedStringItems());
-    keywords.insert(keywords.begin() + 1, panel->GetMainTypeComboBox()->GetSelectedStringItems());
-    m_pUi->pDeviceLogWidget->FilterWithKeyWords(keywords);
+    LogTables::FilterWithKeyWords(m_pUi->pDeviceLogWidget, m_pServerMoreWidget.data(), 1);
 }
 
 void CLocalLogWidget::OnClientFilterWithKeyWord(const QString& /*strKeyword*/)
@@ -740,11 +716,283 @@ void CLocalLogWidget::OnUpdateUserConfigState(const CUserConfigObserver::State& 
     m_pUi->pClientLogWidget->ClearAllItems();
 }
 
-void CLocalLogWidget::on_pBackupBtn_clicked() {}
+template <class Window, class... Args> Window* CLocalLogWidget::FindOrCreate(QWidget* parent, Args... args)
+{
+    // One of each window: looked for among the main window's descendants (the page's, without a main window).
+    QWidget* main = OxelGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->GetMainWidow();
+    Window* window = main != nullptr ? main->findChild<Window*>() : nullptr;
+    if (window == nullptr)
+    {
+        window = findChild<Window*>();
+    }
+    return window != nullptr ? window : new Window(parent, args...);
+}
 
-void CLocalLogWidget::OnExportPicBtnClicked() {}
+void CLocalLogWidget::on_pBackupBtn_clicked()
+{
+    CMutiPageWidgetEx* list = m_bClientMode ? m_pUi->pClientLogWidget : m_pUi->pDeviceLogWidget;
+    if (m_pUi->stackedWidget->currentIndex() == MESSAGE_PAGE || list->GetTreeView()->TopLevelItemCount() == 0)
+    {
+        Notify(tr("No log to backup."));
+        return;
+    }
+    CLogBackup dialog(this);
+    connect(&dialog, &CLogBackup::SignalAccepted, this, &CLocalLogWidget::OnBackUp);
+    dialog.exec();
+}
 
-void CLocalLogWidget::OnClickAction(const QModelIndex& /*miIndex*/, OxelGUIToolkit::CItemDataRole /*enumType*/) {}
+void CLocalLogWidget::OnBackUp(const QString& strXmlName)
+{
+    if (strXmlName.isEmpty())
+    {
+        return;
+    }
+    const bool xml = strXmlName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+    if (!xml && !strXmlName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+            tr("The format is not supported."), this);
+        return;
+    }
+    OxelGUIToolkit::CChaseDialog chase(this, kLoading, tr("Writing..."), false);
+    connect(this, &CLocalLogWidget::SignalStopChase, &chase, &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
+    CMutiPageWidgetEx* list = m_bClientMode ? m_pUi->pClientLogWidget : m_pUi->pDeviceLogWidget;
+    QAbstractItemModel* model = list->GetTreeView()->GetBackupModel();
+    if (xml)
+    {
+        // The thread reads a copy: the views behind the wait dialog still page the list's own items.
+        const std::unique_ptr<OxelGUIToolkit::CTreeViewModel> copy(LogFile::CopyTable(
+            *model, {LogRole::MainType, LogRole::VideoFileID, LogRole::PictureFileID, LogRole::ActionIcon}));
+        if (m_bClientMode)
+        {
+            CLogWriteThread thread;
+            thread.m_strFilePath = strXmlName;
+            thread.m_pModel = copy.get();
+            StartAndWait(thread, &CLogWriteThread::SignalSendWriteOver, chase);
+        }
+        else
+        {
+            CRemoteLogWriteThread thread;
+            thread.m_strFilePath = strXmlName;
+            thread.m_pModel = copy.get();
+            StartAndWait(thread, &CRemoteLogWriteThread::SignalSendWriteOver, chase);
+        }
+    }
+    else
+    {
+        CCSVParser parser(this);
+        connect(&parser, &CCSVParser::SignalWriteOver, this, &CLocalLogWidget::OnBackOver);
+        if (!parser.OpenFile(strXmlName))
+        {
+            Notify(tr("File has opened, please close it first and try again."));
+            return;
+        }
+        parser.SetLogType(m_bClientMode ? CCSVParser::ClientLog : CCSVParser::DeviceLog);
+        parser.PrepareSourceData(model);
+        parser.WriteCSVFileWithChase();
+        parser.CloseFile();
+    }
+    if (CPublicClientController* facade = Facade())
+    {
+        facade->WriteOtherLog(static_cast<CPublicClientController::LogType>(kLogBackupLogType));
+    }
+}
 
-void CLocalLogWidget::OnShowAlarmPicture(const tessel::StrGUID& /*storageServerGUID*/, std::string /*url*/) {}
+template <class Thread, class Signal>
+void CLocalLogWidget::StartAndWait(Thread& thread, Signal signal, OxelGUIToolkit::CChaseDialog& chase)
+{
+    connect(&thread, signal, this, &CLocalLogWidget::OnWriteOver);
+    thread.start();
+    if (thread.isRunning())
+    {
+        chase.exec();
+    }
+}
+
+void CLocalLogWidget::OnBackOver(int code)
+{
+    OnWriteOver(code);
+}
+
+void CLocalLogWidget::OnWriteOver(int code)
+{
+    emit SignalStopChase();
+    if (code == 0)
+    {
+        Notify(tr("Open file failed!"));
+    }
+    else if (code == 1)
+    {
+        Notify(tr("Backup successful."));
+    }
+    else
+    {
+        Notify(tr("Unknown error."));
+    }
+}
+
+void CLocalLogWidget::OnExportPicBtnClicked()
+{
+    bool found = false;
+    for (int row = 0; !found && row < m_pClientModel->rowCount(); ++row)
+    {
+        const std::string url =
+            OxelGUIToolkit::ConvertFromUnicode(m_pClientModel->index(row, 10).data(LogRole::PictureUrl).toString());
+        found = m_pClientModel->index(row, 0).data(LogRole::CheckState).toInt() == Qt::Checked && !url.empty();
+    }
+    if (!found)
+    {
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Please select alarm picture file."),
+                                                                            this);
+        return;
+    }
+    QString folder = QFileDialog::getExistingDirectory(this, tr("Please Select Store Postion"), ".",
+                                                       QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+    {
+        return;
+    }
+    folder += "/";
+    OxelGUIToolkit::CChaseDialog chase(this, kLoading, tr("Writing..."), false);
+    connect(this, &CLocalLogWidget::SignalStopChase, &chase, &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
+    const std::unique_ptr<OxelGUIToolkit::CTreeViewModel> copy(LogFile::CopyTable(
+        *m_pClientModel, {LogRole::CheckState, LogRole::ElementID, LogRole::DeviceCategory, LogRole::StorageServerID,
+                          LogRole::StorageServerGUID, LogRole::PictureUrl, LogRole::PictureUrl1}));
+    CExportPictureThread thread;
+    thread.m_strFolder = folder;
+    thread.m_pModel = copy.get();
+    connect(&thread, &CExportPictureThread::SignalSendExportPictureOver, this, &CLocalLogWidget::OnDownloadOver);
+    thread.start();
+    if (thread.isRunning())
+    {
+        chase.exec();
+    }
+}
+
+void CLocalLogWidget::OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode)
+{
+    emit SignalStopChase();
+    if (iFirstErrorCode == 0 && iSecondErrorCode == 0)
+    {
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Download picture successful."), this);
+        return;
+    }
+    CPublicClientController* facade = Facade();
+    const QString reason =
+        facade != nullptr ? facade->GetErrorInfoByCode(iFirstErrorCode, iSecondErrorCode) : QString();
+    OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
+        tr("One or more picture download failed.") + reason, this);
+}
+
+void CLocalLogWidget::OnClickAction(const QModelIndex& miIndex, OxelGUIToolkit::CItemDataRole enumType)
+{
+    tessel::CLocalFile* files = Tamber::CSingleton<tessel::CLocalDataManager>::Instance()->GetLocalFile();
+    if (static_cast<int>(enumType) != kActionPictureRole || !miIndex.isValid() || miIndex.model() == nullptr ||
+        files == nullptr)
+    {
+        return;
+    }
+    const unsigned int elementID = miIndex.data(LogRole::ElementID).toUInt();
+    const unsigned int pictureID = miIndex.data(LogRole::PictureFileID).toUInt();
+    const unsigned int videoID = miIndex.data(LogRole::VideoFileID).toUInt();
+    const std::string url = FirstPictureUrl(miIndex.data(LogRole::PictureUrl).toString());
+    const unsigned int storageServerID = miIndex.data(LogRole::StorageServerID).toUInt();
+    const std::string guid = miIndex.data(LogRole::StorageServerGUID).toString().toStdString();
+    const int category = miIndex.data(LogRole::DeviceCategory).toInt();
+
+    if (pictureID != kNoFile)
+    {
+        auto* snapshot = FindOrCreate<OxelGUIToolkit::CSnapShotDialog>(this);
+        tessel::PictureFileStruct record;
+        if (files->FindPictureFile(record, pictureID))
+        {
+            snapshot->SetSnapFile(OxelGUIToolkit::ConvertToUnicode(record.FilePath.c_str()));
+            snapshot->show();
+            snapshot->raise();
+        }
+    }
+    if (videoID != kNoFile)
+    {
+        CBasePlayWnd* player = FindOrCreate<CBasePlayWnd>(this, false);
+        tessel::VideoFileStruct record;
+        if (files->FindVideoFile(record, videoID))
+        {
+            player->SetPlayFileName(record.FilePath);
+        }
+        player->show();
+        player->raise();
+        player->OnStartPlay();
+        player->On4CifBtnClicked();
+    }
+    if (url.empty())
+    {
+        return;
+    }
+    auto* dialog = FindOrCreate<CLocalLogAlarmPictureDialog>(this);
+    if (storageServerID == kCameraStorageID)
+    {
+        tessel::CGroupManager::CameraRef camera =
+            Tamber::CSingleton<tessel::CGroupManager>::Instance()->FindCameraByID(elementID);
+        if (camera == nullptr)
+        {
+            Notify(tr("Camera does not exist."));
+            return;
+        }
+        dialog->m_pAlarmPictureWnd->m_eUrlType = tessel::AlarmPictureUrlType::ALARM_PICTURE_BY_URL;
+        ShowAlarmPicture(dialog, camera->GetUserID(), url, kNoCloudChannel);
+    }
+    else if (!guid.empty())
+    {
+        RequestStorageServerPicture(dialog, guid, url);
+    }
+    else if (category == kCloudCategory)
+    {
+        tessel::CGroupManager::CameraRef camera =
+            Tamber::CSingleton<tessel::CGroupManager>::Instance()->FindCameraByID(elementID);
+        if (camera == nullptr)
+        {
+            Notify(tr("Camera does not exist."));
+            return;
+        }
+        dialog->m_pAlarmPictureWnd->m_eUrlType = tessel::AlarmPictureUrlType::ALARM_PICTURE_BY_ID;
+        ShowAlarmPicture(dialog, -1, url, static_cast<unsigned int>(camera->GetChannelID()));
+    }
+}
+
+void CLocalLogWidget::ShowAlarmPicture(CLocalLogAlarmPictureDialog* dialog, int userID, const std::string& url,
+                                       unsigned int cloudChannelID)
+{
+    dialog->SetAlarmParameter(userID, url, cloudChannelID);
+    dialog->show();
+    dialog->raise();
+}
+
+void CLocalLogWidget::RequestStorageServerPicture(CLocalLogAlarmPictureDialog* dialog, const std::string& guid,
+                                                  const std::string& url)
+{
+    tessel::AbstractNorvDeviceStruct server;
+    if (!Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server, guid))
+    {
+        Notify(tr("Can not find related storage server."));
+        return;
+    }
+    // A camera picture asked for earlier leaves the window fetching from devices: this one is the server's.
+    dialog->m_pAlarmPictureWnd->m_eUrlType = tessel::AlarmPictureUrlType::ALARM_PICTURE_BY_ID;
+    ShowAlarmPicture(dialog, server.iUserID, url, kNoCloudChannel);
+}
+
+void CLocalLogWidget::OnShowAlarmPicture(const tessel::StrGUID& storageServerGUID, std::string url)
+{
+    if (url.empty())
+    {
+        return;
+    }
+    QWidget* main = OxelGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->GetMainWidow();
+    auto* dialog = FindOrCreate<CLocalLogAlarmPictureDialog>(main != nullptr ? main : this);
+    if (!storageServerGUID.empty())
+    {
+        RequestStorageServerPicture(dialog, storageServerGUID, url);
+    }
+    dialog->SetTitle(tr("Alarm Picture"));
+}
 } // namespace Tessel

@@ -38,6 +38,7 @@ class CCalvorSearchObject;
 class CClientLogSearchObject;
 class CClientMoreWidget;
 class CDeviceLogSearchObject;
+class CLocalLogAlarmPictureDialog;
 class CLogSearchObject;
 class CServerMoreWidget;
 
@@ -81,9 +82,15 @@ protected:
 
 private slots:
     void on_pSearchBtn_clicked();
-    // The page's tools (export of the list and pictures, the action icons) come with the export work.
+    // "Export Log": the rows of the current list that pass its filters, over all pages, to an XML or CSV file.
     void on_pBackupBtn_clicked();
+    void OnBackUp(const QString& strXmlName);
+    void OnWriteOver(int code);
+    void OnBackOver(int code);
+    // "Export Picture": the pictures of the ticked client rows into a chosen folder.
     void OnExportPicBtnClicked();
+    void OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode);
+    // A click on a row's action icon opens its snapshot, its clip or its alarm picture.
     void OnClickAction(const QModelIndex& miIndex, OxelGUIToolkit::CItemDataRole enumType);
     void OnShowAlarmPicture(const tessel::StrGUID& storageServerGUID, std::string url);
 
@@ -112,6 +119,13 @@ private:
     void SearchClientLogs(OxelGUIToolkit::CChaseDialog* chase, long start, long end);
     void SearchDeviceLogs(OxelGUIToolkit::CChaseDialog* chase, const QDateTime& start, const QDateTime& end);
     void WriteSearchLog();
+    template <class Window, class... Args> Window* FindOrCreate(QWidget* parent, Args... args);
+    template <class Thread, class Signal>
+    void StartAndWait(Thread& thread, Signal signal, OxelGUIToolkit::CChaseDialog& chase);
+    void ShowAlarmPicture(CLocalLogAlarmPictureDialog* dialog, int userID, const std::string& url,
+                          unsigned int cloudChannelID);
+    void RequestStorageServerPicture(CLocalLogAlarmPictureDialog* dialog, const std::string& guid,
+                                     const std::string& url);
 
     Ui_CLocalLogWidgetClass* m_pUi;
     QPointer<CClientLogSearchObject> m_pClientSearch;

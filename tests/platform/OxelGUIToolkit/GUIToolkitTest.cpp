@@ -3,9 +3,11 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 
+#include <QtCore/QMimeData>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTextCodec>
+#include <QtCore/QUrl>
 
 namespace
 {
@@ -68,3 +70,14 @@ TEST_F(GUIToolkitTest, ObjectSingletonIsRecreatedAfterItsObjectIsDestroyed)
     delete second;
 }
 } // namespace
+
+TEST_F(GUIToolkitTest, DraggedFilesAreTheLocalPathsOfTheUriList)
+{
+    EXPECT_TRUE(OxelGUIToolkit::GetDragFiles(nullptr).isEmpty());
+    QMimeData data;
+    data.setText("/not/a/list");
+    EXPECT_TRUE(OxelGUIToolkit::GetDragFiles(&data).isEmpty());
+    data.setUrls(
+        {QUrl::fromLocalFile("/tmp/a b.xml"), QUrl("http://example.invalid/c.csv"), QUrl::fromLocalFile("/tmp/d.csv")});
+    EXPECT_EQ(OxelGUIToolkit::GetDragFiles(&data), QStringList({"/tmp/a b.xml", "/tmp/d.csv"}));
+}

@@ -11,6 +11,7 @@
 #include "logical/Entity/CameraStruct.h"
 #include "logical/Entity/GroupStruct.h"
 #include "logical/Local/LocalDataManager.h"
+#include "logical/Local/LocalFile.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
 #include "logical/System/User.h"
@@ -44,7 +45,10 @@ constexpr unsigned int kDeviceID = 11;
 class CTestLocalData : public ILocalDataManager
 {
 public:
-    ILocalFile* GetLocalFile() const override { return nullptr; }
+    ILocalFile* GetLocalFile() const override
+    {
+        return Tamber::CSingleton<CLocalDataManager>::Instance()->GetLocalFile();
+    }
     ILogcalLog* GetLocalLog() const override
     {
         return Tamber::CSingleton<CLocalDataManager>::Instance()->GetLocalLog();
@@ -316,6 +320,32 @@ TEST_F(ControllerRightsLogsTest, EveryWriteIsOneRowWithTheUserNamesAndType)
     }
     EXPECT_EQ(Journal::Entries().front().name, "WriteLog");
     EXPECT_EQ(Journal::Entries().front().args, "200, 5");
+}
+
+TEST_F(ControllerRightsLogsTest, SnapshotAndClipLogsIndexTheirFilesOnceAndCarryTheirIDs)
+{
+    CameraStruct camera;
+    camera.uiCameraID = 5;
+    camera.strCameraName = "Gate";
+    using LT = CPublicClientController::LogType;
+    m_controller.WriteSnapshotLog(static_cast<LT>(204), camera, "/pictures/gate.jpg");
+    m_controller.WriteVideoLog(static_cast<LT>(205), 1000, camera, "/clips/gate.mp4", "/clips/gate.jpg", 990, 1000);
+    m_controller.WriteVideoLog(static_cast<LT>(206), 1010, camera, "/clips/gate.mp4", "/clips/gate.jpg", 990, 1000);
+    m_controller.WriteSnapshotLog(static_cast<LT>(204), camera, "/pictures/gate.jpg");
+    // The record's row is made when it is finished; without a path there is nothing to index.
+    m_controller.WriteSnapshotLog(static_cast<LT>(204), camera, QString());
+    ASSERT_TRUE(FlushLogWriter());
+
+    const auto pictures = LocalRows("SELECT ID, CameraID, FileName, FilePath FROM PictureFile");
+    ASSERT_THAT(pictures, ElementsAre(ElementsAre(::testing::_, "5", "gate.jpg", "/pictures/gate.jpg")));
+    const auto videos = LocalRows("SELECT ID, CameraID, FileName, FilePath, PicturePath FROM VideoFile");
+    ASSERT_THAT(videos, ElementsAre(ElementsAre(::testing::_, "5", "gate.mp4", "/clips/gate.mp4", "/clips/gate.jpg")));
+    const std::string picture = pictures.front().front();
+    const std::string video = videos.front().front();
+    EXPECT_THAT(LocalRows("SELECT LogType, PictureFileID, VideoFileID FROM OperationLog ORDER BY ID"),
+                ElementsAre(ElementsAre("204", picture, "-1"), ElementsAre("205", "-1", "-1"),
+                            ElementsAre("206", "-1", video), ElementsAre("204", picture, "-1"),
+                            ElementsAre("204", "-1", "-1")));
 }
 
 TEST_F(ControllerRightsLogsTest, WithNobodyLoggedInTheRowHasNoUser)

@@ -3,15 +3,19 @@
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalDataManager.h"
+#include "logical/Local/LocalFile.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 #include "ui/LocalLog/ClientMoreWidget.h"
+#include "ui/LocalLog/LocalLogAlarmPictureDialog.h"
 #include "ui/LocalLog/LocalLogWidget.h"
 #include "ui/LocalLog/LogRows.h"
 #include "ui/LocalLog/LogSearchInterface.h"
 #include "ui/LocalLog/LogSearchWidget.h"
+#include "ui/LocalLog/LogType.h"
 #include "ui/LocalLog/ServerMoreWidget.h"
+#include "ui/LocalPlayer/BasePlayWnd.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidget.h"
@@ -28,7 +32,9 @@
 #include <OxelGUIToolkit/ChaseDialog.h>
 #include <OxelGUIToolkit/DateTimeEdit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/PathComboBox.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/SnapShotDialog.h>
 #include <OxelGUIToolkit/TreeViewItem.h>
 #include <OxelGUIToolkit/TreeViewModel.h>
 #include <Tamber/Singleton.h>
@@ -36,10 +42,14 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -426,5 +436,284 @@ TEST_F(LocalLogPageTest, TheModuleEntryBuildsOnePageAndANewOneAfterItWasDestroye
     Tessel::CLogSearchWidget dialog;
     EXPECT_EQ(dialog.size(), QSize(800, 600));
     EXPECT_NE(dialog.findChild<Tessel::CLocalLogWidget*>(), nullptr);
+}
+} // namespace
+
+namespace
+{
+// A row of the client list with its action data in column 10.
+OxelGUIToolkit::CTreeViewItem* ListRow(const QString& detail, int checked = 0)
+{
+    auto* row = new OxelGUIToolkit::CTreeViewItem();
+    for (int column = 0; column < 12; ++column)
+    {
+        row->SetData(column, QString());
+    }
+    QString kind;
+    LogType::LogTypeToQString(kind, LogType::OPERATION_LOG);
+    row->SetData(0, "2024-03-01 10:00:00");
+    row->SetData(0, checked, Qt::CheckStateRole);
+    row->SetData(2, kind);
+    row->SetData(3, "Preview Snapshot");
+    row->SetData(3, kind, Tessel::LogRole::MainType);
+    row->SetData(6, detail);
+    return row;
+}
+
+QString FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class LocalLogToolsTest : public LocalLogPageTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalLogPageTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Close);
+    }
+    static void AddClientRows(QWidget& page, QList<OxelGUIToolkit::CTreeViewItem*> rows)
+    {
+        Child<Tessel::CMutiPageWidgetEx>(page, "pClientLogWidget")->AddTopLevelItems(rows);
+    }
+    // Confirms the backup dialog with the path typed in.
+    static void AnswerBackup(const QString& path)
+    {
+        OxelGUIToolkitSim::PushAction(
+            [path](QDialog& dialog)
+            {
+                auto* field = dialog.findChild<OxelGUIToolkit::CPathComboBox*>("pBackcBox");
+                ASSERT_NE(field, nullptr);
+                field->setEditText(path);
+            });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    }
+    static void ExportLog(QWidget& page) { QMetaObject::invokeMethod(&page, "on_pBackupBtn_clicked"); }
+    static void BackUp(QWidget& page, const QString& path)
+    {
+        QMetaObject::invokeMethod(&page, "OnBackUp", Q_ARG(QString, path));
+    }
+    static int BackupLogs()
+    {
+        const std::vector<int> logs = WrittenLogs();
+        return static_cast<int>(std::count(logs.begin(), logs.end(), 1400));
+    }
+    static std::vector<QString> ToolkitNotices()
+    {
+        std::vector<QString> texts;
+        for (const auto& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice))
+        {
+            texts.push_back(shown.text);
+        }
+        return texts;
+    }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LocalLogToolsTest, ExportLogWritesTheRowsThatPassTheFilterInTheFormatOfTheName)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLocalLogWidget page;
+    ExportLog(page);
+    EXPECT_THAT(NoticeTexts(), ElementsAre("No log to backup."));
+    AddClientRows(page, {ListRow("one"), ListRow("two")});
+    // An empty field is refused at the field and the dialog stays until closed.
+    AnswerBackup(QString());
+    ExportLog(page);
+    ASSERT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip).size(), 1u);
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip).front().text,
+              "File path cannot be empty.");
+    EXPECT_EQ(BackupLogs(), 0);
+    AnswerBackup(Path("a.XML"));
+    ExportLog(page);
+    EXPECT_TRUE(test::WaitFor([&] { return NoticeTexts().size() == 2; }));
+    EXPECT_EQ(NoticeTexts().back(), "Backup successful.");
+    EXPECT_EQ(FileText(Path("a.XML")).count("<Log>"), 2);
+    EXPECT_EQ(BackupLogs(), 1);
+
+    BackUp(page, Path("a.csv"));
+    EXPECT_TRUE(test::WaitFor([&] { return NoticeTexts().size() == 3; }));
+    EXPECT_TRUE(FileText(Path("a.csv")).startsWith("Client Log,,,,,,,,,,,\n"));
+    EXPECT_EQ(BackupLogs(), 2);
+    BackUp(page, Path("a.txt"));
+    ASSERT_EQ(VistrelSim::Notices().back().text, "The format is not supported.");
+    EXPECT_EQ(VistrelSim::Notices().back().kind, VistrelSim::NoticeKind::NoticeAndEvent);
+    BackUp(page, Path("missing/a.csv"));
+    EXPECT_EQ(NoticeTexts().back(), "File has opened, please close it first and try again.");
+    BackUp(page, Path("missing/a.xml"));
+    EXPECT_TRUE(test::WaitFor([&] { return NoticeTexts().back() == "Open file failed!"; }));
+    EXPECT_EQ(BackupLogs(), 3);
+
+    // Rows the filter hides are not written; a filter that hides all leaves nothing to back up.
+    auto* list = Child<Tessel::CMutiPageWidgetEx>(page, "pClientLogWidget");
+    std::vector<QStringList> onlyOne(12);
+    onlyOne[0] = QStringList{"2024-03-01 00:00:00", "2024-03-02 00:00:00"};
+    for (int column = 1; column < 12; ++column)
+    {
+        onlyOne[column] = QStringList{QString()};
+    }
+    QString kind;
+    LogType::LogTypeToQString(kind, LogType::OPERATION_LOG);
+    onlyOne[2] = QStringList{kind};
+    onlyOne[3] = QStringList{"Preview Snapshot"};
+    onlyOne[6] = QStringList{"two"};
+    list->FilterWithKeyWords(onlyOne);
+    BackUp(page, Path("b.xml"));
+    EXPECT_TRUE(
+        test::WaitFor([&] { return QFile::exists(Path("b.xml")) && FileText(Path("b.xml")).contains("</LogTypes>"); }));
+    EXPECT_FALSE(FileText(Path("b.xml")).contains("one"));
+    EXPECT_TRUE(FileText(Path("b.xml")).contains("two"));
+    std::vector<QStringList> none(12);
+    list->FilterWithKeyWords(none);
+    const size_t before = NoticeTexts().size();
+    ExportLog(page);
+    EXPECT_TRUE(
+        test::WaitFor([&] { return NoticeTexts().size() > before && NoticeTexts().back() == "No log to backup."; }));
+}
+
+TEST_F(LocalLogToolsTest, InDeviceModeExportLogWritesADeviceFile)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLocalLogWidget page;
+    Child<QRadioButton>(page, "m_pServer")->setChecked(true);
+    auto* row = new OxelGUIToolkit::CTreeViewItem();
+    for (int column = 0; column < 8; ++column)
+    {
+        row->SetData(column, QString("d%1").arg(column));
+    }
+    QList<OxelGUIToolkit::CTreeViewItem*> rows{row};
+    Child<Tessel::CMutiPageWidgetEx>(page, "pDeviceLogWidget")->AddTopLevelItems(rows);
+    BackUp(page, Path("device.xml"));
+    EXPECT_TRUE(test::WaitFor([&] { return FileText(Path("device.xml")).endsWith("</LogTypes>\n"); }));
+    EXPECT_TRUE(FileText(Path("device.xml")).contains("<RemoteLog>"));
+    EXPECT_TRUE(FileText(Path("device.xml")).contains("<Description>d7</Description>"));
+    BackUp(page, Path("device.csv"));
+    EXPECT_TRUE(test::WaitFor([&] { return FileText(Path("device.csv")).startsWith("Device Log,,,,,,,\n"); }));
+}
+
+TEST_F(LocalLogToolsTest, ActionIconsOpenTheSnapshotThePlayerAndTheAlarmPictureAndSayWhatIsMissing)
+{
+    Login("admin", "Admin#2024");
+    tessel::CLocalFile* files = Tamber::CSingleton<CLocalDataManager>::Instance()->GetLocalFile();
+    ASSERT_NE(files, nullptr);
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(Path("snap.png")));
+    const unsigned int pictureID = files->AddPictureFile(5, "snap.png", Path("snap.png").toStdString(), 100, 10);
+    const unsigned int videoID =
+        files->AddVideoFile(5, "clip.mp4", Path("clip.mp4").toStdString(), "", 100, 90, 100, 0);
+    ASSERT_NE(pictureID, 0u);
+    ASSERT_NE(videoID, 0u);
+    Tessel::CLocalLogWidget page;
+    OxelGUIToolkit::CTreeViewItem* both = ListRow("both");
+    both->SetData(10, 5u, Tessel::LogRole::ElementID);
+    both->SetData(10, pictureID, Tessel::LogRole::PictureFileID);
+    both->SetData(10, videoID, Tessel::LogRole::VideoFileID);
+    OxelGUIToolkit::CTreeViewItem* camera = ListRow("camera");
+    camera->SetData(10, 77u, Tessel::LogRole::ElementID);
+    camera->SetData(10, 0xFFFFFFFFu, Tessel::LogRole::PictureFileID);
+    camera->SetData(10, 0xFFFFFFFFu, Tessel::LogRole::VideoFileID);
+    camera->SetData(10, static_cast<unsigned int>(-199), Tessel::LogRole::StorageServerID);
+    camera->SetData(10, "some-server", Tessel::LogRole::StorageServerGUID);
+    camera->SetData(10, "pic://a##pic://b", Tessel::LogRole::PictureUrl);
+    OxelGUIToolkit::CTreeViewItem* server = ListRow("server");
+    server->SetData(10, 77u, Tessel::LogRole::ElementID);
+    server->SetData(10, 0xFFFFFFFFu, Tessel::LogRole::PictureFileID);
+    server->SetData(10, 0xFFFFFFFFu, Tessel::LogRole::VideoFileID);
+    server->SetData(10, "unknown-server", Tessel::LogRole::StorageServerGUID);
+    server->SetData(10, "pic://a", Tessel::LogRole::PictureUrl);
+    AddClientRows(page, {both, camera, server});
+    auto* list = Child<Tessel::CMutiPageWidgetEx>(page, "pClientLogWidget");
+    QAbstractItemModel* rows = list->GetTreeView()->GetBackupModel();
+    auto cell = [&](const QString& detail)
+    {
+        for (int row = 0; row < rows->rowCount(); ++row)
+        {
+            if (rows->index(row, 6).data().toString() == detail)
+            {
+                return rows->index(row, 10);
+            }
+        }
+        return QModelIndex();
+    };
+    const auto icon = static_cast<OxelGUIToolkit::CItemDataRole>(436);
+    // Another role is no icon click.
+    emit list->SignalClicked(cell("both"), OxelGUIToolkit::DisplayRole);
+    EXPECT_EQ(page.findChild<OxelGUIToolkit::CSnapShotDialog*>(), nullptr);
+    emit list->SignalClicked(cell("both"), icon);
+    auto* snapshot = page.findChild<OxelGUIToolkit::CSnapShotDialog*>();
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_TRUE(snapshot->isVisible());
+    EXPECT_EQ(snapshot->GetSnapFile(), Path("snap.png"));
+    auto* player = page.findChild<CBasePlayWnd*>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->isVisible());
+    EXPECT_EQ(player->GetSizeLevel(), CBasePlayWnd::CIF4);
+    EXPECT_EQ(player->GetPlayFileName(), Path("clip.mp4").toStdString());
+    // The clip file itself is gone: the player says so.
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Start playback failed!"));
+    // A clip whose record is gone still opens the same player, which plays nothing.
+    files->RemoveVideoFile(videoID);
+    emit list->SignalClicked(cell("both"), icon);
+    EXPECT_EQ(page.findChildren<CBasePlayWnd*>().size(), 1);
+    EXPECT_EQ(page.findChildren<OxelGUIToolkit::CSnapShotDialog*>().size(), 1);
+
+    emit list->SignalClicked(cell("camera"), icon);
+    EXPECT_EQ(NoticeTexts().back(), "Camera does not exist.");
+    emit list->SignalClicked(cell("server"), icon);
+    EXPECT_EQ(NoticeTexts().back(), "Can not find related storage server.");
+    auto* dialog = page.findChild<Tessel::CLocalLogAlarmPictureDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+
+    // A request of the UI data controller for a server it does not know.
+    const size_t before = NoticeTexts().size();
+    emit OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current()->SignalShowAlarmPicture("unknown", "");
+    EXPECT_EQ(NoticeTexts().size(), before);
+    emit OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current()->SignalShowAlarmPicture("unknown",
+                                                                                                      "pic://a");
+    EXPECT_EQ(NoticeTexts().back(), "Can not find related storage server.");
+    EXPECT_EQ(page.findChildren<Tessel::CLocalLogAlarmPictureDialog*>().size(), 1);
+}
+
+TEST_F(LocalLogToolsTest, ExportPictureNeedsATickedRowWithAPictureAndAFolder)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLocalLogWidget page;
+    OxelGUIToolkit::CTreeViewItem* ticked = ListRow("no picture", 2);
+    OxelGUIToolkit::CTreeViewItem* unticked = ListRow("picture");
+    unticked->SetData(10, "pic://a", Tessel::LogRole::PictureUrl);
+    AddClientRows(page, {ticked, unticked});
+    QMetaObject::invokeMethod(&page, "OnExportPicBtnClicked");
+    EXPECT_THAT(ToolkitNotices(), ElementsAre("Please select alarm picture file."));
+
+    // Ticked with a picture: the folder question comes; cancelling it ends the export.
+    auto* model = Child<Tessel::CMutiPageWidgetEx>(page, "pClientLogWidget")->GetTreeView()->GetBackupModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+    {
+        model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+    int asked = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         if (auto* folder = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                         {
+                             ++asked;
+                             EXPECT_EQ(folder->windowTitle(), "Please Select Store Postion");
+                             folder->reject();
+                         }
+                     });
+    answer.start(20);
+    QMetaObject::invokeMethod(&page, "OnExportPicBtnClicked");
+    answer.stop();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ToolkitNotices().size(), 1u);
 }
 } // namespace

@@ -2,7 +2,6 @@
 // dialog that never reports work done.
 #include "ui/ControlPanel/ControlPanelManager.h"
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
-#include "ui/LocalLog/LoadLogFile.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/AlarmIOControlDialog.h"
@@ -84,7 +83,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         std::function<Tessel::CEmptyDialog*()> make;
     };
     const std::vector<Case> cases = {
-        {"Open Log File", [] { return new Tessel::LoadLogFile(nullptr); }},
         {"Search Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, true); }},
         {"Open Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, false); }},
         {"Guide", [] { return new Tessel::CGuideDialog(nullptr, 1); }},

@@ -158,6 +158,21 @@ TEST_F(CSVTest, ImportOfAnEmptyOrMissingPathFailsAndLeavesTheRows)
         EXPECT_FALSE(controller.ParsarImportFile(rows, path)) << path.toStdString();
         EXPECT_THAT(rows, ElementsAre(QStringList{"kept"}));
     }
+    Tessel::CCSVLogController controller(nullptr);
+    QVector<QStringList> rows;
+    EXPECT_FALSE(controller.ParsarImportFile(rows, QString()));
+    EXPECT_EQ(controller.GetErrorText(), "Please select the import file.");
+}
+
+TEST_F(CSVTest, ImportStopsAtTheFirstEmptyLineAndPassesOverAByteOrderMark)
+{
+    WriteFile("blank.csv", "\xEF\xBB\xBF"
+                           "a,b\n\nafter\n");
+    QVector<QStringList> rows;
+    Tessel::CCSVLogController controller(nullptr);
+    ASSERT_TRUE(controller.ParsarImportFile(rows, Path("blank.csv")));
+    EXPECT_THAT(rows, ElementsAre(QStringList{"a", "b"}));
+    EXPECT_TRUE(controller.GetErrorText().isEmpty());
 }
 
 TEST_F(CSVTest, WritingWithoutAFileReportsZeroAndAnEmptyPathKeepsThePendingLines)

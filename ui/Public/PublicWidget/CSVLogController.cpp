@@ -16,8 +16,10 @@ CCSVLogController::~CCSVLogController() = default;
 
 bool CCSVLogController::ParsarImportFile(QVector<QStringList>& rows, const QString& path)
 {
+    m_strError.clear();
     if (path.isEmpty())
     {
+        m_strError = tr("Please select the import file.");
         return false;
     }
     m_pInStream.reset(new (std::nothrow) mini::csv::ifstream(OxelGUIToolkit::ConvertFromUnicode(path)));
@@ -27,6 +29,7 @@ bool CCSVLogController::ParsarImportFile(QVector<QStringList>& rows, const QStri
     }
     m_pInStream->set_delimiter(',', "##");
     m_pInStream->enable_trim_quote_on_str(false, '"', "&quot;");
+    m_pInStream->terminate_on_blank_line(true);
     std::vector<std::string> lines;
     Tamber::CSVConvert::CSVImport(*m_pInStream, lines);
     for (const std::string& line : lines)
