@@ -7,10 +7,16 @@
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/ToolbarConfig.h"
+#include "ui/SystemOption/DDNSSettings.h"
+#include "ui/SystemOption/NTPSettings.h"
+#include "ui/SystemOption/SysOptNetSettings.h"
+#include "ui_SystemOptionWidget.h"
 
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 
+#include <DaxoSDK/DaxoConfig.h>
+#include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/SelfDrawnButton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/ToolIconView.h>
@@ -18,6 +24,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStackedWidget>
 
@@ -131,6 +138,69 @@ TEST_F(SystemOptionScreenshotTest, AToolbarIconDraggedWithThePointerTakesItsPlac
     for (int place = 0; place < 8; ++place)
     {
         EXPECT_EQ(stored.iButtons[place], order[place]) << place;
+    }
+}
+// No screen opens the recorder's network page: it is shown here on its panel of the form, as a window of its own.
+TEST_F(SystemOptionScreenshotTest, TheNetworkPageShowsItsThreeTabsWithTheRecorderAndTheEmbeddedForms)
+{
+    DaxoSim::Reset();
+    const CScopeGuard reset([] { DaxoSim::Reset(); });
+    const int login = LogInRecorder("10.30.0.9", 8000);
+    ASSERT_GE(login, 0);
+    DAXO_NETCFG_V30 net{};
+    std::strcpy(reinterpret_cast<char*>(net.byData + DAXO_NETCFG_V30::kDeviceIPAt), "10.30.0.9");
+    std::strcpy(reinterpret_cast<char*>(net.byData + DAXO_NETCFG_V30::kMaskAt), "255.255.255.0");
+    net.SetNICType(5);
+    net.SetPort(DAXO_NETCFG_V30::kDevicePortAt, 8000);
+    ASSERT_TRUE(DaxoSim::SetChannelConfig("10.30.0.9", 8000, 1000, -1,
+                                          std::vector<unsigned char>(net.byData, net.byData + sizeof(net))));
+    const auto dialog = Open();
+    QWidget host;
+    Ui::CSysOptWidget form;
+    form.setupUi(&host);
+    Tessel::CSysOptNetSettings page(form, dialog.get(), login);
+    ASSERT_TRUE(page.Load());
+    dialog->hide();
+    form.pageNwkSet->setParent(nullptr);
+    const CScopeGuard back([&] { form.pageNwkSet->setParent(form.m_pStackedWidget); });
+    form.pageNwkSet->resize(600, 520);
+    form.pageNwkSet->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.pageNwkSet));
+    EXPECT_EQ(form.m_pNICTypeLabel->text(), "10M/100M/1000M Auto");
+    // Every label and field of the General tab is shown whole inside the tab, one below the other.
+    for (QLabel* label : form.tabGeneral->findChildren<QLabel*>())
+    {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+    }
+    QRect above;
+    for (QWidget* field : std::vector<QWidget*>{
+             form.m_pNICTypeLabel, form.m_plineEdit_IPAddress, form.m_plineEdit_DevicePort, form.m_plineEdit_Mask,
+             form.m_plineEdit_Gateway, form.m_plineEdit_DNS1, form.m_plineEdit_DNS2, form.m_plineEdit_HostIP,
+             form.m_plineEdit_HostPort, form.lineEditHttpPort, form.lineEditRtspPort})
+    {
+        const QRect place(field->mapTo(form.tabGeneral, QPoint(0, 0)), field->size());
+        EXPECT_TRUE(field->isVisible()) << field->objectName().toStdString();
+        EXPECT_TRUE(form.tabGeneral->rect().contains(place)) << field->objectName().toStdString();
+        EXPECT_GE(place.top(), above.bottom()) << field->objectName().toStdString();
+        above = place;
+    }
+    for (int tab : {1, 2, 0})
+    {
+        form.m_pNetConfigTable->setCurrentIndex(tab);
+        QWidget* content = tab == 1 ? page.DDNSDialog()->ContentWidget() : page.NTPDialog()->ContentWidget();
+        if (tab != 0)
+        {
+            ASSERT_TRUE(WaitFor([&] { return content->isVisible(); }));
+            EXPECT_TRUE(form.m_pNetConfigTable->currentWidget()->rect().contains(
+                QRect(content->mapTo(form.m_pNetConfigTable->currentWidget(), QPoint(0, 0)), content->size())))
+                << tab;
+        }
+        QTest::qWait(300);
+        const QImage shot = GrabScreenWhen([](const QImage& image) { return !image.isNull(); });
+        if (qEnvironmentVariableIsSet("TESSEL_SHOTS"))
+        {
+            shot.save(qEnvironmentVariable("TESSEL_SHOTS") + QString("/network-%1.png").arg(tab));
+        }
     }
 }
 } // namespace
