@@ -49,6 +49,7 @@ using namespace tessel::test::RealPointer;
 using namespace tessel::test::SystemOptionPath;
 
 constexpr char kKeyboardShot[] = "shortcuts.png";
+constexpr char kToolbarShot[] = "toolbar.png";
 constexpr int kPreset5Row = 30;
 constexpr int kPreset10Row = 35;
 constexpr int kKeyboardColumn = 2;
@@ -233,6 +234,9 @@ void WalkThePath()
                         DragWithThePointer(*preview->viewport(), preview->visualItemRect(preview->item(7)).center(),
                                            *preview->viewport(), QPoint(first.left() + 4, first.center().y()));
                     Note(std::string(dragged ? "dragged " : "not dragged ") + Tools(*dialog));
+                    QTest::qWait(300);
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(
+                        QString::fromStdString(Folder() + kToolbarShot));
                     ClickAt(*dialog->findChild<QPushButton*>("m_pSaveBtn"), QPoint(20, 10));
                     tessel::test::WaitFor([] { return !VistrelSim::Notices().empty(); }, std::chrono::seconds(10));
                     NoteNotices();
@@ -307,6 +311,9 @@ TEST(ShortcutToolbarClientPathTest, AnOperatorBindsAPresetKeyAndReordersTheToolb
     const QImage shot(QString::fromStdString((run.folder / kKeyboardShot).string()));
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(tessel::test::CountPixels(shot, shot.rect(), tessel::test::NearColour(QColor(0, 0, 255), 60)), 20);
+    // And the toolbar page with both icon lists.
+    const QImage toolbar(QString::fromStdString((run.folder / kToolbarShot).string()));
+    ASSERT_FALSE(toolbar.isNull());
     std::error_code ignored;
     fs::remove_all(run.folder, ignored);
 }
