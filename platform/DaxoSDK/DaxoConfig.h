@@ -17,15 +17,32 @@
 
 namespace DaxoRecord
 {
-inline std::uint32_t Word(const std::uint8_t* bytes, std::size_t at)
+// A little-endian number of the record, read and written without alignment.
+template <class T> T Get(const std::uint8_t* bytes, std::size_t at)
 {
-    std::uint32_t value = 0;
+    T value = 0;
     std::memcpy(&value, bytes + at, sizeof(value));
     return value;
 }
-inline void SetWord(std::uint8_t* bytes, std::size_t at, std::uint32_t value)
+template <class T> void Put(std::uint8_t* bytes, std::size_t at, T value)
 {
     std::memcpy(bytes + at, &value, sizeof(value));
+}
+inline std::uint32_t Word(const std::uint8_t* bytes, std::size_t at)
+{
+    return Get<std::uint32_t>(bytes, at);
+}
+inline void SetWord(std::uint8_t* bytes, std::size_t at, std::uint32_t value)
+{
+    Put(bytes, at, value);
+}
+inline std::uint16_t Half(const std::uint8_t* bytes, std::size_t at)
+{
+    return Get<std::uint16_t>(bytes, at);
+}
+inline void SetHalf(std::uint8_t* bytes, std::size_t at, std::uint16_t value)
+{
+    Put(bytes, at, value);
 }
 } // namespace DaxoRecord
 
@@ -451,11 +468,40 @@ struct DAXO_NETCFG_MULTI
 };
 static_assert(sizeof(DAXO_NETCFG_MULTI) == 3848, "DAXO_NETCFG_MULTI of 3848 bytes");
 
+// A device's network settings. Addresses are UTF-8 text fields of 16 bytes, zero-padded, without a terminating
+// zero when full; the device address's IPv6 form has 128 bytes of its own after its IPv4 field.
 struct DAXO_NETCFG_V30
 {
     std::uint8_t byData[1956];
+
+    static constexpr std::size_t kAddressSize = 16;
+    static constexpr std::size_t kDeviceIPAt = 4;
+    static constexpr std::size_t kDeviceIPv6At = 20;
+    static constexpr std::size_t kDeviceIPv6Size = 128;
+    static constexpr std::size_t kMaskAt = 148;
+    static constexpr std::size_t kNICTypeAt = 292;
+    static constexpr std::size_t kDevicePortAt = 296;
+    static constexpr std::size_t kAlarmHostIPAt = 900;
+    static constexpr std::size_t kAlarmHostPortAt = 1048;
+    static constexpr std::size_t kDNS1At = 1052;
+    static constexpr std::size_t kDNS2At = 1196;
+    static constexpr std::size_t kHttpPortAt = 1406;
+    static constexpr std::size_t kGatewayAt = 1552;
+
+    std::uint16_t Port(std::size_t at) const { return DaxoRecord::Half(byData, at); }
+    void SetPort(std::size_t at, std::uint16_t value) { DaxoRecord::SetHalf(byData, at, value); }
+    std::int32_t NICType() const { return static_cast<std::int32_t>(DaxoRecord::Word(byData, kNICTypeAt)); }
+    void SetNICType(std::int32_t value) { DaxoRecord::SetWord(byData, kNICTypeAt, static_cast<std::uint32_t>(value)); }
 };
 static_assert(sizeof(DAXO_NETCFG_V30) == 1956, "DAXO_NETCFG_V30 of 1956 bytes");
+static_assert(DAXO_NETCFG_V30::kDeviceIPAt == 4 && DAXO_NETCFG_V30::kMaskAt == 148 &&
+                  DAXO_NETCFG_V30::kNICTypeAt == 292 && DAXO_NETCFG_V30::kDevicePortAt == 296 &&
+                  DAXO_NETCFG_V30::kAlarmHostIPAt == 900 && DAXO_NETCFG_V30::kAlarmHostPortAt == 1048 &&
+                  DAXO_NETCFG_V30::kDNS1At == 1052 && DAXO_NETCFG_V30::kDNS2At == 1196 &&
+                  DAXO_NETCFG_V30::kHttpPortAt == 1406 && DAXO_NETCFG_V30::kGatewayAt == 1552,
+              "network fields of DAXO_NETCFG_V30");
+static_assert(DAXO_NETCFG_V30::kDeviceIPv6At + DAXO_NETCFG_V30::kDeviceIPv6Size == DAXO_NETCFG_V30::kMaskAt,
+              "the device's IPv6 field lies between its IPv4 field and the mask");
 
 struct tagDAXO_NETWORK_BONDING
 {
@@ -478,7 +524,12 @@ static_assert(sizeof(DAXO_NFSCFG) == 1156, "DAXO_NFSCFG of 1156 bytes");
 struct DAXO_NTPPARA
 {
     std::uint8_t byData[80];
+
+    static constexpr std::size_t kIntervalAt = 64;
+    std::uint16_t Interval() const { return DaxoRecord::Half(byData, kIntervalAt); }
+    void SetInterval(std::uint16_t value) { DaxoRecord::SetHalf(byData, kIntervalAt, value); }
 };
+static_assert(DAXO_NTPPARA::kIntervalAt == 64, "synchronisation interval at byte 64 of DAXO_NTPPARA");
 static_assert(sizeof(DAXO_NTPPARA) == 80, "DAXO_NTPPARA of 80 bytes");
 
 struct tagDAXO_PHY_DISK_LIST
@@ -550,8 +601,13 @@ static_assert(sizeof(DAXO_RS232CFG_V30) == 492, "DAXO_RS232CFG_V30 of 492 bytes"
 struct DAXO_RTSPCFG
 {
     std::uint8_t byData[60];
+
+    static constexpr std::size_t kPortAt = 4;
+    std::uint16_t Port() const { return DaxoRecord::Half(byData, kPortAt); }
+    void SetPort(std::uint16_t value) { DaxoRecord::SetHalf(byData, kPortAt, value); }
 };
 static_assert(sizeof(DAXO_RTSPCFG) == 60, "DAXO_RTSPCFG of 60 bytes");
+static_assert(DAXO_RTSPCFG::kPortAt == 4, "RTSP port at byte 4 of DAXO_RTSPCFG");
 
 struct DAXO_SCALECFG
 {

@@ -97,25 +97,67 @@ void CToolIconView::dragEnterEvent(QDragEnterEvent* event)
 
 void CToolIconView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (Accepts(event->mimeData()))
-    {
-        QListWidget::dragMoveEvent(event);
-    }
-    else
+    if (!Accepts(event->mimeData()))
     {
         event->ignore();
+        return;
     }
+    QListWidget::dragMoveEvent(event);
+    // Within the list an icon may be dropped anywhere, on another icon as well: it takes that place.
+    if (event->source() == this)
+    {
+        event->accept();
+    }
+}
+
+int CToolIconView::DropRow(const QPoint& point) const
+{
+    // Icons flow left to right in lines: the drop goes before the first icon on a later line, or before the
+    // first icon of its own line whose middle lies right of the point.
+    for (int i = 0; i < count(); ++i)
+    {
+        const QRect rect = visualItemRect(item(i));
+        if (point.y() < rect.top() || (point.y() <= rect.bottom() && point.x() < rect.center().x()))
+        {
+            return i;
+        }
+    }
+    return count();
 }
 
 void CToolIconView::dropEvent(QDropEvent* event)
 {
-    if (Accepts(event->mimeData()))
-    {
-        QListWidget::dropEvent(event);
-    }
-    else
+    if (!Accepts(event->mimeData()))
     {
         event->ignore();
+        return;
     }
+    if (event->source() != this)
+    {
+        QListWidget::dropEvent(event);
+        return;
+    }
+    // An icon dragged within the list takes the place it is dropped at, so the list's order is the toolbar's
+    // order; an icon view with free movement would only move the icon on the screen.
+    QListWidgetItem* dragged = currentItem();
+    const int from = dragged != nullptr ? row(dragged) : -1;
+    int to = DropRow(event->pos());
+    if (from >= 0)
+    {
+        if (to > from)
+        {
+            --to;
+        }
+        if (to != from)
+        {
+            takeItem(from);
+            insertItem(to, dragged);
+            setCurrentItem(dragged);
+        }
+    }
+    // Not a move for the view that started the drag: it would remove the dragged icon afterwards.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    doItemsLayout();
 }
 } // namespace OxelGUIToolkit

@@ -1,7 +1,7 @@
 #pragma once
 // An icon list of tools: each icon carries its tool type (Qt::UserRole + 1) and whether the tool is shown
 // (Qt::UserRole + 2). Icons are dragged with the list's own tag, and a list takes only icons that carry
-// its tag, so dragging reorders within one list.
+// its tag, so dragging reorders within one list: a dropped icon takes the place it is dropped at.
 
 #include <QtWidgets/QListWidget>
 
@@ -36,6 +36,8 @@ protected:
 
 private:
     bool Accepts(const QMimeData* data) const;
+    // The row a dropped icon takes at that viewport point.
+    int DropRow(const QPoint& point) const;
 
     QString m_strMimeTag;
 };

@@ -8,6 +8,7 @@
 
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/ClientPath.h"
+#include "tests/ui/SystemOption/SystemOptionPath.h"
 #include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -39,34 +40,9 @@ namespace
 {
 namespace fs = std::filesystem;
 using namespace tessel::test::ClientPath;
+using namespace tessel::test::SystemOptionPath;
 
 constexpr char kShotFile[] = "system-option.png";
-CSystemOptionWidget* OpenDialog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        auto* dialog = qobject_cast<CSystemOptionWidget*>(widget);
-        if (dialog != nullptr && dialog->isVisible() && dialog->windowHandle() != nullptr &&
-            dialog->windowHandle()->isExposed())
-        {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
-
-QAction* SystemOptionEntry(Tessel::CMainWindow& window)
-{
-    for (QAction* action : window.findChildren<QAction*>())
-    {
-        if (action->property("Tessel-FrameID").toString() == "SystemOption")
-        {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 void ClickRow(CSystemOptionWidget& dialog, int row)
 {
     auto* list = dialog.findChild<QListWidget*>("m_pListWidget");

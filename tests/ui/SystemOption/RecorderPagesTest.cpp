@@ -47,14 +47,7 @@ protected:
     {
         CSystemOptionTest::SetUp();
         DaxoSim::Reset();
-        DaxoSim::Device recorder;
-        recorder.address = kAddress;
-        recorder.port = kPort;
-        recorder.userName = "admin";
-        recorder.password = "recorder-secret";
-        DaxoSim::AddDevice(recorder);
-        tagDAXO_DEVICEINFO_V30 info{};
-        m_login = DAXO_Login_V30(kAddress, kPort, "admin", "recorder-secret", &info);
+        m_login = LogInRecorder(kAddress, kPort);
         ASSERT_GE(m_login, 0);
         m_dialog = Open();
         m_form.setupUi(&m_host);

@@ -7,6 +7,8 @@
 #include "logical/System/SystemManager.h"
 #include "ui/MainWindow/Title/SyncTimeMgr.h"
 
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/Sim.h>
 #include <DaxoUtils/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -146,6 +148,18 @@ int CSystemOptionTest::LocalParamLogs()
         count += entry.name == "WriteLog" && entry.args == "1800, -1" ? 1 : 0;
     }
     return count;
+}
+
+int CSystemOptionTest::LogInRecorder(const char* address, unsigned short port)
+{
+    DaxoSim::Device recorder;
+    recorder.address = address;
+    recorder.port = port;
+    recorder.userName = "admin";
+    recorder.password = "recorder-secret";
+    DaxoSim::AddDevice(recorder);
+    tagDAXO_DEVICEINFO_V30 info{};
+    return DAXO_Login_V30(address, port, "admin", "recorder-secret", &info);
 }
 
 unsigned short CSystemOptionTest::FreePort()

@@ -54,6 +54,8 @@ protected:
     // Operation-log entries of local parameter configuration written since the last Journal::Clear.
     static int LocalParamLogs();
     static void SetKeyboardSwitch(bool on);
+    // A simulated recorder at the address, logged in; its login ID.
+    static int LogInRecorder(const char* address, unsigned short port);
     // A port no process holds at the moment of asking.
     static unsigned short FreePort();
     // Loads, or unloads, an application plug-in named "AccessControllerPlugin".
