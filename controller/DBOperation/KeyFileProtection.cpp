@@ -63,6 +63,16 @@ private:
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
+// The export and import run on pool threads that outlive the task: the thread's random generators are freed
+// when the work is done instead of whenever the thread ends.
+struct SThreadStateRelease
+{
+    SThreadStateRelease() = default;
+    SThreadStateRelease(const SThreadStateRelease&) = delete;
+    SThreadStateRelease& operator=(const SThreadStateRelease&) = delete;
+    ~SThreadStateRelease() { OPENSSL_thread_stop(); }
+};
+
 // The format's own fields are bound to the cipher text, so none of them can be changed unnoticed.
 QByteArray AssociatedData(int iterations)
 {
@@ -157,6 +167,7 @@ QByteArray Write(const SSealed& sealed)
 
 QByteArray Seal(const QByteArray& clear, const QString& password, int iterations)
 {
+    const SThreadStateRelease release;
     SSealed sealed;
     sealed.iterations = iterations;
     sealed.salt = Random(kSaltBytes);
@@ -186,6 +197,7 @@ QByteArray Seal(const QByteArray& clear, const QString& password, int iterations
 
 bool Open(const QByteArray& text, const QString& password, QByteArray& clear)
 {
+    const SThreadStateRelease release;
     SSealed sealed;
     if (password.isEmpty() || !Parse(text, sealed))
     {
