@@ -1,7 +1,6 @@
 #include <Gantrel/DeviceAbilityMgr.h>
 #include <Gantrel/DeviceSyncTime.h>
 #include <Gantrel/Gantrel.h>
-#include <Gantrel/MultiAuthParamsConfig.h>
 #include <Gantrel/Sim.h>
 
 #include <DaxoSDK/Sim.h>
@@ -25,9 +24,7 @@ struct State
     int initResult = 0;
     bool initialised = false;
     std::optional<gnt::GantrelInitParam> lastInitParam;
-    std::map<std::string, std::pair<int, int>> syncTimeAnswers;   // device ID -> (module, code)
-    std::map<std::pair<std::string, int>, int> multiAuthTimeouts; // (device GUID, door) -> seconds
-    std::map<std::string, std::pair<int, int>> multiAuthFailures; // device GUID -> (module, code)
+    std::map<std::string, std::pair<int, int>> syncTimeAnswers; // device ID -> (module, code)
     std::set<unsigned short> alarmDeviceTypes;
     std::set<unsigned short> decoderDeviceTypes;
     std::set<unsigned short> matrixDecoderDeviceTypes;
@@ -229,50 +226,6 @@ namespace GantrelSim
 void SetSyncTimeAnswer(const std::string& deviceID, int module, int code)
 {
     Sim::With([&](State& state) { state.syncTimeAnswers[deviceID] = {module, code}; });
-}
-} // namespace GantrelSim
-
-namespace gnt
-{
-bool CMultiAuthParamsConfig::GetConfigParams(const std::string& deviceGuid, MultiAuthConfigParameters& params)
-{
-    Journal::Record("CMultiAuthParamsConfig::GetConfigParams", deviceGuid, params.doorNo);
-    bool answered = true;
-    std::pair<int, int> failure;
-    Sim::With(
-        [&](State& state)
-        {
-            const auto failed = state.multiAuthFailures.find(deviceGuid);
-            if (failed != state.multiAuthFailures.end())
-            {
-                answered = false;
-                failure = failed->second;
-                return;
-            }
-            const auto kept = state.multiAuthTimeouts.find({deviceGuid, params.doorNo});
-            if (kept != state.multiAuthTimeouts.end())
-            {
-                params.timeout = kept->second;
-            }
-        });
-    if (!answered)
-    {
-        Tamber::Error::SetLastError(failure.first, failure.second);
-    }
-    return answered;
-}
-} // namespace gnt
-
-namespace GantrelSim
-{
-void SetMultiAuthTimeout(const std::string& deviceGuid, int doorNo, int seconds)
-{
-    Sim::With([&](State& state) { state.multiAuthTimeouts[{deviceGuid, doorNo}] = seconds; });
-}
-
-void FailMultiAuthRead(const std::string& deviceGuid, int module, int code)
-{
-    Sim::With([&](State& state) { state.multiAuthFailures[deviceGuid] = {module, code}; });
 }
 } // namespace GantrelSim
 

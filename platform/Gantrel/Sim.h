@@ -2,8 +2,8 @@
 // Control of the simulated device-access layer, for tests only.
 // Journal: "GantrelInit" (language, cmsPort, amsPort), "GantrelUnInit", "RegisterAlarmCallBack",
 // "UnRegisterAlarmCallBack", "RegisterACSEventCallBack", "UnRegisterACSEventCallBack",
-// "SetCalvorAlarmCallBack" (1/0 callback set), "DeviceSyncTime::RequestSyncTime" (device ID),
-// "CMultiAuthParamsConfig::GetConfigParams" (device GUID, door number).
+// "SetCalvorAlarmCallBack" (1/0 callback set), "DeviceSyncTime::RequestSyncTime" (device ID).
+// The configuration classes read and write the access-control hosts of Zebo/Sim.h.
 
 #include <Gantrel/Gantrel.h>
 
@@ -28,11 +28,6 @@ bool RaiseACSEvent(Zebo::struZeboEventInfo* event, const char* text);
 
 // What a time synchronisation of the device answers (error module, code); (0, 0), success, when not set.
 void SetSyncTimeAnswer(const std::string& deviceID, int module, int code);
-
-// The multiple-authentication time-out a host keeps for a door; a host keeps none until set, and its answer then
-// leaves the caller's value. A failing host answers nothing and sets the last error (module, code).
-void SetMultiAuthTimeout(const std::string& deviceGuid, int doorNo, int seconds);
-void FailMultiAuthRead(const std::string& deviceGuid, int module, int code);
 
 // The device types gnt::CDeviceAbilityMgr::IsAlarmDevice answers true for; none until set.
 void SetAlarmDeviceTypes(const std::set<unsigned short>& types);

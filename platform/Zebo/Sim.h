@@ -82,6 +82,8 @@ void SetMultiAuthTimeout(const std::string& guid, int doorNo, int seconds);
 // ---- Scripted answers
 // Reads of this rule number of this host fail with the result and last error.
 void FailRuleRead(const std::string& guid, int ruleNo, int result, int module, int code);
+// Reads of this configCmd of this host fail with the result and last error from now on (0 lifts it).
+void FailConfigRead(const std::string& guid, const std::string& configCmd, int result, int module, int code);
 // Every read fails from now on (0 lifts it).
 void SetGetConfigResult(int result, int module = 0, int code = 0);
 // Writes of this configCmd ("" for every command) fail from now on (0 lifts it).

@@ -26,6 +26,7 @@ struct Host
     std::map<int, std::pair<std::string, std::string>> doorTexts;
     std::map<int, int> multiAuthTimeouts;
     std::map<int, Result> failedRuleReads;
+    std::map<std::string, Result> failedReads; // by configCmd
     std::map<std::string, std::string> rawReplies;
     std::vector<std::string> accepted;
     std::vector<Zebo::struZeboDevTime> times;
@@ -159,6 +160,11 @@ std::string Reply(const std::string& configCmd, const std::map<std::string, std:
 // The answer of a read of the host, or a failure with the calling thread's last error.
 int Answer(Host& host, const Document& request, int asked, std::string& reply)
 {
+    const auto failed = host.failedReads.find(request.configCmd);
+    if (failed != host.failedReads.end() && failed->second.result != 0)
+    {
+        return Fail(failed->second.error, failed->second.result);
+    }
     const auto raw = host.rawReplies.find(request.configCmd);
     if (raw != host.rawReplies.end())
     {
@@ -576,6 +582,11 @@ void SetMultiAuthTimeout(const std::string& guid, int doorNo, int seconds)
 void FailRuleRead(const std::string& guid, int ruleNo, int result, int module, int code)
 {
     Sim::With([&](State& state) { state.hosts[guid].failedRuleReads[ruleNo] = Result{result, {module, code}}; });
+}
+
+void FailConfigRead(const std::string& guid, const std::string& configCmd, int result, int module, int code)
+{
+    Sim::With([&](State& state) { state.hosts[guid].failedReads[configCmd] = Result{result, {module, code}}; });
 }
 
 void SetGetConfigResult(int result, int module, int code)

@@ -6,12 +6,16 @@
 #include <Gantrel/Sim.h>
 #include <Tamber/Log.h>
 #include <Tamber/TimeUtil.h>
+#include <Vistrel/Sim.h>
+#include <Zebo/Sim.h>
 #include <Zebo/ZeboEvent.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace SimDevice
 {
@@ -36,16 +40,30 @@ template <std::size_t N> void Copy(char (&field)[N], const std::string& text)
 
 CSimACSEvents::CSimACSEvents(const CSimDeviceManager& manager) : m_manager(manager)
 {
-    // The access controllers are known to the device-access layer by the GUIDs the plug-in gave them.
+    // The access controllers are hosts of the gateway under the GUIDs the plug-in gave them. The gateway's world
+    // lives as long as the process: a host known already keeps the rules written to it since.
+    const std::vector<std::string> known = ZeboSim::HostGuids();
+    bool added = false;
     for (const auto& device : m_manager.AccessControllers())
     {
+        const std::string& guid = device->stored.strGUID;
+        if (std::find(known.begin(), known.end(), guid) == known.end())
+        {
+            ZeboSim::AddHost(guid, device->stored.strName, ZeboSim::HostKind::AccessController, true);
+            added = true;
+        }
         for (const ACSPort& door : device->acs->vecDoors)
         {
             if (door.iMultiAuthTimeout > 0)
             {
-                GantrelSim::SetMultiAuthTimeout(device->stored.strGUID, door.iNo, door.iMultiAuthTimeout);
+                ZeboSim::SetMultiAuthTimeout(guid, door.iNo, door.iMultiAuthTimeout);
             }
         }
+    }
+    // The holders of the cards the hosts' rules name, once with the hosts.
+    if (added)
+    {
+        VistrelSim::AddDemoCards();
     }
     m_thread = std::thread(&CSimACSEvents::Run, this);
 }

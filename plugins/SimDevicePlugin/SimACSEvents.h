@@ -1,7 +1,8 @@
 #pragma once
-// The gateway side of the demo site's access controllers: it makes each listed controller known to the simulated
-// device-access layer under its GUID (its doors' multiple-authentication time-outs) and, on a thread of its own,
-// raises the controllers' periodic access-control events while the periodic alarms of the device world run.
+// The gateway side of the demo site's access controllers: it makes each listed controller a host of the simulated
+// gateway under its GUID (the demo's rules and door texts, its doors' multiple-authentication time-outs, and the
+// holders of the rules' cards) and, on a thread of its own, raises the controllers' periodic access-control events
+// while the periodic alarms of the device world run.
 
 #include <condition_variable>
 #include <memory>
@@ -17,7 +18,7 @@ struct DeviceData;
 class CSimACSEvents
 {
 public:
-    // Registers the manager's access controllers with the device-access layer.
+    // Makes the manager's access controllers hosts of the gateway.
     explicit CSimACSEvents(const CSimDeviceManager& manager);
     ~CSimACSEvents();
     CSimACSEvents(const CSimACSEvents&) = delete;

@@ -8,9 +8,12 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
-#include <Gantrel/Sim.h>
+#include <Gantrel/MultiAuthParamsConfig.h>
+#include <Journal/Journal.h>
+#include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
+#include <Zebo/Sim.h>
 
 #include <gtest/gtest.h>
 
@@ -109,7 +112,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(NotifyLoop()->Start());
-        GantrelSim::Reset();
+        ZeboSim::Reset();
         m_norv.AddDevice(kHost, 1)->stRecord.strDeviceName = "East Gate";
         for (int door = 1; door <= 3; ++door)
         {
@@ -123,7 +126,7 @@ protected:
         Events()->ClearEvents();
         EXPECT_TRUE(Drain());
         Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
-        GantrelSim::Reset();
+        ZeboSim::Reset();
         NotifyLoop()->Stop();
     }
 
@@ -153,14 +156,14 @@ TEST_F(MultiAuthEventManagerTest, ARequestTakesItsDoorAndTheTimeLeftOfTheDoorsTi
     for (const TimeoutCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        GantrelSim::Reset();
+        ZeboSim::Reset();
         if (c.storedTimeout >= 0)
         {
-            GantrelSim::SetMultiAuthTimeout(kHost, 2, c.storedTimeout);
+            ZeboSim::SetMultiAuthTimeout(kHost, 2, c.storedTimeout);
         }
         if (c.readFails)
         {
-            GantrelSim::FailMultiAuthRead(kHost, 1, 9);
+            ZeboSim::FailConfigRead(kHost, "4030", -1, 1, 9);
         }
         // The queue's own clock stands still, so that the age is exact.
         const time_t now = 2000000000;
@@ -186,8 +189,8 @@ TEST_F(MultiAuthEventManagerTest, ARequestTakesItsDoorAndTheTimeLeftOfTheDoorsTi
     }
 
     // A second later the same request has one second less, and then none: the boundary follows the clock.
-    GantrelSim::Reset();
-    GantrelSim::SetMultiAuthTimeout(kHost, 2, 30);
+    ZeboSim::Reset();
+    ZeboSim::SetMultiAuthTimeout(kHost, 2, 30);
     time_t now = 2000000000;
     Events()->SetClock([&now] { return now; });
     CScopeGuard realClock([] { Events()->SetClock(nullptr); });
@@ -224,7 +227,7 @@ TEST_F(MultiAuthEventManagerTest, TwoHostsReadOneAfterTheOtherKeepTheirOwnTimeOu
 {
     m_norv.AddDevice("acs-host-2", 2)->stRecord.strDeviceName = "West Gate";
     m_norv.AddDoor("acs-host-2", "door-w2", 2)->stRecord.strDoorName = "Door 2";
-    GantrelSim::SetMultiAuthTimeout(kHost, 2, 45);
+    ZeboSim::SetMultiAuthTimeout(kHost, 2, 45);
     const time_t now = 2000000000;
     Events()->SetClock([now] { return now; });
     CScopeGuard realClock([] { Events()->SetClock(nullptr); });
@@ -236,6 +239,52 @@ TEST_F(MultiAuthEventManagerTest, TwoHostsReadOneAfterTheOtherKeepTheirOwnTimeOu
     EXPECT_EQ(west->GetInterval(), 10) << "the second host keeps none: no value of the first stands in";
     EXPECT_EQ(Events()->FindMultiAuthEvent("acs-host-2", "door-w2"), west);
     EXPECT_FALSE(Events()->FindMultiAuthEvent(kHost, "door-w2")) << "a door is found with its own device only";
+}
+
+TEST_F(MultiAuthEventManagerTest, TheDoorsTimeOutIsAskedOfItsHostThroughTheGatewaysConfiguration)
+{
+    ZeboSim::SetMultiAuthTimeout(kHost, 2, 30);
+    ZeboSim::SetMultiAuthTimeout(kHost, 3, 50);
+    const time_t now = 2000000000;
+    Events()->SetClock([now] { return now; });
+    CScopeGuard realClock([] { Events()->SetClock(nullptr); });
+
+    Journal::Clear();
+    const EventPtr event = Events()->CreateMultiAuthEvent("door-2", now - 5);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->GetInterval(), 25);
+    std::vector<std::string> reads;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "Zebo_GetDevConfig")
+        {
+            reads.push_back(entry.args);
+        }
+    }
+    EXPECT_EQ(reads, std::vector<std::string>{"acs-host, 4030, 2"}) << "one read, of the event's own door";
+
+    // The record goes in with its door and the default, and comes back with the door's time-out only.
+    auto* config = Tamber::CSingleton<gnt::CMultiAuthParamsConfig>::Instance();
+    gnt::MultiAuthConfigParameters record{3, 0, 10};
+    ASSERT_TRUE(config->GetConfigParams(kHost, record));
+    EXPECT_EQ(record.doorNo, 3);
+    EXPECT_EQ(record.reserved, 0);
+    EXPECT_EQ(record.timeout, 50);
+    record = {1, 0, 10};
+    ASSERT_TRUE(config->GetConfigParams(kHost, record));
+    EXPECT_EQ(record.timeout, 10) << "a door the host keeps no time-out for leaves the default";
+    EXPECT_FALSE(config->SetConfigParams(kHost, record)) << "the time-out is only read";
+
+    // A refused read leaves no time and the gateway's error on the calling thread; so does a broken reply.
+    ZeboSim::FailConfigRead(kHost, "4030", -1, 1, 9);
+    Tamber::Error::SetLastError(0, 0);
+    EXPECT_EQ(event->GetIntervalFromDev(now - 5), 0);
+    EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{1, 9}));
+    ZeboSim::FailConfigRead(kHost, "4030", 0, 0, 0);
+    ZeboSim::SetRawReply(kHost, "4030", "<table><data>");
+    EXPECT_EQ(event->GetIntervalFromDev(now - 5), 0);
+    ZeboSim::SetRawReply(kHost, "4030", "");
+    EXPECT_EQ(event->GetIntervalFromDev(now - 5), 25) << "the host answers again";
 }
 
 struct ResultCase
@@ -331,6 +380,40 @@ TEST_F(MultiAuthEventManagerTest, PositionsAndTheNextRequestAwaitingADecision)
     EXPECT_FALSE(Events()->GetAllAuthEvent(all));
     EXPECT_TRUE(all.empty());
     EXPECT_EQ(Events()->GetEventCount(), 0);
+}
+
+TEST_F(MultiAuthEventManagerTest, ARemovedOrClearedRequestIsInvalidButStaysWithItsHolder)
+{
+    CHeard heard("heard");
+    ASSERT_TRUE(Events()->RegisterObserver(&heard));
+    CScopeGuard leave([&heard] { Events()->SyncUnregisterObserver(&heard); });
+    EventPtr e1 = Events()->CreateMultiAuthEvent("door-1", std::time(nullptr));
+    EventPtr e2 = Events()->CreateMultiAuthEvent("door-2", std::time(nullptr));
+    ASSERT_TRUE(e1 && e2);
+    ASSERT_TRUE(Drain());
+
+    Events()->RemoveEvent(e1->GetEventGuid());
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(heard.Heard().back(), "4:" + e1->GetEventGuid());
+    EXPECT_FALSE(e1->IsValid());
+    EXPECT_TRUE(e2->IsValid());
+    EXPECT_EQ(Events()->GetEventCount(), 1);
+    // The delayed destroy task holds it beside the test, and lets go only as its last holder.
+    EXPECT_FALSE(e1->HasOneRef());
+    std::string deviceGuid;
+    std::string doorGuid;
+    e1->GetGuids(deviceGuid, doorGuid);
+    EXPECT_EQ(doorGuid, "door-1");
+    e1 = nullptr;
+
+    const std::size_t before = heard.Heard().size();
+    Events()->ClearEvents();
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(heard.Heard().size(), before) << "clearing announces nothing";
+    EXPECT_FALSE(e2->IsValid());
+    EXPECT_EQ(Events()->GetEventCount(), 0);
+    e2->GetGuids(deviceGuid, doorGuid);
+    EXPECT_EQ(doorGuid, "door-2");
 }
 
 TEST_F(MultiAuthEventManagerTest, LaterObserversComeFirstAndOneLeavingDuringAPassIsNotCalledAgain)

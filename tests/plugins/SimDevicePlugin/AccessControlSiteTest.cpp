@@ -1,5 +1,5 @@
-// The demo site's access controllers: their doors, card readers and zones through the device layer, their doors'
-// remote-verification time-out in the device-access layer, and their periodic gateway events reaching the alarm
+// The demo site's access controllers: their doors, card readers and zones through the device layer, their hosts in
+// the gateway with their doors' remote-verification time-outs, and their periodic gateway events reaching the alarm
 // centre on the door they name.
 
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
@@ -11,7 +11,10 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
+#include <Journal/Journal.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/PersonelManager.h>
+#include <Zebo/Sim.h>
 
 #include <gtest/gtest.h>
 
@@ -129,18 +132,54 @@ TEST_F(SimSiteAccessControl, TheFirstControllersDoorRequestsReachTheCentreOnItsD
     ASSERT_TRUE(WaitFor([&] { return !m_hearer.OfType(kDoorOpenTimedOutAlarm).empty(); }));
     EXPECT_EQ(m_hearer.OfType(kDoorOpenTimedOutAlarm).front().objectGUID, first->strDeviceGUID + "-D2");
 
-    // The queue reads the door's time-out through the device-access layer.
+    // The queue asks the controller's host in the gateway for its door's time-out.
     auto* events = Tamber::CSingleton<Tessel::CMultiAuthEventManager>::Instance();
     CScopeGuard clear([events] { events->ClearEvents(); });
+    Journal::Clear();
     const auto event = events->CreateMultiAuthEvent(first->strDeviceGUID + "-D1", std::time(nullptr) + 5);
     ASSERT_TRUE(event);
     EXPECT_EQ(event->GetInterval(), 30);
+    const auto entries = Journal::Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [&](const Journal::Entry& entry) {
+                                return entry.name == "Zebo_GetDevConfig" &&
+                                       entry.args == first->strDeviceGUID + ", 4030, 1";
+                            }),
+              1);
     std::string deviceName;
     std::string doorName;
     std::time_t eventTime = 0;
     event->GetEventInfo(deviceName, doorName, eventTime);
     EXPECT_EQ(deviceName, "ACS Controller 1");
     EXPECT_EQ(doorName, "Door 1");
+}
+
+TEST_F(SimSiteAccessControl, TheControllersAreHostsOfTheGatewayWithTheDemosRulesAndTheirCardsHolders)
+{
+    Start();
+    const auto first = DeviceNamed(Manager(), "ACS Controller 1");
+    const auto second = DeviceNamed(Manager(), "ACS Controller 2");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(ZeboSim::HostName(first->strDeviceGUID), "ACS Controller 1");
+    EXPECT_EQ(ZeboSim::HostName(second->strDeviceGUID), "ACS Controller 2");
+    EXPECT_EQ(ZeboSim::Rules(first->strDeviceGUID).size(), 3u);
+    EXPECT_EQ(ZeboSim::HostGuids().size(), 2u) << "only the access controllers";
+    PersonInfo holder;
+    ASSERT_TRUE(CPersonelManager().GetPersonByCardNo("10086", holder)) << "the card of the hosts' card rule";
+    EXPECT_EQ(holder.strName, "Alice Chen");
+
+    // The second controller keeps no time-out: its doors wait the default 10 seconds.
+    auto* events = Tamber::CSingleton<Tessel::CMultiAuthEventManager>::Instance();
+    CScopeGuard clear([events] { events->ClearEvents(); });
+    const auto event = events->CreateMultiAuthEvent(second->strDeviceGUID + "-D1", std::time(nullptr) + 5);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->GetInterval(), 10);
+
+    // A rule written while the client runs stays when the plug-in starts again in the same process.
+    ZeboSim::SetRule(first->strDeviceGUID, {{"id", "7"}, {"model", "1"}, {"cardNo", "10087"}});
+    Stop();
+    Start(false);
+    EXPECT_EQ(ZeboSim::Rules(first->strDeviceGUID).count(7), 1u);
 }
 } // namespace
 } // namespace tessel::test

@@ -17,6 +17,7 @@
 #include <QueltOpenSDKComm/Sim.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
+#include <Zebo/Sim.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -87,6 +88,7 @@ void CSimSiteTest::SetUp()
     CAppFolderTest::SetUp();
     DaxoSim::Reset();
     GantrelSim::Reset();
+    ZeboSim::Reset();
     QueltSim::Reset();
     OxelGUIToolkitSim::Reset();
     OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
@@ -115,6 +117,7 @@ void CSimSiteTest::TearDown()
     Tamber::CSingleton<CMessageLoopForAlarmFactory>::Instance()->Stop();
     Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Stop();
     DaxoSim::Reset();
+    ZeboSim::Reset();
     QueltSim::Reset();
     OxelGUIToolkitSim::Reset();
     OxelGUIToolkit::SetTargetPath(QString());

@@ -17,7 +17,6 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
-#include <Gantrel/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TableView.h>
@@ -25,6 +24,7 @@
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
+#include <Zebo/Sim.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSortFilterProxyModel>
@@ -437,7 +437,7 @@ TEST_F(AlarmListActionsTest, ARepeatedRequestWithNoTimeLeftTimesOutAndTheDeviceR
     EXPECT_EQ(event->GetInterval(), 10) << "the host keeps no time-out of its own";
     dialog->hide();
 
-    GantrelSim::FailMultiAuthRead(kHost, 1, 5);
+    ZeboSim::FailConfigRead(kHost, "4030", -1, 1, 5);
     m_panel->OnShowMultiAuthRemoteController(kHost, kDoor1, std::time(nullptr));
     EXPECT_EQ(Events()->GetEventCount(), 1);
     EXPECT_EQ(event->GetEventProcessResult(), Tessel::EVENT_TIMEOUT);
@@ -445,8 +445,8 @@ TEST_F(AlarmListActionsTest, ARepeatedRequestWithNoTimeLeftTimesOutAndTheDeviceR
 
     ASSERT_TRUE(DrainNotifyLoop());
     QCoreApplication::processEvents();
-    GantrelSim::Reset();
-    GantrelSim::SetMultiAuthTimeout(kHost, 1, 30);
+    ZeboSim::FailConfigRead(kHost, "4030", 0, 0, 0);
+    ZeboSim::SetMultiAuthTimeout(kHost, 1, 30);
     m_panel->OnShowMultiAuthRemoteController(kHost, kDoor1, std::time(nullptr));
     EXPECT_TRUE(event->EventEnable()) << "opened again";
     Journal::Clear();

@@ -1,5 +1,5 @@
-// One demo camera's motion alarm along the whole road into the alarm list, and the device-offline notice from a
-// device-library thread into the alarm centre.
+// One demo camera's motion alarm along the whole road into the alarm list, the device-offline notice from a
+// device-library thread into the alarm centre, and the demo controller's door request with its door's time-out.
 
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 
@@ -8,6 +8,7 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmSound.h"
 
 #include "controller/Plugin/ICamera.h"
+#include "logical/ACCEventManage/MultiAuthEventManager.h"
 #include "logical/Alarm/AlarmDefine.h"
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
@@ -196,12 +197,17 @@ TEST_F(AlarmSiteRoad, TheAccessControllersDoorRequestReachesThePanelAsARemoteOpe
 
     std::string deviceGUID;
     std::string doorGUID;
+    time_t eventTime = 0;
     QObject context;
     QObject::connect(m_pModel.get(), &CAlarmModel::SignalMultiAuthenOpenDoor, &context,
-                     [&](const std::string& device, const std::string& door, time_t)
+                     [&](const std::string& device, const std::string& door, time_t when)
                      {
-                         deviceGUID = device;
-                         doorGUID = door;
+                         if (doorGUID.empty())
+                         {
+                             deviceGUID = device;
+                             doorGUID = door;
+                             eventTime = when;
+                         }
                      });
     ASSERT_TRUE(WaitFor(
         [&]
@@ -214,6 +220,20 @@ TEST_F(AlarmSiteRoad, TheAccessControllersDoorRequestReachesThePanelAsARemoteOpe
     ASSERT_TRUE(Manager()->GetACSDoorStructByGUID(door, doorGUID));
     EXPECT_EQ(door.strDoorName, "Door 1");
     EXPECT_EQ(door.strDeviceGUID, controller->strDeviceGUID);
+
+    // The request's door gives the operator the 30 seconds its controller keeps, counted from the request.
+    auto* events = Tamber::CSingleton<Tessel::CMultiAuthEventManager>::Instance();
+    events->SetClock([eventTime] { return eventTime; });
+    CScopeGuard restore(
+        [events]
+        {
+            events->SetClock(nullptr);
+            events->ClearEvents();
+        });
+    const auto event = events->CreateMultiAuthEvent(doorGUID, eventTime);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->GetInterval(), 30);
+    EXPECT_EQ(events->FindMultiAuthEvent(deviceGUID, doorGUID), event);
 }
 } // namespace
 } // namespace tessel::test

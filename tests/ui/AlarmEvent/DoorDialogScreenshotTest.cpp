@@ -11,7 +11,7 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
-#include <Gantrel/Sim.h>
+#include <Zebo/Sim.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -54,8 +54,8 @@ bool Brown(QColor colour)
 
 TEST_F(DoorDialogScreenshotTest, TwoRequestsShowTheFirstCountingDownAndATimedOutOneInRed)
 {
-    GantrelSim::SetMultiAuthTimeout(kHost, 1, 45);
-    GantrelSim::SetMultiAuthTimeout(kHost, 2, 45);
+    ZeboSim::SetMultiAuthTimeout(kHost, 1, 45);
+    ZeboSim::SetMultiAuthTimeout(kHost, 2, 45);
     Tessel::CAlarmEvent panel(nullptr);
     auto* dialog = panel.findChild<Tessel::CMultiAuthRemoteController*>();
     ASSERT_NE(dialog, nullptr);

@@ -9,7 +9,6 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
-#include <Gantrel/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/Sim.h>
@@ -41,8 +40,8 @@ protected:
     void SetUp() override
     {
         CDoorRequestWorld::SetUp();
-        GantrelSim::SetMultiAuthTimeout(kHost, 1, 60);
-        GantrelSim::SetMultiAuthTimeout(kHost, 2, 60);
+        ZeboSim::SetMultiAuthTimeout(kHost, 1, 60);
+        ZeboSim::SetMultiAuthTimeout(kHost, 2, 60);
         m_dialog = std::make_unique<CMultiAuthRemoteController>(nullptr);
     }
     void TearDown() override
