@@ -20,6 +20,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -69,7 +70,10 @@ CMultiAuthRemoteController::CMultiAuthRemoteController(QWidget* parent)
     m_pUi->setupUi(GetSetUpUiWidget());
     SetCloseBtnVisible(true);
     SetTitle(tr("Multiple Authentication Remote Controller"));
-    setFixedSize(420, 240);
+    // 420 px, unless the title needs more with the platform's fonts: a cut title reads as other words.
+    GetTitleBar()->ensurePolished();
+    const QMargins frame = GetFrameLayout()->contentsMargins();
+    setFixedSize(std::max(420, GetTitleBar()->sizeHint().width() + frame.left() + frame.right()), 240);
 
     SetConfirmBtnText(tr("Open Door"));
     SetCancelBtnText(tr("Ignore"));

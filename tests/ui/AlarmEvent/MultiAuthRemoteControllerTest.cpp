@@ -25,6 +25,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tessel::test
 {
@@ -89,7 +90,8 @@ protected:
 TEST_F(MultiAuthRemoteControllerTest, TwoRequestsShowTheFirstCountingDownWithPaging)
 {
     EXPECT_EQ(m_dialog->GetTitle(), QStringLiteral("Multiple Authentication Remote Controller"));
-    EXPECT_EQ(m_dialog->size(), QSize(420, 240));
+    EXPECT_GE(m_dialog->width(), 420);
+    EXPECT_EQ(m_dialog->height(), 240);
     EXPECT_EQ(m_dialog->GetConfirmBtn()->text(), QStringLiteral("Open Door"));
     EXPECT_EQ(m_dialog->GetCancelBtn()->text(), QStringLiteral("Ignore"));
     EXPECT_EQ(Text("m_pLabelDoor"), QStringLiteral("Door Name:"));
@@ -137,6 +139,27 @@ struct NotificationCase
     int logType;
     int logCount;
 };
+
+// The title and the request's texts are read whole, never cut by the dialog's width.
+TEST_F(MultiAuthRemoteControllerTest, TheTitleAndTheRequestTextsShowWhole)
+{
+    TwoRequests();
+    m_dialog->show();
+    ASSERT_TRUE(WaitFor([&]() { return m_dialog->isVisible(); }));
+    QCoreApplication::processEvents();
+    std::vector<QLabel*> labels = {m_dialog->findChild<QLabel*>(QStringLiteral("TitleLabel"))};
+    for (const char* name : {"m_pLabelDoorName", "m_pLabelDevName", "m_pLabelArriveTime"})
+    {
+        labels.push_back(m_dialog->findChild<QLabel*>(QString::fromLatin1(name)));
+    }
+    for (QLabel* label : labels)
+    {
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << label->objectName().toStdString() << " cut: " << label->text().toStdString();
+    }
+    m_dialog->hide();
+}
 
 TEST_F(MultiAuthRemoteControllerTest, NotificationsAboutTheRequestShownAndAnother)
 {
