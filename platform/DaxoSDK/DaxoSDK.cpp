@@ -2347,6 +2347,8 @@ const char* KindName(DeviceKind kind)
         return "FisheyeCamera";
     case DeviceKind::StorageServer:
         return "StorageServer";
+    case DeviceKind::AlarmHost:
+        return "AlarmHost";
     }
     return "";
 }
@@ -2354,7 +2356,8 @@ const char* KindName(DeviceKind kind)
 std::optional<DeviceKind> KindFromName(const std::string& name)
 {
     for (DeviceKind kind : {DeviceKind::Recorder, DeviceKind::NetworkRecorder, DeviceKind::FixedCamera,
-                            DeviceKind::PTZCamera, DeviceKind::FisheyeCamera, DeviceKind::StorageServer})
+                            DeviceKind::PTZCamera, DeviceKind::FisheyeCamera, DeviceKind::StorageServer,
+                            DeviceKind::AlarmHost})
     {
         if (name == KindName(kind))
         {
@@ -3197,6 +3200,7 @@ std::vector<AbilityResolution> KindResolutions(DaxoSim::DeviceKind kind)
     case DaxoSim::DeviceKind::NetworkRecorder:
         return {{0, "CIF"}, {2, "4CIF"}, {19, "720P"}, {27, "1080P\xB8\xDF\xC7\xE5"}};
     case DaxoSim::DeviceKind::StorageServer:
+    case DaxoSim::DeviceKind::AlarmHost:
         return {};
     default:
         return {{0, "CIF"}, {2, "4CIF"}, {19, "720P"}, {27, "1080P"}};

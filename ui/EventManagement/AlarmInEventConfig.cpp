@@ -7,6 +7,7 @@
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventAlarmDevice.h"
 #include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/EventManagement/EventNameField.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSaveFlow.h"
@@ -110,40 +111,6 @@ CPublicClientController* Facade()
 Vistrel::CInformationMgr* Information()
 {
     return OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
-}
-
-QTextCodec* Gbk()
-{
-    return QTextCodec::codecForName("GBK");
-}
-
-QString StoredName(const std::uint8_t* field)
-{
-    char name[DaxoAlarmIn::kNameBytes + 1] = {};
-    std::memcpy(name, field, DaxoAlarmIn::kNameBytes);
-    return OxelGUIToolkit::ConvertToUnicode(name, Gbk());
-}
-
-// The longest run of whole characters whose GBK bytes fit the 32-byte field, zero-filled: the device never gets
-// half a character.
-void StoreName(const QString& text, std::uint8_t* field)
-{
-    std::string bytes;
-    for (int length = text.size(); length > 0; --length)
-    {
-        if (text.at(length - 1).isHighSurrogate())
-        {
-            continue;
-        }
-        bytes = OxelGUIToolkit::ConvertFromUnicode(text.left(length), Gbk());
-        if (bytes.size() <= DaxoAlarmIn::kNameBytes)
-        {
-            break;
-        }
-        bytes.clear();
-    }
-    std::memset(field, 0, DaxoAlarmIn::kNameBytes);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), DaxoAlarmIn::kNameBytes));
 }
 
 bool Enabled(std::uint8_t enable, std::uint32_t handle)
@@ -535,13 +502,13 @@ void CAlarmInEventConfig::ShowAlarmInEventCfg()
     {
         enabled = Enabled(records.struAlarmInCfg.byData[DaxoAlarmIn::kEnable],
                           Word(records.struAlarmInCfg.byData, DaxoAlarmIn::kHandleType));
-        name = StoredName(records.struAlarmInCfg.byData + DaxoAlarmIn::kName);
+        name = EventPage::StoredName(records.struAlarmInCfg.byData + DaxoAlarmIn::kName);
     }
     else if (m_nAlarmInType == kWireless)
     {
         enabled = Enabled(records.struWirelessAlarm.byData[DaxoWirelessAlarm::kEnable],
                           Word(records.struWirelessAlarm.byData, DaxoWirelessAlarm::kHandleType));
-        name = StoredName(records.struWirelessAlarm.byData + DaxoWirelessAlarm::kName);
+        name = EventPage::StoredName(records.struWirelessAlarm.byData + DaxoWirelessAlarm::kName);
     }
     else if (m_nAlarmInType == kCallHelp)
     {
@@ -688,9 +655,9 @@ void CAlarmInEventConfig::GetConfigParameters()
         {
             record[DaxoAlarmIn::kEnable] = 0;
         }
-        if (name != StoredName(record + DaxoAlarmIn::kName))
+        if (name != EventPage::StoredName(record + DaxoAlarmIn::kName))
         {
-            StoreName(name, record + DaxoAlarmIn::kName);
+            EventPage::StoreName(name, record + DaxoAlarmIn::kName);
         }
         record[DaxoAlarmIn::kStatus] = m_ui.m_pRadioButtonNC->isChecked() ? 1 : 0;
 
@@ -751,9 +718,9 @@ void CAlarmInEventConfig::GetConfigParameters()
             {
                 record[enableAt] = 0;
             }
-            if (name != StoredName(record + DaxoWirelessAlarm::kName))
+            if (name != EventPage::StoredName(record + DaxoWirelessAlarm::kName))
             {
-                StoreName(name, record + DaxoWirelessAlarm::kName);
+                EventPage::StoreName(name, record + DaxoWirelessAlarm::kName);
             }
         }
         else if (enable)
