@@ -55,8 +55,8 @@ constexpr int kPreviewRow = 2;
 constexpr int kEmapRow = 3;
 constexpr int kMonitorRow = 4;
 constexpr int kAllRows = 5;
-constexpr int kActionColumnWidth = 210;
-constexpr int kActionTableWidth = 320;
+constexpr int kActionColumnWidth = 165;
+constexpr int kActionTableWidth = 290;
 constexpr int kCopyRegionType = 24;
 // Copy choices the zone page reads.
 constexpr int kCopyClientActions = 4;
@@ -209,10 +209,11 @@ CRegionEventConfig::CRegionEventConfig(Ui::CEventManagement& form, QWidget* fram
     m_ui.m_pTableWidgetRegionLinkSiren->SetHeaderLabel(0, tr("Siren Linkage"));
     CCheckTableWidgetEx* actions = m_ui.m_pTableWidgetRegionLinkClient;
     actions->SetHeaderLabel(0, tr("Client Action Linkage"));
-    // Wide enough for the header and the longest action's text beside its check box.
+    // The action texts beside their check boxes and the sound list beside the first, in full.
     actions->setColumnWidth(0, kActionColumnWidth);
     actions->setMinimumWidth(kActionTableWidth);
-    actions->setMaximumWidth(kActionTableWidth);
+    m_ui.m_pComboxRegionSound->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_ui.m_pComboxRegionSound->setMinimumContentsLength(4);
 
     if (facade != nullptr)
     {
