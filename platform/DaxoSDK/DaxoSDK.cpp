@@ -2355,9 +2355,9 @@ const char* KindName(DeviceKind kind)
 
 std::optional<DeviceKind> KindFromName(const std::string& name)
 {
-    for (DeviceKind kind : {DeviceKind::Recorder, DeviceKind::NetworkRecorder, DeviceKind::FixedCamera,
-                            DeviceKind::PTZCamera, DeviceKind::FisheyeCamera, DeviceKind::StorageServer,
-                            DeviceKind::AlarmHost})
+    for (DeviceKind kind :
+         {DeviceKind::Recorder, DeviceKind::NetworkRecorder, DeviceKind::FixedCamera, DeviceKind::PTZCamera,
+          DeviceKind::FisheyeCamera, DeviceKind::StorageServer, DeviceKind::AlarmHost})
     {
         if (name == KindName(kind))
         {

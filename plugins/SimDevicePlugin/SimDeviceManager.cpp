@@ -4,7 +4,6 @@
 #include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractDecodeOutput.h"
 #include "logical/Device/AbstractRegion.h"
-#include "plugins/SimDevicePlugin/SimRegion.h"
 #include "plugins/SimDevicePlugin/SimACSDoor.h"
 #include "plugins/SimDevicePlugin/SimAlarmInput.h"
 #include "plugins/SimDevicePlugin/SimAlarmOutput.h"
@@ -12,6 +11,7 @@
 #include "plugins/SimDevicePlugin/SimChannel.h"
 #include "plugins/SimDevicePlugin/SimDevice.h"
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
+#include "plugins/SimDevicePlugin/SimRegion.h"
 
 #include <DaxoSDK/Sim.h>
 #include <Medrion/SimStream.h>

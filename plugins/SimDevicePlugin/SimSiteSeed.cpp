@@ -212,7 +212,8 @@ bool ReadAlarmHostZone(const QXmlStreamReader& xml, SeedDevice& seed)
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     const QByteArray name = gbk != nullptr ? gbk->fromUnicode(QString::fromStdString(zone.strName))
                                            : QByteArray::fromStdString(zone.strName);
-    std::memcpy(record.byName, name.constData(), std::min<std::size_t>(std::size_t(name.size()), sizeof(record.byName)));
+    std::memcpy(record.byName, name.constData(),
+                std::min<std::size_t>(std::size_t(name.size()), sizeof(record.byName)));
     record.byType = static_cast<std::uint8_t>(Number(attributes, "Type", 0));
     const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
     seed.device.channelConfigs[{1183u, zone.iNo}] = std::vector<unsigned char>(bytes, bytes + sizeof(record));

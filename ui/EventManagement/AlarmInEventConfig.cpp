@@ -11,6 +11,7 @@
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/EventManagement/EventSoundList.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/resources/CheckedAlarmInModel.h"
@@ -866,22 +867,7 @@ void CAlarmInEventConfig::OnAlarmInCheckStateChanged()
 
 void CAlarmInEventConfig::OnAlarmSoundChanged()
 {
-    QComboBox* combo = m_ui.m_pComboxAlarmInputSound;
-    combo->clear();
-    tessel::CSystemManager* system = Tamber::CSingleton<tessel::CSystemManager>::Instance();
-    const tessel::CSystemConfig* config = system != nullptr ? system->GetSystemConfig() : nullptr;
-    if (config == nullptr)
-    {
-        return;
-    }
-    combo->addItem(tr("Alarm Input Sound"), kAlarmInputSound);
-    std::vector<tessel::SelfAlarmSound> sounds;
-    config->GetAllAlarmSound(sounds);
-    for (const tessel::SelfAlarmSound& sound : sounds)
-    {
-        combo->addItem(OxelGUIToolkit::ConvertToUnicode(sound.strName.c_str()), sound.uiID);
-    }
-    EventPage::SelectSound(combo, m_struTriggerAction.TriggerSoundID);
+    EventPage::FillSoundList(m_ui.m_pComboxAlarmInputSound, tr("Alarm Input Sound"), kAlarmInputSound, m_struTriggerAction.TriggerSoundID);
 }
 
 void CAlarmInEventConfig::SetArmSchedule()

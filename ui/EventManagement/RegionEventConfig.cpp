@@ -7,6 +7,7 @@
 #include "ui/EventManagement/EventNameField.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/EventSoundList.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/CheckedRegionModel.h"
 #include "ui/resources/TreeViewWidget.h"
@@ -255,6 +256,17 @@ tessel::IRegion* CRegionEventConfig::FindRegion(unsigned int regionID) const
                                                           : nullptr;
 }
 
+// The next worker read or write waits for it.
+void CRegionEventConfig::StartDeferredLogin()
+{
+    m_bWaitLogin = true;
+    if (m_pLoginWaitManager == nullptr)
+    {
+        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
+    }
+    m_pLoginWaitManager->NoWaitLogin(m_pRegion->GetDeviceGUID());
+}
+
 bool CRegionEventConfig::MonitorWallSupported() const
 {
     CPublicClientController* facade = Facade();
@@ -289,22 +301,8 @@ int CRegionEventConfig::SirenCount(const Cravel::BasicCapability& capability)
 
 void CRegionEventConfig::OnAlarmSoundChanged()
 {
-    QComboBox* combo = m_ui.m_pComboxRegionSound;
-    combo->clear();
-    tessel::CSystemManager* system = Tamber::CSingleton<tessel::CSystemManager>::Instance();
-    const tessel::CSystemConfig* config = system != nullptr ? system->GetSystemConfig() : nullptr;
-    if (config == nullptr)
-    {
-        return;
-    }
-    combo->addItem(tr("CID Alarm Sound"), kCIDAlarmSound);
-    std::vector<tessel::SelfAlarmSound> sounds;
-    config->GetAllAlarmSound(sounds);
-    for (const tessel::SelfAlarmSound& sound : sounds)
-    {
-        combo->addItem(OxelGUIToolkit::ConvertToUnicode(sound.strName.c_str()), sound.uiID);
-    }
-    EventPage::SelectSound(combo, m_struTriggerAction.TriggerSoundID);
+    EventPage::FillSoundList(m_ui.m_pComboxRegionSound, tr("CID Alarm Sound"), kCIDAlarmSound,
+                             m_struTriggerAction.TriggerSoundID);
 }
 
 void CRegionEventConfig::OnTreeIndexChanged(const QModelIndex& index)
@@ -348,16 +346,14 @@ void CRegionEventConfig::OnTreeIndexChanged(const QModelIndex& index)
     if (m_nLoginID == -1)
     {
         SetConfigable(false);
-        Information()->ShowInfoAtRightBottomANDAddEvent(m_strName + QStringLiteral(": ") +
-                                                            tr("Failed to connect to the device."),
-                                                        m_pParent);
+        Information()->ShowInfoAtRightBottomANDAddEvent(
+            m_strName + QStringLiteral(": ") + tr("Failed to connect to the device."), m_pParent);
     }
     else if (m_pRegion != nullptr && !m_pRegion->IsOnline())
     {
         SetConfigable(false);
-        Information()->ShowInfoAtRightBottomANDAddEvent(m_strName + QStringLiteral(": ") +
-                                                            tr("Arming Region is offline."),
-                                                        m_pParent);
+        Information()->ShowInfoAtRightBottomANDAddEvent(
+            m_strName + QStringLiteral(": ") + tr("Arming Region is offline."), m_pParent);
     }
     else if (m_bRecordUnread)
     {
@@ -385,12 +381,7 @@ bool CRegionEventConfig::Load(unsigned int /*resourceID*/)
     m_nDeviceLoginID = m_pRegion->GetUserID();
     if (m_nDeviceLoginID == -1)
     {
-        m_bWaitLogin = true;
-        if (m_pLoginWaitManager == nullptr)
-        {
-            m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-        }
-        m_pLoginWaitManager->NoWaitLogin(m_pRegion->GetDeviceGUID());
+        StartDeferredLogin();
     }
     const unsigned int id = m_pRegion->GetRegionID();
     m_bRecordUnread = false;
@@ -507,7 +498,7 @@ void CRegionEventConfig::ShowRegionType()
     const int consult = single(m_alarmHostAbility->vecConsultZones);
     m_nSpecialZoneKind = helpCall != -1 && helpCall == m_nZoneNo + 1 ? 1
                          : consult != -1 && consult == m_nZoneNo + 1 ? 2
-                                                                      : 0;
+                                                                     : 0;
     if (m_nSpecialZoneKind != 0)
     {
         const QString text = m_nSpecialZoneKind == 1 ? tr("Emergency Help Call Zone") : tr("Consult Zone");
@@ -690,7 +681,8 @@ void CRegionEventConfig::Clear()
 
 void CRegionEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
-    if (m_nRegionID != kNone && EventPage::RowsHoldValue(m_pRegionModel, parent, first, last, kRegionIDRole, m_nRegionID))
+    if (m_nRegionID != kNone &&
+        EventPage::RowsHoldValue(m_pRegionModel, parent, first, last, kRegionIDRole, m_nRegionID))
     {
         m_nRegionID = kNone;
         m_pRegion = nullptr;
@@ -701,9 +693,8 @@ void CRegionEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int f
 bool CRegionEventConfig::CameraMissing() const
 {
     return m_struTriggerAction.TriggerCameraIDs.empty() &&
-           (m_struTriggerAction.TriggerVideo ||
-            (m_struTriggerAction.TriggerTVWall && m_bTvWallSupported &&
-             m_ui.m_pTableWidgetRegionLinkClient->rowCount() == kAllRows));
+           (m_struTriggerAction.TriggerVideo || (m_struTriggerAction.TriggerTVWall && m_bTvWallSupported &&
+                                                 m_ui.m_pTableWidgetRegionLinkClient->rowCount() == kAllRows));
 }
 
 bool CRegionEventConfig::IsChanged()
@@ -713,8 +704,7 @@ bool CRegionEventConfig::IsChanged()
         return false;
     }
     GetConfigParameters();
-    if (IsRegionChanged() || !m_vecCopyRegionIDs.empty() ||
-        !SameFlags(m_struTriggerAction, m_struTriggerActionSaved))
+    if (IsRegionChanged() || !m_vecCopyRegionIDs.empty() || !SameFlags(m_struTriggerAction, m_struTriggerActionSaved))
     {
         return true;
     }
@@ -796,12 +786,7 @@ bool CRegionEventConfig::Save()
     m_nLoginID = m_pRegion->GetUserID();
     if (m_nLoginID == -1)
     {
-        m_bWaitLogin = true;
-        if (m_pLoginWaitManager == nullptr)
-        {
-            m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-        }
-        m_pLoginWaitManager->NoWaitLogin(m_pRegion->GetDeviceGUID());
+        StartDeferredLogin();
     }
     m_struParameter = ParameterStruct();
     m_struParameter.nLoginID = m_nLoginID;
@@ -903,11 +888,13 @@ bool CRegionEventConfig::CopyRegionRemoteParams(const ParameterStruct& target)
     }
     if (m_struCopyItems[kCopyRelays])
     {
-        std::memcpy(record.byAssociateAlarmOut, m_struZoneParam.byAssociateAlarmOut, sizeof(record.byAssociateAlarmOut));
+        std::memcpy(record.byAssociateAlarmOut, m_struZoneParam.byAssociateAlarmOut,
+                    sizeof(record.byAssociateAlarmOut));
     }
     if (m_struCopyItems[kCopySirens])
     {
-        std::memcpy(record.byAssociateSirenOut, m_struZoneParam.byAssociateSirenOut, sizeof(record.byAssociateSirenOut));
+        std::memcpy(record.byAssociateSirenOut, m_struZoneParam.byAssociateSirenOut,
+                    sizeof(record.byAssociateSirenOut));
     }
     return m_pDeviceCfgBusiness->SetRegionParameters(target.nLoginID, target.nNo, &record) != -1;
 }

@@ -97,6 +97,7 @@ public:
 
 private:
     tessel::IRegion* FindRegion(unsigned int regionID) const;
+    void StartDeferredLogin();
     bool MonitorWallSupported() const;
     bool EmapPluginMissing() const;
     bool CameraMissing() const;

@@ -13,14 +13,15 @@
 #include "controller/Plugin/IRegion.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/EventManagement/ModelRows.h"
 
 #include <Cravel/BasicCapability.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
 
 #include <gtest/gtest.h>
 
@@ -44,26 +45,6 @@ constexpr unsigned int kZoneRead = 1183;
 constexpr unsigned int kZoneWrite = 1182;
 constexpr int kRegionIDRole = 821;
 constexpr int kCameraIDRole = 676;
-
-QModelIndex FindRow(const QAbstractItemModel* model, const QModelIndex& parent, int role, const QVariant& value,
-                    bool prefix = false)
-{
-    for (int row = 0; model != nullptr && row < model->rowCount(parent); ++row)
-    {
-        const QModelIndex index = model->index(row, 0, parent);
-        const QVariant data = index.data(role);
-        if (prefix ? data.toString().startsWith(value.toString()) : (data.isValid() && data == value))
-        {
-            return index;
-        }
-        const QModelIndex below = FindRow(model, index, role, value, prefix);
-        if (below.isValid())
-        {
-            return below;
-        }
-    }
-    return QModelIndex();
-}
 
 void CameraIDs(const QAbstractItemModel* model, const QModelIndex& parent, std::vector<unsigned int>& ids)
 {
@@ -92,7 +73,8 @@ protected:
         m_pRegionPage = std::make_unique<CRegionEventConfig>(m_ui, &m_frame);
         ASSERT_TRUE(WaitForZone("Front Door").isValid());
         // Every zone of the host is logged in and online before a case starts.
-        ASSERT_TRUE(WaitFor([this] { return Zone("Help Call Point") != nullptr && Zone("Help Call Point")->IsOnline(); }));
+        ASSERT_TRUE(
+            WaitFor([this] { return Zone("Help Call Point") != nullptr && Zone("Help Call Point")->IsOnline(); }));
         OxelGUIToolkitSim::Reset();
         Journal::Clear();
     }
@@ -120,9 +102,9 @@ protected:
         const QModelIndex index =
             FindRow(m_ui.m_pRegionTreeViewWidget->GetModel(), QModelIndex(), Qt::DisplayRole, name, true);
         auto* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-        return index.isValid() && facade != nullptr
-                   ? facade->GetRegionGroupMgrModel()->FindRegionInputByRegionInputID(index.data(kRegionIDRole).toUInt())
-                   : nullptr;
+        return index.isValid() && facade != nullptr ? facade->GetRegionGroupMgrModel()->FindRegionInputByRegionInputID(
+                                                          index.data(kRegionIDRole).toUInt())
+                                                    : nullptr;
     }
 
     void Choose(const QString& name) { m_pRegionPage->OnTreeIndexChanged(WaitForZone(name)); }

@@ -12,6 +12,7 @@
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/EventManagement/ModelRows.h"
 
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>
@@ -40,26 +41,6 @@ namespace tessel::test
 {
 namespace
 {
-QModelIndex FindRow(const QAbstractItemModel* model, const QModelIndex& parent, int role, const QVariant& value,
-                    bool prefix)
-{
-    for (int row = 0; model != nullptr && row < model->rowCount(parent); ++row)
-    {
-        const QModelIndex index = model->index(row, 0, parent);
-        const QVariant data = index.data(role);
-        if (prefix ? data.toString().startsWith(value.toString()) : (data.isValid() && data == value))
-        {
-            return index;
-        }
-        const QModelIndex below = FindRow(model, index, role, value, prefix);
-        if (below.isValid())
-        {
-            return below;
-        }
-    }
-    return QModelIndex();
-}
-
 class RegionPageScreenshotTest : public CAlarmSiteTest
 {
 protected:
