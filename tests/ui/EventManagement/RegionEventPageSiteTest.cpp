@@ -16,6 +16,7 @@
 #include "tests/ui/EventManagement/ModelRows.h"
 
 #include <Cravel/BasicCapability.h>
+#include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -434,6 +435,58 @@ TEST_F(CRegionEventPageSiteTest, ATargetWhoseRecordCannotBeReadIsNamedAndNotWrit
     EXPECT_EQ(notices.back().rfind("Arming Region Event Configuration Save failed! Error item:\n", 0), 0u);
     EXPECT_NE(notices.back().find("Store Room"), std::string::npos);
     EXPECT_EQ(LoggedCameras().size(), 1u);
+}
+
+TEST_F(CRegionEventPageSiteTest, TheTypeListFollowsTheHostsCapabilityAndTheZonesOwnType)
+{
+    struct Case
+    {
+        const char* entry; // the host's own capability entry; null keeps the table's
+        int zoneType;      // the zone record's type
+        const char* types; // the list as shown
+        const char* current;
+        bool listEnabled;
+    };
+    const Case cases[] = {
+        // A type the host does not offer: no selection, the sirens stay usable.
+        {nullptr, 5, "Instant Defence|Time Delay Control Defence|24 Hour No Sound Defence|No Defence", "", true},
+        // No zone-type options: the list stays empty.
+        {R"({"outputs": {"relayRanges": [[1, 4]], "siren": [1, 2]}, "alarmHost": {}})", 0, "", "", true},
+        // The consult list names this zone (its number plus one).
+        {R"({"outputs": {"siren": [1, 2]}, "alarmHost": {"zoneTypes": ["instantZone"], "consultZones": [4]}})", 0,
+         "Instant Defence|Consult Zone", "Consult Zone", false},
+    };
+    const tagDAXO_ALARMIN_PARAM seeded = Kept(3);
+    CScopeGuard restore(
+        [seeded]
+        {
+            CravelSim::ClearDeviceEntry(kHostAddress, kSitePort);
+            Keep(3, seeded);
+        });
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.types);
+        if (each.entry != nullptr)
+        {
+            ASSERT_TRUE(CravelSim::SetDeviceEntry(kHostAddress, kSitePort, each.entry));
+        }
+        tagDAXO_ALARMIN_PARAM record = seeded;
+        record.byType = static_cast<std::uint8_t>(each.zoneType);
+        Keep(3, record);
+        // The page reads the capability once per login: a page of its own per case.
+        m_pRegionPage.reset();
+        m_pRegionPage = std::make_unique<CRegionEventConfig>(m_ui, &m_frame);
+        Choose(QStringLiteral("Hall Window"));
+        EXPECT_EQ(Texts(m_ui.m_pComboBoxRegionType).join(QLatin1Char('|')).toStdString(), each.types);
+        EXPECT_EQ(m_ui.m_pComboBoxRegionType->currentText().toStdString(), each.current);
+        EXPECT_EQ(m_ui.m_pComboBoxRegionType->isEnabled(), each.listEnabled);
+        EXPECT_TRUE(m_ui.m_pTableWidgetRegionLinkSiren->isEnabled());
+        // A zone that shows no type of its own keeps the one it has.
+        m_ui.m_pEditRegionName->setText(QStringLiteral("Hall"));
+        m_pRegionPage->OnBtnSave();
+        EXPECT_EQ(Kept(3).byType, each.zoneType);
+        CravelSim::ClearDeviceEntry(kHostAddress, kSitePort);
+    }
 }
 
 struct RangeCase
