@@ -564,7 +564,18 @@ void CPluginManager::AttachAllElements()
             regions,
             [this](const CGroupManager::RegionRef& region)
             { return BindRegion(region, m_pNorvDeviceManager, m_pCalvorManager); },
-            [&](unsigned int id) { return group->DeleteRegion(id); });
+            [&](unsigned int id)
+            {
+                // A maker's zone the plug-in does not know stays, unbound, as its cameras do; a panel's zone goes.
+                const auto node = std::find_if(regions.begin(), regions.end(),
+                                               [id](const CGroupManager::RegionRef& each) { return each->GetID() == id; });
+                if (node != regions.end() && m_pNorvDeviceManager != nullptr &&
+                    (*node)->GetPluginID() == m_pNorvDeviceManager->GetPluginID())
+                {
+                    return;
+                }
+                group->DeleteRegion(id);
+            });
 
         BindOwnKind<DoorKind>(*group, m_pNorvDeviceManager);
         BindOwnKind<ChannelControllerKind>(*group, m_pNorvDeviceManager);

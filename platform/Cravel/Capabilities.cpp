@@ -530,8 +530,22 @@ bool BasicCapability::GetBasicCapability(BasicCapability& capability, unsigned i
         capability.stAlarmOutRange = Numbers(ranges.at(0));
         capability.stAlarmOutRange2 = ranges.size() > 1 ? Numbers(ranges.at(1)) : Cravel::NumberRange();
     }
+    // An alarm host names its relay ranges: "relayRanges" [[first, last], [first, last]].
+    const QJsonArray relays = outputs.value(QStringLiteral("relayRanges")).toArray();
+    if (!relays.isEmpty())
+    {
+        capability.bRelayOutputs = true;
+        capability.stRelayRange = Numbers(relays.at(0));
+        capability.stRelayRange2 = relays.size() > 1 ? Numbers(relays.at(1)) : Cravel::NumberRange();
+    }
     capability.iRebootIndicator = outputs.value(QStringLiteral("reboot")).toInt();
-    if (outputs.value(QStringLiteral("siren")).toBool())
+    // "siren": true is one siren; [first, last] a range of them.
+    const QJsonValue siren = outputs.value(QStringLiteral("siren"));
+    if (siren.isArray())
+    {
+        capability.stSirenOutputs = Numbers(siren);
+    }
+    else if (siren.toBool())
     {
         capability.stSirenOutputs = NumberRange{true, 1, 1};
     }

@@ -211,11 +211,26 @@ struct tagDAXO_ALARMINCFG_V40
 };
 static_assert(sizeof(tagDAXO_ALARMINCFG_V40) == 31920, "tagDAXO_ALARMINCFG_V40 of 31920 bytes");
 
+// A zone of an alarm host (1183 / 1182, channel: the zone number). The bytes without a name are carried through.
 struct tagDAXO_ALARMIN_PARAM
 {
-    std::uint8_t byData[728];
+    std::uint32_t dwSize;
+    std::uint8_t byName[32]; // GBK, NUL-terminated when shorter
+    std::uint8_t byRes1[2];
+    std::uint8_t byType; // zone type: 0 instant ... 9, 255 disabled
+    std::uint8_t byRes2[117];
+    std::uint8_t byAssociateAlarmOut[512]; // 1: the zone triggers relay i
+    std::uint8_t byAssociateSirenOut[8];   // 1: the zone triggers siren i
+    std::uint8_t byRes3;
+    std::uint8_t byTypeFlag; // meaningful only for zone types 0, 2, 3 and 6
+    std::uint8_t byRes4[50];
 };
 static_assert(sizeof(tagDAXO_ALARMIN_PARAM) == 728, "tagDAXO_ALARMIN_PARAM of 728 bytes");
+static_assert(offsetof(tagDAXO_ALARMIN_PARAM, byName) == 4, "zone name at 4");
+static_assert(offsetof(tagDAXO_ALARMIN_PARAM, byType) == 38, "zone type at 38");
+static_assert(offsetof(tagDAXO_ALARMIN_PARAM, byAssociateAlarmOut) == 156, "relay linkage at 156");
+static_assert(offsetof(tagDAXO_ALARMIN_PARAM, byAssociateSirenOut) == 668, "siren linkage at 668");
+static_assert(offsetof(tagDAXO_ALARMIN_PARAM, byTypeFlag) == 677, "type flag at 677");
 
 struct DAXO_ALARMOUTCFG_V30
 {

@@ -2347,14 +2347,17 @@ const char* KindName(DeviceKind kind)
         return "FisheyeCamera";
     case DeviceKind::StorageServer:
         return "StorageServer";
+    case DeviceKind::AlarmHost:
+        return "AlarmHost";
     }
     return "";
 }
 
 std::optional<DeviceKind> KindFromName(const std::string& name)
 {
-    for (DeviceKind kind : {DeviceKind::Recorder, DeviceKind::NetworkRecorder, DeviceKind::FixedCamera,
-                            DeviceKind::PTZCamera, DeviceKind::FisheyeCamera, DeviceKind::StorageServer})
+    for (DeviceKind kind :
+         {DeviceKind::Recorder, DeviceKind::NetworkRecorder, DeviceKind::FixedCamera, DeviceKind::PTZCamera,
+          DeviceKind::FisheyeCamera, DeviceKind::StorageServer, DeviceKind::AlarmHost})
     {
         if (name == KindName(kind))
         {
@@ -3197,6 +3200,7 @@ std::vector<AbilityResolution> KindResolutions(DaxoSim::DeviceKind kind)
     case DaxoSim::DeviceKind::NetworkRecorder:
         return {{0, "CIF"}, {2, "4CIF"}, {19, "720P"}, {27, "1080P\xB8\xDF\xC7\xE5"}};
     case DaxoSim::DeviceKind::StorageServer:
+    case DaxoSim::DeviceKind::AlarmHost:
         return {};
     default:
         return {{0, "CIF"}, {2, "4CIF"}, {19, "720P"}, {27, "1080P"}};

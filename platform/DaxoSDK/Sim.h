@@ -116,9 +116,10 @@ enum class DeviceKind
     PTZCamera,
     FisheyeCamera,
     StorageServer, // records other devices' cameras; no channels of its own (device type 203: a CVR)
+    AlarmHost,     // zones (records 1183 / 1182 by zone number), relays and sirens; no channels
 };
-// "Recorder", "NetworkRecorder", "FixedCamera", "PTZCamera", "FisheyeCamera", "StorageServer": the names a seed
-// file uses.
+// "Recorder", "NetworkRecorder", "FixedCamera", "PTZCamera", "FisheyeCamera", "StorageServer", "AlarmHost": the
+// names a seed file uses.
 const char* KindName(DeviceKind kind);
 std::optional<DeviceKind> KindFromName(const std::string& name);
 

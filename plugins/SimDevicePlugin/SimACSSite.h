@@ -39,6 +39,8 @@ struct ACSHost
 };
 
 using ACSHosts = std::map<std::pair<std::string, unsigned short>, ACSHost>;
+// The zones of the alarm hosts, by address and port.
+using AlarmHostZones = std::map<std::pair<std::string, unsigned short>, std::vector<ACSPort>>;
 
 // The gateway's event code of a door's remote-verification request ("Wait for Remotely Opening Door").
 constexpr int kDoorRequestCode = 0x3030E;

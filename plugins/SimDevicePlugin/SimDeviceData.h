@@ -6,7 +6,9 @@
 #include "logical/Device/AbstractAlarmOutputObserver.h"
 #include "logical/Device/AbstractChannelObserver.h"
 #include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractRegionObserver.h"
 #include "logical/Entity/TriggerActionStruct.h"
+#include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "plugins/SimDevicePlugin/SimACSSite.h"
 #include "plugins/SimDevicePlugin/SimChannelPTZ.h"
 
@@ -102,12 +104,15 @@ struct ElementData
 
     mutable std::mutex eventMutex;
     std::map<int, tessel::TriggerActionStruct> mapEvents;
+    // Zones only: the linkage of their events, with several cameras (under eventMutex).
+    std::map<int, tessel::TriggerMultiCameraActionStruct> mapZoneEvents;
 
     // One list is used, the one of the element's kind.
     CObserverList<tessel::IAbstractChannelObserver> channelObservers;
     CObserverList<tessel::IAbstractAlarmInputObserver> inputObservers;
     CObserverList<tessel::IAbstractAlarmOutputObserver> outputObservers;
     CObserverList<tessel::IACSDoorObserver> doorObservers;
+    CObserverList<tessel::IAbstractRegionObserver> regionObservers;
     // Channels only: the PTZ state every copy of the channel hands out, and the file of its latest picture (local
     // 8-bit text; empty until a capture was written).
     CSimChannelPTZ ptz;

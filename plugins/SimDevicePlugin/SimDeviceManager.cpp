@@ -11,6 +11,7 @@
 #include "plugins/SimDevicePlugin/SimChannel.h"
 #include "plugins/SimDevicePlugin/SimDevice.h"
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
+#include "plugins/SimDevicePlugin/SimRegion.h"
 
 #include <DaxoSDK/Sim.h>
 #include <Medrion/SimStream.h>
@@ -302,6 +303,14 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
             device->vecCardReaders.push_back(NewElement(device, 'R', reader.iNo, reader.strName));
         }
         for (const ACSPort& zone : device->acs->vecZones)
+        {
+            device->vecZones.push_back(NewElement(device, 'Z', zone.iNo, zone.strName));
+        }
+    }
+    const auto hostZones = m_hostZones.find({device->stored.strAddress, device->stored.usPort});
+    if (hostZones != m_hostZones.end())
+    {
+        for (const ACSPort& zone : hostZones->second)
         {
             device->vecZones.push_back(NewElement(device, 'Z', zone.iNo, zone.strName));
         }
@@ -1019,20 +1028,33 @@ bool CSimDeviceManager::GetRegionStruct(tessel::AbstractRegionStruct& record, un
     return true;
 }
 
-tessel::IAbstractRegion* CSimDeviceManager::FindRegionByGUID(const std::string&)
+tessel::IAbstractRegion* CSimDeviceManager::FindRegionByGUID(const std::string& regionGuid)
 {
-    return nullptr;
+    const auto zone = Element(&DeviceData::vecZones, regionGuid);
+    return zone && IsAlarmHostZone(*zone) ? HandOut(new CSimRegion(zone)) : nullptr;
 }
 
+bool CSimDeviceManager::IsAlarmHostZone(const ElementData& zone)
+{
+    const auto device = zone.device.lock();
+    return device && !device->acs;
+}
+
+// Only an alarm host's zones are regions of the resource tree; an access controller's stay its own.
 bool CSimDeviceManager::CreateRegionCopys(std::vector<tessel::IAbstractRegion*>& regions, const std::string& deviceGuid)
 {
-    regions.clear();
-    return ByGUID(deviceGuid) != nullptr;
+    const auto device = ByGUID(deviceGuid);
+    if (device && device->acs)
+    {
+        regions.clear();
+        return true;
+    }
+    return ListCopys<CSimRegion>(&DeviceData::vecZones, regions, deviceGuid);
 }
 
-bool CSimDeviceManager::DestroyRegionCopy(tessel::IAbstractRegion*)
+bool CSimDeviceManager::DestroyRegionCopy(tessel::IAbstractRegion* region)
 {
-    return false;
+    return Release(region);
 }
 
 tessel::IAbstractAlarmOutput* CSimDeviceManager::FindAlarmOutputByGUID(const std::string& alarmOutputGuid)

@@ -30,6 +30,7 @@ public:
 
     // The access-control part of the site's controllers, by address and port; before Load.
     void SetAccessControllerSite(const ACSHosts& hosts) { m_acsHosts = hosts; }
+    void SetAlarmHostSite(const AlarmHostZones& zones) { m_hostZones = zones; }
     // Takes the stored devices, logs each in and arms it. A device that refuses stays listed, offline.
     void Load();
     // Adding a device, in two steps. First, on any thread, the login to the device at the address (and its
@@ -130,6 +131,7 @@ private:
     template <class Copy, class I>
     bool ListCopys(ElementList list, std::vector<I*>& copies, const std::string& deviceGuid);
     template <class Copy> Copy* HandOut(Copy* copy);
+    static bool IsAlarmHostZone(const ElementData& zone);
     bool Release(const tessel::IAbstractEntity* copy);
     // The elements as the world reports the device (the login's device when logged in).
     void FillElements(const std::shared_ptr<DeviceData>& device) const;
@@ -138,6 +140,7 @@ private:
 
     CSimDeviceStore& m_store;
     ACSHosts m_acsHosts;
+    AlarmHostZones m_hostZones;
     mutable std::mutex m_mutex; // guards the lists, not the devices' own state
     std::vector<std::shared_ptr<DeviceData>> m_vecDevices;
     std::set<const tessel::IAbstractEntity*> m_setCopies;

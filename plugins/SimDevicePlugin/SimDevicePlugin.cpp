@@ -153,6 +153,7 @@ bool CSimDevicePlugin::Init()
     ApplySeed();
     m_pManager = std::make_unique<CSimDeviceManager>(*m_pStore);
     m_pManager->SetAccessControllerSite(m_acsHosts);
+    m_pManager->SetAlarmHostSite(m_hostZones);
     m_pManager->Load();
     // The access controllers' GUIDs are known from here on (the store keeps them from the first start).
     m_pACSEvents = std::make_unique<CSimACSEvents>(*m_pManager);
@@ -197,6 +198,10 @@ void CSimDevicePlugin::ApplySeed()
         if (seed.acs)
         {
             m_acsHosts[{seed.device.address, seed.device.port}] = *seed.acs;
+        }
+        if (!seed.vecAlarmHostZones.empty())
+        {
+            m_hostZones[{seed.device.address, seed.device.port}] = seed.vecAlarmHostZones;
         }
     }
     if ((site.empty() && cloudDevices.empty()) || m_pStore->IsSeeded())

@@ -87,5 +87,6 @@ private:
     std::vector<unsigned int> m_vecSeedCloudDevices;
     // The access-control part of the site's controllers.
     ACSHosts m_acsHosts;
+    AlarmHostZones m_hostZones;
 };
 } // namespace SimDevice

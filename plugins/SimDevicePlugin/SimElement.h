@@ -9,10 +9,11 @@
 
 namespace SimDevice
 {
-template <class I> class CSimElementT : public I
+template <class I> class CSimElementBase : public I
 {
 public:
-    explicit CSimElementT(std::shared_ptr<ElementData> data) : m_data(std::move(data)), m_device(m_data->device.lock())
+    explicit CSimElementBase(std::shared_ptr<ElementData> data)
+        : m_data(std::move(data)), m_device(m_data->device.lock())
     {
     }
 
@@ -37,18 +38,6 @@ public:
     std::string GetSoftwareVersion() const override { return std::string(); }
     std::string GetDeviceGUID() const override { return m_device->stored.strGUID; }
 
-    // Every element kind keeps the linkage of its events the same way.
-    bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
-    {
-        return ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action);
-    }
-    bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
-    {
-        std::lock_guard<std::mutex> lock(m_data->eventMutex);
-        m_data->mapEvents[type] = action;
-        return true;
-    }
-
 protected:
     bool Online() const { return m_data->bOnline && m_device->iLoginID.load() >= 0; }
     template <class Record> void FillHead(Record& record) const
@@ -60,5 +49,23 @@ protected:
     std::shared_ptr<ElementData> m_data;
     // Held by every copy: a copy stays valid after its device was removed.
     std::shared_ptr<DeviceData> m_device;
+};
+
+template <class I> class CSimElementT : public CSimElementBase<I>
+{
+public:
+    using CSimElementBase<I>::CSimElementBase;
+
+    // Every element kind with one linked camera keeps the linkage of its events the same way.
+    bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
+    {
+        return ReadEvent(this->m_data->eventMutex, this->m_data->mapEvents, type, action);
+    }
+    bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
+    {
+        std::lock_guard<std::mutex> lock(this->m_data->eventMutex);
+        this->m_data->mapEvents[type] = action;
+        return true;
+    }
 };
 } // namespace SimDevice

@@ -4,6 +4,7 @@
 #include <Tamber/Log.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QTextCodec>
 #include <QtCore/QTime>
 #include <QtCore/QXmlStreamReader>
 
@@ -188,6 +189,35 @@ ACSPort Port(const QXmlStreamAttributes& attributes)
     port.strName = Text(attributes, "Name");
     port.iMultiAuthTimeout = std::max(0, Number(attributes, "MultiAuthTimeout"));
     return port;
+}
+
+// An alarm host's zone: its element, and its zone record (1183) with the GBK name and the zone type.
+bool ReadAlarmHostZone(const QXmlStreamReader& xml, SeedDevice& seed)
+{
+    if (seed.device.kind != DaxoSim::DeviceKind::AlarmHost || xml.name() != QLatin1String("Zone"))
+    {
+        return false;
+    }
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const ACSPort zone = Port(attributes);
+    if (zone.iNo < 1 || zone.iNo > DaxoSim::kMaxNumber)
+    {
+        TLOG_ERROR(kLogCategory, "Demo site: zone %d of %s cut", zone.iNo, seed.device.name.c_str());
+        return true;
+    }
+    seed.vecAlarmHostZones.push_back(zone);
+    tagDAXO_ALARMIN_PARAM record;
+    std::memset(&record, 0, sizeof(record));
+    record.dwSize = sizeof(record);
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    const QByteArray name = gbk != nullptr ? gbk->fromUnicode(QString::fromStdString(zone.strName))
+                                           : QByteArray::fromStdString(zone.strName);
+    std::memcpy(record.byName, name.constData(),
+                std::min<std::size_t>(std::size_t(name.size()), sizeof(record.byName)));
+    record.byType = static_cast<std::uint8_t>(Number(attributes, "Type", 0));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    seed.device.channelConfigs[{1183u, zone.iNo}] = std::vector<unsigned char>(bytes, bytes + sizeof(record));
+    return true;
 }
 
 // The children only an access controller has; false for any other element.
@@ -506,7 +536,7 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
             {
                 seed.logs = DeviceLogRules(Number(xml.attributes(), "Count", 300), Number(xml.attributes(), "Days", 7));
             }
-            if (!seed.acs || !ReadACSChild(xml, seed.device.name, *seed.acs))
+            if ((!seed.acs || !ReadACSChild(xml, seed.device.name, *seed.acs)) && !ReadAlarmHostZone(xml, seed))
             {
                 ReadChild(xml, seed.device);
             }

@@ -22,6 +22,8 @@ struct SeedDevice
     std::optional<DaxoSim::DeviceLogs> logs;
     // An access-control controller (Kind="AccessController"): its doors, readers, zones and gateway events.
     std::optional<ACSHost> acs;
+    // An alarm host's zones (Kind="AlarmHost"); their records are in the device's configuration records.
+    std::vector<ACSPort> vecAlarmHostZones;
 };
 
 // A device of the cloud service, with its video channels. Its stream key is a credential.

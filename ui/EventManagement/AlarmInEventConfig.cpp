@@ -7,9 +7,11 @@
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventAlarmDevice.h"
 #include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/EventManagement/EventNameField.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/EventManagement/EventSoundList.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/resources/CheckedAlarmInModel.h"
@@ -110,40 +112,6 @@ CPublicClientController* Facade()
 Vistrel::CInformationMgr* Information()
 {
     return OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
-}
-
-QTextCodec* Gbk()
-{
-    return QTextCodec::codecForName("GBK");
-}
-
-QString StoredName(const std::uint8_t* field)
-{
-    char name[DaxoAlarmIn::kNameBytes + 1] = {};
-    std::memcpy(name, field, DaxoAlarmIn::kNameBytes);
-    return OxelGUIToolkit::ConvertToUnicode(name, Gbk());
-}
-
-// The longest run of whole characters whose GBK bytes fit the 32-byte field, zero-filled: the device never gets
-// half a character.
-void StoreName(const QString& text, std::uint8_t* field)
-{
-    std::string bytes;
-    for (int length = text.size(); length > 0; --length)
-    {
-        if (text.at(length - 1).isHighSurrogate())
-        {
-            continue;
-        }
-        bytes = OxelGUIToolkit::ConvertFromUnicode(text.left(length), Gbk());
-        if (bytes.size() <= DaxoAlarmIn::kNameBytes)
-        {
-            break;
-        }
-        bytes.clear();
-    }
-    std::memset(field, 0, DaxoAlarmIn::kNameBytes);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), DaxoAlarmIn::kNameBytes));
 }
 
 bool Enabled(std::uint8_t enable, std::uint32_t handle)
@@ -535,13 +503,13 @@ void CAlarmInEventConfig::ShowAlarmInEventCfg()
     {
         enabled = Enabled(records.struAlarmInCfg.byData[DaxoAlarmIn::kEnable],
                           Word(records.struAlarmInCfg.byData, DaxoAlarmIn::kHandleType));
-        name = StoredName(records.struAlarmInCfg.byData + DaxoAlarmIn::kName);
+        name = EventPage::StoredName(records.struAlarmInCfg.byData + DaxoAlarmIn::kName);
     }
     else if (m_nAlarmInType == kWireless)
     {
         enabled = Enabled(records.struWirelessAlarm.byData[DaxoWirelessAlarm::kEnable],
                           Word(records.struWirelessAlarm.byData, DaxoWirelessAlarm::kHandleType));
-        name = StoredName(records.struWirelessAlarm.byData + DaxoWirelessAlarm::kName);
+        name = EventPage::StoredName(records.struWirelessAlarm.byData + DaxoWirelessAlarm::kName);
     }
     else if (m_nAlarmInType == kCallHelp)
     {
@@ -688,9 +656,9 @@ void CAlarmInEventConfig::GetConfigParameters()
         {
             record[DaxoAlarmIn::kEnable] = 0;
         }
-        if (name != StoredName(record + DaxoAlarmIn::kName))
+        if (name != EventPage::StoredName(record + DaxoAlarmIn::kName))
         {
-            StoreName(name, record + DaxoAlarmIn::kName);
+            EventPage::StoreName(name, record + DaxoAlarmIn::kName);
         }
         record[DaxoAlarmIn::kStatus] = m_ui.m_pRadioButtonNC->isChecked() ? 1 : 0;
 
@@ -751,9 +719,9 @@ void CAlarmInEventConfig::GetConfigParameters()
             {
                 record[enableAt] = 0;
             }
-            if (name != StoredName(record + DaxoWirelessAlarm::kName))
+            if (name != EventPage::StoredName(record + DaxoWirelessAlarm::kName))
             {
-                StoreName(name, record + DaxoWirelessAlarm::kName);
+                EventPage::StoreName(name, record + DaxoWirelessAlarm::kName);
             }
         }
         else if (enable)
@@ -899,22 +867,7 @@ void CAlarmInEventConfig::OnAlarmInCheckStateChanged()
 
 void CAlarmInEventConfig::OnAlarmSoundChanged()
 {
-    QComboBox* combo = m_ui.m_pComboxAlarmInputSound;
-    combo->clear();
-    tessel::CSystemManager* system = Tamber::CSingleton<tessel::CSystemManager>::Instance();
-    const tessel::CSystemConfig* config = system != nullptr ? system->GetSystemConfig() : nullptr;
-    if (config == nullptr)
-    {
-        return;
-    }
-    combo->addItem(tr("Alarm Input Sound"), kAlarmInputSound);
-    std::vector<tessel::SelfAlarmSound> sounds;
-    config->GetAllAlarmSound(sounds);
-    for (const tessel::SelfAlarmSound& sound : sounds)
-    {
-        combo->addItem(OxelGUIToolkit::ConvertToUnicode(sound.strName.c_str()), sound.uiID);
-    }
-    EventPage::SelectSound(combo, m_struTriggerAction.TriggerSoundID);
+    EventPage::FillSoundList(m_ui.m_pComboxAlarmInputSound, tr("Alarm Input Sound"), kAlarmInputSound, m_struTriggerAction.TriggerSoundID);
 }
 
 void CAlarmInEventConfig::SetArmSchedule()

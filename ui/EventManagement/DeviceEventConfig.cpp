@@ -6,6 +6,7 @@
 #include "ui/EventManagement/DeviceEventBlocks.h"
 #include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/EventPageWorker.h"
+#include "ui/EventManagement/EventSoundList.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/resources/DeviceCombinationModel.h"
@@ -254,22 +255,7 @@ void CDeviceEventConfig::hideEvent(QHideEvent* event)
 
 void CDeviceEventConfig::OnAlarmSoundChanged()
 {
-    QComboBox* combo = m_ui.m_pComboxExceptionSound;
-    combo->clear();
-    tessel::CSystemManager* system = Tamber::CSingleton<tessel::CSystemManager>::Instance();
-    const tessel::CSystemConfig* config = system != nullptr ? system->GetSystemConfig() : nullptr;
-    if (config == nullptr)
-    {
-        return;
-    }
-    combo->addItem(tr("Device Exception Sound"), kExceptionSound);
-    std::vector<tessel::SelfAlarmSound> sounds;
-    config->GetAllAlarmSound(sounds);
-    for (const tessel::SelfAlarmSound& sound : sounds)
-    {
-        combo->addItem(OxelGUIToolkit::ConvertToUnicode(sound.strName.c_str()), sound.uiID);
-    }
-    EventPage::SelectSound(combo, ClientAction(m_nExceptionType).TriggerSoundID);
+    EventPage::FillSoundList(m_ui.m_pComboxExceptionSound, tr("Device Exception Sound"), kExceptionSound, ClientAction(m_nExceptionType).TriggerSoundID);
 }
 
 void CDeviceEventConfig::OnTreeIndexChanged(const QModelIndex& index)

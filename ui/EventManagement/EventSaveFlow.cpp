@@ -198,6 +198,12 @@ void CopyClientLinkage(const std::vector<unsigned int>& targetIDs, int eventKind
 bool RowsHoldCamera(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last,
                     unsigned int cameraID)
 {
+    return RowsHoldValue(model, parent, first, last, kCameraIDRole, cameraID);
+}
+
+bool RowsHoldValue(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last, int role,
+                   unsigned int id)
+{
     if (model == nullptr)
     {
         return false;
@@ -205,13 +211,13 @@ bool RowsHoldCamera(const QAbstractItemModel* model, const QModelIndex& parent, 
     for (int row = first; row <= last; ++row)
     {
         const QModelIndex index = model->index(row, 0, parent);
-        const QVariant id = index.data(kCameraIDRole);
-        if (id.isValid() && id.toUInt() == cameraID)
+        const QVariant value = index.data(role);
+        if (value.isValid() && value.toUInt() == id)
         {
             return true;
         }
         const int children = model->rowCount(index);
-        if (children > 0 && RowsHoldCamera(model, index, 0, children - 1, cameraID))
+        if (children > 0 && RowsHoldValue(model, index, 0, children - 1, role, id))
         {
             return true;
         }

@@ -78,4 +78,7 @@ void CopyClientLinkage(const std::vector<unsigned int>& targetIDs, int eventKind
 // a model.
 bool RowsHoldCamera(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last,
                     unsigned int cameraID);
+// The same for any resource whose ID is under the role (821 a zone's region ID, ...).
+bool RowsHoldValue(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last, int role,
+                   unsigned int id);
 } // namespace EventPage

@@ -357,6 +357,27 @@ TEST_F(PluginManagerTest, ZonesBindByTheirNumberAndOnlyZonesTheirPanelDoesNotKno
     EXPECT_EQ(m_calvor.Outstanding(), 0u);
 }
 
+// A plug-in that lost its store must not cost the operator's zones: they stay, unbound, as its cameras do.
+TEST_F(PluginManagerTest, AMakersZoneItsPlugInNoLongerKnowsStaysUnbound)
+{
+    m_norv.AddRegion("dev-guid", "rg", 1);
+    const GroupRef group = NewGroup("G");
+    const unsigned int groupId = group->GetID();
+    Manager()->UninitManager();
+    RegionNodeSession::Insert(RegionNodeInfo(1, groupId, "Zone", 1, "norv-plugin", "rg"));   // bound
+    RegionNodeSession::Insert(RegionNodeInfo(2, groupId, "Zone", 2, "norv-plugin", "gone")); // kept, offline
+
+    Start(ManagerEntry("FakeManagerNorv.so"));
+
+    std::vector<CGroupManager::RegionRef> regions;
+    ASSERT_TRUE(Manager()->FindRegionNodesByGroupID(regions, groupId));
+    ASSERT_EQ(regions.size(), 2u);
+    EXPECT_EQ(regions.at(0)->GetRegionNo(), 1);
+    EXPECT_EQ(regions.at(1)->GetRegionNo(), -1);
+    EXPECT_FALSE(regions.at(1)->IsOnline());
+    EXPECT_EQ(RowCount("RegionNode"), 2);
+}
+
 namespace
 {
 // One node kind of the maker's devices in the restart table: how a row is stored, which nodes the group
@@ -456,8 +477,8 @@ std::vector<NodeKind> MakerKinds()
 
 // One node of every kind in a group, stored by an earlier run: at the start each node whose plug-in offers
 // its element is bound to it, in the kinds' order; a node whose element is gone is deleted with its error
-// line, except cameras, alarm inputs and alarm outputs, which stay unbound (offline) until the operator
-// deletes them; a node whose plug-in is not loaded keeps its row and place, unbound.
+// line, except cameras, alarm inputs, alarm outputs and the maker's zones, which stay unbound (offline) until
+// the operator deletes them; a node whose plug-in is not loaded keeps its row and place, unbound.
 TEST_F(PluginManagerTest, AtTheStartEveryNodeOfEveryKindBindsToTheElementItsPluginOffers)
 {
     const std::vector<NodeKind> kinds = MakerKinds();
@@ -524,7 +545,7 @@ TEST_F(PluginManagerTest, AtTheStartEveryNodeOfEveryKindBindsToTheElementItsPlug
         SCOPED_TRACE(kind.name);
         const std::string table = kind.table;
         const bool keptOffline = table == "AlarmInputNode" || table == "AlarmOutputNode";
-        const std::vector<unsigned int> expectedIds = table == "RegionNode" ? std::vector<unsigned int>{1, 3, 4}
+        const std::vector<unsigned int> expectedIds = table == "RegionNode" ? std::vector<unsigned int>{1, 2, 3, 4}
                                                       : keptOffline         ? std::vector<unsigned int>{1, 2, 3}
                                                                             : std::vector<unsigned int>{1, 3};
         EXPECT_EQ(kind.ids(groupId), expectedIds);

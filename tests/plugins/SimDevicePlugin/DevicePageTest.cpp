@@ -524,7 +524,7 @@ TEST_F(DeviceModify, TheListSortsByEachColumnAndTheFormShowsHints)
     EXPECT_THAT(names, ElementsAreArray(sorted)) << "by name at first";
     table->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
     std::vector<QString> addresses = column(1);
-    EXPECT_EQ(addresses.front(), "192.0.2.42");
+    EXPECT_EQ(addresses.front(), "192.0.2.51");
     EXPECT_EQ(addresses.back(), "192.0.2.11");
 
     OxelGUIToolkitSim::PushAction(
