@@ -155,6 +155,11 @@ void SetRootOrgnization(const std::string& name)
 {
     Store::Set(&GuideState::strRootOrgnization, name);
 }
+
+void ResetGuides()
+{
+    Store::Reset();
+}
 } // namespace VistrelSim
 
 namespace VistrelShellSim

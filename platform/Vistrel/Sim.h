@@ -143,4 +143,6 @@ std::vector<AttendanceScheduleStruct> AttendanceSchedules();
 void AddAttendanceSchedule(const AttendanceScheduleStruct& schedule);
 // The root organisation's name the organisation manager answers; empty at start (no organisation).
 void SetRootOrgnization(const std::string& name);
+// Everything of the set-up guides' managers back to the start.
+void ResetGuides();
 } // namespace VistrelSim
