@@ -11,7 +11,7 @@
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
 #include "ui/MainWindow/Title/Guide/AttendanceGuide.h"
 #include "ui/MainWindow/Title/Guide/DoorAccessGuide.h"
-#include "ui/MainWindow/Title/GuideDialog.h"
+#include "ui/MainWindow/Title/Guide/GuideDialog.h"
 #include "ui/OxelApplication/Layout/LayoutManager.h"
 #include "ui/OxelApplication/StartUpObject.h"
 

@@ -34,6 +34,14 @@ void SetGuideFont(QWidget* widget, int pixelSize)
     widget->setFont(font);
 }
 
+void SetAlarmGuideFont(QWidget* widget, int pixelSize)
+{
+    QFont font = widget->font();
+    font.setFamily(IsGuideChinese() ? QString::fromUtf8("幼圆") : QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    widget->setFont(font);
+}
+
 void SetGuideText(QLabel* label, int pixelSize, int red, int green, int blue)
 {
     SetGuideFont(label, pixelSize);

@@ -14,6 +14,8 @@ bool IsGuideChinese();
 QString GuideFontFamily();
 // Sets the widget's font to that family at the pixel size.
 void SetGuideFont(QWidget* widget, int pixelSize);
+// The alarm-panel guide's family: "幼圆" for Chinese, "Arial" otherwise, at the pixel size.
+void SetAlarmGuideFont(QWidget* widget, int pixelSize);
 // Font and text colour (r, g, b).
 void SetGuideText(QLabel* label, int pixelSize, int red, int green, int blue);
 // The home page: welcome text, the picture of the language (".../AlarmGuide/<name>Ch.png" or "...En.png"), the
