@@ -17,6 +17,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 
 #include <gmock/gmock.h>
@@ -80,7 +81,7 @@ protected:
     QString Link() const { return Child<QLabel>("m_looktext_link")->text(); }
     bool TabHeaderHidden() const
     {
-        return ResourcePage()->findChild<QTabWidget*>("m_pTabWidget")->styleSheet().contains("height:0px");
+        return ResourcePage()->findChild<QTabWidget*>("m_pTabWidget")->tabBar()->isHidden();
     }
     // The resource page is live in its frame again.
     void ExpectResourcePageBack(int tab) const

@@ -150,7 +150,7 @@ TEST_F(GuideDialogTest, TheHomePageShowsTileAAndTileCOnlyWithTheWebService)
         EXPECT_EQ(Child("pLblPicC")->isVisible(), web);
         EXPECT_TRUE(Child<Tessel::CPicLabel>("pLblPicA")->IsSelected());
         EXPECT_FALSE(Child<Tessel::CPicLabel>("pLblPicB")->IsSelected());
-        EXPECT_EQ(Child<QLabel>("pLblPicA")->pixmap()->size(), QSize(150, 106));
+        EXPECT_EQ(Child<QLabel>("pLblPicA")->pixmap(Qt::ReturnByValue).size(), QSize(150, 106));
         EXPECT_EQ(Child("pDescriptionLabel")->font().family(), "Arial");
         emit Child<Tessel::CPicLabel>("pLblPicB")->SignalMouseClicked();
         EXPECT_TRUE(Child<Tessel::CPicLabel>("pLblPicB")->IsSelected());
