@@ -4,7 +4,8 @@
 
 namespace OxelGUIToolkit
 {
-CDelayMouseEnterToolButton::CDelayMouseEnterToolButton(QWidget* parent) : CToolButton(parent), m_pTimer(new QTimer(this))
+CDelayMouseEnterToolButton::CDelayMouseEnterToolButton(QWidget* parent)
+    : CToolButton(parent), m_pTimer(new QTimer(this))
 {
     m_pTimer->setSingleShot(true);
     m_pTimer->setInterval(kDelayMs);

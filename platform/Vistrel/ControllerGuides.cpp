@@ -95,8 +95,7 @@ int CAttendanceManager::AddAttendanceSchedule(const AttendanceScheduleStruct& sc
             state.schedules.push_back(schedule);
             return 0;
         });
-    Journal::Record("AddAttendanceSchedule", schedule.strName, static_cast<int>(schedule.vecTimeFrames.size()),
-                    result);
+    Journal::Record("AddAttendanceSchedule", schedule.strName, static_cast<int>(schedule.vecTimeFrames.size()), result);
     return result;
 }
 

@@ -45,8 +45,8 @@ public:
 #if GUIDE_BUTTONS
         for (int kind : {0, 1})
         {
-            auto* button =
-                new QPushButton(kind == 0 ? QStringLiteral("General Guide") : QStringLiteral("Alarm Panel Guide"), this);
+            auto* button = new QPushButton(
+                kind == 0 ? QStringLiteral("General Guide") : QStringLiteral("Alarm Panel Guide"), this);
             button->setObjectName(QStringLiteral("GuideKind%1").arg(kind));
             button->setFixedSize(180, 30);
             QObject::connect(button, &QPushButton::clicked, this,
@@ -62,22 +62,58 @@ public:
         setStyleSheet(QStringLiteral("QFrame#GuidePluginPage{background-color: rgb(250, 240, 200);}"));
     }
 
-    QString GetFrameID() const override { return QStringLiteral(GUIDE_FRAME_ID); }
-    QString GetPanelName() const override { return QStringLiteral(GUIDE_PLUGIN_ID); }
-    QString GetPanelDescription() const override { return {}; }
-    QPixmap GetPanelIcon() const override { return {}; }
-    QString GetTabName() const override { return QStringLiteral(GUIDE_PLUGIN_ID); }
-    QPixmap GetTabIcon() const override { return {}; }
-    QString GetMenuName() const override { return QStringLiteral(GUIDE_PLUGIN_ID); }
-    QPixmap GetMenuIcon() const override { return {}; }
-    QWidget* GetOperatorView() override { return this; }
+    QString GetFrameID() const override
+    {
+        return QStringLiteral(GUIDE_FRAME_ID);
+    }
+    QString GetPanelName() const override
+    {
+        return QStringLiteral(GUIDE_PLUGIN_ID);
+    }
+    QString GetPanelDescription() const override
+    {
+        return {};
+    }
+    QPixmap GetPanelIcon() const override
+    {
+        return {};
+    }
+    QString GetTabName() const override
+    {
+        return QStringLiteral(GUIDE_PLUGIN_ID);
+    }
+    QPixmap GetTabIcon() const override
+    {
+        return {};
+    }
+    QString GetMenuName() const override
+    {
+        return QStringLiteral(GUIDE_PLUGIN_ID);
+    }
+    QPixmap GetMenuIcon() const override
+    {
+        return {};
+    }
+    QWidget* GetOperatorView() override
+    {
+        return this;
+    }
     void InitUi() override {}
-    bool ShowView() override { return true; }
+    bool ShowView() override
+    {
+        return true;
+    }
     void HideView() override {}
     void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
+    bool IsWorking() const override
+    {
+        return false;
+    }
     void StopWorking() override {}
-    QString GetWorkInfomation() const override { return {}; }
+    QString GetWorkInfomation() const override
+    {
+        return {};
+    }
     void Close() override {}
 };
 

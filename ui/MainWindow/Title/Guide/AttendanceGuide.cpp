@@ -434,9 +434,9 @@ void CAttendanceGuide::BuildSchedule(bool mustIn, bool mustOut, int late, int ea
     m_schedule.vecTimeFrames.clear();
     if (m_iArrangeClass == OneShift)
     {
-        m_schedule.vecTimeFrames.push_back(Frame(m_shiftStart, m_shiftEnd, ui.timeEdit_onDuty_1->time(),
-                                                 ui.timeEdit_onDuty_2->time(), ui.timeEdit_onDuty_9->time(),
-                                                 ui.timeEdit_onDuty_10->time(), tr("Morning and evening commute time")));
+        m_schedule.vecTimeFrames.push_back(
+            Frame(m_shiftStart, m_shiftEnd, ui.timeEdit_onDuty_1->time(), ui.timeEdit_onDuty_2->time(),
+                  ui.timeEdit_onDuty_9->time(), ui.timeEdit_onDuty_10->time(), tr("Morning and evening commute time")));
         return;
     }
     m_schedule.vecTimeFrames.push_back(Frame(m_morningStart, m_morningEnd, ui.timeEdit_onDuty_3->time(),

@@ -107,7 +107,8 @@ void CDoorAccessGuide::InitAccessGuidUI()
     QWidget* resourcePage = m_pResMgrLoan->Page();
     m_pUi->m_pStackWidget->insertWidget(0, resourcePage != nullptr ? resourcePage : new QWidget());
 
-    tessel::IClientAppPluginAPI* plugin = Tamber::CSingleton<tessel::CPluginManager>::Instance()->FindAppPlugin(kAccessPlugin);
+    tessel::IClientAppPluginAPI* plugin =
+        Tamber::CSingleton<tessel::CPluginManager>::Instance()->FindAppPlugin(kAccessPlugin);
     tessel::IAbstractAppUI* appUi = plugin != nullptr ? plugin->GetModuleProvider() : nullptr;
     if (plugin == nullptr)
     {
@@ -121,7 +122,8 @@ void CDoorAccessGuide::InitAccessGuidUI()
         {
             // The lending tab is found, captured and released under the page's own frame ID.
             m_strAccessFrameID = entry->GetFrameID();
-            if (CBaseDragFrame* frame = CResourcePageLoan::FrameOf(m_strAccessFrameID, QString::fromLatin1(kAccessPlugin)))
+            if (CBaseDragFrame* frame =
+                    CResourcePageLoan::FrameOf(m_strAccessFrameID, QString::fromLatin1(kAccessPlugin)))
             {
                 frame->CaptureFillPage(m_strAccessFrameID, QString::fromLatin1(kAccessPlugin));
                 TLOG_INFO(kGuideCategory, "[Capture Success.]");

@@ -11,7 +11,8 @@ namespace
 {
 const char kLineComplete[] =
     "background-image:url(:/Tessel/Guide/Images/Guide/AlarmGuide/StepBgLineComplete.png);max-height:26px;";
-const char kLinePending[] = "background-image:url(:/Tessel/Guide/Images/Guide/AlarmGuide/StepBgLine.png);max-height:26px;";
+const char kLinePending[] =
+    "background-image:url(:/Tessel/Guide/Images/Guide/AlarmGuide/StepBgLine.png);max-height:26px;";
 const int kSpacerHeight = 10;
 } // namespace
 

@@ -31,8 +31,8 @@ CGuidePageWidget::CGuidePageWidget(Ui::CGuideDialogClass* form, QWidget* parent)
     }
     m_pRecordSchedule = new CRecordSchedule();
     m_pUi->pGuideWidget->addWidget(m_pRecordSchedule);
-    m_pUi->m_pStepFrame->SetSteps({tr("Device Management"), tr("Group Management"),
-                                   CRecordScheduleInterface().GetPanelName()});
+    m_pUi->m_pStepFrame->SetSteps(
+        {tr("Device Management"), tr("Group Management"), CRecordScheduleInterface().GetPanelName()});
 }
 
 CGuidePageWidget::~CGuidePageWidget()

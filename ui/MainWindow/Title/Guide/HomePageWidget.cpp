@@ -46,7 +46,8 @@ void CHomePageWidget::LoadHomePageByTypeAndLanguage()
     QFont font = m_pUi->pDescriptionLabel->font();
     font.setFamily(chinese ? QString::fromUtf8("幼圆") : QStringLiteral("Arial"));
     m_pUi->pDescriptionLabel->setFont(font);
-    const QString prefix = QString::fromLatin1(kPictures) + (chinese ? QStringLiteral("GuideC") : QStringLiteral("GuideE"));
+    const QString prefix =
+        QString::fromLatin1(kPictures) + (chinese ? QStringLiteral("GuideC") : QStringLiteral("GuideE"));
     m_strPicA = prefix + QStringLiteral("A.png");
     m_strPicB = prefix + QStringLiteral("B.png");
     m_strPicC = prefix + QStringLiteral("C.png");
@@ -58,8 +59,7 @@ void CHomePageWidget::LoadHomePageByTypeAndLanguage()
     }
 }
 
-void CHomePageWidget::SelectTile(CPicLabel* tile, const QString& path, const QString& title,
-                                 const QString& description)
+void CHomePageWidget::SelectTile(CPicLabel* tile, const QString& path, const QString& title, const QString& description)
 {
     m_pUi->pHomePageFrame->SetDrawPixmap(path);
     m_pUi->pDescriptionLabel->SetItemText(title);

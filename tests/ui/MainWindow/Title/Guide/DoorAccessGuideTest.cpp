@@ -163,8 +163,8 @@ TEST_F(DoorAccessGuideTest, NextLeadsThroughTheFiveStepsWithTheEmbeddedPagesAndB
     EXPECT_FALSE(Child<QWidget>("m_bottonwidget")->isVisible());
     Next();
     EXPECT_EQ(m_pGuide->GetCurrentStep(), 5);
-    EXPECT_THAT(Calls("Embed"), ElementsAre("EmbedEnter()", "EmbedShowPage(0)", "EmbedShowPage(0)",
-                                            "EmbedShowPage(2)", "EmbedQuery(GetScene)"));
+    EXPECT_THAT(Calls("Embed"), ElementsAre("EmbedEnter()", "EmbedShowPage(0)", "EmbedShowPage(0)", "EmbedShowPage(2)",
+                                            "EmbedQuery(GetScene)"));
 }
 
 TEST_F(DoorAccessGuideTest, InvalidBackupSettingsKeepTheGuideOnStepFour)
@@ -191,9 +191,12 @@ TEST_F(DoorAccessGuideTest, TheSceneAnswerNamesTheLinkAndIsWrittenToTheCaller)
         const char* answer;
         int scene;
         const char* link;
-    } cases[] = {{"1", 1, "video intercom"},     {"0", 0, "door monitor"},
-                 {"", 0, "door monitor"},        {"12abc", 12, "door monitor"},
-                 {"99999999999999", 0, "door monitor"}, {"abc", 0, "door monitor"}};
+    } cases[] = {{"1", 1, "video intercom"},
+                 {"0", 0, "door monitor"},
+                 {"", 0, "door monitor"},
+                 {"12abc", 12, "door monitor"},
+                 {"99999999999999", 0, "door monitor"},
+                 {"abc", 0, "door monitor"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.answer);
@@ -279,8 +282,8 @@ TEST_F(DoorAccessGuideTest, MissingPagesLeaveEmptyPagesSoEveryStepKeepsItsPage)
     SetBackupFolder();
     Next();
     EXPECT_EQ(StepPage(), Child<QWidget>("m_finish"));
-    EXPECT_THAT(Calls("Embed"), ElementsAre("EmbedEnter()", "EmbedShowPage(0)", "EmbedShowPage(2)",
-                                            "EmbedQuery(GetScene)"));
+    EXPECT_THAT(Calls("Embed"),
+                ElementsAre("EmbedEnter()", "EmbedShowPage(0)", "EmbedShowPage(2)", "EmbedQuery(GetScene)"));
 }
 
 TEST_F(DoorAccessGuideTest, WithoutModulesOrPlugInTheStepsStillHoldTheirPositions)

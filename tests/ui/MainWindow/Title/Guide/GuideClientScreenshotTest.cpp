@@ -103,9 +103,9 @@ protected:
         m_folder = pattern;
         const fs::path tests = fs::read_symlink("/proc/self/exe").parent_path();
         const fs::path bin = tests / ".." / "bin";
-        for (const fs::path& file : {bin / "Tessel", bin / "ModulePlugin.so", bin / "SimDevicePlugin.so",
-                                     bin / "SimQueltPlugin.so", tests / "plugins" / "AccessControllerPlugin.so",
-                                     tests / "plugins" / "AttendancePlugin.so"})
+        for (const fs::path& file :
+             {bin / "Tessel", bin / "ModulePlugin.so", bin / "SimDevicePlugin.so", bin / "SimQueltPlugin.so",
+              tests / "plugins" / "AccessControllerPlugin.so", tests / "plugins" / "AttendancePlugin.so"})
         {
             std::error_code linkError;
             fs::create_hard_link(file, m_folder / file.filename(), linkError);
@@ -211,25 +211,25 @@ TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAn
     m_window = *window;
     // The device page with its add-device-type node, live in the main window.
     const QRect tree = QRect(20, 120, 230, 400).translated(m_window.topLeft());
-    ASSERT_FALSE(GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, AddNodeGreen) > 10; })
-                     .isNull());
+    ASSERT_FALSE(
+        GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, AddNodeGreen) > 10; }).isNull());
 
     // Help: the door access guide on its home page, then step 1 with the borrowed device page.
     MenuEntry(QPoint(266, 13), QPoint(461, 40));
-    const std::optional<QRect> door =
-        WaitForWindow(QStringLiteral("Door Access And Video Intercom Guide"), kGuideSize);
+    const std::optional<QRect> door = WaitForWindow(QStringLiteral("Door Access And Video Intercom Guide"), kGuideSize);
     ASSERT_TRUE(door.has_value());
     ClickAt(door->topLeft() + QPoint(499, 552));
     const QRect bar = QRect(0, 30, 1000, 40).translated(door->topLeft());
     const QRect page = QRect(250, 220, 600, 300).translated(door->topLeft());
     QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        { return CountPixels(image, bar, NearColour(kStepReached, 12)) > 100 && CountPixels(image, page, White) > 40000; });
+        [&](const QImage& image) {
+            return CountPixels(image, bar, NearColour(kStepReached, 12)) > 100 &&
+                   CountPixels(image, page, White) > 40000;
+        });
     ASSERT_FALSE(shot.isNull());
     Shoot("guides-client-1-door-step1");
     // One icon reached: the reached colour stays left of the second icon.
-    EXPECT_LT(CountPixels(shot, QRect(250, 30, 750, 40).translated(door->topLeft()), NearColour(kStepReached, 12)),
-              40);
+    EXPECT_LT(CountPixels(shot, QRect(250, 30, 750, 40).translated(door->topLeft()), NearColour(kStepReached, 12)), 40);
     // The borrowed page shows no add-device-type node.
     EXPECT_LT(CountPixels(shot, QRect(10, 100, 220, 420).translated(door->topLeft()), AddNodeGreen), 5);
 
@@ -242,9 +242,11 @@ TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAn
     Shoot("guides-client-2-door-still");
     // Back in place, its close button rejects it.
     Xdotool({"windowmove", doorId, QString::number(door->x()), QString::number(door->y())});
-    EXPECT_TRUE(WaitFor([&] { return FindWindow(QStringLiteral("Door Access And Video Intercom Guide"), kGuideSize) == door; }));
+    EXPECT_TRUE(WaitFor(
+        [&] { return FindWindow(QStringLiteral("Door Access And Video Intercom Guide"), kGuideSize) == door; }));
     ClickAt(door->topLeft() + QPoint(981, 15));
-    EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Door Access And Video Intercom Guide")).has_value(); }));
+    EXPECT_TRUE(
+        WaitFor([&] { return !FindWindow(QStringLiteral("Door Access And Video Intercom Guide")).has_value(); }));
     // The live page is back in the main window, node and all.
     shot = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, AddNodeGreen) > 10; });
     ASSERT_FALSE(shot.isNull());
@@ -267,16 +269,20 @@ TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAn
     // Step 3: the one-shift clock-in and clock-out rows, four white time fields, the two-shift rows hidden.
     const QRect rows = QRect(300, 230, 500, 120).translated(a);
     const QRect thirdIcon = QRect(560, 30, 80, 40).translated(a);
-    shot = GrabScreenWhen([&](const QImage& image) {
-        return CountPixels(image, thirdIcon, NearColour(kStepReached, 12)) > 200 && CountPixels(image, rows, White) > 3000;
-    });
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return CountPixels(image, thirdIcon, NearColour(kStepReached, 12)) > 200 &&
+                   CountPixels(image, rows, White) > 3000;
+        });
     ASSERT_FALSE(shot.isNull());
     Shoot("guides-client-4-attendance-step3");
     EXPECT_LT(CountPixels(shot, QRect(300, 370, 500, 150).translated(a), White), 200);
     // The derived windows pass the checks: Next shows the finish page.
     ClickAt(a + QPoint(543, 700));
-    shot = GrabScreenWhen([&](const QImage& image)
-                          { return CountPixels(image, QRect(250, 300, 500, 200).translated(a), NearColour(kSucceed, 10)) > 500; });
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        { return CountPixels(image, QRect(250, 300, 500, 200).translated(a), NearColour(kSucceed, 10)) > 500; });
     ASSERT_FALSE(shot.isNull());
     Shoot("guides-client-5-attendance-done");
     ClickAt(a + QPoint(555, 431));
@@ -297,8 +303,9 @@ TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAn
     const QRect tiles = QRect(600, 540, 400, 130).translated(guide->topLeft());
     const auto orange = [](QColor c) { return c.red() > 170 && c.green() > 90 && c.green() < 200 && c.blue() < 160; };
     const auto blue = [](QColor c) { return c.blue() > 170 && c.red() < 150; };
-    shot = GrabScreenWhen([&](const QImage& image)
-                          { return CountPixels(image, tiles, orange) > 3000 && CountPixels(image, tiles, blue) > 3000; });
+    shot =
+        GrabScreenWhen([&](const QImage& image)
+                       { return CountPixels(image, tiles, orange) > 3000 && CountPixels(image, tiles, blue) > 3000; });
     ASSERT_FALSE(shot.isNull());
     Shoot("guides-client-6-general-home");
 }

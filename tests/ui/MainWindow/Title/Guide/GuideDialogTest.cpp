@@ -197,10 +197,10 @@ TEST_F(GuideDialogTest, TheGeneralGuideLeadsThroughTheDeviceGroupAndScheduleStep
         int tab;
         const char* bar;
     } table[] = {
-        {"pLinkBtn", 0, ResourcePage(), 0, "10101"}, {"pNextBtn", 1, ResourcePage(), 1, "11101"},
-        {"pNextBtn", 2, schedule, 1, "11001"},       {"pNextBtn", 2, schedule, 1, "11001"}, // the bar stays
+        {"pLinkBtn", 0, ResourcePage(), 0, "10101"},     {"pNextBtn", 1, ResourcePage(), 1, "11101"},
+        {"pNextBtn", 2, schedule, 1, "11001"},           {"pNextBtn", 2, schedule, 1, "11001"}, // the bar stays
         {"pPreviousBtn", 1, ResourcePage(), 1, "11101"}, {"pPreviousBtn", 0, ResourcePage(), 0, "10101"},
-        {"pNextBtn", 1, ResourcePage(), 1, "11101"},  {"pHomeBtn", -1, nullptr, 0, "00011"},
+        {"pNextBtn", 1, ResourcePage(), 1, "11101"},     {"pHomeBtn", -1, nullptr, 0, "00011"},
         {"pLinkBtn", 0, ResourcePage(), 0, "10101"},
     };
     for (const auto& row : table)
@@ -341,11 +341,10 @@ TEST_F(GuideDialogTest, TheDeviceSettingsOpenTheRemoteConfigurationOnTheirSectio
     {
         config->findChild<QAbstractButton*>(button)->click();
     }
-    EXPECT_THAT(Calls("SetRemoteLocateToNode"),
-                ElementsAre("SetRemoteLocateToNode(-1, 25)", "SetRemoteLocateToNode(-1, 26)",
-                            "SetRemoteLocateToNode(-1, 27)"));
-    EXPECT_EQ(Calls("ShowRemoteConfig"),
-              std::vector<std::string>(3, "ShowRemoteConfig(host-guid, 0, 0, 0)"));
+    EXPECT_THAT(
+        Calls("SetRemoteLocateToNode"),
+        ElementsAre("SetRemoteLocateToNode(-1, 25)", "SetRemoteLocateToNode(-1, 26)", "SetRemoteLocateToNode(-1, 27)"));
+    EXPECT_EQ(Calls("ShowRemoteConfig"), std::vector<std::string>(3, "ShowRemoteConfig(host-guid, 0, 0, 0)"));
     // Resting the pointer on an entry describes it.
     auto* input = config->findChild<OxelGUIToolkit::CDelayMouseEnterToolButton*>("m_pTBtnInput");
     QEvent enter(QEvent::Enter);

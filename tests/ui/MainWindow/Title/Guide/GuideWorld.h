@@ -1,7 +1,7 @@
 #pragma once
-// Fixture of the set-up guide tests: a fresh application folder (with its settings tables and the backup manager), the module registry over the guide test
-// plug-ins the test loads, and a main frame that shows the device management page (and the access-control page
-// when asked) as the main window does.
+// Fixture of the set-up guide tests: a fresh application folder (with its settings tables and the backup manager), the
+// module registry over the guide test plug-ins the test loads, and a main frame that shows the device management page
+// (and the access-control page when asked) as the main window does.
 
 #include "tests/logical/System/SystemTableTest.h"
 

@@ -3,7 +3,6 @@
 #include "ui/MainWindow/Title/Guide/GuideAnySetpWidget.h"
 #include "ui/MainWindow/Title/Guide/GuideStepWidget.h"
 
-
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
