@@ -978,6 +978,7 @@ void CPublicClientController::SetImportProcess(int state)
 
 void CPublicClientController::SetRemoteLocateToNode(int page, int node)
 {
+    Journal::Record("SetRemoteLocateToNode", page, node);
     m_iRemotePage = page;
     m_iRemoteNode = node;
 }

@@ -37,6 +37,8 @@
 
 class QRect;
 class QWidget;
+class CAttendanceManager;
+class COrgnizationExManager;
 class CPersonelManager;
 
 namespace tessel
@@ -236,7 +238,7 @@ public:
     void ShowEMailConfigWindow(QWidget* parent);
     void SetImportProcess(int state);
     int GetImportProcess() const { return m_iImportProcess; }
-    // The page and node the next remote configuration opens at.
+    // The page and node the next remote configuration opens at. Journal: "SetRemoteLocateToNode" (page, node).
     void SetRemoteLocateToNode(int page, int node);
     void SetRemoteDisplayMode(int mode, int pages, bool readOnly);
     // The device's basic record in a modal message; false for an unknown device.
@@ -509,6 +511,13 @@ public:
     // ---- Control panel (PublicClientControllerPanel.cpp). The personnel manager, or null when there is none
     // (Vistrel/Sim.h); it lives as long as the process.
     CPersonelManager* GetPersonelManager() const;
+
+    // ---- Set-up guides (ControllerGuides.cpp). The attendance and organisation managers, or null when the
+    // installation has none (Vistrel/Sim.h); they live as long as the process.
+    CAttendanceManager* GetAttendanceManager() const;
+    COrgnizationExManager* GetOrgnizationExManager() const;
+    // Emits SignalShowDealAlarmFrame(). Journal: "ShowDealAlarmFrame".
+    void ShowDealAlarmFrame();
 
 signals:
     // The access-control scene changed; the control panel lays itself out again. Raised through Vistrel/Sim.h.

@@ -7,6 +7,8 @@
 #include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "logical/Device/DeviceDefine.h"
 
+#include <Vistrel/AttendanceManager.h>
+
 #include <QtCore/QString>
 
 #include <ctime>
@@ -129,4 +131,18 @@ void AddDemoCards();
 // The facade's signals that only the UI data controller sends.
 void RaiseACSSenceChanged(CPublicClientController& controller);
 void RaiseClearPanel(CPublicClientController& controller);
+
+// ---- Set-up guides
+// Whether the facade has an attendance manager and an organisation manager; both true at start.
+void SetAttendanceManager(bool present);
+void SetOrgnizationExManager(bool present);
+// What the attendance manager's add answers from now on (0 keeps the schedule); -1, the start, follows its limits.
+void SetAttendanceAddAnswer(int answer);
+// The schedules the attendance manager keeps, in the order it took them; a test may put one there itself.
+std::vector<AttendanceScheduleStruct> AttendanceSchedules();
+void AddAttendanceSchedule(const AttendanceScheduleStruct& schedule);
+// The root organisation's name the organisation manager answers; empty at start (no organisation).
+void SetRootOrgnization(const std::string& name);
+// Everything of the set-up guides' managers back to the start.
+void ResetGuides();
 } // namespace VistrelSim

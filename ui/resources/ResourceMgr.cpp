@@ -55,6 +55,8 @@
 #include <set>
 #include <vector>
 
+#include <QtWidgets/QTabBar>
+
 namespace Tessel
 {
 using namespace ResourceMgrDetail;
@@ -411,12 +413,15 @@ void CResourceMgr::OnSignalShowDeviceFram(const QModelIndex* index)
 void CResourceMgr::HideTabHeader()
 {
     m_pUi->m_pTabWidget->setStyleSheet(QStringLiteral("OxelGUIToolkit--CTabBar::tab{ height:0px; border:0px; }"));
+    // The tab widget's bar is a plain tab bar, which that rule does not reach.
+    m_pUi->m_pTabWidget->tabBar()->hide();
 }
 
 void CResourceMgr::ShowTabHeader()
 {
     m_pUi->m_pTabWidget->setStyleSheet(
         OxelGUIToolkit::CFile::ReadAll(QStringLiteral(":/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/Tab.qss")));
+    m_pUi->m_pTabWidget->tabBar()->show();
 }
 
 int CResourceMgr::GetCurrentTabIndex() const

@@ -5,13 +5,10 @@
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/AlarmIOControlDialog.h"
-#include "ui/MainWindow/Title/AttendanceGuide.h"
 #include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
-#include "ui/MainWindow/Title/DoorAccessGuide.h"
-#include "ui/MainWindow/Title/GuideDialog.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
 #include "ui/MainWindow/Title/WiperConfig.h"
 
@@ -76,7 +73,6 @@ TEST_F(QuitAndToolDialogsTest, TheQuitQuestionAsksToExitAndGivesOneOnlyWhenConfi
 
 TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkDone)
 {
-    int choice = 5;
     struct Case
     {
         QString title;
@@ -85,9 +81,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
     const std::vector<Case> cases = {
         {"Search Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, true); }},
         {"Open Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, false); }},
-        {"Guide", [] { return new Tessel::CGuideDialog(nullptr, 1); }},
-        {"Door Access Guide", [&choice] { return new Tessel::CDoorAccessGuide(choice, nullptr); }},
-        {"Attendance Guide", [] { return new Tessel::CAttendanceGuide(nullptr); }},
         {"Broadcast", [] { return new CBroadcastDlg(nullptr); }},
         {"Device Setalarm", [] { return new CDeviceSetalarm(nullptr); }},
         {"I/O Control", [] { return new CAlarmIOControlDialog(nullptr); }},
@@ -103,7 +96,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
         EXPECT_EQ(dialog->exec(), 0) << item.title.toStdString();
     }
-    EXPECT_EQ(choice, 5);
 
     CAlarmIOControlDialog output(nullptr);
     output.Show();

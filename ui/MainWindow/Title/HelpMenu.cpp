@@ -9,9 +9,9 @@
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
-#include "ui/MainWindow/Title/AttendanceGuide.h"
-#include "ui/MainWindow/Title/DoorAccessGuide.h"
-#include "ui/MainWindow/Title/GuideDialog.h"
+#include "ui/MainWindow/Title/Guide/AttendanceGuide.h"
+#include "ui/MainWindow/Title/Guide/DoorAccessGuide.h"
+#include "ui/MainWindow/Title/Guide/GuideDialog.h"
 #include "ui/OxelApplication/Layout/LayoutManager.h"
 #include "ui/OxelApplication/StartUpObject.h"
 

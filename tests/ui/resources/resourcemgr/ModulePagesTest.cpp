@@ -334,8 +334,10 @@ TEST_F(ModulePagesTest, TheSetUpGuidesHideAndShowTheTabBarAndSwitchTabsEvenToThe
     auto* tabs = Child<QTabWidget>("m_pTabWidget");
     m_pPage->HideTabHeader();
     EXPECT_EQ(tabs->styleSheet(), "OxelGUIToolkit--CTabBar::tab{ height:0px; border:0px; }");
+    EXPECT_TRUE(tabs->tabBar()->isHidden());
     m_pPage->ShowTabHeader();
     EXPECT_NE(tabs->styleSheet(), "OxelGUIToolkit--CTabBar::tab{ height:0px; border:0px; }");
+    EXPECT_FALSE(tabs->tabBar()->isHidden());
     m_pPage->SetCurrentTabIndex(1);
     Stack()->setCurrentIndex(4);
     m_pPage->SetCurrentTabIndex(1);

@@ -1,0 +1,312 @@
+// The built client on a fresh folder whose plug-in list adds the tests' access-control and attendance plug-ins,
+// driven with the real pointer and keyboard under a window manager: a new administrator opens the door access guide
+// from the Help menu, the attendance guide, and the general guide from the access-control page.
+
+#include "tests/support/ScreenGrab.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace
+{
+namespace fs = std::filesystem;
+using tessel::test::CountPixels;
+using tessel::test::GrabScreenWhen;
+using tessel::test::NearColour;
+using tessel::test::WaitFor;
+
+const QColor kStepReached(54, 113, 234);
+const QColor kSucceed(46, 170, 90);
+const QColor kPluginPage(250, 240, 200);
+const QSize kGuideSize(1000, 732);
+
+QString Xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+void ClickAt(QPoint point)
+{
+    Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+    Xdotool({"click", "1"});
+}
+
+std::optional<QRect> FindWindow(const QString& title, std::optional<QSize> size = std::nullopt)
+{
+    const QStringList ids = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).split('\n');
+    for (const QString& id : ids)
+    {
+        if (id.isEmpty())
+        {
+            continue;
+        }
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))"),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(Xdotool({"getwindowgeometry", id}));
+        if (!match.hasMatch())
+        {
+            continue;
+        }
+        const QRect rect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                         match.captured(4).toInt());
+        if (!size || rect.size() == *size)
+        {
+            return rect;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QRect> WaitForWindow(const QString& title, std::optional<QSize> size = std::nullopt)
+{
+    std::optional<QRect> found;
+    WaitFor([&] { return (found = FindWindow(title, size)).has_value(); }, std::chrono::seconds(60));
+    return found;
+}
+
+bool White(QColor c)
+{
+    return c.red() > 250 && c.green() > 250 && c.blue() > 250;
+}
+
+// The green "+" of the device tree's add-device-type node.
+bool AddNodeGreen(QColor c)
+{
+    return c.green() > 140 && c.red() < 120 && c.blue() < 120;
+}
+
+class GuideClientScreenshotTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tessel_guides_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+        const fs::path tests = fs::read_symlink("/proc/self/exe").parent_path();
+        const fs::path bin = tests / ".." / "bin";
+        for (const fs::path& file :
+             {bin / "Tessel", bin / "ModulePlugin.so", bin / "SimDevicePlugin.so", bin / "SimQueltPlugin.so",
+              tests / "plugins" / "AccessControllerPlugin.so", tests / "plugins" / "AttendancePlugin.so"})
+        {
+            std::error_code linkError;
+            fs::create_hard_link(file, m_folder / file.filename(), linkError);
+            if (linkError)
+            {
+                fs::copy(file, m_folder / file.filename());
+            }
+        }
+        for (const char* name : {"client.log4cxx.properties", "checkport.bat", "maintain", "plugins", "ChannelCapture"})
+        {
+            ASSERT_TRUE(fs::exists(bin / name)) << name;
+            fs::copy(bin / name, m_folder / name, fs::copy_options::recursive);
+        }
+        // The demo site without its periodic alarms and calls, whose windows would cover the guides.
+        std::ifstream site(bin / "SimSite.xml");
+        std::ofstream quiet(m_folder / "SimSite.xml");
+        for (std::string line; std::getline(site, line);)
+        {
+            if (line.find("<Alarm ") == std::string::npos && line.find("<HelpCall ") == std::string::npos)
+            {
+                quiet << line << '\n';
+            }
+        }
+        std::ofstream(m_folder / "Plugin.xml")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PluginList>\n"
+               "<Plugin id=\"NorvDevicePlugin\" type=\"manager\">SimDevicePlugin.so</Plugin>\n"
+               "<Plugin id=\"QueltDevicePlugin\" type=\"manager\">SimQueltPlugin.so</Plugin>\n"
+               "<Plugin id=\"ModulePlugin\" type=\"application\">ModulePlugin.so</Plugin>\n"
+               "<Plugin id=\"AccessControllerPlugin\" type=\"application\">AccessControllerPlugin.so</Plugin>\n"
+               "<Plugin id=\"AttendancePlugin\" type=\"application\">AttendancePlugin.so</Plugin>\n"
+               "</PluginList>\n";
+        fs::create_directories(m_folder / "runtime");
+        fs::permissions(m_folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        fs::create_directories(m_folder / "config");
+        fs::create_directories(m_folder / "backup");
+    }
+
+    void TearDown() override
+    {
+        if (m_client.state() != QProcess::NotRunning)
+        {
+            m_client.kill();
+            m_client.waitForFinished(20000);
+        }
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    void StartClient()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((m_folder / "runtime").string()));
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((m_folder / "config").string()));
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("ASAN_OPTIONS", "intercept_tls_get_addr=0:detect_leaks=0");
+        m_client.setProcessEnvironment(environment);
+        m_client.setWorkingDirectory(QString::fromStdString(m_folder.string()));
+        m_client.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_client.start(QString::fromStdString((m_folder / "Tessel").string()), QStringList());
+        ASSERT_TRUE(m_client.waitForStarted(20000));
+    }
+
+    void Shoot(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("TESSEL_SCREENSHOTS");
+        if (!folder.isEmpty())
+        {
+            QProcess::execute(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"), folder + "/" + name + ".png"});
+        }
+    }
+
+    // Opens a menu of the main title and clicks its entry, both in window coordinates.
+    void MenuEntry(QPoint menu, QPoint entry) const
+    {
+        ClickAt(m_window.topLeft() + menu);
+        Xdotool({"sleep", "0.5"});
+        ClickAt(m_window.topLeft() + entry);
+    }
+
+    fs::path m_folder;
+    QProcess m_client;
+    QRect m_window;
+};
+
+TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAndGeneralGuides)
+{
+    StartClient();
+    const std::optional<QRect> registration = WaitForWindow(QStringLiteral("Register Administrator"));
+    ASSERT_TRUE(registration.has_value());
+    ClickAt(registration->center());
+    const QString id = Xdotool({"search", "--onlyvisible", "--name", "^Register Administrator$"}).section('\n', 0, 0);
+    Xdotool({"windowactivate", "--sync", id});
+    for (const QString& field :
+         {QStringLiteral("admin"), QStringLiteral("Demo.Admin-2031x"), QStringLiteral("Demo.Admin-2031x")})
+    {
+        Xdotool({"type", "--delay", "30", field});
+        Xdotool({"key", "Tab"});
+    }
+    Xdotool({"key", "Return"});
+    const std::optional<QRect> window = WaitForWindow(QStringLiteral("Tessel"), QSize(1024, 768));
+    ASSERT_TRUE(window.has_value());
+    m_window = *window;
+    // The device page with its add-device-type node, live in the main window.
+    const QRect tree = QRect(20, 120, 230, 400).translated(m_window.topLeft());
+    ASSERT_FALSE(
+        GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, AddNodeGreen) > 10; }).isNull());
+
+    // Help: the door access guide on its home page, then step 1 with the borrowed device page.
+    MenuEntry(QPoint(266, 13), QPoint(461, 40));
+    const std::optional<QRect> door = WaitForWindow(QStringLiteral("Door Access And Video Intercom Guide"), kGuideSize);
+    ASSERT_TRUE(door.has_value());
+    ClickAt(door->topLeft() + QPoint(499, 552));
+    const QRect bar = QRect(0, 30, 1000, 40).translated(door->topLeft());
+    const QRect page = QRect(250, 220, 600, 300).translated(door->topLeft());
+    QImage shot = GrabScreenWhen(
+        [&](const QImage& image) {
+            return CountPixels(image, bar, NearColour(kStepReached, 12)) > 100 &&
+                   CountPixels(image, page, White) > 40000;
+        });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("guides-client-1-door-step1");
+    // One icon reached: the reached colour stays left of the second icon.
+    EXPECT_LT(CountPixels(shot, QRect(250, 30, 750, 40).translated(door->topLeft()), NearColour(kStepReached, 12)), 40);
+    // The borrowed page shows no add-device-type node.
+    EXPECT_LT(CountPixels(shot, QRect(10, 100, 220, 420).translated(door->topLeft()), AddNodeGreen), 5);
+
+    // The guide moved aside: the main window's tab shows the still picture of the device page.
+    const QString doorId =
+        Xdotool({"search", "--onlyvisible", "--name", "^Door Access And Video Intercom Guide$"}).section('\n', 0, 0);
+    Xdotool({"windowmove", doorId, "700", "600"});
+    shot = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, AddNodeGreen) > 10; });
+    ASSERT_FALSE(shot.isNull()) << "the still picture shows the page as it was";
+    Shoot("guides-client-2-door-still");
+    // Back in place, its close button rejects it.
+    Xdotool({"windowmove", doorId, QString::number(door->x()), QString::number(door->y())});
+    EXPECT_TRUE(WaitFor(
+        [&] { return FindWindow(QStringLiteral("Door Access And Video Intercom Guide"), kGuideSize) == door; }));
+    ClickAt(door->topLeft() + QPoint(981, 15));
+    EXPECT_TRUE(
+        WaitFor([&] { return !FindWindow(QStringLiteral("Door Access And Video Intercom Guide")).has_value(); }));
+    // The live page is back in the main window, node and all.
+    shot = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, AddNodeGreen) > 10; });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("guides-client-3-door-back");
+
+    // Help: the attendance guide, one shift "Day" with the default times, through step 3 to the finish page.
+    MenuEntry(QPoint(266, 13), QPoint(374, 69));
+    const std::optional<QRect> attendance = WaitForWindow(QStringLiteral("Attendance Guide"), kGuideSize);
+    ASSERT_TRUE(attendance.has_value());
+    const QPoint a = attendance->topLeft();
+    ClickAt(a + QPoint(499, 552));
+    Xdotool({"sleep", "1"});
+    ClickAt(a + QPoint(499, 231));
+    Xdotool({"type", "--delay", "30", "Day"});
+    Xdotool({"key", "Tab"});
+    Xdotool({"key", "Down"});
+    ClickAt(a + QPoint(499, 700));
+    Xdotool({"sleep", "1"});
+    ClickAt(a + QPoint(543, 700));
+    // Step 3: the one-shift clock-in and clock-out rows, four white time fields, the two-shift rows hidden.
+    const QRect rows = QRect(300, 230, 500, 120).translated(a);
+    const QRect thirdIcon = QRect(560, 30, 80, 40).translated(a);
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return CountPixels(image, thirdIcon, NearColour(kStepReached, 12)) > 200 &&
+                   CountPixels(image, rows, White) > 3000;
+        });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("guides-client-4-attendance-step3");
+    EXPECT_LT(CountPixels(shot, QRect(300, 370, 500, 150).translated(a), White), 200);
+    // The derived windows pass the checks: Next shows the finish page.
+    ClickAt(a + QPoint(543, 700));
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        { return CountPixels(image, QRect(250, 300, 500, 200).translated(a), NearColour(kSucceed, 10)) > 500; });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("guides-client-5-attendance-done");
+    ClickAt(a + QPoint(555, 431));
+    EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Attendance Guide")).has_value(); }));
+    const QRect content = QRect(100, 200, 800, 400).translated(m_window.topLeft());
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return CountPixels(image, content, NearColour(kPluginPage, 4)) > 100000; });
+    ASSERT_FALSE(shot.isNull()) << "the attendance module opens";
+
+    // View: the access-control page, whose button opens the general guide on its home page with tiles A and B.
+    MenuEntry(QPoint(153, 13), QPoint(255, 245));
+    ASSERT_FALSE(GrabScreenWhen([&](const QImage& image)
+                                { return CountPixels(image, content, NearColour(kPluginPage, 4)) > 100000; })
+                     .isNull());
+    ClickAt(m_window.topLeft() + QPoint(99, 126));
+    const std::optional<QRect> guide = WaitForWindow(QStringLiteral("Guide"), kGuideSize);
+    ASSERT_TRUE(guide.has_value());
+    const QRect tiles = QRect(600, 540, 400, 130).translated(guide->topLeft());
+    const auto orange = [](QColor c) { return c.red() > 170 && c.green() > 90 && c.green() < 200 && c.blue() < 160; };
+    const auto blue = [](QColor c) { return c.blue() > 170 && c.red() < 150; };
+    shot =
+        GrabScreenWhen([&](const QImage& image)
+                       { return CountPixels(image, tiles, orange) > 3000 && CountPixels(image, tiles, blue) > 3000; });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("guides-client-6-general-home");
+}
+} // namespace

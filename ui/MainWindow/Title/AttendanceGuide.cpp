@@ -1,8 +1,0 @@
-#include "ui/MainWindow/Title/AttendanceGuide.h"
-
-namespace Tessel
-{
-CAttendanceGuide::CAttendanceGuide(QWidget* parent) : CEmptyDialog(parent, tr("Attendance Guide")) {}
-
-CAttendanceGuide::~CAttendanceGuide() = default;
-} // namespace Tessel
