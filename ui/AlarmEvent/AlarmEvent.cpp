@@ -60,6 +60,7 @@ constexpr int kBlinkMs = 500;
 constexpr int kFilterRole = Qt::UserRole + 1;
 constexpr int kSortRole = 396;
 constexpr int kTvWallColumn = 7;
+constexpr int kSourceColumn = 2;
 constexpr int kContentColumn = 4;
 constexpr int kPreviewColumn = 5;
 constexpr int kNotationColumn = 8;
@@ -486,9 +487,29 @@ void CAlarmEvent::FitColumns()
         }
         const int before = view->columnWidth(column);
         view->resizeColumnToContents(column);
-        if (view->columnWidth(column) < before)
+        // The text columns up to the content take just their texts, so a long source does not push the content
+        // out of a narrow window; the columns after it keep their room and scroll.
+        const bool fitted = view->model() == m_pAlarmProxy && column <= kContentColumn;
+        if (!fitted && view->columnWidth(column) < before)
         {
             view->setColumnWidth(column, before);
+        }
+    }
+    // A source too long for the window gives up its end before the content does: "Start" and "Stop" tell the
+    // two rows of one alarm apart.
+    if (view->model() == m_pAlarmProxy && view->isVisible() && !userSized.contains(kSourceColumn))
+    {
+        int right = 0;
+        for (int column = 0; column <= kContentColumn; ++column)
+        {
+            right += view->isColumnHidden(column) ? 0 : view->columnWidth(column);
+        }
+        const int over = right - view->viewport()->width();
+        const int source = view->columnWidth(kSourceColumn);
+        const int least = view->header()->sectionSizeHint(kSourceColumn);
+        if (over > 0 && source > least)
+        {
+            view->setColumnWidth(kSourceColumn, std::max(least, source - over));
         }
     }
     m_bSizingColumns = false;

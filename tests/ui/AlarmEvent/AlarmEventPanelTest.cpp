@@ -37,6 +37,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
@@ -118,7 +119,8 @@ protected:
     }
 
     // An alarm row of the category's type, begun, through the model as the listener feeds it.
-    static void AddAlarm(CAlarmModel& model, long type, unsigned int alarmID = 1, int action = 0)
+    static void AddAlarm(CAlarmModel& model, long type, unsigned int alarmID = 1, int action = 0,
+                         const QString& device = QStringLiteral("Hall"))
     {
         VistrelSim::AlarmEventValues values;
         values.uiAlarmID = alarmID;
@@ -128,7 +130,7 @@ protected:
         values.tAlarmTime = 1000;
         const auto pool = VistrelSim::MakeAlarmEvent(values);
         auto record = std::make_unique<Tessel::CAlarmInfoEvent>(pool.get(), TriggerActionStruct(), action);
-        record->m_strDeviceName = QStringLiteral("Hall");
+        record->m_strDeviceName = device;
         model.AddAlarmtoTable(record.get());
     }
 
@@ -269,6 +271,45 @@ TEST_F(AlarmEventPanelTest, ColumnsFitTheirHeadersAndRowsAndWidthsTheOperatorSet
     EXPECT_EQ(view->columnWidth(3), 77);
     AddAlarm(*Model(panel), 2, 3);
     EXPECT_EQ(view->columnWidth(3), 77);
+}
+
+TEST_F(AlarmEventPanelTest, AtTheDefaultWidthALongSourceLeavesTheWholeContentInView)
+{
+    struct Case
+    {
+        const char* device;
+        bool wholeSource;
+    };
+    // The demo site's longest device name, then one no window of 1024 pixels holds beside the content.
+    const Case cases[] = {{"Car Park Help Point", true},
+                          {"Car Park Help Point North Entrance Barrier Recorder of the Second Basement", false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.device);
+        CAlarmEvent panel(nullptr);
+        panel.resize(1024, 300);
+        panel.show();
+        ListButton(panel, "Alarm")->click();
+        AddAlarm(*Model(panel), 3, 1, 0, QString::fromLatin1(c.device));
+        AddAlarm(*Model(panel), 3, 1, 1, QString::fromLatin1(c.device));
+        OxelGUIToolkit::CTableView* view = View(panel);
+        const int source = 2;
+        const int content = 4;
+        ASSERT_EQ(Shown(panel)->headerData(content, Qt::Horizontal).toString(), "Alarm Content");
+        ASSERT_TRUE(Shown(panel)->index(0, source).data().toString().contains(QString::fromLatin1(c.device)));
+        for (int row = 0; row < Shown(panel)->rowCount(); ++row)
+        {
+            for (int column = 1; column <= content; ++column)
+            {
+                const QString text = Shown(panel)->index(row, column).data().toString();
+                const bool whole = view->columnWidth(column) >= view->fontMetrics().horizontalAdvance(text);
+                EXPECT_TRUE(whole || (column == source && !c.wholeSource)) << text.toStdString();
+            }
+        }
+        EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+        EXPECT_LE(view->columnViewportPosition(content) + view->columnWidth(content), view->viewport()->width());
+        EXPECT_GE(view->columnWidth(source), view->header()->sectionSizeHint(source));
+    }
 }
 
 TEST_F(AlarmEventPanelTest, EveryEventNoticeBecomesTheNewestEventRowAndTheTitle)
