@@ -1295,6 +1295,9 @@ void CAlarmEvent::ShowHelpCallDialog(AlarmForHelpPreviewDlg& dialog)
     }
     if (dialog.isVisible())
     {
+        // A modal window under the main window would block it unseen: a new call brings it back on top.
+        dialog.raise();
+        dialog.activateWindow();
         return;
     }
     CentreOnHome(dialog);
