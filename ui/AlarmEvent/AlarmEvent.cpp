@@ -196,6 +196,8 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     connect(m_pAlarmModel, &CAlarmModel::SignalMultiAuthenException, this, &CAlarmEvent::OnMultiAuthException);
     connect(this, &CAlarmEvent::SignalAnwserHelpAlarm, m_pAlarmModel, &CAlarmModel::OnAnswerHelpAlarm);
     connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
+    // The model finishes a row's texts ("Start", "Stop", the serial) after inserting it.
+    connect(m_pAlarmProxy, &QAbstractItemModel::dataChanged, this, &CAlarmEvent::QueueFitColumns);
     m_pEventModel = new CEventModel(this);
     m_pEventProxy = new CEventProxy(this);
     m_pEventProxy->setSourceModel(m_pEventModel);
@@ -472,6 +474,26 @@ void CAlarmEvent::SetListStyle(bool alarms)
     QItemSelectionModel* selection = view->selectionModel();
     disconnect(selection, &QItemSelectionModel::selectionChanged, this, nullptr);
     connect(selection, &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged);
+}
+
+void CAlarmEvent::QueueFitColumns()
+{
+    if (m_bFitQueued || !m_bAlarmListShown)
+    {
+        return;
+    }
+    m_bFitQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            m_bFitQueued = false;
+            if (m_bAlarmListShown)
+            {
+                FitColumns();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void CAlarmEvent::FitColumns()

@@ -134,6 +134,21 @@ protected:
         model.AddAlarmtoTable(record.get());
     }
 
+    // The same as it reaches the model from the listener: the model ends the content with "Start" or "Stop".
+    static void Announce(CAlarmModel& model, long type, unsigned int alarmID, int action, const QString& device)
+    {
+        VistrelSim::AlarmEventValues values;
+        values.uiAlarmID = alarmID;
+        values.iAlarmType = static_cast<int>(type);
+        values.iObjectType = 5;
+        values.strDeviceGUID = "dev";
+        values.tAlarmTime = 1000;
+        const auto pool = VistrelSim::MakeAlarmEvent(values);
+        auto record = std::make_unique<Tessel::CAlarmInfoEvent>(pool.get(), TriggerActionStruct(), action);
+        record->m_strDeviceName = device;
+        model.OnAlarmInfoEvent(record.release());
+    }
+
     static QStringList Column(const QAbstractItemModel& model, int column, int role = Qt::DisplayRole)
     {
         QStringList texts;
@@ -290,25 +305,38 @@ TEST_F(AlarmEventPanelTest, AtTheDefaultWidthALongSourceLeavesTheWholeContentInV
         panel.resize(1024, 300);
         panel.show();
         ListButton(panel, "Alarm")->click();
-        AddAlarm(*Model(panel), 3, 1, 0, QString::fromLatin1(c.device));
-        AddAlarm(*Model(panel), 3, 1, 1, QString::fromLatin1(c.device));
         OxelGUIToolkit::CTableView* view = View(panel);
         const int source = 2;
         const int content = 4;
         ASSERT_EQ(Shown(panel)->headerData(content, Qt::Horizontal).toString(), "Alarm Content");
-        ASSERT_TRUE(Shown(panel)->index(0, source).data().toString().contains(QString::fromLatin1(c.device)));
-        for (int row = 0; row < Shown(panel)->rowCount(); ++row)
+        // Every text up to the content whole (a source too long aside), the content's right edge in view.
+        const auto fitted = [&]
         {
-            for (int column = 1; column <= content; ++column)
+            for (int row = 0; row < Shown(panel)->rowCount(); ++row)
             {
-                const QString text = Shown(panel)->index(row, column).data().toString();
-                const bool whole = view->columnWidth(column) >= view->fontMetrics().horizontalAdvance(text);
-                EXPECT_TRUE(whole || (column == source && !c.wholeSource)) << text.toStdString();
+                for (int column = 1; column <= content; ++column)
+                {
+                    const QString text = Shown(panel)->index(row, column).data().toString();
+                    if (view->columnWidth(column) < view->fontMetrics().horizontalAdvance(text) &&
+                        (column != source || c.wholeSource))
+                    {
+                        return false;
+                    }
+                }
             }
-        }
-        EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
-        EXPECT_LE(view->columnViewportPosition(content) + view->columnWidth(content), view->viewport()->width());
-        EXPECT_GE(view->columnWidth(source), view->header()->sectionSizeHint(source));
+            return view->horizontalScrollBar()->value() == 0 &&
+                   view->columnViewportPosition(content) + view->columnWidth(content) <= view->viewport()->width() &&
+                   view->columnWidth(source) >= view->header()->sectionSizeHint(source);
+        };
+        // The first row alone: the model ends its content with "Start" after inserting it.
+        Announce(*Model(panel), 3, 1, 0, QString::fromLatin1(c.device));
+        ASSERT_TRUE(Shown(panel)->index(0, source).data().toString().contains(QString::fromLatin1(c.device)));
+        ASSERT_TRUE(Shown(panel)->index(0, content).data().toString().endsWith("Start"))
+            << Shown(panel)->index(0, content).data().toString().toStdString();
+        EXPECT_TRUE(WaitFor(fitted)) << "one row";
+        Announce(*Model(panel), 3, 1, 1, QString::fromLatin1(c.device));
+        Announce(*Model(panel), 3, 2, 0, QString::fromLatin1(c.device));
+        EXPECT_TRUE(WaitFor(fitted)) << "three rows";
     }
 }
 
