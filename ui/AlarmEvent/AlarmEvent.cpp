@@ -61,6 +61,7 @@ constexpr int kFilterRole = Qt::UserRole + 1;
 constexpr int kSortRole = 396;
 constexpr int kTvWallColumn = 7;
 constexpr int kSourceColumn = 2;
+constexpr int kDetailColumn = 3;
 constexpr int kContentColumn = 4;
 constexpr int kPreviewColumn = 5;
 constexpr int kNotationColumn = 8;
@@ -517,21 +518,26 @@ void CAlarmEvent::FitColumns()
             view->setColumnWidth(column, before);
         }
     }
-    // A source too long for the window gives up its end before the content does: "Start" and "Stop" tell the
-    // two rows of one alarm apart.
-    if (view->model() == m_pAlarmProxy && view->isVisible() && !userSized.contains(kSourceColumn))
+    // A detail or a source too long for the window gives up its end before the content does: "Start" and "Stop"
+    // tell the two rows of one alarm apart. The detail (free text) gives first.
+    if (view->model() == m_pAlarmProxy && view->isVisible())
     {
         int right = 0;
         for (int column = 0; column <= kContentColumn; ++column)
         {
             right += view->isColumnHidden(column) ? 0 : view->columnWidth(column);
         }
-        const int over = right - view->viewport()->width();
-        const int source = view->columnWidth(kSourceColumn);
-        const int least = view->header()->sectionSizeHint(kSourceColumn);
-        if (over > 0 && source > least)
+        int over = right - view->viewport()->width();
+        for (int column : {kDetailColumn, kSourceColumn})
         {
-            view->setColumnWidth(kSourceColumn, std::max(least, source - over));
+            const int width = view->columnWidth(column);
+            const int spare = width - view->header()->sectionSizeHint(column);
+            if (over > 0 && spare > 0 && !userSized.contains(column))
+            {
+                const int taken = std::min(over, spare);
+                view->setColumnWidth(column, width - taken);
+                over -= taken;
+            }
         }
     }
     m_bSizingColumns = false;

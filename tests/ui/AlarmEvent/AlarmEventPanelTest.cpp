@@ -135,7 +135,8 @@ protected:
     }
 
     // The same as it reaches the model from the listener: the model ends the content with "Start" or "Stop".
-    static void Announce(CAlarmModel& model, long type, unsigned int alarmID, int action, const QString& device)
+    static void Announce(CAlarmModel& model, long type, unsigned int alarmID, int action, const QString& device,
+                         const QString& detail = QString())
     {
         VistrelSim::AlarmEventValues values;
         values.uiAlarmID = alarmID;
@@ -143,6 +144,7 @@ protected:
         values.iObjectType = 5;
         values.strDeviceGUID = "dev";
         values.tAlarmTime = 1000;
+        values.strAlarmDetail = detail;
         const auto pool = VistrelSim::MakeAlarmEvent(values);
         auto record = std::make_unique<Tessel::CAlarmInfoEvent>(pool.get(), TriggerActionStruct(), action);
         record->m_strDeviceName = device;
@@ -293,14 +295,22 @@ TEST_F(AlarmEventPanelTest, AtTheDefaultWidthALongSourceLeavesTheWholeContentInV
     struct Case
     {
         const char* device;
+        const char* detail;
         bool wholeSource;
+        bool wholeDetail;
     };
-    // The demo site's longest device name, then one no window of 1024 pixels holds beside the content.
-    const Case cases[] = {{"Car Park Help Point", true},
-                          {"Car Park Help Point North Entrance Barrier Recorder of the Second Basement", false}};
+    const char* const longName = "Car Park Help Point North Entrance Barrier Recorder of the Second Basement";
+    const char* const cidDetail = "CID Code:3129 CID Description:Emergency Call Help Alarm Restore Report of the "
+                                  "terminal at the north entrance";
+    // The demo site's longest device name, then texts no window of 1024 pixels holds beside the content: the
+    // detail gives its end first, the source only when the detail is down to its header.
+    const Case cases[] = {{"Car Park Help Point", "", true, true},
+                          {longName, "", false, true},
+                          {"Car Park Help Point", cidDetail, true, false},
+                          {longName, cidDetail, false, false}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.device);
+        SCOPED_TRACE(std::string(c.device) + " / " + c.detail);
         CAlarmEvent panel(nullptr);
         panel.resize(1024, 300);
         panel.show();
@@ -317,8 +327,9 @@ TEST_F(AlarmEventPanelTest, AtTheDefaultWidthALongSourceLeavesTheWholeContentInV
                 for (int column = 1; column <= content; ++column)
                 {
                     const QString text = Shown(panel)->index(row, column).data().toString();
-                    if (view->columnWidth(column) < view->fontMetrics().horizontalAdvance(text) &&
-                        (column != source || c.wholeSource))
+                    const bool mayCut =
+                        (column == source && !c.wholeSource) || (column == source + 1 && !c.wholeDetail);
+                    if (view->columnWidth(column) < view->fontMetrics().horizontalAdvance(text) && !mayCut)
                     {
                         return false;
                     }
@@ -326,16 +337,17 @@ TEST_F(AlarmEventPanelTest, AtTheDefaultWidthALongSourceLeavesTheWholeContentInV
             }
             return view->horizontalScrollBar()->value() == 0 &&
                    view->columnViewportPosition(content) + view->columnWidth(content) <= view->viewport()->width() &&
-                   view->columnWidth(source) >= view->header()->sectionSizeHint(source);
+                   view->columnWidth(source) >= view->header()->sectionSizeHint(source) &&
+                   view->columnWidth(source + 1) >= view->header()->sectionSizeHint(source + 1);
         };
         // The first row alone: the model ends its content with "Start" after inserting it.
-        Announce(*Model(panel), 3, 1, 0, QString::fromLatin1(c.device));
+        Announce(*Model(panel), 3, 1, 0, QString::fromLatin1(c.device), QString::fromLatin1(c.detail));
         ASSERT_TRUE(Shown(panel)->index(0, source).data().toString().contains(QString::fromLatin1(c.device)));
         ASSERT_TRUE(Shown(panel)->index(0, content).data().toString().endsWith("Start"))
             << Shown(panel)->index(0, content).data().toString().toStdString();
         EXPECT_TRUE(WaitFor(fitted)) << "one row";
-        Announce(*Model(panel), 3, 1, 1, QString::fromLatin1(c.device));
-        Announce(*Model(panel), 3, 2, 0, QString::fromLatin1(c.device));
+        Announce(*Model(panel), 3, 1, 1, QString::fromLatin1(c.device), QString::fromLatin1(c.detail));
+        Announce(*Model(panel), 3, 2, 0, QString::fromLatin1(c.device), QString::fromLatin1(c.detail));
         EXPECT_TRUE(WaitFor(fitted)) << "three rows";
     }
 }
