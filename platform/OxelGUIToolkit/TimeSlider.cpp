@@ -19,6 +19,8 @@ const int kTrackGap = 2;
 const int kCompactScaleHeight = 13;
 const int kCompactLabelPixels = 9;
 const int kDragThreshold = 4;
+// A recording of seconds on a day's span is narrower than a pixel and would vanish under the play mark.
+const int kMinSegmentWidth = 6;
 const qint64 kDay = 24 * 3600;
 
 // Visible span and tick step, in seconds, by scale value.
@@ -265,11 +267,24 @@ void CTimeSlider::paintEvent(QPaintEvent*)
         painter.fillRect(track, QColor(58, 61, 66));
         for (const struTimeSliderData::TimeSegmentParam& segment : m_segments.value(window))
         {
-            const int iLeft = std::max(0, TimeToPos(time_t(segment.dtBegin.toSecsSinceEpoch())));
-            const int iRight = std::min(width(), TimeToPos(time_t(segment.dtEnd.toSecsSinceEpoch())));
-            if (iRight >= iLeft)
+            int iLeft = TimeToPos(time_t(segment.dtBegin.toSecsSinceEpoch()));
+            int iRight = TimeToPos(time_t(segment.dtEnd.toSecsSinceEpoch()));
+            if (iRight < 0 || iLeft > width())
             {
-                painter.fillRect(QRect(iLeft, track.top(), std::max(1, iRight - iLeft), track.height()), segment.brush);
+                continue;
+            }
+            if (iRight - iLeft < kMinSegmentWidth)
+            {
+                // Widened about its middle, and kept whole at the ends of the bar.
+                iLeft =
+                    std::clamp((iLeft + iRight) / 2 - kMinSegmentWidth / 2, 0, std::max(0, width() - kMinSegmentWidth));
+                iRight = iLeft + kMinSegmentWidth;
+            }
+            iLeft = std::max(0, iLeft);
+            iRight = std::min(width(), iRight);
+            if (iRight > iLeft)
+            {
+                painter.fillRect(QRect(iLeft, track.top(), iRight - iLeft, track.height()), segment.brush);
             }
         }
         if (m_playTimes.contains(window))

@@ -227,6 +227,15 @@ bool CStreamPlayStateBarSupportTimeSlider::eventFilter(QObject* watched, QEvent*
     return QFrame::eventFilter(watched, event);
 }
 
+bool CStreamPlayStateBarSupportTimeSlider::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked && isWindow())
+    {
+        hide();
+    }
+    return QFrame::event(event);
+}
+
 void CStreamPlayStateBarSupportTimeSlider::mouseMoveEvent(QMouseEvent* event)
 {
     setFocus(Qt::OtherFocusReason);

@@ -80,6 +80,9 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Floating, the bar hides when a modal window blocks it: no leave would come to hide it, and it would cover
+    // the bottom of the picture (the on-screen time) for good.
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -60,6 +60,8 @@ constexpr int kBlinkMs = 500;
 constexpr int kFilterRole = Qt::UserRole + 1;
 constexpr int kSortRole = 396;
 constexpr int kTvWallColumn = 7;
+constexpr int kSourceColumn = 2;
+constexpr int kDetailColumn = 3;
 constexpr int kContentColumn = 4;
 constexpr int kPreviewColumn = 5;
 constexpr int kNotationColumn = 8;
@@ -195,6 +197,8 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     connect(m_pAlarmModel, &CAlarmModel::SignalMultiAuthenException, this, &CAlarmEvent::OnMultiAuthException);
     connect(this, &CAlarmEvent::SignalAnwserHelpAlarm, m_pAlarmModel, &CAlarmModel::OnAnswerHelpAlarm);
     connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
+    // The model finishes a row's texts ("Start", "Stop", the serial) after inserting it.
+    connect(m_pAlarmProxy, &QAbstractItemModel::dataChanged, this, &CAlarmEvent::QueueFitColumns);
     m_pEventModel = new CEventModel(this);
     m_pEventProxy = new CEventProxy(this);
     m_pEventProxy->setSourceModel(m_pEventModel);
@@ -473,6 +477,26 @@ void CAlarmEvent::SetListStyle(bool alarms)
     connect(selection, &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged);
 }
 
+void CAlarmEvent::QueueFitColumns()
+{
+    if (m_bFitQueued || !m_bAlarmListShown)
+    {
+        return;
+    }
+    m_bFitQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            m_bFitQueued = false;
+            if (m_bAlarmListShown)
+            {
+                FitColumns();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void CAlarmEvent::FitColumns()
 {
     OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
@@ -486,9 +510,34 @@ void CAlarmEvent::FitColumns()
         }
         const int before = view->columnWidth(column);
         view->resizeColumnToContents(column);
-        if (view->columnWidth(column) < before)
+        // The text columns up to the content take just their texts, so a long source does not push the content
+        // out of a narrow window; the columns after it keep their room and scroll.
+        const bool fitted = view->model() == m_pAlarmProxy && column <= kContentColumn;
+        if (!fitted && view->columnWidth(column) < before)
         {
             view->setColumnWidth(column, before);
+        }
+    }
+    // A detail or a source too long for the window gives up its end before the content does: "Start" and "Stop"
+    // tell the two rows of one alarm apart. The detail (free text) gives first.
+    if (view->model() == m_pAlarmProxy && view->isVisible())
+    {
+        int right = 0;
+        for (int column = 0; column <= kContentColumn; ++column)
+        {
+            right += view->isColumnHidden(column) ? 0 : view->columnWidth(column);
+        }
+        int over = right - view->viewport()->width();
+        for (int column : {kDetailColumn, kSourceColumn})
+        {
+            const int width = view->columnWidth(column);
+            const int spare = width - view->header()->sectionSizeHint(column);
+            if (over > 0 && spare > 0 && !userSized.contains(column))
+            {
+                const int taken = std::min(over, spare);
+                view->setColumnWidth(column, width - taken);
+                over -= taken;
+            }
         }
     }
     m_bSizingColumns = false;
@@ -1274,6 +1323,9 @@ void CAlarmEvent::ShowHelpCallDialog(AlarmForHelpPreviewDlg& dialog)
     }
     if (dialog.isVisible())
     {
+        // A modal window under the main window would block it unseen: a new call brings it back on top.
+        dialog.raise();
+        dialog.activateWindow();
         return;
     }
     CentreOnHome(dialog);

@@ -154,8 +154,11 @@ protected:
 
 private:
     void SetListStyle(bool alarms);
-    // Widens every column the operator has not sized himself to its header and to its shown rows.
+    // Fits every column the operator has not sized himself to its header and its shown rows: the text columns up
+    // to the content exactly, the others never narrower than they are.
     void FitColumns();
+    // One fit of the alarm columns once the events queued now have run.
+    void QueueFitColumns();
     void ShowAlarmEventList();
     void HideAlarmEventList();
     void EnterTab();
@@ -202,6 +205,7 @@ private:
     QHash<const QAbstractItemModel*, QVector<int>> m_columnWidths;
     QHash<const QAbstractItemModel*, QSet<int>> m_userSizedColumns;
     bool m_bSizingColumns = false;
+    bool m_bFitQueued = false;
     // The missing mail server has been told since the settings were last found empty.
     bool m_bNoMailServerTold = false;
 

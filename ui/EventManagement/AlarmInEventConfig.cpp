@@ -754,9 +754,8 @@ void CAlarmInEventConfig::GetConfigParameters()
     m_struTriggerAction.TriggerAlarmSound = Checked(actions, 0);
     m_struTriggerAction.TriggerSendEmail = Checked(actions, 1);
     m_struTriggerAction.TriggerEMap = Checked(actions, 2);
-    const QModelIndex camera = m_ui.m_pComboBox_AlarmIn_TriggerCamera->GetCurrentIndex();
-    const QVariant cameraID = camera.isValid() ? camera.data(kCameraIDRole) : QVariant();
-    m_struTriggerAction.TriggerCameraID = cameraID.isValid() ? cameraID.toUInt() : kNone;
+    m_struTriggerAction.TriggerCameraID =
+        EventPage::ShownLinkedCamera(m_ui.m_pComboBox_AlarmIn_TriggerCamera, m_struTriggerAction.TriggerCameraID);
     if (IsTransDevice())
     {
         m_struTriggerAction.TriggerVideo = m_struTriggerActionSaved.TriggerVideo;

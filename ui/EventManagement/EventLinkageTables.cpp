@@ -273,8 +273,7 @@ void ReadClientActions(const QTableWidget* table, const QComboBox* sound, const 
         action.TriggerTVWall = checked(4);
     }
     action.TriggerSoundID = sound->currentIndex() >= 0 ? sound->currentData().toUInt() : 0xFFFFFFFF;
-    const QModelIndex current = camera->GetCurrentIndex();
-    action.TriggerCameraID = current.isValid() ? current.data(kCameraIDRole).toUInt() : 0xFFFFFFFF;
+    action.TriggerCameraID = ShownLinkedCamera(camera, action.TriggerCameraID);
 }
 
 void SelectSound(QComboBox* sound, unsigned int soundID)
@@ -316,6 +315,22 @@ void SelectLinkedCamera(CGroupComboBox* camera, unsigned int cameraID)
     {
         camera->SetCurrentIndex(found);
     }
+}
+
+unsigned int ShownLinkedCamera(const CGroupComboBox* camera, unsigned int linked)
+{
+    const QModelIndex current = camera->GetCurrentIndex();
+    if (current.isValid())
+    {
+        const QVariant id = current.data(kCameraIDRole);
+        return id.isValid() ? id.toUInt() : 0xFFFFFFFF;
+    }
+    // The linkage of a channel is shared by its nodes in every group: it can name the node of a group since
+    // deleted, which the combo cannot show. Shown as nothing, it was not taken away by the operator.
+    const QAbstractItemModel* model = camera->LocationModel();
+    const bool unlisted =
+        linked != 0xFFFFFFFF && model != nullptr && !FindCamera(model, QModelIndex(), linked).isValid();
+    return unlisted ? linked : 0xFFFFFFFF;
 }
 
 bool SameTriggerAction(const tessel::TriggerActionStruct& left, const tessel::TriggerActionStruct& right)

@@ -69,12 +69,16 @@ std::vector<std::uint32_t> CheckedRowData(const QTableWidget* table);
 
 // Client actions: rows 0 sound, 1 e-mail, 2 auto-preview, 3 e-map, 4 TV wall (when the table has it).
 void ShowClientActions(QTableWidget* table, QComboBox* sound, const tessel::TriggerActionStruct& action);
+// The linked camera as ShownLinkedCamera gives it, from the action's camera.
 void ReadClientActions(const QTableWidget* table, const QComboBox* sound, const CGroupComboBox* camera,
                        tessel::TriggerActionStruct& action);
 // The item whose data is the ID; none when absent.
 void SelectSound(QComboBox* sound, unsigned int soundID);
 // The row of the combo's model whose role 676 is the camera; nothing for -1 or a camera not found.
 void SelectLinkedCamera(CGroupComboBox* camera, unsigned int cameraID);
+// The linked camera the combo shows; with none shown, `linked` when the combo does not list it (a camera no
+// longer listed is no change), else none (0xFFFFFFFF).
+unsigned int ShownLinkedCamera(const CGroupComboBox* camera, unsigned int linked);
 // Field by field: the record has padding.
 bool SameTriggerAction(const tessel::TriggerActionStruct& left, const tessel::TriggerActionStruct& right);
 // A copy target's linkage after copying: the linked camera, and the client actions with the last flag cleared.

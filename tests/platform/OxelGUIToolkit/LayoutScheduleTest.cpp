@@ -9,6 +9,7 @@
 #include <OxelGUIToolkit/GUIToolkEvent.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/MultiPairData.h>
+#include <OxelGUIToolkit/MultiTimeSlider.h>
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/PictureGroup.h>
 #include <OxelGUIToolkit/ScheduleWidget.h>
@@ -411,6 +412,54 @@ TEST(TimeSliderTest, ShowsItsSegmentsWhereTheirTimesAre)
     slider.ClearTime(0);
     EXPECT_TRUE(slider.GetTimeSegments(0).isEmpty());
     EXPECT_NE(colourAt(QTime(7, 30)), QColor(200, 30, 30));
+}
+
+TEST(TimeSliderTest, ARecordingOfSecondsOnADaysBarIsSeenBesideThePlayMark)
+{
+    // The compact bar of a play window: 300 pixels for 24 hours, about 288 seconds a pixel.
+    OxelGUIToolkit::CMultiTimeSlider slider;
+    slider.SetShowSimplifyMode();
+    slider.resize(300, slider.GetHintHeight());
+    const QDate day(2026, 3, 14);
+    ASSERT_TRUE(slider.SetTimeRange(day, day));
+    ASSERT_TRUE(slider.SetSpanType(OxelGUIToolkit::TimeSliderScale24Hour));
+    const QColor recorded(200, 30, 30);
+    struct Case
+    {
+        QDateTime begin;
+        QDateTime end;
+    };
+    const Case cases[] = {
+        {QDateTime(day, QTime(12, 0)), QDateTime(day, QTime(12, 0, 40))},
+        {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(0, 0, 10))},
+        {QDateTime(day, QTime(23, 59, 30)), QDateTime(day.addDays(1), QTime(0, 0))},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.begin.toString(Qt::ISODate).toStdString());
+        OxelGUIToolkit::struTimeSliderData::TimeSegmentParam segment;
+        segment.dtBegin = c.begin;
+        segment.dtEnd = c.end;
+        segment.brush = QBrush(recorded);
+        slider.ClearTime(0);
+        slider.AddTime({segment}, 0);
+        const time_t playing =
+            time_t(c.begin.toSecsSinceEpoch() + (c.end.toSecsSinceEpoch() - c.begin.toSecsSinceEpoch()) / 2);
+        slider.SetPlayTime(0, playing, false);
+        const QImage image = Render(slider);
+        const int y = slider.TrackRect(0).center().y();
+        int seen = 0;
+        for (int x = 0; x < image.width(); ++x)
+        {
+            seen += QColor(image.pixel(x, y)) == recorded ? 1 : 0;
+        }
+        // Wider than the two-pixel play mark drawn over it, and nowhere else on the bar.
+        EXPECT_GE(seen, 3);
+        EXPECT_LE(seen, 6);
+        const int mark = slider.TimeToPos(playing);
+        EXPECT_NE(QColor(image.pixel(std::min(image.width() - 1, mark + 12), y)), recorded);
+        EXPECT_NE(QColor(image.pixel(std::max(0, mark - 12), y)), recorded);
+    }
 }
 
 TEST(TimeSliderTest, ANarrowSpanMovesToShowThePlayTime)

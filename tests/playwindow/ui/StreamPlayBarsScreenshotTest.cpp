@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -285,3 +286,52 @@ TEST(StreamPlayBarsScreenshotTest, ANarrowWindowOpensTheButtonsThatDoNotFitAbove
     EXPECT_FALSE(area->isVisible());
 }
 } // namespace
+
+// Instant playback of an alarm's recording of seconds: on the day's bar the recording shows beside the play mark;
+// a modal window then takes the floating strip away, so the bottom of the picture shows again.
+TEST(StreamPlayBarsScreenshotTest, AShortRecordingShowsOnTheDaysBarAndAModalWindowUncoversThePicture)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    const QColor segmentBlue(40, 110, 220);
+    CPlayWindowHost playback(QRect(100, 100, 482, 362));
+    playback.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&playback, 20000));
+    OxelGUIToolkit::CMultiTimeSlider* slider = playback.m_pSliderBar->GetTimeSlider();
+    const QDate today = QDate::currentDate();
+    playback.m_pSliderBar->ChangeTimeSliderRange(today, today);
+    OxelGUIToolkit::struTimeSliderData::TimeSegmentParam segment;
+    segment.dtBegin = QDateTime(today, QTime(12, 0));
+    segment.dtEnd = QDateTime(today, QTime(12, 0, 40));
+    segment.brush = QBrush(segmentBlue);
+    slider->ClearTime(0);
+    slider->AddTime({segment}, 0);
+    playback.m_pSliderBar->SetPlayState(CStreamPlayToolBar::StatePlayback, true);
+    playback.PlaceSliderBar(50);
+    playback.m_pSliderBar->OnUpdateTimeSlider(QDateTime(today, QTime(12, 0, 20)).toSecsSinceEpoch());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(playback.m_pSliderBar, 20000));
+
+    const QRect bar = OnScreen(slider);
+    bool painted = false;
+    const QImage shot = Grab(
+        [&](const QImage& image) { return CountPixels(image, bar, NearColour(segmentBlue, 20)) >= 3 * 4; }, painted);
+    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("StreamPlayBarsShort.png"));
+    ASSERT_TRUE(shot.save(path));
+    std::cout << "screenshot: " << path.toStdString() << std::endl;
+    EXPECT_TRUE(painted) << "the recording of 40 seconds is seen on the 24-hour bar";
+
+    // Under the strip the picture's bottom rows: the colour bars, not the strip's ground.
+    const QRect strip = OnScreen(playback.m_pSliderBar);
+    const QRect under(strip.left() + 10, strip.top() + 10, strip.width() / 2, 20);
+    const auto pattern = [](QColor c) { return std::max({c.red(), c.green(), c.blue()}) >= 180; };
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.setGeometry(700, 100, 200, 120);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal, 20000));
+    EXPECT_FALSE(playback.m_pSliderBar->isVisible());
+    const QImage uncovered = Grab([&](const QImage& image)
+                                  { return CountPixels(image, under, pattern) > under.width() * under.height() / 2; },
+                                  painted);
+    EXPECT_TRUE(painted) << "the picture under the strip shows while the modal window is up";
+    modal.hide();
+}

@@ -10,6 +10,7 @@
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
 #include "playwindow/ui/StreamPlayToolBar.h"
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Journal/Journal.h>
@@ -24,6 +25,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
@@ -794,6 +796,34 @@ TEST_F(TimeSliderBarTest, ItPassesOnPressesMovesAndLeaving)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(m_pSliderBar, &leave);
     EXPECT_EQ(left.count(), 1);
+}
+
+TEST_F(TimeSliderBarTest, FloatingItHidesWhenAModalWindowBlocksIt)
+{
+    // As the play window floats it over its picture.
+    m_pSliderBar->setParent(nullptr);
+    m_pSliderBar->setWindowFlags(Qt::Dialog | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
+                                 Qt::WindowStaysOnTopHint);
+    m_pSliderBar->setAttribute(Qt::WA_ShowWithoutActivating);
+    const tessel::test::CScopeGuard done(
+        [this]
+        {
+            delete m_pSliderBar;
+            m_pSliderBar = nullptr;
+        });
+    m_pSliderBar->SetPlayState(CStreamPlayToolBar::StatePlayback, false);
+    m_pSliderBar->show();
+    ASSERT_TRUE(m_pSliderBar->isVisible());
+    QDialog other;
+    other.show();
+    EXPECT_TRUE(m_pSliderBar->isVisible()) << "a window that blocks nothing";
+    other.hide();
+
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    EXPECT_FALSE(m_pSliderBar->isVisible());
+    modal.hide();
 }
 
 // A play window with the tip over it.

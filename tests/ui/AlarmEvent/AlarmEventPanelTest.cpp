@@ -37,6 +37,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
@@ -118,7 +119,8 @@ protected:
     }
 
     // An alarm row of the category's type, begun, through the model as the listener feeds it.
-    static void AddAlarm(CAlarmModel& model, long type, unsigned int alarmID = 1, int action = 0)
+    static void AddAlarm(CAlarmModel& model, long type, unsigned int alarmID = 1, int action = 0,
+                         const QString& device = QStringLiteral("Hall"))
     {
         VistrelSim::AlarmEventValues values;
         values.uiAlarmID = alarmID;
@@ -128,8 +130,25 @@ protected:
         values.tAlarmTime = 1000;
         const auto pool = VistrelSim::MakeAlarmEvent(values);
         auto record = std::make_unique<Tessel::CAlarmInfoEvent>(pool.get(), TriggerActionStruct(), action);
-        record->m_strDeviceName = QStringLiteral("Hall");
+        record->m_strDeviceName = device;
         model.AddAlarmtoTable(record.get());
+    }
+
+    // The same as it reaches the model from the listener: the model ends the content with "Start" or "Stop".
+    static void Announce(CAlarmModel& model, long type, unsigned int alarmID, int action, const QString& device,
+                         const QString& detail = QString())
+    {
+        VistrelSim::AlarmEventValues values;
+        values.uiAlarmID = alarmID;
+        values.iAlarmType = static_cast<int>(type);
+        values.iObjectType = 5;
+        values.strDeviceGUID = "dev";
+        values.tAlarmTime = 1000;
+        values.strAlarmDetail = detail;
+        const auto pool = VistrelSim::MakeAlarmEvent(values);
+        auto record = std::make_unique<Tessel::CAlarmInfoEvent>(pool.get(), TriggerActionStruct(), action);
+        record->m_strDeviceName = device;
+        model.OnAlarmInfoEvent(record.release());
     }
 
     static QStringList Column(const QAbstractItemModel& model, int column, int role = Qt::DisplayRole)
@@ -269,6 +288,68 @@ TEST_F(AlarmEventPanelTest, ColumnsFitTheirHeadersAndRowsAndWidthsTheOperatorSet
     EXPECT_EQ(view->columnWidth(3), 77);
     AddAlarm(*Model(panel), 2, 3);
     EXPECT_EQ(view->columnWidth(3), 77);
+}
+
+TEST_F(AlarmEventPanelTest, AtTheDefaultWidthALongSourceLeavesTheWholeContentInView)
+{
+    struct Case
+    {
+        const char* device;
+        const char* detail;
+        bool wholeSource;
+        bool wholeDetail;
+    };
+    const char* const longName = "Car Park Help Point North Entrance Barrier Recorder of the Second Basement";
+    const char* const cidDetail = "CID Code:3129 CID Description:Emergency Call Help Alarm Restore Report of the "
+                                  "terminal at the north entrance";
+    // The demo site's longest device name, then texts no window of 1024 pixels holds beside the content: the
+    // detail gives its end first, the source only when the detail is down to its header.
+    const Case cases[] = {{"Car Park Help Point", "", true, true},
+                          {longName, "", false, true},
+                          {"Car Park Help Point", cidDetail, true, false},
+                          {longName, cidDetail, false, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.device) + " / " + c.detail);
+        CAlarmEvent panel(nullptr);
+        panel.resize(1024, 300);
+        panel.show();
+        ListButton(panel, "Alarm")->click();
+        OxelGUIToolkit::CTableView* view = View(panel);
+        const int source = 2;
+        const int content = 4;
+        ASSERT_EQ(Shown(panel)->headerData(content, Qt::Horizontal).toString(), "Alarm Content");
+        // Every text up to the content whole (a source too long aside), the content's right edge in view.
+        const auto fitted = [&]
+        {
+            for (int row = 0; row < Shown(panel)->rowCount(); ++row)
+            {
+                for (int column = 1; column <= content; ++column)
+                {
+                    const QString text = Shown(panel)->index(row, column).data().toString();
+                    const bool mayCut =
+                        (column == source && !c.wholeSource) || (column == source + 1 && !c.wholeDetail);
+                    if (view->columnWidth(column) < view->fontMetrics().horizontalAdvance(text) && !mayCut)
+                    {
+                        return false;
+                    }
+                }
+            }
+            return view->horizontalScrollBar()->value() == 0 &&
+                   view->columnViewportPosition(content) + view->columnWidth(content) <= view->viewport()->width() &&
+                   view->columnWidth(source) >= view->header()->sectionSizeHint(source) &&
+                   view->columnWidth(source + 1) >= view->header()->sectionSizeHint(source + 1);
+        };
+        // The first row alone: the model ends its content with "Start" after inserting it.
+        Announce(*Model(panel), 3, 1, 0, QString::fromLatin1(c.device), QString::fromLatin1(c.detail));
+        ASSERT_TRUE(Shown(panel)->index(0, source).data().toString().contains(QString::fromLatin1(c.device)));
+        ASSERT_TRUE(Shown(panel)->index(0, content).data().toString().endsWith("Start"))
+            << Shown(panel)->index(0, content).data().toString().toStdString();
+        EXPECT_TRUE(WaitFor(fitted)) << "one row";
+        Announce(*Model(panel), 3, 1, 1, QString::fromLatin1(c.device), QString::fromLatin1(c.detail));
+        Announce(*Model(panel), 3, 2, 0, QString::fromLatin1(c.device), QString::fromLatin1(c.detail));
+        EXPECT_TRUE(WaitFor(fitted)) << "three rows";
+    }
 }
 
 TEST_F(AlarmEventPanelTest, EveryEventNoticeBecomesTheNewestEventRowAndTheTitle)

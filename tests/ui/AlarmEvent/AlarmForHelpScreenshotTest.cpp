@@ -5,6 +5,7 @@
 
 #include "tests/ui/AlarmEvent/AlarmForHelpSiteTest.h"
 
+#include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
@@ -20,6 +21,7 @@
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>
@@ -155,6 +157,50 @@ TEST_F(AlarmForHelpScreenshotTest, AHelpCallRingsInTheFirstOfFourCellsWithTheTer
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
+    OxelGUIToolkitSim::Reset();
+}
+
+// The panel's open dialog, put under another window, comes back on top with the next call.
+TEST_F(AlarmForHelpScreenshotTest, ANewCallBringsTheOpenDialogBackOverTheMainWindow)
+{
+    StartTerminal();
+    Tessel::CAlarmEvent panel(nullptr);
+    QWidget main;
+    main.setAutoFillBackground(true);
+    QPalette magenta = main.palette();
+    magenta.setColor(QPalette::Window, QColor(200, 0, 200));
+    main.setPalette(magenta);
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    panel.OnAlarmForHelp(1, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+    auto* dialog = panel.findChild<Tessel::AlarmForHelpPreviewDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    const auto middle = [dialog]
+    {
+        const QPoint centre = dialog->frameGeometry().center();
+        return QRect(centre - QPoint(20, 20), QSize(40, 40));
+    };
+    const auto isMagenta = [](QColor c) { return Near(c, 200, 0, 200); };
+    const auto under = [&](const QImage& s) { return CountPixels(s, middle(), isMagenta) > 1500; };
+    ASSERT_FALSE(GrabScreenWhen([&](const QImage& s) { return !under(s); }).isNull()) << "the dialog is shown";
+
+    // The main window over the dialog, as a click on it can leave it.
+    main.raise();
+    const QImage covered = GrabScreenWhen(under);
+    SaveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "alarm-for-help-under.png");
+    ASSERT_FALSE(covered.isNull()) << "the main window covers the dialog";
+
+    panel.OnAlarmForHelp(2, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+    const QImage back = GrabScreenWhen([&](const QImage& s) { return CountPixels(s, middle(), isMagenta) == 0; });
+    SaveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "alarm-for-help-back.png");
+    EXPECT_FALSE(back.isNull()) << "the dialog is on top again";
+    EXPECT_EQ(panel.findChildren<Tessel::AlarmForHelpPreviewDlg*>().size(), 1);
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    dialog->close();
     OxelGUIToolkitSim::Reset();
 }
 

@@ -10,6 +10,8 @@
 #include "logical/Common/SystemDBConn.h"
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Entity/GroupManager.h"
+#include "logical/Entity/TriggerActionStruct.h"
 #include "logical/System/DatabaseSession/PlanTemplateSession.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
@@ -21,8 +23,10 @@
 #include "tests/support/Wait.h"
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/EventManagementDialog.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
+#include "ui/resources/GroupComboBox.h"
 #include "ui/resources/TreeViewWidget.h"
 
 #include "ui_EventManagement.h"
@@ -372,6 +376,50 @@ TEST_F(MotionEventConfigSiteTest, TheSensitivityFollowsTheScaleTheCapabilitySele
         CravelSim::ClearDeviceEntry(kLobby, kPort);
     }
     EXPECT_EQ(m_ui.m_pSlider_Motion_Sensitivity->TickStrings(), QStringList({"1", "1", "2", "3", "4", "5", "6"}));
+}
+
+// A channel's linkage is shared by its nodes in every group, so it can name the node of a group deleted since.
+TEST_F(MotionEventConfigSiteTest, ALinkedCameraWhoseGroupIsDeletedIsNoChangeWhileAChoiceStillIs)
+{
+    ASSERT_NO_FATAL_FAILURE(Keep(kOffice, MotionRecord()));
+    const unsigned int office = CameraID(kOffice);
+    const unsigned int reception = CameraID(kReception);
+    TriggerActionStruct linkage;
+    linkage.TriggerAlarmSound = true;
+    linkage.TriggerCameraID = reception;
+    ASSERT_TRUE(CameraNamed(kOffice)->SetEvent(Event::EventType(11), linkage));
+    ASSERT_TRUE(m_pPage->Load(office));
+    CGroupComboBox* linked = m_ui.m_pCmb_Motion_TriggerCamera;
+    ASSERT_EQ(linked->GetCurrentIndex().data(676).toUInt(), reception);
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    GroupRef lobby;
+    for (const GroupRef& group : Groups())
+    {
+        lobby = group->GetName() == "Lobby NVR" ? group : lobby;
+    }
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(Tamber::CSingleton<CGroupManager>::Instance()->DeleteGroup(lobby->GetID()));
+    lobby = GroupRef();
+    Vistrel::CLogicModel* cameras = m_controller->GetEncodeGroupMgrModel();
+    ASSERT_TRUE(WaitFor([cameras, reception] { return cameras->FindCameraByCameraID(reception) == nullptr; }));
+    EXPECT_FALSE(linked->GetCurrentIndex().isValid());
+    EXPECT_FALSE(m_pPage->IsChanged()) << "while the page shows the camera";
+    ASSERT_TRUE(m_pPage->Load(office));
+    EXPECT_FALSE(linked->GetCurrentIndex().isValid());
+    EXPECT_FALSE(m_pPage->IsChanged()) << "loaded with the linkage naming it";
+    Save();
+    EXPECT_THAT(Writes(), ElementsAre()) << "nothing to save";
+
+    // A camera the operator chooses is a change, and so is clearing it again.
+    EventPage::SelectLinkedCamera(linked, office);
+    EXPECT_TRUE(m_pPage->IsChanged());
+    m_pPage->Restore();
+    EXPECT_FALSE(m_pPage->IsChanged());
+    EventPage::SelectLinkedCamera(linked, office);
+    m_pPage->IsChanged();
+    linked->ClearCurrentIndex();
+    EXPECT_TRUE(m_pPage->IsChanged());
 }
 
 TEST_F(MotionEventConfigSiteTest, ARefusedReadOfThePictureBlockLeavesThePageDisabledAndNothingWritten)
