@@ -13,8 +13,8 @@
 #include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoRuleRecords.h>
-#include <DaxoSDK/DaxoWorkStatus.h>
 #include <DaxoSDK/DaxoVcaRuleRecords.h>
+#include <DaxoSDK/DaxoWorkStatus.h>
 #include <DaxoSDK/DaxoZeroChannel.h>
 
 #include <algorithm>
@@ -42,6 +42,7 @@ struct Login
 {
     int deviceKey = -1;
     bool armed = false;
+    int alarmHandle = -1;
 };
 
 struct State
@@ -1780,8 +1781,34 @@ int DAXO_SetupAlarmChan_V41(int loginID, tagDAXO_SETUPALARM_PARAM_V41* setup)
                 return -1;
             }
             state.lastAlarmSetup = *setup;
-            state.logins[loginID].armed = true;
-            return state.nextAlarmHandle++;
+            Login& login = state.logins[loginID];
+            login.armed = true;
+            login.alarmHandle = state.nextAlarmHandle++;
+            return login.alarmHandle;
+        });
+}
+
+bool DAXO_CloseAlarmChan_V30(int alarmHandle)
+{
+    Journal::Record("DAXO_CloseAlarmChan_V30", alarmHandle);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::CloseAlarmChan))
+            {
+                return false;
+            }
+            for (auto& login : state.logins)
+            {
+                if (login.second.armed && login.second.alarmHandle == alarmHandle)
+                {
+                    login.second.armed = false;
+                    login.second.alarmHandle = -1;
+                    return true;
+                }
+            }
+            Refuse(state, DaxoSim::kErrorParameter);
+            return false;
         });
 }
 

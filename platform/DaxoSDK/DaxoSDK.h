@@ -500,6 +500,8 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
 bool DAXO_GetDVRWorkState_V30(int loginID, tagDAXO_WORKSTATE_V30* state);
 // Returns the alarm channel handle, -1 on failure.
 int DAXO_SetupAlarmChan_V41(int loginID, tagDAXO_SETUPALARM_PARAM_V41* setup);
+// Closes an alarm channel of DAXO_SetupAlarmChan_V41: its login receives no alarm from then on.
+bool DAXO_CloseAlarmChan_V30(int alarmHandle);
 // Voice broadcast: the client's microphone audio, then the devices it is sent to.
 typedef void (*DAXO_VoiceDataCallBack)(char* buffer, unsigned int size, unsigned char flag, void* user);
 bool DAXO_ClientAudioStart_V30(DAXO_VoiceDataCallBack callBack, void* user);

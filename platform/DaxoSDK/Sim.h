@@ -73,6 +73,7 @@ enum class Call
     RebootDVR,
     RestoreConfig,
     GetDeviceAbility,
+    CloseAlarmChan,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal
@@ -412,7 +413,7 @@ bool SetChannelOnline(const std::string& address, unsigned short port, int chann
 // False when there is no such device.
 bool SetDoorStationOutputs(const std::string& address, unsigned short port, bool siren, bool elecLock);
 bool SetDeviceClock(const std::string& address, unsigned short port, const std::optional<DAXO_TIME>& clock);
-// True while the login is open and DAXO_SetupAlarmChan_V41 armed it.
+// True while the login is open, DAXO_SetupAlarmChan_V41 armed it and DAXO_CloseAlarmChan_V30 did not close it.
 bool IsArmed(int loginID);
 
 // PTZ head of a channel of a login's device (Normalised on the way in); false or nothing for an unknown

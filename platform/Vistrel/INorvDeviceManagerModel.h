@@ -32,6 +32,7 @@ class IAbstractRegion;
 namespace Vistrel
 {
 class CNorvDeviceManagerListener;
+class CNorvDeviceStateListener;
 
 class CINorvDeviceManagerModel : public CDeviceRowModel
 {
@@ -75,6 +76,8 @@ protected:
 private:
     void Refresh();
     void OnManagerEvent(const CNorvDeviceManagerEvent& event);
+    // A device's own report, passed on by its row.
+    void OnDeviceEvent(const CNorvDeviceEvent& event);
     void ReleaseDevice(const std::string& deviceGUID) const;
     void AddElementRows(const std::string& deviceGUID, std::vector<DeviceRow>& rows) const;
 
@@ -82,6 +85,7 @@ private:
     tessel::IAbstractNorvDeviceManager* m_pManager = nullptr;
     QWidget* m_pWidget = nullptr;
     std::unique_ptr<CNorvDeviceManagerListener> m_pListener;
+    std::unique_ptr<CNorvDeviceStateListener> m_pStateListener;
     mutable std::map<std::string, tessel::IAbstractNorvDevice*> m_mapDevices;
     mutable std::map<std::string, tessel::IAbstractACSDoor*> m_mapDoors;
     mutable std::map<std::string, tessel::IAbstractAlarmInput*> m_mapAlarmInputs;

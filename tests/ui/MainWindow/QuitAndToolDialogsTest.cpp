@@ -9,7 +9,6 @@
 #include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
-#include "ui/MainWindow/Title/DeviceSetalarm.h"
 #include "ui/MainWindow/Title/DoorAccessGuide.h"
 #include "ui/MainWindow/Title/GuideDialog.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
@@ -89,7 +88,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         {"Door Access Guide", [&choice] { return new Tessel::CDoorAccessGuide(choice, nullptr); }},
         {"Attendance Guide", [] { return new Tessel::CAttendanceGuide(nullptr); }},
         {"Broadcast", [] { return new CBroadcastDlg(nullptr); }},
-        {"Device Setalarm", [] { return new CDeviceSetalarm(nullptr); }},
         {"I/O Control", [] { return new CAlarmIOControlDialog(nullptr); }},
         {"Batch Wiper Control", [] { return new CWiperConfig(nullptr); }},
         {"Batch SyncTime", [] { return new CDeviceCheckTimeDialog(nullptr); }},
