@@ -692,6 +692,39 @@ void DeviceToRecord(const DaxoSim::Device& device, unsigned char* record)
     DaxoPrivate::ChannelsToDeviceRecord(device, record);
 }
 
+// The IP alarm-output record (read 1052): from byte 4, 64 entries of 20 bytes, the IP device ID and the output
+// number on it.
+constexpr unsigned int kIPAlarmOutConfigRead = 1052;
+constexpr std::size_t kIPAlarmOutEntriesAt = 4;
+constexpr std::size_t kIPAlarmOutEntrySize = 20;
+constexpr std::size_t kIPAlarmOutEntries = 64;
+constexpr int kFirstIPAlarmOutput = 32;
+
+void IPAlarmOutToRecord(const DaxoSim::Device& device, unsigned char* record, std::size_t size)
+{
+    for (std::size_t entry = 0; entry < std::min(device.ipAlarmOutputs.size(), kIPAlarmOutEntries); ++entry)
+    {
+        const std::size_t at = kIPAlarmOutEntriesAt + entry * kIPAlarmOutEntrySize;
+        if (at + 2 > size)
+        {
+            return;
+        }
+        record[at] = static_cast<unsigned char>(device.ipAlarmOutputs[entry].ipDevice);
+        record[at + 1] = static_cast<unsigned char>(device.ipAlarmOutputs[entry].output);
+    }
+}
+
+// Whether the device has alarm output number `output`.
+bool HasAlarmOutput(const DaxoSim::Device& device, int output)
+{
+    if (output >= kFirstIPAlarmOutput)
+    {
+        return static_cast<std::size_t>(output - kFirstIPAlarmOutput) < device.ipAlarmOutputs.size();
+    }
+    return std::any_of(device.alarmOutputs.begin(), device.alarmOutputs.end(),
+                       [output](const DaxoSim::AlarmPort& port) { return port.number == output + 1; });
+}
+
 const DaxoSim::Channel* ChannelNumbered(const DaxoSim::Device& device, int channel)
 {
     for (const DaxoSim::Channel& each : device.channels)
@@ -791,6 +824,10 @@ bool ReadChannelConfig(State& state, int loginID, unsigned int command, int chan
     else if (command == kDeviceConfigRead)
     {
         DeviceToRecord(*device, bytes);
+    }
+    else if (command == kIPAlarmOutConfigRead)
+    {
+        IPAlarmOutToRecord(*device, bytes, size);
     }
     else if (command == kOlderRecordConfigRead)
     {
@@ -1822,6 +1859,65 @@ bool DAXO_ClientAudioStop()
 {
     Journal::Record("DAXO_ClientAudioStop");
     return Sim::With([&](State& state) { return Admit(state, DaxoSim::Call::ClientAudioStop); });
+}
+
+bool DAXO_GetAlarmOut_V30(int loginID, unsigned char* states)
+{
+    Journal::Record("DAXO_GetAlarmOut_V30", loginID);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::GetAlarmOut))
+            {
+                return false;
+            }
+            if (states == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            std::memset(states, 0, DAXO_ALARMOUT_STATE_SIZE);
+            for (const auto& [output, value] : device->alarmOutputStates)
+            {
+                if (output >= 0 && output < static_cast<int>(DAXO_ALARMOUT_STATE_SIZE))
+                {
+                    states[output] = value;
+                }
+            }
+            return true;
+        });
+}
+
+bool DAXO_SetAlarmOut(int loginID, int output, unsigned int value)
+{
+    Journal::Record("DAXO_SetAlarmOut", output, value);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::SetAlarmOut))
+            {
+                return false;
+            }
+            DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            if (!device->online)
+            {
+                return Refuse(state, DaxoSim::kErrorConnect);
+            }
+            if (!HasAlarmOutput(*device, output) || value > 1)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            device->alarmOutputStates[output] = static_cast<unsigned char>(value);
+            return true;
+        });
 }
 
 int DAXO_AddDVR_V30(int loginID, unsigned int voiceChannel)

@@ -74,6 +74,8 @@ enum class Call
     RestoreConfig,
     GetDeviceAbility,
     CloseAlarmChan,
+    GetAlarmOut,
+    SetAlarmOut,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal
@@ -230,6 +232,10 @@ struct Device
     unsigned int startChannel = 33;  // reported at the head of every channel group
     std::vector<IPChannel> ipChannels;
     std::vector<IPAlarmOutput> ipAlarmOutputs;
+    // On/off of the alarm outputs by output number (the analogue port number - 1, then 32 + k for the k-th IP
+    // alarm output); DAXO_SetAlarmOut switches an output the device has, an offline device refuses with
+    // kErrorConnect. Read 1052 lists ipAlarmOutputs while no test has written that record.
+    std::map<int, unsigned char> alarmOutputStates;
     tagDAXO_WORKSTATE_V30 workState{};
     // What DAXO_GET_USERCFG_V30 returns, zero-padded to DAXO_USERCFG_V30_SIZE; the size field is the library's.
     std::vector<unsigned char> userConfig;

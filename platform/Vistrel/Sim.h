@@ -129,4 +129,5 @@ void AddDemoCards();
 // The facade's signals that only the UI data controller sends.
 void RaiseACSSenceChanged(CPublicClientController& controller);
 void RaiseClearPanel(CPublicClientController& controller);
+void RaiseAboutToUnintPlugin(CPublicClientController& controller);
 } // namespace VistrelSim

@@ -99,6 +99,8 @@ struct ElementData
     std::string strName;
     std::string strGUID;
     bool bOnline = true; // the element's own switch; the device must be logged in too
+    // Alarm outputs only: the open state the system last gave it.
+    std::atomic<bool> bOpened{false};
 
     mutable std::mutex eventMutex;
     std::map<int, tessel::TriggerActionStruct> mapEvents;

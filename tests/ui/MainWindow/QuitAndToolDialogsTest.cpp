@@ -4,7 +4,6 @@
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
-#include "ui/MainWindow/Title/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/AttendanceGuide.h"
 #include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
@@ -88,7 +87,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         {"Door Access Guide", [&choice] { return new Tessel::CDoorAccessGuide(choice, nullptr); }},
         {"Attendance Guide", [] { return new Tessel::CAttendanceGuide(nullptr); }},
         {"Broadcast", [] { return new CBroadcastDlg(nullptr); }},
-        {"I/O Control", [] { return new CAlarmIOControlDialog(nullptr); }},
         {"Batch Wiper Control", [] { return new CWiperConfig(nullptr); }},
         {"Batch SyncTime", [] { return new CDeviceCheckTimeDialog(nullptr); }},
         {"Video Synopsis", [] { return new CAbstractPlayBack(nullptr); }},
@@ -103,9 +101,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
     }
     EXPECT_EQ(choice, 5);
 
-    CAlarmIOControlDialog output(nullptr);
-    output.Show();
-    EXPECT_TRUE(output.isVisible());
     CBroadcastDlg broadcast(nullptr);
     broadcast.OnCloseApp();
     OxelGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->ReSetQueue();

@@ -7,7 +7,7 @@
 #include "ui/MainWindow/AutoBackupDlg.h"
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
-#include "ui/MainWindow/Title/AlarmIOControlDialog.h"
+#include "ui/MainWindow/Title/AlarmIO/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
 #include "ui/MainWindow/Title/KeyPasswordDialog.h"
 #include "ui/MainWindow/Title/ResolutionMenu.h"

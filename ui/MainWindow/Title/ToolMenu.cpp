@@ -5,7 +5,7 @@
 #include "ui/LocalPlayer/BasePlayWnd.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
-#include "ui/MainWindow/Title/AlarmIOControlDialog.h"
+#include "ui/MainWindow/Title/AlarmIO/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"

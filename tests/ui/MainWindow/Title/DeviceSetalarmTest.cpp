@@ -3,11 +3,8 @@
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
 #include "ui/resources/DeviceManager.h"
 
-#include "controller/Plugin/GroupManagerDeletage.h"
-#include "tests/fakes/FakeUserConfig.h"
-#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScopeGuard.h"
-#include "tests/ui/resources/ResourceModelTest.h"
+#include "tests/ui/MainWindow/Title/ToolsTest.h"
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -37,19 +34,11 @@ namespace
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
-
-class DeviceSetalarmTest : public CResourceModelTest
+class DeviceSetalarmTest : public CToolsTest
 {
 protected:
-    void SetUp() override
+    void AddDevices() override
     {
-        CResourceModelTest::SetUp();
-        VistrelSim::Reset();
-        OxelGUIToolkitSim::Reset();
         m_gate = AddDevice("gate", "Gate", 0);
         m_hall = AddDevice("hall", "Lobby", 0);
         m_yard = AddDevice("yard", "Yard", 0);
@@ -57,33 +46,6 @@ protected:
         AddDevice("relay6", "Relay six", 6);
         m_gate->bArmRequested = m_gate->bArmed = true;
         m_hall->bArmRequested = true;
-        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-        facade->InitController(&m_system, nullptr, nullptr, &m_groups);
-        facade->InitAlarmListener(&m_norv, nullptr, nullptr, &m_quelt, nullptr, nullptr);
-        OxelGUIToolkit::CUiSingleton<CDeviceManager>::Instance();
-        ProcessEvents();
-        Journal::Clear();
-    }
-
-    void TearDown() override
-    {
-        CPublicClientController* facade = Facade();
-        facade->UninitAlarmListener();
-        facade->UninitController();
-        delete facade;
-        OxelGUIToolkitSim::Reset();
-        CResourceModelTest::TearDown();
-    }
-
-    std::shared_ptr<FakeNorvDeviceData> AddDevice(const std::string& guid, const std::string& name, int loginMode)
-    {
-        auto device = m_norv.AddDevice(guid, 1);
-        device->stRecord.strDeviceGUID = guid;
-        device->stRecord.strDeviceName = name;
-        device->stRecord.strPluginID = kNorvPlugin;
-        device->stRecord.eDeviceCategory = Device::ENCODE_DEVICE;
-        device->stRecord.stDetail.stLoginParam.iLoginMode = loginMode;
-        return device;
     }
 
     static QStandardItemModel* Rows(CDeviceSetalarm& dialog)
@@ -108,37 +70,8 @@ protected:
         rows.setData(rows.index(row, 0), checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     }
 
-    static std::vector<std::string> Texts(VistrelSim::NoticeKind kind)
-    {
-        std::vector<std::string> texts;
-        for (const VistrelSim::Notice& notice : VistrelSim::Notices())
-        {
-            if (notice.kind == kind)
-            {
-                texts.push_back(notice.text.toStdString());
-            }
-        }
-        return texts;
-    }
-
-    static std::vector<std::string> LogRows()
-    {
-        std::vector<std::string> rows;
-        for (const auto& entry : Journal::Entries())
-        {
-            if (entry.name == "WriteLog")
-            {
-                rows.push_back(entry.args);
-            }
-        }
-        return rows;
-    }
-
     static std::string Reason(int module, int code) { return Facade()->GetErrorInfoByCode(module, code).toStdString(); }
 
-    CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
-    CUsersSystemManager m_system{&m_users};
-    CGroupManagerDeletage m_groups;
     std::shared_ptr<FakeNorvDeviceData> m_gate;
     std::shared_ptr<FakeNorvDeviceData> m_hall;
     std::shared_ptr<FakeNorvDeviceData> m_yard;
