@@ -22,6 +22,7 @@ constexpr int kDeviceCategoryRole = 709;
 constexpr int kDeviceGUIDRole = 715;
 constexpr int kDeviceTypeNameRole = 1156;
 constexpr int kNorvDeviceNode = 90;
+constexpr int kDeviceLoggedInRole = 361;
 
 // Element rows under a device: node type, the role of the element's GUID.
 constexpr int kChannelNode = 57;
@@ -169,6 +170,7 @@ void CINorvDeviceManagerModel::Refresh()
         row.roles[kDeviceCategoryRole] = static_cast<int>(device.eDeviceCategory);
         row.roles[kDeviceGUIDRole] = row.strKey;
         row.roles[kDeviceTypeNameRole] = QString::fromStdString(device.strDeviceTypeName);
+        row.roles[kDeviceLoggedInRole] = device.iUserID >= 0;
         AddElementRows(device.strDeviceGUID, row.children);
         rows.push_back(std::move(row));
     }

@@ -42,6 +42,8 @@ public:
     ~CINorvDeviceModel() override;
 
     const std::string& GetDeviceGUID() const { return m_strDeviceGUID; }
+    // Role 356 is the device's icon.
+    QVariant data(int role) const override;
     // The device, owned by the manager model; null when the manager has none.
     tessel::IAbstractDevice* GetDevice() const;
     // The channels of this device as rows; made on first use, owned by the device model.

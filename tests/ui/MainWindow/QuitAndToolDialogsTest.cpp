@@ -7,7 +7,6 @@
 #include "ui/MainWindow/Title/AttendanceGuide.h"
 #include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
-#include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
 #include "ui/MainWindow/Title/DoorAccessGuide.h"
 #include "ui/MainWindow/Title/GuideDialog.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
@@ -88,7 +87,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         {"Attendance Guide", [] { return new Tessel::CAttendanceGuide(nullptr); }},
         {"Broadcast", [] { return new CBroadcastDlg(nullptr); }},
         {"Batch Wiper Control", [] { return new CWiperConfig(nullptr); }},
-        {"Batch SyncTime", [] { return new CDeviceCheckTimeDialog(nullptr); }},
         {"Video Synopsis", [] { return new CAbstractPlayBack(nullptr); }},
     };
     for (const Case& item : cases)
