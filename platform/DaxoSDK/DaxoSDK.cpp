@@ -633,7 +633,7 @@ bool DeviceClock(State& state, int loginID, void* outBuffer, unsigned int size, 
     }
     else
     {
-        const std::time_t now = std::time(nullptr);
+        const std::time_t now = std::time(nullptr) + device->clockOffsetSeconds;
         std::tm local{};
         localtime_r(&now, &local);
         time.dwYear = static_cast<unsigned int>(local.tm_year + 1900);
@@ -2584,6 +2584,20 @@ bool SetDoorStationOutputs(const std::string& address, unsigned short port, bool
             {
                 device->hasSiren = siren;
                 device->hasElecLock = elecLock;
+            }
+            return device != nullptr;
+        });
+}
+
+bool SetClockOffset(const std::string& address, unsigned short port, long seconds)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device != nullptr)
+            {
+                device->clockOffsetSeconds = seconds;
             }
             return device != nullptr;
         });

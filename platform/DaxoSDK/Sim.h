@@ -252,6 +252,9 @@ struct Device
                                            // one stands still at that record,
     // which need not be a valid date.
     std::optional<DAXO_TIME> clock;
+    // While no clock is set: how far the device's clock runs from this machine's local time, in seconds (what
+    // command 118 reads and the pictures show).
+    long clockOffsetSeconds = 0;
     // Door-station outputs as command 1191 reports them (1 on, 0 off, anything else unknown); the assistant
     // control switches them: a device without the output (false) refuses with kErrorNoSuchOutput.
     bool hasSiren = false;
@@ -419,6 +422,9 @@ bool SetChannelOnline(const std::string& address, unsigned short port, int chann
 // False when there is no such device.
 bool SetDoorStationOutputs(const std::string& address, unsigned short port, bool siren, bool elecLock);
 bool SetDeviceClock(const std::string& address, unsigned short port, const std::optional<DAXO_TIME>& clock);
+// The running clock's distance from local time (0: the device takes this machine's time); false for no such
+// device.
+bool SetClockOffset(const std::string& address, unsigned short port, long seconds);
 // True while the login is open, DAXO_SetupAlarmChan_V41 armed it and DAXO_CloseAlarmChan_V30 did not close it.
 bool IsArmed(int loginID);
 

@@ -13,6 +13,7 @@
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
 
 #include <DaxoSDK/Sim.h>
+#include <Gantrel/Sim.h>
 #include <Medrion/SimStream.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Error.h>
@@ -276,10 +277,12 @@ bool CSimDevice::GetRegionStructByNo(tessel::AbstractRegionStruct& record, unsig
 CSimDeviceManager::CSimDeviceManager(CSimDeviceStore& store)
     : m_store(store), m_pCaptures(std::make_shared<CSimCaptureQueue>())
 {
+    GantrelSim::SetSyncTimeHandler([this](const std::string& deviceGuid) { return SyncTime(deviceGuid); });
 }
 
 CSimDeviceManager::~CSimDeviceManager()
 {
+    GantrelSim::SetSyncTimeHandler(nullptr);
     // No picture or login job runs past this point.
     m_pCaptures.reset();
     LogoutAll();
@@ -412,6 +415,23 @@ bool CSimDeviceManager::Logout(const std::shared_ptr<DeviceData>& device)
     const bool done = DAXO_Logout_V30(loginId);
     Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, device->stored.strGUID);
     return done;
+}
+
+std::pair<int, int> CSimDeviceManager::SyncTime(const std::string& deviceGuid) const
+{
+    const auto device = ByGUID(deviceGuid);
+    if (!device)
+    {
+        return {kModuleDevice, static_cast<int>(DaxoSim::kErrorNotLoggedIn)};
+    }
+    const std::optional<DaxoSim::Device> reached = DaxoSim::DeviceOfLogin(device->iLoginID.load());
+    if (!reached || !reached->online)
+    {
+        return {kModuleDevice, static_cast<int>(DaxoSim::kErrorConnect)};
+    }
+    DaxoSim::SetDeviceClock(reached->address, reached->port, std::nullopt);
+    DaxoSim::SetClockOffset(reached->address, reached->port, 0);
+    return {0, 0};
 }
 
 bool CSimDeviceManager::Arm(DeviceData& device, int loginId)

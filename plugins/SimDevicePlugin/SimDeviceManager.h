@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SimDevice
@@ -72,6 +73,9 @@ public:
     // Keeps the request and arms or disarms the login; reports 15, 16 (with the error) or 3 to the device
     // observers. Arming a device that is not logged in fails with (1, not logged in).
     bool SetArmed(const std::shared_ptr<DeviceData>& device, bool armed);
+    // The device-access layer's time synchronisation of a listed device: its simulated clock takes this machine's
+    // time; an unknown, logged-out or offline device answers (1, code).
+    std::pair<int, int> SyncTime(const std::string& deviceGuid) const;
 
     int GetManagerType() const override { return 0; }
     std::string GetPluginID() const override { return kPluginID; }
