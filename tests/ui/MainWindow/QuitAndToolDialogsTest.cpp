@@ -5,8 +5,6 @@
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/AttendanceGuide.h"
-#include "ui/MainWindow/Title/BroadcastDlg.h"
-#include "ui/MainWindow/Title/BroadcastMgr.h"
 #include "ui/MainWindow/Title/DoorAccessGuide.h"
 #include "ui/MainWindow/Title/GuideDialog.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
@@ -85,7 +83,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         {"Guide", [] { return new Tessel::CGuideDialog(nullptr, 1); }},
         {"Door Access Guide", [&choice] { return new Tessel::CDoorAccessGuide(choice, nullptr); }},
         {"Attendance Guide", [] { return new Tessel::CAttendanceGuide(nullptr); }},
-        {"Broadcast", [] { return new CBroadcastDlg(nullptr); }},
         {"Batch Wiper Control", [] { return new CWiperConfig(nullptr); }},
         {"Video Synopsis", [] { return new CAbstractPlayBack(nullptr); }},
     };
@@ -98,10 +95,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         EXPECT_EQ(dialog->exec(), 0) << item.title.toStdString();
     }
     EXPECT_EQ(choice, 5);
-
-    CBroadcastDlg broadcast(nullptr);
-    broadcast.OnCloseApp();
-    OxelGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->ReSetQueue();
 }
 
 TEST_F(QuitAndToolDialogsTest, DeviceCommandsFailUntilTheyAreSentAndTheControlPanelHidesNothing)

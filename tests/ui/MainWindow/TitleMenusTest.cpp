@@ -513,7 +513,7 @@ TEST_F(TitleMenusTest, ToolMenuListsItsToolsAndKeepsTheDialogsItShouldReuse)
     EXPECT_EQ(menu.title(), "&Tools");
     EXPECT_THAT(Entries(menu),
                 ElementsAre("-", "Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime", "-",
-                            "Player", "-", "Search Alarm Log", "Open Alarm Log", "-", "Message Queue"));
+                            "Player", "Broadcast", "-", "Search Alarm Log", "Open Alarm Log", "-", "Message Queue"));
     QSignalSpy player(&menu, &Tessel::CToolMenu::SignalOpenPlayer);
     Entry(menu, "Player")->trigger();
     EXPECT_EQ(player.count(), 1);

@@ -34,6 +34,9 @@ CDeviceCheckTimeDialog::CDeviceCheckTimeDialog(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     m_pModel = new CDeviceListComboModel(this);
     m_pUi->pDeviceView->setModel(m_pModel);
+    // The names with their box and icon take the widest column, so that they are read whole.
+    m_pUi->pDeviceView->setColumnWidth(0, 200);
+    m_pUi->pDeviceView->setColumnWidth(1, 130);
     SetCloseBtnVisible(true);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnDeviceCheckTime()));
 }

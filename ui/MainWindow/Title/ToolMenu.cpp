@@ -80,6 +80,8 @@ CToolMenu::CToolMenu(QWidget* parent) : OxelGUIToolkit::CMenu(parent)
     addSeparator();
     addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/Video.png")), tr("Player"), this,
               &CToolMenu::SignalOpenPlayer);
+    addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/Broadcast.png")), tr("Broadcast"), this,
+              &CToolMenu::OnBroadCast);
     addSeparator();
     addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/LocalLogSearch.png")), tr("Search Alarm Log"),
               this, &CToolMenu::OnMenuLocalLogExportTool);

@@ -1,12 +1,14 @@
 // A new administrator's path through the device tools of the running client, on a fresh application folder with the
 // demo site, driven with the real pointer under a window manager: the Tools menu opens "Device Setalarm", every
 // logged-in device shows the on-guard picture, clearing the Yard DVR's box turns its picture off guard; the menu then
-// opens "I/O Control" and a click on an Operation cell changes its picture. The client runs in a process of its own
-// (this executable with --folder), which notes what it saw in pixels of the screen.
+// opens "I/O Control" and a click on an Operation cell changes its picture; in "Broadcast" ticking the Lobby NVR and
+// confirming tells its success. The client runs in a process of its own (this executable with --folder), which notes
+// what it saw on the screen.
 
 #include "ui/MainWindow/MainWindow.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmControlModel.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmIOControlDialog.h"
+#include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
 #include "ui/MainWindow/Title/ToolMenu.h"
 
@@ -16,6 +18,7 @@
 
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TableView.h>
+#include <Vistrel/Sim.h>
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QTimer>
@@ -184,14 +187,17 @@ void WalkThePath()
             Tessel::CMainWindow* window = ShownMainWindow();
             auto* arming = Shown<CDeviceSetalarm>();
             auto* outputs = Shown<CAlarmIOControlDialog>();
+            auto* broadcast = Shown<CBroadcastDlg>();
             switch (*step)
             {
             case 0:
             case 4:
+            case 8:
                 // The demo's devices log in after the window shows; a few seconds let them.
-                if (window != nullptr && arming == nullptr && outputs == nullptr && *ticks > 100)
+                if (window != nullptr && arming == nullptr && outputs == nullptr && broadcast == nullptr &&
+                    *ticks > 100)
                 {
-                    const QString entry = *step == 0 ? "Device Setalarm" : "I/O Control";
+                    const QString entry = *step == 0 ? "Device Setalarm" : (*step == 4 ? "I/O Control" : "Broadcast");
                     if (!ChooseTool(*window, entry))
                     {
                         Fail(timer, "no Tools entry " + entry.toStdString());
@@ -297,8 +303,51 @@ void WalkThePath()
                 ++*step;
                 return;
             }
+            case 7:
+                if (outputs == nullptr)
+                {
+                    VistrelSim::Reset();
+                    ++*step;
+                }
+                return;
+            case 9:
+            {
+                if (broadcast == nullptr || !AgreeOnThePlace(*broadcast))
+                {
+                    return;
+                }
+                auto* view = broadcast->findChild<OxelGUIToolkit::CTableView*>("pEncodeView");
+                const int lobby = RowOf(*view->model(), 0, "Lobby NVR");
+                if (lobby < 0)
+                {
+                    return;
+                }
+                QTest::qWait(300);
+                const QRect name = view->visualRect(view->model()->index(lobby, 0));
+                for (int x = 4; x < 40 && view->model()->index(lobby, 0).data(Qt::CheckStateRole).toInt() == 0; x += 6)
+                {
+                    ClickAt(*view->viewport(), QPoint(name.left() + x, name.center().y()));
+                    QTest::qWait(300);
+                }
+                Note(std::string("lobby box ") +
+                     (view->model()->index(lobby, 0).data(Qt::CheckStateRole).toInt() == 2 ? "ticked" : "clear"));
+                ClickAt(*broadcast->GetConfirmBtn(), broadcast->GetConfirmBtn()->rect().center());
+                ++*step;
+                return;
+            }
+            case 10:
+                for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+                {
+                    if (broadcast == nullptr && notice.text.contains("Broadcast"))
+                    {
+                        Note("notice " + notice.text.toStdString());
+                        ++*step;
+                        return;
+                    }
+                }
+                return;
             default:
-                if (window != nullptr && outputs == nullptr)
+                if (window != nullptr && outputs == nullptr && broadcast == nullptr)
                 {
                     timer->stop();
                     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
@@ -310,7 +359,7 @@ void WalkThePath()
     timer->start(50);
 }
 
-TEST(ToolsClientPathTest, AnAdministratorDisarmsTheYardDvrAndSwitchesItsFloodlightWithThePointer)
+TEST(ToolsClientPathTest, AnAdministratorDisarmsTheYardDvrSwitchesItsFloodlightAndBroadcastsWithThePointer)
 {
     ChildRun run;
     RunInFreshFolder("/tmp/tessel_tools_XXXXXX", run);
@@ -321,7 +370,9 @@ TEST(ToolsClientPathTest, AnAdministratorDisarmsTheYardDvrAndSwitchesItsFloodlig
                                                     "armed [^\n]*\n"
                                                     "arming closed\n"
                                                     "floodlight Off dark\n"
-                                                    "floodlight On lit\n"));
+                                                    "floodlight On lit\n"
+                                                    "lobby box ticked\n"
+                                                    "notice Lobby NVR Broadcast succeed.\n"));
     EXPECT_EQ(run.result.find("Yard DVR", run.result.find("yard box")), std::string::npos) << run.result;
     for (const char* shot : {kAlarmShot, kOutputShot})
     {
