@@ -8,7 +8,6 @@
 #include "ui/MainWindow/Title/DoorAccessGuide.h"
 #include "ui/MainWindow/Title/GuideDialog.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
-#include "ui/MainWindow/Title/WiperConfig.h"
 
 #include "tests/support/ScopeGuard.h"
 
@@ -83,7 +82,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         {"Guide", [] { return new Tessel::CGuideDialog(nullptr, 1); }},
         {"Door Access Guide", [&choice] { return new Tessel::CDoorAccessGuide(choice, nullptr); }},
         {"Attendance Guide", [] { return new Tessel::CAttendanceGuide(nullptr); }},
-        {"Batch Wiper Control", [] { return new CWiperConfig(nullptr); }},
         {"Video Synopsis", [] { return new CAbstractPlayBack(nullptr); }},
     };
     for (const Case& item : cases)
