@@ -6,6 +6,7 @@
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/NetworkComm/BroadcastCtrl.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
+#include "ui/MainWindow/Title/DeviceRecord.h"
 #include "ui/resources/DeviceManager.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -54,15 +55,7 @@ void Notice(const QString& text)
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowEventInformation(text);
 }
 
-tessel::AbstractNorvDeviceStruct RecordOf(const tessel::IAbstractDevice* device)
-{
-    tessel::AbstractNorvDeviceStruct record;
-    if (device != nullptr)
-    {
-        device->ToStruct(record);
-    }
-    return record;
-}
+using TitleTools::RecordOf;
 
 QString NameOf(const tessel::IAbstractDevice* device)
 {

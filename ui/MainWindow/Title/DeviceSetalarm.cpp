@@ -5,6 +5,7 @@
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractQuelt.h"
+#include "ui/MainWindow/Title/DeviceRecord.h"
 #include "ui/resources/DeviceManager.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -68,15 +69,7 @@ CPublicClientController* Facade()
     return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
 }
 
-tessel::AbstractNorvDeviceStruct RecordOf(const tessel::IAbstractDevice* device)
-{
-    tessel::AbstractNorvDeviceStruct record;
-    if (device != nullptr)
-    {
-        device->ToStruct(record);
-    }
-    return record;
-}
+using TitleTools::RecordOf;
 
 // The arming operations of either kind of device.
 struct Arming

@@ -6,6 +6,7 @@
 #include "logical/Device/AbstractNorvDevice.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmControlModel.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmIOConfig.h"
+#include "ui/MainWindow/Title/DeviceRecord.h"
 #include "ui/resources/DeviceManager.h"
 
 #include <OxelGUIToolkit/ComboBoxModel.h>
@@ -31,15 +32,7 @@ CPublicClientController* Facade()
     return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
 }
 
-tessel::AbstractNorvDeviceStruct RecordOf(const tessel::IAbstractDevice* device)
-{
-    tessel::AbstractNorvDeviceStruct record;
-    if (device != nullptr)
-    {
-        device->ToStruct(record);
-    }
-    return record;
-}
+using TitleTools::RecordOf;
 } // namespace
 
 CAlarmIOControlDialog::CAlarmIOControlDialog(QWidget* parent)
