@@ -21,11 +21,21 @@ public:
     // 1 when the device is reached by logging in to it, so that a whole-device import logs it in first; other
     // values for devices reached otherwise. The place follows the category, which the device's record gives.
     virtual int GetLoginAccess() const { return 1; }
-    virtual void Reserved7() {}
-    virtual void Reserved8() {}
-    virtual void Reserved9() {}
-    virtual void Reserved10() {}
-    virtual void Reserved11() {}
+    // Arming (the device on guard, sending its alarms). Places 7 to 11 were reserved before; a plug-in that does
+    // not arm answers "not armed, no error" and refuses.
+    // The device is set to be on guard.
+    virtual bool IsArmRequested() const { return false; }
+    // The device is on guard now.
+    virtual bool IsArmed() const { return false; }
+    // The last arming attempt left an error, which GetArmError gives as a module and a code.
+    virtual bool HasArmError() const { return false; }
+    virtual void GetArmError(int& module, int& code) const
+    {
+        module = 0;
+        code = 0;
+    }
+    // True arms, false disarms; the request is kept either way. True on success.
+    virtual bool SetArmed(bool /*armed*/) { return false; }
     virtual void Reserved12() {}
     virtual void Reserved13() {}
     virtual void Reserved14() {}

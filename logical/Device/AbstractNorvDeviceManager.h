@@ -17,6 +17,7 @@ class IAbstractController;
 class IAbstractDecodeOutput;
 class IAbstractNorvDevice;
 class IAbstractNorvDeviceManagerObserver;
+class IAbstractNorvDeviceObserver;
 class IAbstractRegion;
 
 // The manager of the maker's own devices. The login ID is the device network library's login handle. Every list
@@ -37,8 +38,11 @@ public:
     virtual void RegisterObserver(IAbstractNorvDeviceManagerObserver* observer) = 0;
     virtual void UnregisterObserver(IAbstractNorvDeviceManagerObserver* observer) = 0;
     virtual void DestroyDeviceCopy(IAbstractNorvDevice* device) = 0;
-    virtual void Reserved10() {}
-    virtual void Reserved11() {}
+    // Reports about one device's own state (arming: 15 armed, 16 arming failed with the error, 3 off guard), on
+    // the manager's threads; once UnregisterDeviceObserver has returned no report arrives. Places 10 and 11 were
+    // reserved before; a manager without such reports keeps no observer.
+    virtual void RegisterDeviceObserver(IAbstractNorvDeviceObserver* /*observer*/) {}
+    virtual void UnregisterDeviceObserver(IAbstractNorvDeviceObserver* /*observer*/) {}
     virtual void Reserved12() {}
     virtual void Reserved13() {}
     virtual void Reserved14() {}

@@ -20,6 +20,9 @@ public:
         LoginParam stLoginParam;
         // Which parts of stLoginParam a login change carries, as bits: 1 the user name and password, 2 the port.
         int iChangedLoginParts = 0;
+        // The error an arming report carries (state 16): its module and code.
+        int iErrorModule = 0;
+        int iErrorCode = 0;
     };
 
     virtual void UpdateAbstractNorvDeviceState(const Param& param) = 0;

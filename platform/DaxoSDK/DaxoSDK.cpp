@@ -13,8 +13,8 @@
 #include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoRuleRecords.h>
-#include <DaxoSDK/DaxoWorkStatus.h>
 #include <DaxoSDK/DaxoVcaRuleRecords.h>
+#include <DaxoSDK/DaxoWorkStatus.h>
 #include <DaxoSDK/DaxoZeroChannel.h>
 
 #include <algorithm>
@@ -42,6 +42,7 @@ struct Login
 {
     int deviceKey = -1;
     bool armed = false;
+    int alarmHandle = -1;
 };
 
 struct State
@@ -632,7 +633,7 @@ bool DeviceClock(State& state, int loginID, void* outBuffer, unsigned int size, 
     }
     else
     {
-        const std::time_t now = std::time(nullptr);
+        const std::time_t now = std::time(nullptr) + device->clockOffsetSeconds;
         std::tm local{};
         localtime_r(&now, &local);
         time.dwYear = static_cast<unsigned int>(local.tm_year + 1900);
@@ -689,6 +690,39 @@ void DeviceToRecord(const DaxoSim::Device& device, unsigned char* record)
     const std::uint16_t type = device.deviceType;
     std::memcpy(record + 138, &type, sizeof(type));
     DaxoPrivate::ChannelsToDeviceRecord(device, record);
+}
+
+// The IP alarm-output record (read 1052): from byte 4, 64 entries of 20 bytes, the IP device ID and the output
+// number on it.
+constexpr unsigned int kIPAlarmOutConfigRead = 1052;
+constexpr std::size_t kIPAlarmOutEntriesAt = 4;
+constexpr std::size_t kIPAlarmOutEntrySize = 20;
+constexpr std::size_t kIPAlarmOutEntries = 64;
+constexpr int kFirstIPAlarmOutput = 32;
+
+void IPAlarmOutToRecord(const DaxoSim::Device& device, unsigned char* record, std::size_t size)
+{
+    for (std::size_t entry = 0; entry < std::min(device.ipAlarmOutputs.size(), kIPAlarmOutEntries); ++entry)
+    {
+        const std::size_t at = kIPAlarmOutEntriesAt + entry * kIPAlarmOutEntrySize;
+        if (at + 2 > size)
+        {
+            return;
+        }
+        record[at] = static_cast<unsigned char>(device.ipAlarmOutputs[entry].ipDevice);
+        record[at + 1] = static_cast<unsigned char>(device.ipAlarmOutputs[entry].output);
+    }
+}
+
+// Whether the device has alarm output number `output`.
+bool HasAlarmOutput(const DaxoSim::Device& device, int output)
+{
+    if (output >= kFirstIPAlarmOutput)
+    {
+        return static_cast<std::size_t>(output - kFirstIPAlarmOutput) < device.ipAlarmOutputs.size();
+    }
+    return std::any_of(device.alarmOutputs.begin(), device.alarmOutputs.end(),
+                       [output](const DaxoSim::AlarmPort& port) { return port.number == output + 1; });
 }
 
 const DaxoSim::Channel* ChannelNumbered(const DaxoSim::Device& device, int channel)
@@ -790,6 +824,10 @@ bool ReadChannelConfig(State& state, int loginID, unsigned int command, int chan
     else if (command == kDeviceConfigRead)
     {
         DeviceToRecord(*device, bytes);
+    }
+    else if (command == kIPAlarmOutConfigRead)
+    {
+        IPAlarmOutToRecord(*device, bytes, size);
     }
     else if (command == kOlderRecordConfigRead)
     {
@@ -1780,8 +1818,34 @@ int DAXO_SetupAlarmChan_V41(int loginID, tagDAXO_SETUPALARM_PARAM_V41* setup)
                 return -1;
             }
             state.lastAlarmSetup = *setup;
-            state.logins[loginID].armed = true;
-            return state.nextAlarmHandle++;
+            Login& login = state.logins[loginID];
+            login.armed = true;
+            login.alarmHandle = state.nextAlarmHandle++;
+            return login.alarmHandle;
+        });
+}
+
+bool DAXO_CloseAlarmChan_V30(int alarmHandle)
+{
+    Journal::Record("DAXO_CloseAlarmChan_V30", alarmHandle);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::CloseAlarmChan))
+            {
+                return false;
+            }
+            for (auto& login : state.logins)
+            {
+                if (login.second.armed && login.second.alarmHandle == alarmHandle)
+                {
+                    login.second.armed = false;
+                    login.second.alarmHandle = -1;
+                    return true;
+                }
+            }
+            Refuse(state, DaxoSim::kErrorParameter);
+            return false;
         });
 }
 
@@ -1795,6 +1859,65 @@ bool DAXO_ClientAudioStop()
 {
     Journal::Record("DAXO_ClientAudioStop");
     return Sim::With([&](State& state) { return Admit(state, DaxoSim::Call::ClientAudioStop); });
+}
+
+bool DAXO_GetAlarmOut_V30(int loginID, unsigned char* states)
+{
+    Journal::Record("DAXO_GetAlarmOut_V30", loginID);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::GetAlarmOut))
+            {
+                return false;
+            }
+            if (states == nullptr)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            std::memset(states, 0, DAXO_ALARMOUT_STATE_SIZE);
+            for (const auto& [output, value] : device->alarmOutputStates)
+            {
+                if (output >= 0 && output < static_cast<int>(DAXO_ALARMOUT_STATE_SIZE))
+                {
+                    states[output] = value;
+                }
+            }
+            return true;
+        });
+}
+
+bool DAXO_SetAlarmOut(int loginID, int output, unsigned int value)
+{
+    Journal::Record("DAXO_SetAlarmOut", output, value);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::SetAlarmOut))
+            {
+                return false;
+            }
+            DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            if (!device->online)
+            {
+                return Refuse(state, DaxoSim::kErrorConnect);
+            }
+            if (!HasAlarmOutput(*device, output) || value > 1)
+            {
+                return Refuse(state, DaxoSim::kErrorParameter);
+            }
+            device->alarmOutputStates[output] = static_cast<unsigned char>(value);
+            return true;
+        });
 }
 
 int DAXO_AddDVR_V30(int loginID, unsigned int voiceChannel)
@@ -2464,6 +2587,20 @@ bool SetDoorStationOutputs(const std::string& address, unsigned short port, bool
             {
                 device->hasSiren = siren;
                 device->hasElecLock = elecLock;
+            }
+            return device != nullptr;
+        });
+}
+
+bool SetClockOffset(const std::string& address, unsigned short port, long seconds)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, address, port);
+            if (device != nullptr)
+            {
+                device->clockOffsetSeconds = seconds;
             }
             return device != nullptr;
         });

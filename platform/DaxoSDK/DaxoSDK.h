@@ -498,8 +498,16 @@ bool DAXO_GetDVRIPByResolveSvr_EX(const char* serverAddress, unsigned short serv
 bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* outBuffer, unsigned int size,
                        unsigned int* returned);
 bool DAXO_GetDVRWorkState_V30(int loginID, tagDAXO_WORKSTATE_V30* state);
+// The on/off states of a device's alarm outputs: byte n for output number n (analogue outputs from 0, the IP
+// channels' outputs from 32), 0 off.
+constexpr unsigned int DAXO_ALARMOUT_STATE_SIZE = 96;
+bool DAXO_GetAlarmOut_V30(int loginID, unsigned char* states);
+// Switches alarm output number `output` on (1) or off (0).
+bool DAXO_SetAlarmOut(int loginID, int output, unsigned int value);
 // Returns the alarm channel handle, -1 on failure.
 int DAXO_SetupAlarmChan_V41(int loginID, tagDAXO_SETUPALARM_PARAM_V41* setup);
+// Closes an alarm channel of DAXO_SetupAlarmChan_V41: its login receives no alarm from then on.
+bool DAXO_CloseAlarmChan_V30(int alarmHandle);
 // Voice broadcast: the client's microphone audio, then the devices it is sent to.
 typedef void (*DAXO_VoiceDataCallBack)(char* buffer, unsigned int size, unsigned char flag, void* user);
 bool DAXO_ClientAudioStart_V30(DAXO_VoiceDataCallBack callBack, void* user);

@@ -73,6 +73,9 @@ enum class Call
     RebootDVR,
     RestoreConfig,
     GetDeviceAbility,
+    CloseAlarmChan,
+    GetAlarmOut,
+    SetAlarmOut,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal
@@ -230,6 +233,10 @@ struct Device
     unsigned int startChannel = 33;  // reported at the head of every channel group
     std::vector<IPChannel> ipChannels;
     std::vector<IPAlarmOutput> ipAlarmOutputs;
+    // On/off of the alarm outputs by output number (the analogue port number - 1, then 32 + k for the k-th IP
+    // alarm output); DAXO_SetAlarmOut switches an output the device has, an offline device refuses with
+    // kErrorConnect. Read 1052 lists ipAlarmOutputs while no test has written that record.
+    std::map<int, unsigned char> alarmOutputStates;
     tagDAXO_WORKSTATE_V30 workState{};
     // What DAXO_GET_USERCFG_V30 returns, zero-padded to DAXO_USERCFG_V30_SIZE; the size field is the library's.
     std::vector<unsigned char> userConfig;
@@ -246,6 +253,9 @@ struct Device
                                            // one stands still at that record,
     // which need not be a valid date.
     std::optional<DAXO_TIME> clock;
+    // While no clock is set: how far the device's clock runs from this machine's local time, in seconds (what
+    // command 118 reads and the pictures show).
+    long clockOffsetSeconds = 0;
     // Door-station outputs as command 1191 reports them (1 on, 0 off, anything else unknown); the assistant
     // control switches them: a device without the output (false) refuses with kErrorNoSuchOutput.
     bool hasSiren = false;
@@ -413,7 +423,10 @@ bool SetChannelOnline(const std::string& address, unsigned short port, int chann
 // False when there is no such device.
 bool SetDoorStationOutputs(const std::string& address, unsigned short port, bool siren, bool elecLock);
 bool SetDeviceClock(const std::string& address, unsigned short port, const std::optional<DAXO_TIME>& clock);
-// True while the login is open and DAXO_SetupAlarmChan_V41 armed it.
+// The running clock's distance from local time (0: the device takes this machine's time); false for no such
+// device.
+bool SetClockOffset(const std::string& address, unsigned short port, long seconds);
+// True while the login is open, DAXO_SetupAlarmChan_V41 armed it and DAXO_CloseAlarmChan_V30 did not close it.
 bool IsArmed(int loginID);
 
 // PTZ head of a channel of a login's device (Normalised on the way in); false or nothing for an unknown

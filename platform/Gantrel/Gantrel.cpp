@@ -12,6 +12,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <shared_mutex>
 #include <string>
@@ -205,17 +206,49 @@ bool RaiseACSEvent(Zebo::struZeboEventInfo* event, const char* text)
 }
 } // namespace GantrelSim
 
+namespace
+{
+std::mutex& SyncTimeHandlerMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+GantrelSim::SyncTimeHandler& TheSyncTimeHandler()
+{
+    static GantrelSim::SyncTimeHandler handler;
+    return handler;
+}
+} // namespace
+
 namespace gnt
 {
 void DeviceSyncTime::RequestSyncTime(SyncTimeResult& result, const std::string& deviceID)
 {
     Journal::Record("DeviceSyncTime::RequestSyncTime", deviceID);
-    const std::pair<int, int> answer = Sim::With(
-        [&deviceID](State& state)
+    const std::optional<std::pair<int, int>> scripted = Sim::With(
+        [&deviceID](State& state) -> std::optional<std::pair<int, int>>
         {
             const auto found = state.syncTimeAnswers.find(deviceID);
-            return found != state.syncTimeAnswers.end() ? found->second : std::make_pair(0, 0);
+            if (found == state.syncTimeAnswers.end())
+            {
+                return std::nullopt;
+            }
+            return found->second;
         });
+    std::pair<int, int> answer(0, 0);
+    if (scripted)
+    {
+        answer = *scripted;
+    }
+    else
+    {
+        std::lock_guard<std::mutex> lock(SyncTimeHandlerMutex());
+        if (TheSyncTimeHandler())
+        {
+            answer = TheSyncTimeHandler()(deviceID);
+        }
+    }
     result.iErrorModule = answer.first;
     result.iErrorCode = answer.second;
 }
@@ -226,6 +259,12 @@ namespace GantrelSim
 void SetSyncTimeAnswer(const std::string& deviceID, int module, int code)
 {
     Sim::With([&](State& state) { state.syncTimeAnswers[deviceID] = {module, code}; });
+}
+
+void SetSyncTimeHandler(SyncTimeHandler handler)
+{
+    std::lock_guard<std::mutex> lock(SyncTimeHandlerMutex());
+    TheSyncTimeHandler() = std::move(handler);
 }
 } // namespace GantrelSim
 

@@ -7,9 +7,11 @@
 
 #include <Gantrel/Gantrel.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace GantrelSim
 {
@@ -28,6 +30,10 @@ bool RaiseACSEvent(Zebo::struZeboEventInfo* event, const char* text);
 
 // What a time synchronisation of the device answers (error module, code); (0, 0), success, when not set.
 void SetSyncTimeAnswer(const std::string& deviceID, int module, int code);
+// Who sets a device's clock when no answer is scripted for it (the demo's device-manager plug-in: it sets the
+// simulated device's clock); it answers the error module and code. Null takes it back; Reset keeps it.
+using SyncTimeHandler = std::function<std::pair<int, int>(const std::string& deviceID)>;
+void SetSyncTimeHandler(SyncTimeHandler handler);
 
 // The device types gnt::CDeviceAbilityMgr::IsAlarmDevice answers true for; none until set.
 void SetAlarmDeviceTypes(const std::set<unsigned short>& types);

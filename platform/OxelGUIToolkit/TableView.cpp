@@ -1,3 +1,4 @@
+#include <OxelGUIToolkit/HeaderView.h>
 #include <OxelGUIToolkit/TableView.h>
 
 #include <QtGui/QIcon>
@@ -72,6 +73,28 @@ CTableView::CTableView(QWidget* parent) : CAbstractItemView(parent)
             [this](const QModelIndex& index)
             { emit SignalClicked(index, PictureOf(index).isNull() ? DisplayRole : RightPixmapRole); });
     connect(this, &QAbstractItemView::doubleClicked, this, &CTableView::SignalDoubleClicked);
+    auto* header = new CHeaderView(this);
+    header->SetAutoChangeCheckbox(true);
+    setHeader(header);
+    // The header's box ticks or clears every checkable row, one change per row.
+    connect(header, &CHeaderView::SignalHeadClicked, this,
+            [this](Qt::CheckState state)
+            {
+                QAbstractItemModel* shown = model();
+                if (shown == nullptr)
+                {
+                    return;
+                }
+                for (int row = 0; row < shown->rowCount(); ++row)
+                {
+                    const QModelIndex cell = shown->index(row, 0);
+                    if ((shown->flags(cell) & Qt::ItemIsUserCheckable) != 0 &&
+                        cell.data(Qt::CheckStateRole).toInt() != state)
+                    {
+                        shown->setData(cell, state, Qt::CheckStateRole);
+                    }
+                }
+            });
 }
 
 void CTableView::setModel(QAbstractItemModel* model)

@@ -3,7 +3,8 @@
 // a click with the index of the model it shows. A cell holding a picture in role 436 (a QPixmap, a QIcon
 // or a resource path) shows the picture centred instead of its text, and a click on it is reported with
 // that role. Columns take the width their header keeps in role 388, when there is one. A committed edit of a cell
-// is reported with the edited cell's index.
+// is reported with the edited cell's index. A header whose first section is checkable (role 386) ticks or clears every
+// checkable row when its box is clicked, one change per row.
 
 #include <OxelGUIToolkit/AbstractItemView.h>
 #include <OxelGUIToolkit/ItemDataRole.h>

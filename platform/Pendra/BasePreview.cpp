@@ -273,7 +273,7 @@ MedrionSim::Picture PictureOf(const PendraPrivate::ChannelView& view, const QStr
 {
     MedrionSim::Picture picture;
     picture.channelName = view.name.isEmpty() ? fallbackName : view.name;
-    picture.time = QDateTime::currentDateTime();
+    picture.time = QDateTime::currentDateTime().addSecs(view.clockOffsetSeconds);
     picture.pan = view.ptz.pan;
     picture.tilt = view.ptz.tilt;
     picture.zoom = view.ptz.zoom;

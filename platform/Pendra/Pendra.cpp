@@ -159,6 +159,7 @@ ChannelView ReadChannel(int loginID, int channel)
             view.kind = device->kind;
             view.ptz = found.ptz;
             view.deviceKey = device->address + ":" + std::to_string(device->port);
+            view.clockOffsetSeconds = device->clock ? 0 : device->clockOffsetSeconds;
             break;
         }
     }

@@ -26,7 +26,8 @@ struct ChannelView
     QString name;
     DaxoSim::DeviceKind kind = DaxoSim::DeviceKind::Recorder;
     DaxoSim::PTZPosition ptz;
-    std::string deviceKey; // address:port
+    std::string deviceKey;       // address:port
+    long clockOffsetSeconds = 0; // the device's clock from local time, as its pictures show it
 };
 ChannelView ReadChannel(int loginID, int channel);
 // False with the last error set when the camera cannot stream: unknown, closed, no channel, offline.

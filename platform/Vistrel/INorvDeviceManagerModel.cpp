@@ -7,6 +7,7 @@
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Device/AbstractNorvDeviceManagerObserver.h"
+#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "logical/Device/AbstractRegion.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ constexpr int kDeviceCategoryRole = 709;
 constexpr int kDeviceGUIDRole = 715;
 constexpr int kDeviceTypeNameRole = 1156;
 constexpr int kNorvDeviceNode = 90;
+constexpr int kDeviceLoggedInRole = 361;
 
 // Element rows under a device: node type, the role of the element's GUID.
 constexpr int kChannelNode = 57;
@@ -84,21 +86,37 @@ signals:
     void SignalEvent(const Vistrel::CNorvDeviceManagerEvent& event);
 };
 
+class CNorvDeviceStateListener : public QObject, public tessel::IAbstractNorvDeviceObserver
+{
+    Q_OBJECT
+
+public:
+    void UpdateAbstractNorvDeviceState(const Param& param) override { emit SignalEvent(CNorvDeviceEvent(param)); }
+
+signals:
+    void SignalEvent(const Vistrel::CNorvDeviceEvent& event);
+};
+
 CINorvDeviceManagerModel::CINorvDeviceManagerModel(NorvDeviceNodeParam param,
                                                    tessel::IAbstractNorvDeviceManager* manager, QObject* parent,
                                                    QWidget* widget)
     : CDeviceRowModel(parent), m_param(std::move(param)), m_pManager(manager), m_pWidget(widget),
-      m_pListener(std::make_unique<CNorvDeviceManagerListener>())
+      m_pListener(std::make_unique<CNorvDeviceManagerListener>()),
+      m_pStateListener(std::make_unique<CNorvDeviceStateListener>())
 {
     qRegisterMetaType<Vistrel::CNorvDeviceManagerEvent>("Vistrel::CNorvDeviceManagerEvent");
+    qRegisterMetaType<Vistrel::CNorvDeviceEvent>("Vistrel::CNorvDeviceEvent");
     connect(m_pListener.get(), &CNorvDeviceManagerListener::SignalEvent, this,
             &CINorvDeviceManagerModel::OnManagerEvent, Qt::QueuedConnection);
+    connect(m_pStateListener.get(), &CNorvDeviceStateListener::SignalEvent, this,
+            &CINorvDeviceManagerModel::OnDeviceEvent, Qt::QueuedConnection);
     if (m_pManager == nullptr || !m_param.bDevice)
     {
         return;
     }
     // Registered before the first listing, so that no change between the two is missed.
     m_pManager->RegisterObserver(m_pListener.get());
+    m_pManager->RegisterDeviceObserver(m_pStateListener.get());
     Refresh();
 }
 
@@ -109,6 +127,7 @@ CINorvDeviceManagerModel::~CINorvDeviceManagerModel()
         return;
     }
     m_pManager->UnregisterObserver(m_pListener.get());
+    m_pManager->UnregisterDeviceObserver(m_pStateListener.get());
     for (const auto& device : m_mapDevices)
     {
         m_pManager->DestroyDeviceCopy(device.second);
@@ -151,6 +170,7 @@ void CINorvDeviceManagerModel::Refresh()
         row.roles[kDeviceCategoryRole] = static_cast<int>(device.eDeviceCategory);
         row.roles[kDeviceGUIDRole] = row.strKey;
         row.roles[kDeviceTypeNameRole] = QString::fromStdString(device.strDeviceTypeName);
+        row.roles[kDeviceLoggedInRole] = device.iUserID >= 0;
         AddElementRows(device.strDeviceGUID, row.children);
         rows.push_back(std::move(row));
     }
@@ -258,6 +278,15 @@ void CINorvDeviceManagerModel::OnManagerEvent(const CNorvDeviceManagerEvent& eve
     }
     Refresh();
     emit SignalNorvDeviceManagerEvent(event);
+}
+
+void CINorvDeviceManagerModel::OnDeviceEvent(const CNorvDeviceEvent& event)
+{
+    CINorvDeviceModel* device = FindDeviceModelByDeviceGUID(event.GetDeviceGUID());
+    if (device != nullptr)
+    {
+        emit device->SignalDeviceEvent(event);
+    }
 }
 
 void CINorvDeviceManagerModel::ReleaseDevice(const std::string& deviceGUID) const

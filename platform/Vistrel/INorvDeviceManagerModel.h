@@ -1,11 +1,12 @@
 #pragma once
-// The maker's devices of one device manager as rows (node type 90; 0 name, 706 device ID, 709 device category,
-// 715 device GUID, 1156 device type name), chosen by a NorvDeviceNodeParam, with the element rows its flags ask for
-// below each device (0 name, 715 the device's GUID; encoding channels 57 with 721, alarm inputs 33 with 728, doors 82
-// with 849, zones 71 with 818 and 816, channel controllers 86 with 858, alarm outputs 34 with 733), read when the
-// device's row is refreshed. The manager's reports of devices added, removed and changed arrive on its threads and
-// reach the rows by a queued signal, on the next GUI-thread turn. The objects the finds hand out are copies the model
-// owns: valid while the model lives, given back by it.
+// The maker's devices of one device manager as rows (node type 90; 0 name, 356 the device's icon, 361 true while
+// the device is logged in, 706 device ID, 709 device category, 715 device GUID, 1156 device type name), chosen by
+// a NorvDeviceNodeParam, with the element rows its flags ask for below each device (0 name, 715 the device's GUID;
+// encoding channels 57 with 721, alarm inputs 33 with 728, doors 82 with 849, zones 71 with 818 and 816, channel
+// controllers 86 with 858, alarm outputs 34 with 733), read when the device's row is refreshed. The manager's reports
+// of devices added, removed and changed arrive on its threads and reach the rows by a queued signal, on the next
+// GUI-thread turn. The objects the finds hand out are copies the model owns: valid while the model lives, given back by
+// it.
 
 #include <Vistrel/DeviceRowModel.h>
 #include <Vistrel/INorvDeviceModel.h>
@@ -32,6 +33,7 @@ class IAbstractRegion;
 namespace Vistrel
 {
 class CNorvDeviceManagerListener;
+class CNorvDeviceStateListener;
 
 class CINorvDeviceManagerModel : public CDeviceRowModel
 {
@@ -75,6 +77,8 @@ protected:
 private:
     void Refresh();
     void OnManagerEvent(const CNorvDeviceManagerEvent& event);
+    // A device's own report, passed on by its row.
+    void OnDeviceEvent(const CNorvDeviceEvent& event);
     void ReleaseDevice(const std::string& deviceGUID) const;
     void AddElementRows(const std::string& deviceGUID, std::vector<DeviceRow>& rows) const;
 
@@ -82,6 +86,7 @@ private:
     tessel::IAbstractNorvDeviceManager* m_pManager = nullptr;
     QWidget* m_pWidget = nullptr;
     std::unique_ptr<CNorvDeviceManagerListener> m_pListener;
+    std::unique_ptr<CNorvDeviceStateListener> m_pStateListener;
     mutable std::map<std::string, tessel::IAbstractNorvDevice*> m_mapDevices;
     mutable std::map<std::string, tessel::IAbstractACSDoor*> m_mapDoors;
     mutable std::map<std::string, tessel::IAbstractAlarmInput*> m_mapAlarmInputs;

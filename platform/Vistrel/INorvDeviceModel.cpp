@@ -8,6 +8,8 @@
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 
+#include <QtGui/QIcon>
+
 namespace Vistrel
 {
 namespace
@@ -53,6 +55,16 @@ CINorvDeviceModel::~CINorvDeviceModel()
     }
     m_mapChannels.clear();
     m_pChannelModel.reset();
+}
+
+QVariant CINorvDeviceModel::data(int role) const
+{
+    constexpr int kDeviceIconRole = 356;
+    if (role == kDeviceIconRole)
+    {
+        return QIcon(QStringLiteral(":/Tessel/Tree/Images/Public/Control/Tree/Device.png"));
+    }
+    return QStandardItem::data(role);
 }
 
 tessel::IAbstractDevice* CINorvDeviceModel::GetDevice() const

@@ -2,8 +2,12 @@
 // One device of a CINorvDeviceManagerModel: the device's row itself, so it lives exactly as long as the row. It
 // hands out the device, its channels (owned here, given back to the manager when the row goes) and the channel
 // model, whose row r is child row r of the device row. A channel handed out here is watched: when it reports a
-// new picture (state 4), role 720 of its row receives its capture path on the GUI thread.
+// new picture (state 4), role 720 of its row receives its capture path on the GUI thread. The device's own reports
+// (arming) come out of SignalDeviceEvent on the GUI thread.
 
+#include <Vistrel/NorvDeviceEvent.h>
+
+#include <QtCore/QObject>
 #include <QtGui/QStandardItem>
 
 #include <map>
@@ -29,13 +33,17 @@ namespace Vistrel
 class CEncodeChannelModel;
 class CChannelPictureListener;
 
-class CINorvDeviceModel : public QStandardItem
+class CINorvDeviceModel : public QObject, public QStandardItem
 {
+    Q_OBJECT
+
 public:
     CINorvDeviceModel(tessel::IAbstractNorvDeviceManager* manager, std::string deviceGUID);
     ~CINorvDeviceModel() override;
 
     const std::string& GetDeviceGUID() const { return m_strDeviceGUID; }
+    // Role 356 is the device's icon.
+    QVariant data(int role) const override;
     // The device, owned by the manager model; null when the manager has none.
     tessel::IAbstractDevice* GetDevice() const;
     // The channels of this device as rows; made on first use, owned by the device model.
@@ -57,6 +65,9 @@ public:
     bool DestroyControllerCopy(tessel::IAbstractController* controller) const;
     tessel::IAbstractRegion* CreateZoneCopy(const std::string& zoneGUID) const;
     bool DestroyZoneCopy(tessel::IAbstractRegion* zone) const;
+
+signals:
+    void SignalDeviceEvent(const Vistrel::CNorvDeviceEvent& event);
 
 private:
     friend class CEncodeChannelModel;

@@ -123,6 +123,24 @@ void CIQueltAccountMgrModel::Refresh()
     {
         it = listed.count(it->first) != 0 ? std::next(it) : m_mapDevices.erase(it);
     }
+    for (auto it = m_mapDeviceModels.begin(); it != m_mapDeviceModels.end();)
+    {
+        it = listed.count(it->first) != 0 ? std::next(it) : m_mapDeviceModels.erase(it);
+    }
+}
+
+CIQueltDeviceModel* CIQueltAccountMgrModel::GetQueltDeviceModel(unsigned int deviceID)
+{
+    if (m_mapDevices.count(deviceID) == 0)
+    {
+        return nullptr;
+    }
+    std::unique_ptr<CIQueltDeviceModel>& model = m_mapDeviceModels[deviceID];
+    if (!model)
+    {
+        model = std::make_unique<CIQueltDeviceModel>(deviceID);
+    }
+    return model.get();
 }
 
 QModelIndex CIQueltAccountMgrModel::FindDeviceIndexByDeviceID(unsigned int deviceID) const

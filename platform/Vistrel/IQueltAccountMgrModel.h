@@ -7,6 +7,7 @@
 #include <Vistrel/DeviceRowModel.h>
 #include <Vistrel/IQueltAccountModel.h>
 #include <Vistrel/QueltAccountParam.h>
+#include <Vistrel/QueltDeviceEvent.h>
 
 #include <map>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     tessel::IAbstractDevice* FindDeviceByDeviceID(unsigned int deviceID) const;
     // The same device under the name the group pages use.
     tessel::IAbstractDevice* GetQueltDevice(unsigned int deviceID) const { return FindDeviceByDeviceID(deviceID); }
+    // The reports of a listed device, owned by the model (made on first use, kept until the device's row goes);
+    // null for an ID the model does not list.
+    CIQueltDeviceModel* GetQueltDeviceModel(unsigned int deviceID);
     // The accounts of the listed devices, in the order of their first device; owned by the model, valid until
     // the next Refresh.
     std::vector<CIQueltAccountModel*> GetAllIQueltAccountModels() const;
@@ -59,5 +63,6 @@ private:
     tessel::IAbstractQueltManager* m_pManager = nullptr;
     std::map<unsigned int, Listed> m_mapDevices;
     std::vector<std::unique_ptr<CIQueltAccountModel>> m_accounts;
+    std::map<unsigned int, std::unique_ptr<CIQueltDeviceModel>> m_mapDeviceModels;
 };
 } // namespace Vistrel

@@ -19,11 +19,15 @@ public:
     {
     }
 
-    // 1 the device's information was updated, 8 its name changed.
+    // 1 the device's information was updated, 8 its name changed; arming: 15 armed, 16 arming failed (with the
+    // error), 3 off guard.
     int GetType() const { return m_param.iState; }
     const std::string& GetDeviceGUID() const { return m_param.strDeviceGUID; }
     // The device name for type 8.
     const std::string& GetText() const { return m_param.strText; }
+    // The error of a failed arming (16).
+    int GetErrorModule() const { return m_param.iErrorModule; }
+    int GetErrorCode() const { return m_param.iErrorCode; }
     const tessel::IAbstractNorvDeviceObserver::Param& GetParam() const { return m_param; }
 
 private:

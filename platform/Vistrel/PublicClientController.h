@@ -524,4 +524,6 @@ signals:
     void SignalACSSenceChanged();
     // The control panel forgets the tile it last marked. Raised through Vistrel/Sim.h.
     void ClearPanel();
+    // The device-manager plug-ins are about to go: pages drop what they hold of them. Raised through Vistrel/Sim.h.
+    void SignalAboutToUnintPlugin();
 };

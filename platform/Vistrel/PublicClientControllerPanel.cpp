@@ -113,4 +113,9 @@ void RaiseClearPanel(CPublicClientController& controller)
 {
     emit controller.ClearPanel();
 }
+
+void RaiseAboutToUnintPlugin(CPublicClientController& controller)
+{
+    emit controller.SignalAboutToUnintPlugin();
+}
 } // namespace VistrelSim

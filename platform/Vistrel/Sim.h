@@ -145,4 +145,5 @@ void AddAttendanceSchedule(const AttendanceScheduleStruct& schedule);
 void SetRootOrgnization(const std::string& name);
 // Everything of the set-up guides' managers back to the start.
 void ResetGuides();
+void RaiseAboutToUnintPlugin(CPublicClientController& controller);
 } // namespace VistrelSim

@@ -26,9 +26,17 @@ public:
         return record;
     }
     bool IsOnline() const override { return Online(); }
-    // Switching outputs comes with the device-control commands; the simulated outputs stay closed.
-    bool IsOpened() const override { return false; }
-    bool SetOpened(bool) override { return false; }
+    // The open state the system gives the output after switching it on the device; its observers hear 4 (opened)
+    // or 5 (closed).
+    bool IsOpened() const override { return m_data->bOpened.load(); }
+    bool SetOpened(bool opened) override
+    {
+        m_data->bOpened = opened;
+        tessel::IAbstractAlarmOutputObserver::Param param;
+        param.iState = opened ? 4 : 5;
+        m_data->outputObservers.Notify(&tessel::IAbstractAlarmOutputObserver::UpdateAlarmOutputState, param);
+        return true;
+    }
     void RegisterObserver(tessel::IAbstractAlarmOutputObserver* observer) override
     {
         m_data->outputObservers.Register(observer);

@@ -24,6 +24,12 @@ public:
         record = m_data->ToStruct();
         return true;
     }
+    bool IsArmRequested() const override;
+    bool IsArmed() const override;
+    bool HasArmError() const override;
+    void GetArmError(int& module, int& code) const override;
+    // Arming sets up the login's alarm channel (so the device's alarms arrive), disarming closes it.
+    bool SetArmed(bool armed) override;
     int Login() override;
     bool Logout() override;
     void RefreshOnlineState() override;

@@ -101,6 +101,8 @@ struct ElementData
     std::string strName;
     std::string strGUID;
     bool bOnline = true; // the element's own switch; the device must be logged in too
+    // Alarm outputs only: the open state the system last gave it.
+    std::atomic<bool> bOpened{false};
 
     mutable std::mutex eventMutex;
     std::map<int, tessel::TriggerActionStruct> mapEvents;
@@ -132,6 +134,13 @@ struct DeviceData
     int iDeviceType = -1;   // the type the device reports at login; -1 until it is found in the world
     int iStartDChanNo = -1; // the first digital channel the device reports; -1 until it is found in the world
     std::atomic<int> iLoginID{-1};
+    // Arming: requested from the start; the alarm channel while armed (-1 otherwise) and the error the last
+    // attempt left (module 0: none), under armMutex.
+    mutable std::mutex armMutex;
+    bool bArmRequested = true;
+    int iAlarmHandle = -1;
+    int iArmErrorModule = 0;
+    int iArmErrorCode = 0;
     std::vector<std::shared_ptr<ElementData>> vecChannels;
     std::vector<std::shared_ptr<ElementData>> vecAlarmInputs;
     std::vector<std::shared_ptr<ElementData>> vecAlarmOutputs;

@@ -14,6 +14,7 @@
 #include "plugins/SimDevicePlugin/SimRegion.h"
 
 #include <DaxoSDK/Sim.h>
+#include <Gantrel/Sim.h>
 #include <Medrion/SimStream.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Error.h>
@@ -168,6 +169,36 @@ bool CSimDevice::IsSupportProxyWebConfig() const
     return device && device->proxyWebConfig;
 }
 
+bool CSimDevice::IsArmRequested() const
+{
+    std::lock_guard<std::mutex> lock(m_data->armMutex);
+    return m_data->bArmRequested;
+}
+
+bool CSimDevice::IsArmed() const
+{
+    std::lock_guard<std::mutex> lock(m_data->armMutex);
+    return m_data->iAlarmHandle >= 0;
+}
+
+bool CSimDevice::HasArmError() const
+{
+    std::lock_guard<std::mutex> lock(m_data->armMutex);
+    return m_data->iArmErrorModule != 0;
+}
+
+void CSimDevice::GetArmError(int& module, int& code) const
+{
+    std::lock_guard<std::mutex> lock(m_data->armMutex);
+    module = m_data->iArmErrorModule;
+    code = m_data->iArmErrorCode;
+}
+
+bool CSimDevice::SetArmed(bool armed)
+{
+    return m_manager.SetArmed(m_data, armed);
+}
+
 int CSimDevice::Login()
 {
     return m_manager.Login(m_data);
@@ -247,10 +278,12 @@ bool CSimDevice::GetRegionStructByNo(tessel::AbstractRegionStruct& record, unsig
 CSimDeviceManager::CSimDeviceManager(CSimDeviceStore& store)
     : m_store(store), m_pCaptures(std::make_shared<CSimCaptureQueue>())
 {
+    GantrelSim::SetSyncTimeHandler([this](const std::string& deviceGuid) { return SyncTime(deviceGuid); });
 }
 
 CSimDeviceManager::~CSimDeviceManager()
 {
+    GantrelSim::SetSyncTimeHandler(nullptr);
     // No picture or login job runs past this point.
     m_pCaptures.reset();
     LogoutAll();
@@ -351,12 +384,14 @@ int CSimDeviceManager::Login(const std::shared_ptr<DeviceData>& device)
         Refuse(static_cast<int>(DAXO_GetLastError()));
         return -1;
     }
-    tagDAXO_SETUPALARM_PARAM_V41 setup{};
-    setup.dwSize = sizeof(setup);
-    if (DAXO_SetupAlarmChan_V41(loginId, &setup) < 0)
+    bool armRequested = false;
     {
-        TLOG_WARN(kLogCategory, "Device %s logged in but not armed, error %u", device->stored.strGUID.c_str(),
-                  DAXO_GetLastError());
+        std::lock_guard<std::mutex> lock(device->armMutex);
+        armRequested = device->bArmRequested;
+    }
+    if (armRequested && !Arm(*device, loginId))
+    {
+        TLOG_WARN(kLogCategory, "Device %s logged in but not armed", device->stored.strGUID.c_str());
     }
     device->iLoginID = loginId;
     ReportOnline(*device, true);
@@ -374,10 +409,121 @@ bool CSimDeviceManager::Logout(const std::shared_ptr<DeviceData>& device)
     {
         return true;
     }
+    bool wasArmed = false;
+    {
+        // The logout closes the alarm channel with it.
+        std::lock_guard<std::mutex> lock(device->armMutex);
+        wasArmed = device->iAlarmHandle >= 0;
+        device->iAlarmHandle = -1;
+    }
+    if (wasArmed)
+    {
+        ReportArming(*device, 3, 0, 0);
+    }
     ReportOnline(*device, false);
     const bool done = DAXO_Logout_V30(loginId);
     Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, device->stored.strGUID);
     return done;
+}
+
+std::pair<int, int> CSimDeviceManager::SyncTime(const std::string& deviceGuid) const
+{
+    const auto device = ByGUID(deviceGuid);
+    if (!device)
+    {
+        return {kModuleDevice, static_cast<int>(DaxoSim::kErrorNotLoggedIn)};
+    }
+    const std::optional<DaxoSim::Device> reached = DaxoSim::DeviceOfLogin(device->iLoginID.load());
+    if (!reached || !reached->online)
+    {
+        return {kModuleDevice, static_cast<int>(DaxoSim::kErrorConnect)};
+    }
+    DaxoSim::SetDeviceClock(reached->address, reached->port, std::nullopt);
+    DaxoSim::SetClockOffset(reached->address, reached->port, 0);
+    return {0, 0};
+}
+
+bool CSimDeviceManager::Arm(DeviceData& device, int loginId)
+{
+    tagDAXO_SETUPALARM_PARAM_V41 setup{};
+    setup.dwSize = sizeof(setup);
+    const int handle = DAXO_SetupAlarmChan_V41(loginId, &setup);
+    const int code = handle < 0 ? static_cast<int>(DAXO_GetLastError()) : 0;
+    {
+        std::lock_guard<std::mutex> lock(device.armMutex);
+        device.iAlarmHandle = handle;
+        device.iArmErrorModule = handle < 0 ? kModuleDevice : 0;
+        device.iArmErrorCode = code;
+    }
+    if (handle < 0)
+    {
+        ReportArming(device, 16, kModuleDevice, code);
+        Refuse(code);
+        return false;
+    }
+    ReportArming(device, 15, 0, 0);
+    return true;
+}
+
+bool CSimDeviceManager::SetArmed(const std::shared_ptr<DeviceData>& device, bool armed)
+{
+    int handle = -1;
+    {
+        std::lock_guard<std::mutex> lock(device->armMutex);
+        device->bArmRequested = armed;
+        handle = device->iAlarmHandle;
+    }
+    if (armed)
+    {
+        if (handle >= 0)
+        {
+            return true;
+        }
+        const int loginId = device->iLoginID.load();
+        if (loginId < 0)
+        {
+            const int code = static_cast<int>(DaxoSim::kErrorNotLoggedIn);
+            {
+                std::lock_guard<std::mutex> lock(device->armMutex);
+                device->iArmErrorModule = kModuleDevice;
+                device->iArmErrorCode = code;
+            }
+            ReportArming(*device, 16, kModuleDevice, code);
+            Refuse(code);
+            return false;
+        }
+        return Arm(*device, loginId);
+    }
+    if (handle >= 0 && !DAXO_CloseAlarmChan_V30(handle))
+    {
+        Refuse(static_cast<int>(DAXO_GetLastError()));
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(device->armMutex);
+        device->iAlarmHandle = -1;
+        device->iArmErrorModule = 0;
+        device->iArmErrorCode = 0;
+    }
+    if (handle >= 0)
+    {
+        ReportArming(*device, 3, 0, 0);
+    }
+    return true;
+}
+
+void CSimDeviceManager::ReportArming(const DeviceData& device, int state, int module, int code)
+{
+    if (device.stored.strGUID.empty())
+    {
+        return; // not listed yet: nobody knows the device
+    }
+    tessel::IAbstractNorvDeviceObserver::Param param;
+    param.strDeviceGUID = device.stored.strGUID;
+    param.iState = state;
+    param.iErrorModule = module;
+    param.iErrorCode = code;
+    m_deviceObservers.Notify(&tessel::IAbstractNorvDeviceObserver::UpdateAbstractNorvDeviceState, param);
 }
 
 void CSimDeviceManager::ReportOnline(DeviceData& device, bool online) const
@@ -793,6 +939,16 @@ void CSimDeviceManager::RegisterObserver(tessel::IAbstractNorvDeviceManagerObser
 void CSimDeviceManager::UnregisterObserver(tessel::IAbstractNorvDeviceManagerObserver* observer)
 {
     m_observers.Unregister(observer);
+}
+
+void CSimDeviceManager::RegisterDeviceObserver(tessel::IAbstractNorvDeviceObserver* observer)
+{
+    m_deviceObservers.Register(observer);
+}
+
+void CSimDeviceManager::UnregisterDeviceObserver(tessel::IAbstractNorvDeviceObserver* observer)
+{
+    m_deviceObservers.Unregister(observer);
 }
 
 void CSimDeviceManager::DestroyDeviceCopy(tessel::IAbstractNorvDevice* device)

@@ -7,12 +7,14 @@
 #include "logical/Device/AbstractEntity.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Device/AbstractNorvDeviceManagerObserver.h"
+#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "plugins/SimDevicePlugin/SimDeviceData.h"
 
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SimDevice
@@ -69,6 +71,12 @@ public:
     // For device copies.
     int Login(const std::shared_ptr<DeviceData>& device);
     bool Logout(const std::shared_ptr<DeviceData>& device);
+    // Keeps the request and arms or disarms the login; reports 15, 16 (with the error) or 3 to the device
+    // observers. Arming a device that is not logged in fails with (1, not logged in).
+    bool SetArmed(const std::shared_ptr<DeviceData>& device, bool armed);
+    // The device-access layer's time synchronisation of a listed device: its simulated clock takes this machine's
+    // time; an unknown, logged-out or offline device answers (1, code).
+    std::pair<int, int> SyncTime(const std::string& deviceGuid) const;
 
     int GetManagerType() const override { return 0; }
     std::string GetPluginID() const override { return kPluginID; }
@@ -79,6 +87,8 @@ public:
     tessel::IAbstractNorvDevice* CreateDeviceCopy(const std::string& deviceGuid) override;
     void RegisterObserver(tessel::IAbstractNorvDeviceManagerObserver* observer) override;
     void UnregisterObserver(tessel::IAbstractNorvDeviceManagerObserver* observer) override;
+    void RegisterDeviceObserver(tessel::IAbstractNorvDeviceObserver* observer) override;
+    void UnregisterDeviceObserver(tessel::IAbstractNorvDeviceObserver* observer) override;
     void DestroyDeviceCopy(tessel::IAbstractNorvDevice* device) override;
     bool GetChannelStruct(tessel::AbstractChannelStruct& record, unsigned int channelNo, int loginId) override;
     bool GetChannelStructsByDeviceGUID(std::vector<tessel::AbstractChannelStruct>& records,
@@ -137,6 +147,9 @@ private:
     void FillElements(const std::shared_ptr<DeviceData>& device) const;
     void ReportOnline(DeviceData& device, bool online) const;
     void Report(int state, const std::string& deviceGuid);
+    // Sets up the alarm channel of a logged-in device; reports 15 or 16.
+    bool Arm(DeviceData& device, int loginId);
+    void ReportArming(const DeviceData& device, int state, int module, int code);
 
     CSimDeviceStore& m_store;
     ACSHosts m_acsHosts;
@@ -145,6 +158,7 @@ private:
     std::vector<std::shared_ptr<DeviceData>> m_vecDevices;
     std::set<const tessel::IAbstractEntity*> m_setCopies;
     CObserverList<tessel::IAbstractNorvDeviceManagerObserver> m_observers;
+    CObserverList<tessel::IAbstractNorvDeviceObserver> m_deviceObservers;
     // Last of the members it uses to go (the destructor lets it go first).
     std::shared_ptr<CSimCaptureQueue> m_pCaptures;
 };

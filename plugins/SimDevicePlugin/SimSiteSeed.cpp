@@ -521,6 +521,7 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
         seed.device.hasElecLock = Number(attributes, "ElecLock") != 0;
         seed.device.voiceTalkChannels = static_cast<unsigned int>(std::max(0, Number(attributes, "VoiceTalkChannels")));
         seed.device.proxyWebConfig = Number(attributes, "ProxyWebConfig") != 0;
+        seed.device.clockOffsetSeconds = Number(attributes, "ClockOffset");
         const int type = Number(attributes, "Type", seed.device.deviceType);
         if (type > 0 && type <= 0xFFFF)
         {

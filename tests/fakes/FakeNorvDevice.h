@@ -4,6 +4,8 @@
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractSlave.h"
 
+#include <Quarro/SQlite3Error.h>
+
 #include <atomic>
 #include <functional>
 #include <future>
@@ -52,6 +54,15 @@ struct FakeNorvDeviceData
     std::string strVoiceTalkAbility;
     unsigned int uiVoiceTalkChannels = 0;
     bool bProxyWebConfig = false;
+    // Arming: what the copies answer; SetArmed keeps the request and, unless it is to fail (bArmFails) or to
+    // throw (bArmThrows, a database error), sets bArmed to it. Every call counts.
+    bool bArmRequested = false;
+    bool bArmed = false;
+    int iArmErrorModule = 0; // 0: no error
+    int iArmErrorCode = 0;
+    bool bArmFails = false;
+    bool bArmThrows = false;
+    std::vector<bool> vecSetArmedCalls;
 };
 
 class CFakeNorvDevice final : public IAbstractNorvDevice
@@ -134,6 +145,29 @@ public:
     std::string GetVoiceTalkAbility() const override { return m_data->strVoiceTalkAbility; }
     bool IsSupportProxyWebConfig() const override { return m_data->bProxyWebConfig; }
     unsigned int GetVoiceTalkChannelNum() const override { return m_data->uiVoiceTalkChannels; }
+    bool IsArmRequested() const override { return m_data->bArmRequested; }
+    bool IsArmed() const override { return m_data->bArmed; }
+    bool HasArmError() const override { return m_data->iArmErrorModule != 0; }
+    void GetArmError(int& module, int& code) const override
+    {
+        module = m_data->iArmErrorModule;
+        code = m_data->iArmErrorCode;
+    }
+    bool SetArmed(bool armed) override
+    {
+        m_data->vecSetArmedCalls.push_back(armed);
+        if (m_data->bArmThrows)
+        {
+            throw Quarro::CSQlite3Error(14, "unable to open database file");
+        }
+        if (m_data->bArmFails)
+        {
+            return false;
+        }
+        m_data->bArmRequested = armed;
+        m_data->bArmed = armed;
+        return true;
+    }
 
 private:
     // An unknown number leaves a trace in the record, as a careless plug-in would.

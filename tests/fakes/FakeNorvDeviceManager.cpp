@@ -206,6 +206,17 @@ void CFakeNorvDeviceManager::RemoveDevice(const std::string& deviceGuid)
     erase(m_vecDoors);
 }
 
+void CFakeNorvDeviceManager::ReportDeviceState(const std::string& deviceGuid, int state, int errorModule,
+                                               int errorCode)
+{
+    IAbstractNorvDeviceObserver::Param param;
+    param.strDeviceGUID = deviceGuid;
+    param.iState = state;
+    param.iErrorModule = errorModule;
+    param.iErrorCode = errorCode;
+    m_deviceObservers.Notify(&IAbstractNorvDeviceObserver::UpdateAbstractNorvDeviceState, param);
+}
+
 void CFakeNorvDeviceManager::ReportDevice(int state, const std::string& deviceGuid)
 {
     IAbstractNorvDeviceManagerObserver::Param param;

@@ -2,6 +2,7 @@
 
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Device/AbstractNorvDeviceManagerObserver.h"
+#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "tests/fakes/FakeACSDoor.h"
 #include "tests/fakes/FakeAlarmInput.h"
 #include "tests/fakes/FakeAlarmOutput.h"
@@ -48,6 +49,9 @@ public:
     // thread.
     void ReportDevice(int state, const std::string& deviceGuid);
     std::size_t ObserverCount() const { return m_observers.Count(); }
+    // Reports a device's own state (arming: 15, 16 with the error, 3) to the device observers, on the calling thread.
+    void ReportDeviceState(const std::string& deviceGuid, int state, int errorModule = 0, int errorCode = 0);
+    std::size_t DeviceObserverCount() const { return m_deviceObservers.Count(); }
     // What GetDeviceCountList and GetOverviewLayoutFlag answer (no entries and true until set).
     void SetDeviceCounts(const std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts);
     void SetOverviewLayoutFlag(bool flag);
@@ -61,6 +65,14 @@ public:
     IAbstractNorvDevice* CreateDeviceCopy(const std::string& deviceGuid) override;
     void RegisterObserver(IAbstractNorvDeviceManagerObserver* observer) override;
     void UnregisterObserver(IAbstractNorvDeviceManagerObserver* observer) override;
+    void RegisterDeviceObserver(IAbstractNorvDeviceObserver* observer) override
+    {
+        m_deviceObservers.Register(observer);
+    }
+    void UnregisterDeviceObserver(IAbstractNorvDeviceObserver* observer) override
+    {
+        m_deviceObservers.Unregister(observer);
+    }
     void DestroyDeviceCopy(IAbstractNorvDevice* device) override;
     bool GetChannelStruct(AbstractChannelStruct& record, unsigned int channelNo, int loginId) override;
     bool GetChannelStructsByDeviceGUID(std::vector<AbstractChannelStruct>& records,
@@ -141,6 +153,7 @@ private:
     }
 
     CFakeObserverList<IAbstractNorvDeviceManagerObserver> m_observers;
+    CFakeObserverList<IAbstractNorvDeviceObserver> m_deviceObservers;
     mutable std::mutex m_worldMutex;
     std::vector<std::tuple<unsigned int, unsigned int, unsigned int>> m_vecDeviceCounts;
     bool m_bOverviewLayoutFlag = true;

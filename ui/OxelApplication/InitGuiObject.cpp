@@ -1,6 +1,7 @@
 #include "ui/OxelApplication/InitGuiObject.h"
 
 #include "ui/ControlPanel/ControlPanelManager.h"
+#include "ui/MainWindow/Title/SyncTimeMgr.h"
 #include "ui/MainWindow/ViewElementManager.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/OxelApplication/Layout/IClientControlPanelAPI.h"
@@ -62,6 +63,8 @@ bool CInitGuiObject::UnititGui()
     {
         return true;
     }
+    // The daily synchronisation reads the settings and calls the devices: it ends before they do.
+    OxelGUIToolkit::CUiSingleton<CSyncTimeMgr>::Instance()->StopSyncTime();
     ViewElements()->UnInit();
     ViewStorage()->UnInit();
     Layout()->UnInit();

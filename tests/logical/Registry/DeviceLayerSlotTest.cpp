@@ -19,6 +19,7 @@
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Device/AbstractNorvDeviceManagerObserver.h"
 #include "logical/Device/AbstractNorvDeviceObserver.h"
+#include "logical/Device/AbstractQuelt.h"
 #include "logical/Device/AbstractQueltChannel.h"
 #include "logical/Device/AbstractQueltManager.h"
 #include "logical/Device/AbstractRegion.h"
@@ -119,6 +120,12 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
               std::vector<long>({17, 31, 56, 66, 68, 75}));
     EXPECT_EQ(Places(&ND::Login), std::vector<long>({16}));
     EXPECT_EQ(Places(&ND::GetLoginAccess, &ND::RefreshDevice), std::vector<long>({6, 32}));
+    // The arming operations fill places that were reserved before; on cloud devices they follow the device's own.
+    EXPECT_EQ(Places(&ND::IsArmRequested, &ND::IsArmed, &ND::HasArmError, &ND::GetArmError, &ND::SetArmed),
+              Range(7, 11));
+    using QD = IAbstractQuelt;
+    EXPECT_EQ(Places(&QD::IsArmRequested, &QD::IsArmed, &QD::HasArmError, &QD::GetArmError, &QD::SetArmed),
+              Range(6, 10));
 
     EXPECT_EQ(Places(&IBaseAbstractDeviceManager::GetManagerType, &IBaseAbstractDeviceManager::GetPluginID),
               Range(0, 1));
@@ -140,6 +147,8 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
               std::vector<long>({32, 65, 82, 89, 119}));
     // The listing and the observers of the UI data controller fill places that were reserved before.
     EXPECT_EQ(Places(&N::GetDeviceStructs, &N::RegisterObserver, &N::UnregisterObserver), std::vector<long>({4, 7, 8}));
+    // The devices' own reports (arming) fill places that were reserved before.
+    EXPECT_EQ(Places(&N::RegisterDeviceObserver, &N::UnregisterDeviceObserver), Range(10, 11));
     // The door look-up of the multiple-authentication requests fills a place that was reserved before.
     EXPECT_EQ(Places(&N::GetACSDoorStructByGUID), std::vector<long>({68}));
     // The resources overview's counts fill places that were reserved before.

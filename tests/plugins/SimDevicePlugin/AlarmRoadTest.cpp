@@ -9,6 +9,7 @@
 #include "logical/Alarm/AlarmDefine.h"
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace tessel::test
 {
@@ -108,6 +111,71 @@ TEST_F(SimSiteAlarm, ALoggedOutDeviceRaisesNothing)
     EXPECT_TRUE(device->Logout());
     EXPECT_FALSE(DaxoSim::IsArmed(loginId));
     EXPECT_FALSE(DaxoSim::RaiseAlarm(kRecorder, kPort, DaxoSim::AlarmKind::Motion, 2));
+}
+
+// Records the arming reports of the manager's devices.
+class CArmingReports : public IAbstractNorvDeviceObserver
+{
+public:
+    void UpdateAbstractNorvDeviceState(const Param& param) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_states.push_back(param.iState);
+    }
+    std::vector<int> States() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_states;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<int> m_states;
+};
+
+TEST_F(SimSiteAlarm, ADisarmedDeviceRaisesNothingUntilItIsArmedAgain)
+{
+    Start();
+    DaxoSim::StopPeriodicAlarms();
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    ASSERT_EQ(devices.front().strIPAddress, kRecorder);
+    IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(devices.front().strDeviceGUID);
+    ASSERT_NE(device, nullptr);
+    CScopeGuard giveBack([device] { Manager()->DestroyDeviceCopy(device); });
+    CArmingReports reports;
+    Manager()->RegisterDeviceObserver(&reports);
+    CScopeGuard unregister([&reports] { Manager()->UnregisterDeviceObserver(&reports); });
+    const int loginId = devices.front().iUserID;
+    EXPECT_TRUE(device->IsArmRequested());
+    EXPECT_TRUE(device->IsArmed());
+
+    EXPECT_TRUE(device->SetArmed(false));
+    EXPECT_FALSE(device->IsArmRequested());
+    EXPECT_FALSE(device->IsArmed());
+    EXPECT_FALSE(DaxoSim::IsArmed(loginId));
+    EXPECT_FALSE(DaxoSim::RaiseAlarm(kRecorder, kPort, DaxoSim::AlarmKind::Motion, 2));
+
+    EXPECT_TRUE(device->SetArmed(true));
+    EXPECT_TRUE(device->IsArmed());
+    EXPECT_FALSE(device->HasArmError());
+    EXPECT_TRUE(DaxoSim::RaiseAlarm(kRecorder, kPort, DaxoSim::AlarmKind::Motion, 2));
+    EXPECT_EQ(reports.States(), std::vector<int>({3, 15}));
+
+    // An arming the device library refuses leaves its error and reports it.
+    EXPECT_TRUE(device->SetArmed(false));
+    DaxoSim::Fail(DaxoSim::Call::SetupAlarmChan);
+    EXPECT_FALSE(device->SetArmed(true));
+    DaxoSim::Succeed(DaxoSim::Call::SetupAlarmChan);
+    EXPECT_TRUE(device->IsArmRequested());
+    EXPECT_FALSE(device->IsArmed());
+    ASSERT_TRUE(device->HasArmError());
+    int module = 0;
+    int code = 0;
+    device->GetArmError(module, code);
+    EXPECT_EQ(module, 1);
+    EXPECT_EQ(code, static_cast<int>(DaxoSim::kErrorRefused));
+    EXPECT_EQ(reports.States(), std::vector<int>({3, 15, 3, 16}));
 }
 
 TEST_F(SimSiteAlarm, ThePeriodicAlarmsOfTheSiteReachTheCentre)

@@ -11,6 +11,10 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/Sim.h>
+#include <Gantrel/DeviceSyncTime.h>
+#include <Gantrel/Sim.h>
 #include <Vistrel/NorvDeviceEvent.h>
 
 #include <QtCore/QCoreApplication>
@@ -126,6 +130,57 @@ TEST_F(DemoDeviceChanges, AChangedLoginIsStoredEncryptedAndUsedForTheNextLogin)
     EXPECT_EQ(ReadFile("EncodeDevice").find("Wrong.Pass-77"), std::string::npos);
     change("Demo.Lobby-2031");
     EXPECT_TRUE(WaitFor([&] { return LoginOf(lobby) >= 0; })) << "the right password logs it in again";
+}
+
+TEST_F(DemoDeviceChanges, TheYardClockRunsBehindUntilATimeSynchronisationAndTheOutputsKeepTheirStates)
+{
+    Start();
+    std::string yard;
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    for (const AbstractNorvDeviceStruct& device : devices)
+    {
+        if (device.strDeviceName == "Yard DVR")
+        {
+            yard = device.strDeviceGUID;
+        }
+    }
+    ASSERT_FALSE(yard.empty());
+    const int login = LoginOf(yard);
+    ASSERT_EQ(DaxoSim::DeviceOfLogin(login)->clockOffsetSeconds, -600);
+    gnt::SyncTimeResult result{-1, -1};
+    gnt::DeviceSyncTime::RequestSyncTime(result, yard);
+    EXPECT_EQ(result.iErrorModule, 0);
+    EXPECT_EQ(result.iErrorCode, 0);
+    EXPECT_EQ(DaxoSim::DeviceOfLogin(login)->clockOffsetSeconds, 0);
+    // An offline device answers the device library's error; a scripted answer wins.
+    const std::string lobby = LobbyGUID();
+    const DaxoSim::Device lobbyDevice = *DaxoSim::DeviceOfLogin(LoginOf(lobby));
+    ASSERT_TRUE(DaxoSim::SetOnline(lobbyDevice.address, lobbyDevice.port, false));
+    gnt::DeviceSyncTime::RequestSyncTime(result, lobby);
+    EXPECT_EQ(result.iErrorModule, 1);
+    EXPECT_EQ(result.iErrorCode, static_cast<int>(DaxoSim::kErrorConnect));
+    ASSERT_TRUE(DaxoSim::SetOnline(lobbyDevice.address, lobbyDevice.port, true));
+    GantrelSim::SetSyncTimeAnswer(yard, 1, 23);
+    gnt::DeviceSyncTime::RequestSyncTime(result, yard);
+    EXPECT_EQ(result.iErrorCode, 23);
+
+    // The Lobby NVR lists its Siren and its IP device's two outputs; a switch is kept.
+    std::vector<unsigned char> block(1284, 0);
+    unsigned int returned = 0;
+    const int lobbyLogin = LoginOf(lobby);
+    ASSERT_TRUE(DAXO_GetDVRConfig(lobbyLogin, 1052, 0, block.data(), 1284, &returned));
+    EXPECT_EQ(block[4], 1);
+    EXPECT_EQ(block[5], 1);
+    EXPECT_EQ(block[24], 1);
+    EXPECT_EQ(block[25], 2);
+    EXPECT_EQ(block[44], 0);
+    EXPECT_TRUE(DAXO_SetAlarmOut(lobbyLogin, 32, 1));
+    EXPECT_FALSE(DAXO_SetAlarmOut(lobbyLogin, 34, 1));
+    unsigned char states[DAXO_ALARMOUT_STATE_SIZE] = {};
+    ASSERT_TRUE(DAXO_GetAlarmOut_V30(lobbyLogin, states));
+    EXPECT_EQ(states[32], 1);
+    EXPECT_EQ(states[0], 0);
 }
 } // namespace
 } // namespace tessel::test

@@ -4,13 +4,7 @@
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
-#include "ui/MainWindow/Title/AlarmIOControlDialog.h"
-#include "ui/MainWindow/Title/BroadcastDlg.h"
-#include "ui/MainWindow/Title/BroadcastMgr.h"
-#include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
-#include "ui/MainWindow/Title/DeviceSetalarm.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
-#include "ui/MainWindow/Title/WiperConfig.h"
 
 #include "tests/support/ScopeGuard.h"
 
@@ -81,11 +75,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
     const std::vector<Case> cases = {
         {"Search Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, true); }},
         {"Open Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, false); }},
-        {"Broadcast", [] { return new CBroadcastDlg(nullptr); }},
-        {"Device Setalarm", [] { return new CDeviceSetalarm(nullptr); }},
-        {"I/O Control", [] { return new CAlarmIOControlDialog(nullptr); }},
-        {"Batch Wiper Control", [] { return new CWiperConfig(nullptr); }},
-        {"Batch SyncTime", [] { return new CDeviceCheckTimeDialog(nullptr); }},
         {"Video Synopsis", [] { return new CAbstractPlayBack(nullptr); }},
     };
     for (const Case& item : cases)
@@ -96,13 +85,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
         EXPECT_EQ(dialog->exec(), 0) << item.title.toStdString();
     }
-
-    CAlarmIOControlDialog output(nullptr);
-    output.Show();
-    EXPECT_TRUE(output.isVisible());
-    CBroadcastDlg broadcast(nullptr);
-    broadcast.OnCloseApp();
-    OxelGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->ReSetQueue();
 }
 
 TEST_F(QuitAndToolDialogsTest, DeviceCommandsFailUntilTheyAreSentAndTheControlPanelHidesNothing)

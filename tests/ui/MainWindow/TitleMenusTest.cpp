@@ -7,7 +7,7 @@
 #include "ui/MainWindow/AutoBackupDlg.h"
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
-#include "ui/MainWindow/Title/AlarmIOControlDialog.h"
+#include "ui/MainWindow/Title/AlarmIO/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
 #include "ui/MainWindow/Title/KeyPasswordDialog.h"
 #include "ui/MainWindow/Title/ResolutionMenu.h"
@@ -513,7 +513,7 @@ TEST_F(TitleMenusTest, ToolMenuListsItsToolsAndKeepsTheDialogsItShouldReuse)
     EXPECT_EQ(menu.title(), "&Tools");
     EXPECT_THAT(Entries(menu),
                 ElementsAre("-", "Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime", "-",
-                            "Player", "-", "Search Alarm Log", "Open Alarm Log", "-", "Message Queue"));
+                            "Player", "Broadcast", "-", "Search Alarm Log", "Open Alarm Log", "-", "Message Queue"));
     QSignalSpy player(&menu, &Tessel::CToolMenu::SignalOpenPlayer);
     Entry(menu, "Player")->trigger();
     EXPECT_EQ(player.count(), 1);

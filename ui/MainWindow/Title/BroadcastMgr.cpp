@@ -4,6 +4,7 @@
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/NetworkComm/BroadcastCtrl.h"
 
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Singleton.h>
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void CBroadcastMgr::RemoveFromBroadcastQueue(const tessel::IAbstractDevice* pDev
         }
         if (entry.m_iBroadcastHandle != -1)
         {
-            BroadcastCtrl()->BroadcastDelDevice(entry.m_iBroadcastHandle);
+            AskToRemove(entry);
         }
     }
     m_vecDevices = kept;
@@ -91,8 +92,23 @@ void CBroadcastMgr::ReSetQueue()
         tessel::AbstractNorvDeviceStruct record;
         if (entry.m_iBroadcastHandle != -1 && ReadRecord(entry.m_pDevice, record) && record.iUserID != -1)
         {
-            BroadcastCtrl()->BroadcastDelDevice(entry.m_iBroadcastHandle);
+            AskToRemove(entry);
         }
     }
     m_vecDevices.clear();
+}
+
+void CBroadcastMgr::AskToRemove(const CBroadcastDevice& entry)
+{
+    tessel::AbstractNorvDeviceStruct record;
+    if (ReadRecord(entry.m_pDevice, record))
+    {
+        m_removedNames.insert(entry.m_iBroadcastHandle, OxelGUIToolkit::ConvertToUnicode(record.strDeviceName.c_str()));
+    }
+    BroadcastCtrl()->BroadcastDelDevice(entry.m_iBroadcastHandle);
+}
+
+QString CBroadcastMgr::TakeRemovedDeviceName(int iBroadcastHandle)
+{
+    return m_removedNames.take(iBroadcastHandle);
 }

@@ -7,6 +7,8 @@
 
 #include "ui/MainWindow/Title/BroadcastDevice.h"
 
+#include <QtCore/QMap>
+#include <QtCore/QString>
 #include <QtCore/QVector>
 
 namespace OxelGUIToolkit
@@ -33,6 +35,10 @@ public:
     // Takes every device with a login out of the running broadcast and empties the queue.
     void ReSetQueue();
 
+    // The name of the device whose broadcast handle was last asked to leave the broadcast, taken once: a failed
+    // removal is reported with the handle only. Empty for a handle not asked for.
+    QString TakeRemovedDeviceName(int iBroadcastHandle);
+
     // The identity test of the queue; false when either device is null or gives no record.
     static bool IsSameDevice(const tessel::IAbstractDevice* pLeft, const tessel::IAbstractDevice* pRight);
 
@@ -40,5 +46,8 @@ private:
     friend class OxelGUIToolkit::CUiSingleton<CBroadcastMgr>;
     CBroadcastMgr();
 
+    void AskToRemove(const CBroadcastDevice& entry);
+
     QVector<CBroadcastDevice> m_vecDevices;
+    QMap<int, QString> m_removedNames;
 };

@@ -1,5 +1,109 @@
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
 
-CDeviceCheckTimeDialog::CDeviceCheckTimeDialog(QWidget* parent) : Tessel::CEmptyDialog(parent, tr("Batch SyncTime")) {}
+#include "ui_DeviceCheckTimeDialog.h"
 
-CDeviceCheckTimeDialog::~CDeviceCheckTimeDialog() = default;
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Entity/CameraStruct.h"
+#include "playwindow/controller/LiveView/DeviceInteroperate.h"
+#include "ui/MainWindow/Title/DeviceListComboModel.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtWidgets/QPushButton>
+
+namespace
+{
+constexpr int kDeviceGUIDRole = 715;
+constexpr int kNodeTypeRole = 657;
+constexpr int kDeviceNode = 90;
+constexpr int kTimeSyncLog = 500;
+constexpr int kRightTimeSync = 204;
+} // namespace
+
+CDeviceCheckTimeDialog::CDeviceCheckTimeDialog(QWidget* parent)
+    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(new Ui_DeviceCheckTimeUi)
+{
+    m_pUi->setupUi(GetSetUpUiWidget());
+    SetTitle(tr("Batch SyncTime"));
+    setFixedSize(600, 500);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_pModel = new CDeviceListComboModel(this);
+    m_pUi->pDeviceView->setModel(m_pModel);
+    // The names with their box and icon take the widest column, so that they are read whole.
+    m_pUi->pDeviceView->setColumnWidth(0, 200);
+    m_pUi->pDeviceView->setColumnWidth(1, 130);
+    SetCloseBtnVisible(true);
+    ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnDeviceCheckTime()));
+}
+
+CDeviceCheckTimeDialog::~CDeviceCheckTimeDialog()
+{
+    delete m_pUi;
+}
+
+void CDeviceCheckTimeDialog::OnDeviceCheckTime()
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    if (facade == nullptr)
+    {
+        return;
+    }
+    const QModelIndexList ticked =
+        m_pModel->match(m_pModel->index(0, 0), Qt::CheckStateRole, Qt::Checked, -1, Qt::MatchExactly);
+    std::vector<tessel::IAbstractDevice*> devices;
+    for (const QModelIndex& index : ticked)
+    {
+        const QVariant guid = index.data(kDeviceGUIDRole);
+        const QVariant node = index.data(kNodeTypeRole);
+        if (!guid.isValid() || !node.isValid() || node.toInt() != kDeviceNode)
+        {
+            continue;
+        }
+        if (tessel::IAbstractDevice* device = facade->GetIDeviceByGUID(guid.toString().toStdString()))
+        {
+            devices.push_back(device);
+        }
+    }
+    if (devices.empty())
+    {
+        return;
+    }
+    // The main window opens this dialog on the controller's request without a check: the clocks change only with
+    // the right.
+    if (!facade->CheckOtherOperRight(kRightTimeSync, this, Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    QStringList failed;
+    for (tessel::IAbstractDevice* device : devices)
+    {
+        if (dynamic_cast<tessel::IAbstractNorvDevice*>(device) == nullptr)
+        {
+            continue;
+        }
+        tessel::AbstractNorvDeviceStruct record;
+        device->ToStruct(record);
+        if (OxelPlayWindow::DeviceInteroperate::CheckDeviceTime(record.strDeviceGUID))
+        {
+            tessel::CameraStruct camera;
+            camera.strPluginID = device->GetPluginID();
+            camera.strDeviceName = record.strDeviceName;
+            camera.eDeviceCategory = record.eDeviceCategory;
+            facade->WriteLiveViewLog(static_cast<CPublicClientController::LogType>(kTimeSyncLog), camera);
+        }
+        else
+        {
+            failed << OxelGUIToolkit::ConvertToUnicode(record.strDeviceName.c_str());
+        }
+    }
+    const QString text = failed.isEmpty() ? tr("Device synchronization success.")
+                                          : failed.join(", ") + " " + tr("device synchronization failed.");
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+        text, parentWidget());
+    accept();
+}

@@ -5,7 +5,7 @@
 #include "ui/LocalPlayer/BasePlayWnd.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
-#include "ui/MainWindow/Title/AlarmIOControlDialog.h"
+#include "ui/MainWindow/Title/AlarmIO/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
@@ -80,6 +80,8 @@ CToolMenu::CToolMenu(QWidget* parent) : OxelGUIToolkit::CMenu(parent)
     addSeparator();
     addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/Video.png")), tr("Player"), this,
               &CToolMenu::SignalOpenPlayer);
+    addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/Broadcast.png")), tr("Broadcast"), this,
+              &CToolMenu::OnBroadCast);
     addSeparator();
     addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/LocalLogSearch.png")), tr("Search Alarm Log"),
               this, &CToolMenu::OnMenuLocalLogExportTool);

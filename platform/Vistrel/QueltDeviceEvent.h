@@ -1,0 +1,50 @@
+#pragma once
+// A report about one cloud device: arming (4 armed, 5 arming failed with the error, 1 off guard).
+
+#include <QtCore/QMetaType>
+#include <QtCore/QObject>
+
+namespace Vistrel
+{
+class CQueltDeviceEvent
+{
+public:
+    CQueltDeviceEvent() = default;
+    CQueltDeviceEvent(int type, unsigned int deviceID, int errorModule = 0, int errorCode = 0)
+        : m_iType(type), m_uiDeviceID(deviceID), m_iErrorModule(errorModule), m_iErrorCode(errorCode)
+    {
+    }
+
+    int GetType() const { return m_iType; }
+    unsigned int GetDeviceID() const { return m_uiDeviceID; }
+    int GetErrorModule() const { return m_iErrorModule; }
+    int GetErrorCode() const { return m_iErrorCode; }
+
+private:
+    int m_iType = -1;
+    unsigned int m_uiDeviceID = 0;
+    int m_iErrorModule = 0;
+    int m_iErrorCode = 0;
+};
+
+// The reports of one cloud device, handed out by the cloud account model.
+class CIQueltDeviceModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CIQueltDeviceModel(unsigned int deviceID, QObject* parent = nullptr)
+        : QObject(parent), m_uiDeviceID(deviceID)
+    {
+    }
+    unsigned int GetDeviceID() const { return m_uiDeviceID; }
+
+signals:
+    void SignalQueltDeviceEvent(const Vistrel::CQueltDeviceEvent& event);
+
+private:
+    unsigned int m_uiDeviceID;
+};
+} // namespace Vistrel
+
+Q_DECLARE_METATYPE(Vistrel::CQueltDeviceEvent)

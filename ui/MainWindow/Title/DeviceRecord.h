@@ -1,0 +1,19 @@
+#pragma once
+// The record of a device of the device layer, as the device tools of the Tools menu read its values: its name,
+// category, GUID, login parameters and user ID. An empty record for no device.
+
+#include "logical/Device/AbstractDevice.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+
+namespace TitleTools
+{
+inline tessel::AbstractNorvDeviceStruct RecordOf(const tessel::IAbstractDevice* device)
+{
+    tessel::AbstractNorvDeviceStruct record;
+    if (device != nullptr)
+    {
+        device->ToStruct(record);
+    }
+    return record;
+}
+} // namespace TitleTools
