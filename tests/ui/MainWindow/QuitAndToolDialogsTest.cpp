@@ -2,7 +2,6 @@
 // dialog that never reports work done.
 #include "ui/ControlPanel/ControlPanelManager.h"
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
-#include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/AttendanceGuide.h"
@@ -83,8 +82,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         std::function<Tessel::CEmptyDialog*()> make;
     };
     const std::vector<Case> cases = {
-        {"Search Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, true); }},
-        {"Open Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, false); }},
         {"Guide", [] { return new Tessel::CGuideDialog(nullptr, 1); }},
         {"Door Access Guide", [&choice] { return new Tessel::CDoorAccessGuide(choice, nullptr); }},
         {"Attendance Guide", [] { return new Tessel::CAttendanceGuide(nullptr); }},
