@@ -118,6 +118,8 @@ CLocalLogExport::CLocalLogExport(QWidget* parent, bool searchMode)
     m_pUi->setupUi(this);
     InitFrame();
     m_pUi->pClientLogWidget->GetTreeView()->setStyleSheet("QTreeView::item {min-height:100px;max-height:100px;}");
+    // The thumbnails at their own size.
+    m_pUi->pClientLogWidget->GetTreeView()->setIconSize(QSize(kThumbnail, kThumbnail));
 
     m_pSearch = new CFcLogSearchObject(this);
     connect(m_pSearch.data(), &CFcLogSearchObject::SignalOver, this, &CLocalLogExport::OnProcessClientLog);
@@ -152,6 +154,9 @@ void CLocalLogExport::InitFrame()
 {
     CMutiPageWidgetEx* list = m_pUi->pClientLogWidget;
     list->SetFilterWidgetShow(false);
+    // Today's alarms at first, as the other log pages offer.
+    m_pUi->m_pDateStartTime->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    m_pUi->m_pDateStopTime->setDate(QDate::currentDate());
     m_pUi->m_pDateStopTime->setTime(QTime(23, 59, 59));
     connect(list, &CMutiPageWidgetEx::SignalFilterWithKeyWords, this, &CLocalLogExport::OnClientFilterWithKeyWords);
     connect(list, &CMutiPageWidgetEx::SignalClearFilter, this, &CLocalLogExport::OnClientClearFilter);
@@ -190,6 +195,7 @@ void CLocalLogExport::InitModels()
         m_pUi->pClientLogWidget->GetTreeView()->HideColumns(hidden);
     }
     m_pUi->pClientLogWidget->SetBaseInformation(m_pModel, 2, 4);
+    m_pUi->pClientLogWidget->GetTreeView()->setColumnWidth(1, kThumbnail + 10);
 }
 
 void CLocalLogExport::SetAdvancedVisible(bool visible)
