@@ -45,6 +45,7 @@
 #include <QtCore/QFutureWatcher>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QImage>
+#include <QtGui/QStandardItem>
 #include <QtWidgets/QFileDialog>
 
 #include <memory>
@@ -298,6 +299,8 @@ void CLocalLogExport::OnProcessClientLog(bool bOutofMax)
     CPublicClientController* facade = Facade();
     for (OxelGUIToolkit::CTreeViewItem* row : m_listItems)
     {
+        // The operator ticks the rows to export in their first cell.
+        row->GetColumnItem(0)->setCheckable(true);
         tessel::ICamera* camera =
             facade != nullptr ? facade->GetICameraByID(row->GetData(2, LogRole::ElementID).toUInt()) : nullptr;
         if (camera != nullptr)
