@@ -526,33 +526,8 @@ void CLocalLogExport::OnExportPicBtnClicked()
         return;
     }
     folder += "/";
-    OxelGUIToolkit::CChaseDialog chase(this, kLoading, tr("Writing..."), false);
-    connect(this, &CLocalLogExport::SignalStopChase, &chase, &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
-    const std::unique_ptr<OxelGUIToolkit::CTreeViewModel> copy(
-        LogFile::CopyTable(*m_pModel, {LogRole::CheckState, LogRole::StorageServerGUID, LogRole::PictureUrl1}));
-    CExportPictureThread thread;
-    thread.m_strFolder = folder;
-    thread.m_pModel = copy.get();
-    connect(&thread, &CExportPictureThread::SignalSendExportPictureOver, this, &CLocalLogExport::OnDownloadOver);
-    thread.start();
-    if (thread.isRunning())
-    {
-        chase.exec();
-    }
-}
-
-void CLocalLogExport::OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode)
-{
-    emit SignalStopChase();
-    if (iFirstErrorCode == 0 && iSecondErrorCode == 0)
-    {
-        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Download picture successful."), this);
-        return;
-    }
-    CPublicClientController* facade = Facade();
-    const QString reason = facade != nullptr ? facade->GetErrorInfoByCode(iFirstErrorCode, iSecondErrorCode) : QString();
-    OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
-        tr("One or more picture download failed.") + reason, this);
+    CExportPictureThread::ExportWithChase(this, folder, *m_pModel,
+                                          {LogRole::CheckState, LogRole::StorageServerGUID, LogRole::PictureUrl1});
 }
 
 void CLocalLogExport::OnImportBtnClicked()
