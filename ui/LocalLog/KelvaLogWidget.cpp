@@ -86,7 +86,9 @@ void CKelvaLogWidget::Init()
     }
     m_pModel = new CKelvaLogModel(this);
     m_pUi->pMutiPageWidget->SetBaseInformation(m_pModel, 1, 2);
-    m_pUi->pEndTime->setTime(QTime(23, 59, 59));
+    // Today's range: the recorder's and the client's newest logs are the ones sought first.
+    m_pUi->pStartTime->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    m_pUi->pEndTime->setDateTime(QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
     qRegisterMetaType<QList<OxelGUIToolkit::CTreeViewItem*>>("QList<CTreeViewItem*>");
     connect(m_pUi->pSearchBtn, &QPushButton::clicked, this, &CKelvaLogWidget::OnSearchLog);
     connect(m_pUi->pFilterBtn, &QPushButton::clicked, this, &CKelvaLogWidget::OnExpandBtnClicked);

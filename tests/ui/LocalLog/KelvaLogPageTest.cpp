@@ -193,7 +193,8 @@ TEST_F(KelvaLogPageTest, TheRangeRunsUpToThirtyDaysLessASecond)
     EXPECT_EQ(page.size(), QSize(800, 600));
     EXPECT_TRUE(page.m_pUi->pSearchWidget->isEnabled());
     page.SetLoginID(m_iLogin);
-    EXPECT_EQ(page.m_pUi->pEndTime->time(), QTime(23, 59, 59));
+    EXPECT_EQ(page.m_pUi->pStartTime->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    EXPECT_EQ(page.m_pUi->pEndTime->dateTime(), QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
     struct Case
     {
         time_t length;
