@@ -11,6 +11,7 @@
 #include <DaxoSDK/DaxoCIDAlarm.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
+#include <DaxoSDK/DaxoFaceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoRuleRecords.h>
 #include <DaxoSDK/DaxoVcaRuleRecords.h>
@@ -198,6 +199,7 @@ struct Message
 };
 
 constexpr int kCommandAlarmV30 = 0x4000;
+constexpr int kCommandFaceSnap = 0x1112;
 
 std::atomic<DaxoSim::MessageSink>& Sink()
 {
@@ -231,6 +233,12 @@ void Deliver(Message& message)
     }
     DAXO_ALARMER alarmer{};
     alarmer.lUserID = message.loginID;
+    if (message.command == kCommandFaceSnap && message.raw.size() >= sizeof(DAXO_FACESNAP_RESULT))
+    {
+        // The picture follows the record; its pointer is set where the bytes now lie.
+        auto* record = reinterpret_cast<DAXO_FACESNAP_RESULT*>(message.raw.data());
+        record->pFacePicBuffer = reinterpret_cast<char*>(message.raw.data() + sizeof(DAXO_FACESNAP_RESULT));
+    }
     if (!message.raw.empty())
     {
         sink(message.command, &alarmer, reinterpret_cast<char*>(message.raw.data()),
@@ -452,7 +460,11 @@ private:
         for (const Due& due : raise)
         {
             // A switch turned off on the device skips the alarm; its timer runs on.
-            if (due.enabled)
+            if (due.alarm.type == DaxoSim::AlarmKind::FaceCapture)
+            {
+                DaxoSim::RaiseFaceCapture(due.address, due.port, due.alarm.number, due.alarm.picture);
+            }
+            else if (due.enabled)
             {
                 DaxoSim::RaiseAlarm(due.address, due.port, due.alarm.type, due.alarm.number);
             }
@@ -1399,17 +1411,33 @@ bool DAXO_GetPicture_V30(int loginID, const char* url, char* buffer, unsigned in
             {
                 return false;
             }
+            const std::vector<unsigned char>* found = nullptr;
             const auto picture = state.pictures.find(urlText);
-            if (picture == state.pictures.end())
+            if (picture != state.pictures.end())
+            {
+                found = &picture->second;
+            }
+            else
+            {
+                // A finished upload is kept under the URL it reported.
+                for (const auto& [handle, upload] : state.uploads)
+                {
+                    if (upload.state == DAXO_UPLOAD_STATE_DONE && upload.url == urlText)
+                    {
+                        found = &upload.picture;
+                    }
+                }
+            }
+            if (found == nullptr)
             {
                 return Refuse(state, DaxoSim::kErrorNoSuchPicture);
             }
-            if (picture->second.size() > size)
+            if (found->size() > size)
             {
                 return Refuse(state, DaxoSim::kErrorBufferSmall);
             }
-            std::memcpy(buffer, picture->second.data(), picture->second.size());
-            *returned = static_cast<unsigned int>(picture->second.size());
+            std::memcpy(buffer, found->data(), found->size());
+            *returned = static_cast<unsigned int>(found->size());
             return true;
         });
 }
@@ -2789,6 +2817,48 @@ bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type,
     return PostMessages(std::move(messages));
 }
 
+bool RaiseFaceCapture(const std::string& address, unsigned short port, int channel,
+                      const std::vector<unsigned char>& picture)
+{
+    std::vector<Message> messages = Sim::With(
+        [&](State& state)
+        {
+            std::vector<Message> out;
+            int key = -1;
+            const Device* device = DeviceAt(state, address, port, &key);
+            if (device == nullptr || !device->online || !InRange(channel) ||
+                std::none_of(device->channels.begin(), device->channels.end(),
+                             [channel](const Channel& found) { return found.number == channel; }))
+            {
+                return out;
+            }
+            DAXO_FACESNAP_RESULT record{};
+            const std::time_t now = std::time(nullptr);
+            std::tm local{};
+            localtime_r(&now, &local);
+            // The device's packed time: six bits of seconds and minutes, five of hours, days, four of months.
+            record.dwAbsTime = static_cast<unsigned int>(((local.tm_year + 1900 - 2000) << 26) |
+                                                         ((local.tm_mon + 1) << 22) | (local.tm_mday << 17) |
+                                                         (local.tm_hour << 12) | (local.tm_min << 6) | local.tm_sec);
+            record.iFaceID = static_cast<int>(now % 100000);
+            record.iFaceScore = 90;
+            record.byChannel = static_cast<unsigned char>(channel);
+            record.wChannel = static_cast<unsigned short>(channel);
+            record.dwFacePicLen = static_cast<unsigned int>(picture.size());
+            record.byAgeGroup = 5;
+            record.bySex = 1;
+            record.byEyeGlass = 1;
+            record.fStayDuration = 2.5F;
+            Message message;
+            message.command = kCommandFaceSnap;
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+            message.raw.assign(bytes, bytes + sizeof(record));
+            message.raw.insert(message.raw.end(), picture.begin(), picture.end());
+            return ForArmedLogins(state, key, message);
+        });
+    return PostMessages(std::move(messages));
+}
+
 void StartPeriodicAlarms()
 {
     TheThread().SetPeriodic(true);
@@ -2887,7 +2957,7 @@ bool IsPeriodicAlarmEnabled(const Device& device, const PeriodicAlarm& alarm)
 
 void SetPeriodicAlarmEnabled(Device& device, const PeriodicAlarm& alarm, bool enabled)
 {
-    if (alarm.type == AlarmKind::AlarmInput)
+    if (alarm.type == AlarmKind::AlarmInput || alarm.type == AlarmKind::FaceCapture)
     {
         return;
     }

@@ -192,6 +192,9 @@ enum class AlarmKind : unsigned int
     AlarmInput = 0, // dwAlarmInputNumber = the input's number
     VideoLoss = 2,  // byChannel[number - 1] = 1
     Motion = 3,     // byChannel[number - 1] = 1
+    // A captured face of the channel `number`: a face capture record (command 0x1112) with `picture`, raised
+    // through RaiseFaceCapture; no switch of the device's event settings.
+    FaceCapture = 0x1112,
 };
 
 // An alarm the device raises every `everySeconds` while periodic alarms run (StartPeriodicAlarms).
@@ -200,6 +203,7 @@ struct PeriodicAlarm
     AlarmKind type = AlarmKind::Motion;
     int number = 1; // channel number, or alarm input number for AlarmKind::AlarmInput
     int everySeconds = 30;
+    std::vector<unsigned char> picture{}; // AlarmKind::FaceCapture: the face picture the record carries
 };
 
 // An alarm output of an IP device of a recorder, which the recorder lists after its own 32 (its IP alarm-output
@@ -446,6 +450,9 @@ void SetLastError(unsigned int error);
 // Otherwise the records are queued for every armed login and true is returned; the library's thread hands
 // them on, dropping those whose login was disarmed meanwhile.
 bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number);
+// The same for a captured face of the channel, with its picture (capture time now, face score 90).
+bool RaiseFaceCapture(const std::string& address, unsigned short port, int channel,
+                      const std::vector<unsigned char>& picture);
 // The devices' periodic alarms, raised by the library's thread (each first `everySeconds` after the start).
 void StartPeriodicAlarms();
 void StopPeriodicAlarms();

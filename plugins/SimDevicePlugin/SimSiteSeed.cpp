@@ -3,10 +3,13 @@
 #include <DaxoSDK/DaxoConfig.h>
 #include <Tamber/Log.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QTextCodec>
 #include <QtCore/QTime>
 #include <QtCore/QXmlStreamReader>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <algorithm>
 #include <cstring>
@@ -30,6 +33,30 @@ int Number(const QXmlStreamAttributes& attributes, const char* name, int fallbac
 std::string Text(const QXmlStreamAttributes& attributes, const char* name)
 {
     return attributes.value(QLatin1String(name)).toString().toStdString();
+}
+
+// A drawn face as a PNG, the picture a face capture of the site carries.
+std::vector<unsigned char> FacePicture()
+{
+    QImage face(240, 240, QImage::Format_RGB32);
+    face.fill(QColor(70, 90, 110));
+    {
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(230, 190, 160));
+        painter.drawEllipse(QRect(60, 40, 120, 160));
+        painter.setBrush(QColor(40, 30, 30));
+        painter.drawEllipse(QRect(90, 95, 16, 12));
+        painter.drawEllipse(QRect(134, 95, 16, 12));
+        painter.setPen(QPen(QColor(150, 60, 60), 5));
+        painter.drawArc(QRect(95, 130, 50, 35), 200 * 16, 140 * 16);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    face.save(&buffer, "PNG");
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 // "hh:mm" as seconds after midnight; "24:00" is the end of the day.
@@ -317,6 +344,15 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
                 channel.schedule.push_back(segment);
             }
         }
+    }
+    else if (name == QLatin1String("Alarm") && Text(attributes, "Type") == "FaceCapture")
+    {
+        DaxoSim::PeriodicAlarm alarm;
+        alarm.type = DaxoSim::AlarmKind::FaceCapture;
+        alarm.number = Number(attributes, "Channel", 1);
+        alarm.everySeconds = std::max(1, Number(attributes, "Every", 240));
+        alarm.picture = FacePicture();
+        device.alarms.push_back(alarm);
     }
     else if (name == QLatin1String("Alarm"))
     {

@@ -7,9 +7,12 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/InterfaceSet.h"
 #include "logical/Local/PictureStorage.h"
+#include "ui/LocalLog/LogFileFormat.h"
 #include "ui/LocalLog/LogRows.h"
 
+#include <OxelGUIToolkit/ChaseDialog.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/InformationDlg.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/TreeViewModel.h>
 #include <Tamber/Error.h>
@@ -21,6 +24,7 @@
 #include <QtGui/QStandardItem>
 
 #include <cstring>
+#include <memory>
 
 using namespace Tessel;
 
@@ -81,6 +85,35 @@ QString CExportPictureThread::PictureFileName(const QString& baseName, int row)
     QString name = baseName;
     name.remove(QLatin1Char('-')).remove(QLatin1Char(':')).remove(QLatin1Char('\n'));
     return SafeNamePart(name) + QString::number(row) + QStringLiteral(".png");
+}
+
+void CExportPictureThread::ExportWithChase(QWidget* owner, const QString& folder, const QAbstractItemModel& table,
+                                           const QVector<int>& roles)
+{
+    OxelGUIToolkit::CChaseDialog chase(owner, ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif",
+                                       tr("Writing..."), false);
+    const std::unique_ptr<OxelGUIToolkit::CTreeViewModel> copy(LogFile::CopyTable(table, roles));
+    CExportPictureThread thread;
+    thread.m_strFolder = folder;
+    thread.m_pModel = copy.get();
+    connect(&thread, &CExportPictureThread::SignalSendExportPictureOver, &chase,
+            &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
+    thread.start();
+    if (thread.isRunning())
+    {
+        chase.exec();
+    }
+    thread.wait();
+    if (thread.m_iFirst == 0 && thread.m_iSecond == 0)
+    {
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Download picture successful."), owner);
+        return;
+    }
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    const QString reason =
+        facade != nullptr ? facade->GetErrorInfoByCode(thread.m_iFirst, thread.m_iSecond) : QString();
+    OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
+        tr("One or more picture download failed.") + reason, owner);
 }
 
 void CExportPictureThread::run()

@@ -6,8 +6,11 @@
 
 #include <QtCore/QString>
 #include <QtCore/QThread>
+#include <QtCore/QVector>
 
+class QAbstractItemModel;
 class QModelIndex;
+class QWidget;
 
 namespace OxelGUIToolkit
 {
@@ -30,6 +33,12 @@ public:
 
     // The file name of one picture: the base name cleaned for a file name, the row number and ".png".
     static QString PictureFileName(const QString& baseName, int row);
+
+    // Saves the pictures of the ticked rows of a copy of the table (its columns' texts and the given roles) into the
+    // folder (followed by a separator) while a chase dialog over the owner waits, then tells the owner at the
+    // screen's bottom right whether every picture came.
+    static void ExportWithChase(QWidget* owner, const QString& folder, const QAbstractItemModel& table,
+                                const QVector<int>& roles);
 
 signals:
     void SignalSendExportPictureOver(int first, int second);

@@ -853,35 +853,10 @@ void CLocalLogWidget::OnExportPicBtnClicked()
         return;
     }
     folder += "/";
-    OxelGUIToolkit::CChaseDialog chase(this, kLoading, tr("Writing..."), false);
-    connect(this, &CLocalLogWidget::SignalStopChase, &chase, &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
-    const std::unique_ptr<OxelGUIToolkit::CTreeViewModel> copy(LogFile::CopyTable(
-        *m_pClientModel, {LogRole::CheckState, LogRole::ElementID, LogRole::DeviceCategory, LogRole::StorageServerID,
-                          LogRole::StorageServerGUID, LogRole::PictureUrl, LogRole::PictureUrl1}));
-    CExportPictureThread thread;
-    thread.m_strFolder = folder;
-    thread.m_pModel = copy.get();
-    connect(&thread, &CExportPictureThread::SignalSendExportPictureOver, this, &CLocalLogWidget::OnDownloadOver);
-    thread.start();
-    if (thread.isRunning())
-    {
-        chase.exec();
-    }
-}
-
-void CLocalLogWidget::OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode)
-{
-    emit SignalStopChase();
-    if (iFirstErrorCode == 0 && iSecondErrorCode == 0)
-    {
-        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Download picture successful."), this);
-        return;
-    }
-    CPublicClientController* facade = Facade();
-    const QString reason =
-        facade != nullptr ? facade->GetErrorInfoByCode(iFirstErrorCode, iSecondErrorCode) : QString();
-    OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
-        tr("One or more picture download failed.") + reason, this);
+    CExportPictureThread::ExportWithChase(this, folder, *m_pClientModel,
+                                          {LogRole::CheckState, LogRole::ElementID, LogRole::DeviceCategory,
+                                           LogRole::StorageServerID, LogRole::StorageServerGUID, LogRole::PictureUrl,
+                                           LogRole::PictureUrl1});
 }
 
 void CLocalLogWidget::OnClickAction(const QModelIndex& miIndex, OxelGUIToolkit::CItemDataRole enumType)

@@ -1,11 +1,14 @@
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 
+#include "ui/LocalLog/LocalLogExport.h"
+
 namespace Tessel
 {
-CLogImportAndExportWidget::CLogImportAndExportWidget(QWidget* parent, bool exportMode)
-    : CEmptyDialog(parent, exportMode ? tr("Search Alarm Log") : tr("Open Alarm Log")), m_bExportMode(exportMode)
+CLogImportAndExportWidget::CLogImportAndExportWidget(QWidget* parent, bool searchMode) : CBaseDialog(parent)
 {
+    SetContentWnd(new CLocalLogExport(GetSetUpUiWidget(), searchMode));
+    SetTitle(searchMode ? tr("Search Alarm Log") : tr("Open Alarm Log"));
+    setFixedSize(1024, 768);
+    SetCloseBtnVisible(true);
 }
-
-CLogImportAndExportWidget::~CLogImportAndExportWidget() = default;
 } // namespace Tessel

@@ -1,21 +1,16 @@
 #pragma once
-// The alarm and log page: search and export, or import (open) of an exported file; shown without blocking.
+// The alarm log tool: "Search Alarm Log" (search and export) or "Open Alarm Log" (an exported file), fixed at
+// construction; shown without blocking.
 
-#include "ui/Public/PublicWidget/EmptyDialog.h"
+#include <OxelGUIToolkit/BaseDialog.h>
 
 namespace Tessel
 {
-class CLogImportAndExportWidget : public CEmptyDialog
+class CLogImportAndExportWidget : public OxelGUIToolkit::CBaseDialog
 {
     Q_OBJECT
 
 public:
-    CLogImportAndExportWidget(QWidget* parent, bool exportMode);
-    ~CLogImportAndExportWidget() override;
-
-    bool IsExportMode() const { return m_bExportMode; }
-
-private:
-    bool m_bExportMode;
+    CLogImportAndExportWidget(QWidget* parent, bool searchMode);
 };
 } // namespace Tessel

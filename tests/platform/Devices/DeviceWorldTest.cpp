@@ -7,6 +7,8 @@
 #include <DaxoSDK/DaxoCIDAlarm.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
+#include <DaxoSDK/DaxoFaceAlarm.h>
+#include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
 #include <Gantrel/Gantrel.h>
 #include <Gantrel/Sim.h>
@@ -76,6 +78,7 @@ struct Received
     unsigned int length = 0;
     DAXO_ALARMINFO_V30 record{};
     std::thread::id thread;
+    std::vector<unsigned char> facePicture; // of a face capture record, read while its pointer is valid
 };
 
 class CAlarmSink
@@ -101,6 +104,11 @@ private:
         received.length = length;
         std::memcpy(&received.record, buffer, std::min<std::size_t>(length, sizeof(received.record)));
         received.thread = std::this_thread::get_id();
+        if (command == 0x1112 && length >= sizeof(DAXO_FACESNAP_RESULT))
+        {
+            const auto* face = reinterpret_cast<const DAXO_FACESNAP_RESULT*>(buffer);
+            received.facePicture.assign(face->pFacePicBuffer, face->pFacePicBuffer + face->dwFacePicLen);
+        }
         std::lock_guard<std::mutex> lock(self->m_mutex);
         self->m_alarms.push_back(received);
     }
@@ -467,5 +475,52 @@ TEST_F(DeviceWorldTest, AHelpCallTerminalRingsAndEndsItsCallsAsContactIDReports)
     EXPECT_EQ(codes[1], DaxoSim::kHelpCallEnds);
     stop.Undo();
     EXPECT_FALSE(DaxoSim::RaiseHelpCall("192.0.2.250", kPort, DaxoSim::kHelpCallRings)) << "no such device";
+}
+
+TEST_F(DeviceWorldTest, AFaceCaptureCarriesItsPictureAndItsUploadCanBeReadBack)
+{
+    DaxoSim::Device camera = Recorder();
+    DaxoSim::PeriodicAlarm face;
+    face.type = DaxoSim::AlarmKind::FaceCapture;
+    face.number = 1;
+    face.everySeconds = 1;
+    face.picture = {'F', 'A', 'C', 'E'};
+    camera.alarms.push_back(face);
+    // No event switch: the face capture raises whatever the video-loss settings say.
+    DaxoSim::SetPeriodicAlarmEnabled(camera, face, false);
+    DaxoSim::AddDevice(camera);
+    CAlarmSink sink;
+    const int loginID = Login();
+    ASSERT_TRUE(Arm(loginID));
+    CScopeGuard stop([] { DaxoSim::StopPeriodicAlarms(); });
+    DaxoSim::StartPeriodicAlarms();
+    ASSERT_TRUE(WaitFor([&] { return sink.Count() >= 1; }));
+    stop.Undo();
+    const Received got = sink.Alarms().front();
+    EXPECT_EQ(got.command, 0x1112);
+    EXPECT_EQ(got.length, sizeof(DAXO_FACESNAP_RESULT) + 4);
+    DAXO_FACESNAP_RESULT record{};
+    std::memcpy(&record, &got.record, std::min(sizeof(record), sizeof(got.record)));
+    EXPECT_EQ(record.wChannel, 1);
+    EXPECT_EQ(record.byEventKind, 0);
+    EXPECT_EQ(record.dwFacePicLen, 4u);
+    EXPECT_EQ(got.facePicture, face.picture);
+    EXPECT_FALSE(DaxoSim::RaiseFaceCapture(kAddress, kPort, 9, face.picture)) << "no such channel";
+
+    // What a storage server was given comes back under the URL it reported.
+    std::vector<unsigned char> picture{'P', 'I', 'C'};
+    tagDAXO_UPLOAD_PICTURE_PARAM upload{};
+    upload.dwSize = sizeof(upload);
+    upload.dwChannel = 1;
+    upload.pPicBuffer = picture.data();
+    upload.dwPicLen = static_cast<unsigned int>(picture.size());
+    const int handle = DAXO_UploadFile_V40(loginID, DAXO_UPLOAD_PICTURE, &upload, sizeof(upload), nullptr, nullptr, 0);
+    ASSERT_GE(handle, 0);
+    const std::string url = DaxoSim::GetUpload(handle)->url;
+    char buffer[16] = {};
+    unsigned int returned = 0;
+    ASSERT_TRUE(DAXO_GetPicture_V30(loginID, url.c_str(), buffer, sizeof buffer, &returned));
+    EXPECT_EQ(std::string(buffer, returned), "PIC");
+    EXPECT_FALSE(DAXO_GetPicture_V30(loginID, "pic://none", buffer, sizeof buffer, &returned));
 }
 } // namespace

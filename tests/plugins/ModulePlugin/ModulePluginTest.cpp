@@ -11,9 +11,17 @@
 #include "ui/ControlPanel/PanelItemLabel.h"
 #include "ui/MainWindow/AbstractDialog.h"
 #include "ui/MainWindow/MainWindowManager.h"
+#include "ui/MainWindow/ViewStoregeManager.h"
+#include "logical/InterfaceSet.h"
+#include "ui/LocalLog/KelvaLogWidget.h"
+#include "ui/LocalLog/LoadKelvaLogFile.h"
 
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/support/ScopeGuard.h"
+
+#include <Vistrel/Sim.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -102,17 +110,84 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
             tiles.push_back(tile);
         }
     }
-    ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(tiles[0]->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString(), "EditFunction");
-    EXPECT_EQ(tiles[0]->GetPairData(Tessel::CPanelItemLabel::kPluginIDKey).toString(), "ModulePlugin");
-    EXPECT_EQ(tiles[1]->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString(), "AlarmEvent");
+    std::vector<QString> frameIDs;
+    Tessel::CPanelItemLabel* editTile = nullptr;
+    for (Tessel::CPanelItemLabel* tile : tiles)
+    {
+        frameIDs.push_back(tile->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString());
+        if (frameIDs.back() == "EditFunction")
+        {
+            editTile = tile;
+            EXPECT_EQ(tile->GetPairData(Tessel::CPanelItemLabel::kPluginIDKey).toString(), "ModulePlugin");
+        }
+    }
+    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile", "AlarmEvent"));
+    ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
-    QTest::mouseClick(tiles[0], Qt::LeftButton);
+    QTest::mouseClick(editTile, Qt::LeftButton);
     const auto shown = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front().title, "Edit Function");
     frame.SetControlPanelManager(nullptr);
+}
+TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenTheirWindowsOnce)
+{
+    std::vector<IClientAppPluginAPI*> plugins;
+    std::vector<PluginAppParam> params;
+    Plugins()->GetAppPlugins(plugins, params);
+    ASSERT_EQ(plugins.size(), 1u);
+    IAbstractAppUI* view = plugins.front()->GetModuleProvider();
+    // In the operation list before the registry takes the main entry.
+    QVector<Tessel::AbstractWidgetParam> operations;
+    CViewElementSet::Registry()->GetAllOperationAbstractWidgetParams(operations);
+    std::vector<QString> listed;
+    for (const Tessel::AbstractWidgetParam& param : operations)
+    {
+        listed.push_back(param.pWidget->GetFrameID());
+        EXPECT_EQ(param.strPluginID, "ModulePlugin");
+    }
+    EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile"));
+    CViewElementSet::Registry()->Init();
+    IAbstractWidget* log = CViewElementSet::Registry()->GetAbstractWidget("KelvaLog", "ModulePlugin");
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log, view->CreateWidget("KelvaLog"));
+    EXPECT_EQ(log->GetPanelName(), "Recorder Log");
+    EXPECT_FALSE(log->GetPanelIcon().isNull());
+    IAbstractWidget* file = CViewElementSet::Registry()->GetAbstractWidget("KelvaLogFile", "ModulePlugin");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetPanelDescription(), "Open a backed-up recorder log file");
+
+    // No recorder logged in: a notice, no page.
+    CFakeNorvDeviceManager devices{"norv"};
+    Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&devices);
+    const CScopeGuard restore(
+        [] { Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr); });
+    devices.AddDevice("camera", 3)->stRecord.iChannelCount = 1;
+    devices.AddDevice("offline-nvr", -1)->stRecord.iChannelCount = 8;
+    VistrelSim::Reset();
+    dynamic_cast<Tessel::CAbstractDialog*>(log)->ShowDialog(&m_window);
+    EXPECT_EQ(m_window.findChild<CKelvaLogWidget*>(), nullptr);
+    ASSERT_EQ(VistrelSim::Notices().size(), 1u);
+    EXPECT_EQ(VistrelSim::Notices().front().text, "No recorder is logged in.");
+    // The first logged-in recorder, on every opening the same page.
+    auto nvr = devices.AddDevice("nvr", 5);
+    nvr->stRecord.iUserID = 5;
+    nvr->stRecord.iChannelCount = 4;
+    dynamic_cast<Tessel::CAbstractDialog*>(log)->ShowDialog(&m_window);
+    auto* page = m_window.findChild<CKelvaLogWidget*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetLoginID(), 5);
+    EXPECT_TRUE(page->isVisible());
+    page->hide();
+    dynamic_cast<Tessel::CAbstractDialog*>(log)->ShowDialog(&m_window);
+    EXPECT_EQ(m_window.findChildren<CKelvaLogWidget*>().size(), 1);
+    EXPECT_TRUE(page->isVisible());
+    dynamic_cast<Tessel::CAbstractDialog*>(file)->ShowDialog(&m_window);
+    dynamic_cast<Tessel::CAbstractDialog*>(file)->ShowDialog(&m_window);
+    EXPECT_EQ(m_window.findChildren<LoadKelvaLogFile*>().size(), 1);
+    delete page;
+    qDeleteAll(m_window.findChildren<LoadKelvaLogFile*>());
 }
 } // namespace
 } // namespace tessel::test

@@ -214,7 +214,8 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ASSERT_FALSE(shot.isNull());
     Shoot("controlpanel-client-1-panel");
 
-    // Two section titles in dark text, two operation tiles, then two rows of three maintenance tiles.
+    // Two section titles in dark text, four operation tiles (the module plug-in's recorder log and recorder log file,
+    // the edit function, then the alarm event on a row of its own), then two rows of three maintenance tiles.
     const auto dark = [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(shot, QRect(30, 115, 270, 25).translated(origin), dark), 100);
     EXPECT_GT(CountPixels(shot, QRect(30, 430, 270, 25).translated(origin), dark), 100);
@@ -229,7 +230,8 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
         }
         return tiles;
     };
-    EXPECT_EQ(tilesIn(190, 50), 2);
+    EXPECT_EQ(tilesIn(190, 50), 3);
+    EXPECT_EQ(tilesIn(290, 50), 1);
     EXPECT_EQ(tilesIn(495, 45), 3);
     EXPECT_EQ(tilesIn(590, 55), 3);
 
@@ -261,10 +263,10 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ASSERT_FALSE(shot.isNull());
     EXPECT_LT(CountPixels(shot, recordTile, NearColour(kHoverPicture, 8)), 200);
     EXPECT_GT(underlined(0, 130), 50);
-    EXPECT_GT(CountPixels(shot, QRect(columns[1], 190, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)), 100);
+    EXPECT_GT(CountPixels(shot, QRect(columns[0], 290, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)), 100);
 
-    // The first tile opens the edit-function dialog; unticking the alarm module and confirming takes its tile off.
-    const QPoint editName = ColourBox(shot, QRect(0, 190, columns[1], 50).translated(origin), kTileName).center();
+    // The third tile opens the edit-function dialog; unticking the alarm module and confirming takes its tile off.
+    const QPoint editName = ColourBox(shot, QRect(columns[2], 190, columns[3] - columns[2], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
@@ -287,11 +289,12 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     Xdotool({"mousemove", "5", "5"});
     shot = GrabScreenWhen(
         [&](const QImage& image) {
-            return CountPixels(image, QRect(columns[1], 190, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)) <
+            return CountPixels(image, QRect(columns[0], 290, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)) <
                    20;
         });
     ASSERT_FALSE(shot.isNull());
     Shoot("controlpanel-client-5-alarmoff");
-    EXPECT_EQ(tilesIn(190, 50), 1);
+    EXPECT_EQ(tilesIn(190, 50), 3);
+    EXPECT_EQ(tilesIn(290, 50), 0);
 }
 } // namespace

@@ -2,7 +2,6 @@
 // dialog that never reports work done.
 #include "ui/ControlPanel/ControlPanelManager.h"
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
-#include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
 
@@ -73,8 +72,6 @@ TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkD
         std::function<Tessel::CEmptyDialog*()> make;
     };
     const std::vector<Case> cases = {
-        {"Search Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, true); }},
-        {"Open Alarm Log", [] { return new Tessel::CLogImportAndExportWidget(nullptr, false); }},
         {"Video Synopsis", [] { return new CAbstractPlayBack(nullptr); }},
     };
     for (const Case& item : cases)

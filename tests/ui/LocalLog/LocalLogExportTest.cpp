@@ -1,0 +1,603 @@
+// The alarm log tool in both modes, offscreen, over a real user store and log store, a storage server of the
+// simulated device library and a fake manager of the maker's devices.
+#include "logical/Common/DBSchema.h"
+#include "logical/Common/LocalDBConn.h"
+#include "logical/InterfaceSet.h"
+#include "logical/Local/AlarmLogSession.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/User.h"
+#include "logical/System/UserConfig.h"
+#include "ui/LocalLog/ClientLog/FcLogSearchObject.h"
+#include "ui/LocalLog/FCAlarmPictureWidget.h"
+#include "ui/LocalLog/LocalLogExport.h"
+#include "ui/LocalLog/LogImportAndExportWidget.h"
+#include "ui/LocalLog/LogRows.h"
+#include "ui/Public/PublicWidget/FilterTreeViewEx.h"
+#include "ui/Public/PublicWidget/MutiPageWidget.h"
+#include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+
+#include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/logical/System/SystemTableTest.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+#include "tests/ui/UserManage/StoreDelegate.h"
+
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/ComboBox.h>
+#include <OxelGUIToolkit/DateTimeEdit.h>
+#include <OxelGUIToolkit/LineEdit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/PathComboBox.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/ToolPushButton.h>
+#include <OxelGUIToolkit/TreeViewItem.h>
+#include <Tamber/Singleton.h>
+#include <Tamber/TimeUtil.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
+#include <Vistrel/SystemStatusMonitor.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+using namespace tessel;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+CUserConfig* Users()
+{
+    return Tamber::CSingleton<CSystemManager>::Instance()->GetUserConfig();
+}
+
+int WrittenLogs(int type)
+{
+    int count = 0;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "WriteLog" && std::stoi(entry.args.substr(0, entry.args.find(','))) == type)
+        {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::vector<QString> NoticeTexts()
+{
+    std::vector<QString> texts;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        texts.push_back(notice.text);
+    }
+    return texts;
+}
+
+std::vector<QString> ToolkitNotices()
+{
+    std::vector<QString> texts;
+    for (const auto& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice))
+    {
+        texts.push_back(shown.text);
+    }
+    return texts;
+}
+
+template <class T> T* Child(QWidget& page, const char* name)
+{
+    T* child = page.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+QByteArray Png(Qt::GlobalColor colour)
+{
+    QImage face(40, 30, QImage::Format_RGB32);
+    face.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    face.save(&buffer, "PNG");
+    return png;
+}
+
+class LocalLogExportTest : public test::CSystemTableTest
+{
+protected:
+    void SetUp() override
+    {
+        test::CSystemTableTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(
+            DBSchema::CreateMissingTables(*Tamber::CSingleton<CLocalDBConn>::Instance(), DBSchema::Database::Local));
+        Tamber::CSingleton<CLocalDataManager>::Instance()->InitManager();
+        Tamber::CSingleton<CSystemManager>::Instance()->InitManager();
+        StartNotifyLoop();
+        OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->InitController(&m_system, nullptr,
+                                                                                              nullptr, nullptr);
+        OxelGUIToolkitSim::Reset();
+        VistrelSim::Reset();
+        ASSERT_NE(Users()->CreateUser("root", test::Digest("Root#2024"), UserRole::SUPER_USER), nullptr);
+        ASSERT_NE(m_admin = Users()->CreateUser("admin", test::Digest("Admin#2024"), UserRole::ADMINISTRATOR), nullptr);
+        ASSERT_TRUE(Users()->UserLogin("admin", test::Digest("Admin#2024")));
+
+        DaxoSim::Reset();
+        ASSERT_TRUE(DAXO_Init());
+        DaxoSim::Device server;
+        server.kind = DaxoSim::DeviceKind::StorageServer;
+        server.address = "192.0.2.90";
+        server.userName = "admin";
+        server.password = "Storage.Test-1";
+        DaxoSim::AddDevice(server);
+        tagDAXO_DEVICEINFO_V30 info{};
+        const int login = DAXO_Login_V30("192.0.2.90", 8000, "admin", "Storage.Test-1", &info);
+        ASSERT_GE(login, 0);
+        m_manager.AddDevice("srv", login);
+        m_manager.AddDevice("srv-offline", -1);
+        AddRecorder("dome-a", "192.0.2.22");
+        AddRecorder("dome-b", "192.0.2.33");
+        AddRecorder("dome-c", "192.0.2.33");
+        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_manager);
+        const QByteArray snap = Png(Qt::darkCyan);
+        const QByteArray contrast = Png(Qt::darkRed);
+        DaxoSim::AddPicture("pic://snap", std::vector<unsigned char>(snap.begin(), snap.end()));
+        DaxoSim::AddPicture("pic://contrast", std::vector<unsigned char>(contrast.begin(), contrast.end()));
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Close);
+        Journal::Clear();
+    }
+    void TearDown() override
+    {
+        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
+        DaxoSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        facade->UninitController();
+        delete facade;
+        Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
+        Tamber::CSingleton<CLocalDataManager>::Instance()->UninitManager();
+        test::CSystemTableTest::TearDown();
+    }
+
+    void AddRecorder(const std::string& guid, const std::string& address)
+    {
+        auto device = m_manager.AddDevice(guid, -1);
+        device->stRecord.strDeviceGUID = guid;
+        device->stRecord.stDetail.stLoginParam.strAddress = address;
+    }
+    static time_t Base() { return Tamber::TimeUtil::LocalFields2TimeT(2024, 3, 1, 10, 0, 0); }
+    // Face comparison alarms of the admin at Base() + i, device GUID and picture as given.
+    void InsertAlarms(const std::vector<std::tuple<std::string, std::string, std::string>>& alarms,
+                      unsigned int type = 100103)
+    {
+        ASSERT_TRUE(AlarmLogSession::Begin());
+        unsigned int id = 1;
+        for (const auto& [guid, url, server] : alarms)
+        {
+            AlarmLogStruct entry;
+            entry.ID = id;
+            entry.LogType = static_cast<Alarm::AlarmType>(type);
+            entry.OccurTime = Base() + id;
+            entry.DeviceGUID = guid;
+            entry.DeviceName = "Square Dome";
+            entry.DeviceCategory = Device::ENCODE_DEVICE;
+            entry.ElementID = static_cast<int>(id);
+            entry.UserName = "admin";
+            entry.UserID = static_cast<int>(m_admin->GetID());
+            entry.DetailInfo = "Similarity " + std::to_string(80 + id) + (id == 2 ? ", known" : "");
+            entry.PictureUrl = url;
+            entry.StorageServerGUID = server;
+            AlarmLogSession::Insert(entry);
+            ++id;
+        }
+        ASSERT_TRUE(AlarmLogSession::Commit());
+    }
+    static void SetRange(QWidget& page, const QDateTime& start, const QDateTime& stop)
+    {
+        Child<OxelGUIToolkit::CDateTimeEdit>(page, "m_pDateStartTime")->setDateTime(start);
+        Child<OxelGUIToolkit::CDateTimeEdit>(page, "m_pDateStopTime")->setDateTime(stop);
+    }
+    static void SetSearchRange(QWidget& page)
+    {
+        SetRange(page, QDateTime::fromSecsSinceEpoch(Base()), QDateTime::fromSecsSinceEpoch(Base() + 100));
+    }
+    static void Search(QWidget& page) { Child<QPushButton>(page, "m_pBtnSearch")->click(); }
+    static Tessel::CMutiPageWidgetEx* List(QWidget& page)
+    {
+        return Child<Tessel::CMutiPageWidgetEx>(page, "pClientLogWidget");
+    }
+    static int Rows(QWidget& page) { return List(page)->GetTreeView()->TopLevelItemCount(); }
+    static QAbstractItemModel* Shown(QWidget& page) { return List(page)->GetTreeView()->GetBackupModel(); }
+    static QString Cell(QWidget& page, int row, int column, int role = Qt::DisplayRole)
+    {
+        return Shown(page)->index(row, column).data(role).toString();
+    }
+    // The shown row whose detail begins with the text.
+    static int RowOf(QWidget& page, const QString& detail)
+    {
+        for (int row = 0; row < Rows(page); ++row)
+        {
+            if (Cell(page, row, 6).startsWith(detail))
+            {
+                return row;
+            }
+        }
+        ADD_FAILURE() << detail.toStdString();
+        return -1;
+    }
+    static void Click(QWidget& page, int row, int column)
+    {
+        // The filtered rows of all pages: the page on show may hold a single row of this height.
+        QAbstractItemModel* model = Shown(page);
+        QMetaObject::invokeMethod(&page, "OnClickAction", Q_ARG(QModelIndex, model->index(row, column)));
+    }
+    static void Tick(QWidget& page, int row)
+    {
+        QAbstractItemModel* model = Shown(page);
+        model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+    // Confirms the next file dialog with the path typed in.
+    static void AnswerPath(const char* field, const QString& path)
+    {
+        OxelGUIToolkitSim::PushAction(
+            [field, path](QDialog& dialog)
+            {
+                auto* combo = dialog.findChild<OxelGUIToolkit::CPathComboBox*>(field);
+                ASSERT_NE(combo, nullptr);
+                // The file chooser takes a chosen item, the backup dialog the typed text.
+                combo->addItem(path);
+                combo->setCurrentIndex(combo->count() - 1);
+                combo->setEditText(path);
+            });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    }
+    static void Open(Tessel::CLocalLogExport& page, const QString& path)
+    {
+        AnswerPath("pCBox", path);
+        page.OnImportBtnClicked();
+    }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    static void Write(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    test::CStoreSystemManager m_system;
+    test::CFakeNorvDeviceManager m_manager{"norv"};
+    CUser* m_admin = nullptr;
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LocalLogExportTest, EachModeShowsItsOwnButtonsAndTheFormStartsAsGiven)
+{
+    for (const bool searchMode : {true, false})
+    {
+        Tessel::CLogImportAndExportWidget tool(nullptr, searchMode);
+        EXPECT_EQ(tool.GetTitle(), searchMode ? "Search Alarm Log" : "Open Alarm Log");
+        EXPECT_EQ(tool.size(), QSize(1024, 768));
+        auto* page = tool.findChild<Tessel::CLocalLogExport*>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Child<QWidget>(*page, "m_pBtnImport")->isHidden(), searchMode);
+        EXPECT_EQ(Child<QWidget>(*page, "pBackupBtn")->isHidden(), !searchMode);
+        EXPECT_EQ(Child<QWidget>(*page, "pPicStoreBtn")->isHidden(), !searchMode);
+        EXPECT_EQ(List(*page)->GetTreeView()->isColumnHidden(0), !searchMode);
+        EXPECT_EQ(Child<OxelGUIToolkit::CDateTimeEdit>(*page, "m_pDateStopTime")->time(), QTime(23, 59, 59));
+        auto* types = Child<OxelGUIToolkit::CComboBox>(*page, "m_pComBoxAlarmType");
+        ASSERT_EQ(types->count(), 2);
+        EXPECT_EQ(types->itemText(0), "Face Capture");
+        EXPECT_EQ(types->itemData(1).toInt(), 2);
+        EXPECT_EQ(types->currentIndex(), 0);
+        QAbstractItemModel* model = Shown(*page);
+        const QStringList headers{"Alarm Picture", "Device IP", "Device Name", "Alarm Time", "Alarm Type", "Detail"};
+        for (int column = 1; column <= 6; ++column)
+        {
+            EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(), headers.at(column - 1));
+        }
+        // The advanced fields come and go with the expand button.
+        auto* more = Child<OxelGUIToolkit::CToolPushButton>(*page, "m_pBtnMoreInfo");
+        EXPECT_TRUE(Child<QWidget>(*page, "m_pLineEditDeviceIP")->isHidden());
+        EXPECT_TRUE(Child<QWidget>(*page, "m_pBtnReset")->isHidden());
+        more->click();
+        EXPECT_FALSE(Child<QWidget>(*page, "m_pLineEditDeviceIP")->isHidden());
+        EXPECT_EQ(Child<QLabel>(*page, "m_pLabelDetail")->text(), "Detail:");
+        more->click();
+        EXPECT_TRUE(Child<QWidget>(*page, "m_pLabelDeviceName")->isHidden());
+    }
+}
+
+TEST_F(LocalLogExportTest, TheRangeMustRunForwardsWithinOneCalendarMonth)
+{
+    Tessel::CLocalLogExport page(nullptr, true);
+    const QDateTime start(QDate(2024, 1, 31), QTime(10, 0, 0));
+    struct Case
+    {
+        QDateTime stop;
+        bool searched;
+    };
+    const Case cases[] = {
+        {start, true},
+        {QDateTime(QDate(2024, 2, 29), QTime(10, 0, 0)), true},
+        {QDateTime(QDate(2024, 2, 29), QTime(10, 0, 1)), false},
+        {start.addSecs(-1), false},
+    };
+    int searches = 0;
+    for (const Case& item : cases)
+    {
+        SetRange(page, start, item.stop);
+        Search(page);
+        searches += item.searched ? 1 : 0;
+        EXPECT_EQ(WrittenLogs(1300), searches) << item.stop.toString().toStdString();
+    }
+    EXPECT_THAT(NoticeTexts(),
+                ElementsAre("There is no available results.", "There is no available results.",
+                            "Only support the log query within one month period.",
+                            "The start time should be earlier than  end time."));
+}
+
+TEST_F(LocalLogExportTest, TheDeviceAddressPicksTheLastDeviceThatHasIt)
+{
+    InsertAlarms({{"dome-a", "pic://snap", "srv"}, {"dome-b", "pic://snap", "srv"}, {"dome-c", "pic://snap", "srv"}});
+    Tessel::CLocalLogExport page(nullptr, true);
+    SetSearchRange(page);
+    Child<OxelGUIToolkit::CComboBox>(page, "m_pComBoxAlarmType")->setCurrentIndex(1);
+    auto* address = Child<OxelGUIToolkit::CLineEdit>(page, "m_pLineEditDeviceIP");
+    struct Case
+    {
+        QString address;
+        QStringList details;
+    };
+    const Case cases[] = {
+        {"   ", {"Similarity 81", "Similarity 82, known", "Similarity 83"}},
+        {"192.0.2.22", {"Similarity 81"}},
+        {"192.0.2.33", {"Similarity 83"}},
+        {"192.0.2.99", {}},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.address.toStdString());
+        address->setText(item.address);
+        Search(page);
+        QStringList details;
+        for (int row = 0; row < Rows(page); ++row)
+        {
+            details << Cell(page, row, 6);
+            // The camera IDs of the store are unknown to the facade.
+            EXPECT_EQ(Cell(page, row, 2), "");
+            EXPECT_EQ(Cell(page, row, 3), "Square Dome");
+        }
+        EXPECT_EQ(details, item.details);
+    }
+    // No search and no operation log for an address no device has.
+    EXPECT_EQ(WrittenLogs(1300), 3);
+    EXPECT_THAT(NoticeTexts(), ElementsAre("There is no available results."));
+    // The face captures are their own type.
+    address->clear();
+    Child<OxelGUIToolkit::CComboBox>(page, "m_pComBoxAlarmType")->setCurrentIndex(0);
+    Search(page);
+    EXPECT_EQ(Rows(page), 0);
+}
+
+TEST_F(LocalLogExportTest, ARefusedOrCancelledSearchIsStillLogged)
+{
+    std::vector<std::tuple<std::string, std::string, std::string>> alarms(30000, {"dome-a", "", ""});
+    InsertAlarms(alarms);
+    Tessel::CLocalLogExport page(nullptr, true);
+    SetRange(page, QDateTime::fromSecsSinceEpoch(Base()), QDateTime::fromSecsSinceEpoch(Base() + 40000));
+    Child<OxelGUIToolkit::CComboBox>(page, "m_pComBoxAlarmType")->setCurrentIndex(1);
+    // A search of its own still runs: the click is refused without a dialog.
+    auto* search = page.findChild<Tessel::CFcLogSearchObject*>();
+    ASSERT_NE(search, nullptr);
+    std::vector<unsigned int> users{m_admin->GetID()};
+    ASSERT_TRUE(search->StartSearchLog(Base(), Base() + 40000, users, static_cast<Alarm::AlarmType>(100103), "", "",
+                                       ""));
+    Search(page);
+    EXPECT_EQ(WrittenLogs(1300), 1);
+    ASSERT_TRUE(test::WaitFor([&] { return Rows(page) == 30000; }, std::chrono::seconds(120)));
+
+    // Cancelled as soon as the wait shows: the rows gathered so far are listed.
+    bool cancelled = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* chase = page.findChild<OxelGUIToolkit::CChaseDialog*>();
+                         if (chase != nullptr && chase->isVisible() && !cancelled)
+                         {
+                             cancelled = true;
+                             chase->GetCancelBtn()->click();
+                         }
+                     });
+    poll.start(1);
+    Search(page);
+    poll.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(WrittenLogs(1300), 2);
+    // The stopped search still reports its end: what it gathered, or the message.
+    ASSERT_TRUE(test::WaitFor([&] { return Rows(page) > 0 || !NoticeTexts().empty(); }, std::chrono::seconds(120)));
+    EXPECT_LE(Rows(page), 30000);
+}
+
+TEST_F(LocalLogExportTest, OnlyAPictureClickWithASnapshotOpensTheDetailWindow)
+{
+    InsertAlarms({{"dome-a", "pic://snap##pic://contrast", "srv"},
+                  {"dome-a", "", "srv"},
+                  {"dome-a", "pic://snap", ""},
+                  {"dome-a", "pic://snap", "srv-offline"},
+                  {"dome-a", "pic://snap", "srv-unknown"}});
+    Tessel::CLocalLogExport page(nullptr, true);
+    SetSearchRange(page);
+    Child<OxelGUIToolkit::CComboBox>(page, "m_pComBoxAlarmType")->setCurrentIndex(1);
+    Search(page);
+    ASSERT_EQ(Rows(page), 5);
+    const auto window = [&page] { return page.findChild<Tessel::CFCAlarmPictureWidget*>(); };
+    for (int column : {0, 2, 3, 4, 5, 6})
+    {
+        Click(page, RowOf(page, "Similarity 81"), column);
+    }
+    Click(page, RowOf(page, "Similarity 82"), 1);
+    EXPECT_EQ(window(), nullptr);
+    // A row without a storage server: the window as it is.
+    Click(page, RowOf(page, "Similarity 83"), 1);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
+    window()->hide();
+    // Servers unknown or not logged in.
+    Click(page, RowOf(page, "Similarity 84"), 1);
+    Click(page, RowOf(page, "Similarity 85"), 1);
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_THAT(NoticeTexts(),
+                ElementsAre("Can not find related storage server.", "Can not find related storage server."));
+    Click(page, RowOf(page, "Similarity 81"), 1);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(page.findChildren<Tessel::CFCAlarmPictureWidget*>().size(), 1);
+}
+
+TEST_F(LocalLogExportTest, TheWriterCodesBecomeTheirTexts)
+{
+    Tessel::CLocalLogExport page(nullptr, true);
+    for (int code : {1, 0, 2, 7})
+    {
+        QMetaObject::invokeMethod(&page, "OnWriteOver", Q_ARG(int, code));
+    }
+    QMetaObject::invokeMethod(&page, "OnBackOver");
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Export successful.", "Open file failed!", "Export failed!",
+                                           "Unknown error.", "Export successful."));
+}
+
+TEST_F(LocalLogExportTest, ExportsWriteTheTickedOrAllFilteredRowsAndOpenAgain)
+{
+    InsertAlarms({{"dome-a", "pic://snap##pic://contrast", "srv"},
+                  {"dome-a", "pic://snap", "srv"},
+                  {"dome-a", "pic://snap##pic://contrast", "srv"}});
+    Tessel::CLocalLogExport page(nullptr, true);
+    SetSearchRange(page);
+    Child<OxelGUIToolkit::CComboBox>(page, "m_pComBoxAlarmType")->setCurrentIndex(1);
+    Search(page);
+    ASSERT_EQ(Rows(page), 3);
+
+    page.OnExportCheckedClicked();
+    EXPECT_THAT(ToolkitNotices(), ElementsAre("Select an item."));
+    EXPECT_THAT(NoticeTexts(), IsEmpty());
+    Tick(page, RowOf(page, "Similarity 81"));
+    Tick(page, RowOf(page, "Similarity 83"));
+    AnswerPath("pBackcBox", Path("a.xml"));
+    page.OnExportCheckedClicked();
+    EXPECT_EQ(WrittenLogs(1400), 1);
+    // A wrong format is refused, and counts no export.
+    AnswerPath("pBackcBox", Path("a.txt"));
+    page.OnExportCheckedClicked();
+    EXPECT_EQ(WrittenLogs(1400), 1);
+    // All rows through a keyword filter, ticked or not.
+    std::vector<QStringList> keys{{}, {}, {}, {}, {}, {}, {"known"}};
+    List(page)->SetFilterKeysType(Tessel::FilterKeysContains);
+    List(page)->FilterWithKeyWords(keys);
+    ASSERT_EQ(Rows(page), 1);
+    AnswerPath("pBackcBox", Path("b.CSV"));
+    page.OnExportAllBtnClicked();
+    EXPECT_EQ(WrittenLogs(1400), 2);
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Export successful.", "The format is not supported.", "Export successful."));
+    EXPECT_EQ(QDir(Path("a")).entryList(QDir::Files).size(), 4);
+
+    Tessel::CLocalLogExport opened(nullptr, false);
+    Open(opened, Path("a.xml"));
+    ASSERT_EQ(Rows(opened), 2);
+    const int first = RowOf(opened, "Similarity 81");
+    EXPECT_GE(RowOf(opened, "Similarity 83"), 0);
+    EXPECT_EQ(Cell(opened, first, 5), Cell(page, 0, 5));
+    EXPECT_EQ(Cell(opened, first, 3), "Square Dome");
+    EXPECT_EQ(Shown(opened)->index(first, 1).data(Qt::DecorationRole).value<QImage>().pixelColor(20, 20),
+              QColor(Qt::darkCyan));
+    // The picture window reads the two files beside the log.
+    Click(opened, first, 1);
+    auto* window = opened.findChild<Tessel::CFCAlarmPictureWidget*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+
+    // A second file replaces the first; the CSV brings its comma back.
+    Open(opened, Path("b.CSV"));
+    ASSERT_EQ(Rows(opened), 1);
+    EXPECT_EQ(Cell(opened, 0, 6), "Similarity 82, known");
+    EXPECT_EQ(Shown(opened)->index(0, 1).data(Qt::DecorationRole).value<QImage>().size(), QSize(90, 90));
+    const std::vector<QString> notices = ToolkitNotices();
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "Select an item."), 1);
+}
+
+TEST_F(LocalLogExportTest, OpenRefusesForeignFilesAndKeepsPicturesInTheFilesFolder)
+{
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("x.csv/pics"));
+    ASSERT_TRUE(picture.save(Path("x.csv/pics/one.png")));
+    ASSERT_TRUE(picture.save(Path("outside.png")));
+    const QByteArray log = "<?xml version=\"1.0\"?>\n<Logs>"
+                           "<Log><SnapPicPath>pics/one.png</SnapPicPath><DeviceIP>192.0.2.22</DeviceIP>"
+                           "<OperationTime>2024-03-01 10:00:01</OperationTime><ObjectType>Face Capture</ObjectType>"
+                           "</Log>"
+                           "<Log><SnapPicPath>../outside.png</SnapPicPath><Detail>up</Detail></Log>"
+                           "<Log><SnapPicPath>pics/gone.png</SnapPicPath><ObjectType>Face Picture Comparison "
+                           "Alarm</ObjectType></Log>"
+                           "<Log><DeviceName>no picture</DeviceName></Log>"
+                           "</Logs>";
+    Write(Path("x.csv/log.xml"), log);
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("dir/pics"));
+    Write(Path("dir/log.xml"), log);
+    ASSERT_TRUE(picture.save(Path("dir/pics/one.png")));
+    Write(Path("early.xml"), "<Logs><DeviceIP>1</DeviceIP><Log/></Logs>");
+    Write(Path("client.xml"), "<LogTypes><Log><DeviceIP>1</DeviceIP></Log></LogTypes>");
+    Write(Path("other.csv"), "Snap,Contrast,IP,Name,Time,Type,Detail\nx,y,1,2,3,4,5\n");
+
+    Tessel::CLocalLogExport page(nullptr, false);
+    // ".csv" in the folder name wins over the file's ending: read as CSV, no rows.
+    for (const char* name : {"x.csv/log.xml", "early.xml", "client.xml", "other.csv", "absent.xml"})
+    {
+        Open(page, Path(name));
+        EXPECT_EQ(Rows(page), 0) << name;
+    }
+    EXPECT_EQ(ToolkitNotices().size(), 5u);
+
+    Open(page, Path("dir/log.xml"));
+    ASSERT_EQ(Rows(page), 4);
+    const auto thumbnail = [&page](int row)
+    { return Shown(page)->index(row, 1).data(Qt::DecorationRole).value<QImage>().pixelColor(45, 45); };
+    const QColor placeholder = thumbnail(3);
+    EXPECT_EQ(thumbnail(0), QColor(Qt::darkGreen));
+    EXPECT_NE(placeholder, QColor(Qt::darkGreen));
+    EXPECT_EQ(thumbnail(1), placeholder);
+    EXPECT_EQ(thumbnail(2), placeholder);
+    // A path that leaves the folder opens no picture.
+    Click(page, 1, 1);
+    auto* window = page.findChild<Tessel::CFCAlarmPictureWidget*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->findChild<QLabel*>("m_pLabelPic")->pixmap() == nullptr ||
+                window->findChild<QLabel*>("m_pLabelPic")->pixmap()->isNull());
+    window->hide();
+    Click(page, 3, 1);
+    EXPECT_FALSE(window->isVisible());
+
+    // The search narrows the rows: the type's text, empty fields and a covering range.
+    SetRange(page, QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 3, 1), QTime(23, 0)));
+    Search(page);
+    EXPECT_EQ(Rows(page), 1);
+    Child<OxelGUIToolkit::CComboBox>(page, "m_pComBoxAlarmType")->setCurrentIndex(1);
+    SetRange(page, QDateTime(QDate(2000, 3, 1), QTime(0, 0)), QDateTime(QDate(2000, 3, 2), QTime(0, 0)));
+    Search(page);
+    EXPECT_EQ(Rows(page), 0);
+    EXPECT_EQ(WrittenLogs(1300), 0);
+}
+} // namespace

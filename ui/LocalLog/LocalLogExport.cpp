@@ -1,0 +1,725 @@
+#include "ui/LocalLog/LocalLogExport.h"
+
+#include "ui_CLocalLogExport.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Entity/LoginParam.h"
+#include "logical/InterfaceSet.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/User.h"
+#include "logical/System/UserConfig.h"
+#include "ui/LocalLog/ClientLog/FcLogSearchObject.h"
+#include "ui/LocalLog/ExportPictureThread.h"
+#include "ui/LocalLog/FCAlarmPictureWidget.h"
+#include "ui/LocalLog/LoadLocalLogDialog.h"
+#include "ui/LocalLog/LocalLogResources.h"
+#include "ui/LocalLog/LogBackup.h"
+#include "ui/LocalLog/LogFileFormat.h"
+#include "ui/LocalLog/LogRows.h"
+#include "ui/LocalLog/LogWriteWithPictureThread.h"
+#include "ui/MainWindow/MainWindowManager.h"
+#include "ui/Public/PublicWidget/CSVLogController.h"
+#include "ui/Public/PublicWidget/FilterTreeViewEx.h"
+#include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+
+#include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/InformationDlg.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/RegExpValidator.h>
+#include <OxelGUIToolkit/TreeViewItem.h>
+#include <OxelGUIToolkit/TreeViewModel.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/SystemStatusMonitor.h>
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QFutureWatcher>
+#include <QtCore/QXmlStreamReader>
+#include <QtGui/QImage>
+#include <QtGui/QStandardItem>
+#include <QtWidgets/QFileDialog>
+
+#include <memory>
+
+namespace Tessel
+{
+namespace
+{
+const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
+const char kPlaceholder[] = ":/Tessel/Alarm/Images/Alarm/human.png";
+const char kExpand[] = ":/Tessel/Icon/Images/Public/Icon/AdvancedExpand.png";
+const char kShrink[] = ":/Tessel/Icon/Images/Public/Icon/AdvancedShrink.png";
+constexpr int kLogSearchLogType = 1300;
+constexpr int kLogBackupLogType = 1400;
+constexpr int kHeaderCheckRole = 386;
+constexpr int kThumbnail = 90;
+constexpr unsigned int kFaceCapture = 100101;
+constexpr unsigned int kFaceComparison = 100103;
+constexpr int kColumns = 7;
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+void WriteLog(int type)
+{
+    if (CPublicClientController* facade = Facade())
+    {
+        facade->WriteOtherLog(static_cast<CPublicClientController::LogType>(type));
+    }
+}
+
+// 8-bit text up to its first zero byte.
+std::string Local8Bit(const QString& text)
+{
+    return std::string(OxelGUIToolkit::ConvertFromUnicode(text).c_str());
+}
+
+// The GUID of the last device in the manager's order whose login address is `address`; empty when none.
+std::string DeviceGUIDByAddress(const std::string& address)
+{
+    tessel::IAbstractNorvDeviceManager* manager =
+        Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->GetIAbstractNorvDeviceManager();
+    std::vector<tessel::AbstractNorvDeviceStruct> records;
+    std::string guid;
+    if (manager == nullptr || !manager->GetDeviceStructs(records))
+    {
+        return guid;
+    }
+    for (const tessel::AbstractNorvDeviceStruct& record : records)
+    {
+        if (record.stDetail.stLoginParam.strAddress == address)
+        {
+            guid = record.strDeviceGUID;
+        }
+    }
+    return guid;
+}
+
+QImage Thumbnail(const QImage& picture)
+{
+    return picture.scaled(kThumbnail, kThumbnail, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+} // namespace
+
+CLocalLogExport::CLocalLogExport(QWidget* parent, bool searchMode)
+    : QFrame(parent), m_pUi(new Ui_CLocalLogExportClass), m_bSearchMode(searchMode)
+{
+    InitLocalLogResources();
+    m_pUi->setupUi(this);
+    InitFrame();
+    m_pUi->pClientLogWidget->GetTreeView()->setStyleSheet("QTreeView::item {min-height:100px;max-height:100px;}");
+    // The thumbnails at their own size.
+    m_pUi->pClientLogWidget->GetTreeView()->setIconSize(QSize(kThumbnail, kThumbnail));
+
+    m_pSearch = new CFcLogSearchObject(this);
+    connect(m_pSearch.data(), &CFcLogSearchObject::SignalOver, this, &CLocalLogExport::OnProcessClientLog);
+    connect(m_pSearch.data(), &CFcLogSearchObject::SignalSearchError, this, &CLocalLogExport::OnSetErrorMsgToView);
+
+    if (CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Current())
+    {
+        connect(monitor, &CSystemStatusMonitor::SignalMemoryNotEnough, this, &CLocalLogExport::OnMemoryNotEnough);
+    }
+    connect(m_pUi->pClientLogWidget->GetTreeView(), &OxelGUIToolkit::CTableView::SignalClicked, this,
+            &CLocalLogExport::OnClickAction);
+    connect(m_pUi->pPicStoreBtn, &QPushButton::clicked, this, &CLocalLogExport::OnExportCheckedClicked);
+    connect(m_pUi->m_pBtnReset, &QPushButton::clicked, this, &CLocalLogExport::OnResetBtnClicked);
+    connect(m_pUi->m_pBtnSearch, &QPushButton::clicked, this, &CLocalLogExport::on_pSearchBtn_clicked);
+    connect(m_pUi->m_pBtnMoreInfo, &QPushButton::clicked, this, &CLocalLogExport::OnAdvancedClicked);
+    connect(m_pUi->m_pBtnImport, &QPushButton::clicked, this, &CLocalLogExport::OnImportBtnClicked);
+    connect(m_pUi->pBackupBtn, &QPushButton::clicked, this, &CLocalLogExport::OnExportAllBtnClicked);
+
+    m_pUi->m_pBtnImport->setVisible(!m_bSearchMode);
+    m_pUi->pBackupBtn->setVisible(m_bSearchMode);
+    m_pUi->pPicStoreBtn->setVisible(m_bSearchMode);
+
+    InitModels();
+}
+
+CLocalLogExport::~CLocalLogExport()
+{
+    delete m_pUi;
+}
+
+void CLocalLogExport::InitFrame()
+{
+    CMutiPageWidgetEx* list = m_pUi->pClientLogWidget;
+    list->SetFilterWidgetShow(false);
+    // Today's alarms at first, as the other log pages offer.
+    m_pUi->m_pDateStartTime->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    m_pUi->m_pDateStopTime->setDate(QDate::currentDate());
+    m_pUi->m_pDateStopTime->setTime(QTime(23, 59, 59));
+    connect(list, &CMutiPageWidgetEx::SignalFilterWithKeyWords, this, &CLocalLogExport::OnClientFilterWithKeyWords);
+    connect(list, &CMutiPageWidgetEx::SignalClearFilter, this, &CLocalLogExport::OnClientClearFilter);
+
+    m_pUi->m_pComBoxAlarmType->clear();
+    m_pUi->m_pComBoxAlarmType->addItem(tr("Face Capture"), 1);
+    m_pUi->m_pComBoxAlarmType->addItem(tr("Face Picture Comparison Alarm"), 2);
+    m_pUi->m_pComBoxAlarmType->setCurrentIndex(0);
+
+    SetAdvancedVisible(false);
+    m_pUi->m_pBtnMoreInfo->setIcon(QIcon(kExpand));
+    m_bAdvanced = false;
+    m_pUi->m_pLblInfo->setFocus(Qt::OtherFocusReason);
+
+    m_pUi->m_pLineEditDeviceIP->setValidator(new OxelGUIToolkit::CRegExpValidator(64, this));
+    m_pUi->m_pLineEditDeviceName->setValidator(new OxelGUIToolkit::CRegExpValidator(32, this));
+    m_pUi->m_pLineEditDetail->setValidator(new OxelGUIToolkit::CRegExpValidator(128, this));
+}
+
+void CLocalLogExport::InitModels()
+{
+    m_pModel = new OxelGUIToolkit::CTreeViewModel(this);
+    m_pModel->setColumnCount(kColumns);
+    m_pModel->setHeaderData(0, Qt::Horizontal, false, Qt::CheckStateRole);
+    m_pModel->setHeaderData(0, Qt::Horizontal, true, kHeaderCheckRole);
+    const QStringList headers{tr("Alarm Picture"), tr("Device IP"), tr("Device Name"),
+                              tr("Alarm Time"),    tr("Alarm Type"), tr("Detail")};
+    for (int column = 1; column < kColumns; ++column)
+    {
+        m_pModel->setHeaderData(column, Qt::Horizontal, headers.at(column - 1));
+        m_pModel->setHeaderData(column, Qt::Horizontal, static_cast<int>(Qt::AlignCenter), Qt::TextAlignmentRole);
+    }
+    if (!m_bSearchMode)
+    {
+        std::vector<unsigned int> hidden{0};
+        m_pUi->pClientLogWidget->GetTreeView()->HideColumns(hidden);
+    }
+    m_pUi->pClientLogWidget->SetBaseInformation(m_pModel, 2, 4);
+    m_pUi->pClientLogWidget->GetTreeView()->setColumnWidth(1, kThumbnail + 10);
+}
+
+void CLocalLogExport::SetAdvancedVisible(bool visible)
+{
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_pUi->m_pLabelDeviceIP, m_pUi->m_pLineEditDeviceIP, m_pUi->m_pLabelDeviceName,
+             m_pUi->m_pLineEditDeviceName, m_pUi->m_pLabelDetail, m_pUi->m_pLineEditDetail, m_pUi->m_pBtnReset})
+    {
+        widget->setVisible(visible);
+    }
+}
+
+QString CLocalLogExport::GetLocalLogPicFolderPath() const
+{
+    return m_strFilePath.left(m_strFilePath.length() - QFileInfo(m_strFilePath).fileName().length());
+}
+
+void CLocalLogExport::GetValidUserID(std::vector<unsigned int>& vsUserIDs) const
+{
+    tessel::CSystemManager* system = Tamber::CSingleton<tessel::CSystemManager>::Instance();
+    tessel::CUserConfig* users = system != nullptr ? system->GetUserConfig() : nullptr;
+    tessel::CUser* login = users != nullptr ? users->GetLoginUser() : nullptr;
+    std::vector<tessel::CUser*> all;
+    if (login == nullptr || !users->GetAllUsers(all))
+    {
+        return;
+    }
+    for (const tessel::CUser* user : all)
+    {
+        if (user != nullptr && user->GetRole() > login->GetRole())
+        {
+            vsUserIDs.push_back(user->GetID());
+        }
+    }
+    vsUserIDs.push_back(login->GetID());
+}
+
+void CLocalLogExport::on_pSearchBtn_clicked()
+{
+    const QDateTime start = m_pUi->m_pDateStartTime->dateTime();
+    const QDateTime stop = m_pUi->m_pDateStopTime->dateTime();
+    Vistrel::CInformationMgr* notices = OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
+    if (stop < start)
+    {
+        notices->ShowInformationAtScreenRightBottom(QObject::tr("The start time should be earlier than  end time."),
+                                                    this, false, false, false);
+        return;
+    }
+    if (start.addMonths(1) < stop)
+    {
+        notices->ShowInformationAtScreenRightBottom(
+            QObject::tr("Only support the log query within one month period."), this, false, false, false);
+        return;
+    }
+    if (!m_bSearchMode)
+    {
+        OnClientFilterWithKeyWords();
+        return;
+    }
+    m_listItems.clear();
+    m_pUi->pClientLogWidget->ClearAllItems();
+
+    std::string deviceGUID;
+    const QString address = m_pUi->m_pLineEditDeviceIP->text().trimmed();
+    if (!address.isEmpty())
+    {
+        deviceGUID = DeviceGUIDByAddress(Local8Bit(address));
+        if (deviceGUID.empty())
+        {
+            notices->ShowInformationAtScreenRightBottom(tr("There is no available results."), this, false, false,
+                                                        false);
+            return;
+        }
+    }
+    OxelGUIToolkit::CChaseDialog chase(this, kLoading, tr("Processing..."), true);
+    connect(&chase, &OxelGUIToolkit::CChaseDialog::SignalCancel, this, &CLocalLogExport::OnMemoryNotEnough);
+    connect(this, &CLocalLogExport::SignalStopChase, &chase, &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
+
+    const long begin = static_cast<long>(start.toTime_t());
+    const long end = static_cast<long>(stop.toTime_t());
+    std::vector<unsigned int> userIDs;
+    GetValidUserID(userIDs);
+    const unsigned int choice = m_pUi->m_pComBoxAlarmType->currentData(Qt::UserRole).toUInt();
+    const auto type = static_cast<tessel::Alarm::AlarmType>(choice == 1 ? kFaceCapture : kFaceComparison);
+    const std::string name = OxelGUIToolkit::ConvertFromUnicode(m_pUi->m_pLineEditDeviceName->text());
+    const std::string detail = OxelGUIToolkit::ConvertFromUnicode(m_pUi->m_pLineEditDetail->text());
+    if (m_pSearch != nullptr && m_pSearch->StartSearchLog(begin, end, userIDs, type, deviceGUID, name, detail))
+    {
+        chase.exec();
+    }
+    WriteLog(kLogSearchLogType);
+}
+
+void CLocalLogExport::OnProcessClientLog(bool bOutofMax)
+{
+    if (m_pSearch != nullptr)
+    {
+        m_pSearch->GetLogSearchData(m_listItems);
+    }
+    CPublicClientController* facade = Facade();
+    for (OxelGUIToolkit::CTreeViewItem* row : m_listItems)
+    {
+        // The operator ticks the rows to export in their first cell.
+        row->GetColumnItem(0)->setCheckable(true);
+        tessel::ICamera* camera =
+            facade != nullptr ? facade->GetICameraByID(row->GetData(2, LogRole::ElementID).toUInt()) : nullptr;
+        if (camera != nullptr)
+        {
+            row->SetData(2, OxelGUIToolkit::ConvertToUnicode(camera->GetLoginParam().strAddress.c_str()));
+        }
+    }
+    m_pUi->pClientLogWidget->AddTopLevelItems(m_listItems);
+    emit SignalStopChase();
+    if (bOutofMax)
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Log Num outofMax."), this, false, false, false);
+    }
+}
+
+void CLocalLogExport::OnSetErrorMsgToView()
+{
+    m_listItems.clear();
+    m_pUi->pClientLogWidget->AddTopLevelItems(m_listItems);
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        tr("There is no available results."), this, false, false, false);
+    emit SignalStopChase();
+}
+
+void CLocalLogExport::OnMemoryNotEnough()
+{
+    if (m_pSearch != nullptr)
+    {
+        m_pSearch->StopSearchLog();
+    }
+    emit SignalStopChase();
+}
+
+void CLocalLogExport::OnClickAction(const QModelIndex& miIndex)
+{
+    if (!miIndex.isValid() || miIndex.model() == nullptr || m_pModel == nullptr || miIndex.column() != 1)
+    {
+        return;
+    }
+    const auto text = [&miIndex](int column) { return miIndex.sibling(miIndex.row(), column).data().toString(); };
+    PicInfo info;
+    info.strDeviceIP = text(2);
+    info.strAlarmTime = text(4);
+    info.strDeviceName = text(3);
+    info.strAlarmType = text(5);
+    info.strDetail = text(6);
+    info.strSnapPicture = miIndex.data(LogRole::PictureUrl1).toString();
+    info.strContrastPicture = miIndex.data(LogRole::PictureUrl2).toString();
+    const std::string guid = miIndex.data(LogRole::StorageServerGUID).toString().toUtf8().constData();
+    if (info.strSnapPicture.isEmpty())
+    {
+        return;
+    }
+    QWidget* main = OxelGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->GetMainWidow();
+    CFCAlarmPictureWidget* window = main != nullptr ? main->findChild<CFCAlarmPictureWidget*>() : nullptr;
+    if (window == nullptr)
+    {
+        window = findChild<CFCAlarmPictureWidget*>();
+    }
+    if (window == nullptr)
+    {
+        window = new CFCAlarmPictureWidget(this);
+    }
+    if (m_bSearchMode)
+    {
+        if (!guid.empty())
+        {
+            tessel::AbstractNorvDeviceStruct server;
+            if (!Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server,
+                                                                                                          guid) ||
+                server.iUserID == -1)
+            {
+                OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+                    tr("Can not find related storage server."), this, false, false, false);
+                return;
+            }
+            window->ShowFcInfo(server.iUserID, info);
+        }
+    }
+    else
+    {
+        // A recorded path that would leave the file's folder names no picture.
+        info.strSnapPicture = LocalPicturePath(info.strSnapPicture);
+        info.strContrastPicture = LocalPicturePath(info.strContrastPicture);
+        window->ShowFcInfo(info);
+    }
+    window->show();
+    window->raise();
+}
+
+void CLocalLogExport::OnAdvancedClicked()
+{
+    SetAdvancedVisible(!m_bAdvanced);
+    m_pUi->m_pBtnMoreInfo->setIcon(QIcon(m_bAdvanced ? kExpand : kShrink));
+    m_bAdvanced = !m_bAdvanced;
+}
+
+void CLocalLogExport::OnResetBtnClicked()
+{
+    m_pUi->m_pLineEditDeviceIP->clear();
+    m_pUi->m_pLineEditDeviceName->clear();
+    m_pUi->m_pLineEditDetail->clear();
+}
+
+void CLocalLogExport::RunBackupDialog()
+{
+    CLogBackup dialog(this);
+    dialog.SetTitle(tr("Export"));
+    dialog.SetConfirmBtnText(tr("OK"));
+    connect(&dialog, &CLogBackup::SignalAccepted, this, &CLocalLogExport::OnBackUp);
+    dialog.exec();
+}
+
+void CLocalLogExport::OnExportCheckedClicked()
+{
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+    {
+        if (m_pModel->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        {
+            m_bOnlyChecked = true;
+            RunBackupDialog();
+            return;
+        }
+    }
+    OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Select an item."), this);
+}
+
+void CLocalLogExport::OnExportAllBtnClicked()
+{
+    if (m_pUi->pClientLogWidget->GetTreeView()->TopLevelItemCount() == 0)
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No log to backup."), this, false, false, false);
+        return;
+    }
+    m_bOnlyChecked = false;
+    RunBackupDialog();
+}
+
+void CLocalLogExport::OnBackUp(const QString& strXmlName)
+{
+    if (strXmlName.isEmpty())
+    {
+        return;
+    }
+    const bool csv = strXmlName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    if (!csv && !strXmlName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+            tr("The format is not supported."), this);
+        return;
+    }
+    OxelGUIToolkit::CChaseDialog chase(this, kLoading, tr("Writing..."), false);
+    connect(this, &CLocalLogExport::SignalStopChase, &chase, &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
+    {
+        // The writer reads a copy: the views behind the wait dialog still page the list's own items.
+        const std::unique_ptr<OxelGUIToolkit::CTreeViewModel> copy(LogFile::CopyTable(
+            *m_pUi->pClientLogWidget->GetTreeView()->GetBackupModel(),
+            {LogRole::CheckState, LogRole::StorageServerGUID, LogRole::PictureUrl1, LogRole::PictureUrl2,
+             LogRole::PictureUrl3}));
+        CLogWriteWithPictureThread writer;
+        writer.m_strFilePath = strXmlName;
+        writer.m_pModel = copy.get();
+        writer.m_bCSV = csv;
+        writer.m_bOnlyChecked = m_bOnlyChecked;
+        connect(&writer, &CLogWriteWithPictureThread::SignalSendWriteOver, this, &CLocalLogExport::OnWriteOver);
+        writer.start();
+        if (writer.isRunning())
+        {
+            chase.exec();
+        }
+        WriteLog(kLogBackupLogType);
+    }
+}
+
+void CLocalLogExport::OnWriteOver(int code)
+{
+    emit SignalStopChase();
+    QString text;
+    switch (code)
+    {
+    case 1:
+        text = tr("Export successful.");
+        break;
+    case 0:
+        text = tr("Open file failed!");
+        break;
+    case 2:
+        text = tr("Export failed!");
+        break;
+    default:
+        text = tr("Unknown error.");
+        break;
+    }
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        text, this, false, false, false);
+}
+
+void CLocalLogExport::OnBackOver()
+{
+    OnWriteOver(1);
+}
+
+void CLocalLogExport::OnExportPicBtnClicked()
+{
+    bool found = false;
+    for (int row = 0; !found && row < m_pModel->rowCount(); ++row)
+    {
+        const std::string url = Local8Bit(m_pModel->index(row, 1).data(LogRole::PictureUrl).toString());
+        found = m_pModel->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked && !url.empty();
+    }
+    if (!found)
+    {
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Please select alarm picture file."),
+                                                                            this);
+        return;
+    }
+    QString folder = QFileDialog::getExistingDirectory(this, tr("Please Select Store Postion"), ".",
+                                                       QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+    {
+        return;
+    }
+    folder += "/";
+    CExportPictureThread::ExportWithChase(this, folder, *m_pModel,
+                                          {LogRole::CheckState, LogRole::StorageServerGUID, LogRole::PictureUrl1});
+}
+
+void CLocalLogExport::OnImportBtnClicked()
+{
+    CLoadLocalLogDialog chooser(this);
+    if (chooser.exec() != 1)
+    {
+        return;
+    }
+    m_strFilePath = chooser.GetFilePath();
+    {
+        OxelGUIToolkit::CChaseDialog chase(this, kLoading, tr("Processing..."), false);
+        QFutureWatcher<void> watcher;
+        connect(&watcher, &QFutureWatcher<void>::finished, &chase,
+                &OxelGUIToolkit::CChaseDialog::OnStopChaseByAccept);
+        QFuture<void> future = QtConcurrent::run(this, &CLocalLogExport::WaitForLoadLocalLog);
+        watcher.setFuture(future);
+        if (!future.isFinished())
+        {
+            chase.exec();
+        }
+        future.waitForFinished();
+    }
+    m_pUi->pClientLogWidget->ClearAllItems();
+    if (m_listItems.isEmpty())
+    {
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Log File is not match!"), this);
+        return;
+    }
+    m_pUi->pClientLogWidget->AddTopLevelItems(m_listItems);
+}
+
+void CLocalLogExport::WaitForLoadLocalLog()
+{
+    m_listItems.clear();
+    if (m_strFilePath.contains(QLatin1String(".csv"), Qt::CaseInsensitive))
+    {
+        PraseLocalCSVLog();
+    }
+    else if (m_strFilePath.contains(QLatin1String(".xml"), Qt::CaseInsensitive))
+    {
+        PraseLocalXMLLog();
+    }
+}
+
+QString CLocalLogExport::LocalPicturePath(const QString& recorded) const
+{
+    const QString clean = QDir::cleanPath(recorded);
+    if (recorded.isEmpty() || QDir::isAbsolutePath(recorded) || recorded.startsWith(QLatin1Char('\\')) ||
+        recorded.split(QRegularExpression("[/\\\\]")).contains(QStringLiteral("..")) || clean.startsWith(".."))
+    {
+        return QString();
+    }
+    return GetLocalLogPicFolderPath() + recorded;
+}
+
+void CLocalLogExport::LoadThumbnail(OxelGUIToolkit::CTreeViewItem* row, const QString& recorded) const
+{
+    const QString path = LocalPicturePath(recorded);
+    QImage picture;
+    if (!path.isEmpty() && picture.load(path))
+    {
+        row->SetData(1, QString());
+    }
+    else
+    {
+        picture.load(kPlaceholder);
+        qDebug() << GetLocalLogPicFolderPath() + recorded;
+    }
+    row->SetData(1, Thumbnail(picture), Qt::DecorationRole);
+}
+
+void CLocalLogExport::PraseLocalCSVLog()
+{
+    CCSVLogController reader(nullptr);
+    QVector<QStringList> lines;
+    if (!reader.ParsarImportFile(lines, m_strFilePath))
+    {
+        return;
+    }
+    const QStringList header{tr("Snap Picture Path"), tr("Contrast Picture Path"), tr("Device IP"),
+                             tr("Device Name"),       tr("Alarm Time"),            tr("Alarm Type"),
+                             tr("Detail")};
+    bool headerSeen = false;
+    for (const QStringList& fields : lines)
+    {
+        if (!headerSeen)
+        {
+            if (fields != header)
+            {
+                return;
+            }
+            headerSeen = true;
+            continue;
+        }
+        auto* row = new OxelGUIToolkit::CTreeViewItem();
+        m_listItems.append(row);
+        row->SetData(0, 0, Qt::CheckStateRole);
+        for (int field = 0; field < fields.size(); ++field)
+        {
+            if (field == 0)
+            {
+                row->SetData(1, fields.at(0), LogRole::PictureUrl1);
+                LoadThumbnail(row, fields.at(0));
+            }
+            else if (field == 1)
+            {
+                row->SetData(1, fields.at(1), LogRole::PictureUrl2);
+            }
+            else
+            {
+                QString text = fields.at(field);
+                row->SetData(field, text.replace(QChar(0xFF0C), QLatin1Char(',')));
+            }
+        }
+    }
+}
+
+void CLocalLogExport::PraseLocalXMLLog()
+{
+    QFile file(m_strFilePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        qDebug() << "No file to read...";
+        return;
+    }
+    QXmlStreamReader reader(&file);
+    reader.readNext();
+    reader.readNext();
+    if (reader.name() != QLatin1String("Logs"))
+    {
+        return;
+    }
+    static const QStringList fieldColumns{"", "", "DeviceIP", "DeviceName", "OperationTime", "ObjectType", "Detail"};
+    OxelGUIToolkit::CTreeViewItem* row = nullptr;
+    while (!reader.atEnd())
+    {
+        if (reader.isStartElement())
+        {
+            const QStringRef name = reader.name();
+            const int column = fieldColumns.indexOf(name.toString());
+            const bool field = column >= 2 || name == QLatin1String("SnapPicPath") ||
+                               name == QLatin1String("ContrastPicPath");
+            if (name == QLatin1String("Log"))
+            {
+                row = new OxelGUIToolkit::CTreeViewItem();
+                m_listItems.append(row);
+                row->SetData(0, 0, Qt::CheckStateRole);
+                row->SetData(1, Thumbnail(QImage(kPlaceholder)), Qt::DecorationRole);
+            }
+            else if (field && row == nullptr)
+            {
+                break;
+            }
+            else if (name == QLatin1String("SnapPicPath"))
+            {
+                const QString text = reader.readElementText();
+                row->SetData(1, text, LogRole::PictureUrl1);
+                LoadThumbnail(row, text);
+            }
+            else if (name == QLatin1String("ContrastPicPath"))
+            {
+                row->SetData(1, reader.readElementText(), LogRole::PictureUrl2);
+            }
+            else if (column >= 2)
+            {
+                row->SetData(column, reader.readElementText());
+            }
+        }
+        reader.readNext();
+    }
+    file.close();
+}
+
+void CLocalLogExport::OnClientFilterWithKeyWords()
+{
+    std::vector<QStringList> keywords(kColumns);
+    keywords[0] << QString();
+    keywords[1] << QString();
+    keywords[2] << m_pUi->m_pLineEditDeviceIP->text();
+    keywords[3] << m_pUi->m_pLineEditDeviceName->text();
+    keywords[4] << m_pUi->m_pDateStartTime->text() << m_pUi->m_pDateStopTime->text();
+    keywords[5] << m_pUi->m_pComBoxAlarmType->currentText();
+    keywords[6] << m_pUi->m_pLineEditDetail->text();
+    CMutiPageWidgetEx* list = m_pUi->pClientLogWidget;
+    list->SetCompareFilterCol(4);
+    list->SetFilterKeysType(FilterKeysContains);
+    list->FilterWithKeyWords(keywords);
+}
+
+void CLocalLogExport::OnClientClearFilter()
+{
+    m_pUi->pClientLogWidget->RestoreData();
+}
+} // namespace Tessel
