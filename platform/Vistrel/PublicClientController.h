@@ -38,6 +38,7 @@
 class QRect;
 class QWidget;
 class CPersonelManager;
+class CCardManager;
 
 namespace tessel
 {
@@ -509,6 +510,8 @@ public:
     // ---- Control panel (PublicClientControllerPanel.cpp). The personnel manager, or null when there is none
     // (Vistrel/Sim.h); it lives as long as the process.
     CPersonelManager* GetPersonelManager() const;
+    // The card manager, or null when there is none (Vistrel/Sim.h); it lives as long as the process.
+    CCardManager* GetCardManager() const;
 
 signals:
     // The access-control scene changed; the control panel lays itself out again. Raised through Vistrel/Sim.h.
