@@ -78,8 +78,18 @@ public:
     virtual void Reserved54() {}
     virtual void Reserved55() {}
     virtual bool GetAlarmInputStructByNo(AbstractAlarmInputStruct& record, unsigned int inputNo) const = 0;
-    virtual void Reserved57() {}
-    virtual void Reserved58() {}
+    // The access-control device's zones and alarm inputs: (number, name in the device's encoding) pairs; false,
+    // list empty, when it has none.
+    virtual bool GetZoneList(NumberedNames& zones) const
+    {
+        zones.clear();
+        return false;
+    }
+    virtual bool GetAlarmInputList(NumberedNames& inputs) const
+    {
+        inputs.clear();
+        return false;
+    }
     virtual void Reserved59() {}
     virtual void Reserved60() {}
     virtual void Reserved61() {}
