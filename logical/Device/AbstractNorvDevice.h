@@ -10,6 +10,8 @@
 
 namespace tessel
 {
+class IAbstractNorvDeviceObserver;
+
 // A device of the maker, handed out as a copy (CreateDeviceCopy of its manager) and given back to the same
 // manager (DestroyDeviceCopy). The places of the operations are shared with the plug-ins; the Reserved ones
 // stand for operations that the system never calls. Places 3 to 5 are those of IAbstractDevice.
@@ -90,8 +92,9 @@ public:
         inputs.clear();
         return false;
     }
-    virtual void Reserved59() {}
-    virtual void Reserved60() {}
+    // Observers of this device's own reports (information updated, renamed), told on the device layer's threads.
+    virtual void RegisterDeviceObserver(IAbstractNorvDeviceObserver* /*observer*/) {}
+    virtual void UnregisterDeviceObserver(IAbstractNorvDeviceObserver* /*observer*/) {}
     virtual void Reserved61() {}
     virtual void Reserved62() {}
     virtual void Reserved63() {}

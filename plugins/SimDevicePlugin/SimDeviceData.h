@@ -165,6 +165,10 @@ struct DeviceData
         {
             record.stDetail.mapChannelName[channel->iNo] = channel->strName;
         }
+        if (acs)
+        {
+            record.stACSLink = acs->stLink;
+        }
         return record;
     }
 

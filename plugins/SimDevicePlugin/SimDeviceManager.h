@@ -107,6 +107,11 @@ public:
                          int reserved) override;
     bool DestroyDoorCopy(tessel::IAbstractACSDoor* door) override;
     bool GetACSDoorStructByGUID(tessel::AbstractACSDoorStruct& record, const std::string& doorGuid) override;
+    // An access controller's zones (its access-control alarm inputs), case alarm inputs, doors and card readers.
+    bool GetACSAlarmInputNames(tessel::NumberedNames& names, const std::string& deviceGuid) override;
+    bool GetACSCaseAlarmInputNames(tessel::NumberedNames& names, const std::string& deviceGuid) override;
+    bool GetACSDoorNames(tessel::NumberedNames& names, const std::string& deviceGuid) override;
+    bool GetACSCardReaderNames(tessel::NumberedNames& names, const std::string& deviceGuid) override;
     tessel::IAbstractController* FindControllerByGUID(const std::string& controllerGuid) override;
     bool CreateControllerCopys(std::vector<tessel::IAbstractController*>& controllers,
                                const std::string& deviceGuid) override;
@@ -135,6 +140,7 @@ private:
     void FillElements(const std::shared_ptr<DeviceData>& device) const;
     void ReportOnline(DeviceData& device, bool online) const;
     void Report(int state, const std::string& deviceGuid);
+    bool ACSNames(ElementList list, tessel::NumberedNames& names, const std::string& deviceGuid) const;
 
     CSimDeviceStore& m_store;
     ACSHosts m_acsHosts;

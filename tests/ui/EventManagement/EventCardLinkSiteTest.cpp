@@ -1,0 +1,243 @@
+// The event and card linkage tab over the demo site's access-control hosts: the host tree, the rules read from the
+// simulated gateway, the editors filled from a rule, Add and Save, Delete, and the rights check.
+
+#include "tests/ui/AlarmEvent/AlarmSiteTest.h"
+
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+
+#include "ui/EventManagement/ACCTreeViewWidget.h"
+#include "ui/EventManagement/AlarmLinkSwitchButton.h"
+#include "ui/EventManagement/CardReaderLinkCfgWidget.h"
+#include "ui/EventManagement/DoorLinkCfgWidget.h"
+#include "ui/EventManagement/EventCardLinkWidget.h"
+#include "ui/EventManagement/EventSourceWidget.h"
+#include "ui_EventManagement.h"
+
+#include "tests/fakes/FakeUserConfig.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/ComboBox.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/SwitchButton.h>
+#include <OxelGUIToolkit/StandardItemModel.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
+#include <Zebo/Sim.h>
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tessel::test
+{
+namespace
+{
+using Kind = OxelGUIToolkitSim::Kind;
+
+class EventCardLinkSiteTest : public CAlarmSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        CAlarmSiteTest::SetUp();
+        OxelGUIToolkitSim::Reset();
+        VistrelSim::Reset();
+    }
+
+    void TearDown() override
+    {
+        m_tab.reset();
+        m_window.reset();
+        OxelGUIToolkitSim::Reset();
+        CAlarmSiteTest::TearDown();
+    }
+
+    void Open()
+    {
+        StartRoad(kSiteGroups, &m_system);
+        ASSERT_NE(m_controller, nullptr);
+        VistrelSim::AddDemoCards();
+        m_window = std::make_unique<QWidget>();
+        auto* frame = new QFrame(m_window.get());
+        m_form.setupUi(frame);
+        m_window->resize(1200, 760);
+        m_window->show();
+        m_tab = std::make_unique<ACC::CEventCardLinkWidget>(m_form, frame);
+    }
+
+    QAbstractItemModel* Tree() const { return m_tab->GetTreeModel(); }
+    QModelIndex HostNamed(const QString& name) const
+    {
+        for (int row = 0; row < Tree()->rowCount(); ++row)
+        {
+            if (Tree()->index(row, 0).data().toString() == name)
+            {
+                return Tree()->index(row, 0);
+            }
+        }
+        return QModelIndex();
+    }
+    QStringList Rules(const QModelIndex& host) const
+    {
+        QStringList names;
+        for (int row = 0; row < Tree()->rowCount(host); ++row)
+        {
+            names << Tree()->index(row, 0, host).data().toString();
+        }
+        return names;
+    }
+    void Click(const QModelIndex& index)
+    {
+        m_form.m_pDeviceTreeCardLink->SetCurrentIndex(index);
+        emit m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->clicked(index);
+    }
+    std::string GuidOf(const QModelIndex& index) const { return index.data(1857).value<std::string>(); }
+    std::vector<QString> Notices() const
+    {
+        std::vector<QString> texts;
+        for (const auto& shown : OxelGUIToolkitSim::ShownItems(Kind::Notice))
+        {
+            texts.push_back(shown.text);
+        }
+        return texts;
+    }
+
+    CFakeUserConfig m_users{1, "admin", UserRole::SUPER_USER, true};
+    CUsersSystemManager m_system{&m_users};
+    Ui::CEventManagement m_form;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<ACC::CEventCardLinkWidget> m_tab;
+};
+
+TEST_F(EventCardLinkSiteTest, TheHostsListTheirGatewayRulesAndTheTargetsTheyOffer)
+{
+    Open();
+    ASSERT_EQ(Tree()->rowCount(), 2);
+    const QModelIndex first = HostNamed("ACS Controller 1");
+    const QModelIndex second = HostNamed("ACS Controller 2");
+    ASSERT_TRUE(first.isValid());
+    ASSERT_TRUE(second.isValid());
+    EXPECT_EQ(first.data(1859).toInt(), 0);
+    EXPECT_FALSE(m_form.m_pAddBtnCardLink->isEnabled());
+    EXPECT_FALSE(m_form.m_pSaveBtnCardLink->isEnabled());
+    EXPECT_FALSE(m_form.m_pDelBtnCardLink->isEnabled());
+
+    Click(first);
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 1")),
+              (QStringList{"Event Linkage_Door Bell Ring Alarm_Door 1", "Card Linkage_10086_Reader 2",
+                           "Mac Linkage_00:1A:2B:33:44:55"}));
+    EXPECT_TRUE(m_form.m_pAddBtnCardLink->isEnabled());
+    // The target container itself stays disabled on a host item; the pages follow the host's targets.
+    EXPECT_TRUE(m_form.m_pTabWidgetAlarmOut->isEnabledTo(m_form.m_pLinkTagetWidget));
+
+    // A rule and then its host again: the rules are not read again.
+    Click(Tree()->index(0, 0, HostNamed("ACS Controller 1")));
+    EXPECT_TRUE(m_form.m_pSaveBtnCardLink->isEnabled());
+    EXPECT_TRUE(m_form.m_pDelBtnCardLink->isEnabled());
+    EXPECT_FALSE(m_form.m_pAddBtnCardLink->isEnabled());
+    auto* eventRadio = m_form.m_pEventSourceCardLink->findChild<QRadioButton*>("m_pEventRadio");
+    EXPECT_TRUE(eventRadio->isChecked());
+    EXPECT_EQ(m_form.m_pEventSourceCardLink->findChild<QComboBox*>("m_pEventMainTypeComboBox")->currentText(),
+              "Door Event");
+    EXPECT_EQ(m_form.m_pEventSourceCardLink->findChild<QComboBox*>("m_pEventSubTypeComboBox")->currentText(),
+              "Door Bell Ring Alarm");
+    EXPECT_EQ(m_form.m_pEventSourceCardLink->findChild<QComboBox*>("m_pEventLinkTmpCbx")->currentText(), "Door 1");
+    EXPECT_TRUE(m_form.m_pPhotoSnapBtn->GetOnorOff());
+    std::string open, close, normalOpen, normalClose;
+    m_form.m_pDoorLinkWidget->GetCfg(open, close, normalOpen, normalClose);
+    EXPECT_EQ(open, "1");
+    Click(HostNamed("ACS Controller 1"));
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
+
+    Click(HostNamed("ACS Controller 2"));
+    EXPECT_TRUE(Rules(HostNamed("ACS Controller 1")).isEmpty());
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 2")).size(), 2);
+    EXPECT_TRUE(m_form.m_pTabWidgetDoor->isEnabledTo(m_form.m_pLinkTagetWidget));
+    EXPECT_TRUE(m_form.m_pTabWidgetAudio->isEnabledTo(m_form.m_pLinkTagetWidget));
+    for (QWidget* page : {m_form.m_pTabWidgetBuzzer, m_form.m_pTabWidgetVideo, m_form.m_pTabWidgetAlarmOut,
+                          m_form.m_pTabWidgetAlarmIn})
+    {
+        EXPECT_FALSE(page->isEnabledTo(m_form.m_pLinkTagetWidget)) << page->objectName().toStdString();
+    }
+}
+
+TEST_F(EventCardLinkSiteTest, AddThenSaveWritesACardRuleUnderTheSmallestFreeNumberAndDeleteMovesOn)
+{
+    Open();
+    const QModelIndex host = HostNamed("ACS Controller 1");
+    const std::string guid = GuidOf(host);
+    Click(host);
+    m_form.m_pAddBtnCardLink->click();
+    EXPECT_TRUE(m_form.m_pSaveBtnCardLink->isEnabled());
+    ACC::CEventSourceWidget* source = m_form.m_pEventSourceCardLink;
+    source->findChild<QRadioButton*>("m_pCardNoRadio")->click();
+    source->GetCardNoEdit()->setText("20001");
+    source->findChild<QComboBox*>("m_pSourceComboBox")->setCurrentIndex(0);
+    auto* readers = m_form.m_pCardReaderLinkWidget->findChild<QTreeView*>("m_pTreeView");
+    auto* buzzer = qobject_cast<ACC::CAlarmLinkSwitchButton*>(readers->indexWidget(readers->model()->index(0, 1)));
+    ASSERT_NE(buzzer, nullptr);
+    buzzer->findChild<OxelGUIToolkit::CSwitchButton*>()->click();
+    m_form.m_pSaveBtnCardLink->click();
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_EQ(Notices().back(), "Event /card linkage configuration saved.\n");
+    const QModelIndex saved = m_tab->GetCurrengIndex();
+    EXPECT_EQ(saved.data().toString(), "Card Linkage_20001_Reader 1");
+    EXPECT_EQ(saved.data(1858).toInt(), 4);
+    const auto rules = ZeboSim::Rules(guid);
+    ASSERT_EQ(rules.count(4), 1u);
+    EXPECT_EQ(rules.at(4).at("cardNo"), "20001");
+    EXPECT_EQ(rules.at(4).at("readerBuzzers"), "1");
+
+    // Delete of the new last rule selects the rule now last.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    m_form.m_pDelBtnCardLink->click();
+    EXPECT_EQ(Notices().back(), "Event or card linkage deleted.\n");
+    EXPECT_EQ(ZeboSim::Rules(guid).count(4), 0u);
+    EXPECT_EQ(m_tab->GetCurrengIndex().data().toString(), "Mac Linkage_00:1A:2B:33:44:55");
+}
+
+TEST_F(EventCardLinkSiteTest, ADoorEventMayNotOpenItsOwnDoorAndAChangedRuleAsksBeforeLeaving)
+{
+    Open();
+    Click(HostNamed("ACS Controller 1"));
+    const QModelIndex doorRule = Tree()->index(0, 0, HostNamed("ACS Controller 1"));
+    Click(doorRule);
+    // The door bell rule of door 1 opens door 1: refused for security.
+    m_form.m_pSaveBtnCardLink->click();
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_EQ(Notices().back(),
+              "For security reasons, the event does not allow the open or normal operation of the linkage gate.");
+
+    m_form.m_pVideoBtn->findChild<OxelGUIToolkit::CSwitchButton*>()->click();
+    EXPECT_TRUE(m_tab->IsChanged());
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    Click(Tree()->index(1, 0, HostNamed("ACS Controller 1")));
+    const auto questions = OxelGUIToolkitSim::ShownItems(Kind::Question);
+    ASSERT_FALSE(questions.empty());
+    EXPECT_EQ(questions.back().text, "Save new settings?");
+    EXPECT_EQ(m_tab->GetCurrengIndex().data().toString(), "Card Linkage_10086_Reader 2");
+    EXPECT_FALSE(m_form.m_pVideoBtn->GetOnorOff());
+}
+
+TEST_F(EventCardLinkSiteTest, WithoutRight408EverythingIsDisabledButTheTreeStillShows)
+{
+    m_users.Refuse(408);
+    Open();
+    Click(HostNamed("ACS Controller 1"));
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
+    Click(Tree()->index(0, 0, HostNamed("ACS Controller 1")));
+    for (QWidget* widget : {static_cast<QWidget*>(m_form.m_pAddBtnCardLink), static_cast<QWidget*>(m_form.m_pDelBtnCardLink),
+                            static_cast<QWidget*>(m_form.m_pSaveBtnCardLink), m_form.m_pLinkTagetWidget})
+    {
+        EXPECT_FALSE(widget->isEnabled()) << widget->objectName().toStdString();
+    }
+    EXPECT_TRUE(m_tab->Save());
+}
+} // namespace
+} // namespace tessel::test
