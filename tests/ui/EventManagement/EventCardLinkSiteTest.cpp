@@ -189,6 +189,10 @@ TEST_F(EventCardLinkSiteTest, AddThenSaveWritesACardRuleUnderTheSmallestFreeNumb
     const QModelIndex saved = m_tab->GetCurrengIndex();
     EXPECT_EQ(saved.data().toString(), "Card Linkage_20001_Reader 1");
     EXPECT_EQ(saved.data(1858).toInt(), 4);
+    // The saved card rule shows the card row and hides the event type row.
+    EXPECT_TRUE(source->findChild<QComboBox*>("m_pEventMainTypeComboBox")->isHidden());
+    EXPECT_TRUE(source->findChild<QComboBox*>("m_pEventSubTypeComboBox")->isHidden());
+    EXPECT_FALSE(source->findChild<QComboBox*>("m_pSourceComboBox")->isHidden());
     const auto rules = ZeboSim::Rules(guid);
     ASSERT_EQ(rules.count(4), 1u);
     EXPECT_EQ(rules.at(4).at("cardNo"), "20001");
@@ -238,6 +242,148 @@ TEST_F(EventCardLinkSiteTest, WithoutRight408EverythingIsDisabledButTheTreeStill
         EXPECT_FALSE(widget->isEnabled()) << widget->objectName().toStdString();
     }
     EXPECT_TRUE(m_tab->Save());
+}
+} // namespace
+} // namespace tessel::test
+
+#include "tests/support/ScreenGrab.h"
+#include "tests/support/ScreenPixels.h"
+
+#include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/InformationDlg.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTabWidget>
+
+namespace tessel::test
+{
+namespace
+{
+template <typename T> T* VisibleTopLevel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* found = qobject_cast<T*>(widget); found != nullptr && found->isVisible())
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Pixels of the rect that differ from its most common colour: text and pictures, not an empty panel.
+int DrawnPixels(const QImage& shot, const QRect& rect)
+{
+    const QColor background = shot.pixelColor(rect.topLeft() + QPoint(1, 1));
+    return CountPixels(shot, rect, [&](QColor colour) { return !NearColour(background, 24)(colour); });
+}
+
+void Keep(const QImage& shot, const char* name)
+{
+    const QByteArray folder = qgetenv("TESSEL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/") + QString::fromLatin1(name));
+    }
+}
+
+class EventCardLinkScreenshotTest : public EventCardLinkSiteTest
+{
+};
+
+TEST_F(EventCardLinkScreenshotTest, TheTabInItsOwnWindowReadsAHostBehindTheBusyDialogAndSavesANewCardRule)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    {
+        GTEST_SKIP() << "a real-window test";
+    }
+    Open();
+    m_form.m_pTabWidget->setCurrentIndex(5);
+    m_window->move(0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    QTreeView* tree = m_form.m_pDeviceTreeCardLink->GetCurrentTreeView();
+
+    // The two hosts' rows carry their names and icons.
+    const QImage hosts = GrabScreenWhen(
+        [&](const QImage& shot)
+        {
+            const QRect first = tree->visualRect(HostNamed("ACS Controller 1"));
+            return first.isValid() && DrawnPixels(shot, QRect(tree->viewport()->mapToGlobal(first.topLeft()),
+                                                              first.size())) > 40;
+        });
+    ASSERT_FALSE(hosts.isNull());
+    Keep(hosts, "cardlink-hosts.png");
+    const QRect secondRow = tree->visualRect(HostNamed("ACS Controller 2"));
+    EXPECT_GT(DrawnPixels(hosts, QRect(tree->viewport()->mapToGlobal(secondRow.topLeft()), secondRow.size())), 40);
+
+    // A slow host: the busy dialog shows "Processing..." while its rules are read.
+    ZeboSim::SetReadDelay(120);
+    QImage busy;
+    QString busyText;
+    QTimer probe;
+    probe.setInterval(100);
+    QObject::connect(&probe, &QTimer::timeout,
+                     [&]()
+                     {
+                         auto* chase = VisibleTopLevel<OxelGUIToolkit::CChaseDialog>();
+                         if (chase == nullptr || !busy.isNull())
+                         {
+                             return;
+                         }
+                         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                         if (DrawnPixels(shot, OnScreen(chase)) > 40)
+                         {
+                             busy = shot;
+                             for (QLabel* label : chase->findChildren<QLabel*>())
+                             {
+                                 busyText += label->text();
+                             }
+                         }
+                     });
+    probe.start();
+    const QRect hostRow = tree->visualRect(HostNamed("ACS Controller 1"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, hostRow.center());
+    probe.stop();
+    ZeboSim::SetReadDelay(0);
+    ASSERT_FALSE(busy.isNull()) << "no busy dialog was seen";
+    Keep(busy, "cardlink-busy.png");
+    EXPECT_TRUE(busyText.contains("Processing...")) << busyText.toStdString();
+    ASSERT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
+
+    // Add a card rule at reader 1 with its buzzer; the notice appears near the lower right of the screen.
+    m_form.m_pAddBtnCardLink->click();
+    ACC::CEventSourceWidget* source = m_form.m_pEventSourceCardLink;
+    source->findChild<QRadioButton*>("m_pCardNoRadio")->click();
+    QLineEdit* card = source->GetCardNoEdit();
+    card->setFocus();
+    QTest::keyClicks(card, "12a");
+    EXPECT_EQ(card->text(), "12");
+    card->clear();
+    QTest::keyClicks(card, "10087");
+    source->findChild<QComboBox*>("m_pSourceComboBox")->setCurrentIndex(0);
+    auto* readers = m_form.m_pCardReaderLinkWidget->findChild<QTreeView*>("m_pTreeView");
+    auto* buzzer = qobject_cast<ACC::CAlarmLinkSwitchButton*>(readers->indexWidget(readers->model()->index(0, 1)));
+    ASSERT_NE(buzzer, nullptr);
+    buzzer->findChild<OxelGUIToolkit::CSwitchButton*>()->click();
+    m_form.m_pSaveBtnCardLink->click();
+    EXPECT_EQ(m_tab->GetCurrengIndex().data().toString(), "Card Linkage_10087_Reader 1");
+    OxelGUIToolkit::CInformationDlg* notice = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (notice = VisibleTopLevel<OxelGUIToolkit::CInformationDlg>()) != nullptr; }));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QImage saved = GrabScreenWhen([&](const QImage& shot) { return DrawnPixels(shot, OnScreen(notice)) > 40; });
+    ASSERT_FALSE(saved.isNull());
+    Keep(saved, "cardlink-saved.png");
+    EXPECT_TRUE(source->findChild<QComboBox*>("m_pEventSubTypeComboBox")->isHidden());
+    int turns = 0;
+    WaitFor([&] { return ++turns > 50; });
+    Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "cardlink-later.png");
+    const QRect placed = notice->frameGeometry();
+    EXPECT_LE(screen.right() - placed.right(), 80);
+    EXPECT_LE(screen.bottom() - placed.bottom(), 80);
+    EXPECT_GT(placed.left(), screen.center().x());
 }
 } // namespace
 } // namespace tessel::test
