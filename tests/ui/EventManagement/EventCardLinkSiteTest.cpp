@@ -256,6 +256,7 @@ TEST_F(EventCardLinkSiteTest, WithoutRight408EverythingIsDisabledButTheTreeStill
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 
 namespace tessel::test
@@ -301,7 +302,10 @@ TEST_F(EventCardLinkScreenshotTest, TheTabInItsOwnWindowReadsAHostBehindTheBusyD
         GTEST_SKIP() << "a real-window test";
     }
     Open();
+    // Only the card linkage page: the page tabs get their titles from the event management page, not built here.
     m_form.m_pTabWidget->setCurrentIndex(5);
+    m_form.m_pTabWidget->tabBar()->hide();
+    m_window->setWindowTitle(QStringLiteral("Event Card Linkage"));
     m_window->move(0, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     QTreeView* tree = m_form.m_pDeviceTreeCardLink->GetCurrentTreeView();
