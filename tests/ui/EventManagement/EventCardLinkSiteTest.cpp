@@ -25,6 +25,7 @@
 #include <Vistrel/Sim.h>
 #include <Zebo/Sim.h>
 
+#include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
@@ -170,6 +171,8 @@ TEST_F(EventCardLinkSiteTest, TheHostsListTheirGatewayRulesAndTheTargetsTheyOffe
 TEST_F(EventCardLinkSiteTest, AddThenSaveWritesACardRuleUnderTheSmallestFreeNumberAndDeleteMovesOn)
 {
     Open();
+    // Reading, adding and deleting rules keep the tree model consistent.
+    QAbstractItemModelTester tester(Tree(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QModelIndex host = HostNamed("ACS Controller 1");
     const std::string guid = GuidOf(host);
     Click(host);
