@@ -103,7 +103,10 @@ private Q_SLOTS:
 };
 } // namespace tessel
 
+#ifndef TESSEL_STD_STRING_METATYPE
+#define TESSEL_STD_STRING_METATYPE
 Q_DECLARE_METATYPE(std::string)
+#endif
 Q_DECLARE_METATYPE(tessel::AbstractNorvDeviceStruct)
 Q_DECLARE_METATYPE(Tamber::CScopedRefptr<tessel::CDeleteCameraInterrupted>)
 Q_DECLARE_METATYPE(Tamber::CScopedRefptr<tessel::CDeleteCameraListInterrupted>)

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessel
@@ -50,6 +51,24 @@ struct NorvDeviceDetailStruct
     int iAlarmOutputCount = 0;
 };
 
+// Numbered element names of a device, in the device's encoding.
+using NumberedNames = std::vector<std::pair<int, std::string>>;
+
+// What an access-control host offers for its linkage rules.
+struct ACSLinkAbilityStruct
+{
+    // Keyword lists of the linkage sources, modes ("Event", "CardNo", "MAC") and targets.
+    std::vector<std::string> vecLinkageSource;
+    std::vector<std::string> vecLinkageMode;
+    std::vector<std::string> vecLinkageTarget;
+    bool bLadderDoor = false;
+    int iAudioIdMin = 0;
+    int iAudioIdMax = 0;
+    std::string strAudioPlayMode;
+    // How many rules the host keeps.
+    int iMaxLinkCount = 0;
+};
+
 struct AbstractNorvDeviceStruct : AbstractDeviceStruct
 {
     std::string strDeviceGUID;
@@ -62,6 +81,8 @@ struct AbstractNorvDeviceStruct : AbstractDeviceStruct
     std::map<int, bool> mapManualThermometry;
     // The device's first digital (IP) channel number as it reported it at login; -1 when unknown.
     int iStartDChanNo = -1;
+    // Access-control hosts only.
+    ACSLinkAbilityStruct stACSLink;
 };
 
 // A cloud device; its device ID is the cloud device ID.

@@ -10,6 +10,8 @@
 
 namespace tessel
 {
+class IAbstractNorvDeviceObserver;
+
 // A device of the maker, handed out as a copy (CreateDeviceCopy of its manager) and given back to the same
 // manager (DestroyDeviceCopy). The places of the operations are shared with the plug-ins; the Reserved ones
 // stand for operations that the system never calls. Places 3 to 5 are those of IAbstractDevice.
@@ -88,10 +90,21 @@ public:
     virtual void Reserved54() {}
     virtual void Reserved55() {}
     virtual bool GetAlarmInputStructByNo(AbstractAlarmInputStruct& record, unsigned int inputNo) const = 0;
-    virtual void Reserved57() {}
-    virtual void Reserved58() {}
-    virtual void Reserved59() {}
-    virtual void Reserved60() {}
+    // The access-control device's zones and alarm inputs: (number, name in the device's encoding) pairs; false,
+    // list empty, when it has none.
+    virtual bool GetZoneList(NumberedNames& zones) const
+    {
+        zones.clear();
+        return false;
+    }
+    virtual bool GetAlarmInputList(NumberedNames& inputs) const
+    {
+        inputs.clear();
+        return false;
+    }
+    // Observers of this device's own reports (information updated, renamed), told on the device layer's threads.
+    virtual void RegisterDeviceObserver(IAbstractNorvDeviceObserver* /*observer*/) {}
+    virtual void UnregisterDeviceObserver(IAbstractNorvDeviceObserver* /*observer*/) {}
     virtual void Reserved61() {}
     virtual void Reserved62() {}
     virtual void Reserved63() {}

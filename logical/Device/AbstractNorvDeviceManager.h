@@ -83,10 +83,28 @@ public:
     virtual bool GetDeviceCountList(std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts) = 0;
     // Only chooses the height of the resources overview.
     virtual bool GetOverviewLayoutFlag() = 0;
-    virtual void Reserved44() {}
-    virtual void Reserved45() {}
-    virtual void Reserved46() {}
-    virtual void Reserved47() {}
+    // The access-control elements of a device by its GUID: (number, name in the device's encoding) pairs. False,
+    // list empty, for a device that has none or that the manager does not know.
+    virtual bool GetACSAlarmInputNames(NumberedNames& names, const std::string& /*deviceGuid*/)
+    {
+        names.clear();
+        return false;
+    }
+    virtual bool GetACSCaseAlarmInputNames(NumberedNames& names, const std::string& /*deviceGuid*/)
+    {
+        names.clear();
+        return false;
+    }
+    virtual bool GetACSDoorNames(NumberedNames& names, const std::string& /*deviceGuid*/)
+    {
+        names.clear();
+        return false;
+    }
+    virtual bool GetACSCardReaderNames(NumberedNames& names, const std::string& /*deviceGuid*/)
+    {
+        names.clear();
+        return false;
+    }
     virtual void Reserved48() {}
     virtual void Reserved49() {}
     virtual void Reserved50() {}

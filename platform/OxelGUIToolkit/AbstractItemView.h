@@ -12,6 +12,8 @@ class CAbstractItemView : public QTreeView
 
 public:
     explicit CAbstractItemView(QWidget* parent = nullptr);
+    // The column takes the width of its contents.
+    void SetColumnResizeToContents(int column);
 
 protected:
     bool viewportEvent(QEvent* event) override;

@@ -62,4 +62,13 @@ bool CSearchLineEdit::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+QString CSearchLineEdit::GetCurrentFilterText() const
+{
+    return GetFilterText();
+}
+
+void CSearchLineEdit::SetMaxLineEditLength(int length, QObject* /*owner*/)
+{
+    m_pLineEdit->setMaxLength(length);
+}
 } // namespace OxelGUIToolkit

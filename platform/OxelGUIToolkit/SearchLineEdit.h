@@ -17,6 +17,9 @@ public:
     explicit CSearchLineEdit(QWidget* parent = nullptr);
 
     QString GetFilterText() const;
+    QString GetCurrentFilterText() const;
+    // The filter text's maximum length; the owner is the object the limit is set for.
+    void SetMaxLineEditLength(int length, QObject* owner = nullptr);
     void SetFilterText(const QString& text);
     // Empties the filter text (SignalFilterChanged follows with an empty text).
     void ClearFilterText();

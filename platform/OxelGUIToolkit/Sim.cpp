@@ -150,7 +150,17 @@ void Record(Kind kind, const QString& title, const QString& text)
     {
         GetState().shown.pop_front();
     }
-    GetState().shown.push_back(Shown{kind, title, text});
+    GetState().shown.push_back(Shown{kind, title, text, QPoint(), nullptr});
+}
+
+void RecordToolTip(const QString& text, const QPoint& place, const QWidget* widget)
+{
+    std::lock_guard<std::mutex> lock(Mutex());
+    if (GetState().shown.size() == kKeptShown)
+    {
+        GetState().shown.pop_front();
+    }
+    GetState().shown.push_back(Shown{Kind::ToolTip, QString(), text, place, widget});
 }
 } // namespace Hooks
 } // namespace OxelGUIToolkitSim

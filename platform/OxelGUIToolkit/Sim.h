@@ -3,12 +3,14 @@
 // without a modal loop, and a record of the dialogs, messages, notices and tool tips shown. System code never
 // includes this header.
 
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 
 #include <functional>
 #include <vector>
 
 class QDialog;
+class QWidget;
 
 namespace OxelGUIToolkitSim
 {
@@ -35,6 +37,9 @@ struct Shown
     Kind kind = Kind::Dialog;
     QString title;
     QString text;
+    // Tool tips: the global point they were shown at, and the widget given with them.
+    QPoint place;
+    const QWidget* widget = nullptr;
 };
 
 // Back to defaults: no scripted answer, nothing recorded, every exec() runs its modal loop.

@@ -11,4 +11,5 @@ namespace OxelGUIToolkitSim::Hooks
 // runs the modal loop). `finished` tells whether the dialog has ended.
 bool AnswerScripted(QDialog& dialog, const std::function<bool()>& finished, const std::function<void(Answer)>& perform);
 void Record(Kind kind, const QString& title, const QString& text);
+void RecordToolTip(const QString& text, const QPoint& place, const QWidget* widget);
 } // namespace OxelGUIToolkitSim::Hooks

@@ -7,7 +7,7 @@ namespace OxelGUIToolkit
 {
 void CToolTip::ShowText(const QPoint& globalPoint, const QString& text, QWidget* widget)
 {
-    OxelGUIToolkitSim::Hooks::Record(OxelGUIToolkitSim::Kind::ToolTip, QString(), text);
+    OxelGUIToolkitSim::Hooks::RecordToolTip(text, globalPoint, widget);
     // QToolTip guesses rich text; escaping keeps markup in device names as it was typed. Its rich text wraps at
     // a guessed width, which breaks even short hints: lines break only where the text does.
     QString rich;

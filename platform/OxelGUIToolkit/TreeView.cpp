@@ -43,4 +43,32 @@ void CTreeView::OnDataChanged(const QModelIndex& topLeft, const QModelIndex& /*b
         }
     }
 }
+
+void CTreeView::ExpandAll(const QModelIndex& index)
+{
+    if (!index.isValid())
+    {
+        expandAll();
+        return;
+    }
+    expandRecursively(index);
+}
+
+void CTreeView::CollapseAll(const QModelIndex& index)
+{
+    if (!index.isValid())
+    {
+        collapseAll();
+        return;
+    }
+    collapse(index);
+    if (model() == nullptr)
+    {
+        return;
+    }
+    for (int row = 0; row < model()->rowCount(index); ++row)
+    {
+        CollapseAll(model()->index(row, 0, index));
+    }
+}
 } // namespace OxelGUIToolkit

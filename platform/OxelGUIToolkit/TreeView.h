@@ -22,6 +22,9 @@ public:
 
     void SetAutoChangeCheckbox(AutoChnageCheck mode);
     AutoChnageCheck GetAutoChangeCheckbox() const { return m_eAutoChange; }
+    // The index and every row below it; the whole tree for an invalid index.
+    void ExpandAll(const QModelIndex& index);
+    void CollapseAll(const QModelIndex& index);
 
 signals:
     void SignalClicked(const QModelIndex& index);

@@ -57,4 +57,24 @@ void CTreeViewModel::InsertTopLevelItems(int row, const QList<CTreeViewItem*>& i
     }
     emit dataChanged(index(row, 0), index(row + items.size() - 1, columns - 1));
 }
+
+void CTreeViewModel::insertRow(CTreeViewItem* item, int row, const QModelIndex& parent)
+{
+    if (item == nullptr)
+    {
+        return;
+    }
+    QStandardItem* parentItem = parent.isValid() ? GetItem(parent) : nullptr;
+    if (parentItem == nullptr)
+    {
+        InsertTopLevelItems(row, {item});
+        return;
+    }
+    QList<QStandardItem*> cells{item};
+    for (QStandardItem* cell : item->TakeColumnItems())
+    {
+        cells << (cell != nullptr ? cell : new CStandardItem());
+    }
+    parentItem->insertRow(std::max(0, std::min(row, parentItem->rowCount())), cells);
+}
 } // namespace OxelGUIToolkit

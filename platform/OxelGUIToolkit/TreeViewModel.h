@@ -23,5 +23,8 @@ public:
     // insertion; the model takes the items over. The other cells are in place before dataChanged follows, so
     // a filter that runs on the insertion sees column 0 only.
     void InsertTopLevelItems(int row, const QList<CTreeViewItem*>& items);
+    // One whole row at `row` under `parent` (the top level when invalid); the model takes the item over.
+    void insertRow(CTreeViewItem* item, int row, const QModelIndex& parent);
+    using CStandardItemModel::insertRow;
 };
 } // namespace OxelGUIToolkit

@@ -1,3 +1,4 @@
+#include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/ValidateLineEdit.h>
 
 #include <QtGui/QValidator>
@@ -8,6 +9,38 @@ namespace OxelGUIToolkit
 CValidateLineEdit::CValidateLineEdit(QWidget* parent) : CLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &CValidateLineEdit::UpdateValidState);
+    connect(this, &QLineEdit::textEdited, this, &CValidateLineEdit::DropRefused);
+}
+
+void CValidateLineEdit::SetRegExp(const QRegExp& refused, const QString& hint)
+{
+    m_refused = refused;
+    m_hint = hint;
+}
+
+void CValidateLineEdit::DropRefused(const QString& text)
+{
+    if (m_refused.isEmpty() || !m_refused.isValid() || m_refused.indexIn(text) < 0)
+    {
+        return;
+    }
+    int cursor = cursorPosition();
+    QString kept;
+    for (int i = 0; i < text.size(); ++i)
+    {
+        if (m_refused.exactMatch(text.mid(i, 1)))
+        {
+            if (i < cursorPosition())
+            {
+                --cursor;
+            }
+            continue;
+        }
+        kept += text.at(i);
+    }
+    setText(kept);
+    setCursorPosition(qMax(0, cursor));
+    CToolTip::ShowText(mapToGlobal(QPoint(0, height())), m_hint, this);
 }
 
 void CValidateLineEdit::SetValidator(const QValidator* validator)

@@ -4,6 +4,8 @@
 
 #include <OxelGUIToolkit/LineEdit.h>
 
+#include <QtCore/QRegExp>
+
 namespace OxelGUIToolkit
 {
 class CValidateLineEdit : public CLineEdit
@@ -17,8 +19,14 @@ public:
     void SetValidator(const QValidator* validator);
     // True when there is no validator or it accepts the whole text.
     bool IsValid() const;
+    // Characters matching `refused` cannot be typed or pasted: they are dropped and `hint` is shown at the field.
+    void SetRegExp(const QRegExp& refused, const QString& hint);
 
 private:
     void UpdateValidState();
+    void DropRefused(const QString& text);
+
+    QRegExp m_refused;
+    QString m_hint;
 };
 } // namespace OxelGUIToolkit

@@ -40,6 +40,7 @@ class QWidget;
 class CAttendanceManager;
 class COrgnizationExManager;
 class CPersonelManager;
+class CCardManager;
 
 namespace tessel
 {
@@ -511,6 +512,8 @@ public:
     // ---- Control panel (PublicClientControllerPanel.cpp). The personnel manager, or null when there is none
     // (Vistrel/Sim.h); it lives as long as the process.
     CPersonelManager* GetPersonelManager() const;
+    // The card manager, or null when there is none (Vistrel/Sim.h); it lives as long as the process.
+    CCardManager* GetCardManager() const;
 
     // ---- Set-up guides (ControllerGuides.cpp). The attendance and organisation managers, or null when the
     // installation has none (Vistrel/Sim.h); they live as long as the process.

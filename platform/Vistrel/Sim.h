@@ -128,6 +128,13 @@ void AddCard(const std::string& cardKey, const std::string& personKey, const std
 void AddPerson(const std::string& personKey, const std::string& name);
 // The demo site's cards: "10086" (Alice Chen), "10087" (Bob Li) and "20001" (Carol Wang), each with its holder.
 void AddDemoCards();
+// Whether the facade has a card manager from now on; true at start.
+void SetCardManager(bool present);
+// Changes of the store that the managers tell their observers of, from a thread of their own (joined before the
+// call returns): kind 1 for AddCard too, 2 removed, 3 changed card number, 5 renamed person.
+void RemoveCard(const std::string& cardKey);
+void ChangeCardNo(const std::string& cardKey, const std::string& cardNo);
+void RenamePerson(const std::string& personKey, const std::string& name);
 // The facade's signals that only the UI data controller sends.
 void RaiseACSSenceChanged(CPublicClientController& controller);
 void RaiseClearPanel(CPublicClientController& controller);

@@ -3,6 +3,8 @@
 // doors, card readers and zones, each door's multiple-authentication time-out, and the gateway events they raise.
 // The plug-in reads them from the site at every start and hands them to its manager, by address and port.
 
+#include "logical/Device/AbstractDeviceStruct.h"
+
 #include <map>
 #include <string>
 #include <utility>
@@ -32,6 +34,10 @@ struct ACSPeriodicEvent
 
 struct ACSHost
 {
+    // What the host offers for its linkage rules, and whether the gateway keeps it as a door controller (doors
+    // and audio only).
+    tessel::ACSLinkAbilityStruct stLink;
+    bool bDoorController = false;
     std::vector<ACSPort> vecDoors;
     std::vector<ACSPort> vecCardReaders;
     std::vector<ACSPort> vecZones;

@@ -39,6 +39,21 @@ public:
     bool GetDoorStructByNo(tessel::AbstractACSDoorStruct& record, unsigned int doorNo) const override;
     bool GetCardReaderStructByNo(tessel::AbstractACSCardReaderStruct& record, unsigned int readerNo) const override;
     bool GetRegionStructByNo(tessel::AbstractRegionStruct& record, unsigned int regionNo) const override;
+    // An access controller's zones and its (case) alarm inputs.
+    bool GetZoneList(tessel::NumberedNames& zones) const override { return Names(m_data->vecZones, zones); }
+    bool GetAlarmInputList(tessel::NumberedNames& inputs) const override
+    {
+        return m_data->acs && Names(m_data->vecAlarmInputs, inputs);
+    }
+    static bool Names(const std::vector<std::shared_ptr<ElementData>>& elements, tessel::NumberedNames& names)
+    {
+        names.clear();
+        for (const auto& element : elements)
+        {
+            names.emplace_back(element->iNo, element->strName);
+        }
+        return !names.empty();
+    }
 
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {

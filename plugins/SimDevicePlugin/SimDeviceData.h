@@ -179,6 +179,10 @@ struct DeviceData
         {
             record.stDetail.mapChannelName[channel->iNo] = channel->strName;
         }
+        if (acs)
+        {
+            record.stACSLink = acs->stLink;
+        }
         return record;
     }
 

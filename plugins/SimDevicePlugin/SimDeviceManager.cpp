@@ -20,6 +20,7 @@
 #include <Tamber/Error.h>
 #include <Tamber/GuidUtil.h>
 #include <Tamber/Log.h>
+#include <Zebo/Sim.h>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -338,6 +339,16 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
         for (const ACSPort& zone : device->acs->vecZones)
         {
             device->vecZones.push_back(NewElement(device, 'Z', zone.iNo, zone.strName));
+        }
+        // The gateway keeps the host's linkage rules under its GUID, seeded once per process.
+        const std::vector<std::string> hosts = ZeboSim::HostGuids();
+        if (!device->stored.strGUID.empty() &&
+            std::find(hosts.begin(), hosts.end(), device->stored.strGUID) == hosts.end())
+        {
+            ZeboSim::AddHost(device->stored.strGUID, device->stored.strName,
+                             device->acs->bDoorController ? ZeboSim::HostKind::DoorController
+                                                          : ZeboSim::HostKind::AccessController,
+                             true);
         }
     }
     const auto hostZones = m_hostZones.find({device->stored.strAddress, device->stored.usPort});
@@ -792,6 +803,41 @@ void CSimDeviceManager::Report(int state, const std::string& deviceGuid)
     param.iState = state;
     param.strDeviceGUID = deviceGuid;
     m_observers.Notify(&tessel::IAbstractNorvDeviceManagerObserver::UpdateAbstractNorvDeviceManagerState, param);
+}
+
+bool CSimDeviceManager::ACSNames(ElementList list, tessel::NumberedNames& names, const std::string& deviceGuid) const
+{
+    names.clear();
+    const std::shared_ptr<DeviceData> device = ByGUID(deviceGuid);
+    if (!device || !device->acs)
+    {
+        return false;
+    }
+    for (const auto& element : (*device).*list)
+    {
+        names.emplace_back(element->iNo, element->strName);
+    }
+    return !names.empty();
+}
+
+bool CSimDeviceManager::GetACSAlarmInputNames(tessel::NumberedNames& names, const std::string& deviceGuid)
+{
+    return ACSNames(&DeviceData::vecZones, names, deviceGuid);
+}
+
+bool CSimDeviceManager::GetACSCaseAlarmInputNames(tessel::NumberedNames& names, const std::string& deviceGuid)
+{
+    return ACSNames(&DeviceData::vecAlarmInputs, names, deviceGuid);
+}
+
+bool CSimDeviceManager::GetACSDoorNames(tessel::NumberedNames& names, const std::string& deviceGuid)
+{
+    return ACSNames(&DeviceData::vecDoors, names, deviceGuid);
+}
+
+bool CSimDeviceManager::GetACSCardReaderNames(tessel::NumberedNames& names, const std::string& deviceGuid)
+{
+    return ACSNames(&DeviceData::vecCardReaders, names, deviceGuid);
 }
 
 std::shared_ptr<DeviceData> CSimDeviceManager::ByGUID(const std::string& deviceGuid) const

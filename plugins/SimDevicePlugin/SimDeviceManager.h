@@ -118,6 +118,11 @@ public:
                          int reserved) override;
     bool DestroyDoorCopy(tessel::IAbstractACSDoor* door) override;
     bool GetACSDoorStructByGUID(tessel::AbstractACSDoorStruct& record, const std::string& doorGuid) override;
+    // An access controller's zones (its access-control alarm inputs), case alarm inputs, doors and card readers.
+    bool GetACSAlarmInputNames(tessel::NumberedNames& names, const std::string& deviceGuid) override;
+    bool GetACSCaseAlarmInputNames(tessel::NumberedNames& names, const std::string& deviceGuid) override;
+    bool GetACSDoorNames(tessel::NumberedNames& names, const std::string& deviceGuid) override;
+    bool GetACSCardReaderNames(tessel::NumberedNames& names, const std::string& deviceGuid) override;
     tessel::IAbstractController* FindControllerByGUID(const std::string& controllerGuid) override;
     bool CreateControllerCopys(std::vector<tessel::IAbstractController*>& controllers,
                                const std::string& deviceGuid) override;
@@ -150,6 +155,7 @@ private:
     // Sets up the alarm channel of a logged-in device; reports 15 or 16.
     bool Arm(DeviceData& device, int loginId);
     void ReportArming(const DeviceData& device, int state, int module, int code);
+    bool ACSNames(ElementList list, tessel::NumberedNames& names, const std::string& deviceGuid) const;
 
     CSimDeviceStore& m_store;
     ACSHosts m_acsHosts;

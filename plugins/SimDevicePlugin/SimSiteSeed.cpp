@@ -248,6 +248,37 @@ bool ReadAlarmHostZone(const QXmlStreamReader& xml, SeedDevice& seed)
 }
 
 // The children only an access controller has; false for any other element.
+std::vector<std::string> Keywords(const QXmlStreamAttributes& attributes, const char* name)
+{
+    std::vector<std::string> keywords;
+    for (const QString& keyword : attributes.value(QLatin1String(name)).toString().split(QLatin1Char(','),
+                                                                                          Qt::SkipEmptyParts))
+    {
+        keywords.push_back(keyword.trimmed().toStdString());
+    }
+    return keywords;
+}
+
+// The controller's linkage abilities: keyword lists, the ladder flag, the audio IDs ("1-32"), the audio modes and
+// the rule capacity.
+void ReadLinkAbility(const QXmlStreamAttributes& attributes, ACSHost& host)
+{
+    tessel::ACSLinkAbilityStruct& link = host.stLink;
+    link.vecLinkageSource = Keywords(attributes, "LinkSources");
+    link.vecLinkageMode = Keywords(attributes, "LinkModes");
+    link.vecLinkageTarget = Keywords(attributes, "LinkTargets");
+    link.bLadderDoor = Number(attributes, "Ladder") != 0;
+    const QStringList audio = attributes.value(QLatin1String("AudioIds")).toString().split(QLatin1Char('-'));
+    if (audio.size() == 2)
+    {
+        link.iAudioIdMin = audio.at(0).toInt();
+        link.iAudioIdMax = audio.at(1).toInt();
+    }
+    link.strAudioPlayMode = Text(attributes, "AudioModes");
+    link.iMaxLinkCount = std::max(0, Number(attributes, "MaxLinks"));
+    host.bDoorController = Text(attributes, "HostKind") == "DoorController";
+}
+
 bool ReadACSChild(const QXmlStreamReader& xml, const std::string& deviceName, ACSHost& host)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -545,6 +576,7 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
         {
             seed.acs = ACSHost();
             seed.device.deviceType = kAccessControllerDeviceType;
+            ReadLinkAbility(attributes, *seed.acs);
         }
         seed.device.name = Text(attributes, "Name");
         seed.device.address = Text(attributes, "Address");

@@ -63,6 +63,13 @@ struct FakeNorvDeviceData
     bool bArmFails = false;
     bool bArmThrows = false;
     std::vector<bool> vecSetArmedCalls;
+    // Access-control lists: copies answer the zones and alarm inputs, the manager the rest by device GUID.
+    NumberedNames vecZones;
+    NumberedNames vecAlarmInputNames;
+    NumberedNames vecACSAlarmInputNames;
+    NumberedNames vecACSCaseAlarmInputNames;
+    NumberedNames vecACSDoorNames;
+    NumberedNames vecACSCardReaderNames;
 };
 
 class CFakeNorvDevice final : public IAbstractNorvDevice
@@ -123,6 +130,16 @@ public:
     bool GetCardReaderStructByNo(AbstractACSCardReaderStruct& record, unsigned int readerNo) const override
     {
         return Find(m_data->mapCardReaders, readerNo, record);
+    }
+    bool GetZoneList(NumberedNames& zones) const override
+    {
+        zones = m_data->vecZones;
+        return !zones.empty();
+    }
+    bool GetAlarmInputList(NumberedNames& inputs) const override
+    {
+        inputs = m_data->vecAlarmInputNames;
+        return !inputs.empty();
     }
     bool GetRegionStructByNo(AbstractRegionStruct& record, unsigned int regionNo) const override
     {

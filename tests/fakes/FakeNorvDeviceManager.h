@@ -98,6 +98,22 @@ public:
     bool CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid, int reserved) override;
     bool DestroyDoorCopy(IAbstractACSDoor* door) override;
     bool GetACSDoorStructByGUID(AbstractACSDoorStruct& record, const std::string& doorGuid) override;
+    bool GetACSAlarmInputNames(NumberedNames& names, const std::string& deviceGuid) override
+    {
+        return ListOf(&FakeNorvDeviceData::vecACSAlarmInputNames, names, deviceGuid);
+    }
+    bool GetACSCaseAlarmInputNames(NumberedNames& names, const std::string& deviceGuid) override
+    {
+        return ListOf(&FakeNorvDeviceData::vecACSCaseAlarmInputNames, names, deviceGuid);
+    }
+    bool GetACSDoorNames(NumberedNames& names, const std::string& deviceGuid) override
+    {
+        return ListOf(&FakeNorvDeviceData::vecACSDoorNames, names, deviceGuid);
+    }
+    bool GetACSCardReaderNames(NumberedNames& names, const std::string& deviceGuid) override
+    {
+        return ListOf(&FakeNorvDeviceData::vecACSCardReaderNames, names, deviceGuid);
+    }
     IAbstractController* FindControllerByGUID(const std::string& controllerGuid) override;
     bool CreateControllerCopys(std::vector<IAbstractController*>& controllers, const std::string& deviceGuid) override;
     bool DestroyControllerCopy(IAbstractController* controller) override;
@@ -111,6 +127,13 @@ public:
     bool DestroyAlarmOutputCopy(IAbstractAlarmOutput* output) override;
 
 private:
+    bool ListOf(NumberedNames FakeNorvDeviceData::*list, NumberedNames& names, const std::string& deviceGuid) const
+    {
+        const std::shared_ptr<FakeNorvDeviceData> device = DeviceByGUID(deviceGuid);
+        names = device ? (*device).*list : NumberedNames();
+        return !names.empty();
+    }
+
     std::shared_ptr<FakeNorvDeviceData> DeviceByGUID(const std::string& deviceGuid) const;
     std::shared_ptr<FakeNorvDeviceData> DeviceByLoginID(int loginId) const;
     bool ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,

@@ -1,15 +1,16 @@
 #pragma once
-// The host tree of the access-control linkage tabs: a tree view with a hidden header under a search-and-locate bar.
-// Least form: its page fills no model yet.
+// The titled host tree of the access-control linkage tabs, under a locate bar; it reports the row that becomes
+// selected and each clicked row.
 
+#include <QtCore/QModelIndexList>
 #include <QtWidgets/QWidget>
 
-class QTreeView;
+#include <memory>
 
-namespace OxelGUIToolkit
-{
-class CLocationViewWidget;
-}
+class QAbstractItemModel;
+class QItemSelection;
+class QTreeView;
+class Ui_CACCTreeViewWidgetClass;
 
 namespace ACC
 {
@@ -20,12 +21,35 @@ class CACCTreeViewWidget : public QWidget
 
 public:
     explicit CACCTreeViewWidget(QWidget* parent = nullptr);
+    ~CACCTreeViewWidget() override;
 
+    void SetModel(QAbstractItemModel* model);
+    QAbstractItemModel* GetModel() const;
+    void SetTitle(const QString& title);
+    void SetHeaderHide(bool hide);
+    void SetIndentation(int indentation);
+    void SetSearchWidgetHide();
+    void ClearLineEdit();
+    void SetExpanded(const QModelIndex& index, bool expanded);
+    void ExpandAll(const QModelIndex& index);
+    void CollapseAll(const QModelIndex& index);
+    void SetCurrentIndex(const QModelIndex& index);
+    void SetCurrentGroupViewIndex(const QModelIndex& index);
+    QModelIndex CurrentViewIndex() const;
+    QModelIndexList SelectedIndexes() const;
     QTreeView* GetCurrentTreeView() const;
 
+signals:
+    void SignalCurrentIndexChanged(const QModelIndex& index);
+    void SignalItemSelected(const QModelIndex& index);
+    void SignalClickSearchWidget();
+
+public slots:
+    void OnSlotSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+
 private:
-    OxelGUIToolkit::CLocationViewWidget* m_pLocationView;
-    QTreeView* m_pTreeView;
+    std::unique_ptr<Ui_CACCTreeViewWidgetClass> m_pUi;
+    QAbstractItemModel* m_pModel = nullptr;
 };
 
 } // namespace ACC

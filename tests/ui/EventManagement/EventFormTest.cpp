@@ -49,7 +49,23 @@ protected:
     }
     void TearDown() override { QCoreApplication::removeTranslator(&m_translator); }
 
-    QWidget* Find(const char* name) const { return m_frame.findChild<QWidget*>(name); }
+    // A member of the form itself: the linkage source editor's inner controls have names of their own form.
+    QWidget* Find(const char* name) const
+    {
+        for (QWidget* widget : m_frame.findChildren<QWidget*>(name))
+        {
+            bool inner = false;
+            for (QWidget* up = widget->parentWidget(); up != nullptr && !inner; up = up->parentWidget())
+            {
+                inner = up->inherits("ACC::CEventSourceWidget");
+            }
+            if (!inner)
+            {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
 
     CRecordingTranslator m_translator;
     QFrame m_frame;
@@ -215,8 +231,24 @@ TEST_F(EventFormTest, OnlyTheTamperSliderGetsARangeAndEveryFieldStartsEmpty)
     }
     EXPECT_TRUE(m_ui.pageGroup->findChildren<QSlider*>().isEmpty());
 
+    // The form's own controls; the source editor's inner controls are filled and shown by that editor.
+    auto inSourceEditor = [](const QWidget* widget)
+    {
+        for (const QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+        {
+            if (parent->inherits("ACC::CEventSourceWidget"))
+            {
+                return true;
+            }
+        }
+        return false;
+    };
     for (QComboBox* combo : m_frame.findChildren<QComboBox*>())
     {
+        if (inSourceEditor(combo))
+        {
+            continue;
+        }
         EXPECT_EQ(combo->count(), 0) << combo->objectName().toStdString();
     }
     for (QLineEdit* edit : m_frame.findChildren<QLineEdit*>())
@@ -235,7 +267,7 @@ TEST_F(EventFormTest, OnlyTheTamperSliderGetsARangeAndEveryFieldStartsEmpty)
     for (QWidget* widget : m_frame.findChildren<QWidget*>())
     {
         const QString name = widget->objectName();
-        if (!name.startsWith("m_p") && !name.startsWith("label"))
+        if ((!name.startsWith("m_p") && !name.startsWith("label")) || inSourceEditor(widget))
         {
             continue;
         }
@@ -399,7 +431,9 @@ TEST_F(EventFormTest, EveryTextGoesThroughTheFormsContext)
     }();
     for (const auto& call : m_translator.m_asked)
     {
-        if (call.first != "CEventManagement")
+        // The linkage source editor names some of the same things in its own contexts.
+        if (call.first != "CEventManagement" && call.first != "CEventSourceWidget" &&
+            call.first != "ACC::CEventSourceWidget")
         {
             EXPECT_FALSE(formTexts.contains(QString::fromStdString(call.second))) << call.first << ": " << call.second;
         }
@@ -993,13 +1027,24 @@ TEST_F(EventFormTest, TheOtherTabsHoldTheirMembersWithClassSizeAndText)
     }
 }
 
-// The widgets of one top tab.
+// The form's widgets of one top tab; the linkage source editor fills its own inner controls.
 template <typename T> QList<T*> InTabs(const Ui::CEventManagement& ui, int first, int last)
 {
     QList<T*> widgets;
     for (int tab = first; tab <= last; ++tab)
     {
-        widgets += ui.m_pTabWidget->widget(tab)->findChildren<T*>();
+        for (T* widget : ui.m_pTabWidget->widget(tab)->findChildren<T*>())
+        {
+            bool inner = false;
+            for (QWidget* up = widget->parentWidget(); up != nullptr && !inner; up = up->parentWidget())
+            {
+                inner = up->inherits("ACC::CEventSourceWidget");
+            }
+            if (!inner)
+            {
+                widgets << widget;
+            }
+        }
     }
     return widgets;
 }

@@ -1,0 +1,396 @@
+// The event and card linkage tab over the demo site's access-control hosts: the host tree, the rules read from the
+// simulated gateway, the editors filled from a rule, Add and Save, Delete, and the rights check.
+
+#include "tests/ui/AlarmEvent/AlarmSiteTest.h"
+
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+
+#include "ui/EventManagement/ACCTreeViewWidget.h"
+#include "ui/EventManagement/AlarmLinkSwitchButton.h"
+#include "ui/EventManagement/CardReaderLinkCfgWidget.h"
+#include "ui/EventManagement/DoorLinkCfgWidget.h"
+#include "ui/EventManagement/EventCardLinkWidget.h"
+#include "ui/EventManagement/EventSourceWidget.h"
+#include "ui_EventManagement.h"
+
+#include "tests/fakes/FakeUserConfig.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/ComboBox.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/SwitchButton.h>
+#include <OxelGUIToolkit/StandardItemModel.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
+#include <Zebo/Sim.h>
+
+#include <QtTest/QAbstractItemModelTester>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tessel::test
+{
+namespace
+{
+using Kind = OxelGUIToolkitSim::Kind;
+
+class EventCardLinkSiteTest : public CAlarmSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        CAlarmSiteTest::SetUp();
+        OxelGUIToolkitSim::Reset();
+        VistrelSim::Reset();
+    }
+
+    void TearDown() override
+    {
+        m_tab.reset();
+        m_window.reset();
+        OxelGUIToolkitSim::Reset();
+        CAlarmSiteTest::TearDown();
+    }
+
+    void Open()
+    {
+        StartRoad(kSiteGroups, &m_system);
+        ASSERT_NE(m_controller, nullptr);
+        VistrelSim::AddDemoCards();
+        m_window = std::make_unique<QWidget>();
+        auto* frame = new QFrame(m_window.get());
+        m_form.setupUi(frame);
+        m_window->resize(1200, 760);
+        m_window->show();
+        m_tab = std::make_unique<ACC::CEventCardLinkWidget>(m_form, frame);
+    }
+
+    QAbstractItemModel* Tree() const { return m_tab->GetTreeModel(); }
+    QModelIndex HostNamed(const QString& name) const
+    {
+        for (int row = 0; row < Tree()->rowCount(); ++row)
+        {
+            if (Tree()->index(row, 0).data().toString() == name)
+            {
+                return Tree()->index(row, 0);
+            }
+        }
+        return QModelIndex();
+    }
+    QStringList Rules(const QModelIndex& host) const
+    {
+        QStringList names;
+        for (int row = 0; row < Tree()->rowCount(host); ++row)
+        {
+            names << Tree()->index(row, 0, host).data().toString();
+        }
+        return names;
+    }
+    void Click(const QModelIndex& index)
+    {
+        m_form.m_pDeviceTreeCardLink->SetCurrentIndex(index);
+        emit m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->clicked(index);
+    }
+    std::string GuidOf(const QModelIndex& index) const { return index.data(1857).value<std::string>(); }
+    std::vector<QString> Notices() const
+    {
+        std::vector<QString> texts;
+        for (const auto& shown : OxelGUIToolkitSim::ShownItems(Kind::Notice))
+        {
+            texts.push_back(shown.text);
+        }
+        return texts;
+    }
+
+    CFakeUserConfig m_users{1, "admin", UserRole::SUPER_USER, true};
+    CUsersSystemManager m_system{&m_users};
+    Ui::CEventManagement m_form;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<ACC::CEventCardLinkWidget> m_tab;
+};
+
+TEST_F(EventCardLinkSiteTest, TheHostsListTheirGatewayRulesAndTheTargetsTheyOffer)
+{
+    Open();
+    ASSERT_EQ(Tree()->rowCount(), 2);
+    const QModelIndex first = HostNamed("ACS Controller 1");
+    const QModelIndex second = HostNamed("ACS Controller 2");
+    ASSERT_TRUE(first.isValid());
+    ASSERT_TRUE(second.isValid());
+    EXPECT_EQ(first.data(1859).toInt(), 0);
+    EXPECT_FALSE(m_form.m_pAddBtnCardLink->isEnabled());
+    EXPECT_FALSE(m_form.m_pSaveBtnCardLink->isEnabled());
+    EXPECT_FALSE(m_form.m_pDelBtnCardLink->isEnabled());
+
+    Click(first);
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 1")),
+              (QStringList{"Event Linkage_Door Bell Ring Alarm_Door 1", "Card Linkage_10086_Reader 2",
+                           "Mac Linkage_00:1A:2B:33:44:55"}));
+    EXPECT_TRUE(m_form.m_pAddBtnCardLink->isEnabled());
+    // The target container itself stays disabled on a host item; the pages follow the host's targets.
+    EXPECT_TRUE(m_form.m_pTabWidgetAlarmOut->isEnabledTo(m_form.m_pLinkTagetWidget));
+
+    // A rule and then its host again: the rules are not read again.
+    Click(Tree()->index(0, 0, HostNamed("ACS Controller 1")));
+    EXPECT_TRUE(m_form.m_pSaveBtnCardLink->isEnabled());
+    EXPECT_TRUE(m_form.m_pDelBtnCardLink->isEnabled());
+    EXPECT_FALSE(m_form.m_pAddBtnCardLink->isEnabled());
+    auto* eventRadio = m_form.m_pEventSourceCardLink->findChild<QRadioButton*>("m_pEventRadio");
+    EXPECT_TRUE(eventRadio->isChecked());
+    EXPECT_EQ(m_form.m_pEventSourceCardLink->findChild<QComboBox*>("m_pEventMainTypeComboBox")->currentText(),
+              "Door Event");
+    EXPECT_EQ(m_form.m_pEventSourceCardLink->findChild<QComboBox*>("m_pEventSubTypeComboBox")->currentText(),
+              "Door Bell Ring Alarm");
+    EXPECT_EQ(m_form.m_pEventSourceCardLink->findChild<QComboBox*>("m_pEventLinkTmpCbx")->currentText(), "Door 1");
+    EXPECT_TRUE(m_form.m_pPhotoSnapBtn->GetOnorOff());
+    std::string open, close, normalOpen, normalClose;
+    m_form.m_pDoorLinkWidget->GetCfg(open, close, normalOpen, normalClose);
+    EXPECT_EQ(open, "1");
+    Click(HostNamed("ACS Controller 1"));
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
+
+    Click(HostNamed("ACS Controller 2"));
+    EXPECT_TRUE(Rules(HostNamed("ACS Controller 1")).isEmpty());
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 2")).size(), 2);
+    EXPECT_TRUE(m_form.m_pTabWidgetDoor->isEnabledTo(m_form.m_pLinkTagetWidget));
+    EXPECT_TRUE(m_form.m_pTabWidgetAudio->isEnabledTo(m_form.m_pLinkTagetWidget));
+    for (QWidget* page : {m_form.m_pTabWidgetBuzzer, m_form.m_pTabWidgetVideo, m_form.m_pTabWidgetAlarmOut,
+                          m_form.m_pTabWidgetAlarmIn})
+    {
+        EXPECT_FALSE(page->isEnabledTo(m_form.m_pLinkTagetWidget)) << page->objectName().toStdString();
+    }
+}
+
+TEST_F(EventCardLinkSiteTest, AddThenSaveWritesACardRuleUnderTheSmallestFreeNumberAndDeleteMovesOn)
+{
+    Open();
+    // Reading, adding and deleting rules keep the tree model consistent.
+    QAbstractItemModelTester tester(Tree(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QModelIndex host = HostNamed("ACS Controller 1");
+    const std::string guid = GuidOf(host);
+    Click(host);
+    m_form.m_pAddBtnCardLink->click();
+    EXPECT_TRUE(m_form.m_pSaveBtnCardLink->isEnabled());
+    ACC::CEventSourceWidget* source = m_form.m_pEventSourceCardLink;
+    source->findChild<QRadioButton*>("m_pCardNoRadio")->click();
+    source->GetCardNoEdit()->setText("20001");
+    source->findChild<QComboBox*>("m_pSourceComboBox")->setCurrentIndex(0);
+    auto* readers = m_form.m_pCardReaderLinkWidget->findChild<QTreeView*>("m_pTreeView");
+    auto* buzzer = qobject_cast<ACC::CAlarmLinkSwitchButton*>(readers->indexWidget(readers->model()->index(0, 1)));
+    ASSERT_NE(buzzer, nullptr);
+    buzzer->findChild<OxelGUIToolkit::CSwitchButton*>()->click();
+    m_form.m_pSaveBtnCardLink->click();
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_EQ(Notices().back(), "Event /card linkage configuration saved.\n");
+    const QModelIndex saved = m_tab->GetCurrengIndex();
+    EXPECT_EQ(saved.data().toString(), "Card Linkage_20001_Reader 1");
+    EXPECT_EQ(saved.data(1858).toInt(), 4);
+    // The saved card rule shows the card row and hides the event type row.
+    EXPECT_TRUE(source->findChild<QComboBox*>("m_pEventMainTypeComboBox")->isHidden());
+    EXPECT_TRUE(source->findChild<QComboBox*>("m_pEventSubTypeComboBox")->isHidden());
+    EXPECT_FALSE(source->findChild<QComboBox*>("m_pSourceComboBox")->isHidden());
+    const auto rules = ZeboSim::Rules(guid);
+    ASSERT_EQ(rules.count(4), 1u);
+    EXPECT_EQ(rules.at(4).at("cardNo"), "20001");
+    EXPECT_EQ(rules.at(4).at("readerBuzzers"), "1");
+
+    // Delete of the new last rule selects the rule now last.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    m_form.m_pDelBtnCardLink->click();
+    EXPECT_EQ(Notices().back(), "Event or card linkage deleted.\n");
+    EXPECT_EQ(ZeboSim::Rules(guid).count(4), 0u);
+    EXPECT_EQ(m_tab->GetCurrengIndex().data().toString(), "Mac Linkage_00:1A:2B:33:44:55");
+}
+
+TEST_F(EventCardLinkSiteTest, ADoorEventMayNotOpenItsOwnDoorAndAChangedRuleAsksBeforeLeaving)
+{
+    Open();
+    Click(HostNamed("ACS Controller 1"));
+    const QModelIndex doorRule = Tree()->index(0, 0, HostNamed("ACS Controller 1"));
+    Click(doorRule);
+    // The door bell rule of door 1 opens door 1: refused for security.
+    m_form.m_pSaveBtnCardLink->click();
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_EQ(Notices().back(),
+              "For security reasons, the event does not allow the open or normal operation of the linkage gate.");
+
+    m_form.m_pVideoBtn->findChild<OxelGUIToolkit::CSwitchButton*>()->click();
+    EXPECT_TRUE(m_tab->IsChanged());
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    Click(Tree()->index(1, 0, HostNamed("ACS Controller 1")));
+    const auto questions = OxelGUIToolkitSim::ShownItems(Kind::Question);
+    ASSERT_FALSE(questions.empty());
+    EXPECT_EQ(questions.back().text, "Save new settings?");
+    EXPECT_EQ(m_tab->GetCurrengIndex().data().toString(), "Card Linkage_10086_Reader 2");
+    EXPECT_FALSE(m_form.m_pVideoBtn->GetOnorOff());
+}
+
+TEST_F(EventCardLinkSiteTest, WithoutRight408EverythingIsDisabledButTheTreeStillShows)
+{
+    m_users.Refuse(408);
+    Open();
+    Click(HostNamed("ACS Controller 1"));
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
+    Click(Tree()->index(0, 0, HostNamed("ACS Controller 1")));
+    for (QWidget* widget : {static_cast<QWidget*>(m_form.m_pAddBtnCardLink), static_cast<QWidget*>(m_form.m_pDelBtnCardLink),
+                            static_cast<QWidget*>(m_form.m_pSaveBtnCardLink), m_form.m_pLinkTagetWidget})
+    {
+        EXPECT_FALSE(widget->isEnabled()) << widget->objectName().toStdString();
+    }
+    EXPECT_TRUE(m_tab->Save());
+}
+} // namespace
+} // namespace tessel::test
+
+#include "tests/support/ScreenGrab.h"
+#include "tests/support/ScreenPixels.h"
+
+#include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/InformationDlg.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+
+namespace tessel::test
+{
+namespace
+{
+template <typename T> T* VisibleTopLevel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* found = qobject_cast<T*>(widget); found != nullptr && found->isVisible())
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Pixels of the rect that differ from its most common colour: text and pictures, not an empty panel.
+int DrawnPixels(const QImage& shot, const QRect& rect)
+{
+    const QColor background = shot.pixelColor(rect.topLeft() + QPoint(1, 1));
+    return CountPixels(shot, rect, [&](QColor colour) { return !NearColour(background, 24)(colour); });
+}
+
+void Keep(const QImage& shot, const char* name)
+{
+    const QByteArray folder = qgetenv("TESSEL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/") + QString::fromLatin1(name));
+    }
+}
+
+class EventCardLinkScreenshotTest : public EventCardLinkSiteTest
+{
+};
+
+TEST_F(EventCardLinkScreenshotTest, TheTabInItsOwnWindowReadsAHostBehindTheBusyDialogAndSavesANewCardRule)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    {
+        GTEST_SKIP() << "a real-window test";
+    }
+    Open();
+    // Only the card linkage page: the page tabs get their titles from the event management page, not built here.
+    m_form.m_pTabWidget->setCurrentIndex(5);
+    m_form.m_pTabWidget->tabBar()->hide();
+    m_window->setWindowTitle(QStringLiteral("Event Card Linkage"));
+    m_window->move(0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    QTreeView* tree = m_form.m_pDeviceTreeCardLink->GetCurrentTreeView();
+
+    // The two hosts' rows carry their names and icons.
+    const QImage hosts = GrabScreenWhen(
+        [&](const QImage& shot)
+        {
+            const QRect first = tree->visualRect(HostNamed("ACS Controller 1"));
+            return first.isValid() && DrawnPixels(shot, QRect(tree->viewport()->mapToGlobal(first.topLeft()),
+                                                              first.size())) > 40;
+        });
+    ASSERT_FALSE(hosts.isNull());
+    Keep(hosts, "cardlink-hosts.png");
+    const QRect secondRow = tree->visualRect(HostNamed("ACS Controller 2"));
+    EXPECT_GT(DrawnPixels(hosts, QRect(tree->viewport()->mapToGlobal(secondRow.topLeft()), secondRow.size())), 40);
+
+    // A slow host: the busy dialog shows "Processing..." while its rules are read.
+    ZeboSim::SetReadDelay(120);
+    QImage busy;
+    QString busyText;
+    QTimer probe;
+    probe.setInterval(100);
+    QObject::connect(&probe, &QTimer::timeout,
+                     [&]()
+                     {
+                         auto* chase = VisibleTopLevel<OxelGUIToolkit::CChaseDialog>();
+                         if (chase == nullptr || !busy.isNull())
+                         {
+                             return;
+                         }
+                         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                         if (DrawnPixels(shot, OnScreen(chase)) > 40)
+                         {
+                             busy = shot;
+                             for (QLabel* label : chase->findChildren<QLabel*>())
+                             {
+                                 busyText += label->text();
+                             }
+                         }
+                     });
+    probe.start();
+    const QRect hostRow = tree->visualRect(HostNamed("ACS Controller 1"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, hostRow.center());
+    probe.stop();
+    ZeboSim::SetReadDelay(0);
+    ASSERT_FALSE(busy.isNull()) << "no busy dialog was seen";
+    Keep(busy, "cardlink-busy.png");
+    EXPECT_TRUE(busyText.contains("Processing...")) << busyText.toStdString();
+    ASSERT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
+
+    // Add a card rule at reader 1 with its buzzer; the notice appears near the lower right of the screen.
+    m_form.m_pAddBtnCardLink->click();
+    ACC::CEventSourceWidget* source = m_form.m_pEventSourceCardLink;
+    source->findChild<QRadioButton*>("m_pCardNoRadio")->click();
+    QLineEdit* card = source->GetCardNoEdit();
+    card->setFocus();
+    QTest::keyClicks(card, "12a");
+    EXPECT_EQ(card->text(), "12");
+    card->clear();
+    QTest::keyClicks(card, "10087");
+    source->findChild<QComboBox*>("m_pSourceComboBox")->setCurrentIndex(0);
+    auto* readers = m_form.m_pCardReaderLinkWidget->findChild<QTreeView*>("m_pTreeView");
+    auto* buzzer = qobject_cast<ACC::CAlarmLinkSwitchButton*>(readers->indexWidget(readers->model()->index(0, 1)));
+    ASSERT_NE(buzzer, nullptr);
+    buzzer->findChild<OxelGUIToolkit::CSwitchButton*>()->click();
+    m_form.m_pSaveBtnCardLink->click();
+    EXPECT_EQ(m_tab->GetCurrengIndex().data().toString(), "Card Linkage_10087_Reader 1");
+    OxelGUIToolkit::CInformationDlg* notice = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (notice = VisibleTopLevel<OxelGUIToolkit::CInformationDlg>()) != nullptr; }));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QImage saved = GrabScreenWhen([&](const QImage& shot) { return DrawnPixels(shot, OnScreen(notice)) > 40; });
+    ASSERT_FALSE(saved.isNull());
+    Keep(saved, "cardlink-saved.png");
+    EXPECT_TRUE(source->findChild<QComboBox*>("m_pEventSubTypeComboBox")->isHidden());
+    int turns = 0;
+    WaitFor([&] { return ++turns > 50; });
+    Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "cardlink-later.png");
+    const QRect placed = notice->frameGeometry();
+    EXPECT_LE(screen.right() - placed.right(), 80);
+    EXPECT_LE(screen.bottom() - placed.bottom(), 80);
+    EXPECT_GT(placed.left(), screen.center().x());
+}
+} // namespace
+} // namespace tessel::test
