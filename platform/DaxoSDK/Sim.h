@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -182,12 +183,27 @@ struct AlarmPort
     std::string name;
 };
 
-// The alarm types of the 268-byte DAXO_ALARMINFO_V30 record that the simulated devices raise.
+// The alarm types of the 268-byte DAXO_ALARMINFO_V30 record that the simulated devices raise, and the face
+// comparison, which is a record of its own.
 enum class AlarmKind : unsigned int
 {
-    AlarmInput = 0, // dwAlarmInputNumber = the input's number
-    VideoLoss = 2,  // byChannel[number - 1] = 1
-    Motion = 3,     // byChannel[number - 1] = 1
+    AlarmInput = 0,          // dwAlarmInputNumber = the input's number
+    VideoLoss = 2,           // byChannel[number - 1] = 1
+    Motion = 3,              // byChannel[number - 1] = 1
+    FaceComparison = 0x2902, // a face match record (command 0x2902) of the channel, pictures by URL
+};
+
+// The pictures a face comparison record points to (by URL, as a device that keeps them on a picture service
+// sends them): the scene with the captured face and the matched library face, and where the face lies in the
+// scene (fractions).
+struct FaceComparisonPictures
+{
+    std::string sceneUrl;
+    std::string libraryUrl;
+    float faceX = 0.4F;
+    float faceY = 0.25F;
+    float faceWidth = 0.2F;
+    float faceHeight = 0.3F;
 };
 
 // An alarm the device raises every `everySeconds` while periodic alarms run (StartPeriodicAlarms).
@@ -196,6 +212,7 @@ struct PeriodicAlarm
     AlarmKind type = AlarmKind::Motion;
     int number = 1; // channel number, or alarm input number for AlarmKind::AlarmInput
     int everySeconds = 30;
+    std::shared_ptr<const FaceComparisonPictures> pictures; // AlarmKind::FaceComparison: what the record carries
 };
 
 // An alarm output of an IP device of a recorder, which the recorder lists after its own 32 (its IP alarm-output
@@ -432,6 +449,11 @@ void SetLastError(unsigned int error);
 // Otherwise the records are queued for every armed login and true is returned; the library's thread hands
 // them on, dropping those whose login was disarmed meanwhile.
 bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number);
+// The device at that address and port compares a face on the channel with its libraries: a face match record
+// (command 0x2902) with the pictures by URL, the similarity 0.87, the threshold 70 and a demo person's name, for
+// every armed login. False as RaiseAlarm; also without a scene URL.
+bool RaiseFaceComparison(const std::string& address, unsigned short port, int channel,
+                         const FaceComparisonPictures& pictures);
 // The devices' periodic alarms, raised by the library's thread (each first `everySeconds` after the start).
 void StartPeriodicAlarms();
 void StopPeriodicAlarms();
@@ -569,8 +591,8 @@ bool RaiseHelpCall(const std::string& address, unsigned short port, const std::s
 // The device's own switches of the alarms it raises periodically, as its event settings keep them: motion is on
 // while the motion part of the channel's picture record (6179) has its enable byte set and the upload bit (0x04)
 // in its handling type, video loss while the video-loss part has its enable word set and the upload bit; alarm
-// inputs have no switch here and always raise. A periodic alarm whose switch is off is skipped (RaiseAlarm, the
-// tests' own alarm, is raised regardless).
+// inputs and face comparisons have no switch here and always raise. A periodic alarm whose switch is off is
+// skipped (RaiseAlarm, the tests' own alarm, is raised regardless).
 bool IsPeriodicAlarmEnabled(const Device& device, const PeriodicAlarm& alarm);
 // Sets the switch of a periodic alarm in the device's records (before it is added to the world).
 void SetPeriodicAlarmEnabled(Device& device, const PeriodicAlarm& alarm, bool enabled);
