@@ -2618,6 +2618,10 @@ bool PostMessages(std::vector<Message> messages)
 
 bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number)
 {
+    if (type == AlarmKind::FaceComparison)
+    {
+        return false; // a record of its own, with its pictures: RaiseFaceComparison
+    }
     if (!InRange(number))
     {
         TLOG_WARN(kLogCategory, "Device %s:%u: alarm number %d is outside 1 to %d and is not raised.", address.c_str(),

@@ -444,8 +444,9 @@ std::optional<PTZPosition> GetPreset(int loginID, int channel, int preset);
 void SetLastError(unsigned int error);
 
 // The device at that address and port raises one alarm: false (with a log line for a number outside 1 to
-// 64) when there is no such device, it is offline, the number is out of range, the device has no such
-// channel (motion, video loss) or alarm input, or no login of it is armed.
+// 64) for a face comparison (RaiseFaceComparison raises those), when there is no such device, it is offline,
+// the number is out of range, the device has no such channel (motion, video loss) or alarm input, or no login
+// of it is armed.
 // Otherwise the records are queued for every armed login and true is returned; the library's thread hands
 // them on, dropping those whose login was disarmed meanwhile.
 bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number);

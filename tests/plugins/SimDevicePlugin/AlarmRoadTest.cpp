@@ -156,6 +156,7 @@ TEST_F(SimSiteAlarm, TheSquareDomesFaceComparisonsCarryServedPicturesAndItsStora
     // Without a scene, or on a channel the device lacks, nothing is raised.
     EXPECT_FALSE(DaxoSim::RaiseFaceComparison("192.0.2.22", kPort, 1, DaxoSim::FaceComparisonPictures()));
     EXPECT_FALSE(DaxoSim::RaiseFaceComparison("192.0.2.22", kPort, 2, *face->pictures));
+    EXPECT_FALSE(DaxoSim::RaiseAlarm("192.0.2.22", kPort, DaxoSim::AlarmKind::FaceComparison, 1));
 }
 
 TEST_F(SimSiteAlarm, ALoggedOutDeviceRaisesNothing)
