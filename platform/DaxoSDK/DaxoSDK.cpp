@@ -196,6 +196,7 @@ struct Message
     DAXO_ALARMINFO_V30 record{};
     int command = 0x4000;
     std::vector<unsigned char> raw;
+    std::shared_ptr<const std::string> held; // what the pointers of a raw record point into
 };
 
 constexpr int kCommandAlarmV30 = 0x4000;
@@ -463,6 +464,13 @@ private:
             if (due.alarm.type == DaxoSim::AlarmKind::FaceCapture)
             {
                 DaxoSim::RaiseFaceCapture(due.address, due.port, due.alarm.number, due.alarm.picture);
+            }
+            else if (due.enabled && due.alarm.type == DaxoSim::AlarmKind::FaceComparison)
+            {
+                if (due.alarm.pictures)
+                {
+                    DaxoSim::RaiseFaceComparison(due.address, due.port, due.alarm.number, *due.alarm.pictures);
+                }
             }
             else if (due.enabled)
             {
@@ -2777,6 +2785,10 @@ bool PostMessages(std::vector<Message> messages)
 
 bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number)
 {
+    if (type == AlarmKind::FaceComparison)
+    {
+        return false; // a record of its own, with its pictures: RaiseFaceComparison
+    }
     if (!InRange(number))
     {
         TLOG_WARN(kLogCategory, "Device %s:%u: alarm number %d is outside 1 to %d and is not raised.", address.c_str(),
@@ -2879,6 +2891,65 @@ void SetMessageSink(MessageSink sink)
     Sink().store(sink);
 }
 
+bool RaiseFaceComparison(const std::string& address, unsigned short port, int channel,
+                         const FaceComparisonPictures& pictures)
+{
+    if (!InRange(channel))
+    {
+        TLOG_WARN(kLogCategory, "Device %s:%u: face comparison channel %d is outside 1 to %d and is not raised.",
+                  address.c_str(), static_cast<unsigned int>(port), channel, kMaxNumber);
+        return false;
+    }
+    if (pictures.sceneUrl.empty())
+    {
+        return false;
+    }
+    std::vector<Message> messages = Sim::With(
+        [&](State& state)
+        {
+            std::vector<Message> out;
+            int key = -1;
+            const Device* device = DeviceAt(state, address, port, &key);
+            if (device == nullptr || !device->online ||
+                std::none_of(device->channels.begin(), device->channels.end(),
+                             [channel](const Channel& known) { return known.number == channel; }))
+            {
+                return out;
+            }
+            // The record points into the URL text, which every message of it holds.
+            auto urls = std::make_shared<const std::string>(pictures.sceneUrl + pictures.libraryUrl);
+            tagDAXO_VCA_FACESNAP_MATCH_ALARM record{};
+            record.fSimilarity = 0.87F;
+            record.byChannel = static_cast<unsigned char>(channel);
+            record.bySex = 1;
+            record.byEyeGlass = 2;
+            record.byAge = 35;
+            record.byAgeGroup = 6;
+            const std::string name = "Demo Visitor";
+            std::memcpy(record.szName, name.data(), name.size());
+            record.wThreshold = 70;
+            record.byPicTransType = 1;
+            record.pSnapPicBuffer = const_cast<char*>(urls->data());
+            record.dwSnapPicLen = static_cast<unsigned int>(pictures.sceneUrl.size());
+            if (!pictures.libraryUrl.empty())
+            {
+                record.pModelPicBuffer = const_cast<char*>(urls->data() + pictures.sceneUrl.size());
+                record.dwModelPicLen = static_cast<unsigned int>(pictures.libraryUrl.size());
+            }
+            record.fFaceX = pictures.faceX;
+            record.fFaceY = pictures.faceY;
+            record.fFaceWidth = pictures.faceWidth;
+            record.fFaceHeight = pictures.faceHeight;
+            Message message;
+            message.command = static_cast<int>(AlarmKind::FaceComparison);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+            message.raw.assign(bytes, bytes + sizeof(record));
+            message.held = urls;
+            return ForArmedLogins(state, key, message);
+        });
+    return PostMessages(std::move(messages));
+}
+
 bool RaiseHelpCall(const std::string& address, unsigned short port, const std::string& cidCode)
 {
     std::vector<Message> messages = Sim::With(
@@ -2938,7 +3009,7 @@ void PutWord(std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t wo
 
 bool IsPeriodicAlarmEnabled(const Device& device, const PeriodicAlarm& alarm)
 {
-    if (alarm.type == AlarmKind::AlarmInput)
+    if (alarm.type == AlarmKind::AlarmInput || alarm.type == AlarmKind::FaceComparison)
     {
         return true;
     }
@@ -2957,7 +3028,8 @@ bool IsPeriodicAlarmEnabled(const Device& device, const PeriodicAlarm& alarm)
 
 void SetPeriodicAlarmEnabled(Device& device, const PeriodicAlarm& alarm, bool enabled)
 {
-    if (alarm.type == AlarmKind::AlarmInput || alarm.type == AlarmKind::FaceCapture)
+    if (alarm.type == AlarmKind::AlarmInput || alarm.type == AlarmKind::FaceCapture ||
+        alarm.type == AlarmKind::FaceComparison)
     {
         return;
     }

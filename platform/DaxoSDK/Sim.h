@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -186,7 +187,8 @@ struct AlarmPort
     std::string name;
 };
 
-// The alarm types of the 268-byte DAXO_ALARMINFO_V30 record that the simulated devices raise.
+// The alarm types of the 268-byte DAXO_ALARMINFO_V30 record that the simulated devices raise, and the face
+// comparison, which is a record of its own.
 enum class AlarmKind : unsigned int
 {
     AlarmInput = 0, // dwAlarmInputNumber = the input's number
@@ -195,6 +197,21 @@ enum class AlarmKind : unsigned int
     // A captured face of the channel `number`: a face capture record (command 0x1112) with `picture`, raised
     // through RaiseFaceCapture; no switch of the device's event settings.
     FaceCapture = 0x1112,
+    // A face match record (command 0x2902) of the channel, pictures by URL.
+    FaceComparison = 0x2902,
+};
+
+// The pictures a face comparison record points to (by URL, as a device that keeps them on a picture service
+// sends them): the scene with the captured face and the matched library face, and where the face lies in the
+// scene (fractions).
+struct FaceComparisonPictures
+{
+    std::string sceneUrl;
+    std::string libraryUrl;
+    float faceX = 0.4F;
+    float faceY = 0.25F;
+    float faceWidth = 0.2F;
+    float faceHeight = 0.3F;
 };
 
 // An alarm the device raises every `everySeconds` while periodic alarms run (StartPeriodicAlarms).
@@ -204,6 +221,7 @@ struct PeriodicAlarm
     int number = 1; // channel number, or alarm input number for AlarmKind::AlarmInput
     int everySeconds = 30;
     std::vector<unsigned char> picture{}; // AlarmKind::FaceCapture: the face picture the record carries
+    std::shared_ptr<const FaceComparisonPictures> pictures; // AlarmKind::FaceComparison: what the record carries
 };
 
 // An alarm output of an IP device of a recorder, which the recorder lists after its own 32 (its IP alarm-output
@@ -445,14 +463,20 @@ std::optional<PTZPosition> GetPreset(int loginID, int channel, int preset);
 void SetLastError(unsigned int error);
 
 // The device at that address and port raises one alarm: false (with a log line for a number outside 1 to
-// 64) when there is no such device, it is offline, the number is out of range, the device has no such
-// channel (motion, video loss) or alarm input, or no login of it is armed.
+// 64) for a face comparison (RaiseFaceComparison raises those), when there is no such device, it is offline,
+// the number is out of range, the device has no such channel (motion, video loss) or alarm input, or no login
+// of it is armed.
 // Otherwise the records are queued for every armed login and true is returned; the library's thread hands
 // them on, dropping those whose login was disarmed meanwhile.
 bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number);
 // The same for a captured face of the channel, with its picture (capture time now, face score 90).
 bool RaiseFaceCapture(const std::string& address, unsigned short port, int channel,
                       const std::vector<unsigned char>& picture);
+// The device at that address and port compares a face on the channel with its libraries: a face match record
+// (command 0x2902) with the pictures by URL, the similarity 0.87, the threshold 70 and a demo person's name, for
+// every armed login. False as RaiseAlarm; also without a scene URL.
+bool RaiseFaceComparison(const std::string& address, unsigned short port, int channel,
+                         const FaceComparisonPictures& pictures);
 // The devices' periodic alarms, raised by the library's thread (each first `everySeconds` after the start).
 void StartPeriodicAlarms();
 void StopPeriodicAlarms();
@@ -590,8 +614,8 @@ bool RaiseHelpCall(const std::string& address, unsigned short port, const std::s
 // The device's own switches of the alarms it raises periodically, as its event settings keep them: motion is on
 // while the motion part of the channel's picture record (6179) has its enable byte set and the upload bit (0x04)
 // in its handling type, video loss while the video-loss part has its enable word set and the upload bit; alarm
-// inputs have no switch here and always raise. A periodic alarm whose switch is off is skipped (RaiseAlarm, the
-// tests' own alarm, is raised regardless).
+// inputs and face comparisons have no switch here and always raise. A periodic alarm whose switch is off is
+// skipped (RaiseAlarm, the tests' own alarm, is raised regardless).
 bool IsPeriodicAlarmEnabled(const Device& device, const PeriodicAlarm& alarm);
 // Sets the switch of a periodic alarm in the device's records (before it is added to the world).
 void SetPeriodicAlarmEnabled(Device& device, const PeriodicAlarm& alarm, bool enabled);

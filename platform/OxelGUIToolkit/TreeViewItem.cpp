@@ -96,6 +96,11 @@ void CTreeViewItem::SetData(int column, const QVariant& value, int role)
     if (cell != nullptr)
     {
         cell->setData(value, role);
+        // A cell given a check state shows a box the operator can tick.
+        if (role == Qt::CheckStateRole && value.isValid())
+        {
+            cell->setCheckable(true);
+        }
     }
 }
 

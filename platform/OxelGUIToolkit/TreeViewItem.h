@@ -26,6 +26,7 @@ public:
     QString GetText(int column) const;
     void SetText(int column, const QString& text);
     QVariant GetData(int column, int role = Qt::DisplayRole) const;
+    // A check state (role 10) also makes the cell checkable by the operator.
     void SetData(int column, const QVariant& value, int role = Qt::DisplayRole);
 
     // Appends a child row with all its cells; the item takes it over.

@@ -13,6 +13,7 @@
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
 #include "plugins/SimDevicePlugin/SimRegion.h"
 
+#include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>
 #include <Gantrel/Sim.h>
 #include <Medrion/SimStream.h>
@@ -27,7 +28,9 @@
 #include <QtCore/QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <memory>
 
 namespace SimDevice
 {
@@ -379,6 +382,62 @@ void CSimDeviceManager::Load()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_vecDevices.push_back(device);
     }
+    LinkRecordedChannels();
+}
+
+void CSimDeviceManager::LinkRecordedChannels()
+{
+    constexpr unsigned int kIPTableRead = 1062;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& server : m_vecDevices)
+    {
+        if (server->iKind != static_cast<int>(DaxoSim::DeviceKind::StorageServer))
+        {
+            continue;
+        }
+        const std::optional<DaxoSim::Device> world =
+            DaxoSim::FindDevice(server->stored.strAddress, server->stored.usPort);
+        if (!world)
+        {
+            continue;
+        }
+        const auto bytes = world->channelConfigs.find({kIPTableRead, 0});
+        if (bytes == world->channelConfigs.end() || bytes->second.size() != sizeof(tagDAXO_IPPARACFG_V40))
+        {
+            continue;
+        }
+        auto table = std::make_unique<tagDAXO_IPPARACFG_V40>();
+        std::memcpy(table.get(), bytes->second.data(), sizeof(*table));
+        for (unsigned int entry = 0; entry < table->dwDChanNum && entry < std::size(table->struIPDevInfo); ++entry)
+        {
+            const tagDAXO_IPDEVINFO_V31& camera = table->struIPDevInfo[entry];
+            const auto& stream = table->struStreamMode[entry].uGetStream.struChanInfo;
+            if (camera.byEnable == 0 || stream.byEnable == 0)
+            {
+                continue;
+            }
+            const std::string address(camera.sIpV4, strnlen(camera.sIpV4, sizeof(camera.sIpV4)));
+            for (const auto& device : m_vecDevices)
+            {
+                if (device->stored.strAddress != address || device->stored.usPort != camera.wDVRPort)
+                {
+                    continue;
+                }
+                for (const auto& channel : device->vecChannels)
+                {
+                    if (channel->iNo != static_cast<int>(stream.byChannel))
+                    {
+                        continue;
+                    }
+                    std::lock_guard<std::mutex> guard(channel->captureMutex);
+                    if (channel->strStorageServerGUID.empty())
+                    {
+                        channel->strStorageServerGUID = server->stored.strGUID;
+                    }
+                }
+            }
+        }
+    }
 }
 
 int CSimDeviceManager::Login(const std::shared_ptr<DeviceData>& device)
@@ -622,6 +681,7 @@ bool CSimDeviceManager::AddLoggedIn(const std::shared_ptr<DeviceData>& device, s
         std::lock_guard<std::mutex> lock(m_mutex);
         m_vecDevices.push_back(device);
     }
+    LinkRecordedChannels();
     deviceGuid = device->stored.strGUID;
     Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_ADDED, deviceGuid);
     return true;

@@ -150,6 +150,9 @@ private:
     bool Release(const tessel::IAbstractEntity* copy);
     // The elements as the world reports the device (the login's device when logged in).
     void FillElements(const std::shared_ptr<DeviceData>& device) const;
+    // The channels a listed storage server records (its IP channel table) get that server as their storage
+    // server, unless they have one already.
+    void LinkRecordedChannels();
     void ReportOnline(DeviceData& device, bool online) const;
     void Report(int state, const std::string& deviceGuid);
     // Sets up the alarm channel of a logged-in device; reports 15 or 16.

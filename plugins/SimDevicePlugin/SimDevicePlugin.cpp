@@ -15,10 +15,12 @@
 #include "plugins/SimDevicePlugin/SimDevicePage.h"
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
 #include "plugins/SimDevicePlugin/SimLocalFilesSeed.h"
+#include "plugins/SimDevicePlugin/SimPictureServer.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
 #include <DaxoSDK/Sim.h>
+#include <Medrion/SimStream.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Pendra/Sim.h>
 #include <Quarro/SQLite3.h>
@@ -30,12 +32,79 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QMetaObject>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <memory>
 
 namespace SimDevice
 {
 namespace
 {
 const char* const kLogCategory = "SimDevicePlugin";
+
+// A drawn face (a head with eyes and mouth) on a plain background.
+QImage FacePicture(int width, int height, const QColor& background, const QColor& skin)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 60, 70));
+    painter.drawEllipse(QRectF(width * 0.18, height * 0.78, width * 0.64, height * 0.5)); // shoulders
+    painter.setBrush(skin);
+    painter.drawEllipse(QRectF(width * 0.28, height * 0.18, width * 0.44, height * 0.58));
+    painter.setBrush(QColor(40, 30, 30));
+    painter.drawEllipse(QRectF(width * 0.38, height * 0.38, width * 0.07, height * 0.05));
+    painter.drawEllipse(QRectF(width * 0.55, height * 0.38, width * 0.07, height * 0.05));
+    painter.setPen(QPen(QColor(150, 60, 60), std::max(2, width / 60)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(width * 0.40, height * 0.50, width * 0.20, height * 0.12), 200 * 16, 140 * 16);
+    return image;
+}
+
+// The pictures of a device's face comparisons on a channel, put on the demo picture server: the channel's scene
+// with the captured face in it and the matched library face.
+std::shared_ptr<const DaxoSim::FaceComparisonPictures> FaceComparisonPictures(const DaxoSim::Device& device,
+                                                                              int channel)
+{
+    constexpr int kWidth = 704;
+    constexpr int kHeight = 576;
+    const auto found = std::find_if(device.channels.begin(), device.channels.end(),
+                                    [channel](const DaxoSim::Channel& known) { return known.number == channel; });
+    MedrionSim::Picture scene;
+    scene.channelName = QString::fromStdString(found != device.channels.end() ? found->name : device.name);
+    scene.time = QDateTime::currentDateTime();
+    QImage image = MedrionSim::RenderPicture(kWidth, kHeight, scene);
+    const QRect face(280, 150, 144, 180);
+    {
+        QPainter painter(&image);
+        painter.drawImage(face, FacePicture(face.width(), face.height(), QColor(120, 130, 140), QColor(224, 182, 150)));
+    }
+    const QString folder = QStringLiteral("/face/%1/%2/")
+                               .arg(MedrionSim::SafeFileComponent(QString::fromStdString(device.serialNumber)))
+                               .arg(channel);
+    CSimPictureServer& server = CSimPictureServer::Instance();
+    auto pictures = std::make_shared<DaxoSim::FaceComparisonPictures>();
+    pictures->sceneUrl = server.Add(folder + QStringLiteral("scene.jpg"), MedrionSim::EncodeJpeg(image)).toStdString();
+    pictures->libraryUrl =
+        server
+            .Add(folder + QStringLiteral("library.jpg"),
+                 MedrionSim::EncodeJpeg(FacePicture(160, 200, QColor(235, 235, 240), QColor(230, 190, 160))))
+            .toStdString();
+    pictures->faceX = static_cast<float>(face.x()) / kWidth;
+    pictures->faceY = static_cast<float>(face.y()) / kHeight;
+    pictures->faceWidth = static_cast<float>(face.width()) / kWidth;
+    pictures->faceHeight = static_cast<float>(face.height()) / kHeight;
+    if (pictures->sceneUrl.empty())
+    {
+        TLOG_ERROR(kLogCategory, "Demo site: the face comparison pictures of %s are not served",
+                   device.name.c_str());
+    }
+    return pictures;
+}
 
 // The preview library cannot look into the system's cameras: it reads the same camera values the playback
 // library takes from the camera's record.
@@ -189,7 +258,15 @@ void CSimDevicePlugin::ApplySeed()
     {
         if (!DaxoSim::FindDevice(seed.device.address, seed.device.port))
         {
-            DaxoSim::AddDevice(seed.device);
+            DaxoSim::Device device = seed.device;
+            for (DaxoSim::PeriodicAlarm& alarm : device.alarms)
+            {
+                if (alarm.type == DaxoSim::AlarmKind::FaceComparison)
+                {
+                    alarm.pictures = FaceComparisonPictures(device, alarm.number);
+                }
+            }
+            DaxoSim::AddDevice(device);
             if (seed.logs)
             {
                 DaxoSim::SetDeviceLogs(seed.device.address, seed.device.port, *seed.logs);

@@ -389,9 +389,10 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
     {
         DaxoSim::PeriodicAlarm alarm;
         const std::string type = Text(attributes, "Type");
-        alarm.type = type == "AlarmInput"  ? DaxoSim::AlarmKind::AlarmInput
-                     : type == "VideoLoss" ? DaxoSim::AlarmKind::VideoLoss
-                                           : DaxoSim::AlarmKind::Motion;
+        alarm.type = type == "AlarmInput"       ? DaxoSim::AlarmKind::AlarmInput
+                     : type == "VideoLoss"      ? DaxoSim::AlarmKind::VideoLoss
+                     : type == "FaceComparison" ? DaxoSim::AlarmKind::FaceComparison
+                                                : DaxoSim::AlarmKind::Motion;
         alarm.number = alarm.type == DaxoSim::AlarmKind::AlarmInput ? Number(attributes, "Input", 1)
                                                                     : Number(attributes, "Channel", 1);
         alarm.everySeconds = std::max(1, Number(attributes, "Every", 30));

@@ -11,6 +11,7 @@
 #include <OxelGUIToolkit/Sim.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -25,7 +26,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,28 @@ inline Tessel::CMainWindow* ShownMainWindow()
     return nullptr;
 }
 
+// Calls `tick` with the step reached and the ticks so far, every 50 ms of the application's own event processing,
+// until it stops `timer`; after 2400 ticks notes "timed out at step <n>" and ends the child with 3.
+inline void EveryTick(std::function<void(QTimer* timer, int& step, int ticks)> tick)
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    auto step = std::make_shared<int>(0);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, step, ticks, tick = std::move(tick)]()
+                     {
+                         if (++*ticks > 2400)
+                         {
+                             Note("timed out at step " + std::to_string(*step));
+                             timer->stop();
+                             QCoreApplication::exit(3);
+                             return;
+                         }
+                         tick(timer, *step, *ticks);
+                     });
+    timer->start(50);
+}
+
 struct ChildRun
 {
     std::filesystem::path folder;
@@ -77,8 +102,9 @@ struct ChildRun
 };
 
 // Lays out a fresh folder as the build does, runs the child in it and reads what it noted. `pattern` is a
-// mkdtemp pattern.
-inline void RunInFreshFolder(std::string pattern, ChildRun& run)
+// mkdtemp pattern; `prepare`, when given, changes the laid-out folder before the child starts.
+inline void RunInFreshFolder(std::string pattern, ChildRun& run,
+                             const std::function<void(const std::filesystem::path&)>& prepare = {})
 {
     namespace fs = std::filesystem;
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -89,6 +115,10 @@ inline void RunInFreshFolder(std::string pattern, ChildRun& run)
     {
         ASSERT_TRUE(fs::exists(bin / name)) << name;
         fs::copy(bin / name, run.folder / name, fs::copy_options::recursive);
+    }
+    if (prepare)
+    {
+        prepare(run.folder);
     }
     fs::create_directories(run.folder / "runtime");
     fs::permissions(run.folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);

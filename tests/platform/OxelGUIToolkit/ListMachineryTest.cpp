@@ -60,6 +60,20 @@ TEST(TreeViewModelTest, AnItemNeverInsertedFreesItsCells)
     EXPECT_FALSE(item.GetData(9).isValid());
 }
 
+TEST(TreeViewModelTest, ACellGivenACheckStateCanBeTickedByTheOperator)
+{
+    CStandardItemModel model;
+    auto* row = new CTreeViewItem({"a", "b"});
+    row->SetData(0, Qt::Unchecked, Qt::CheckStateRole);
+    model.appendRow(row);
+    EXPECT_TRUE(model.index(0, 0).flags().testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_EQ(model.index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(model.index(0, 1).flags().testFlag(Qt::ItemIsUserCheckable));
+    // What a click on the box does.
+    EXPECT_TRUE(model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(row->checkState(), Qt::Checked);
+}
+
 TEST(StandardItemModelTest, HeaderFollowsRowsOnlyWhenAsked)
 {
     CStandardItemModel model;

@@ -7,6 +7,7 @@
 #include "controller/Plugin/AlarmCenterDelegate.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Alarm/AlarmDefine.h"
+#include "logical/Alarm/Internal/AlarmPictrueHelper.h"
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Device/AbstractNorvDeviceObserver.h"
@@ -20,6 +21,8 @@
 #include <Vistrel/Sim.h>
 
 #include <gtest/gtest.h>
+
+#include <QtGui/QImage>
 
 #include <algorithm>
 #include <cstring>
@@ -94,6 +97,69 @@ TEST_F(SimSiteAlarm, MotionOnARecorderChannelBeginsMergesAndEndsOnItsCamera)
     m_now += 11;
     ASSERT_TRUE(WaitFor([&] { return MotionOn(m_hearer, camera->GetID()).front().ends == 1; }));
     EXPECT_EQ(MotionOn(m_hearer, camera->GetID()).size(), 1u);
+}
+
+// The picture behind a URL, as the client's picture helper downloads it from a device; a null image when none.
+QImage Downloaded(const std::string& url)
+{
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    if (!AlarmPictrueHelper::DownloadPictureFromDevice(data, length, LoginParam(), url))
+    {
+        return QImage();
+    }
+    QImage image = QImage::fromData(data, static_cast<int>(length));
+    AlarmPictrueHelper::FreePicFromDeviceBuffer(data);
+    return image;
+}
+
+TEST_F(SimSiteAlarm, TheSquareDomesFaceComparisonsCarryServedPicturesAndItsStorageServerIsTheArchiveCVR)
+{
+    Start();
+    DaxoSim::StopPeriodicAlarms();
+    const auto camera = CameraNamed("Square_Square Dome");
+    ASSERT_TRUE(camera);
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    const auto archive = std::find_if(devices.begin(), devices.end(), [](const AbstractNorvDeviceStruct& device)
+                                      { return device.strDeviceName == "Archive CVR"; });
+    ASSERT_NE(archive, devices.end());
+    EXPECT_EQ(camera->GetStorageServerGUID(), archive->strDeviceGUID);
+    // A camera no storage server records has none.
+    const auto other = CameraNamed("Reception_Lobby NVR");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->GetStorageServerGUID(), "");
+
+    const std::optional<DaxoSim::Device> dome = DaxoSim::FindDevice("192.0.2.22", kPort);
+    ASSERT_TRUE(dome);
+    const auto face = std::find_if(dome->alarms.begin(), dome->alarms.end(), [](const DaxoSim::PeriodicAlarm& alarm)
+                                   { return alarm.type == DaxoSim::AlarmKind::FaceComparison; });
+    ASSERT_NE(face, dome->alarms.end());
+    EXPECT_EQ(face->number, 1);
+    EXPECT_EQ(face->everySeconds, 180);
+    EXPECT_TRUE(DaxoSim::IsPeriodicAlarmEnabled(*dome, *face));
+    ASSERT_TRUE(face->pictures);
+    const QImage scene = Downloaded(face->pictures->sceneUrl);
+    EXPECT_EQ(scene.size(), QSize(704, 576)) << face->pictures->sceneUrl;
+    EXPECT_FALSE(Downloaded(face->pictures->libraryUrl).isNull()) << face->pictures->libraryUrl;
+    EXPECT_TRUE(Downloaded(face->pictures->sceneUrl + ".missing").isNull());
+    // The captured face lies inside the scene.
+    EXPECT_GT(face->pictures->faceWidth, 0.0F);
+    EXPECT_LE(face->pictures->faceX + face->pictures->faceWidth, 1.0F);
+
+    ASSERT_TRUE(DaxoSim::RaiseFaceComparison("192.0.2.22", kPort, 1, *face->pictures));
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            const std::vector<HeardAlarm> heard = m_hearer.OfType(100103);
+            return std::any_of(heard.begin(), heard.end(),
+                               [&](const HeardAlarm& alarm) { return alarm.cameraID == camera->GetID(); });
+        }))
+        << m_hearer.Heard().size() << " alarms";
+    // Without a scene, or on a channel the device lacks, nothing is raised.
+    EXPECT_FALSE(DaxoSim::RaiseFaceComparison("192.0.2.22", kPort, 1, DaxoSim::FaceComparisonPictures()));
+    EXPECT_FALSE(DaxoSim::RaiseFaceComparison("192.0.2.22", kPort, 2, *face->pictures));
+    EXPECT_FALSE(DaxoSim::RaiseAlarm("192.0.2.22", kPort, DaxoSim::AlarmKind::FaceComparison, 1));
 }
 
 TEST_F(SimSiteAlarm, ALoggedOutDeviceRaisesNothing)

@@ -8,15 +8,25 @@
 #include "ui/MainWindow/Title/DisplayWnd/VedioExplorer.h"
 #include "ui_Explorer.h"
 
+#include "ui/Public/PublicWidget/MutiPrintDialog.h"
+
+#include "controller/Plugin/GroupManagerDeletage.h"
 #include "controller/Plugin/LocalDataManagerDelegate.h"
+#include "controller/Plugin/SystemManagerDelegate.h"
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Entity/CameraStruct.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalFile.h"
+#include "logical/System/EmailConfig.h"
 #include "logical/System/SystemManager.h"
+#include "tests/fakes/FakeUserConfig.h"
 #include "tests/logical/System/SystemTableTest.h"
+#include "tests/platform/DaxoUtils/SmtpTestServer.h"
+#include "tests/platform/Rekmo/FakeCamera.h"
 #include "tests/support/Wait.h"
+
+#include <Journal/Journal.h>
 
 #include <OxelGUIToolkit/DateTimeEdit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -25,19 +35,99 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/SendEmailDlg.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QDir>
+#include <QtWidgets/QDialog>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace tessel::test
 {
 namespace
 {
+// The logged-in operator: every right, but the backup rights only on the cameras granted them.
+class CBackupUsers : public CFakeUserConfig
+{
+public:
+    CBackupUsers() : CFakeUserConfig(2, "operator", UserRole::OPERATOR, true) {}
+    bool VerifyCurrentUserPermission(Permission::Type type, int camera, int, const std::string&,
+                                     const std::string&) const override
+    {
+        const int right = static_cast<int>(type);
+        if (right == 13 || right == 14)
+        {
+            return m_backups.count({right, camera}) > 0;
+        }
+        return m_refused.count(right) == 0;
+    }
+    std::set<std::pair<int, int>> m_backups;
+};
+
+// The real settings (e-mail included), with the test's users.
+class CSettings final : public ISystemManager
+{
+public:
+    explicit CSettings(IUserConfig* users) : m_pUsers(users) {}
+    ISystemConfig* GetSystemConfig() const override { return m_real.GetSystemConfig(); }
+    IEmailConfig* GetEmailConfig() const override { return m_real.GetEmailConfig(); }
+    IJoystickConfig* GetJoystickConfig() const override { return m_real.GetJoystickConfig(); }
+    IKeyboardConfig* GetKeyboardConfig() const override { return m_real.GetKeyboardConfig(); }
+    IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return m_real.GetUSBKeyboardConfig(); }
+    IUserConfig* GetUserConfig() const override { return m_pUsers; }
+    IUserConfigKelva* GetUserConfigKelva() const override { return m_real.GetUserConfigKelva(); }
+    IToolbarConfig* GetToolbarConfig() const override { return m_real.GetToolbarConfig(); }
+
+private:
+    CSystemManagerDelegate m_real;
+    IUserConfig* m_pUsers;
+};
+
+// The cameras the facade finds by ID.
+class CCameras : public CGroupManagerDeletage
+{
+public:
+    bool GetCameraStructByID(CameraStruct& camera, unsigned int cameraID) const override
+    {
+        const auto found = m_cameras.find(cameraID);
+        if (found == m_cameras.end())
+        {
+            return false;
+        }
+        camera = found->second;
+        return true;
+    }
+    ICamera* CreateCameraCopy(unsigned int cameraID) const override
+    {
+        CameraStruct camera;
+        return GetCameraStructByID(camera, cameraID) ? new RekmoTest::CFakeCamera(camera) : nullptr;
+    }
+    bool DestroyCameraCopy(ICamera* camera) const override
+    {
+        delete camera;
+        return true;
+    }
+    void Add(unsigned int cameraID, const std::string& name)
+    {
+        CameraStruct camera;
+        camera.uiCameraID = cameraID;
+        camera.strCameraName = name;
+        m_cameras[cameraID] = camera;
+    }
+
+private:
+    std::map<unsigned int, CameraStruct> m_cameras;
+};
+
 class LocalFilesTest : public CSystemTableTest
 {
 protected:
@@ -49,8 +139,10 @@ protected:
         Tamber::CSingleton<CLocalDataManager>::Instance()->InitManager();
         Tamber::CSingleton<CSystemManager>::Instance()->InitManager();
         StartNotifyLoop();
-        OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->InitController(nullptr, &m_localData,
-                                                                                              nullptr, nullptr);
+        m_cameras.Add(5, "Gate");
+        m_cameras.Add(6, "Yard");
+        OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->InitController(
+            &m_system, &m_localData, nullptr, &m_cameras);
         OxelGUIToolkitSim::Reset();
         VistrelSim::Reset();
         QDir().mkpath(Folder("in"));
@@ -101,7 +193,45 @@ protected:
             });
     }
 
+    // Shows pictures (snapshot page) or clips of the cameras given and selects them all.
+    template <typename Page, typename Record>
+    void ShowSelected(Page& page, const std::vector<std::pair<QString, unsigned int>>& files)
+    {
+        std::vector<Record> records;
+        for (const auto& [path, camera] : files)
+        {
+            Record record;
+            record.FilePath = path.toStdString();
+            record.FileName = QFileInfo(path).fileName().toStdString();
+            record.CameraID = static_cast<int>(camera);
+            record.OccurTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)).toSecsSinceEpoch();
+            records.push_back(record);
+        }
+        page.SetResultCount(static_cast<int>(records.size()));
+        page.ShowPicList(records);
+        for (unsigned int key : page.GetKeys())
+        {
+            page.GetPicList()->SetPicSelected(key, true);
+        }
+    }
+    // The cameras whose right was checked since the journal was cleared.
+    static std::vector<std::string> CheckedRights()
+    {
+        std::vector<std::string> checked;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            if (entry.name == "CheckRight")
+            {
+                checked.push_back(entry.args);
+            }
+        }
+        return checked;
+    }
+
     CLocalDataManagerDelegate m_localData;
+    CBackupUsers m_users;
+    CSettings m_system{&m_users};
+    CCameras m_cameras;
     bool m_askedFolder = false;
 };
 
@@ -349,6 +479,196 @@ TEST_F(LocalFilesTest, EmailStopsAboveFiveMegabytesAndAsksForTheSettingsWhenTher
     const auto questions = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0].title, "Email configuration");
+}
+
+TEST_F(LocalFilesTest, SaveAsNeedsTheBackupRightOnEverySelectedCamera)
+{
+    struct Case
+    {
+        bool pictures;
+        std::set<unsigned int> granted;
+        std::vector<unsigned int> selected; // the cameras of the selected files, in order
+        bool saved;
+        std::vector<std::string> checked;
+        int refusals;
+    };
+    const std::vector<Case> cases = {
+        {true, {5, 6}, {5, 6}, true, {"13, 5, 1", "13, 6, 1"}, 0},
+        // One camera refused: nothing saved, and still every camera checked, so each refusal is told.
+        {true, {6}, {5, 6}, false, {"13, 5, 1", "13, 6, 1"}, 1},
+        {true, {}, {5, 6}, false, {"13, 5, 1", "13, 6, 1"}, 2},
+        {false, {5}, {5, 6}, false, {"14, 5, 1", "14, 6, 1"}, 1},
+        {false, {5, 6}, {6, 5}, true, {"14, 6, 1", "14, 5, 1"}, 0},
+        // A camera that no longer exists stops the check at once, silently.
+        {true, {5, 6}, {5, 9, 6}, false, {"13, 5, 1"}, 0},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(std::string(item.pictures ? "pictures" : "clips") + " case " +
+                     std::to_string(&item - cases.data()));
+        const int right = item.pictures ? 13 : 14;
+        m_users.m_backups.clear();
+        for (unsigned int camera : item.granted)
+        {
+            m_users.m_backups.insert({right, static_cast<int>(camera)});
+        }
+        QDir(Folder("out")).removeRecursively();
+        QDir().mkpath(Folder("out"));
+        std::vector<std::pair<QString, unsigned int>> files;
+        for (unsigned int camera : item.selected)
+        {
+            files.emplace_back(MakeFile(Folder(QString("in/%1.%2").arg(camera).arg(item.pictures ? "jpg" : "mp4")), 10),
+                               camera);
+        }
+        CSnapShotExplorer snapshots(nullptr);
+        CVedioExplorer clips(nullptr);
+        if (item.pictures)
+        {
+            ShowSelected<CSnapShotDisplayPicture, tessel::PictureFileStruct>(
+                static_cast<CSnapShotDisplayPicture&>(*snapshots.GetPage()), files);
+        }
+        else
+        {
+            ShowSelected<CVedioDisplay, tessel::VideoFileStruct>(static_cast<CVedioDisplay&>(*clips.GetPage()), files);
+        }
+        AnswerDialogs(Folder("out"));
+        VistrelSim::Reset();
+        Journal::Clear();
+        CBaseDisplayCtrl& page = item.pictures ? *snapshots.GetPage() : *clips.GetPage();
+        EXPECT_EQ(page.SaveAs(), item.saved);
+        EXPECT_EQ(CheckedRights(), item.checked);
+        const std::vector<QString> notices = NoticeTexts();
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), QString("No permission.")), item.refusals);
+        EXPECT_EQ(QDir(Folder("out")).entryList(QDir::Files).size(), item.saved ? static_cast<int>(files.size()) : 0);
+        const std::string log = item.pictures ? "1100, -1" : "1101, -1";
+        const auto entries = Journal::Entries();
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                                [&log](const Journal::Entry& entry)
+                                { return entry.name == "WriteLog" && entry.args == log; }),
+                  item.saved ? 1 : 0);
+    }
+}
+
+TEST_F(LocalFilesTest, EmailSendsTheSelectedFilesOfExactlyFiveMegabytesAsAttachments)
+{
+    CSmtpTestServer server;
+    CEmailConfig* email = Tamber::CSingleton<CSystemManager>::Instance()->GetEmailConfig();
+    ASSERT_NE(email, nullptr);
+    ASSERT_TRUE(email->SetSMTPAddress("127.0.0.1"));
+    ASSERT_TRUE(email->SetSMTPPort(server.Port()));
+    ASSERT_TRUE(email->SetEmailFrom("client@site.example"));
+    ASSERT_TRUE(email->SetEmialTo("guard@site.example"));
+    ASSERT_TRUE(email->SetEnableSmtpServerVerify(false));
+    CSnapShotExplorer explorer(nullptr);
+    auto& page = static_cast<CSnapShotDisplayPicture&>(*explorer.GetPage());
+    const QString a = MakeFile(Folder("in/a.jpg"), 3 * 1024 * 1024, 'a');
+    const QString b = MakeFile(Folder("in/b.jpg"), 2 * 1024 * 1024, 'b');
+    ShowSelected<CSnapShotDisplayPicture, tessel::PictureFileStruct>(page, {{a, 5}, {b, 6}});
+    QString subject;
+    OxelGUIToolkitSim::PushAction(
+        [&subject](QDialog& dialog)
+        {
+            if (auto* mail = qobject_cast<CSendEmailDlg*>(&dialog))
+            {
+                subject = mail->GetSubject();
+            }
+        });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm); // "Send"
+    Journal::Clear();
+    EXPECT_TRUE(page.SendEmailWithFile());
+    EXPECT_EQ(subject, "Snapshot");
+    // Settings are stored: no question about them.
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    ASSERT_TRUE(WaitFor(
+        [&server]
+        {
+            bool destroyed = false;
+            for (const Journal::Entry& entry : Journal::Entries())
+            {
+                destroyed = destroyed || entry.name == "NET_SMTPCLIENT_Destroy";
+            }
+            return server.FinishedConnections() >= 1 && destroyed;
+        }));
+    ASSERT_EQ(server.Messages().size(), 1U);
+    // Each attachment part carries its file name and, base64 encoded, the file's bytes.
+    const QByteArray message = server.Messages().front();
+    std::map<QByteArray, QByteArray> attachments;
+    for (const QByteArray& part : message.split('-'))
+    {
+        const int named = part.indexOf("filename=\"");
+        const int content = part.indexOf("\r\n\r\n");
+        if (named < 0 || content < 0)
+        {
+            continue;
+        }
+        const int nameStart = named + 10;
+        const QByteArray name = part.mid(nameStart, part.indexOf('"', nameStart) - nameStart);
+        QByteArray encoded = part.mid(content + 4);
+        encoded.replace("\r\n", "");
+        attachments[name] = QByteArray::fromBase64(encoded);
+    }
+    ASSERT_EQ(attachments.size(), 2U);
+    EXPECT_TRUE(attachments["a.jpg"] == Bytes(a));
+    EXPECT_TRUE(attachments["b.jpg"] == Bytes(b));
+}
+
+TEST_F(LocalFilesTest, EmailWithoutItsRightSendsNothing)
+{
+    CSnapShotExplorer explorer(nullptr);
+    auto& page = static_cast<CSnapShotDisplayPicture&>(*explorer.GetPage());
+    ShowSelected<CSnapShotDisplayPicture, tessel::PictureFileStruct>(page, {{MakeFile(Folder("in/a.jpg"), 10), 5}});
+    m_users.Refuse(200);
+    Journal::Clear();
+    explorer.OnSendEmailBtnClicked();
+    EXPECT_EQ(CheckedRights(), std::vector<std::string>{"200, -1, 1"});
+    EXPECT_EQ(NoticeTexts(), std::vector<QString>{"No permission."});
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty());
+}
+
+TEST_F(LocalFilesTest, PrintListsThePicturesOfKnownCamerasAndNamesTheMissingOnes)
+{
+    CSnapShotExplorer explorer(nullptr);
+    auto& page = static_cast<CSnapShotDisplayPicture&>(*explorer.GetPage());
+    EXPECT_FALSE(explorer.GetForm().m_pPrintBtn->isVisibleTo(&explorer));
+    // Nothing selected.
+    page.OnPrint();
+    EXPECT_EQ(NoticeTexts(), std::vector<QString>{"Please choose a picture."});
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty());
+    const QString a = MakeFile(Folder("in/a.jpg"), 10);
+    ShowSelected<CSnapShotDisplayPicture, tessel::PictureFileStruct>(
+        page, {{a, 5}, {Folder("in/gone.jpg"), 6}, {Folder("in/lost.jpg"), 5}, {MakeFile(Folder("in/c.jpg"), 10), 9}});
+    QString text;
+    int pictures = -1;
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog& dialog)
+        {
+            if (qobject_cast<CMutiPrintDialog*>(&dialog) != nullptr)
+            {
+                const QTextEdit* editor = dialog.findChild<QTextEdit*>();
+                text = editor->toPlainText();
+                pictures = static_cast<int>(text.count(QChar(QChar::ObjectReplacementCharacter)));
+            }
+        });
+    VistrelSim::Reset();
+    page.OnPrint();
+    // The camera that no longer exists is left out silently; the missing files are named with no separator.
+    EXPECT_EQ(NoticeTexts(), std::vector<QString>{"gone.jpglost.jpg File does not exist."});
+    const auto dialogs = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_EQ(dialogs.size(), 1U);
+    EXPECT_EQ(dialogs[0].title, "Print Capture");
+    EXPECT_EQ(pictures, 1);
+    EXPECT_TRUE(text.contains("Gate")) << text.toStdString();
+    EXPECT_TRUE(text.contains("2021-03-04 05:06:07")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Yard")) << text.toStdString();
+    // Every file missing: still the (empty) print dialog.
+    page.GetPicList()->SetNoSelectedPic();
+    page.GetPicList()->SetPicSelected(page.GetKeys()[1], true);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    VistrelSim::Reset();
+    page.OnPrint();
+    EXPECT_EQ(NoticeTexts(), std::vector<QString>{"gone.jpg File does not exist."});
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).size(), 2U);
 }
 
 TEST_F(LocalFilesTest, SnapshotsAndRecordsLoggedThroughTheFacadeAreIndexedOnce)
