@@ -1,6 +1,10 @@
 #include "plugins/ModulePlugin/ModulePlugin.h"
 
 #include "ui/ControlPanel/EditFunctionInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
+#include "ui/MainWindow/ViewStoregeManager.h"
+
+#include <OxelGUIToolkit/UiSingleton.h>
 
 namespace ModulePlugin
 {
@@ -20,6 +24,7 @@ template <class Entry> std::unique_ptr<tessel::IAbstractWidget> Make()
 // they stand for companion processes this installation does not ship.
 const Factory kEntries[] = {
     &Make<Tessel::CEditFunctionInterface>,
+    &Make<Tessel::CAlarmFaceContrastInterface>,
 };
 } // namespace
 
@@ -39,6 +44,12 @@ bool CModulePlugin::Init()
     {
         std::unique_ptr<tessel::IAbstractWidget> entry = make();
         const std::string frameID = entry->GetFrameID().toStdString();
+        // The registry takes only the main entry from the plug-in: the others join the operation list here.
+        if (frameID != kMainFrameID)
+        {
+            OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance()->AddOperationAbstractWidget(
+                entry.get(), QString::fromLatin1(kPluginID));
+        }
         m_entries.emplace(frameID, std::move(entry));
     }
     return true;
