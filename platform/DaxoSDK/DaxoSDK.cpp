@@ -11,6 +11,7 @@
 #include <DaxoSDK/DaxoCIDAlarm.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
+#include <DaxoSDK/DaxoFaceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoRuleRecords.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
@@ -197,6 +198,26 @@ struct Message
 };
 
 constexpr int kCommandAlarmV30 = 0x4000;
+constexpr int kCommandFaceMatch = 0x2902;
+
+// A face report carries its pictures and library document after the record: the record's pointers are set where
+// the bytes stand now, since the message is copied for each login.
+void FaceReportPointers(std::vector<unsigned char>& raw)
+{
+    if (raw.size() < sizeof(tagDAXO_VCA_FACESNAP_MATCH_ALARM))
+    {
+        return;
+    }
+    auto* record = reinterpret_cast<tagDAXO_VCA_FACESNAP_MATCH_ALARM*>(raw.data());
+    char* next = reinterpret_cast<char*>(raw.data()) + sizeof(tagDAXO_VCA_FACESNAP_MATCH_ALARM);
+    record->pFacePicBuffer = record->dwFacePicLen > 0 ? next : nullptr;
+    next += record->dwFacePicLen;
+    record->pModelPicBuffer = record->dwModelPicLen > 0 ? next : nullptr;
+    next += record->dwModelPicLen;
+    record->pFDDescription = record->dwFDDescriptionLen > 0 ? next : nullptr;
+    record->pPersonInfoExtend = nullptr;
+    record->pSnapPicBuffer = nullptr;
+}
 
 std::atomic<DaxoSim::MessageSink>& Sink()
 {
@@ -230,6 +251,10 @@ void Deliver(Message& message)
     }
     DAXO_ALARMER alarmer{};
     alarmer.lUserID = message.loginID;
+    if (message.command == kCommandFaceMatch)
+    {
+        FaceReportPointers(message.raw);
+    }
     if (!message.raw.empty())
     {
         sink(message.command, &alarmer, reinterpret_cast<char*>(message.raw.data()),
@@ -2698,6 +2723,45 @@ bool RaiseHelpCall(const std::string& address, unsigned short port, const std::s
             message.command = 0x1127;
             const auto* bytes = reinterpret_cast<const unsigned char*>(&report);
             message.raw.assign(bytes, bytes + sizeof(report));
+            return ForArmedLogins(state, key, message);
+        });
+    return PostMessages(std::move(messages));
+}
+
+bool RaiseFaceComparison(const std::string& address, unsigned short port, const FaceComparisonReport& report)
+{
+    std::vector<Message> messages = Sim::With(
+        [&](State& state)
+        {
+            std::vector<Message> out;
+            int key = -1;
+            const Device* device = DeviceAt(state, address, port, &key);
+            if (device == nullptr || !device->online ||
+                std::none_of(device->channels.begin(), device->channels.end(),
+                             [&](const Channel& channel) { return channel.number == report.channel; }))
+            {
+                return out;
+            }
+            tagDAXO_VCA_FACESNAP_MATCH_ALARM record{};
+            record.fSimilarity = report.similarity;
+            record.byChannel = static_cast<unsigned char>(report.channel);
+            record.byAge = 255;
+            record.byListType = static_cast<unsigned char>(report.listType);
+            record.iNativePlace = report.nativePlace;
+            std::memcpy(record.szName, report.name.data(), std::min(report.name.size(), sizeof(record.szName) - 1));
+            const std::string library =
+                report.library.empty() ? std::string()
+                                       : "<FDDescription><name>" + report.library + "</name></FDDescription>";
+            record.dwFacePicLen = static_cast<unsigned int>(report.face.size());
+            record.dwModelPicLen = static_cast<unsigned int>(report.model.size());
+            record.dwFDDescriptionLen = static_cast<unsigned int>(library.size());
+            Message message;
+            message.command = kCommandFaceMatch;
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+            message.raw.assign(bytes, bytes + sizeof(record));
+            message.raw.insert(message.raw.end(), report.face.begin(), report.face.end());
+            message.raw.insert(message.raw.end(), report.model.begin(), report.model.end());
+            message.raw.insert(message.raw.end(), library.begin(), library.end());
             return ForArmedLogins(state, key, message);
         });
     return PostMessages(std::move(messages));

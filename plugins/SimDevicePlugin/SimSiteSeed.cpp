@@ -292,6 +292,11 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
     {
         DaxoSim::PeriodicAlarm alarm;
         const std::string type = Text(attributes, "Type");
+        // Face and target reports are raised by their own timers (SimFaceReports).
+        if (type == "FaceComparison" || type == "TargetCapture")
+        {
+            return;
+        }
         alarm.type = type == "AlarmInput"  ? DaxoSim::AlarmKind::AlarmInput
                      : type == "VideoLoss" ? DaxoSim::AlarmKind::VideoLoss
                                            : DaxoSim::AlarmKind::Motion;

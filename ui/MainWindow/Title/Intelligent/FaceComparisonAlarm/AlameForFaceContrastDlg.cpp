@@ -279,6 +279,8 @@ void CAlameForFaceContrastDlg::BuildLiveView()
     QVector<OxelGUIToolkit::struSplitTypeData::SplitType> splitTypes = m_pSelectCutNum->GetSupportSplitType();
     m_pMWController = new CAlarmMWController(this, m_pUi->framePreview, m_pLayoutMgr, splitTypes);
     m_pMWController->SetPlayWindows(m_vecPlayWindows);
+    // Four windows until the operator picks a division: an empty area would offer nowhere to open a camera.
+    m_pMWController->LayoutPlayWindow(static_cast<OxelGUIToolkit::struSplitTypeData::SplitType>(2));
     m_pSelectCutNum->SetBtnText();
     m_pSelectCutNum->SetMaxWndNum(kPlayWindowCount, false);
 
