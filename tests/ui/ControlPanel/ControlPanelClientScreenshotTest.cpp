@@ -229,7 +229,8 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
         }
         return tiles;
     };
-    EXPECT_EQ(tilesIn(190, 50), 2);
+    // The face comparison module, the edit function and the alarm panel.
+    EXPECT_EQ(tilesIn(190, 50), 3);
     EXPECT_EQ(tilesIn(495, 45), 3);
     EXPECT_EQ(tilesIn(590, 55), 3);
 
@@ -261,10 +262,11 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ASSERT_FALSE(shot.isNull());
     EXPECT_LT(CountPixels(shot, recordTile, NearColour(kHoverPicture, 8)), 200);
     EXPECT_GT(underlined(0, 130), 50);
-    EXPECT_GT(CountPixels(shot, QRect(columns[1], 190, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)), 100);
+    EXPECT_GT(CountPixels(shot, QRect(columns[2], 190, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)), 100);
 
-    // The first tile opens the edit-function dialog; unticking the alarm module and confirming takes its tile off.
-    const QPoint editName = ColourBox(shot, QRect(0, 190, columns[1], 50).translated(origin), kTileName).center();
+    // The second tile opens the edit-function dialog; unticking the alarm module and confirming takes its tile off.
+    const QPoint editName =
+        ColourBox(shot, QRect(columns[1], 190, columns[2] - columns[1], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
@@ -287,11 +289,11 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     Xdotool({"mousemove", "5", "5"});
     shot = GrabScreenWhen(
         [&](const QImage& image) {
-            return CountPixels(image, QRect(columns[1], 190, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)) <
+            return CountPixels(image, QRect(columns[2], 190, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)) <
                    20;
         });
     ASSERT_FALSE(shot.isNull());
     Shoot("controlpanel-client-5-alarmoff");
-    EXPECT_EQ(tilesIn(190, 50), 1);
+    EXPECT_EQ(tilesIn(190, 50), 2);
 }
 } // namespace
