@@ -1,6 +1,7 @@
 #include "plugins/ModulePlugin/ModulePlugin.h"
 
 #include "ui/ControlPanel/EditFunctionInterface.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
@@ -25,6 +26,7 @@ template <class Entry> std::unique_ptr<tessel::IAbstractWidget> Make()
 const Factory kEntries[] = {
     &Make<Tessel::CEditFunctionInterface>,
     &Make<Tessel::CAlarmFaceContrastInterface>,
+    &Make<Tessel::CAlarmHumanSnapInterface>,
 };
 } // namespace
 

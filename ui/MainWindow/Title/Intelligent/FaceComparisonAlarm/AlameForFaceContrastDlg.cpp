@@ -12,6 +12,7 @@
 #include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
 #include "ui/AlarmEvent/AlarmMWController.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/StripAnimation.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
@@ -79,67 +80,6 @@ tessel::ICamera* PreviewedCamera(const CStreamPlayWindow* window)
     return preview != nullptr && preview->IsPreview() ? preview->GetPreviewCamera() : nullptr;
 }
 
-QVector<QPoint> Positions(const QVector<QWidget*>& places)
-{
-    QVector<QPoint> positions;
-    for (const QWidget* place : places)
-    {
-        positions.append(place->pos());
-    }
-    return positions;
-}
-
-// Lays the tiles over the places, parks the spare one and sets the slide from park to out.
-template <class Tile>
-void LayStrip(const std::vector<Tile*>& tiles, const QVector<QWidget*>& places, QVector<QPoint>& positions, QPoint& out,
-              QPoint& park, QParallelAnimationGroup* group, bool horizontal)
-{
-    positions = Positions(places);
-    const QSize size = places.front()->size();
-    const QWidget* last = places.back();
-    out = horizontal ? QPoint(positions.front().x() - size.width() - 50, positions.front().y())
-                     : QPoint(positions.front().x(), positions.front().y() - size.height() - 50);
-    park = horizontal ? QPoint(last->x() + last->width() + 50, last->y())
-                      : QPoint(last->x(), last->y() + last->height() + 50);
-    for (std::size_t i = 0; i < tiles.size(); ++i)
-    {
-        tiles[i]->setFixedSize(size);
-        tiles[i]->move(i < static_cast<std::size_t>(positions.size()) ? positions[static_cast<int>(i)] : park);
-        tiles[i]->raise();
-    }
-    for (int j = 0; j < group->animationCount(); ++j)
-    {
-        auto* animation = static_cast<QPropertyAnimation*>(group->animationAt(j));
-        const bool lastAnimation = j == group->animationCount() - 1;
-        animation->setStartValue(lastAnimation ? park : positions[j]);
-        animation->setEndValue(j == 0 ? out : positions[j - 1]);
-    }
-}
-
-// After a slide: the tile that came in stands on the last slot, the one that left waits at the end.
-template <class Tile> void EndSlide(std::vector<Tile*>& tiles, const QVector<QPoint>& positions)
-{
-    if (tiles.empty() || positions.isEmpty())
-    {
-        return;
-    }
-    tiles.back()->move(positions.back());
-    tiles.back()->show();
-    std::rotate(tiles.begin(), tiles.begin() + 1, tiles.end());
-}
-
-QParallelAnimationGroup* NewGroup(QObject* owner, int count, int ms)
-{
-    auto* group = new QParallelAnimationGroup(owner);
-    for (int i = 0; i < count; ++i)
-    {
-        auto* animation = new QPropertyAnimation(owner);
-        animation->setPropertyName("pos");
-        animation->setDuration(ms);
-        group->addAnimation(animation);
-    }
-    return group;
-}
 } // namespace
 
 CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
@@ -308,7 +248,7 @@ CTwoFacePicsWidget* CAlameForFaceContrastDlg::NewContrastTile(QWidget* parent)
 
 void CAlameForFaceContrastDlg::BuildStrips()
 {
-    m_pContrastGroup = NewGroup(this, kContrastSlots + 1, kContrastSlideMs);
+    m_pContrastGroup = NewStripGroup(this, kContrastSlots + 1, kContrastSlideMs);
     connect(m_pContrastGroup, &QAbstractAnimation::finished, this, &CAlameForFaceContrastDlg::OnRightAnimationFinished);
     m_vecContrastSlots = {m_pUi->contrast1, m_pUi->contrast2};
     for (int i = 0; i <= kContrastSlots; ++i)
@@ -317,7 +257,7 @@ void CAlameForFaceContrastDlg::BuildStrips()
         tile->setFixedSize(m_pUi->contrast1->size());
         m_vecContrastTiles.push_back(tile);
     }
-    m_vecContrastPos = Positions(m_vecContrastSlots);
+    m_vecContrastPos = SlotPositions(m_vecContrastSlots);
     m_pContrastHistoryLayout = new QVBoxLayout(m_pUi->scrollAreaWidgetContents);
     m_pContrastHistoryLayout->setContentsMargins(3, 3, 3, 3);
     m_pContrastHistoryLayout->setSpacing(3);
@@ -325,7 +265,7 @@ void CAlameForFaceContrastDlg::BuildStrips()
     m_pContrastHistoryLayout->addItem(m_pContrastSpacer);
     connect(m_pUi->btnContrastHistorty, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnContrastHistory);
 
-    m_pSnapGroup = NewGroup(this, kSnapSlots + 1, kSnapSlideMs);
+    m_pSnapGroup = NewStripGroup(this, kSnapSlots + 1, kSnapSlideMs);
     connect(m_pSnapGroup, &QAbstractAnimation::finished, this, &CAlameForFaceContrastDlg::OnBottomAnimationFinished);
     m_vecSnapSlots = {m_pUi->snap1, m_pUi->snap2, m_pUi->snap3, m_pUi->snap4, m_pUi->snap5};
     for (int i = 0; i <= kSnapSlots; ++i)
@@ -334,7 +274,7 @@ void CAlameForFaceContrastDlg::BuildStrips()
         tile->setFixedSize(m_pUi->snap1->size());
         m_vecSnapTiles.push_back(tile);
     }
-    m_vecSnapPos = Positions(m_vecSnapSlots);
+    m_vecSnapPos = SlotPositions(m_vecSnapSlots);
     m_pSnapHistoryLayout = new QHBoxLayout(m_pUi->scrollAreaWidgetContents_2);
     m_pSnapHistoryLayout->setContentsMargins(3, 3, 3, 3);
     m_pSnapHistoryLayout->setSpacing(3);
@@ -794,19 +734,14 @@ void CAlameForFaceContrastDlg::OnTimerAlarm()
 
 void CAlameForFaceContrastDlg::StartAnimation(bool capture)
 {
-    QParallelAnimationGroup* group = capture ? m_pSnapGroup : m_pContrastGroup;
-    const std::size_t tiles = capture ? m_vecSnapTiles.size() : m_vecContrastTiles.size();
-    if (tiles < static_cast<std::size_t>(group->animationCount()))
+    if (capture)
     {
-        return;
+        StartStrip(m_vecSnapTiles, m_pSnapGroup);
     }
-    for (int i = 0; i < group->animationCount(); ++i)
+    else
     {
-        QWidget* tile = capture ? static_cast<QWidget*>(m_vecSnapTiles[static_cast<std::size_t>(i)])
-                                : static_cast<QWidget*>(m_vecContrastTiles[static_cast<std::size_t>(i)]);
-        static_cast<QPropertyAnimation*>(group->animationAt(i))->setTargetObject(tile);
+        StartStrip(m_vecContrastTiles, m_pContrastGroup);
     }
-    group->start();
 }
 
 void CAlameForFaceContrastDlg::AddSnapHistory(const FaceContrastAlarmInfo& alarm)
@@ -906,12 +841,22 @@ void CAlameForFaceContrastDlg::OnWidgetResize()
 
 void CAlameForFaceContrastDlg::OnRightAnimationFinished()
 {
-    EndSlide(m_vecContrastTiles, m_vecContrastPos);
+    // The tile that came in stands on the last slot and shows.
+    if (!m_vecContrastPos.isEmpty())
+    {
+        m_vecContrastTiles.back()->move(m_vecContrastPos.back());
+        m_vecContrastTiles.back()->show();
+    }
+    EndStrip(m_vecContrastTiles);
 }
 
 void CAlameForFaceContrastDlg::OnBottomAnimationFinished()
 {
-    EndSlide(m_vecSnapTiles, m_vecSnapPos);
+    if (!m_vecSnapPos.isEmpty())
+    {
+        m_vecSnapTiles.back()->move(m_vecSnapPos.back());
+    }
+    EndStrip(m_vecSnapTiles);
 }
 
 void CAlameForFaceContrastDlg::OnBtnSnapHistory()
