@@ -229,8 +229,9 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
         }
         return tiles;
     };
-    // The face comparison module, the edit function and the alarm panel.
+    // The face comparison and target capture modules and the edit function; the alarm panel on the next row.
     EXPECT_EQ(tilesIn(190, 50), 3);
+    const QRect alarmRow = QRect(columns[0], 290, columns[1] - columns[0], 70).translated(origin);
     EXPECT_EQ(tilesIn(495, 45), 3);
     EXPECT_EQ(tilesIn(590, 55), 3);
 
@@ -262,11 +263,11 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ASSERT_FALSE(shot.isNull());
     EXPECT_LT(CountPixels(shot, recordTile, NearColour(kHoverPicture, 8)), 200);
     EXPECT_GT(underlined(0, 130), 50);
-    EXPECT_GT(CountPixels(shot, QRect(columns[2], 190, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)), 100);
+    EXPECT_GT(CountPixels(shot, alarmRow, NearColour(kAlarmIcon, 12)), 100);
 
-    // The second tile opens the edit-function dialog; unticking the alarm module and confirming takes its tile off.
+    // The third tile opens the edit-function dialog; unticking the alarm module and confirming takes its tile off.
     const QPoint editName =
-        ColourBox(shot, QRect(columns[1], 190, columns[2] - columns[1], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[2], 190, columns[3] - columns[2], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
@@ -287,13 +288,10 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ClickAt(ok.center());
     EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Edit Function")).has_value(); }));
     Xdotool({"mousemove", "5", "5"});
-    shot = GrabScreenWhen(
-        [&](const QImage& image) {
-            return CountPixels(image, QRect(columns[2], 190, 290, 60).translated(origin), NearColour(kAlarmIcon, 12)) <
-                   20;
-        });
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return CountPixels(image, alarmRow, NearColour(kAlarmIcon, 12)) < 20; });
     ASSERT_FALSE(shot.isNull());
     Shoot("controlpanel-client-5-alarmoff");
-    EXPECT_EQ(tilesIn(190, 50), 2);
+    EXPECT_EQ(tilesIn(190, 50), 3);
 }
 } // namespace

@@ -59,6 +59,11 @@ public:
     // For the module's tests.
     QString Title() const;
     unsigned int RecordedCamera(int window) const { return window == 0 ? m_uiCamera0 : m_uiCamera1; }
+    void SetRecordedCameras(unsigned int first, unsigned int second)
+    {
+        m_uiCamera0 = first;
+        m_uiCamera1 = second;
+    }
     const QVector<CStreamPlayWindow*>& PlayWindows() const { return m_vecPlayWindows; }
     std::size_t QueuedPictures() const { return m_quePictures.size(); }
     const std::vector<CSnapObjWithTimeWidget*>& SnapTiles() const { return m_vecSnapTiles; }
