@@ -2728,6 +2728,27 @@ bool RaiseHelpCall(const std::string& address, unsigned short port, const std::s
     return PostMessages(std::move(messages));
 }
 
+bool RaiseDeviceReport(const std::string& address, unsigned short port, int command,
+                       const std::vector<unsigned char>& bytes)
+{
+    std::vector<Message> messages = Sim::With(
+        [&](State& state)
+        {
+            std::vector<Message> out;
+            int key = -1;
+            const Device* device = DeviceAt(state, address, port, &key);
+            if (device == nullptr || !device->online || bytes.empty())
+            {
+                return out;
+            }
+            Message message;
+            message.command = command;
+            message.raw = bytes;
+            return ForArmedLogins(state, key, message);
+        });
+    return PostMessages(std::move(messages));
+}
+
 bool RaiseFaceComparison(const std::string& address, unsigned short port, const FaceComparisonReport& report)
 {
     std::vector<Message> messages = Sim::With(

@@ -582,6 +582,10 @@ struct FaceComparisonReport
     std::vector<unsigned char> model;
 };
 bool RaiseFaceComparison(const std::string& address, unsigned short port, const FaceComparisonReport& report);
+// A report of that command with these bytes as they are (for example the multipart target capture report, 0x4993),
+// queued for every armed login of the online device at that address and port (false when there is none).
+bool RaiseDeviceReport(const std::string& address, unsigned short port, int command,
+                       const std::vector<unsigned char>& bytes);
 
 // The device's own switches of the alarms it raises periodically, as its event settings keep them: motion is on
 // while the motion part of the channel's picture record (6179) has its enable byte set and the upload bit (0x04)

@@ -20,7 +20,8 @@ CSimFaceReports::CSimFaceReports(const QString& sitePath, QObject* parent)
     {
         auto* timer = new QTimer(this);
         timer->setInterval(source.everySeconds * 1000);
-        connect(timer, &QTimer::timeout, this, [this, source] { RaiseNext(source); });
+        connect(timer, &QTimer::timeout, this,
+                [this, source] { source.target ? RaiseNextTarget(source) : RaiseNext(source); });
         timer->start();
         m_timers.push_back(timer);
     }
@@ -51,9 +52,11 @@ std::vector<CSimFaceReports::Source> CSimFaceReports::ReadSources(const QString&
             device.port = static_cast<unsigned short>(attributes.value(QLatin1String("Port")).toUInt());
         }
         else if (xml.name() == QLatin1String("Alarm") &&
-                 attributes.value(QLatin1String("Type")) == QLatin1String("FaceComparison"))
+                 (attributes.value(QLatin1String("Type")) == QLatin1String("FaceComparison") ||
+                  attributes.value(QLatin1String("Type")) == QLatin1String("TargetCapture")))
         {
             Source source = device;
+            source.target = attributes.value(QLatin1String("Type")) == QLatin1String("TargetCapture");
             source.channel = std::max(1, attributes.value(QLatin1String("Channel")).toInt());
             source.everySeconds = std::max(1, attributes.value(QLatin1String("Every")).toInt());
             sources.push_back(source);
@@ -113,5 +116,53 @@ bool CSimFaceReports::RaiseNext(const Source& source)
         break;
     }
     return DaxoSim::RaiseFaceComparison(source.address, source.port, report);
+}
+bool CSimFaceReports::RaiseNextTarget(const Source& source)
+{
+    const int figures = 1 + (m_iTargetTurn++ % 2);
+    QImage image(320, 180, QImage::Format_RGB32);
+    image.fill(QColor(70, 90, 110));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QString targets;
+    for (int i = 0; i < figures; ++i)
+    {
+        const int left = 60 + i * 140;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(240, 205, 170));
+        painter.drawEllipse(QRect(left + 20, 20, 40, 40));
+        painter.setBrush(QColor(220, 120, 40));
+        painter.drawRect(QRect(left + 10, 62, 60, 70));
+        painter.setBrush(QColor(40, 60, 140));
+        painter.drawRect(QRect(left + 15, 132, 50, 40));
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(left, 0, 80, 18), Qt::AlignCenter, QStringLiteral("Person %1").arg(i + 1));
+        const double x0 = left / 320.0;
+        const double x1 = (left + 80) / 320.0;
+        if (!targets.isEmpty())
+        {
+            targets += QLatin1Char(',');
+        }
+        targets += QStringLiteral(R"({"TargetInfo":{"recognition":"human","Region":[{"x":%1,"y":0.0},{"x":%2,"y":0.0},)"
+                                  R"({"x":%2,"y":1.0},{"x":%1,"y":1.0}],"targetID":"%3"}})")
+                       .arg(x0, 0, 'f', 4)
+                       .arg(x1, 0, 'f', 4)
+                       .arg(i + 1);
+    }
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    const QByteArray json = QStringLiteral(R"({"channel":%1,"Target":[%2]})").arg(source.channel).arg(targets).toUtf8();
+    const auto part = [](const QByteArray& type, const QByteArray& body)
+    {
+        return "--MIME_boundary\r\nContent-Type: " + type + "\r\nContent-Length: " + QByteArray::number(body.size()) +
+               "\r\n\r\n" + body + "\r\n";
+    };
+    const QByteArray payload = "Content-Type: multipart/form-data; boundary=MIME_boundary\r\n\r\n" +
+                               part("application/json", json) + part("image/jpeg", jpeg) + "--MIME_boundary--\r\n";
+    return DaxoSim::RaiseDeviceReport(source.address, source.port, 0x4993,
+                                      std::vector<unsigned char>(payload.begin(), payload.end()));
 }
 } // namespace SimDevice
