@@ -102,13 +102,18 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
             tiles.push_back(tile);
         }
     }
-    ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(tiles[0]->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString(), "EditFunction");
-    EXPECT_EQ(tiles[0]->GetPairData(Tessel::CPanelItemLabel::kPluginIDKey).toString(), "ModulePlugin");
-    EXPECT_EQ(tiles[1]->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString(), "AlarmEvent");
+    // The module's face comparison and target capture entries join the operation list before its edit-function tile.
+    ASSERT_EQ(tiles.size(), 4u);
+    const char* const frames[] = {"AlarmFaceContrast", "AlarmHumanSnap", "EditFunction"};
+    for (int index = 0; index < 3; ++index)
+    {
+        EXPECT_EQ(tiles[index]->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString(), frames[index]);
+        EXPECT_EQ(tiles[index]->GetPairData(Tessel::CPanelItemLabel::kPluginIDKey).toString(), "ModulePlugin");
+    }
+    EXPECT_EQ(tiles[3]->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString(), "AlarmEvent");
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
-    QTest::mouseClick(tiles[0], Qt::LeftButton);
+    QTest::mouseClick(tiles[2], Qt::LeftButton);
     const auto shown = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front().title, "Edit Function");
