@@ -35,6 +35,12 @@ struct IntelAlarmInfoStruct
     std::string strGlasses;
     std::string strSnapSex;
     std::string strFDSecondText;
+    // Left empty by the face comparison details builder; other producers fill them.
+    std::string strCompareResult;
+    std::string strSmile;
+    std::string strMask;
+    // Set only by producers that know a stranger was matched; the leading flag is set for every comparison.
+    unsigned char byMatchFlag = 0;
     unsigned char byRes = 0xFF; // 255 until a factory gives it a value
 };
 } // namespace tessel

@@ -201,6 +201,26 @@ struct Message
 
 constexpr int kCommandAlarmV30 = 0x4000;
 constexpr int kCommandFaceSnap = 0x1112;
+constexpr int kCommandFaceMatch = 0x2902;
+
+// A face report carries its pictures and library document after the record: the record's pointers are set where
+// the bytes stand now, since the message is copied for each login.
+void FaceReportPointers(std::vector<unsigned char>& raw)
+{
+    if (raw.size() < sizeof(tagDAXO_VCA_FACESNAP_MATCH_ALARM))
+    {
+        return;
+    }
+    auto* record = reinterpret_cast<tagDAXO_VCA_FACESNAP_MATCH_ALARM*>(raw.data());
+    char* next = reinterpret_cast<char*>(raw.data()) + sizeof(tagDAXO_VCA_FACESNAP_MATCH_ALARM);
+    record->pFacePicBuffer = record->dwFacePicLen > 0 ? next : nullptr;
+    next += record->dwFacePicLen;
+    record->pModelPicBuffer = record->dwModelPicLen > 0 ? next : nullptr;
+    next += record->dwModelPicLen;
+    record->pFDDescription = record->dwFDDescriptionLen > 0 ? next : nullptr;
+    record->pPersonInfoExtend = nullptr;
+    record->pSnapPicBuffer = nullptr;
+}
 
 std::atomic<DaxoSim::MessageSink>& Sink()
 {
@@ -239,6 +259,11 @@ void Deliver(Message& message)
         // The picture follows the record; its pointer is set where the bytes now lie.
         auto* record = reinterpret_cast<DAXO_FACESNAP_RESULT*>(message.raw.data());
         record->pFacePicBuffer = reinterpret_cast<char*>(message.raw.data() + sizeof(DAXO_FACESNAP_RESULT));
+    }
+    // A face report whose pictures follow its record; one that points into the URLs it holds keeps its pointers.
+    if (message.command == kCommandFaceMatch && !message.held)
+    {
+        FaceReportPointers(message.raw);
     }
     if (!message.raw.empty())
     {
@@ -2979,6 +3004,66 @@ bool RaiseHelpCall(const std::string& address, unsigned short port, const std::s
             message.command = 0x1127;
             const auto* bytes = reinterpret_cast<const unsigned char*>(&report);
             message.raw.assign(bytes, bytes + sizeof(report));
+            return ForArmedLogins(state, key, message);
+        });
+    return PostMessages(std::move(messages));
+}
+
+bool RaiseDeviceReport(const std::string& address, unsigned short port, int command,
+                       const std::vector<unsigned char>& bytes)
+{
+    std::vector<Message> messages = Sim::With(
+        [&](State& state)
+        {
+            std::vector<Message> out;
+            int key = -1;
+            const Device* device = DeviceAt(state, address, port, &key);
+            if (device == nullptr || !device->online || bytes.empty())
+            {
+                return out;
+            }
+            Message message;
+            message.command = command;
+            message.raw = bytes;
+            return ForArmedLogins(state, key, message);
+        });
+    return PostMessages(std::move(messages));
+}
+
+bool RaiseFaceComparison(const std::string& address, unsigned short port, const FaceComparisonReport& report)
+{
+    std::vector<Message> messages = Sim::With(
+        [&](State& state)
+        {
+            std::vector<Message> out;
+            int key = -1;
+            const Device* device = DeviceAt(state, address, port, &key);
+            if (device == nullptr || !device->online ||
+                std::none_of(device->channels.begin(), device->channels.end(),
+                             [&](const Channel& channel) { return channel.number == report.channel; }))
+            {
+                return out;
+            }
+            tagDAXO_VCA_FACESNAP_MATCH_ALARM record{};
+            record.fSimilarity = report.similarity;
+            record.byChannel = static_cast<unsigned char>(report.channel);
+            record.byAge = 255;
+            record.byListType = static_cast<unsigned char>(report.listType);
+            record.iNativePlace = report.nativePlace;
+            std::memcpy(record.szName, report.name.data(), std::min(report.name.size(), sizeof(record.szName) - 1));
+            const std::string library =
+                report.library.empty() ? std::string()
+                                       : "<FDDescription><name>" + report.library + "</name></FDDescription>";
+            record.dwFacePicLen = static_cast<unsigned int>(report.face.size());
+            record.dwModelPicLen = static_cast<unsigned int>(report.model.size());
+            record.dwFDDescriptionLen = static_cast<unsigned int>(library.size());
+            Message message;
+            message.command = kCommandFaceMatch;
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+            message.raw.assign(bytes, bytes + sizeof(record));
+            message.raw.insert(message.raw.end(), report.face.begin(), report.face.end());
+            message.raw.insert(message.raw.end(), report.model.begin(), report.model.end());
+            message.raw.insert(message.raw.end(), library.begin(), library.end());
             return ForArmedLogins(state, key, message);
         });
     return PostMessages(std::move(messages));

@@ -611,6 +611,27 @@ constexpr const char* kHelpCallRings = "1129";
 constexpr const char* kHelpCallEnds = "3129";
 bool RaiseHelpCall(const std::string& address, unsigned short port, const std::string& cidCode);
 
+// Face comparison reports (command 0x2902): the 536-byte match record in memory mode, the captured face and, for a
+// match, the library face (none: an unmatched face), list type 1 for strangers, the similarity (0 to 1), the
+// person's name, native-place code and library. RaiseFaceComparison queues it for every armed login of the online
+// device at that address and port that has the channel (false otherwise).
+struct FaceComparisonReport
+{
+    int channel = 1;
+    float similarity = 0.0F;
+    int listType = 0;
+    std::string name;
+    std::string library;
+    int nativePlace = 0;
+    std::vector<unsigned char> face;
+    std::vector<unsigned char> model;
+};
+bool RaiseFaceComparison(const std::string& address, unsigned short port, const FaceComparisonReport& report);
+// A report of that command with these bytes as they are (for example the multipart target capture report, 0x4993),
+// queued for every armed login of the online device at that address and port (false when there is none).
+bool RaiseDeviceReport(const std::string& address, unsigned short port, int command,
+                       const std::vector<unsigned char>& bytes);
+
 // The device's own switches of the alarms it raises periodically, as its event settings keep them: motion is on
 // while the motion part of the channel's picture record (6179) has its enable byte set and the upload bit (0x04)
 // in its handling type, video loss while the video-loss part has its enable word set and the upload bit; alarm

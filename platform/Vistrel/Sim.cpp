@@ -168,6 +168,10 @@ struct VistrelSimAlarmEventAccess
         pool->m_vecSubChannelIDs = v.vecSubChannelIDs;
         pool->m_strObjectName = v.strObjectName;
         pool->m_stACSData = v.stACSData;
+        for (const VistrelSim::AlarmEventPicture& picture : v.vecPictures)
+        {
+            pool->m_vecPictures.push_back({picture.data, picture.vecRects, picture.llFlag});
+        }
         return pool;
     }
 };

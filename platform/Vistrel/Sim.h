@@ -4,13 +4,16 @@
 // through OxelGUIToolkit/Sim.h.
 
 #include "logical/Alarm/ACSAlarmStruct.h"
+#include "logical/Alarm/AlarmPictureBufferInfo.h"
 #include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "logical/Device/DeviceDefine.h"
 
 #include <Vistrel/AttendanceManager.h>
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <ctime>
 #include <list>
 #include <memory>
@@ -64,6 +67,14 @@ void SetAlarmEventType(int alarmType, int eventType);
 void ClearAlarmEventTypes();
 void RestoreAlarmEventTypes();
 
+// A picture of an alarm event: its bytes, target rectangles and flag.
+struct AlarmEventPicture
+{
+    QByteArray data;
+    std::vector<tessel::AlarmPictureRect> vecRects;
+    std::int64_t llFlag = 0;
+};
+
 // An alarm event as the controller publishes it, with every value chosen by the test.
 struct AlarmEventValues
 {
@@ -100,6 +111,7 @@ struct AlarmEventValues
     std::vector<std::string> vecSubChannelIDs;
     QString strObjectName;
     tessel::ACSAlarmStruct stACSData;
+    std::vector<AlarmEventPicture> vecPictures;
 };
 std::unique_ptr<Vistrel::CClientAlarmEventPool> MakeAlarmEvent(const AlarmEventValues& values);
 

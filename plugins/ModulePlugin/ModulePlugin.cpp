@@ -2,6 +2,8 @@
 
 #include "ui/ControlPanel/EditFunctionInterface.h"
 #include "ui/LocalLog/KelvaLogEntries.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -26,6 +28,8 @@ const Factory kEntries[] = {
     &Make<Tessel::CEditFunctionInterface>,
     &Make<Tessel::CKelvaLogEntry>,
     &Make<Tessel::CKelvaLogFileEntry>,
+    &Make<Tessel::CAlarmFaceContrastInterface>,
+    &Make<Tessel::CAlarmHumanSnapInterface>,
 };
 } // namespace
 

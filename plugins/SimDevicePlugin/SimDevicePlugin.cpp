@@ -1,4 +1,5 @@
 #include "plugins/SimDevicePlugin/SimDevicePlugin.h"
+#include "plugins/SimDevicePlugin/SimFaceReports.h"
 
 #include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/IGroupManager.h"
@@ -236,8 +237,14 @@ bool CSimDevicePlugin::Init()
     {
         DaxoSim::StartPeriodicAlarms();
     }
+    StartFaceReports();
     CPublicClientController::SetNorvDeviceManagerPluginAPI(this);
     return true;
+}
+
+void CSimDevicePlugin::StartFaceReports()
+{
+    m_pFaceReports = std::make_unique<CSimFaceReports>(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"));
 }
 
 void CSimDevicePlugin::ApplySeed()
@@ -335,6 +342,7 @@ void CSimDevicePlugin::Uninit()
     delete m_pPage.data();
     m_pPage = nullptr;
     m_pACSEvents.reset();
+    m_pFaceReports.reset();
     if (m_pManager)
     {
         DaxoSim::StopPeriodicAlarms();

@@ -18,6 +18,7 @@
 
 namespace SimDevice
 {
+class CSimFaceReports;
 class CSimACSEvents;
 class CSimDBOperation;
 class CSimDeviceManager;
@@ -67,6 +68,7 @@ private slots:
 
 private:
     void ApplySeed();
+    void StartFaceReports();
 
     tessel::IAlarmCenter* m_pAlarmCenter = nullptr;
     tessel::ISystemManager* m_pSystemManager = nullptr;
@@ -88,5 +90,6 @@ private:
     // The access-control part of the site's controllers.
     ACSHosts m_acsHosts;
     AlarmHostZones m_hostZones;
+    std::unique_ptr<CSimFaceReports> m_pFaceReports;
 };
 } // namespace SimDevice

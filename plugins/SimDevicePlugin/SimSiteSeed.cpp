@@ -389,6 +389,11 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
     {
         DaxoSim::PeriodicAlarm alarm;
         const std::string type = Text(attributes, "Type");
+        // Face match and target reports are raised by their own timers (SimFaceReports).
+        if (type == "FaceMatch" || type == "TargetCapture")
+        {
+            return;
+        }
         alarm.type = type == "AlarmInput"       ? DaxoSim::AlarmKind::AlarmInput
                      : type == "VideoLoss"      ? DaxoSim::AlarmKind::VideoLoss
                      : type == "FaceComparison" ? DaxoSim::AlarmKind::FaceComparison

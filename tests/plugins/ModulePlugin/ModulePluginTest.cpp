@@ -121,7 +121,8 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
             EXPECT_EQ(tile->GetPairData(Tessel::CPanelItemLabel::kPluginIDKey).toString(), "ModulePlugin");
         }
     }
-    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile", "AlarmEvent"));
+    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile",
+                                                        "AlarmFaceContrast", "AlarmHumanSnap", "AlarmEvent"));
     ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);

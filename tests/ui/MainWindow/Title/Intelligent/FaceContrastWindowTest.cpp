@@ -1,0 +1,256 @@
+// The face comparison window's alarm road: which strips and histories an alarm reaches, the pictures the queue
+// keeps, the queue's limit and the slides of the strips.
+
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlameForFaceContrastDlg.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/Wait.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QParallelAnimationGroup>
+#include <QtGui/QImage>
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+namespace Tessel::test
+{
+namespace
+{
+constexpr unsigned int kCamera = 12;
+
+QByteArray Jpeg(int shade)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(QColor(shade, 255 - shade, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+struct Alarm
+{
+    FaceContrastAlarmInfo info;
+    std::vector<QByteArray> bytes;
+};
+
+Alarm Make(int type, int pictures, unsigned int camera = kCamera, unsigned char matchFlag = 0)
+{
+    Alarm alarm;
+    alarm.info.iAlarmType = type;
+    alarm.info.uiCameraID = camera;
+    alarm.info.strTime = QStringLiteral("2026-01-01 08:00:00");
+    alarm.info.strCameraText = QStringLiteral("Open Office_Office Camera");
+    alarm.info.stIntelInfo.strSimilarity = "91";
+    alarm.info.stIntelInfo.strName = "Person 1";
+    alarm.info.stIntelInfo.strFDName = "Staff";
+    alarm.info.stIntelInfo.byMatchFlag = matchFlag;
+    for (int i = 0; i < pictures; ++i)
+    {
+        alarm.bytes.push_back(Jpeg(40 * i));
+    }
+    for (QByteArray& bytes : alarm.bytes)
+    {
+        tessel::AlarmPictureBufferInfo picture;
+        picture.pPicData = reinterpret_cast<unsigned char*>(bytes.data());
+        picture.uiPicLen = static_cast<unsigned int>(bytes.size());
+        alarm.info.vecPicBufferInfo.push_back(picture);
+    }
+    return alarm;
+}
+
+struct Case
+{
+    const char* name;
+    int type;
+    int pictures;
+    unsigned int camera;
+    unsigned char matchFlag;
+    bool failureDisplay;
+    bool enabled;
+    int snaps;     // tiles of the capture strip, and of its history
+    int contrasts; // of the comparison strip, and of its history
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.name;
+}
+
+const Case kCases[] = {
+    {"Matched", 100103, 2, kCamera, 0, false, true, 1, 1},
+    {"UnmatchedWithoutFailureDisplay", 100103, 1, kCamera, 0, false, true, 1, 0},
+    {"UnmatchedWithFailureDisplay", 100103, 1, kCamera, 0, true, true, 1, 1},
+    {"Stranger", 100506, 2, kCamera, 0, false, true, 1, 1},
+    {"StrangerOneAlone", 100506, 1, kCamera, 0, false, true, 1, 1},
+    {"MatchedStranger", 100506, 2, kCamera, 1, false, true, 1, 0},
+    {"NoPictures", 100103, 0, kCamera, 0, true, true, 0, 0},
+    {"CameraOutsideTheFilter", 100103, 2, 99, 0, true, true, 0, 0},
+    {"WindowDisabled", 100103, 2, kCamera, 0, true, false, 0, 0},
+};
+
+class FaceContrastWindowTest : public ::testing::TestWithParam<Case>
+{
+protected:
+    void SetUp() override
+    {
+        m_window = std::make_unique<CAlameForFaceContrastDlg>();
+        m_window->resize(1062, 664);
+        m_window->show();
+    }
+
+    // Tiles of the strip that show an alarm.
+    template <class Tile> static int Shown(const std::vector<Tile*>& tiles)
+    {
+        int count = 0;
+        for (const Tile* tile : tiles)
+        {
+            count += tile->IsAlarmPics() ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::unique_ptr<CAlameForFaceContrastDlg> m_window;
+};
+
+TEST_P(FaceContrastWindowTest, AnAlarmReachesTheStripsItsKindAndFilterAllow)
+{
+    const Case& c = GetParam();
+    m_window->SetCameraFilter({kCamera}, c.failureDisplay);
+    m_window->EnableFunction(c.enabled);
+    Alarm alarm = Make(c.type, c.pictures, c.camera, c.matchFlag);
+    m_window->OnNewAlarmCome(alarm.info);
+    m_window->OnTimerAlarm();
+    EXPECT_EQ(m_window->QueuedAlarms(), 0U);
+    EXPECT_EQ(Shown(m_window->SnapTiles()), c.snaps);
+    EXPECT_EQ(static_cast<int>(m_window->SnapHistory().size()), c.snaps);
+    EXPECT_EQ(Shown(m_window->ContrastTiles()), c.contrasts);
+    EXPECT_EQ(static_cast<int>(m_window->ContrastHistory().size()), c.contrasts);
+    if (c.snaps == 1)
+    {
+        EXPECT_EQ(m_window->SnapTiles().front()->findChild<QLabel*>("m_pLabel")->text(),
+                  QStringLiteral("2026-01-01 08:00:00"));
+    }
+    if (c.contrasts == 1)
+    {
+        const CTwoFacePicsWidget* tile = m_window->ContrastTiles().front();
+        const bool matched = c.pictures >= 2;
+        EXPECT_EQ(tile->findChild<QLabel*>("m_pLable_Camera")->text(),
+                  QStringLiteral("Camera:Open Office_Office Camera"));
+        EXPECT_EQ(tile->findChild<QLabel*>("m_pLabel_Similar")->isVisibleTo(tile), matched);
+        EXPECT_EQ(tile->findChild<QLabel*>("m_pLabelPromtSucc")->isVisibleTo(tile), !matched);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alarms, FaceContrastWindowTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+using FaceContrastQueueTest = FaceContrastWindowTest;
+
+TEST_F(FaceContrastQueueTest, AWaitingAlarmKeepsItsOwnPicture)
+{
+    m_window->SetCameraFilter({kCamera}, false);
+    m_window->EnableFunction(true);
+    Alarm alarm = Make(100103, 2);
+    const QByteArray original = alarm.bytes.front();
+    m_window->OnNewAlarmCome(alarm.info);
+    // The alarm centre's ring overwrites the bytes while the alarm waits.
+    alarm.bytes.front().fill('\0');
+    m_window->OnTimerAlarm();
+    unsigned char* bytes = nullptr;
+    unsigned int length = 0;
+    ASSERT_TRUE(m_window->SnapTiles().front()->GetImgBuffer(&bytes, length));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(length)), original);
+}
+
+TEST_F(FaceContrastQueueTest, AFloodPastTheLimitDropsTheOldestWithOneLine)
+{
+    m_window->SetCameraFilter({kCamera}, false);
+    m_window->EnableFunction(true);
+    tessel::test::CLogCapture log;
+    Alarm alarm = Make(100103, 1);
+    for (int i = 0; i < 2100; ++i)
+    {
+        alarm.info.strTime = QString::number(i);
+        m_window->OnNewAlarmCome(alarm.info);
+    }
+    EXPECT_EQ(m_window->QueuedAlarms(), 2000U);
+    EXPECT_EQ(log.LinesAt("WARN").size(), 1U);
+    m_window->OnTimerAlarm();
+    EXPECT_EQ(m_window->SnapTiles().front()->findChild<QLabel*>("m_pLabel")->text(), QStringLiteral("100"));
+}
+
+TEST_F(FaceContrastQueueTest, TheSixthCaptureAndTheThirdResultSlideTheStrips)
+{
+    m_window->SetCameraFilter({kCamera}, false);
+    m_window->EnableFunction(true);
+    QCoreApplication::processEvents();
+    std::vector<Alarm> alarms;
+    for (int i = 0; i < 6; ++i)
+    {
+        alarms.push_back(Make(100103, 2));
+        alarms.back().info.strTime = QStringLiteral("t%1").arg(i);
+    }
+    for (int i = 0; i < 6; ++i)
+    {
+        m_window->OnNewAlarmCome(alarms[static_cast<std::size_t>(i)].info);
+        ASSERT_TRUE(tessel::test::WaitFor(
+            [&]
+            {
+                m_window->OnTimerAlarm();
+                return m_window->QueuedAlarms() == 0;
+            }));
+    }
+    EXPECT_EQ(m_window->SnapFillCount(), 5);
+    EXPECT_EQ(m_window->ContrastFillCount(), 2);
+    // After the slides the strips show the latest alarms in order, the newest last.
+    ASSERT_TRUE(tessel::test::WaitFor(
+        [&]
+        {
+            const auto groups = m_window->findChildren<QParallelAnimationGroup*>();
+            return std::all_of(groups.begin(), groups.end(),
+                               [](const QParallelAnimationGroup* g)
+                               { return g->state() == QAbstractAnimation::Stopped; });
+        }));
+    const std::vector<CSnapFaceWithTimeWidget*>& snaps = m_window->SnapTiles();
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(snaps[static_cast<std::size_t>(i)]->findChild<QLabel*>("m_pLabel")->text(),
+                  QStringLiteral("t%1").arg(i + 1));
+    }
+    EXPECT_LT(snaps[0]->x(), snaps[4]->x());
+    EXPECT_EQ(m_window->SnapHistory().size(), 6U);
+    EXPECT_EQ(m_window->ContrastHistory().size(), 6U);
+}
+
+TEST(AlarmFaceContrastInterfaceTest, TheEntryNamesTheModuleAndOwnsItsWindow)
+{
+    CAlarmFaceContrastInterface entry;
+    EXPECT_EQ(entry.GetFrameID(), QStringLiteral("AlarmFaceContrast"));
+    EXPECT_EQ(entry.GetPanelName(), QStringLiteral("Face Picture Comparison Alarm"));
+    EXPECT_EQ(entry.GetPanelDescription(), QStringLiteral("Display Face Picture Comparison Alarm Info."));
+    EXPECT_EQ(entry.GetWorkInfomation(), QStringLiteral("The live view is in process."));
+    EXPECT_FALSE(entry.GetPanelIcon().isNull());
+    EXPECT_EQ(entry.GetOperatorView(), nullptr);
+    EXPECT_FALSE(entry.IsWorking());
+    entry.InitUi();
+    QWidget* view = entry.GetOperatorView();
+    ASSERT_NE(view, nullptr);
+    entry.InitUi();
+    EXPECT_EQ(entry.GetOperatorView(), view);
+    EXPECT_TRUE(entry.ShowView());
+    EXPECT_FALSE(entry.IsWorking());
+    entry.HideView();
+}
+} // namespace
+} // namespace Tessel::test

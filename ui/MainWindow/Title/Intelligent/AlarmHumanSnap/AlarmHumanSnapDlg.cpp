@@ -1,0 +1,655 @@
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapDlg.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "playwindow/controller/LiveView/LiveViewController.h"
+#include "playwindow/ui/CameraStateWindow.h"
+#include "playwindow/ui/LiveViewMenuMgr.h"
+#include "playwindow/ui/PTZ/PTZControl.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PlayWindowsPtzMgr.h"
+#include "playwindow/ui/PlaybackMenuParam.h"
+#include "playwindow/ui/StreamPlayWindow.h"
+#include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
+#include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/SnapObjWithTimeWidget.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/StripAnimation.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/TwoObjPicsWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/HumanSnapAlarmModel.h"
+
+#include "ui_AlarmHumanSnapDlg.h"
+
+#include <OxelGUIToolkit/File.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SecondarySortFilterModel.h>
+#include <Pendra/PreviewICamera.h>
+#include <Tamber/Log.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+
+namespace Tessel
+{
+namespace
+{
+const char kLogCategory[] = "AlarmHumanSnap";
+constexpr unsigned int kNone = 0xFFFFFFFF;
+constexpr int kHistoryMax = 100;
+constexpr std::size_t kQueueMax = 2000;
+constexpr int kSnapSlots = 5;
+constexpr int kContrastSlots = 3;
+constexpr int kSlideMs = 100;
+constexpr int kRoleCameraID = 676;
+const char kSplit[] = "border-image: url(:/Tessel/Split/Images/Public/Control/Split/%1.png);";
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+QString SplitStyle(const char* picture)
+{
+    return QString::fromLatin1(kSplit).arg(QLatin1String(picture));
+}
+
+tessel::ICamera* PreviewedCamera(const CStreamPlayWindow* window)
+{
+    const CLiveViewController* controller = window != nullptr ? window->m_pLiveViewController : nullptr;
+    const Pendra::CPreviewICamera* preview = controller != nullptr ? controller->m_pPreview : nullptr;
+    return preview != nullptr && preview->IsPreview() ? preview->GetPreviewCamera() : nullptr;
+}
+
+// Appends a history tile, recycling the oldest of 100, and keeps the spacer last.
+template <class Tile, class Make, class Fill, class Size>
+void AddHistory(std::vector<Tile*>& history, QBoxLayout* layout, QSpacerItem* spacer, Make make, Fill fill, Size size)
+{
+    Tile* tile = history.size() < static_cast<std::size_t>(kHistoryMax) ? make() : history.front();
+    fill(tile);
+    history.push_back(tile);
+    if (layout->count() > 0 && history.size() > static_cast<std::size_t>(kHistoryMax))
+    {
+        layout->removeWidget(tile);
+        history.erase(history.begin());
+    }
+    layout->removeItem(spacer);
+    size(tile);
+    layout->addWidget(tile);
+    layout->addItem(spacer);
+}
+} // namespace
+
+CAlarmHumanSnapDlg::CAlarmHumanSnapDlg(QWidget* parent)
+    : QFrame(parent), m_pUi(std::make_unique<Ui_AlarmHumanSnapDlg>())
+{
+    InitFaceAlarmResources();
+    m_pUi->setupUi(this);
+    // The tab text shows the ampersand instead of taking it as a mnemonic.
+    m_pUi->tabWidget->setTabText(1, m_pUi->tabWidget->tabToolTip(1).replace(QStringLiteral("&"), QStringLiteral("&&")));
+    setStyleSheet(
+        OxelGUIToolkit::CFile::ReadAll(QStringList{QStringLiteral("Tessel.qss"), QStringLiteral("ControlPanel.qss")},
+                                       QStringLiteral(":/Tessel/Qss/Qss/Tessel/")) +
+        OxelGUIToolkit::CFile::ReadAll(QStringLiteral(":/Tessel/Qss/Qss/OxelPlayWindow/OxelPlayWindow.qss")));
+    m_pUi->pBtnShrink->setStyleSheet(SplitStyle("SepShow"));
+    m_pUi->pBtnShrinkBottom->setStyleSheet(SplitStyle("SepHideH"));
+    m_pUi->label->setTextFormat(Qt::PlainText);
+
+    m_pUi->pCameraTreeViewWidget->SetTitleVisible(false);
+    CPublicClientController* facade = Facade();
+    m_pGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    if (m_pGroupModel != nullptr)
+    {
+        m_pProxy = new OxelGUIToolkit::CSecondarySortFilterModel(this);
+        m_pProxy->setDynamicSortFilter(true);
+        m_pProxy->setFilterRole(670);
+        m_pProxy->setFilterRegExp(QStringLiteral("0"));
+        m_pProxy->SetSecondaryFilterRole(719);
+        m_pProxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+        m_pProxy->setSourceModel(m_pGroupModel);
+        m_pUi->pCameraTreeViewWidget->SetModel(m_pProxy);
+        m_pGroupModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    }
+    connect(m_pUi->pCameraTreeViewWidget, &CTreeViewWidget::SignalItemDoubleClicked, this,
+            &CAlarmHumanSnapDlg::OnCameraItemDClicked);
+    connect(m_pUi->pBtnShrink, &QPushButton::clicked, this, &CAlarmHumanSnapDlg::OnBtnShrink);
+    connect(m_pUi->pBtnShrinkBottom, &QPushButton::clicked, this, &CAlarmHumanSnapDlg::OnBtnShrinkBottom);
+
+    m_pLiveViewPlugin = new CAlarmLiveViewBasePlugin();
+    m_pPlaybackPlugin = new CAlarmLiveViewPlaybackBasePlugin();
+    QList<CLiveViewMenuMgr::LiveViewActionType> liveActions;
+    for (const int action : {3, 4, 5, 9, 10, 11, 16, 17, 20})
+    {
+        liveActions.append(static_cast<CLiveViewMenuMgr::LiveViewActionType>(action));
+    }
+    QList<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions{
+        static_cast<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType>(17)};
+    const int scale = facade != nullptr ? facade->GetPlayWindowScaleType() : -1;
+    auto* row = new QHBoxLayout(m_pUi->framePreview);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* window =
+            new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin, nullptr, true, 1);
+        connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CAlarmHumanSnapDlg::OnPlayWindowSelected);
+        connect(window, &CStreamPlayWindow::SignalPlayClosedByBtn, this, &CAlarmHumanSnapDlg::OnPreviewClosedByBtn);
+        connect(window, &CStreamPlayWindow::SignalShowStreamState, this, &CAlarmHumanSnapDlg::OnGroupMenuShowState);
+        connect(window, &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick, this,
+                &CAlarmHumanSnapDlg::OnWindowDoubleClicked);
+        window->m_bEnableDrag = false;
+        window->m_bCheckBallLinkage = false;
+        window->m_iWindowIndex = i;
+        if (scale >= 0)
+        {
+            window->SetScaleType(static_cast<tessel::ISystemConfig::DisplayScale>(scale));
+        }
+        row->addWidget(window);
+        m_vecPlayWindows.append(window);
+    }
+    m_pUi->framePreview->setFocus(Qt::OtherFocusReason);
+    m_pCurrentPlayWindow = m_vecPlayWindows.front();
+    m_pCurrentPlayWindow->SetPlayWindowSelected(true);
+    m_pPTZControlWnd = new CPTZControlWnd(this, false, false, false);
+    m_pPTZControlWnd->SetLinkageStatus(false);
+    m_pPTZControlWnd->hide();
+    m_pPlayWindowsPtzMgr = new CPlayWindowsPtzMgr(this);
+    m_pPlayWindowsPtzMgr->SetPtzControlWindow(m_pPTZControlWnd);
+    m_pPlayWindowsPtzMgr->SetPlayWindows(m_vecPlayWindows);
+    BuildStrips();
+    if (m_pGroupModel != nullptr)
+    {
+        connect(m_pGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CAlarmHumanSnapDlg::OnGroupRowsAboutToBeRemoved);
+    }
+    m_pAlarmModel = new CHumanSnapAlarmModel(this);
+    connect(m_pAlarmModel, &CHumanSnapAlarmModel::SignalNewAlarmToTable, this, &CAlarmHumanSnapDlg::OnNewAlarmCome);
+}
+
+CAlarmHumanSnapDlg::~CAlarmHumanSnapDlg()
+{
+    m_pAlarmTimer->stop();
+    m_pSnapGroup->stop();
+    m_pContrastGroup->stop();
+    qDeleteAll(m_vecSnapHistory);
+    m_vecSnapHistory.clear();
+    qDeleteAll(m_vecContrastHistory);
+    m_vecContrastHistory.clear();
+    // The play windows let go of their plug-ins before those go.
+    m_pPlayWindowsPtzMgr->ClearPlayWindows();
+    for (CStreamPlayWindow* window : m_vecPlayWindows)
+    {
+        window->StopLiveView();
+        window->Uninit();
+    }
+    qDeleteAll(m_vecPlayWindows);
+    m_vecPlayWindows.clear();
+    delete m_pLiveViewPlugin;
+    delete m_pPlaybackPlugin;
+}
+
+void CAlarmHumanSnapDlg::BuildStrips()
+{
+    m_pContrastGroup = NewStripGroup(this, kContrastSlots + 1, kSlideMs);
+    connect(m_pContrastGroup, &QAbstractAnimation::finished, this, &CAlarmHumanSnapDlg::OnRightAnimationFinished);
+    m_vecContrastSlots = {m_pUi->contrast1, m_pUi->contrast2, m_pUi->contrast3};
+    for (int i = 0; i <= kContrastSlots; ++i)
+    {
+        auto* tile = new CTwoObjPicsWidget(m_pUi->tabRealContrast);
+        tile->setFixedSize(m_pUi->contrast1->size());
+        m_vecContrastTiles.push_back(tile);
+    }
+    m_vecContrastPos = SlotPositions(m_vecContrastSlots);
+    m_pContrastHistoryLayout = new QVBoxLayout(m_pUi->scrollAreaWidgetContents);
+    m_pContrastHistoryLayout->setContentsMargins(9, 9, 9, 9);
+    m_pContrastHistoryLayout->setSpacing(9);
+    m_pContrastSpacer = new QSpacerItem(20, 1, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_pContrastHistoryLayout->addItem(m_pContrastSpacer);
+
+    m_pSnapGroup = NewStripGroup(this, kSnapSlots + 1, kSlideMs);
+    connect(m_pSnapGroup, &QAbstractAnimation::finished, this, &CAlarmHumanSnapDlg::OnBottomAnimationFinished);
+    m_vecSnapSlots = {m_pUi->snap1, m_pUi->snap2, m_pUi->snap3, m_pUi->snap4, m_pUi->snap5};
+    for (int i = 0; i <= kSnapSlots; ++i)
+    {
+        auto* tile = new CSnapObjWithTimeWidget(m_pUi->tabRealSnap);
+        tile->setFixedSize(m_pUi->snap1->size());
+        m_vecSnapTiles.push_back(tile);
+    }
+    m_vecSnapPos = SlotPositions(m_vecSnapSlots);
+    m_pSnapHistoryLayout = new QHBoxLayout(m_pUi->scrollAreaWidgetContents_2);
+    m_pSnapHistoryLayout->setContentsMargins(9, 9, 9, 9);
+    m_pSnapHistoryLayout->setSpacing(9);
+    m_pSnapSpacer = new QSpacerItem(20, 1, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_pSnapHistoryLayout->addItem(m_pSnapSpacer);
+
+    m_pAlarmTimer = new QTimer(this);
+    m_pAlarmTimer->setInterval(50);
+    connect(m_pAlarmTimer, &QTimer::timeout, this, &CAlarmHumanSnapDlg::OnTimerAlarm);
+    for (CResizeWidget* page : {m_pUi->tabRealSnap, m_pUi->tabHistSnap, m_pUi->tabRealContrast, m_pUi->tabHistContrast})
+    {
+        connect(page, &CResizeWidget::SignalResizeEvent, this, &CAlarmHumanSnapDlg::OnWidgetResize);
+    }
+    connect(m_pUi->tabWidget_2, &QTabWidget::tabBarClicked, this, &CAlarmHumanSnapDlg::OnSnapTabClicked);
+    connect(m_pUi->tabWidget, &QTabWidget::tabBarClicked, this, &CAlarmHumanSnapDlg::OnContrastTabClicked);
+    connect(m_pUi->tabWidget_2, &QTabWidget::currentChanged, this, &CAlarmHumanSnapDlg::OnSnapTabChange);
+    connect(m_pUi->tabWidget, &QTabWidget::currentChanged, this, &CAlarmHumanSnapDlg::OnContrastTabChange);
+    m_pScrollTimer = new QTimer(this);
+    m_pScrollTimer->setInterval(1);
+    connect(m_pScrollTimer, &QTimer::timeout, this, &CAlarmHumanSnapDlg::OnTimerScrollBar);
+}
+
+void CAlarmHumanSnapDlg::EnableFunction(bool enable)
+{
+    m_bEnabled = enable;
+    if (enable)
+    {
+        m_pAlarmTimer->start();
+    }
+    else
+    {
+        m_pAlarmTimer->stop();
+    }
+}
+
+bool CAlarmHumanSnapDlg::IsWorking() const
+{
+    return std::any_of(m_vecPlayWindows.begin(), m_vecPlayWindows.end(),
+                       [](const CStreamPlayWindow* window) { return PreviewedCamera(window) != nullptr; });
+}
+
+void CAlarmHumanSnapDlg::ClosePreview()
+{
+    for (CStreamPlayWindow* window : m_vecPlayWindows)
+    {
+        if (PreviewedCamera(window) != nullptr)
+        {
+            window->StopLiveView();
+        }
+    }
+    m_uiCamera0 = kNone;
+    m_uiCamera1 = kNone;
+    SetPreviewCameraTitle();
+}
+
+QString CAlarmHumanSnapDlg::Title() const
+{
+    return m_pUi->label->text();
+}
+
+void CAlarmHumanSnapDlg::SetPreviewCameraTitle()
+{
+    QStringList names;
+    for (const CStreamPlayWindow* window : m_vecPlayWindows)
+    {
+        const tessel::ICamera* camera = PreviewedCamera(window);
+        if (camera != nullptr)
+        {
+            names << OxelGUIToolkit::ConvertToUnicode(camera->GetCameraName().c_str(), nullptr);
+        }
+    }
+    m_pUi->label->setText(names.isEmpty() ? tr("Live View")
+                                          : tr("Live View") + QStringLiteral(":") + names.join(QStringLiteral(",")));
+}
+
+QModelIndex CAlarmHumanSnapDlg::SourceIndex(const QModelIndex& index) const
+{
+    return m_pProxy != nullptr && index.model() == m_pProxy ? m_pProxy->mapToSource(index) : index;
+}
+
+void CAlarmHumanSnapDlg::OnCameraItemDClicked(const QModelIndex& index)
+{
+    if (!index.isValid() || m_pCurrentPlayWindow == nullptr || m_pGroupModel == nullptr || m_pProxy == nullptr)
+    {
+        return;
+    }
+    const tessel::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(SourceIndex(index));
+    if (camera == nullptr)
+    {
+        return;
+    }
+    const unsigned int cameraID = camera->GetCameraID();
+    const tessel::ICamera* shown = PreviewedCamera(m_pCurrentPlayWindow);
+    if (shown != nullptr && shown->GetCameraID() == cameraID)
+    {
+        m_pCurrentPlayWindow->StopLiveView();
+        SetPreviewCameraTitle();
+        return;
+    }
+    (m_pCurrentPlayWindow == m_vecPlayWindows.front() ? m_uiCamera0 : m_uiCamera1) = cameraID;
+    m_pCurrentPlayWindow->StopLiveView();
+    m_pCurrentPlayWindow->StartLiveView(cameraID, static_cast<Pendra::CBasePreview::StreamType>(100));
+    SetPreviewCameraTitle();
+}
+
+void CAlarmHumanSnapDlg::OnPlayWindowSelected()
+{
+    auto* window = qobject_cast<CStreamPlayWindow*>(sender());
+    if (window == nullptr)
+    {
+        return;
+    }
+    m_pCurrentPlayWindow = window;
+    const tessel::ICamera* camera = PreviewedCamera(window);
+    if (camera != nullptr && m_pGroupModel != nullptr && m_pProxy != nullptr)
+    {
+        m_pUi->pCameraTreeViewWidget->SetCurrentIndex(
+            m_pProxy->mapFromSource(m_pGroupModel->GetCameraIndexByCameraID(camera->GetCameraID())));
+    }
+}
+
+void CAlarmHumanSnapDlg::OnPreviewClosedByBtn()
+{
+    auto* window = qobject_cast<CStreamPlayWindow*>(sender());
+    if (window == nullptr)
+    {
+        return;
+    }
+    m_pCurrentPlayWindow = window;
+    (window == m_vecPlayWindows.front() ? m_uiCamera0 : m_uiCamera1) = kNone;
+    SetPreviewCameraTitle();
+}
+
+void CAlarmHumanSnapDlg::OnGroupMenuShowState(unsigned int cameraID)
+{
+    CPublicClientController* facade = Facade();
+    tessel::ICamera* camera = facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
+    if (camera == nullptr)
+    {
+        return;
+    }
+    if (m_pCameraStateWindow == nullptr)
+    {
+        m_pCameraStateWindow = new CCameraStateWindow(this);
+    }
+    m_pCameraStateWindow->SetCamera(camera);
+    m_pCameraStateWindow->StartUpdate();
+    m_pCameraStateWindow->raise();
+    m_pCameraStateWindow->show();
+}
+
+void CAlarmHumanSnapDlg::OnWindowDoubleClicked()
+{
+    auto* window = qobject_cast<CStreamPlayWindow*>(sender());
+    if (window == nullptr)
+    {
+        return;
+    }
+    for (CStreamPlayWindow* each : m_vecPlayWindows)
+    {
+        each->setVisible(m_bOneWindow || each == window);
+    }
+    m_bOneWindow = !m_bOneWindow;
+}
+
+void CAlarmHumanSnapDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    // Every removed row counts, and the cameras under a removed group.
+    std::vector<unsigned int> removed;
+    for (int row = first; row <= last; ++row)
+    {
+        const QModelIndex index = m_pGroupModel->index(row, 0, parent);
+        std::vector<QModelIndex> rows{index};
+        for (int child = 0; child < m_pGroupModel->rowCount(index); ++child)
+        {
+            rows.push_back(m_pGroupModel->index(child, 0, index));
+        }
+        for (const QModelIndex& each : rows)
+        {
+            const QVariant id = each.data(kRoleCameraID);
+            if (id.isValid() && id.toUInt() != kNone)
+            {
+                removed.push_back(id.toUInt());
+            }
+        }
+    }
+    for (const unsigned int cameraID : removed)
+    {
+        for (int i = 0; i < m_vecPlayWindows.size(); ++i)
+        {
+            const tessel::ICamera* shown = PreviewedCamera(m_vecPlayWindows[i]);
+            if (shown == nullptr || shown->GetCameraID() != cameraID)
+            {
+                continue;
+            }
+            m_vecPlayWindows[i]->StopLiveView();
+            (i == 0 ? m_uiCamera0 : m_uiCamera1) = kNone;
+        }
+        tessel::ICamera* panelCamera = m_pPTZControlWnd->GetCamera();
+        const CPTZControl* control = m_pPTZControlWnd->GetPTZControl();
+        if (panelCamera != nullptr && control != nullptr && control->IsCameraValid(panelCamera) &&
+            panelCamera->GetCameraID() == cameraID)
+        {
+            m_pPTZControlWnd->SetCamera(nullptr, std::string());
+        }
+        if (m_pCameraStateWindow != nullptr && m_pCameraStateWindow->GetCamera() != nullptr &&
+            m_pCameraStateWindow->GetCamera()->GetCameraID() == cameraID)
+        {
+            m_pCameraStateWindow->CloseCameraStateWindow();
+        }
+    }
+    SetPreviewCameraTitle();
+}
+
+void CAlarmHumanSnapDlg::OnBtnShrink()
+{
+    const bool hide = m_pUi->tabWidget->isVisible();
+    m_pUi->tabWidget->setVisible(!hide);
+    m_pUi->pBtnShrink->setStyleSheet(SplitStyle(hide ? "SepHide" : "SepShow"));
+}
+
+void CAlarmHumanSnapDlg::OnBtnShrinkBottom()
+{
+    const bool hide = m_pUi->tabWidget_2->isVisible();
+    m_pUi->tabWidget_2->setVisible(!hide);
+    m_pUi->pBtnShrinkBottom->setStyleSheet(SplitStyle(hide ? "SepShowH" : "SepHideH"));
+}
+
+// ---- Alarms
+
+void CAlarmHumanSnapDlg::OnNewAlarmCome(Tessel::ObjectSnapAlarmInfo& alarm)
+{
+    if (!m_bEnabled)
+    {
+        return;
+    }
+    if (alarm.vsPicBufferInfo.empty())
+    {
+        TLOG_ERROR(kLogCategory, "Object Snap Alarm alarmInfo.vsPicBufferInfo.empty , CameraID : %u", alarm.uiCameraID);
+        return;
+    }
+    if (alarm.uiCameraID == kNone || (alarm.uiCameraID != m_uiCamera0 && alarm.uiCameraID != m_uiCamera1))
+    {
+        return;
+    }
+    if (m_quePictures.size() >= kQueueMax)
+    {
+        m_quePictures.pop_front();
+        if (m_uiDroppedInBurst++ == 0)
+        {
+            TLOG_WARN(kLogCategory, "Target alarms wait beyond %u: the oldest are dropped.",
+                      static_cast<unsigned int>(kQueueMax));
+        }
+    }
+    // The bytes belong to the alarm event; the waiting picture keeps its own.
+    std::vector<PendingPicture> pictures;
+    for (const tessel::AlarmPictureBufferInfo& picture : alarm.vsPicBufferInfo)
+    {
+        PendingPicture pending{alarm.strTime, alarm.strFullTime, picture, QByteArray()};
+        if (picture.pPicData != nullptr && picture.uiPicLen > 0)
+        {
+            pending.bytes =
+                QByteArray(reinterpret_cast<const char*>(picture.pPicData), static_cast<int>(picture.uiPicLen));
+        }
+        pictures.push_back(std::move(pending));
+    }
+    m_quePictures.push_back(std::move(pictures));
+}
+
+void CAlarmHumanSnapDlg::OnTimerAlarm()
+{
+    while (!m_quePictures.empty() && m_quePictures.front().empty())
+    {
+        m_quePictures.pop_front();
+    }
+    if (m_quePictures.empty())
+    {
+        if (m_uiDroppedInBurst > 1)
+        {
+            TLOG_WARN(kLogCategory, "%u waiting target alarms were dropped.",
+                      static_cast<unsigned int>(m_uiDroppedInBurst));
+        }
+        m_uiDroppedInBurst = 0;
+        return;
+    }
+    std::vector<PendingPicture>& alarm = m_quePictures.front();
+    const bool match = alarm.front().picture.llFlag != 0;
+    if ((match ? m_pContrastGroup : m_pSnapGroup)->state() == QAbstractAnimation::Running)
+    {
+        return;
+    }
+    PendingPicture pending = std::move(alarm.front());
+    alarm.erase(alarm.begin());
+    tessel::AlarmPictureBufferInfo picture = pending.picture;
+    picture.pPicData = pending.bytes.isEmpty() ? nullptr : reinterpret_cast<unsigned char*>(pending.bytes.data());
+    picture.uiPicLen = static_cast<unsigned int>(pending.bytes.size());
+    if (match)
+    {
+        const auto fill = [&](CTwoObjPicsWidget* tile)
+        { tile->ShowMultiFacePics(m_uiCamera0, picture, QString(), pending.strFullTime); };
+        if (m_iContrastFill < kContrastSlots)
+        {
+            fill(m_vecContrastTiles[static_cast<std::size_t>(m_iContrastFill++)]);
+        }
+        else
+        {
+            fill(m_vecContrastTiles.back());
+            StartAnimation(false);
+        }
+        AddHistory(
+            m_vecContrastHistory, m_pContrastHistoryLayout, m_pContrastSpacer, [] { return new CTwoObjPicsWidget(); },
+            fill, [this](CTwoObjPicsWidget* tile) { tile->setFixedHeight(m_iContrastHistoryHeight); });
+        TLOG_DEBUG(kLogCategory, "Match history holds %u tiles.",
+                   static_cast<unsigned int>(m_vecContrastHistory.size()));
+        return;
+    }
+    const auto fill = [&](CSnapObjWithTimeWidget* tile)
+    { tile->ShowSnapFacePics(m_uiCamera0, picture, pending.strTime); };
+    if (m_iSnapFill < kSnapSlots)
+    {
+        fill(m_vecSnapTiles[static_cast<std::size_t>(m_iSnapFill++)]);
+    }
+    else
+    {
+        fill(m_vecSnapTiles.back());
+        StartAnimation(true);
+    }
+    AddHistory(
+        m_vecSnapHistory, m_pSnapHistoryLayout, m_pSnapSpacer, [] { return new CSnapObjWithTimeWidget(); }, fill,
+        [this](CSnapObjWithTimeWidget* tile) { tile->setFixedWidth(m_iSnapHistoryWidth); });
+    TLOG_DEBUG(kLogCategory, "Capture history holds %u tiles.", static_cast<unsigned int>(m_vecSnapHistory.size()));
+}
+
+void CAlarmHumanSnapDlg::StartAnimation(bool capture)
+{
+    if (capture)
+    {
+        StartStrip(m_vecSnapTiles, m_pSnapGroup);
+    }
+    else
+    {
+        StartStrip(m_vecContrastTiles, m_pContrastGroup);
+    }
+}
+
+void CAlarmHumanSnapDlg::OnBottomAnimationFinished()
+{
+    EndStrip(m_vecSnapTiles);
+}
+
+void CAlarmHumanSnapDlg::OnRightAnimationFinished()
+{
+    EndStrip(m_vecContrastTiles);
+}
+
+void CAlarmHumanSnapDlg::OnWidgetResize()
+{
+    const QObject* page = sender();
+    if (page == m_pUi->tabRealSnap)
+    {
+        LayStrip(m_vecSnapTiles, m_vecSnapSlots, m_vecSnapPos, m_ptSnapOut, m_ptSnapPark, m_pSnapGroup, true);
+    }
+    else if (page == m_pUi->tabRealContrast)
+    {
+        LayStrip(m_vecContrastTiles, m_vecContrastSlots, m_vecContrastPos, m_ptContrastOut, m_ptContrastPark,
+                 m_pContrastGroup, false);
+    }
+    else if (page == m_pUi->tabHistContrast)
+    {
+        m_iContrastHistoryHeight = (m_pUi->tabHistContrast->height() - 36) / 3;
+        for (CTwoObjPicsWidget* tile : m_vecContrastHistory)
+        {
+            tile->setFixedHeight(m_iContrastHistoryHeight);
+        }
+    }
+    else if (page == m_pUi->tabHistSnap)
+    {
+        m_iSnapHistoryWidth = (m_pUi->tabHistSnap->width() - 54) / 5;
+        for (CSnapObjWithTimeWidget* tile : m_vecSnapHistory)
+        {
+            tile->setFixedWidth(m_iSnapHistoryWidth);
+        }
+    }
+}
+
+void CAlarmHumanSnapDlg::OnSnapTabClicked(int index)
+{
+    if (index == 1 && m_pUi->tabWidget_2->currentIndex() != 1)
+    {
+        setCursor(Qt::WaitCursor);
+    }
+}
+
+void CAlarmHumanSnapDlg::OnSnapTabChange(int index)
+{
+    if (index == 1)
+    {
+        m_pScrollBar = m_pUi->scrollArea_2->horizontalScrollBar();
+        m_pScrollTimer->start();
+    }
+}
+
+void CAlarmHumanSnapDlg::OnContrastTabClicked(int index)
+{
+    if (index == 2 && m_pUi->tabWidget->currentIndex() != 2)
+    {
+        setCursor(Qt::WaitCursor);
+    }
+}
+
+void CAlarmHumanSnapDlg::OnContrastTabChange(int index)
+{
+    if (index == 2)
+    {
+        m_pScrollBar = m_pUi->scrollArea->verticalScrollBar();
+        m_pScrollTimer->start();
+    }
+}
+
+void CAlarmHumanSnapDlg::OnTimerScrollBar()
+{
+    m_pScrollTimer->stop();
+    if (m_pScrollBar != nullptr)
+    {
+        m_pScrollBar->setValue(m_pScrollBar->maximum());
+    }
+    setCursor(Qt::ArrowCursor);
+}
+} // namespace Tessel

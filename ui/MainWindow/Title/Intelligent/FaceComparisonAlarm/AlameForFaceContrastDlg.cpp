@@ -1,0 +1,948 @@
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlameForFaceContrastDlg.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "playwindow/controller/LiveView/LiveViewController.h"
+#include "playwindow/ui/CameraStateWindow.h"
+#include "playwindow/ui/LiveViewMenuMgr.h"
+#include "playwindow/ui/PTZ/PTZControl.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
+#include "playwindow/ui/PTZ/PlayWindowsPtzMgr.h"
+#include "playwindow/ui/PlaybackMenuParam.h"
+#include "playwindow/ui/StreamPlayWindow.h"
+#include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
+#include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
+#include "ui/AlarmEvent/AlarmMWController.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/StripAnimation.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmModel.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
+
+#include "ui_AlarmForFaceContrast.h"
+
+#include <OxelGUIToolkit/File.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SecondarySortFilterModel.h>
+#include <OxelGUIToolkit/SelectCutNum.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WidgetLayoutMgr.h>
+#include <Pendra/PreviewICamera.h>
+#include <Tamber/Log.h>
+#include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QParallelAnimationGroup>
+#include <QtCore/QPropertyAnimation>
+#include <QtCore/QTimer>
+#include <QtGui/QIcon>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+
+namespace Tessel
+{
+namespace
+{
+const char kLogCategory[] = "AlarmFaceContrast";
+constexpr int kPlayWindowCount = 64;
+constexpr int kHistoryMax = 100;
+constexpr std::size_t kQueueMax = 2000;
+constexpr int kSnapSlots = 5;
+constexpr int kContrastSlots = 2;
+constexpr int kSnapSlideMs = 150;
+constexpr int kContrastSlideMs = 200;
+constexpr int kFaceContrastAlarm = 100103;
+constexpr int kStrangerAlarm = 100506;
+constexpr int kRoleCameraID = 676;
+constexpr int kChineseLanguage = 1;
+constexpr unsigned int kNone = 0xFFFFFFFF;
+const char kSplit[] = "border-image: url(:/Tessel/Split/Images/Public/Control/Split/%1.png);";
+const char kTabMark[] = ":/Tessel/Icon/Images/Public/Icon/FaceContrastStatus.png";
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+QString SplitStyle(const char* picture)
+{
+    return QString::fromLatin1(kSplit).arg(QLatin1String(picture));
+}
+
+// The camera a play window previews now, else null.
+tessel::ICamera* PreviewedCamera(const CStreamPlayWindow* window)
+{
+    const CLiveViewController* controller = window != nullptr ? window->m_pLiveViewController : nullptr;
+    const Pendra::CPreviewICamera* preview = controller != nullptr ? controller->m_pPreview : nullptr;
+    return preview != nullptr && preview->IsPreview() ? preview->GetPreviewCamera() : nullptr;
+}
+
+} // namespace
+
+CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
+    : QFrame(parent), m_pUi(std::make_unique<Ui_AlarmForFaceContrast>())
+{
+    InitFaceAlarmResources();
+    m_pUi->setupUi(this);
+    m_pUi->btnSnap->setText(tr("History Snap"));
+    m_pUi->labelSnap->setText(tr("Real Snap"));
+    m_pUi->btnContrastHistorty->setText(tr("Historical Face Picture Compare"));
+    m_pUi->labelContrast->setText(tr("Face Picture Compare"));
+    setStyleSheet(
+        OxelGUIToolkit::CFile::ReadAll(QStringList{QStringLiteral("Tessel.qss"), QStringLiteral("ControlPanel.qss")},
+                                       QStringLiteral(":/Tessel/Qss/Qss/Tessel/")) +
+        OxelGUIToolkit::CFile::ReadAll(QStringLiteral(":/Tessel/Qss/Qss/OxelPlayWindow/OxelPlayWindow.qss")));
+    m_pUi->pBtnShrink->setStyleSheet(SplitStyle("SepHide"));
+    m_pUi->pBtnShrinkBottom->setStyleSheet(SplitStyle("SepHideH"));
+
+    m_pUi->pCameraTreeViewWidget->SetTitle(tr("Camera"));
+    CPublicClientController* facade = Facade();
+    m_pGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    if (m_pGroupModel != nullptr)
+    {
+        m_pProxy = new OxelGUIToolkit::CSecondarySortFilterModel(this);
+        m_pProxy->setDynamicSortFilter(true);
+        m_pProxy->setFilterRole(670);
+        m_pProxy->setFilterRegExp(QStringLiteral("0"));
+        m_pProxy->SetSecondaryFilterRole(719);
+        m_pProxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+        m_pProxy->setSourceModel(m_pGroupModel);
+        m_pUi->pCameraTreeViewWidget->SetModel(m_pProxy);
+        m_pGroupModel->setHeaderData(0, Qt::Horizontal, 129, Qt::TextAlignmentRole);
+    }
+    connect(m_pUi->pCameraTreeViewWidget, &CFCtrastTreeView::SignalItemDoubleClicked, this,
+            &CAlameForFaceContrastDlg::OnCameraItemDClicked);
+    connect(m_pUi->pCameraTreeViewWidget, &CFCtrastTreeView::SignalGroupSet, this,
+            &CAlameForFaceContrastDlg::OnGetStreamType);
+    connect(m_pUi->pCameraTreeViewWidget, &CFCtrastTreeView::SignelModelIndexList, this,
+            &CAlameForFaceContrastDlg::OnSetStreamType);
+    connect(m_pUi->pBtnShrink, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnShrink);
+    connect(m_pUi->pBtnShrinkBottom, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnShrinkBottom);
+
+    BuildLiveView();
+    if (m_pGroupModel != nullptr)
+    {
+        connect(m_pGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CAlameForFaceContrastDlg::OnGroupRowsAboutToBeRemoved);
+    }
+    m_pFaceModel = new CFaceContrastAlarmModel(this);
+    connect(m_pFaceModel, &CFaceContrastAlarmModel::SignalNewAlarmToTable, this,
+            &CAlameForFaceContrastDlg::OnNewAlarmCome);
+    BuildStrips();
+
+    connect(m_pUi->tabWidget, &QTabWidget::currentChanged, this, &CAlameForFaceContrastDlg::OnCurrentTabChanged);
+    if (OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->GetClientLanguage() !=
+        kChineseLanguage)
+    {
+        m_pUi->tabWidget->removeTab(1);
+    }
+}
+
+CAlameForFaceContrastDlg::~CAlameForFaceContrastDlg()
+{
+    ClosePreview();
+    m_pAlarmTimer->stop();
+    delete m_pAlarmTimer;
+    m_pAlarmTimer = nullptr;
+    m_pSnapGroup->stop();
+    m_pContrastGroup->stop();
+    qDeleteAll(m_vecSnapHistory);
+    m_vecSnapHistory.clear();
+    qDeleteAll(m_vecContrastHistory);
+    m_vecContrastHistory.clear();
+    // The play windows go before the plug-ins they borrow and the layout manager that places them.
+    m_pPlayWindowsPtzMgr->ClearPlayWindows();
+    for (CStreamPlayWindow* window : m_vecPlayWindows)
+    {
+        window->Uninit();
+    }
+    delete m_pSelectCutNum;
+    m_pSelectCutNum = nullptr;
+    delete m_pMWController;
+    m_pMWController = nullptr;
+    qDeleteAll(m_vecPlayWindows);
+    m_vecPlayWindows.clear();
+    delete m_pLayoutMgr;
+    delete m_pLiveViewPlugin;
+    delete m_pPlaybackPlugin;
+}
+
+void CAlameForFaceContrastDlg::BuildLiveView()
+{
+    m_pLiveViewPlugin = new CAlarmLiveViewBasePlugin();
+    m_pPlaybackPlugin = new CAlarmLiveViewPlaybackBasePlugin();
+    QList<CLiveViewMenuMgr::LiveViewActionType> liveActions;
+    for (const int action : {3, 4, 5, 9, 10, 11, 16, 17, 20})
+    {
+        liveActions.append(static_cast<CLiveViewMenuMgr::LiveViewActionType>(action));
+    }
+    QList<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions{
+        static_cast<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType>(17)};
+    CPublicClientController* facade = Facade();
+    const int scale = facade != nullptr ? facade->GetPlayWindowScaleType() : -1;
+    for (int i = 0; i < kPlayWindowCount; ++i)
+    {
+        auto* window =
+            new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin, nullptr, true, 1);
+        // The layout manager places the windows over the frame.
+        window->setParent(m_pUi->framePreview);
+        connect(window, &CStreamPlayWindow::SignalPlayClosedByBtn, this,
+                &CAlameForFaceContrastDlg::OnPreviewClosedByBtn);
+        connect(window, &CStreamPlayWindow::SignalShowStreamState, this,
+                &CAlameForFaceContrastDlg::OnGroupMenuShowState);
+        connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this,
+                &CAlameForFaceContrastDlg::OnPlayWindowSelected);
+        window->m_bEnableDrag = false;
+        window->m_iWindowIndex = i;
+        if (scale >= 0)
+        {
+            window->SetScaleType(static_cast<tessel::ISystemConfig::DisplayScale>(scale));
+        }
+        m_vecPlayWindows.append(window);
+    }
+    m_pLayoutMgr = new OxelGUIToolkit::CWidgetLayoutMgr();
+    m_pSelectCutNum = new OxelGUIToolkit::CSelectCutNum(m_pLayoutMgr, m_pUi->framePreview);
+    m_pSelectCutNum->setObjectName(QStringLiteral("m_pSelectCutNum"));
+    m_pSelectCutNum->hide();
+    connect(m_pUi->m_pBtnStopPreview, &QAbstractButton::clicked, this,
+            &CAlameForFaceContrastDlg::OnStopPreviewBtnClicked);
+    connect(m_pUi->m_pBtnFullScreen, &QAbstractButton::clicked, this,
+            &CAlameForFaceContrastDlg::OnFullScreenBtnClicked);
+    connect(m_pUi->m_pBtnCutMore, &QAbstractButton::clicked, this, &CAlameForFaceContrastDlg::OnCutMoreBtnClicked);
+    connect(m_pSelectCutNum, &OxelGUIToolkit::CSelectCutNum::SignalClickedBtn, this,
+            &CAlameForFaceContrastDlg::OnCutBtnNumClicked);
+    connect(m_pSelectCutNum, &OxelGUIToolkit::CSelectCutNum::SignalClickedEditCustomBtn, this,
+            &CAlameForFaceContrastDlg::OnEditCustomBtnClicked);
+    QVector<OxelGUIToolkit::struSplitTypeData::SplitType> splitTypes = m_pSelectCutNum->GetSupportSplitType();
+    m_pMWController = new CAlarmMWController(this, m_pUi->framePreview, m_pLayoutMgr, splitTypes);
+    m_pMWController->SetPlayWindows(m_vecPlayWindows);
+    // Four windows until the operator picks a division: an empty area would offer nowhere to open a camera.
+    m_pMWController->LayoutPlayWindow(static_cast<OxelGUIToolkit::struSplitTypeData::SplitType>(2));
+    m_pSelectCutNum->SetBtnText();
+    m_pSelectCutNum->SetMaxWndNum(kPlayWindowCount, false);
+
+    m_pPTZControlWnd = new CPTZControlWnd(this, false, false, false);
+    m_pPTZControlWnd->SetLinkageStatus(false);
+    m_pPTZControlWnd->hide();
+    m_pPlayWindowsPtzMgr = new CPlayWindowsPtzMgr(this);
+    m_pPlayWindowsPtzMgr->SetPtzControlWindow(m_pPTZControlWnd);
+    m_pPlayWindowsPtzMgr->SetPlayWindows(m_vecPlayWindows);
+}
+
+CSnapFaceWithTimeWidget* CAlameForFaceContrastDlg::NewSnapTile(QWidget* parent)
+{
+    auto* tile = new CSnapFaceWithTimeWidget(parent);
+    connect(tile, &CSnapFaceWithTimeWidget::SignalFrameClicked, this, &CAlameForFaceContrastDlg::OnBottomPicClick);
+    return tile;
+}
+
+CTwoFacePicsWidget* CAlameForFaceContrastDlg::NewContrastTile(QWidget* parent)
+{
+    auto* tile = new CTwoFacePicsWidget(parent);
+    connect(tile, &CTwoFacePicsWidget::SignalBtnMoreClick, this, &CAlameForFaceContrastDlg::OnShowMoreInfo);
+    return tile;
+}
+
+void CAlameForFaceContrastDlg::BuildStrips()
+{
+    m_pContrastGroup = NewStripGroup(this, kContrastSlots + 1, kContrastSlideMs);
+    connect(m_pContrastGroup, &QAbstractAnimation::finished, this, &CAlameForFaceContrastDlg::OnRightAnimationFinished);
+    m_vecContrastSlots = {m_pUi->contrast1, m_pUi->contrast2};
+    for (int i = 0; i <= kContrastSlots; ++i)
+    {
+        CTwoFacePicsWidget* tile = NewContrastTile(m_pUi->pageRealContrast);
+        tile->setFixedSize(m_pUi->contrast1->size());
+        m_vecContrastTiles.push_back(tile);
+    }
+    m_vecContrastPos = SlotPositions(m_vecContrastSlots);
+    m_pContrastHistoryLayout = new QVBoxLayout(m_pUi->scrollAreaWidgetContents);
+    m_pContrastHistoryLayout->setContentsMargins(3, 3, 3, 3);
+    m_pContrastHistoryLayout->setSpacing(3);
+    m_pContrastSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_pContrastHistoryLayout->addItem(m_pContrastSpacer);
+    connect(m_pUi->btnContrastHistorty, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnContrastHistory);
+
+    m_pSnapGroup = NewStripGroup(this, kSnapSlots + 1, kSnapSlideMs);
+    connect(m_pSnapGroup, &QAbstractAnimation::finished, this, &CAlameForFaceContrastDlg::OnBottomAnimationFinished);
+    m_vecSnapSlots = {m_pUi->snap1, m_pUi->snap2, m_pUi->snap3, m_pUi->snap4, m_pUi->snap5};
+    for (int i = 0; i <= kSnapSlots; ++i)
+    {
+        CSnapFaceWithTimeWidget* tile = NewSnapTile(m_pUi->pageRealSnap);
+        tile->setFixedSize(m_pUi->snap1->size());
+        m_vecSnapTiles.push_back(tile);
+    }
+    m_vecSnapPos = SlotPositions(m_vecSnapSlots);
+    m_pSnapHistoryLayout = new QHBoxLayout(m_pUi->scrollAreaWidgetContents_2);
+    m_pSnapHistoryLayout->setContentsMargins(3, 3, 3, 3);
+    m_pSnapHistoryLayout->setSpacing(3);
+    m_pSnapSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_pSnapHistoryLayout->addItem(m_pSnapSpacer);
+    connect(m_pUi->btnSnap, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnSnapHistory);
+    connect(m_pUi->m_pBtnHFPDHistorty, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnHFPDHistory);
+
+    m_pAlarmTimer = new QTimer(this);
+    m_pAlarmTimer->setInterval(100);
+    connect(m_pAlarmTimer, &QTimer::timeout, this, &CAlameForFaceContrastDlg::OnTimerAlarm);
+    connect(m_pAlarmTimer, &QTimer::timeout, this, &CAlameForFaceContrastDlg::OnHFPDTimerAlarm);
+    for (CResizeWidget* page : {m_pUi->pageRealContrast, m_pUi->pageRealSnap, m_pUi->pageHistContrast,
+                                m_pUi->pageHistSnap, m_pUi->pageRealHFPD, m_pUi->pageHistHFPD})
+    {
+        connect(page, &CResizeWidget::SignalResizeEvent, this, &CAlameForFaceContrastDlg::OnWidgetResize);
+    }
+    connect(m_pUi->btnAlarmFilter, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnAlarmFilter);
+    connect(m_pUi->stackedWidgetSnap, &QStackedWidget::currentChanged, this,
+            &CAlameForFaceContrastDlg::OnSnapTabChange);
+    connect(m_pUi->stackedWidgetContrast, &QStackedWidget::currentChanged, this,
+            &CAlameForFaceContrastDlg::OnContrastTabChange);
+    m_pScrollTimer = new QTimer(this);
+    m_pScrollTimer->setInterval(1);
+    connect(m_pScrollTimer, &QTimer::timeout, this, &CAlameForFaceContrastDlg::OnTimerScrollBar);
+}
+
+// ---- Working state
+
+void CAlameForFaceContrastDlg::SetCameraFilter(const QVector<unsigned int>& cameras, bool failureDisplay)
+{
+    m_vecCameraFilter = cameras;
+    m_bFailureDisplay = failureDisplay;
+    m_bFilterInitialised = true;
+}
+
+void CAlameForFaceContrastDlg::EnableFunction(bool enable)
+{
+    if (!m_bFilterInitialised)
+    {
+        // Every camera at the first showing, those added since construction included.
+        QVector<tessel::ICamera*> cameras;
+        if (m_pGroupModel != nullptr && m_pGroupModel->GetAllCameras(cameras))
+        {
+            for (const tessel::ICamera* camera : cameras)
+            {
+                m_vecCameraFilter.append(camera->GetCameraID());
+            }
+        }
+        m_bFilterInitialised = true;
+    }
+    m_bEnabled = enable;
+    if (enable)
+    {
+        m_pAlarmTimer->start();
+    }
+    else
+    {
+        m_pAlarmTimer->stop();
+    }
+}
+
+bool CAlameForFaceContrastDlg::IsWorking() const
+{
+    return std::any_of(m_vecPlayWindows.begin(), m_vecPlayWindows.end(),
+                       [](const CStreamPlayWindow* window) { return PreviewedCamera(window) != nullptr; });
+}
+
+void CAlameForFaceContrastDlg::ClosePreview()
+{
+    for (CStreamPlayWindow* window : m_vecPlayWindows)
+    {
+        if (PreviewedCamera(window) != nullptr)
+        {
+            window->StopLiveView();
+        }
+    }
+    m_uiLastCameraID = kNone;
+}
+
+// ---- Camera tree and live view
+
+QModelIndex CAlameForFaceContrastDlg::SourceIndex(const QModelIndex& index) const
+{
+    // The tree hands out indexes of the proxy; cameras live in the group model.
+    if (m_pProxy != nullptr && index.model() == m_pProxy)
+    {
+        return m_pProxy->mapToSource(index);
+    }
+    return index;
+}
+
+void CAlameForFaceContrastDlg::OnCameraItemDClicked(const QModelIndex& index)
+{
+    CStreamPlayWindow* window = m_pMWController != nullptr ? m_pMWController->GetSelectedPlayWindow() : nullptr;
+    if (!index.isValid() || window == nullptr || m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    tessel::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(SourceIndex(index));
+    CPublicClientController* facade = Facade();
+    if (camera == nullptr || facade == nullptr)
+    {
+        return;
+    }
+    const unsigned int cameraID = camera->GetCameraID();
+    if (!facade->CheckCameraOperRight(1, cameraID, camera->GetCameraName(), parentWidget(), Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    const tessel::ICamera* shown = PreviewedCamera(window);
+    if (shown != nullptr && shown->GetCameraID() == cameraID)
+    {
+        window->StopLiveView();
+        return;
+    }
+    m_uiLastCameraID = cameraID;
+    window->StopLiveView();
+    const int type = camera->GetStreamType();
+    if (type == 0 || type == 1)
+    {
+        window->StartLiveView(cameraID, static_cast<Pendra::CBasePreview::StreamType>(type));
+    }
+}
+
+void CAlameForFaceContrastDlg::OnPlayWindowSelected()
+{
+    const auto* window = qobject_cast<CStreamPlayWindow*>(sender());
+    const tessel::ICamera* camera = PreviewedCamera(window);
+    if (camera == nullptr || m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    QModelIndex index = m_pGroupModel->GetCameraIndexByCameraID(camera->GetCameraID());
+    if (m_pProxy != nullptr)
+    {
+        index = m_pProxy->mapFromSource(index);
+    }
+    m_pUi->pCameraTreeViewWidget->SetCurrentIndex(index);
+}
+
+void CAlameForFaceContrastDlg::OnGroupMenuShowState(ID cameraID)
+{
+    CPublicClientController* facade = Facade();
+    tessel::ICamera* camera = facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
+    if (camera == nullptr)
+    {
+        return;
+    }
+    if (m_pCameraStateWindow == nullptr)
+    {
+        m_pCameraStateWindow = new CCameraStateWindow(this);
+    }
+    m_pCameraStateWindow->SetCamera(camera);
+    m_pCameraStateWindow->StartUpdate();
+    m_pCameraStateWindow->raise();
+    m_pCameraStateWindow->show();
+}
+
+void CAlameForFaceContrastDlg::StopCameraEverywhere(unsigned int cameraID)
+{
+    for (CStreamPlayWindow* window : m_vecPlayWindows)
+    {
+        const tessel::ICamera* shown = PreviewedCamera(window);
+        if (shown == nullptr || shown->GetCameraID() != cameraID)
+        {
+            continue;
+        }
+        window->StopLiveView();
+        window->RemoveCamera(cameraID);
+    }
+    tessel::ICamera* panelCamera = m_pPTZControlWnd->GetCamera();
+    const CPTZControl* control = m_pPTZControlWnd->GetPTZControl();
+    if (panelCamera != nullptr && control != nullptr && control->IsCameraValid(panelCamera) &&
+        panelCamera->GetCameraID() == cameraID)
+    {
+        m_pPTZControlWnd->SetCamera(nullptr, std::string());
+    }
+    if (m_pCameraStateWindow != nullptr && m_pCameraStateWindow->GetCamera() != nullptr &&
+        m_pCameraStateWindow->GetCamera()->GetCameraID() == cameraID)
+    {
+        m_pCameraStateWindow->CloseCameraStateWindow();
+    }
+}
+
+void CAlameForFaceContrastDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    // Every removed row counts, and the cameras under a removed group: a device's cameras leave together.
+    for (int row = first; row <= last; ++row)
+    {
+        const QModelIndex index = m_pGroupModel->index(row, 0, parent);
+        std::vector<QModelIndex> rows{index};
+        for (int child = 0; child < m_pGroupModel->rowCount(index); ++child)
+        {
+            rows.push_back(m_pGroupModel->index(child, 0, index));
+        }
+        for (const QModelIndex& each : rows)
+        {
+            const QVariant id = each.data(kRoleCameraID);
+            if (id.isValid() && id.toUInt() != kNone)
+            {
+                StopCameraEverywhere(id.toUInt());
+            }
+        }
+    }
+}
+
+void CAlameForFaceContrastDlg::OnGetStreamType(QModelIndexList indexes)
+{
+    if (indexes.size() != 1 || m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    const QModelIndex index = SourceIndex(indexes.front());
+    if (m_pGroupModel->rowCount(index) == 0)
+    {
+        tessel::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(index);
+        if (camera != nullptr)
+        {
+            m_pUi->pCameraTreeViewWidget->SetShowTpye(true, camera->GetStreamType());
+        }
+        return;
+    }
+    bool same = true;
+    tessel::Stream::StreamType firstType = tessel::Stream::MAIN_STREAM;
+    for (int row = 0;; ++row)
+    {
+        const QModelIndex child = m_pGroupModel->index(row, 0, index);
+        if (!child.isValid())
+        {
+            break;
+        }
+        tessel::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(child);
+        if (camera == nullptr)
+        {
+            return;
+        }
+        if (row == 0)
+        {
+            firstType = camera->GetStreamType();
+        }
+        same = same && camera->GetStreamType() == firstType;
+    }
+    m_pUi->pCameraTreeViewWidget->SetShowTpye(same, firstType);
+}
+
+void CAlameForFaceContrastDlg::OnSetStreamType(QModelIndexList indexes, tessel::Stream::StreamType type)
+{
+    if (indexes.size() != 1 || m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    const QModelIndex index = SourceIndex(indexes.front());
+    if (m_pGroupModel->rowCount(index) == 0)
+    {
+        tessel::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(index);
+        if (camera == nullptr)
+        {
+            return;
+        }
+        camera->SetStreamType(type);
+    }
+    else
+    {
+        for (int row = 0;; ++row)
+        {
+            const QModelIndex child = m_pGroupModel->index(row, 0, index);
+            if (!child.isValid())
+            {
+                break;
+            }
+            tessel::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(child);
+            if (camera == nullptr)
+            {
+                return;
+            }
+            camera->SetStreamType(type);
+        }
+    }
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        tr("Save successful. It will take effect after reconnecting."), this, false, false, false);
+}
+
+void CAlameForFaceContrastDlg::OnBtnShrink()
+{
+    const bool hide = m_pUi->widgetCamera->isVisible();
+    m_pUi->widgetCamera->setVisible(!hide);
+    m_pUi->pBtnShrink->setStyleSheet(SplitStyle(hide ? "SepShow" : "SepHide"));
+}
+
+void CAlameForFaceContrastDlg::OnBtnShrinkBottom()
+{
+    const bool hide = m_pUi->widgetSnap->isVisible();
+    m_pUi->widgetSnap->setVisible(!hide);
+    m_pUi->pBtnShrinkBottom->setStyleSheet(SplitStyle(hide ? "SepShowH" : "SepHideH"));
+}
+
+void CAlameForFaceContrastDlg::OnStopPreviewBtnClicked()
+{
+    ClosePreview();
+}
+
+void CAlameForFaceContrastDlg::OnFullScreenBtnClicked()
+{
+    if (m_bFullScreen)
+    {
+        m_pUi->widgetFullScreen->ExitFullScreen();
+    }
+    else
+    {
+        m_pUi->widgetFullScreen->EnterFullScreen();
+    }
+    m_bFullScreen = !m_bFullScreen;
+    QVector<CStreamPlayWindow*> windows;
+    m_pMWController->GetPlayWindows(windows);
+    for (CStreamPlayWindow* window : windows)
+    {
+        window->SetFullScreenState(m_bFullScreen);
+    }
+}
+
+void CAlameForFaceContrastDlg::OnCutMoreBtnClicked()
+{
+    m_pSelectCutNum->UpdatetCustomLayoutBtns();
+    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
+    m_pSelectCutNum->show();
+    const QPoint corner = m_pUi->m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
+    const QPoint global(corner.x() + m_pUi->m_pBtnCutMore->width() - m_pSelectCutNum->width(),
+                        corner.y() - m_pSelectCutNum->height());
+    QWidget* parent = m_pSelectCutNum->parentWidget();
+    m_pSelectCutNum->move(parent != nullptr && !m_pSelectCutNum->isWindow() ? parent->mapFromGlobal(global) : global);
+    m_pSelectCutNum->raise();
+}
+
+void CAlameForFaceContrastDlg::OnCutBtnNumClicked(int type)
+{
+    m_pMWController->LayoutPlayWindow(static_cast<OxelGUIToolkit::struSplitTypeData::SplitType>(type));
+}
+
+void CAlameForFaceContrastDlg::OnEditCustomBtnClicked()
+{
+    CPublicClientController* facade = Facade();
+    if (facade == nullptr || !facade->CheckOtherOperRight(409, this, Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
+    OxelGUIToolkit::CCustomLayoutEdit editor(this);
+    connect(&editor, &OxelGUIToolkit::CCustomLayoutEdit::SignalConfigChanged, this,
+            &CAlameForFaceContrastDlg::OnCustomLayoutConfigChanged);
+    editor.exec();
+}
+
+void CAlameForFaceContrastDlg::OnCustomLayoutConfigChanged(OxelGUIToolkit::CCustomLayoutEdit::ConfigChangedType type,
+                                                           OxelGUIToolkit::struSplitTypeData::SplitType split)
+{
+    m_pMWController->OnCustomLayoutConfigChanged(type, split, true);
+}
+
+// ---- Alarms
+
+void CAlameForFaceContrastDlg::OnNewAlarmCome(Tessel::FaceContrastAlarmInfo& alarm)
+{
+    if (!m_bEnabled || !m_vecCameraFilter.contains(alarm.uiCameraID))
+    {
+        return;
+    }
+    if (m_queFaceAlarms.size() >= kQueueMax)
+    {
+        m_queFaceAlarms.pop_front();
+        if (m_uiDroppedInBurst++ == 0)
+        {
+            TLOG_WARN(kLogCategory, "Face alarms wait beyond %u: the oldest are dropped.",
+                      static_cast<unsigned int>(kQueueMax));
+        }
+    }
+    // The picture bytes belong to the alarm event and may be gone by the time the alarm is shown.
+    QueuedAlarm queued;
+    queued.info = alarm;
+    for (tessel::AlarmPictureBufferInfo& picture : queued.info.vecPicBufferInfo)
+    {
+        if (picture.pPicData == nullptr || picture.uiPicLen == 0)
+        {
+            queued.bytes.emplace_back();
+            continue;
+        }
+        queued.bytes.emplace_back(reinterpret_cast<const char*>(picture.pPicData), static_cast<int>(picture.uiPicLen));
+        picture.pPicData = reinterpret_cast<unsigned char*>(queued.bytes.back().data());
+    }
+    m_queFaceAlarms.push_back(std::move(queued));
+}
+
+void CAlameForFaceContrastDlg::OnTimerAlarm()
+{
+    if (m_queFaceAlarms.empty())
+    {
+        if (m_uiDroppedInBurst > 1)
+        {
+            TLOG_WARN(kLogCategory, "%u waiting face alarms were dropped.",
+                      static_cast<unsigned int>(m_uiDroppedInBurst));
+        }
+        m_uiDroppedInBurst = 0;
+        return;
+    }
+    const FaceContrastAlarmInfo& alarm = m_queFaceAlarms.front().info;
+    if (alarm.vecPicBufferInfo.empty())
+    {
+        m_queFaceAlarms.pop_front();
+        return;
+    }
+    const bool oneFailure = alarm.iAlarmType == kFaceContrastAlarm && alarm.vecPicBufferInfo.size() == 1;
+    const bool toContrast = !(oneFailure && !m_bFailureDisplay) &&
+                            !(alarm.iAlarmType == kStrangerAlarm && alarm.stIntelInfo.byMatchFlag == 1);
+    // A result written into the tile that is still sliding in would vanish: wait for either slide.
+    if (m_pSnapGroup->state() == QAbstractAnimation::Running ||
+        (toContrast && m_pContrastGroup->state() == QAbstractAnimation::Running))
+    {
+        return;
+    }
+    const QueuedAlarm entry = std::move(m_queFaceAlarms.front());
+    m_queFaceAlarms.pop_front();
+    const FaceContrastAlarmInfo& shown = entry.info;
+    if (m_iSnapFill <= kSnapSlots - 1)
+    {
+        m_vecSnapTiles[static_cast<std::size_t>(m_iSnapFill)]->ShowSnapFacePics(
+            m_uiLastCameraID, shown.vecPicBufferInfo.front(), shown.strTime);
+        ++m_iSnapFill;
+    }
+    else
+    {
+        m_vecSnapTiles.back()->ShowSnapFacePics(m_uiLastCameraID, shown.vecPicBufferInfo.front(), shown.strTime);
+        StartAnimation(true);
+    }
+    AddSnapHistory(shown);
+    if (!toContrast)
+    {
+        return;
+    }
+    if (m_pUi->tabWidget->currentIndex() == 1)
+    {
+        m_pUi->tabWidget->setTabIcon(0, QIcon(QString::fromLatin1(kTabMark)));
+    }
+    CTwoFacePicsWidget* tile = m_iContrastFill <= kContrastSlots - 1
+                                   ? m_vecContrastTiles[static_cast<std::size_t>(m_iContrastFill++)]
+                                   : m_vecContrastTiles.back();
+    tile->ShowMultiFacePics(m_uiLastCameraID, shown.vecPicBufferInfo, shown.stIntelInfo, shown.strTime,
+                            shown.strCameraText);
+    if (tile == m_vecContrastTiles.back())
+    {
+        StartAnimation(false);
+    }
+    AddContrastHistory(shown);
+}
+
+void CAlameForFaceContrastDlg::StartAnimation(bool capture)
+{
+    if (capture)
+    {
+        StartStrip(m_vecSnapTiles, m_pSnapGroup);
+    }
+    else
+    {
+        StartStrip(m_vecContrastTiles, m_pContrastGroup);
+    }
+}
+
+void CAlameForFaceContrastDlg::AddSnapHistory(const FaceContrastAlarmInfo& alarm)
+{
+    CSnapFaceWithTimeWidget* tile = nullptr;
+    if (m_vecSnapHistory.size() < static_cast<std::size_t>(kHistoryMax))
+    {
+        tile = NewSnapTile(nullptr);
+    }
+    else
+    {
+        tile = m_vecSnapHistory.front();
+    }
+    tile->ShowSnapFacePics(m_uiLastCameraID, alarm.vecPicBufferInfo.front(), alarm.strTime);
+    m_vecSnapHistory.push_back(tile);
+    if (m_vecSnapHistory.size() > static_cast<std::size_t>(kHistoryMax))
+    {
+        m_pSnapHistoryLayout->removeWidget(tile);
+        m_vecSnapHistory.erase(m_vecSnapHistory.begin());
+    }
+    m_pSnapHistoryLayout->removeItem(m_pSnapSpacer);
+    tile->setFixedWidth(m_iSnapHistoryWidth);
+    m_pSnapHistoryLayout->addWidget(tile);
+    m_pSnapHistoryLayout->addItem(m_pSnapSpacer);
+}
+
+void CAlameForFaceContrastDlg::AddContrastHistory(const FaceContrastAlarmInfo& alarm)
+{
+    CTwoFacePicsWidget* tile = nullptr;
+    if (m_vecContrastHistory.size() < static_cast<std::size_t>(kHistoryMax))
+    {
+        tile = NewContrastTile(nullptr);
+    }
+    else
+    {
+        tile = m_vecContrastHistory.front();
+    }
+    tile->ShowMultiFacePics(m_uiLastCameraID, alarm.vecPicBufferInfo, alarm.stIntelInfo, alarm.strTime,
+                            alarm.strCameraText);
+    m_vecContrastHistory.push_back(tile);
+    if (m_vecContrastHistory.size() > static_cast<std::size_t>(kHistoryMax))
+    {
+        m_pContrastHistoryLayout->removeWidget(tile);
+        m_vecContrastHistory.erase(m_vecContrastHistory.begin());
+    }
+    m_pContrastHistoryLayout->removeItem(m_pContrastSpacer);
+    if (m_vecContrastHistory.size() == 3)
+    {
+        m_iContrastHistoryWidth = m_pUi->pageHistContrast->width() - 23;
+        for (CTwoFacePicsWidget* each : m_vecContrastHistory)
+        {
+            each->setFixedSize(m_iContrastHistoryWidth, m_iContrastHistoryHeight);
+        }
+    }
+    tile->setFixedSize(m_iContrastHistoryWidth, m_iContrastHistoryHeight);
+    m_pContrastHistoryLayout->addWidget(tile);
+    m_pContrastHistoryLayout->addItem(m_pContrastSpacer);
+}
+
+void CAlameForFaceContrastDlg::OnWidgetResize()
+{
+    const QObject* page = sender();
+    if (qobject_cast<const CResizeWidget*>(page) == nullptr)
+    {
+        return;
+    }
+    const auto* widget = static_cast<const QWidget*>(page);
+    const int width = widget->width();
+    const int height = widget->height();
+    if (page == m_pUi->pageRealContrast)
+    {
+        LayStrip(m_vecContrastTiles, m_vecContrastSlots, m_vecContrastPos, m_ptContrastOut, m_ptContrastPark,
+                 m_pContrastGroup, false);
+    }
+    else if (page == m_pUi->pageRealSnap)
+    {
+        LayStrip(m_vecSnapTiles, m_vecSnapSlots, m_vecSnapPos, m_ptSnapOut, m_ptSnapPark, m_pSnapGroup, true);
+    }
+    else if (page == m_pUi->pageHistContrast)
+    {
+        m_iContrastHistoryHeight = (height - 9) / 2;
+        m_iContrastHistoryWidth = m_vecContrastHistory.size() >= 3 ? width - 23 : width - 6;
+        for (CTwoFacePicsWidget* tile : m_vecContrastHistory)
+        {
+            tile->setFixedSize(m_iContrastHistoryWidth, m_iContrastHistoryHeight);
+        }
+    }
+    else if (page == m_pUi->pageHistSnap)
+    {
+        m_iSnapHistoryWidth = (width - 18) / 5;
+        for (CSnapFaceWithTimeWidget* tile : m_vecSnapHistory)
+        {
+            tile->setFixedWidth(m_iSnapHistoryWidth);
+        }
+    }
+}
+
+void CAlameForFaceContrastDlg::OnRightAnimationFinished()
+{
+    // The tile that came in stands on the last slot and shows.
+    if (!m_vecContrastPos.isEmpty())
+    {
+        m_vecContrastTiles.back()->move(m_vecContrastPos.back());
+        m_vecContrastTiles.back()->show();
+    }
+    EndStrip(m_vecContrastTiles);
+}
+
+void CAlameForFaceContrastDlg::OnBottomAnimationFinished()
+{
+    if (!m_vecSnapPos.isEmpty())
+    {
+        m_vecSnapTiles.back()->move(m_vecSnapPos.back());
+    }
+    EndStrip(m_vecSnapTiles);
+}
+
+void CAlameForFaceContrastDlg::OnBtnSnapHistory()
+{
+    if (m_bSnapHistoryShown)
+    {
+        m_pUi->stackedWidgetSnap->setCurrentWidget(m_pUi->pageRealSnap);
+        m_pUi->btnSnap->setText(tr("Historical Face Capture"));
+        m_pUi->labelSnap->setText(tr("Real Face Capture"));
+        m_bSnapHistoryShown = false;
+        return;
+    }
+    m_bSnapHistoryShown = true;
+    setCursor(Qt::WaitCursor);
+    m_pUi->stackedWidgetSnap->setCurrentWidget(m_pUi->pageHistSnap);
+    m_pUi->btnSnap->setText(tr("Real Face Capture"));
+    m_pUi->labelSnap->setText(tr("Historical Face Capture"));
+}
+
+void CAlameForFaceContrastDlg::OnBtnContrastHistory()
+{
+    if (m_bContrastHistoryShown)
+    {
+        m_bContrastHistoryShown = false;
+        m_pUi->stackedWidgetContrast->setCurrentWidget(m_pUi->pageRealContrast);
+        m_pUi->btnContrastHistorty->setText(tr("Historical Face Picture Compare"));
+        m_pUi->labelContrast->setText(tr("Face Picture Compare"));
+        return;
+    }
+    m_bContrastHistoryShown = true;
+    setCursor(Qt::WaitCursor);
+    m_pUi->stackedWidgetContrast->setCurrentWidget(m_pUi->pageHistContrast);
+    QScrollBar* bar = m_pUi->scrollArea->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    m_pUi->btnContrastHistorty->setText(tr("Face Picture Compare"));
+    m_pUi->labelContrast->setText(tr("Historical Face Picture Compare"));
+}
+
+void CAlameForFaceContrastDlg::OnBtnHFPDHistory()
+{
+    if (m_bHFPDHistoryShown)
+    {
+        m_pUi->stackedWidgetHFPD->setCurrentWidget(m_pUi->pageRealHFPD);
+        m_bHFPDHistoryShown = false;
+        m_pUi->m_pBtnHFPDHistorty->setText(tr("Frequently Appeared Person (Historical)"));
+        m_pUi->m_pLabelHFPD->setText(tr("Frequently Appeared Person (Real-Time)"));
+        return;
+    }
+    m_pUi->stackedWidgetHFPD->setCurrentWidget(m_pUi->pageHistHFPD);
+    QScrollBar* bar = m_pUi->m_pScrollAreaHFPDHis->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    m_bHFPDHistoryShown = true;
+    m_pUi->m_pBtnHFPDHistorty->setText(tr("Frequently Appeared Person (Real-Time)"));
+    m_pUi->m_pLabelHFPD->setText(tr("Frequently Appeared Person (Historical)"));
+}
+
+void CAlameForFaceContrastDlg::OnSnapTabChange(int)
+{
+    if (m_bSnapHistoryShown)
+    {
+        m_pScrollBar = m_pUi->scrollArea_2->horizontalScrollBar();
+        m_pScrollTimer->start();
+    }
+}
+
+void CAlameForFaceContrastDlg::OnContrastTabChange(int)
+{
+    if (m_bContrastHistoryShown)
+    {
+        m_pScrollBar = m_pUi->scrollArea->verticalScrollBar();
+        m_pScrollTimer->start();
+    }
+}
+
+void CAlameForFaceContrastDlg::OnTimerScrollBar()
+{
+    m_pScrollTimer->stop();
+    if (m_pScrollBar != nullptr)
+    {
+        m_pScrollBar->setValue(m_pScrollBar->maximum());
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+void CAlameForFaceContrastDlg::OnCurrentTabChanged(int index)
+{
+    m_pUi->tabWidget->setTabIcon(index != 0 ? 1 : 0, QIcon());
+}
+} // namespace Tessel
