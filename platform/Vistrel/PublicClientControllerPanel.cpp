@@ -287,8 +287,18 @@ void AddDemoCards()
     for (const auto& card : cards)
     {
         const std::string person = std::string("person-") + card.cardNo;
-        AddPerson(person, card.name);
-        AddCard(std::string("card-") + card.cardNo, person, card.cardNo);
+        const std::string key = std::string("card-") + card.cardNo;
+        const bool known = Store::With(
+            [&](CardStore& store)
+            {
+                return std::any_of(store.cards.begin(), store.cards.end(),
+                                   [&](const CardRecord& record) { return record.strCardKey == key; });
+            });
+        if (!known)
+        {
+            AddPerson(person, card.name);
+            AddCard(key, person, card.cardNo);
+        }
     }
 }
 

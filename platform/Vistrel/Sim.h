@@ -138,7 +138,8 @@ void SetPersonelManager(bool present, bool attendance);
 // (person key, name). Empty at start.
 void AddCard(const std::string& cardKey, const std::string& personKey, const std::string& cardNo);
 void AddPerson(const std::string& personKey, const std::string& name);
-// The demo site's cards: "10086" (Alice Chen), "10087" (Bob Li) and "20001" (Carol Wang), each with its holder.
+// The demo site's cards: "10086" (Alice Chen), "10087" (Bob Li) and "20001" (Carol Wang), each with its holder;
+// a card the store holds already is left as it is.
 void AddDemoCards();
 // Whether the facade has a card manager from now on; true at start.
 void SetCardManager(bool present);

@@ -43,14 +43,12 @@ CSimACSEvents::CSimACSEvents(const CSimDeviceManager& manager) : m_manager(manag
     // The access controllers are hosts of the gateway under the GUIDs the plug-in gave them. The gateway's world
     // lives as long as the process: a host known already keeps the rules written to it since.
     const std::vector<std::string> known = ZeboSim::HostGuids();
-    bool added = false;
     for (const auto& device : m_manager.AccessControllers())
     {
         const std::string& guid = device->stored.strGUID;
         if (std::find(known.begin(), known.end(), guid) == known.end())
         {
             ZeboSim::AddHost(guid, device->stored.strName, ZeboSim::HostKind::AccessController, true);
-            added = true;
         }
         for (const ACSPort& door : device->acs->vecDoors)
         {
@@ -60,11 +58,8 @@ CSimACSEvents::CSimACSEvents(const CSimDeviceManager& manager) : m_manager(manag
             }
         }
     }
-    // The holders of the cards the hosts' rules name, once with the hosts.
-    if (added)
-    {
-        VistrelSim::AddDemoCards();
-    }
+    // The holders of the cards the hosts' rules name; the store keeps what was written to it since.
+    VistrelSim::AddDemoCards();
     m_thread = std::thread(&CSimACSEvents::Run, this);
 }
 

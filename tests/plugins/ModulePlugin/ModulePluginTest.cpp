@@ -148,7 +148,7 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         listed.push_back(param.pWidget->GetFrameID());
         EXPECT_EQ(param.strPluginID, "ModulePlugin");
     }
-    EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile"));
+    EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap"));
     CViewElementSet::Registry()->Init();
     IAbstractWidget* log = CViewElementSet::Registry()->GetAbstractWidget("KelvaLog", "ModulePlugin");
     ASSERT_NE(log, nullptr);

@@ -189,8 +189,8 @@ TEST_F(FaceAlarmClientScreenshotTest, TheFaceTileOpensLiveViewAndTheDemoFacesFil
     ASSERT_TRUE(window.has_value());
     const QPoint origin = window->topLeft();
 
-    // The control panel's first operation tile is the face comparison module.
-    const QRect firstTile = QRect(0, 190, 330, 50).translated(origin);
+    // The control panel's third operation tile is the face comparison module, after the two recorder log tiles.
+    const QRect firstTile = QRect(620, 190, 404, 50).translated(origin);
     QImage shot = GrabScreenWhen(
         [&](const QImage& image)
         {
