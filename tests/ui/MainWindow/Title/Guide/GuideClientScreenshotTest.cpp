@@ -2,6 +2,7 @@
 // driven with the real pointer and keyboard under a window manager: a new administrator opens the door access guide
 // from the Help menu, the attendance guide, and the general guide from the access-control page.
 
+#include "tests/support/RealClient.h"
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
@@ -28,59 +29,16 @@ using tessel::test::CountPixels;
 using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::WaitFor;
+using tessel::test::real::ClickAt;
+using tessel::test::real::ColourBox;
+using tessel::test::real::FindWindow;
+using tessel::test::real::WaitForWindow;
+using tessel::test::real::Xdotool;
 
 const QColor kStepReached(54, 113, 234);
 const QColor kSucceed(46, 170, 90);
 const QColor kPluginPage(250, 240, 200);
 const QSize kGuideSize(1000, 732);
-
-QString Xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-void ClickAt(QPoint point)
-{
-    Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
-    Xdotool({"click", "1"});
-}
-
-std::optional<QRect> FindWindow(const QString& title, std::optional<QSize> size = std::nullopt)
-{
-    const QStringList ids = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).split('\n');
-    for (const QString& id : ids)
-    {
-        if (id.isEmpty())
-        {
-            continue;
-        }
-        const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))"),
-                               QRegularExpression::DotMatchesEverythingOption)
-                .match(Xdotool({"getwindowgeometry", id}));
-        if (!match.hasMatch())
-        {
-            continue;
-        }
-        const QRect rect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                         match.captured(4).toInt());
-        if (!size || rect.size() == *size)
-        {
-            return rect;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<QRect> WaitForWindow(const QString& title, std::optional<QSize> size = std::nullopt)
-{
-    std::optional<QRect> found;
-    WaitFor([&] { return (found = FindWindow(title, size)).has_value(); }, std::chrono::seconds(60));
-    return found;
-}
 
 bool White(QColor c)
 {
@@ -93,32 +51,15 @@ bool AddNodeGreen(QColor c)
     return c.green() > 140 && c.red() < 120 && c.blue() < 120;
 }
 
-class GuideClientScreenshotTest : public ::testing::Test
+class GuideClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tessel_guides_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
         const fs::path tests = fs::read_symlink("/proc/self/exe").parent_path();
         const fs::path bin = tests / ".." / "bin";
-        for (const fs::path& file :
-             {bin / "Tessel", bin / "ModulePlugin.so", bin / "SimDevicePlugin.so", bin / "SimQueltPlugin.so",
-              tests / "plugins" / "AccessControllerPlugin.so", tests / "plugins" / "AttendancePlugin.so"})
-        {
-            std::error_code linkError;
-            fs::create_hard_link(file, m_folder / file.filename(), linkError);
-            if (linkError)
-            {
-                fs::copy(file, m_folder / file.filename());
-            }
-        }
-        for (const char* name : {"client.log4cxx.properties", "checkport.bat", "maintain", "plugins", "ChannelCapture"})
-        {
-            ASSERT_TRUE(fs::exists(bin / name)) << name;
-            fs::copy(bin / name, m_folder / name, fs::copy_options::recursive);
-        }
+        MakeFolder("/tmp/tessel_guides_XXXXXX",
+                   {tests / "plugins" / "AccessControllerPlugin.so", tests / "plugins" / "AttendancePlugin.so"}, false);
         // The demo site without its periodic alarms and calls, whose windows would cover the guides.
         std::ifstream site(bin / "SimSite.xml");
         std::ofstream quiet(m_folder / "SimSite.xml");
@@ -137,45 +78,7 @@ protected:
                "<Plugin id=\"AccessControllerPlugin\" type=\"application\">AccessControllerPlugin.so</Plugin>\n"
                "<Plugin id=\"AttendancePlugin\" type=\"application\">AttendancePlugin.so</Plugin>\n"
                "</PluginList>\n";
-        fs::create_directories(m_folder / "runtime");
-        fs::permissions(m_folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-        fs::create_directories(m_folder / "config");
         fs::create_directories(m_folder / "backup");
-    }
-
-    void TearDown() override
-    {
-        if (m_client.state() != QProcess::NotRunning)
-        {
-            m_client.kill();
-            m_client.waitForFinished(20000);
-        }
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-
-    void StartClient()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((m_folder / "runtime").string()));
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((m_folder / "config").string()));
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("ASAN_OPTIONS", "intercept_tls_get_addr=0:detect_leaks=0");
-        m_client.setProcessEnvironment(environment);
-        m_client.setWorkingDirectory(QString::fromStdString(m_folder.string()));
-        m_client.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_client.start(QString::fromStdString((m_folder / "Tessel").string()), QStringList());
-        ASSERT_TRUE(m_client.waitForStarted(20000));
-    }
-
-    void Shoot(const QString& name) const
-    {
-        const QString folder = qEnvironmentVariable("TESSEL_SCREENSHOTS");
-        if (!folder.isEmpty())
-        {
-            QProcess::execute(QStringLiteral("import"),
-                              {QStringLiteral("-window"), QStringLiteral("root"), folder + "/" + name + ".png"});
-        }
     }
 
     // Opens a menu of the main title and clicks its entry, both in window coordinates.
@@ -186,27 +89,13 @@ protected:
         ClickAt(m_window.topLeft() + entry);
     }
 
-    fs::path m_folder;
-    QProcess m_client;
     QRect m_window;
 };
 
 TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAndGeneralGuides)
 {
     StartClient();
-    const std::optional<QRect> registration = WaitForWindow(QStringLiteral("Register Administrator"));
-    ASSERT_TRUE(registration.has_value());
-    ClickAt(registration->center());
-    const QString id = Xdotool({"search", "--onlyvisible", "--name", "^Register Administrator$"}).section('\n', 0, 0);
-    Xdotool({"windowactivate", "--sync", id});
-    for (const QString& field :
-         {QStringLiteral("admin"), QStringLiteral("Demo.Admin-2031x"), QStringLiteral("Demo.Admin-2031x")})
-    {
-        Xdotool({"type", "--delay", "30", field});
-        Xdotool({"key", "Tab"});
-    }
-    Xdotool({"key", "Return"});
-    const std::optional<QRect> window = WaitForWindow(QStringLiteral("Tessel"), QSize(1024, 768));
+    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
     ASSERT_TRUE(window.has_value());
     m_window = *window;
     // The device page with its add-device-type node, live in the main window.

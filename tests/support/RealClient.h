@@ -1,0 +1,198 @@
+#pragma once
+// The built client started on a fresh folder and driven with the real pointer and keyboard (xdotool) under a
+// window manager, as a person at the desktop drives it: what the client-level window tests share.
+
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessel::test::real
+{
+inline QString Xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+inline void ClickAt(QPoint point)
+{
+    Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+    Xdotool({"click", "1"});
+}
+
+// The visible window of that exact title with that size, as a screen rectangle.
+inline std::optional<QRect> FindWindow(const QString& title, std::optional<QSize> size = std::nullopt)
+{
+    const QStringList ids = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).split('\n');
+    for (const QString& id : ids)
+    {
+        if (id.isEmpty())
+        {
+            continue;
+        }
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))"),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(Xdotool({"getwindowgeometry", id}));
+        if (!match.hasMatch())
+        {
+            continue;
+        }
+        const QRect rect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                         match.captured(4).toInt());
+        if (!size || rect.size() == *size)
+        {
+            return rect;
+        }
+    }
+    return std::nullopt;
+}
+
+inline std::optional<QRect> WaitForWindow(const QString& title, std::optional<QSize> size = std::nullopt)
+{
+    std::optional<QRect> found;
+    WaitFor([&] { return (found = FindWindow(title, size)).has_value(); }, std::chrono::seconds(60));
+    return found;
+}
+
+// Bounding box of the pixels of that colour inside rect.
+inline QRect ColourBox(const QImage& image, const QRect& rect, QColor colour)
+{
+    QRect box;
+    const QRect area = rect.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+    {
+        for (int x = area.left(); x <= area.right(); ++x)
+        {
+            if (NearColour(colour, 12)(image.pixelColor(x, y)))
+            {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+class CRealClientTest : public ::testing::Test
+{
+protected:
+    // A fresh application folder named after `pattern` (mkdtemp's form): the executable, the shipped plug-ins and
+    // `linked` hard-linked (the client takes the folder it was started from as its own), the runtime files copied,
+    // with the shipped plug-in list and demo site unless the test writes its own.
+    void MakeFolder(const char* pattern, const std::vector<std::filesystem::path>& linked = {}, bool shippedSite = true)
+    {
+        namespace fs = std::filesystem;
+        std::string name = pattern;
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        m_folder = name;
+        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+        std::vector<fs::path> files = {bin / "Tessel", bin / "ModulePlugin.so", bin / "SimDevicePlugin.so",
+                                       bin / "SimQueltPlugin.so"};
+        files.insert(files.end(), linked.begin(), linked.end());
+        for (const fs::path& file : files)
+        {
+            std::error_code linkError;
+            fs::create_hard_link(file, m_folder / file.filename(), linkError);
+            if (linkError)
+            {
+                fs::copy(file, m_folder / file.filename());
+            }
+        }
+        std::vector<const char*> copied = {"client.log4cxx.properties", "checkport.bat", "maintain", "plugins",
+                                           "ChannelCapture"};
+        if (shippedSite)
+        {
+            copied.insert(copied.begin(), {"Plugin.xml", "SimSite.xml"});
+        }
+        for (const char* file : copied)
+        {
+            ASSERT_TRUE(fs::exists(bin / file)) << file;
+            fs::copy(bin / file, m_folder / file, fs::copy_options::recursive);
+        }
+        fs::create_directories(m_folder / "runtime");
+        fs::permissions(m_folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        fs::create_directories(m_folder / "config");
+    }
+
+    void TearDown() override
+    {
+        if (m_client.state() != QProcess::NotRunning)
+        {
+            m_client.kill();
+            m_client.waitForFinished(20000);
+        }
+        std::error_code ignored;
+        if (!m_folder.empty())
+        {
+            std::filesystem::remove_all(m_folder, ignored);
+        }
+    }
+
+    void StartClient()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((m_folder / "runtime").string()));
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((m_folder / "config").string()));
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        // The client is killed at the end, so its leak report would only be noise.
+        environment.insert("ASAN_OPTIONS", "intercept_tls_get_addr=0:detect_leaks=0");
+        m_client.setProcessEnvironment(environment);
+        m_client.setWorkingDirectory(QString::fromStdString(m_folder.string()));
+        m_client.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_client.start(QString::fromStdString((m_folder / "Tessel").string()), QStringList());
+        ASSERT_TRUE(m_client.waitForStarted(20000));
+    }
+
+    // Registers the first administrator in the registration window, as typed at the keyboard; the main window's
+    // place once it shows.
+    static std::optional<QRect> RegisterAdministrator(const QString& user, const QString& password)
+    {
+        const std::optional<QRect> registration = WaitForWindow(QStringLiteral("Register Administrator"));
+        if (!registration)
+        {
+            return std::nullopt;
+        }
+        ClickAt(registration->center());
+        const QString id =
+            Xdotool({"search", "--onlyvisible", "--name", "^Register Administrator$"}).section('\n', 0, 0);
+        Xdotool({"windowactivate", "--sync", id});
+        for (const QString& field : {user, password, password})
+        {
+            Xdotool({"type", "--delay", "30", field});
+            Xdotool({"key", "Tab"});
+        }
+        Xdotool({"key", "Return"});
+        return WaitForWindow(QStringLiteral("Tessel"), QSize(1024, 768));
+    }
+
+    // A picture of the screen into the folder TESSEL_SCREENSHOTS names, when it is set.
+    static void Shoot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("TESSEL_SCREENSHOTS");
+        if (!folder.isEmpty())
+        {
+            QProcess::execute(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"), folder + "/" + name + ".png"});
+        }
+    }
+
+    std::filesystem::path m_folder;
+    QProcess m_client;
+};
+} // namespace tessel::test::real
