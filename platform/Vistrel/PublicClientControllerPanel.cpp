@@ -288,17 +288,17 @@ void AddDemoCards()
     {
         const std::string person = std::string("person-") + card.cardNo;
         const std::string key = std::string("card-") + card.cardNo;
-        const bool known = Store::With(
+        // A seed, as a store holds its cards from the start: nobody is told of it.
+        Store::With(
             [&](CardStore& store)
             {
-                return std::any_of(store.cards.begin(), store.cards.end(),
-                                   [&](const CardRecord& record) { return record.strCardKey == key; });
+                if (std::none_of(store.cards.begin(), store.cards.end(),
+                                 [&](const CardRecord& record) { return record.strCardKey == key; }))
+                {
+                    store.persons[person] = card.name;
+                    store.cards.push_back({key, person, card.cardNo});
+                }
             });
-        if (!known)
-        {
-            AddPerson(person, card.name);
-            AddCard(key, person, card.cardNo);
-        }
     }
 }
 

@@ -139,7 +139,7 @@ void SetPersonelManager(bool present, bool attendance);
 void AddCard(const std::string& cardKey, const std::string& personKey, const std::string& cardNo);
 void AddPerson(const std::string& personKey, const std::string& name);
 // The demo site's cards: "10086" (Alice Chen), "10087" (Bob Li) and "20001" (Carol Wang), each with its holder;
-// a card the store holds already is left as it is.
+// a card the store holds already is left as it is. A seed: no card or person observer is told.
 void AddDemoCards();
 // Whether the facade has a card manager from now on; true at start.
 void SetCardManager(bool present);
