@@ -94,6 +94,22 @@ fs::path ExecutableFolder()
 }
 
 // A client run of the test executable in its own process, on its own folder.
+// A file's bytes in one read: the folders hold plug-ins of tens of megabytes and padded files of 50 MB,
+// which a character-wise read takes seconds for under the sanitizers.
+std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+    {
+        return std::string();
+    }
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
 class StartupRunTest : public ::testing::Test
 {
 protected:
@@ -208,11 +224,7 @@ protected:
 
     std::vector<std::string> Shown() const { return ReadLines(m_folder / kShownFile); }
 
-    std::string ReadFile(const std::string& relative) const
-    {
-        std::ifstream in(m_folder / relative, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string ReadFile(const std::string& relative) const { return ReadWhole(m_folder / relative); }
 
     // The settings store of the organisation, as the client's platform keeps it.
     fs::path SettingsFile() const { return m_folder / "config" / "TesselKelva.conf"; }
@@ -682,8 +694,7 @@ protected:
             const std::string relative = fs::relative(entry.path(), folder).string();
             if (entry.is_regular_file() && relative.rfind("plugins/", 0) != 0 && relative.rfind("runtime/", 0) != 0)
             {
-                std::ifstream in(entry.path(), std::ios::binary);
-                files[relative] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                files[relative] = ReadWhole(entry.path());
             }
         }
         return files;
