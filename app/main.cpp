@@ -38,6 +38,30 @@ void RaiseOpenFileLimit()
     limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? kOpenFileLimit : std::min(kOpenFileLimit, limit.rlim_max);
     (void)setrlimit(RLIMIT_NOFILE, &limit);
 }
+
+QtMessageHandler g_previousMessageHandler = nullptr;
+
+// When the X server goes away, the window system says so and calls exit() from inside the event loop. Objects
+// kept until exit would then tear down windows the window system no longer has and crash the client on its way
+// out: it ends here instead, its log closed, with the status the window system gives.
+void EndOnLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_previousMessageHandler != nullptr)
+    {
+        g_previousMessageHandler(type, context, message);
+    }
+    else
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")))
+    {
+        TLOG_ERROR("Startup", "The connection to the X server broke; the client ends.");
+        Tamber::CSingleton<Tamber::details::CLog>::Instance()->UninitLog();
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,6 +87,7 @@ int main(int argc, char** argv)
         const QString logConfig = OxelGUIToolkit::GetTargetPathFile(QStringLiteral("client.log4cxx.properties"));
         Tamber::CSingleton<Tamber::details::CLog>::Instance()->InitLog(logConfig.toUtf8().toStdString());
         RaiseOpenFileLimit();
+        g_previousMessageHandler = qInstallMessageHandler(EndOnLostDisplay);
 
         if (application.Init())
         {

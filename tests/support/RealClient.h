@@ -144,7 +144,8 @@ protected:
         }
     }
 
-    void StartClient()
+    // The client's output goes to the test's own unless the test reads it (QProcess::MergedChannels).
+    void StartClient(QProcess::ProcessChannelMode output = QProcess::ForwardedChannels)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((m_folder / "runtime").string()));
@@ -154,7 +155,7 @@ protected:
         environment.insert("ASAN_OPTIONS", "intercept_tls_get_addr=0:detect_leaks=0");
         m_client.setProcessEnvironment(environment);
         m_client.setWorkingDirectory(QString::fromStdString(m_folder.string()));
-        m_client.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_client.setProcessChannelMode(output);
         m_client.start(QString::fromStdString((m_folder / "Tessel").string()), QStringList());
         ASSERT_TRUE(m_client.waitForStarted(20000));
     }

@@ -29,7 +29,9 @@ until [ -s "$folder/display" ]; do
   sleep 0.1
 done
 DISPLAY=:$(head -n 1 "$folder/display")
-export DISPLAY
+# The server's process, for a test of a display that goes away.
+TESSEL_XVFB_PID=$server
+export DISPLAY TESSEL_XVFB_PID
 if [ -n "$wm" ]; then
   openbox --sm-disable >/dev/null 2>&1 &
   manager=$!
