@@ -129,6 +129,9 @@ void CPanelItemLabel::paintEvent(QPaintEvent* /*event*/)
 
     QFont bold = font();
     bold.setWeight(kBoldWeight);
+    // A name longer than its band ends in an ellipsis rather than being cut off at the tile's edge.
+    const auto ElidedName = [this](const QFont& nameFont, const QRect& band)
+    { return QFontMetrics(nameFont).elidedText(m_strText, Qt::ElideRight, band.width()); };
     const auto drawText =
         [&](const QRect& area, int textFlags, const QFont& textFont, const QColor& colour, const QString& text)
     {
@@ -143,13 +146,13 @@ void CPanelItemLabel::paintEvent(QPaintEvent* /*event*/)
         const QRect nameBand(textArea.left(), textArea.top(), textArea.width(), 3 * height / 7);
         const QRect descriptionBand(textArea.left(), nameBand.bottom() + 1 + kBandGap, textArea.width(),
                                     4 * height / 7);
-        drawText(nameBand, nameFlags | Qt::AlignBottom, bold, nameColour, m_strText);
+        drawText(nameBand, nameFlags | Qt::AlignBottom, bold, nameColour, ElidedName(bold, nameBand));
         drawText(descriptionBand, flags | Qt::AlignTop, font(), descriptionColour,
                  FittingLines(m_strDescription, font(), descriptionBand));
     }
     else if (!m_strText.isEmpty())
     {
-        drawText(textArea, nameFlags | Qt::AlignVCenter, bold, nameColour, m_strText);
+        drawText(textArea, nameFlags | Qt::AlignVCenter, bold, nameColour, ElidedName(bold, textArea));
     }
     else if (!m_strDescription.isEmpty())
     {

@@ -394,6 +394,36 @@ TEST_F(TilePaintTest, TheNameSitsInItsBandOverTheDescriptionBesideTheIconAndWhit
     EXPECT_GT(CountPixels(image, QRect(2 + 48 + 5, 41, 200, 48), NearColour(Qt::white, 30)), 20);
 }
 
+TEST_F(TilePaintTest, ANameLongerThanItsBandEndsInAnEllipsis)
+{
+    QPixmap icon(48, 48);
+    icon.fill(QColor(40, 160, 90));
+    const QString name = "Face Picture Comparison of Every Camera on the Site";
+    const QString description = "Display Face Picture Comparison Alarm Info.";
+    QFont bold = CPanelItemLabel().font();
+    bold.setWeight(75);
+    const int band = 288 - 2 - (48 + 5) - 2;
+    const QString elided = QFontMetrics(bold).elidedText(name, Qt::ElideRight, band);
+    ASSERT_NE(elided, name);
+    ASSERT_TRUE(elided.endsWith(QChar(0x2026)));
+    for (const bool withDescription : {true, false})
+    {
+        SCOPED_TRACE(withDescription ? "with a description" : "alone");
+        CPanelItemLabel tile;
+        tile.SetItemPixmap(icon);
+        tile.SetItemText(name);
+        CPanelItemLabel shortened;
+        shortened.SetItemPixmap(icon);
+        shortened.SetItemText(elided);
+        if (withDescription)
+        {
+            tile.SetItemDescription(description);
+            shortened.SetItemDescription(description);
+        }
+        EXPECT_EQ(Paint(tile), Paint(shortened));
+    }
+}
+
 TEST_F(TilePaintTest, ANameAloneIsCentredAndNoTextLeavesTheIcon)
 {
     CPanelItemLabel tile;
