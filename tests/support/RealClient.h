@@ -67,7 +67,8 @@ inline std::optional<QRect> FindWindow(const QString& title, std::optional<QSize
 inline std::optional<QRect> WaitForWindow(const QString& title, std::optional<QSize> size = std::nullopt)
 {
     std::optional<QRect> found;
-    WaitFor([&] { return (found = FindWindow(title, size)).has_value(); }, std::chrono::seconds(60));
+    // A client starting beside many others under the sanitizers can take minutes; only a fault waits this long.
+    WaitFor([&] { return (found = FindWindow(title, size)).has_value(); }, std::chrono::seconds(180));
     return found;
 }
 

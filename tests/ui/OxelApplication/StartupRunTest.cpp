@@ -177,11 +177,13 @@ protected:
         return child;
     }
 
-    // The exit status of the process, or -1 when it did not end within the limit (it is then killed).
+    // The exit status of the process, or -1 when it did not end within the limit (it is then killed). A run takes
+    // seconds alone, but a dozen clients starting at once under the sanitizers, their databases synced to a busy
+    // disk, have been seen to take twenty times as long: the limit only catches a hang.
     static int Finish(pid_t child)
     {
         int status = 0;
-        bool ended = WaitFor([&]() { return waitpid(child, &status, WNOHANG) == child; }, std::chrono::seconds(100));
+        bool ended = WaitFor([&]() { return waitpid(child, &status, WNOHANG) == child; }, std::chrono::seconds(300));
         if (!ended)
         {
             kill(child, SIGKILL);
