@@ -28,6 +28,7 @@ void CSvgImgBgWid::SetIcon(const QString& path)
     else
     {
         m_renderer.load(path);
+        m_strIcon = path;
         m_bIcon = true;
     }
     update();

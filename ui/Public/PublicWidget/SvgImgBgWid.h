@@ -21,6 +21,7 @@ public:
 
     QString GetString() const { return m_strText; }
     bool HasIcon() const { return m_bIcon; }
+    QString GetIcon() const { return m_bIcon ? m_strIcon : QString(); }
     QFont GetFont() const { return m_font; }
 
 protected:
@@ -29,6 +30,7 @@ protected:
 private:
     QSvgRenderer m_renderer;
     bool m_bIcon = false;
+    QString m_strIcon;
     bool m_bText = false;
     QString m_strText;
     QFont m_font;
