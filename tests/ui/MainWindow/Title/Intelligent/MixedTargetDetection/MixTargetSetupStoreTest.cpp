@@ -123,7 +123,9 @@ TEST_F(MixTargetSetupStoreTest, EachStoredTextReadsAsItsValuesAndASaveWritesTheC
     for (const LoadCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        // Each case starts from an empty document: a key never written has no entry.
+        // The dialog loads (and stores its default folder) when built; each case then starts from an empty
+        // document, where a key never written has no entry.
+        CMixTargetSetupWid dialog;
         QFile::remove(OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
         Store().LoadConfigXml(OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
         for (const auto& [key, text] : c.stored)
@@ -131,13 +133,14 @@ TEST_F(MixTargetSetupStoreTest, EachStoredTextReadsAsItsValuesAndASaveWritesTheC
             ASSERT_TRUE(Store().SaveConfigXml(key, QString::fromUtf8(text), true));
         }
         CMixTargetSetupWid::m_struFace = {9, 9, 9};
-        CMixTargetSetupWid dialog;
+        dialog.m_bShowFaceProp = dialog.m_bShowHumanProp = dialog.m_bShowCarProp = dialog.m_bShowTwoWheelProp = false;
+        dialog.m_struBasic = MixTargetBasicSetupStruct();
         Prime(dialog);
         dialog.LoadStore();
         EXPECT_EQ(Words(CMixTargetSetupWid::m_struFace), c.face);
         EXPECT_EQ(State(dialog), c.state);
-        EXPECT_FALSE(dialog.IsBasicChanged());
-        EXPECT_FALSE(dialog.IsPropChanged());
+        EXPECT_FALSE(dialog.IsBasicSettingsChanged());
+        EXPECT_FALSE(dialog.IsPropSettingsChanged());
         dialog.SaveBasicXML();
         dialog.SavePropToXML();
         for (const auto& [key, text] : c.written)
@@ -209,7 +212,7 @@ TEST_F(MixTargetSetupStoreTest, AnEmptyPathBecomesTheTargetFolderAlarmDataStored
     EXPECT_EQ(Stored(Store(), 74), "1");
     EXPECT_EQ(Stored(Store(), 75), "(none)");
     dialog.m_struBasic.bDualView = true;
-    EXPECT_FALSE(dialog.IsBasicChanged());
+    EXPECT_FALSE(dialog.IsBasicSettingsChanged());
 
     // A path already set stays.
     dialog.m_struBasic.strPicPath = QStringLiteral("/elsewhere");
@@ -222,7 +225,7 @@ TEST_F(MixTargetSetupStoreTest, ChangeChecksAndRevertsLeaveTheThreeWheelerSelect
     CMixTargetSetupWid dialog;
     dialog.LoadStore();
     CMixTargetSetupWid::m_struThreeWheel.dwPersonAttr = ATTR_HAT;
-    EXPECT_FALSE(dialog.IsPropChanged());
+    EXPECT_FALSE(dialog.IsPropSettingsChanged());
 
     for (int word = 0; word < 3; ++word)
     {
@@ -231,26 +234,26 @@ TEST_F(MixTargetSetupStoreTest, ChangeChecksAndRevertsLeaveTheThreeWheelerSelect
                                   &CMixTargetSetupWid::m_struCar.dwPersonAttr,
                                   &CMixTargetSetupWid::m_struCar.dwVehicleAttr};
         *words[word] = 8;
-        EXPECT_TRUE(dialog.IsPropChanged());
+        EXPECT_TRUE(dialog.IsPropSettingsChanged());
         dialog.RevertProp();
-        EXPECT_FALSE(dialog.IsPropChanged());
+        EXPECT_FALSE(dialog.IsPropSettingsChanged());
     }
     dialog.m_bShowTwoWheelProp = true;
     CMixTargetSetupWid::m_struFace.dwPersonAttr = ATTR_AGE;
-    EXPECT_TRUE(dialog.IsPropChanged());
+    EXPECT_TRUE(dialog.IsPropSettingsChanged());
     dialog.RevertProp();
     EXPECT_FALSE(dialog.m_bShowTwoWheelProp);
     EXPECT_EQ(CMixTargetSetupWid::m_struFace.dwPersonAttr, 0U);
     EXPECT_EQ(CMixTargetSetupWid::m_struThreeWheel.dwPersonAttr, ATTR_HAT);
 
     dialog.m_struBasic.strPicPath = QStringLiteral("/a");
-    EXPECT_TRUE(dialog.IsBasicChanged());
+    EXPECT_TRUE(dialog.IsBasicSettingsChanged());
     dialog.RevertBasic();
-    EXPECT_FALSE(dialog.IsBasicChanged());
+    EXPECT_FALSE(dialog.IsBasicSettingsChanged());
     dialog.m_struBasic.bSavePic = true;
-    EXPECT_TRUE(dialog.IsBasicChanged());
+    EXPECT_TRUE(dialog.IsBasicSettingsChanged());
     dialog.SaveBasicXML();
-    EXPECT_FALSE(dialog.IsBasicChanged());
+    EXPECT_FALSE(dialog.IsBasicSettingsChanged());
     // A revert goes back to the last save, not to the load.
     dialog.m_struBasic.bSavePic = false;
     dialog.RevertBasic();
