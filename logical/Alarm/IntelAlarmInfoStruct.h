@@ -51,8 +51,8 @@ struct IntelAlarmInfoStruct
         bool bWithHuman = false; // belongs to a human of the same alarm
         unsigned char bSaveBackground = 0;
         std::uint32_t nAge = 0;
-        std::uint32_t nGender = 0;  // 1 male, 2 female
-        std::uint32_t nGlasses = 0; // 1 highlighted icon, 2 plain
+        std::uint32_t nGender = 0;                // 1 male, 2 female
+        std::uint32_t nGlasses = 0;               // 1 highlighted icon, 2 plain
         AlarmPictureBufferInfo struBackgroundPic; // its first rectangle frames the face
         AlarmPictureBufferInfo struSubPic;        // the cut-out face
     };
@@ -76,9 +76,9 @@ struct IntelAlarmInfoStruct
         std::uint32_t nBottoms = 0; // 1 short trousers, 2 long trousers, 3 skirt
         std::uint32_t nHair = 0;    // 1 short, 2 long
         std::uint32_t nNation = 0;
-        std::uint32_t nRes = 0;       // a code devices send that nothing shows
-        std::uint32_t nPassenger = 0; // 1 alone, 2 with passenger
-        std::uint32_t nAgeGroup = 0;  // 1 to 9
+        std::uint32_t nRes = 0;                   // a code devices send that nothing shows
+        std::uint32_t nPassenger = 0;             // 1 alone, 2 with passenger
+        std::uint32_t nAgeGroup = 0;              // 1 to 9
         AlarmPictureBufferInfo struBackgroundPic; // its first rectangle frames the body
         AlarmPictureBufferInfo struSubPic;        // the cut-out body
     };
@@ -92,7 +92,7 @@ struct IntelAlarmInfoStruct
         std::string strRes; // a text devices send that nothing shows
         std::uint32_t nVehicleType = 0;
         E_IAPD_COLOR eVehicleColor = IAPD_COLOR_UNKNOWN;
-        std::string strPlate; // UTF-8, empty when none
+        std::string strPlate;                          // UTF-8, empty when none
         AlarmPictureBufferInfo struBackgroundPic;      // its first rectangle frames the vehicle
         AlarmPictureBufferInfo struSubPic;             // the close-up
         AlarmPictureBufferInfo struPlateBackgroundPic; // its first rectangle frames the plate

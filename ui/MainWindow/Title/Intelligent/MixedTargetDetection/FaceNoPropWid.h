@@ -21,8 +21,8 @@ public:
 
     void SetFaceProp(const tessel::IntelAlarmInfoStruct::IntelAlarmFaceInfo& face, const QString& cameraName);
     void SetHumanProp(const tessel::IntelAlarmInfoStruct::IntelAlarmHumanInfo& human,
-                      tessel::INTEL_ALARM_OBJECT_TYPE type, const tessel::IntelAlarmInfoStruct::IntelAlarmFaceInfo& face,
-                      const QString& cameraName);
+                      tessel::INTEL_ALARM_OBJECT_TYPE type,
+                      const tessel::IntelAlarmInfoStruct::IntelAlarmFaceInfo& face, const QString& cameraName);
 
     Ui_FaceNoPropWid& Form() const { return *m_ui; }
 

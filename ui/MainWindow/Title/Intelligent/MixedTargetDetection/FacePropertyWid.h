@@ -26,8 +26,8 @@ public:
 
     void SetFaceProp(const tessel::IntelAlarmInfoStruct::IntelAlarmFaceInfo& face, const QString& cameraName);
     void SetHumanProp(const tessel::IntelAlarmInfoStruct::IntelAlarmHumanInfo& human,
-                      tessel::INTEL_ALARM_OBJECT_TYPE type, const tessel::IntelAlarmInfoStruct::IntelAlarmFaceInfo& face,
-                      const QString& cameraName);
+                      tessel::INTEL_ALARM_OBJECT_TYPE type,
+                      const tessel::IntelAlarmInfoStruct::IntelAlarmFaceInfo& face, const QString& cameraName);
     void ShowDefault() { m_accent = QColor(0x3A, 0x41, 0x5F); }
     static void SetScreenGeometry(E_MixTargetScreenGeometry geometry) { g_enumScreen = geometry; }
 

@@ -72,10 +72,10 @@ MixTargetFontSizes FontSizesFor(E_MixTargetScreenGeometry geometry)
 QString ColorStyleSheet(tessel::E_IAPD_COLOR colour)
 {
     static const char* const kColours[] = {
-        "rgb(255, 255, 255);", "rgb(192,192,192);",  "rgb(128, 128, 128);", "rgb(0, 0, 0);",
-        "rgb(205, 34, 34);",   "rgb(0, 0, 139);",    "rgb(34, 93, 243);",   "rgb(234, 196, 26);",
-        "rgb(34, 172, 56);",   "rgb(126, 67, 8);",   "rgb(230, 168, 179);", "rgb(171, 51, 173);",
-        "rgb(47,79,79);",      "rgb(0, 255, 255);",  "rgb(255, 165, 0);",   "rgb(34, 31, 53);",
+        "rgb(255, 255, 255);", "rgb(192,192,192);", "rgb(128, 128, 128);", "rgb(0, 0, 0);",
+        "rgb(205, 34, 34);",   "rgb(0, 0, 139);",   "rgb(34, 93, 243);",   "rgb(234, 196, 26);",
+        "rgb(34, 172, 56);",   "rgb(126, 67, 8);",  "rgb(230, 168, 179);", "rgb(171, 51, 173);",
+        "rgb(47,79,79);",      "rgb(0, 255, 255);", "rgb(255, 165, 0);",   "rgb(34, 31, 53);",
     };
     const auto value = static_cast<std::uint32_t>(colour);
     const char* text = value >= 1 && value <= 16 ? kColours[value - 1] : "none;";
@@ -299,8 +299,8 @@ void CMixTargetRowWalker::HumanRows(std::uint32_t s, const Human& h, std::uint32
            Row((s & ATTR_NATION) != 0, QT_TRANSLATE_NOOP("Tessel::CFacePropertyWid", "Nation"),
                IconOf(h.nNation, {"non_ethnic_sel.svg", "ethnic_sel.svg"})) &&
            Row((s & ATTR_NON_MOTOR_TYPE) != 0, QT_TRANSLATE_NOOP("Tessel::CFacePropertyWid", "Non-Motor Vehicle Type"),
-               MixTargetIconPath(QString::fromLatin1(h.bThreeWheel != 0 ? "isThreeWheel_sel.svg"
-                                                                        : "isTwoWheel_sel.svg"))) &&
+               MixTargetIconPath(
+                   QString::fromLatin1(h.bThreeWheel != 0 ? "isThreeWheel_sel.svg" : "isTwoWheel_sel.svg"))) &&
            Row((s & ATTR_EXTRA_PASSENGER) != 0, QT_TRANSLATE_NOOP("Tessel::CFacePropertyWid", "Extra Passenger"),
                IconOf(h.nPassenger, {"bike_single_sel.svg", "bike_multi_sel.svg"})) &&
            Row((s & ATTR_AGE_GROUP) != 0,

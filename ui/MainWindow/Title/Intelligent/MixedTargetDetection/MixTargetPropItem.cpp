@@ -8,7 +8,8 @@ namespace Tessel
 {
 E_MixTargetScreenGeometry CMixTargetPropItem::g_enumScreen = E_Screen_Upto1366;
 
-CMixTargetPropItem::CMixTargetPropItem(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui_MixTargetPropItem>())
+CMixTargetPropItem::CMixTargetPropItem(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui_MixTargetPropItem>())
 {
     InitMixedTargetResources();
     m_ui->setupUi(this);

@@ -75,7 +75,8 @@ bool IsInside(const QString& path, const QString& root)
 {
     const QString cleanRoot = QDir::cleanPath(root);
     const QString cleanPath = QDir::cleanPath(path);
-    return cleanPath.startsWith(cleanRoot + QLatin1Char('/')) || (cleanRoot == QLatin1String("/") && cleanPath != cleanRoot);
+    return cleanPath.startsWith(cleanRoot + QLatin1Char('/')) ||
+           (cleanRoot == QLatin1String("/") && cleanPath != cleanRoot);
 }
 } // namespace
 
@@ -140,8 +141,8 @@ void MixTargetSavePicTask::run()
         }
         const int w = image.width();
         const int h = image.height();
-        const QImage part =
-            image.copy(FractionOf(w, m_fLeft), FractionOf(h, m_fTop), FractionOf(w, m_fWidth), FractionOf(h, m_fHeight));
+        const QImage part = image.copy(FractionOf(w, m_fLeft), FractionOf(h, m_fTop), FractionOf(w, m_fWidth),
+                                       FractionOf(h, m_fHeight));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!part.save(&buffer, "JPEG", 50))

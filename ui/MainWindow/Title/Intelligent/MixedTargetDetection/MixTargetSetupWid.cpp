@@ -13,8 +13,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtWidgets/QFileDialog>
 #include <QtCore/QStringList>
+#include <QtWidgets/QFileDialog>
 
 #include <algorithm>
 
@@ -68,8 +68,8 @@ bool SameWords(const _TARGET_ATTR_TYPE_& a, const _TARGET_ATTR_TYPE_& b)
 // A piece that is not an unsigned decimal number within 32 bits reads 0.
 std::uint32_t Word(const QString& piece)
 {
-    if (piece.isEmpty() || std::any_of(piece.begin(), piece.end(), [](QChar c)
-                                       { return c < QLatin1Char('0') || c > QLatin1Char('9'); }))
+    if (piece.isEmpty() ||
+        std::any_of(piece.begin(), piece.end(), [](QChar c) { return c < QLatin1Char('0') || c > QLatin1Char('9'); }))
     {
         return 0;
     }
@@ -139,15 +139,24 @@ bool AttrOfButton(const QString& name, CPushButtonWithAttr::AttrStruct& attr)
     };
     // Longer stems first: "AgeGroup" before "Age", "BikeNum" before "Bike".
     static const Stem kStems[] = {
-        {"m_pBtnAgeGroup_", 1, ATTR_AGE_GROUP},    {"m_pBtnAge_", 1, ATTR_AGE},
-        {"m_pBtnSex_", 1, ATTR_GENDER},            {"m_pBtnGlass_", 1, ATTR_GLASSES},
-        {"m_pBtnCoatColor_", 1, ATTR_TOPS},        {"m_pBtnDownLoadColor_", 1, ATTR_BOTTOMS},
-        {"m_pBtnBackpack_", 1, ATTR_BACKPACK},     {"m_pBtnBag_", 1, ATTR_CARRY},
-        {"m_pBtnHat_", 1, ATTR_HAT},               {"m_pBtnNation_", 1, ATTR_NATION},
-        {"m_pBtnMask_", 1, ATTR_MASK},             {"m_pBtnHair_", 1, ATTR_HAIR},
-        {"m_pBtnBikeNum_", 1, ATTR_EXTRA_PASSENGER}, {"m_pBtnBike_", 1, ATTR_NON_MOTOR_TYPE},
-        {"m_pBtnVehicleColor", 2, ATTR_VEHICLE_COLOR}, {"m_pBtnVehicleLogo", 2, ATTR_VEHICLE_BRAND},
-        {"m_pBtnVehicleType", 2, ATTR_VEHICLE_TYPE}, {"m_pBtnVehiclePlate", 2, ATTR_PLATE_NO},
+        {"m_pBtnAgeGroup_", 1, ATTR_AGE_GROUP},
+        {"m_pBtnAge_", 1, ATTR_AGE},
+        {"m_pBtnSex_", 1, ATTR_GENDER},
+        {"m_pBtnGlass_", 1, ATTR_GLASSES},
+        {"m_pBtnCoatColor_", 1, ATTR_TOPS},
+        {"m_pBtnDownLoadColor_", 1, ATTR_BOTTOMS},
+        {"m_pBtnBackpack_", 1, ATTR_BACKPACK},
+        {"m_pBtnBag_", 1, ATTR_CARRY},
+        {"m_pBtnHat_", 1, ATTR_HAT},
+        {"m_pBtnNation_", 1, ATTR_NATION},
+        {"m_pBtnMask_", 1, ATTR_MASK},
+        {"m_pBtnHair_", 1, ATTR_HAIR},
+        {"m_pBtnBikeNum_", 1, ATTR_EXTRA_PASSENGER},
+        {"m_pBtnBike_", 1, ATTR_NON_MOTOR_TYPE},
+        {"m_pBtnVehicleColor", 2, ATTR_VEHICLE_COLOR},
+        {"m_pBtnVehicleLogo", 2, ATTR_VEHICLE_BRAND},
+        {"m_pBtnVehicleType", 2, ATTR_VEHICLE_TYPE},
+        {"m_pBtnVehiclePlate", 2, ATTR_PLATE_NO},
     };
     for (const Stem& stem : kStems)
     {
@@ -158,7 +167,7 @@ bool AttrOfButton(const QString& name, CPushButtonWithAttr::AttrStruct& attr)
         const QString suffix = name.mid(static_cast<int>(qstrlen(stem.stem)));
         attr.nWord = stem.word;
         attr.dwMask = stem.mask;
-        attr.nTarget = suffix.isEmpty()                         ? 3
+        attr.nTarget = suffix.isEmpty()                      ? 3
                        : suffix == QLatin1String("Face")     ? 1
                        : suffix == QLatin1String("Human")    ? 2
                        : suffix == QLatin1String("Bike")     ? 4
@@ -192,6 +201,13 @@ CMixTargetSetupWid::CMixTargetSetupWid(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The tab pages show the dark panel under them, not the style's window colour.
+    for (QWidget* page : m_ui->tabWidget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        page->setAutoFillBackground(false);
+    }
+    m_ui->tabBasic->setAutoFillBackground(false);
+    m_ui->tabProp->setAutoFillBackground(false);
     for (CPushButtonWithAttr* button : findChildren<CPushButtonWithAttr*>())
     {
         CPushButtonWithAttr::AttrStruct attr;
@@ -288,10 +304,12 @@ void CMixTargetSetupWid::ShowProp()
     m_ui->checkBoxTwoWheel->setChecked(m_bShowTwoWheelProp);
     m_nFaceAttrNum = m_nCarAttrNum = m_nHumanAttrNum = m_nTwoWheelAttrNum = m_nThreeWheelAttrNum = 0;
     int* counters[] = {&m_nFaceAttrNum, &m_nHumanAttrNum, &m_nCarAttrNum, &m_nTwoWheelAttrNum, &m_nThreeWheelAttrNum};
-    const _TARGET_ATTR_TYPE_* selections[] = {&m_struFace, &m_struHuman, &m_struCar, &m_struTwoWheel, &m_struThreeWheel};
+    const _TARGET_ATTR_TYPE_* selections[] = {&m_struFace, &m_struHuman, &m_struCar, &m_struTwoWheel,
+                                              &m_struThreeWheel};
     for (auto& [button, attr] : m_vecAttrButtons)
     {
-        attr.bSelected = CheckAttriEnable(*selections[attr.nTarget - 1], attr.dwMask, static_cast<unsigned>(attr.nWord));
+        attr.bSelected =
+            CheckAttriEnable(*selections[attr.nTarget - 1], attr.dwMask, static_cast<unsigned>(attr.nWord));
         button->SetAttribute(attr);
         *counters[attr.nTarget - 1] += attr.bSelected ? 1 : 0;
     }
@@ -694,17 +712,17 @@ void CMixTargetSetupWid::SaveBasicXML()
     Save(Config::MixTargetSavePicture, m_struBasic.bSavePic ? QStringLiteral("true") : QStringLiteral("false"));
     Save(Config::MixTargetPicturePath, m_struBasic.strPicPath);
     Save(Config::MixTargetLiveViewMode, Flag(m_struBasic.bDualView));
-    Save(Config::MixTargetShowTarget, QStringList{Flag(m_struBasic.bShowVehicle), Flag(m_struBasic.bShowHuman),
-                                                  Flag(m_struBasic.bShowFace)}
-                                          .join(QLatin1Char(',')));
+    Save(Config::MixTargetShowTarget,
+         QStringList{Flag(m_struBasic.bShowVehicle), Flag(m_struBasic.bShowHuman), Flag(m_struBasic.bShowFace)}.join(
+             QLatin1Char(',')));
     m_struBasicBackup = m_struBasic;
 }
 
 void CMixTargetSetupWid::SavePropToXML()
 {
-    Save(Config::MixTargetShowAttr, QStringList{Flag(m_bShowFaceProp), Flag(m_bShowHumanProp), Flag(m_bShowCarProp),
-                                                Flag(m_bShowTwoWheelProp)}
-                                        .join(QLatin1Char(',')));
+    Save(Config::MixTargetShowAttr,
+         QStringList{Flag(m_bShowFaceProp), Flag(m_bShowHumanProp), Flag(m_bShowCarProp), Flag(m_bShowTwoWheelProp)}
+             .join(QLatin1Char(',')));
     Save(Config::MixTargetFaceAttr, Words(m_struFace));
     Save(Config::MixTargetHumanAttr, Words(m_struHuman));
     Save(Config::MixTargetCarAttr, Words(m_struCar));

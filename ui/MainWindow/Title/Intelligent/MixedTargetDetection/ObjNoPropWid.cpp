@@ -18,9 +18,8 @@ void CObjNoPropWid::SetProp(const tessel::IntelAlarmInfoStruct::IntelAlarmVehicl
 {
     m_ui->m_pLabelPlate->show();
     const QString stamp = StampText(QDateTime::currentDateTime());
-    ShowTargetPicture(vehicle.struBackgroundPic, vehicle.struSubPic, vehicle.bSaveBackground != 0,
-                      m_ui->m_pLabelImage, CMixTargetSetupWid::GetObjType(tessel::INTEL_OBJECT_VEHICLE), cameraName,
-                      stamp);
+    ShowTargetPicture(vehicle.struBackgroundPic, vehicle.struSubPic, vehicle.bSaveBackground != 0, m_ui->m_pLabelImage,
+                      CMixTargetSetupWid::GetObjType(tessel::INTEL_OBJECT_VEHICLE), cameraName, stamp);
     const QString plate = QString::fromStdString(vehicle.strPlate);
     ShowPlatePicture(vehicle, m_ui->m_pLabelPlate, cameraName,
                      tr("Plate") + (plate.isEmpty() ? QString() : QLatin1Char('_') + plate) + stamp);

@@ -25,7 +25,8 @@ VehicleBrandEntry g_struBrandTable[9000] = {};
 
 QString BrandName(std::int32_t mainBrand, std::int32_t subBrand)
 {
-    const std::uint32_t key = (static_cast<std::uint32_t>(mainBrand) << 16) | (static_cast<std::uint32_t>(subBrand) << 8);
+    const std::uint32_t key =
+        (static_cast<std::uint32_t>(mainBrand) << 16) | (static_cast<std::uint32_t>(subBrand) << 8);
     const VehicleBrandEntry* found = &g_struBrandTable[0];
     for (const VehicleBrandEntry& entry : g_struBrandTable)
     {
@@ -52,11 +53,21 @@ CVehiclePropertyWid::~CVehiclePropertyWid() = default;
 QString CVehiclePropertyWid::VehicleModelText(std::uint32_t type)
 {
     static const char* const kModels[] = {
-        QT_TR_NOOP("Large-Size Coach"), QT_TR_NOOP("Truck"),         QT_TR_NOOP("Saloon"),
-        QT_TR_NOOP("Minibus"),          QT_TR_NOOP("Small-Size Truck"), QT_TR_NOOP("Pedestrian"),
-        QT_TR_NOOP("Bicycle"),          QT_TR_NOOP("Tricycle"),      QT_TR_NOOP("SUV/MPV"),
-        QT_TR_NOOP("Medium-Size Coach"), QT_TR_NOOP("Motor Vehicle"), QT_TR_NOOP("Non-Motor Vehicle"),
-        QT_TR_NOOP("Sedan"),            QT_TR_NOOP("MiniCar"),       QT_TR_NOOP("Pickup Truck"),
+        QT_TR_NOOP("Large-Size Coach"),
+        QT_TR_NOOP("Truck"),
+        QT_TR_NOOP("Saloon"),
+        QT_TR_NOOP("Minibus"),
+        QT_TR_NOOP("Small-Size Truck"),
+        QT_TR_NOOP("Pedestrian"),
+        QT_TR_NOOP("Bicycle"),
+        QT_TR_NOOP("Tricycle"),
+        QT_TR_NOOP("SUV/MPV"),
+        QT_TR_NOOP("Medium-Size Coach"),
+        QT_TR_NOOP("Motor Vehicle"),
+        QT_TR_NOOP("Non-Motor Vehicle"),
+        QT_TR_NOOP("Sedan"),
+        QT_TR_NOOP("MiniCar"),
+        QT_TR_NOOP("Pickup Truck"),
     };
     return type >= 1 && type <= 15 ? tr(kModels[type - 1]) : QString();
 }
@@ -73,7 +84,8 @@ void CVehiclePropertyWid::SetProp(const tessel::IntelAlarmInfoStruct::IntelAlarm
 
     const std::uint32_t selection = CMixTargetSetupWid::GetPropToShow(tessel::INTEL_OBJECT_VEHICLE).dwVehicleAttr;
     std::size_t index = 0;
-    auto next = [&]() -> CMixTargetNoIconPropItem* { return index < m_vecItems.size() ? m_vecItems[index++] : nullptr; };
+    auto next = [&]() -> CMixTargetNoIconPropItem*
+    { return index < m_vecItems.size() ? m_vecItems[index++] : nullptr; };
     if ((selection & ATTR_PLATE_NO) != 0)
     {
         if (CMixTargetNoIconPropItem* item = next())

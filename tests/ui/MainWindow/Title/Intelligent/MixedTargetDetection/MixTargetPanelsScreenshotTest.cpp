@@ -1,6 +1,7 @@
 // The five target panels as real windows under a window manager, filled from one synthetic mixed-target alarm
 // whose pictures are JPEG test patterns: the corner triangles, the captions and the pictures on screen.
 
+#include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/BlueWarnDlg.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/FaceNoPropWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/FacePropertyWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetNoIconPropItem.h"
@@ -10,8 +11,10 @@
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/ObjectPropertyWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/VehiclePropertyWid.h"
 #include "ui/Public/PublicWidget/PictureWidget.h"
+#include "ui_BlueWarnDlg.h"
 #include "ui_FaceNoPropWid.h"
 #include "ui_FacePropertyWid.h"
+#include "ui_MixTargetSetupWid.h"
 #include "ui_ObjNoPropWid.h"
 #include "ui_ObjectPropertyWid.h"
 #include "ui_VehiclePropertyWid.h"
@@ -19,10 +22,17 @@
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 
+#include "tests/support/AppFolderTest.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+
 #include <QtCore/QBuffer>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -151,10 +161,10 @@ TEST(MixTargetPanelsScreenshotTest, TheFivePanelsShowTheirPicturesCaptionsAndCor
         EXPECT_NE(shot.pixelColor(c.panel->mapToGlobal(QPoint(12, 12))), c.colour);
     }
     // Every picture area shows the pattern, not its background.
-    const CPictureWidget* pictures[] = {facePanel->Form().imgFace,       objectPanel->Form().m_pLabelImage,
+    const CPictureWidget* pictures[] = {facePanel->Form().imgFace,          objectPanel->Form().m_pLabelImage,
                                         vehiclePanel->Form().m_pLabelImage, vehiclePanel->Form().m_pLabelPlate,
-                                        faceCompact->Form().imgFace,     faceCompact->Form().imgHuman,
-                                        objCompact->Form().m_pLabelImage, objCompact->Form().m_pLabelPlate};
+                                        faceCompact->Form().imgFace,        faceCompact->Form().imgHuman,
+                                        objCompact->Form().m_pLabelImage,   objCompact->Form().m_pLabelPlate};
     for (const CPictureWidget* picture : pictures)
     {
         SCOPED_TRACE(picture->objectName().toStdString());
@@ -169,6 +179,92 @@ TEST(MixTargetPanelsScreenshotTest, TheFivePanelsShowTheirPicturesCaptionsAndCor
     const QColor fill = shot.pixelColor(objectPanel->mapToGlobal(QPoint(objectPanel->width() - 6, 30)));
     const QColor outside = shot.pixelColor(page.mapToGlobal(QPoint(1250, 5)));
     EXPECT_GT(fill.blue(), outside.blue());
+}
+class MixTargetSetupScreenshotTest : public tessel::test::CAppFolderTest
+{
+};
+
+TEST_F(MixTargetSetupScreenshotTest, TheSettingsDialogShowsItsTabsAndAsksInTheBlueBox)
+{
+    auto& store = *OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance();
+    store.LoadConfigXml(OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+    for (const auto& [key, text] : {std::pair<int, const char*>{71, "1,1,1,1"},
+                                    {72, "true"},
+                                    {73, "/pictures"},
+                                    {74, "1"},
+                                    {75, "1,0,1"},
+                                    {67, "0,3,0"}})
+    {
+        ASSERT_TRUE(store.SaveConfigXml(key, QString::fromUtf8(text), true));
+    }
+    CMixTargetSetupWid dialog;
+    dialog.resize(859, 840);
+    dialog.show();
+    const QColor panel(26, 35, 66);
+    // Where the window manager placed it, once it did.
+    const QImage basic = tessel::test::GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            const QRect frame = OnScreen(dialog.Form().frame);
+            return CountPixels(image, frame, NearColour(panel, 3)) > frame.width() * frame.height() / 3;
+        });
+    if (basic.isNull())
+    {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("MixTargetSetupBasic-failed.png"));
+    }
+    ASSERT_FALSE(basic.isNull()) << "the dialog was not painted";
+    basic.save(QStringLiteral("MixTargetSetupBasic.png"));
+    // The chosen list buttons filled white, the Save button blue, the preview's white sheet.
+    EXPECT_GT(CountPixels(basic, OnScreen(dialog.Form().btnShowFace), NearColour(QColor(255, 255, 255), 60)), 100);
+    EXPECT_GT(CountPixels(basic, OnScreen(dialog.Form().btnSaveBasic), NearColour(QColor(73, 114, 197), 10)), 1000);
+    EXPECT_GT(CountPixels(basic, OnScreen(dialog.Form().widgetLayoutPreview), NearColour(Qt::white, 3)), 1000);
+
+    const QRect previewArea = OnScreen(dialog.Form().widgetLayoutPreview);
+    dialog.Form().tabWidget->setCurrentIndex(1);
+    dialog.Form().m_pBtnHat_Human->click();
+    // The capture tab replaced the basic one: the preview's white is gone, the chosen button filled.
+    const QImage capture = tessel::test::GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            QTabBar* bar = dialog.Form().tabWidget->tabBar();
+            const QRect selectedTab(bar->mapToGlobal(bar->tabRect(1).topLeft()), bar->tabRect(1).size());
+            return CountPixels(image, selectedTab, NearColour(QColor(73, 114, 197), 12)) > 200 &&
+                   CountPixels(image, previewArea, NearColour(QColor(0xc0, 0xc3, 0xcb), 4)) < 1000 &&
+                   CountPixels(image, OnScreen(dialog.Form().m_pBtnHat_Human), NearColour(QColor(255, 255, 255), 60)) >
+                       100;
+        });
+    if (capture.isNull())
+    {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("MixTargetSetupCapture-failed.png"));
+    }
+    ASSERT_FALSE(capture.isNull());
+    capture.save(QStringLiteral("MixTargetSetupCapture.png"));
+    EXPECT_TRUE(dialog.Form().labelHuman->text().endsWith(QStringLiteral("(3/6)")));
+
+    bool seen = false;
+    QTimer::singleShot(0, &dialog,
+                       [&]
+                       {
+                           const QImage question = tessel::test::GrabScreenWhen(
+                               [&](const QImage& image)
+                               {
+                                   return dialog.m_pWarnDlg != nullptr && dialog.m_pWarnDlg->isVisible() &&
+                                          CountPixels(image, OnScreen(dialog.m_pWarnDlg->Form().btnSave),
+                                                      NearColour(QColor(73, 114, 197), 10)) > 1000;
+                               });
+                           seen = !question.isNull();
+                           if (seen)
+                           {
+                               question.save(QStringLiteral("MixTargetSetupQuestion.png"));
+                           }
+                           if (dialog.m_pWarnDlg != nullptr)
+                           {
+                               dialog.m_pWarnDlg->Form().btnCancel->click();
+                           }
+                       });
+    dialog.Form().tabWidget->setCurrentIndex(0);
+    EXPECT_TRUE(seen) << "the question box was not painted";
+    EXPECT_TRUE(dialog.Form().labelHuman->text().endsWith(QStringLiteral("(2/6)")));
 }
 } // namespace
 } // namespace Tessel::test

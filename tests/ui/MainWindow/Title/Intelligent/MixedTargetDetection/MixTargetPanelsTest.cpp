@@ -163,7 +163,8 @@ std::vector<std::string> Shown(const std::vector<CMixTargetNoIconPropItem*>& ite
         }
         out.push_back(f.labelItemName->text().toStdString() + "|" +
                       (f.labelItemText->isHidden() ? std::string("(swatch)") : f.labelItemText->text().toStdString()) +
-                      "|" + (f.m_pLabelColor->isHidden() ? std::string() : f.m_pLabelColor->styleSheet().toStdString()));
+                      "|" +
+                      (f.m_pLabelColor->isHidden() ? std::string() : f.m_pLabelColor->styleSheet().toStdString()));
     }
     return out;
 }
@@ -214,15 +215,21 @@ TEST_F(MixTargetPanelsTest, TheFacePanelFillsItsRowsInOrderAndHandsOverThePictur
         return human;
     };
     const FaceCase cases[] = {
-        {"a face with age, gender and glasses", ATTR_AGE | ATTR_GENDER | ATTR_GLASSES, 0,
+        {"a face with age, gender and glasses",
+         ATTR_AGE | ATTR_GENDER | ATTR_GLASSES,
+         0,
          [&](MixTargetPanelsTest& t, CFacePropertyWid& p) { p.SetFaceProp(faceOf(t, true), "Gate"); },
          {"Age||31|none;", "Gender|male_sel.svg||none;", "Glasses|glasses_nor.svg||none;", H, H, H},
          {"Face_Sub: faceSub 0 0 0 0"}},
-        {"a face without selection hides all six", 0, kAllHumanRows,
+        {"a face without selection hides all six",
+         0,
+         kAllHumanRows,
          [&](MixTargetPanelsTest& t, CFacePropertyWid& p) { p.SetFaceProp(faceOf(t, true), "Gate"); },
          {H, H, H, H, H, H},
          {"Face_Sub: faceSub 0 0 0 0"}},
-        {"a face in its background only, saved whole too", ATTR_AGE, 0,
+        {"a face in its background only, saved whole too",
+         ATTR_AGE,
+         0,
          [&](MixTargetPanelsTest& t, CFacePropertyWid& p)
          {
              Face face = faceOf(t, false);
@@ -233,13 +240,17 @@ TEST_F(MixTargetPanelsTest, TheFacePanelFillsItsRowsInOrderAndHandsOverThePictur
          },
          {"Age|||none;", H, H, H, H, H},
          {"Face_Sub: faceBg 0.1 0.2 0.3 0.4", "Face_Bk: faceBg 0 0 0 0"}},
-        {"a rider with its face stops at six items", ATTR_AGE | ATTR_GENDER, kAllHumanRows,
+        {"a rider with its face stops at six items",
+         ATTR_AGE | ATTR_GENDER,
+         kAllHumanRows,
          [&](MixTargetPanelsTest& t, CFacePropertyWid& p)
          { p.SetHumanProp(humanOf(t), tessel::INTEL_OBJECT_BICYCLE, faceOf(t, true), "Gate"); },
          {"Age||31|none;", "Gender|male_sel.svg||none;", "Tops|long_Sleeve_sel.svg||rgb(205, 34, 34);",
           "Bottoms|skirt_sel.svg||rgb(34, 31, 53);", "Glasses|glasses_sel.svg||none;", "Backpack|bag_sel.svg||none;"},
          {"Bicycle_Sub: humanSub 0 0 0 0", "Face_Sub: faceSub 0 0 0 0"}},
-        {"the face's gender row takes the human's, even with code 0", ATTR_GENDER, ATTR_GENDER | ATTR_CARRY,
+        {"the face's gender row takes the human's, even with code 0",
+         ATTR_GENDER,
+         ATTR_GENDER | ATTR_CARRY,
          [&](MixTargetPanelsTest& t, CFacePropertyWid& p)
          {
              Face face = faceOf(t, true);
@@ -248,13 +259,16 @@ TEST_F(MixTargetPanelsTest, TheFacePanelFillsItsRowsInOrderAndHandsOverThePictur
          },
          {"Gender|||none;", "Carry|thing_nor.svg||none;", H, H, H, H},
          {"Human_Sub: humanSub 0 0 0 0", "Face_Sub: faceSub 0 0 0 0"}},
-        {"without the face's row the human's gender keeps its own place", 0, ATTR_TOPS | ATTR_GENDER | ATTR_AGE_GROUP,
+        {"without the face's row the human's gender keeps its own place",
+         0,
+         ATTR_TOPS | ATTR_GENDER | ATTR_AGE_GROUP,
          [&](MixTargetPanelsTest& t, CFacePropertyWid& p)
          { p.SetHumanProp(humanOf(t), tessel::INTEL_OBJECT_HUMAN, faceOf(t, true), "Gate"); },
          {"Tops|long_Sleeve_sel.svg||rgb(205, 34, 34);", "Gender|female_sel.svg||none;",
           "Infant|ageG_infant_sel .svg||none;", H, H, H},
          {"Human_Sub: humanSub 0 0 0 0", "Face_Sub: faceSub 0 0 0 0"}},
-        {"age group 0 shows its caption without icon; a face in the background is its second rectangle", 0,
+        {"age group 0 shows its caption without icon; a face in the background is its second rectangle",
+         0,
          ATTR_AGE_GROUP | ATTR_HAT,
          [&](MixTargetPanelsTest& t, CFacePropertyWid& p)
          {
@@ -270,7 +284,9 @@ TEST_F(MixTargetPanelsTest, TheFacePanelFillsItsRowsInOrderAndHandsOverThePictur
          },
          {"Hat|||none;", "Age Group|||none;", H, H, H, H},
          {"Human_Sub: humanBg 0.5 0.5 0.5 0.5", "Human_Bk: humanBg 0 0 0 0", "Face_Sub: humanBg 0.25 0 0.25 0.5"}},
-        {"a face in a background of one rectangle is not shown nor handed over", 0, 0,
+        {"a face in a background of one rectangle is not shown nor handed over",
+         0,
+         0,
          [&](MixTargetPanelsTest& t, CFacePropertyWid& p)
          {
              Human human = humanOf(t);
@@ -280,7 +296,9 @@ TEST_F(MixTargetPanelsTest, TheFacePanelFillsItsRowsInOrderAndHandsOverThePictur
          },
          {H, H, H, H, H, H},
          {"Tricycle_Sub: humanSub 0 0 0 0"}},
-        {"a face without pictures hands over a record without bytes", 0, 0,
+        {"a face without pictures hands over a record without bytes",
+         0,
+         0,
          [&](MixTargetPanelsTest& t, CFacePropertyWid& p)
          { p.SetHumanProp(humanOf(t), tessel::INTEL_OBJECT_HUMAN, Face(), "Gate"); },
          {H, H, H, H, H, H},
@@ -313,9 +331,9 @@ TEST_F(MixTargetPanelsTest, TheObjectPanelHasNoFaceRowsAndNamesItsGlassesRowWear
     {
         CObjectPropertyWid panel;
         panel.SetHumanProp(rider, tessel::INTEL_OBJECT_BICYCLE, "Gate");
-        EXPECT_EQ(Shown(panel.Items()), (Rows{"Tops|||none;", "Bottoms|||none;", "Gender|male_sel.svg||none;",
-                                              "Wear Glasses|glasses_nor.svg||none;", "Backpack|||none;",
-                                              "Carry|||none;"}));
+        EXPECT_EQ(Shown(panel.Items()),
+                  (Rows{"Tops|||none;", "Bottoms|||none;", "Gender|male_sel.svg||none;",
+                        "Wear Glasses|glasses_nor.svg||none;", "Backpack|||none;", "Carry|||none;"}));
         EXPECT_EQ(Records(), (Rows{"Bicycle_Sub: humanBg 0.5 0.25 0.25 0.5", "Bicycle_Bk: humanBg 0 0 0 0"}));
     }
     CMixTargetSetupWid::m_struTwoWheel.dwPersonAttr = ATTR_NON_MOTOR_TYPE | ATTR_EXTRA_PASSENGER;
@@ -324,10 +342,9 @@ TEST_F(MixTargetPanelsTest, TheObjectPanelHasNoFaceRowsAndNamesItsGlassesRowWear
         rider.bThreeWheel = three;
         CObjectPropertyWid panel;
         panel.SetHumanProp(rider, tessel::INTEL_OBJECT_TRICYCLE, "Gate");
-        EXPECT_EQ(Shown(panel.Items()),
-                  (Rows{three != 0 ? "Non-Motor Vehicle Type|isThreeWheel_sel.svg||none;"
-                                   : "Non-Motor Vehicle Type|isTwoWheel_sel.svg||none;",
-                        "Extra Passenger|bike_multi_sel.svg||none;", H, H, H, H}));
+        EXPECT_EQ(Shown(panel.Items()), (Rows{three != 0 ? "Non-Motor Vehicle Type|isThreeWheel_sel.svg||none;"
+                                                         : "Non-Motor Vehicle Type|isTwoWheel_sel.svg||none;",
+                                              "Extra Passenger|bike_multi_sel.svg||none;", H, H, H, H}));
         EXPECT_EQ(Records(), (Rows{"Tricycle_Sub: humanBg 0.5 0.25 0.25 0.5", "Tricycle_Bk: humanBg 0 0 0 0"}));
     }
     CMixTargetSetupWid::m_struHuman.dwPersonAttr = 0;
@@ -358,7 +375,8 @@ TEST_F(MixTargetPanelsTest, TheVehiclePanelShowsItsChosenAttributesAndNamesPictu
         EXPECT_EQ(Records(), (Rows{"Vehicle_Sub_AB12: carSub 0 0 0 0", "Vehicle_Bk_AB12: carBg 0 0 0 0",
                                    "Plate_AB12: plateSub 0 0 0 0"}));
     }
-    CMixTargetSetupWid::m_struCar.dwVehicleAttr = ATTR_PLATE_NO | ATTR_VEHICLE_TYPE | ATTR_VEHICLE_BRAND | ATTR_VEHICLE_COLOR;
+    CMixTargetSetupWid::m_struCar.dwVehicleAttr =
+        ATTR_PLATE_NO | ATTR_VEHICLE_TYPE | ATTR_VEHICLE_BRAND | ATTR_VEHICLE_COLOR;
     {
         // No close-ups: the vehicle cut from its background, the plate from its background.
         Vehicle plain = car;
@@ -497,8 +515,8 @@ TEST(MixTargetItemsTest, NumbersColoursFontsAndVisibility)
         int geometry;
         int caption, icon, value;
     };
-    const FontCase fonts[] = {{0, 6, 9, 7}, {1, 9, 12, 10}, {2, 10, 13, 11}, {3, 12, 15, 14}, {4, 18, 20, 20},
-                              {-1, 18, 20, 20}, {9, 18, 20, 20}};
+    const FontCase fonts[] = {{0, 6, 9, 7},    {1, 9, 12, 10},   {2, 10, 13, 11}, {3, 12, 15, 14},
+                              {4, 18, 20, 20}, {-1, 18, 20, 20}, {9, 18, 20, 20}};
     for (const FontCase& f : fonts)
     {
         SCOPED_TRACE(f.geometry);

@@ -161,14 +161,15 @@ TEST_F(MixTargetSavePicTest, EachTaskWritesItsFileOrNothing)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const WriteCase cases[] = {
         {"one picture", {{"a", "Face_Sub_1", picture, {}}}, {"Face_Sub_1.jpg"}},
-        {"three of one name", {{"b", "x", picture, {}}, {"b", "x", picture, {}}, {"b", "x", picture, {}}},
+        {"three of one name",
+         {{"b", "x", picture, {}}, {"b", "x", picture, {}}, {"b", "x", picture, {}}},
          {"x.jpg", "x1.jpg", "x2.jpg"}},
         {"an empty name", {{"c", "", picture, {}}}, {}},
         {"no bytes", {{"d", "x", QByteArray(), {}}}, {}},
-        {"undecodable bytes with a rectangle", {{"e", "x", QByteArray("not a picture"), {0.1F, 0.1F, 0.5F, 0.5F}}},
-         {}},
+        {"undecodable bytes with a rectangle", {{"e", "x", QByteArray("not a picture"), {0.1F, 0.1F, 0.5F, 0.5F}}}, {}},
         {"a NaN counts as 0", {{"f", "x", picture, {nan, 0.0F, 0.5F, 0.5F}}}, {"x.jpg"}},
-        {"a huge rectangle is clamped, and the cut it asks for cannot be made", {{"g", "x", picture, {0, 0, 1e30F, 1}}},
+        {"a huge rectangle is clamped, and the cut it asks for cannot be made",
+         {{"g", "x", picture, {0, 0, 1e30F, 1}}},
          {}},
         {"a folder field is one folder", {{"h/deep/er", "x", picture, {}}}, {}},
     };
@@ -407,13 +408,23 @@ TEST_F(MixTargetSavePicTest, The101stPictureWaitsUntilTheWorkerTakesTheQueue)
             Add({"q", "last", QByteArray("last"), {}});
             returned = true;
         });
-    ASSERT_TRUE(WaitFor([&] { return out.Read().find("full, waiting\xA3\xAC" "thread id: ") != std::string::npos; }));
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            return out.Read().find("full, waiting\xA3\xAC"
+                                   "thread id: ") != std::string::npos;
+        }));
     EXPECT_FALSE(returned.load());
     release();
     producer.join();
     EXPECT_TRUE(returned.load());
     ASSERT_TRUE(WaitFor([&] { return Files("q").size() == 102; }));
-    EXPECT_TRUE(WaitFor([&] { return out.Read().find("empty,waiting\xA3\xAC" "thread id: ") != std::string::npos; }));
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            return out.Read().find("empty,waiting\xA3\xAC"
+                                   "thread id: ") != std::string::npos;
+        }));
     undo.Undo();
     EXPECT_EQ(Content("q/gate.jpg"), QByteArray("first"));
     EXPECT_EQ(Content("q/last.jpg"), QByteArray("last"));
@@ -424,7 +435,6 @@ struct Counts
     std::atomic<int> ran{0};
     std::atomic<int> freed{0};
 };
-
 
 class CCountedTask : public CoxelThreadPoolTask
 {

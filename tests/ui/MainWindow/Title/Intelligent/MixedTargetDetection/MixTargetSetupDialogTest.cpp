@@ -75,17 +75,18 @@ protected:
     // The blue box is answered as soon as it runs.
     static void AnswerNextQuestion(CMixTargetSetupWid& dialog, bool save, QString* asked = nullptr)
     {
-        QTimer::singleShot(0, &dialog,
-                           [&dialog, save, asked]
-                           {
-                               ASSERT_NE(dialog.m_pWarnDlg, nullptr);
-                               ASSERT_TRUE(dialog.m_pWarnDlg->isVisible());
-                               if (asked != nullptr)
-                               {
-                                   *asked = dialog.m_pWarnDlg->Form().label->text();
-                               }
-                               (save ? dialog.m_pWarnDlg->Form().btnSave : dialog.m_pWarnDlg->Form().btnCancel)->click();
-                           });
+        QTimer::singleShot(
+            0, &dialog,
+            [&dialog, save, asked]
+            {
+                ASSERT_NE(dialog.m_pWarnDlg, nullptr);
+                ASSERT_TRUE(dialog.m_pWarnDlg->isVisible());
+                if (asked != nullptr)
+                {
+                    *asked = dialog.m_pWarnDlg->Form().label->text();
+                }
+                (save ? dialog.m_pWarnDlg->Form().btnSave : dialog.m_pWarnDlg->Form().btnCancel)->click();
+            });
     }
 };
 
@@ -124,8 +125,8 @@ TEST_F(MixTargetSetupDialogTest, EachTypeTakesAtMostSixAttributesSilently)
         button->click();
     }
     EXPECT_EQ(f.labelFace->text(), QStringLiteral("Feature in Face Detection(3/3)"));
-    for (CPushButtonWithAttr* button : {f.m_pBtnVehiclePlate, f.m_pBtnVehicleType, f.m_pBtnVehicleColor,
-                                        f.m_pBtnVehicleLogo})
+    for (CPushButtonWithAttr* button :
+         {f.m_pBtnVehiclePlate, f.m_pBtnVehicleType, f.m_pBtnVehicleColor, f.m_pBtnVehicleLogo})
     {
         button->click();
     }
@@ -208,8 +209,8 @@ TEST_F(MixTargetSetupDialogTest, ThePreviewChangesAloneUntilSaveAndCancelBringsT
     // Cancel with nothing changed asks nothing.
     dialog.m_pWarnDlg->SetContent(QStringLiteral("unasked"));
     f.btnCancelBasic->click();
-    EXPECT_EQ(dialog.m_pWarnDlg->Form().label->text(), QStringLiteral(
-        "The parameters in Basic Settings are changed.Save them now?"));
+    EXPECT_EQ(dialog.m_pWarnDlg->Form().label->text(),
+              QStringLiteral("The parameters in Basic Settings are changed.Save them now?"));
     EXPECT_FALSE(dialog.m_pWarnDlg->isVisible());
 }
 
@@ -217,12 +218,13 @@ TEST_F(MixTargetSetupDialogTest, TheChosenFolderIsTakenOnlyWhenShortAndWritable)
 {
     Keys({{71, "1,1,1,1"}, {72, "true"}, {73, "/old"}});
     QString answer;
-    CMixTargetSetupWid::SetFolderChooser([&](QWidget*, const QString& caption, const QString& start)
-                                         {
-                                             EXPECT_EQ(caption, QStringLiteral("Please Select Store Postion"));
-                                             EXPECT_EQ(start, QStringLiteral("/old"));
-                                             return answer;
-                                         });
+    CMixTargetSetupWid::SetFolderChooser(
+        [&](QWidget*, const QString& caption, const QString& start)
+        {
+            EXPECT_EQ(caption, QStringLiteral("Please Select Store Postion"));
+            EXPECT_EQ(start, QStringLiteral("/old"));
+            return answer;
+        });
     CMixTargetSetupWid dialog;
     dialog.show();
     Ui_MixTargetSetupWid& f = dialog.Form();
@@ -309,11 +311,12 @@ TEST_F(MixTargetSetupDialogTest, LeavingTheCaptureTabWithAChoiceAsksAndDeclining
 TEST_F(MixTargetSetupDialogTest, ABasicSaveHandsTheSaverItsSwitchAndFolderBeforeItTellsAnyone)
 {
     const QString folder = QString::fromStdString(PathOf("pictures"));
-    MixTargetSavePicTask::SetDriveSpaceQuery([](const std::string&, Tamber::U_LARGE_PART& total, Tamber::U_LARGE_PART& free)
-                                             {
-                                                 total = free = 1ULL << 40;
-                                                 return 0;
-                                             });
+    MixTargetSavePicTask::SetDriveSpaceQuery(
+        [](const std::string&, Tamber::U_LARGE_PART& total, Tamber::U_LARGE_PART& free)
+        {
+            total = free = 1ULL << 40;
+            return 0;
+        });
     Keys({{71, "1,1,1,1"}, {72, "false"}, {73, "/old"}});
     CMixTargetSetupWid dialog;
     MixTargetSavePicMgr* saver = OxelGUIToolkit::CObjectSingleton<MixTargetSavePicMgr>::Current();

@@ -179,9 +179,9 @@ TEST_F(MixTargetSetupStoreTest, EveryValueSurvivesARestart)
 
     // The process's store reads the file again and a new dialog loads from it.
     ASSERT_TRUE(Store().LoadConfigXml(OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml"))));
-    for (_TARGET_ATTR_TYPE_* s : {&CMixTargetSetupWid::m_struFace, &CMixTargetSetupWid::m_struHuman,
-                                  &CMixTargetSetupWid::m_struCar, &CMixTargetSetupWid::m_struTwoWheel,
-                                  &CMixTargetSetupWid::m_struThreeWheel})
+    for (_TARGET_ATTR_TYPE_* s :
+         {&CMixTargetSetupWid::m_struFace, &CMixTargetSetupWid::m_struHuman, &CMixTargetSetupWid::m_struCar,
+          &CMixTargetSetupWid::m_struTwoWheel, &CMixTargetSetupWid::m_struThreeWheel})
     {
         *s = {};
     }
