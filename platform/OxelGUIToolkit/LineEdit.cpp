@@ -24,3 +24,12 @@ void CLineEdit::focusOutEvent(QFocusEvent* event)
     emit SignalFocusOut();
 }
 } // namespace OxelGUIToolkit
+
+namespace OxelGUIToolkit
+{
+void CLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    emit SignalCursorPosition(cursorPosition());
+}
+} // namespace OxelGUIToolkit

@@ -17,9 +17,12 @@ signals:
     void SignalFocusOut();
     // With the text, whenever editingFinished is emitted.
     void SignalEditingFinished(const QString& text);
+    // The cursor position, when the operator clicks into the field.
+    void SignalCursorPosition(int position);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 } // namespace OxelGUIToolkit

@@ -2,6 +2,7 @@
 
 #include "logical/Alarm/AlarmImageBuffer.h"
 #include "logical/Common/DeviceUrl.h"
+#include "logical/Common/SafeNamePart.h"
 #include "logical/Entity/LoginParam.h"
 #include "logical/Local/PictureStorage.h"
 #include "logical/System/SystemConfig.h"
@@ -39,23 +40,6 @@ constexpr unsigned int kDownloadTimeoutMs = 10000;
 void SetHttpError()
 {
     Tamber::Error::SetLastError(kModuleHttp, static_cast<int>(DAXO_GetLastError()));
-}
-
-// Path separators, ".." and control characters would let a name part leave the folder.
-std::string SafeNamePart(const std::string& part)
-{
-    std::string safe;
-    for (const char c : part)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        safe += (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) ? '_' : c;
-    }
-    std::size_t at = 0;
-    while ((at = safe.find("..", at)) != std::string::npos)
-    {
-        safe.replace(at, 2, "_");
-    }
-    return safe;
 }
 } // namespace
 

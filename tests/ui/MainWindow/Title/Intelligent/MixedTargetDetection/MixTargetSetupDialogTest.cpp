@@ -1,0 +1,355 @@
+// The settings dialog as the operator uses it: attribute limits, the show-attributes boxes, the preview, the
+// folder choice, the questions on a tab change and on Cancel, and what a save hands on and in which order.
+
+#include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/BlueWarnDlg.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/LayoutPreviewMixTarget.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetSavePicMgr.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetSavePicTask.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetSetupWid.h"
+#include "ui_BlueWarnDlg.h"
+#include "ui_LayoutPreviewMixTarget.h"
+#include "ui_MixTargetSetupWid.h"
+
+#include "tests/support/AppFolderTest.h"
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Tessel::test
+{
+namespace
+{
+using Config = Vistrel::CClientConfigManager;
+
+Config& Store()
+{
+    return *OxelGUIToolkit::CUiSingleton<Config>::Instance();
+}
+
+std::string Stored(int key)
+{
+    const auto entry = Store().GetClientConfig(key);
+    return entry ? entry->strValue.toStdString() : std::string("(none)");
+}
+
+std::vector<std::string> NoticeTexts()
+{
+    std::vector<std::string> texts;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        texts.push_back(notice.text.toStdString());
+    }
+    return texts;
+}
+
+class MixTargetSetupDialogTest : public tessel::test::CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        Store().LoadConfigXml(OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+        VistrelSim::Reset();
+    }
+
+    void Keys(std::initializer_list<std::pair<int, const char*>> keys)
+    {
+        for (const auto& [key, text] : keys)
+        {
+            ASSERT_TRUE(Store().SaveConfigXml(key, QString::fromUtf8(text), true));
+        }
+    }
+
+    // The blue box is answered as soon as it runs.
+    static void AnswerNextQuestion(CMixTargetSetupWid& dialog, bool save, QString* asked = nullptr)
+    {
+        QTimer::singleShot(
+            0, &dialog,
+            [&dialog, save, asked]
+            {
+                ASSERT_NE(dialog.m_pWarnDlg, nullptr);
+                ASSERT_TRUE(dialog.m_pWarnDlg->isVisible());
+                if (asked != nullptr)
+                {
+                    *asked = dialog.m_pWarnDlg->Form().label->text();
+                }
+                (save ? dialog.m_pWarnDlg->Form().btnSave : dialog.m_pWarnDlg->Form().btnCancel)->click();
+            });
+    }
+};
+
+TEST_F(MixTargetSetupDialogTest, EachTypeTakesAtMostSixAttributesSilently)
+{
+    Keys({{71, "1,1,1,1"}, {67, "0,2047,0"}}); // the bits of eight human rows
+    CMixTargetSetupWid dialog;
+    Ui_MixTargetSetupWid& f = dialog.Form();
+    EXPECT_TRUE(f.labelHuman->text().endsWith(QStringLiteral("(8/6)")));
+    EXPECT_TRUE(f.m_pBtnHat_Human->isChecked());
+    f.m_pBtnMask_Human->click();
+    EXPECT_FALSE(f.m_pBtnMask_Human->isChecked());
+    EXPECT_TRUE(f.labelHuman->text().endsWith(QStringLiteral("(8/6)")));
+    f.m_pBtnHat_Human->click();
+    EXPECT_TRUE(f.labelHuman->text().endsWith(QStringLiteral("(7/6)")));
+    EXPECT_EQ(CMixTargetSetupWid::m_struHuman.dwPersonAttr, 2047U & ~ATTR_HAT);
+
+    CPushButtonWithAttr* bike[] = {f.m_pBtnCoatColor_Bike, f.m_pBtnDownLoadColor_Bike, f.m_pBtnSex_Bike,
+                                   f.m_pBtnGlass_Bike,     f.m_pBtnBackpack_Bike,      f.m_pBtnBag_Bike,
+                                   f.m_pBtnHat_Bike};
+    for (CPushButtonWithAttr* button : bike)
+    {
+        button->click();
+    }
+    EXPECT_FALSE(f.m_pBtnHat_Bike->isChecked());
+    EXPECT_EQ(f.labelTwoWheel->text(), QStringLiteral("Feature in Non Motor Vehicle Detection(6/6)"));
+    EXPECT_EQ(CMixTargetSetupWid::m_struTwoWheel.dwPersonAttr,
+              ATTR_TOPS | ATTR_BOTTOMS | ATTR_GENDER | ATTR_GLASSES | ATTR_BACKPACK | ATTR_CARRY);
+    // A refused button is offered again: with room it is taken.
+    f.m_pBtnCoatColor_Bike->click();
+    f.m_pBtnHat_Bike->click();
+    EXPECT_TRUE(f.m_pBtnHat_Bike->isChecked());
+
+    for (CPushButtonWithAttr* button : {f.m_pBtnAge_Face, f.m_pBtnSex_Face, f.m_pBtnGlass_Face})
+    {
+        button->click();
+    }
+    EXPECT_EQ(f.labelFace->text(), QStringLiteral("Feature in Face Detection(3/3)"));
+    for (CPushButtonWithAttr* button :
+         {f.m_pBtnVehiclePlate, f.m_pBtnVehicleType, f.m_pBtnVehicleColor, f.m_pBtnVehicleLogo})
+    {
+        button->click();
+    }
+    EXPECT_EQ(f.labelCar->text(), QStringLiteral("Feature in Motor Vehicle Detection(4/4)"));
+    EXPECT_EQ(CMixTargetSetupWid::m_struCar.dwVehicleAttr,
+              ATTR_PLATE_NO | ATTR_VEHICLE_TYPE | ATTR_VEHICLE_COLOR | ATTR_VEHICLE_BRAND);
+    EXPECT_EQ(dialog.findChildren<CPushButtonWithAttr*>().size(), 44);
+    // Nothing was said, and nothing stored before a save.
+    EXPECT_TRUE(NoticeTexts().empty());
+    EXPECT_EQ(Stored(68), "(none)");
+}
+
+TEST_F(MixTargetSetupDialogTest, TheMasterBoxFollowsTheTypeBoxesAndTheRowsTheirBoxes)
+{
+    Keys({{71, "0,1,1,1"}});
+    CMixTargetSetupWid dialog;
+    Ui_MixTargetSetupWid& f = dialog.Form();
+    EXPECT_FALSE(f.checkBoxFace->isChecked());
+    EXPECT_FALSE(f.widgetFace->isEnabled());
+    EXPECT_TRUE(f.widgetHuman->isEnabled());
+    EXPECT_TRUE(f.checkBoxShowProp->isChecked());
+    f.checkBoxShowProp->setChecked(false);
+    for (QCheckBox* box : {f.checkBoxFace, f.checkBoxHuman, f.checkBoxCar, f.checkBoxTwoWheel})
+    {
+        EXPECT_FALSE(box->isChecked());
+    }
+    for (QWidget* row : {f.widgetFace, f.widgetHuman, f.widgetCar, f.widgetTwoWheel})
+    {
+        EXPECT_FALSE(row->isEnabled());
+    }
+    f.checkBoxCar->setChecked(true);
+    EXPECT_TRUE(f.checkBoxShowProp->isChecked());
+    EXPECT_TRUE(f.widgetCar->isEnabled());
+    EXPECT_FALSE(f.checkBoxFace->isChecked());
+    EXPECT_FALSE(f.checkBoxHuman->isChecked());
+    EXPECT_FALSE(f.checkBoxTwoWheel->isChecked());
+    EXPECT_TRUE(f.labelThreeWheel->isHidden());
+    EXPECT_TRUE(f.widgetThreeWheel->isHidden());
+}
+
+TEST_F(MixTargetSetupDialogTest, TheNationButtonsShowOnlyOutsideEnglish)
+{
+    {
+        CMixTargetSetupWid english;
+        EXPECT_TRUE(english.Form().m_pBtnNation_Human->isHidden());
+        EXPECT_TRUE(english.Form().m_pBtnNation_Bike->isHidden());
+        EXPECT_TRUE(english.Form().m_pBtnNation_Tricycle->isHidden());
+    }
+    Keys({{0, "1"}});
+    CMixTargetSetupWid chinese;
+    EXPECT_FALSE(chinese.Form().m_pBtnNation_Human->isHidden());
+    EXPECT_FALSE(chinese.Form().m_pBtnNation_Bike->isHidden());
+}
+
+TEST_F(MixTargetSetupDialogTest, ThePreviewChangesAloneUntilSaveAndCancelBringsTheStoredLayoutBack)
+{
+    Keys({{71, "1,1,1,1"}, {72, "false"}, {73, "/stored"}, {74, "0"}, {75, "1,1,1"}});
+    CMixTargetSetupWid dialog;
+    Ui_MixTargetSetupWid& f = dialog.Form();
+    Ui_LayoutPreviewMixTarget& preview = f.widgetLayoutPreview->Form();
+    EXPECT_TRUE(preview.label_LiveView->isHidden());
+    f.radioMultiView->click();
+    f.btnShowFace->click();
+    EXPECT_FALSE(preview.label_LiveView->isHidden());
+    EXPECT_TRUE(preview.frameF->isHidden());
+    EXPECT_FALSE(dialog.GetBasicSetup().bDualView);
+    EXPECT_TRUE(dialog.GetBasicSetup().bShowFace);
+
+    QString asked;
+    AnswerNextQuestion(dialog, false, &asked);
+    f.btnCancelBasic->click();
+    EXPECT_EQ(asked, QStringLiteral("The parameters in Basic Settings are changed.Save them now?"));
+    EXPECT_TRUE(f.radioSingleView->isChecked());
+    EXPECT_TRUE(f.btnShowFace->isChecked());
+    EXPECT_TRUE(preview.label_LiveView->isHidden());
+    EXPECT_FALSE(preview.frameF->isHidden());
+    EXPECT_EQ(Stored(74), "0");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    // Cancel with nothing changed asks nothing.
+    dialog.m_pWarnDlg->SetContent(QStringLiteral("unasked"));
+    f.btnCancelBasic->click();
+    EXPECT_EQ(dialog.m_pWarnDlg->Form().label->text(),
+              QStringLiteral("The parameters in Basic Settings are changed.Save them now?"));
+    EXPECT_FALSE(dialog.m_pWarnDlg->isVisible());
+}
+
+TEST_F(MixTargetSetupDialogTest, TheChosenFolderIsTakenOnlyWhenShortAndWritable)
+{
+    Keys({{71, "1,1,1,1"}, {72, "true"}, {73, "/old"}});
+    QString answer;
+    CMixTargetSetupWid::SetFolderChooser(
+        [&](QWidget*, const QString& caption, const QString& start)
+        {
+            EXPECT_EQ(caption, QStringLiteral("Please Select Store Postion"));
+            EXPECT_EQ(start, QStringLiteral("/old"));
+            return answer;
+        });
+    CMixTargetSetupWid dialog;
+    dialog.show();
+    Ui_MixTargetSetupWid& f = dialog.Form();
+    ASSERT_TRUE(f.lineEditPath->isEnabled());
+    EXPECT_TRUE(f.lineEditPath->isReadOnly());
+
+    const QString base = QString::fromStdString(AppFolder());
+    const QString exactly = base + QString(180 - base.size(), QLatin1Char('a'));
+    ASSERT_EQ(exactly.size(), 180);
+    ASSERT_TRUE(QDir().mkpath(exactly));
+    const QString tooLong = base + QString(181 - base.size(), QLatin1Char('b'));
+    ASSERT_TRUE(QDir().mkpath(tooLong));
+    const QString missing = base + QStringLiteral("no/such/folder");
+    const QString holding = base + QStringLiteral("holding");
+    ASSERT_TRUE(QDir().mkpath(holding));
+    QFile kept(holding + QStringLiteral("/1.txt"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("keep me");
+    kept.close();
+
+    struct Case
+    {
+        QString chosen;
+        QString field; // after the choice
+        const char* notice;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("/old"), nullptr},
+        {tooLong, QStringLiteral("/old"), "File path is too long."},
+        {missing, QStringLiteral("/old"),
+         "No permission to write in the selected folder. Modify the folder permission or select other path."},
+        {exactly, exactly, nullptr},
+        {holding, holding, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.chosen.toStdString());
+        f.lineEditPath->setText(QStringLiteral("/old"));
+        VistrelSim::Reset();
+        answer = c.chosen;
+        QTest::mouseClick(f.lineEditPath, Qt::LeftButton);
+        EXPECT_EQ(f.lineEditPath->text(), c.field);
+        EXPECT_EQ(NoticeTexts(), c.notice != nullptr ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    }
+    EXPECT_TRUE(QFile::exists(exactly + QStringLiteral("/1.txt")));
+    QFile read(holding + QStringLiteral("/1.txt"));
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(Stored(73), "/old"); // a setting only once saved
+}
+
+TEST_F(MixTargetSetupDialogTest, LeavingTheCaptureTabWithAChoiceAsksAndDecliningRestoresIt)
+{
+    Keys({{71, "1,1,1,1"}, {67, "0,1,0"}});
+    CMixTargetSetupWid dialog;
+    Ui_MixTargetSetupWid& f = dialog.Form();
+    f.tabWidget->setCurrentIndex(1); // nothing changed on the basic tab: no question
+    EXPECT_TRUE(dialog.m_pWarnDlg == nullptr || !dialog.m_pWarnDlg->isVisible());
+    f.m_pBtnHat_Human->click();
+    EXPECT_TRUE(f.labelHuman->text().endsWith(QStringLiteral("(2/6)")));
+    QString asked;
+    AnswerNextQuestion(dialog, false, &asked);
+    f.tabWidget->setCurrentIndex(0);
+    EXPECT_EQ(asked, QStringLiteral("The parameters in Capture Parameters are changed.Save them now?"));
+    EXPECT_FALSE(f.m_pBtnHat_Human->isChecked());
+    EXPECT_TRUE(f.m_pBtnCoatColor_Human->isChecked());
+    EXPECT_TRUE(f.labelHuman->text().endsWith(QStringLiteral("(1/6)")));
+    EXPECT_EQ(CMixTargetSetupWid::m_struHuman.dwPersonAttr, ATTR_TOPS);
+    EXPECT_EQ(Stored(67), "0,1,0");
+    EXPECT_EQ(f.tabWidget->currentIndex(), 0); // the switch itself stays
+
+    // Saying yes saves the tab that was left.
+    f.tabWidget->setCurrentIndex(1);
+    f.checkBoxFace->setChecked(false);
+    std::vector<bool> saved;
+    QObject::connect(&dialog, &CMixTargetSetupWid::SignalSaved, [&](bool basic) { saved.push_back(basic); });
+    AnswerNextQuestion(dialog, true);
+    f.tabWidget->setCurrentIndex(0);
+    EXPECT_EQ(Stored(71), "0,1,1,1");
+    EXPECT_EQ(saved, std::vector<bool>{false});
+    EXPECT_EQ(NoticeTexts(), std::vector<std::string>{"Saving capture parameter settings succeeded."});
+}
+
+TEST_F(MixTargetSetupDialogTest, ABasicSaveHandsTheSaverItsSwitchAndFolderBeforeItTellsAnyone)
+{
+    const QString folder = QString::fromStdString(PathOf("pictures"));
+    MixTargetSavePicTask::SetDriveSpaceQuery(
+        [](const std::string&, Tamber::U_LARGE_PART& total, Tamber::U_LARGE_PART& free)
+        {
+            total = free = 1ULL << 40;
+            return 0;
+        });
+    Keys({{71, "1,1,1,1"}, {72, "false"}, {73, "/old"}});
+    CMixTargetSetupWid dialog;
+    MixTargetSavePicMgr* saver = OxelGUIToolkit::CObjectSingleton<MixTargetSavePicMgr>::Current();
+    ASSERT_NE(saver, nullptr); // made by the dialog, with the stored folder
+    EXPECT_EQ(saver->GetPicPath(), QStringLiteral("/old"));
+    Ui_MixTargetSetupWid& f = dialog.Form();
+    f.checkBoxSavePic->setChecked(true);
+    f.lineEditPath->setText(folder);
+    std::vector<std::string> order;
+    QObject::connect(&dialog, &CMixTargetSetupWid::SignalSaved,
+                     [&](bool basic)
+                     {
+                         order.push_back(std::string(basic ? "saved basic" : "saved capture") + " with " +
+                                         saver->GetPicPath().toStdString() + ", notices " +
+                                         std::to_string(VistrelSim::Notices().size()));
+                     });
+    f.btnSaveBasic->click();
+    f.btnSaveProp->click();
+    EXPECT_EQ(order, (std::vector<std::string>{"saved basic with " + folder.toStdString() + ", notices 0",
+                                               "saved capture with " + folder.toStdString() + ", notices 1"}));
+    EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"Saving basic settings succeeded.",
+                                                       "Saving capture parameter settings succeeded."}));
+    EXPECT_EQ(Stored(72), "true");
+    EXPECT_EQ(Stored(73), folder.toStdString());
+    // The saver now writes: a picture handed over lands in the folder.
+    const QByteArray bytes("raw");
+    MixTargetSavePicParam param;
+    param.strFolder = QStringLiteral("Gate");
+    param.strFileName = QStringLiteral("x");
+    param.pPicBuf = reinterpret_cast<const unsigned char*>(bytes.constData());
+    param.dwPicLen = 3;
+    saver->AddItem(param);
+    EXPECT_TRUE(tessel::test::WaitFor([&] { return QFile::exists(folder + QStringLiteral("/Gate/x.jpg")); }));
+}
+} // namespace
+} // namespace Tessel::test
