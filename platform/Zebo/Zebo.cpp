@@ -581,8 +581,8 @@ std::vector<ChanCtrlLink> ChanCtrlLinks(const std::string& guid)
     for (int i = 1; i <= count; ++i)
     {
         const std::string prefix = "link" + std::to_string(i);
-        links.push_back({ToInt(value(prefix + "EventType")), value(prefix + "MasterAlarmOut"),
-                         value(prefix + "SlaveAlarmOut")});
+        links.push_back(
+            {ToInt(value(prefix + "EventType")), value(prefix + "MasterAlarmOut"), value(prefix + "SlaveAlarmOut")});
     }
     return links;
 }

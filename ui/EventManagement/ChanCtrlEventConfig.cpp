@@ -251,14 +251,15 @@ void CChanCtrlEventConfig::OnSaveBtnClicked()
         m_bSaveSucceeded = true;
         m_oldParams = params;
         OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Save successful.") + "\n", m_pParent,
-                                                                           false, false, false);
+                                                                            false, false, false);
         return;
     }
     const Tamber::Error::_ErrorCode error = Tamber::Error::GetLastError();
     CPublicClientController* controller = Controller();
-    const QString text = controller != nullptr ? controller->GetErrorMessageByCode(error.module, error.code) : QString();
+    const QString text =
+        controller != nullptr ? controller->GetErrorMessageByCode(error.module, error.code) : QString();
     OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Save failed.") + text, m_pParent, false,
-                                                                       false, false);
+                                                                        false, false);
 }
 
 void CChanCtrlEventConfig::Restore()

@@ -513,8 +513,8 @@ void CCrossDeviceEventWidget::OnEventListIndexChanged(const QModelIndex& index)
             std::map<int, std::string> alarmOutNames;
             SetDeviceInfo(doorNames, alarmOutNames, m_curLink.Target.IdTargetHost);
             const TESSEL::CrossDeviceLinkCfgTargetStruct& target = m_curLink.Target;
-            m_ui.m_pLinkDoorWidget->SetNamesAndInitCfg(doorNames, Join(target.LinkDoorOpen),
-                                                       Join(target.LinkDoorClose), Join(target.LinkDoorOpenAlways),
+            m_ui.m_pLinkDoorWidget->SetNamesAndInitCfg(doorNames, Join(target.LinkDoorOpen), Join(target.LinkDoorClose),
+                                                       Join(target.LinkDoorOpenAlways),
                                                        Join(target.LinkDoorCloseAlways));
             m_ui.m_pLinkAlarmOutWidget->SetNamesAndInitCfg(alarmOutNames, Join(target.LinkAlarmOut));
             m_savedTarget = target;
@@ -525,8 +525,8 @@ void CCrossDeviceEventWidget::OnEventListIndexChanged(const QModelIndex& index)
             {
                 m_ui.m_pLinkDoorWidget->setEnabled(false);
             }
-            for (QWidget* widget : std::initializer_list<QWidget*>{m_ui.m_pTargetWidget, m_ui.m_pDelBtn,
-                                                                   m_ui.m_pSaveBtn, m_ui.m_pAddBtn})
+            for (QWidget* widget :
+                 std::initializer_list<QWidget*>{m_ui.m_pTargetWidget, m_ui.m_pDelBtn, m_ui.m_pSaveBtn, m_ui.m_pAddBtn})
             {
                 widget->setEnabled(true);
             }
@@ -657,8 +657,8 @@ void CCrossDeviceEventWidget::SetDeviceInfo(std::map<int, std::string>& doorName
     host->ToStruct(record);
     for (int number = 1; number <= record.stDetail.iAlarmOutputCount; ++number)
     {
-        alarmOutNames[number] = OxelGUIToolkit::ConvertFromUnicode(tr("Alarm Output") + QStringLiteral(" ") +
-                                                                   QString::number(number));
+        alarmOutNames[number] =
+            OxelGUIToolkit::ConvertFromUnicode(tr("Alarm Output") + QStringLiteral(" ") + QString::number(number));
     }
     m_pDeviceManager->DestroyDeviceCopy(host);
 }

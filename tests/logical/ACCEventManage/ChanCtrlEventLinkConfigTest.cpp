@@ -68,9 +68,8 @@ TEST_F(ChanCtrlEventLinkConfigTest, TheWrittenDocumentIsTheHeadThenOneItemPerKey
     const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><table><head version=\"1.0\" "
                              "charset=\"utf-8\" /><params configCmd=\"4041\" /><data>";
     ASSERT_TRUE(Config()->SetConfigParams("acs-a", {}));
-    EXPECT_EQ(Config()->SetXML(), head +
-                                      "<devparam id = \"1\" cfgKey = \"linkCount\" cfgValue = \"0\" optValue = \"\" "
-                                      "option=\"\"/></data></table>");
+    EXPECT_EQ(Config()->SetXML(), head + "<devparam id = \"1\" cfgKey = \"linkCount\" cfgValue = \"0\" optValue = \"\" "
+                                         "option=\"\"/></data></table>");
     gnt::ChanCtrlEventLinkParameters one;
     one.links = {{3, "1,2", ""}};
     ASSERT_TRUE(Config()->SetConfigParams("acs-a", one));

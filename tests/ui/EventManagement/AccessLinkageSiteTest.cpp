@@ -257,11 +257,7 @@ TEST_F(AccessLinkageScreenshotTest, ANewCrossDeviceRuleIsListedAndTheChannelCont
     OxelGUIToolkitSim::Reset();
     QTest::mouseClick(m_form.m_pSaveBtnChanCtrlEventLink, Qt::LeftButton);
     EXPECT_EQ(Notices(), std::vector<QString>({"Save successful.\n"}));
-    const QImage chan = GrabScreenWhen(
-        [&](const QImage& shot)
-        {
-            return DrawnPixels(shot, OnScreen(rows)) > 200;
-        });
+    const QImage chan = GrabScreenWhen([&](const QImage& shot) { return DrawnPixels(shot, OnScreen(rows)) > 200; });
     ASSERT_FALSE(chan.isNull());
     Keep(chan, "chan-ctrl-saved.png");
     m_form.m_pDeviceTreeChanCtrl->SetCurrentIndex(Device("ACS Controller 2"));

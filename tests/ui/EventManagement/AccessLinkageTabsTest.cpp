@@ -374,8 +374,8 @@ struct EditCase
     int storedRules;
     std::vector<QString> notices;
     std::vector<QString> questions;
-    int selected;          // the selected row of the list, -1 none
-    bool adding;           // the target host box is enabled
+    int selected;                                  // the selected row of the list, -1 none
+    bool adding;                                   // the target host box is enabled
     std::function<void(AccessLinkageTest&)> check; // more, when needed
 };
 
@@ -414,6 +414,8 @@ TEST_F(AccessLinkageTest, EditingStepsFollowTheStoreAndTheOperatorsAnswers)
     const QString overwrite = "Overwrite the current configuration?";
     const QString saveNew = "Save new settings?";
     const QString limit = "Up to 50 linkages can be added for a device.";
+    // One row per case reads as a table.
+    // clang-format off
     const EditCase cases[] = {
         {"200 rules: Add only tells", seed(200), [](T& t) { t.m_form.m_pAddBtn->click(); }, {}, 200,
          {"No More ACS Cross Device Linkage can be added."}, {}, 0, false, nullptr},
@@ -516,6 +518,7 @@ TEST_F(AccessLinkageTest, EditingStepsFollowTheStoreAndTheOperatorsAnswers)
          {Answer::Confirm}, 1, {"Delete ACS cross device linkage failed."}, {"Confirm to delete?"}, 0, false,
          nullptr},
     };
+    // clang-format on
     for (const EditCase& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -634,8 +637,9 @@ protected:
         param.strText = text;
         auto device = m_norv.Device(guid);
         ASSERT_NE(device, nullptr);
-        FromThread([&] { device->deviceObservers.Notify(&IAbstractNorvDeviceObserver::UpdateAbstractNorvDeviceState,
-                                                        param); });
+        FromThread(
+            [&]
+            { device->deviceObservers.Notify(&IAbstractNorvDeviceObserver::UpdateAbstractNorvDeviceState, param); });
     }
     template <class Tab> void Watch(Tab* tab)
     {
@@ -941,8 +945,8 @@ TEST_F(ChanCtrlPageTest, TheFirstDeviceIsReadAndShownWithItsSixEvents)
     {
         names << rows->model()->index(row, 0).data().toString();
     }
-    EXPECT_EQ(names, QStringList({"Trailing", "Reverse access", "Force access", "Climbing over gate",
-                                  "Passing timeout", "Intrusion alarm"}));
+    EXPECT_EQ(names, QStringList({"Trailing", "Reverse access", "Force access", "Climbing over gate", "Passing timeout",
+                                  "Intrusion alarm"}));
     EXPECT_TRUE(m_form.m_pSaveBtnChanCtrlEventLink->isEnabled());
     EXPECT_FALSE(m_chan->IsChanged());
     Edit("1,2");
