@@ -19,4 +19,16 @@ CIACSDeviceManagerModel::CIACSDeviceManagerModel(Vistrel::NorvDeviceNodeParam pa
     : Vistrel::CINorvDeviceManagerModel(AccessControlOnly(std::move(param)), manager, parent)
 {
 }
+
+CIACSDeviceManagerModel::CIACSDeviceManagerModel(Vistrel::NorvDeviceNodeParam param,
+                                                 tessel::IAbstractNorvDeviceManager* manager,
+                                                 Vistrel::ControllerDeviceAbilityParam ability, QObject* parent)
+    : Vistrel::CINorvDeviceManagerModel(AccessControlOnly(std::move(param)), manager, parent), m_ability(ability)
+{
+}
+
+int CIACSDeviceManagerModel::GetModelCount() const
+{
+    return rowCount();
+}
 } // namespace AccessControllerPlugin

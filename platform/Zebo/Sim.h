@@ -12,6 +12,9 @@
 //   3999 clear                  devparam cfgKey "clearParam" cfgValue "17": every rule of the host is gone
 //   4020 read door parameters   asks "doorNo"      answers "specialCardText1" and "specialCardText2"
 //   4030 read multi-auth        asks "doorNo"      answers "remoteVerifyTimeout" (seconds), none when not kept
+//   4040 read channel-controller linkage   answers "linkCount" and "link<n>EventType", "link<n>MasterAlarmOut",
+//                               "link<n>SlaveAlarmOut" per entry; a host AddHost never made fails with (1, 7)
+//   4041 write channel-controller linkage  replaces those items with the document's; unknown host as 4040
 // A host nobody added answers as an empty one, and a write adds it. Other commands, and documents that do not
 // parse, fail with the last error (1, 17).
 
@@ -75,6 +78,16 @@ void SetRule(const std::string& guid, const Rule& rule);
 std::map<int, Rule> Rules(const std::string& guid);
 // The documents the host accepted, in order (rules, clears and the rest).
 std::vector<std::string> AcceptedDocuments(const std::string& guid);
+
+// The channel-controller event linkage a host keeps, entry by entry (event type, master and slave outputs).
+struct ChanCtrlLink
+{
+    int eventType = 0;
+    std::string masterAlarmOut;
+    std::string slaveAlarmOut;
+};
+void SetChanCtrlLinks(const std::string& guid, const std::vector<ChanCtrlLink>& links);
+std::vector<ChanCtrlLink> ChanCtrlLinks(const std::string& guid);
 
 void SetDoorTexts(const std::string& guid, int doorNo, const std::string& first, const std::string& second);
 void SetMultiAuthTimeout(const std::string& guid, int doorNo, int seconds);

@@ -30,6 +30,9 @@ struct Host
     std::map<std::string, std::string> rawReplies;
     std::vector<std::string> accepted;
     std::vector<Zebo::struZeboDevTime> times;
+    // Made by AddHost; channel-controller linkage is only kept by hosts the world was given.
+    bool known = false;
+    std::map<std::string, std::string> chanCtrlItems;
 };
 
 struct State
@@ -53,6 +56,7 @@ thread_local Tamber::Error::_ErrorCode t_lastError;
 
 const Tamber::Error::_ErrorCode kParameterError{1, 17};
 const Tamber::Error::_ErrorCode kNotSupported{1, 23};
+const Tamber::Error::_ErrorCode kNoSuchHost{1, 7};
 
 int Fail(const Tamber::Error::_ErrorCode& error, int result = -1)
 {
@@ -185,6 +189,14 @@ int Answer(Host& host, const Document& request, int asked, std::string& reply)
             values = rule->second;
         }
     }
+    else if (request.configCmd == "4040")
+    {
+        if (!host.known)
+        {
+            return Fail(kNoSuchHost);
+        }
+        values = host.chanCtrlItems;
+    }
     else if (request.configCmd == "4020")
     {
         const auto texts = host.doorTexts.find(asked);
@@ -249,6 +261,23 @@ int Accept(Host& host, const Document& document, const std::string& text)
             return Fail(kParameterError);
         }
         host.rules.clear();
+    }
+    else if (document.configCmd == "4041")
+    {
+        if (!host.known)
+        {
+            return Fail(kNoSuchHost);
+        }
+        host.chanCtrlItems.clear();
+        for (const TiXmlElement* item = document.data->FirstChildElement("devparam"); item != nullptr;
+             item = item->NextSiblingElement("devparam"))
+        {
+            const std::string key = Attribute(item, "cfgKey");
+            if (!key.empty())
+            {
+                host.chanCtrlItems[key] = Attribute(item, "cfgValue");
+            }
+        }
     }
     else if (document.configCmd == "4021")
     {
@@ -498,6 +527,7 @@ void AddHost(const std::string& guid, const std::string& name, HostKind kind, bo
 {
     Host host;
     host.name = name;
+    host.known = true;
     if (withSeedRules)
     {
         if (kind == HostKind::AccessController)
@@ -518,6 +548,43 @@ void AddHost(const std::string& guid, const std::string& name, HostKind kind, bo
         }
     }
     Sim::With([&](State& state) { state.hosts[guid] = host; });
+}
+
+void SetChanCtrlLinks(const std::string& guid, const std::vector<ChanCtrlLink>& links)
+{
+    std::map<std::string, std::string> items{{"linkCount", std::to_string(links.size())}};
+    for (std::size_t i = 0; i < links.size(); ++i)
+    {
+        const std::string prefix = "link" + std::to_string(i + 1);
+        items[prefix + "EventType"] = std::to_string(links[i].eventType);
+        items[prefix + "MasterAlarmOut"] = links[i].masterAlarmOut;
+        items[prefix + "SlaveAlarmOut"] = links[i].slaveAlarmOut;
+    }
+    Sim::With([&](State& state) { state.hosts[guid].chanCtrlItems = items; });
+}
+
+std::vector<ChanCtrlLink> ChanCtrlLinks(const std::string& guid)
+{
+    const auto items = Sim::With(
+        [&](State& state)
+        {
+            const auto host = state.hosts.find(guid);
+            return host != state.hosts.end() ? host->second.chanCtrlItems : std::map<std::string, std::string>();
+        });
+    const auto value = [&](const std::string& key)
+    {
+        const auto found = items.find(key);
+        return found != items.end() ? found->second : std::string();
+    };
+    std::vector<ChanCtrlLink> links;
+    const int count = ToInt(value("linkCount"));
+    for (int i = 1; i <= count; ++i)
+    {
+        const std::string prefix = "link" + std::to_string(i);
+        links.push_back(
+            {ToInt(value(prefix + "EventType")), value(prefix + "MasterAlarmOut"), value(prefix + "SlaveAlarmOut")});
+    }
+    return links;
 }
 
 std::vector<std::string> HostGuids()

@@ -49,6 +49,7 @@ CSimACSEvents::CSimACSEvents(const CSimDeviceManager& manager) : m_manager(manag
         if (std::find(known.begin(), known.end(), guid) == known.end())
         {
             ZeboSim::AddHost(guid, device->stored.strName, ZeboSim::HostKind::AccessController, true);
+            ZeboSim::SetChanCtrlLinks(guid, device->acs->vecChanCtrlLinks);
         }
         for (const ACSPort& door : device->acs->vecDoors)
         {

@@ -5,6 +5,8 @@
 
 #include "logical/Device/AbstractDeviceStruct.h"
 
+#include <Zebo/Sim.h>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -42,6 +44,8 @@ struct ACSHost
     std::vector<ACSPort> vecCardReaders;
     std::vector<ACSPort> vecZones;
     std::vector<ACSPeriodicEvent> vecEvents;
+    // The channel-controller event linkage the gateway keeps for the host, given it when the host is first made.
+    std::vector<ZeboSim::ChanCtrlLink> vecChanCtrlLinks;
 };
 
 using ACSHosts = std::map<std::pair<std::string, unsigned short>, ACSHost>;

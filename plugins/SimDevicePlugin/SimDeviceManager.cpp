@@ -352,6 +352,7 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
                              device->acs->bDoorController ? ZeboSim::HostKind::DoorController
                                                           : ZeboSim::HostKind::AccessController,
                              true);
+            ZeboSim::SetChanCtrlLinks(device->stored.strGUID, device->acs->vecChanCtrlLinks);
         }
     }
     const auto hostZones = m_hostZones.find({device->stored.strAddress, device->stored.usPort});

@@ -301,6 +301,12 @@ bool ReadACSChild(const QXmlStreamReader& xml, const std::string& deviceName, AC
         }
         return true;
     }
+    if (name == QLatin1String("ChanCtrlLink"))
+    {
+        host.vecChanCtrlLinks.push_back(
+            {Number(attributes, "Event"), Text(attributes, "Master"), Text(attributes, "Slave")});
+        return true;
+    }
     if (name != QLatin1String("Alarm"))
     {
         return false;

@@ -2,7 +2,9 @@
 
 #include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "logical/Device/AbstractSlave.h"
+#include "tests/fakes/FakeObserverList.h"
 
 #include <Quarro/SQlite3Error.h>
 
@@ -70,6 +72,9 @@ struct FakeNorvDeviceData
     NumberedNames vecACSCaseAlarmInputNames;
     NumberedNames vecACSDoorNames;
     NumberedNames vecACSCardReaderNames;
+    // Observers of the device's own reports, registered through any copy; a test reports with
+    // observers.Notify(&IAbstractNorvDeviceObserver::UpdateAbstractNorvDeviceState, param).
+    CFakeObserverList<IAbstractNorvDeviceObserver> deviceObservers;
 };
 
 class CFakeNorvDevice final : public IAbstractNorvDevice
@@ -93,6 +98,14 @@ public:
         return true;
     }
     void RefreshOnlineState() override { ++m_data->iRefreshCount; }
+    void RegisterDeviceObserver(IAbstractNorvDeviceObserver* observer) override
+    {
+        m_data->deviceObservers.Register(observer);
+    }
+    void UnregisterDeviceObserver(IAbstractNorvDeviceObserver* observer) override
+    {
+        m_data->deviceObservers.Unregister(observer);
+    }
     int GetLoginAccess() const override { return m_data->iLoginAccess; }
     void RefreshDevice() override
     {

@@ -36,17 +36,17 @@ void CChanCtrlEventLinkCfgWidget::Init()
 void CChanCtrlEventLinkCfgWidget::SetCfg(gnt::ChanCtrlEventLinkParameters& params)
 {
     Clear();
-    m_iRowCount = static_cast<int>(params.vecEventLink.size());
+    m_iRowCount = static_cast<int>(params.links.size());
     int row = 0;
-    for (const gnt::ChanCtrlEventLinkInfo& entry : params.vecEventLink)
+    for (const gnt::ChanCtrlEventLink& entry : params.links)
     {
         auto* item = new OxelGUIToolkit::CTreeViewItem();
-        item->SetData(0, GetEventName(entry.iEventType), Qt::DisplayRole);
-        item->SetData(0, entry.iEventType, kEventTypeRole);
+        item->SetData(0, GetEventName(entry.eventType), Qt::DisplayRole);
+        item->SetData(0, entry.eventType, kEventTypeRole);
         m_pModel->InsertTopLevelItems(m_pModel->rowCount(), {item});
 
         const std::pair<const std::string*, QList<CChanCtrlAlarmOutWidget*>*> cells[] = {
-            {&entry.strMasterAlarmOut, &m_masterList}, {&entry.strSlaveAlarmOut, &m_slaveList}};
+            {&entry.masterAlarmOut, &m_masterList}, {&entry.slaveAlarmOut, &m_slaveList}};
         int column = 1;
         for (const auto& cell : cells)
         {
@@ -65,20 +65,20 @@ void CChanCtrlEventLinkCfgWidget::SetCfg(gnt::ChanCtrlEventLinkParameters& param
 
 bool CChanCtrlEventLinkCfgWidget::GetCfg(gnt::ChanCtrlEventLinkParameters& params)
 {
-    params.vecEventLink.clear();
+    params.links.clear();
     for (int row = 0; row < m_pModel->rowCount(); ++row)
     {
-        gnt::ChanCtrlEventLinkInfo entry;
-        entry.iEventType = m_pModel->index(row, 0).data(kEventTypeRole).toInt();
+        gnt::ChanCtrlEventLink entry;
+        entry.eventType = m_pModel->index(row, 0).data(kEventTypeRole).toInt();
         if (row < m_masterList.size())
         {
-            entry.strMasterAlarmOut = m_masterList.at(row)->GetAlarmOutInfo();
+            entry.masterAlarmOut = m_masterList.at(row)->GetAlarmOutInfo();
         }
         if (row < m_slaveList.size())
         {
-            entry.strSlaveAlarmOut = m_slaveList.at(row)->GetAlarmOutInfo();
+            entry.slaveAlarmOut = m_slaveList.at(row)->GetAlarmOutInfo();
         }
-        params.vecEventLink.push_back(entry);
+        params.links.push_back(entry);
     }
     return true;
 }

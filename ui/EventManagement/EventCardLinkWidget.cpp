@@ -964,23 +964,28 @@ void CEventCardLinkWidget::OnUpdateNorvDeviceMgrState(const Vistrel::CNorvDevice
     {
         return;
     }
+    // A device the page does not observe is none of its business, even with a row.
     const auto found = m_mapHosts.find(guid);
-    if (found != m_mapHosts.end())
+    if (found == m_mapHosts.end())
+    {
+        return;
+    }
+    if (found->second != nullptr)
     {
         found->second->UnregisterDeviceObserver(this);
         m_pDeviceManager->DestroyDeviceCopy(found->second);
-        m_mapHosts.erase(found);
     }
+    m_mapHosts.erase(found);
     if (QStandardItem* host = HostItemOf(guid))
     {
         m_bNotAdding = true;
         ClearSubItem();
         m_pTreeModel->removeRow(host->row());
-        m_currentIndex = QModelIndex();
-        m_previousIndex = QModelIndex();
-        m_ui.m_pDeviceTreeCardLink->SetCurrentIndex(m_currentIndex);
-        OnDevTreeIndexChanged(m_currentIndex);
     }
+    m_currentIndex = QModelIndex();
+    m_previousIndex = QModelIndex();
+    m_ui.m_pDeviceTreeCardLink->SetCurrentIndex(m_currentIndex);
+    OnDevTreeIndexChanged(m_currentIndex);
 }
 
 void CEventCardLinkWidget::OnUpdateNorvDeviceState(const Vistrel::CNorvDeviceEvent& event)
@@ -997,10 +1002,9 @@ void CEventCardLinkWidget::OnUpdateNorvDeviceState(const Vistrel::CNorvDeviceEve
     {
         device->ToStruct(record);
     }
-    if (device != nullptr && static_cast<int>(record.eDeviceCategory) != kAccessControlCategory &&
-        event.GetType() == 1)
+    if (device != nullptr && static_cast<int>(record.eDeviceCategory) != kAccessControlCategory)
     {
-        const auto found = m_mapHosts.find(guid);
+        const auto found = event.GetType() == 1 ? m_mapHosts.find(guid) : m_mapHosts.end();
         if (found != m_mapHosts.end())
         {
             found->second->UnregisterDeviceObserver(this);

@@ -377,11 +377,11 @@ TEST_F(LinkCfgEditorsTest, TheChannelControllerEditorReadsBackEachAlarmOutText)
     int type = 1;
     for (const auto& text : texts)
     {
-        params.vecEventLink.push_back({type++, text.in, text.in});
+        params.links.push_back({type++, text.in, text.in});
     }
-    params.vecEventLink.push_back({42, "1", ""});
+    params.links.push_back({42, "1", ""});
     editor.SetCfg(params);
-    ASSERT_EQ(model->rowCount(), static_cast<int>(params.vecEventLink.size()));
+    ASSERT_EQ(model->rowCount(), static_cast<int>(params.links.size()));
     const char* names[] = {"Trailing",        "Reverse access",  "Force access", "Climbing over gate",
                            "Passing timeout", "Intrusion alarm", "Invalid",      "Invalid",
                            "Invalid"};
@@ -391,17 +391,17 @@ TEST_F(LinkCfgEditorsTest, TheChannelControllerEditorReadsBackEachAlarmOutText)
     }
 
     gnt::ChanCtrlEventLinkParameters back;
-    back.vecEventLink.push_back({99, "stale", "stale"});
+    back.links.push_back({99, "stale", "stale"});
     EXPECT_TRUE(editor.GetCfg(back));
-    ASSERT_EQ(back.vecEventLink.size(), params.vecEventLink.size());
+    ASSERT_EQ(back.links.size(), params.links.size());
     for (size_t i = 0; i < std::size(texts); ++i)
     {
         SCOPED_TRACE(texts[i].in);
-        EXPECT_EQ(back.vecEventLink[i].iEventType, static_cast<int>(i) + 1);
-        EXPECT_EQ(back.vecEventLink[i].strMasterAlarmOut, texts[i].out);
-        EXPECT_EQ(back.vecEventLink[i].strSlaveAlarmOut, texts[i].out);
+        EXPECT_EQ(back.links[i].eventType, static_cast<int>(i) + 1);
+        EXPECT_EQ(back.links[i].masterAlarmOut, texts[i].out);
+        EXPECT_EQ(back.links[i].slaveAlarmOut, texts[i].out);
     }
-    EXPECT_EQ(back.vecEventLink.back().iEventType, 42);
+    EXPECT_EQ(back.links.back().eventType, 42);
 
     // Turning a switch off keeps the choice, disables the combo and reads back empty.
     auto* cell = qobject_cast<ACC::CChanCtrlAlarmOutWidget*>(ViewOf(&editor)->indexWidget(model->index(5, 1)));
@@ -423,7 +423,7 @@ TEST_F(LinkCfgEditorsTest, TheChannelControllerEditorReadsBackEachAlarmOutText)
     editor.SetCfg(none);
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_TRUE(editor.GetCfg(back));
-    EXPECT_TRUE(back.vecEventLink.empty());
+    EXPECT_TRUE(back.links.empty());
     DisposeDeferred();
     EXPECT_TRUE(editor.findChildren<ACC::CChanCtrlAlarmOutWidget*>().isEmpty());
 }
