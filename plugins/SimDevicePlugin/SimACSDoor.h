@@ -27,6 +27,14 @@ public:
     bool IsOnline() const override { return Online(); }
     // Every door of the site is shown.
     void SetDoorVisible(bool) override {}
+    bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
+    {
+        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+    }
+    bool IsEventTypeLinked(int code) const override
+    {
+        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
+    }
     void RegisterObserver(tessel::IACSDoorObserver* observer) override { m_data->doorObservers.Register(observer); }
     void UnregisterObserver(tessel::IACSDoorObserver* observer) override { m_data->doorObservers.Unregister(observer); }
 };

@@ -65,6 +65,14 @@ public:
         m_data->mapEvents[type] = action;
         return true;
     }
+    bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
+    {
+        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+    }
+    bool IsEventTypeLinked(int code) const override
+    {
+        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
+    }
 
     // A simulated device with a siren or an electric lock is a door station: it answers the intercom ability
     // record (byte 418 the lock, 419 the siren) and a work-status ability of 0; other devices answer none.
