@@ -55,9 +55,19 @@ public:
         return !names.empty();
     }
 
+    // An access controller that was never configured has no actions yet: that is a valid record.
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {
-        return ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action);
+        if (ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action))
+        {
+            return true;
+        }
+        if (m_data->acs)
+        {
+            action = tessel::TriggerActionStruct();
+            return true;
+        }
+        return false;
     }
     bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
     {

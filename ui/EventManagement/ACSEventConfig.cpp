@@ -489,7 +489,7 @@ void CACSEventConfig::OnTreeIndexChanged(const QModelIndex& index)
     SetConfigable(HasPermission());
     TakeObject(index);
     InitMiniEventTypeByMajortype(m_eMajorType);
-    Clear();
+    ClearLinkage();
     RefreshUIByEvent(m_eMajorType);
 }
 
@@ -507,7 +507,7 @@ void CACSEventConfig::ShowACSEventCfg()
     }
     TakeObject(index);
     InitMiniEventTypeByMajortype(m_eMajorType);
-    Clear();
+    ClearLinkage();
     RefreshUIByEvent(m_eMajorType);
 }
 
@@ -849,8 +849,13 @@ void CACSEventConfig::Restore()
 
 void CACSEventConfig::Clear()
 {
-    m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
+    ClearLinkage();
     m_ui.m_pLabelACS->clear();
+}
+
+void CACSEventConfig::ClearLinkage()
+{
+    m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
     m_ui.m_pTableWidgetACSLinks->ClearCheckState();
 }
 

@@ -99,6 +99,8 @@ private:
     // Title, kind and GUID from a tree item; false when the item is of no kind.
     bool TakeObject(const QModelIndex& index);
     void ConnectMinorType(bool connected);
+    // Clear but the title: the object just taken keeps its name shown.
+    void ClearLinkage();
 
     QAbstractItemModel* m_pEncodeGroupModel = nullptr;
     Vistrel::CINorvDeviceManagerModel* m_pDeviceTreeModel = nullptr;

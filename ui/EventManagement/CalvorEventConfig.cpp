@@ -310,7 +310,7 @@ void CCalvorEventConfig::InitMiniEventTypeByMajortype(CalvorEventType kind)
 void CCalvorEventConfig::ACSObjectMiniTypeChanged()
 {
     m_eEventType = m_ui.m_pComboBoxCalvorMinorEventType->currentData().toInt();
-    Clear();
+    ClearLinkage();
     RefreshUIByEvent(m_eEventType);
 }
 
@@ -523,8 +523,13 @@ void CCalvorEventConfig::Restore()
 
 void CCalvorEventConfig::Clear()
 {
-    m_ui.m_pComboBox_TriggerCamera_Calvor->ClearCurrentIndex();
+    ClearLinkage();
     m_ui.m_pLabelCalvor->clear();
+}
+
+void CCalvorEventConfig::ClearLinkage()
+{
+    m_ui.m_pComboBox_TriggerCamera_Calvor->ClearCurrentIndex();
     m_ui.m_pTableWidgetCalvorLinks->ClearCheckState();
 }
 

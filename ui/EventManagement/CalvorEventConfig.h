@@ -80,6 +80,8 @@ private:
     bool SaveCopyPamaters();
     // Title, kind and ID from a tree item; the e-map row is removed or added when `arrangeRows`, else only hidden.
     void TakeObject(const QModelIndex& index, bool arrangeRows);
+    // Clear but the title: the object just taken keeps its name shown.
+    void ClearLinkage();
     // The object's record under the event type; false when the object is absent or refused it.
     bool ReadObject(CalvorEventType kind, unsigned int id, tessel::TriggerActionStruct& action, bool& found) const;
     bool WriteObject(CalvorEventType kind, unsigned int id, const tessel::TriggerActionStruct& action,
