@@ -62,7 +62,7 @@ public:
         {
             return true;
         }
-        if (m_data->acs)
+        if (m_data->acs && IsACSObjectEventType(type))
         {
             action = tessel::TriggerActionStruct();
             return true;

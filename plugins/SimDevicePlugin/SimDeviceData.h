@@ -94,6 +94,13 @@ inline bool ReadEvent(std::mutex& mutex, const std::map<int, tessel::TriggerActi
     return true;
 }
 
+// The event types under which the access-control event page keeps an object's client actions (device, door, card
+// reader, alarm input, zone): a never configured object has an empty record there.
+inline bool IsACSObjectEventType(int type)
+{
+    return type == 500 || type == 1500 || type == 2500 || type == 1000 || type == 1001;
+}
+
 // The event codes linked to an object's client actions, kept under the object's event mutex.
 inline bool SetLinkedCodes(std::mutex& mutex, std::set<int>& linked, const std::vector<int>& codes, bool link)
 {

@@ -57,14 +57,15 @@ public:
     using CSimElementBase<I>::CSimElementBase;
 
     // Every element kind with one linked camera keeps the linkage of its events the same way. An access
-    // controller's element that was never configured has no actions yet: that is a valid record.
+    // controller's element that was never configured has no actions yet under the page's event type: that is a
+    // valid record.
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {
         if (ReadEvent(this->m_data->eventMutex, this->m_data->mapEvents, type, action))
         {
             return true;
         }
-        if (this->m_device->acs)
+        if (this->m_device->acs && IsACSObjectEventType(type))
         {
             action = tessel::TriggerActionStruct();
             return true;
