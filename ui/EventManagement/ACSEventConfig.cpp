@@ -34,6 +34,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <list>
 #include <memory>
@@ -159,28 +160,8 @@ bool MonitorWallSupported()
                        [](tessel::Device::DeviceCategory type) { return int(type) == 1 || int(type) == 4; });
 }
 
-bool ReadActions(const tessel::IAbstractRegion& zone, tessel::TriggerActionStruct& action, tessel::Event::EventType type)
-{
-    return EventPage::ReadZoneActions(zone, action, type);
-}
-
-template <class Object>
-bool ReadActions(const Object& object, tessel::TriggerActionStruct& action, tessel::Event::EventType type)
-{
-    return EventPage::ReadObjectActions(object, action, type);
-}
-
-bool WriteActions(tessel::IAbstractRegion& zone, const tessel::TriggerActionStruct& action,
-                  tessel::Event::EventType type)
-{
-    return EventPage::WriteZoneActions(zone, action, type);
-}
-
-template <class Object>
-bool WriteActions(Object& object, const tessel::TriggerActionStruct& action, tessel::Event::EventType type)
-{
-    return object.SetEvent(type, action);
-}
+using EventPage::ReadActions;
+using EventPage::WriteActions;
 
 // Calls visit with the object of the kind and GUID; false when the model has none.
 template <class Visit>
@@ -684,7 +665,9 @@ void CACSEventConfig::OnBtnSave()
     if (m_struCopyItems.bEnable || m_struCopyItems.bLocalLinkage || m_struCopyItems.bLinkCamera)
     {
         bool copied = true;
-        EventPage::RunWithWaitDialog(m_pParent, [this, &copied] { copied = SaveCopyPamaters(); });
+        // The targets are looked up here: the worker only reads and writes them.
+        const std::vector<std::function<bool()>> jobs = CopyJobs();
+        EventPage::RunWithWaitDialog(m_pParent, [this, &copied, &jobs] { copied = SaveCopyPamaters(jobs); });
         saved = saved && copied;
     }
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
@@ -692,43 +675,57 @@ void CACSEventConfig::OnBtnSave()
     m_vecCopyGUIDs.clear();
 }
 
-bool CACSEventConfig::SaveCopyPamaters()
+std::vector<std::function<bool()>> CACSEventConfig::CopyJobs() const
 {
+    std::vector<std::function<bool()>> jobs;
     const KindInfo* info = Kind(m_eMajorType);
     if (info == nullptr)
     {
-        return true;
+        return jobs;
     }
     const auto type = tessel::Event::EventType(info->eventType);
-    const CEventParamCopy::CopyItemStruct& items = m_struCopyItems;
-    bool all = true;
+    auto copy = [this, type](auto& object)
+    {
+        tessel::TriggerActionStruct action;
+        // A target whose own record cannot be read is not overwritten with defaults.
+        if (!ReadActions(object, action, type))
+        {
+            return false;
+        }
+        const tessel::TriggerActionStruct& source = m_struTriggerAction;
+        if (m_struCopyItems.bLinkCamera)
+        {
+            action.TriggerCameraID = source.TriggerCameraID;
+        }
+        if (m_struCopyItems.bLocalLinkage)
+        {
+            EventPage::CopyActionFlags(action, source, true);
+        }
+        bool written = WriteActions(object, action, type);
+        if (m_struCopyItems.bEnable)
+        {
+            written = WriteLinkedCodes(object, m_mapEventTypes) && written;
+        }
+        return written;
+    };
     for (const std::string& guid : m_vecCopyGUIDs)
     {
         WithObject(m_pDeviceTreeModel, m_eMajorType, guid,
                    [&](auto& object)
                    {
-                       tessel::TriggerActionStruct action;
-                       // A target whose own record cannot be read is not overwritten with defaults.
-                       if (!ReadActions(object, action, type))
-                       {
-                           all = false;
-                           return;
-                       }
-                       const tessel::TriggerActionStruct& source = m_struTriggerAction;
-                       if (items.bLinkCamera)
-                       {
-                           action.TriggerCameraID = source.TriggerCameraID;
-                       }
-                       if (items.bLocalLinkage)
-                       {
-                           EventPage::CopyActionFlags(action, source, true);
-                       }
-                       all = WriteActions(object, action, type) && all;
-                       if (items.bEnable)
-                       {
-                           all = WriteLinkedCodes(object, m_mapEventTypes) && all;
-                       }
+                       auto* target = &object;
+                       jobs.emplace_back([copy, target] { return copy(*target); });
                    });
+    }
+    return jobs;
+}
+
+bool CACSEventConfig::SaveCopyPamaters(const std::vector<std::function<bool()>>& jobs)
+{
+    bool all = true;
+    for (const auto& job : jobs)
+    {
+        all = job() && all;
     }
     return all;
 }

@@ -10,6 +10,7 @@
 
 #include <QtCore/QModelIndex>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -94,8 +95,10 @@ private:
     void RefreshUIByEvent(ACSEventType kind);
     void ShowClientLinkage();
     void CheckPlugin();
-    // On the worker; true when every chosen target was read and written.
-    bool SaveCopyPamaters();
+    // The copy to each chosen target still found, looked up on the GUI thread.
+    std::vector<std::function<bool()>> CopyJobs() const;
+    // On the worker; true when every target was read and written.
+    bool SaveCopyPamaters(const std::vector<std::function<bool()>>& jobs);
     // Title, kind and GUID from a tree item; false when the item is of no kind.
     bool TakeObject(const QModelIndex& index);
     void ConnectMinorType(bool connected);

@@ -30,6 +30,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -397,7 +398,9 @@ void CCalvorEventConfig::OnBtnSave()
     if (m_struCopyItems.bLocalLinkage || m_struCopyItems.bLinkCamera)
     {
         bool copied = true;
-        EventPage::RunWithWaitDialog(m_pParent, [this, &copied] { copied = SaveCopyPamaters(); });
+        // The targets are looked up here: the worker only reads and writes them.
+        const std::vector<std::function<bool()>> jobs = CopyJobs();
+        EventPage::RunWithWaitDialog(m_pParent, [this, &copied, &jobs] { copied = SaveCopyPamaters(jobs); });
         saved = saved && copied;
     }
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
@@ -405,23 +408,21 @@ void CCalvorEventConfig::OnBtnSave()
     m_vecCopyIDs.clear();
 }
 
-bool CCalvorEventConfig::SaveCopyPamaters()
+std::vector<std::function<bool()>> CCalvorEventConfig::CopyJobs() const
 {
-    bool all = true;
-    for (const unsigned int id : m_vecCopyIDs)
+    std::vector<std::function<bool()>> jobs;
+    if (m_pDeviceTreeModel == nullptr)
+    {
+        return jobs;
+    }
+    const auto type = tessel::Event::EventType(m_eEventType);
+    auto copy = [this, type](auto& object)
     {
         tessel::TriggerActionStruct action;
-        bool found = false;
-        const bool read = ReadObject(m_eMajorType, id, action, found);
-        if (!found)
-        {
-            continue;
-        }
         // A target whose own record cannot be read is not overwritten with defaults.
-        if (!read)
+        if (!EventPage::ReadActions(object, action, type))
         {
-            all = false;
-            continue;
+            return false;
         }
         if (m_struCopyItems.bLinkCamera)
         {
@@ -431,7 +432,31 @@ bool CCalvorEventConfig::SaveCopyPamaters()
         {
             EventPage::CopyActionFlags(action, m_struTriggerAction, false);
         }
-        all = WriteObject(m_eMajorType, id, action, found) && all;
+        return EventPage::WriteActions(object, action, type);
+    };
+    for (const unsigned int id : m_vecCopyIDs)
+    {
+        if (m_eMajorType == CALVOR_ZONE)
+        {
+            if (tessel::IAbstractRegion* zone = m_pDeviceTreeModel->GetZone(id))
+            {
+                jobs.emplace_back([copy, zone] { return copy(*zone); });
+            }
+        }
+        else if (tessel::IAbstractCalvorDevice* panel = m_pDeviceTreeModel->FindDeviceByDeviceID(id))
+        {
+            jobs.emplace_back([copy, panel] { return copy(*panel); });
+        }
+    }
+    return jobs;
+}
+
+bool CCalvorEventConfig::SaveCopyPamaters(const std::vector<std::function<bool()>>& jobs)
+{
+    bool all = true;
+    for (const auto& job : jobs)
+    {
+        all = job() && all;
     }
     return all;
 }

@@ -9,6 +9,7 @@
 
 #include <QtCore/QModelIndex>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,10 @@ private:
     void ACSObjectMiniTypeChanged();
     void RefreshUIByEvent(int type);
     void ShowClientLinkage();
-    // On the worker; true when every chosen target was read and written.
-    bool SaveCopyPamaters();
+    // The copy to each chosen target still found, looked up on the GUI thread.
+    std::vector<std::function<bool()>> CopyJobs() const;
+    // On the worker; true when every target was read and written.
+    bool SaveCopyPamaters(const std::vector<std::function<bool()>>& jobs);
     // Title, kind and ID from a tree item; the e-map row is removed or added when `arrangeRows`, else only hidden.
     void TakeObject(const QModelIndex& index, bool arrangeRows);
     // Clear but the title: the object just taken keeps its name shown.

@@ -35,6 +35,28 @@ bool ReadObjectActions(const Object& object, tessel::TriggerActionStruct& action
     return read;
 }
 
+// One call for every kind of object: a zone's record, or the record the object keeps itself.
+inline bool ReadActions(const tessel::IAbstractRegion& zone, tessel::TriggerActionStruct& action,
+                        tessel::Event::EventType type)
+{
+    return ReadZoneActions(zone, action, type);
+}
+template <class Object>
+bool ReadActions(const Object& object, tessel::TriggerActionStruct& action, tessel::Event::EventType type)
+{
+    return ReadObjectActions(object, action, type);
+}
+inline bool WriteActions(tessel::IAbstractRegion& zone, const tessel::TriggerActionStruct& action,
+                         tessel::Event::EventType type)
+{
+    return WriteZoneActions(zone, action, type);
+}
+template <class Object>
+bool WriteActions(Object& object, const tessel::TriggerActionStruct& action, tessel::Event::EventType type)
+{
+    return object.SetEvent(type, action);
+}
+
 // The client actions a copy carries over: sound, e-mail, e-map, preview and, when asked, the TV wall.
 void CopyActionFlags(tessel::TriggerActionStruct& target, const tessel::TriggerActionStruct& source, bool tvWall);
 

@@ -5,6 +5,7 @@
 #include "tests/ui/EventManagement/FacePageSiteTest.h"
 
 #include "ui/EventManagement/ACSEventConfig.h"
+#include "ui/EventManagement/EventManagement.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui/resources/TreeViewWidget.h"
@@ -20,7 +21,9 @@
 #include "tests/support/Wait.h"
 #include "tests/ui/EventManagement/ModelRows.h"
 
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <gtest/gtest.h>
 
@@ -631,6 +634,17 @@ TEST_F(CACSEventPageSiteTest, AnInvisibleTreeOrAnInvalidChoiceLeavesNoObjectAndS
     m_pACSPage->OnBtnSave();
     EXPECT_TRUE(Notices().empty());
     EXPECT_FALSE(StoredOf(CACSEventConfig::ACS_DOOR, GuidOf("Door 1")).action.TriggerAlarmSound);
+}
+TEST_F(CACSEventPageSiteTest, AModuleOpenedAfterTheControllersWereCountedShowsTheTabAtTheEnd)
+{
+    auto* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    ASSERT_NE(facade, nullptr);
+    ASSERT_TRUE(WaitFor([facade] { return facade->GetACSDeviceCount() == 2; }));
+    Tessel::CEventManagement frame;
+    auto* tabs = frame.findChild<QTabWidget*>(QStringLiteral("m_pTabWidget"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_GE(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(tabs->count() - 1).toStdString(), "ACS Event");
 }
 } // namespace
 } // namespace tessel::test
