@@ -798,6 +798,8 @@ void CACSEventConfig::OnSetCheckState()
 
 void CACSEventConfig::SetConfigable(bool configable)
 {
+    // A page without the cameras stays inert.
+    configable = configable && m_pDeviceTreeModel != nullptr;
     m_bEditable = configable;
     m_ui.m_pBtnACSCopyto->setEnabled(configable);
     m_ui.m_pBtnACSSave->setEnabled(configable);

@@ -512,6 +512,8 @@ void CCalvorEventConfig::OnACSObjectMiniTypeChanged(int index)
 
 void CCalvorEventConfig::SetConfigable(bool configable)
 {
+    // A page without the cameras stays inert.
+    configable = configable && m_pDeviceTreeModel != nullptr;
     m_bEditable = configable;
     m_ui.m_pBtnCalvorCopyto->setEnabled(configable);
     m_ui.m_pBtnCalvorSave->setEnabled(configable);
