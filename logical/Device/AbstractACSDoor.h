@@ -5,6 +5,7 @@
 #include "logical/Device/DeviceDefine.h"
 
 #include <string>
+#include <vector>
 
 namespace tessel
 {
@@ -27,8 +28,10 @@ public:
     virtual void SetDoorVisible(bool visible) = 0;
     virtual bool GetEvent(TriggerActionStruct& action, Event::EventType type) const = 0;
     virtual bool SetEvent(Event::EventType type, const TriggerActionStruct& action) = 0;
-    virtual void Reserved29() {}
-    virtual void Reserved30() {}
+    // Marks the event codes linked (true) or not linked (false) to the client actions; false when the element
+    // keeps no such codes.
+    virtual bool SetLinkedEventTypes(const std::vector<int>& /*codes*/, bool /*linked*/) { return false; }
+    virtual bool IsEventTypeLinked(int /*code*/) const { return false; }
     virtual void RegisterObserver(IACSDoorObserver* observer) = 0;
     virtual void Reserved32() {}
     virtual void UnregisterObserver(IACSDoorObserver* observer) = 0;

@@ -5,6 +5,7 @@
 #include "logical/Device/DeviceDefine.h"
 
 #include <string>
+#include <vector>
 
 namespace tessel
 {
@@ -29,8 +30,10 @@ public:
     virtual bool IsNameUpdatable() const = 0;
     virtual bool GetEvent(TriggerActionStruct& action, Event::EventType type) const = 0;
     virtual bool SetEvent(Event::EventType type, const TriggerActionStruct& action) = 0;
-    virtual void Reserved30() {}
-    virtual void Reserved31() {}
+    // Marks the event codes linked (true) or not linked (false) to the client actions; false when the element
+    // keeps no such codes.
+    virtual bool SetLinkedEventTypes(const std::vector<int>& /*codes*/, bool /*linked*/) { return false; }
+    virtual bool IsEventTypeLinked(int /*code*/) const { return false; }
     virtual void RegisterObserver(IAbstractAlarmInputObserver* observer) = 0;
     virtual void Reserved33() {}
     virtual void UnregisterObserver(IAbstractAlarmInputObserver* observer) = 0;

@@ -3,6 +3,8 @@
 // later as a notice to the observers, on the panel's own thread.
 
 #include "logical/Device/AbstractDevice.h"
+#include "logical/Device/DeviceDefine.h"
+#include "logical/Entity/TriggerActionStruct.h"
 
 namespace tessel
 {
@@ -21,5 +23,8 @@ public:
     virtual void RegisterObserver(IAbstractCalvorDeviceObserver* observer) = 0;
     // Returns only when no notice to that observer runs any more.
     virtual void UnregisterObserver(IAbstractCalvorDeviceObserver* observer) = 0;
+    // The client actions the panel keeps for one of its events; false, record unchanged, when it keeps none.
+    virtual bool GetEvent(TriggerActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }
+    virtual bool SetEvent(Event::EventType /*type*/, const TriggerActionStruct& /*action*/) { return false; }
 };
 } // namespace tessel

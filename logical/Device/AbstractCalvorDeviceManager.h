@@ -8,6 +8,7 @@
 
 namespace tessel
 {
+class IAbstractCalvorDevice;
 class IAbstractRegion;
 
 // The manager of the alarm panels. Every list operation answers false on failure, with the reason in the calling
@@ -20,8 +21,9 @@ public:
     // Every panel of the manager, in the order the manager keeps them.
     virtual bool GetDeviceStructs(std::vector<AbstractDeviceStruct>& records) = 0;
     virtual bool GetDeviceStructByID(AbstractDeviceStruct& record, unsigned int deviceId) = 0;
-    virtual void Reserved6() {}
-    virtual void Reserved7() {}
+    // A copy of the panel with the ID, given back with DestroyDeviceCopy; null for an unknown panel.
+    virtual IAbstractCalvorDevice* CreateDeviceCopy(unsigned int /*deviceId*/) { return nullptr; }
+    virtual bool DestroyDeviceCopy(IAbstractCalvorDevice* /*device*/) { return false; }
     virtual void Reserved8() {}
     virtual void Reserved9() {}
     virtual void Reserved10() {}

@@ -75,8 +75,10 @@ public:
     virtual bool GetEvent(TriggerActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }
     // Keeps the linkage of one of the device's own events; false when the device keeps none.
     virtual bool SetEvent(Event::EventType /*type*/, const TriggerActionStruct& /*action*/) { return false; }
-    virtual void Reserved42() {}
-    virtual void Reserved43() {}
+    // Marks the event codes linked (true) or not linked (false) to the client actions; false when the element
+    // keeps no such codes.
+    virtual bool SetLinkedEventTypes(const std::vector<int>& /*codes*/, bool /*linked*/) { return false; }
+    virtual bool IsEventTypeLinked(int /*code*/) const { return false; }
     virtual void Reserved44() {}
     virtual void Reserved45() {}
     virtual void Reserved46() {}

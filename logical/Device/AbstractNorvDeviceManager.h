@@ -9,6 +9,7 @@
 
 namespace tessel
 {
+class IAbstractACSCardReader;
 class IAbstractACSDoor;
 class IAbstractAlarmInput;
 class IAbstractAlarmOutput;
@@ -129,9 +130,16 @@ public:
     virtual bool DestroyDoorCopy(IAbstractACSDoor* door) = 0;
     // The record of the door with the GUID, device name and GUID included; false for an unknown door.
     virtual bool GetACSDoorStructByGUID(AbstractACSDoorStruct& record, const std::string& doorGuid) = 0;
-    virtual void Reserved69() {}
-    virtual void Reserved70() {}
-    virtual void Reserved71() {}
+    // A copy of the card reader, given back with DestroyCardReaderCopy; null for an unknown reader or a manager
+    // without card readers.
+    virtual IAbstractACSCardReader* FindCardReaderByGUID(const std::string& /*cardReaderGuid*/) { return nullptr; }
+    virtual bool CreateCardReaderCopys(std::vector<IAbstractACSCardReader*>& readers,
+                                       const std::string& /*deviceGuid*/)
+    {
+        readers.clear();
+        return false;
+    }
+    virtual bool DestroyCardReaderCopy(IAbstractACSCardReader* /*reader*/) { return false; }
     virtual void Reserved72() {}
     virtual void Reserved73() {}
     virtual void Reserved74() {}

@@ -5,6 +5,7 @@
 #include "logical/Device/DeviceDefine.h"
 
 #include <string>
+#include <vector>
 
 namespace tessel
 {
@@ -28,8 +29,10 @@ public:
     virtual bool IsNameUpdatable() const = 0;
     virtual bool GetEvent(TriggerMultiCameraActionStruct& action, Event::EventType type) const = 0;
     virtual bool SetEvent(Event::EventType type, const TriggerMultiCameraActionStruct& action) = 0;
-    virtual void Reserved28() {}
-    virtual void Reserved29() {}
+    // Marks the event codes linked (true) or not linked (false) to the client actions; false when the element
+    // keeps no such codes.
+    virtual bool SetLinkedEventTypes(const std::vector<int>& /*codes*/, bool /*linked*/) { return false; }
+    virtual bool IsEventTypeLinked(int /*code*/) const { return false; }
     virtual void RegisterObserver(IAbstractRegionObserver* observer) = 0;
     virtual void Reserved31() {}
     virtual void UnregisterObserver(IAbstractRegionObserver* observer) = 0;

@@ -126,6 +126,16 @@ void CTableWidget::SetItemWidget(int row, int column, QWidget* widget)
     setCellWidget(row, column, widget);
 }
 
+bool CTableWidget::TakeBottomLevelRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+    {
+        return false;
+    }
+    removeRow(row);
+    return true;
+}
+
 int CTableWidget::AddBottomLevelItem()
 {
     const int row = rowCount();

@@ -30,6 +30,8 @@ public:
     void SetItemWidget(int row, int column, QWidget* widget);
     // Appends a row with an item in every column; returns its row.
     int AddBottomLevelItem();
+    // Removes the row with its items; false for a row the table does not have.
+    bool TakeBottomLevelRow(int row);
     void SetText(int row, int column, const QString& text);
     void SetUserDefineData(int row, int column, const QVariant& value, int role);
 

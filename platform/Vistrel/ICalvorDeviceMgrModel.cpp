@@ -17,17 +17,6 @@ constexpr int kZoneNoRole = 816;
 constexpr int kZoneGUIDRole = 818;
 } // namespace
 
-// The manager hands out records of its panels, not objects: the model keeps one object per panel asked for.
-class CICalvorDeviceMgrModel::CPanel : public tessel::IAbstractDevice
-{
-public:
-    explicit CPanel(std::string pluginID) : m_strPluginID(std::move(pluginID)) {}
-    std::string GetPluginID() const override { return m_strPluginID; }
-
-private:
-    std::string m_strPluginID;
-};
-
 CICalvorDeviceMgrModel::CICalvorDeviceMgrModel(CalvorDeviceParam param, tessel::IAbstractCalvorDeviceManager* manager,
                                                QObject* parent)
     : CDeviceRowModel(parent), m_param(param), m_pManager(manager)
@@ -37,6 +26,10 @@ CICalvorDeviceMgrModel::CICalvorDeviceMgrModel(CalvorDeviceParam param, tessel::
 
 CICalvorDeviceMgrModel::~CICalvorDeviceMgrModel()
 {
+    for (const auto& panel : m_mapPanels)
+    {
+        m_pManager->DestroyDeviceCopy(panel.second);
+    }
     for (const auto& zone : m_mapZones)
     {
         m_pManager->DestroyRegionCopy(zone.second);
@@ -103,18 +96,23 @@ QStandardItem* CICalvorDeviceMgrModel::NewRowItem(const QStandardItem* parent, c
     return CDeviceRowModel::NewRowItem(parent, row);
 }
 
-tessel::IAbstractDevice* CICalvorDeviceMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const
+tessel::IAbstractCalvorDevice* CICalvorDeviceMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const
 {
     if (m_pManager == nullptr || !FindDeviceIndexByDeviceID(deviceID).isValid())
     {
         return nullptr;
     }
-    std::unique_ptr<CPanel>& panel = m_mapPanels[deviceID];
-    if (!panel)
+    auto found = m_mapPanels.find(deviceID);
+    if (found != m_mapPanels.end())
     {
-        panel = std::make_unique<CPanel>(m_pManager->GetPluginID());
+        return found->second;
     }
-    return panel.get();
+    tessel::IAbstractCalvorDevice* panel = m_pManager->CreateDeviceCopy(deviceID);
+    if (panel != nullptr)
+    {
+        m_mapPanels.emplace(deviceID, panel);
+    }
+    return panel;
 }
 
 tessel::IAbstractRegion* CICalvorDeviceMgrModel::GetZone(unsigned int zoneKey) const

@@ -3,6 +3,8 @@
 // zones below them when the CalvorDeviceParam asks; read at construction and on Refresh. The objects the finds hand out
 // are owned by the model.
 
+#include "logical/Device/AbstractCalvorDevice.h"
+
 #include <Vistrel/CalvorDeviceParam.h>
 #include <Vistrel/DeviceRowModel.h>
 #include <Vistrel/ICalvorDeviceModel.h>
@@ -13,7 +15,6 @@
 namespace tessel
 {
 class IAbstractCalvorDeviceManager;
-class IAbstractDevice;
 class IAbstractRegion;
 } // namespace tessel
 
@@ -32,8 +33,9 @@ public:
     QModelIndex FindDeviceIndexByDeviceID(unsigned int deviceID) const;
     // The panel's row, owned by the model; null when the model does not list it.
     CICalvorDeviceModel* FindDeviceModelByDeviceID(unsigned int deviceID) const;
-    // The panel of a listed row; null for an ID the model does not list.
-    tessel::IAbstractDevice* FindDeviceByDeviceID(unsigned int deviceID) const;
+    // The panel of a listed row, the manager's copy owned by the model; null for an ID the model does not list or
+    // the manager does not hand out.
+    tessel::IAbstractCalvorDevice* FindDeviceByDeviceID(unsigned int deviceID) const;
     // The zone with that key; null when the manager has none.
     tessel::IAbstractRegion* GetZone(unsigned int zoneKey) const;
 
@@ -41,11 +43,9 @@ protected:
     QStandardItem* NewRowItem(const QStandardItem* parent, const DeviceRow& row) const override;
 
 private:
-    class CPanel;
-
     CalvorDeviceParam m_param;
     tessel::IAbstractCalvorDeviceManager* m_pManager = nullptr;
-    mutable std::map<unsigned int, std::unique_ptr<CPanel>> m_mapPanels;
+    mutable std::map<unsigned int, tessel::IAbstractCalvorDevice*> m_mapPanels;
     mutable std::map<unsigned int, tessel::IAbstractRegion*> m_mapZones;
 };
 } // namespace Vistrel

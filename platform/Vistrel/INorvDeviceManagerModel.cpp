@@ -1,5 +1,6 @@
 #include <Vistrel/INorvDeviceManagerModel.h>
 
+#include "logical/Device/AbstractACSCardReader.h"
 #include "logical/Device/AbstractACSDoor.h"
 #include "logical/Device/AbstractAlarmInput.h"
 #include "logical/Device/AbstractAlarmOutput.h"
@@ -23,6 +24,7 @@ constexpr int kDeviceGUIDRole = 715;
 constexpr int kDeviceTypeNameRole = 1156;
 constexpr int kNorvDeviceNode = 90;
 constexpr int kDeviceLoggedInRole = 361;
+constexpr int kAccessControlCategory = 102;
 
 // Element rows under a device: node type, the role of the element's GUID.
 constexpr int kChannelNode = 57;
@@ -37,6 +39,8 @@ constexpr int kZoneNoRole = 816;
 constexpr int kZoneGUIDRole = 818;
 constexpr int kDoorNode = 82;
 constexpr int kDoorGUIDRole = 849;
+constexpr int kCardReaderNode = 84;
+constexpr int kCardReaderGUIDRole = 853;
 constexpr int kControllerNode = 86;
 constexpr int kControllerGUIDRole = 858;
 
@@ -136,6 +140,10 @@ CINorvDeviceManagerModel::~CINorvDeviceManagerModel()
     {
         m_pManager->DestroyDoorCopy(door.second);
     }
+    for (const auto& reader : m_mapCardReaders)
+    {
+        m_pManager->DestroyCardReaderCopy(reader.second);
+    }
     for (const auto& input : m_mapAlarmInputs)
     {
         m_pManager->DestroyAlarmInputCopy(input.second);
@@ -171,7 +179,7 @@ void CINorvDeviceManagerModel::Refresh()
         row.roles[kDeviceGUIDRole] = row.strKey;
         row.roles[kDeviceTypeNameRole] = QString::fromStdString(device.strDeviceTypeName);
         row.roles[kDeviceLoggedInRole] = device.iUserID >= 0;
-        AddElementRows(device.strDeviceGUID, row.children);
+        AddElementRows(device.strDeviceGUID, static_cast<int>(device.eDeviceCategory), row.children);
         rows.push_back(std::move(row));
     }
     SyncRows(invisibleRootItem(), rows);
@@ -190,7 +198,41 @@ void CINorvDeviceManagerModel::Refresh()
     }
 }
 
-void CINorvDeviceManagerModel::AddElementRows(const std::string& deviceGUID, std::vector<DeviceRow>& rows) const
+void CINorvDeviceManagerModel::AddAccessControlZones(const std::string& deviceGUID, std::vector<DeviceRow>& rows) const
+{
+    tessel::IAbstractNorvDevice* device = m_pManager->CreateDeviceCopy(deviceGUID);
+    if (device == nullptr)
+    {
+        return;
+    }
+    const QString deviceKey = QString::fromStdString(deviceGUID);
+    tessel::NumberedNames zones;
+    device->GetZoneList(zones);
+    for (const auto& zone : zones)
+    {
+        tessel::AbstractRegionStruct record;
+        const QString guid = device->GetRegionStructByNo(record, static_cast<unsigned int>(zone.first))
+                                 ? QString::fromStdString(record.strRegionGUID)
+                                 : QString();
+        const bool listed = std::any_of(rows.begin(), rows.end(),
+                                        [&guid](const DeviceRow& row)
+                                        {
+                                            const auto found = row.roles.find(kZoneGUIDRole);
+                                            return found != row.roles.end() && found->second.toString() == guid;
+                                        });
+        if (guid.isEmpty() || listed)
+        {
+            continue;
+        }
+        DeviceRow row = ElementRow(kZoneNode, kZoneGUIDRole, record.strRegionGUID, record.strRegionName, deviceKey);
+        row.roles[kZoneNoRole] = record.iRegionNo;
+        rows.push_back(std::move(row));
+    }
+    m_pManager->DestroyDeviceCopy(device);
+}
+
+void CINorvDeviceManagerModel::AddElementRows(const std::string& deviceGUID, int category,
+                                              std::vector<DeviceRow>& rows) const
 {
     tessel::IAbstractNorvDeviceManager* manager = m_pManager;
     const QString device = QString::fromStdString(deviceGUID);
@@ -226,6 +268,19 @@ void CINorvDeviceManagerModel::AddElementRows(const std::string& deviceGUID, std
             [&](const tessel::IAbstractACSDoor& door)
             { return ElementRow(kDoorNode, kDoorGUIDRole, door.GetDoorGUID(), door.GetDoorName(), device); });
     }
+    if (m_param.bCardReader)
+    {
+        AddElements<tessel::IAbstractACSCardReader>(
+            rows,
+            [&](std::vector<tessel::IAbstractACSCardReader*>& copies)
+            { return manager->CreateCardReaderCopys(copies, deviceGUID); },
+            [manager](tessel::IAbstractACSCardReader* copy) { manager->DestroyCardReaderCopy(copy); },
+            [&](const tessel::IAbstractACSCardReader& reader)
+            {
+                return ElementRow(kCardReaderNode, kCardReaderGUIDRole, reader.GetCardReaderGUID(),
+                                  reader.GetCardReaderName(), device);
+            });
+    }
     if (m_param.bZone)
     {
         AddElements<tessel::IAbstractRegion>(
@@ -240,6 +295,10 @@ void CINorvDeviceManagerModel::AddElementRows(const std::string& deviceGUID, std
                 row.roles[kZoneNoRole] = zone.GetRegionNo();
                 return row;
             });
+        if (category == kAccessControlCategory)
+        {
+            AddAccessControlZones(deviceGUID, rows);
+        }
     }
     if (m_param.bController)
     {
@@ -389,9 +448,10 @@ tessel::IAbstractACSDoor* CINorvDeviceManagerModel::GetDoor(const std::string& d
                   [this](const std::string& guid) { return m_pManager->FindDoorByGUID(guid); });
 }
 
-void* CINorvDeviceManagerModel::GetCardReader(const std::string&) const
+tessel::IAbstractACSCardReader* CINorvDeviceManagerModel::GetCardReader(const std::string& cardReaderGUID) const
 {
-    return nullptr;
+    return Cached(m_mapCardReaders, cardReaderGUID, m_pManager != nullptr,
+                  [this](const std::string& guid) { return m_pManager->FindCardReaderByGUID(guid); });
 }
 
 tessel::IAbstractAlarmInput* CINorvDeviceManagerModel::GetAlarmInputByGUID(const std::string& alarmInputGUID) const

@@ -2,7 +2,7 @@
 // The maker's devices of one device manager as rows (node type 90; 0 name, 356 the device's icon, 361 true while
 // the device is logged in, 706 device ID, 709 device category, 715 device GUID, 1156 device type name), chosen by
 // a NorvDeviceNodeParam, with the element rows its flags ask for below each device (0 name, 715 the device's GUID;
-// encoding channels 57 with 721, alarm inputs 33 with 728, doors 82 with 849, zones 71 with 818 and 816, channel
+// encoding channels 57 with 721, alarm inputs 33 with 728, doors 82 with 849, card readers 84 with 853, zones 71 with 818 and 816, channel
 // controllers 86 with 858, alarm outputs 34 with 733), read when the device's row is refreshed. The manager's reports
 // of devices added, removed and changed arrive on its threads and reach the rows by a queued signal, on the next
 // GUI-thread turn. The objects the finds hand out are copies the model owns: valid while the model lives, given back by
@@ -21,6 +21,7 @@ class QWidget;
 
 namespace tessel
 {
+class IAbstractACSCardReader;
 class IAbstractACSDoor;
 class IAbstractAlarmInput;
 class IAbstractChannel;
@@ -59,8 +60,7 @@ public:
 
     // Elements by GUID, owned by the model; null when the manager has none.
     tessel::IAbstractACSDoor* GetDoor(const std::string& doorGUID) const;
-    // Card readers come with the access-control devices' own interface: null until then.
-    void* GetCardReader(const std::string& cardReaderGUID) const;
+    tessel::IAbstractACSCardReader* GetCardReader(const std::string& cardReaderGUID) const;
     tessel::IAbstractAlarmInput* GetAlarmInputByGUID(const std::string& alarmInputGUID) const;
     tessel::IAbstractRegion* GetZone(const std::string& zoneGUID) const;
 
@@ -80,7 +80,9 @@ private:
     // A device's own report, passed on by its row.
     void OnDeviceEvent(const CNorvDeviceEvent& event);
     void ReleaseDevice(const std::string& deviceGUID) const;
-    void AddElementRows(const std::string& deviceGUID, std::vector<DeviceRow>& rows) const;
+    void AddElementRows(const std::string& deviceGUID, int category, std::vector<DeviceRow>& rows) const;
+    // An access controller's zones are its own, not regions of the resource tree: the device lists them.
+    void AddAccessControlZones(const std::string& deviceGUID, std::vector<DeviceRow>& rows) const;
 
     NorvDeviceNodeParam m_param;
     tessel::IAbstractNorvDeviceManager* m_pManager = nullptr;
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<CNorvDeviceStateListener> m_pStateListener;
     mutable std::map<std::string, tessel::IAbstractNorvDevice*> m_mapDevices;
     mutable std::map<std::string, tessel::IAbstractACSDoor*> m_mapDoors;
+    mutable std::map<std::string, tessel::IAbstractACSCardReader*> m_mapCardReaders;
     mutable std::map<std::string, tessel::IAbstractAlarmInput*> m_mapAlarmInputs;
     mutable std::map<std::string, tessel::IAbstractRegion*> m_mapZones;
 };

@@ -18,9 +18,8 @@ struct NorvDeviceNodeParam
     // Byte 36: 1 lists each device's encoding channels below it (node type 57; 0 name, 715 the device's GUID, 721
     // channel GUID, 720 the capture path as last written); other values select nothing.
     int iReserved = 0;
-    // Bytes 40 to 51: element rows under each device, one flag per kind; the others select nothing. Card readers
-    // have no device-layer listing yet, so their flag shows nothing. The look-ups by GUID (GetAlarmInputByGUID,
-    // GetDoor, GetZone) answer whatever the flags select.
+    // Bytes 40 to 51: element rows under each device, one flag per kind; the others select nothing. The look-ups by
+    // GUID (GetAlarmInputByGUID, GetDoor, GetCardReader, GetZone) answer whatever the flags select.
     bool bAlarmInput = false;  // 40
     bool bReserved41 = false;  // 41
     bool bReserved42 = false;  // 42

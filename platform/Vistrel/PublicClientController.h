@@ -229,6 +229,8 @@ public:
     bool IsSupportUpgradeServer() const;
     bool IsSupportStreamMediaServer() const;
     void GetSupportDeviceTypeList(std::list<tessel::Device::DeviceCategory>& types) const;
+    // The number SignalACSDataChanged announced last (0 before the first), for a module made afterwards.
+    int GetACSDeviceCount() const { return m_iACSDeviceCount; }
     // Switches a device family (100 cloud, 7 transport, 104 alarm panel, 105 upgrade server) on or off in the
     // client configuration, so that it holds after a restart; false for another category or a failed save.
     // Emits SignalSupportDeviceTypeUpdated() on success. Journal: "SetEnableDeviceMgr" (category, 1/0).

@@ -27,6 +27,27 @@ public:
     bool IsOnline() const override { return Online(); }
     // Every door of the site is shown.
     void SetDoorVisible(bool) override {}
+    // A door alarm asks under its own event code (1501 on); a linked code answers with the actions kept for all
+    // the door's events (1500), unless the code has actions of its own.
+    bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
+    {
+        constexpr int kDoorEvents = 1500;
+        const int code = static_cast<int>(type);
+        if (code > kDoorEvents && code < kDoorEvents + 100 &&
+            !ReadEvent(m_data->eventMutex, m_data->mapEvents, code, action) && IsEventTypeLinked(code))
+        {
+            return ReadEvent(m_data->eventMutex, m_data->mapEvents, kDoorEvents, action);
+        }
+        return CSimElementT::GetEvent(action, type);
+    }
+    bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
+    {
+        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+    }
+    bool IsEventTypeLinked(int code) const override
+    {
+        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
+    }
     void RegisterObserver(tessel::IACSDoorObserver* observer) override { m_data->doorObservers.Register(observer); }
     void UnregisterObserver(tessel::IACSDoorObserver* observer) override { m_data->doorObservers.Unregister(observer); }
 };

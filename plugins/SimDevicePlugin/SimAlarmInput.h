@@ -31,6 +31,14 @@ public:
         return record;
     }
     bool IsNameUpdatable() const override { return true; }
+    bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
+    {
+        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+    }
+    bool IsEventTypeLinked(int code) const override
+    {
+        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
+    }
     void RegisterObserver(tessel::IAbstractAlarmInputObserver* observer) override
     {
         m_data->inputObservers.Register(observer);

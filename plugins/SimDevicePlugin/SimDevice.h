@@ -55,15 +55,33 @@ public:
         return !names.empty();
     }
 
+    // An access controller that was never configured has no actions yet: that is a valid record.
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {
-        return ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action);
+        if (ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action))
+        {
+            return true;
+        }
+        if (m_data->acs && IsACSObjectEventType(type))
+        {
+            action = tessel::TriggerActionStruct();
+            return true;
+        }
+        return false;
     }
     bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
     {
         std::lock_guard<std::mutex> lock(m_data->eventMutex);
         m_data->mapEvents[type] = action;
         return true;
+    }
+    bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
+    {
+        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+    }
+    bool IsEventTypeLinked(int code) const override
+    {
+        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
     }
 
     // A simulated device with a siren or an electric lock is a door station: it answers the intercom ability

@@ -20,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,37 @@ inline bool ReadEvent(std::mutex& mutex, const std::map<int, tessel::TriggerActi
     return true;
 }
 
+// The event types under which the access-control event page keeps an object's client actions (device, door, card
+// reader, alarm input, zone): a never configured object has an empty record there.
+inline bool IsACSObjectEventType(int type)
+{
+    return type == 500 || type == 1500 || type == 2500 || type == 1000 || type == 1001;
+}
+
+// The event codes linked to an object's client actions, kept under the object's event mutex.
+inline bool SetLinkedCodes(std::mutex& mutex, std::set<int>& linked, const std::vector<int>& codes, bool link)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const int code : codes)
+    {
+        if (link)
+        {
+            linked.insert(code);
+        }
+        else
+        {
+            linked.erase(code);
+        }
+    }
+    return true;
+}
+
+inline bool IsCodeLinked(std::mutex& mutex, const std::set<int>& linked, int code)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return linked.count(code) != 0;
+}
+
 // What every element has: its device, number, name and GUID, and the linkage of its events.
 struct ElementData
 {
@@ -108,6 +140,8 @@ struct ElementData
     std::map<int, tessel::TriggerActionStruct> mapEvents;
     // Zones only: the linkage of their events, with several cameras (under eventMutex).
     std::map<int, tessel::TriggerMultiCameraActionStruct> mapZoneEvents;
+    // Access-control elements: the event codes linked to the client actions (under eventMutex).
+    std::set<int> setLinkedCodes;
 
     // One list is used, the one of the element's kind.
     CObserverList<tessel::IAbstractChannelObserver> channelObservers;
@@ -154,6 +188,8 @@ struct DeviceData
     // The linkage of the device's own events (none is stored by the demo site).
     mutable std::mutex eventMutex;
     std::map<int, tessel::TriggerActionStruct> mapEvents;
+    // An access controller's own event codes linked to its client actions (under eventMutex).
+    std::set<int> setLinkedCodes;
 
     // The device's record; the login parameters carry no password.
     tessel::AbstractNorvDeviceStruct ToStruct() const

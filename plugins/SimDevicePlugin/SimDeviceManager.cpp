@@ -4,6 +4,7 @@
 #include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractDecodeOutput.h"
 #include "logical/Device/AbstractRegion.h"
+#include "plugins/SimDevicePlugin/SimACSCardReader.h"
 #include "plugins/SimDevicePlugin/SimACSDoor.h"
 #include "plugins/SimDevicePlugin/SimAlarmInput.h"
 #include "plugins/SimDevicePlugin/SimAlarmOutput.h"
@@ -1253,6 +1254,23 @@ bool CSimDeviceManager::GetACSDoorStructByGUID(tessel::AbstractACSDoorStruct& re
     return true;
 }
 
+tessel::IAbstractACSCardReader* CSimDeviceManager::FindCardReaderByGUID(const std::string& cardReaderGuid)
+{
+    const auto reader = Element(&DeviceData::vecCardReaders, cardReaderGuid);
+    return reader ? HandOut(new CSimACSCardReader(reader)) : nullptr;
+}
+
+bool CSimDeviceManager::CreateCardReaderCopys(std::vector<tessel::IAbstractACSCardReader*>& readers,
+                                              const std::string& deviceGuid)
+{
+    return ListCopys<CSimACSCardReader>(&DeviceData::vecCardReaders, readers, deviceGuid);
+}
+
+bool CSimDeviceManager::DestroyCardReaderCopy(tessel::IAbstractACSCardReader* reader)
+{
+    return Release(reader);
+}
+
 std::vector<std::shared_ptr<DeviceData>> CSimDeviceManager::AccessControllers() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -1291,16 +1309,11 @@ bool CSimDeviceManager::GetRegionStruct(tessel::AbstractRegionStruct& record, un
     return true;
 }
 
+// An access controller's zones too: their alarms and the access-control event page look them up.
 tessel::IAbstractRegion* CSimDeviceManager::FindRegionByGUID(const std::string& regionGuid)
 {
     const auto zone = Element(&DeviceData::vecZones, regionGuid);
-    return zone && IsAlarmHostZone(*zone) ? HandOut(new CSimRegion(zone)) : nullptr;
-}
-
-bool CSimDeviceManager::IsAlarmHostZone(const ElementData& zone)
-{
-    const auto device = zone.device.lock();
-    return device && !device->acs;
+    return zone ? HandOut(new CSimRegion(zone)) : nullptr;
 }
 
 // Only an alarm host's zones are regions of the resource tree; an access controller's stay its own.

@@ -118,6 +118,10 @@ public:
                          int reserved) override;
     bool DestroyDoorCopy(tessel::IAbstractACSDoor* door) override;
     bool GetACSDoorStructByGUID(tessel::AbstractACSDoorStruct& record, const std::string& doorGuid) override;
+    tessel::IAbstractACSCardReader* FindCardReaderByGUID(const std::string& cardReaderGuid) override;
+    bool CreateCardReaderCopys(std::vector<tessel::IAbstractACSCardReader*>& readers,
+                               const std::string& deviceGuid) override;
+    bool DestroyCardReaderCopy(tessel::IAbstractACSCardReader* reader) override;
     // An access controller's zones (its access-control alarm inputs), case alarm inputs, doors and card readers.
     bool GetACSAlarmInputNames(tessel::NumberedNames& names, const std::string& deviceGuid) override;
     bool GetACSCaseAlarmInputNames(tessel::NumberedNames& names, const std::string& deviceGuid) override;
@@ -146,7 +150,6 @@ private:
     template <class Copy, class I>
     bool ListCopys(ElementList list, std::vector<I*>& copies, const std::string& deviceGuid);
     template <class Copy> Copy* HandOut(Copy* copy);
-    static bool IsAlarmHostZone(const ElementData& zone);
     bool Release(const tessel::IAbstractEntity* copy);
     // The elements as the world reports the device (the login's device when logged in).
     void FillElements(const std::shared_ptr<DeviceData>& device) const;

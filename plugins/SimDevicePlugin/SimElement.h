@@ -56,10 +56,21 @@ template <class I> class CSimElementT : public CSimElementBase<I>
 public:
     using CSimElementBase<I>::CSimElementBase;
 
-    // Every element kind with one linked camera keeps the linkage of its events the same way.
+    // Every element kind with one linked camera keeps the linkage of its events the same way. An access
+    // controller's element that was never configured has no actions yet under the page's event type: that is a
+    // valid record.
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {
-        return ReadEvent(this->m_data->eventMutex, this->m_data->mapEvents, type, action);
+        if (ReadEvent(this->m_data->eventMutex, this->m_data->mapEvents, type, action))
+        {
+            return true;
+        }
+        if (this->m_device->acs && IsACSObjectEventType(type))
+        {
+            action = tessel::TriggerActionStruct();
+            return true;
+        }
+        return false;
     }
     bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
     {

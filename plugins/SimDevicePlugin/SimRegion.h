@@ -33,6 +33,14 @@ public:
         m_data->mapZoneEvents[type] = action;
         return true;
     }
+    bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
+    {
+        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+    }
+    bool IsEventTypeLinked(int code) const override
+    {
+        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
+    }
     void RegisterObserver(tessel::IAbstractRegionObserver* observer) override
     {
         m_data->regionObservers.Register(observer);

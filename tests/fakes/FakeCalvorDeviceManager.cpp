@@ -15,8 +15,55 @@ AbstractDeviceStruct& CFakeCalvorDeviceManager::AddDevice(unsigned int deviceId)
     device->strPluginID = PluginID();
     device->uiDeviceID = deviceId;
     std::lock_guard<std::mutex> lock(m_worldMutex);
+    auto panel = std::make_shared<FakeCalvorPanelData>();
+    panel->uiDeviceID = deviceId;
+    m_mapPanels[deviceId] = panel;
     m_vecDevices.push_back(std::move(device));
     return *m_vecDevices.back();
+}
+
+std::shared_ptr<FakeCalvorPanelData> CFakeCalvorDeviceManager::Panel(unsigned int deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    const auto found = m_mapPanels.find(deviceId);
+    return found != m_mapPanels.end() ? found->second : nullptr;
+}
+
+IAbstractCalvorDevice* CFakeCalvorDeviceManager::CreateDeviceCopy(unsigned int deviceId)
+{
+    if (Enter("CreateDeviceCopy"))
+    {
+        return nullptr;
+    }
+    std::shared_ptr<FakeCalvorPanelData> panel = Panel(deviceId);
+    return panel ? HandOut(new CFakeCalvorDevice(PluginID(), panel)) : nullptr;
+}
+
+bool CFakeCalvorDeviceManager::DestroyDeviceCopy(IAbstractCalvorDevice* device)
+{
+    return Release("DestroyDeviceCopy", device);
+}
+
+bool CFakeCalvorDevice::GetEvent(TriggerActionStruct& action, Event::EventType type) const
+{
+    std::lock_guard<std::mutex> lock(m_data->eventMutex);
+    const auto found = m_data->mapEvents.find(type);
+    if (found != m_data->mapEvents.end())
+    {
+        action = found->second;
+    }
+    return m_data->bEventAnswer && found != m_data->mapEvents.end();
+}
+
+bool CFakeCalvorDevice::SetEvent(Event::EventType type, const TriggerActionStruct& action)
+{
+    std::lock_guard<std::mutex> lock(m_data->eventMutex);
+    ++m_data->iSetEventCount;
+    if (m_data->bEventAnswer)
+    {
+        m_data->mapEvents[type] = action;
+    }
+    return m_data->bEventAnswer;
 }
 
 std::shared_ptr<FakeRegionData> CFakeCalvorDeviceManager::AddZone(unsigned int deviceId, unsigned int zoneKey)

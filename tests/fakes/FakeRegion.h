@@ -22,7 +22,7 @@ struct FakeRegionData : FakeElementData<AbstractRegionStruct>
     CFakeObserverList<IAbstractRegionObserver> observers;
     bool bNameUpdatable = true;
     // The region linkage belongs to the device layer: the fake counts the calls and answers, with the linkage of
-    // mapEvents when it holds the event type.
+    // mapEvents when it holds the event type; an accepted write is kept there.
     bool bEventAnswer = true;
     std::map<int, TriggerMultiCameraActionStruct> mapEvents;
     std::atomic<int> iGetEventCount{0};
@@ -51,9 +51,14 @@ public:
         }
         return m_data->bEventAnswer;
     }
-    bool SetEvent(Event::EventType /*type*/, const TriggerMultiCameraActionStruct& /*action*/) override
+    // A linkage that is accepted is kept for the next read.
+    bool SetEvent(Event::EventType type, const TriggerMultiCameraActionStruct& action) override
     {
         ++m_data->iSetEventCount;
+        if (m_data->bEventAnswer)
+        {
+            m_data->mapEvents[type] = action;
+        }
         return m_data->bEventAnswer;
     }
     void RegisterObserver(IAbstractRegionObserver* observer) override { m_data->observers.Register(observer); }

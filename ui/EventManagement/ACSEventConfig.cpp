@@ -1,7 +1,928 @@
 #include "ui/EventManagement/ACSEventConfig.h"
 
-CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* frame) : CEventConfigPlaceholder(form, frame) {}
+#include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/CheckTableWidgetEx.h"
+#include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/EventManagement/EventObjectActions.h"
+#include "ui/EventManagement/EventPageWorker.h"
+#include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/EventManagement/EventSoundList.h"
+#include "ui/resources/CheckedACSDeviceModel.h"
+#include "ui/resources/CombinationModelWithClearItem.h"
+#include "ui/resources/GroupComboBox.h"
+#include "ui/resources/TreeViewWidget.h"
+#include "ui_EventManagement.h"
 
-CACSEventConfig::~CACSEventConfig() = default;
+#include "logical/Device/AbstractACSCardReader.h"
+#include "logical/Device/AbstractACSDoor.h"
+#include "logical/Device/AbstractAlarmInput.h"
+#include "logical/Device/AbstractNorvDevice.h"
+#include "logical/Device/AbstractRegion.h"
+#include "logical/InterfaceSet.h"
 
-void CACSEventConfig::SetConfigItem() {}
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SortFilterModel.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WarningDlg.h>
+#include <Vistrel/INorvDeviceManagerModel.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <list>
+#include <memory>
+
+namespace
+{
+constexpr unsigned int kNone = 0xFFFFFFFF;
+constexpr int kNodeTypeRole = 657;
+constexpr int kClearItemRole = Qt::UserRole + 1;
+constexpr int kAudioRow = 0;
+constexpr int kEmapRow = 3;
+constexpr int kMonitorRow = 4;
+constexpr int kActionColumnWidth = 165;
+constexpr int kActionTableWidth = 290;
+
+struct CatalogueRow
+{
+    int code;
+    const char* text;
+};
+
+const CatalogueRow kDeviceRows[] = {
+    {501, QT_TRANSLATE_NOOP("CACSEventConfig", "Device Force Damage")},
+    {502, QT_TRANSLATE_NOOP("CACSEventConfig", "Device Memory Full")},
+    {503, QT_TRANSLATE_NOOP("CACSEventConfig", "Device Offline")},
+    {504, QT_TRANSLATE_NOOP("CACSEventConfig", "Device Online")},
+    {505, QT_TRANSLATE_NOOP("CACSEventConfig", "Device battery Lower")},
+    {506, QT_TRANSLATE_NOOP("CACSEventConfig", "Device Battery Resume")},
+    {507, QT_TRANSLATE_NOOP("CACSEventConfig", "Device AC Off")},
+    {508, QT_TRANSLATE_NOOP("CACSEventConfig", "Device AC Resume")},
+    {509, QT_TRANSLATE_NOOP("CACSEventConfig", "Device SD Card Full")},
+    {510, QT_TRANSLATE_NOOP("CACSEventConfig", "Device Linkage Capture Pic")},
+};
+const CatalogueRow kDoorRows[] = {
+    {1501, QT_TRANSLATE_NOOP("CACSEventConfig", "Door First Open Start")},
+    {1502, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Fist Open Stop")},
+    {1503, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Begin Long Open")},
+    {1504, QT_TRANSLATE_NOOP("CACSEventConfig", "Door End Long Open")},
+    {1505, QT_TRANSLATE_NOOP("CACSEventConfig", "Door DR Normal Close")},
+    {1506, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Lock Stop")},
+    {1507, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Relay Enabled")},
+    {1508, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Relay Disabled")},
+    {1509, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Button Open")},
+    {1510, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Button Release")},
+    {1511, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Open Door")},
+    {1512, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Close Door")},
+    {1513, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Illeagal open")},
+    {1514, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Open Timeout")},
+    {1515, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Soft Open")},
+    {1516, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Remote Close")},
+    {1517, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Remote Release")},
+    {1518, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Remote Lock")},
+    {1519, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Card Role Error")},
+    {1520, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Verity Time Error")},
+    {1521, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Verity Surpwd Error")},
+    {1522, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Verity Remote Error")},
+    {1523, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Multi Verity Suc")},
+    {1524, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Wait Remote Open")},
+    {1525, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Mverity Surper Pwd")},
+    {1526, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Mverity Repeat")},
+    {1527, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Mverity Timeout")},
+    {1528, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Remote Capture Pic")},
+    {1529, QT_TRANSLATE_NOOP("CACSEventConfig", "Door Bell Ringin")},
+};
+const CatalogueRow kCardReaderRows[] = {
+    {2501, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Force Inout")},
+    {2502, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Tear Alm")},
+    {2503, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Card Open")},
+    {2504, QT_TRANSLATE_NOOP("CACSEventConfig", "CR CC Open")},
+    {2505, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Wrong Pwd")},
+    {2506, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Pswd Timeout")},
+    {2507, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Pswd Upnum")},
+    {2508, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Wrong Auth")},
+    {2509, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Time Group Err")},
+    {2510, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Card Out Time")},
+    {2511, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Illegal Card")},
+    {2512, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Invalid Anti Chk")},
+    {2513, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Link Door Open")},
+    {2514, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Right Finger")},
+    {2515, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Wrong Finger")},
+    {2516, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Card Finger Print Verity Pass")},
+    {2517, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Card Finger Print Verity Fail")},
+    {2518, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Card Finger Print Verity Timeout")},
+    {2519, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Card Finger Print Passwd Pass")},
+    {2520, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Card Finger Print Passwd Fail")},
+    {2521, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Card Finger Print Passwd Timeout")},
+    {2522, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Finger Print Passwd Pass")},
+    {2523, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Finger Print Passwd Fail")},
+    {2524, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Finger Print Passwd Timeout")},
+    {2525, QT_TRANSLATE_NOOP("CACSEventConfig", "CR Finger Print InExistence")},
+    {2611, QT_TRANSLATE_NOOP("CACSEventConfig", "CR BlackList")},
+};
+const CatalogueRow kAlarmInputRows[] = {
+    {1006, QT_TRANSLATE_NOOP("CACSEventConfig", "AI Alarm Comin")},
+    {1007, QT_TRANSLATE_NOOP("CACSEventConfig", "AI Alarm Recov")},
+};
+const CatalogueRow kZoneRows[] = {
+    {1002, QT_TRANSLATE_NOOP("CACSEventConfig", "AI Area Short Circuit")},
+    {1003, QT_TRANSLATE_NOOP("CACSEventConfig", "AI Area Broke Circuit")},
+    {1004, QT_TRANSLATE_NOOP("CACSEventConfig", "AI Area Exception")},
+    {1005, QT_TRANSLATE_NOOP("CACSEventConfig", "AI Area Resume")},
+};
+
+const CACSEventConfig::KindInfo kKinds[] = {
+    {90, 715, 500}, {82, 849, 1500}, {84, 853, 2500}, {33, 728, 1000}, {71, 818, 1001},
+};
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+bool MonitorWallSupported()
+{
+    CPublicClientController* facade = Facade();
+    if (facade == nullptr)
+    {
+        return false;
+    }
+    std::list<tessel::Device::DeviceCategory> types;
+    facade->GetSupportDeviceTypeList(types);
+    return std::any_of(types.begin(), types.end(),
+                       [](tessel::Device::DeviceCategory type) { return int(type) == 1 || int(type) == 4; });
+}
+
+using EventPage::ReadActions;
+using EventPage::WriteActions;
+
+// Calls visit with the object of the kind and GUID; false when the model has none.
+template <class Visit>
+bool WithObject(const Vistrel::CINorvDeviceManagerModel* model, int kind, const std::string& guid, Visit visit)
+{
+    if (model == nullptr || guid.empty())
+    {
+        return false;
+    }
+    switch (kind)
+    {
+    case CACSEventConfig::ACS_DEVICE:
+        if (auto* device = dynamic_cast<tessel::IAbstractNorvDevice*>(model->FindDeviceByDeviceGUID(guid)))
+        {
+            visit(*device);
+            return true;
+        }
+        return false;
+    case CACSEventConfig::ACS_DOOR:
+        if (tessel::IAbstractACSDoor* door = model->GetDoor(guid))
+        {
+            visit(*door);
+            return true;
+        }
+        return false;
+    case CACSEventConfig::ACS_CARD_READER:
+        if (tessel::IAbstractACSCardReader* reader = model->GetCardReader(guid))
+        {
+            visit(*reader);
+            return true;
+        }
+        return false;
+    case CACSEventConfig::ACS_ALARM_INPUT:
+        if (tessel::IAbstractAlarmInput* input = model->GetAlarmInputByGUID(guid))
+        {
+            visit(*input);
+            return true;
+        }
+        return false;
+    case CACSEventConfig::ACS_ZONE:
+        if (tessel::IAbstractRegion* zone = model->GetZone(guid))
+        {
+            visit(*zone);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// The codes of the map split by their linked state, each ascending (the map's own order).
+void SplitCodes(const std::map<int, bool>& codes, std::vector<int>& linked, std::vector<int>& others)
+{
+    for (const auto& code : codes)
+    {
+        (code.second ? linked : others).push_back(code.first);
+    }
+}
+
+// Both calls run; true when both were accepted.
+template <class Object> bool WriteLinkedCodes(Object& object, const std::map<int, bool>& codes)
+{
+    std::vector<int> linked;
+    std::vector<int> others;
+    SplitCodes(codes, linked, others);
+    const bool first = object.SetLinkedEventTypes(linked, true);
+    const bool second = object.SetLinkedEventTypes(others, false);
+    return first && second;
+}
+
+void AddActionRow(OxelGUIToolkit::CTableWidget* table, const QString& text)
+{
+    const int row = table->AddBottomLevelItem();
+    table->SetText(row, 0, text);
+    table->SetCheckState(row, 0, false);
+}
+
+// The sound types a load keeps: those the list offers.
+bool Offered(const QComboBox* sounds, unsigned int type)
+{
+    return sounds->findData(type) >= 0;
+}
+
+bool SameState(const tessel::TriggerActionStruct& left, bool leftFlag, const tessel::TriggerActionStruct& right,
+               bool rightFlag)
+{
+    return EventPage::SameTriggerAction(left, right) && leftFlag == rightFlag;
+}
+} // namespace
+
+const CACSEventConfig::KindInfo* CACSEventConfig::Kind(int kind)
+{
+    return kind >= 0 && kind < int(std::size(kKinds)) ? &kKinds[kind] : nullptr;
+}
+
+std::vector<std::pair<int, const char*>> CACSEventConfig::EventCatalogue(int kind)
+{
+    auto rows = [](const auto& table)
+    {
+        std::vector<std::pair<int, const char*>> list;
+        for (const CatalogueRow& row : table)
+        {
+            list.emplace_back(row.code, row.text);
+        }
+        return list;
+    };
+    switch (kind)
+    {
+    case ACS_DEVICE:
+        return rows(kDeviceRows);
+    case ACS_DOOR:
+        return rows(kDoorRows);
+    case ACS_CARD_READER:
+        return rows(kCardReaderRows);
+    case ACS_ALARM_INPUT:
+        return rows(kAlarmInputRows);
+    case ACS_ZONE:
+        return rows(kZoneRows);
+    default:
+        return {};
+    }
+}
+
+CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : CBaseEventConfig(form, parent)
+{
+    m_struTriggerAction = tessel::TriggerActionStruct();
+    m_struTriggerActionSaved = m_struTriggerAction;
+    CPublicClientController* facade = Facade();
+    m_pEncodeGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    if (m_pEncodeGroupModel == nullptr)
+    {
+        // Without the cameras the page stays inert: no object, nothing to configure.
+        m_bEditable = false;
+        m_ui.m_pBtnACSCopyto->setEnabled(false);
+        m_ui.m_pBtnACSSave->setEnabled(false);
+        m_ui.m_pACSAlarmConotainer->setEnabled(false);
+        return;
+    }
+    auto* cameras = new CCombinationModelWithClearItem(this);
+    cameras->AddModel(m_pEncodeGroupModel);
+    m_ui.m_pComboBox_TriggerCamera->SetLocationModel(cameras);
+    m_ui.m_pComboBox_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_ui.m_pComboBox_TriggerCamera, &CGroupComboBox::SignalPressed, this,
+            &CACSEventConfig::OnComboBoxTriggerCameraPressed);
+    connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            &CACSEventConfig::OnRowsAboutToBeRemoved);
+
+    CCheckTableWidgetEx* actions = m_ui.m_pTableWidgetACSLinks;
+    actions->SetHeaderLabel(0, tr("Client Action Linkage"));
+    actions->setRowCount(0);
+    actions->setColumnWidth(0, kActionColumnWidth);
+    actions->setMinimumWidth(kActionTableWidth);
+    const char* rows[] = {QT_TR_NOOP("Audio Warning"), QT_TR_NOOP("Email Linkage"), QT_TR_NOOP("Alarm AutoPreview"),
+                          QT_TR_NOOP("EMap Alarm")};
+    for (const char* text : rows)
+    {
+        AddActionRow(actions, tr(text));
+    }
+    actions->SetItemWidget(kAudioRow, 1, m_ui.m_pComboxAlarmSound);
+    m_bNoEmapPlugin = EventPage::AppPluginMissing("EmapPlugin");
+    if (actions->rowCount() >= 4)
+    {
+        actions->setRowHidden(kEmapRow, m_bNoEmapPlugin);
+    }
+    AddActionRow(actions, tr("Warning on Monitor"));
+    actions->setRowHidden(kMonitorRow, !MonitorWallSupported());
+
+    CCheckTableWidgetEx* types = m_ui.m_pTableWidgetACSEventTypes;
+    types->setRowCount(0);
+    types->SetColumnCount(1);
+    types->SetHeaderLabel(0, tr("All"));
+
+    Vistrel::NorvDeviceNodeParam param;
+    param.bDevice = true;
+    param.vecDeviceCategory = {int(tessel::Device::ACS_DEVICE)};
+    param.bAlarmInput = true;
+    param.bDoor = true;
+    param.bCardReader = true;
+    param.bZone = true;
+    m_pDeviceTreeModel = new Vistrel::CINorvDeviceManagerModel(
+        param, tessel::CInterfaceSet::Instance()->GetIAbstractNorvDeviceManager(), this, nullptr);
+    m_ui.m_pACSDeviceTreeViewWidget->SetModel(m_pDeviceTreeModel);
+    m_ui.m_pACSDeviceTreeViewWidget->SetCurrentIndex(m_pDeviceTreeModel->index(0, 0));
+
+    connect(m_ui.m_pACSDeviceTreeViewWidget, &CTreeViewWidget::SignalCurrentIndexChanged, this,
+            &CACSEventConfig::OnTreeIndexChanged);
+    ConnectMinorType(true);
+    connect(m_ui.m_pBtnACSSave, &QPushButton::clicked, this, &CACSEventConfig::OnBtnSave);
+    connect(m_ui.m_pBtnACSCopyto, &QPushButton::clicked, this, &CACSEventConfig::OnCopyto);
+    connect(m_ui.m_pBtnACSCopyto, &QPushButton::clicked, this, &CACSEventConfig::OnBtnCopy);
+    connect(facade, &CPublicClientController::SignalSelfAlarmSoundChanged, this,
+            &CACSEventConfig::OnAlrmSoundChanged);
+    m_ui.m_pACSDeviceTreeViewWidget->SetTitle(tr("ACS Device"));
+
+    OnAlrmSoundChanged();
+    ShowACSEventCfg();
+    OnACSObjectTableCheckStateChanged();
+    m_ui.m_pLableEventType->hide();
+    m_ui.m_pComboBoxACSMinorEventType->hide();
+    if (m_pDeviceTreeModel->rowCount() == 0)
+    {
+        SetConfigable(false);
+    }
+    connect(actions->model(), &QAbstractItemModel::dataChanged, this, &CACSEventConfig::OnSetCheckState);
+}
+
+CACSEventConfig::~CACSEventConfig()
+{
+    // The shared form outlives the page: its views let go of the page's models first.
+    m_ui.m_pACSDeviceTreeViewWidget->SetModel(nullptr);
+    m_ui.m_pComboBox_TriggerCamera->SetLocationModel(nullptr);
+}
+
+void CACSEventConfig::ConnectMinorType(bool connected)
+{
+    auto signal = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    if (connected)
+    {
+        connect(m_ui.m_pComboBoxACSMinorEventType, signal, this, &CACSEventConfig::OnACSObjectMiniTypeChanged,
+                Qt::UniqueConnection);
+    }
+    else
+    {
+        disconnect(m_ui.m_pComboBoxACSMinorEventType, signal, this, &CACSEventConfig::OnACSObjectMiniTypeChanged);
+    }
+}
+
+bool CACSEventConfig::Load(unsigned int)
+{
+    return true;
+}
+
+bool CACSEventConfig::Load(const std::string&)
+{
+    return true;
+}
+
+bool CACSEventConfig::CheckInputValid() const
+{
+    return true;
+}
+
+void CACSEventConfig::OnCopyto() {}
+
+void CACSEventConfig::GetRemoteParameters() {}
+
+void CACSEventConfig::SaveRemoteParameters() {}
+
+bool CACSEventConfig::SaveDVRRemoteParameters(const ParameterStruct&)
+{
+    return false;
+}
+
+void CACSEventConfig::showEvent(QShowEvent*) {}
+
+void CACSEventConfig::OnAlrmSoundChanged()
+{
+    EventPage::FillSoundList(m_ui.m_pComboxAlarmSound,
+                             {{tr("Alarm Input Sound"), 3},
+                              {tr("Device Exception Sound"), 4},
+                              {tr("Other Alarm Sound"), 6},
+                              {tr("Access control Alarm Sound"), 9}},
+                             m_struTriggerAction.TriggerSoundID);
+}
+
+bool CACSEventConfig::TakeObject(const QModelIndex& index)
+{
+    const unsigned int node = index.data(kNodeTypeRole).toUInt();
+    m_strName = index.data(Qt::DisplayRole).toString();
+    m_ui.m_pLabelACS->setText(m_strName + QLatin1Char(' ') + tr("Event Configuration"));
+    for (int kind = ACS_DEVICE; kind <= ACS_ZONE; ++kind)
+    {
+        if (int(node) != kKinds[kind].nodeType)
+        {
+            continue;
+        }
+        m_eMajorType = ACSEventType(kind);
+        m_strObjectGUID = index.data(kKinds[kind].guidRole).toString().toUtf8().toStdString();
+        const bool emapKind = kind == ACS_DOOR || kind == ACS_ALARM_INPUT;
+        m_ui.m_pTableWidgetACSLinks->setRowHidden(kEmapRow, !emapKind || m_bNoEmapPlugin);
+        return true;
+    }
+    return false;
+}
+
+void CACSEventConfig::OnTreeIndexChanged(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() == nullptr || !m_ui.m_pACSDeviceTreeViewWidget->isVisible())
+    {
+        Clear();
+        SetConfigable(false);
+        m_strObjectGUID.clear();
+        return;
+    }
+    if (!m_strObjectGUID.empty() && IsChanged())
+    {
+        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+                tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent,
+                QPixmap()) == 1)
+        {
+            OnBtnSave();
+        }
+    }
+    Clear();
+    SetConfigable(HasPermission());
+    TakeObject(index);
+    InitMiniEventTypeByMajortype(m_eMajorType);
+    ClearLinkage();
+    RefreshUIByEvent(m_eMajorType);
+}
+
+void CACSEventConfig::ShowACSEventCfg()
+{
+    if (!m_strObjectGUID.empty())
+    {
+        RefreshUIByEvent(m_eMajorType);
+        return;
+    }
+    const QModelIndex index = m_ui.m_pACSDeviceTreeViewWidget->CurrentGroupViewIndex();
+    if (!index.isValid())
+    {
+        return;
+    }
+    TakeObject(index);
+    InitMiniEventTypeByMajortype(m_eMajorType);
+    ClearLinkage();
+    RefreshUIByEvent(m_eMajorType);
+}
+
+void CACSEventConfig::InitMiniEventTypeByMajortype(ACSEventType kind)
+{
+    ConnectMinorType(false);
+    CCheckTableWidgetEx* table = m_ui.m_pTableWidgetACSEventTypes;
+    table->setRowCount(0);
+    m_mapEventTypes.clear();
+    if (Kind(kind) != nullptr)
+    {
+        const std::vector<std::pair<int, const char*>> rows = EventCatalogue(kind);
+        const bool found = WithObject(m_pDeviceTreeModel, kind, m_strObjectGUID,
+                                      [&](auto& object)
+                                      {
+                                          for (const auto& entry : rows)
+                                          {
+                                              const int row = table->AddBottomLevelItem();
+                                              table->SetText(row, 0, tr(entry.second));
+                                              table->SetUserDefineData(row, 0, entry.first, Qt::UserRole);
+                                              table->SetCheckState(row, 0, object.IsEventTypeLinked(entry.first));
+                                              m_mapEventTypes[entry.first] = object.IsEventTypeLinked(entry.first);
+                                          }
+                                      });
+        if (!found)
+        {
+            return;
+        }
+    }
+    m_mapEventTypesSaved = m_mapEventTypes;
+    ConnectMinorType(true);
+}
+
+void CACSEventConfig::RefreshUIByEvent(ACSEventType kind)
+{
+    if (m_strObjectGUID.empty())
+    {
+        return;
+    }
+    tessel::TriggerActionStruct cleared;
+    cleared.TriggerSoundID = 0;
+    cleared.TriggerCameraID = 0;
+    m_struTriggerAction = cleared;
+    m_struTriggerActionSaved = cleared;
+    m_bTriggerActionFlag = false;
+    m_bTriggerActionFlagSaved = false;
+    const KindInfo* info = Kind(kind);
+    if (info == nullptr)
+    {
+        return;
+    }
+    const auto type = tessel::Event::EventType(info->eventType);
+    tessel::TriggerActionStruct& action = m_struTriggerAction;
+    QComboBox* sounds = m_ui.m_pComboxAlarmSound;
+    const bool found = WithObject(m_pDeviceTreeModel, kind, m_strObjectGUID,
+                                  [&](const auto& object)
+                                  {
+                                      ReadActions(object, action, type);
+                                      // Only a sound the list offers is shown as stored.
+                                      if (kind != ACS_ZONE && !Offered(sounds, action.TriggerSoundID))
+                                      {
+                                          action.TriggerSoundID = kNone;
+                                      }
+                                  });
+    if (!found)
+    {
+        return;
+    }
+    CheckPlugin();
+    ShowClientLinkage();
+    m_struTriggerActionSaved = m_struTriggerAction;
+    m_bTriggerActionFlagSaved = m_bTriggerActionFlag;
+}
+
+void CACSEventConfig::CheckPlugin()
+{
+    if (EventPage::AppPluginMissing("EmapPlugin"))
+    {
+        m_struTriggerAction.TriggerEMap = false;
+    }
+    if (EventPage::AppPluginMissing("TVWallPlugin"))
+    {
+        m_struTriggerAction.TriggerTVWall = false;
+    }
+}
+
+void CACSEventConfig::ShowClientLinkage()
+{
+    CCheckTableWidgetEx* table = m_ui.m_pTableWidgetACSLinks;
+    // Rows 0 to 4 and the sound; the camera below.
+    EventPage::ShowClientActions(table, m_ui.m_pComboxAlarmSound, m_struTriggerAction);
+    EventPage::ShowCamera(m_ui.m_pComboBox_TriggerCamera, m_struTriggerAction.TriggerCameraID);
+}
+
+bool CACSEventConfig::Save()
+{
+    m_struTriggerAction.TriggerCameraID = EventPage::ChosenCamera(m_ui.m_pComboBox_TriggerCamera);
+    const QTableWidget* actions = m_ui.m_pTableWidgetACSLinks;
+    m_struTriggerAction.TriggerAlarmSound = EventPage::RowChecked(actions, 0);
+    m_struTriggerAction.TriggerSendEmail = EventPage::RowChecked(actions, 1);
+    m_struTriggerAction.TriggerVideo = EventPage::RowChecked(actions, 2);
+    if (actions->rowCount() > kEmapRow && !actions->isRowHidden(kEmapRow))
+    {
+        m_struTriggerAction.TriggerEMap = EventPage::RowChecked(actions, kEmapRow);
+    }
+    if (actions->rowCount() > kMonitorRow && !actions->isRowHidden(kMonitorRow))
+    {
+        m_struTriggerAction.TriggerTVWall = EventPage::RowChecked(actions, kMonitorRow);
+    }
+    m_struTriggerAction.TriggerSoundID = EventPage::ChosenSound(m_ui.m_pComboxAlarmSound);
+    m_mapEventTypes.clear();
+    const QTableWidget* types = m_ui.m_pTableWidgetACSEventTypes;
+    for (int row = 0; row < types->rowCount(); ++row)
+    {
+        if (const QTableWidgetItem* cell = types->item(row, 0))
+        {
+            m_mapEventTypes[cell->data(Qt::UserRole).toInt()] =
+                cell->data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
+        }
+    }
+    return true;
+}
+
+bool CACSEventConfig::IsChanged()
+{
+    if (!m_bEditable)
+    {
+        return false;
+    }
+    Save();
+    return !SameState(m_struTriggerAction, m_bTriggerActionFlag, m_struTriggerActionSaved,
+                      m_bTriggerActionFlagSaved) ||
+           m_mapEventTypes != m_mapEventTypesSaved || !m_vecCopyGUIDs.empty();
+}
+
+void CACSEventConfig::OnBtnSave()
+{
+    if (m_strObjectGUID.empty() || !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    Save();
+    if (!IsLinkageCamera(m_struTriggerAction, m_bTvWallSupported))
+    {
+        return;
+    }
+    const KindInfo* info = Kind(m_eMajorType);
+    bool saved = true;
+    if (info != nullptr)
+    {
+        const auto type = tessel::Event::EventType(info->eventType);
+        WithObject(m_pDeviceTreeModel, m_eMajorType, m_strObjectGUID,
+                   [&](auto& object)
+                   {
+                       if (WriteActions(object, m_struTriggerAction, type))
+                       {
+                           m_struTriggerActionSaved = m_struTriggerAction;
+                           m_bTriggerActionFlagSaved = m_bTriggerActionFlag;
+                       }
+                       else
+                       {
+                           saved = false;
+                       }
+                       if (WriteLinkedCodes(object, m_mapEventTypes))
+                       {
+                           m_mapEventTypesSaved = m_mapEventTypes;
+                       }
+                       else
+                       {
+                           saved = false;
+                       }
+                   });
+    }
+    if (m_struCopyItems.bEnable || m_struCopyItems.bLocalLinkage || m_struCopyItems.bLinkCamera)
+    {
+        bool copied = true;
+        // The targets are looked up here: the worker only reads and writes them.
+        const std::vector<std::function<bool()>> jobs = CopyJobs();
+        EventPage::RunWithWaitDialog(m_pParent, [this, &copied, &jobs] { copied = SaveCopyPamaters(jobs); });
+        saved = saved && copied;
+    }
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        saved ? tr("Save successful.") : tr("Save failed."), m_pParent, false, false, false);
+    m_vecCopyGUIDs.clear();
+}
+
+std::vector<std::function<bool()>> CACSEventConfig::CopyJobs() const
+{
+    std::vector<std::function<bool()>> jobs;
+    const KindInfo* info = Kind(m_eMajorType);
+    if (info == nullptr)
+    {
+        return jobs;
+    }
+    const auto type = tessel::Event::EventType(info->eventType);
+    auto copy = [this, type](auto& object)
+    {
+        tessel::TriggerActionStruct action;
+        // A target whose own record cannot be read is not overwritten with defaults.
+        if (!ReadActions(object, action, type))
+        {
+            return false;
+        }
+        const tessel::TriggerActionStruct& source = m_struTriggerAction;
+        if (m_struCopyItems.bLinkCamera)
+        {
+            action.TriggerCameraID = source.TriggerCameraID;
+        }
+        if (m_struCopyItems.bLocalLinkage)
+        {
+            EventPage::CopyActionFlags(action, source, true);
+        }
+        bool written = WriteActions(object, action, type);
+        if (m_struCopyItems.bEnable)
+        {
+            written = WriteLinkedCodes(object, m_mapEventTypes) && written;
+        }
+        return written;
+    };
+    for (const std::string& guid : m_vecCopyGUIDs)
+    {
+        WithObject(m_pDeviceTreeModel, m_eMajorType, guid,
+                   [&](auto& object)
+                   {
+                       auto* target = &object;
+                       jobs.emplace_back([copy, target] { return copy(*target); });
+                   });
+    }
+    return jobs;
+}
+
+bool CACSEventConfig::SaveCopyPamaters(const std::vector<std::function<bool()>>& jobs)
+{
+    bool all = true;
+    for (const auto& job : jobs)
+    {
+        all = job() && all;
+    }
+    return all;
+}
+
+void CACSEventConfig::OnBtnCopy()
+{
+    if (m_strObjectGUID.empty() || !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    const KindInfo* info = Kind(m_eMajorType);
+    if (info == nullptr)
+    {
+        return;
+    }
+    CEventParamCopy dialog(CEventParamCopy::Event_ACS, m_strName, m_pParent, true);
+    Vistrel::NorvDeviceNodeParam param;
+    param.bDevice = true;
+    param.vecDeviceCategory = {int(tessel::Device::ACS_DEVICE)};
+    param.bAlarmInput = m_eMajorType == ACS_ALARM_INPUT;
+    param.bDoor = m_eMajorType == ACS_DOOR;
+    param.bCardReader = m_eMajorType == ACS_CARD_READER;
+    param.bZone = m_eMajorType == ACS_ZONE;
+    auto targets = std::make_unique<CCheckedACSDeviceModel>(param);
+    EventPage::SetCopyTreeHeader(targets.get());
+    auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);
+    proxy->setDynamicSortFilter(true);
+    proxy->SetFilterMode(1);
+    proxy->setFilterRole(info->guidRole);
+    proxy->setFilterRegExp(QStringLiteral("^") + QString::fromUtf8(m_strObjectGUID.c_str()) + QStringLiteral("$"));
+    proxy->setSourceModel(targets.get());
+    dialog.SetModel(proxy);
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        m_struCopyItems = dialog.GetCopyItems();
+        m_vecCopyGUIDs.clear();
+        targets->GetCheckedItems(m_vecCopyGUIDs);
+    }
+    proxy->setSourceModel(nullptr);
+    delete proxy;
+}
+
+void CACSEventConfig::OnSetCheckState()
+{
+    QAbstractItemModel* model = m_ui.m_pTableWidgetACSLinks->model();
+    disconnect(model, &QAbstractItemModel::dataChanged, this, &CACSEventConfig::OnSetCheckState);
+    QTableWidget* table = m_ui.m_pTableWidgetACSLinks;
+    int visible = 0;
+    int on = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        if (!table->isRowHidden(row))
+        {
+            ++visible;
+            on += EventPage::RowChecked(table, row) ? 1 : 0;
+        }
+    }
+    if (on == visible)
+    {
+        EventPage::SetRowChecked(table, kEmapRow, true);
+        EventPage::SetRowChecked(table, kMonitorRow, true);
+    }
+    else if (on == 0)
+    {
+        EventPage::SetRowChecked(table, kEmapRow, false);
+        EventPage::SetRowChecked(table, kMonitorRow, false);
+    }
+    connect(model, &QAbstractItemModel::dataChanged, this, &CACSEventConfig::OnSetCheckState);
+}
+
+void CACSEventConfig::SetConfigable(bool configable)
+{
+    // A page without the cameras stays inert.
+    configable = configable && m_pDeviceTreeModel != nullptr;
+    m_bEditable = configable;
+    m_ui.m_pBtnACSCopyto->setEnabled(configable);
+    m_ui.m_pBtnACSSave->setEnabled(configable);
+    OnACSObjectTableCheckStateChanged();
+}
+
+void CACSEventConfig::OnACSObjectTableCheckStateChanged()
+{
+    const bool enabled = m_bEditable && HasPermission();
+    for (QWidget* child : m_ui.m_pACSAlarmConotainer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (child != m_ui.m_pComboBoxACSMinorEventType && child != m_ui.m_pComboxAlarmSound)
+        {
+            child->setEnabled(enabled);
+        }
+    }
+}
+
+void CACSEventConfig::SetConfigItem()
+{
+    m_bTvWallSupported = MonitorWallSupported();
+    if (m_ui.m_pTableWidgetACSLinks->rowCount() > 4)
+    {
+        m_ui.m_pTableWidgetACSLinks->setRowHidden(kMonitorRow, !m_bTvWallSupported);
+    }
+}
+
+void CACSEventConfig::Update()
+{
+    if (m_pDeviceTreeModel == nullptr)
+    {
+        return;
+    }
+    SetConfigable(m_pDeviceTreeModel->rowCount() > 0 && HasPermission());
+    ShowACSEventCfg();
+}
+
+void CACSEventConfig::Restore()
+{
+    m_struTriggerAction = m_struTriggerActionSaved;
+    m_bTriggerActionFlag = m_bTriggerActionFlagSaved;
+    m_mapEventTypes = m_mapEventTypesSaved;
+    m_vecCopyGUIDs.clear();
+    ShowACSEventCfg();
+}
+
+void CACSEventConfig::Clear()
+{
+    ClearLinkage();
+    m_ui.m_pLabelACS->clear();
+}
+
+void CACSEventConfig::ClearLinkage()
+{
+    m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
+    m_ui.m_pTableWidgetACSLinks->ClearCheckState();
+}
+
+void CACSEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
+{
+    if (index.data(kClearItemRole).toString() == QLatin1String("Clear"))
+    {
+        m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
+        m_ui.m_pComboBox_TriggerCamera->HidePupup();
+    }
+}
+
+void CACSEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int)
+{
+    const QModelIndex index = m_pEncodeGroupModel->index(first, 0, parent);
+    if (index.isValid())
+    {
+        int role = -1;
+        switch (index.data(kNodeTypeRole).toUInt())
+        {
+        case 71:
+            role = 818;
+            break;
+        case 82:
+            role = 849;
+            break;
+        case 83:
+            role = 728;
+            break;
+        case 84:
+            role = 853;
+            break;
+        case 90:
+            role = 715;
+            break;
+        default:
+            break;
+        }
+        const std::string guid = role >= 0 ? index.data(role).toString().toUtf8().toStdString() : std::string();
+        if (!guid.empty() && guid == m_strObjectGUID)
+        {
+            m_strObjectGUID.clear();
+        }
+    }
+    m_ui.m_pACSDeviceTreeViewWidget->SetCurrentGroupViewIndex(QModelIndex());
+}
+
+void CACSEventConfig::OnACSObjectMiniTypeChanged(int)
+{
+    if (IsChanged())
+    {
+        if (m_strObjectGUID.empty())
+        {
+            Clear();
+            RefreshUIByEvent(m_eMajorType);
+            return;
+        }
+        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+                tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent,
+                QPixmap()) == 1)
+        {
+            OnBtnSave();
+        }
+        else
+        {
+            Restore();
+        }
+    }
+    Clear();
+    RefreshUIByEvent(m_eMajorType);
+}

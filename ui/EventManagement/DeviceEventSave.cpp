@@ -361,10 +361,7 @@ void CDeviceEventConfig::OnCopyto()
     auto model = std::make_unique<CCheckedDeviceModel>();
     // Every offered device starts unticked, with its check box shown.
     model->SetAllCheckState(Qt::Unchecked);
-    model->setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
-    model->setHeaderData(0, Qt::Horizontal, 0, Qt::CheckStateRole);
-    model->setHeaderData(0, Qt::Horizontal, true, 386);
-    model->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    EventPage::SetCopyTreeHeader(model.get());
     auto makeProxy = [this](QAbstractItemModel* source, int mode, int role, const QString& value)
     {
         auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);

@@ -130,6 +130,11 @@ CEventManagement::CEventManagement(QWidget* parent, PageFactory factory) : QFram
             m_ui.m_pTabWidget->removeTab(index);
         }
     }
+    // The count announced before this frame existed: a module opened later shows the tab too.
+    if (facade != nullptr)
+    {
+        OnACSDeviceChanged(facade->GetACSDeviceCount());
+    }
 }
 
 CEventManagement::~CEventManagement()

@@ -27,11 +27,21 @@ namespace
 {
 constexpr int kEventConfigRight = 408;
 constexpr int kCameraIDRole = 676;
+// The header of a copy tree shows a check box.
+constexpr int kHeaderCheckRole = 386;
 // "1" on other makers' resources and cameras of transport devices.
 constexpr int kOtherMakersRole = 670;
 // 0 group and folder rows, 1 cameras.
 constexpr int kFilterKeyRole = 719;
 } // namespace
+
+void SetCopyTreeHeader(QAbstractItemModel* model)
+{
+    model->setHeaderData(0, Qt::Horizontal, QCoreApplication::translate("CBaseEventConfig", "All"), Qt::DisplayRole);
+    model->setHeaderData(0, Qt::Horizontal, 0, Qt::CheckStateRole);
+    model->setHeaderData(0, Qt::Horizontal, true, kHeaderCheckRole);
+    model->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+}
 
 bool MayConfigureEvents(QWidget* parent)
 {

@@ -31,6 +31,8 @@ struct TriggerActionStruct;
 
 namespace EventPage
 {
+// The copy trees' header: "All", unchecked, a header box, left and centred.
+void SetCopyTreeHeader(QAbstractItemModel* model);
 // Right 408, with the refusal shown to the operator.
 bool MayConfigureEvents(QWidget* parent);
 // "<title> Save failed! Error item:" and "\n<name>" per failed camera.

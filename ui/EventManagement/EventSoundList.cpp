@@ -16,6 +16,12 @@ namespace EventPage
 {
 void FillSoundList(QComboBox* combo, const QString& fixedText, unsigned int fixedType, unsigned int selected)
 {
+    FillSoundList(combo, {{fixedText, fixedType}}, selected);
+}
+
+void FillSoundList(QComboBox* combo, const std::vector<std::pair<QString, unsigned int>>& fixed,
+                   unsigned int selected)
+{
     combo->clear();
     tessel::CSystemManager* system = Tamber::CSingleton<tessel::CSystemManager>::Instance();
     const tessel::CSystemConfig* config = system != nullptr ? system->GetSystemConfig() : nullptr;
@@ -23,7 +29,10 @@ void FillSoundList(QComboBox* combo, const QString& fixedText, unsigned int fixe
     {
         return;
     }
-    combo->addItem(fixedText, fixedType);
+    for (const auto& sound : fixed)
+    {
+        combo->addItem(sound.first, sound.second);
+    }
     std::vector<tessel::SelfAlarmSound> sounds;
     config->GetAllAlarmSound(sounds);
     for (const tessel::SelfAlarmSound& sound : sounds)

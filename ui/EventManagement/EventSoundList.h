@@ -3,10 +3,16 @@
 
 #include <QtCore/QString>
 
+#include <utility>
+#include <vector>
+
 class QComboBox;
 
 namespace EventPage
 {
 // Refills the list and selects the entry of `selected` (none when absent); empty without client settings.
 void FillSoundList(QComboBox* combo, const QString& fixedText, unsigned int fixedType, unsigned int selected);
+// The same with several fixed sounds, in their order.
+void FillSoundList(QComboBox* combo, const std::vector<std::pair<QString, unsigned int>>& fixed,
+                   unsigned int selected);
 } // namespace EventPage

@@ -110,6 +110,10 @@ TEST(DeviceLayerSlotTest, ElementsKeepTheirPlaces)
                      &R::ToStruct, &R::IsNameUpdatable, &R::GetEvent, &R::SetEvent, &R::RegisterObserver,
                      &R::UnregisterObserver),
               std::vector<long>({19, 20, 21, 22, 23, 24, 25, 26, 27, 30, 32}));
+    // The linked event codes of the access-control event page fill the places right after SetEvent.
+    EXPECT_EQ(Places(&D::SetLinkedEventTypes, &D::IsEventTypeLinked), Range(29, 30));
+    EXPECT_EQ(Places(&AI::SetLinkedEventTypes, &AI::IsEventTypeLinked), Range(30, 31));
+    EXPECT_EQ(Places(&R::SetLinkedEventTypes, &R::IsEventTypeLinked), Range(28, 29));
 }
 
 TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
@@ -119,6 +123,7 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
                      &ND::GetCardReaderStructByNo, &ND::GetRegionStructByNo),
               std::vector<long>({17, 31, 56, 66, 68, 75}));
     EXPECT_EQ(Places(&ND::Login), std::vector<long>({16}));
+    EXPECT_EQ(Places(&ND::GetEvent, &ND::SetEvent, &ND::SetLinkedEventTypes, &ND::IsEventTypeLinked), Range(40, 43));
     EXPECT_EQ(Places(&ND::GetLoginAccess, &ND::RefreshDevice), std::vector<long>({6, 32}));
     // The arming operations fill places that were reserved before; on cloud devices they follow the device's own.
     EXPECT_EQ(Places(&ND::IsArmRequested, &ND::IsArmed, &ND::HasArmError, &ND::GetArmError, &ND::SetArmed),
@@ -151,6 +156,8 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
     EXPECT_EQ(Places(&N::RegisterDeviceObserver, &N::UnregisterDeviceObserver), Range(10, 11));
     // The door look-up of the multiple-authentication requests fills a place that was reserved before.
     EXPECT_EQ(Places(&N::GetACSDoorStructByGUID), std::vector<long>({68}));
+    // The card readers of the access-control event page fill the places after it.
+    EXPECT_EQ(Places(&N::FindCardReaderByGUID, &N::CreateCardReaderCopys, &N::DestroyCardReaderCopy), Range(69, 71));
     // The resources overview's counts fill places that were reserved before.
     EXPECT_EQ(Places(&N::GetDeviceCountList, &N::GetOverviewLayoutFlag), Range(42, 43));
     using Q = IAbstractQueltManager;
@@ -166,6 +173,7 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
     EXPECT_EQ(Places(&A::GetDeviceStructByID, &A::GetZoneStruct, &A::CreateZoneCopys, &A::DestroyRegionCopy),
               std::vector<long>({5, 18, 23, 24}));
     EXPECT_EQ(Places(&A::GetDeviceStructs, &A::FindZoneByGUID), std::vector<long>({4, 19}));
+    EXPECT_EQ(Places(&A::CreateDeviceCopy, &A::DestroyDeviceCopy), Range(6, 7));
     EXPECT_EQ(Places(&IAbstractEventManager::OnCameraDeleted), std::vector<long>({0}));
 }
 

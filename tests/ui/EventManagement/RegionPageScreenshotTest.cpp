@@ -1,5 +1,5 @@
-// The arming region tab of the event management window on an X server, over the demo site's alarm host. Run under
-// xvfb-run on the xcb platform; elsewhere it is skipped.
+// The arming region and access-control tabs of the event management window on an X server, over the demo site's
+// alarm host and access controllers. Run under xvfb-run on the xcb platform; elsewhere it is skipped.
 
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 
@@ -8,6 +8,10 @@
 #include "ui/resources/TreeViewWidget.h"
 
 #include "controller/Plugin/IRegion.h"
+#include "logical/Device/AbstractACSDoor.h"
+#include "logical/Device/AbstractNorvDeviceManager.h"
+#include "logical/Entity/TriggerActionStruct.h"
+#include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScreenPixels.h"
@@ -47,6 +51,24 @@ protected:
     CFakeUserConfig m_users{1, "admin", UserRole::SUPER_USER, true};
     CUsersSystemManager m_system{&m_users};
 };
+
+bool NoticeShown(const QString& text)
+{
+    for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice))
+    {
+        if (shown.text == text)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ShotFolder()
+{
+    const char* dir = std::getenv("TESSEL_SHOT_DIR");
+    return dir != nullptr ? QString::fromLocal8Bit(dir) : QStringLiteral(".");
+}
 
 TEST_F(RegionPageScreenshotTest, AZoneGetsTheSilentTypeARelayAndTwoCamerasSavedFromTheTab)
 {
@@ -107,25 +129,13 @@ TEST_F(RegionPageScreenshotTest, AZoneGetsTheSilentTypeARelayAndTwoCamerasSavedF
     QApplication::processEvents();
 
     const QImage before = dialog.screen()->grabWindow(0).toImage();
-    const char* dir = std::getenv("TESSEL_SHOT_DIR");
-    const QString folder = dir != nullptr ? QString::fromLocal8Bit(dir) : QStringLiteral(".");
+    const QString folder = ShotFolder();
     before.save(folder + QStringLiteral("/page-arming-region.png"));
     // The relay rows are drawn: dark text on the light table.
     EXPECT_GT(CountPixels(before, OnScreen(relays), [](QColor c) { return c.lightness() < 110; }), 20);
 
     QTest::mouseClick(save, Qt::LeftButton);
-    ASSERT_TRUE(WaitFor(
-        []
-        {
-            for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice))
-            {
-                if (shown.text == QStringLiteral("Save successful."))
-                {
-                    return true;
-                }
-            }
-            return false;
-        }));
+    ASSERT_TRUE(WaitFor([] { return NoticeShown(QStringLiteral("Save successful.")); }));
     const auto bytes = DaxoSim::ChannelConfig("192.0.2.51", 8000, 1183, 1);
     ASSERT_TRUE(bytes && bytes->size() == sizeof(tagDAXO_ALARMIN_PARAM));
     tagDAXO_ALARMIN_PARAM kept;
@@ -141,6 +151,90 @@ TEST_F(RegionPageScreenshotTest, AZoneGetsTheSilentTypeARelayAndTwoCamerasSavedF
     EXPECT_EQ(actions.TriggerCameraIDs.size(), 2u);
     QApplication::processEvents();
     dialog.screen()->grabWindow(0).toImage().save(folder + QStringLiteral("/page-arming-region-saved.png"));
+    OxelGUIToolkitSim::Reset();
+}
+
+int RowOf(const QTableWidget* table, const QString& text)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        if (table->item(row, 0)->text() == text)
+        {
+            return row;
+        }
+    }
+    return -1;
+}
+
+TEST_F(RegionPageScreenshotTest, ADoorGetsAnEventCodeAndTheAudioWarningSavedFromTheTab)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    {
+        GTEST_SKIP() << "a real-window test";
+    }
+    StartRoad(kSiteGroups, &m_system);
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Cancel);
+    Tessel::CEventManagementDialog dialog;
+    dialog.move(0, 0);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("m_pTabWidget"));
+    auto* page = dialog.findChild<QWidget*>(QStringLiteral("m_pTabWidgetPage5"));
+    auto* tree = dialog.findChild<CTreeViewWidget*>(QStringLiteral("m_pACSDeviceTreeViewWidget"));
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("m_pLabelACS"));
+    auto* types = dialog.findChild<QTableWidget*>(QStringLiteral("m_pTableWidgetACSEventTypes"));
+    auto* actions = dialog.findChild<QTableWidget*>(QStringLiteral("m_pTableWidgetACSLinks"));
+    auto* save = dialog.findChild<QPushButton*>(QStringLiteral("m_pBtnACSSave"));
+    ASSERT_TRUE(tabs && page && tree && label && types && actions && save);
+    // The frame adds the tab once the access-control devices are counted.
+    ASSERT_TRUE(WaitFor([&] { return tabs->indexOf(page) >= 0; }));
+    EXPECT_EQ(tabs->indexOf(page), tabs->count() - 1);
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(page)).toStdString(), "ACS Event");
+    tabs->setCurrentWidget(page);
+
+    QModelIndex door;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            const QModelIndex device =
+                FindRow(tree->GetModel(), QModelIndex(), Qt::DisplayRole, QStringLiteral("ACS Controller 1"));
+            door = FindRow(tree->GetModel(), device, Qt::DisplayRole, QStringLiteral("Door 1"));
+            return door.isValid();
+        }));
+    tree->SetExpanded(door.parent(), true);
+    const std::string guid = door.data(849).toString().toStdString();
+    tree->SetCurrentIndex(door);
+    ASSERT_TRUE(WaitFor([&] { return label->text() == QStringLiteral("Door 1 Event Configuration"); }));
+    ASSERT_TRUE(WaitFor([&] { return save->isEnabled(); }));
+    ASSERT_EQ(types->rowCount(), 29);
+    const int timeout = RowOf(types, QStringLiteral("Door Open Timeout"));
+    ASSERT_GE(timeout, 0);
+    types->scrollToItem(types->item(timeout, 0));
+    types->item(timeout, 0)->setCheckState(Qt::Checked);
+    const int audio = RowOf(actions, QStringLiteral("Audio Warning"));
+    ASSERT_GE(audio, 0);
+    actions->item(audio, 0)->setCheckState(Qt::Checked);
+    QApplication::processEvents();
+
+    const QImage before = dialog.screen()->grabWindow(0).toImage();
+    const QString folder = ShotFolder();
+    before.save(folder + QStringLiteral("/page-acs-event.png"));
+    // The event rows are drawn: dark text on the light table.
+    EXPECT_GT(CountPixels(before, OnScreen(types), [](QColor c) { return c.lightness() < 110; }), 20);
+
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([] { return NoticeShown(QStringLiteral("Save successful.")); }));
+    IAbstractNorvDeviceManager* norv = CInterfaceSet::Instance()->GetIAbstractNorvDeviceManager();
+    IAbstractACSDoor* kept = norv->FindDoorByGUID(guid);
+    ASSERT_NE(kept, nullptr);
+    TriggerActionStruct linkage;
+    EXPECT_TRUE(kept->GetEvent(linkage, Event::EventType(1500)));
+    EXPECT_TRUE(linkage.TriggerAlarmSound);
+    EXPECT_TRUE(kept->IsEventTypeLinked(1514));
+    EXPECT_FALSE(kept->IsEventTypeLinked(1513));
+    norv->DestroyDoorCopy(kept);
+    QApplication::processEvents();
+    dialog.screen()->grabWindow(0).toImage().save(folder + QStringLiteral("/page-acs-event-saved.png"));
     OxelGUIToolkitSim::Reset();
 }
 } // namespace

@@ -1,0 +1,586 @@
+#include "ui/EventManagement/CalvorEventConfig.h"
+
+#include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/CheckTableWidgetEx.h"
+#include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/EventManagement/EventObjectActions.h"
+#include "ui/EventManagement/EventPageWorker.h"
+#include "ui/EventManagement/EventSaveFlow.h"
+#include "ui/EventManagement/EventSoundList.h"
+#include "ui/resources/CheckedCalvorDeviceModel.h"
+#include "ui/resources/CombinationModelWithClearItem.h"
+#include "ui/resources/GroupComboBox.h"
+#include "ui/resources/TreeViewWidget.h"
+#include "ui_EventManagement.h"
+
+#include "logical/Device/AbstractCalvorDevice.h"
+#include "logical/Device/AbstractRegion.h"
+#include "logical/InterfaceSet.h"
+
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/SortFilterModel.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WarningDlg.h>
+#include <Vistrel/ICalvorDeviceMgrModel.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <QtCore/QDebug>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+constexpr int kNodeTypeRole = 657;
+constexpr int kDeviceIDRole = 706;
+constexpr int kZoneNoRole = 816;
+constexpr int kPanelNode = 91;
+constexpr int kZoneNode = 71;
+constexpr int kClearItemRole = Qt::UserRole + 1;
+constexpr int kAudioRow = 0;
+constexpr int kEmapRow = 3;
+constexpr int kRowsWithEmap = 4;
+constexpr int kActionColumnWidth = 165;
+constexpr int kActionTableWidth = 290;
+
+CPublicClientController* Facade()
+{
+    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+}
+
+void AddActionRow(OxelGUIToolkit::CTableWidget* table, const QString& text)
+{
+    const int row = table->AddBottomLevelItem();
+    table->SetText(row, 0, text);
+    table->SetCheckState(row, 0, false);
+}
+} // namespace
+
+CCalvorEventConfig::CCalvorEventConfig(Ui::CEventManagement& form, QWidget* parent) : CBaseEventConfig(form, parent)
+{
+    CPublicClientController* facade = Facade();
+    m_pEncodeGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    if (m_pEncodeGroupModel == nullptr)
+    {
+        // Without the cameras the page stays inert: no object, nothing to configure.
+        m_bEditable = false;
+        m_ui.m_pBtnCalvorCopyto->setEnabled(false);
+        m_ui.m_pBtnCalvorSave->setEnabled(false);
+        m_ui.m_pCalvorAlarmConotainer->setEnabled(false);
+        return;
+    }
+    auto* cameras = new CCombinationModelWithClearItem(this);
+    cameras->AddModel(m_pEncodeGroupModel);
+    m_ui.m_pComboBox_TriggerCamera_Calvor->SetLocationModel(cameras);
+    m_ui.m_pComboBox_TriggerCamera_Calvor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_ui.m_pComboBox_TriggerCamera_Calvor, &CGroupComboBox::SignalPressed, this,
+            &CCalvorEventConfig::OnComboBoxTriggerCameraPressed);
+    connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            &CCalvorEventConfig::OnRowsAboutToBeRemoved);
+
+    CCheckTableWidgetEx* actions = m_ui.m_pTableWidgetCalvorLinks;
+    actions->SetHeaderLabel(0, tr("Client Action Linkage"));
+    actions->setRowCount(0);
+    actions->setColumnWidth(0, kActionColumnWidth);
+    actions->setMinimumWidth(kActionTableWidth);
+    const char* rows[] = {QT_TR_NOOP("Audio Warning"), QT_TR_NOOP("Email Linkage"), QT_TR_NOOP("Alarm AutoPreview"),
+                          QT_TR_NOOP("EMap Alarm")};
+    for (const char* text : rows)
+    {
+        AddActionRow(actions, tr(text));
+    }
+    actions->SetItemWidget(kAudioRow, 1, m_ui.m_pComboxAlarmSound_Calvor);
+    m_bNoEmapPlugin = EventPage::AppPluginMissing("EmapPlugin");
+
+    Vistrel::CalvorDeviceParam param;
+    param.bDevice = true;
+    param.bZone = true;
+    m_pDeviceTreeModel = new Vistrel::CICalvorDeviceMgrModel(
+        param, tessel::CInterfaceSet::Instance()->GetIAbstCalvorDeviceManager(), this);
+    qDebug("CCalvorEventConfig------------%x--------------------",
+           static_cast<unsigned int>(reinterpret_cast<quintptr>(m_pDeviceTreeModel)));
+    m_ui.m_pCalvorDeviceTreeViewWidget->SetModel(m_pDeviceTreeModel);
+    m_ui.m_pCalvorDeviceTreeViewWidget->SetCurrentIndex(m_pDeviceTreeModel->index(0, 0));
+
+    connect(m_ui.m_pCalvorDeviceTreeViewWidget, &CTreeViewWidget::SignalCurrentIndexChanged, this,
+            &CCalvorEventConfig::OnTreeIndexChanged);
+    connect(m_ui.m_pComboBoxCalvorMinorEventType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCalvorEventConfig::OnACSObjectMiniTypeChanged);
+    connect(m_ui.m_pBtnCalvorSave, &QPushButton::clicked, this, &CCalvorEventConfig::OnBtnSave);
+    connect(m_ui.m_pBtnCalvorCopyto, &QPushButton::clicked, this, &CCalvorEventConfig::OnCopyto);
+    connect(m_ui.m_pBtnCalvorCopyto, &QPushButton::clicked, this, &CCalvorEventConfig::OnBtnCopy);
+    connect(facade, &CPublicClientController::SignalSelfAlarmSoundChanged, this,
+            &CCalvorEventConfig::OnAlrmSoundChanged);
+    m_ui.m_pCalvorDeviceTreeViewWidget->SetTitle(tr("Calvor Control Panel"));
+
+    m_ui.m_pLableEventType_Calvor->hide();
+    m_ui.m_pComboBoxCalvorMinorEventType->hide();
+    OnAlrmSoundChanged();
+    ShowACSEventCfg();
+    OnACSObjectTableCheckStateChanged();
+    if (m_pDeviceTreeModel->rowCount() == 0)
+    {
+        SetConfigable(false);
+    }
+}
+
+CCalvorEventConfig::~CCalvorEventConfig()
+{
+    // The shared form outlives the page: its views let go of the page's models first.
+    m_ui.m_pCalvorDeviceTreeViewWidget->SetModel(nullptr);
+    m_ui.m_pComboBox_TriggerCamera_Calvor->SetLocationModel(nullptr);
+}
+
+bool CCalvorEventConfig::Load(unsigned int)
+{
+    return true;
+}
+
+bool CCalvorEventConfig::Load(const std::string&)
+{
+    return true;
+}
+
+bool CCalvorEventConfig::CheckInputValid() const
+{
+    return true;
+}
+
+void CCalvorEventConfig::OnCopyto() {}
+
+void CCalvorEventConfig::GetRemoteParameters() {}
+
+void CCalvorEventConfig::SaveRemoteParameters() {}
+
+bool CCalvorEventConfig::SaveDVRRemoteParameters(const ParameterStruct&)
+{
+    return false;
+}
+
+void CCalvorEventConfig::showEvent(QShowEvent*) {}
+
+void CCalvorEventConfig::OnAlrmSoundChanged()
+{
+    EventPage::FillSoundList(
+        m_ui.m_pComboxAlarmSound_Calvor,
+        {{tr("Alarm Input Sound"), 3}, {tr("Device Exception Sound"), 4}, {tr("Other Alarm Sound"), 6}},
+        m_struTriggerAction.TriggerSoundID);
+}
+
+bool CCalvorEventConfig::ReadObject(CalvorEventType kind, unsigned int id, tessel::TriggerActionStruct& action,
+                                    bool& found) const
+{
+    const auto type = tessel::Event::EventType(m_eEventType);
+    found = false;
+    if (m_pDeviceTreeModel == nullptr || id == kNoObject)
+    {
+        return false;
+    }
+    if (kind == CALVOR_ZONE)
+    {
+        const tessel::IAbstractRegion* zone = m_pDeviceTreeModel->GetZone(id);
+        found = zone != nullptr;
+        return found && EventPage::ReadZoneActions(*zone, action, type);
+    }
+    const tessel::IAbstractCalvorDevice* panel = m_pDeviceTreeModel->FindDeviceByDeviceID(id);
+    found = panel != nullptr;
+    return found && EventPage::ReadObjectActions(*panel, action, type);
+}
+
+bool CCalvorEventConfig::WriteObject(CalvorEventType kind, unsigned int id, const tessel::TriggerActionStruct& action,
+                                     bool& found) const
+{
+    const auto type = tessel::Event::EventType(m_eEventType);
+    found = false;
+    if (m_pDeviceTreeModel == nullptr || id == kNoObject)
+    {
+        return false;
+    }
+    if (kind == CALVOR_ZONE)
+    {
+        tessel::IAbstractRegion* zone = m_pDeviceTreeModel->GetZone(id);
+        found = zone != nullptr;
+        return found && EventPage::WriteZoneActions(*zone, action, type);
+    }
+    tessel::IAbstractCalvorDevice* panel = m_pDeviceTreeModel->FindDeviceByDeviceID(id);
+    found = panel != nullptr;
+    return found && panel->SetEvent(type, action);
+}
+
+void CCalvorEventConfig::TakeObject(const QModelIndex& index, bool arrangeRows)
+{
+    const unsigned int node = index.data(kNodeTypeRole).toUInt();
+    m_strName = index.data(Qt::DisplayRole).toString();
+    m_ui.m_pLabelCalvor->setText(m_strName + QLatin1Char(' ') + tr("Event Configuration"));
+    CCheckTableWidgetEx* actions = m_ui.m_pTableWidgetCalvorLinks;
+    if (node == kZoneNode)
+    {
+        m_eMajorType = CALVOR_ZONE;
+        m_nObjectID = static_cast<unsigned int>(index.data(kZoneNoRole).toInt());
+        actions->setRowHidden(kEmapRow, m_bNoEmapPlugin);
+        if (!arrangeRows)
+        {
+            return;
+        }
+        if (m_bNoEmapPlugin && actions->rowCount() == kRowsWithEmap)
+        {
+            actions->TakeBottomLevelRow(actions->rowCount() - 1);
+        }
+        else if (!m_bNoEmapPlugin && actions->rowCount() == kRowsWithEmap - 1)
+        {
+            AddActionRow(actions, tr("EMap Alarm"));
+        }
+    }
+    else if (node == kPanelNode)
+    {
+        m_eMajorType = CALVOR_DEVICE;
+        m_nObjectID = static_cast<unsigned int>(index.data(kDeviceIDRole).toInt());
+        if (!arrangeRows)
+        {
+            actions->setRowHidden(kEmapRow, true);
+        }
+        else if (actions->rowCount() == kRowsWithEmap)
+        {
+            actions->TakeBottomLevelRow(actions->rowCount() - 1);
+        }
+    }
+}
+
+void CCalvorEventConfig::OnTreeIndexChanged(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() == nullptr)
+    {
+        SetConfigable(false);
+        return;
+    }
+    if (m_nObjectID != kNoObject && IsChanged())
+    {
+        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+                tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent,
+                QPixmap()) == 1)
+        {
+            OnBtnSave();
+        }
+    }
+    Clear();
+    SetConfigable(EventPage::MayConfigureEvents(m_pParent));
+    TakeObject(index, true);
+    InitMiniEventTypeByMajortype(m_eMajorType);
+    ACSObjectMiniTypeChanged();
+}
+
+void CCalvorEventConfig::ShowACSEventCfg()
+{
+    if (m_nObjectID != kNoObject)
+    {
+        m_eEventType = m_ui.m_pComboBoxCalvorMinorEventType->currentData().toInt();
+        RefreshUIByEvent(m_eEventType);
+        return;
+    }
+    const QModelIndex index = m_ui.m_pCalvorDeviceTreeViewWidget->CurrentGroupViewIndex();
+    if (!index.isValid())
+    {
+        return;
+    }
+    TakeObject(index, false);
+    InitMiniEventTypeByMajortype(m_eMajorType);
+    ACSObjectMiniTypeChanged();
+}
+
+void CCalvorEventConfig::InitMiniEventTypeByMajortype(CalvorEventType kind)
+{
+    QComboBox* combo = m_ui.m_pComboBoxCalvorMinorEventType;
+    auto signal = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    disconnect(combo, signal, this, &CCalvorEventConfig::OnACSObjectMiniTypeChanged);
+    combo->clear();
+    if (kind == CALVOR_DEVICE)
+    {
+        combo->addItem(tr("Device Event"), kDeviceEvent);
+    }
+    else if (kind == CALVOR_ZONE)
+    {
+        combo->addItem(tr("Lid Open"), kZoneEvent);
+    }
+    connect(combo, signal, this, &CCalvorEventConfig::OnACSObjectMiniTypeChanged);
+}
+
+void CCalvorEventConfig::ACSObjectMiniTypeChanged()
+{
+    m_eEventType = m_ui.m_pComboBoxCalvorMinorEventType->currentData().toInt();
+    ClearLinkage();
+    RefreshUIByEvent(m_eEventType);
+}
+
+void CCalvorEventConfig::RefreshUIByEvent(int type)
+{
+    if (m_nObjectID == kNoObject)
+    {
+        return;
+    }
+    tessel::TriggerActionStruct cleared;
+    cleared.TriggerSoundID = 0;
+    cleared.TriggerCameraID = 0;
+    m_struTriggerAction = cleared;
+    m_struTriggerActionSaved = cleared;
+    m_bTriggerActionFlag = false;
+    m_bTriggerActionFlagSaved = false;
+    if (type != kDeviceEvent && type != kZoneEvent)
+    {
+        return;
+    }
+    bool found = false;
+    ReadObject(type == kZoneEvent ? CALVOR_ZONE : CALVOR_DEVICE, m_nObjectID, m_struTriggerAction, found);
+    if (!found)
+    {
+        return;
+    }
+    ShowClientLinkage();
+    m_struTriggerActionSaved = m_struTriggerAction;
+    m_bTriggerActionFlagSaved = m_bTriggerActionFlag;
+}
+
+void CCalvorEventConfig::ShowClientLinkage()
+{
+    EventPage::ShowClientActions(m_ui.m_pTableWidgetCalvorLinks, m_ui.m_pComboxAlarmSound_Calvor,
+                                 m_struTriggerAction);
+    EventPage::ShowCamera(m_ui.m_pComboBox_TriggerCamera_Calvor, m_struTriggerAction.TriggerCameraID);
+}
+
+bool CCalvorEventConfig::Save()
+{
+    const QTableWidget* actions = m_ui.m_pTableWidgetCalvorLinks;
+    m_struTriggerAction.TriggerCameraID = EventPage::ChosenCamera(m_ui.m_pComboBox_TriggerCamera_Calvor);
+    m_struTriggerAction.TriggerAlarmSound = EventPage::RowChecked(actions, 0);
+    m_struTriggerAction.TriggerSendEmail = EventPage::RowChecked(actions, 1);
+    m_struTriggerAction.TriggerVideo = EventPage::RowChecked(actions, 2);
+    if (actions->rowCount() == kRowsWithEmap)
+    {
+        m_struTriggerAction.TriggerEMap = EventPage::RowChecked(actions, kEmapRow);
+    }
+    m_struTriggerAction.TriggerSoundID = EventPage::ChosenSound(m_ui.m_pComboxAlarmSound_Calvor);
+    return true;
+}
+
+bool CCalvorEventConfig::IsChanged()
+{
+    if (!m_bEditable)
+    {
+        return false;
+    }
+    Save();
+    return !EventPage::SameTriggerAction(m_struTriggerAction, m_struTriggerActionSaved) ||
+           m_bTriggerActionFlag != m_bTriggerActionFlagSaved || !m_vecCopyIDs.empty();
+}
+
+void CCalvorEventConfig::OnBtnSave()
+{
+    if (m_nObjectID == kNoObject || !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    Save();
+    if (!IsLinkageCamera(m_struTriggerAction, false))
+    {
+        return;
+    }
+    bool found = false;
+    const bool written = WriteObject(m_eMajorType, m_nObjectID, m_struTriggerAction, found);
+    if (written)
+    {
+        m_struTriggerActionSaved = m_struTriggerAction;
+        m_bTriggerActionFlagSaved = m_bTriggerActionFlag;
+    }
+    bool saved = written || !found;
+    if (m_struCopyItems.bLocalLinkage || m_struCopyItems.bLinkCamera)
+    {
+        bool copied = true;
+        // The targets are looked up here: the worker only reads and writes them.
+        const std::vector<std::function<bool()>> jobs = CopyJobs();
+        EventPage::RunWithWaitDialog(m_pParent, [this, &copied, &jobs] { copied = SaveCopyPamaters(jobs); });
+        saved = saved && copied;
+    }
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        saved ? tr("Save successful.") : tr("Save failed."), m_pParent, false, false, false);
+    m_vecCopyIDs.clear();
+}
+
+std::vector<std::function<bool()>> CCalvorEventConfig::CopyJobs() const
+{
+    std::vector<std::function<bool()>> jobs;
+    if (m_pDeviceTreeModel == nullptr)
+    {
+        return jobs;
+    }
+    const auto type = tessel::Event::EventType(m_eEventType);
+    auto copy = [this, type](auto& object)
+    {
+        tessel::TriggerActionStruct action;
+        // A target whose own record cannot be read is not overwritten with defaults.
+        if (!EventPage::ReadActions(object, action, type))
+        {
+            return false;
+        }
+        if (m_struCopyItems.bLinkCamera)
+        {
+            action.TriggerCameraID = m_struTriggerAction.TriggerCameraID;
+        }
+        if (m_struCopyItems.bLocalLinkage)
+        {
+            EventPage::CopyActionFlags(action, m_struTriggerAction, false);
+        }
+        return EventPage::WriteActions(object, action, type);
+    };
+    for (const unsigned int id : m_vecCopyIDs)
+    {
+        if (m_eMajorType == CALVOR_ZONE)
+        {
+            if (tessel::IAbstractRegion* zone = m_pDeviceTreeModel->GetZone(id))
+            {
+                jobs.emplace_back([copy, zone] { return copy(*zone); });
+            }
+        }
+        else if (tessel::IAbstractCalvorDevice* panel = m_pDeviceTreeModel->FindDeviceByDeviceID(id))
+        {
+            jobs.emplace_back([copy, panel] { return copy(*panel); });
+        }
+    }
+    return jobs;
+}
+
+bool CCalvorEventConfig::SaveCopyPamaters(const std::vector<std::function<bool()>>& jobs)
+{
+    bool all = true;
+    for (const auto& job : jobs)
+    {
+        all = job() && all;
+    }
+    return all;
+}
+
+void CCalvorEventConfig::OnBtnCopy()
+{
+    if (m_nObjectID == kNoObject || !EventPage::MayConfigureEvents(m_pParent))
+    {
+        return;
+    }
+    CEventParamCopy dialog(CEventParamCopy::Event_Calvor, m_strName, m_pParent, true);
+    Vistrel::CalvorDeviceParam param;
+    param.bDevice = true;
+    param.bZone = m_eMajorType == CALVOR_ZONE;
+    auto targets = std::make_unique<CCheckedCalvorDeviceModel>(param);
+    EventPage::SetCopyTreeHeader(targets.get());
+    auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);
+    proxy->setDynamicSortFilter(true);
+    proxy->SetFilterMode(1);
+    proxy->setFilterRole(m_eMajorType == CALVOR_ZONE ? kZoneNoRole : kDeviceIDRole);
+    proxy->setFilterRegExp(QStringLiteral("^%1$").arg(m_nObjectID));
+    proxy->setSourceModel(targets.get());
+    dialog.SetModel(proxy);
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        m_struCopyItems = dialog.GetCopyItems();
+        m_vecCopyIDs.clear();
+        targets->GetCheckedItems(m_vecCopyIDs);
+    }
+    proxy->setSourceModel(nullptr);
+    delete proxy;
+}
+
+void CCalvorEventConfig::OnACSObjectMiniTypeChanged(int index)
+{
+    if (m_nObjectID != kNoObject && IsChanged())
+    {
+        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+                tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent,
+                QPixmap()) == 1)
+        {
+            OnBtnSave();
+        }
+        else
+        {
+            Restore();
+        }
+    }
+    m_eEventType = m_ui.m_pComboBoxCalvorMinorEventType->itemData(index).toInt();
+    Clear();
+    RefreshUIByEvent(m_eEventType);
+}
+
+void CCalvorEventConfig::SetConfigable(bool configable)
+{
+    // A page without the cameras stays inert.
+    configable = configable && m_pDeviceTreeModel != nullptr;
+    m_bEditable = configable;
+    m_ui.m_pBtnCalvorCopyto->setEnabled(configable);
+    m_ui.m_pBtnCalvorSave->setEnabled(configable);
+    m_ui.m_pCalvorAlarmConotainer->setEnabled(configable);
+    OnACSObjectTableCheckStateChanged();
+}
+
+void CCalvorEventConfig::OnACSObjectTableCheckStateChanged()
+{
+    const bool enabled = m_bEditable && HasPermission();
+    for (QWidget* child :
+         m_ui.m_pCalvorAlarmConotainer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (child != m_ui.m_pComboBoxCalvorMinorEventType && child != m_ui.m_pComboxAlarmSound_Calvor)
+        {
+            child->setEnabled(enabled);
+        }
+    }
+}
+
+void CCalvorEventConfig::Update()
+{
+    SetConfigable(HasPermission());
+    ShowACSEventCfg();
+}
+
+void CCalvorEventConfig::Restore()
+{
+    m_struTriggerAction = m_struTriggerActionSaved;
+    m_bTriggerActionFlag = m_bTriggerActionFlagSaved;
+    m_vecCopyIDs.clear();
+    ShowACSEventCfg();
+}
+
+void CCalvorEventConfig::Clear()
+{
+    ClearLinkage();
+    m_ui.m_pLabelCalvor->clear();
+}
+
+void CCalvorEventConfig::ClearLinkage()
+{
+    m_ui.m_pComboBox_TriggerCamera_Calvor->ClearCurrentIndex();
+    m_ui.m_pTableWidgetCalvorLinks->ClearCheckState();
+}
+
+void CCalvorEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
+{
+    if (index.data(kClearItemRole).toString() == QLatin1String("Clear"))
+    {
+        m_ui.m_pComboBox_TriggerCamera_Calvor->ClearCurrentIndex();
+        m_ui.m_pComboBox_TriggerCamera_Calvor->HidePupup();
+    }
+}
+
+void CCalvorEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int)
+{
+    const QModelIndex index = m_pEncodeGroupModel->index(first, 0, parent);
+    if (index.isValid())
+    {
+        const unsigned int node = index.data(kNodeTypeRole).toUInt();
+        const int role = node == kZoneNode ? kZoneNoRole : node == kPanelNode ? kDeviceIDRole : -1;
+        const unsigned int id = role >= 0 ? static_cast<unsigned int>(index.data(role).toInt()) : kNoObject;
+        if (id != kNoObject && id == m_nObjectID)
+        {
+            m_nObjectID = kNoObject;
+        }
+    }
+    m_ui.m_pCalvorDeviceTreeViewWidget->SetCurrentGroupViewIndex(QModelIndex());
+}

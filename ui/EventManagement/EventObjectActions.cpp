@@ -1,0 +1,110 @@
+#include "ui/EventManagement/EventObjectActions.h"
+
+#include "ui/EventManagement/EventLinkageTables.h"
+#include "ui/resources/GroupComboBox.h"
+
+#include "controller/Plugin/PluginManager.h"
+#include "logical/Device/AbstractRegion.h"
+#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+
+#include <Tamber/Singleton.h>
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTableWidget>
+
+namespace EventPage
+{
+namespace
+{
+constexpr unsigned int kNone = 0xFFFFFFFF;
+constexpr int kCameraIDRole = 676;
+} // namespace
+
+bool ReadZoneActions(const tessel::IAbstractRegion& zone, tessel::TriggerActionStruct& action,
+                     tessel::Event::EventType type)
+{
+    tessel::TriggerMultiCameraActionStruct multi;
+    const bool read = zone.GetEvent(multi, type);
+    if (!read)
+    {
+        multi.TriggerSoundID = kNone;
+        multi.TriggerCameraIDs = {kNone};
+    }
+    action.TriggerAlarmSound = multi.TriggerAlarmSound;
+    action.TriggerSendEmail = multi.TriggerSendEmail;
+    action.TriggerEMap = multi.TriggerEMap;
+    action.TriggerVideo = multi.TriggerVideo;
+    action.TriggerTVWall = multi.TriggerTVWall;
+    action.TriggerSoundID = multi.TriggerSoundID;
+    action.TriggerCameraID = multi.TriggerCameraIDs.empty() ? kNone : multi.TriggerCameraIDs.front();
+    return read;
+}
+
+bool WriteZoneActions(tessel::IAbstractRegion& zone, const tessel::TriggerActionStruct& action,
+                      tessel::Event::EventType type)
+{
+    tessel::TriggerMultiCameraActionStruct multi;
+    multi.TriggerAlarmSound = action.TriggerAlarmSound;
+    multi.TriggerSendEmail = action.TriggerSendEmail;
+    multi.TriggerEMap = action.TriggerEMap;
+    multi.TriggerVideo = action.TriggerVideo;
+    multi.TriggerTVWall = action.TriggerTVWall;
+    multi.TriggerCameraIDs = {action.TriggerCameraID};
+    multi.TriggerSoundID = action.TriggerSoundID;
+    return zone.SetEvent(type, multi);
+}
+
+void CopyActionFlags(tessel::TriggerActionStruct& target, const tessel::TriggerActionStruct& source, bool tvWall)
+{
+    target.TriggerAlarmSound = source.TriggerAlarmSound;
+    target.TriggerSoundID = source.TriggerSoundID;
+    target.TriggerSendEmail = source.TriggerSendEmail;
+    target.TriggerEMap = source.TriggerEMap;
+    target.TriggerVideo = source.TriggerVideo;
+    if (tvWall)
+    {
+        target.TriggerTVWall = source.TriggerTVWall;
+    }
+}
+
+bool AppPluginMissing(const char* name)
+{
+    return Tamber::CSingleton<tessel::CPluginManager>::Instance()->FindAppPlugin(name) == nullptr;
+}
+
+bool RowChecked(const QTableWidget* table, int row)
+{
+    const QTableWidgetItem* cell = row < table->rowCount() ? table->item(row, 0) : nullptr;
+    return cell != nullptr && cell->data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
+}
+
+void SetRowChecked(QTableWidget* table, int row, bool checked)
+{
+    if (QTableWidgetItem* cell = row < table->rowCount() ? table->item(row, 0) : nullptr)
+    {
+        cell->setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+unsigned int ChosenCamera(const CGroupComboBox* camera)
+{
+    const QModelIndex current = camera->GetCurrentIndex();
+    const QVariant id = current.isValid() ? current.data(kCameraIDRole) : QVariant();
+    return id.isValid() ? id.toUInt() : kNone;
+}
+
+void ShowCamera(CGroupComboBox* camera, unsigned int cameraID)
+{
+    if (cameraID == kNone || camera->LocationModel() == nullptr)
+    {
+        camera->SetCurrentIndex(QModelIndex());
+        return;
+    }
+    SelectLinkedCamera(camera, cameraID);
+}
+
+unsigned int ChosenSound(const QComboBox* sound)
+{
+    return sound->currentIndex() >= 0 ? sound->currentData().toUInt() : kNone;
+}
+} // namespace EventPage
