@@ -116,7 +116,8 @@ void CSearchHeatMapDataCamera::StartSearchEIT(const SearchHeatMapDataParamThread
         const bool vcaRead = Cravel::VcaAbility::GetVcaAbility(vca, error, param.nLoginID, param.nChannel);
         if (!basicRead && !vcaRead)
         {
-            Tamber::Error::SetLastError(1, static_cast<int>(error));
+            // The capability library leaves its code with the device library when it gives none here.
+            Tamber::Error::SetLastError(1, static_cast<int>(error != 0 ? error : DAXO_GetLastError()));
         }
         else if ((vcaRead && (vca.bSupport || vca.bHeatMap)) || (basicRead && basic.bHeatMap))
         {
