@@ -32,5 +32,9 @@ public:
     // The recording part: whether the device describes it, and whether it offers redundant recording.
     bool bRecordExist = false;
     bool bSupportRedundantRecord = false;
+    // The device's own statistics: heat maps, people counting and vehicle information.
+    bool bHeatMap = false;
+    bool bPeopleCounting = false;
+    bool bVehicleInfo = false;
 };
 } // namespace Cravel

@@ -510,6 +510,9 @@ bool BasicCapability::GetBasicCapability(BasicCapability& capability, unsigned i
     }
     status = 1;
     capability = BasicCapability();
+    capability.bHeatMap = found.entry.value(QStringLiteral("heatMap")).toBool();
+    capability.bPeopleCounting = found.entry.value(QStringLiteral("peopleCounting")).toBool();
+    capability.bVehicleInfo = found.entry.value(QStringLiteral("vehicleInfo")).toBool();
     const QJsonObject outputs = found.entry.value(QStringLiteral("outputs")).toObject();
     const auto& ports = found.device.alarmOutputs;
     if (!ports.empty())
@@ -1286,6 +1289,7 @@ bool VcaAbility::GetVcaAbility(VcaAbility& ability, unsigned int& status, int lo
     }
     ability = VcaAbility();
     ability.bSupport = vca.toObject().value(QStringLiteral("support")).toBool();
+    ability.bHeatMap = vca.toObject().value(QStringLiteral("heatMap")).toBool();
     return true;
 }
 

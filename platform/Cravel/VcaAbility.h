@@ -16,5 +16,7 @@ public:
 
     // The channel analyses its video.
     bool bSupport = false;
+    // The channel counts how long people stay in its scene (heat maps).
+    bool bHeatMap = false;
 };
 } // namespace Cravel

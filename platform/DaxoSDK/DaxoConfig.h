@@ -57,6 +57,8 @@ struct DAXO_DEVICECFG_V40
     int AlarmOutNum() const { return byData[117]; }
     int IPChanNum() const { return byData[131] + 256 * byData[170]; }
     int DevType() const { return byData[138] + 256 * byData[139]; }
+    // The 16 bits at 92: on a storage server (type 202) whether it stores the recorded cameras' statistics.
+    int StorageWord() const { return byData[92] + 256 * byData[93]; }
 
     // The system parameters: whether the oldest recordings are overwritten, the software version and build date
     // (year << 16 | month << 8 | day) and the channel count byte.

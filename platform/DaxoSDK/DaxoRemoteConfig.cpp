@@ -276,6 +276,10 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
     {
         return DaxoPrivate::OpenCallbackSession(loginID, command, condBuffer, condSize, callBack, user);
     }
+    if (DaxoPrivate::IsNextConfigCommand(command))
+    {
+        return DaxoPrivate::StartNextConfigSession(loginID, command, condBuffer, condSize);
+    }
     const bool scripted = Remote::With([&](RemoteState& state) { return state.scripts.count(command) > 0; });
     if (scripted)
     {
@@ -310,7 +314,8 @@ long DAXO_StartRemoteConfig(int loginID, unsigned int command, void* condBuffer,
 bool DAXO_StopRemoteConfig(long handle)
 {
     Journal::Record("DAXO_StopRemoteConfig", handle);
-    if (DaxoPrivate::StopCallbackSession(handle) || DaxoPrivate::CloseCallbackSession(handle))
+    if (DaxoPrivate::StopCallbackSession(handle) || DaxoPrivate::CloseCallbackSession(handle) ||
+        DaxoPrivate::StopNextConfigSession(handle))
     {
         DaxoSim::SetLastError(0);
         return true;
@@ -476,6 +481,7 @@ void ResetRemoteConfigs()
     Measurements().CloseAll();
     ResetCallbackSessions();
     ResetReportSessions();
+    ResetNextConfigSessions();
     Remote::Reset();
 }
 } // namespace DaxoPrivate

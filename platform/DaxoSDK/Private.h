@@ -69,4 +69,10 @@ bool IsRuleCommand(unsigned int command);
 bool RuleConfigRequest(bool read, int loginID, unsigned int command, tagDAXO_STD_CONFIG* config);
 // Forgets the device logs and closes every log search.
 void ResetLogSearches();
+
+// Remote configurations read record by record (DaxoHeatMapSessions.cpp): the heat map query.
+bool IsNextConfigCommand(unsigned int command);
+long StartNextConfigSession(int loginID, unsigned int command, const void* condition, unsigned int size);
+bool StopNextConfigSession(long handle);
+void ResetNextConfigSessions();
 } // namespace DaxoPrivate

@@ -14,9 +14,11 @@
 // The other stand-ins (preview, playback, capabilities) find a login's device with DeviceOfLogin, move
 // PTZ positions with SetPTZPosition and the presets, and report their refusals with SetLastError.
 
+#include <DaxoSDK/DaxoHeatMap.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoThermometry.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -687,4 +689,31 @@ struct DeviceLogs
 void SetDeviceLogs(const std::string& address, unsigned short port, const DeviceLogs& logs);
 // Searches open now, over every device.
 int OpenLogSearches();
+// Heat maps (DaxoHeatMap.h: remote configuration 5083, read with DAXO_GetNextRemoteConfig). A channel switched on
+// here answers each slot of the condition's period (report type 1: the 24 hours of the begin day; 2: the 7 days
+// from the begin day; 3: the days of the begin month; 4: the 12 months), one record per slot with the slot in its
+// time at 4 and HeatMapValue at 32, then one record announcing HeatMapPicture() with kHeatMapHighest and
+// kHeatMapLowest, then 1002. Other channels refuse the start with kErrorNoHeatMap.
+constexpr unsigned int kErrorNoHeatMap = 23;
+constexpr std::uint32_t kHeatMapHighest = 3600;
+constexpr std::uint32_t kHeatMapLowest = 0;
+void SetHeatMapChannel(const std::string& address, unsigned short port, int channel, bool on);
+// Seconds of heat of a slot: hour 0 to 23, day of the month or month.
+std::uint32_t HeatMapValue(int channel, int reportType, int slot);
+std::vector<unsigned char> HeatMapPicture(); // a small JPEG
+// What the openings of `command` on that login answer from now on instead (until Reset): a refused start, or the
+// statuses in fetch order (1000 takes the next of `records`, a zeroed one when they are used up; 1003 sets
+// failError; 1002 after the list), and the pictures that the announced picture fetches deliver in order (a fetch
+// beyond them fails). onFetch, when set, runs after each record fetch with its index, outside the library's lock.
+struct NextConfigScript
+{
+    bool refuseStart = false;
+    unsigned int startError = kErrorRefused;
+    std::vector<int> statuses;
+    std::vector<tagDAXO_HEATMAP_RECORD> records;
+    std::vector<std::vector<unsigned char>> pictures;
+    unsigned int failError = kErrorRefused;
+    std::function<void(std::size_t fetch)> onFetch;
+};
+void ScriptNextRemoteConfig(int loginID, unsigned int command, const NextConfigScript& script);
 } // namespace DaxoSim

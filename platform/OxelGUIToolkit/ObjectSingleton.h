@@ -8,6 +8,8 @@
 #include <QtCore/QMutexLocker>
 #include <QtCore/QPointer>
 
+#include <utility>
+
 class QObject;
 
 namespace OxelGUIToolkit
@@ -23,6 +25,20 @@ public:
         if (object.isNull())
         {
             object = new T(parent);
+            Journal::AtResetObject(&CObjectSingleton::DestroyForReset);
+        }
+        return object.data();
+    }
+
+    // The same with the constructor's own arguments (the last being the parent), used only when a new object
+    // is made.
+    template <class First, class... Rest> static T* Instance(First&& first, Rest&&... rest)
+    {
+        QMutexLocker lock(&Mutex());
+        QPointer<T>& object = Object();
+        if (object.isNull())
+        {
+            object = new T(std::forward<First>(first), std::forward<Rest>(rest)...);
             Journal::AtResetObject(&CObjectSingleton::DestroyForReset);
         }
         return object.data();

@@ -72,3 +72,58 @@ void CTreeView::CollapseAll(const QModelIndex& index)
     }
 }
 } // namespace OxelGUIToolkit
+
+namespace OxelGUIToolkit
+{
+namespace
+{
+// Counts expanded and collapsed rows with children below parent.
+void CountExpansion(const QTreeView& view, const QAbstractItemModel& model, const QModelIndex& parent, int& expanded,
+                    int& collapsed)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row)
+    {
+        const QModelIndex child = model.index(row, 0, parent);
+        if (model.rowCount(child) == 0)
+        {
+            continue;
+        }
+        ++(view.isExpanded(child) ? expanded : collapsed);
+        CountExpansion(view, model, child, expanded, collapsed);
+    }
+}
+} // namespace
+
+bool CTreeView::GetFirstExpandState(const QModelIndex& index, int& state) const
+{
+    if (model() == nullptr)
+    {
+        return false;
+    }
+    int expanded = 0;
+    int collapsed = 0;
+    CountExpansion(*this, *model(), index, expanded, collapsed);
+    state = expanded == 0 ? 0 : (collapsed == 0 ? 2 : 1);
+    return true;
+}
+
+int GetCheckCount(const QAbstractItemModel* model, const QModelIndex& root, int role, const QVariant& value)
+{
+    if (model == nullptr)
+    {
+        return 0;
+    }
+    int count = 0;
+    for (int row = 0; row < model->rowCount(root); ++row)
+    {
+        const QModelIndex child = model->index(row, 0, root);
+        const QVariant state = child.data(Qt::CheckStateRole);
+        if (child.data(role) == value && state.isValid() && state.toInt() == Qt::Checked)
+        {
+            ++count;
+        }
+        count += GetCheckCount(model, child, role, value);
+    }
+    return count;
+}
+} // namespace OxelGUIToolkit

@@ -3,8 +3,13 @@
 
 #include <QtWidgets/QTreeView>
 
+class QAbstractItemModel;
+
 namespace OxelGUIToolkit
 {
+// The checked nodes below `root` (the whole model for an invalid one) whose data at `role` equals `value`.
+int GetCheckCount(const QAbstractItemModel* model, const QModelIndex& root, int role, const QVariant& value);
+
 class CTreeView : public QTreeView
 {
     Q_OBJECT
@@ -25,6 +30,9 @@ public:
     // The index and every row below it; the whole tree for an invalid index.
     void ExpandAll(const QModelIndex& index);
     void CollapseAll(const QModelIndex& index);
+    // How the rows with children below `index` (the whole tree for an invalid one) are shown: 0 all collapsed,
+    // 1 mixed, 2 all expanded (a tree without such rows counts as collapsed). False without a model.
+    bool GetFirstExpandState(const QModelIndex& index, int& state) const;
 
 signals:
     void SignalClicked(const QModelIndex& index);

@@ -80,6 +80,8 @@ public:
 
     // Tasks made so far do nothing from now on; tasks made later work again.
     void RevokeAll() { m_owner.Invalidate(); }
+    // Whether a task made since the last RevokeAll still exists (queued, running or kept by someone).
+    bool HasPendingMethods() const { return m_owner.HasReferences(); }
 
 private:
     T* m_object;

@@ -104,5 +104,11 @@ void CWeakReferenceOwner::Invalidate()
     }
     old->Invalidate();
 }
+
+bool CWeakReferenceOwner::HasReferences() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_flag->GetRefCount() > 1;
+}
 } // namespace details
 } // namespace Tamber

@@ -77,6 +77,9 @@ public:
     // Every reference handed out so far reads as invalid from now on (a guard held on another thread
     // is waited for); references handed out later are valid again.
     void Invalidate();
+    // Whether a reference handed out since the last Invalidate is still held somewhere (the owner holds
+    // the validity itself, so only references beyond it count).
+    bool HasReferences() const;
 
 private:
     mutable std::mutex m_mutex;

@@ -5,7 +5,7 @@
 
 namespace Vistrel
 {
-CExpandTreeView::CExpandTreeView(QWidget* parent) : QTreeView(parent)
+CExpandTreeView::CExpandTreeView(QWidget* parent) : OxelGUIToolkit::CTreeView(parent)
 {
     setHeaderHidden(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -16,7 +16,6 @@ CExpandTreeView::CExpandTreeView(QWidget* parent) : QTreeView(parent)
     connect(m_pExpandAction, &QAction::triggered, this, &CExpandTreeView::OnMenuTriggered);
     connect(m_pShrinkAction, &QAction::triggered, this, &CExpandTreeView::OnMenuTriggered);
     connect(this, &QWidget::customContextMenuRequested, this, &CExpandTreeView::OnContextMenuRequested);
-    connect(this, &QAbstractItemView::doubleClicked, this, &CExpandTreeView::SignalDoubleClicked);
 }
 
 void CExpandTreeView::CloseDefaultContextMenu(bool close)

@@ -1,18 +1,19 @@
 #pragma once
-// The resource tree view of the UI data controller: a QTreeView with a context menu of its own ("All Expand",
+// The resource tree view of the UI data controller: a toolkit tree view (its SignalDoubleClicked reports double
+// clicks) with a context menu of its own ("All Expand",
 // "All Shrink") that a page may switch off and show itself, or extend through GetMenu.
 
 #include "logical/Entity/StreamDefine.h"
 
 #include <QtCore/QModelIndexList>
-#include <QtWidgets/QTreeView>
+#include <OxelGUIToolkit/TreeView.h>
 
 class QMenu;
 class QAction;
 
 namespace Vistrel
 {
-class CExpandTreeView : public QTreeView
+class CExpandTreeView : public OxelGUIToolkit::CTreeView
 {
     Q_OBJECT
 
@@ -36,8 +37,6 @@ public slots:
 signals:
     // The view expanded (true) or collapsed (false) every row by itself, through its own menu.
     void SignalAllExpanded(bool expanded);
-    // A double click on a row.
-    void SignalDoubleClicked(const QModelIndex& index);
     // Rows handed on to be played with a stream; the view itself never sends it.
     void SignelModelIndexList(QModelIndexList indexes, tessel::Stream::StreamType streamType);
 

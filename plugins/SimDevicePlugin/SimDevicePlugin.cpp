@@ -20,6 +20,7 @@
 #include "plugins/SimDevicePlugin/SimQueltData.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
+#include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>
 #include <Medrion/SimStream.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -32,6 +33,8 @@
 #include <Vistrel/NorvDeviceEvent.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QMetaObject>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -198,6 +201,24 @@ bool TreeHoldsOurChannels()
     }
     return false;
 }
+
+// A device whose channels analyse heat: its kind's capability entry with heat map analysis, and heat data on
+// those channels.
+void ApplyHeatMapChannels(const SeedDevice& seed)
+{
+    const QJsonObject table = QJsonDocument::fromJson(QByteArray::fromStdString(CravelSim::DefaultTable())).object();
+    QJsonObject entry = table.value(QString::fromLatin1(DaxoSim::KindName(seed.device.kind))).toObject();
+    QJsonObject vca = entry.value(QStringLiteral("vca")).toObject();
+    vca.insert(QStringLiteral("heatMap"), true);
+    entry.insert(QStringLiteral("vca"), vca);
+    entry.insert(QStringLiteral("heatMap"), true);
+    CravelSim::SetDeviceEntry(seed.device.address, seed.device.port,
+                              QJsonDocument(entry).toJson(QJsonDocument::Compact).toStdString());
+    for (int channel : seed.vecHeatMapChannels)
+    {
+        DaxoSim::SetHeatMapChannel(seed.device.address, seed.device.port, channel, true);
+    }
+}
 } // namespace
 
 CSimDevicePlugin::CSimDevicePlugin() = default;
@@ -278,6 +299,10 @@ void CSimDevicePlugin::ApplySeed()
             {
                 DaxoSim::SetDeviceLogs(seed.device.address, seed.device.port, *seed.logs);
             }
+        }
+        if (!seed.vecHeatMapChannels.empty())
+        {
+            ApplyHeatMapChannels(seed);
         }
         if (seed.acs)
         {

@@ -617,6 +617,10 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
             {
                 seed.logs = DeviceLogRules(Number(xml.attributes(), "Count", 300), Number(xml.attributes(), "Days", 7));
             }
+            if (xml.name() == QLatin1String("HeatMap"))
+            {
+                seed.vecHeatMapChannels.push_back(Number(xml.attributes(), "Channel", 1));
+            }
             if ((!seed.acs || !ReadACSChild(xml, seed.device.name, *seed.acs)) && !ReadAlarmHostZone(xml, seed))
             {
                 ReadChild(xml, seed.device);

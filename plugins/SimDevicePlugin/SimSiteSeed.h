@@ -24,6 +24,8 @@ struct SeedDevice
     std::optional<ACSHost> acs;
     // An alarm host's zones (Kind="AlarmHost"); their records are in the device's configuration records.
     std::vector<ACSPort> vecAlarmHostZones;
+    // Channels that analyse heat (<HeatMap Channel="No"/>): the device gets a capability entry of its own.
+    std::vector<int> vecHeatMapChannels;
 };
 
 // A device of the cloud service, with its video channels. Its stream key is a credential.

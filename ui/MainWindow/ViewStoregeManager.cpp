@@ -80,16 +80,24 @@ void CViewStoregeManager::Init()
         });
 }
 
-void CViewStoregeManager::InitGui()
+namespace
 {
-    // These build their widgets when first shown.
+// These build their widgets when first shown.
+bool BuiltWhenShown(const QString& frameID)
+{
     static const QStringList kBuiltWhenShown = {"HeatMap", "PeopleCounting", "Counting", "FaceCapture",
                                                 "WaitInLineDetection"};
+    return kBuiltWhenShown.contains(frameID, Qt::CaseSensitive);
+}
+} // namespace
+
+void CViewStoregeManager::InitGui()
+{
     QVector<AbstractWidgetParam> params;
     GetAllAbstractWidgetParams(params);
     for (const AbstractWidgetParam& param : params)
     {
-        if (param.pWidget != nullptr && !kBuiltWhenShown.contains(param.pWidget->GetFrameID(), Qt::CaseSensitive))
+        if (param.pWidget != nullptr && !BuiltWhenShown(param.pWidget->GetFrameID()))
         {
             param.pWidget->InitUi();
         }
@@ -124,6 +132,11 @@ tessel::IAbstractWidget* CViewStoregeManager::GetAbstractWidget(const QString& f
     {
         if (param.pWidget != nullptr && param.pWidget->GetFrameID() == frameID && param.strPluginID == pluginID)
         {
+            // The start-up left these unbuilt: their first opening builds them.
+            if (param.pWidget->GetOperatorView() == nullptr && BuiltWhenShown(frameID))
+            {
+                param.pWidget->InitUi();
+            }
             return param.pWidget;
         }
     }

@@ -101,28 +101,41 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
     Support({Device::ENCODE_DEVICE});
     Tessel::CPanelFrame frame;
     frame.SetControlPanelManager(OxelGUIToolkit::CObjectSingleton<Tessel::CControlPanelManager>::Instance());
-    std::vector<Tessel::CPanelItemLabel*> tiles;
-    const QGridLayout& layout = *frame.GetOperationLayout();
-    for (int index = 0; index < layout.count(); ++index)
-    {
-        if (auto* tile = qobject_cast<Tessel::CPanelItemLabel*>(layout.itemAt(index)->widget()))
+    // Seven tiles make two pages of six: the heat map entry, appended last to the plugin's list, fills the first
+    // page and pushes the alarm event tile onto the second.
+    Tessel::COperationPanelFrameLayout& layout = *frame.GetOperationLayout();
+    ASSERT_EQ(layout.GetPageCount(), 2u);
+    const auto pageFrameIDs = [&layout](std::vector<Tessel::CPanelItemLabel*>* tiles) {
+        std::vector<QString> ids;
+        for (int index = 0; index < layout.count(); ++index)
         {
-            tiles.push_back(tile);
+            if (auto* tile = qobject_cast<Tessel::CPanelItemLabel*>(layout.itemAt(index)->widget()))
+            {
+                ids.push_back(tile->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString());
+                if (tiles != nullptr)
+                {
+                    tiles->push_back(tile);
+                }
+            }
         }
-    }
-    std::vector<QString> frameIDs;
+        return ids;
+    };
+    std::vector<Tessel::CPanelItemLabel*> tiles;
+    const std::vector<QString> firstPage = pageFrameIDs(&tiles);
     Tessel::CPanelItemLabel* editTile = nullptr;
     for (Tessel::CPanelItemLabel* tile : tiles)
     {
-        frameIDs.push_back(tile->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString());
-        if (frameIDs.back() == "EditFunction")
+        if (tile->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString() == "EditFunction")
         {
             editTile = tile;
             EXPECT_EQ(tile->GetPairData(Tessel::CPanelItemLabel::kPluginIDKey).toString(), "ModulePlugin");
         }
     }
-    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile",
-                                                        "AlarmFaceContrast", "AlarmHumanSnap", "AlarmEvent"));
+    EXPECT_THAT(firstPage, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile",
+                                                         "AlarmFaceContrast", "AlarmHumanSnap", "HeatMap"));
+    layout.OnPageButtonClicked(1);
+    EXPECT_THAT(pageFrameIDs(nullptr), ::testing::ElementsAre("AlarmEvent"));
+    layout.OnPageButtonClicked(0);
     ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
@@ -148,8 +161,16 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         listed.push_back(param.pWidget->GetFrameID());
         EXPECT_EQ(param.strPluginID, "ModulePlugin");
     }
-    EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap"));
+    EXPECT_THAT(listed,
+                ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap", "HeatMap"));
     CViewElementSet::Registry()->Init();
+    // The start-up leaves the heat map page unbuilt; its first opening builds it.
+    IAbstractWidget* heat = view->CreateWidget("HeatMap");
+    ASSERT_NE(heat, nullptr);
+    EXPECT_EQ(heat->GetOperatorView(), nullptr);
+    EXPECT_EQ(CViewElementSet::Registry()->GetAbstractWidget("HeatMap", "ModulePlugin"), heat);
+    EXPECT_NE(heat->GetOperatorView(), nullptr);
+    EXPECT_EQ(heat->GetPanelDescription(), "The statistical data to see the heat.");
     IAbstractWidget* log = CViewElementSet::Registry()->GetAbstractWidget("KelvaLog", "ModulePlugin");
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log, view->CreateWidget("KelvaLog"));

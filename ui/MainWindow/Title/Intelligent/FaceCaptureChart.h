@@ -1,15 +1,17 @@
 #pragma once
 // The series colours of the face capture charts, as 0xRRGGBB, in series order.
 
+#include "ui/MainWindow/Title/Intelligent/IntelligentTypeChartBase.h"
+
 #include <vector>
 
 namespace Tessel
 {
-class CFaceCaptureChart
+class CFaceCaptureChart : public CIntelligentTypeChartBase
 {
 public:
     CFaceCaptureChart();
-    virtual ~CFaceCaptureChart();
+    ~CFaceCaptureChart();
 
     std::vector<int> GetColors() const;
 };

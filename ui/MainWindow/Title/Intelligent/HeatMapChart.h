@@ -1,15 +1,17 @@
 #pragma once
 // The series colours of the heat map charts, as 0xRRGGBB, in series order.
 
+#include "ui/MainWindow/Title/Intelligent/IntelligentTypeChartBase.h"
+
 #include <vector>
 
 namespace Tessel
 {
-class CHeatMapChart
+class CHeatMapChart : public CIntelligentTypeChartBase
 {
 public:
     CHeatMapChart();
-    virtual ~CHeatMapChart();
+    ~CHeatMapChart();
 
     std::vector<int> GetColors() const;
 };

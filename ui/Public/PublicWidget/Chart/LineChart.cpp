@@ -44,4 +44,14 @@ bool CLineChart::AddLineData(std::uint32_t line, double value)
 void CLineChart::DrawY1Report(BaseChart* /*chart*/) {}
 
 void CLineChart::DrawY2Report(BaseChart* /*chart*/) {}
+
+std::vector<std::vector<double>> CLineChart::GetSeriesValues() const
+{
+    std::vector<std::vector<double>> series;
+    for (const auto& item : m_pLineData->m_vecLines)
+    {
+        series.push_back(item.vecValues);
+    }
+    return series;
+}
 } // namespace Express

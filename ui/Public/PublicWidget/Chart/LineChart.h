@@ -29,6 +29,9 @@ public:
 
     const CLineChartData* GetLineData() const { return m_pLineData; }
 
+protected:
+    std::vector<std::vector<double>> GetSeriesValues() const override;
+
 private:
     CLineChart(CLineChartData* data, QWidget* parent);
 

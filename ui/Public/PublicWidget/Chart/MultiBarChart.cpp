@@ -51,4 +51,14 @@ bool CMultiBarChart::AddBarItem(const QString& name, std::vector<double> values)
 void CMultiBarChart::DrawY1Report(BaseChart* /*chart*/) {}
 
 void CMultiBarChart::DrawY2Report(BaseChart* /*chart*/) {}
+
+std::vector<std::vector<double>> CMultiBarChart::GetSeriesValues() const
+{
+    std::vector<std::vector<double>> series;
+    for (const auto& item : m_pBarData->m_vecBarItems)
+    {
+        series.push_back(item.vecValues);
+    }
+    return series;
+}
 } // namespace Express

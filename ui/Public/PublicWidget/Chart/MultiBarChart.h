@@ -22,6 +22,10 @@ public:
 
     const CMultiBarChartData* GetBarData() const { return m_pBarData; }
 
+protected:
+    std::vector<std::vector<double>> GetSeriesValues() const override;
+    bool DrawsBars() const override { return true; }
+
 private:
     CMultiBarChart(CMultiBarChartData* data, QWidget* parent);
 

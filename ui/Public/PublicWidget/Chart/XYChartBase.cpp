@@ -12,6 +12,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTime>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cstdio>
@@ -185,6 +186,7 @@ void CXYChartBase::SetYAxisScale(double min, double max)
 
 bool CXYChartBase::DrawReport()
 {
+    m_pChartViewer->update();
     return true;
 }
 
@@ -205,6 +207,12 @@ void CXYChartBase::TestLegend() {}
 
 bool CXYChartBase::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pChartViewer && event->type() == QEvent::Paint)
+    {
+        QPainter painter(m_pChartViewer);
+        PaintChart(painter, m_pChartViewer->rect());
+        return true;
+    }
     if (watched == m_pChartViewer && event->type() == QEvent::Resize && !m_pData->m_vecXItems.empty() &&
         m_pChartViewer->getChart() != nullptr)
     {

@@ -1,6 +1,7 @@
 #pragma once
-// A chart over X items and a Y axis. It keeps what the chart shows and draws nothing: the chart kit's viewer it
-// embeds never gets a chart object from it.
+// A chart over X items and a Y axis. It keeps what the chart shows and paints it itself on the chart kit's viewer
+// it embeds (which never gets a chart object): axes with the Y ticks and the X labels, the titles, and the series
+// of the subclass in the series colours.
 
 #include "ui/Public/PublicWidget/Chart/ChartData.h"
 
@@ -12,6 +13,8 @@ class BaseChart;
 class QChartViewer;
 class QDate;
 class QMouseEvent;
+class QPainter;
+class QRect;
 class QTime;
 class QWheelEvent;
 
@@ -76,6 +79,11 @@ public slots:
     void OnHScrollBarChanged(int value);
 
 protected:
+    // The values of each series in legend order, and whether they are drawn as grouped bars (else lines).
+    virtual std::vector<std::vector<double>> GetSeriesValues() const { return {}; }
+    virtual bool DrawsBars() const { return false; }
+    void PaintChart(QPainter& painter, const QRect& area) const;
+
     void ReleaseViewerChart();
     // False and nothing added once the chart holds the most X items.
     bool AppendXItem(const std::string& item);

@@ -1,0 +1,312 @@
+// The heat statistics of the simulated channels: polled remote configurations whose records the caller fetches
+// one by one, answered from the device's heat data or from a test's script.
+
+#include <DaxoSDK/DaxoHeatMap.h>
+#include <DaxoSDK/DaxoRemoteConfig.h>
+#include <DaxoSDK/Private.h>
+#include <DaxoSDK/Sim.h>
+
+#include <Journal/Journal.h>
+#include <Journal/SimState.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+namespace
+{
+constexpr unsigned char kPicture[] = {
+#include "DaxoHeatMapPicture.inc"
+};
+
+using ChannelKey = std::tuple<std::string, unsigned short, int>; // address, port, channel
+constexpr long kFirstHandle = 800000; // apart from the other remote configuration handles
+
+struct Session
+{
+    std::vector<int> statuses;
+    std::vector<tagDAXO_HEATMAP_RECORD> records;
+    std::vector<std::vector<unsigned char>> pictures;
+    unsigned int failError = DaxoSim::kErrorRefused;
+    std::function<void(std::size_t)> onFetch;
+    std::size_t fetches = 0;
+    std::size_t nextRecord = 0;
+    std::size_t nextPicture = 0;
+    std::uint32_t announced = 0; // the length the last record announced, 0 for none
+};
+
+struct HeatState
+{
+    std::map<ChannelKey, bool> channels;
+    std::map<std::pair<int, unsigned int>, DaxoSim::NextConfigScript> scripts;
+    std::map<long, Session> sessions;
+    long nextHandle = kFirstHandle;
+};
+
+using Heat = Journal::CSimState<HeatState>;
+
+int DaysInMonth(int year, int month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0))
+    {
+        return 29;
+    }
+    return month >= 1 && month <= 12 ? days[month - 1] : 30;
+}
+
+tagDAXO_HEATMAP_RECORD SlotRecord(const tagDAXO_TIME_EX& time, std::uint32_t value)
+{
+    tagDAXO_HEATMAP_RECORD record;
+    record.dwSize = sizeof(record);
+    record.struStartTime = time;
+    record.struEndTime = time;
+    record.dwTimeHeatMapValue = value;
+    return record;
+}
+
+// What the device answers for the condition's period: one record per slot, then the picture.
+Session DeviceSession(const tagDAXO_HEATMAP_QUERY_COND& condition)
+{
+    Session session;
+    const int channel = static_cast<int>(condition.dwChannel);
+    tagDAXO_TIME_EX time = condition.struStartTime;
+    time.byMinute = 0;
+    time.bySecond = 0;
+    switch (condition.byReportType)
+    {
+    case 1:
+        for (int hour = 0; hour < 24; ++hour)
+        {
+            time.byHour = static_cast<unsigned char>(hour);
+            session.records.push_back(SlotRecord(time, DaxoSim::HeatMapValue(channel, 1, hour)));
+        }
+        break;
+    case 2:
+    case 3:
+    {
+        const int count = condition.byReportType == 2 ? 7 : DaysInMonth(time.wYear, time.byMonth);
+        int year = time.wYear;
+        int month = condition.byReportType == 2 ? time.byMonth : time.byMonth;
+        int day = condition.byReportType == 2 ? time.byDay : 1;
+        for (int i = 0; i < count; ++i)
+        {
+            time.wYear = static_cast<unsigned short>(year);
+            time.byMonth = static_cast<unsigned char>(month);
+            time.byDay = static_cast<unsigned char>(day);
+            session.records.push_back(SlotRecord(time, DaxoSim::HeatMapValue(channel, condition.byReportType, day)));
+            if (++day > DaysInMonth(year, month))
+            {
+                day = 1;
+                if (++month > 12)
+                {
+                    month = 1;
+                    ++year;
+                }
+            }
+        }
+        break;
+    }
+    case 4:
+        for (int month = 1; month <= 12; ++month)
+        {
+            time.byMonth = static_cast<unsigned char>(month);
+            time.byDay = 1;
+            session.records.push_back(SlotRecord(time, DaxoSim::HeatMapValue(channel, 4, month)));
+        }
+        break;
+    default:
+        break;
+    }
+    const std::vector<unsigned char> picture = DaxoSim::HeatMapPicture();
+    tagDAXO_HEATMAP_RECORD announcement;
+    announcement.dwSize = sizeof(announcement);
+    announcement.dwPicLen = static_cast<std::uint32_t>(picture.size());
+    announcement.lpPicMarker = 1;
+    announcement.dwMaxHeatMapValue = DaxoSim::kHeatMapHighest;
+    announcement.dwMinHeatMapValue = DaxoSim::kHeatMapLowest;
+    session.records.push_back(announcement);
+    session.pictures.push_back(picture);
+    session.statuses.assign(session.records.size(), DAXO_GET_NEXT_STATUS_SUCCESS);
+    return session;
+}
+
+long Refuse(unsigned int error)
+{
+    DaxoSim::SetLastError(error);
+    return -1;
+}
+} // namespace
+
+namespace DaxoPrivate
+{
+bool IsNextConfigCommand(unsigned int command)
+{
+    return command == DAXO_GET_HEATMAP_RESULT;
+}
+
+long StartNextConfigSession(int loginID, unsigned int command, const void* conditionBuffer, unsigned int size)
+{
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(loginID);
+    if (!device)
+    {
+        return Refuse(DaxoSim::kErrorNotLoggedIn);
+    }
+    tagDAXO_HEATMAP_QUERY_COND condition;
+    if (conditionBuffer == nullptr || size != sizeof(condition))
+    {
+        return Refuse(DaxoSim::kErrorParameter);
+    }
+    std::memcpy(&condition, conditionBuffer, sizeof(condition));
+    if (condition.dwSize != sizeof(condition))
+    {
+        return Refuse(DaxoSim::kErrorParameter);
+    }
+    return Heat::With(
+        [&](HeatState& state) -> long
+        {
+            Session session;
+            const auto script = state.scripts.find({loginID, command});
+            if (script != state.scripts.end())
+            {
+                const DaxoSim::NextConfigScript& scripted = script->second;
+                if (scripted.refuseStart)
+                {
+                    return Refuse(scripted.startError);
+                }
+                session.statuses = scripted.statuses;
+                session.records = scripted.records;
+                session.pictures = scripted.pictures;
+                session.failError = scripted.failError;
+                session.onFetch = scripted.onFetch;
+            }
+            else
+            {
+                const auto on =
+                    state.channels.find(ChannelKey{device->address, device->port, static_cast<int>(condition.dwChannel)});
+                if (on == state.channels.end() || !on->second)
+                {
+                    return Refuse(DaxoSim::kErrorNoHeatMap);
+                }
+                session = DeviceSession(condition);
+            }
+            const long handle = state.nextHandle++;
+            state.sessions[handle] = std::move(session);
+            DaxoSim::SetLastError(0);
+            return handle;
+        });
+}
+
+bool StopNextConfigSession(long handle)
+{
+    return Heat::With([&](HeatState& state) { return state.sessions.erase(handle) > 0; });
+}
+
+void ResetNextConfigSessions()
+{
+    Heat::Reset();
+}
+} // namespace DaxoPrivate
+
+int DAXO_GetNextRemoteConfig(long handle, void* buffer, unsigned int size)
+{
+    Journal::Record("DAXO_GetNextRemoteConfig", handle, size);
+    std::function<void(std::size_t)> onFetch;
+    std::size_t fetch = 0;
+    const int status = Heat::With(
+        [&](HeatState& state)
+        {
+            const auto found = state.sessions.find(handle);
+            if (found == state.sessions.end())
+            {
+                return static_cast<int>(Refuse(DaxoSim::kErrorNoSuchHandle));
+            }
+            Session& session = found->second;
+            if (buffer == nullptr)
+            {
+                return static_cast<int>(Refuse(DaxoSim::kErrorParameter));
+            }
+            if (session.announced != 0 && size == session.announced)
+            {
+                // The picture the last record announced.
+                session.announced = 0;
+                if (session.nextPicture >= session.pictures.size() ||
+                    session.pictures[session.nextPicture].size() > size)
+                {
+                    DaxoSim::SetLastError(DaxoSim::kErrorBufferSmall);
+                    return 0;
+                }
+                const std::vector<unsigned char>& picture = session.pictures[session.nextPicture++];
+                std::memcpy(buffer, picture.data(), picture.size());
+                DaxoSim::SetLastError(0);
+                return 1;
+            }
+            session.announced = 0;
+            if (size < sizeof(tagDAXO_HEATMAP_RECORD))
+            {
+                return static_cast<int>(Refuse(DaxoSim::kErrorParameter));
+            }
+            fetch = session.fetches++;
+            onFetch = session.onFetch;
+            const int answer =
+                fetch < session.statuses.size() ? session.statuses[fetch] : DAXO_GET_NEXT_STATUS_FINISH;
+            if (answer == DAXO_GET_NEXT_STATUS_SUCCESS)
+            {
+                tagDAXO_HEATMAP_RECORD record;
+                record.dwSize = sizeof(record);
+                if (session.nextRecord < session.records.size())
+                {
+                    record = session.records[session.nextRecord++];
+                }
+                std::memcpy(buffer, &record, sizeof(record));
+                if (record.dwPicLen != 0 && record.lpPicMarker != 0)
+                {
+                    session.announced = record.dwPicLen;
+                }
+            }
+            DaxoSim::SetLastError(answer == DAXO_GET_NEXT_STATUS_FAILED ? session.failError : 0);
+            return answer;
+        });
+    if (onFetch)
+    {
+        onFetch(fetch);
+    }
+    return status;
+}
+
+namespace DaxoSim
+{
+void SetHeatMapChannel(const std::string& address, unsigned short port, int channel, bool on)
+{
+    Heat::With([&](HeatState& state) { state.channels[ChannelKey{address, port, channel}] = on; });
+}
+
+std::uint32_t HeatMapValue(int channel, int reportType, int slot)
+{
+    switch (reportType)
+    {
+    case 1: // people stay in the office hours, most around 13:00
+        return 200 + static_cast<std::uint32_t>(std::max(0, 3400 - 450 * std::abs(slot - 13))) +
+               15 * static_cast<std::uint32_t>(channel % 16);
+    case 2:
+    case 3:
+        return 20000 + 2500 * static_cast<std::uint32_t>((slot * 5 + channel) % 7);
+    case 4:
+        return 600000 + 40000 * static_cast<std::uint32_t>((slot * 3 + channel) % 5);
+    default:
+        return 0;
+    }
+}
+
+std::vector<unsigned char> HeatMapPicture()
+{
+    return std::vector<unsigned char>(std::begin(kPicture), std::end(kPicture));
+}
+
+void ScriptNextRemoteConfig(int loginID, unsigned int command, const NextConfigScript& script)
+{
+    Heat::With([&](HeatState& state) { state.scripts[{loginID, command}] = script; });
+}
+} // namespace DaxoSim

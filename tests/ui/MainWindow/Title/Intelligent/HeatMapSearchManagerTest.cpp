@@ -1,0 +1,191 @@
+// The heat map search manager over a camera tree of twenty cameras on one simulated device: the pool of sixteen,
+// the cameras that wait for a free controller, cancelling, and a search without the camera model.
+
+#include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include "controller/Plugin/GroupManagerDeletage.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
+
+#include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoHeatMap.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/Sim.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CHeatMapCameraModel;
+using Tessel::CHeatMapSearchManager;
+using Tessel::HeatMapDataStruct;
+
+constexpr const char* kAddress = "192.0.2.91";
+constexpr unsigned short kPort = 8000;
+constexpr int kCameras = 20;
+constexpr long kFrom = 1700000000;
+constexpr long kTo = kFrom + 86399;
+
+int Queries()
+{
+    int count = 0;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        count += entry.name == "DAXO_StartRemoteConfig" ? 1 : 0;
+    }
+    return count;
+}
+} // namespace
+
+class CHeatMapSearchManagerTest : public CGroupTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        CGroupTreeTest::SetUp();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        DaxoSim::Device device;
+        device.kind = DaxoSim::DeviceKind::FixedCamera;
+        device.address = kAddress;
+        device.port = kPort;
+        device.userName = "operator";
+        device.password = "demo-secret";
+        for (int number = 1; number <= kCameras; ++number)
+        {
+            DaxoSim::Channel channel;
+            channel.number = number;
+            device.channels.push_back(channel);
+        }
+        DaxoSim::AddDevice(device);
+        tagDAXO_DEVICEINFO_V30 info{};
+        m_login = DAXO_Login_V30(kAddress, kPort, "operator", "demo-secret", &info);
+        ASSERT_GE(m_login, 0);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, "{\"vca\": {\"heatMap\": true}}"));
+        m_norv.Device("dev-guid")->stRecord.iUserID = m_login;
+        GroupRef group = NewGroup("Hall");
+        for (int number = 1; number <= kCameras; ++number)
+        {
+            AddChannel("ch" + std::to_string(number), number)->stRecord.bOnline = true;
+            CameraRef camera = Create(group, "ch" + std::to_string(number));
+            ASSERT_TRUE(camera);
+        }
+        DrainNotifications();
+        m_model = CHeatMapCameraModel::Instance(&m_delegate, nullptr);
+        ASSERT_TRUE(WaitFor(
+            [this]
+            {
+                QCoreApplication::processEvents();
+                return m_model->rowCount() == 1 && m_model->rowCount(m_model->index(0, 0)) == kCameras;
+            }));
+        m_model->setData(m_model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        m_model->GetCheckedCameraStructs(m_cameras);
+        ASSERT_EQ(m_cameras.size(), kCameras);
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        m_manager.reset();
+        delete m_model;
+        CGroupTreeTest::TearDown();
+    }
+
+    CGroupManagerDeletage m_delegate;
+    int m_login = -1;
+    CHeatMapCameraModel* m_model = nullptr;
+    QVector<CameraStruct> m_cameras;
+    std::unique_ptr<CHeatMapSearchManager> m_manager = std::make_unique<CHeatMapSearchManager>();
+};
+
+TEST_F(CHeatMapSearchManagerTest, TwentyCamerasGrowThePoolToSixteenAndTheRestWaitForFinishedOnes)
+{
+    for (int number = 1; number <= kCameras; ++number)
+    {
+        DaxoSim::SetHeatMapChannel(kAddress, kPort, number, true);
+    }
+    m_manager->SearchHeatMapData(m_cameras, kFrom, kTo, 1);
+    EXPECT_EQ(m_manager->GetControllers().size(), CHeatMapSearchManager::kMaxControllers);
+    EXPECT_EQ(Queries(), kCameras);
+    QMap<unsigned int, HeatMapDataStruct> results;
+    m_manager->GetHeatMapData(results);
+    ASSERT_EQ(results.size(), kCameras);
+    for (const CameraStruct& camera : m_cameras)
+    {
+        EXPECT_EQ(results.value(camera.uiCameraID).mapData.value(13), DaxoSim::HeatMapValue(camera.iChannelNo, 1, 13));
+    }
+    EXPECT_TRUE(m_manager->GetFailedCameras().isEmpty());
+
+    // A second search reuses the pool.
+    m_manager->SearchHeatMapData(m_cameras.mid(0, 2), kFrom, kTo, 1);
+    m_manager->GetHeatMapData(results);
+    EXPECT_EQ(results.size(), 2);
+    EXPECT_EQ(m_manager->GetControllers().size(), CHeatMapSearchManager::kMaxControllers);
+}
+
+TEST_F(CHeatMapSearchManagerTest, CancellingDuringTheDistributionStopsHandingOutAndInterruptsTheRunningSearches)
+{
+    DaxoSim::NextConfigScript script;
+    script.statuses.assign(1000000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, script);
+    bool cancelled = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* wait = qobject_cast<OxelGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
+                         if (wait != nullptr && !cancelled && Queries() >= CHeatMapSearchManager::kMaxControllers)
+                         {
+                             cancelled = true;
+                             wait->GetCancelBtn()->click();
+                         }
+                     });
+    press.start(20);
+    m_manager->SearchHeatMapData(m_cameras, kFrom, kTo, 1);
+    press.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(m_manager->GetControllers().size(), CHeatMapSearchManager::kMaxControllers);
+    EXPECT_EQ(Queries(), CHeatMapSearchManager::kMaxControllers);
+    ASSERT_TRUE(WaitFor(
+        [this]
+        {
+            QCoreApplication::processEvents();
+            for (const Tessel::CSearchHeatMapDataController* controller : m_manager->GetControllers())
+            {
+                if (controller->IsSearching())
+                {
+                    return false;
+                }
+            }
+            return true;
+        }));
+    QMap<unsigned int, HeatMapDataStruct> results;
+    m_manager->GetHeatMapData(results);
+    EXPECT_TRUE(results.isEmpty());
+    EXPECT_TRUE(m_manager->GetFailedCameras().isEmpty());
+}
+
+TEST_F(CHeatMapSearchManagerTest, WithoutTheCameraModelNothingIsSearchedAndTheWaitEnds)
+{
+    delete m_model;
+    m_model = nullptr;
+    m_manager->SearchHeatMapData(m_cameras, kFrom, kTo, 1);
+    EXPECT_TRUE(m_manager->GetControllers().isEmpty());
+    EXPECT_EQ(Queries(), 0);
+    QMap<unsigned int, HeatMapDataStruct> results;
+    m_manager->GetHeatMapData(results);
+    EXPECT_TRUE(results.isEmpty());
+}
+} // namespace tessel::test

@@ -1,0 +1,479 @@
+// One camera's heat map search through the framework, against the simulated device and storage server: the
+// signals a receiver on the GUI thread records, the error boxes and the library calls.
+
+#include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/support/AppFolderTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
+
+#include "logical/InterfaceSet.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
+
+#include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoHeatMap.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Tamber/MessageLoop.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/Sim.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CSearchHeatMapDataController;
+using Tessel::HeatMapDataStruct;
+using ::testing::ElementsAre;
+
+constexpr const char* kCameraAddress = "192.0.2.71";
+constexpr const char* kServerAddress = "192.0.2.72";
+constexpr unsigned short kPort = 8000;
+constexpr long kBegin = 1700000000;
+constexpr long kEnd = kBegin + 86399;
+
+// The signals of one controller, in order, as text.
+class CRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CRecorder(CSearchHeatMapDataController& controller)
+    {
+        connect(&controller, &CSearchHeatMapDataController::SignalSearchStart, this,
+                [this](unsigned int id) { Add("Start", id); });
+        connect(&controller, SIGNAL(SignalSearchSucc(const unsigned int)), this, SLOT(OnSucc(const unsigned int)));
+        connect(&controller, SIGNAL(SignalSearchFailed(const unsigned int)), this, SLOT(OnFailed(const unsigned int)));
+        connect(&controller, &CSearchHeatMapDataController::SignalSearchInterrupt, this,
+                [this](unsigned int id) { Add("Interrupt", id); });
+        connect(&controller, SIGNAL(SignalSearchComplete(const unsigned int)), this,
+                SLOT(OnComplete(const unsigned int)));
+        connect(&controller, &CSearchHeatMapDataController::SignalSearchDataEvent, this,
+                [this](const Tessel::CSearchIntelligentEvent& event)
+                {
+                    if (event.GetStateType() == 3)
+                    {
+                        error = {event.GetErrorModule(), event.GetErrorCode()};
+                    }
+                });
+    }
+
+    std::vector<std::string> signals_;
+    std::pair<unsigned int, unsigned int> error{0, 0};
+
+public slots:
+    void OnSucc(const unsigned int id) { Add("Succ", id); }
+    void OnFailed(const unsigned int id) { Add("Failed", id); }
+    void OnComplete(const unsigned int id) { Add("Complete", id); }
+
+private:
+    void Add(const char* name, unsigned int id) { signals_.push_back(std::string(name) + ":" + std::to_string(id)); }
+};
+
+std::vector<VistrelSim::Notice> ErrorBoxes()
+{
+    std::vector<VistrelSim::Notice> boxes;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        if (notice.kind == VistrelSim::NoticeKind::LastError)
+        {
+            boxes.push_back(notice);
+        }
+    }
+    return boxes;
+}
+
+int CountCalls(const std::string& name, const std::string& argsPrefix = std::string())
+{
+    int count = 0;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        count += entry.name == name && entry.args.rfind(argsPrefix, 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+tagDAXO_HEATMAP_RECORD SlotRecord(int hour, std::uint32_t value)
+{
+    tagDAXO_HEATMAP_RECORD record;
+    record.dwSize = sizeof(record);
+    record.struStartTime.byHour = static_cast<unsigned char>(hour);
+    record.dwTimeHeatMapValue = value;
+    return record;
+}
+
+tagDAXO_HEATMAP_RECORD PictureRecord(std::size_t length, std::uint32_t high, std::uint32_t low)
+{
+    tagDAXO_HEATMAP_RECORD record;
+    record.dwSize = sizeof(record);
+    record.dwPicLen = static_cast<std::uint32_t>(length);
+    record.lpPicMarker = 1;
+    record.dwMaxHeatMapValue = high;
+    record.dwMinHeatMapValue = low;
+    return record;
+}
+} // namespace
+
+class CHeatMapSearchTest : public CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        ASSERT_TRUE(Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Start());
+        m_cameraLogin = AddDevice(DaxoSim::DeviceKind::FixedCamera, kCameraAddress, 1);
+        m_serverLogin = AddDevice(DaxoSim::DeviceKind::StorageServer, kServerAddress, 33);
+        ASSERT_GE(m_cameraLogin, 0);
+        ASSERT_GE(m_serverLogin, 0);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, "{\"vca\": {\"heatMap\": true}}"));
+        DaxoSim::SetHeatMapChannel(kCameraAddress, kPort, 1, true);
+        m_norv.AddDevice("storage-guid", m_serverLogin);
+        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
+
+        m_camera.record.uiCameraID = 7;
+        m_camera.record.strCameraName = "Open Office";
+        m_camera.record.iUserID = m_cameraLogin;
+        m_camera.record.iChannelNo = 1;
+        m_camera.login.strAddress = kCameraAddress;
+        m_camera.login.usPort = kPort;
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
+        Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Stop();
+        CAppFolderTest::TearDown();
+    }
+
+    static int AddDevice(DaxoSim::DeviceKind kind, const char* address, int channel)
+    {
+        DaxoSim::Device device;
+        device.kind = kind;
+        device.name = address;
+        device.address = address;
+        device.port = kPort;
+        device.userName = "operator";
+        device.password = "demo-secret";
+        DaxoSim::Channel first;
+        first.number = channel;
+        device.channels.push_back(first);
+        DaxoSim::AddDevice(device);
+        tagDAXO_DEVICEINFO_V30 info{};
+        return DAXO_Login_V30(address, kPort, "operator", "demo-secret", &info);
+    }
+
+public:
+    // The storage server records the camera on its first digital channel 33, with the statistics switch given.
+    void RecordOnServer(unsigned char addInfo)
+    {
+        std::vector<unsigned char> channels(sizeof(tagDAXO_IPPARACFG_V40), 0);
+        channels[4] = 1;  // one group
+        channels[16] = 33; // first digital channel
+        unsigned char* stream = channels.data() + 19028;
+        stream[0] = 1; // a stream of a device by address
+        std::memcpy(stream + 228, kCameraAddress, std::strlen(kCameraAddress));
+        stream[372] = kPort & 0xFF;
+        stream[373] = kPort >> 8;
+        stream[374] = 1;
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(kServerAddress, kPort, 1062, 0, channels));
+        std::vector<unsigned char> switches(sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG), 0);
+        switches[68] = addInfo;
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(kServerAddress, kPort, 1290, 33, switches));
+    }
+
+protected:
+    // Waits until the controller has ended its search.
+    bool Finished(CSearchHeatMapDataController& controller, CRecorder& recorder)
+    {
+        return WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                return !controller.IsSearching() && !recorder.signals_.empty() &&
+                       recorder.signals_.back().rfind("Complete", 0) == 0;
+            });
+    }
+
+    int m_cameraLogin = -1;
+    int m_serverLogin = -1;
+    CFakeNorvDeviceManager m_norv{"NorvDevicePlugin"};
+    CStatisticsCamera m_camera;
+};
+
+TEST_F(CHeatMapSearchTest, TheDeviceAnswersEveryHourAndThePictureOfItsChannel)
+{
+    CSearchHeatMapDataController controller;
+    CRecorder recorder(controller);
+    ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
+    HeatMapDataStruct data;
+    controller.GetHeatMapData(data);
+    ASSERT_EQ(data.mapData.size(), 24);
+    EXPECT_EQ(data.mapData.value(13), DaxoSim::HeatMapValue(1, 1, 13));
+    const std::vector<unsigned char> picture = DaxoSim::HeatMapPicture();
+    EXPECT_EQ(data.picture, QByteArray(reinterpret_cast<const char*>(picture.data()), static_cast<int>(picture.size())));
+    EXPECT_EQ(data.uiMaxHeatValue, DaxoSim::kHeatMapHighest);
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_cameraLogin) + ", 5083, 1, 152"), 1);
+    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+}
+
+TEST_F(CHeatMapSearchTest, AStorageServerWithSlotsAnswersInsteadOfTheDevice)
+{
+    RecordOnServer(1);
+    m_camera.storageGUID = "storage-guid";
+    DaxoSim::SetHeatMapChannel(kServerAddress, kPort, 33, true);
+    CSearchHeatMapDataController controller;
+    CRecorder recorder(controller);
+    ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
+    HeatMapDataStruct data;
+    controller.GetHeatMapData(data);
+    EXPECT_EQ(data.mapData.value(13), DaxoSim::HeatMapValue(33, 1, 13));
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_serverLogin) + ", 5083, 33"), 1);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_cameraLogin) + ","), 0);
+}
+
+TEST_F(CHeatMapSearchTest, AStorageServerWithOnlyAPictureLeavesTheQueryToTheDevice)
+{
+    RecordOnServer(1);
+    m_camera.storageGUID = "storage-guid";
+    DaxoSim::NextConfigScript script;
+    script.statuses = {DAXO_GET_NEXT_STATUS_SUCCESS};
+    script.records = {PictureRecord(3, 10, 0)};
+    script.pictures = {{1, 2, 3}};
+    DaxoSim::ScriptNextRemoteConfig(m_serverLogin, DAXO_GET_HEATMAP_RESULT, script);
+    CSearchHeatMapDataController controller;
+    CRecorder recorder(controller);
+    ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
+    HeatMapDataStruct data;
+    controller.GetHeatMapData(data);
+    EXPECT_EQ(data.mapData.size(), 24);
+    EXPECT_EQ(data.uiMaxHeatValue, DaxoSim::kHeatMapHighest); // the device's picture, not the server's
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_serverLogin) + ","), 1);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_cameraLogin) + ","), 1);
+}
+
+// Rows whose worker ends in a failure: the error pair of the box and what the journal shows.
+struct FailureRow
+{
+    const char* name;
+    std::function<void(CHeatMapSearchTest&, CStatisticsCamera&, int cameraLogin)> arrange;
+    unsigned int module;
+    unsigned int code;
+};
+
+TEST_F(CHeatMapSearchTest, AFailedQueryEndsWithFailedCompleteAndTheBoxOfTheWorkersError)
+{
+    const std::vector<FailureRow> rows = {
+        {"offline camera whose server keeps no statistics: the device path without a login",
+         [](CHeatMapSearchTest& test, CStatisticsCamera& camera, int)
+         {
+             test.RecordOnServer(0);
+             camera.storageGUID = "storage-guid";
+             camera.online = false;
+         },
+         1, DaxoSim::kErrorNotLoggedIn},
+        {"a device without heat map analysis",
+         [](CHeatMapSearchTest&, CStatisticsCamera&, int)
+         { ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, "{}")); },
+         1, 23},
+        {"the device fails in the middle (1003)",
+         [](CHeatMapSearchTest&, CStatisticsCamera&, int login)
+         {
+             DaxoSim::NextConfigScript script;
+             script.statuses = {DAXO_GET_NEXT_STATUS_NEED_WAIT, DAXO_GET_NEXT_STATUS_SUCCESS,
+                                DAXO_GET_NEXT_STATUS_FAILED};
+             script.records = {SlotRecord(1, 5)};
+             script.failError = 77;
+             DaxoSim::ScriptNextRemoteConfig(login, DAXO_GET_HEATMAP_RESULT, script);
+         },
+         1, 77},
+        {"the device refuses the query",
+         [](CHeatMapSearchTest&, CStatisticsCamera&, int login)
+         {
+             DaxoSim::NextConfigScript script;
+             script.refuseStart = true;
+             script.startError = 41;
+             DaxoSim::ScriptNextRemoteConfig(login, DAXO_GET_HEATMAP_RESULT, script);
+         },
+         1, 41},
+    };
+    for (const FailureRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        VistrelSim::Reset();
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, "{\"vca\": {\"heatMap\": true}}"));
+        CStatisticsCamera camera = m_camera;
+        row.arrange(*this, camera, m_cameraLogin);
+        CSearchHeatMapDataController controller;
+        CRecorder recorder(controller);
+        ASSERT_TRUE(controller.SearchHeatMapData(&camera, kBegin, kEnd, 1));
+        ASSERT_TRUE(Finished(controller, recorder));
+        EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, QStringLiteral("Open Office"));
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
+        HeatMapDataStruct data;
+        controller.GetHeatMapData(data);
+        EXPECT_TRUE(data.mapData.isEmpty());
+        EXPECT_EQ(recorder.error, std::make_pair(row.module, row.code));
+    }
+}
+
+TEST_F(CHeatMapSearchTest, ARefusedStartSignalsBeforeTheCallReturnsAndANullCameraSignalsNothing)
+{
+    CLogCapture log;
+    struct Row
+    {
+        const char* name;
+        bool offline;
+        long begin;
+        long end;
+        const char* logged;
+    };
+    const Row rows[] = {
+        {"begin not below end", false, kEnd, kEnd, nullptr},
+        {"begin -1", false, -1, kEnd, nullptr},
+        {"offline without a storage server", true, kBegin, kEnd, "The Camera is not online."},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        VistrelSim::Reset();
+        CStatisticsCamera camera = m_camera;
+        camera.online = !row.offline;
+        CSearchHeatMapDataController controller;
+        CRecorder recorder(controller);
+        EXPECT_FALSE(controller.SearchHeatMapData(&camera, row.begin, row.end, 1));
+        EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+        EXPECT_FALSE(controller.IsSearching());
+        EXPECT_EQ(ErrorBoxes().size(), 1u);
+        if (row.logged != nullptr)
+        {
+            bool found = false;
+            for (const LogLine& line : log.LinesAt("INFO"))
+            {
+                found = found || line.message == row.logged;
+            }
+            EXPECT_TRUE(found);
+        }
+    }
+    CSearchHeatMapDataController controller;
+    CRecorder recorder(controller);
+    VistrelSim::Reset();
+    EXPECT_FALSE(controller.SearchHeatMapData(nullptr, kBegin, kEnd, 1));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.signals_.empty());
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
+}
+
+TEST_F(CHeatMapSearchTest, TheQueryKeepsWhatArrivedAndTheLaterOfTwoValuesAndPictures)
+{
+    struct Row
+    {
+        const char* name;
+        std::vector<int> statuses;
+        std::vector<tagDAXO_HEATMAP_RECORD> records;
+        std::vector<std::vector<unsigned char>> pictures;
+        QMap<int, double> expected;
+        QByteArray picture;
+    };
+    const std::vector<Row> rows = {
+        {"-1 after two records", {1000, 1000, -1}, {SlotRecord(3, 30), SlotRecord(4, 40)}, {}, {{3, 30}, {4, 40}}, {}},
+        {"1002 after a record", {1000, 1002}, {SlotRecord(5, 50)}, {}, {{5, 50}}, {}},
+        {"two records of one slot", {1000, 1000}, {SlotRecord(6, 1), SlotRecord(6, 2)}, {}, {{6, 2}}, {}},
+        {"two pictures",
+         {1000, 1000, 1000},
+         {PictureRecord(2, 9, 1), SlotRecord(0, 8), PictureRecord(3, 7, 2)},
+         {{1, 1}, {2, 2, 2}},
+         {{0, 8}},
+         QByteArray("\x02\x02\x02", 3)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        DaxoSim::NextConfigScript script;
+        script.statuses = row.statuses;
+        script.records = row.records;
+        script.pictures = row.pictures;
+        DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
+        CSearchHeatMapDataController controller;
+        CRecorder recorder(controller);
+        ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
+        ASSERT_TRUE(Finished(controller, recorder));
+        EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
+        HeatMapDataStruct data;
+        controller.GetHeatMapData(data);
+        EXPECT_EQ(data.mapData, row.expected);
+        EXPECT_EQ(data.picture, row.picture);
+    }
+}
+
+TEST_F(CHeatMapSearchTest, AnInterruptWhileTheDeviceWaitsEndsWithinOneFetchWithoutABox)
+{
+    std::atomic<std::size_t> fetches{0};
+    DaxoSim::NextConfigScript script;
+    script.statuses.assign(100000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+    script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
+    DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
+    CSearchHeatMapDataController controller;
+    CRecorder recorder(controller);
+    ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
+    ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
+    EXPECT_TRUE(controller.Interrupt());
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_LE(fetches.load(), 100000u);
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Interrupt:7", "Complete:7"));
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+}
+
+TEST_F(CHeatMapSearchTest, DeletingAControllerMidSearchReturnsAfterItsWorkerAndNothingArrivesLater)
+{
+    std::atomic<std::size_t> fetches{0};
+    DaxoSim::NextConfigScript script;
+    script.statuses.assign(100000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+    script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
+    DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
+    auto controller = std::make_unique<CSearchHeatMapDataController>();
+    CRecorder recorder(*controller);
+    ASSERT_TRUE(controller->SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
+    ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 2; }));
+    controller.reset();
+    // The worker has closed its session before the deletion returned.
+    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+    const std::size_t seen = fetches.load();
+    const std::size_t heard = recorder.signals_.size();
+    for (int turn = 0; turn < 20; ++turn)
+    {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(fetches.load(), seen);
+    EXPECT_EQ(recorder.signals_.size(), heard);
+    EXPECT_TRUE(ErrorBoxes().empty());
+}
+} // namespace tessel::test
+
+#include "HeatMapSearchTest.moc"

@@ -1,0 +1,201 @@
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
+#include <Vistrel/DeviceLoginWaitManager.h>
+#include <zux/MutexGuard.h>
+
+#include <string>
+#include <vector>
+
+namespace Tessel
+{
+namespace
+{
+const char kLoadingAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
+constexpr int kWaitStepMs = 500;
+} // namespace
+
+CHeatMapSearchManager::CHeatMapSearchManager(QObject* parent)
+    : QObject(parent), m_pLoginWaiter(new Vistrel::CDeviceLoginWaitManager(this))
+{
+    ZUX_MutexCreate(&m_resultsMutex);
+    qRegisterMetaType<SearchHeatMapParamStruct>("SearchHeatMapParamStruct");
+    qRegisterMetaType<SearchHeatMapParamStruct>("Tessel::CHeatMapSearchManager::SearchHeatMapParamStruct");
+    connect(this, &CHeatMapSearchManager::SignalHeatMapLoginFinished, this,
+            &CHeatMapSearchManager::OnHeatMapLoginFinished, Qt::AutoConnection);
+}
+
+CHeatMapSearchManager::~CHeatMapSearchManager()
+{
+    // The controllers are children, but they must go while the mutex still exists.
+    qDeleteAll(m_vecControllers);
+    m_vecControllers.clear();
+    ZUX_MutexDestroy(&m_resultsMutex);
+}
+
+void CHeatMapSearchManager::SearchHeatMapData(QVector<tessel::CameraStruct> cameras, long begin, long end,
+                                              int reportType)
+{
+    {
+        zux::CMutexGuard guard(&m_resultsMutex);
+        m_mapResults.clear();
+    }
+    std::vector<std::string> guids;
+    for (const tessel::CameraStruct& camera : cameras)
+    {
+        if (!camera.strDeviceGUID.empty())
+        {
+            guids.push_back(camera.strDeviceGUID);
+        }
+    }
+    if (!guids.empty())
+    {
+        m_pLoginWaiter->MultiNoWaitLogin(guids);
+    }
+    m_struPending.vecCameras = cameras;
+    m_struPending.lBegin = begin;
+    m_struPending.lEnd = end;
+    m_struPending.nReportType = reportType;
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CHeatMapSearchManager::RunWaitTask, SLOT(OnCancelSearch()), OxelGUIToolkit::GetParentWindow(this),
+        QString::fromLatin1(kLoadingAnimation), tr("Searching..."));
+}
+
+void CHeatMapSearchManager::RunWaitTask()
+{
+    WaitForSearchHeatMapData(m_struPending);
+}
+
+void CHeatMapSearchManager::GetHeatMapData(QMap<unsigned int, HeatMapDataStruct>& data)
+{
+    data.clear();
+    zux::CMutexGuard guard(&m_resultsMutex);
+    data = m_mapResults;
+}
+
+CSearchHeatMapDataController* CHeatMapSearchManager::GetFreeSearchHeatMapDataController()
+{
+    for (CSearchHeatMapDataController* controller : m_vecControllers)
+    {
+        if (!controller->IsSearching())
+        {
+            return controller;
+        }
+    }
+    if (m_vecControllers.size() > kMaxControllers - 1)
+    {
+        return nullptr;
+    }
+    auto* controller = new CSearchHeatMapDataController(this);
+    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this,
+            SLOT(OnSearchHeatMapSucc(const unsigned int)));
+    connect(controller, SIGNAL(SignalSearchFailed(const unsigned int)), this,
+            SLOT(OnSearchHeatMapFailed(const unsigned int)));
+    m_vecControllers.append(controller);
+    return controller;
+}
+
+void CHeatMapSearchManager::WaitForSearchHeatMapData(SearchHeatMapParamStruct param)
+{
+    m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
+    m_bDistributing = true;
+    emit SignalHeatMapLoginFinished(param);
+    while (m_bDistributing)
+    {
+        OxelGUIToolkit::qWait(kWaitStepMs);
+    }
+    for (CSearchHeatMapDataController* controller : m_vecControllers)
+    {
+        while (controller->IsSearching())
+        {
+            if (m_bCancel)
+            {
+                controller->Interrupt();
+                break;
+            }
+            OxelGUIToolkit::qWait(kWaitStepMs);
+        }
+    }
+    m_bCancel = false;
+}
+
+void CHeatMapSearchManager::OnCancelSearch()
+{
+    m_bCancel = true;
+}
+
+void CHeatMapSearchManager::OnHeatMapLoginFinished(Tessel::CHeatMapSearchManager::SearchHeatMapParamStruct param)
+{
+    CHeatMapCameraModel* model = OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current();
+    if (model != nullptr)
+    {
+        for (const tessel::CameraStruct& record : param.vecCameras)
+        {
+            tessel::ICamera* camera = model->FindCameraByCameraID(record.uiCameraID);
+            if (camera == nullptr)
+            {
+                continue;
+            }
+            CSearchHeatMapDataController* controller = GetFreeSearchHeatMapDataController();
+            while (controller == nullptr)
+            {
+                if (m_bCancel)
+                {
+                    m_bDistributing = false;
+                    return;
+                }
+                if (m_vecControllers.isEmpty())
+                {
+                    OxelGUIToolkit::qWait(kWaitStepMs);
+                    continue;
+                }
+                QMap<unsigned int, HeatMapDataStruct> results;
+                GetHeatMapData(results);
+                for (CSearchHeatMapDataController* candidate : m_vecControllers)
+                {
+                    const unsigned int id = candidate->GetCameraStruct().uiCameraID;
+                    if (!candidate->IsSearching() && (results.contains(id) || m_vecFailedCameras.contains(id)))
+                    {
+                        controller = candidate;
+                        break;
+                    }
+                }
+                if (controller == nullptr)
+                {
+                    OxelGUIToolkit::qWait(kWaitStepMs);
+                }
+            }
+            controller->SearchHeatMapData(camera, param.lBegin, param.lEnd, param.nReportType);
+        }
+    }
+    m_bDistributing = false;
+}
+
+void CHeatMapSearchManager::OnSearchHeatMapSucc(const unsigned int cameraID)
+{
+    zux::CMutexGuard guard(&m_resultsMutex);
+    if (m_mapResults.contains(cameraID))
+    {
+        return;
+    }
+    for (CSearchHeatMapDataController* controller : m_vecControllers)
+    {
+        if (controller->GetCameraStruct().uiCameraID == cameraID)
+        {
+            HeatMapDataStruct data;
+            controller->GetHeatMapData(data);
+            m_mapResults.insert(cameraID, data);
+            return;
+        }
+    }
+}
+
+void CHeatMapSearchManager::OnSearchHeatMapFailed(const unsigned int cameraID)
+{
+    m_vecFailedCameras.append(cameraID);
+}
+} // namespace Tessel

@@ -1,0 +1,78 @@
+#pragma once
+// Runs one heat map search over several cameras and one period: logins, the modal "Searching..." wait, a pool of
+// at most 16 controllers, and the results by camera ID.
+
+#include "logical/Entity/CameraStruct.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapDataStruct.h"
+
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <zux/zux.h>
+
+#include <QtCore/QMap>
+#include <QtCore/QMetaType>
+#include <QtCore/QObject>
+#include <QtCore/QVector>
+
+#include <atomic>
+
+namespace Vistrel
+{
+class CDeviceLoginWaitManager;
+}
+
+namespace Tessel
+{
+class CSearchHeatMapDataController;
+
+class CHeatMapSearchManager : public QObject, public OxelGUIToolkit::CObjectSingleton<CHeatMapSearchManager>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxControllers = 16;
+
+    struct SearchHeatMapParamStruct
+    {
+        QVector<tessel::CameraStruct> vecCameras;
+        long lBegin = 0;
+        long lEnd = 0;
+        int nReportType = 0;
+    };
+
+    explicit CHeatMapSearchManager(QObject* parent = nullptr);
+    ~CHeatMapSearchManager() override;
+
+    // Returns when the wait dialog has closed.
+    void SearchHeatMapData(QVector<tessel::CameraStruct> cameras, long begin, long end, int reportType);
+    void GetHeatMapData(QMap<unsigned int, HeatMapDataStruct>& data);
+    CSearchHeatMapDataController* GetFreeSearchHeatMapDataController();
+    // The wait task, on a thread of the global pool.
+    void WaitForSearchHeatMapData(SearchHeatMapParamStruct param);
+
+    const QVector<CSearchHeatMapDataController*>& GetControllers() const { return m_vecControllers; }
+    const QVector<unsigned int>& GetFailedCameras() const { return m_vecFailedCameras; }
+
+signals:
+    void SignalHeatMapLoginFinished(Tessel::CHeatMapSearchManager::SearchHeatMapParamStruct param);
+
+public slots:
+    void OnCancelSearch();
+    void OnHeatMapLoginFinished(Tessel::CHeatMapSearchManager::SearchHeatMapParamStruct param);
+    void OnSearchHeatMapSucc(const unsigned int cameraID);
+    void OnSearchHeatMapFailed(const unsigned int cameraID);
+
+private:
+    void RunWaitTask();
+
+    QVector<CSearchHeatMapDataController*> m_vecControllers;
+    QMap<unsigned int, HeatMapDataStruct> m_mapResults;
+    QVector<unsigned int> m_vecFailedCameras;
+    std::atomic<bool> m_bCancel{false};
+    Vistrel::CDeviceLoginWaitManager* m_pLoginWaiter;
+    ZUX_Mutex m_resultsMutex = nullptr;
+    std::atomic<bool> m_bDistributing{false};
+    SearchHeatMapParamStruct m_struPending; // the record handed to the wait task
+};
+} // namespace Tessel
+
+Q_DECLARE_METATYPE(Tessel::CHeatMapSearchManager::SearchHeatMapParamStruct)

@@ -1,0 +1,285 @@
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataCamera.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
+#include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
+
+#include <Cravel/BasicCapability.h>
+#include <Cravel/VcaAbility.h>
+#include <DaxoSDK/DaxoRemoteConfig.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <Tamber/Error.h>
+#include <Tamber/Log.h>
+#include <zux/MutexGuard.h>
+
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace Tessel
+{
+namespace
+{
+const char kLogCategory[] = "HeatMap";
+constexpr int kErrorParameter = 3;
+constexpr int kErrorNotReachable = 215;
+constexpr int kErrorInterrupted = 306;
+constexpr int kErrorNoAnalysis = 23;
+constexpr unsigned int kStorageSwitchRead = 1290;
+constexpr std::size_t kAddInfoAt = 68;
+} // namespace
+
+CSearchHeatMapDataCamera::CSearchHeatMapDataCamera() = default;
+
+CSearchHeatMapDataCamera::~CSearchHeatMapDataCamera()
+{
+    ClearData();
+}
+
+void CSearchHeatMapDataCamera::ClearData()
+{
+    zux::CMutexGuard guard(&m_dataMutex);
+    m_struResult.Clear();
+}
+
+bool CSearchHeatMapDataCamera::SearchHeatMapData(const SearchHeatMapDataParam& param)
+{
+    JoinWorker();
+    ClearData();
+    if (param.pCamera == nullptr || param.llBegin == -1 || param.llBegin >= param.llEnd)
+    {
+        Tamber::Error::SetLastError(0, kErrorParameter);
+        return false;
+    }
+    m_pCamera = param.pCamera;
+    m_struCamera = param.pCamera->ToStruct();
+    m_bEnable = true;
+    SearchHeatMapDataParamThread thread;
+    if (param.pCamera->IsOnline() || param.pCamera->GetChannelType() == 1)
+    {
+        thread.nLoginID = param.pCamera->GetUserID();
+        thread.nChannel = param.pCamera->GetChannelNo();
+        GetStorageServerInfo(thread.nStorageLoginID, thread.uiStorageChannel, thread.bStorageFlag, param.pCamera);
+    }
+    else if (!GetStorageServerInfo(thread.nStorageLoginID, thread.uiStorageChannel, thread.bStorageFlag,
+                                   param.pCamera))
+    {
+        Tamber::Error::SetLastError(0, kErrorNotReachable);
+        TLOG_INFO(kLogCategory, "The Camera is not online.");
+        return false;
+    }
+    thread.llBegin = param.llBegin;
+    thread.llEnd = param.llEnd;
+    thread.nReportType = param.nReportType;
+    m_worker = std::thread(&CSearchHeatMapDataCamera::StartSearchEIT, this, thread);
+    return true;
+}
+
+tagDAXO_HEATMAP_QUERY_COND CSearchHeatMapDataCamera::Condition(const SearchHeatMapDataParamThread& param,
+                                                               unsigned int channel) const
+{
+    tagDAXO_HEATMAP_QUERY_COND condition;
+    condition.dwSize = sizeof(condition);
+    condition.dwChannel = channel;
+    condition.struStartTime = IntelligentHelper::TimeT2DVRTime(static_cast<time_t>(param.llBegin));
+    condition.struEndTime = IntelligentHelper::TimeT2DVRTime(static_cast<time_t>(param.llEnd));
+    condition.byReportType = static_cast<std::uint8_t>(param.nReportType & 0xFF);
+    return condition;
+}
+
+void CSearchHeatMapDataCamera::StartSearchEIT(const SearchHeatMapDataParamThread& param)
+{
+    CIntelligentSearchObserver::Param notice;
+    notice.nState = 0;
+    notice.struCamera = m_struCamera;
+    PostNotification(notice);
+
+    zux::CMutexGuard guard(&m_dataMutex);
+    HeatMapDataStruct result;
+    bool succeeded = false;
+    bool stored = false;
+    if (param.nStorageLoginID != -1 && param.uiStorageChannel != 0xFFFFFFFFu &&
+        IsSupportAddInfo(param.nStorageLoginID, static_cast<int>(param.uiStorageChannel)))
+    {
+        stored = SearchHeatMapData(result, param.nStorageLoginID, Condition(param, param.uiStorageChannel)) &&
+                 !result.mapData.isEmpty();
+        succeeded = stored;
+    }
+    if (!stored)
+    {
+        result.Clear();
+        const tagDAXO_HEATMAP_QUERY_COND condition = Condition(param, static_cast<unsigned int>(param.nChannel));
+        Cravel::BasicCapability basic{std::string()};
+        Cravel::VcaAbility vca{std::string()};
+        unsigned int error = 0;
+        const bool basicRead = Cravel::BasicCapability::GetBasicCapability(basic, error, param.nLoginID);
+        const bool vcaRead = Cravel::VcaAbility::GetVcaAbility(vca, error, param.nLoginID, param.nChannel);
+        if (!basicRead && !vcaRead)
+        {
+            // The capability library leaves its code with the device library when it gives none here.
+            Tamber::Error::SetLastError(1, static_cast<int>(error != 0 ? error : DAXO_GetLastError()));
+        }
+        else if ((vcaRead && (vca.bSupport || vca.bHeatMap)) || (basicRead && basic.bHeatMap))
+        {
+            succeeded = SearchHeatMapData(result, param.nLoginID, condition);
+        }
+        else
+        {
+            Tamber::Error::SetLastError(1, kErrorNoAnalysis);
+        }
+    }
+
+    notice = CIntelligentSearchObserver::Param();
+    notice.struCamera = m_struCamera;
+    if (IsInterrupted())
+    {
+        notice.nState = 1;
+    }
+    else if (succeeded)
+    {
+        m_struResult = result;
+        notice.nState = 3;
+    }
+    else
+    {
+        const Tamber::Error::_ErrorCode last = Tamber::Error::GetLastError();
+        notice.nState = 2;
+        notice.nErrorModule = static_cast<unsigned int>(last.module);
+        notice.nErrorCode = static_cast<unsigned int>(last.code);
+    }
+    PostNotification(notice);
+}
+
+bool CSearchHeatMapDataCamera::SearchHeatMapData(HeatMapDataStruct& data, int loginID,
+                                                 const tagDAXO_HEATMAP_QUERY_COND& condition)
+{
+    data.Clear();
+    if (loginID == -1)
+    {
+        return false;
+    }
+    tagDAXO_HEATMAP_QUERY_COND sent = condition;
+    const long handle = DAXO_StartRemoteConfig(loginID, DAXO_GET_HEATMAP_RESULT, &sent, sizeof(sent), nullptr, nullptr);
+    if (handle < 0)
+    {
+        const int code = static_cast<int>(DAXO_GetLastError());
+        Tamber::Error::SetLastError(1, code);
+        TLOG_ERROR(kLogCategory, "DAXO_StartRemoteConfig failed, the error code = %d.", code);
+        return false;
+    }
+    for (;;)
+    {
+        tagDAXO_HEATMAP_RECORD record;
+        record.dwSize = sizeof(record);
+        const int status = DAXO_GetNextRemoteConfig(handle, &record, sizeof(record));
+        if (IsInterrupted())
+        {
+            Tamber::Error::SetLastError(0, kErrorInterrupted);
+            DAXO_StopRemoteConfig(handle);
+            return false;
+        }
+        if (status == DAXO_GET_NEXT_STATUS_SUCCESS)
+        {
+            if (record.dwPicLen != 0 && record.lpPicMarker != 0)
+            {
+                // A length the device announces is not trusted to be allocatable: a failure is a failed fetch.
+                QByteArray picture;
+                if (record.dwPicLen <= static_cast<std::uint32_t>(std::numeric_limits<int>::max() / 2))
+                {
+                    try
+                    {
+                        picture = QByteArray(static_cast<int>(record.dwPicLen), Qt::Uninitialized);
+                    }
+                    catch (const std::bad_alloc&)
+                    {
+                        picture = QByteArray();
+                    }
+                }
+                if (picture.isEmpty() || DAXO_GetNextRemoteConfig(handle, picture.data(), record.dwPicLen) == 0)
+                {
+                    DAXO_StopRemoteConfig(handle);
+                    return false;
+                }
+                data.picture = picture;
+                data.uiPicLen = record.dwPicLen;
+                data.uiMaxHeatValue = record.dwMaxHeatMapValue;
+                data.uiMinHeatValue = record.dwMinHeatMapValue;
+            }
+            else
+            {
+                int key = 0;
+                switch (condition.byReportType)
+                {
+                case 1:
+                    key = record.struStartTime.byHour;
+                    break;
+                case 2:
+                case 3:
+                    key = record.struStartTime.byDay;
+                    break;
+                case 4:
+                    key = record.struStartTime.byMonth;
+                    break;
+                default:
+                    break;
+                }
+                data.mapData.insert(key, static_cast<double>(record.dwTimeHeatMapValue));
+            }
+            continue;
+        }
+        if (status == DAXO_GET_NEXT_STATUS_NEED_WAIT)
+        {
+            ZUX_Sleep(10);
+            continue;
+        }
+        if (status == DAXO_GET_NEXT_STATUS_FAILED)
+        {
+            const int code = static_cast<int>(DAXO_GetLastError());
+            Tamber::Error::SetLastError(1, code);
+            TLOG_INFO(kLogCategory, "Search HeatMap exception, the error coed = %d.", code);
+            DAXO_StopRemoteConfig(handle);
+            return false;
+        }
+        DAXO_StopRemoteConfig(handle);
+        return true;
+    }
+}
+
+bool CSearchHeatMapDataCamera::GetStorageServerInfo(int& storageLoginID, unsigned int& storageChannel,
+                                                    bool& storageFlag, const tessel::ICamera* camera)
+{
+    return LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera);
+}
+
+bool CSearchHeatMapDataCamera::IsSupportAddInfo(int loginID, int channel)
+{
+    if (loginID == -1 || channel == -1)
+    {
+        return false;
+    }
+    tagDAXO_STORAGE_SERVER_SWITCH_CFG config;
+    std::memset(&config, 0, sizeof(config));
+    unsigned int returned = 0;
+    if (!DAXO_GetDVRConfig(loginID, kStorageSwitchRead, channel, &config, sizeof(config), &returned))
+    {
+        return false;
+    }
+    return reinterpret_cast<const unsigned char*>(&config)[kAddInfoAt] != 0;
+}
+
+void CSearchHeatMapDataCamera::GetHeatMapData(HeatMapDataStruct& data) const
+{
+    data.Clear();
+    zux::CMutexGuard guard(&m_dataMutex);
+    data = m_struResult;
+}
+
+void CSearchHeatMapDataCamera::DisableParams()
+{
+    m_pCamera = nullptr;
+    m_struCamera = tessel::CameraStruct();
+    m_bEnable = false;
+    InterruptSearch();
+    ClearData();
+}
+} // namespace Tessel

@@ -1,0 +1,120 @@
+#include "ui/MainWindow/Title/Intelligent/PeopleCountingCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsCameraModel.h"
+
+#include "controller/Plugin/ICamera.h"
+
+namespace Tessel
+{
+CPeopleCountingCameraModel::CPeopleCountingCameraModel(tessel::IGroupManager* manager, QObject* parent,
+                                                       PeopleCountingModelType type)
+    : Vistrel::CLogicModel(InitNodeParam(type), manager, parent, Vistrel::StruResouceOfCameraParam()), m_eType(type)
+{
+    InitCameraModel();
+}
+
+Vistrel::LogicNodeParam CPeopleCountingCameraModel::InitNodeParam(PeopleCountingModelType type)
+{
+    Vistrel::LogicNodeParam param;
+    param.bCheckable = false;
+    param.bGroupNode = true;
+    param.bResourceFolder = false;
+    param.bCamera = type != MutiGroupSingleTime && type != SingleGroupMutiTime;
+    return param;
+}
+
+QVariant CPeopleCountingCameraModel::CheckLimit(PeopleCountingModelType type)
+{
+    switch (type)
+    {
+    case MutiChannelSingleTime:
+    case MutiGroupSingleTime:
+        return 2;
+    case SingleChannelMutiTime:
+    case SingleGroupMutiTime:
+    case SingleChannelSingleTime:
+        return 1;
+    }
+    return QVariant();
+}
+
+void CPeopleCountingCameraModel::InitCameraModel()
+{
+    StatisticsTree::InitHeader(*this, CheckLimit(m_eType));
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            &CPeopleCountingCameraModel::OnRowsAboutToBeRemoved);
+}
+
+QVector<tessel::ICamera*> CPeopleCountingCameraModel::GetCheckedCameras(const QModelIndex& parent) const
+{
+    QVector<tessel::ICamera*> cameras;
+    StatisticsTree::CollectCheckedCameras(*this, parent, &cameras, nullptr);
+    return cameras;
+}
+
+bool CPeopleCountingCameraModel::GetCheckedCameraIDs(QVector<unsigned int>& ids, const QModelIndex& parent) const
+{
+    StatisticsTree::CollectCheckedCameras(*this, parent, nullptr, &ids);
+    return true;
+}
+
+void CPeopleCountingCameraModel::GetCheckedCameraStructs(QVector<tessel::CameraStruct>& cameras) const
+{
+    cameras.clear();
+    for (const tessel::ICamera* camera : GetCheckedCameras(QModelIndex()))
+    {
+        cameras.append(camera->ToStruct());
+    }
+}
+
+bool CPeopleCountingCameraModel::GetCheckedGroupIDs(QVector<unsigned int>& ids) const
+{
+    ids.clear();
+    for (int row = 0; row < rowCount(); ++row)
+    {
+        const QModelIndex node = index(row, 0);
+        if (data(node, Qt::CheckStateRole).toInt() != Qt::Unchecked &&
+            data(node, StatisticsTree::kNodeTypeRole).toInt() == StatisticsTree::kGroupNode)
+        {
+            ids.append(data(node, StatisticsTree::kGroupIDRole).toUInt());
+        }
+    }
+    return true;
+}
+
+bool CPeopleCountingCameraModel::GetCheckedGroupNames(QList<QString>& names) const
+{
+    names.clear();
+    for (int row = 0; row < rowCount(); ++row)
+    {
+        const QModelIndex node = index(row, 0);
+        if (data(node, Qt::CheckStateRole).toInt() != Qt::Unchecked &&
+            data(node, StatisticsTree::kNodeTypeRole).toInt() == StatisticsTree::kGroupNode)
+        {
+            names.append(data(node, Qt::DisplayRole).toString());
+        }
+    }
+    return true;
+}
+
+void CPeopleCountingCameraModel::ResetCheckState()
+{
+    for (int row = 0; row < rowCount(); ++row)
+    {
+        setData(index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
+    }
+}
+
+QVariant CPeopleCountingCameraModel::data(const QModelIndex& index, int role) const
+{
+    return StatisticsTree::CheckStateOrZero(Vistrel::CLogicModel::data(index, role), role);
+}
+
+void CPeopleCountingCameraModel::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int /*last*/)
+{
+    unsigned int id = 0;
+    if (StatisticsTree::RemovedCameraID(*this, parent, first, id))
+    {
+        emit SignalCameraRemoved(id);
+    }
+}
+} // namespace Tessel

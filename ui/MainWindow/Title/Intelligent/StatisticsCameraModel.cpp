@@ -1,0 +1,71 @@
+#include "ui/MainWindow/Title/Intelligent/StatisticsCameraModel.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace Tessel
+{
+namespace StatisticsTree
+{
+void InitHeader(Vistrel::CLogicModel& model, const QVariant& limit)
+{
+    model.SetColumnCount(1);
+    model.setHeaderData(0, Qt::Horizontal, QCoreApplication::translate("CHeatMapCameraModel", "All"), Qt::EditRole);
+    model.setHeaderData(0, Qt::Horizontal, 0x81, Qt::TextAlignmentRole);
+    model.setHeaderData(0, Qt::Horizontal, 0, Qt::CheckStateRole);
+    model.setHeaderData(0, Qt::Horizontal, true, kHeaderFlagRole);
+    if (limit.isValid())
+    {
+        model.setHeaderData(0, Qt::Horizontal, limit, kCheckLimitRole);
+    }
+}
+
+void CollectCheckedCameras(const Vistrel::CLogicModel& model, const QModelIndex& parent,
+                           QVector<tessel::ICamera*>* cameras, QVector<unsigned int>* ids)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row)
+    {
+        const QModelIndex node = model.index(row, 0, parent);
+        if (model.data(node, Qt::CheckStateRole).toInt() == Qt::Unchecked)
+        {
+            continue;
+        }
+        if (model.data(node, kNodeTypeRole).toInt() == kCameraNode)
+        {
+            if (cameras != nullptr)
+            {
+                if (tessel::ICamera* camera = model.FindCameraByCameraIndex(node))
+                {
+                    cameras->append(camera);
+                }
+            }
+            if (ids != nullptr)
+            {
+                ids->append(model.data(node, kCameraIDRole).toUInt());
+            }
+        }
+        CollectCheckedCameras(model, node, cameras, ids);
+    }
+}
+
+QVariant CheckStateOrZero(const QVariant& value, int role)
+{
+    if (role == Qt::CheckStateRole && !value.isValid())
+    {
+        return 0;
+    }
+    return value;
+}
+
+bool RemovedCameraID(const Vistrel::CLogicModel& model, const QModelIndex& parent, int first, unsigned int& id)
+{
+    const QModelIndex node = model.index(first, 0, parent);
+    const QVariant cameraID = model.data(node, kCameraIDRole);
+    if (model.data(node, kNodeTypeRole).toInt() != kCameraNode || !cameraID.isValid())
+    {
+        return false;
+    }
+    id = cameraID.toUInt();
+    return true;
+}
+} // namespace StatisticsTree
+} // namespace Tessel

@@ -1,0 +1,32 @@
+#pragma once
+// What the statistics camera models share: the header data, the checked-node walks and the removal report.
+
+#include <Vistrel/LogicModel.h>
+
+#include <QtCore/QModelIndex>
+#include <QtCore/QVariant>
+#include <QtCore/QVector>
+
+namespace Tessel
+{
+namespace StatisticsTree
+{
+constexpr int kNodeTypeRole = 657;
+constexpr int kGroupIDRole = 666;
+constexpr int kCameraIDRole = 676;
+constexpr int kHeaderFlagRole = 386;
+constexpr int kCheckLimitRole = 365;
+constexpr int kGroupNode = 1;
+constexpr int kCameraNode = 6;
+
+// Column count 1 and the header of section 0 (limit: an invalid value sets none).
+void InitHeader(Vistrel::CLogicModel& model, const QVariant& limit);
+// Checked (or partly checked) camera nodes below parent, children after their node.
+void CollectCheckedCameras(const Vistrel::CLogicModel& model, const QModelIndex& parent,
+                           QVector<tessel::ICamera*>* cameras, QVector<unsigned int>* ids);
+// Unchecked when the base answers no state, so that every node shows a check box.
+QVariant CheckStateOrZero(const QVariant& value, int role);
+// The camera ID of the first removed row, when it is a camera.
+bool RemovedCameraID(const Vistrel::CLogicModel& model, const QModelIndex& parent, int first, unsigned int& id);
+} // namespace StatisticsTree
+} // namespace Tessel

@@ -1,0 +1,20 @@
+#pragma once
+// Finds the storage server that records a camera: its login ID and the number of its channel that carries the
+// camera, matched against the server's digital channels. Runs on the GUI thread inside a search's start.
+
+namespace tessel
+{
+class ICamera;
+}
+
+namespace Tessel
+{
+// The largest group count read from a storage server (64 channels each): the reads block the GUI thread.
+constexpr unsigned int kMaxStorageGroups = 64;
+
+// True with both outputs set on a match. loginID is set as soon as the server is known and -1 when its records
+// cannot be read or nothing matches; a failed read stores the library's error (module 1). storageFlag is written
+// only for a server of type 202. Every record is zeroed before it is read.
+bool LookUpStorageServer(int& storageLoginID, unsigned int& storageChannel, bool& storageFlag,
+                         const tessel::ICamera* camera);
+} // namespace Tessel
