@@ -12,6 +12,8 @@
 #include <Cravel/FCRecognitionSearchDescriptionXML.h>
 #include <Cravel/FaceDataLibraryCfg.h>
 #include <Cravel/FaceDataSearchCond.h>
+#include <Cravel/FaceSearchCapabilities.h>
+#include <Cravel/HumanRecognitionTargetsListXML.h>
 #include <Cravel/FishEyeAbility.h>
 #include <Cravel/HumanRecognitionSearchDescriptionXML.h>
 #include <Cravel/JpegCaptureAbility.h>
@@ -1126,6 +1128,11 @@ FCRecognitionSearchDescriptionXML::FCRecognitionSearchDescriptionXML(const std::
 HumanRecognitionSearchDescriptionXML::HumanRecognitionSearchDescriptionXML(const std::string&) {}
 FaceDataSearchCond::FaceDataSearchCond(const std::string&) {}
 CaptureSearchDescription::CaptureSearchDescription(const std::string&) {}
+FaceDataSearchResultCfg::FaceDataSearchResultCfg(const std::string&) {}
+HumanRecognitionTargetsListXML::HumanRecognitionTargetsListXML(const std::string&) {}
+FaceDataLibraryCap::FaceDataLibraryCap(const std::string&) {}
+FDLibCapAbility::FDLibCapAbility(const std::string&) {}
+CaptureSearchCapbility::CaptureSearchCapbility(const std::string&) {}
 
 bool FishEyeAbility::GetFishEyeAbility(FishEyeAbility& ability, unsigned int& status, int loginID, int channel,
                                        const std::string& /*request*/)
