@@ -9,12 +9,12 @@ CBigPictureLabel::CBigPictureLabel(QObject* /*parent*/) : OxelGUIToolkit::CLabel
 
 CBigPictureLabel::~CBigPictureLabel() = default;
 
-void CBigPictureLabel::SetPictureRect(float newX, float newY, float newWidth, float newHeight)
+void CBigPictureLabel::SetPictureRect(float x, float y, float width, float height)
 {
-    x = newX;
-    y = newY;
-    width = newWidth;
-    height = newHeight;
+    m_fX = x;
+    m_fY = y;
+    m_fWidth = width;
+    m_fHeight = height;
 }
 
 void CBigPictureLabel::paintEvent(QPaintEvent* event)
@@ -22,7 +22,8 @@ void CBigPictureLabel::paintEvent(QPaintEvent* event)
     OxelGUIToolkit::CLabel::paintEvent(event);
     QPainter painter(this);
     painter.setPen(QPen(QBrush(Qt::red, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height));
+    painter.drawRect(static_cast<int>(m_fX), static_cast<int>(m_fY), static_cast<int>(m_fWidth),
+                     static_cast<int>(m_fHeight));
 }
 
 void CBigPictureLabel::resizeEvent(QResizeEvent* /*event*/) {}

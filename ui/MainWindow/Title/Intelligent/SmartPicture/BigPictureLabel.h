@@ -15,10 +15,10 @@ public:
     // Shows with the next paint; nothing is repainted here.
     void SetPictureRect(float x, float y, float width, float height);
 
-    float GetX() const { return x; }
-    float GetY() const { return y; }
-    float GetWidth() const { return width; }
-    float GetHeight() const { return height; }
+    float GetX() const { return m_fX; }
+    float GetY() const { return m_fY; }
+    float GetWidth() const { return m_fWidth; }
+    float GetHeight() const { return m_fHeight; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,8 +26,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
+    // In the label's pixels; named apart from QWidget's own width() and height().
+    float m_fX = 0.0f;
+    float m_fY = 0.0f;
+    float m_fWidth = 0.0f;
+    float m_fHeight = 0.0f;
 };

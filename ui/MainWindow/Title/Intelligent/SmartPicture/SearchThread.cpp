@@ -169,7 +169,14 @@ QImage CSearchThread::NewGetSubFaceImage(QImage image, float x, float y, float w
     Widen(y, h, top, height);
     const float pictureWidth = static_cast<float>(image.width());
     const float pictureHeight = static_cast<float>(image.height());
-    return image.copy(static_cast<int>(left * pictureWidth), static_cast<int>(top * pictureHeight),
-                      static_cast<int>(width * pictureWidth), static_cast<int>(height * pictureHeight));
+    const int cutWidth = static_cast<int>(width * pictureWidth);
+    const int cutHeight = static_cast<int>(height * pictureHeight);
+    // QImage::copy takes an empty rectangle for the whole picture: a face of no size gives an empty cut-out.
+    if (cutWidth <= 0 || cutHeight <= 0)
+    {
+        return QImage();
+    }
+    return image.copy(static_cast<int>(left * pictureWidth), static_cast<int>(top * pictureHeight), cutWidth,
+                      cutHeight);
 }
 } // namespace Tessel

@@ -3,7 +3,7 @@
 
 namespace Tessel
 {
-enum SmartPictureType
+enum SmartPictureType : int
 {
     SmartPictureFace = 0,
     SmartPictureBehavior = 1,
