@@ -13,9 +13,9 @@
 #include <Cravel/FaceDataLibraryCfg.h>
 #include <Cravel/FaceDataSearchCond.h>
 #include <Cravel/FaceSearchCapabilities.h>
-#include <Cravel/HumanRecognitionTargetsListXML.h>
 #include <Cravel/FishEyeAbility.h>
 #include <Cravel/HumanRecognitionSearchDescriptionXML.h>
+#include <Cravel/HumanRecognitionTargetsListXML.h>
 #include <Cravel/JpegCaptureAbility.h>
 #include <Cravel/JsonCapApp.h>
 #include <Cravel/JsonConfigApp.h>

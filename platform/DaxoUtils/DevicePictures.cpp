@@ -86,8 +86,7 @@ bool DaxoUtilsDeviceAnswer(const std::string& host, const std::string& port, con
         return false;
     }
     body.clear();
-    const QByteArray expected =
-        QByteArray::fromStdString(device->userName + ":" + device->password).toBase64();
+    const QByteArray expected = QByteArray::fromStdString(device->userName + ":" + device->password).toBase64();
     if (basicCredentials.empty() || QByteArray::fromStdString(basicCredentials) != expected)
     {
         status = 401;
@@ -111,9 +110,9 @@ bool DaxoUtilsDeviceAnswer(const std::string& host, const std::string& port, con
         }
     }
     const QStringList rect = query.queryItemValue(QStringLiteral("rect")).split(QLatin1Char(','));
-    body = DaxoUtilsSim::DevicePicture(caption, query.queryItemValue(QStringLiteral("time")).toLongLong(),
-                                       FractionOf(rect, 0), FractionOf(rect, 1), FractionOf(rect, 2),
-                                       FractionOf(rect, 3));
+    body =
+        DaxoUtilsSim::DevicePicture(caption, query.queryItemValue(QStringLiteral("time")).toLongLong(),
+                                    FractionOf(rect, 0), FractionOf(rect, 1), FractionOf(rect, 2), FractionOf(rect, 3));
     status = 200;
     return true;
 }

@@ -170,8 +170,8 @@ CPlaybackFile* Recording(const CameraSource& source, std::time_t time)
 {
     const std::time_t begin = time - 30;
     const std::time_t end = time + 90;
-    const std::string key = source.address + ":" + std::to_string(source.port) + "/" +
-                            std::to_string(source.channel) + "/" + std::to_string(begin);
+    const std::string key = source.address + ":" + std::to_string(source.port) + "/" + std::to_string(source.channel) +
+                            "/" + std::to_string(begin);
     Held& held = TheHeld();
     std::lock_guard<std::mutex> lock(held.mutex);
     std::unique_ptr<CPlaybackFile>& file = held.files[key];
@@ -235,11 +235,10 @@ std::vector<Found> FindPictures(const std::vector<CameraSource>& sources, std::t
             picture.source = source;
             picture.time = begin + span * (index + 1) / (count + 1);
             picture.index = static_cast<int>(index);
-            picture.name = std::string(KindName(road)) + "_ch" + std::to_string(source.channel) + "_" +
-                           QDateTime::fromSecsSinceEpoch(picture.time)
-                               .toString(QStringLiteral("yyyyMMddhhmmss"))
-                               .toStdString() +
-                           "_" + std::to_string(index) + ".jpg";
+            picture.name =
+                std::string(KindName(road)) + "_ch" + std::to_string(source.channel) + "_" +
+                QDateTime::fromSecsSinceEpoch(picture.time).toString(QStringLiteral("yyyyMMddhhmmss")).toStdString() +
+                "_" + std::to_string(index) + ".jpg";
             SubImageInfo& head = picture.head;
             std::strncpy(head.szPictureName, picture.name.c_str(), sizeof(head.szPictureName) - 1);
             head.fX = 0.15f + 0.1f * static_cast<float>(index % 5);
@@ -495,8 +494,9 @@ std::vector<HumanImageInfo> HumanRecords(const std::vector<CameraSource>& source
     return humans;
 }
 
-std::vector<VehicleORVIXImageInfo> VehicleORVIXRecords(const std::vector<CameraSource>& sources,
-                                                       const Cravel::VehicleRecognitionSearchDescriptionXML& description)
+std::vector<VehicleORVIXImageInfo>
+VehicleORVIXRecords(const std::vector<CameraSource>& sources,
+                    const Cravel::VehicleRecognitionSearchDescriptionXML& description)
 {
     std::vector<VehicleORVIXImageInfo> vehicles;
     for (const Found& picture : FindPictures(sources, details::IsoTime(description.strStartTime),
@@ -561,8 +561,7 @@ bool CSearchVehicleImageFile::SearchVehicleImages(const tessel::ICamera* camera,
 {
     std::vector<CameraSource> sources;
     PictureAnswer answer;
-    if (!Admit(camera, sources, answer, PictureRoad::Vehicle, "SearchVehicleImages", param.tBeginTime,
-               param.tEndTime))
+    if (!Admit(camera, sources, answer, PictureRoad::Vehicle, "SearchVehicleImages", param.tBeginTime, param.tEndTime))
     {
         return false;
     }
@@ -661,8 +660,7 @@ bool CSearchBehaviorImageFile::SearchBehaviorImagesByIndex(const tessel::ICamera
     return true;
 }
 
-std::vector<BehaviorImageInfo> CSearchBehaviorImageFile::GetAllSubBehaviors(unsigned int first,
-                                                                            unsigned int last) const
+std::vector<BehaviorImageInfo> CSearchBehaviorImageFile::GetAllSubBehaviors(unsigned int first, unsigned int last) const
 {
     return m_pData->Range(first, last);
 }
@@ -715,9 +713,8 @@ bool CSearchFaceImageFile::SearchFaceImagesBySubImage(const tessel::ICamera* cam
     {
         return false;
     }
-    std::vector<FaceSubImageInfo> found =
-        FaceSubImages(sources, param.tBeginTime, param.tEndTime,
-                      static_cast<unsigned int>(std::max(param.struFace.iSimilarity, 0)));
+    std::vector<FaceSubImageInfo> found = FaceSubImages(
+        sources, param.tBeginTime, param.tEndTime, static_cast<unsigned int>(std::max(param.struFace.iSimilarity, 0)));
     const unsigned int total = Count(found.size());
     StartOwnSearch(sources[0].record, m_pData->Answer(std::move(found), total, answer));
     return true;
@@ -739,8 +736,7 @@ bool CSearchFaceImageFile::SearchFaceImagesByFeature(const tessel::ICamera* came
     return true;
 }
 
-bool CSearchFaceImageFile::SearchFaceImagseByIndex(const tessel::ICamera* camera, unsigned int first,
-                                                   unsigned int last)
+bool CSearchFaceImageFile::SearchFaceImagseByIndex(const tessel::ICamera* camera, unsigned int first, unsigned int last)
 {
     std::vector<CameraSource> sources;
     PictureAnswer answer;
@@ -963,9 +959,8 @@ bool CSearchVehicleORVIXFile::SearchVehicleORVIXImageOnce(
         return false;
     }
     const std::vector<VehicleORVIXImageInfo> all = VehicleORVIXRecords(sources, description);
-    return Once<VehicleORVIXImageInfo>(*m_pData,
-                                       PageOf(all, description.iSearchResultPosition, description.iMaxResults),
-                                       Count(all.size()), answer);
+    return Once<VehicleORVIXImageInfo>(
+        *m_pData, PageOf(all, description.iSearchResultPosition, description.iMaxResults), Count(all.size()), answer);
 }
 
 std::vector<VehicleORVIXImageInfo> CSearchVehicleORVIXFile::GetAllSubVehicleORVIX(unsigned int first,

@@ -49,19 +49,19 @@ struct FCCustomField
 // The library person a compared face matched.
 struct FCMatchInfo
 {
-    std::string strFDID;         // the face library
+    std::string strFDID; // the face library
     std::string strFaceLibName;
     unsigned int uiThreshold = 0; // percent
     std::string strBirthday;
     std::string strName;
-    std::string strGender;       // keyword
-    std::string strProvince;     // code, decimal
+    std::string strGender;   // keyword
+    std::string strProvince; // code, decimal
     std::string strCity;
     std::string strCertificateType; // keyword
     std::string strCertificateNumber;
-    std::string strPicUrl;       // the library face picture, at the device
+    std::string strPicUrl; // the library face picture, at the device
     std::vector<FCCustomField> vecCustomFields;
-    std::string strPhone;        // local 8-bit encoding
+    std::string strPhone; // local 8-bit encoding
     std::string strSimilarity;
 };
 

@@ -23,7 +23,7 @@ namespace Rekmo
 struct FaceLibImageInfo
 {
     unsigned char byRes[120] = {};
-    std::string strPID; // first reference of the person's picture
+    std::string strPID;  // first reference of the person's picture
     std::string strFDID; // the face library
     std::string strFDName;
     std::string strName;

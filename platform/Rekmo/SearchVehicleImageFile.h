@@ -26,8 +26,8 @@ struct SearchVehicleImageParam
     std::time_t tEndTime = 0;
     unsigned char byRes2 = 0;
     unsigned char byRes3[3] = {};
-    int iRes1 = 0; // the window writes -1
-    int iRes2 = 0; // the window writes -1
+    int iRes1 = 0;         // the window writes -1
+    int iRes2 = 0;         // the window writes -1
     char szPlate[16] = {}; // part of the plate in the local 8-bit encoding, zero-filled; empty: any
     unsigned char byRes4[4] = {};
 };

@@ -11,17 +11,17 @@ class CPlaybackFile;
 
 struct SubImageInfo
 {
-    char szPictureName[64] = {};      // local 8-bit encoding
-    unsigned int dwPictureLen = 0;    // bytes at pPicture
-    unsigned char byRes1[4] = {};     //
+    char szPictureName[64] = {};       // local 8-bit encoding
+    unsigned int dwPictureLen = 0;     // bytes at pPicture
+    unsigned char byRes1[4] = {};      //
     unsigned char* pPicture = nullptr; // held by the library; null for results whose picture has a URL
-    float fX = 0.0f;                  // target rectangle, fractions of the picture
+    float fX = 0.0f;                   // target rectangle, fractions of the picture
     float fY = 0.0f;
     float fWidth = 0.0f;
     float fHeight = 0.0f;
-    std::time_t tCaptureTime = 0;            // seconds since 1970
-    CPlaybackFile* pRecordFile = nullptr;    // held by the library for the process's life
-    int iChannelNo = 0;                      // the device channel
+    std::time_t tCaptureTime = 0;         // seconds since 1970
+    CPlaybackFile* pRecordFile = nullptr; // held by the library for the process's life
+    int iChannelNo = 0;                   // the device channel
     unsigned char byRes2[4] = {};
 };
 static_assert(sizeof(SubImageInfo) == 120, "leading part of 120 bytes");

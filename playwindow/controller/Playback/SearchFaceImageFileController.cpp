@@ -47,7 +47,7 @@ bool CSearchFaceImageFileController::GetFaceImagesByLocalImage(const tessel::ICa
 }
 
 std::vector<Rekmo::FaceSubImageInfo> CSearchFaceImageFileController::GetAllSubFaces(unsigned int first,
-                                                                                 unsigned int last) const
+                                                                                    unsigned int last) const
 {
     return m_pSearch != nullptr ? m_pSearch->GetAllSubFaces(first, last) : std::vector<Rekmo::FaceSubImageInfo>();
 }

@@ -16,10 +16,8 @@ constexpr int kButtonTop = 34;
 } // namespace
 
 CBigPictureFrame::CBigPictureFrame(QWidget* parent)
-    : QFrame(parent),
-      m_pBtnMax(new QPushButton(parent != nullptr ? parent : this)), // never a window of its own
-      m_pFirstLabel(new CBigPictureLabel(nullptr)),
-      m_pSecondLabel(new OxelGUIToolkit::CLabel(nullptr))
+    : QFrame(parent), m_pBtnMax(new QPushButton(parent != nullptr ? parent : this)), // never a window of its own
+      m_pFirstLabel(new CBigPictureLabel(nullptr)), m_pSecondLabel(new OxelGUIToolkit::CLabel(nullptr))
 {
     m_pBtnMax->setObjectName(QStringLiteral("m_pBtnMax"));
     m_pBtnMax->setMaximumSize(kButtonSize, kButtonSize);
@@ -36,8 +34,7 @@ CBigPictureFrame::CBigPictureFrame(QWidget* parent)
     m_pSecondLabel->hide();
     connect(m_pBtnMax, &QPushButton::clicked, this, &CBigPictureFrame::SignalMaxBtnClicked);
     connect(m_pFirstLabel, &OxelGUIToolkit::CLabel::SignalDoubleClicked, this, &CBigPictureFrame::SignalDoubleClicked);
-    connect(m_pSecondLabel, &OxelGUIToolkit::CLabel::SignalDoubleClicked, this,
-            &CBigPictureFrame::SignalDoubleClicked);
+    connect(m_pSecondLabel, &OxelGUIToolkit::CLabel::SignalDoubleClicked, this, &CBigPictureFrame::SignalDoubleClicked);
 }
 
 CBigPictureFrame::~CBigPictureFrame() = default;

@@ -26,8 +26,7 @@ const char* const kAnimation = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loa
 } // namespace
 
 CSmartImageSearchController::CSmartImageSearchController(QObject* parent)
-    : QObject(parent),
-      m_pFaceController(new OxelPlayWindow::CSearchFaceImageFileController(this)),
+    : QObject(parent), m_pFaceController(new OxelPlayWindow::CSearchFaceImageFileController(this)),
       m_pBehaviorController(new OxelPlayWindow::CSearchBehaviorImageFileController(this)),
       m_pVehicleController(new OxelPlayWindow::CSearchVehicleImageFileController(this)),
       m_pHumanController(new OxelPlayWindow::CSearchHumanImageFileController(this)),
@@ -39,8 +38,8 @@ CSmartImageSearchController::CSmartImageSearchController(QObject* parent)
     // The face library's searches end without a signal: their users read the records after the call.
     for (OxelPlayWindow::CAbstractSearchFileController* controller :
          std::initializer_list<OxelPlayWindow::CAbstractSearchFileController*>{
-             m_pFaceController, m_pBehaviorController, m_pVehicleController, m_pHumanController,
-             m_pFaceORVIXController, m_pVehicleORVIXController, m_pFaceJsonController})
+             m_pFaceController, m_pBehaviorController, m_pVehicleController, m_pHumanController, m_pFaceORVIXController,
+             m_pVehicleORVIXController, m_pFaceJsonController})
     {
         connect(controller, &OxelPlayWindow::CAbstractSearchFileController::SignalSearchFileStart, this,
                 &CSmartImageSearchController::SignalSearchFileStart);
@@ -90,8 +89,7 @@ void CSmartImageSearchController::GetFaceImagesByLocalImage(const tessel::ICamer
                                                             std::vector<Rekmo::FaceImageInfo>& faces,
                                                             const Rekmo::ImageParam& image)
 {
-    RunWithWait(m_pFaceController, false,
-                [&] { m_pFaceController->GetFaceImagesByLocalImage(camera, faces, image); });
+    RunWithWait(m_pFaceController, false, [&] { m_pFaceController->GetFaceImagesByLocalImage(camera, faces, image); });
 }
 
 void CSmartImageSearchController::SearchFaceImagesBySubImageByORVIX(
@@ -128,8 +126,8 @@ void CSmartImageSearchController::SearchHumanImages(std::vector<tessel::ICamera*
     RunWithWait(m_pHumanController, false, [&] { m_pHumanController->SearchHumanImages(cameras, description); });
 }
 
-void CSmartImageSearchController::SearchVehicleORVIXImages(
-    std::vector<tessel::ICamera*> cameras, Cravel::VehicleRecognitionSearchDescriptionXML& description)
+void CSmartImageSearchController::SearchVehicleORVIXImages(std::vector<tessel::ICamera*> cameras,
+                                                           Cravel::VehicleRecognitionSearchDescriptionXML& description)
 {
     RunWithWait(m_pVehicleORVIXController, false,
                 [&] { m_pVehicleORVIXController->SearchVehicleORVIXImages(cameras, description); });
@@ -190,25 +188,25 @@ std::vector<Rekmo::FCImageInfo> CSmartImageSearchController::GetAllSubFaceImages
 }
 
 std::vector<Rekmo::HumanImageInfo> CSmartImageSearchController::GetAllSubHumans(unsigned int first,
-                                                                               unsigned int last) const
+                                                                                unsigned int last) const
 {
     return m_pHumanController->GetAllSubHumans(first, last);
 }
 
 std::vector<Rekmo::VehicleImageInfo> CSmartImageSearchController::GetAllSubVehicles(unsigned int first,
-                                                                                   unsigned int last) const
+                                                                                    unsigned int last) const
 {
     return m_pVehicleController->GetAllSubVehicles(first, last);
 }
 
 std::vector<Rekmo::VehicleORVIXImageInfo> CSmartImageSearchController::GetAllSubVehicleORVIX(unsigned int first,
-                                                                                            unsigned int last) const
+                                                                                             unsigned int last) const
 {
     return m_pVehicleORVIXController->GetAllSubVehicleORVIX(first, last);
 }
 
 std::vector<Rekmo::BehaviorImageInfo> CSmartImageSearchController::GetAllSubBehaviors(unsigned int first,
-                                                                                     unsigned int last) const
+                                                                                      unsigned int last) const
 {
     return m_pBehaviorController->GetAllSubBehaviors(first, last);
 }

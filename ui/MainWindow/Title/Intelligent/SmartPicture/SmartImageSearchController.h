@@ -128,8 +128,8 @@ signals:
 
 private:
     // Makes controller current, clears it when asked, runs the start and holds the caller behind the wait.
-    template <class Start> void RunWithWait(OxelPlayWindow::CAbstractSearchFileController* controller, bool clear,
-                                            Start&& start);
+    template <class Start>
+    void RunWithWait(OxelPlayWindow::CAbstractSearchFileController* controller, bool clear, Start&& start);
     void Poll();
 
     // Written on the GUI thread, read by the waiting task.

@@ -31,13 +31,8 @@ QString LocalTime(long seconds)
 } // namespace
 
 CSmartPicturePlayWnd::CSmartPicturePlayWnd(QWidget* parent)
-    : QFrame(parent),
-      m_pUi(new Ui::CSmartPicturePlayWnd),
-      m_pController(nullptr),
-      m_pMenuManager(nullptr),
-      m_pTimer(nullptr),
-      m_pBtnMax(nullptr),
-      m_pHost(parent)
+    : QFrame(parent), m_pUi(new Ui::CSmartPicturePlayWnd), m_pController(nullptr), m_pMenuManager(nullptr),
+      m_pTimer(nullptr), m_pBtnMax(nullptr), m_pHost(parent)
 {
     m_pUi->setupUi(this);
     m_pController = new OxelPlayWindow::CBaseCameraPlaybackController(this);
@@ -151,9 +146,9 @@ void CSmartPicturePlayWnd::SetMaxBtnStyle(bool restore)
 
 void CSmartPicturePlayWnd::SetBtnStatus(bool enable)
 {
-    for (QWidget* button : std::initializer_list<QWidget*>{m_pUi->m_pBtnStop, m_pUi->m_pBtnFrame, m_pUi->m_pBtnNormal,
-                                                           m_pUi->m_pBtnPause, m_pUi->m_pBtnSpeed,
-                                                           m_pUi->m_pBtnVolumnCtrl})
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{m_pUi->m_pBtnStop, m_pUi->m_pBtnFrame, m_pUi->m_pBtnNormal, m_pUi->m_pBtnPause,
+                                         m_pUi->m_pBtnSpeed, m_pUi->m_pBtnVolumnCtrl})
     {
         button->setEnabled(enable);
     }

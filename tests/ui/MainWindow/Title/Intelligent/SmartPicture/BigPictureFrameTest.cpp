@@ -131,7 +131,8 @@ TEST_F(CBigPictureFrameTest, TheMaximiseButtonFloatsInTheParentAtTheFramesRightE
     EXPECT_EQ(button->toolTip(), "Restore");
     const QStringList rules = button->styleSheet().split('\n');
     ASSERT_EQ(rules.size(), 5);
-    EXPECT_EQ(rules[2], "QPushButton#m_pBtnMax:pressed{border-image:url(:/Tessel/Icon/Images/Public/Icon/recoverysel.png);}");
+    EXPECT_EQ(rules[2],
+              "QPushButton#m_pBtnMax:pressed{border-image:url(:/Tessel/Icon/Images/Public/Icon/recoverysel.png);}");
     EXPECT_EQ(rules[4], "QPushButton#m_pBtnMax{border: none;}");
     int clicks = 0;
     QObject::connect(m_pFrame, &CBigPictureFrame::SignalMaxBtnClicked, [&] { ++clicks; });

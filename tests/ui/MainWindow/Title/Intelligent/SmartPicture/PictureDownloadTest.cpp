@@ -122,8 +122,8 @@ TEST_F(CPictureDownloadTest, TheDevicesCredentialsGoOnlyToItsOwnAddressAndPort)
         const char* body;
     };
     const std::vector<Case> cases = {
-        {"at the login's address and port", [](const auto& s) { return s.Url("/pic.jpg"); }, [](LoginParam&) {},
-         true, "JPEGBYTES"},
+        {"at the login's address and port", [](const auto& s) { return s.Url("/pic.jpg"); }, [](LoginParam&) {}, true,
+         "JPEGBYTES"},
         {"an answer of zero bytes", [](const auto& s) { return s.Url("/empty.jpg"); }, [](LoginParam&) {}, true, ""},
         {"another host", [](const auto& s) { return "http://localhost:" + std::to_string(s.Port()) + "/pic.jpg"; },
          [](LoginParam&) {}, false, nullptr},

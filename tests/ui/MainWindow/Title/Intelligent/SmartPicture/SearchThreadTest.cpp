@@ -172,8 +172,7 @@ TEST(CSearchThreadCutOut, TheFaceIsWidenedByOneFaceSizeWithinThePicture)
     }
     const QImage whole = CSearchThread::NewGetSubFaceImage(picture, 0.51f, 0.4f, 0.5f, 0.1f);
     EXPECT_EQ(whole.size(), picture.size()) << "x + w = 1.01 reaches outside: the picture itself";
-    EXPECT_TRUE(CSearchThread::NewGetSubFaceImage(picture, 0.5f, 0.5f, 0.0f, 0.0f).isNull())
-        << "no minimum size";
+    EXPECT_TRUE(CSearchThread::NewGetSubFaceImage(picture, 0.5f, 0.5f, 0.0f, 0.0f).isNull()) << "no minimum size";
 }
 
 class CDownloadThreadTest : public CPictureSearchWorldTest
@@ -182,7 +181,8 @@ class CDownloadThreadTest : public CPictureSearchWorldTest
 
 TEST_F(CDownloadThreadTest, TheThreadEndsByItselfWithTheExportsResult)
 {
-    const QString written = QDir::temp().filePath(QStringLiteral("tessel-i93-%1.xls").arg(QCoreApplication::applicationPid()));
+    const QString written =
+        QDir::temp().filePath(QStringLiteral("tessel-i93-%1.xls").arg(QCoreApplication::applicationPid()));
     CScopeGuard remove([written] { QFile::remove(written); });
     struct Case
     {
@@ -209,13 +209,14 @@ TEST_F(CDownloadThreadTest, TheThreadEndsByItselfWithTheExportsResult)
         Tessel::DownloadThread thread;
         thread.SetDownloadParma(26, 25, &Camera(1), written);
         std::atomic<int> progress{0};
-        QObject::connect(&thread, &Tessel::DownloadThread::SignalsProcess, &thread,
-                         [&](float percent)
-                         {
-                             EXPECT_EQ(percent, 100.0f);
-                             ++progress;
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &thread, &Tessel::DownloadThread::SignalsProcess, &thread,
+            [&](float percent)
+            {
+                EXPECT_EQ(percent, 100.0f);
+                ++progress;
+            },
+            Qt::DirectConnection);
         thread.start();
         ASSERT_TRUE(thread.wait(30000)) << "the thread ends by itself";
         EXPECT_EQ(thread.GetDownloadResult(), each.result);

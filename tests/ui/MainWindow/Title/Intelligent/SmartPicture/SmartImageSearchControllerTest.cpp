@@ -98,10 +98,10 @@ struct Operation
         Polling,
         None
     } wait;
-    bool relays;                                                        // the completion reaches the users
+    bool relays;                                                       // the completion reaches the users
     std::function<std::size_t(Controller&, unsigned, unsigned)> range; // null: no records
-    unsigned int total;                                                 // after a completion
-    bool analysis = false;                                              // of a local picture
+    unsigned int total;                                                // after a completion
+    bool analysis = false;                                             // of a local picture
 };
 
 class CSmartImageSearchControllerTest : public CPictureSearchWorldTest
@@ -160,8 +160,7 @@ protected:
                  Rekmo::ImageParam image;
                  image.pPicture = bytes;
                  image.dwPictureLen = sizeof(bytes);
-                 c.GetFaceImagesByLocalImage(&static_cast<CSmartImageSearchControllerTest&>(w).Camera(1), faces,
-                                             image);
+                 c.GetFaceImagesByLocalImage(&static_cast<CSmartImageSearchControllerTest&>(w).Camera(1), faces, image);
              },
              false, Operation::Dialog, true, nullptr, 0, true},
             {"face over HTTP", [](Controller& c) { return c.m_pFaceORVIXController; },
@@ -179,8 +178,8 @@ protected:
              {
                  Rekmo::FCSubImageInfo faces;
                  char bytes[] = "jpeg";
-                 c.GetFaceImagesByLocalImageByORVIX(
-                     faces, &static_cast<CSmartImageSearchControllerTest&>(w).Camera(2), bytes, sizeof(bytes));
+                 c.GetFaceImagesByLocalImageByORVIX(faces, &static_cast<CSmartImageSearchControllerTest&>(w).Camera(2),
+                                                    bytes, sizeof(bytes));
              },
              true, Operation::Dialog, true, nullptr, 0, true},
             {"face by JSON", [](Controller& c) { return c.m_pFaceJsonController; },

@@ -70,10 +70,7 @@ protected:
         EXPECT_EQ(form.m_pBtnVolumnCtrl->isEnabled(), looks.volumeOn);
     }
 
-    QString EndText() const
-    {
-        return QDateTime::fromSecsSinceEpoch(m_tBegin + 4).toString("yyyy-MM-dd hh:mm:ss");
-    }
+    QString EndText() const { return QDateTime::fromSecsSinceEpoch(m_tBegin + 4).toString("yyyy-MM-dd hh:mm:ss"); }
 
     QWidget m_host;
     CSmartPicturePlayWnd* m_pWnd = nullptr;
