@@ -10,6 +10,9 @@ class FaceDataLibraryCap
 {
 public:
     explicit FaceDataLibraryCap(const std::string& description = std::string());
+    // The device's face library capability (its entry's "faceLibrary"); false (status 0, the error code as the
+    // network library's last error) when the login is unknown or the device has none.
+    static bool GetFaceDataLibraryCapability(FaceDataLibraryCap& cap, unsigned int& status, int loginID);
     bool supportFCSearchByORVIX = false;    // face searches over the HTTP interface
     bool supportMultiChannelSearch = false; // a face search may cover several channels
     bool bResultCountToShow = false;        // the number of results to show may be given
@@ -24,6 +27,9 @@ class FDLibCapAbility
 {
 public:
     explicit FDLibCapAbility(const std::string& description = std::string());
+    // The channel's face library ability and the device's face library capability, as GetFaceDataLibraryCapability.
+    static bool GetFDLibCapAbility(FDLibCapAbility& ability, FaceDataLibraryCap& cap, unsigned int& status, int loginID,
+                                   int channel, const std::string& request);
     bool bRes = false;
     bool bImportPictureByORVIX = false; // the search picture is imported over the HTTP interface
 };

@@ -27,6 +27,10 @@ class HumanRecognitionTargetsListXML
 {
 public:
     explicit HumanRecognitionTargetsListXML(const std::string& description = std::string());
+    // The human bodies the device finds in a JPEG or other picture; false (the error code as the network
+    // library's last error) for an unknown login or bytes that are no picture.
+    static bool GetHumanRecognitionTargetsList(HumanRecognitionTargetsListXML& list, const char* picture,
+                                               unsigned int length, unsigned int& status, int loginID);
     std::vector<HumanRecognitionTarget> vecTargets;
 };
 } // namespace Cravel

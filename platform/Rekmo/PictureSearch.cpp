@@ -21,13 +21,17 @@
 #include <Journal/SimState.h>
 
 #include <QDateTime>
+#include <QImage>
+#include <QRectF>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 namespace
 {
@@ -748,6 +752,21 @@ bool CSearchFaceImageFile::SearchFaceImagseByIndex(const tessel::ICamera* camera
     return true;
 }
 
+namespace
+{
+// The faces "found" in a local picture, as fractions of it: two side by side in a picture wider than tall, one
+// in the middle of any other and of bytes that do not decode.
+std::vector<QRectF> LocalFaces(const unsigned char* bytes, unsigned int length)
+{
+    QImage image;
+    if (image.loadFromData(bytes, static_cast<int>(length)) && image.width() > image.height())
+    {
+        return {QRectF(0.1, 0.2, 0.3, 0.6), QRectF(0.6, 0.2, 0.3, 0.6)};
+    }
+    return {QRectF(0.25, 0.2, 0.5, 0.6)};
+}
+} // namespace
+
 bool CSearchFaceImageFile::GetFaceImagesByLocalImage(const tessel::ICamera* camera, std::vector<FaceImageInfo>& faces,
                                                      const ImageParam& image)
 {
@@ -762,12 +781,15 @@ bool CSearchFaceImageFile::GetFaceImagesByLocalImage(const tessel::ICamera* came
     {
         return details::Fail(DaxoSim::kErrorParameter);
     }
-    FaceImageInfo face;
-    face.fX = 0.25f;
-    face.fY = 0.2f;
-    face.fWidth = 0.5f;
-    face.fHeight = 0.6f;
-    faces.push_back(face);
+    for (const QRectF& found : LocalFaces(image.pPicture, image.dwPictureLen))
+    {
+        FaceImageInfo face;
+        face.fX = static_cast<float>(found.x());
+        face.fY = static_cast<float>(found.y());
+        face.fWidth = static_cast<float>(found.width());
+        face.fHeight = static_cast<float>(found.height());
+        faces.push_back(face);
+    }
     // Answered at once, and reported as a search so that a waiting caller sees it end.
     StartOwnSearch(sources[0].record, [](int&) { return true; });
     return true;
@@ -842,13 +864,21 @@ bool CSearchFaceImageFileByORVIX::GetFaceImagesByLocalImageByORVIX(FCSubImageInf
         return details::Fail(DaxoSim::kErrorParameter);
     }
     face = FCSubImageInfo();
-    FCSubImageTarget target;
-    target.fX = 0.25f;
-    target.fY = 0.2f;
-    target.fWidth = 0.5f;
-    target.fHeight = 0.6f;
-    target.strModelData = "model-" + std::to_string(length);
-    face.vecTargets.push_back(target);
+    const std::vector<QRectF> found = LocalFaces(reinterpret_cast<const unsigned char*>(picture), length);
+    for (std::size_t index = 0; index < found.size(); ++index)
+    {
+        FCSubImageTarget target;
+        target.fX = static_cast<float>(found[index].x());
+        target.fY = static_cast<float>(found[index].y());
+        target.fWidth = static_cast<float>(found[index].width());
+        target.fHeight = static_cast<float>(found[index].height());
+        target.strModelData = "model-" + std::to_string(length);
+        if (index > 0)
+        {
+            target.strModelData += "-" + std::to_string(index);
+        }
+        face.vecTargets.push_back(target);
+    }
     StartOwnSearch(sources[0].record, [](int&) { return true; });
     return true;
 }
@@ -988,6 +1018,14 @@ unsigned int CSearchFaceLibFile::GetTotalMatches() const
     return m_pData->Total();
 }
 
+namespace
+{
+// The persons of a device's face library "Staff", in turn; a library of more persons names them again.
+const std::vector<std::string> kStaffNames = {"Alex Chen",  "Maria Lopez", "Sam Taylor",  "Priya Nair",
+                                              "Tom Becker", "Sam Taylor",  "Lena Novak",  "Omar Haddad",
+                                              "Grace Kim",  "Sam Taylor",  "Ivan Petrov", "Julia Rossi"};
+} // namespace
+
 bool CSearchFaceLibFile::SearchFaceLibImages(const tessel::ICamera* camera, Cravel::FaceDataSearchCond& condition)
 {
     std::vector<CameraSource> sources;
@@ -1001,7 +1039,7 @@ bool CSearchFaceLibFile::SearchFaceLibImages(const tessel::ICamera* camera, Crav
     {
         FaceLibImageInfo person;
         const std::string number = std::to_string(picture.index + 1);
-        person.strName = "Person " + number;
+        person.strName = kStaffNames[picture.index % kStaffNames.size()];
         if (!condition.strName.empty() && person.strName.find(condition.strName) == std::string::npos)
         {
             continue;

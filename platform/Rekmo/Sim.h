@@ -100,6 +100,11 @@ struct PictureAnswer
     int failCode = 0;
     unsigned int delayMs = 0;
 };
+// On the face library road the persons of library "Staff" are named in turn "Alex Chen", "Maria Lopez", "Sam
+// Taylor", "Priya Nair", "Tom Becker", "Sam Taylor", "Lena Novak", "Omar Haddad", "Grace Kim", "Sam Taylor", "Ivan
+// Petrov", "Julia Rossi" (then again); a search by name keeps the persons whose name contains it.
+// The analyses of a local picture find two faces side by side, at (0.1, 0.2) and (0.6, 0.2), 0.3 by 0.6, in a
+// picture wider than tall, else one at (0.25, 0.2), 0.5 by 0.6.
 void SetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road, const PictureAnswer& answer);
 PictureAnswer GetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road);
 // Results of a frequent-person task, and details of one result.

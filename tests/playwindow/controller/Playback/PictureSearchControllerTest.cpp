@@ -21,7 +21,9 @@
 #include <Rekmo/Sim.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -113,7 +115,7 @@ protected:
              [this](auto& c, auto&)
              {
                  Cravel::FaceDataSearchCond condition;
-                 condition.strName = "Person";
+                 condition.strName = "Sam";
                  return As<CSearchFaceLibImageFileController>(c).SearchFaceLibImages(&Camera(1), condition);
              },
              [](auto& c) { return As<CSearchFaceLibImageFileController>(c).GetAllSubFaceLibImages().size(); }},
@@ -252,6 +254,40 @@ TEST_F(CPictureSearchControllerTest, ARefusedLocalFaceOverHttpClearsAndEmitsNoth
     EXPECT_FALSE(controller.IsSearching());
 }
 
+// The device's face library "Staff" of a dozen persons, three of them named alike: a search by name keeps the
+// persons whose name holds it.
+TEST_F(CPictureSearchControllerTest, AFaceLibrarySearchByNameFindsThePersonsOfThatName)
+{
+    const LoginParam login = Login();
+    RekmoSim::PictureAnswer answer;
+    answer.perCamera = 12;
+    RekmoSim::SetPictureAnswer(login.strAddress, login.usPort, RekmoSim::PictureRoad::FaceLib, answer);
+    const struct
+    {
+        const char* name;
+        std::size_t found;
+    } cases[] = {{"", 12}, {"Sam Taylor", 3}, {"Alex", 1}, {"Nobody", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSearchFaceLibImageFileController controller;
+        CSearchSignals seen(controller);
+        Cravel::FaceDataSearchCond condition{std::string()};
+        condition.strName = c.name;
+        condition.iMaxResults = 50;
+        ASSERT_TRUE(controller.SearchFaceLibImages(&Camera(1), condition));
+        ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+        const std::vector<Rekmo::FaceLibImageInfo> persons = controller.GetAllSubFaceLibImages();
+        EXPECT_EQ(persons.size(), c.found);
+        for (const Rekmo::FaceLibImageInfo& person : persons)
+        {
+            EXPECT_NE(person.strName.find(c.name), std::string::npos);
+            EXPECT_EQ(person.strFDName, "Staff");
+            EXPECT_FALSE(person.strPicUrl.empty());
+        }
+    }
+}
+
 TEST_F(CPictureSearchControllerTest, LocalFacesAreFoundInAPicture)
 {
     CSearchFaceImageFileController controller;
@@ -266,6 +302,50 @@ TEST_F(CPictureSearchControllerTest, LocalFacesAreFoundInAPicture)
     ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Succ", "Complete"}));
     EXPECT_FALSE(controller.IsSearching());
+}
+
+// Both analyses find two faces side by side in a picture wider than tall and one in any other.
+TEST_F(CPictureSearchControllerTest, LocalFacesFollowThePictureSize)
+{
+    const struct
+    {
+        int width;
+        int height;
+        std::vector<float> lefts;
+    } cases[] = {{64, 48, {0.1f, 0.6f}}, {48, 64, {0.25f}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.width);
+        QImage picture(c.width, c.height, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "JPG"));
+        CSearchFaceImageFileController library;
+        std::vector<Rekmo::FaceImageInfo> faces;
+        Rekmo::ImageParam image;
+        image.pPicture = reinterpret_cast<unsigned char*>(jpeg.data());
+        image.dwPictureLen = static_cast<unsigned int>(jpeg.size());
+        ASSERT_TRUE(library.GetFaceImagesByLocalImage(&Camera(1), faces, image));
+        CSearchFaceImageFileByORVIXController http;
+        Rekmo::FCSubImageInfo targets;
+        ASSERT_TRUE(http.GetFaceImagesByLocalImageByORVIX(targets, &Camera(2), jpeg.data(),
+                                                          static_cast<unsigned int>(jpeg.size())));
+        ASSERT_EQ(faces.size(), c.lefts.size());
+        ASSERT_EQ(targets.vecTargets.size(), c.lefts.size());
+        for (std::size_t index = 0; index < c.lefts.size(); ++index)
+        {
+            EXPECT_FLOAT_EQ(faces[index].fX, c.lefts[index]);
+            EXPECT_FLOAT_EQ(targets.vecTargets[index].fX, c.lefts[index]);
+            EXPECT_FLOAT_EQ(faces[index].fY, 0.2f);
+        }
+        if (c.lefts.size() == 2)
+        {
+            EXPECT_NE(targets.vecTargets[0].strModelData, targets.vecTargets[1].strModelData);
+        }
+        ASSERT_TRUE(WaitFor([&] { return !library.IsSearching() && !http.IsSearching(); }));
+    }
 }
 
 TEST_F(CPictureSearchControllerTest, AnInterruptedSearchEndsWithInterrupt)
