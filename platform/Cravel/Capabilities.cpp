@@ -12,8 +12,10 @@
 #include <Cravel/FCRecognitionSearchDescriptionXML.h>
 #include <Cravel/FaceDataLibraryCfg.h>
 #include <Cravel/FaceDataSearchCond.h>
+#include <Cravel/FaceSearchCapabilities.h>
 #include <Cravel/FishEyeAbility.h>
 #include <Cravel/HumanRecognitionSearchDescriptionXML.h>
+#include <Cravel/HumanRecognitionTargetsListXML.h>
 #include <Cravel/JpegCaptureAbility.h>
 #include <Cravel/JsonCapApp.h>
 #include <Cravel/JsonConfigApp.h>
@@ -45,6 +47,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRectF>
 
 #include <algorithm>
 #include <map>
@@ -151,6 +154,49 @@ Cravel::ValueRange Range(const QJsonValue& value)
         range.iMax = bounds[1].toInt();
     }
     return range;
+}
+
+// The targets (faces or human bodies) "found" in a picture, as fractions of it: two side by side in a picture
+// wider than tall, one in the middle of any other.
+std::vector<QRectF> FoundTargets(const QImage& image)
+{
+    if (image.width() > image.height())
+    {
+        return {QRectF(0.1, 0.2, 0.3, 0.6), QRectF(0.6, 0.2, 0.3, 0.6)};
+    }
+    return {QRectF(0.25, 0.25, 0.5, 0.5)};
+}
+
+// A target's model: the picture's hash, the first target's alone and the others' with their index.
+std::string TargetModel(const QByteArray& picture, std::size_t index)
+{
+    QByteArray bytes = picture;
+    if (index > 0)
+    {
+        bytes.append(QByteArray::number(static_cast<qulonglong>(index)));
+    }
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toBase64().toStdString();
+}
+
+// The targets found in a picture the login's device is shown: false (status 0, the error code as the last
+// error) for an unknown login or bytes that are no picture.
+bool FindTargets(int loginID, const char* picture, unsigned int length, unsigned int& status, QByteArray& bytes,
+                 std::vector<QRectF>& targets)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    bytes = picture == nullptr ? QByteArray() : QByteArray(picture, static_cast<int>(length));
+    QImage image;
+    if (bytes.isEmpty() || !image.loadFromData(bytes))
+    {
+        return Fail(DaxoSim::kErrorParameter, status);
+    }
+    status = 1;
+    targets = FoundTargets(image);
+    return true;
 }
 
 std::vector<std::string> Words(const QJsonValue& value)
@@ -910,31 +956,39 @@ bool ConfigCapXML::GetIntelliCap(IntelliCap& cap, unsigned int& status, int logi
     cap.bMultiChannelVehicleSearch = intelli.value(QStringLiteral("multiChannelVehicleSearch")).toBool();
     cap.vecEventTypes = Words(intelli.value(QStringLiteral("eventTypes")));
     cap.bEventType = !cap.vecEventTypes.empty();
+    const QJsonValue attributes = intelli.value(QStringLiteral("humanAttributes"));
+    cap.bHumanAttributes = attributes.isArray();
+    cap.vecHumanAttributes = Words(attributes);
+    const QJsonValue humanEvents = intelli.value(QStringLiteral("humanEventTypes"));
+    cap.bHumanEventTypes = humanEvents.isArray();
+    cap.vecHumanEventTypes = Words(humanEvents);
+    cap.supportHumanMultiChannel = intelli.value(QStringLiteral("humanMultiChannel")).toBool();
+    const QJsonValue eventList = intelli.value(QStringLiteral("humanEventTypeList"));
+    cap.bHumanEventTypeList = eventList.isArray();
+    cap.vecHumanEventTypeList = Words(eventList);
     return true;
 }
 
 bool ConfigCapXML::GetFCRecognitionTargetsList(FCRecognitionTargetsListXML& list, const char* picture,
                                                unsigned int length, unsigned int& status, int loginID, int)
 {
-    Found found;
-    if (!FindDevice(loginID, found))
+    QByteArray bytes;
+    std::vector<QRectF> faces;
+    if (!FindTargets(loginID, picture, length, status, bytes, faces))
     {
-        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+        return false;
     }
-    const QByteArray bytes = picture == nullptr ? QByteArray() : QByteArray(picture, static_cast<int>(length));
-    QImage image;
-    if (bytes.isEmpty() || !image.loadFromData(bytes))
+    list.vecTargets.clear();
+    for (std::size_t index = 0; index < faces.size(); ++index)
     {
-        return Fail(DaxoSim::kErrorParameter, status);
+        FCRecognitionTarget face;
+        face.fLeft = static_cast<float>(faces[index].left());
+        face.fTop = static_cast<float>(faces[index].top());
+        face.fWidth = static_cast<float>(faces[index].width());
+        face.fHeight = static_cast<float>(faces[index].height());
+        face.strModelData = TargetModel(bytes, index);
+        list.vecTargets.push_back(face);
     }
-    status = 1;
-    FCRecognitionTarget face;
-    face.fLeft = 0.25f;
-    face.fTop = 0.25f;
-    face.fWidth = 0.5f;
-    face.fHeight = 0.5f;
-    face.strModelData = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toBase64().toStdString();
-    list.vecTargets.assign(1, face);
     return true;
 }
 
@@ -1129,6 +1183,11 @@ FCRecognitionSearchDescriptionXML::FCRecognitionSearchDescriptionXML(const std::
 HumanRecognitionSearchDescriptionXML::HumanRecognitionSearchDescriptionXML(const std::string&) {}
 FaceDataSearchCond::FaceDataSearchCond(const std::string&) {}
 CaptureSearchDescription::CaptureSearchDescription(const std::string&) {}
+FaceDataSearchResultCfg::FaceDataSearchResultCfg(const std::string&) {}
+HumanRecognitionTargetsListXML::HumanRecognitionTargetsListXML(const std::string&) {}
+FaceDataLibraryCap::FaceDataLibraryCap(const std::string&) {}
+FDLibCapAbility::FDLibCapAbility(const std::string&) {}
+CaptureSearchCapbility::CaptureSearchCapbility(const std::string&) {}
 
 bool FishEyeAbility::GetFishEyeAbility(FishEyeAbility& ability, unsigned int& status, int loginID, int channel,
                                        const std::string& /*request*/)
@@ -1254,6 +1313,8 @@ bool JpegCaptureAbility::GetJpegCaptureAbility(JpegCaptureAbility& ability, unsi
     ability.iTimeSegmentNum = segments.toInt();
     ability.bSupportHolidayCapture = object.value(QStringLiteral("holiday")).toBool();
     ability.bSupportHolidaySchedule = object.value(QStringLiteral("holidaySchedule")).toBool();
+    ability.bPictureSearch = object.value(QStringLiteral("pictureSearch")).toBool();
+    ability.bImportSearchPicture = object.value(QStringLiteral("importSearchPicture")).toBool();
     ability.bValid = true;
     const QJsonValue continuous = object.value(QStringLiteral("continuous"));
     if (continuous.isObject())
@@ -1313,6 +1374,120 @@ bool NetAppAbility::GetNetAppAbility(NetAppAbility& ability, unsigned int& statu
     ability = NetAppAbility();
     ability.bValid = true;
     ability.bSupportBitrate = netApp.toObject().value(QStringLiteral("bitrate")).toBool();
+    return true;
+}
+} // namespace Cravel
+
+// ---- Picture searches: the face library and capture search capabilities ("faceLibrary", "captureSearch") and
+// the human bodies found in a picture.
+
+namespace Cravel
+{
+namespace
+{
+bool ReadFaceLibrary(const QJsonObject& entry, FaceDataLibraryCap& cap, FDLibCapAbility* ability)
+{
+    const QJsonValue value = entry.value(QStringLiteral("faceLibrary"));
+    if (!value.isObject())
+    {
+        return false;
+    }
+    const QJsonObject library = value.toObject();
+    const auto flag = [&](const char* name) { return library.value(QLatin1String(name)).toBool(); };
+    cap = FaceDataLibraryCap();
+    cap.supportFCSearchByORVIX = flag("fcSearchByORVIX");
+    cap.supportMultiChannelSearch = flag("multiChannelSearch");
+    cap.bResultCountToShow = flag("resultCount");
+    cap.supportDataPackage = flag("dataPackage");
+    cap.bComparisonDialog = flag("comparisonDialog");
+    cap.searchPositionFromZero = flag("positionFromZero");
+    cap.supportPictureExport = flag("pictureExport");
+    cap.supportCaptureSearchByORVIX = flag("captureSearchByORVIX");
+    if (ability != nullptr)
+    {
+        *ability = FDLibCapAbility();
+        ability->bImportPictureByORVIX = flag("importByORVIX");
+    }
+    return true;
+}
+} // namespace
+
+bool FaceDataLibraryCap::GetFaceDataLibraryCapability(FaceDataLibraryCap& cap, unsigned int& status, int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    if (!ReadFaceLibrary(found.entry, cap, nullptr))
+    {
+        return Fail(CravelSim::kErrorNotSupport, status);
+    }
+    status = 1;
+    return true;
+}
+
+bool FDLibCapAbility::GetFDLibCapAbility(FDLibCapAbility& ability, FaceDataLibraryCap& cap, unsigned int& status,
+                                         int loginID, int channel, const std::string& /*request*/)
+{
+    Found found;
+    if (!FindChannel(loginID, channel, found, status))
+    {
+        return false;
+    }
+    if (!ReadFaceLibrary(found.entry, cap, &ability))
+    {
+        return Fail(CravelSim::kErrorNotSupport, status);
+    }
+    status = 1;
+    return true;
+}
+
+bool JsonCapApp::GetCaptureSearchCapability(CaptureSearchCapbility& cap, unsigned int& status, int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    const QJsonValue value = found.entry.value(QStringLiteral("captureSearch"));
+    if (!value.isObject())
+    {
+        return Fail(CravelSim::kErrorNotSupport, status);
+    }
+    const QJsonObject search = value.toObject();
+    status = 1;
+    cap = CaptureSearchCapbility();
+    cap.vecAgeGroups = Words(search.value(QStringLiteral("ageGroups")));
+    cap.vecGenders = Words(search.value(QStringLiteral("genders")));
+    cap.vecGlasses = Words(search.value(QStringLiteral("glasses")));
+    cap.vecSmiles = Words(search.value(QStringLiteral("smiles")));
+    return true;
+}
+
+bool HumanRecognitionTargetsListXML::GetHumanRecognitionTargetsList(HumanRecognitionTargetsListXML& list,
+                                                                    const char* picture, unsigned int length,
+                                                                    unsigned int& status, int loginID)
+{
+    QByteArray bytes;
+    std::vector<QRectF> bodies;
+    if (!FindTargets(loginID, picture, length, status, bytes, bodies))
+    {
+        return false;
+    }
+    list.vecTargets.clear();
+    for (std::size_t index = 0; index < bodies.size(); ++index)
+    {
+        HumanRecognitionTarget body;
+        body.fX = static_cast<float>(bodies[index].left());
+        body.fY = static_cast<float>(bodies[index].top());
+        body.fWidth = static_cast<float>(bodies[index].width());
+        body.fHeight = static_cast<float>(bodies[index].height());
+        body.strAgeGroup = "young";
+        body.strGender = index % 2 == 0 ? "male" : "female";
+        body.strModelData = TargetModel(bytes, index);
+        list.vecTargets.push_back(body);
+    }
     return true;
 }
 } // namespace Cravel

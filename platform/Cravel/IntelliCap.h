@@ -16,5 +16,14 @@ public:
     bool bEventType = false;
     std::vector<std::string> vecEventTypes;
     bool bMultiChannelVehicleSearch = false;
+    // Human body searches: the attribute keywords ("age_group", ...), the event types ("unlimit",
+    // "humanRecognition"), several channels at once, and the event type list (absent: no event type controls).
+    bool bHumanAttributes = false;
+    std::vector<std::string> vecHumanAttributes;
+    bool bHumanEventTypes = false;
+    std::vector<std::string> vecHumanEventTypes;
+    bool supportHumanMultiChannel = false;
+    bool bHumanEventTypeList = false;
+    std::vector<std::string> vecHumanEventTypeList;
 };
 } // namespace Cravel

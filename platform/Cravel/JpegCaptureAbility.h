@@ -60,5 +60,8 @@ public:
     // The capture schedule has a holiday: the channel captures on holidays, or its plan carries a holiday day.
     bool bSupportHolidayCapture = false;
     bool bSupportHolidaySchedule = false;
+    // Picture searches: offered on the channel, and the search picture imported to the device first.
+    bool bPictureSearch = false;
+    bool bImportSearchPicture = false;
 };
 } // namespace Cravel

@@ -24,6 +24,14 @@
 // "sceneChange", "faceDetection", "pir" and "vcaException"; the behaviour rules of "rules" (SmartCap) are
 // "regionEntrance", "regionExiting", "loitering", "peopleGathering", "fastMoving", "parking", "unattendedBaggage"
 // and "objectRemoval", and "smart": <bool> sets SmartCap's overall flag (absent: whether any rule is listed).
+// Picture searches: "capture" also gives "pictureSearch" and "importSearchPicture" (JpegCaptureAbility's picture
+// search flags); "faceLibrary" {"fcSearchByORVIX", "multiChannelSearch", "resultCount", "dataPackage",
+// "comparisonDialog", "positionFromZero", "pictureExport", "captureSearchByORVIX", "importByORVIX"}
+// (FaceDataLibraryCap, FDLibCapAbility), "captureSearch" {"ageGroups", "genders", "glasses", "smiles"}
+// (CaptureSearchCapbility), whose queries fail with kErrorNotSupport when the entry has none; "intelli" also
+// gives "humanAttributes", "humanEventTypes", "humanEventTypeList" (each present only when listed) and
+// "humanMultiChannel". Faces and human bodies are found in any picture that decodes: two side by side, at
+// (0.1, 0.2) and (0.6, 0.2), 0.3 by 0.6, in one wider than tall, else one at (0.25, 0.25), 0.5 by 0.5.
 
 #include <string>
 

@@ -59,6 +59,9 @@ struct DAXO_DEVICECFG_V40
     int DevType() const { return byData[138] + 256 * byData[139]; }
     // The 16 bits at 92: on a storage server (type 202) whether it stores the recorded cameras' statistics.
     int StorageWord() const { return byData[92] + 256 * byData[93]; }
+    // The device class, 16 bits at 172.
+    static constexpr std::size_t kDeviceClassAt = 172;
+    std::uint16_t DeviceClass() const { return DaxoRecord::Half(byData, kDeviceClassAt); }
 
     // The system parameters: whether the oldest recordings are overwritten, the software version and build date
     // (year << 16 | month << 8 | day) and the channel count byte.

@@ -713,8 +713,8 @@ constexpr unsigned int kOlderRecordConfigRead = 1004;
 constexpr std::size_t kOlderRecordStreamTypeOffset = 498;
 
 // The device record (read 1100), while no test has written one, carries the device's own analogue alarm input
-// and output counts (bytes 116 and 117), its IP channel count (byte 131, high byte 170), type (16 bits at 138) and
-// analogue channels (count at 112, first at 113).
+// and output counts (bytes 116 and 117), its IP channel count (byte 131, high byte 170), type (16 bits at 138),
+// class (16 bits at 172) and analogue channels (count at 112, first at 113).
 constexpr unsigned int kDeviceConfigRead = 1100;
 constexpr int kAnalogueAlarmPorts = 32;
 
@@ -734,6 +734,8 @@ void DeviceToRecord(const DaxoSim::Device& device, unsigned char* record)
     record[170] = static_cast<unsigned char>((device.ipChannelCount >> 8) & 0xFF);
     const std::uint16_t type = device.deviceType;
     std::memcpy(record + 138, &type, sizeof(type));
+    const std::uint16_t deviceClass = device.deviceClass;
+    std::memcpy(record + 172, &deviceClass, sizeof(deviceClass));
     DaxoPrivate::ChannelsToDeviceRecord(device, record);
 }
 

@@ -251,6 +251,7 @@ struct Device
     std::string password;
     std::string serialNumber;
     unsigned short deviceType = 202;
+    unsigned short deviceClass = 0; // the 16 bits at 172 of the device record (read 1100)
     unsigned char deviceValue1 = 0;
     unsigned char deviceValue2 = 0;
     unsigned int ipChannelCount = 0; // reported in the two channel-count bytes of the device information

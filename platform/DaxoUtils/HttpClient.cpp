@@ -27,6 +27,9 @@
 
 bool DaxoUtilsHttpFails(DaxoUtilsSim::Call call); // DaxoUtils.cpp
 void DaxoUtilsSetLastError(int code);             // DaxoUtils.cpp
+bool DaxoUtilsDeviceAnswer(const std::string& host, const std::string& port, const std::string& target,
+                           const std::string& basicCredentials, int& status, std::string& challenge,
+                           std::vector<unsigned char>& body); // DevicePictures.cpp
 
 namespace
 {
@@ -310,6 +313,16 @@ bool Receive(int fd, unsigned int maxBody, Clock::time_point deadline, Answer& a
 bool Exchange(const Url& url, const std::string& authorization, unsigned int maxBody, Clock::time_point deadline,
               Answer& answer)
 {
+    const std::string basic = authorization.compare(0, 6, "Basic ") == 0 ? authorization.substr(6) : "";
+    std::string challenge;
+    if (DaxoUtilsDeviceAnswer(url.host, url.port, url.path, basic, answer.status, challenge, answer.body))
+    {
+        if (!challenge.empty())
+        {
+            answer.headers["www-authenticate"] = challenge;
+        }
+        return answer.body.size() <= maxBody;
+    }
     const int fd = Connect(url, deadline);
     if (fd < 0)
     {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace DaxoUtilsSim
 {
@@ -52,4 +53,15 @@ int OpenSmtpHandles();
 void TrustSmtpCertificates(const std::string& pem);
 // The same for the HTTPS exchanges of the HTTP client.
 void TrustHttpsCertificates(const std::string& pem);
+
+// Result pictures of the simulated devices. Simulated devices open no socket: an http URL at the address and
+// port of a device of DaxoSDK/Sim.h is answered in-process, with the device's Basic challenge and its user name
+// and password checked, by the picture the URL describes. Every other URL goes over the network.
+// The URL at which a device serves a result picture; the query holds "name=" and the picture name.
+std::string DevicePictureUrl(const std::string& address, unsigned short port, const std::string& kind,
+                             const std::string& name, int channel, long long time, float x, float y, float width,
+                             float height);
+// A JPEG painted with the caption, the local time and the target rectangle (fractions of the picture) marked.
+std::vector<unsigned char> DevicePicture(const std::string& caption, long long time, float x, float y, float width,
+                                         float height);
 } // namespace DaxoUtilsSim

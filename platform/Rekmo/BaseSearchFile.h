@@ -37,12 +37,16 @@ public:
     void InterruptSearch();
     void ClearData();
     bool IsSearching() const;
+    // The number of matches of the last finished picture search; 0 for the other searches.
+    virtual unsigned int GetTotalMatches() const { return 0; }
 
 protected:
     // For searches whose results are no record files (the picture searches): work runs on the library's
     // thread between the started notice and the final one, and answers false with an error code for the
     // failed notice.
     void StartOwnSearch(const CameraRecord& camera, std::function<bool(int& code)> work);
+    // The same with the error module of the failure (the device library's by default).
+    void StartOwnSearch(const CameraRecord& camera, std::function<bool(int& module, int& code)> work);
     // Drops the results a derived search keeps of its own (ClearData, while no search runs).
     virtual void ClearOwnData() {}
 

@@ -107,6 +107,7 @@ namespace Rekmo::details
 void ResetPictureSearches()
 {
     Sim::Reset();
+    ResetPictureAnswers();
 }
 } // namespace Rekmo::details
 

@@ -19,11 +19,10 @@ bool ResolvePictureCameras(const std::vector<const tessel::ICamera*>& cameras, s
 // False with the last error while RekmoSim::RefuseSearches holds.
 bool AdmitPictureSearch();
 std::string CameraNames(const std::vector<CameraSource>& sources);
+// Back to no device answers of their own.
+void ResetPictureAnswers();
 // Seconds of an ISO 8601 local time; 0 for a text that is none.
 std::time_t IsoTime(const std::string& text);
-// A handful of pictures per camera, spread over the span, in time order.
-std::vector<PictureInfo> MakePictures(const std::vector<CameraSource>& sources, std::time_t begin, std::time_t end,
-                                      const std::string& kind);
 
 // A search's results: every match, and the page the last search fetched. Filled on the library's thread by
 // work that keeps the results alive on its own.

@@ -46,7 +46,7 @@ struct SearchCore
 
     // Runs work on the library's thread between the started notice and the final one. Work answers the
     // files, or false with an error code for the failed notice. A newer search interrupts an older one.
-    void Start(const CameraSource& source, std::function<bool(Files&, int&)> work)
+    void Start(const CameraSource& source, std::function<bool(Files&, int& module, int& code)> work)
     {
         std::uint64_t mine = 0;
         {
@@ -68,7 +68,7 @@ struct SearchCore
                 Files found;
                 int code = 0;
                 int module = kErrorModule;
-                bool ok = !Interrupted(mine) && work(found, code);
+                bool ok = !Interrupted(mine) && work(found, module, code);
                 const std::pair<int, int> failure = SearchFailure();
                 if (ok && failure.second != 0)
                 {
@@ -235,7 +235,15 @@ void CBaseSearchFile::StartOwnSearch(const CameraRecord& camera, std::function<b
 {
     details::CameraSource source;
     source.record = camera;
-    m_pCore->Start(source, [work = std::move(work)](details::Files&, int& code) { return work(code); });
+    m_pCore->Start(source, [work = std::move(work)](details::Files&, int&, int& code) { return work(code); });
+}
+
+void CBaseSearchFile::StartOwnSearch(const CameraRecord& camera, std::function<bool(int& module, int& code)> work)
+{
+    details::CameraSource source;
+    source.record = camera;
+    m_pCore->Start(source,
+                   [work = std::move(work)](details::Files&, int& module, int& code) { return work(module, code); });
 }
 
 bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& param)
@@ -258,7 +266,7 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
         return details::Fail(refusal);
     }
     m_pCore->Start(source,
-                   [source, param](details::Files& files, int& code)
+                   [source, param](details::Files& files, int&, int& code)
                    {
                        DaxoSim::Channel channel;
                        bool online = false;
@@ -323,7 +331,7 @@ bool CSearchLabelFile::SearchLabelFiles(const tessel::ICamera* camera, std::vect
         }
     }
     m_pCore->Start(source,
-                   [source, spans, text](details::Files& files, int&)
+                   [source, spans, text](details::Files& files, int&, int&)
                    {
                        for (const RekmoSim::Tag& tag : details::ChannelTags(source))
                        {

@@ -1,12 +1,12 @@
 #pragma once
-// Face capture searches given as a JSON request, over several cameras. Journal: "SearchFaceImagesByJson"
+// Face capture searches given as a JSON request, over several cameras. Results are read by 1-based, inclusive
+// ranges of the page the device answered. Journal: "SearchFaceImagesByJson" (cameras), "SearchFCImageOnce"
 // (cameras).
 
 #include <Rekmo/BaseSearchFile.h>
-#include <Rekmo/PictureInfo.h>
+#include <Rekmo/SearchFaceImageFileByORVIX.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace tessel
@@ -21,11 +21,6 @@ class CaptureSearchDescription;
 
 namespace Rekmo
 {
-struct FaceImageByJsonInfo : PictureInfo
-{
-    std::string strFaceID;
-};
-
 class CSearchFaceImageFileByJson : public CBaseSearchFile
 {
 public:
@@ -33,7 +28,10 @@ public:
     ~CSearchFaceImageFileByJson() override;
 
     bool SearchFaceImagesByJson(std::vector<tessel::ICamera*> cameras, Cravel::CaptureSearchDescription& description);
-    std::vector<FaceImageByJsonInfo> GetAllSubFaceImagesByJson(unsigned int start, unsigned int count) const;
+    // Blocks until the device answered; no observer hears of it. True when the search succeeded.
+    bool SearchFCImageOnce(std::vector<tessel::ICamera*> cameras, const Cravel::CaptureSearchDescription& description);
+    std::vector<FCImageInfo> GetAllSubFaceImagesByJson(unsigned int first, unsigned int last) const;
+    unsigned int GetTotalMatches() const override;
 
 private:
     void ClearOwnData() override;

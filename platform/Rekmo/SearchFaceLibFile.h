@@ -1,9 +1,8 @@
 #pragma once
-// Searches the pictures of a face library on a camera's device. Journal: "SearchFaceLibImages" (camera name,
-// library).
+// Searches the persons of a camera device's face libraries. Journal: "SearchFaceLibImages" (camera name,
+// person name).
 
 #include <Rekmo/BaseSearchFile.h>
-#include <Rekmo/PictureInfo.h>
 
 #include <memory>
 #include <string>
@@ -21,10 +20,22 @@ class FaceDataSearchCond;
 
 namespace Rekmo
 {
-struct FaceLibImageInfo : PictureInfo
+struct FaceLibImageInfo
 {
-    std::string strFDID;
+    unsigned char byRes[120] = {};
+    std::string strPID;  // first reference of the person's picture
+    std::string strFDID; // the face library
+    std::string strFDName;
     std::string strName;
+    std::string strGender;
+    std::string strBirthday;
+    std::string strProvince;
+    std::string strCity;
+    std::string strCertificateType;
+    std::string strPicUrl; // at the device, fetched with the device login
+    std::string strFPID;   // second reference
+    std::string strCertificateNumber;
+    std::string strPhone;
 };
 
 class CSearchFaceLibFile : public CBaseSearchFile
@@ -35,6 +46,7 @@ public:
 
     bool SearchFaceLibImages(const tessel::ICamera* camera, Cravel::FaceDataSearchCond& condition);
     std::vector<FaceLibImageInfo> GetAllSubFaceLibImages() const;
+    unsigned int GetTotalMatches() const override;
 
 private:
     void ClearOwnData() override;

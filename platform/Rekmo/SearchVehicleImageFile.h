@@ -1,11 +1,13 @@
 #pragma once
-// Searches the vehicle pictures a camera's device stored; results are paged by position.
-// Journal: "SearchVehicleImages" (camera name, begin, end), "SearchVehicleImagesByIndex" (camera name, start,
-// count).
+// Searches the vehicle pictures a camera's device stored; results are read by 1-based, inclusive ranges.
+// Journal: "SearchVehicleImages" (camera name, begin, end), "SearchVehicleImagesByIndex" (camera name, first,
+// last).
 
 #include <Rekmo/BaseSearchFile.h>
-#include <Rekmo/PictureInfo.h>
+#include <Rekmo/SubImageInfo.h>
 
+#include <cstddef>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -18,17 +20,29 @@ namespace Rekmo
 {
 struct SearchVehicleImageParam
 {
-    std::time_t tBeginTime = 0;
+    int iChannelNo = 0;
+    unsigned char byRes1[4] = {};
+    std::time_t tBeginTime = 0; // seconds since 1970
     std::time_t tEndTime = 0;
-    std::string strPlate;          // part of the plate, empty: any
-    unsigned int uiMaxResults = 0; // 0: all
+    unsigned char byRes2 = 0;
+    unsigned char byRes3[3] = {};
+    int iRes1 = 0;         // the window writes -1
+    int iRes2 = 0;         // the window writes -1
+    char szPlate[16] = {}; // part of the plate in the local 8-bit encoding, zero-filled; empty: any
+    unsigned char byRes4[4] = {};
 };
+static_assert(sizeof(SearchVehicleImageParam) == 56, "vehicle search record of 56 bytes");
+static_assert(offsetof(SearchVehicleImageParam, iRes1) == 28 && offsetof(SearchVehicleImageParam, szPlate) == 36,
+              "plate at byte 36");
 
-struct VehicleImageInfo : PictureInfo
+struct VehicleImageInfo
 {
-    std::string strPlate;
+    SubImageInfo struHead;
+    char szPlate[16] = {}; // local 8-bit encoding
     int iVehicleColor = 0;
+    unsigned char byRes[20] = {};
 };
+static_assert(sizeof(VehicleImageInfo) == 160, "vehicle result of 160 bytes");
 
 class CSearchVehicleImageFile : public CBaseSearchFile
 {
@@ -37,8 +51,9 @@ public:
     ~CSearchVehicleImageFile() override;
 
     bool SearchVehicleImages(const tessel::ICamera* camera, const SearchVehicleImageParam& param);
-    bool SearchVehicleImagesByIndex(const tessel::ICamera* camera, unsigned int start, unsigned int count);
-    std::vector<VehicleImageInfo> GetAllSubVehicles(unsigned int start, unsigned int count) const;
+    bool SearchVehicleImagesByIndex(const tessel::ICamera* camera, unsigned int first, unsigned int last);
+    std::vector<VehicleImageInfo> GetAllSubVehicles(unsigned int first, unsigned int last) const;
+    unsigned int GetTotalMatches() const override;
 
 private:
     void ClearOwnData() override;

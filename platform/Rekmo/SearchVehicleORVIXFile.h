@@ -1,9 +1,10 @@
 #pragma once
-// Vehicle searches over the device HTTP interface, over several cameras. Journal: "SearchVehicleORVIXImages"
-// (cameras).
+// Vehicle searches over the device HTTP interface, over several cameras. Results are read by 1-based,
+// inclusive ranges of the page the device answered. Journal: "SearchVehicleORVIXImages" (cameras),
+// "SearchVehicleORVIXImageOnce" (cameras).
 
 #include <Rekmo/BaseSearchFile.h>
-#include <Rekmo/PictureInfo.h>
+#include <Rekmo/SubImageInfo.h>
 
 #include <memory>
 #include <string>
@@ -21,9 +22,15 @@ class VehicleRecognitionSearchDescriptionXML;
 
 namespace Rekmo
 {
-struct VehicleORVIXImageInfo : PictureInfo
+struct VehicleORVIXImageInfo
 {
+    SubImageInfo struHead;
+    std::string strPictureUrl;
+    std::string strCaptureTime; // ISO 8601
+    std::string strPictureName;
     std::string strPlate;
+    std::string strVehicleColor;
+    int iChannelNo = 0; // over the HTTP interface
 };
 
 class CSearchVehicleORVIXFile : public CBaseSearchFile
@@ -34,7 +41,11 @@ public:
 
     bool SearchVehicleORVIXImages(std::vector<tessel::ICamera*> cameras,
                                   Cravel::VehicleRecognitionSearchDescriptionXML& description);
-    std::vector<VehicleORVIXImageInfo> GetAllSubVehicleORVIX(unsigned int start, unsigned int count) const;
+    // Blocks until the device answered; no observer hears of it. True when the search succeeded.
+    bool SearchVehicleORVIXImageOnce(std::vector<tessel::ICamera*> cameras,
+                                     const Cravel::VehicleRecognitionSearchDescriptionXML& description);
+    std::vector<VehicleORVIXImageInfo> GetAllSubVehicleORVIX(unsigned int first, unsigned int last) const;
+    unsigned int GetTotalMatches() const override;
 
 private:
     void ClearOwnData() override;

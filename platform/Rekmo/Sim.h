@@ -73,8 +73,40 @@ struct Tag
 std::vector<Tag> Tags(const std::string& address, unsigned short port, int channel);
 
 // Picture searches and frequent-person tasks. The picture searches follow HoldSearches, RefuseSearches and
-// FailSearches as the record searches do; each answers this many pictures per camera, spread over its span.
+// FailSearches as the record searches do; by default each answers this many pictures per camera, spread over
+// its span.
 constexpr int kPicturesPerCamera = 6;
+
+// The roads of the picture searches: the library's own protocol (face, vehicle, behaviour), the device HTTP
+// interface (face, human body, vehicle), the face library and the JSON face capture search.
+enum class PictureRoad
+{
+    Face,
+    Vehicle,
+    Behavior,
+    FaceORVIX,
+    Human,
+    VehicleORVIX,
+    FaceLib,
+    FaceJson,
+};
+// What a device answers on a road: pictures per camera, a refused start (device-library error, 0: none), a
+// failure after the start (module, code; code 0: none) and the time the device takes.
+struct PictureAnswer
+{
+    unsigned int perCamera = kPicturesPerCamera;
+    unsigned int refuseCode = 0;
+    int failModule = 1;
+    int failCode = 0;
+    unsigned int delayMs = 0;
+};
+// On the face library road the persons of library "Staff" are named in turn "Alex Chen", "Maria Lopez", "Sam
+// Taylor", "Priya Nair", "Tom Becker", "Sam Taylor", "Lena Novak", "Omar Haddad", "Grace Kim", "Sam Taylor", "Ivan
+// Petrov", "Julia Rossi" (then again); a search by name keeps the persons whose name contains it.
+// The analyses of a local picture find two faces side by side, at (0.1, 0.2) and (0.6, 0.2), 0.3 by 0.6, in a
+// picture wider than tall, else one at (0.25, 0.2), 0.5 by 0.6.
+void SetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road, const PictureAnswer& answer);
+PictureAnswer GetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road);
 // Results of a frequent-person task, and details of one result.
 constexpr int kHFPDResults = 20;
 constexpr int kHFPDDetails = 3;

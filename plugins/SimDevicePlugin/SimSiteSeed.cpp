@@ -1,6 +1,7 @@
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
 #include <DaxoSDK/DaxoConfig.h>
+#include <Rekmo/Sim.h>
 #include <Tamber/Log.h>
 
 #include <QtCore/QBuffer>
@@ -365,6 +366,24 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
             return;
         }
         device.ipAlarmOutputs.push_back({static_cast<unsigned int>(ipDevice), static_cast<unsigned int>(output)});
+    }
+    else if (name == QLatin1String("PictureSearch"))
+    {
+        // A picture search road the device answers, with its pictures per camera.
+        static const std::pair<const char*, RekmoSim::PictureRoad> kRoads[] = {
+            {"Face", RekmoSim::PictureRoad::Face},           {"Vehicle", RekmoSim::PictureRoad::Vehicle},
+            {"Behavior", RekmoSim::PictureRoad::Behavior},   {"FaceORVIX", RekmoSim::PictureRoad::FaceORVIX},
+            {"Human", RekmoSim::PictureRoad::Human},         {"VehicleORVIX", RekmoSim::PictureRoad::VehicleORVIX},
+            {"FaceLib", RekmoSim::PictureRoad::FaceLib},     {"FaceJson", RekmoSim::PictureRoad::FaceJson}};
+        for (const auto& road : kRoads)
+        {
+            if (Text(attributes, "Road") == road.first)
+            {
+                RekmoSim::PictureAnswer answer;
+                answer.perCamera = static_cast<unsigned int>(std::max(0, Number(attributes, "PerCamera", 6)));
+                RekmoSim::SetPictureAnswer(device.address, device.port, road.second, answer);
+            }
+        }
     }
     else if (name == QLatin1String("Schedule"))
     {

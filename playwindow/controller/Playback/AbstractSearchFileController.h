@@ -36,6 +36,8 @@ public:
     virtual void Clear() = 0;
     virtual std::uint64_t CalculateTotalSizeByTime(long begin, long end) const = 0;
     virtual QString GetSearchFailedUiInfo() const = 0;
+    // The number of matches the library's search object counted in its last search.
+    virtual unsigned int GetTotalMatches() const { return 0; }
     // On a library thread: only queues the notice to the controller's thread.
     void UpdateSearchState(const Rekmo::CSearchObserver::Param& param) override;
 

@@ -50,6 +50,11 @@ std::uint64_t CBaseSearchPlaybackFileController::CalculateTotalSizeByTime(long /
     return 0;
 }
 
+unsigned int CBaseSearchPlaybackFileController::GetTotalMatches() const
+{
+    return m_pBaseSearch != nullptr ? m_pBaseSearch->GetTotalMatches() : 0;
+}
+
 QString CBaseSearchPlaybackFileController::GetSearchFailedUiInfo() const
 {
     return tr("Failed to search VCA picture.");

@@ -27,6 +27,7 @@ public:
     // Pictures have no record size: always 0.
     std::uint64_t CalculateTotalSizeByTime(long begin, long end) const override;
     QString GetSearchFailedUiInfo() const override;
+    unsigned int GetTotalMatches() const override;
 
     // The camera of the last search that names one; null until then.
     const tessel::ICamera* GetCamera() const { return m_pCamera; }

@@ -23,16 +23,16 @@ bool CSearchBehaviorImageFileController::SearchBehaviorImages(const tessel::ICam
     return m_pSearch != nullptr && Accepted(m_pSearch->SearchBehaviorImages(camera, param));
 }
 
-bool CSearchBehaviorImageFileController::SearchBehaviorImagesByIndex(const tessel::ICamera* camera, unsigned int start,
-                                                                     unsigned int count)
+bool CSearchBehaviorImageFileController::SearchBehaviorImagesByIndex(const tessel::ICamera* camera, unsigned int first,
+                                                                     unsigned int last)
 {
     m_pCamera = camera;
-    return m_pSearch != nullptr && Accepted(m_pSearch->SearchBehaviorImagesByIndex(camera, start, count));
+    return m_pSearch != nullptr && Accepted(m_pSearch->SearchBehaviorImagesByIndex(camera, first, last));
 }
 
-std::vector<Rekmo::BehaviorImageInfo> CSearchBehaviorImageFileController::GetAllSubBehaviors(unsigned int start,
-                                                                                             unsigned int count) const
+std::vector<Rekmo::BehaviorImageInfo> CSearchBehaviorImageFileController::GetAllSubBehaviors(unsigned int first,
+                                                                                             unsigned int last) const
 {
-    return m_pSearch != nullptr ? m_pSearch->GetAllSubBehaviors(start, count) : std::vector<Rekmo::BehaviorImageInfo>();
+    return m_pSearch != nullptr ? m_pSearch->GetAllSubBehaviors(first, last) : std::vector<Rekmo::BehaviorImageInfo>();
 }
 } // namespace OxelPlayWindow

@@ -24,8 +24,8 @@ public:
     ~CSearchBehaviorImageFileController() override;
 
     bool SearchBehaviorImages(const tessel::ICamera* camera, const Rekmo::SearchBehaviorImageParam& param);
-    bool SearchBehaviorImagesByIndex(const tessel::ICamera* camera, unsigned int start, unsigned int count);
-    std::vector<Rekmo::BehaviorImageInfo> GetAllSubBehaviors(unsigned int start, unsigned int count) const;
+    bool SearchBehaviorImagesByIndex(const tessel::ICamera* camera, unsigned int first, unsigned int last);
+    std::vector<Rekmo::BehaviorImageInfo> GetAllSubBehaviors(unsigned int first, unsigned int last) const;
 
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchBehaviorImageFile> m_pSearch;

@@ -23,10 +23,9 @@ bool CSearchFaceImageFileByJsonController::SearchFaceImagesByJson(std::vector<te
     return m_pSearch != nullptr && Accepted(m_pSearch->SearchFaceImagesByJson(cameras, description));
 }
 
-std::vector<Rekmo::FaceImageByJsonInfo>
-CSearchFaceImageFileByJsonController::GetAllSubFaceImagesByJson(unsigned int start, unsigned int count) const
+std::vector<Rekmo::FCImageInfo> CSearchFaceImageFileByJsonController::GetAllSubFaceImagesByJson(unsigned int first,
+                                                                                                unsigned int last) const
 {
-    return m_pSearch != nullptr ? m_pSearch->GetAllSubFaceImagesByJson(start, count)
-                                : std::vector<Rekmo::FaceImageByJsonInfo>();
+    return m_pSearch != nullptr ? m_pSearch->GetAllSubFaceImagesByJson(first, last) : std::vector<Rekmo::FCImageInfo>();
 }
 } // namespace OxelPlayWindow

@@ -29,7 +29,7 @@ public:
     ~CSearchFaceImageFileByJsonController() override;
 
     bool SearchFaceImagesByJson(std::vector<tessel::ICamera*> cameras, Cravel::CaptureSearchDescription& description);
-    std::vector<Rekmo::FaceImageByJsonInfo> GetAllSubFaceImagesByJson(unsigned int start, unsigned int count) const;
+    std::vector<Rekmo::FCImageInfo> GetAllSubFaceImagesByJson(unsigned int first, unsigned int last) const;
 
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchFaceImageFileByJson> m_pSearch;

@@ -40,9 +40,9 @@ bool CSearchFaceImageFileByORVIXController::GetFaceImagesByLocalImageByORVIX(Rek
     return accepted;
 }
 
-std::vector<Rekmo::FCImageInfo> CSearchFaceImageFileByORVIXController::GetAllSubFaces(unsigned int start,
-                                                                                      unsigned int count) const
+std::vector<Rekmo::FCImageInfo> CSearchFaceImageFileByORVIXController::GetAllSubFaces(unsigned int first,
+                                                                                      unsigned int last) const
 {
-    return m_pSearch != nullptr ? m_pSearch->GetAllSubFaces(start, count) : std::vector<Rekmo::FCImageInfo>();
+    return m_pSearch != nullptr ? m_pSearch->GetAllSubFaces(first, last) : std::vector<Rekmo::FCImageInfo>();
 }
 } // namespace OxelPlayWindow

@@ -35,7 +35,7 @@ public:
     // A refusal emits nothing.
     bool GetFaceImagesByLocalImageByORVIX(Rekmo::FCSubImageInfo& face, const tessel::ICamera* camera, char* picture,
                                           unsigned int length);
-    std::vector<Rekmo::FCImageInfo> GetAllSubFaces(unsigned int start, unsigned int count) const;
+    std::vector<Rekmo::FCImageInfo> GetAllSubFaces(unsigned int first, unsigned int last) const;
 
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchFaceImageFileByORVIX> m_pSearch;

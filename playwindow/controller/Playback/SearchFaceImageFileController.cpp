@@ -31,11 +31,11 @@ bool CSearchFaceImageFileController::SearchFaceImagesByFeature(const tessel::ICa
     return m_pSearch != nullptr && Accepted(m_pSearch->SearchFaceImagesByFeature(camera, param));
 }
 
-bool CSearchFaceImageFileController::SearchFaceImagseByIndex(const tessel::ICamera* camera, unsigned int start,
-                                                             unsigned int count)
+bool CSearchFaceImageFileController::SearchFaceImagseByIndex(const tessel::ICamera* camera, unsigned int first,
+                                                             unsigned int last)
 {
     m_pCamera = camera;
-    return m_pSearch != nullptr && Accepted(m_pSearch->SearchFaceImagseByIndex(camera, start, count));
+    return m_pSearch != nullptr && Accepted(m_pSearch->SearchFaceImagseByIndex(camera, first, last));
 }
 
 bool CSearchFaceImageFileController::GetFaceImagesByLocalImage(const tessel::ICamera* camera,
@@ -46,9 +46,9 @@ bool CSearchFaceImageFileController::GetFaceImagesByLocalImage(const tessel::ICa
     return m_pSearch != nullptr && Accepted(m_pSearch->GetFaceImagesByLocalImage(camera, faces, image));
 }
 
-std::vector<Rekmo::FaceImageInfo> CSearchFaceImageFileController::GetAllSubFaces(unsigned int start,
-                                                                                 unsigned int count) const
+std::vector<Rekmo::FaceSubImageInfo> CSearchFaceImageFileController::GetAllSubFaces(unsigned int first,
+                                                                                    unsigned int last) const
 {
-    return m_pSearch != nullptr ? m_pSearch->GetAllSubFaces(start, count) : std::vector<Rekmo::FaceImageInfo>();
+    return m_pSearch != nullptr ? m_pSearch->GetAllSubFaces(first, last) : std::vector<Rekmo::FaceSubImageInfo>();
 }
 } // namespace OxelPlayWindow

@@ -26,10 +26,10 @@ public:
 
     bool SearchFaceImagesBySubImage(const tessel::ICamera* camera, const Rekmo::SearchFaceImageParam& param);
     bool SearchFaceImagesByFeature(const tessel::ICamera* camera, const Rekmo::SearchFaceImageByFeatureParam& param);
-    bool SearchFaceImagseByIndex(const tessel::ICamera* camera, unsigned int start, unsigned int count);
+    bool SearchFaceImagseByIndex(const tessel::ICamera* camera, unsigned int first, unsigned int last);
     bool GetFaceImagesByLocalImage(const tessel::ICamera* camera, std::vector<Rekmo::FaceImageInfo>& faces,
                                    const Rekmo::ImageParam& image);
-    std::vector<Rekmo::FaceImageInfo> GetAllSubFaces(unsigned int start, unsigned int count) const;
+    std::vector<Rekmo::FaceSubImageInfo> GetAllSubFaces(unsigned int first, unsigned int last) const;
 
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchFaceImageFile> m_pSearch;

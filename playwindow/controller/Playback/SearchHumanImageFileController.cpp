@@ -23,9 +23,9 @@ bool CSearchHumanImageFileController::SearchHumanImages(std::vector<tessel::ICam
     return m_pSearch != nullptr && Accepted(m_pSearch->SearchHumanImages(cameras, description));
 }
 
-std::vector<Rekmo::HumanImageInfo> CSearchHumanImageFileController::GetAllSubHumans(unsigned int start,
-                                                                                    unsigned int count) const
+std::vector<Rekmo::HumanImageInfo> CSearchHumanImageFileController::GetAllSubHumans(unsigned int first,
+                                                                                    unsigned int last) const
 {
-    return m_pSearch != nullptr ? m_pSearch->GetAllSubHumans(start, count) : std::vector<Rekmo::HumanImageInfo>();
+    return m_pSearch != nullptr ? m_pSearch->GetAllSubHumans(first, last) : std::vector<Rekmo::HumanImageInfo>();
 }
 } // namespace OxelPlayWindow

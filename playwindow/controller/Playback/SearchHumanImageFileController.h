@@ -30,7 +30,7 @@ public:
 
     bool SearchHumanImages(std::vector<tessel::ICamera*> cameras,
                            Cravel::HumanRecognitionSearchDescriptionXML& description);
-    std::vector<Rekmo::HumanImageInfo> GetAllSubHumans(unsigned int start, unsigned int count) const;
+    std::vector<Rekmo::HumanImageInfo> GetAllSubHumans(unsigned int first, unsigned int last) const;
 
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchFaceHumanFile> m_pSearch;

@@ -24,9 +24,9 @@ bool CSearchVehicleImageFileByORVIXController::SearchVehicleORVIXImages(
 }
 
 std::vector<Rekmo::VehicleORVIXImageInfo>
-CSearchVehicleImageFileByORVIXController::GetAllSubVehicleORVIX(unsigned int start, unsigned int count) const
+CSearchVehicleImageFileByORVIXController::GetAllSubVehicleORVIX(unsigned int first, unsigned int last) const
 {
-    return m_pSearch != nullptr ? m_pSearch->GetAllSubVehicleORVIX(start, count)
+    return m_pSearch != nullptr ? m_pSearch->GetAllSubVehicleORVIX(first, last)
                                 : std::vector<Rekmo::VehicleORVIXImageInfo>();
 }
 } // namespace OxelPlayWindow

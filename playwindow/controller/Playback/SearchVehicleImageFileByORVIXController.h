@@ -30,7 +30,7 @@ public:
 
     bool SearchVehicleORVIXImages(std::vector<tessel::ICamera*> cameras,
                                   Cravel::VehicleRecognitionSearchDescriptionXML& description);
-    std::vector<Rekmo::VehicleORVIXImageInfo> GetAllSubVehicleORVIX(unsigned int start, unsigned int count) const;
+    std::vector<Rekmo::VehicleORVIXImageInfo> GetAllSubVehicleORVIX(unsigned int first, unsigned int last) const;
 
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchVehicleORVIXFile> m_pSearch;

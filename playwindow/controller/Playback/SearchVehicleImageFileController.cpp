@@ -23,16 +23,16 @@ bool CSearchVehicleImageFileController::SearchVehicleImages(const tessel::ICamer
     return m_pSearch != nullptr && Accepted(m_pSearch->SearchVehicleImages(camera, param));
 }
 
-bool CSearchVehicleImageFileController::SearchVehicleImagesByIndex(const tessel::ICamera* camera, unsigned int start,
-                                                                   unsigned int count)
+bool CSearchVehicleImageFileController::SearchVehicleImagesByIndex(const tessel::ICamera* camera, unsigned int first,
+                                                                   unsigned int last)
 {
     m_pCamera = camera;
-    return m_pSearch != nullptr && Accepted(m_pSearch->SearchVehicleImagesByIndex(camera, start, count));
+    return m_pSearch != nullptr && Accepted(m_pSearch->SearchVehicleImagesByIndex(camera, first, last));
 }
 
-std::vector<Rekmo::VehicleImageInfo> CSearchVehicleImageFileController::GetAllSubVehicles(unsigned int start,
-                                                                                          unsigned int count) const
+std::vector<Rekmo::VehicleImageInfo> CSearchVehicleImageFileController::GetAllSubVehicles(unsigned int first,
+                                                                                          unsigned int last) const
 {
-    return m_pSearch != nullptr ? m_pSearch->GetAllSubVehicles(start, count) : std::vector<Rekmo::VehicleImageInfo>();
+    return m_pSearch != nullptr ? m_pSearch->GetAllSubVehicles(first, last) : std::vector<Rekmo::VehicleImageInfo>();
 }
 } // namespace OxelPlayWindow

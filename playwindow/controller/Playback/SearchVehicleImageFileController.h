@@ -24,8 +24,8 @@ public:
     ~CSearchVehicleImageFileController() override;
 
     bool SearchVehicleImages(const tessel::ICamera* camera, const Rekmo::SearchVehicleImageParam& param);
-    bool SearchVehicleImagesByIndex(const tessel::ICamera* camera, unsigned int start, unsigned int count);
-    std::vector<Rekmo::VehicleImageInfo> GetAllSubVehicles(unsigned int start, unsigned int count) const;
+    bool SearchVehicleImagesByIndex(const tessel::ICamera* camera, unsigned int first, unsigned int last);
+    std::vector<Rekmo::VehicleImageInfo> GetAllSubVehicles(unsigned int first, unsigned int last) const;
 
     // The library's search object; the smart picture search pages read it.
     std::unique_ptr<Rekmo::CSearchVehicleImageFile> m_pSearch;

@@ -7,6 +7,10 @@
 #include <Cravel/EventAbility.h>
 #include <Cravel/EventTriggerCap.h>
 #include <Cravel/FaceDataLibraryCfg.h>
+#include <Cravel/FCRecognitionTargetsListXML.h>
+#include <Cravel/FaceSearchCapabilities.h>
+#include <Cravel/HumanRecognitionTargetsListXML.h>
+#include <Cravel/IntelliCap.h>
 #include <Cravel/JpegCaptureAbility.h>
 #include <Cravel/JsonCapApp.h>
 #include <Cravel/JsonConfigApp.h>
@@ -32,10 +36,13 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <memory>
+#include <vector>
+#include <string>
 
 namespace
 {
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr unsigned short kPort = 8000;
 
@@ -74,6 +81,18 @@ protected:
         DaxoSim::AddDevice(device);
         tagDAXO_DEVICEINFO_V30 info{};
         return DAXO_Login_V30(address.c_str(), kPort, "operator", "demo-secret", &info);
+    }
+
+    // A plain picture of that size as JPEG bytes.
+    static QByteArray Jpeg(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPG");
+        return jpeg;
     }
 };
 
@@ -402,16 +421,12 @@ TEST_F(CravelTest, FaceCallsAnswerFromTheDevice)
     EXPECT_TRUE(intelli.bMultiChannelVehicleSearch);
     EXPECT_TRUE(intelli.bEventType);
 
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(picture.save(&buffer, "JPG"));
+    const QByteArray jpeg = Jpeg(64, 48);
+    ASSERT_FALSE(jpeg.isEmpty());
     Cravel::FCRecognitionTargetsListXML faces{std::string()};
     ASSERT_TRUE(Cravel::ConfigCapXML::GetFCRecognitionTargetsList(
         faces, jpeg.constData(), static_cast<unsigned int>(jpeg.size()), status, recorder, 1));
-    ASSERT_EQ(faces.vecTargets.size(), 1u);
+    ASSERT_EQ(faces.vecTargets.size(), 2u); // a picture wider than tall shows two faces
     EXPECT_FALSE(faces.vecTargets[0].strModelData.empty());
     EXPECT_FALSE(Cravel::ConfigCapXML::GetFCRecognitionTargetsList(faces, "xx", 2, status, recorder, 1));
 
@@ -610,5 +625,222 @@ TEST_F(CravelTest, TheDeviceAbilityAnswerFollowsTheKindOrFails)
     DaxoSim::Fail(DaxoSim::Call::GetDeviceAbility);
     EXPECT_FALSE(DAXO_GetDeviceAbility(recorder, DAXO_DEVICE_JPEG_CAP_ABILITY, &channel, sizeof(channel), answer.get(),
                                        sizeof(DAXO_JPEG_CAP_ABILITY)));
+}
+// ---- Picture searches: the face library and capture search capabilities, the human body part of the
+// intelligent capability and the capture flags, per entry, and the faces and human bodies found in a picture.
+
+const char* const kPictureAddress = "192.0.2.61";
+
+const char* const kWholeEntry = R"({
+  "capture": {"pictureSearch": true, "importSearchPicture": true},
+  "faceLibrary": {"fcSearchByORVIX": true, "multiChannelSearch": true, "resultCount": true, "dataPackage": true,
+                  "comparisonDialog": true, "positionFromZero": true, "pictureExport": true,
+                  "captureSearchByORVIX": true, "importByORVIX": true},
+  "captureSearch": {"ageGroups": ["young", "old"], "genders": ["male"], "glasses": ["yes"], "smiles": ["no"]},
+  "intelli": {"humanAttributes": ["age_group"], "humanEventTypes": ["unlimit", "humanRecognition"],
+              "humanMultiChannel": true, "humanEventTypeList": ["humanRecognition"]}
+})";
+
+TEST_F(CravelTest, EveryFlagAndListOfTheEntryIsAnswered)
+{
+    const int login = Add(DaxoSim::DeviceKind::FixedCamera, kPictureAddress);
+    ASSERT_GE(login, 0);
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kPictureAddress, kPort, kWholeEntry));
+    unsigned int status = 0;
+
+    Cravel::FaceDataLibraryCap library{std::string()};
+    ASSERT_TRUE(Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(library, status, login));
+    EXPECT_EQ(status, 1u);
+    for (bool flag : {library.supportFCSearchByORVIX, library.supportMultiChannelSearch, library.bResultCountToShow,
+                      library.supportDataPackage, library.bComparisonDialog, library.searchPositionFromZero,
+                      library.supportPictureExport, library.supportCaptureSearchByORVIX})
+    {
+        EXPECT_TRUE(flag);
+    }
+    Cravel::FDLibCapAbility ability{std::string()};
+    Cravel::FaceDataLibraryCap again{std::string()};
+    ASSERT_TRUE(Cravel::FDLibCapAbility::GetFDLibCapAbility(ability, again, status, login, 1, ""));
+    EXPECT_TRUE(ability.bImportPictureByORVIX);
+    EXPECT_TRUE(again.supportCaptureSearchByORVIX);
+
+    Cravel::CaptureSearchCapbility capture{std::string()};
+    ASSERT_TRUE(Cravel::JsonCapApp::GetCaptureSearchCapability(capture, status, login));
+    EXPECT_THAT(capture.vecAgeGroups, ElementsAre("young", "old"));
+    EXPECT_THAT(capture.vecGenders, ElementsAre("male"));
+    EXPECT_THAT(capture.vecGlasses, ElementsAre("yes"));
+    EXPECT_THAT(capture.vecSmiles, ElementsAre("no"));
+
+    Cravel::IntelliCap intelli{std::string()};
+    ASSERT_TRUE(Cravel::ConfigCapXML::GetIntelliCap(intelli, status, login));
+    EXPECT_TRUE(intelli.bHumanAttributes);
+    EXPECT_THAT(intelli.vecHumanAttributes, ElementsAre("age_group"));
+    EXPECT_TRUE(intelli.bHumanEventTypes);
+    EXPECT_THAT(intelli.vecHumanEventTypes, ElementsAre("unlimit", "humanRecognition"));
+    EXPECT_TRUE(intelli.supportHumanMultiChannel);
+    EXPECT_TRUE(intelli.bHumanEventTypeList);
+
+    Cravel::JpegCaptureAbility jpeg{std::string()};
+    ASSERT_TRUE(Cravel::JpegCaptureAbility::GetJpegCaptureAbility(jpeg, status, login, 1, ""));
+    EXPECT_TRUE(jpeg.bValid);
+    EXPECT_TRUE(jpeg.bPictureSearch);
+    EXPECT_TRUE(jpeg.bImportSearchPicture);
+}
+
+// Entries without the parts: the queries fail with "not supported" or answer absent lists.
+struct PartCase
+{
+    const char* name;
+    const char* entry;
+    bool faceLibrary;
+    bool captureSearch;
+    bool humanAttributes;
+    bool humanEventTypeList;
+    bool pictureSearch;
+};
+
+const PartCase kPartCases[] = {
+    {"nothing", R"({"capture": {}, "intelli": {}})", false, false, false, false, false},
+    {"an empty face library", R"({"capture": {"pictureSearch": true}, "faceLibrary": {}, "intelli": {}})", true, false,
+     false, false, true},
+    {"human lists without the third",
+     R"({"capture": {}, "captureSearch": {}, "intelli": {"humanAttributes": [], "humanEventTypes": ["unlimit"]}})",
+     false, true, true, false, false},
+};
+
+class PictureSearchPartTest : public CravelTest, public ::testing::WithParamInterface<PartCase>
+{
+};
+
+TEST_P(PictureSearchPartTest, AMissingPartIsNotSupportedAndAMissingListIsAbsent)
+{
+    const PartCase& c = GetParam();
+    const int login = Add(DaxoSim::DeviceKind::FixedCamera, kPictureAddress);
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kPictureAddress, kPort, c.entry));
+    unsigned int status = 7;
+    Cravel::FaceDataLibraryCap library{std::string()};
+    EXPECT_EQ(Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(library, status, login), c.faceLibrary);
+    if (!c.faceLibrary)
+    {
+        EXPECT_EQ(status, 0u);
+        EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorNotSupport);
+    }
+    EXPECT_FALSE(library.supportFCSearchByORVIX);
+    Cravel::FDLibCapAbility ability{std::string()};
+    EXPECT_EQ(Cravel::FDLibCapAbility::GetFDLibCapAbility(ability, library, status, login, 1, ""), c.faceLibrary);
+    EXPECT_FALSE(ability.bImportPictureByORVIX);
+    Cravel::CaptureSearchCapbility capture{std::string()};
+    EXPECT_EQ(Cravel::JsonCapApp::GetCaptureSearchCapability(capture, status, login), c.captureSearch);
+    EXPECT_THAT(capture.vecAgeGroups, IsEmpty());
+    Cravel::IntelliCap intelli{std::string()};
+    ASSERT_TRUE(Cravel::ConfigCapXML::GetIntelliCap(intelli, status, login));
+    EXPECT_EQ(intelli.bHumanAttributes, c.humanAttributes);
+    EXPECT_EQ(intelli.bHumanEventTypeList, c.humanEventTypeList);
+    EXPECT_FALSE(intelli.supportHumanMultiChannel);
+    Cravel::JpegCaptureAbility jpeg{std::string()};
+    ASSERT_TRUE(Cravel::JpegCaptureAbility::GetJpegCaptureAbility(jpeg, status, login, 1, ""));
+    EXPECT_EQ(jpeg.bPictureSearch, c.pictureSearch);
+    EXPECT_FALSE(jpeg.bImportSearchPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PictureSearchPartTest, ::testing::ValuesIn(kPartCases),
+                         [](const ::testing::TestParamInfo<PartCase>& info)
+                         {
+                             std::string name = info.param.name;
+                             for (char& each : name)
+                             {
+                                 each = each == ' ' ? '_' : each;
+                             }
+                             return name;
+                         });
+
+TEST_F(CravelTest, TheNetworkRecorderKindSearchesPicturesOverTheLibraryProtocolOnly)
+{
+    const int login = Add(DaxoSim::DeviceKind::NetworkRecorder, kPictureAddress);
+    unsigned int status = 0;
+    Cravel::JpegCaptureAbility jpeg{std::string()};
+    ASSERT_TRUE(Cravel::JpegCaptureAbility::GetJpegCaptureAbility(jpeg, status, login, 1, ""));
+    EXPECT_TRUE(jpeg.bPictureSearch);
+    Cravel::FaceDataLibraryCap library{std::string()};
+    ASSERT_TRUE(Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(library, status, login));
+    EXPECT_FALSE(library.supportFCSearchByORVIX);
+    EXPECT_FALSE(library.supportCaptureSearchByORVIX);
+    Cravel::CaptureSearchCapbility capture{std::string()};
+    EXPECT_FALSE(Cravel::JsonCapApp::GetCaptureSearchCapability(capture, status, login));
+}
+
+TEST_F(CravelTest, AnUnknownLoginFailsEveryQueryWithItsCode)
+{
+    unsigned int status = 7;
+    Cravel::FaceDataLibraryCap library{std::string()};
+    Cravel::FDLibCapAbility ability{std::string()};
+    Cravel::CaptureSearchCapbility capture{std::string()};
+    Cravel::HumanRecognitionTargetsListXML bodies{std::string()};
+    const QByteArray jpeg = Jpeg(64, 48);
+    const std::vector<bool> answers = {
+        Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(library, status, 99),
+        Cravel::FDLibCapAbility::GetFDLibCapAbility(ability, library, status, 99, 1, ""),
+        Cravel::JsonCapApp::GetCaptureSearchCapability(capture, status, 99),
+        Cravel::HumanRecognitionTargetsListXML::GetHumanRecognitionTargetsList(
+            bodies, jpeg.constData(), static_cast<unsigned int>(jpeg.size()), status, 99)};
+    EXPECT_THAT(answers, ElementsAre(false, false, false, false));
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorNotLoggedIn);
+}
+
+// Two targets side by side in a picture wider than tall, one in the middle of any other; each its own model.
+struct TargetCase
+{
+    int width;
+    int height;
+    std::vector<std::vector<float>> targets; // x, y, width, height
+};
+
+TEST_F(CravelTest, FacesAndHumanBodiesAreFoundByPictureSize)
+{
+    const int login = Add(DaxoSim::DeviceKind::FixedCamera, kPictureAddress);
+    const TargetCase cases[] = {
+        {64, 48, {{0.1f, 0.2f, 0.3f, 0.6f}, {0.6f, 0.2f, 0.3f, 0.6f}}},
+        {48, 64, {{0.25f, 0.25f, 0.5f, 0.5f}}},
+        {50, 50, {{0.25f, 0.25f, 0.5f, 0.5f}}},
+    };
+    for (const TargetCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const QByteArray jpeg = Jpeg(c.width, c.height);
+        unsigned int status = 0;
+        Cravel::FCRecognitionTargetsListXML faces{std::string()};
+        ASSERT_TRUE(Cravel::ConfigCapXML::GetFCRecognitionTargetsList(
+            faces, jpeg.constData(), static_cast<unsigned int>(jpeg.size()), status, login, 1));
+        Cravel::HumanRecognitionTargetsListXML bodies{std::string()};
+        ASSERT_TRUE(Cravel::HumanRecognitionTargetsListXML::GetHumanRecognitionTargetsList(
+            bodies, jpeg.constData(), static_cast<unsigned int>(jpeg.size()), status, login));
+        ASSERT_EQ(faces.vecTargets.size(), c.targets.size());
+        ASSERT_EQ(bodies.vecTargets.size(), c.targets.size());
+        for (std::size_t index = 0; index < c.targets.size(); ++index)
+        {
+            const std::vector<float>& want = c.targets[index];
+            EXPECT_FLOAT_EQ(faces.vecTargets[index].fLeft, want[0]);
+            EXPECT_FLOAT_EQ(faces.vecTargets[index].fTop, want[1]);
+            EXPECT_FLOAT_EQ(faces.vecTargets[index].fWidth, want[2]);
+            EXPECT_FLOAT_EQ(faces.vecTargets[index].fHeight, want[3]);
+            EXPECT_FLOAT_EQ(bodies.vecTargets[index].fX, want[0]);
+            EXPECT_FLOAT_EQ(bodies.vecTargets[index].fY, want[1]);
+            EXPECT_FLOAT_EQ(bodies.vecTargets[index].fWidth, want[2]);
+            EXPECT_FLOAT_EQ(bodies.vecTargets[index].fHeight, want[3]);
+            EXPECT_FALSE(bodies.vecTargets[index].strModelData.empty());
+            EXPECT_EQ(bodies.vecTargets[index].strModelData, faces.vecTargets[index].strModelData);
+        }
+        if (c.targets.size() == 2)
+        {
+            EXPECT_NE(faces.vecTargets[0].strModelData, faces.vecTargets[1].strModelData);
+        }
+    }
+    unsigned int status = 7;
+    Cravel::HumanRecognitionTargetsListXML bodies{std::string()};
+    EXPECT_FALSE(
+        Cravel::HumanRecognitionTargetsListXML::GetHumanRecognitionTargetsList(bodies, "xx", 2, status, login));
+    EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorParameter);
+    EXPECT_FALSE(
+        Cravel::HumanRecognitionTargetsListXML::GetHumanRecognitionTargetsList(bodies, nullptr, 0, status, login));
 }
 } // namespace

@@ -194,6 +194,49 @@ TEST_P(DeviceBuiltRecordsTest, TheDeviceAnswersItsChannelsAndOutputsUntilARecord
     EXPECT_EQ(DaxoRecord::Word(output.byData, 0), 0u);
 }
 
+// The device class the device record carries at 172, for classes inside and at both sides of 151 to 200, and
+// none set.
+class DeviceClassRecordTest : public tessel::test::CAppFolderTest
+{
+};
+
+TEST_F(DeviceClassRecordTest, TheDeviceRecordCarriesTheDeviceClassAt172)
+{
+    const struct
+    {
+        bool set;
+        unsigned short deviceClass;
+    } cases[] = {{false, 0}, {true, 150}, {true, 151}, {true, 200}, {true, 201}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.deviceClass);
+        DaxoSim::Reset();
+        DaxoSim::Device device;
+        device.kind = DaxoSim::DeviceKind::FixedCamera;
+        device.name = "class camera";
+        device.address = kAddress;
+        device.port = kPort;
+        device.userName = "operator";
+        device.password = "demo-secret";
+        device.channels.push_back(DaxoSim::Channel{});
+        device.channels.back().number = 1;
+        if (c.set)
+        {
+            device.deviceClass = c.deviceClass;
+        }
+        DaxoSim::AddDevice(device);
+        tagDAXO_DEVICEINFO_V30 info{};
+        const int login = DAXO_Login_V30(kAddress, kPort, "operator", "demo-secret", &info);
+        ASSERT_GE(login, 0);
+        DAXO_DEVICECFG_V40 record{};
+        unsigned int returned = 0;
+        ASSERT_TRUE(DAXO_GetDVRConfig(login, 1100, 0, &record, sizeof(record), &returned));
+        EXPECT_EQ(record.DeviceClass(), c.deviceClass);
+        EXPECT_EQ(record.byData[172] + 256 * record.byData[173], c.deviceClass);
+    }
+    DaxoSim::Reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceBuiltRecordsTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info)
                          {

@@ -21,7 +21,9 @@
 #include <Rekmo/Sim.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -72,20 +74,19 @@ protected:
         Rekmo::SearchFaceImageParam face;
         face.tBeginTime = kBegin;
         face.tEndTime = kEnd;
-        face.iSimilarity = 0;
         return {
             {"vehicle", true, [] { return std::make_unique<CSearchVehicleImageFileController>(); },
              [this, vehicle](auto& c, auto&)
              { return As<CSearchVehicleImageFileController>(c).SearchVehicleImages(&Camera(1), vehicle); },
-             [](auto& c) { return As<CSearchVehicleImageFileController>(c).GetAllSubVehicles(0, kAll).size(); }},
+             [](auto& c) { return As<CSearchVehicleImageFileController>(c).GetAllSubVehicles(1, kAll).size(); }},
             {"behavior", true, [] { return std::make_unique<CSearchBehaviorImageFileController>(); },
              [this, behavior](auto& c, auto&)
              { return As<CSearchBehaviorImageFileController>(c).SearchBehaviorImages(&Camera(1), behavior); },
-             [](auto& c) { return As<CSearchBehaviorImageFileController>(c).GetAllSubBehaviors(0, kAll).size(); }},
+             [](auto& c) { return As<CSearchBehaviorImageFileController>(c).GetAllSubBehaviors(1, kAll).size(); }},
             {"face", true, [] { return std::make_unique<CSearchFaceImageFileController>(); },
              [this, face](auto& c, auto&)
              { return As<CSearchFaceImageFileController>(c).SearchFaceImagesBySubImage(&Camera(1), face); },
-             [](auto& c) { return As<CSearchFaceImageFileController>(c).GetAllSubFaces(0, kAll).size(); }},
+             [](auto& c) { return As<CSearchFaceImageFileController>(c).GetAllSubFaces(1, kAll).size(); }},
             {"face over HTTP", true, [] { return std::make_unique<CSearchFaceImageFileByORVIXController>(); },
              [this](auto& c, auto&)
              {
@@ -93,14 +94,14 @@ protected:
                  return As<CSearchFaceImageFileByORVIXController>(c).SearchFaceImagesBySubImageByORVIX(Cameras(),
                                                                                                        description);
              },
-             [](auto& c) { return As<CSearchFaceImageFileByORVIXController>(c).GetAllSubFaces(0, kAll).size(); }},
+             [](auto& c) { return As<CSearchFaceImageFileByORVIXController>(c).GetAllSubFaces(1, kAll).size(); }},
             {"human", false, [] { return std::make_unique<CSearchHumanImageFileController>(); },
              [this](auto& c, auto&)
              {
                  Cravel::HumanRecognitionSearchDescriptionXML description;
                  return As<CSearchHumanImageFileController>(c).SearchHumanImages(Cameras(), description);
              },
-             [](auto& c) { return As<CSearchHumanImageFileController>(c).GetAllSubHumans(0, kAll).size(); }},
+             [](auto& c) { return As<CSearchHumanImageFileController>(c).GetAllSubHumans(1, kAll).size(); }},
             {"vehicle over HTTP", false, [] { return std::make_unique<CSearchVehicleImageFileByORVIXController>(); },
              [this](auto& c, auto&)
              {
@@ -109,12 +110,12 @@ protected:
                                                                                                  description);
              },
              [](auto& c)
-             { return As<CSearchVehicleImageFileByORVIXController>(c).GetAllSubVehicleORVIX(0, kAll).size(); }},
+             { return As<CSearchVehicleImageFileByORVIXController>(c).GetAllSubVehicleORVIX(1, kAll).size(); }},
             {"face library", false, [] { return std::make_unique<CSearchFaceLibImageFileController>(); },
              [this](auto& c, auto&)
              {
                  Cravel::FaceDataSearchCond condition;
-                 condition.strFDID = "lib-1";
+                 condition.strName = "Sam";
                  return As<CSearchFaceLibImageFileController>(c).SearchFaceLibImages(&Camera(1), condition);
              },
              [](auto& c) { return As<CSearchFaceLibImageFileController>(c).GetAllSubFaceLibImages().size(); }},
@@ -125,7 +126,7 @@ protected:
                  return As<CSearchFaceImageFileByJsonController>(c).SearchFaceImagesByJson(Cameras(), description);
              },
              [](auto& c)
-             { return As<CSearchFaceImageFileByJsonController>(c).GetAllSubFaceImagesByJson(0, kAll).size(); }},
+             { return As<CSearchFaceImageFileByJsonController>(c).GetAllSubFaceImagesByJson(1, kAll).size(); }},
         };
     }
 
@@ -199,28 +200,29 @@ TEST_F(CPictureSearchControllerTest, FurtherPagesNeitherClearNorForgetTheSearch)
     Rekmo::SearchVehicleImageParam param;
     param.tBeginTime = kBegin;
     param.tEndTime = kEnd;
-    param.uiMaxResults = 2;
     {
         CSearchSignals seen(controller);
         ASSERT_TRUE(controller.SearchVehicleImages(&Camera(1), param));
         ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     }
-    EXPECT_EQ(controller.GetAllSubVehicles(0, kAll).size(), 2u);
+    EXPECT_EQ(controller.GetAllSubVehicles(1, kAll).size(), std::size_t(RekmoSim::kPicturesPerCamera));
+    EXPECT_EQ(controller.GetTotalMatches(), unsigned(RekmoSim::kPicturesPerCamera));
     EXPECT_EQ(controller.GetCamera(), &Camera(1));
 
     CSearchSignals seen(controller);
-    ASSERT_TRUE(controller.SearchVehicleImagesByIndex(&Camera(1), 4, 3));
+    ASSERT_TRUE(controller.SearchVehicleImagesByIndex(&Camera(1), 4, 6));
     ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Succ", "Complete"}));
-    const std::vector<Rekmo::VehicleImageInfo> page = controller.GetAllSubVehicles(0, kAll);
-    ASSERT_EQ(page.size(), 2u) << "six pictures: positions 4 and 5 are left";
-    EXPECT_EQ(page[0].strPlate, "A10004");
-    EXPECT_EQ(controller.GetAllSubVehicles(1, 1).size(), 1u);
-    EXPECT_TRUE(controller.GetAllSubVehicles(5, 1).empty());
+    const std::vector<Rekmo::VehicleImageInfo> page = controller.GetAllSubVehicles(4, 6);
+    ASSERT_EQ(page.size(), 3u) << "first and last are 1-based and inclusive";
+    EXPECT_STREQ(page[0].szPlate, "A10003");
+    EXPECT_EQ(controller.GetAllSubVehicles(6, 9).size(), 1u);
+    EXPECT_TRUE(controller.GetAllSubVehicles(7, 9).empty());
+    EXPECT_TRUE(controller.GetAllSubVehicles(0, 0).empty());
 
     seen.Clear();
     RekmoSim::RefuseSearches(DaxoSim::kErrorRefused);
-    EXPECT_FALSE(controller.SearchVehicleImagesByIndex(&Camera(1), 0, 3));
+    EXPECT_FALSE(controller.SearchVehicleImagesByIndex(&Camera(1), 1, 3));
     EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Failed"}));
 }
 
@@ -233,7 +235,7 @@ TEST_F(CPictureSearchControllerTest, ARefusedLocalFaceOverHttpClearsAndEmitsNoth
         ASSERT_TRUE(controller.SearchFaceImagesBySubImageByORVIX(Cameras(), description));
         ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     }
-    ASSERT_FALSE(controller.GetAllSubFaces(0, kAll).empty());
+    ASSERT_FALSE(controller.GetAllSubFaces(1, kAll).empty());
     EXPECT_EQ(controller.GetCamera(), &Camera(1));
 
     CSearchSignals seen(controller);
@@ -241,14 +243,49 @@ TEST_F(CPictureSearchControllerTest, ARefusedLocalFaceOverHttpClearsAndEmitsNoth
     EXPECT_FALSE(controller.GetFaceImagesByLocalImageByORVIX(face, &Camera(2), nullptr, 0));
     EXPECT_EQ(seen.Names(), (std::vector<std::string>{"AboutToClear", "Clear"}));
     EXPECT_FALSE(controller.IsSearching());
-    EXPECT_TRUE(controller.GetAllSubFaces(0, kAll).empty());
+    EXPECT_TRUE(controller.GetAllSubFaces(1, kAll).empty());
     EXPECT_EQ(controller.GetCamera(), &Camera(2));
 
     char picture[] = "jpeg";
     ASSERT_TRUE(controller.GetFaceImagesByLocalImageByORVIX(face, &Camera(2), picture, sizeof(picture)));
-    EXPECT_FALSE(face.strModelData.empty());
+    ASSERT_EQ(face.vecTargets.size(), 1u);
+    EXPECT_FALSE(face.vecTargets[0].strModelData.empty());
     ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     EXPECT_FALSE(controller.IsSearching());
+}
+
+// The device's face library "Staff" of a dozen persons, three of them named alike: a search by name keeps the
+// persons whose name holds it.
+TEST_F(CPictureSearchControllerTest, AFaceLibrarySearchByNameFindsThePersonsOfThatName)
+{
+    const LoginParam login = Login();
+    RekmoSim::PictureAnswer answer;
+    answer.perCamera = 12;
+    RekmoSim::SetPictureAnswer(login.strAddress, login.usPort, RekmoSim::PictureRoad::FaceLib, answer);
+    const struct
+    {
+        const char* name;
+        std::size_t found;
+    } cases[] = {{"", 12}, {"Sam Taylor", 3}, {"Alex", 1}, {"Nobody", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSearchFaceLibImageFileController controller;
+        CSearchSignals seen(controller);
+        Cravel::FaceDataSearchCond condition{std::string()};
+        condition.strName = c.name;
+        condition.iMaxResults = 50;
+        ASSERT_TRUE(controller.SearchFaceLibImages(&Camera(1), condition));
+        ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+        const std::vector<Rekmo::FaceLibImageInfo> persons = controller.GetAllSubFaceLibImages();
+        EXPECT_EQ(persons.size(), c.found);
+        for (const Rekmo::FaceLibImageInfo& person : persons)
+        {
+            EXPECT_NE(person.strName.find(c.name), std::string::npos);
+            EXPECT_EQ(person.strFDName, "Staff");
+            EXPECT_FALSE(person.strPicUrl.empty());
+        }
+    }
 }
 
 TEST_F(CPictureSearchControllerTest, LocalFacesAreFoundInAPicture)
@@ -257,12 +294,58 @@ TEST_F(CPictureSearchControllerTest, LocalFacesAreFoundInAPicture)
     CSearchSignals seen(controller);
     std::vector<Rekmo::FaceImageInfo> faces;
     Rekmo::ImageParam image;
-    image.vecPicture = {0xFF, 0xD8, 0xFF, 0xD9};
+    unsigned char bytes[] = {0xFF, 0xD8, 0xFF, 0xD9};
+    image.pPicture = bytes;
+    image.dwPictureLen = sizeof(bytes);
     ASSERT_TRUE(controller.GetFaceImagesByLocalImage(&Camera(1), faces, image));
     EXPECT_EQ(faces.size(), 1u);
     ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
     EXPECT_EQ(seen.Names(), (std::vector<std::string>{"Start", "Succ", "Complete"}));
     EXPECT_FALSE(controller.IsSearching());
+}
+
+// Both analyses find two faces side by side in a picture wider than tall and one in any other.
+TEST_F(CPictureSearchControllerTest, LocalFacesFollowThePictureSize)
+{
+    const struct
+    {
+        int width;
+        int height;
+        std::vector<float> lefts;
+    } cases[] = {{64, 48, {0.1f, 0.6f}}, {48, 64, {0.25f}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.width);
+        QImage picture(c.width, c.height, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "JPG"));
+        CSearchFaceImageFileController library;
+        std::vector<Rekmo::FaceImageInfo> faces;
+        Rekmo::ImageParam image;
+        image.pPicture = reinterpret_cast<unsigned char*>(jpeg.data());
+        image.dwPictureLen = static_cast<unsigned int>(jpeg.size());
+        ASSERT_TRUE(library.GetFaceImagesByLocalImage(&Camera(1), faces, image));
+        CSearchFaceImageFileByORVIXController http;
+        Rekmo::FCSubImageInfo targets;
+        ASSERT_TRUE(http.GetFaceImagesByLocalImageByORVIX(targets, &Camera(2), jpeg.data(),
+                                                          static_cast<unsigned int>(jpeg.size())));
+        ASSERT_EQ(faces.size(), c.lefts.size());
+        ASSERT_EQ(targets.vecTargets.size(), c.lefts.size());
+        for (std::size_t index = 0; index < c.lefts.size(); ++index)
+        {
+            EXPECT_FLOAT_EQ(faces[index].fX, c.lefts[index]);
+            EXPECT_FLOAT_EQ(targets.vecTargets[index].fX, c.lefts[index]);
+            EXPECT_FLOAT_EQ(faces[index].fY, 0.2f);
+        }
+        if (c.lefts.size() == 2)
+        {
+            EXPECT_NE(targets.vecTargets[0].strModelData, targets.vecTargets[1].strModelData);
+        }
+        ASSERT_TRUE(WaitFor([&] { return !library.IsSearching() && !http.IsSearching(); }));
+    }
 }
 
 TEST_F(CPictureSearchControllerTest, AnInterruptedSearchEndsWithInterrupt)

@@ -1,0 +1,118 @@
+// The in-process answers of the simulated devices' result pictures.
+
+#include <DaxoUtils/Sim.h>
+
+#include <DaxoSDK/Sim.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QUrlQuery>
+
+#include <optional>
+
+namespace
+{
+constexpr int kPictureWidth = 320;
+constexpr int kPictureHeight = 240;
+
+float FractionOf(const QStringList& parts, int index)
+{
+    return index < parts.size() ? parts[index].toFloat() : 0.0f;
+}
+} // namespace
+
+namespace DaxoUtilsSim
+{
+std::string DevicePictureUrl(const std::string& address, unsigned short port, const std::string& kind,
+                             const std::string& name, int channel, long long time, float x, float y, float width,
+                             float height)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("name"), QString::fromStdString(name));
+    query.addQueryItem(QStringLiteral("channel"), QString::number(channel));
+    query.addQueryItem(QStringLiteral("time"), QString::number(time));
+    query.addQueryItem(QStringLiteral("rect"), QStringLiteral("%1,%2,%3,%4").arg(x).arg(y).arg(width).arg(height));
+    return "http://" + address + ":" + std::to_string(port) + "/picture/" + kind + "?" +
+           query.toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::vector<unsigned char> DevicePicture(const std::string& caption, long long time, float x, float y, float width,
+                                         float height)
+{
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    // A colour of its own per time, so that neighbouring results look apart.
+    image.fill(QColor::fromHsv(static_cast<int>((time / 7) % 360), 90, 150));
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(255, 255, 0), 3));
+    painter.drawRect(QRectF(x * kPictureWidth, y * kPictureHeight, width * kPictureWidth, height * kPictureHeight));
+    // Text needs the fonts of a GUI application; a plain process gets the picture without it.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(8, 8, kPictureWidth - 16, 20), Qt::AlignLeft, QString::fromLocal8Bit(caption.c_str()));
+        painter.drawText(QRect(8, kPictureHeight - 28, kPictureWidth - 16, 20), Qt::AlignLeft,
+                         QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    }
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+} // namespace DaxoUtilsSim
+
+// Called by the HTTP client for every exchange: false when no simulated device is at the host and port.
+// Otherwise status, the challenge to send and the body are the device's answer.
+bool DaxoUtilsDeviceAnswer(const std::string& host, const std::string& port, const std::string& target,
+                           const std::string& basicCredentials, int& status, std::string& challenge,
+                           std::vector<unsigned char>& body)
+{
+    bool numeric = false;
+    const unsigned int portNumber = QString::fromStdString(port).toUInt(&numeric);
+    if (!numeric || portNumber > 0xFFFF)
+    {
+        return false;
+    }
+    const std::optional<DaxoSim::Device> device = DaxoSim::FindDevice(host, static_cast<unsigned short>(portNumber));
+    if (!device)
+    {
+        return false;
+    }
+    body.clear();
+    const QByteArray expected = QByteArray::fromStdString(device->userName + ":" + device->password).toBase64();
+    if (basicCredentials.empty() || QByteArray::fromStdString(basicCredentials) != expected)
+    {
+        status = 401;
+        challenge = "Basic realm=\"" + device->name + "\"";
+        return true;
+    }
+    const QUrl url(QStringLiteral("http://device") + QString::fromStdString(target));
+    const QUrlQuery query(url);
+    if (!url.path().startsWith(QStringLiteral("/picture/")) || !query.hasQueryItem(QStringLiteral("name")))
+    {
+        status = 404;
+        return true;
+    }
+    const int channel = query.queryItemValue(QStringLiteral("channel")).toInt();
+    std::string caption = device->name;
+    for (const DaxoSim::Channel& each : device->channels)
+    {
+        if (each.number == channel)
+        {
+            caption += "_" + each.name;
+        }
+    }
+    const QStringList rect = query.queryItemValue(QStringLiteral("rect")).split(QLatin1Char(','));
+    body =
+        DaxoUtilsSim::DevicePicture(caption, query.queryItemValue(QStringLiteral("time")).toLongLong(),
+                                    FractionOf(rect, 0), FractionOf(rect, 1), FractionOf(rect, 2), FractionOf(rect, 3));
+    status = 200;
+    return true;
+}

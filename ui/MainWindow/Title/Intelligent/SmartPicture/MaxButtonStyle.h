@@ -1,0 +1,10 @@
+#pragma once
+// The look of the floating maximise buttons of the big picture frame and the result playback window.
+
+#include <QtCore/QString>
+
+namespace Tessel
+{
+// The style sheet of the "Restore" (true) or "Enlarge" look of a button named "m_pBtnMax".
+QString MaxButtonStyleSheet(bool restore);
+} // namespace Tessel
