@@ -67,10 +67,7 @@ public:
     IAbstractQuelt* CreateDeviceCopy(unsigned int deviceId) override;
     void DestroyDeviceCopy(IAbstractQuelt* device) override;
     void RegisterDeviceObserver(IAbstractQueltObserver* observer) override { m_deviceObservers.Register(observer); }
-    void UnregisterDeviceObserver(IAbstractQueltObserver* observer) override
-    {
-        m_deviceObservers.Unregister(observer);
-    }
+    void UnregisterDeviceObserver(IAbstractQueltObserver* observer) override { m_deviceObservers.Unregister(observer); }
 
 private:
     bool ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,

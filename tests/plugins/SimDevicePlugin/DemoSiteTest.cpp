@@ -224,9 +224,9 @@ TEST_F(SimSite, TheSquareDomesFaceCapturesCarryAJpegFace)
     Start();
     const std::optional<DaxoSim::Device> dome = DaxoSim::FindDevice("192.0.2.22", 8000);
     ASSERT_TRUE(dome);
-    const auto capture = std::find_if(dome->alarms.begin(), dome->alarms.end(),
-                                      [](const DaxoSim::PeriodicAlarm& alarm)
-                                      { return alarm.type == DaxoSim::AlarmKind::FaceCapture; });
+    const auto capture =
+        std::find_if(dome->alarms.begin(), dome->alarms.end(),
+                     [](const DaxoSim::PeriodicAlarm& alarm) { return alarm.type == DaxoSim::AlarmKind::FaceCapture; });
     ASSERT_NE(capture, dome->alarms.end());
     const QByteArray bytes(reinterpret_cast<const char*>(capture->picture.data()),
                            static_cast<int>(capture->picture.size()));

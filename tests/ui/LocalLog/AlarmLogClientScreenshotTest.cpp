@@ -151,8 +151,8 @@ TEST_F(AlarmLogClientScreenshotTest, TheSearchExportsTwoTickedCapturesAndTheOpen
     Shoot("alarmlog-client-3-opened");
     // Exactly the two exported rows.
     EXPECT_EQ(FacesIn(shot, kOpenPicture.translated(tool->topLeft()), 2), 2);
-    EXPECT_EQ(CountPixels(shot, kOpenPicture.translated(tool->topLeft() + QPoint(0, 2 * kRowHeight)),
-                          NearColour(kSkin, 30)),
-              0);
+    EXPECT_EQ(
+        CountPixels(shot, kOpenPicture.translated(tool->topLeft() + QPoint(0, 2 * kRowHeight)), NearColour(kSkin, 30)),
+        0);
 }
 } // namespace

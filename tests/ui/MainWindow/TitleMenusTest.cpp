@@ -512,9 +512,9 @@ TEST_F(TitleMenusTest, ToolMenuListsItsToolsAndKeepsTheDialogsItShouldReuse)
 {
     Tessel::CToolMenu menu(&m_window);
     EXPECT_EQ(menu.title(), "&Tools");
-    EXPECT_THAT(Entries(menu),
-                ElementsAre("-", "Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime", "-",
-                            "Player", "Broadcast", "Video Synopsis", "-", "Search Alarm Log", "Open Alarm Log", "-", "Message Queue"));
+    EXPECT_THAT(Entries(menu), ElementsAre("-", "Device Setalarm", "I/O Control", "Batch Wiper Control",
+                                           "Batch SyncTime", "-", "Player", "Broadcast", "Video Synopsis", "-",
+                                           "Search Alarm Log", "Open Alarm Log", "-", "Message Queue"));
     QSignalSpy player(&menu, &Tessel::CToolMenu::SignalOpenPlayer);
     Entry(menu, "Player")->trigger();
     EXPECT_EQ(player.count(), 1);

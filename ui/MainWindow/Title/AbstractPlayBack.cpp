@@ -127,9 +127,8 @@ void CAbstractPlayBack::OnClickSearchBtn()
         return;
     }
     // The tree shows the proxy; the group model knows its own rows only.
-    const QModelIndex source = m_pProxyModel != nullptr && current.model() == m_pProxyModel
-                                   ? m_pProxyModel->mapToSource(current)
-                                   : current;
+    const QModelIndex source =
+        m_pProxyModel != nullptr && current.model() == m_pProxyModel ? m_pProxyModel->mapToSource(current) : current;
     const tessel::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(source);
     if (camera == nullptr)
     {

@@ -8,9 +8,9 @@
 #include "logical/Entity/Camera.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/support/Wait.h"
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
-#include "tests/support/Wait.h"
 #include "ui/resources/TreeViewWidget.h"
 
 #include <DaxoSDK/DaxoConfig.h>
@@ -104,9 +104,8 @@ TEST_F(AbstractPlayBackSiteTest, TheWindowListsTheEncodingCamerasAndChecksRangeA
               QDateTime(today, QTime(23, 59, 59)));
     EXPECT_TRUE(window.findChild<QPushButton*>("m_pSearchBtn")->isDefault());
 
-    QAbstractItemModel* shown = Tree(window).findChild<QTreeView*>() != nullptr
-                                    ? Tree(window).findChild<QTreeView*>()->model()
-                                    : nullptr;
+    QAbstractItemModel* shown =
+        Tree(window).findChild<QTreeView*>() != nullptr ? Tree(window).findChild<QTreeView*>()->model() : nullptr;
     ASSERT_NE(shown, nullptr);
     ASSERT_GT(shown->rowCount(), 0);
     const QModelIndex dome = CameraRow(*shown, "Square_Square Dome");
@@ -123,9 +122,15 @@ TEST_F(AbstractPlayBackSiteTest, TheWindowListsTheEncodingCamerasAndChecksRangeA
     const QDateTime morning(today, QTime(9, 0));
     const std::vector<Case> cases = {
         {"equal times", morning, morning, dome, {"The start time can't be later than or equal to end time."}},
-        {"start after stop", morning.addSecs(60), morning, dome,
+        {"start after stop",
+         morning.addSecs(60),
+         morning,
+         dome,
          {"The start time can't be later than or equal to end time."}},
-        {"over midnight", QDateTime(today, QTime(23, 0)), QDateTime(today.addDays(1), QTime(1, 0)), dome,
+        {"over midnight",
+         QDateTime(today, QTime(23, 0)),
+         QDateTime(today.addDays(1), QTime(1, 0)),
+         dome,
          {"The start time and end time should be on the same day."}},
         {"a group", morning, morning.addSecs(3600), shown->index(0, 0), {"Please select a camera."}},
         {"nothing", morning, morning.addSecs(3600), QModelIndex(), {"Please select a camera."}},
