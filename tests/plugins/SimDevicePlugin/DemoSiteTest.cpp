@@ -22,7 +22,9 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace tessel::test
 {
@@ -237,6 +239,32 @@ TEST_F(SimSite, TheSquareDomesFaceCapturesCarryAJpegFace)
     // The skin in the middle, the background at a corner.
     EXPECT_GT(face.pixelColor(120, 80).red(), 180);
     EXPECT_LT(face.pixelColor(5, 5).red(), 110);
+}
+
+TEST_F(SimSite, TheSquareDomesFaceComparisonPicturesDownloadThroughTheArchiveCVR)
+{
+    Start();
+    const std::optional<DaxoSim::Device> dome = DaxoSim::FindDevice("192.0.2.22", 8000);
+    ASSERT_TRUE(dome);
+    const auto comparison = std::find_if(dome->alarms.begin(), dome->alarms.end(),
+                                         [](const DaxoSim::PeriodicAlarm& alarm)
+                                         { return alarm.type == DaxoSim::AlarmKind::FaceComparison; });
+    ASSERT_NE(comparison, dome->alarms.end());
+    ASSERT_TRUE(comparison->pictures);
+    tagDAXO_DEVICEINFO_V30 info;
+    const int loginID = DAXO_Login_V30("192.0.2.31", 8000, "admin", "Demo.Archive-2031", &info);
+    ASSERT_GE(loginID, 0);
+    for (const std::string& url : {comparison->pictures->sceneUrl, comparison->pictures->libraryUrl})
+    {
+        SCOPED_TRACE(url);
+        ASSERT_FALSE(url.empty());
+        std::vector<char> buffer(4 * 1024 * 1024);
+        unsigned int returned = 0;
+        ASSERT_TRUE(DAXO_GetPicture_V30(loginID, url.c_str(), buffer.data(), static_cast<unsigned int>(buffer.size()),
+                                        &returned));
+        EXPECT_FALSE(QImage::fromData(QByteArray(buffer.data(), static_cast<int>(returned)), "JPG").isNull());
+    }
+    DAXO_Logout_V30(loginID);
 }
 
 TEST_F(SimSite, TheLobbyNVRsChannelsAreItsIPChannelsAndItListsTwoOutputsOfIPDevice1)
