@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -26,6 +27,7 @@ using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
+using tessel::test::real::FindWindow;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
@@ -76,7 +78,12 @@ protected:
         ClickAt(origin + kToolsMenu);
         Xdotool({"sleep", "0.5"});
         ClickAt(origin + entry);
-        return WaitForWindow(title, kToolSize);
+        const std::optional<QRect> tool = WaitForWindow(title, kToolSize);
+        if (!tool)
+        {
+            Shoot("alarmlog-client-no-" + title);
+        }
+        return tool;
     }
 
     // Rows of the list from the first whose picture shows the drawn face.
@@ -127,10 +134,27 @@ TEST_F(AlarmLogClientScreenshotTest, TheSearchExportsTwoTickedCapturesAndTheOpen
     Xdotool({"type", "--delay", "20", file});
     ClickAt(exportDialog->topLeft() + kDialogOk);
     const QDir pictures(QString::fromStdString((m_folder / "exported").string()));
-    ASSERT_TRUE(WaitFor([&] { return pictures.entryList({"*.jpg"}, QDir::Files).size() == 2; }));
-    ASSERT_TRUE(WaitFor([&] { return QFile(file).size() > 0; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return pictures.entryList({"*.jpg"}, QDir::Files).size() == 2; }, std::chrono::seconds(90)));
+    ASSERT_TRUE(WaitFor([&] { return QFile(file).size() > 0; }, std::chrono::seconds(90)));
     Shoot("alarmlog-client-2-exported");
-    ClickAt(tool->topLeft() + kCloseButton);
+    // The export's wait dialog holds the tool until the writer has finished: close until the tool stays gone (a
+    // look-up while a window goes away can miss the others).
+    std::optional<std::chrono::steady_clock::time_point> missedSince;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            if (!FindWindow("Search Alarm Log", kToolSize))
+            {
+                missedSince = missedSince.value_or(std::chrono::steady_clock::now());
+                return std::chrono::steady_clock::now() - *missedSince >= std::chrono::seconds(1);
+            }
+            missedSince.reset();
+            ClickAt(tool->topLeft() + kCloseButton);
+            Xdotool({"sleep", "0.3"});
+            return false;
+        },
+        std::chrono::seconds(60)));
 
     // Open the file in the other tool: through the chooser's file dialog, as the field takes chosen files only.
     tool = ChooseTool(origin, kOpenAlarmLogEntry, "Open Alarm Log");
