@@ -9,7 +9,9 @@
 namespace tessel
 {
 class IAbstractChannel;
+class IAbstractQuelt;
 class IAbstractQueltChannel;
+class IAbstractQueltObserver;
 
 // The manager of the cloud devices. Every list operation answers false on failure, with the reason in the calling
 // thread's last error; on success every element in the list is a copy to be given back to this manager.
@@ -18,10 +20,14 @@ class IAbstractQueltManager : public IBaseAbstractDeviceManager
 {
 public:
     virtual bool GetQueltAccountStructByID(AbstractQueltAccountStruct& record, unsigned int accountId) = 0;
-    virtual void Reserved4() {}
-    virtual void Reserved5() {}
-    virtual void Reserved6() {}
-    virtual void Reserved7() {}
+    // The device objects and their reports for the UI data controller; places 4 to 7 were reserved before. A
+    // manager that hands out no device objects answers null, and the controller keeps records of its own. A copy
+    // goes back with DestroyDeviceCopy. Reports arrive on the manager's threads; once UnregisterDeviceObserver has
+    // returned no report arrives.
+    virtual IAbstractQuelt* CreateDeviceCopy(unsigned int /*deviceId*/) { return nullptr; }
+    virtual void DestroyDeviceCopy(IAbstractQuelt* /*device*/) {}
+    virtual void RegisterDeviceObserver(IAbstractQueltObserver* /*observer*/) {}
+    virtual void UnregisterDeviceObserver(IAbstractQueltObserver* /*observer*/) {}
     virtual bool GetQueltStructs(std::vector<AbstractQueltStruct>& records) = 0;
     virtual void Reserved9() {}
     virtual void Reserved10() {}

@@ -1427,10 +1427,17 @@ bool DAXO_GetUploadResult(int uploadHandle, void* buffer, unsigned int size)
         });
 }
 
+namespace
+{
+// A picture download waits here while a test holds the downloads (DaxoSim::HoldPictures).
+void WaitWhilePictureHeld();
+} // namespace
+
 bool DAXO_GetPicture_V30(int loginID, const char* url, char* buffer, unsigned int size, unsigned int* returned)
 {
     const std::string urlText = url != nullptr ? url : "";
     Journal::Record("DAXO_GetPicture_V30", loginID, urlText, size);
+    WaitWhilePictureHeld();
     return Sim::With(
         [&](State& state)
         {
@@ -2250,6 +2257,7 @@ void Reset()
 {
     HoldWorkStatus(false);
     HoldConfig(0, false);
+    HoldPictures(false);
     StopPeriodicAlarms();
     TheThread().Stop();
     DaxoPrivate::ResetRemoteConfigs();
@@ -3172,6 +3180,25 @@ void WaitWhileWorkStatusHeld()
     WaitWhileHeld(TheWorkStatusHold());
 }
 
+QueryHold& ThePictureHold()
+{
+    static QueryHold hold;
+    return hold;
+}
+
+void WaitWhilePictureHeld()
+{
+    QueryHold& hold = ThePictureHold();
+    {
+        std::lock_guard<std::mutex> lock(hold.mutex);
+        if (!hold.held)
+        {
+            return;
+        }
+    }
+    WaitWhileHeld(hold);
+}
+
 void WaitWhileConfigHeld(unsigned int command)
 {
     QueryHold& hold = TheConfigHold();
@@ -3222,6 +3249,16 @@ void HoldConfig(unsigned int command, bool hold)
 int HeldConfigQueries()
 {
     return Waiting(TheConfigHold());
+}
+
+void HoldPictures(bool hold)
+{
+    SetHold(ThePictureHold(), hold, 0);
+}
+
+int HeldPictureDownloads()
+{
+    return Waiting(ThePictureHold());
 }
 
 void SetWorkStatus(const std::string& address, unsigned short port, const std::vector<unsigned char>& answer)

@@ -500,6 +500,10 @@ int HeldWorkStatusQueries();
 void HoldConfig(unsigned int command, bool hold);
 // Configuration reads waiting on the hold now.
 int HeldConfigQueries();
+// While held, every picture download (DAXO_GetPicture_V30) waits before it answers; releasing or Reset lets them go.
+void HoldPictures(bool hold);
+// Picture downloads waiting on the hold now.
+int HeldPictureDownloads();
 // Replaces the user accounts of the devices at that address and port, as an edit on the device would.
 void SetUserConfig(const std::string& address, unsigned short port, const std::vector<unsigned char>& block);
 void AddResolveEntry(const ResolveEntry& entry);

@@ -2,7 +2,11 @@
 
 #include <Vistrel/ListedDevice.h>
 
+#include "logical/Device/AbstractQuelt.h"
 #include "logical/Device/AbstractQueltManager.h"
+#include "logical/Device/AbstractQueltObserver.h"
+
+#include <QtCore/QMetaObject>
 
 #include <set>
 
@@ -25,6 +29,25 @@ QueltAccountParam WithChannels()
     return param;
 }
 } // namespace
+
+// Carries the manager's reports from its threads to the model's thread; a report still queued when the model goes
+// is dropped with it.
+class CQueltDeviceStateListener final : public tessel::IAbstractQueltObserver
+{
+public:
+    explicit CQueltDeviceStateListener(CIQueltAccountMgrModel& owner) : m_owner(owner) {}
+
+    void UpdateAbstractQueltState(const Param& param) override
+    {
+        const CQueltDeviceEvent event(param.iState, param.uiDeviceID, param.iErrorModule, param.iErrorCode);
+        CIQueltAccountMgrModel* owner = &m_owner;
+        QMetaObject::invokeMethod(
+            owner, [owner, event] { owner->OnDeviceEvent(event); }, Qt::QueuedConnection);
+    }
+
+private:
+    CIQueltAccountMgrModel& m_owner;
+};
 
 QList<QStandardItem*> CIQueltAccountModel::FindDeviceModels() const
 {
@@ -56,12 +79,47 @@ CIQueltAccountMgrModel::CIQueltAccountMgrModel(tessel::IAbstractQueltManager* ma
 
 CIQueltAccountMgrModel::CIQueltAccountMgrModel(QueltAccountParam param, tessel::IAbstractQueltManager* manager,
                                                QObject* parent)
-    : CDeviceRowModel(parent), m_param(param), m_pManager(manager)
+    : CDeviceRowModel(parent), m_param(param), m_pManager(manager),
+      m_pStateListener(std::make_unique<CQueltDeviceStateListener>(*this))
 {
+    qRegisterMetaType<Vistrel::CQueltDeviceEvent>("Vistrel::CQueltDeviceEvent");
+    if (m_pManager != nullptr && m_param.bDevice)
+    {
+        m_pManager->RegisterDeviceObserver(m_pStateListener.get());
+    }
     Refresh();
 }
 
-CIQueltAccountMgrModel::~CIQueltAccountMgrModel() = default;
+CIQueltAccountMgrModel::~CIQueltAccountMgrModel()
+{
+    if (m_pManager == nullptr)
+    {
+        return;
+    }
+    m_pManager->UnregisterDeviceObserver(m_pStateListener.get());
+    for (auto& device : m_mapDevices)
+    {
+        Release(device.second);
+    }
+}
+
+void CIQueltAccountMgrModel::Release(Listed& entry) const
+{
+    if (entry.pCopy != nullptr && m_pManager != nullptr)
+    {
+        m_pManager->DestroyDeviceCopy(entry.pCopy);
+    }
+    entry.pCopy = nullptr;
+}
+
+void CIQueltAccountMgrModel::OnDeviceEvent(const CQueltDeviceEvent& event)
+{
+    auto found = m_mapDeviceModels.find(event.GetDeviceID());
+    if (found != m_mapDeviceModels.end())
+    {
+        emit found->second->SignalQueltDeviceEvent(event);
+    }
+}
 
 void CIQueltAccountMgrModel::Refresh()
 {
@@ -101,13 +159,21 @@ void CIQueltAccountMgrModel::Refresh()
         rows.push_back(std::move(row));
         listed.insert(device.uiDeviceID);
         Listed& entry = m_mapDevices[device.uiDeviceID];
-        if (entry.pDevice)
+        if (entry.pCopy == nullptr && !entry.pDevice)
         {
-            entry.pDevice->Assign(device);
+            entry.pCopy = m_pManager->CreateDeviceCopy(device.uiDeviceID);
         }
-        else
+        // The manager's own object answers for itself.
+        if (entry.pCopy == nullptr)
         {
-            entry.pDevice = std::make_unique<CListedDevice>(device);
+            if (entry.pDevice)
+            {
+                entry.pDevice->Assign(device);
+            }
+            else
+            {
+                entry.pDevice = std::make_unique<CListedDevice>(device);
+            }
         }
         entry.iAccountID = device.iQueltAccountID;
         if (accountIDs.insert(device.iQueltAccountID).second)
@@ -121,7 +187,13 @@ void CIQueltAccountMgrModel::Refresh()
     SyncRows(invisibleRootItem(), rows);
     for (auto it = m_mapDevices.begin(); it != m_mapDevices.end();)
     {
-        it = listed.count(it->first) != 0 ? std::next(it) : m_mapDevices.erase(it);
+        if (listed.count(it->first) != 0)
+        {
+            ++it;
+            continue;
+        }
+        Release(it->second);
+        it = m_mapDevices.erase(it);
     }
     for (auto it = m_mapDeviceModels.begin(); it != m_mapDeviceModels.end();)
     {
@@ -151,7 +223,15 @@ QModelIndex CIQueltAccountMgrModel::FindDeviceIndexByDeviceID(unsigned int devic
 tessel::IAbstractDevice* CIQueltAccountMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const
 {
     auto found = m_mapDevices.find(deviceID);
-    return found != m_mapDevices.end() ? found->second.pDevice.get() : nullptr;
+    if (found == m_mapDevices.end())
+    {
+        return nullptr;
+    }
+    if (found->second.pCopy != nullptr)
+    {
+        return found->second.pCopy;
+    }
+    return found->second.pDevice.get();
 }
 
 std::vector<CIQueltAccountModel*> CIQueltAccountMgrModel::GetAllIQueltAccountModels() const

@@ -2,7 +2,8 @@
 // The cloud devices of one manager as rows (node type 59; 0 name, 706 cloud device ID, 709 device category), each
 // with its channels below it when the QueltAccountParam asks (node type 60; 0 name, 716 channel ID); read at
 // construction and on Refresh. The model keeps one device object per listed device (an object stays until its row
-// is gone) and groups the devices by cloud account. GUI thread.
+// is gone): the manager's own copy when it hands one out, a record of the model's otherwise. It groups the devices
+// by cloud account, and passes the devices' reports to their device models on the GUI thread. GUI thread.
 
 #include <Vistrel/DeviceRowModel.h>
 #include <Vistrel/IQueltAccountModel.h>
@@ -17,6 +18,7 @@ namespace tessel
 {
 class IAbstractChannel;
 class IAbstractDevice;
+class IAbstractQuelt;
 class IAbstractQueltChannel;
 class IAbstractQueltManager;
 } // namespace tessel
@@ -24,6 +26,7 @@ class IAbstractQueltManager;
 namespace Vistrel
 {
 class CListedDevice;
+class CQueltDeviceStateListener;
 
 class CIQueltAccountMgrModel : public CDeviceRowModel
 {
@@ -53,16 +56,21 @@ public:
 
 private:
     friend class CIQueltAccountModel;
+    friend class CQueltDeviceStateListener;
     struct Listed
     {
         std::unique_ptr<CListedDevice> pDevice;
+        tessel::IAbstractQuelt* pCopy = nullptr; // the manager's, given back when the row goes
         int iAccountID = -1;
     };
+    void OnDeviceEvent(const CQueltDeviceEvent& event);
+    void Release(Listed& entry) const;
 
     QueltAccountParam m_param;
     tessel::IAbstractQueltManager* m_pManager = nullptr;
     std::map<unsigned int, Listed> m_mapDevices;
     std::vector<std::unique_ptr<CIQueltAccountModel>> m_accounts;
     std::map<unsigned int, std::unique_ptr<CIQueltDeviceModel>> m_mapDeviceModels;
+    std::unique_ptr<CQueltDeviceStateListener> m_pStateListener;
 };
 } // namespace Vistrel

@@ -91,13 +91,22 @@ std::shared_ptr<const DaxoSim::FaceComparisonPictures> FaceComparisonPictures(co
                                .arg(MedrionSim::SafeFileComponent(QString::fromStdString(device.serialNumber)))
                                .arg(channel);
     CSimPictureServer& server = CSimPictureServer::Instance();
+    // Picture downloads through the device library find the same pictures under the same addresses, as the alarm
+    // log makes them from the storage server that records the channel.
+    const auto serve = [&server, &folder](const QString& name, const QByteArray& jpeg)
+    {
+        const std::string url = server.Add(folder + name, jpeg).toStdString();
+        if (!url.empty())
+        {
+            DaxoSim::AddPicture(url, std::vector<unsigned char>(jpeg.begin(), jpeg.end()));
+        }
+        return url;
+    };
     auto pictures = std::make_shared<DaxoSim::FaceComparisonPictures>();
-    pictures->sceneUrl = server.Add(folder + QStringLiteral("scene.jpg"), MedrionSim::EncodeJpeg(image)).toStdString();
+    pictures->sceneUrl = serve(QStringLiteral("scene.jpg"), MedrionSim::EncodeJpeg(image));
     pictures->libraryUrl =
-        server
-            .Add(folder + QStringLiteral("library.jpg"),
-                 MedrionSim::EncodeJpeg(FacePicture(160, 200, QColor(235, 235, 240), QColor(230, 190, 160))))
-            .toStdString();
+        serve(QStringLiteral("library.jpg"),
+              MedrionSim::EncodeJpeg(FacePicture(160, 200, QColor(235, 235, 240), QColor(230, 190, 160))));
     pictures->faceX = static_cast<float>(face.x()) / kWidth;
     pictures->faceY = static_cast<float>(face.y()) / kHeight;
     pictures->faceWidth = static_cast<float>(face.width()) / kWidth;

@@ -35,5 +35,11 @@ struct QueltDeviceData
 {
     tessel::AbstractQueltStruct record;
     std::vector<std::shared_ptr<QueltChannelData>> vecChannels;
+
+    // Arming: the cloud service pushes the device's alarms while it is on guard. A device is set to be armed and
+    // armed when the site loads; arming never fails on the demo's cloud.
+    mutable std::mutex armMutex;
+    bool bArmRequested = true;
+    bool bArmed = true;
 };
 } // namespace SimDevice

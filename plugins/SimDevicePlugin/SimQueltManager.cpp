@@ -1,6 +1,7 @@
 #include "plugins/SimDevicePlugin/SimQueltManager.h"
 
 #include "plugins/SimDevicePlugin/SimQueltChannel.h"
+#include "plugins/SimDevicePlugin/SimQueltDevice.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
 #include <Tamber/Error.h>
@@ -79,6 +80,66 @@ CSimQueltManager::~CSimQueltManager()
         TLOG_ERROR(kLogCategory, "%u cloud channel copies not given back",
                    static_cast<unsigned int>(m_setCopies.size()));
     }
+    if (!m_setDeviceCopies.empty())
+    {
+        TLOG_ERROR(kLogCategory, "%u cloud device copies not given back",
+                   static_cast<unsigned int>(m_setDeviceCopies.size()));
+    }
+}
+
+tessel::IAbstractQuelt* CSimQueltManager::CreateDeviceCopy(unsigned int deviceId)
+{
+    const auto device = ByID(deviceId);
+    if (!device)
+    {
+        Refuse();
+        return nullptr;
+    }
+    auto* copy = new CSimQueltDevice(device, *this);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_setDeviceCopies.insert(copy);
+    return copy;
+}
+
+void CSimQueltManager::DestroyDeviceCopy(tessel::IAbstractQuelt* device)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_setDeviceCopies.erase(device) == 0)
+        {
+            return; // not ours, or given back already
+        }
+    }
+    delete device;
+}
+
+void CSimQueltManager::RegisterDeviceObserver(tessel::IAbstractQueltObserver* observer)
+{
+    m_deviceObservers.Register(observer);
+}
+
+void CSimQueltManager::UnregisterDeviceObserver(tessel::IAbstractQueltObserver* observer)
+{
+    m_deviceObservers.Unregister(observer);
+}
+
+bool CSimQueltManager::SetArmed(QueltDeviceData& device, bool armed)
+{
+    {
+        std::lock_guard<std::mutex> lock(device.armMutex);
+        device.bArmRequested = armed;
+        device.bArmed = armed;
+    }
+    tessel::IAbstractQueltObserver::Param param;
+    param.uiDeviceID = device.record.uiDeviceID;
+    param.iState = armed ? 4 : 1;
+    m_deviceObservers.Notify(&tessel::IAbstractQueltObserver::UpdateAbstractQueltState, param);
+    return true;
+}
+
+bool CSimQueltDevice::SetArmed(bool armed)
+{
+    return m_manager.SetArmed(*m_data, armed);
 }
 
 std::shared_ptr<QueltDeviceData> CSimQueltManager::ByID(unsigned int deviceId) const

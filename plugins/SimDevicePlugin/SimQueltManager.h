@@ -4,6 +4,7 @@
 // is not this manager's is refused on return. Failures leave (1, 3) in the calling thread's last error.
 
 #include "logical/Device/AbstractQueltManager.h"
+#include "logical/Device/AbstractQueltObserver.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
 
 #include <memory>
@@ -42,6 +43,13 @@ public:
     bool CreateChannelCopysForListing(std::vector<tessel::IAbstractChannel*>& channels, unsigned int deviceId) override;
     bool CreateChannelCopys(std::vector<tessel::IAbstractChannel*>& channels, unsigned int deviceId) override;
     bool DestroyChannelCopy(tessel::IAbstractQueltChannel* channel) override;
+    tessel::IAbstractQuelt* CreateDeviceCopy(unsigned int deviceId) override;
+    void DestroyDeviceCopy(tessel::IAbstractQuelt* device) override;
+    void RegisterDeviceObserver(tessel::IAbstractQueltObserver* observer) override;
+    void UnregisterDeviceObserver(tessel::IAbstractQueltObserver* observer) override;
+
+    // Puts the device on guard or takes it off and tells the device observers (4 armed, 1 off guard).
+    bool SetArmed(QueltDeviceData& device, bool armed);
 
 private:
     std::shared_ptr<QueltDeviceData> ByID(unsigned int deviceId) const;
@@ -52,5 +60,7 @@ private:
     std::vector<std::shared_ptr<QueltDeviceData>> m_vecDevices;
     mutable std::mutex m_mutex; // guards the copies
     std::set<const tessel::IAbstractChannel*> m_setCopies;
+    std::set<tessel::IAbstractQuelt*> m_setDeviceCopies;
+    CObserverList<tessel::IAbstractQueltObserver> m_deviceObservers;
 };
 } // namespace SimDevice

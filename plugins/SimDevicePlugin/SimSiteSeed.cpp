@@ -13,6 +13,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 #include <iterator>
@@ -36,7 +37,7 @@ std::string Text(const QXmlStreamAttributes& attributes, const char* name)
     return attributes.value(QLatin1String(name)).toString().toStdString();
 }
 
-// A drawn face as a PNG, the picture a face capture of the site carries.
+// A drawn face as a small JPEG, the picture a face capture of the site carries.
 std::vector<unsigned char> FacePicture()
 {
     QImage face(240, 240, QImage::Format_RGB32);
@@ -56,7 +57,7 @@ std::vector<unsigned char> FacePicture()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    face.save(&buffer, "PNG");
+    face.save(&buffer, "JPG", 85);
     return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
@@ -149,6 +150,12 @@ void AddRecordedCamera(const QXmlStreamAttributes& attributes, DaxoSim::Device& 
         record[456 + day * 8 * 36 + 2] = 24;
     }
     device.channelConfigs[{kRecordRead, static_cast<int>(device.startChannel) + entry}] = record;
+
+    // The channel stores pictures, alarm pictures among them, so the camera's captures are uploaded to the server.
+    std::vector<unsigned char> switches(sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG), 0);
+    DaxoRecord::SetWord(switches.data(), 0, sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG));
+    switches[offsetof(tagDAXO_STORAGE_SERVER_SWITCH_CFG, byPicEnable)] = 1;
+    device.channelConfigs[{DAXO_GET_ALARM_PIC_SWITCH, static_cast<int>(device.startChannel) + entry}] = switches;
 }
 
 // A network camera's event records as the camera keeps them: the PIR alarm in the first entry of its channel's

@@ -1,9 +1,54 @@
 #include "tests/fakes/FakeQueltManager.h"
 
+#include "logical/Device/AbstractQuelt.h"
+
 #include <algorithm>
 
 namespace tessel::test
 {
+namespace
+{
+class CFakeQuelt final : public IAbstractQuelt
+{
+public:
+    CFakeQuelt(AbstractQueltStruct record, std::shared_ptr<FakeQueltArming> arming)
+        : m_record(std::move(record)), m_arming(std::move(arming))
+    {
+    }
+
+    std::string GetPluginID() const override { return m_record.strPluginID; }
+    bool ToStruct(AbstractNorvDeviceStruct& record) const override
+    {
+        record = AbstractNorvDeviceStruct();
+        static_cast<AbstractDeviceStruct&>(record) = m_record;
+        return true;
+    }
+    bool IsArmRequested() const override { return m_arming->bArmRequested; }
+    bool IsArmed() const override { return m_arming->bArmed; }
+    bool HasArmError() const override { return m_arming->iArmErrorModule != 0; }
+    void GetArmError(int& module, int& code) const override
+    {
+        module = m_arming->iArmErrorModule;
+        code = m_arming->iArmErrorCode;
+    }
+    bool SetArmed(bool armed) override
+    {
+        m_arming->vecSetArmedCalls.push_back(armed);
+        if (m_arming->bArmFails)
+        {
+            return false;
+        }
+        m_arming->bArmRequested = armed;
+        m_arming->bArmed = armed;
+        return true;
+    }
+
+private:
+    AbstractQueltStruct m_record;
+    std::shared_ptr<FakeQueltArming> m_arming;
+};
+} // namespace
+
 CFakeQueltManager::CFakeQueltManager(const std::string& pluginId, int managerType)
     : CFakeDeviceManager(pluginId, managerType)
 {
@@ -215,5 +260,57 @@ int CFakeQueltManager::GetMaxDeviceCount()
     Enter("GetMaxDeviceCount");
     std::lock_guard<std::mutex> lock(m_worldMutex);
     return m_iMaxDeviceCount;
+}
+std::shared_ptr<FakeQueltArming> CFakeQueltManager::Arming(unsigned int deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    std::shared_ptr<FakeQueltArming>& arming = m_mapArming[deviceId];
+    if (!arming)
+    {
+        arming = std::make_shared<FakeQueltArming>();
+    }
+    return arming;
+}
+
+void CFakeQueltManager::ReportDeviceState(unsigned int deviceId, int state, int errorModule, int errorCode)
+{
+    IAbstractQueltObserver::Param param;
+    param.uiDeviceID = deviceId;
+    param.iState = state;
+    param.iErrorModule = errorModule;
+    param.iErrorCode = errorCode;
+    m_deviceObservers.Notify(&IAbstractQueltObserver::UpdateAbstractQueltState, param);
+}
+
+IAbstractQuelt* CFakeQueltManager::CreateDeviceCopy(unsigned int deviceId)
+{
+    std::shared_ptr<FakeQueltArming> arming;
+    AbstractQueltStruct record;
+    {
+        std::lock_guard<std::mutex> lock(m_worldMutex);
+        auto found = m_mapArming.find(deviceId);
+        if (found == m_mapArming.end())
+        {
+            return nullptr;
+        }
+        arming = found->second;
+        auto device = std::find_if(m_vecDevices.begin(), m_vecDevices.end(),
+                                   [deviceId](const auto& listed) { return listed->uiDeviceID == deviceId; });
+        if (device == m_vecDevices.end())
+        {
+            return nullptr;
+        }
+        record = **device;
+    }
+    if (Enter("CreateDeviceCopy"))
+    {
+        return nullptr;
+    }
+    return HandOut(new CFakeQuelt(record, arming));
+}
+
+void CFakeQueltManager::DestroyDeviceCopy(IAbstractQuelt* device)
+{
+    Release("DestroyDeviceCopy", device);
 }
 } // namespace tessel::test

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "logical/Device/AbstractQueltManager.h"
+#include "logical/Device/AbstractQueltObserver.h"
 #include "tests/fakes/FakeDeviceManager.h"
+#include "tests/fakes/FakeObserverList.h"
 #include "tests/fakes/FakeQueltChannel.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,6 +14,18 @@
 
 namespace tessel::test
 {
+// The arming of a cloud device, shared by its copies: what they answer; SetArmed counts every call and, unless it
+// is to fail, sets the request and the state to it.
+struct FakeQueltArming
+{
+    bool bArmRequested = false;
+    bool bArmed = false;
+    int iArmErrorModule = 0; // 0: no error
+    int iArmErrorCode = 0;
+    bool bArmFails = false;
+    std::vector<bool> vecSetArmedCalls;
+};
+
 // A fake cloud manager (see FakeDeviceManager.h): accounts, cloud devices and their cloud channels. Its
 // channel copies are CFakeQueltChannel; both channel listings list the same channels.
 class CFakeQueltManager final : public IAbstractQueltManager, public CFakeDeviceManager
@@ -28,6 +43,12 @@ public:
     std::shared_ptr<FakeChannelData> AddChannel(unsigned int deviceId, unsigned int channelId, int channelNo);
     // What GetMaxDeviceCount answers (0 until set).
     void SetMaxDeviceCount(int count);
+    // The device's arming; from the first call on, CreateDeviceCopy hands out copies of that device (before it,
+    // null without a call logged, as a manager that hands out records only).
+    std::shared_ptr<FakeQueltArming> Arming(unsigned int deviceId);
+    // Reports a device's own state (arming: 4, 5 with the error, 1) to the device observers, on the calling thread.
+    void ReportDeviceState(unsigned int deviceId, int state, int errorModule = 0, int errorCode = 0);
+    std::size_t DeviceObserverCount() const { return m_deviceObservers.Count(); }
 
     int GetManagerType() const override { return ManagerType(); }
     std::string GetPluginID() const override { return PluginID(); }
@@ -43,6 +64,10 @@ public:
     bool DestroyChannelCopy(IAbstractQueltChannel* channel) override;
     bool GetDeviceList(std::vector<AbstractQueltStruct>& records) override;
     int GetMaxDeviceCount() override;
+    IAbstractQuelt* CreateDeviceCopy(unsigned int deviceId) override;
+    void DestroyDeviceCopy(IAbstractQuelt* device) override;
+    void RegisterDeviceObserver(IAbstractQueltObserver* observer) override { m_deviceObservers.Register(observer); }
+    void UnregisterDeviceObserver(IAbstractQueltObserver* observer) override { m_deviceObservers.Unregister(observer); }
 
 private:
     bool ListChannelCopys(const std::string& operation, std::vector<IAbstractChannel*>& channels,
@@ -53,5 +78,7 @@ private:
     std::vector<std::unique_ptr<AbstractQueltStruct>> m_vecDevices;
     std::vector<std::shared_ptr<FakeChannelData>> m_vecChannels;
     int m_iMaxDeviceCount = 0;
+    std::map<unsigned int, std::shared_ptr<FakeQueltArming>> m_mapArming;
+    CFakeObserverList<IAbstractQueltObserver> m_deviceObservers;
 };
 } // namespace tessel::test

@@ -22,6 +22,7 @@
 #include "logical/Device/AbstractQuelt.h"
 #include "logical/Device/AbstractQueltChannel.h"
 #include "logical/Device/AbstractQueltManager.h"
+#include "logical/Device/AbstractQueltObserver.h"
 #include "logical/Device/AbstractRegion.h"
 #include "logical/Device/AbstractRegionObserver.h"
 #include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
@@ -166,6 +167,10 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
                      &Q::CreateChannelCopysForListing, &Q::CreateChannelCopys, &Q::DestroyChannelCopy),
               std::vector<long>({3, 8, 11, 15, 17, 19, 20, 21, 22}));
     EXPECT_EQ(Places(&Q::GetDeviceList, &Q::GetMaxDeviceCount), Range(12, 13));
+    // The cloud devices' objects and reports fill places that were reserved before.
+    EXPECT_EQ(
+        Places(&Q::CreateDeviceCopy, &Q::DestroyDeviceCopy, &Q::RegisterDeviceObserver, &Q::UnregisterDeviceObserver),
+        Range(4, 7));
     using T = IAbstractTransportThirdPartyDeviceManager;
     EXPECT_EQ(Places(&T::FindChannelByID, &T::CreateChannelCopys, &T::DestroyChannelCopy), Range(11, 13));
     EXPECT_EQ(Places(&T::GetDeviceStructs), std::vector<long>({3}));
@@ -179,15 +184,15 @@ TEST(DeviceLayerSlotTest, DevicesAndManagersKeepTheirPlaces)
 
 TEST(DeviceLayerSlotTest, ObserversAndDataHubKeepTheirPlaces)
 {
-    EXPECT_EQ(Places(&IAbstractChannelObserver::UpdateChannelState,
-                     &IAbstractAlarmInputObserver::UpdateAbstractAlarmInputState,
-                     &IAbstractAlarmOutputObserver::UpdateAlarmOutputState,
-                     &IAbstractControllerObserver::UpdateControllerState, &IACSDoorObserver::UpdateACSDoorState,
-                     &IAbstractRegionObserver::UpdateAbstractRegionState,
-                     &IAbstractNorvDeviceManagerObserver::UpdateAbstractNorvDeviceManagerState,
-                     &IAbstractNorvDeviceObserver::UpdateAbstractNorvDeviceState,
-                     &IAbstractCalvorDeviceObserver::UpdateCalvorDeviceState),
-              std::vector<long>(9, 0));
+    EXPECT_EQ(
+        Places(
+            &IAbstractChannelObserver::UpdateChannelState, &IAbstractAlarmInputObserver::UpdateAbstractAlarmInputState,
+            &IAbstractAlarmOutputObserver::UpdateAlarmOutputState, &IAbstractControllerObserver::UpdateControllerState,
+            &IACSDoorObserver::UpdateACSDoorState, &IAbstractRegionObserver::UpdateAbstractRegionState,
+            &IAbstractNorvDeviceManagerObserver::UpdateAbstractNorvDeviceManagerState,
+            &IAbstractNorvDeviceObserver::UpdateAbstractNorvDeviceState,
+            &IAbstractCalvorDeviceObserver::UpdateCalvorDeviceState, &IAbstractQueltObserver::UpdateAbstractQueltState),
+        std::vector<long>(10, 0));
 
     using H = INetworkDataHub;
     EXPECT_EQ(Places(static_cast<void (H::*)(unsigned int, unsigned int)>(&H::DeleteCamera), &H::DeleteAlarmInput,

@@ -9,20 +9,25 @@
 #include "controller/Plugin/IQueltCamera.h"
 #include "controller/Plugin/PluginManager.h"
 #include "controller/Plugin/PluginManagerWidget.h"
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/AbstractQuelt.h"
 #include "logical/Device/AbstractQueltManager.h"
 #include "logical/Entity/QueltCamera.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <QueltOpenSDKComm/Sim.h>
+#include <Vistrel/IQueltAccountMgrModel.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -50,6 +55,52 @@ protected:
         return match.hasMatch() ? match.captured(1).toStdString() : std::string();
     }
 };
+
+// The cloud device is an object of the plug-in, on guard from the start; taking it off guard and back is told
+// through the device's reports, which the UI data controller's model passes on.
+TEST_F(CloudSite, TheCloudDeviceIsOnGuardAndItsArmingIsReportedThroughTheControllersModel)
+{
+    Start();
+    IAbstractQueltManager* cloud = QueltManager();
+    ASSERT_NE(cloud, nullptr);
+    std::vector<AbstractQueltStruct> devices;
+    ASSERT_TRUE(cloud->GetQueltStructs(devices));
+    ASSERT_EQ(devices.size(), 1u);
+    const unsigned int id = devices.front().uiDeviceID;
+    EXPECT_EQ(cloud->CreateDeviceCopy(id + 1000), nullptr);
+
+    auto model = std::make_unique<Vistrel::CIQueltAccountMgrModel>(cloud);
+    auto* device = dynamic_cast<IAbstractQuelt*>(model->FindDeviceByDeviceID(id));
+    ASSERT_NE(device, nullptr);
+    AbstractNorvDeviceStruct record;
+    ASSERT_TRUE(device->ToStruct(record));
+    EXPECT_EQ(record.strDeviceName, "Garden Cloud Camera");
+    EXPECT_EQ(record.uiDeviceID, id);
+    EXPECT_TRUE(device->IsArmRequested());
+    EXPECT_TRUE(device->IsArmed());
+    EXPECT_FALSE(device->HasArmError());
+
+    Vistrel::CIQueltDeviceModel* reports = model->GetQueltDeviceModel(id);
+    ASSERT_NE(reports, nullptr);
+    QSignalSpy spy(reports, &Vistrel::CIQueltDeviceModel::SignalQueltDeviceEvent);
+    ASSERT_TRUE(device->SetArmed(false));
+    EXPECT_FALSE(device->IsArmed());
+    EXPECT_FALSE(device->IsArmRequested());
+    ASSERT_TRUE(device->SetArmed(true));
+    ASSERT_TRUE(WaitFor([&spy] { return spy.count() == 2; }));
+    EXPECT_EQ(spy[0][0].value<Vistrel::CQueltDeviceEvent>().GetType(), 1);
+    EXPECT_EQ(spy[1][0].value<Vistrel::CQueltDeviceEvent>().GetType(), 4);
+    EXPECT_EQ(spy[1][0].value<Vistrel::CQueltDeviceEvent>().GetDeviceID(), id);
+    EXPECT_TRUE(device->IsArmed());
+
+    // A report after the model went reaches nobody.
+    model.reset();
+    auto* copy = cloud->CreateDeviceCopy(id);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->SetArmed(true));
+    cloud->DestroyDeviceCopy(copy);
+    QCoreApplication::processEvents();
+}
 
 TEST_F(CloudSite, RegistersTheCloudManagerWithTheSitesDeviceAndAllowedCount)
 {

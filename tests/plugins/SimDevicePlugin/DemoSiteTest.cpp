@@ -13,13 +13,18 @@
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>
 
+#include <QtCore/QByteArray>
 #include <QtCore/QFile>
+#include <QtGui/QImage>
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace tessel::test
 {
@@ -205,6 +210,61 @@ TEST_F(SimSite, TheArchiveCVRRecordsTheSquareDomeOnItsFirstIPChannel)
     const auto record = DaxoSim::ChannelConfig("192.0.2.31", 8000, 1008, 33);
     ASSERT_TRUE(record && record->size() == sizeof(DAXO_RECORD_V40));
     EXPECT_EQ(DaxoRecord::Word(record->data(), 4), 1u);
+    // And stores its pictures, alarm pictures among them, so the dome's captures are uploaded there.
+    const auto switches = DaxoSim::ChannelConfig("192.0.2.31", 8000, DAXO_GET_ALARM_PIC_SWITCH, 33);
+    ASSERT_TRUE(switches && switches->size() == sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG));
+    tagDAXO_STORAGE_SERVER_SWITCH_CFG stored{};
+    std::memcpy(&stored, switches->data(), sizeof(stored));
+    EXPECT_EQ(stored.dwSize, sizeof(stored));
+    EXPECT_EQ(stored.byPicEnable[0], 1);
+    EXPECT_FALSE(DaxoSim::ChannelConfig("192.0.2.31", 8000, DAXO_GET_ALARM_PIC_SWITCH, 34));
+}
+
+// The face captures of the site carry a drawn face as a JPEG picture.
+TEST_F(SimSite, TheSquareDomesFaceCapturesCarryAJpegFace)
+{
+    Start();
+    const std::optional<DaxoSim::Device> dome = DaxoSim::FindDevice("192.0.2.22", 8000);
+    ASSERT_TRUE(dome);
+    const auto capture =
+        std::find_if(dome->alarms.begin(), dome->alarms.end(),
+                     [](const DaxoSim::PeriodicAlarm& alarm) { return alarm.type == DaxoSim::AlarmKind::FaceCapture; });
+    ASSERT_NE(capture, dome->alarms.end());
+    const QByteArray bytes(reinterpret_cast<const char*>(capture->picture.data()),
+                           static_cast<int>(capture->picture.size()));
+    EXPECT_TRUE(bytes.startsWith("\xFF\xD8"));
+    const QImage face = QImage::fromData(bytes, "JPG");
+    ASSERT_FALSE(face.isNull());
+    EXPECT_EQ(face.size(), QSize(240, 240));
+    // The skin in the middle, the background at a corner.
+    EXPECT_GT(face.pixelColor(120, 80).red(), 180);
+    EXPECT_LT(face.pixelColor(5, 5).red(), 110);
+}
+
+TEST_F(SimSite, TheSquareDomesFaceComparisonPicturesDownloadThroughTheArchiveCVR)
+{
+    Start();
+    const std::optional<DaxoSim::Device> dome = DaxoSim::FindDevice("192.0.2.22", 8000);
+    ASSERT_TRUE(dome);
+    const auto comparison = std::find_if(dome->alarms.begin(), dome->alarms.end(),
+                                         [](const DaxoSim::PeriodicAlarm& alarm)
+                                         { return alarm.type == DaxoSim::AlarmKind::FaceComparison; });
+    ASSERT_NE(comparison, dome->alarms.end());
+    ASSERT_TRUE(comparison->pictures);
+    tagDAXO_DEVICEINFO_V30 info;
+    const int loginID = DAXO_Login_V30("192.0.2.31", 8000, "admin", "Demo.Archive-2031", &info);
+    ASSERT_GE(loginID, 0);
+    for (const std::string& url : {comparison->pictures->sceneUrl, comparison->pictures->libraryUrl})
+    {
+        SCOPED_TRACE(url);
+        ASSERT_FALSE(url.empty());
+        std::vector<char> buffer(4 * 1024 * 1024);
+        unsigned int returned = 0;
+        ASSERT_TRUE(DAXO_GetPicture_V30(loginID, url.c_str(), buffer.data(), static_cast<unsigned int>(buffer.size()),
+                                        &returned));
+        EXPECT_FALSE(QImage::fromData(QByteArray(buffer.data(), static_cast<int>(returned)), "JPG").isNull());
+    }
+    DAXO_Logout_V30(loginID);
 }
 
 TEST_F(SimSite, TheLobbyNVRsChannelsAreItsIPChannelsAndItListsTwoOutputsOfIPDevice1)

@@ -53,6 +53,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace
 {
 using namespace tessel;
@@ -477,6 +480,74 @@ TEST_F(LocalLogExportTest, TheWriterCodesBecomeTheirTexts)
     QMetaObject::invokeMethod(&page, "OnBackOver");
     EXPECT_THAT(NoticeTexts(), ElementsAre("Export successful.", "Open file failed!", "Export failed!",
                                            "Unknown error.", "Export successful."));
+}
+
+// Memory runs short while the writer waits on a picture download: the wait dialog closes at once, yet the handler
+// returns only after the writer has ended, with the file and its pictures written.
+TEST_F(LocalLogExportTest, AMemoryWarningDuringAnExportClosesTheDialogAndTheHandlerStillWaitsForTheWriter)
+{
+    CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+    const test::CScopeGuard dropMonitor([monitor] { delete monitor; });
+    InsertAlarms({{"dome-a", "pic://snap##pic://contrast", "srv"}});
+    Tessel::CLocalLogExport page(nullptr, true);
+    SetSearchRange(page);
+    Child<OxelGUIToolkit::CComboBox>(page, "m_pComBoxAlarmType")->setCurrentIndex(1);
+    Search(page);
+    ASSERT_EQ(Rows(page), 1);
+    Tick(page, 0);
+
+    DaxoSim::HoldPictures(true);
+    std::atomic<bool> heldWhenLogged{false};
+    std::thread releaser;
+    const test::CScopeGuard release(
+        [&releaser]
+        {
+            DaxoSim::HoldPictures(false);
+            if (releaser.joinable())
+            {
+                releaser.join();
+            }
+        });
+    bool warned = false;
+    bool closedWhileHeld = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* chase = page.findChild<OxelGUIToolkit::CChaseDialog*>();
+                         if (warned || chase == nullptr || !chase->isVisible() || DaxoSim::HeldPictureDownloads() == 0)
+                         {
+                             return;
+                         }
+                         warned = true;
+                         emit monitor->SignalMemoryNotEnough();
+                         closedWhileHeld = !chase->isVisible() && DaxoSim::HeldPictureDownloads() > 0;
+                         // The handler goes on to "Log Backup" and then waits for the writer, away from any event
+                         // loop: the download is let go from here once the log shows it got there.
+                         releaser = std::thread(
+                             [&heldWhenLogged]
+                             {
+                                 test::WaitFor([] { return WrittenLogs(1400) == 1; });
+                                 heldWhenLogged = DaxoSim::HeldPictureDownloads() > 0;
+                                 DaxoSim::HoldPictures(false);
+                             });
+                     });
+    poll.start(1);
+    AnswerPath("pBackcBox", Path("m.xml"));
+    page.OnExportCheckedClicked();
+    poll.stop();
+
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(closedWhileHeld);
+    releaser.join();
+    EXPECT_TRUE(heldWhenLogged);
+    // Back from the handler, the writer is done.
+    EXPECT_EQ(QDir(Path("m")).entryList(QDir::Files).size(), 2);
+    QFile written(Path("m.xml"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("Similarity 81"));
+    QCoreApplication::processEvents();
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Export successful."));
 }
 
 TEST_F(LocalLogExportTest, ExportsWriteTheTickedOrAllFilteredRowsAndOpenAgain)

@@ -1,8 +1,6 @@
-// The quit question, and the tools the menus open while their pages are still to come: each an empty titled
-// dialog that never reports work done.
+// The quit question, and the device commands whose work is still to come: each refuses rather than report work done.
 #include "ui/ControlPanel/ControlPanelManager.h"
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
-#include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
 
 #include "tests/support/ScopeGuard.h"
@@ -62,26 +60,6 @@ TEST_F(QuitAndToolDialogsTest, TheQuitQuestionAsksToExitAndGivesOneOnlyWhenConfi
     replaced.SetContentText("Log out?");
     EXPECT_EQ(replaced.findChild<QLabel*>("label")->text(), "Log out?");
     EXPECT_EQ(replaced.GetTitle(), "Exit");
-}
-
-TEST_F(QuitAndToolDialogsTest, EachToolIsATitledEmptyDialogThatNeverReportsWorkDone)
-{
-    struct Case
-    {
-        QString title;
-        std::function<Tessel::CEmptyDialog*()> make;
-    };
-    const std::vector<Case> cases = {
-        {"Video Synopsis", [] { return new CAbstractPlayBack(nullptr); }},
-    };
-    for (const Case& item : cases)
-    {
-        std::unique_ptr<Tessel::CEmptyDialog> dialog(item.make());
-        EXPECT_EQ(dialog->GetTitle(), item.title);
-        // Even an accepting operator gets no result of work from it.
-        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
-        EXPECT_EQ(dialog->exec(), 0) << item.title.toStdString();
-    }
 }
 
 TEST_F(QuitAndToolDialogsTest, DeviceCommandsFailUntilTheyAreSentAndTheControlPanelHidesNothing)

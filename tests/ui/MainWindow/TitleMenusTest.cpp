@@ -7,6 +7,7 @@
 #include "ui/MainWindow/AutoBackupDlg.h"
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
+#include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
 #include "ui/MainWindow/Title/KeyPasswordDialog.h"
@@ -511,9 +512,9 @@ TEST_F(TitleMenusTest, ToolMenuListsItsToolsAndKeepsTheDialogsItShouldReuse)
 {
     Tessel::CToolMenu menu(&m_window);
     EXPECT_EQ(menu.title(), "&Tools");
-    EXPECT_THAT(Entries(menu),
-                ElementsAre("-", "Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime", "-",
-                            "Player", "Broadcast", "-", "Search Alarm Log", "Open Alarm Log", "-", "Message Queue"));
+    EXPECT_THAT(Entries(menu), ElementsAre("-", "Device Setalarm", "I/O Control", "Batch Wiper Control",
+                                           "Batch SyncTime", "-", "Player", "Broadcast", "Video Synopsis", "-",
+                                           "Search Alarm Log", "Open Alarm Log", "-", "Message Queue"));
     QSignalSpy player(&menu, &Tessel::CToolMenu::SignalOpenPlayer);
     Entry(menu, "Player")->trigger();
     EXPECT_EQ(player.count(), 1);
@@ -572,6 +573,31 @@ TEST_F(TitleMenusTest, ToolMenuListsItsToolsAndKeepsTheDialogsItShouldReuse)
     {
         page->hide();
     }
+
+    // The synopsis window: one for the process, shown again after it was closed.
+    const auto synopses = []
+    {
+        std::vector<CAbstractPlayBack*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (auto* window = qobject_cast<CAbstractPlayBack*>(widget))
+            {
+                found.push_back(window);
+            }
+        }
+        return found;
+    };
+    Entry(menu, "Video Synopsis")->trigger();
+    ASSERT_EQ(synopses().size(), 1U);
+    CAbstractPlayBack* synopsis = synopses().front();
+    EXPECT_TRUE(synopsis->isVisible());
+    EXPECT_EQ(synopsis->GetTitle(), "Abstract Video Player");
+    synopsis->close();
+    EXPECT_FALSE(synopsis->isVisible());
+    Entry(menu, "Video Synopsis")->trigger();
+    EXPECT_EQ(synopses(), std::vector<CAbstractPlayBack*>({synopsis}));
+    EXPECT_TRUE(synopsis->isVisible());
+    synopsis->hide();
 }
 
 // An application plug-in with one operation module and, when named, an auxiliary screen.

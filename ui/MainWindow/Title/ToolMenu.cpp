@@ -82,6 +82,9 @@ CToolMenu::CToolMenu(QWidget* parent) : OxelGUIToolkit::CMenu(parent)
               &CToolMenu::SignalOpenPlayer);
     addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/Broadcast.png")), tr("Broadcast"), this,
               &CToolMenu::OnBroadCast);
+    // Ours, as for the broadcast: the synopsis window is otherwise reachable only as a slot.
+    addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/AbstractPlayBack.png")), tr("Video Synopsis"),
+              this, &CToolMenu::OnAbstractPlayBack);
     addSeparator();
     addAction(QIcon(QStringLiteral(":/Tessel/Menu/Images/System/Menu/LocalLogSearch.png")), tr("Search Alarm Log"),
               this, &CToolMenu::OnMenuLocalLogExportTool);

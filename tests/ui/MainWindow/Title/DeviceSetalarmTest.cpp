@@ -125,6 +125,119 @@ TEST_F(DeviceSetalarmTest, TheCloudTabIsNamedAfterTheServiceWhenItIsSupported)
     EXPECT_EQ(tabs->count(), 1);
 }
 
+// The cloud tab over a cloud manager that hands out its devices: "Garden" armed, "Shed" requested and off guard,
+// and "Records" of which the manager hands out no object, so the controller keeps a record that is no cloud device.
+class DeviceSetalarmCloudTest : public DeviceSetalarmTest
+{
+protected:
+    void AddDevices() override
+    {
+        DeviceSetalarmTest::AddDevices();
+        m_quelt.AddAccount(5, "Demo Cloud");
+        const auto add = [this](unsigned int id, const std::string& name)
+        {
+            AbstractQueltStruct& device = m_quelt.AddDevice(id, "SN" + std::to_string(id));
+            device.strDeviceName = name;
+            device.iQueltAccountID = 5;
+            device.strAccountName = "Demo Cloud";
+        };
+        add(301, "Garden");
+        add(302, "Shed");
+        add(303, "Records");
+        m_garden = m_quelt.Arming(301);
+        m_garden->bArmRequested = m_garden->bArmed = true;
+        m_shed = m_quelt.Arming(302);
+        m_shed->bArmRequested = true;
+    }
+
+    static QStandardItemModel* CloudRows(CDeviceSetalarm& dialog)
+    {
+        auto* view = dialog.findChild<OxelGUIToolkit::CTableView*>("m_pViewQueltSetalarm");
+        return view != nullptr ? qobject_cast<QStandardItemModel*>(view->model()) : nullptr;
+    }
+
+    std::shared_ptr<FakeQueltArming> m_garden;
+    std::shared_ptr<FakeQueltArming> m_shed;
+};
+
+TEST_F(DeviceSetalarmCloudTest, TheCloudDevicesTheManagerHandsOutAreListedArmedAndDisarmed)
+{
+    ASSERT_TRUE(Facade()->SetEnableDeviceMgr(Device::QUELT_DEVICE, true));
+    CDeviceSetalarm dialog(nullptr);
+    QStandardItemModel* rows = CloudRows(dialog);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_THAT(Column(*rows, 0, Qt::DisplayRole), ElementsAre("Garden", "Shed"));
+    EXPECT_THAT(Column(*rows, 0, Qt::CheckStateRole), ElementsAre("2", "2"));
+    EXPECT_THAT(Column(*rows, 1, 706), ElementsAre("301", "302"));
+    EXPECT_THAT(Column(*rows, 1, 709), ElementsAre("100", "100"));
+    // Without a recorded error the cloud's default reason (0, 113).
+    EXPECT_THAT(Column(*rows, 1, Qt::ToolTipRole), ElementsAre("On Guard", "Off Guard( " + Reason(0, 113) + " )"));
+
+    Tick(*rows, 0, false);
+    EXPECT_THAT(m_garden->vecSetArmedCalls, ElementsAre(false));
+    EXPECT_EQ(rows->index(0, 1).data(Qt::ToolTipRole).toString(), "Off Guard");
+    Tick(*rows, 0, true);
+    EXPECT_THAT(m_garden->vecSetArmedCalls, ElementsAre(false, true));
+    EXPECT_EQ(rows->index(0, 1).data(Qt::ToolTipRole).toString(), "On Guard");
+    // Shed stays requested and ticked: never touched.
+    EXPECT_THAT(m_shed->vecSetArmedCalls, IsEmpty());
+    const std::vector<std::string> logs = LogRows();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0].substr(0, 4), "2101");
+    EXPECT_EQ(logs[1].substr(0, 4), "2100");
+
+    m_shed->bArmFails = true;
+    Tick(*rows, 1, false);
+    EXPECT_THAT(Texts(VistrelSim::NoticeKind::Event), ElementsAre("Shed set unarmed failed."));
+}
+
+TEST_F(DeviceSetalarmCloudTest, CloudReportsKeepTheStatusCurrentAndAnnounceAGoingOffGuard)
+{
+    ASSERT_TRUE(Facade()->SetEnableDeviceMgr(Device::QUELT_DEVICE, true));
+    EXPECT_EQ(m_quelt.DeviceObserverCount(), 1u);
+    struct Case
+    {
+        int kind;
+        bool requested;
+        std::string tip;    // empty: unchanged
+        std::string notice; // empty: none
+    };
+    const std::string failed = Reason(1, 29);
+    const std::string offGuard = Reason(0, 113);
+    const std::vector<Case> cases = {
+        {4, true, "On Guard", ""},
+        {5, true, "Off Guard( " + failed + " )", "Shed Off Guard( " + failed + " )"},
+        {5, false, "Off Guard", "Shed Off Guard"},
+        {1, true, "Off Guard( " + offGuard + " )", "Shed Off Guard( " + offGuard + " )"},
+        {15, true, "", ""},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.kind);
+        VistrelSim::Reset();
+        m_shed->bArmRequested = item.requested;
+        CDeviceSetalarm dialog(nullptr);
+        QStandardItemModel* rows = CloudRows(dialog);
+        const QString before = rows->index(1, 1).data(Qt::ToolTipRole).toString();
+        m_quelt.ReportDeviceState(302, item.kind, 1, 29);
+        m_quelt.ReportDeviceState(999, item.kind, 1, 29);
+        ProcessEvents();
+        EXPECT_EQ(rows->index(1, 1).data(Qt::ToolTipRole).toString().toStdString(),
+                  item.tip.empty() ? before.toStdString() : item.tip);
+        EXPECT_EQ(rows->index(0, 1).data(Qt::ToolTipRole).toString(), "On Guard");
+        const std::vector<std::string> notices = Texts(VistrelSim::NoticeKind::NoticeAndEvent);
+        if (item.notice.empty())
+        {
+            EXPECT_THAT(notices, IsEmpty());
+        }
+        else
+        {
+            EXPECT_THAT(notices, ElementsAre(item.notice));
+        }
+    }
+    EXPECT_THAT(m_shed->vecSetArmedCalls, IsEmpty());
+}
+
 TEST_F(DeviceSetalarmTest, TickingArmsClearingDisarmsAndAMatchingRowIsLeftAlone)
 {
     CDeviceSetalarm dialog(nullptr);

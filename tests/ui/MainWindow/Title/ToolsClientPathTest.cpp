@@ -2,10 +2,11 @@
 // demo site, driven with the real pointer under a window manager: the Tools menu opens "Device Setalarm", every
 // logged-in device shows the on-guard picture, clearing the Yard DVR's box turns its picture off guard; the menu then
 // opens "I/O Control" and a click on an Operation cell changes its picture; in "Broadcast" ticking the Lobby NVR and
-// confirming tells its success. The client runs in a process of its own (this executable with --folder), which notes
-// what it saw on the screen.
+// confirming tells its success; "Video Synopsis" opens the synopsis window, whose search asks for a camera. The client
+// runs in a process of its own (this executable with --folder), which notes what it saw on the screen.
 
 #include "ui/MainWindow/MainWindow.h"
+#include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmControlModel.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/BroadcastDlg.h"
@@ -341,13 +342,56 @@ void WalkThePath()
                     if (broadcast == nullptr && notice.text.contains("Broadcast"))
                     {
                         Note("notice " + notice.text.toStdString());
+                        VistrelSim::Reset();
+                        ++*step;
+                        return;
+                    }
+                }
+                return;
+            case 11:
+                if (window != nullptr && broadcast == nullptr)
+                {
+                    if (!ChooseTool(*window, "Video Synopsis"))
+                    {
+                        Fail(timer, "no Tools entry Video Synopsis");
+                        return;
+                    }
+                    ++*step;
+                }
+                return;
+            case 12:
+            {
+                // Right after opening, the tree's first row, a group, is current: the search asks for a camera.
+                auto* synopsis = Shown<CAbstractPlayBack>();
+                if (synopsis == nullptr || !AgreeOnThePlace(*synopsis))
+                {
+                    return;
+                }
+                Note("synopsis " + synopsis->GetTitle().toStdString());
+                auto* search = synopsis->findChild<QPushButton*>("m_pSearchBtn");
+                ClickAt(*search, search->rect().center());
+                ++*step;
+                return;
+            }
+            case 13:
+                for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+                {
+                    if (notice.text == "Please select a camera.")
+                    {
+                        Note("notice " + notice.text.toStdString());
+                        auto* synopsis = Shown<CAbstractPlayBack>();
+                        if (synopsis != nullptr)
+                        {
+                            ClickAt(*synopsis->GetCloseBtn(), synopsis->GetCloseBtn()->rect().center());
+                        }
                         ++*step;
                         return;
                     }
                 }
                 return;
             default:
-                if (window != nullptr && outputs == nullptr && broadcast == nullptr)
+                if (window != nullptr && outputs == nullptr && broadcast == nullptr &&
+                    Shown<CAbstractPlayBack>() == nullptr)
                 {
                     timer->stop();
                     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
@@ -372,7 +416,9 @@ TEST(ToolsClientPathTest, AnAdministratorDisarmsTheYardDvrSwitchesItsFloodlightA
                                                     "floodlight Off dark\n"
                                                     "floodlight On lit\n"
                                                     "lobby box ticked\n"
-                                                    "notice Lobby NVR Broadcast succeed.\n"));
+                                                    "notice Lobby NVR Broadcast succeed.\n"
+                                                    "synopsis Abstract Video Player\n"
+                                                    "notice Please select a camera.\n"));
     EXPECT_EQ(run.result.find("Yard DVR", run.result.find("yard box")), std::string::npos) << run.result;
     for (const char* shot : {kAlarmShot, kOutputShot})
     {

@@ -1,0 +1,182 @@
+// The alarm log tool walked by a new administrator in the built client under a window manager: Tools → "Search Alarm
+// Log" lists the demo dome's face captures with their pictures, two ticked rows are exported to a file with a
+// picture folder beside it, and Tools → "Open Alarm Log" opens that file with the two rows and their pictures.
+
+#include "tests/support/RealClient.h"
+#include "tests/support/ScreenGrab.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QString>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+namespace
+{
+namespace fs = std::filesystem;
+using tessel::test::CountPixels;
+using tessel::test::GrabScreenWhen;
+using tessel::test::NearColour;
+using tessel::test::WaitFor;
+using tessel::test::real::ClickAt;
+using tessel::test::real::FindWindow;
+using tessel::test::real::WaitForWindow;
+using tessel::test::real::Xdotool;
+
+// The demo's drawn face: its skin.
+const QColor kSkin(230, 190, 160);
+constexpr QSize kToolSize(1024, 768);
+constexpr int kRowHeight = 100;
+
+// Places inside the main window, the tool and its dialogs, as the forms lay them out.
+constexpr QPoint kToolsMenu(211, 12);
+constexpr QPoint kSearchAlarmLogEntry(288, 422);
+constexpr QPoint kOpenAlarmLogEntry(282, 451);
+constexpr QPoint kSearchButton(168, 124);
+constexpr QPoint kExportSelectedButton(914, 56);
+constexpr QPoint kOpenButton(952, 56);
+constexpr QPoint kCloseButton(1005, 16);
+constexpr QPoint kFirstTick(26, 230);
+constexpr QPoint kPathField(135, 85);
+constexpr QPoint kPathBrowse(274, 85);
+constexpr QPoint kDialogOk(150, 153);
+// The first row's picture: after the tick column in search mode, first in open mode.
+const QRect kSearchPicture(58, 190, 84, 82);
+const QRect kOpenPicture(22, 190, 84, 82);
+
+class AlarmLogClientScreenshotTest : public tessel::test::real::CRealClientTest
+{
+protected:
+    void SetUp() override
+    {
+        MakeFolder("/tmp/tessel_alarmlog_XXXXXX");
+        // Faces every few seconds; no help call or door request comes up over the tool meanwhile.
+        QFile site(QString::fromStdString((m_folder / "SimSite.xml").string()));
+        ASSERT_TRUE(site.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(site.readAll());
+        site.close();
+        text.replace(R"(<Alarm Type="FaceCapture" Channel="1" Every="240"/>)",
+                     R"(<Alarm Type="FaceCapture" Channel="1" Every="6"/>)");
+        text.replace(R"(<HelpCall Every="110")", R"(<HelpCall Every="100000")");
+        text.replace(R"(<Alarm Type="DoorRequest" Door="1" Every="75"/>)",
+                     R"(<Alarm Type="DoorRequest" Door="1" Every="100000"/>)");
+        ASSERT_TRUE(text.contains(R"(Every="6")"));
+        ASSERT_TRUE(site.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        site.write(text.toUtf8());
+    }
+
+    static std::optional<QRect> ChooseTool(QPoint origin, QPoint entry, const QString& title)
+    {
+        ClickAt(origin + kToolsMenu);
+        Xdotool({"sleep", "0.5"});
+        ClickAt(origin + entry);
+        const std::optional<QRect> tool = WaitForWindow(title, kToolSize);
+        if (!tool)
+        {
+            Shoot("alarmlog-client-no-" + title);
+        }
+        return tool;
+    }
+
+    // Rows of the list from the first whose picture shows the drawn face.
+    static int FacesIn(const QImage& shot, const QRect& firstPicture, int rows)
+    {
+        int faces = 0;
+        for (int row = 0; row < rows; ++row)
+        {
+            faces += CountPixels(shot, firstPicture.translated(0, row * kRowHeight), NearColour(kSkin, 30)) > 400;
+        }
+        return faces;
+    }
+};
+
+TEST_F(AlarmLogClientScreenshotTest, TheSearchExportsTwoTickedCapturesAndTheOpenToolShowsThemWithTheirPictures)
+{
+    StartClient();
+    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
+    ASSERT_TRUE(window.has_value());
+    const QPoint origin = window->topLeft();
+
+    // Search until two captures have come in; each press shows the rows found so far.
+    std::optional<QRect> tool = ChooseTool(origin, kSearchAlarmLogEntry, "Search Alarm Log");
+    ASSERT_TRUE(tool.has_value());
+    QImage shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            if (FacesIn(image, kSearchPicture.translated(tool->topLeft()), 2) == 2)
+            {
+                return true;
+            }
+            ClickAt(tool->topLeft() + kSearchButton);
+            Xdotool({"mousemove", "5", "5"});
+            return false;
+        },
+        std::chrono::seconds(120));
+    ASSERT_FALSE(shot.isNull());
+    Shoot("alarmlog-client-1-search");
+
+    // Tick the first two rows and export them.
+    ClickAt(tool->topLeft() + kFirstTick);
+    ClickAt(tool->topLeft() + kFirstTick + QPoint(0, kRowHeight));
+    ClickAt(tool->topLeft() + kExportSelectedButton);
+    const std::optional<QRect> exportDialog = WaitForWindow("Export");
+    ASSERT_TRUE(exportDialog.has_value());
+    const QString file = QString::fromStdString((m_folder / "exported.xml").string());
+    ClickAt(exportDialog->topLeft() + kPathField);
+    Xdotool({"type", "--delay", "20", file});
+    ClickAt(exportDialog->topLeft() + kDialogOk);
+    const QDir pictures(QString::fromStdString((m_folder / "exported").string()));
+    ASSERT_TRUE(
+        WaitFor([&] { return pictures.entryList({"*.jpg"}, QDir::Files).size() == 2; }, std::chrono::seconds(90)));
+    ASSERT_TRUE(WaitFor([&] { return QFile(file).size() > 0; }, std::chrono::seconds(90)));
+    Shoot("alarmlog-client-2-exported");
+    // The export's wait dialog holds the tool until the writer has finished: close until the tool stays gone (a
+    // look-up while a window goes away can miss the others).
+    std::optional<std::chrono::steady_clock::time_point> missedSince;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            if (!FindWindow("Search Alarm Log", kToolSize))
+            {
+                missedSince = missedSince.value_or(std::chrono::steady_clock::now());
+                return std::chrono::steady_clock::now() - *missedSince >= std::chrono::seconds(1);
+            }
+            missedSince.reset();
+            ClickAt(tool->topLeft() + kCloseButton);
+            Xdotool({"sleep", "0.3"});
+            return false;
+        },
+        std::chrono::seconds(60)));
+
+    // Open the file in the other tool: through the chooser's file dialog, as the field takes chosen files only.
+    tool = ChooseTool(origin, kOpenAlarmLogEntry, "Open Alarm Log");
+    ASSERT_TRUE(tool.has_value());
+    ClickAt(tool->topLeft() + kOpenButton);
+    const std::optional<QRect> chooser = WaitForWindow("Log File");
+    ASSERT_TRUE(chooser.has_value());
+    ClickAt(chooser->topLeft() + kPathBrowse);
+    ASSERT_TRUE(WaitForWindow("Open").has_value());
+    Xdotool({"sleep", "0.5"});
+    Xdotool({"type", "--delay", "20", file});
+    Xdotool({"key", "Return"});
+    Xdotool({"sleep", "0.5"});
+    ClickAt(chooser->topLeft() + kDialogOk);
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return FacesIn(image, kOpenPicture.translated(tool->topLeft()), 3) == 2; });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("alarmlog-client-3-opened");
+    // Exactly the two exported rows.
+    EXPECT_EQ(FacesIn(shot, kOpenPicture.translated(tool->topLeft()), 2), 2);
+    EXPECT_EQ(
+        CountPixels(shot, kOpenPicture.translated(tool->topLeft() + QPoint(0, 2 * kRowHeight)), NearColour(kSkin, 30)),
+        0);
+}
+} // namespace
