@@ -14,6 +14,7 @@
 #include <QtCore/QParallelAnimationGroup>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,31 @@ TEST_F(FaceContrastQueueTest, FrequentPersonsReachTheCaptureAndTheirOwnStripWhat
     EXPECT_EQ(tiles[4]->GetRecordDataIndex(index, camera), nullptr);
     EXPECT_TRUE(index.empty());
     EXPECT_EQ(camera, 77U);
+}
+
+TEST_F(FaceContrastQueueTest, TheStripHeadsAndCaptureTimesFitTheWindowOfA1024PixelClient)
+{
+    // The module's share of a client 1024 pixels wide.
+    m_window->resize(1016, 664);
+    m_window->SetCameraFilter({kCamera}, false);
+    m_window->EnableFunction(true);
+    Alarm alarm = Make(100103, 2);
+    m_window->OnNewAlarmCome(alarm.info);
+    m_window->OnTimerAlarm();
+    QCoreApplication::processEvents();
+    for (const char* name : {"btnAlarmFilter", "btnContrastHistorty", "btnSnap"})
+    {
+        const auto* button = m_window->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+    }
+    const auto* label = m_window->findChild<QLabel*>(QStringLiteral("labelContrast"));
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    const QLabel* time = m_window->SnapTiles().front()->findChild<QLabel*>("m_pLabel");
+    EXPECT_LT(time->width(), time->fontMetrics().horizontalAdvance(time->text())) << "narrower than one line";
+    const int twoLines = time->heightForWidth(time->width());
+    EXPECT_GT(twoLines, time->fontMetrics().height()) << "the date and the time on two lines";
+    EXPECT_GE(time->height(), twoLines);
 }
 
 TEST(AlarmFaceContrastInterfaceTest, TheEntryNamesTheModuleAndOwnsItsWindow)
