@@ -9,16 +9,21 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlameForFaceContrastDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterDlg.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDFacePicsWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
 
 #include "ui_AlarmFilterDlg.h"
 
 #include "tests/support/Wait.h"
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/LocationViewWidget.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QStandardItemModel>
@@ -315,6 +320,140 @@ TEST_F(AlarmFilterDlgTest, ClicksOnTheTreesBoxesToggleGroupsAndCamerasAndTellThe
     EXPECT_EQ(view->CheckedCameraCount(), 3);
     EXPECT_EQ(told.count(), 2);
     EXPECT_THAT(Std(dialog.GetCheckedIDs()), ElementsAreArray(IDs({0, 1, 2, 3}))) << "only confirm takes them";
+}
+
+// The face comparison window's actions over the same tree, with the facade that knows its cameras.
+class FaceWindowActionsTest : public AlarmFilterDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        AlarmFilterDlgTest::SetUp();
+        m_facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        m_facade->InitController(nullptr, nullptr, nullptr,
+                                 Tamber::CSingleton<CPluginManager>::Instance()->GetIGroupManager());
+        m_window = std::make_unique<Tessel::CAlameForFaceContrastDlg>();
+        m_window->EnableFunction(true);
+        OxelGUIToolkitSim::Reset();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_facade->UninitController();
+        delete m_facade;
+        OxelGUIToolkitSim::Reset();
+        AlarmFilterDlgTest::TearDown();
+    }
+
+    // A face alarm of the camera, with a picture so that it would show.
+    bool Queues(int camera)
+    {
+        const std::size_t before = m_window->QueuedAlarms();
+        static unsigned char bytes[4] = {1, 2, 3, 4};
+        Tessel::FaceContrastAlarmInfo alarm;
+        alarm.uiCameraID = m_cameras[static_cast<std::size_t>(camera)]->GetID();
+        tessel::AlarmPictureBufferInfo picture;
+        picture.pPicData = bytes;
+        picture.uiPicLen = sizeof(bytes);
+        alarm.vecPicBufferInfo.push_back(picture);
+        m_window->OnNewAlarmCome(alarm);
+        return m_window->QueuedAlarms() > before;
+    }
+
+    void Filter(const char* uncheck, OxelGUIToolkitSim::Answer answer)
+    {
+        Tessel::CAlarmFilterDlg& dialog = *m_window->FilterDialog();
+        OxelGUIToolkitSim::PushAction(
+            [&dialog, uncheck](QDialog&)
+            {
+                Tessel::CAlarmFilterCameraModel& model = *dialog.GetModel();
+                for (const char* name : {"Office", "Lobby"})
+                {
+                    if (std::string(uncheck).find(name) != std::string::npos)
+                    {
+                        Set(model, Group(model, name), Qt::Unchecked);
+                    }
+                }
+            });
+        OxelGUIToolkitSim::PushAnswer(answer);
+        QMetaObject::invokeMethod(m_window->findChild<QPushButton*>(QStringLiteral("btnAlarmFilter")), "click");
+    }
+
+    // Shows a frequent person of the camera and presses its tile's "More".
+    void AskDetails(unsigned int cameraID)
+    {
+        static unsigned char bytes[4] = {1, 2, 3, 4};
+        Tessel::HighFrequencyAlarmInfo person;
+        person.uiCameraID = cameraID;
+        tessel::AlarmPictureBufferInfo picture;
+        picture.pPicData = bytes;
+        picture.uiPicLen = sizeof(bytes);
+        person.vecPicBufferInfo.push_back(picture);
+        m_window->OnNewHighFrequencyAlarmCome(person);
+        m_window->OnHFPDTimerAlarm();
+        m_window->HFPDTiles()[static_cast<std::size_t>(m_window->HFPDFillCount() - 1)]->MoreButton()->click();
+    }
+
+    static QStringList Notices()
+    {
+        QStringList texts;
+        for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice))
+        {
+            texts << shown.text;
+        }
+        return texts;
+    }
+
+    CPublicClientController* m_facade = nullptr;
+    std::unique_ptr<Tessel::CAlameForFaceContrastDlg> m_window;
+};
+
+TEST_F(FaceWindowActionsTest, AnAcceptedFilterDecidesTheAlarmsThatFollowAndACancelledOneChangesNothing)
+{
+    EXPECT_TRUE(Queues(0));
+    Filter("Office", OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_FALSE(Queues(1));
+    EXPECT_TRUE(Queues(2));
+    EXPECT_EQ(m_window->QueuedAlarms(), 2U) << "what was queued stays";
+    Filter("Lobby", OxelGUIToolkitSim::Answer::Cancel);
+    EXPECT_TRUE(Queues(3));
+    Filter("Lobby", OxelGUIToolkitSim::Answer::Close);
+    EXPECT_TRUE(Queues(3));
+    Filter("Lobby", OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_FALSE(Queues(3));
+    EXPECT_FALSE(Queues(0)) << "no camera checked: no face alarm";
+    AskDetails(m_cameras[0]->GetID());
+    EXPECT_EQ(m_window->HFPDFillCount(), 1) << "frequent persons still arrive";
+}
+
+TEST_F(FaceWindowActionsTest, DetailsOfAFrequentPersonFailWithoutItsCameraAndWithTheLeastSearch)
+{
+    AskDetails(9999);
+    EXPECT_EQ(Notices(), QStringList{QStringLiteral("Obtaining details failed.")});
+    const QString code = m_facade->GetErrorInfoByCode(1, static_cast<int>(tessel::CHFPDSearchManager::kNotSupported));
+    AskDetails(m_cameras[0]->GetID());
+    // The search manager exists or not: until devices are asked, every search fails.
+    OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Instance(nullptr);
+    AskDetails(m_cameras[1]->GetID());
+    EXPECT_EQ(Notices(), (QStringList{QStringLiteral("Obtaining details failed."),
+                                      QStringLiteral("Obtaining details failed.") + code,
+                                      QStringLiteral("Obtaining details failed.") + code}));
+    EXPECT_EQ(m_window->HFPDDetailView()->GetTitle(),
+              QStringLiteral("Details of Frequently Appeared Person Detection"));
+    EXPECT_EQ(m_window->HFPDDetailView()->RecordCount(), 0U) << "the view is never shown empty";
+}
+
+TEST(HFPDSubPictureTest, TheLeastViewShowsOnlyWhenItHoldsRecords)
+{
+    CHFPDSubPicture view;
+    view.SetPictureData({}, {}, nullptr);
+    EXPECT_FALSE(view.ShowUI());
+    view.SetPictureData(std::vector<Rekmo::SearchTaskHFPDDeatilData>(3), {nullptr, nullptr}, nullptr);
+    EXPECT_TRUE(view.ShowUI());
+    EXPECT_EQ(view.RecordCount(), 3U);
+    EXPECT_EQ(view.CameraCount(), 2U);
+    EXPECT_TRUE(view.SummaryText().startsWith(QStringLiteral("3 ")));
 }
 
 // The check-box tree on a plain model whose header allows two checked cameras.

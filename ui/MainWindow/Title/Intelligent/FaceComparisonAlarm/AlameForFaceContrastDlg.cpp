@@ -20,15 +20,19 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDFacePicsWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HighFrequencyAlarmModel.h"
 
 #include "ui_AlarmForFaceContrast.h"
 
 #include <OxelGUIToolkit/File.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/SelectCutNum.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
 #include <OxelGUIToolkit/WidgetLayoutMgr.h>
 #include <Pendra/PreviewICamera.h>
 #include <Tamber/Log.h>
@@ -67,6 +71,8 @@ constexpr int kChineseLanguage = 1;
 constexpr unsigned int kNone = 0xFFFFFFFF;
 const char kSplit[] = "border-image: url(:/Tessel/Split/Images/Public/Control/Split/%1.png);";
 const char kTabMark[] = ":/Tessel/Icon/Images/Public/Icon/FaceContrastStatus.png";
+const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
+constexpr int kDetailPause = 500;
 
 CPublicClientController* Facade()
 {
@@ -1031,5 +1037,92 @@ void CAlameForFaceContrastDlg::OnTimerScrollBar()
 void CAlameForFaceContrastDlg::OnCurrentTabChanged(int index)
 {
     m_pUi->tabWidget->setTabIcon(index != 0 ? 1 : 0, QIcon());
+}
+// ---- Actions of the strips
+
+void CAlameForFaceContrastDlg::OnBtnAlarmFilter()
+{
+    if (m_pAlarmFilterDlg == nullptr)
+    {
+        m_pAlarmFilterDlg = new CAlarmFilterDlg(this, false);
+    }
+    m_pAlarmFilterDlg->AboutToShow();
+    if (m_pAlarmFilterDlg->exec() == QDialog::Accepted)
+    {
+        m_vecCameraFilter = m_pAlarmFilterDlg->GetCheckedIDs();
+        m_bFailureDisplay = m_pAlarmFilterDlg->GetFaceContrastFailDisplay();
+    }
+}
+
+void CAlameForFaceContrastDlg::OnShowMoreInfo() {}
+
+void CAlameForFaceContrastDlg::OnBottomPicClick() {}
+
+void CAlameForFaceContrastDlg::OnHFPDPicAddToFaceLib() {}
+
+void CAlameForFaceContrastDlg::OnHFPDShowMoreInfo()
+{
+    auto* tile = qobject_cast<CHFPDFacePicsWidget*>(sender());
+    if (tile == nullptr)
+    {
+        return;
+    }
+    if (m_pHFPDSubPicture == nullptr)
+    {
+        m_pHFPDSubPicture = new CHFPDSubPicture(this);
+        m_pHFPDSubPicture->SetTitle(tr("Details of Frequently Appeared Person Detection"));
+    }
+    m_bDetailFailed = false;
+    unsigned int cameraID = kNone;
+    tile->GetRecordDataIndex(m_strRecordIndex, cameraID);
+    CPublicClientController* facade = Facade();
+    m_pDetailCamera = facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
+    Vistrel::CInformationMgr* notices = OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
+    if (m_pDetailCamera == nullptr)
+    {
+        notices->ShowInformationAtScreenRightBottom(tr("Obtaining details failed."), this, false, false, false);
+        return;
+    }
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CAlameForFaceContrastDlg::WaitForGetDetailed, OxelGUIToolkit::GetParentWindow(this),
+        QString::fromLatin1(kLoading), tr("Processing..."));
+    if (m_bDetailFailed)
+    {
+        notices->ShowInformationAtScreenRightBottom(
+            tr("Obtaining details failed.%1").arg(facade->GetErrorInfoByCode(1, static_cast<int>(m_uiErrorCode))), this,
+            false, false, false);
+        return;
+    }
+    m_vecCameras.clear();
+    QVector<tessel::ICamera*> cameras;
+    if (m_pGroupModel == nullptr || !m_pGroupModel->GetAllCameras(cameras))
+    {
+        return;
+    }
+    m_vecCameras.assign(cameras.begin(), cameras.end());
+    m_pHFPDSubPicture->SetPictureData(m_vecDetailRecords, m_vecCameras, m_pDetailCamera);
+    if (m_pHFPDSubPicture->ShowUI())
+    {
+        m_pHFPDSubPicture->exec();
+    }
+}
+
+void CAlameForFaceContrastDlg::WaitForGetDetailed()
+{
+    // Taken, never made here: without a search manager there are no details.
+    tessel::CHFPDSearchManager* search = OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Current();
+    if (search == nullptr)
+    {
+        m_uiErrorCode = tessel::CHFPDSearchManager::kNotSupported;
+        m_bDetailFailed = true;
+        return;
+    }
+    if (!search->SearchHFPDTaskResult({m_pDetailCamera}, m_strRecordIndex, m_uiErrorCode, nullptr))
+    {
+        m_bDetailFailed = true;
+        return;
+    }
+    m_vecDetailRecords = search->GetSearchTaskHFPDDetailData();
+    OxelGUIToolkit::qWait(kDetailPause);
 }
 } // namespace Tessel

@@ -16,11 +16,16 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QFrame>
 
+#include <Rekmo/SearchHFPDImageFile.h>
+
+#include <atomic>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CCameraStateWindow;
+class CHFPDSubPicture;
 class CPlayWindowsPtzMgr;
 class CPTZControlWnd;
 class CStreamPlayWindow;
@@ -82,6 +87,7 @@ public:
     int HFPDFillCount() const { return m_iHFPDFill; }
     std::size_t QueuedHFPDAlarms() const { return m_queHFPDAlarms.size(); }
     CAlarmFilterDlg* FilterDialog() const { return m_pAlarmFilterDlg; }
+    CHFPDSubPicture* HFPDDetailView() const { return m_pHFPDSubPicture; }
     const QVector<unsigned int>& CameraFilter() const { return m_vecCameraFilter; }
     bool FailureDisplay() const { return m_bFailureDisplay; }
     const QVector<CStreamPlayWindow*>& PlayWindows() const { return m_vecPlayWindows; }
@@ -122,13 +128,16 @@ public Q_SLOTS:
     void OnTimerScrollBar();
 
     // The filter, detail and face-library actions of the strips.
-    void OnBtnAlarmFilter() {}
-    void OnShowMoreInfo() {}
-    void OnBottomPicClick() {}
-    void OnHFPDPicAddToFaceLib() {}
-    void OnHFPDShowMoreInfo() {}
+    void OnBtnAlarmFilter();
+    void OnShowMoreInfo();
+    void OnBottomPicClick();
+    void OnHFPDPicAddToFaceLib();
+    void OnHFPDShowMoreInfo();
 
 private:
+    // Runs on a worker of the global pool while the wait dialog shows.
+    void WaitForGetDetailed();
+
     // A waiting alarm with its own copy of the picture bytes; the record's pictures point into the copy.
     template <class Info> struct Queued
     {
@@ -227,5 +236,14 @@ private:
     int m_iHFPDHistoryHeight = 100;
 
     CAlarmFilterDlg* m_pAlarmFilterDlg = nullptr;
+
+    // Frequent-person details: written by the worker, read once the wait dialog has closed.
+    CHFPDSubPicture* m_pHFPDSubPicture = nullptr;
+    std::string m_strRecordIndex;
+    tessel::ICamera* m_pDetailCamera = nullptr;
+    std::vector<Rekmo::SearchTaskHFPDDeatilData> m_vecDetailRecords;
+    unsigned int m_uiErrorCode = 0;
+    std::atomic<bool> m_bDetailFailed{false};
+    std::vector<tessel::ICamera*> m_vecCameras;
 };
 } // namespace Tessel

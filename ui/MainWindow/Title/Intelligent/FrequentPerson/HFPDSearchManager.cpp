@@ -2,12 +2,6 @@
 
 namespace tessel
 {
-namespace
-{
-// The device library's "not supported".
-constexpr unsigned int kNotSupported = 23;
-} // namespace
-
 CHFPDSearchManager::CHFPDSearchManager(QObject* parent) : QObject(parent) {}
 
 bool CHFPDSearchManager::SearchHFPDTaskResult(std::vector<tessel::ICamera*>, std::string, unsigned int& errorCode,

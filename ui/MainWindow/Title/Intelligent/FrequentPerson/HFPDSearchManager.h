@@ -19,6 +19,9 @@ class CHFPDSearchManager : public QObject
     Q_OBJECT
 
 public:
+    // The device library's "not supported": what every search answers until devices are asked.
+    static constexpr unsigned int kNotSupported = 23;
+
     explicit CHFPDSearchManager(QObject* parent = nullptr);
 
     // Blocks until the device answers; true with the details, else false with the device library's error code.
