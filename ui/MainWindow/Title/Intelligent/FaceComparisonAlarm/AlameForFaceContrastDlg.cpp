@@ -17,6 +17,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmModel.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastMoreDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDFacePicsWidget.h"
@@ -1054,7 +1055,20 @@ void CAlameForFaceContrastDlg::OnBtnAlarmFilter()
     }
 }
 
-void CAlameForFaceContrastDlg::OnShowMoreInfo() {}
+void CAlameForFaceContrastDlg::OnShowMoreInfo()
+{
+    auto* tile = qobject_cast<CTwoFacePicsWidget*>(sender());
+    if (tile == nullptr)
+    {
+        return;
+    }
+    if (m_pMoreDlg == nullptr)
+    {
+        m_pMoreDlg = new CFaceContrastMoreDlg(this);
+    }
+    m_pMoreDlg->ShowFaceContrastResult(tile->GetMoreInfo());
+    m_pMoreDlg->exec();
+}
 
 void CAlameForFaceContrastDlg::OnBottomPicClick() {}
 

@@ -55,6 +55,7 @@ class CAlarmLiveViewPlaybackBasePlugin;
 class CAlarmFilterDlg;
 class CAlarmMWController;
 class CFaceContrastAlarmModel;
+class CFaceContrastMoreDlg;
 class CHFPDFacePicsWidget;
 class CHighFrequencyAlarmModel;
 class CSnapFaceWithTimeWidget;
@@ -88,6 +89,7 @@ public:
     std::size_t QueuedHFPDAlarms() const { return m_queHFPDAlarms.size(); }
     CAlarmFilterDlg* FilterDialog() const { return m_pAlarmFilterDlg; }
     CHFPDSubPicture* HFPDDetailView() const { return m_pHFPDSubPicture; }
+    CFaceContrastMoreDlg* MoreDialog() const { return m_pMoreDlg; }
     const QVector<unsigned int>& CameraFilter() const { return m_vecCameraFilter; }
     bool FailureDisplay() const { return m_bFailureDisplay; }
     const QVector<CStreamPlayWindow*>& PlayWindows() const { return m_vecPlayWindows; }
@@ -236,6 +238,7 @@ private:
     int m_iHFPDHistoryHeight = 100;
 
     CAlarmFilterDlg* m_pAlarmFilterDlg = nullptr;
+    CFaceContrastMoreDlg* m_pMoreDlg = nullptr;
 
     // Frequent-person details: written by the worker, read once the wait dialog has closed.
     CHFPDSubPicture* m_pHFPDSubPicture = nullptr;
