@@ -71,6 +71,8 @@ struct State
     std::map<std::string, std::vector<unsigned char>> pictures;
     std::map<int, DaxoSim::Upload> uploads;
     int nextUploadHandle = 0;
+    std::vector<int> faceUploadStates{DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_DONE};
+    std::map<std::pair<int, std::string>, std::vector<DaxoSim::StoredFace>> storedFaces; // by login and library
     int nextAlarmHandle = 0;
     std::optional<tagDAXO_SETUPALARM_PARAM_V41> lastAlarmSetup;
     std::map<std::pair<int, int>, tagDAXO_ZERO_ZOOMCFG> zeroZoom; // by login and channel
@@ -1313,6 +1315,57 @@ bool DAXO_SetSDKLocalCfg(int type, const void* buffer)
         });
 }
 
+namespace
+{
+int OpenFaceUpload(State& state, int loginID, void* inBuffer, unsigned int inSize)
+{
+    const auto* cond = static_cast<const tagDAXO_FACELIB_COND*>(inBuffer);
+    if (cond == nullptr || inSize != sizeof(tagDAXO_FACELIB_COND) || cond->dwSize != sizeof(tagDAXO_FACELIB_COND))
+    {
+        Refuse(state, DaxoSim::kErrorParameter);
+        return -1;
+    }
+    if (LoggedIn(state, loginID) == nullptr)
+    {
+        return -1;
+    }
+    const int handle = state.nextUploadHandle++;
+    DaxoSim::Upload upload;
+    upload.loginID = loginID;
+    upload.face = true;
+    upload.libraryID.assign(cond->szFDID, strnlen(cond->szFDID, sizeof(cond->szFDID)));
+    upload.option = cond->byCover;
+    upload.states = state.faceUploadStates;
+    upload.state = DAXO_UPLOAD_STATE_RUNNING;
+    state.uploads[handle] = upload;
+    return handle;
+}
+
+// A poll before the send finds the upload running; a poll that gives done stores what was sent.
+int PollFaceUpload(State& state, int handle)
+{
+    DaxoSim::Upload& upload = state.uploads[handle];
+    if (!upload.sent)
+    {
+        return DAXO_UPLOAD_STATE_RUNNING;
+    }
+    if (!upload.states.empty())
+    {
+        upload.state = upload.states.front();
+        if (upload.states.size() > 1)
+        {
+            upload.states.erase(upload.states.begin());
+        }
+    }
+    if (upload.state == DAXO_UPLOAD_STATE_DONE && !upload.record.empty())
+    {
+        state.storedFaces[{upload.loginID, upload.libraryID}].push_back({upload.picture, upload.record});
+        upload.record.clear();
+    }
+    return upload.state;
+}
+} // namespace
+
 int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, unsigned int inSize,
                         const char* /*fileName*/, void* /*outBuffer*/, unsigned int /*outSize*/)
 {
@@ -1323,6 +1376,10 @@ int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, un
             if (!Admit(state, DaxoSim::Call::UploadFile))
             {
                 return -1;
+            }
+            if (uploadType == DAXO_UPLOAD_FACE_DATA)
+            {
+                return OpenFaceUpload(state, loginID, inBuffer, inSize);
             }
             const auto* param = static_cast<const tagDAXO_UPLOAD_PICTURE_PARAM*>(inBuffer);
             if (uploadType != DAXO_UPLOAD_PICTURE || param == nullptr ||
@@ -1363,6 +1420,10 @@ int DAXO_GetUploadState(int uploadHandle, unsigned int* progress)
             {
                 return -1;
             }
+            if (upload->face)
+            {
+                return PollFaceUpload(state, uploadHandle);
+            }
             if (progress != nullptr)
             {
                 *progress = upload->state == DAXO_UPLOAD_STATE_DONE ? 100 : 0;
@@ -1392,6 +1453,33 @@ bool DAXO_UploadClose(int uploadHandle)
             }
             upload->open = false;
             return true;
+        });
+}
+
+int DAXO_UploadSend(int uploadHandle, const tagDAXO_SEND_PARAM_IN* sendParam, void* /*outBuffer*/)
+{
+    Journal::Record("DAXO_UploadSend", uploadHandle, sendParam != nullptr ? sendParam->dwSendDataLen : 0U,
+                    sendParam != nullptr ? sendParam->dwSendAppendDataLen : 0U);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::UploadSend))
+            {
+                return -1;
+            }
+            DaxoSim::Upload* upload = OpenUpload(state, uploadHandle);
+            if (upload == nullptr || !upload->face || sendParam == nullptr || sendParam->pSendData == nullptr ||
+                sendParam->dwSendDataLen == 0 || sendParam->byPicType != 1 ||
+                (sendParam->pSendAppendData == nullptr && sendParam->dwSendAppendDataLen > 0))
+            {
+                Refuse(state, DaxoSim::kErrorParameter);
+                return -1;
+            }
+            upload->picture.assign(sendParam->pSendData, sendParam->pSendData + sendParam->dwSendDataLen);
+            upload->record.assign(sendParam->pSendAppendData != nullptr ? sendParam->pSendAppendData : "",
+                                  sendParam->dwSendAppendDataLen);
+            upload->sent = true;
+            return 0;
         });
 }
 
@@ -2499,6 +2587,21 @@ void SetUploadUrl(int handle, const std::string& url)
     return Sim::With([&](State& state) { state.uploads[handle].url = url; });
 }
 
+void SetFaceUploadStates(const std::vector<int>& states)
+{
+    return Sim::With([&](State& state) { state.faceUploadStates = states; });
+}
+
+std::vector<StoredFace> StoredFaces(int loginID, const std::string& libraryID)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            const auto found = state.storedFaces.find({loginID, libraryID});
+            return found != state.storedFaces.end() ? found->second : std::vector<StoredFace>();
+        });
+}
+
 std::optional<tagDAXO_SETUPALARM_PARAM_V41> LastAlarmSetup()
 {
     return Sim::With([&](State& state) { return state.lastAlarmSetup; });
@@ -3051,9 +3154,9 @@ bool RaiseFaceComparison(const std::string& address, unsigned short port, const 
             record.byListType = static_cast<unsigned char>(report.listType);
             record.iNativePlace = report.nativePlace;
             std::memcpy(record.szName, report.name.data(), std::min(report.name.size(), sizeof(record.szName) - 1));
-            const std::string library =
-                report.library.empty() ? std::string()
-                                       : "<FDDescription><name>" + report.library + "</name></FDDescription>";
+            const std::string library = report.library.empty()
+                                            ? std::string()
+                                            : "<FDDescription><name>" + report.library + "</name></FDDescription>";
             record.dwFacePicLen = static_cast<unsigned int>(report.face.size());
             record.dwModelPicLen = static_cast<unsigned int>(report.model.size());
             record.dwFDDescriptionLen = static_cast<unsigned int>(library.size());

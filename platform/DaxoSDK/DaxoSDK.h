@@ -107,7 +107,8 @@ bool DAXO_SetConnectTime(unsigned int waitMs, unsigned int tryTimes);
 bool DAXO_SetNetworkEnvironment(unsigned int env);
 bool DAXO_SetSDKLocalCfg(int type, const void* buffer);
 // Storage servers: picture upload and download, login, IP channels, work state and alarm channel.
-constexpr unsigned int DAXO_UPLOAD_PICTURE = 6; // upload type: a picture held in memory
+constexpr unsigned int DAXO_UPLOAD_PICTURE = 6;    // upload type: a picture held in memory
+constexpr unsigned int DAXO_UPLOAD_FACE_DATA = 39; // upload type: a face and its record into a face picture library
 constexpr int DAXO_UPLOAD_STATE_DONE = 1;
 constexpr int DAXO_UPLOAD_STATE_RUNNING = 2;
 constexpr unsigned int DAXO_GET_IPPARACFG_V40 = 1062; // IP channel configuration, 64 channels per group
@@ -127,6 +128,35 @@ struct tagDAXO_UPLOAD_PICTURE_PARAM
 static_assert(sizeof(tagDAXO_UPLOAD_PICTURE_PARAM) == 168, "upload record of 168 bytes");
 static_assert(offsetof(tagDAXO_UPLOAD_PICTURE_PARAM, pPicBuffer) == 24, "picture pointer at byte 24");
 static_assert(offsetof(tagDAXO_UPLOAD_PICTURE_PARAM, dwPicLen) == 32, "picture length at byte 32");
+
+// Opens a face upload (DAXO_UPLOAD_FACE_DATA).
+struct tagDAXO_FACELIB_COND
+{
+    unsigned int dwSize; // sizeof the record
+    char szFDID[256];    // the library ID, not terminated when it fills the field
+    unsigned char byConcurrent;
+    unsigned char byCover;
+    unsigned char byRes[126];
+};
+static_assert(sizeof(tagDAXO_FACELIB_COND) == 388, "face upload record of 388 bytes");
+static_assert(offsetof(tagDAXO_FACELIB_COND, byCover) == 261, "option byte at byte 261");
+
+// What DAXO_UploadSend sends: the picture and its appended record text.
+struct tagDAXO_SEND_PARAM_IN
+{
+    unsigned char* pSendData;
+    unsigned int dwSendDataLen;
+    unsigned char byRes1[12];
+    unsigned char byPicType; // 1: the data is a picture
+    unsigned char byRes2[47];
+    char* pSendAppendData;
+    unsigned int dwSendAppendDataLen;
+    unsigned char byRes3[196];
+};
+static_assert(sizeof(tagDAXO_SEND_PARAM_IN) == 280, "send descriptor of 280 bytes");
+static_assert(offsetof(tagDAXO_SEND_PARAM_IN, byPicType) == 24, "picture flag at byte 24");
+static_assert(offsetof(tagDAXO_SEND_PARAM_IN, pSendAppendData) == 72, "record pointer at byte 72");
+static_assert(offsetof(tagDAXO_SEND_PARAM_IN, dwSendAppendDataLen) == 80, "record length at byte 80");
 
 struct tagDAXO_DEVICEINFO_V30
 {
@@ -346,10 +376,7 @@ struct tagDAXO_IPPARACFG_V40
     unsigned char byRes3[20];
 
     // The device's number of IP channel groups.
-    unsigned int GroupNum() const
-    {
-        return dwGroupNum;
-    }
+    unsigned int GroupNum() const { return dwGroupNum; }
 };
 static_assert(sizeof(tagDAXO_IPPARACFG_V40) == 50792, "IP channel configuration of 50792 bytes");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwGroupNum) == 4, "group count at byte 4");
@@ -484,6 +511,8 @@ int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, un
 // The upload's state (DAXO_UPLOAD_STATE_...), negative on failure; progress in percent.
 int DAXO_GetUploadState(int uploadHandle, unsigned int* progress);
 bool DAXO_UploadClose(int uploadHandle);
+// Sends the data of an open face upload; -1 on failure.
+int DAXO_UploadSend(int uploadHandle, const tagDAXO_SEND_PARAM_IN* sendParam, void* outBuffer);
 // The URL of a finished upload as zero-terminated text, cut to the buffer.
 bool DAXO_GetUploadResult(int uploadHandle, void* buffer, unsigned int size);
 bool DAXO_GetPicture_V30(int loginID, const char* url, char* buffer, unsigned int size, unsigned int* returned);
@@ -578,10 +607,10 @@ bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const voi
 
 // Log searches: an open gives a handle (negative on failure), each next call hands out one record, the close ends
 // the search. Select mode 2 searches by time.
-constexpr int DAXO_LOG_SUCCESS = 1000;  // one log handed out
-constexpr int DAXO_LOG_NOFIND = 1001;   // no log (more)
-constexpr int DAXO_LOG_FINDING = 1002;  // still searching: ask again
-constexpr int DAXO_LOG_NOMORE = 1003;   // no more logs
+constexpr int DAXO_LOG_SUCCESS = 1000; // one log handed out
+constexpr int DAXO_LOG_NOFIND = 1001;  // no log (more)
+constexpr int DAXO_LOG_FINDING = 1002; // still searching: ask again
+constexpr int DAXO_LOG_NOMORE = 1003;  // no more logs
 // The condition of a video-wall controller search; the library passes it on unread.
 struct tagVEDIOPLATLOG
 {
