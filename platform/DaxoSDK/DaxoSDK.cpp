@@ -33,6 +33,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -1317,6 +1318,19 @@ bool DAXO_SetSDKLocalCfg(int type, const void* buffer)
 
 namespace
 {
+// The new upload's handle, -1 when the login is unknown.
+int AddUpload(State& state, int loginID, DaxoSim::Upload upload)
+{
+    if (LoggedIn(state, loginID) == nullptr)
+    {
+        return -1;
+    }
+    const int handle = state.nextUploadHandle++;
+    upload.loginID = loginID;
+    state.uploads[handle] = std::move(upload);
+    return handle;
+}
+
 int OpenFaceUpload(State& state, int loginID, void* inBuffer, unsigned int inSize)
 {
     const auto* cond = static_cast<const tagDAXO_FACELIB_COND*>(inBuffer);
@@ -1325,20 +1339,13 @@ int OpenFaceUpload(State& state, int loginID, void* inBuffer, unsigned int inSiz
         Refuse(state, DaxoSim::kErrorParameter);
         return -1;
     }
-    if (LoggedIn(state, loginID) == nullptr)
-    {
-        return -1;
-    }
-    const int handle = state.nextUploadHandle++;
     DaxoSim::Upload upload;
-    upload.loginID = loginID;
     upload.face = true;
     upload.libraryID.assign(cond->szFDID, strnlen(cond->szFDID, sizeof(cond->szFDID)));
     upload.option = cond->byCover;
     upload.states = state.faceUploadStates;
     upload.state = DAXO_UPLOAD_STATE_RUNNING;
-    state.uploads[handle] = upload;
-    return handle;
+    return AddUpload(state, loginID, std::move(upload));
 }
 
 // A poll before the send finds the upload running; a poll that gives done stores what was sent.
@@ -1390,17 +1397,14 @@ int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, un
                 Refuse(state, DaxoSim::kErrorParameter);
                 return -1;
             }
-            if (LoggedIn(state, loginID) == nullptr)
-            {
-                return -1;
-            }
-            const int handle = state.nextUploadHandle++;
             DaxoSim::Upload upload;
-            upload.loginID = loginID;
             upload.channel = param->dwChannel;
             upload.picture.assign(param->pPicBuffer, param->pPicBuffer + param->dwPicLen);
-            upload.url = "pic://" + std::to_string(loginID) + "/" + std::to_string(handle);
-            state.uploads[handle] = upload;
+            const int handle = AddUpload(state, loginID, std::move(upload));
+            if (handle != -1)
+            {
+                state.uploads[handle].url = "pic://" + std::to_string(loginID) + "/" + std::to_string(handle);
+            }
             return handle;
         });
 }
