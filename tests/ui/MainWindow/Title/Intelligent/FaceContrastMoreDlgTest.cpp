@@ -12,9 +12,14 @@
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace Tessel::test
 {
@@ -242,6 +247,67 @@ TEST(FaceContrastMoreDlgTest, RealTimeAndHistoryTilesOpenTheSameDialog)
     EXPECT_EQ(window.MoreDialog(), dialog);
     EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).size(), 2U);
     OxelGUIToolkitSim::Reset();
+}
+} // namespace
+} // namespace Tessel::test
+
+namespace Tessel::test
+{
+namespace
+{
+// The share of the label's pixels that are mostly green (or red).
+double ColouredShare(QLabel* label, bool green)
+{
+    const QImage image = label->grab().toImage();
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QColor c = image.pixelColor(x, y);
+            const int main = green ? c.green() : c.red();
+            const int other = green ? std::max(c.red(), c.blue()) : std::max(c.green(), c.blue());
+            coloured += (main > 150 && other < 90) ? 1 : 0;
+        }
+    }
+    return static_cast<double>(coloured) / (image.width() * image.height());
+}
+
+TEST(FaceContrastMoreDlgTest, TheSimilarityStaysGreenAndTheFailureRedUnderTheSkinsLabelColour)
+{
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QLabel { color: #2f3338; }"));
+    {
+        CFaceContrastMoreDlg dialog(nullptr);
+        const Ui_FaceContrastMoreDlg& ui = *dialog.GetForm();
+        Comparison matched = Matched();
+        Point(matched);
+        dialog.ShowFaceContrastResult(matched.info);
+        dialog.show();
+        EXPECT_GT(ColouredShare(ui.m_plabelSimi, true), 0.02);
+        Comparison failed = Failed();
+        Point(failed);
+        dialog.ShowFaceContrastResult(failed.info);
+        EXPECT_GT(ColouredShare(ui.m_plabelSimi, false), 0.02);
+        EXPECT_EQ(ColouredShare(ui.m_plabelSimi, true), 0.0);
+
+        CTwoFacePicsWidget tile;
+        tile.resize(275, 280);
+        tile.show();
+        tessel::IntelAlarmInfoStruct info;
+        info.strSimilarity = "91";
+        info.strName = "Person";
+        QByteArray snap = Jpeg(Qt::darkYellow);
+        QByteArray library = Jpeg(Qt::blue);
+        std::vector<tessel::AlarmPictureBufferInfo> pictures(2);
+        pictures[0].pPicData = reinterpret_cast<unsigned char*>(snap.data());
+        pictures[0].uiPicLen = static_cast<unsigned int>(snap.size());
+        pictures[1].pPicData = reinterpret_cast<unsigned char*>(library.data());
+        pictures[1].uiPicLen = static_cast<unsigned int>(library.size());
+        tile.ShowMultiFacePics(1, pictures, info, QStringLiteral("t"), QStringLiteral("c"));
+        EXPECT_GT(ColouredShare(tile.findChild<QLabel*>(QStringLiteral("m_pLabel_Similar")), true), 0.02);
+    }
+    qApp->setStyleSheet(previous);
 }
 } // namespace
 } // namespace Tessel::test

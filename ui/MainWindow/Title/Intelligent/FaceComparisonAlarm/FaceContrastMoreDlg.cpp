@@ -1,6 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastMoreDlg.h"
 
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/LabelTextColour.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsMoreInfo.h"
 
 #include "ui_FaceContrastMoreDlg.h"
@@ -40,12 +41,6 @@ bool Decode(const unsigned char* bytes, unsigned int length, QPixmap& picture)
     return picture.loadFromData(copy);
 }
 
-QPalette TextPalette(const QLabel* label, Qt::GlobalColor colour)
-{
-    QPalette palette = label->palette();
-    palette.setBrush(QPalette::All, QPalette::WindowText, QBrush(colour, Qt::SolidPattern));
-    return palette;
-}
 } // namespace
 
 CFaceContrastMoreDlg::CFaceContrastMoreDlg(QWidget* parent)
@@ -125,14 +120,14 @@ void CFaceContrastMoreDlg::ShowFaceContrastResult(const TwoFacePicsMoreInfo& inf
         ui.m_pLableSimilarity->setText(tr("Similarity:"));
         ui.m_pLableSimilarity->show();
         ui.m_plabelSimi->setText(Text(intel.strSimilarity) + "%");
-        ui.m_plabelSimi->setPalette(TextPalette(ui.m_plabelSimi, Qt::green));
+        SetLabelTextColour(ui.m_plabelSimi, Qt::green);
         m_pResultMarkFrame->setStyleSheet(QString::fromLatin1(kSuccessMark));
     }
     else
     {
         const QString failure = Text(intel.strCompareResult);
         ui.m_plabelSimi->setText(failure.isEmpty() ? tr("Unrecognized") : failure);
-        ui.m_plabelSimi->setPalette(TextPalette(ui.m_plabelSimi, Qt::red));
+        SetLabelTextColour(ui.m_plabelSimi, Qt::red);
         ui.m_pLableSimilarity->hide();
         m_pResultMarkFrame->setStyleSheet(QString::fromLatin1(kFailureMark));
         markY = kFailureMarkY;
