@@ -71,6 +71,14 @@ protected:
         thread.SetFaceDataRecordCfg(record);
     }
 
+    // Starts a prepared upload whose polls give these states.
+    void Start(CInportFaceDataRecordThread& thread, const std::vector<int>& states)
+    {
+        DaxoSim::SetFaceUploadStates(states);
+        Prepare(thread);
+        thread.start();
+    }
+
     static std::vector<std::string> Calls()
     {
         std::vector<std::string> calls;
@@ -243,11 +251,9 @@ TEST_F(InportFaceDataRecordThreadTest, TheInputRecordCarriesTheLibraryIDCutAt256
 
 TEST_F(InportFaceDataRecordThreadTest, ACancelDuringPollingSignalsAtOnceAndTheWorkerEndsAfterIt)
 {
-    DaxoSim::SetFaceUploadStates({2});
     CInportFaceDataRecordThread thread;
-    Prepare(thread);
     QSignalSpy stops(&thread, &CInportFaceDataRecordThread::SignalStop);
-    thread.start();
+    Start(thread, {2});
     ASSERT_TRUE(QTest::qWaitFor(
         []
         {
@@ -279,11 +285,9 @@ TEST_F(InportFaceDataRecordThreadTest, ACancelDuringPollingSignalsAtOnceAndTheWo
 
 TEST_F(InportFaceDataRecordThreadTest, ACancelAfterTheDeviceReportedDoneLeavesTheSuccess)
 {
-    DaxoSim::SetFaceUploadStates({1});
     CInportFaceDataRecordThread thread;
-    Prepare(thread);
     QSignalSpy stops(&thread, &CInportFaceDataRecordThread::SignalStop);
-    thread.start();
+    Start(thread, {1});
     ASSERT_TRUE(thread.wait(5000));
     thread.OnCancelThread();
     EXPECT_THAT(Stops(stops), ElementsAre(false, true));
