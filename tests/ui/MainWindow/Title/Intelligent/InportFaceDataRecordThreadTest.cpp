@@ -40,6 +40,16 @@ class InportFaceDataRecordThreadTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        LogIntoAFreshCamera();
+        ASSERT_GE(m_loginID, 0);
+        Journal::Clear();
+        g_debugLines.clear();
+        m_previousHandler = qInstallMessageHandler(RecordDebug);
+    }
+
+    // A reset stand-in holding one camera, logged in.
+    void LogIntoAFreshCamera()
+    {
         DaxoSim::Reset();
         DaxoSim::Device device;
         device.kind = DaxoSim::DeviceKind::FixedCamera;
@@ -49,10 +59,6 @@ protected:
         DaxoSim::AddDevice(device);
         tagDAXO_DEVICEINFO_V30 info{};
         m_loginID = DAXO_Login_V30("10.0.0.40", 8000, "admin", "secret", &info);
-        ASSERT_GE(m_loginID, 0);
-        Journal::Clear();
-        g_debugLines.clear();
-        m_previousHandler = qInstallMessageHandler(RecordDebug);
     }
 
     void TearDown() override
@@ -180,14 +186,7 @@ TEST_F(InportFaceDataRecordThreadTest, ScriptedDeviceAnswersGiveFlagsTextsSignal
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        DaxoSim::Reset();
-        DaxoSim::Device device;
-        device.address = "10.0.0.40";
-        device.userName = "admin";
-        device.password = "secret";
-        DaxoSim::AddDevice(device);
-        tagDAXO_DEVICEINFO_V30 info{};
-        m_loginID = DAXO_Login_V30("10.0.0.40", 8000, "admin", "secret", &info);
+        LogIntoAFreshCamera();
         DaxoSim::SetFaceUploadStates(row.states);
         if (row.failure)
         {
