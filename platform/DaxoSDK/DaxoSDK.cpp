@@ -3158,9 +3158,9 @@ bool RaiseFaceComparison(const std::string& address, unsigned short port, const 
             record.byListType = static_cast<unsigned char>(report.listType);
             record.iNativePlace = report.nativePlace;
             std::memcpy(record.szName, report.name.data(), std::min(report.name.size(), sizeof(record.szName) - 1));
-            const std::string library = report.library.empty()
-                                            ? std::string()
-                                            : "<FDDescription><name>" + report.library + "</name></FDDescription>";
+            const std::string library =
+                report.library.empty() ? std::string()
+                                       : "<FDDescription><name>" + report.library + "</name></FDDescription>";
             record.dwFacePicLen = static_cast<unsigned int>(report.face.size());
             record.dwModelPicLen = static_cast<unsigned int>(report.model.size());
             record.dwFDDescriptionLen = static_cast<unsigned int>(library.size());

@@ -107,10 +107,11 @@ bool DAXO_SetConnectTime(unsigned int waitMs, unsigned int tryTimes);
 bool DAXO_SetNetworkEnvironment(unsigned int env);
 bool DAXO_SetSDKLocalCfg(int type, const void* buffer);
 // Storage servers: picture upload and download, login, IP channels, work state and alarm channel.
-constexpr unsigned int DAXO_UPLOAD_PICTURE = 6;    // upload type: a picture held in memory
-constexpr unsigned int DAXO_UPLOAD_FACE_DATA = 39; // upload type: a face and its record into a face picture library
+constexpr unsigned int DAXO_UPLOAD_PICTURE = 6; // upload type: a picture held in memory
 constexpr int DAXO_UPLOAD_STATE_DONE = 1;
 constexpr int DAXO_UPLOAD_STATE_RUNNING = 2;
+// Upload type: a face and its record into a face picture library.
+constexpr unsigned int DAXO_UPLOAD_FACE_DATA = 39;
 constexpr unsigned int DAXO_GET_IPPARACFG_V40 = 1062; // IP channel configuration, 64 channels per group
 constexpr unsigned int DAXO_ADDRESS_LEN = 128;        // address buffers the library fills
 constexpr unsigned int DAXO_GET_USERCFG_V30 = 1006;   // the device's user accounts, channel 0
@@ -376,7 +377,10 @@ struct tagDAXO_IPPARACFG_V40
     unsigned char byRes3[20];
 
     // The device's number of IP channel groups.
-    unsigned int GroupNum() const { return dwGroupNum; }
+    unsigned int GroupNum() const
+    {
+        return dwGroupNum;
+    }
 };
 static_assert(sizeof(tagDAXO_IPPARACFG_V40) == 50792, "IP channel configuration of 50792 bytes");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwGroupNum) == 4, "group count at byte 4");
@@ -607,10 +611,10 @@ bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const voi
 
 // Log searches: an open gives a handle (negative on failure), each next call hands out one record, the close ends
 // the search. Select mode 2 searches by time.
-constexpr int DAXO_LOG_SUCCESS = 1000; // one log handed out
-constexpr int DAXO_LOG_NOFIND = 1001;  // no log (more)
-constexpr int DAXO_LOG_FINDING = 1002; // still searching: ask again
-constexpr int DAXO_LOG_NOMORE = 1003;  // no more logs
+constexpr int DAXO_LOG_SUCCESS = 1000;  // one log handed out
+constexpr int DAXO_LOG_NOFIND = 1001;   // no log (more)
+constexpr int DAXO_LOG_FINDING = 1002;  // still searching: ask again
+constexpr int DAXO_LOG_NOMORE = 1003;   // no more logs
 // The condition of a video-wall controller search; the library passes it on unread.
 struct tagVEDIOPLATLOG
 {
