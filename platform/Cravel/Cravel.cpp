@@ -1,4 +1,5 @@
 #include <Cravel/FDnameXmlParseConfig.h>
+#include <Cravel/FaceDataRecordCfg.h>
 #include <Cravel/PersonnalInfoExtendListConfig.h>
 
 #include <QtCore/QXmlStreamReader>
@@ -105,5 +106,35 @@ FDnameXmlParseConfig::FDnameXmlParseConfig(const std::string& document)
             m_strSecond = field.second.toStdString();
         }
     }
+}
+
+std::string FaceDataRecordCfg::StructToXML(const FaceDataRecordCfg& record)
+{
+    const auto element = [](const std::string& name, const std::string& text)
+    { return "<" + name + ">" + text + "</" + name + ">"; };
+    std::string xml = "<FaceAppendData>";
+    xml += element("bornTime", record.strBornTime);
+    xml += element("name", record.strName);
+    xml += element("sex", record.strSex);
+    xml += element("province", record.strProvince);
+    xml += element("city", record.strCity);
+    xml += element("certificateType", record.strCertificateType);
+    if (record.bCertificateNumber)
+    {
+        xml += element("certificateNumber", record.strCertificateNumber);
+    }
+    if (record.bPhoneNumber)
+    {
+        xml += element("phoneNumber", record.strPhoneNumber);
+    }
+    xml += "<PersonInfoExtendList>";
+    for (const PersonInfoExtendCfg& item : record.vecPersonInfoExtend)
+    {
+        xml += "<PersonInfoExtend>" + element("id", std::to_string(item.iID)) +
+               element("enable", item.bEnable ? "true" : "false") + element("name", item.strName) +
+               element("value", item.strValue) + "</PersonInfoExtend>";
+    }
+    xml += "</PersonInfoExtendList></FaceAppendData>";
+    return xml;
 }
 } // namespace Cravel

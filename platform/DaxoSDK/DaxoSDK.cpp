@@ -33,6 +33,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -71,6 +72,8 @@ struct State
     std::map<std::string, std::vector<unsigned char>> pictures;
     std::map<int, DaxoSim::Upload> uploads;
     int nextUploadHandle = 0;
+    std::vector<int> faceUploadStates{DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_DONE};
+    std::map<std::pair<int, std::string>, std::vector<DaxoSim::StoredFace>> storedFaces; // by login and library
     int nextAlarmHandle = 0;
     std::optional<tagDAXO_SETUPALARM_PARAM_V41> lastAlarmSetup;
     std::map<std::pair<int, int>, tagDAXO_ZERO_ZOOMCFG> zeroZoom; // by login and channel
@@ -1315,6 +1318,63 @@ bool DAXO_SetSDKLocalCfg(int type, const void* buffer)
         });
 }
 
+namespace
+{
+// The new upload's handle, -1 when the login is unknown.
+int AddUpload(State& state, int loginID, DaxoSim::Upload upload)
+{
+    if (LoggedIn(state, loginID) == nullptr)
+    {
+        return -1;
+    }
+    const int handle = state.nextUploadHandle++;
+    upload.loginID = loginID;
+    state.uploads[handle] = std::move(upload);
+    return handle;
+}
+
+int OpenFaceUpload(State& state, int loginID, void* inBuffer, unsigned int inSize)
+{
+    const auto* cond = static_cast<const tagDAXO_FACELIB_COND*>(inBuffer);
+    if (cond == nullptr || inSize != sizeof(tagDAXO_FACELIB_COND) || cond->dwSize != sizeof(tagDAXO_FACELIB_COND))
+    {
+        Refuse(state, DaxoSim::kErrorParameter);
+        return -1;
+    }
+    DaxoSim::Upload upload;
+    upload.face = true;
+    upload.libraryID.assign(cond->szFDID, strnlen(cond->szFDID, sizeof(cond->szFDID)));
+    upload.option = cond->byCover;
+    upload.states = state.faceUploadStates;
+    upload.state = DAXO_UPLOAD_STATE_RUNNING;
+    return AddUpload(state, loginID, std::move(upload));
+}
+
+// A poll before the send finds the upload running; a poll that gives done stores what was sent.
+int PollFaceUpload(State& state, int handle)
+{
+    DaxoSim::Upload& upload = state.uploads[handle];
+    if (!upload.sent)
+    {
+        return DAXO_UPLOAD_STATE_RUNNING;
+    }
+    if (!upload.states.empty())
+    {
+        upload.state = upload.states.front();
+        if (upload.states.size() > 1)
+        {
+            upload.states.erase(upload.states.begin());
+        }
+    }
+    if (upload.state == DAXO_UPLOAD_STATE_DONE && !upload.record.empty())
+    {
+        state.storedFaces[{upload.loginID, upload.libraryID}].push_back({upload.picture, upload.record});
+        upload.record.clear();
+    }
+    return upload.state;
+}
+} // namespace
+
 int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, unsigned int inSize,
                         const char* /*fileName*/, void* /*outBuffer*/, unsigned int /*outSize*/)
 {
@@ -1326,6 +1386,10 @@ int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, un
             {
                 return -1;
             }
+            if (uploadType == DAXO_UPLOAD_FACE_DATA)
+            {
+                return OpenFaceUpload(state, loginID, inBuffer, inSize);
+            }
             const auto* param = static_cast<const tagDAXO_UPLOAD_PICTURE_PARAM*>(inBuffer);
             if (uploadType != DAXO_UPLOAD_PICTURE || param == nullptr ||
                 inSize != sizeof(tagDAXO_UPLOAD_PICTURE_PARAM) ||
@@ -1335,17 +1399,14 @@ int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, un
                 Refuse(state, DaxoSim::kErrorParameter);
                 return -1;
             }
-            if (LoggedIn(state, loginID) == nullptr)
-            {
-                return -1;
-            }
-            const int handle = state.nextUploadHandle++;
             DaxoSim::Upload upload;
-            upload.loginID = loginID;
             upload.channel = param->dwChannel;
             upload.picture.assign(param->pPicBuffer, param->pPicBuffer + param->dwPicLen);
-            upload.url = "pic://" + std::to_string(loginID) + "/" + std::to_string(handle);
-            state.uploads[handle] = upload;
+            const int handle = AddUpload(state, loginID, std::move(upload));
+            if (handle != -1)
+            {
+                state.uploads[handle].url = "pic://" + std::to_string(loginID) + "/" + std::to_string(handle);
+            }
             return handle;
         });
 }
@@ -1364,6 +1425,10 @@ int DAXO_GetUploadState(int uploadHandle, unsigned int* progress)
             if (upload == nullptr)
             {
                 return -1;
+            }
+            if (upload->face)
+            {
+                return PollFaceUpload(state, uploadHandle);
             }
             if (progress != nullptr)
             {
@@ -1394,6 +1459,33 @@ bool DAXO_UploadClose(int uploadHandle)
             }
             upload->open = false;
             return true;
+        });
+}
+
+int DAXO_UploadSend(int uploadHandle, const tagDAXO_SEND_PARAM_IN* sendParam, void* /*outBuffer*/)
+{
+    Journal::Record("DAXO_UploadSend", uploadHandle, sendParam != nullptr ? sendParam->dwSendDataLen : 0U,
+                    sendParam != nullptr ? sendParam->dwSendAppendDataLen : 0U);
+    return Sim::With(
+        [&](State& state)
+        {
+            if (!Admit(state, DaxoSim::Call::UploadSend))
+            {
+                return -1;
+            }
+            DaxoSim::Upload* upload = OpenUpload(state, uploadHandle);
+            if (upload == nullptr || !upload->face || sendParam == nullptr || sendParam->pSendData == nullptr ||
+                sendParam->dwSendDataLen == 0 || sendParam->byPicType != 1 ||
+                (sendParam->pSendAppendData == nullptr && sendParam->dwSendAppendDataLen > 0))
+            {
+                Refuse(state, DaxoSim::kErrorParameter);
+                return -1;
+            }
+            upload->picture.assign(sendParam->pSendData, sendParam->pSendData + sendParam->dwSendDataLen);
+            upload->record.assign(sendParam->pSendAppendData != nullptr ? sendParam->pSendAppendData : "",
+                                  sendParam->dwSendAppendDataLen);
+            upload->sent = true;
+            return 0;
         });
 }
 
@@ -2507,6 +2599,21 @@ void SetUploadState(int handle, int uploadState)
 void SetUploadUrl(int handle, const std::string& url)
 {
     return Sim::With([&](State& state) { state.uploads[handle].url = url; });
+}
+
+void SetFaceUploadStates(const std::vector<int>& states)
+{
+    return Sim::With([&](State& state) { state.faceUploadStates = states; });
+}
+
+std::vector<StoredFace> StoredFaces(int loginID, const std::string& libraryID)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            const auto found = state.storedFaces.find({loginID, libraryID});
+            return found != state.storedFaces.end() ? found->second : std::vector<StoredFace>();
+        });
 }
 
 std::optional<tagDAXO_SETUPALARM_PARAM_V41> LastAlarmSetup()

@@ -110,6 +110,8 @@ bool DAXO_SetSDKLocalCfg(int type, const void* buffer);
 constexpr unsigned int DAXO_UPLOAD_PICTURE = 6; // upload type: a picture held in memory
 constexpr int DAXO_UPLOAD_STATE_DONE = 1;
 constexpr int DAXO_UPLOAD_STATE_RUNNING = 2;
+// Upload type: a face and its record into a face picture library.
+constexpr unsigned int DAXO_UPLOAD_FACE_DATA = 39;
 constexpr unsigned int DAXO_GET_IPPARACFG_V40 = 1062; // IP channel configuration, 64 channels per group
 constexpr unsigned int DAXO_ADDRESS_LEN = 128;        // address buffers the library fills
 constexpr unsigned int DAXO_GET_USERCFG_V30 = 1006;   // the device's user accounts, channel 0
@@ -127,6 +129,35 @@ struct tagDAXO_UPLOAD_PICTURE_PARAM
 static_assert(sizeof(tagDAXO_UPLOAD_PICTURE_PARAM) == 168, "upload record of 168 bytes");
 static_assert(offsetof(tagDAXO_UPLOAD_PICTURE_PARAM, pPicBuffer) == 24, "picture pointer at byte 24");
 static_assert(offsetof(tagDAXO_UPLOAD_PICTURE_PARAM, dwPicLen) == 32, "picture length at byte 32");
+
+// Opens a face upload (DAXO_UPLOAD_FACE_DATA).
+struct tagDAXO_FACELIB_COND
+{
+    unsigned int dwSize; // sizeof the record
+    char szFDID[256];    // the library ID, not terminated when it fills the field
+    unsigned char byConcurrent;
+    unsigned char byCover;
+    unsigned char byRes[126];
+};
+static_assert(sizeof(tagDAXO_FACELIB_COND) == 388, "face upload record of 388 bytes");
+static_assert(offsetof(tagDAXO_FACELIB_COND, byCover) == 261, "option byte at byte 261");
+
+// What DAXO_UploadSend sends: the picture and its appended record text.
+struct tagDAXO_SEND_PARAM_IN
+{
+    unsigned char* pSendData;
+    unsigned int dwSendDataLen;
+    unsigned char byRes1[12];
+    unsigned char byPicType; // 1: the data is a picture
+    unsigned char byRes2[47];
+    char* pSendAppendData;
+    unsigned int dwSendAppendDataLen;
+    unsigned char byRes3[196];
+};
+static_assert(sizeof(tagDAXO_SEND_PARAM_IN) == 280, "send descriptor of 280 bytes");
+static_assert(offsetof(tagDAXO_SEND_PARAM_IN, byPicType) == 24, "picture flag at byte 24");
+static_assert(offsetof(tagDAXO_SEND_PARAM_IN, pSendAppendData) == 72, "record pointer at byte 72");
+static_assert(offsetof(tagDAXO_SEND_PARAM_IN, dwSendAppendDataLen) == 80, "record length at byte 80");
 
 struct tagDAXO_DEVICEINFO_V30
 {
@@ -484,6 +515,8 @@ int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, un
 // The upload's state (DAXO_UPLOAD_STATE_...), negative on failure; progress in percent.
 int DAXO_GetUploadState(int uploadHandle, unsigned int* progress);
 bool DAXO_UploadClose(int uploadHandle);
+// Sends the data of an open face upload; -1 on failure.
+int DAXO_UploadSend(int uploadHandle, const tagDAXO_SEND_PARAM_IN* sendParam, void* outBuffer);
 // The URL of a finished upload as zero-terminated text, cut to the buffer.
 bool DAXO_GetUploadResult(int uploadHandle, void* buffer, unsigned int size);
 bool DAXO_GetPicture_V30(int loginID, const char* url, char* buffer, unsigned int size, unsigned int* returned);

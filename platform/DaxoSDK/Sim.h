@@ -79,6 +79,7 @@ enum class Call
     CloseAlarmChan,
     GetAlarmOut,
     SetAlarmOut,
+    UploadSend,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal
@@ -351,6 +352,21 @@ struct Upload
     int state = DAXO_UPLOAD_STATE_DONE;
     std::string url; // "pic://<login>/<handle>" unless set
     bool open = true;
+    // Face uploads (DAXO_UPLOAD_FACE_DATA) only: the library, its option byte, what was sent, and the states
+    // the next polls give (the last one repeats).
+    bool face = false;
+    std::string libraryID;
+    unsigned char option = 0;
+    bool sent = false;
+    std::string record;
+    std::vector<int> states;
+};
+
+// A face the device stored: the picture bytes and the record text as it was sent.
+struct StoredFace
+{
+    std::vector<unsigned char> picture;
+    std::string record;
 };
 
 // Back to defaults: every call succeeds, zeroed local configuration, nothing recorded, no device; stops the
@@ -515,6 +531,11 @@ std::optional<Upload> GetUpload(int handle);
 // Changes what DAXO_GetUploadState and DAXO_GetUploadResult report for an upload.
 void SetUploadState(int handle, int state);
 void SetUploadUrl(int handle, const std::string& url);
+// The states the polls of face uploads opened from now on give, in order; the last one repeats. Default 2, then 1.
+// The device stores a sent face when a poll gives 1.
+void SetFaceUploadStates(const std::vector<int>& states);
+// Faces stored into that library through uploads of that login, in order.
+std::vector<StoredFace> StoredFaces(int loginID, const std::string& libraryID);
 // The record of the last successful DAXO_SetupAlarmChan_V41, if any.
 std::optional<tagDAXO_SETUPALARM_PARAM_V41> LastAlarmSetup();
 

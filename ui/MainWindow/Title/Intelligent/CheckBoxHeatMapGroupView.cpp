@@ -11,6 +11,32 @@ namespace Tessel
 {
 CCheckBoxHeatMapGroupView::CCheckBoxHeatMapGroupView(QWidget* parent) : CAbstractHeatMapGroupView(parent) {}
 
+QRect CCheckBoxHeatMapGroupView::CheckIndicatorRect(const QModelIndex& index) const
+{
+    if (!index.isValid())
+    {
+        return QRect();
+    }
+    QStyleOptionViewItem option = viewOptions();
+    option.index = index;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = Qt::Unchecked;
+    option.rect = visualRect(index);
+    return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+}
+
+int CCheckBoxHeatMapGroupView::CheckedCameraCount() const
+{
+    return model() == nullptr ? 0
+                              : OxelGUIToolkit::GetCheckCount(model(), QModelIndex(), StatisticsTree::kNodeTypeRole,
+                                                              StatisticsTree::kCameraNode);
+}
+
+int CCheckBoxHeatMapGroupView::CheckLimit() const
+{
+    return model() == nullptr ? 0 : model()->headerData(0, Qt::Horizontal, StatisticsTree::kCheckLimitRole).toInt();
+}
+
 bool CCheckBoxHeatMapGroupView::LimitReached(const QAbstractItemModel* model) const
 {
     const QVariant limit = model->headerData(0, Qt::Horizontal, StatisticsTree::kCheckLimitRole);
@@ -99,13 +125,7 @@ void CCheckBoxHeatMapGroupView::mouseReleaseEvent(QMouseEvent* event)
     }
     if (shown->rowCount(index) > 0)
     {
-        QStyleOptionViewItem option = viewOptions();
-        option.index = index;
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        option.checkState = Qt::Unchecked;
-        option.rect = visualRect(index);
-        const QRect indicator = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
-        if (!indicator.contains(event->pos()))
+        if (!CheckIndicatorRect(index).contains(event->pos()))
         {
             return;
         }

@@ -3,6 +3,8 @@
 
 #include "ui/MainWindow/Title/Intelligent/AbstractHeatMapGroupView.h"
 
+#include <QtCore/QRect>
+
 class QAbstractItemModel;
 
 namespace Tessel
@@ -18,6 +20,12 @@ public:
     bool UpdateChecked(QAbstractItemModel* model, const QModelIndex& index, Qt::CheckState state);
     // The limit counts checked cameras (1) or checked groups (any other value).
     int m_nCountNodeType = 1;
+
+    // Where the row's check box is drawn, in viewport coordinates; empty for an invalid index.
+    QRect CheckIndicatorRect(const QModelIndex& index) const;
+    // Checked camera rows of the whole model, and the limit (0 when the model gives none).
+    int CheckedCameraCount() const;
+    int CheckLimit() const;
 
 signals:
     void SignalSendModelIndex(const QModelIndex& index);

@@ -2,6 +2,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/HumanSnapAlarmModel.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HighFrequencyAlarmModel.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/ClientAlarmEventPool.h>
@@ -31,6 +32,7 @@ Values Pulse(int type, Values::Kind kind = Values::Pulse)
     values.uiCameraID = 12;
     values.strObjectName = QStringLiteral("Cam 1");
     values.strDeviceName = QStringLiteral("NVR");
+    values.strLinkCameraName = QStringLiteral("Linked Cam");
     values.tPulseTime = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)).toSecsSinceEpoch();
     values.stIntelData.strSimilarity = "87";
     values.stIntelData.strName = "Person 1";
@@ -45,6 +47,7 @@ struct Case
     Values::Kind kind;
     bool face;   // the face comparison model gives a record
     bool target; // the target capture model gives one
+    bool person; // the frequent-person model gives one
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c)
@@ -53,14 +56,15 @@ std::ostream& operator<<(std::ostream& out, const Case& c)
 }
 
 const Case kCases[] = {
-    {"ComparisonPulse", 100103, Values::Pulse, true, false},
-    {"StrangerPulse", 100506, Values::Pulse, true, false},
-    {"TargetPulse", 100104, Values::Pulse, false, true},
-    {"ComparisonStart", 100103, Values::Start, false, false},
-    {"TargetEnd", 100104, Values::End, false, false},
-    {"FaceSnapPulse", 100505, Values::Pulse, false, false},
-    {"BehaviourPulse", 100101, Values::Pulse, false, false},
-    {"FrequentPersonPulse", 100112, Values::Pulse, false, false},
+    {"ComparisonPulse", 100103, Values::Pulse, true, false, false},
+    {"StrangerPulse", 100506, Values::Pulse, true, false, false},
+    {"TargetPulse", 100104, Values::Pulse, false, true, false},
+    {"ComparisonStart", 100103, Values::Start, false, false, false},
+    {"TargetEnd", 100104, Values::End, false, false, false},
+    {"FaceSnapPulse", 100505, Values::Pulse, false, false, false},
+    {"BehaviourPulse", 100101, Values::Pulse, false, false, false},
+    {"FrequentPersonPulse", 100112, Values::Pulse, false, false, true},
+    {"FrequentPersonStart", 100112, Values::Start, false, false, false},
 };
 
 class FaceAlarmModelTest : public ::testing::TestWithParam<Case>
@@ -71,6 +75,9 @@ protected:
         m_facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
         m_face = new CFaceContrastAlarmModel(&m_owner);
         m_target = new CHumanSnapAlarmModel(&m_owner);
+        m_person = new CHighFrequencyAlarmModel(&m_owner);
+        QObject::connect(m_person, &CHighFrequencyAlarmModel::SignalNewAlarmToTable,
+                         [this](HighFrequencyAlarmInfo& info) { m_persons.push_back(info); });
         QObject::connect(m_face, &CFaceContrastAlarmModel::SignalNewAlarmToTable,
                          [this](FaceContrastAlarmInfo& info)
                          {
@@ -100,6 +107,8 @@ protected:
     QObject m_owner;
     CFaceContrastAlarmModel* m_face = nullptr;
     CHumanSnapAlarmModel* m_target = nullptr;
+    CHighFrequencyAlarmModel* m_person = nullptr;
+    std::vector<HighFrequencyAlarmInfo> m_persons;
     std::vector<FaceContrastAlarmInfo> m_faces;
     FaceContrastAlarmInfo* m_lastFace = nullptr;
     std::vector<ObjectSnapAlarmInfo> m_targets;
@@ -112,6 +121,17 @@ TEST_P(FaceAlarmModelTest, EachModelKeepsOnlyThePulsesOfItsTypes)
     Raise(Pulse(c.type, c.kind));
     ASSERT_EQ(m_faces.size(), c.face ? 1U : 0U);
     ASSERT_EQ(m_targets.size(), c.target ? 1U : 0U);
+    ASSERT_EQ(m_persons.size(), c.person ? 1U : 0U);
+    if (c.person)
+    {
+        const HighFrequencyAlarmInfo& info = m_persons.front();
+        EXPECT_EQ(info.uiCameraID, 12U);
+        EXPECT_EQ(info.iAlarmType, 100112);
+        EXPECT_EQ(info.strCameraText, QStringLiteral("Linked Cam"));
+        EXPECT_EQ(info.strTime, QStringLiteral("2026-03-04 05:06:07"));
+        EXPECT_EQ(info.pCamera, nullptr) << "the facade knows no camera 12";
+        EXPECT_EQ(info.vecPicBufferInfo.size(), 2U);
+    }
     if (c.face)
     {
         const FaceContrastAlarmInfo& info = m_faces.front();

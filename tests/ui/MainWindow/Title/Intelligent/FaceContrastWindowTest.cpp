@@ -5,6 +5,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDFacePicsWidget.h"
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/Wait.h"
@@ -13,6 +14,7 @@
 #include <QtCore/QParallelAnimationGroup>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,13 @@ const Case kCases[] = {
     {"CameraOutsideTheFilter", 100103, 2, 99, 0, true, true, 0, 0},
     {"WindowDisabled", 100103, 2, kCamera, 0, true, false, 0, 0},
 };
+
+bool StripsStill(const QWidget& window)
+{
+    const auto groups = window.findChildren<QParallelAnimationGroup*>();
+    return std::all_of(groups.begin(), groups.end(),
+                       [](const QParallelAnimationGroup* g) { return g->state() == QAbstractAnimation::Stopped; });
+}
 
 class FaceContrastWindowTest : public ::testing::TestWithParam<Case>
 {
@@ -214,14 +223,7 @@ TEST_F(FaceContrastQueueTest, TheSixthCaptureAndTheThirdResultSlideTheStrips)
     EXPECT_EQ(m_window->SnapFillCount(), 5);
     EXPECT_EQ(m_window->ContrastFillCount(), 2);
     // After the slides the strips show the latest alarms in order, the newest last.
-    ASSERT_TRUE(tessel::test::WaitFor(
-        [&]
-        {
-            const auto groups = m_window->findChildren<QParallelAnimationGroup*>();
-            return std::all_of(groups.begin(), groups.end(),
-                               [](const QParallelAnimationGroup* g)
-                               { return g->state() == QAbstractAnimation::Stopped; });
-        }));
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return StripsStill(*m_window); }));
     const std::vector<CSnapFaceWithTimeWidget*>& snaps = m_window->SnapTiles();
     for (int i = 0; i < 5; ++i)
     {
@@ -231,6 +233,88 @@ TEST_F(FaceContrastQueueTest, TheSixthCaptureAndTheThirdResultSlideTheStrips)
     EXPECT_LT(snaps[0]->x(), snaps[4]->x());
     EXPECT_EQ(m_window->SnapHistory().size(), 6U);
     EXPECT_EQ(m_window->ContrastHistory().size(), 6U);
+}
+
+TEST_F(FaceContrastQueueTest, FrequentPersonsReachTheCaptureAndTheirOwnStripWhateverTheFilter)
+{
+    m_window->SetCameraFilter({}, false);
+    m_window->EnableFunction(true);
+    QCoreApplication::processEvents();
+    std::vector<Alarm> faces;
+    std::vector<HighFrequencyAlarmInfo> persons;
+    faces.reserve(7);
+    for (int i = 0; i < 7; ++i)
+    {
+        faces.push_back(Make(100112, i == 6 ? 0 : 1, 77));
+        HighFrequencyAlarmInfo person;
+        person.uiCameraID = 77;
+        person.strTime = QStringLiteral("p%1").arg(i);
+        person.strCameraText = QStringLiteral("Gate");
+        person.vecPicBufferInfo = faces.back().info.vecPicBufferInfo;
+        persons.push_back(person);
+    }
+    // A face alarm of a camera outside the (empty) filter shows nowhere; the persons need no filter.
+    Alarm face = Make(100103, 2, 77);
+    m_window->OnNewAlarmCome(face.info);
+    EXPECT_EQ(m_window->QueuedAlarms(), 0U);
+    for (HighFrequencyAlarmInfo& person : persons)
+    {
+        m_window->OnNewHighFrequencyAlarmCome(person);
+    }
+    EXPECT_EQ(m_window->QueuedHFPDAlarms(), 7U);
+    ASSERT_TRUE(tessel::test::WaitFor(
+        [&]
+        {
+            m_window->OnHFPDTimerAlarm();
+            return m_window->QueuedHFPDAlarms() == 0;
+        }));
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return StripsStill(*m_window); }));
+    // The one without pictures is dropped: six shown, the sixth slid the strips.
+    EXPECT_EQ(m_window->HFPDFillCount(), 5);
+    EXPECT_EQ(m_window->HFPDHistory().size(), 6U);
+    EXPECT_EQ(m_window->SnapHistory().size(), 6U);
+    EXPECT_EQ(m_window->ContrastHistory().size(), 0U);
+    const std::vector<CHFPDFacePicsWidget*>& tiles = m_window->HFPDTiles();
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(tiles[static_cast<std::size_t>(i)]->TimeText(), QStringLiteral("p%1").arg(i + 1));
+    }
+    EXPECT_LT(tiles[0]->y(), tiles[4]->y()) << "the newest at the bottom";
+    EXPECT_EQ(tiles[4]->CameraText(), QStringLiteral("Gate"));
+    char* bytes = nullptr;
+    unsigned int length = 0;
+    ASSERT_TRUE(tiles[4]->GetImgBuffer(&bytes, length));
+    EXPECT_EQ(QByteArray(bytes, static_cast<int>(length)), faces[5].bytes.front());
+    std::string index = "x";
+    unsigned int camera = 0;
+    EXPECT_EQ(tiles[4]->GetRecordDataIndex(index, camera), nullptr);
+    EXPECT_TRUE(index.empty());
+    EXPECT_EQ(camera, 77U);
+}
+
+TEST_F(FaceContrastQueueTest, TheStripHeadsAndCaptureTimesFitTheWindowOfA1024PixelClient)
+{
+    // The module's share of a client 1024 pixels wide.
+    m_window->resize(1016, 664);
+    m_window->SetCameraFilter({kCamera}, false);
+    m_window->EnableFunction(true);
+    Alarm alarm = Make(100103, 2);
+    m_window->OnNewAlarmCome(alarm.info);
+    m_window->OnTimerAlarm();
+    QCoreApplication::processEvents();
+    for (const char* name : {"btnAlarmFilter", "btnContrastHistorty", "btnSnap"})
+    {
+        const auto* button = m_window->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+    }
+    const auto* label = m_window->findChild<QLabel*>(QStringLiteral("labelContrast"));
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    const QLabel* time = m_window->SnapTiles().front()->findChild<QLabel*>("m_pLabel");
+    EXPECT_LT(time->width(), time->fontMetrics().horizontalAdvance(time->text())) << "narrower than one line";
+    const int twoLines = time->heightForWidth(time->width());
+    EXPECT_GT(twoLines, time->fontMetrics().height()) << "the date and the time on two lines";
+    EXPECT_GE(time->height(), twoLines);
 }
 
 TEST(AlarmFaceContrastInterfaceTest, TheEntryNamesTheModuleAndOwnsItsWindow)

@@ -11,6 +11,7 @@
 #include "playwindow/ui/StreamPlayWindow.h"
 #include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmPreview.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/SnapObjWithTimeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/StripAnimation.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/TwoObjPicsWidget.h"
@@ -58,30 +59,6 @@ QString SplitStyle(const char* picture)
     return QString::fromLatin1(kSplit).arg(QLatin1String(picture));
 }
 
-tessel::ICamera* PreviewedCamera(const CStreamPlayWindow* window)
-{
-    const CLiveViewController* controller = window != nullptr ? window->m_pLiveViewController : nullptr;
-    const Pendra::CPreviewICamera* preview = controller != nullptr ? controller->m_pPreview : nullptr;
-    return preview != nullptr && preview->IsPreview() ? preview->GetPreviewCamera() : nullptr;
-}
-
-// Appends a history tile, recycling the oldest of 100, and keeps the spacer last.
-template <class Tile, class Make, class Fill, class Size>
-void AddHistory(std::vector<Tile*>& history, QBoxLayout* layout, QSpacerItem* spacer, Make make, Fill fill, Size size)
-{
-    Tile* tile = history.size() < static_cast<std::size_t>(kHistoryMax) ? make() : history.front();
-    fill(tile);
-    history.push_back(tile);
-    if (layout->count() > 0 && history.size() > static_cast<std::size_t>(kHistoryMax))
-    {
-        layout->removeWidget(tile);
-        history.erase(history.begin());
-    }
-    layout->removeItem(spacer);
-    size(tile);
-    layout->addWidget(tile);
-    layout->addItem(spacer);
-}
 } // namespace
 
 CAlarmHumanSnapDlg::CAlarmHumanSnapDlg(QWidget* parent)
@@ -104,13 +81,7 @@ CAlarmHumanSnapDlg::CAlarmHumanSnapDlg(QWidget* parent)
     m_pGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
     if (m_pGroupModel != nullptr)
     {
-        m_pProxy = new OxelGUIToolkit::CSecondarySortFilterModel(this);
-        m_pProxy->setDynamicSortFilter(true);
-        m_pProxy->setFilterRole(670);
-        m_pProxy->setFilterRegExp(QStringLiteral("0"));
-        m_pProxy->SetSecondaryFilterRole(719);
-        m_pProxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
-        m_pProxy->setSourceModel(m_pGroupModel);
+        m_pProxy = NewCameraTreeProxy(m_pGroupModel, this);
         m_pUi->pCameraTreeViewWidget->SetModel(m_pProxy);
         m_pGroupModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     }
@@ -245,31 +216,17 @@ void CAlarmHumanSnapDlg::BuildStrips()
 void CAlarmHumanSnapDlg::EnableFunction(bool enable)
 {
     m_bEnabled = enable;
-    if (enable)
-    {
-        m_pAlarmTimer->start();
-    }
-    else
-    {
-        m_pAlarmTimer->stop();
-    }
+    RunAlarmTimer(m_pAlarmTimer, enable);
 }
 
 bool CAlarmHumanSnapDlg::IsWorking() const
 {
-    return std::any_of(m_vecPlayWindows.begin(), m_vecPlayWindows.end(),
-                       [](const CStreamPlayWindow* window) { return PreviewedCamera(window) != nullptr; });
+    return AnyPreviewing(m_vecPlayWindows);
 }
 
 void CAlarmHumanSnapDlg::ClosePreview()
 {
-    for (CStreamPlayWindow* window : m_vecPlayWindows)
-    {
-        if (PreviewedCamera(window) != nullptr)
-        {
-            window->StopLiveView();
-        }
-    }
+    StopPreviewing(m_vecPlayWindows);
     m_uiCamera0 = kNone;
     m_uiCamera1 = kNone;
     SetPreviewCameraTitle();
@@ -533,9 +490,10 @@ void CAlarmHumanSnapDlg::OnTimerAlarm()
             fill(m_vecContrastTiles.back());
             StartAnimation(false);
         }
-        AddHistory(
-            m_vecContrastHistory, m_pContrastHistoryLayout, m_pContrastSpacer, [] { return new CTwoObjPicsWidget(); },
-            fill, [this](CTwoObjPicsWidget* tile) { tile->setFixedHeight(m_iContrastHistoryHeight); });
+        AddHistoryTile(
+            kHistoryMax, m_vecContrastHistory, m_pContrastHistoryLayout, m_pContrastSpacer,
+            [] { return new CTwoObjPicsWidget(); }, fill,
+            [this](CTwoObjPicsWidget* tile) { tile->setFixedHeight(m_iContrastHistoryHeight); });
         TLOG_DEBUG(kLogCategory, "Match history holds %u tiles.",
                    static_cast<unsigned int>(m_vecContrastHistory.size()));
         return;
@@ -551,9 +509,9 @@ void CAlarmHumanSnapDlg::OnTimerAlarm()
         fill(m_vecSnapTiles.back());
         StartAnimation(true);
     }
-    AddHistory(
-        m_vecSnapHistory, m_pSnapHistoryLayout, m_pSnapSpacer, [] { return new CSnapObjWithTimeWidget(); }, fill,
-        [this](CSnapObjWithTimeWidget* tile) { tile->setFixedWidth(m_iSnapHistoryWidth); });
+    AddHistoryTile(
+        kHistoryMax, m_vecSnapHistory, m_pSnapHistoryLayout, m_pSnapSpacer, [] { return new CSnapObjWithTimeWidget(); },
+        fill, [this](CSnapObjWithTimeWidget* tile) { tile->setFixedWidth(m_iSnapHistoryWidth); });
     TLOG_DEBUG(kLogCategory, "Capture history holds %u tiles.", static_cast<unsigned int>(m_vecSnapHistory.size()));
 }
 

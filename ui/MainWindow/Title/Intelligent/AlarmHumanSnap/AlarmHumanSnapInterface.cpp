@@ -54,50 +54,6 @@ QPixmap CAlarmHumanSnapInterface::GetMenuIcon() const
     return QPixmap(QStringLiteral(":/Tessel/Menu/Images/System/Menu/AlarmTargetCapture.png"));
 }
 
-QWidget* CAlarmHumanSnapInterface::GetOperatorView()
-{
-    return m_pDlg.get();
-}
-
-void CAlarmHumanSnapInterface::InitUi()
-{
-    if (!m_pDlg)
-    {
-        m_pDlg = std::make_unique<CAlarmHumanSnapDlg>();
-    }
-}
-
-bool CAlarmHumanSnapInterface::ShowView()
-{
-    if (m_pDlg)
-    {
-        m_pDlg->EnableFunction(true);
-    }
-    return true;
-}
-
-void CAlarmHumanSnapInterface::HideView()
-{
-    if (m_pDlg)
-    {
-        m_pDlg->EnableFunction(false);
-        m_pDlg->ClosePreview();
-    }
-}
-
-bool CAlarmHumanSnapInterface::IsWorking() const
-{
-    return m_pDlg && m_pDlg->IsWorking();
-}
-
-void CAlarmHumanSnapInterface::StopWorking()
-{
-    if (m_pDlg)
-    {
-        m_pDlg->ClosePreview();
-    }
-}
-
 QString CAlarmHumanSnapInterface::GetWorkInfomation() const
 {
     return tr("The live view is in process.");

@@ -1,17 +1,15 @@
 #pragma once
 // The target capture alarm module ("AlarmHumanSnap"). Only an application plug-in creates it.
 
-#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
-
-#include <memory>
 
 namespace Tessel
 {
 class CAlarmHumanSnapDlg;
 
-class CAlarmHumanSnapInterface : public tessel::IAbstractWidget
+class CAlarmHumanSnapInterface : public CAlarmModuleEntry<CAlarmHumanSnapDlg>
 {
     Q_DECLARE_TR_FUNCTIONS(CAlarmHumanSnapInterface)
 public:
@@ -26,19 +24,6 @@ public:
     QPixmap GetTabIcon() const override;
     QString GetMenuName() const override;
     QPixmap GetMenuIcon() const override;
-    QWidget* GetOperatorView() override;
-    void InitUi() override;
-    bool ShowView() override;
-    void HideView() override;
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override;
-    void StopWorking() override;
     QString GetWorkInfomation() const override;
-    void Close() override {}
-
-    CAlarmHumanSnapDlg* GetWindow() const { return m_pDlg.get(); }
-
-private:
-    std::unique_ptr<CAlarmHumanSnapDlg> m_pDlg;
 };
 } // namespace Tessel

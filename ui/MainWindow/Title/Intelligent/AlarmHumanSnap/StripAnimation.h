@@ -6,6 +6,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QVector>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -83,5 +84,23 @@ template <class Tile> void EndStrip(std::vector<Tile*>& tiles)
     {
         std::rotate(tiles.begin(), tiles.begin() + 1, tiles.end());
     }
+}
+// Appends a history tile, recycling the oldest once the history holds most, and keeps the spacer last.
+template <class Tile, class Make, class Fill, class Size>
+void AddHistoryTile(int most, std::vector<Tile*>& history, QBoxLayout* layout, QSpacerItem* spacer, Make make,
+                    Fill fill, Size size)
+{
+    Tile* tile = history.size() < static_cast<std::size_t>(most) ? make() : history.front();
+    fill(tile);
+    history.push_back(tile);
+    if (layout->count() > 0 && history.size() > static_cast<std::size_t>(most))
+    {
+        layout->removeWidget(tile);
+        history.erase(history.begin());
+    }
+    layout->removeItem(spacer);
+    size(tile);
+    layout->addWidget(tile);
+    layout->addItem(spacer);
 }
 } // namespace Tessel

@@ -12,19 +12,28 @@
 #include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
 #include "ui/AlarmEvent/AlarmMWController.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmPreview.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/StripAnimation.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmModel.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastMoreDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDFacePicsWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HighFrequencyAlarmModel.h"
 
 #include "ui_AlarmForFaceContrast.h"
 
 #include <OxelGUIToolkit/File.h>
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/SelectCutNum.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
 #include <OxelGUIToolkit/WidgetLayoutMgr.h>
 #include <Pendra/PreviewICamera.h>
 #include <Tamber/Log.h>
@@ -54,6 +63,8 @@ constexpr int kSnapSlots = 5;
 constexpr int kContrastSlots = 2;
 constexpr int kSnapSlideMs = 150;
 constexpr int kContrastSlideMs = 200;
+constexpr int kHFPDSlots = 5;
+constexpr int kHFPDSlideMs = 150;
 constexpr int kFaceContrastAlarm = 100103;
 constexpr int kStrangerAlarm = 100506;
 constexpr int kRoleCameraID = 676;
@@ -61,6 +72,8 @@ constexpr int kChineseLanguage = 1;
 constexpr unsigned int kNone = 0xFFFFFFFF;
 const char kSplit[] = "border-image: url(:/Tessel/Split/Images/Public/Control/Split/%1.png);";
 const char kTabMark[] = ":/Tessel/Icon/Images/Public/Icon/FaceContrastStatus.png";
+const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
+constexpr int kDetailPause = 500;
 
 CPublicClientController* Facade()
 {
@@ -70,14 +83,6 @@ CPublicClientController* Facade()
 QString SplitStyle(const char* picture)
 {
     return QString::fromLatin1(kSplit).arg(QLatin1String(picture));
-}
-
-// The camera a play window previews now, else null.
-tessel::ICamera* PreviewedCamera(const CStreamPlayWindow* window)
-{
-    const CLiveViewController* controller = window != nullptr ? window->m_pLiveViewController : nullptr;
-    const Pendra::CPreviewICamera* preview = controller != nullptr ? controller->m_pPreview : nullptr;
-    return preview != nullptr && preview->IsPreview() ? preview->GetPreviewCamera() : nullptr;
 }
 
 } // namespace
@@ -103,13 +108,7 @@ CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
     m_pGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
     if (m_pGroupModel != nullptr)
     {
-        m_pProxy = new OxelGUIToolkit::CSecondarySortFilterModel(this);
-        m_pProxy->setDynamicSortFilter(true);
-        m_pProxy->setFilterRole(670);
-        m_pProxy->setFilterRegExp(QStringLiteral("0"));
-        m_pProxy->SetSecondaryFilterRole(719);
-        m_pProxy->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
-        m_pProxy->setSourceModel(m_pGroupModel);
+        m_pProxy = NewCameraTreeProxy(m_pGroupModel, this);
         m_pUi->pCameraTreeViewWidget->SetModel(m_pProxy);
         m_pGroupModel->setHeaderData(0, Qt::Horizontal, 129, Qt::TextAlignmentRole);
     }
@@ -131,6 +130,9 @@ CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
     m_pFaceModel = new CFaceContrastAlarmModel(this);
     connect(m_pFaceModel, &CFaceContrastAlarmModel::SignalNewAlarmToTable, this,
             &CAlameForFaceContrastDlg::OnNewAlarmCome);
+    m_pHFPDModel = new CHighFrequencyAlarmModel(this);
+    connect(m_pHFPDModel, &CHighFrequencyAlarmModel::SignalNewAlarmToTable, this,
+            &CAlameForFaceContrastDlg::OnNewHighFrequencyAlarmCome);
     BuildStrips();
 
     connect(m_pUi->tabWidget, &QTabWidget::currentChanged, this, &CAlameForFaceContrastDlg::OnCurrentTabChanged);
@@ -149,6 +151,9 @@ CAlameForFaceContrastDlg::~CAlameForFaceContrastDlg()
     m_pAlarmTimer = nullptr;
     m_pSnapGroup->stop();
     m_pContrastGroup->stop();
+    m_pHFPDGroup->stop();
+    qDeleteAll(m_vecHFPDHistory);
+    m_vecHFPDHistory.clear();
     qDeleteAll(m_vecSnapHistory);
     m_vecSnapHistory.clear();
     qDeleteAll(m_vecContrastHistory);
@@ -239,6 +244,14 @@ CSnapFaceWithTimeWidget* CAlameForFaceContrastDlg::NewSnapTile(QWidget* parent)
     return tile;
 }
 
+CHFPDFacePicsWidget* CAlameForFaceContrastDlg::NewHFPDTile(QWidget* parent)
+{
+    auto* tile = new CHFPDFacePicsWidget(parent);
+    connect(tile, &CHFPDFacePicsWidget::SignalBtnAddToFaceLib, this, &CAlameForFaceContrastDlg::OnHFPDPicAddToFaceLib);
+    connect(tile, &CHFPDFacePicsWidget::SignalHFPDBtnMoreClick, this, &CAlameForFaceContrastDlg::OnHFPDShowMoreInfo);
+    return tile;
+}
+
 CTwoFacePicsWidget* CAlameForFaceContrastDlg::NewContrastTile(QWidget* parent)
 {
     auto* tile = new CTwoFacePicsWidget(parent);
@@ -281,6 +294,23 @@ void CAlameForFaceContrastDlg::BuildStrips()
     m_pSnapSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_pSnapHistoryLayout->addItem(m_pSnapSpacer);
     connect(m_pUi->btnSnap, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnSnapHistory);
+    m_pHFPDSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+
+    m_pHFPDGroup = NewStripGroup(this, kHFPDSlots + 1, kHFPDSlideMs);
+    connect(m_pHFPDGroup, &QAbstractAnimation::finished, this, &CAlameForFaceContrastDlg::OnHFPDAnimationFinished);
+    m_vecHFPDSlots = {m_pUi->m_pHighFreRealFrame1, m_pUi->m_pHighFreRealFrame2, m_pUi->m_pHighFreRealFrame3,
+                      m_pUi->m_pHighFreRealFrame4, m_pUi->m_pHighFreRealFrame5};
+    for (int i = 0; i <= kHFPDSlots; ++i)
+    {
+        CHFPDFacePicsWidget* tile = NewHFPDTile(m_pUi->pageRealHFPD);
+        tile->setFixedSize(m_pUi->m_pHighFreRealFrame1->size());
+        m_vecHFPDTiles.push_back(tile);
+    }
+    m_vecHFPDPos = SlotPositions(m_vecHFPDSlots);
+    m_pHFPDHistoryLayout = new QVBoxLayout(m_pUi->m_pHFPDScrollAreaWidgetContents);
+    m_pHFPDHistoryLayout->setContentsMargins(0, 0, 0, 0);
+    m_pHFPDHistoryLayout->setSpacing(3);
+    m_pHFPDHistoryLayout->addItem(m_pHFPDSpacer);
     connect(m_pUi->m_pBtnHFPDHistorty, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnHFPDHistory);
 
     m_pAlarmTimer = new QTimer(this);
@@ -300,6 +330,10 @@ void CAlameForFaceContrastDlg::BuildStrips()
     m_pScrollTimer = new QTimer(this);
     m_pScrollTimer->setInterval(1);
     connect(m_pScrollTimer, &QTimer::timeout, this, &CAlameForFaceContrastDlg::OnTimerScrollBar);
+
+    m_pAlarmFilterDlg = new CAlarmFilterDlg(this);
+    m_vecCameraFilter = m_pAlarmFilterDlg->GetCheckedIDs();
+    m_bFailureDisplay = m_pAlarmFilterDlg->GetFaceContrastFailDisplay();
 }
 
 // ---- Working state
@@ -316,42 +350,22 @@ void CAlameForFaceContrastDlg::EnableFunction(bool enable)
     if (!m_bFilterInitialised)
     {
         // Every camera at the first showing, those added since construction included.
-        QVector<tessel::ICamera*> cameras;
-        if (m_pGroupModel != nullptr && m_pGroupModel->GetAllCameras(cameras))
-        {
-            for (const tessel::ICamera* camera : cameras)
-            {
-                m_vecCameraFilter.append(camera->GetCameraID());
-            }
-        }
+        m_pAlarmFilterDlg->SetFaceContrastCamAllDisplay();
+        m_vecCameraFilter = m_pAlarmFilterDlg->GetCheckedIDs();
         m_bFilterInitialised = true;
     }
     m_bEnabled = enable;
-    if (enable)
-    {
-        m_pAlarmTimer->start();
-    }
-    else
-    {
-        m_pAlarmTimer->stop();
-    }
+    RunAlarmTimer(m_pAlarmTimer, enable);
 }
 
 bool CAlameForFaceContrastDlg::IsWorking() const
 {
-    return std::any_of(m_vecPlayWindows.begin(), m_vecPlayWindows.end(),
-                       [](const CStreamPlayWindow* window) { return PreviewedCamera(window) != nullptr; });
+    return AnyPreviewing(m_vecPlayWindows);
 }
 
 void CAlameForFaceContrastDlg::ClosePreview()
 {
-    for (CStreamPlayWindow* window : m_vecPlayWindows)
-    {
-        if (PreviewedCamera(window) != nullptr)
-        {
-            window->StopLiveView();
-        }
-    }
+    StopPreviewing(m_vecPlayWindows);
     m_uiLastCameraID = kNone;
 }
 
@@ -639,23 +653,20 @@ void CAlameForFaceContrastDlg::OnCustomLayoutConfigChanged(OxelGUIToolkit::CCust
 
 // ---- Alarms
 
-void CAlameForFaceContrastDlg::OnNewAlarmCome(Tessel::FaceContrastAlarmInfo& alarm)
+template <class Info>
+void CAlameForFaceContrastDlg::Enqueue(std::deque<Queued<Info>>& queue, const Info& alarm, std::size_t& dropped)
 {
-    if (!m_bEnabled || !m_vecCameraFilter.contains(alarm.uiCameraID))
+    if (queue.size() >= kQueueMax)
     {
-        return;
-    }
-    if (m_queFaceAlarms.size() >= kQueueMax)
-    {
-        m_queFaceAlarms.pop_front();
-        if (m_uiDroppedInBurst++ == 0)
+        queue.pop_front();
+        if (dropped++ == 0)
         {
-            TLOG_WARN(kLogCategory, "Face alarms wait beyond %u: the oldest are dropped.",
+            TLOG_WARN(kLogCategory, "Alarms of type %d wait beyond %u: the oldest are dropped.", alarm.iAlarmType,
                       static_cast<unsigned int>(kQueueMax));
         }
     }
     // The picture bytes belong to the alarm event and may be gone by the time the alarm is shown.
-    QueuedAlarm queued;
+    Queued<Info> queued;
     queued.info = alarm;
     for (tessel::AlarmPictureBufferInfo& picture : queued.info.vecPicBufferInfo)
     {
@@ -667,7 +678,47 @@ void CAlameForFaceContrastDlg::OnNewAlarmCome(Tessel::FaceContrastAlarmInfo& ala
         queued.bytes.emplace_back(reinterpret_cast<const char*>(picture.pPicData), static_cast<int>(picture.uiPicLen));
         picture.pPicData = reinterpret_cast<unsigned char*>(queued.bytes.back().data());
     }
-    m_queFaceAlarms.push_back(std::move(queued));
+    queue.push_back(std::move(queued));
+}
+
+void CAlameForFaceContrastDlg::OnNewAlarmCome(Tessel::FaceContrastAlarmInfo& alarm)
+{
+    if (!m_bEnabled || !m_vecCameraFilter.contains(alarm.uiCameraID))
+    {
+        return;
+    }
+    Enqueue(m_queFaceAlarms, alarm, m_uiDroppedInBurst);
+}
+
+void CAlameForFaceContrastDlg::OnNewHighFrequencyAlarmCome(Tessel::HighFrequencyAlarmInfo& alarm)
+{
+    if (!m_bEnabled)
+    {
+        return;
+    }
+    Enqueue(m_queHFPDAlarms, alarm, m_uiHFPDDroppedInBurst);
+    if (m_pUi->tabWidget->count() > 1 && m_pUi->tabWidget->currentIndex() == 0)
+    {
+        m_pUi->tabWidget->setTabIcon(1, QIcon(QString::fromLatin1(kTabMark)));
+    }
+}
+
+void CAlameForFaceContrastDlg::ShowInSnapStrip(const tessel::AlarmPictureBufferInfo& picture, const QString& time)
+{
+    if (m_iSnapFill <= kSnapSlots - 1)
+    {
+        m_vecSnapTiles[static_cast<std::size_t>(m_iSnapFill)]->ShowSnapFacePics(m_uiLastCameraID, picture, time);
+        ++m_iSnapFill;
+    }
+    else
+    {
+        m_vecSnapTiles.back()->ShowSnapFacePics(m_uiLastCameraID, picture, time);
+        StartAnimation(true);
+    }
+    AddHistoryTile(
+        kHistoryMax, m_vecSnapHistory, m_pSnapHistoryLayout, m_pSnapSpacer, [this] { return NewSnapTile(nullptr); },
+        [&](CSnapFaceWithTimeWidget* tile) { tile->ShowSnapFacePics(m_uiLastCameraID, picture, time); },
+        [this](CSnapFaceWithTimeWidget* tile) { tile->setFixedWidth(m_iSnapHistoryWidth); });
 }
 
 void CAlameForFaceContrastDlg::OnTimerAlarm()
@@ -700,18 +751,7 @@ void CAlameForFaceContrastDlg::OnTimerAlarm()
     const QueuedAlarm entry = std::move(m_queFaceAlarms.front());
     m_queFaceAlarms.pop_front();
     const FaceContrastAlarmInfo& shown = entry.info;
-    if (m_iSnapFill <= kSnapSlots - 1)
-    {
-        m_vecSnapTiles[static_cast<std::size_t>(m_iSnapFill)]->ShowSnapFacePics(
-            m_uiLastCameraID, shown.vecPicBufferInfo.front(), shown.strTime);
-        ++m_iSnapFill;
-    }
-    else
-    {
-        m_vecSnapTiles.back()->ShowSnapFacePics(m_uiLastCameraID, shown.vecPicBufferInfo.front(), shown.strTime);
-        StartAnimation(true);
-    }
-    AddSnapHistory(shown);
+    ShowInSnapStrip(shown.vecPicBufferInfo.front(), shown.strTime);
     if (!toContrast)
     {
         return;
@@ -744,61 +784,102 @@ void CAlameForFaceContrastDlg::StartAnimation(bool capture)
     }
 }
 
-void CAlameForFaceContrastDlg::AddSnapHistory(const FaceContrastAlarmInfo& alarm)
-{
-    CSnapFaceWithTimeWidget* tile = nullptr;
-    if (m_vecSnapHistory.size() < static_cast<std::size_t>(kHistoryMax))
-    {
-        tile = NewSnapTile(nullptr);
-    }
-    else
-    {
-        tile = m_vecSnapHistory.front();
-    }
-    tile->ShowSnapFacePics(m_uiLastCameraID, alarm.vecPicBufferInfo.front(), alarm.strTime);
-    m_vecSnapHistory.push_back(tile);
-    if (m_vecSnapHistory.size() > static_cast<std::size_t>(kHistoryMax))
-    {
-        m_pSnapHistoryLayout->removeWidget(tile);
-        m_vecSnapHistory.erase(m_vecSnapHistory.begin());
-    }
-    m_pSnapHistoryLayout->removeItem(m_pSnapSpacer);
-    tile->setFixedWidth(m_iSnapHistoryWidth);
-    m_pSnapHistoryLayout->addWidget(tile);
-    m_pSnapHistoryLayout->addItem(m_pSnapSpacer);
-}
-
 void CAlameForFaceContrastDlg::AddContrastHistory(const FaceContrastAlarmInfo& alarm)
 {
-    CTwoFacePicsWidget* tile = nullptr;
-    if (m_vecContrastHistory.size() < static_cast<std::size_t>(kHistoryMax))
-    {
-        tile = NewContrastTile(nullptr);
-    }
-    else
-    {
-        tile = m_vecContrastHistory.front();
-    }
-    tile->ShowMultiFacePics(m_uiLastCameraID, alarm.vecPicBufferInfo, alarm.stIntelInfo, alarm.strTime,
-                            alarm.strCameraText);
-    m_vecContrastHistory.push_back(tile);
-    if (m_vecContrastHistory.size() > static_cast<std::size_t>(kHistoryMax))
-    {
-        m_pContrastHistoryLayout->removeWidget(tile);
-        m_vecContrastHistory.erase(m_vecContrastHistory.begin());
-    }
-    m_pContrastHistoryLayout->removeItem(m_pContrastSpacer);
-    if (m_vecContrastHistory.size() == 3)
-    {
-        m_iContrastHistoryWidth = m_pUi->pageHistContrast->width() - 23;
-        for (CTwoFacePicsWidget* each : m_vecContrastHistory)
+    AddHistoryTile(
+        kHistoryMax, m_vecContrastHistory, m_pContrastHistoryLayout, m_pContrastSpacer,
+        [this] { return NewContrastTile(nullptr); },
+        [&](CTwoFacePicsWidget* tile)
         {
-            each->setFixedSize(m_iContrastHistoryWidth, m_iContrastHistoryHeight);
+            tile->ShowMultiFacePics(m_uiLastCameraID, alarm.vecPicBufferInfo, alarm.stIntelInfo, alarm.strTime,
+                                    alarm.strCameraText);
+        },
+        [this](CTwoFacePicsWidget* tile)
+        {
+            // From the third tile on the scroll bar takes its room.
+            if (m_vecContrastHistory.size() == 3)
+            {
+                m_iContrastHistoryWidth = m_pUi->pageHistContrast->width() - 23;
+                for (CTwoFacePicsWidget* each : m_vecContrastHistory)
+                {
+                    each->setFixedSize(m_iContrastHistoryWidth, m_iContrastHistoryHeight);
+                }
+            }
+            tile->setFixedSize(m_iContrastHistoryWidth, m_iContrastHistoryHeight);
+        });
+}
+
+void CAlameForFaceContrastDlg::AddHFPDHistory(const HighFrequencyAlarmInfo& alarm)
+{
+    AddHistoryTile(
+        kHistoryMax, m_vecHFPDHistory, m_pHFPDHistoryLayout, m_pHFPDSpacer, [this] { return NewHFPDTile(nullptr); },
+        [&](CHFPDFacePicsWidget* tile)
+        {
+            tile->ShowMultiHFPDPics(alarm.uiCameraID, alarm.vecPicBufferInfo, alarm.stIntelInfo, alarm.strTime,
+                                    alarm.strCameraText, alarm.pCamera);
+        },
+        [this](CHFPDFacePicsWidget* tile)
+        {
+            if (m_vecHFPDHistory.size() == 6)
+            {
+                m_iHFPDHistoryWidth = m_pUi->pageHistHFPD->width() - 20;
+                for (CHFPDFacePicsWidget* each : m_vecHFPDHistory)
+                {
+                    each->setFixedSize(m_iHFPDHistoryWidth, m_iHFPDHistoryHeight);
+                }
+            }
+            tile->setFixedSize(m_iHFPDHistoryWidth, m_iHFPDHistoryHeight);
+        });
+}
+
+void CAlameForFaceContrastDlg::OnHFPDTimerAlarm()
+{
+    if (m_queHFPDAlarms.empty())
+    {
+        if (m_uiHFPDDroppedInBurst > 1)
+        {
+            TLOG_WARN(kLogCategory, "%u waiting frequent-person alarms were dropped.",
+                      static_cast<unsigned int>(m_uiHFPDDroppedInBurst));
         }
+        m_uiHFPDDroppedInBurst = 0;
+        return;
     }
-    tile->setFixedSize(m_iContrastHistoryWidth, m_iContrastHistoryHeight);
-    m_pContrastHistoryLayout->addWidget(tile);
-    m_pContrastHistoryLayout->addItem(m_pContrastSpacer);
+    if (m_queHFPDAlarms.front().info.vecPicBufferInfo.empty())
+    {
+        m_queHFPDAlarms.pop_front();
+        return;
+    }
+    if (m_pSnapGroup->state() == QAbstractAnimation::Running || m_pHFPDGroup->state() == QAbstractAnimation::Running)
+    {
+        return;
+    }
+    const QueuedHFPDAlarm entry = std::move(m_queHFPDAlarms.front());
+    m_queHFPDAlarms.pop_front();
+    const HighFrequencyAlarmInfo& shown = entry.info;
+    ShowInSnapStrip(shown.vecPicBufferInfo.front(), shown.strTime);
+    CHFPDFacePicsWidget* tile =
+        m_iHFPDFill <= kHFPDSlots - 1 ? m_vecHFPDTiles[static_cast<std::size_t>(m_iHFPDFill++)] : m_vecHFPDTiles.back();
+    tile->ShowMultiHFPDPics(shown.uiCameraID, shown.vecPicBufferInfo, shown.stIntelInfo, shown.strTime,
+                            shown.strCameraText, shown.pCamera);
+    if (tile == m_vecHFPDTiles.back())
+    {
+        StartHFPDAnimation();
+    }
+    AddHFPDHistory(shown);
+}
+
+void CAlameForFaceContrastDlg::StartHFPDAnimation()
+{
+    StartStrip(m_vecHFPDTiles, m_pHFPDGroup);
+}
+
+void CAlameForFaceContrastDlg::OnHFPDAnimationFinished()
+{
+    if (!m_vecHFPDPos.isEmpty())
+    {
+        m_vecHFPDTiles.back()->move(m_vecHFPDPos.back());
+    }
+    EndStrip(m_vecHFPDTiles);
 }
 
 void CAlameForFaceContrastDlg::OnWidgetResize()
@@ -827,6 +908,19 @@ void CAlameForFaceContrastDlg::OnWidgetResize()
         for (CTwoFacePicsWidget* tile : m_vecContrastHistory)
         {
             tile->setFixedSize(m_iContrastHistoryWidth, m_iContrastHistoryHeight);
+        }
+    }
+    else if (page == m_pUi->pageRealHFPD)
+    {
+        LayStrip(m_vecHFPDTiles, m_vecHFPDSlots, m_vecHFPDPos, m_ptHFPDOut, m_ptHFPDPark, m_pHFPDGroup, false);
+    }
+    else if (page == m_pUi->pageHistHFPD)
+    {
+        m_iHFPDHistoryHeight = (height - 36) / 5;
+        m_iHFPDHistoryWidth = m_vecHFPDHistory.size() >= 6 ? width - 20 : width - 6;
+        for (CHFPDFacePicsWidget* tile : m_vecHFPDHistory)
+        {
+            tile->setFixedSize(m_iHFPDHistoryWidth, m_iHFPDHistoryHeight);
         }
     }
     else if (page == m_pUi->pageHistSnap)
@@ -944,5 +1038,105 @@ void CAlameForFaceContrastDlg::OnTimerScrollBar()
 void CAlameForFaceContrastDlg::OnCurrentTabChanged(int index)
 {
     m_pUi->tabWidget->setTabIcon(index != 0 ? 1 : 0, QIcon());
+}
+// ---- Actions of the strips
+
+void CAlameForFaceContrastDlg::OnBtnAlarmFilter()
+{
+    if (m_pAlarmFilterDlg == nullptr)
+    {
+        m_pAlarmFilterDlg = new CAlarmFilterDlg(this, false);
+    }
+    m_pAlarmFilterDlg->AboutToShow();
+    if (m_pAlarmFilterDlg->exec() == QDialog::Accepted)
+    {
+        m_vecCameraFilter = m_pAlarmFilterDlg->GetCheckedIDs();
+        m_bFailureDisplay = m_pAlarmFilterDlg->GetFaceContrastFailDisplay();
+    }
+}
+
+void CAlameForFaceContrastDlg::OnShowMoreInfo()
+{
+    auto* tile = qobject_cast<CTwoFacePicsWidget*>(sender());
+    if (tile == nullptr)
+    {
+        return;
+    }
+    if (m_pMoreDlg == nullptr)
+    {
+        m_pMoreDlg = new CFaceContrastMoreDlg(this);
+    }
+    m_pMoreDlg->ShowFaceContrastResult(tile->GetMoreInfo());
+    m_pMoreDlg->exec();
+}
+
+void CAlameForFaceContrastDlg::OnBottomPicClick() {}
+
+void CAlameForFaceContrastDlg::OnHFPDPicAddToFaceLib() {}
+
+void CAlameForFaceContrastDlg::OnHFPDShowMoreInfo()
+{
+    auto* tile = qobject_cast<CHFPDFacePicsWidget*>(sender());
+    if (tile == nullptr)
+    {
+        return;
+    }
+    if (m_pHFPDSubPicture == nullptr)
+    {
+        m_pHFPDSubPicture = new CHFPDSubPicture(this);
+        m_pHFPDSubPicture->SetTitle(tr("Details of Frequently Appeared Person Detection"));
+    }
+    m_bDetailFailed = false;
+    unsigned int cameraID = kNone;
+    tile->GetRecordDataIndex(m_strRecordIndex, cameraID);
+    CPublicClientController* facade = Facade();
+    m_pDetailCamera = facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
+    Vistrel::CInformationMgr* notices = OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
+    if (m_pDetailCamera == nullptr)
+    {
+        notices->ShowInformationAtScreenRightBottom(tr("Obtaining details failed."), this, false, false, false);
+        return;
+    }
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CAlameForFaceContrastDlg::WaitForGetDetailed, OxelGUIToolkit::GetParentWindow(this),
+        QString::fromLatin1(kLoading), tr("Processing..."));
+    if (m_bDetailFailed)
+    {
+        notices->ShowInformationAtScreenRightBottom(
+            tr("Obtaining details failed.%1").arg(facade->GetErrorInfoByCode(1, static_cast<int>(m_uiErrorCode))), this,
+            false, false, false);
+        return;
+    }
+    m_vecCameras.clear();
+    QVector<tessel::ICamera*> cameras;
+    if (m_pGroupModel == nullptr || !m_pGroupModel->GetAllCameras(cameras))
+    {
+        return;
+    }
+    m_vecCameras.assign(cameras.begin(), cameras.end());
+    m_pHFPDSubPicture->SetPictureData(m_vecDetailRecords, m_vecCameras, m_pDetailCamera);
+    if (m_pHFPDSubPicture->ShowUI())
+    {
+        m_pHFPDSubPicture->exec();
+    }
+}
+
+void CAlameForFaceContrastDlg::WaitForGetDetailed()
+{
+    // Taken, never made here: without a search manager there are no details.
+    tessel::CHFPDSearchManager* search = OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Current();
+    if (search == nullptr)
+    {
+        m_uiErrorCode = tessel::CHFPDSearchManager::kNotSupported;
+        m_bDetailFailed = true;
+        return;
+    }
+    if (!search->SearchHFPDTaskResult({m_pDetailCamera}, m_strRecordIndex, m_uiErrorCode, nullptr))
+    {
+        m_bDetailFailed = true;
+        return;
+    }
+    m_vecDetailRecords = search->GetSearchTaskHFPDDetailData();
+    OxelGUIToolkit::qWait(kDetailPause);
 }
 } // namespace Tessel

@@ -6,6 +6,7 @@
 
 #include "logical/Entity/StreamDefine.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmInfo.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HighFrequencyAlarmInfo.h"
 
 #include <OxelGUIToolkit/CustomLayoutEdit.h>
 #include <OxelGUIToolkit/SplitTypeData.h>
@@ -15,11 +16,16 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QFrame>
 
+#include <Rekmo/SearchHFPDImageFile.h>
+
+#include <atomic>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CCameraStateWindow;
+class CHFPDSubPicture;
 class CPlayWindowsPtzMgr;
 class CPTZControlWnd;
 class CStreamPlayWindow;
@@ -46,8 +52,12 @@ namespace Tessel
 {
 class CAlarmLiveViewBasePlugin;
 class CAlarmLiveViewPlaybackBasePlugin;
+class CAlarmFilterDlg;
 class CAlarmMWController;
 class CFaceContrastAlarmModel;
+class CFaceContrastMoreDlg;
+class CHFPDFacePicsWidget;
+class CHighFrequencyAlarmModel;
 class CSnapFaceWithTimeWidget;
 class CTwoFacePicsWidget;
 
@@ -73,6 +83,15 @@ public:
     int SnapFillCount() const { return m_iSnapFill; }
     int ContrastFillCount() const { return m_iContrastFill; }
     std::size_t QueuedAlarms() const { return m_queFaceAlarms.size(); }
+    const std::vector<CHFPDFacePicsWidget*>& HFPDTiles() const { return m_vecHFPDTiles; }
+    const std::vector<CHFPDFacePicsWidget*>& HFPDHistory() const { return m_vecHFPDHistory; }
+    int HFPDFillCount() const { return m_iHFPDFill; }
+    std::size_t QueuedHFPDAlarms() const { return m_queHFPDAlarms.size(); }
+    CAlarmFilterDlg* FilterDialog() const { return m_pAlarmFilterDlg; }
+    CHFPDSubPicture* HFPDDetailView() const { return m_pHFPDSubPicture; }
+    CFaceContrastMoreDlg* MoreDialog() const { return m_pMoreDlg; }
+    const QVector<unsigned int>& CameraFilter() const { return m_vecCameraFilter; }
+    bool FailureDisplay() const { return m_bFailureDisplay; }
     const QVector<CStreamPlayWindow*>& PlayWindows() const { return m_vecPlayWindows; }
     void SetCameraFilter(const QVector<unsigned int>& cameras, bool failureDisplay);
 
@@ -97,11 +116,12 @@ public Q_SLOTS:
 
     void OnNewAlarmCome(Tessel::FaceContrastAlarmInfo& alarm);
     void OnTimerAlarm();
-    void OnHFPDTimerAlarm() {}
+    void OnNewHighFrequencyAlarmCome(Tessel::HighFrequencyAlarmInfo& alarm);
+    void OnHFPDTimerAlarm();
     void OnWidgetResize();
     void OnRightAnimationFinished();
     void OnBottomAnimationFinished();
-    void OnHFPDAnimationFinished() {}
+    void OnHFPDAnimationFinished();
     void OnBtnSnapHistory();
     void OnBtnContrastHistory();
     void OnBtnHFPDHistory();
@@ -110,24 +130,34 @@ public Q_SLOTS:
     void OnTimerScrollBar();
 
     // The filter, detail and face-library actions of the strips.
-    void OnBtnAlarmFilter() {}
-    void OnShowMoreInfo() {}
-    void OnBottomPicClick() {}
-    void OnHFPDPicAddToFaceLib() {}
-    void OnHFPDShowMoreInfo() {}
+    void OnBtnAlarmFilter();
+    void OnShowMoreInfo();
+    void OnBottomPicClick();
+    void OnHFPDPicAddToFaceLib();
+    void OnHFPDShowMoreInfo();
 
 private:
+    // Runs on a worker of the global pool while the wait dialog shows.
+    void WaitForGetDetailed();
+
     // A waiting alarm with its own copy of the picture bytes; the record's pictures point into the copy.
-    struct QueuedAlarm
+    template <class Info> struct Queued
     {
-        FaceContrastAlarmInfo info;
+        Info info;
         std::vector<QByteArray> bytes;
     };
+    using QueuedAlarm = Queued<FaceContrastAlarmInfo>;
+    using QueuedHFPDAlarm = Queued<HighFrequencyAlarmInfo>;
+    // Copies the alarm and its pictures to the end of the queue, dropping the oldest beyond the cap.
+    template <class Info> void Enqueue(std::deque<Queued<Info>>& queue, const Info& alarm, std::size_t& dropped);
+    void ShowInSnapStrip(const tessel::AlarmPictureBufferInfo& picture, const QString& time);
 
     void BuildLiveView();
     void BuildStrips();
     void StartAnimation(bool capture);
-    void AddSnapHistory(const FaceContrastAlarmInfo& alarm);
+    void StartHFPDAnimation();
+    void AddHFPDHistory(const HighFrequencyAlarmInfo& alarm);
+    CHFPDFacePicsWidget* NewHFPDTile(QWidget* parent);
     void AddContrastHistory(const FaceContrastAlarmInfo& alarm);
     CSnapFaceWithTimeWidget* NewSnapTile(QWidget* parent);
     CTwoFacePicsWidget* NewContrastTile(QWidget* parent);
@@ -189,5 +219,34 @@ private:
     int m_iContrastHistoryHeight = 100;
     bool m_bContrastHistoryShown = false;
     bool m_bHFPDHistoryShown = false;
+
+    // Frequent-person strip.
+    CHighFrequencyAlarmModel* m_pHFPDModel = nullptr;
+    std::deque<QueuedHFPDAlarm> m_queHFPDAlarms;
+    std::size_t m_uiHFPDDroppedInBurst = 0;
+    QVector<QWidget*> m_vecHFPDSlots;
+    std::vector<CHFPDFacePicsWidget*> m_vecHFPDTiles;
+    QVector<QPoint> m_vecHFPDPos;
+    QPoint m_ptHFPDOut;
+    QPoint m_ptHFPDPark;
+    int m_iHFPDFill = 0;
+    QParallelAnimationGroup* m_pHFPDGroup = nullptr;
+    std::vector<CHFPDFacePicsWidget*> m_vecHFPDHistory;
+    QBoxLayout* m_pHFPDHistoryLayout = nullptr;
+    QSpacerItem* m_pHFPDSpacer = nullptr;
+    int m_iHFPDHistoryWidth = 200;
+    int m_iHFPDHistoryHeight = 100;
+
+    CAlarmFilterDlg* m_pAlarmFilterDlg = nullptr;
+    CFaceContrastMoreDlg* m_pMoreDlg = nullptr;
+
+    // Frequent-person details: written by the worker, read once the wait dialog has closed.
+    CHFPDSubPicture* m_pHFPDSubPicture = nullptr;
+    std::string m_strRecordIndex;
+    tessel::ICamera* m_pDetailCamera = nullptr;
+    std::vector<Rekmo::SearchTaskHFPDDeatilData> m_vecDetailRecords;
+    unsigned int m_uiErrorCode = 0;
+    std::atomic<bool> m_bDetailFailed{false};
+    std::vector<tessel::ICamera*> m_vecCameras;
 };
 } // namespace Tessel

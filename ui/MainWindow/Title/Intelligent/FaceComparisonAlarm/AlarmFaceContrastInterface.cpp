@@ -54,50 +54,6 @@ QPixmap CAlarmFaceContrastInterface::GetMenuIcon() const
     return QPixmap(QStringLiteral(":/Tessel/Menu/Images/System/Menu/AlarmFaceContrast.png"));
 }
 
-QWidget* CAlarmFaceContrastInterface::GetOperatorView()
-{
-    return m_pDlg.get();
-}
-
-void CAlarmFaceContrastInterface::InitUi()
-{
-    if (!m_pDlg)
-    {
-        m_pDlg = std::make_unique<CAlameForFaceContrastDlg>();
-    }
-}
-
-bool CAlarmFaceContrastInterface::ShowView()
-{
-    if (m_pDlg)
-    {
-        m_pDlg->EnableFunction(true);
-    }
-    return true;
-}
-
-void CAlarmFaceContrastInterface::HideView()
-{
-    if (m_pDlg)
-    {
-        m_pDlg->EnableFunction(false);
-        m_pDlg->ClosePreview();
-    }
-}
-
-bool CAlarmFaceContrastInterface::IsWorking() const
-{
-    return m_pDlg && m_pDlg->IsWorking();
-}
-
-void CAlarmFaceContrastInterface::StopWorking()
-{
-    if (m_pDlg)
-    {
-        m_pDlg->ClosePreview();
-    }
-}
-
 QString CAlarmFaceContrastInterface::GetWorkInfomation() const
 {
     return tr("The live view is in process.");

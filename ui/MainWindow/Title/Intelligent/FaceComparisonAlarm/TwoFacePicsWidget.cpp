@@ -1,6 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
 
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/LabelTextColour.h"
 
 #include "ui_TwoFacePicsWidget.h"
 
@@ -19,13 +20,6 @@ constexpr int kMarkSize = 60;
 const char kFailStyle[] = "border-image:url(:/Tessel/Icon/Images/Public/Icon/ContrastFaile60.png);";
 const char kSuccessStyle[] = "border-image: url(:/Tessel/Icon/Images/Public/Icon/ContrastSuccessful60.png);";
 const tessel::AlarmPictureRect kWholePicture{0.0F, 0.0F, 1.0F, 1.0F};
-
-QPalette TextPalette(const QWidget* label, Qt::GlobalColor color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    return palette;
-}
 
 QString Text(const std::string& bytes)
 {
@@ -117,20 +111,19 @@ void CTwoFacePicsWidget::ShowMultiFacePics(unsigned int /*cameraID*/,
     m_pUi->frame->show();
     if (count == 1)
     {
-        const QPalette red = TextPalette(m_pUi->m_pLabelPromtSucc, Qt::red);
         m_pUi->m_pLabel_Similar->hide();
         m_pUi->m_pLabelPromtSucc->show();
-        m_pUi->m_pLabelPromtSucc->setPalette(red);
+        SetLabelTextColour(m_pUi->m_pLabelPromtSucc, Qt::red);
         const QString result = Text(info.strCompareResult);
         m_pUi->m_pLabelPromtSucc->setText(result.isEmpty() ? tr("Unrecognized") : result);
-        m_pUi->m_pLabel_Similar->setPalette(red);
+        SetLabelTextColour(m_pUi->m_pLabel_Similar, Qt::red);
         m_pUi->m_pLabel_Recognize->hide();
     }
     else if (count >= 2)
     {
         m_pUi->m_pLabelPromtSucc->hide();
         m_pUi->m_pLabel_Similar->show();
-        m_pUi->m_pLabel_Similar->setPalette(TextPalette(m_pUi->m_pLabel_Similar, Qt::green));
+        SetLabelTextColour(m_pUi->m_pLabel_Similar, Qt::green);
         m_pUi->m_pLabel_Similar->setText(Text(info.strSimilarity) + QStringLiteral("%"));
         m_pUi->m_pLabel_Recognize->setText(tr("Similarity"));
         m_pUi->m_pLabel_Recognize->show();
@@ -168,13 +161,13 @@ void CTwoFacePicsWidget::resizeEvent(QResizeEvent* event)
     if (m_iPicCount == 1)
     {
         m_pUi->m_pFaceResultPic_2->setStyleSheet(QStringLiteral("border-image:white;"));
-        m_pUi->m_pLabel_Similar->setPalette(TextPalette(m_pUi->m_pLabel_Similar, Qt::red));
+        SetLabelTextColour(m_pUi->m_pLabel_Similar, Qt::red);
         m_pMark->setStyleSheet(QString::fromLatin1(kFailStyle));
         m_pUi->m_pFaceResultPic_2->SetEmpityPicture();
     }
     else if (m_iPicCount >= 2)
     {
-        m_pUi->m_pLabel_Similar->setPalette(TextPalette(m_pUi->m_pLabel_Similar, Qt::green));
+        SetLabelTextColour(m_pUi->m_pLabel_Similar, Qt::green);
         m_pMark->setStyleSheet(QString::fromLatin1(kSuccessStyle));
     }
     PlaceMark();

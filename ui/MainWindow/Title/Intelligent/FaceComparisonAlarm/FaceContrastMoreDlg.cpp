@@ -1,0 +1,161 @@
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastMoreDlg.h"
+
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/LabelTextColour.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsMoreInfo.h"
+
+#include "ui_FaceContrastMoreDlg.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDebug>
+#include <QtGui/QPalette>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QPushButton>
+
+namespace Tessel
+{
+namespace
+{
+const char kEmptyPicture[] = "border-image:url(:/Tessel/Icon/Images/Public/Icon/EmptyPicture.png);";
+const char kSuccessMark[] = "border-image: url(:/Tessel/Icon/Images/Public/Icon/ContrastSuccessful100.png);";
+const char kFailureMark[] = "border-image:url(:/Tessel/Icon/Images/Public/Icon/ContrastFaile100.png);";
+constexpr int kMarkX = 400;
+constexpr int kSuccessMarkY = 290;
+constexpr int kFailureMarkY = 310;
+
+QString Text(const std::string& bytes)
+{
+    return OxelGUIToolkit::ConvertToUnicode(bytes.c_str());
+}
+
+// The bytes are copied at once: the tile's picture windows own them.
+bool Decode(const unsigned char* bytes, unsigned int length, QPixmap& picture)
+{
+    if (bytes == nullptr || length == 0)
+    {
+        return false;
+    }
+    const QByteArray copy(reinterpret_cast<const char*>(bytes), static_cast<int>(length));
+    return picture.loadFromData(copy);
+}
+
+} // namespace
+
+CFaceContrastMoreDlg::CFaceContrastMoreDlg(QWidget* parent)
+    : CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui_FaceContrastMoreDlg>())
+{
+    InitFaceAlarmResources();
+    m_pUi->setupUi(GetSetUpUiWidget());
+    // Names, libraries and attributes come from devices.
+    for (QLabel* label : m_pUi->m_pFrameInfomation->findChildren<QLabel*>())
+    {
+        label->setTextFormat(Qt::PlainText);
+    }
+    SetTitle(tr("Face Picture Comparison Info"));
+    SetCloseBtnVisible(true);
+    ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(ClickedOKBtn()));
+    SetCancelBtnVisible(false);
+    setFixedSize(900, 640);
+    m_pResultMarkFrame = new QFrame(this);
+    m_pResultMarkFrame->setFixedSize(100, 100);
+}
+
+CFaceContrastMoreDlg::~CFaceContrastMoreDlg() = default;
+
+void CFaceContrastMoreDlg::ClickedOKBtn()
+{
+    accept();
+}
+
+void CFaceContrastMoreDlg::ShowFaceContrastResult(const TwoFacePicsMoreInfo& info)
+{
+    Ui_FaceContrastMoreDlg& ui = *m_pUi;
+    const tessel::IntelAlarmInfoStruct& intel = info.struIntelAlarmInfo;
+    QPixmap snap;
+    if (Decode(info.pSnapPicBuf, info.nSnapPicLen, snap))
+    {
+        ui.m_pSnapPic->setStyleSheet(QString());
+        ui.m_pSnapPic->setPixmap(snap.scaled(ui.m_pSnapPic->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    else
+    {
+        qDebug() << "loadFromData fail";
+        // A reused dialog would keep the previous person's face beside the new texts.
+        ui.m_pSnapPic->clear();
+        ui.m_pSnapPic->setStyleSheet(QString::fromLatin1(kEmptyPicture));
+    }
+    bool libraryShown = false;
+    if (info.bContrastSuccess)
+    {
+        QPixmap library;
+        if (Decode(info.pLibPicBuf, info.nLibPicLen, library))
+        {
+            ui.m_pLableSimilarity->setText(tr("Similarity:"));
+            ui.m_pConstractPic->setPixmap(
+                library.scaled(ui.m_pConstractPic->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            libraryShown = true;
+        }
+    }
+    if (!libraryShown)
+    {
+        ui.m_pConstractPic->clear();
+        ui.m_pConstractPic->setStyleSheet(QString::fromLatin1(kEmptyPicture));
+    }
+    ui.m_pLabelSnapTime->setText(tr("Snaped Time") + ":" + info.strSnapTime);
+    QLabel* const block[] = {
+        ui.m_pLabelName,           ui.m_pLabelGender,          ui.m_pLabelProvince,          ui.m_pLabelCity,
+        ui.m_pLabelBirthday,       ui.m_pLabelCertificateType, ui.m_pLabelCertificateNumber, ui.m_pLabelFaceLibraryName,
+        ui.m_pLabelthresholdValue, ui.m_pLabelPhone,           ui.m_pLabelCustomFields1,     ui.m_pLabelCustomFields2,
+        ui.m_pLabelCustomFields3,  ui.m_pLabelCustomFields4};
+    for (QLabel* label : block)
+    {
+        label->setVisible(info.bContrastSuccess);
+    }
+    ui.m_pLabelCamera->setText(tr("Camera") + ":" + info.strCameraName);
+    int markY = kSuccessMarkY;
+    if (info.bContrastSuccess)
+    {
+        ui.m_pLableSimilarity->setText(tr("Similarity:"));
+        ui.m_pLableSimilarity->show();
+        ui.m_plabelSimi->setText(Text(intel.strSimilarity) + "%");
+        SetLabelTextColour(ui.m_plabelSimi, Qt::green);
+        m_pResultMarkFrame->setStyleSheet(QString::fromLatin1(kSuccessMark));
+    }
+    else
+    {
+        const QString failure = Text(intel.strCompareResult);
+        ui.m_plabelSimi->setText(failure.isEmpty() ? tr("Unrecognized") : failure);
+        SetLabelTextColour(ui.m_plabelSimi, Qt::red);
+        ui.m_pLableSimilarity->hide();
+        m_pResultMarkFrame->setStyleSheet(QString::fromLatin1(kFailureMark));
+        markY = kFailureMarkY;
+    }
+    m_pResultMarkFrame->move(kMarkX, markY);
+    m_pResultMarkFrame->raise();
+    m_pResultMarkFrame->show();
+
+    ui.m_pLabelName->setText(tr("Name") + ":" + Text(intel.strName));
+    ui.m_pLabelGender->setText(tr("Gender") + ":" + Text(intel.strSex));
+    ui.m_pLabelProvince->setText(tr("Province") + ":" + Text(intel.strProvince));
+    ui.m_pLabelCity->setText(tr("City") + ":" + Text(intel.strCity));
+    ui.m_pLabelBirthday->setText(tr("Date of Birth") + ":" + Text(intel.strBirthDate));
+    ui.m_pLabelCertificateType->setText(tr("ID Type") + ":" + Text(intel.strCertificateType));
+    ui.m_pLabelCertificateNumber->setText(tr("ID No.") + ":" + Text(intel.strCertificateNumber));
+    ui.m_pLabelthresholdValue->setText(tr("Threshold") + ":" + Text(intel.strThreshold));
+    ui.m_pLabelFaceLibraryName->setText(tr("Face Picture Library Name") + ":" + Text(intel.strFDName));
+    ui.m_pLabelPhone->setText(tr("Phone number") + ":" + Text(intel.strFDSecondText));
+    ui.m_pLabelCustomFields1->setText(Text(intel.strExtendLine1));
+    ui.m_pLabelCustomFields2->setText(Text(intel.strExtendLine2));
+    ui.m_pLabelCustomFields3->setText(Text(intel.strExtendLine3));
+    ui.m_pLabelCustomFields4->setText(Text(intel.strExtendLine4));
+
+    const QString ageGroup = Text(intel.strAgeGroup);
+    ui.m_pLableAgeGroup->setText(ageGroup.isEmpty() ? QString() : tr("Age Group") + ":" + ageGroup);
+    ui.m_pLableGlasses->setText(Text(intel.strGlasses));
+    ui.m_pLabelSmile->setText(Text(intel.strSmile));
+    ui.m_pLabelMask->setText(Text(intel.strMask));
+    ui.m_pLabelGenderSnap->setText(tr("Gender:") + " " + Text(intel.strSnapSex));
+}
+} // namespace Tessel
