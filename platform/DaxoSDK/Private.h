@@ -4,6 +4,7 @@
 #include <DaxoSDK/DaxoRemoteConfig.h>
 
 #include <cstddef>
+#include <string>
 
 struct tagDAXO_STD_CONTROL;
 struct tagDAXO_STD_CONFIG;
@@ -69,4 +70,8 @@ bool IsRuleCommand(unsigned int command);
 bool RuleConfigRequest(bool read, int loginID, unsigned int command, tagDAXO_STD_CONFIG* config);
 // Forgets the device logs and closes every log search.
 void ResetLogSearches();
+// The address and port of an open login's device; false, with the last error set, for an unknown login.
+bool LoginDevice(int loginID, std::string& address, unsigned short& port);
+// Forgets the disk-format scripts and closes every format handle.
+void ResetDiskFormats();
 } // namespace DaxoPrivate
