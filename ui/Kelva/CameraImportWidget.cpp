@@ -1011,7 +1011,7 @@ void CCameraImportWidget::OnImportFailed(const QString& error)
     {
         m_pWaitDialog->OnStopChaseByAccept();
     }
-    Information()->ShowInformationAtScreenRightBottom(tr("Import failed!") + error, this, false, false, false);
+    Information()->ShowInformationAtScreenRightBottom(tr("Import failed!") + QLatin1Char(' ') + error, this, false, false, false);
     m_bReload = true;
     InitFrame();
     m_bReload = false;

@@ -98,6 +98,7 @@ public slots:
 
 private:
     friend class CCameraImportWidgetTest;
+    friend class CCameraImportTest;
 
     // The recorder's login ID and GUID; false when there is no manager or no device.
     bool FindRecorder(int& loginID, std::string& guid) const;

@@ -39,6 +39,16 @@ unsigned short CutLength(const std::string& text, std::size_t width)
     return static_cast<unsigned short>(std::min(text.size(), width));
 }
 
+// The channel's text as the field would hold it, for comparing with what a slot holds.
+template <std::size_t N> std::string AsField(const std::string& text, const unsigned char (&)[N])
+{
+    return text.substr(0, N);
+}
+template <std::size_t N> std::string AsField(const std::string& text, const char (&)[N])
+{
+    return text.substr(0, N);
+}
+
 bool AddressOfEntry(const tagDAXO_IPDEVINFO_V31& entry, const std::string& address, bool withDomain)
 {
     return address == Text(entry.sIpV4) || address == Text(entry.sIpV6) ||
@@ -313,9 +323,9 @@ bool HasAdded(const tagDAXO_IPPARACFG_V40* record, const tagAddDevChannelInfo& c
         else if (channel.AddressKind == kKindIPServer && slot.byGetStreamType == kIPServer)
         {
             const auto& server = slot.uGetStream.struDDNSStream;
-            if (Text(server.sIPServerIpV4) == Text(channel.ServerAddress) &&
-                Text(server.byDevName) == Text(channel.DeviceName) &&
-                Text(server.byDeviceIdentify) == Text(channel.SerialNumber) &&
+            if (Text(server.sIPServerIpV4) == AsField(Text(channel.ServerAddress), server.sIPServerIpV4) &&
+                Text(server.byDevName) == AsField(Text(channel.DeviceName), server.byDevName) &&
+                Text(server.byDeviceIdentify) == AsField(Text(channel.SerialNumber), server.byDeviceIdentify) &&
                 server.wIPServerPort == channel.ServerPort && server.byChannel == channelNo)
             {
                 return true;
@@ -324,8 +334,9 @@ bool HasAdded(const tagDAXO_IPPARACFG_V40* record, const tagAddDevChannelInfo& c
         else if (channel.AddressKind == kKindMirodyn && slot.byGetStreamType == kMirodyn)
         {
             const auto& service = slot.uGetStream.struHkDDNSStream;
-            if (Text(service.byDDNSDomain) == Text(channel.ServerAddress) &&
-                Text(service.byDeviceIdentify) == Text(channel.DeviceName) && service.wPort == channel.ServerPort &&
+            if (Text(service.byDDNSDomain) == AsField(Text(channel.ServerAddress), service.byDDNSDomain) &&
+                Text(service.byDeviceIdentify) == AsField(Text(channel.DeviceName), service.byDeviceIdentify) &&
+                service.wPort == channel.ServerPort &&
                 service.byChannel == channelNo)
             {
                 return true;
