@@ -101,13 +101,19 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
     Support({Device::ENCODE_DEVICE});
     Tessel::CPanelFrame frame;
     frame.SetControlPanelManager(OxelGUIToolkit::CObjectSingleton<Tessel::CControlPanelManager>::Instance());
+    // The tiles of every page of the operation list, six a page.
     std::vector<Tessel::CPanelItemLabel*> tiles;
-    const QGridLayout& layout = *frame.GetOperationLayout();
-    for (int index = 0; index < layout.count(); ++index)
+    Tessel::COperationPanelFrameLayout& layout = *frame.GetOperationLayout();
+    ASSERT_EQ(layout.GetPageCount(), 2u);
+    for (unsigned int page = 0; page < layout.GetPageCount(); ++page)
     {
-        if (auto* tile = qobject_cast<Tessel::CPanelItemLabel*>(layout.itemAt(index)->widget()))
+        layout.OnPageButtonClicked(page);
+        for (int index = 0; index < layout.count(); ++index)
         {
-            tiles.push_back(tile);
+            if (auto* tile = qobject_cast<Tessel::CPanelItemLabel*>(layout.itemAt(index)->widget()))
+            {
+                tiles.push_back(tile);
+            }
         }
     }
     std::vector<QString> frameIDs;
@@ -122,7 +128,8 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
         }
     }
     EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile",
-                                                        "AlarmFaceContrast", "AlarmHumanSnap", "AlarmEvent"));
+                                                        "AlarmFaceContrast", "AlarmHumanSnap", "Import Camera",
+                                                        "DiskManagement", "AlarmEvent"));
     ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
@@ -148,7 +155,8 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         listed.push_back(param.pWidget->GetFrameID());
         EXPECT_EQ(param.strPluginID, "ModulePlugin");
     }
-    EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap"));
+    EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
+                                               "Import Camera", "DiskManagement"));
     CViewElementSet::Registry()->Init();
     IAbstractWidget* log = CViewElementSet::Registry()->GetAbstractWidget("KelvaLog", "ModulePlugin");
     ASSERT_NE(log, nullptr);
