@@ -23,6 +23,8 @@
 #include <OxelGUIToolkit/PicDataModel.h>
 #include <OxelGUIToolkit/PicFrameList.h>
 #include <OxelGUIToolkit/RegExpValidator.h>
+#include <OxelGUIToolkit/SortIndexByRow.h>
+#include <OxelGUIToolkit/WarningDlg.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/NetDriveUtil.h>
 #include <Tamber/Singleton.h>
@@ -49,6 +51,7 @@ namespace
 {
 constexpr int kRightChannels = 301;
 constexpr unsigned int kGetIPParaConfig = 1062;
+constexpr unsigned int kSetIPParaConfig = 1063;
 constexpr unsigned int kPictureSize = 7752;
 constexpr int kPicWidth = 253;
 constexpr int kPicHeight = 98;
@@ -680,7 +683,87 @@ void CCameraImportWidget::OnDoubleClicked(const QModelIndex& /*index*/)
 // The channel operations come with the add-channel dialog and its threads.
 void CCameraImportWidget::OnAddBtnClicked() {}
 
-void CCameraImportWidget::OnRemoveBtnClicked() {}
+void CCameraImportWidget::OnRemoveBtnClicked()
+{
+    if (!m_pIPParaCfg || m_pModel == nullptr)
+    {
+        return;
+    }
+    QList<int> channels;
+    QModelIndexList rows;
+    if (m_bShowPic)
+    {
+        const QList<unsigned int> selected = m_pPicList->GetSelectedPics();
+        if (selected.isEmpty())
+        {
+            Information()->ShowInformationAtScreenRightBottom(tr("Please select a channel."), this, false, false, false);
+            return;
+        }
+        for (const unsigned int picture : selected)
+        {
+            channels.append(PictureChannelNo(picture));
+        }
+    }
+    else
+    {
+        rows = m_pUi->m_pTreeView->selectionModel()->selectedRows(0);
+        OxelGUIToolkit::SortIndexByRow(rows);
+        if (rows.isEmpty())
+        {
+            return;
+        }
+    }
+    const int count = m_bShowPic ? channels.size() : rows.size();
+    const QString question = count == 1 ? tr("Are you sure you want to delete channel?")
+                                        : tr("Are you sure you want to delete these channels?");
+    if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Delete Channel"), question, this) != 1)
+    {
+        return;
+    }
+    bool changed = false;
+    if (m_bShowPic)
+    {
+        for (int row = m_pModel->rowCount() - 1; row >= 0; --row)
+        {
+            if (channels.contains(ChannelNoOfRow(row)))
+            {
+                changed = DeleteChannel(m_pModel->index(row, 0)) || changed;
+            }
+        }
+    }
+    else
+    {
+        for (int i = rows.size() - 1; i >= 0; --i)
+        {
+            changed = DeleteChannel(m_pProxy->mapToSource(rows.at(i))) || changed;
+        }
+    }
+    if (!changed)
+    {
+        return;
+    }
+    // The rows stay until the recorder reports the deletions; a refused write leaves the record as edited.
+    if (DAXO_SetDVRConfig(m_iLoginID, kSetIPParaConfig, 0, m_pIPParaCfg.get(), sizeof(tagDAXO_IPPARACFG_V40)))
+    {
+        WaitDialog()->exec();
+    }
+    else
+    {
+        Information()->ShowInfoAtRightBottomANDAddEvent(tr("Delete channel failed."), nullptr);
+    }
+}
+
+bool CCameraImportWidget::DeleteChannel(const QModelIndex& index)
+{
+    if (!m_pIPParaCfg || m_pModel == nullptr || !index.isValid())
+    {
+        return false;
+    }
+    // The row's channel number counts from the recorder's first digital channel, as the load numbered it.
+    const int slot = ChannelNoOfRow(index.row()) - static_cast<int>(m_pIPParaCfg->dwStartDChan);
+    const int deviceChannel = m_pModel->index(index.row(), 2).data().toInt();
+    return IPChannel::RemoveChannel(*m_pIPParaCfg, slot, deviceChannel);
+}
 
 void CCameraImportWidget::OnModifyBtnClicked() {}
 

@@ -108,6 +108,8 @@ private:
     void RequestCaptures();
     void SetRowNumbers(int from);
     int ChannelNoOfRow(int row) const;
+    // Removes the channel of a model row from the record; false when its channel number names no slot.
+    bool DeleteChannel(const QModelIndex& index);
     int PictureChannelNo(unsigned int picture) const;
     OxelGUIToolkit::CChaseDialog* WaitDialog();
     void ReleaseChannels();

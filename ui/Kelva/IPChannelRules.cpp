@@ -365,4 +365,47 @@ bool HasAddedDirect(const tagDAXO_IPPARACFG_V40* record, const std::string& addr
     }
     return false;
 }
+
+bool RemoveChannel(tagDAXO_IPPARACFG_V40& record, int index, int deviceChannel)
+{
+    if (index < 0 || index >= kSlots)
+    {
+        return false;
+    }
+    tagDAXO_STREAM_MODE& slot = record.struStreamMode[index];
+    auto& stream = slot.uGetStream;
+    // The sub-records as the device library lays them out (206 and 288 bytes); a direct slot's first 36 bytes.
+    static_assert(sizeof(stream) >= 36 && sizeof(record.struIPDevInfo[0]) == 296, "the bytes the removal zeroes");
+    const auto deviceOf = [](const tagDAXO_STREAM_MODE& mode)
+    { return static_cast<int>(mode.uGetStream.struChanInfo.byDeviceID); };
+    switch (slot.byGetStreamType)
+    {
+    case kMirodyn:
+        slot.byGetStreamType = kDirect;
+        std::memset(&stream.struHkDDNSStream, 0, sizeof(stream.struHkDDNSStream));
+        return true;
+    case kIPServer:
+        slot.byGetStreamType = kDirect;
+        std::memset(&stream.struDDNSStream, 0, sizeof(stream.struDDNSStream));
+        return true;
+    case kDirect:
+    {
+        const int device = deviceOf(slot);
+        bool shared = false;
+        for (const tagDAXO_STREAM_MODE& other : record.struStreamMode)
+        {
+            shared = shared || (other.byGetStreamType == kDirect && deviceOf(other) == device &&
+                                other.uGetStream.struChanInfo.byChannel != static_cast<unsigned char>(deviceChannel));
+        }
+        if (!shared && device >= 1 && device <= kEntries)
+        {
+            std::memset(&record.struIPDevInfo[device - 1], 0, sizeof(record.struIPDevInfo[device - 1]));
+        }
+        std::memset(&stream, 0, 36);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
 } // namespace Tessel::IPChannel

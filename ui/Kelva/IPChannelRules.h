@@ -72,4 +72,10 @@ bool HasAdded(const tagDAXO_IPPARACFG_V40* record, const tagAddDevChannelInfo& c
 // Whether a direct slot holds that address (IPv4 or IPv6 text), port and channel (false without a record).
 bool HasAddedDirect(const tagDAXO_IPPARACFG_V40* record, const std::string& address, unsigned short port,
                     int channel);
+
+// Removes the channel of slot `slot` (0 to 63) whose device channel is `deviceChannel`:
+// an IP-server or dynamic DNS slot becomes a free direct slot with its sub-record zeroed; a direct slot's
+// sub-record is zeroed, and its IP device entry too when no other direct slot of another device channel uses
+// it. False only when there is no such slot.
+bool RemoveChannel(tagDAXO_IPPARACFG_V40& record, int slot, int deviceChannel);
 } // namespace Tessel::IPChannel

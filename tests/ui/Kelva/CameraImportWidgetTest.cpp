@@ -90,6 +90,8 @@ protected:
     QTimer* Timer() { return m_pPanel->m_pLoadPicTimer; }
     int Pending() { return m_pPanel->m_listPending.size(); }
     bool HasRecord() { return m_pPanel->m_pIPParaCfg != nullptr; }
+    const tagDAXO_IPPARACFG_V40& PanelRecord() { return *m_pPanel->m_pIPParaCfg; }
+    bool ShowsPictures() { return m_pPanel->m_bShowPic; }
     void SetAdded(const QList<ADDED_CHANN_INFO>& list) { m_pPanel->m_listAddedChannInfo = list; }
     unsigned int PictureOf(int channelNo) { return m_pPanel->m_mapChannelPicture.value(static_cast<unsigned int>(channelNo)); }
     QStringList Column(int column)
@@ -413,5 +415,67 @@ TEST_F(CCameraImportWidgetTest, TheModuleEntryOpensTheCameraImportDialogWithTheP
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
     entry.ShowDialog(nullptr);
     EXPECT_EQ(rows, 4);
+}
+
+TEST_F(CCameraImportWidgetTest, RemoveAsksClearsTheSlotsAndWritesTheRecordWhileTheRowsWaitForTheRecorder)
+{
+    SetRecorderRecord(FourChannels());
+    Open();
+    ASSERT_EQ(Model()->rowCount(), 4);
+    // The table with nothing selected: nothing at all.
+    Form().m_pTreeView->clearSelection();
+    m_pPanel->OnRemoveBtnClicked();
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+
+    // Declined: the recorder keeps its channels.
+    SelectRows(1);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    m_pPanel->OnRemoveBtnClicked();
+    ASSERT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), 1u);
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).back().title, "Delete Channel");
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).back().text,
+              "Are you sure you want to delete channel?");
+    EXPECT_EQ(RecorderRecord().struStreamMode[0].uGetStream.struChanInfo.byDeviceID, 1);
+
+    // Two rows confirmed: both slots and their devices go in the written record; the panel waits for the
+    // recorder's confirmation, and the rows stay until it reports the deletions.
+    SelectRows(2);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    QTimer::singleShot(0, m_pComm, [this] { emit m_pComm->SignalSetIPCParaSuccInfoEvent(CSetIPCParaSuccInfoEvent()); });
+    m_pPanel->OnRemoveBtnClicked();
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).back().text,
+              "Are you sure you want to delete these channels?");
+    const tagDAXO_IPPARACFG_V40 written = RecorderRecord();
+    EXPECT_EQ(written.struStreamMode[0].uGetStream.struChanInfo.byDeviceID, 0);
+    EXPECT_EQ(written.struStreamMode[1].uGetStream.struChanInfo.byDeviceID, 0);
+    EXPECT_EQ(written.struIPDevInfo[0].byEnable, 0);
+    EXPECT_EQ(written.struIPDevInfo[1].wDVRPort, 0);
+    EXPECT_EQ(written.struStreamMode[2].uGetStream.struChanInfo.byDeviceID, 3);
+    EXPECT_STREQ(written.struIPDevInfo[2].sIpV4, "192.0.2.43");
+    EXPECT_EQ(Model()->rowCount(), 4);
+    EXPECT_TRUE(NoticeTexts().empty());
+}
+
+TEST_F(CCameraImportWidgetTest, ThumbnailsNeedASelectedPictureAndARefusedWriteIsToldWithTheDeletionKept)
+{
+    SetRecorderRecord(FourChannels());
+    Open();
+    Form().m_pShowModeBtn->click();
+    ASSERT_TRUE(ShowsPictures());
+    m_pPanel->OnRemoveBtnClicked();
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Please select a channel."));
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+
+    // Back in the table, a refused write: told, the recorder's record unchanged, the panel's keeping the deletion.
+    Form().m_pShowModeBtn->click();
+    ASSERT_FALSE(ShowsPictures());
+    DaxoSim::FailConfig(1063, DaxoSim::kErrorRefused);
+    SelectRows(1);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    m_pPanel->OnRemoveBtnClicked();
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Please select a channel.", "Delete channel failed."));
+    EXPECT_EQ(RecorderRecord().struStreamMode[0].uGetStream.struChanInfo.byDeviceID, 1);
+    EXPECT_EQ(PanelRecord().struStreamMode[0].uGetStream.struChanInfo.byDeviceID, 0);
+    EXPECT_EQ(Model()->rowCount(), 4);
 }
 } // namespace Tessel

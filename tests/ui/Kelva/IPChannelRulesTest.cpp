@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -268,3 +269,69 @@ TEST(IPChannelRules, PresenceTestsFollowTheirWayAndIgnoreDeviceNumbersOutsideThe
     EXPECT_FALSE(HasAddedDirect(nullptr, "192.0.2.41", 8000, 1));
 }
 } // namespace
+
+namespace
+{
+bool Zero(const void* bytes, std::size_t size)
+{
+    const auto* data = static_cast<const unsigned char*>(bytes);
+    return std::all_of(data, data + size, [](unsigned char b) { return b == 0; });
+}
+} // namespace
+
+TEST(IPChannelRules, RemovingADirectChannelKeepsItsDeviceWhileAnotherDeviceChannelUsesIt)
+{
+    auto record = Record();
+    Entry(*record, 0, "192.0.2.41", 8000);
+    Entry(*record, 1, "192.0.2.42", 8000);
+    DirectSlot(*record, 0, 1, 1);
+    DirectSlot(*record, 1, 1, 2);
+    DirectSlot(*record, 2, 2, 1);
+    DirectSlot(*record, 3, 2, 1); // the same device channel again: no other user
+
+    // One of two device channels of device 1: the device stays, the slot is emptied.
+    EXPECT_TRUE(RemoveChannel(*record, 0, 1));
+    EXPECT_TRUE(Zero(&record->struStreamMode[0].uGetStream, 36));
+    EXPECT_EQ(record->struStreamMode[0].byGetStreamType, kDirect);
+    EXPECT_STREQ(record->struIPDevInfo[0].sIpV4, "192.0.2.41");
+    // The last one takes the device along.
+    EXPECT_TRUE(RemoveChannel(*record, 1, 2));
+    EXPECT_TRUE(Zero(&record->struIPDevInfo[0], sizeof(record->struIPDevInfo[0])));
+    // A second slot of the same device channel does not keep device 2.
+    EXPECT_TRUE(RemoveChannel(*record, 2, 1));
+    EXPECT_TRUE(Zero(&record->struIPDevInfo[1], sizeof(record->struIPDevInfo[1])));
+    EXPECT_EQ(FreeSlot(*record), 0);
+    // Outside the slots nothing is touched.
+    const auto before = *record;
+    EXPECT_FALSE(RemoveChannel(*record, -1, 1));
+    EXPECT_FALSE(RemoveChannel(*record, kSlots, 1));
+    EXPECT_EQ(std::memcmp(&before, record.get(), sizeof(before)), 0);
+}
+
+TEST(IPChannelRules, RemovingAServerChannelFreesItsSlotAndLeavesTheDevicesAndOtherKinds)
+{
+    auto record = Record();
+    Entry(*record, 0, "192.0.2.41", 8000);
+    DirectSlot(*record, 0, 1, 1);
+    tagAddDevChannelInfo server = Direct("", 0, 3);
+    std::strcpy(server.ServerAddress, "192.0.2.200");
+    std::strcpy(server.DeviceName, "Back Door");
+    server.ServerPort = 7071;
+    EncodeIPServer(record->struStreamMode[1], server);
+    EncodeMirodyn(record->struStreamMode[2], server);
+    record->struStreamMode[3].byGetStreamType = 1;
+    record->struStreamMode[3].uGetStream.struChanInfo.byEnable = 1;
+
+    EXPECT_TRUE(RemoveChannel(*record, 1, 3));
+    EXPECT_EQ(record->struStreamMode[1].byGetStreamType, kDirect);
+    EXPECT_TRUE(Zero(&record->struStreamMode[1].uGetStream.struDDNSStream, sizeof(record->struStreamMode[1].uGetStream.struDDNSStream)));
+    EXPECT_TRUE(RemoveChannel(*record, 2, 3));
+    EXPECT_EQ(record->struStreamMode[2].byGetStreamType, kDirect);
+    EXPECT_TRUE(Zero(&record->struStreamMode[2].uGetStream.struHkDDNSStream, sizeof(record->struStreamMode[2].uGetStream.struHkDDNSStream)));
+    EXPECT_STREQ(record->struIPDevInfo[0].sIpV4, "192.0.2.41");
+    EXPECT_EQ(record->struStreamMode[0].uGetStream.struChanInfo.byDeviceID, 1);
+    // Another kind is left as it is, yet counts as done.
+    EXPECT_TRUE(RemoveChannel(*record, 3, 0));
+    EXPECT_EQ(record->struStreamMode[3].byGetStreamType, 1);
+    EXPECT_EQ(record->struStreamMode[3].uGetStream.struChanInfo.byEnable, 1);
+}
