@@ -951,10 +951,18 @@ void CCameraImportWidget::OnSetIPCParaSuccInfoEvent(const CSetIPCParaSuccInfoEve
 
 OxelGUIToolkit::CChaseDialog* CCameraImportWidget::WaitDialog()
 {
+    // A wait dialog that has ended once would end again at once: each wait gets a fresh one.
+    if (m_pWaitDialog != nullptr && !m_pWaitDialog->isVisible())
+    {
+        delete m_pWaitDialog;
+        m_pWaitDialog = nullptr;
+    }
     if (m_pWaitDialog == nullptr)
     {
+        // Cancelable: in a client without a recorder process no confirmation ever comes.
         m_pWaitDialog =
-            new OxelGUIToolkit::CChaseDialog(this, QString::fromLatin1(kLoadingPicture), tr("Processing..."), false);
+            new OxelGUIToolkit::CChaseDialog(this, QString::fromLatin1(kLoadingPicture), tr("Processing..."), true);
+        connect(m_pWaitDialog, &OxelGUIToolkit::CChaseDialog::SignalCancel, m_pWaitDialog, &QDialog::reject);
     }
     return m_pWaitDialog;
 }

@@ -23,6 +23,8 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QSortFilterProxyModel>
+#include <OxelGUIToolkit/ChaseDialog.h>
+
 #include <QtCore/QTimer>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
@@ -92,6 +94,7 @@ protected:
     bool HasRecord() { return m_pPanel->m_pIPParaCfg != nullptr; }
     const tagDAXO_IPPARACFG_V40& PanelRecord() { return *m_pPanel->m_pIPParaCfg; }
     bool ShowsPictures() { return m_pPanel->m_bShowPic; }
+    OxelGUIToolkit::CChaseDialog* Wait() { return m_pPanel->m_pWaitDialog; }
     void SetAdded(const QList<ADDED_CHANN_INFO>& list) { m_pPanel->m_listAddedChannInfo = list; }
     unsigned int PictureOf(int channelNo) { return m_pPanel->m_mapChannelPicture.value(static_cast<unsigned int>(channelNo)); }
     QStringList Column(int column)
@@ -454,6 +457,26 @@ TEST_F(CCameraImportWidgetTest, RemoveAsksClearsTheSlotsAndWritesTheRecordWhileT
     EXPECT_STREQ(written.struIPDevInfo[2].sIpV4, "192.0.2.43");
     EXPECT_EQ(Model()->rowCount(), 4);
     EXPECT_TRUE(NoticeTexts().empty());
+
+    // With no confirmation coming, the operator ends the wait with its Cancel button (seen in the real window).
+    SelectRows(3);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    bool cancelled = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]
+                     {
+                         OxelGUIToolkit::CChaseDialog* wait = Wait();
+                         if (wait != nullptr && wait->isVisible())
+                         {
+                             poll.stop();
+                             cancelled = true;
+                             wait->GetCancelBtn()->click();
+                         }
+                     });
+    poll.start(10);
+    m_pPanel->OnRemoveBtnClicked();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(RecorderRecord().struStreamMode[2].uGetStream.struChanInfo.byDeviceID, 0);
 }
 
 TEST_F(CCameraImportWidgetTest, ThumbnailsNeedASelectedPictureAndARefusedWriteIsToldWithTheDeletionKept)
