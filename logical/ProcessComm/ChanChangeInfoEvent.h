@@ -15,6 +15,11 @@ class CChanChangeInfoEvent : public QEvent
 public:
     CChanChangeInfoEvent() : QEvent(QEvent::User) {}
     explicit CChanChangeInfoEvent(const InterProcessComm::CChanChangeInfo*) : QEvent(QEvent::User) {}
+    // A report with its values, as a service that fills the record gives it.
+    CChanChangeInfoEvent(int channelNo, int stateType, const std::string& channelName)
+        : QEvent(QEvent::User), m_iChannelNo(channelNo), m_iStateType(stateType), m_strChannelName(channelName)
+    {
+    }
     int GetChannelNo() const { return m_iChannelNo; }
     int GetStateType() const { return m_iStateType; }
     std::string GetChannelName() const { return m_strChannelName; }

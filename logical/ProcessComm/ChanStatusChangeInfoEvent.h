@@ -13,6 +13,11 @@ class CChanStatusChangeInfoEvent : public QEvent
 public:
     CChanStatusChangeInfoEvent() : QEvent(QEvent::User) {}
     explicit CChanStatusChangeInfoEvent(const InterProcessComm::CChannelStatusInfo*) : QEvent(QEvent::User) {}
+    // A report with its values, as a service that fills the record gives it.
+    CChanStatusChangeInfoEvent(int channelStatus, int channelNo)
+        : QEvent(QEvent::User), m_iChannelStatus(channelStatus), m_iChannelNo(channelNo)
+    {
+    }
     int GetChannelStatus() const { return m_iChannelStatus; }
     int GetChannelNo() const { return m_iChannelNo; }
     int SwitchChannelStatus(const InterProcessComm::CChannelStatusInfo*) const { return 0; }

@@ -2,6 +2,7 @@
 
 #include <DaxoSDK/DaxoAlarmInRecords.h>
 #include <DaxoSDK/DaxoConfig.h>
+#include <DaxoSDK/DaxoDiskFormat.h>
 #include <DaxoSDK/DaxoVcaRuleRecords.h>
 #include <DaxoSDK/Sim.h>
 
@@ -278,6 +279,20 @@ bool BuildDVRRecord(const DaxoSim::Device& device, unsigned int command, int cha
     if (command == kIPAlarmOutRead && size >= tagDAXO_IPALARMOUTCFG_V40::kEntryOffset)
     {
         IPAlarmOutList(device, record, size);
+        return true;
+    }
+    if (command == DAXO_GET_PICCFG_V40 && size == sizeof(tagDAXO_PICCFG_V40))
+    {
+        // The channel's name, by the recorder's channel number.
+        const auto named = std::find_if(device.channels.begin(), device.channels.end(),
+                                        [channel](const DaxoSim::Channel& own) { return own.number == channel; });
+        if (named == device.channels.end())
+        {
+            return false;
+        }
+        auto* picture = reinterpret_cast<tagDAXO_PICCFG_V40*>(record);
+        picture->dwSize = sizeof(tagDAXO_PICCFG_V40);
+        std::memcpy(picture->sChanName, named->name.data(), std::min(named->name.size(), sizeof(picture->sChanName)));
         return true;
     }
     return false;

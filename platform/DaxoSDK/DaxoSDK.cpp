@@ -1617,6 +1617,13 @@ int DAXO_Login_V30(const char* address, unsigned short port, const char* userNam
                 info->byDeviceValue2 = device.deviceValue2;
                 info->byIPChanNum = static_cast<unsigned char>(device.ipChannelCount & 0xFF);
                 info->byHighIPChanNum = static_cast<unsigned char>((device.ipChannelCount >> 8) & 0xFF);
+                info->byChanNum = static_cast<unsigned char>(std::min<std::size_t>(device.channels.size(), 255));
+                int first = 0;
+                for (const DaxoSim::Channel& channel : device.channels)
+                {
+                    first = first == 0 ? channel.number : std::min(first, channel.number);
+                }
+                info->byStartChan = static_cast<unsigned char>(std::clamp(first, 1, 255));
                 const int loginID = state.nextLoginID++;
                 state.logins[loginID] = Login{key, false};
                 return loginID;
@@ -2356,6 +2363,7 @@ void Reset()
     DaxoPrivate::ResetCallbackSessions();
     DaxoPrivate::ResetReportSessions();
     DaxoPrivate::ResetLogSearches();
+    DaxoPrivate::ResetDiskFormats();
     Sim::Reset();
     LastError() = 0;
 }
@@ -4025,3 +4033,22 @@ std::optional<std::vector<unsigned char>> LibraryRecord(const std::string& addre
         });
 }
 } // namespace DaxoSim
+
+namespace DaxoPrivate
+{
+bool LoginDevice(int loginID, std::string& address, unsigned short& port)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            address = device->address;
+            port = device->port;
+            return true;
+        });
+}
+} // namespace DaxoPrivate

@@ -162,7 +162,9 @@ static_assert(offsetof(tagDAXO_SEND_PARAM_IN, dwSendAppendDataLen) == 80, "recor
 struct tagDAXO_DEVICEINFO_V30
 {
     unsigned char sSerialNumber[48];
-    unsigned char byRes1[6];
+    unsigned char byRes1[4];
+    unsigned char byChanNum;   // channels of the device
+    unsigned char byStartChan; // number of its first channel
     unsigned char byDeviceValue1;
     unsigned char byIPChanNum; // IP channels, low byte
     unsigned char byRes2[6];
@@ -174,6 +176,8 @@ struct tagDAXO_DEVICEINFO_V30
     unsigned char byRes5[11];
 };
 static_assert(sizeof(tagDAXO_DEVICEINFO_V30) == 80, "device information of 80 bytes");
+static_assert(offsetof(tagDAXO_DEVICEINFO_V30, byChanNum) == 52, "channel count at byte 52");
+static_assert(offsetof(tagDAXO_DEVICEINFO_V30, byStartChan) == 53, "first channel at byte 53");
 static_assert(offsetof(tagDAXO_DEVICEINFO_V30, byDeviceValue1) == 54, "first device value at byte 54");
 static_assert(offsetof(tagDAXO_DEVICEINFO_V30, byIPChanNum) == 55, "IP channels at byte 55");
 static_assert(offsetof(tagDAXO_DEVICEINFO_V30, wDevType) == 62, "device type at byte 62");
@@ -193,7 +197,8 @@ struct tagDAXO_IPDEVINFO_V31
     char sIpV4[16];
     char sIpV6[128];
     unsigned short wDVRPort;
-    unsigned char byRes2[34];
+    char szDeviceID[32];
+    unsigned char byRes2[2];
 };
 static_assert(sizeof(tagDAXO_IPDEVINFO_V31) == 296, "IP device entry of 296 bytes");
 static_assert(offsetof(tagDAXO_IPDEVINFO_V31, byProType) == 1, "protocol type at byte 1");
@@ -204,6 +209,7 @@ static_assert(offsetof(tagDAXO_IPDEVINFO_V31, byDomain) == 52, "domain name at b
 static_assert(offsetof(tagDAXO_IPDEVINFO_V31, sIpV4) == 116, "IPv4 address at byte 116");
 static_assert(offsetof(tagDAXO_IPDEVINFO_V31, sIpV6) == 132, "IPv6 address at byte 132");
 static_assert(offsetof(tagDAXO_IPDEVINFO_V31, wDVRPort) == 260, "port at byte 260");
+static_assert(offsetof(tagDAXO_IPDEVINFO_V31, szDeviceID) == 262, "device ID at byte 262");
 
 // Where the stream of one IP channel comes from: the source kind, then the fields of that kind.
 struct tagDAXO_STREAM_MODE
@@ -371,7 +377,7 @@ struct tagDAXO_IPPARACFG_V40
     unsigned int dwAChanNum;
     unsigned int dwDChanNum;   // digital channels over all groups
     unsigned int dwStartDChan; // channel number of the first digital channel
-    unsigned char byRes2[64];
+    unsigned char byAnalogChanEnable[64]; // per analogue channel position: nonzero, the channel exists
     tagDAXO_IPDEVINFO_V31 struIPDevInfo[64];
     tagDAXO_STREAM_MODE struStreamMode[64];
     unsigned char byRes3[20];
@@ -386,6 +392,7 @@ static_assert(sizeof(tagDAXO_IPPARACFG_V40) == 50792, "IP channel configuration 
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwGroupNum) == 4, "group count at byte 4");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwDChanNum) == 12, "digital channel count at byte 12");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, dwStartDChan) == 16, "start channel at byte 16");
+static_assert(offsetof(tagDAXO_IPPARACFG_V40, byAnalogChanEnable) == 20, "analogue channels at byte 20");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, struIPDevInfo) == 84, "IP devices at byte 84");
 static_assert(offsetof(tagDAXO_IPPARACFG_V40, struStreamMode) == 19028, "stream modes at byte 19028");
 
@@ -426,7 +433,13 @@ static_assert(offsetof(tagDAXO_CHAN_GROUP_RECORD_STATUS, struChanStatus) == 4, "
 struct tagDAXO_SINGLE_HD
 {
     unsigned int dwHDNo;
-    unsigned char byRes[140];
+    unsigned int dwCapacity;  // MB
+    unsigned int dwFreeSpace; // MB
+    unsigned int dwHdStatus;  // 0 normal, 1 raw, 2 error, 3 SMART, 4 unmatched, 5 sleep, 6 off line
+    unsigned char byHDAttr;
+    unsigned char byHDType;     // 0 local, 1 eSATA, 2 NAS, 3 iSCSI
+    unsigned char byDiskDriver; // the drive letter
+    unsigned char byRes[125];
 };
 struct DAXO_HDCFG
 {
@@ -435,6 +448,11 @@ struct DAXO_HDCFG
     tagDAXO_SINGLE_HD struHDInfo[33];
 };
 static_assert(sizeof(tagDAXO_SINGLE_HD) == 144, "disk record of 144 bytes");
+static_assert(offsetof(tagDAXO_SINGLE_HD, dwCapacity) == 4, "capacity at byte 4");
+static_assert(offsetof(tagDAXO_SINGLE_HD, dwFreeSpace) == 8, "free space at byte 8");
+static_assert(offsetof(tagDAXO_SINGLE_HD, dwHdStatus) == 12, "state at byte 12");
+static_assert(offsetof(tagDAXO_SINGLE_HD, byHDType) == 17, "type at byte 17");
+static_assert(offsetof(tagDAXO_SINGLE_HD, byDiskDriver) == 18, "drive letter at byte 18");
 static_assert(sizeof(DAXO_HDCFG) == 4760, "DAXO_HDCFG of 4760 bytes");
 static_assert(offsetof(DAXO_HDCFG, dwHDCount) == 4, "disk count at byte 4");
 static_assert(offsetof(DAXO_HDCFG, struHDInfo) == 8, "disks at byte 8");

@@ -743,3 +743,24 @@ struct NextConfigScript
 };
 void ScriptNextRemoteConfig(int loginID, unsigned int command, const NextConfigScript& script);
 } // namespace DaxoSim
+
+// Disk formats (DaxoDiskFormat.h). A format advances `step` per cent on every progress read; once it reaches
+// `endAt` per cent its state becomes `endState`: 1 (done) at 100 %, after which the disk's state in the device's
+// kept disk record (1054, channel -1) reads normal (0); 2 or 3 (failed) at the percentage reached before. A start
+// with `startError` set is refused with that error (13: no privilege). Scripts by address, port and disk; a disk
+// without one formats in steps of 25 % to done. Journalled: "DAXO_FormatDisk" (login, disk),
+// "DAXO_GetFormatProgress" and "DAXO_CloseFormatHandle" (handle).
+namespace DaxoSim
+{
+constexpr unsigned int kErrorNoPrivilege = 13;
+struct DiskFormatScript
+{
+    int step = 25;
+    int endAt = 100;
+    int endState = 1;
+    unsigned int startError = 0;
+};
+void ScriptDiskFormat(const std::string& address, unsigned short port, int disk, const DiskFormatScript& script);
+// Format handles not closed yet.
+int OpenFormatHandles();
+} // namespace DaxoSim

@@ -1,6 +1,8 @@
 #include "plugins/ModulePlugin/ModulePlugin.h"
 
 #include "ui/ControlPanel/EditFunctionInterface.h"
+#include "ui/Kelva/DiskConfigInterface.h"
+#include "ui/Kelva/ImportCameraInterface.h"
 #include "ui/LocalLog/KelvaLogEntries.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
@@ -32,6 +34,8 @@ const Factory kEntries[] = {
     &Make<Tessel::CAlarmFaceContrastInterface>,
     &Make<Tessel::CAlarmHumanSnapInterface>,
     &Make<Tessel::CHeatMapWidgetInterface>,
+    &Make<Tessel::CImportCameraInterface>,
+    &Make<Tessel::CDiskConfigInterface>,
 };
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
+#include "plugins/SimDevicePlugin/SimRecorderSeed.h"
+
 #include <DaxoSDK/DaxoConfig.h>
 #include <Rekmo/Sim.h>
 #include <Tamber/Log.h>
@@ -354,6 +356,14 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
     else if (name == QLatin1String("RecordedCamera") && device.kind == DaxoSim::DeviceKind::StorageServer)
     {
         AddRecordedCamera(attributes, device);
+    }
+    else if (name == QLatin1String("IPCamera"))
+    {
+        AddIPCamera(attributes, device);
+    }
+    else if (name == QLatin1String("Disk"))
+    {
+        AddDisk(attributes, device);
     }
     else if (name == QLatin1String("AlarmInput"))
     {

@@ -116,7 +116,7 @@ protected:
             }
         }
         std::vector<const char*> copied = {"client.log4cxx.properties", "checkport.bat", "maintain", "plugins",
-                                           "ChannelCapture"};
+                                           "ChannelCapture", "ChannelPicture"};
         if (shippedSite)
         {
             copied.insert(copied.begin(), {"Plugin.xml", "SimSite.xml"});

@@ -1,11 +1,21 @@
 #include "ui/Kelva/DiskConfigInterface.h"
 
-#include "ui/Kelva/DiskConfigWidget.h"
+#include "ui/Kelva/DiskConfigDialog.h"
+#include "ui/Kelva/KelvaResources.h"
 
 #include <QtGui/QPixmap>
 
 namespace Tessel
 {
+namespace
+{
+QPixmap Picture(const char* path)
+{
+    InitKelvaResources();
+    return QPixmap(QString::fromLatin1(path));
+}
+} // namespace
+
 CDiskConfigInterface::CDiskConfigInterface() = default;
 
 CDiskConfigInterface::~CDiskConfigInterface() = default;
@@ -22,12 +32,12 @@ QString CDiskConfigInterface::GetPanelName() const
 
 QString CDiskConfigInterface::GetPanelDescription() const
 {
-    return QString();
+    return tr("Configure video storage location and space.");
 }
 
 QPixmap CDiskConfigInterface::GetPanelIcon() const
 {
-    return QPixmap();
+    return Picture(":/Tessel/ControlPanel/Images/ControlPanel/Disk.png");
 }
 
 QString CDiskConfigInterface::GetTabName() const
@@ -37,7 +47,7 @@ QString CDiskConfigInterface::GetTabName() const
 
 QPixmap CDiskConfigInterface::GetTabIcon() const
 {
-    return QPixmap();
+    return Picture(":/Tessel/Navigate/Images/Public/Component/Navigate/disk.png");
 }
 
 QString CDiskConfigInterface::GetMenuName() const
@@ -47,6 +57,42 @@ QString CDiskConfigInterface::GetMenuName() const
 
 QPixmap CDiskConfigInterface::GetMenuIcon() const
 {
-    return QPixmap();
+    return Picture(":/Tessel/Menu/Images/System/Menu/Disk.png");
+}
+
+QWidget* CDiskConfigInterface::GetOperatorView()
+{
+    return nullptr;
+}
+
+void CDiskConfigInterface::InitUi() {}
+
+bool CDiskConfigInterface::ShowView()
+{
+    return true;
+}
+
+void CDiskConfigInterface::HideView() {}
+
+void CDiskConfigInterface::UpdateAfterSwitchUser() {}
+
+bool CDiskConfigInterface::IsWorking() const
+{
+    return false;
+}
+
+void CDiskConfigInterface::StopWorking() {}
+
+QString CDiskConfigInterface::GetWorkInfomation() const
+{
+    return QString();
+}
+
+void CDiskConfigInterface::Close() {}
+
+void CDiskConfigInterface::ShowDialog(QWidget* parent)
+{
+    CDiskConfigDialog dialog(parent);
+    dialog.exec();
 }
 } // namespace Tessel

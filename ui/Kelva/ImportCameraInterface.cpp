@@ -1,18 +1,28 @@
 #include "ui/Kelva/ImportCameraInterface.h"
 
-#include "ui/Kelva/CameraImportWidget.h"
+#include "ui/Kelva/CameraImportDialog.h"
+#include "ui/Kelva/KelvaResources.h"
 
 #include <QtGui/QPixmap>
 
 namespace Tessel
 {
+namespace
+{
+QPixmap Picture(const char* path)
+{
+    InitKelvaResources();
+    return QPixmap(QString::fromLatin1(path));
+}
+} // namespace
+
 CImportCameraInterface::CImportCameraInterface() = default;
 
 CImportCameraInterface::~CImportCameraInterface() = default;
 
 QString CImportCameraInterface::GetFrameID() const
 {
-    return QStringLiteral("ImportCamera");
+    return QStringLiteral("Import Camera");
 }
 
 QString CImportCameraInterface::GetPanelName() const
@@ -22,12 +32,12 @@ QString CImportCameraInterface::GetPanelName() const
 
 QString CImportCameraInterface::GetPanelDescription() const
 {
-    return QString();
+    return tr("Camera add, modify, delete and equipment.");
 }
 
 QPixmap CImportCameraInterface::GetPanelIcon() const
 {
-    return QPixmap();
+    return Picture(":/Tessel/ControlPanel/Images/ControlPanel/ImportCamera.png");
 }
 
 QString CImportCameraInterface::GetTabName() const
@@ -37,7 +47,7 @@ QString CImportCameraInterface::GetTabName() const
 
 QPixmap CImportCameraInterface::GetTabIcon() const
 {
-    return QPixmap();
+    return Picture(":/Tessel/Navigate/Images/Public/Component/Navigate/ImportCamera.png");
 }
 
 QString CImportCameraInterface::GetMenuName() const
@@ -47,6 +57,42 @@ QString CImportCameraInterface::GetMenuName() const
 
 QPixmap CImportCameraInterface::GetMenuIcon() const
 {
-    return QPixmap();
+    return Picture(":/Tessel/Menu/Images/System/Menu/ImportCamera.png");
+}
+
+QWidget* CImportCameraInterface::GetOperatorView()
+{
+    return nullptr;
+}
+
+void CImportCameraInterface::InitUi() {}
+
+bool CImportCameraInterface::ShowView()
+{
+    return true;
+}
+
+void CImportCameraInterface::HideView() {}
+
+void CImportCameraInterface::UpdateAfterSwitchUser() {}
+
+bool CImportCameraInterface::IsWorking() const
+{
+    return false;
+}
+
+void CImportCameraInterface::StopWorking() {}
+
+QString CImportCameraInterface::GetWorkInfomation() const
+{
+    return QString();
+}
+
+void CImportCameraInterface::Close() {}
+
+void CImportCameraInterface::ShowDialog(QWidget* parent)
+{
+    CCameraImportDialog dialog(parent);
+    dialog.exec();
 }
 } // namespace Tessel

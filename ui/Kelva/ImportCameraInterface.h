@@ -1,16 +1,13 @@
 #pragma once
-// The recorder edition's "Import Camera" module entry, in least form: it creates no page until the recorder edition
-// builds it.
+// The recorder edition's "Import Camera" module: a dialog module whose dialog holds the recorder channel panel.
 
-#include "ui/MainWindow/ModulePageEntry.h"
+#include "ui/MainWindow/AbstractDialog.h"
 
 #include <QtCore/QCoreApplication>
 
 namespace Tessel
 {
-class CCameraImportWidget;
-
-class CImportCameraInterface : public CModulePageEntry<CCameraImportWidget>
+class CImportCameraInterface : public CAbstractDialog
 {
     Q_DECLARE_TR_FUNCTIONS(CImportCameraInterface)
 
@@ -26,5 +23,15 @@ public:
     QPixmap GetTabIcon() const override;
     QString GetMenuName() const override;
     QPixmap GetMenuIcon() const override;
+    QWidget* GetOperatorView() override;
+    void InitUi() override;
+    bool ShowView() override;
+    void HideView() override;
+    void UpdateAfterSwitchUser() override;
+    bool IsWorking() const override;
+    void StopWorking() override;
+    QString GetWorkInfomation() const override;
+    void Close() override;
+    void ShowDialog(QWidget* parent) override;
 };
 } // namespace Tessel

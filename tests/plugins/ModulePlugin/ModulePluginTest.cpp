@@ -101,41 +101,35 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
     Support({Device::ENCODE_DEVICE});
     Tessel::CPanelFrame frame;
     frame.SetControlPanelManager(OxelGUIToolkit::CObjectSingleton<Tessel::CControlPanelManager>::Instance());
-    // Seven tiles make two pages of six: the heat map entry, appended last to the plugin's list, fills the first
-    // page and pushes the alarm event tile onto the second.
+    // The tiles of every page of the operation list, six a page.
+    std::vector<Tessel::CPanelItemLabel*> tiles;
     Tessel::COperationPanelFrameLayout& layout = *frame.GetOperationLayout();
     ASSERT_EQ(layout.GetPageCount(), 2u);
-    const auto pageFrameIDs = [&layout](std::vector<Tessel::CPanelItemLabel*>* tiles) {
-        std::vector<QString> ids;
+    for (unsigned int page = 0; page < layout.GetPageCount(); ++page)
+    {
+        layout.OnPageButtonClicked(page);
         for (int index = 0; index < layout.count(); ++index)
         {
             if (auto* tile = qobject_cast<Tessel::CPanelItemLabel*>(layout.itemAt(index)->widget()))
             {
-                ids.push_back(tile->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString());
-                if (tiles != nullptr)
-                {
-                    tiles->push_back(tile);
-                }
+                tiles.push_back(tile);
             }
         }
-        return ids;
-    };
-    std::vector<Tessel::CPanelItemLabel*> tiles;
-    const std::vector<QString> firstPage = pageFrameIDs(&tiles);
+    }
+    std::vector<QString> frameIDs;
     Tessel::CPanelItemLabel* editTile = nullptr;
     for (Tessel::CPanelItemLabel* tile : tiles)
     {
-        if (tile->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString() == "EditFunction")
+        frameIDs.push_back(tile->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString());
+        if (frameIDs.back() == "EditFunction")
         {
             editTile = tile;
             EXPECT_EQ(tile->GetPairData(Tessel::CPanelItemLabel::kPluginIDKey).toString(), "ModulePlugin");
         }
     }
-    EXPECT_THAT(firstPage, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile",
-                                                         "AlarmFaceContrast", "AlarmHumanSnap", "HeatMap"));
-    layout.OnPageButtonClicked(1);
-    EXPECT_THAT(pageFrameIDs(nullptr), ::testing::ElementsAre("AlarmEvent"));
-    layout.OnPageButtonClicked(0);
+    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile",
+                                                        "AlarmFaceContrast", "AlarmHumanSnap", "HeatMap",
+                                                        "Import Camera", "DiskManagement", "AlarmEvent"));
     ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
@@ -161,8 +155,8 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         listed.push_back(param.pWidget->GetFrameID());
         EXPECT_EQ(param.strPluginID, "ModulePlugin");
     }
-    EXPECT_THAT(listed,
-                ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap", "HeatMap"));
+    EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
+                                               "HeatMap", "Import Camera", "DiskManagement"));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.
     IAbstractWidget* heat = view->CreateWidget("HeatMap");

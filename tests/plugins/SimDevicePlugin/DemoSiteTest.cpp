@@ -298,7 +298,7 @@ TEST_F(SimSite, StoresNoSeededPasswordInClear)
     const std::string bytes = ReadFile("EncodeDevice");
     ASSERT_FALSE(bytes.empty());
     const std::vector<std::string> passwords = SeedPasswords();
-    ASSERT_EQ(passwords.size(), 11u);
+    ASSERT_EQ(passwords.size(), 19u);
     for (const std::string& password : passwords)
     {
         EXPECT_EQ(bytes.find(password), std::string::npos) << password;

@@ -1,6 +1,7 @@
 // The built client on a fresh folder, driven with the real pointer and keyboard under a window manager: a new
-// administrator registers, the control panel shows its two sections of tiles, a tile marks itself under the pointer
-// and opens its module, and the edit-function dialog takes a module off the panel.
+// administrator registers, the control panel shows its two sections of tiles (the operation tiles on two pages), a
+// tile marks itself under the pointer and opens its module, and on the second page the edit-function dialog takes a
+// module off the panel.
 
 #include "tests/support/RealClient.h"
 #include "tests/support/ScopeGuard.h"
@@ -38,6 +39,7 @@ const QColor kHoverPicture(90, 127, 153);
 const QColor kAlarmIcon(224, 32, 32);
 const QColor kOkButton(200, 16, 46);
 const QColor kCurrentTabLine(0, 120, 215);
+const QColor kOtherPageButton(201, 214, 221);
 
 class ControlPanelClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
@@ -76,9 +78,9 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ASSERT_FALSE(shot.isNull());
     Shoot("controlpanel-client-1-panel");
 
-    // Two section titles in dark text, six operation tiles on the first of two pages (the module plug-in's recorder
-    // log, recorder log file and face comparison, then its target capture, heat map and the edit function; the alarm
-    // event on the second page), then two rows of three maintenance tiles.
+    // Two section titles in dark text, six operation tiles on the first page (the module plug-in's recorder log,
+    // recorder log file and face comparison, then its target capture, camera import and disk management; the edit
+    // function and the alarm event on the second page), then two rows of three maintenance tiles.
     const auto dark = [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(shot, QRect(30, 115, 270, 25).translated(origin), dark), 100);
     EXPECT_GT(CountPixels(shot, QRect(30, 430, 270, 25).translated(origin), dark), 100);
@@ -97,6 +99,12 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_EQ(tilesIn(290, 50), 3);
     EXPECT_EQ(tilesIn(495, 45), 3);
     EXPECT_EQ(tilesIn(590, 55), 3);
+    // Under the operation tiles a row of two page buttons, the first one current (dark), the other light.
+    const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
+    EXPECT_EQ(ColourBox(shot, pageRow, kTileName).size(), QSize(24, 24));
+    const QRect otherPage = ColourBox(shot, pageRow, kOtherPageButton);
+    EXPECT_EQ(otherPage.size(), QSize(24, 24));
+    EXPECT_GT(otherPage.left(), ColourBox(shot, pageRow, kTileName).right());
 
     // Under the pointer the third maintenance tile shows its hover picture.
     const QRect recordTile = QRect(columns[2], 495, 330, 100).translated(origin);
@@ -126,16 +134,23 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ASSERT_FALSE(shot.isNull());
     EXPECT_LT(CountPixels(shot, recordTile, NearColour(kHoverPicture, 8)), 200);
     EXPECT_GT(underlined(0, 130), 50);
-    // The alarm event tile is on the second page: its red icon is nowhere among the first page's tiles.
-    const QRect operationTiles = QRect(0, 180, 1024, 180).translated(origin);
-    EXPECT_LT(CountPixels(shot, operationTiles, NearColour(kAlarmIcon, 12)), 20);
-    // The operation grid keeps a row for the page buttons while there are two pages; with one page left its two tile
-    // rows take that room back, so the first page's tiles move.
-    const QImage twoPages = shot;
 
-    // The sixth tile opens the edit-function dialog; unticking the alarm module and confirming takes its tile off.
+    // The second page button brings the edit function and the alarm event.
+    const QRect alarmTile = QRect(columns[1], 190, columns[2] - columns[1], 60).translated(origin);
+    ASSERT_FALSE(otherPage.isNull());
+    ClickAt(otherPage.center());
+    Xdotool({"mousemove", "5", "5"});
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return CountPixels(image, alarmTile, NearColour(kAlarmIcon, 12)) > 100; });
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(tilesIn(190, 50), 2);
+    EXPECT_EQ(tilesIn(290, 50), 0);
+    EXPECT_EQ(ColourBox(shot, pageRow, kTileName), otherPage);
+    Shoot("controlpanel-client-4-secondpage");
+
+    // The edit function's tile opens its dialog; unticking the alarm module and confirming takes its tile off.
     const QPoint editName =
-        ColourBox(shot, QRect(columns[2], 290, columns[3] - columns[2], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[0], 190, columns[1] - columns[0], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
@@ -149,20 +164,18 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
             return alarmIcon.width() > 8;
         });
     ASSERT_FALSE(shot.isNull());
-    Shoot("controlpanel-client-4-editfunction");
+    Shoot("controlpanel-client-5-editfunction");
     ClickAt(QPoint(alarmIcon.left() - 15, alarmIcon.center().y()));
     const QRect ok = ColourBox(shot, QRect(dialog->left(), dialog->bottom() - 80, dialog->width(), 80), kOkButton);
     ASSERT_GT(ok.width(), 20);
     ClickAt(ok.center());
     EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Edit Function")).has_value(); }));
     Xdotool({"mousemove", "5", "5"});
-    // One page is left: the tiles move into the page row's room, the six stay and none is the alarm event's.
     shot = GrabScreenWhen([&](const QImage& image)
-                          { return image.copy(operationTiles) != twoPages.copy(operationTiles); });
+                          { return CountPixels(image, alarmTile, NearColour(kAlarmIcon, 12)) < 20; });
     ASSERT_FALSE(shot.isNull());
-    Shoot("controlpanel-client-5-alarmoff");
-    EXPECT_EQ(tilesIn(190, 50), 3);
-    EXPECT_EQ(tilesIn(290, 50), 3);
-    EXPECT_LT(CountPixels(shot, operationTiles, NearColour(kAlarmIcon, 12)), 20);
+    Shoot("controlpanel-client-6-alarmoff");
+    EXPECT_EQ(tilesIn(190, 50), 1);
+    EXPECT_EQ(tilesIn(290, 50), 0);
 }
 } // namespace

@@ -1,6 +1,8 @@
 // The guide dialog with its delegates: the general guide's home page and steps over the borrowed device
 // management page, the recorder edition's pages and the alarm-panel guide.
 
+#include "ui/Kelva/CameraImportWidget.h"
+#include "ui/Kelva/DiskConfigWidget.h"
 #include "ui/MainWindow/Title/Guide/GuideDialog.h"
 
 #include "tests/ui/MainWindow/Title/Guide/GuideWorld.h"
@@ -279,7 +281,9 @@ TEST_F(GuideDialogTest, TheRecorderEditionDelegateRunsItsThreePages)
         EXPECT_TRUE(form.pNextBtn->isVisible());
         EXPECT_FALSE(form.pHomeBtn->isVisible());
         EXPECT_TRUE(delegate.Finished());
-        EXPECT_EQ(stack->widget(0)->findChild<QLabel*>("m_pTitleLabel")->text(), "Disk Management");
+        // The first two steps are the recorder's disk page and channel panel themselves.
+        EXPECT_NE(qobject_cast<Tessel::CDiskConfigWidget*>(stack->widget(0)), nullptr);
+        EXPECT_NE(qobject_cast<Tessel::CCameraImportWidget*>(stack->widget(1)), nullptr);
     }
 }
 

@@ -1,0 +1,159 @@
+// The built client on a fresh folder with the demo site, driven with the real pointer under a window manager: a new
+// administrator opens "Import Camera" from the control panel and sees the Lobby NVR's four channels, switches to
+// the thumbnails (two cameras a page, each a test pattern of the simulated recorder) and turns the page, then opens
+// "Disk Management" and sees a disk's used and free space drawn as a pie in the proportion of its numbers.
+
+#include "tests/support/RealClient.h"
+#include "tests/support/ScreenGrab.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+using tessel::test::CountPixels;
+using tessel::test::GrabScreenWhen;
+using tessel::test::NearColour;
+using tessel::test::WaitFor;
+using tessel::test::real::ClickAt;
+using tessel::test::real::ColourBox;
+using tessel::test::real::FindWindow;
+using tessel::test::real::WaitForWindow;
+using tessel::test::real::Xdotool;
+
+const QColor kTileName(114, 147, 164);
+const QColor kSelectedRow(48, 140, 198);
+const QColor kUsed(0, 0, 255);
+const QColor kFree(255, 0, 255);
+const QColor kPatternRed(255, 0, 0);
+const QColor kPatternBlue(0, 0, 255);
+
+class KelvaClientScreenshotTest : public tessel::test::real::CRealClientTest
+{
+protected:
+    void SetUp() override { MakeFolder("/tmp/tessel_kelva_XXXXXX"); }
+};
+
+// Dark text pixels of a band (a row of the list, a name under a thumbnail).
+int TextPixels(const QImage& shot, const QRect& band)
+{
+    return CountPixels(shot, band, [](QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; });
+}
+
+// The used share of the pie left of the legend.
+double UsedShare(const QImage& shot, const QRect& pie)
+{
+    const int used = CountPixels(shot, pie, NearColour(kUsed, 20));
+    const int free = CountPixels(shot, pie, NearColour(kFree, 20));
+    return used + free == 0 ? -1.0 : static_cast<double>(used) / (used + free);
+}
+
+TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAndItsDisksAsAPie)
+{
+    StartClient();
+    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
+    ASSERT_TRUE(window.has_value());
+    const QPoint origin = window->topLeft();
+    // The control panel's tab, clicked until the operation tiles show.
+    const QRect importTile = QRect(330, 290, 290, 30).translated(origin);
+    const QRect diskTile = QRect(620, 290, 404, 30).translated(origin);
+    const auto panelShown = [&](const QImage& shot)
+    {
+        return CountPixels(shot, importTile, NearColour(kTileName, 10)) > 40 &&
+               CountPixels(shot, diskTile, NearColour(kTileName, 10)) > 40;
+    };
+    QImage shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            ClickAt(origin + QPoint(63, 49));
+            Xdotool({"mousemove", "5", "5"});
+            return panelShown(image);
+        });
+    ASSERT_FALSE(shot.isNull());
+    shot = GrabScreenWhen(panelShown);
+    ASSERT_FALSE(shot.isNull());
+    Shoot("kelva-client-1-panel");
+
+    // "Import Camera": the four demo channels as rows, the first one selected.
+    ClickAt(ColourBox(shot, importTile, kTileName).center());
+    const std::optional<QRect> import = WaitForWindow(QStringLiteral("Camera Import"));
+    ASSERT_TRUE(import.has_value());
+    const QPoint dialog = import->topLeft();
+    const auto row = [&](int index) { return QRect(10, 102 + 21 * index, 780, 19).translated(dialog); };
+    shot = GrabScreenWhen([&](const QImage& image) { return TextPixels(image, row(3)) > 80; });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("kelva-client-2-channels");
+    EXPECT_GT(CountPixels(shot, row(0), NearColour(kSelectedRow, 30)), 5000);
+    for (int index = 1; index < 4; ++index)
+    {
+        EXPECT_GT(TextPixels(shot, row(index)), 80) << index;
+    }
+    EXPECT_LT(TextPixels(shot, row(4)), 5);
+
+    // The thumbnail button beside the refresh button: two frames, each with the recorder's test pattern.
+    ClickAt(dialog + QPoint(506, 55));
+    Xdotool({"mousemove", "5", "5"});
+    const QRect frames[] = {QRect(20, 85, 250, 135).translated(dialog), QRect(283, 85, 250, 135).translated(dialog)};
+    const auto patterns = [&](const QImage& image)
+    {
+        for (const QRect& frame : frames)
+        {
+            if (CountPixels(image, frame, NearColour(kPatternRed, 20)) < 1000 ||
+                CountPixels(image, frame, NearColour(kPatternBlue, 20)) < 1000)
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    shot = GrabScreenWhen(patterns);
+    ASSERT_FALSE(shot.isNull());
+    Shoot("kelva-client-3-thumbnails");
+    const QRect names = QRect(20, 225, 510, 20).translated(dialog);
+    const QImage firstNames = shot.copy(names);
+    EXPECT_GT(TextPixels(shot, names), 100);
+    EXPECT_LT(CountPixels(shot, QRect(545, 85, 240, 135).translated(dialog), NearColour(kPatternRed, 20)), 10);
+
+    // The next page: the other two cameras, again with pictures.
+    ClickAt(dialog + QPoint(737, 527));
+    Xdotool({"mousemove", "5", "5"});
+    shot = GrabScreenWhen([&](const QImage& image) { return image.copy(names) != firstNames && patterns(image); });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("kelva-client-4-secondpage");
+    ClickAt(dialog + QPoint(747, 574));
+    EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Camera Import")).has_value(); }));
+
+    // "Disk Management": three disks; the first one's used and free space as a pie, then the second one's.
+    ClickAt(ColourBox(shot, diskTile, kTileName).center());
+    const std::optional<QRect> disks = WaitForWindow(QStringLiteral("Disk Management"));
+    ASSERT_TRUE(disks.has_value());
+    const QPoint page = disks->topLeft();
+    const auto disk = [&](int index) { return QRect(90, 130 + 31 * index, 460, 20).translated(page); };
+    shot = GrabScreenWhen([&](const QImage& image) { return TextPixels(image, disk(2)) > 80; });
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(TextPixels(shot, disk(0)), 80);
+    EXPECT_GT(TextPixels(shot, disk(1)), 80);
+    const QRect pie = QRect(10, 420, 125, 125).translated(page);
+    EXPECT_EQ(UsedShare(shot, pie), -1.0);
+
+    ClickAt(disk(0).center());
+    Xdotool({"mousemove", "5", "5"});
+    shot = GrabScreenWhen([&](const QImage& image) { return UsedShare(image, pie) > 0; });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("kelva-client-5-disk");
+    EXPECT_NEAR(UsedShare(shot, pie), 704214.0 / 1907729.0, 0.04);
+
+    ClickAt(disk(1).center());
+    Xdotool({"mousemove", "5", "5"});
+    shot = GrabScreenWhen([&](const QImage& image) { return UsedShare(image, pie) < 0.3 && UsedShare(image, pie) > 0; });
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_NEAR(UsedShare(shot, pie), 953862.0 / 3815447.0, 0.04);
+    Shoot("kelva-client-6-seconddisk");
+}
+} // namespace
