@@ -4,6 +4,7 @@
 #include "ui/LocalLog/KelvaLogEntries.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -30,6 +31,7 @@ const Factory kEntries[] = {
     &Make<Tessel::CKelvaLogFileEntry>,
     &Make<Tessel::CAlarmFaceContrastInterface>,
     &Make<Tessel::CAlarmHumanSnapInterface>,
+    &Make<Tessel::CAlarmMixedTargetDetectionInterface>,
 };
 } // namespace
 

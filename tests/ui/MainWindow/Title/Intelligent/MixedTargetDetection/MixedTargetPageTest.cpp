@@ -9,6 +9,7 @@
 
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 
+#include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/FaceNoPropWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/FacePropertyWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetCameraTreeWidget.h"
@@ -32,6 +33,8 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -447,6 +450,49 @@ TEST_F(MixedTargetPageTest, AlarmsOfThePlayedCamerasFillTheListsByTheSwitches)
     EXPECT_TRUE(Panels(m_page->FaceLayout()).empty());
     EXPECT_EQ(Count("labelFace"), QStringLiteral("0"));
     EXPECT_FALSE(m_page->IsAccepting());
+}
+
+TEST_F(MixedTargetPageTest, TheModuleEntryOpensRestoresAndClosesItsPage)
+{
+    Tessel::CAlarmMixedTargetDetectionInterface entry;
+    EXPECT_EQ(entry.GetFrameID(), QStringLiteral("MixedTargetDetectionAlarm"));
+    EXPECT_EQ(entry.GetPanelName(), QStringLiteral("Multi-Target-Type Alarm"));
+    EXPECT_EQ(entry.GetPanelDescription(), QStringLiteral("Display Multi-Target-Type Alarm Info."));
+    EXPECT_EQ(entry.GetWorkInfomation(), QStringLiteral("The live view is in process."));
+    for (const QPixmap& icon : {entry.GetPanelIcon(), entry.GetTabIcon(), entry.GetMenuIcon()})
+    {
+        EXPECT_FALSE(icon.isNull());
+    }
+    QWidget* before = entry.GetOperatorView();
+    EXPECT_NE(before, nullptr);
+    EXPECT_FALSE(entry.IsWorking());
+    entry.StopWorking();
+    entry.HideView();
+    ASSERT_TRUE(entry.ShowView());
+    CMixedTargetDetectionAlarmDlg* page = entry.GetPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(entry.GetOperatorView(), page);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(page->IsAccepting());
+    EXPECT_EQ(page->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    emit page->CameraList()->SignalCameraDClicked(m_controller->GetICameraByID(m_cameras[0]));
+    ASSERT_TRUE(WaitFor([&] { return entry.IsWorking(); }));
+    // Open again while open: the page keeps its geometry and its work.
+    page->move(3, 4);
+    const QRect moved = page->geometry();
+    ASSERT_TRUE(entry.ShowView());
+    EXPECT_EQ(page->geometry(), moved);
+    EXPECT_TRUE(entry.IsWorking());
+    entry.StopWorking();
+    EXPECT_FALSE(entry.IsWorking());
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_FALSE(page->IsAccepting());
+    EXPECT_EQ(page->WindowCamera(0), -1);
+    // After a close it opens laid out again.
+    ASSERT_TRUE(entry.ShowView());
+    EXPECT_EQ(entry.GetPage(), page);
+    EXPECT_TRUE(page->IsAccepting());
+    EXPECT_EQ(page->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
 }
 } // namespace
 } // namespace tessel::test
