@@ -63,10 +63,11 @@ protected:
     {
         CAlarmSiteTest::SetUp();
         WriteFile("SimSite.xml",
-                  "<SimSite><Device Kind=\"NetworkRecorder\" Name=\"Mix NVR\" Address=\"192.0.2.11\" Port=\"8000\" "
-                  "User=\"admin\" Password=\"Mix.Nvr-2031\" Serial=\"M1\" Added=\"1\">"
-                  "<Channel No=\"1\" Name=\"Gate\"/><Channel No=\"2\" Name=\"Hall\"/><Channel No=\"3\" Name=\"Yard\"/>"
-                  "</Device></SimSite>");
+                  std::string("<SimSite><Device Kind=\"NetworkRecorder\" Name=\"Mix NVR\" Address=\"192.0.2.11\" "
+                              "Port=\"8000\" User=\"admin\" Password=\"Mix.Nvr-2031\" Serial=\"M1\" Added=\"1\">"
+                              "<Channel No=\"1\" Name=\"Gate\"/><Channel No=\"2\" Name=\"Hall\"/>"
+                              "<Channel No=\"3\" Name=\"Yard\"/>") +
+                      DemoAlarms() + "</Device></SimSite>");
         VistrelSim::Reset();
         OxelGUIToolkitSim::Reset();
         OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
@@ -84,6 +85,9 @@ protected:
         m_page = std::make_unique<CMixedTargetDetectionAlarmDlg>();
         ShowAll(false);
     }
+
+    // Periodic alarms of the demo site's recorder; none unless a case asks for them.
+    virtual std::string DemoAlarms() const { return std::string(); }
 
     void TearDown() override
     {
@@ -493,6 +497,25 @@ TEST_F(MixedTargetPageTest, TheModuleEntryOpensRestoresAndClosesItsPage)
     EXPECT_EQ(entry.GetPage(), page);
     EXPECT_TRUE(page->IsAccepting());
     EXPECT_EQ(page->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+class MixedTargetDemoTest : public MixedTargetPageTest
+{
+protected:
+    std::string DemoAlarms() const override { return "<Alarm Type=\"MultiTargetType\" Channel=\"1\" Every=\"1\"/>"; }
+};
+
+TEST_F(MixedTargetDemoTest, TheDemoRecorderBringsEveryTargetKindToThePlayedCamera)
+{
+    Play(m_cameras[0]);
+    ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[0]; }));
+    ASSERT_TRUE(WaitFor([&] { return !Panels(m_page->VehicleLayout()).empty(); }, std::chrono::seconds(30)));
+    // One alarm: the face and the face-bearing human in the column, the other human and both riders in the row.
+    EXPECT_GE(Panels(m_page->FaceLayout()).size(), 2U);
+    EXPECT_GE(Panels(m_page->HumanLayout()).size(), 3U);
+    EXPECT_GE(Count("labelTwoWheel").toInt(), 2);
+    EXPECT_GE(Count("labelVehicle").toInt(), 1);
+    EXPECT_TRUE(m_page->FaceNoData()->isHidden());
 }
 } // namespace
 } // namespace tessel::test
