@@ -654,6 +654,8 @@ void CMixedTargetDetectionAlarmDlg::UpdateShowNoInfo()
 }
 
 // ---- Target lists
+// Each panel is created under the widget of its list: a translucent panel made under the page and moved there
+// afterwards stays unpainted in a real window.
 
 void CMixedTargetDetectionAlarmDlg::AddPanel(QBoxLayout* layout, QWidget* panel)
 {
@@ -726,14 +728,14 @@ bool CMixedTargetDetectionAlarmDlg::AddFaceWid(const tessel::IntelAlarmInfoStruc
         }
         if (m_bShowFaceProp)
         {
-            auto* panel = new CFacePropertyWid(this);
+            auto* panel = new CFacePropertyWid(m_pUi->scrollContentR);
             panel->setFixedSize(full);
             AddToRightLayout(panel);
             panel->SetFaceProp(face, cameraName);
         }
         else
         {
-            auto* panel = new CFaceNoPropWid(this);
+            auto* panel = new CFaceNoPropWid(m_pUi->scrollContentR);
             panel->setFixedSize(compact);
             AddToRightLayout(panel);
             panel->SetFaceProp(face, cameraName);
@@ -769,14 +771,14 @@ bool CMixedTargetDetectionAlarmDlg::AddHumanWid(const tessel::IntelAlarmInfoStru
             }
             if (m_bShowFaceProp)
             {
-                auto* panel = new CFacePropertyWid(this);
+                auto* panel = new CFacePropertyWid(m_pUi->scrollContentR);
                 panel->setFixedSize(faceFull);
                 AddToRightLayout(panel);
                 panel->SetHumanProp(entry, panelType, face, cameraName);
             }
             else
             {
-                auto* panel = new CFaceNoPropWid(this);
+                auto* panel = new CFaceNoPropWid(m_pUi->scrollContentR);
                 panel->setFixedSize(faceCompact);
                 AddToRightLayout(panel);
                 panel->SetHumanProp(entry, panelType, face, cameraName);
@@ -791,14 +793,14 @@ bool CMixedTargetDetectionAlarmDlg::AddHumanWid(const tessel::IntelAlarmInfoStru
         }
         if (attributes)
         {
-            auto* panel = new CObjectPropertyWid(this);
+            auto* panel = new CObjectPropertyWid(m_pUi->listHuman);
             panel->setFixedSize(rowFull);
             AddToBottomLayout(panel, true);
             panel->SetHumanProp(entry, panelType, cameraName);
         }
         else
         {
-            auto* panel = new CObjNoPropWid(this);
+            auto* panel = new CObjNoPropWid(m_pUi->listHuman);
             panel->setFixedSize(rowCompact);
             AddToBottomLayout(panel, true);
             panel->SetProp(entry, panelType, cameraName);
@@ -821,14 +823,14 @@ bool CMixedTargetDetectionAlarmDlg::AddVehicleWid(const tessel::IntelAlarmInfoSt
     {
         if (m_bShowVehicleProp)
         {
-            auto* panel = new CVehiclePropertyWid(this);
+            auto* panel = new CVehiclePropertyWid(m_pUi->listCar);
             panel->setFixedSize(full);
             AddToBottomLayout(panel, false);
             panel->SetProp(vehicle, cameraName);
         }
         else
         {
-            auto* panel = new CObjNoPropWid(this);
+            auto* panel = new CObjNoPropWid(m_pUi->listCar);
             panel->setFixedSize(compact);
             AddToBottomLayout(panel, false);
             panel->SetProp(vehicle, cameraName);
