@@ -37,6 +37,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -497,6 +498,52 @@ TEST_F(MixedTargetPageTest, TheModuleEntryOpensRestoresAndClosesItsPage)
     EXPECT_EQ(entry.GetPage(), page);
     EXPECT_TRUE(page->IsAccepting());
     EXPECT_EQ(page->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+TEST_F(MixedTargetPageTest, TheCameraListActsOnCameraRowsSelectsByIDAndReportsItsHandle)
+{
+    Tessel::CMixTargetCameraTreeWidget* list = m_page->CameraList();
+    QAbstractItemModel* view = list->ViewModel();
+    ASSERT_NE(view, nullptr);
+    std::vector<void*> clicked;
+    QObject::connect(list, &Tessel::CMixTargetCameraTreeWidget::SignalCameraDClicked, m_page.get(),
+                     [&](void* camera) { clicked.push_back(camera); });
+    // The recorder's group row has children: nothing; its first camera row: the camera, once.
+    QModelIndex group;
+    for (int row = 0; row < view->rowCount() && !group.isValid(); ++row)
+    {
+        if (view->index(0, 0, view->index(row, 0)).isValid())
+        {
+            group = view->index(row, 0);
+        }
+    }
+    ASSERT_TRUE(group.isValid());
+    list->OnCameraItemDClicked(group);
+    list->OnCameraItemDClicked(QModelIndex());
+    EXPECT_TRUE(clicked.empty());
+    list->OnCameraItemDClicked(view->index(0, 0, group));
+    ASSERT_EQ(clicked.size(), 1U);
+    EXPECT_NE(clicked.front(), nullptr);
+
+    list->SetCurIdxByCameraID(m_cameras[1]);
+    Vistrel::CLogicModel* groups = m_controller->GetEncodeGroupMgrModel();
+    EXPECT_EQ(list->CurrentSourceIndex(), groups->GetCameraIndexByCameraID(m_cameras[1]));
+    list->SetCurIdxByCameraID(987654);
+    EXPECT_FALSE(list->CurrentSourceIndex().isValid());
+
+    // The handle's button toggles its picture and reports each press; two presses bring the list back.
+    auto* button = list->findChild<QPushButton*>(QStringLiteral("btnShrink"));
+    ASSERT_NE(button, nullptr);
+    int presses = 0;
+    QObject::connect(list, &Tessel::CMixTargetCameraTreeWidget::SignalBtnShrink, m_page.get(), [&] { ++presses; });
+    const QPoint collapsed = list->pos();
+    button->click();
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_FALSE(m_page->IsCameraListCollapsed());
+    button->click();
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(list->pos(), collapsed);
 }
 
 class MixedTargetDemoTest : public MixedTargetPageTest
