@@ -4,6 +4,10 @@
 #include <Vistrel/SimHooks.h>
 #include <Vistrel/SystemStatusMonitor.h>
 
+#include <OxelGUIToolkit/ObjectSingleton.h>
+
+#include <QtCore/QThread>
+
 #include <OxelGUIToolkit/InformationDlg.h>
 
 #include <deque>
@@ -182,6 +186,29 @@ namespace VistrelSim
 std::unique_ptr<Vistrel::CClientAlarmEventPool> MakeAlarmEvent(const AlarmEventValues& values)
 {
     return Vistrel::VistrelSimAlarmEventAccess::Make(values);
+}
+
+bool EmitAlarmEvent(const AlarmEventValues& values)
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    if (facade == nullptr)
+    {
+        return false;
+    }
+    const auto emitNow = [facade, values]
+    {
+        const std::unique_ptr<Vistrel::CClientAlarmEventPool> event = MakeAlarmEvent(values);
+        emit facade->SignalClientAlarmEvent(event.get());
+    };
+    if (QThread::currentThread() == facade->thread())
+    {
+        emitNow();
+    }
+    else
+    {
+        QMetaObject::invokeMethod(facade, emitNow, Qt::QueuedConnection);
+    }
+    return true;
 }
 } // namespace VistrelSim
 

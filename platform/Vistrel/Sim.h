@@ -114,6 +114,9 @@ struct AlarmEventValues
     std::vector<AlarmEventPicture> vecPictures;
 };
 std::unique_ptr<Vistrel::CClientAlarmEventPool> MakeAlarmEvent(const AlarmEventValues& values);
+// Builds the event and emits it through the current facade's SignalClientAlarmEvent on the facade's (GUI) thread,
+// the event living for that emission; false when there is no facade. Picture bytes must outlive a queued emission.
+bool EmitAlarmEvent(const AlarmEventValues& values);
 
 // What the facade answers about the device kinds it supports, instead of following its device managers.
 struct SupportAnswers

@@ -7,6 +7,7 @@
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -36,6 +37,7 @@ const Factory kEntries[] = {
     &Make<Tessel::CHeatMapWidgetInterface>,
     &Make<Tessel::CImportCameraInterface>,
     &Make<Tessel::CDiskConfigInterface>,
+    &Make<Tessel::CAlarmMixedTargetDetectionInterface>,
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "plugins/SimDevicePlugin/SimDevicePlugin.h"
 #include "plugins/SimDevicePlugin/SimFaceReports.h"
+#include "plugins/SimDevicePlugin/SimMixedTargetReports.h"
 
 #include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/IGroupManager.h"
@@ -275,6 +276,8 @@ bool CSimDevicePlugin::Init()
 void CSimDevicePlugin::StartFaceReports()
 {
     m_pFaceReports = std::make_unique<CSimFaceReports>(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"));
+    m_pMixedTargetReports =
+        std::make_unique<CSimMixedTargetReports>(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"));
 }
 
 void CSimDevicePlugin::ApplySeed()
@@ -377,6 +380,7 @@ void CSimDevicePlugin::Uninit()
     m_pPage = nullptr;
     m_pACSEvents.reset();
     m_pFaceReports.reset();
+    m_pMixedTargetReports.reset();
     if (m_pManager)
     {
         DaxoSim::StopPeriodicAlarms();

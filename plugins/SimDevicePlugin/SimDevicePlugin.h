@@ -19,6 +19,7 @@
 namespace SimDevice
 {
 class CSimFaceReports;
+class CSimMixedTargetReports;
 class CSimACSEvents;
 class CSimDBOperation;
 class CSimDeviceManager;
@@ -91,5 +92,6 @@ private:
     ACSHosts m_acsHosts;
     AlarmHostZones m_hostZones;
     std::unique_ptr<CSimFaceReports> m_pFaceReports;
+    std::unique_ptr<CSimMixedTargetReports> m_pMixedTargetReports;
 };
 } // namespace SimDevice

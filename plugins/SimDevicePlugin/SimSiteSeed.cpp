@@ -436,6 +436,11 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
         {
             return;
         }
+        // So are the multi-target-type alarms (SimMixedTargetReports).
+        if (type == "MultiTargetType")
+        {
+            return;
+        }
         alarm.type = type == "AlarmInput"       ? DaxoSim::AlarmKind::AlarmInput
                      : type == "VideoLoss"      ? DaxoSim::AlarmKind::VideoLoss
                      : type == "FaceComparison" ? DaxoSim::AlarmKind::FaceComparison

@@ -127,9 +127,11 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
             EXPECT_EQ(tile->GetPairData(Tessel::CPanelItemLabel::kPluginIDKey).toString(), "ModulePlugin");
         }
     }
+    // Six tiles a page: the alarm event tile moves on to the second.
     EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile",
                                                         "AlarmFaceContrast", "AlarmHumanSnap", "HeatMap",
-                                                        "Import Camera", "DiskManagement", "AlarmEvent"));
+                                                        "Import Camera", "DiskManagement",
+                                                        "MixedTargetDetectionAlarm", "AlarmEvent"));
     ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
@@ -156,7 +158,8 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         EXPECT_EQ(param.strPluginID, "ModulePlugin");
     }
     EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
-                                               "HeatMap", "Import Camera", "DiskManagement"));
+                                               "HeatMap", "Import Camera", "DiskManagement",
+                                               "MixedTargetDetectionAlarm"));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.
     IAbstractWidget* heat = view->CreateWidget("HeatMap");

@@ -79,8 +79,9 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     Shoot("controlpanel-client-1-panel");
 
     // Two section titles in dark text, six operation tiles on the first page (the module plug-in's recorder log,
-    // recorder log file and face comparison, then its target capture, camera import and disk management; the edit
-    // function and the alarm event on the second page), then two rows of three maintenance tiles.
+    // recorder log file and face comparison, then its target capture, heat map and camera import; its disk
+    // management and mixed-target alarm, the edit function and the alarm event on the second page), then two rows of
+    // three maintenance tiles.
     const auto dark = [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(shot, QRect(30, 115, 270, 25).translated(origin), dark), 100);
     EXPECT_GT(CountPixels(shot, QRect(30, 430, 270, 25).translated(origin), dark), 100);
@@ -135,22 +136,22 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_LT(CountPixels(shot, recordTile, NearColour(kHoverPicture, 8)), 200);
     EXPECT_GT(underlined(0, 130), 50);
 
-    // The second page button brings the edit function and the alarm event.
-    const QRect alarmTile = QRect(columns[1], 190, columns[2] - columns[1], 60).translated(origin);
+    // The second page button brings the last three entries in a row and the alarm event under them.
+    const QRect alarmTile = QRect(columns[0], 290, columns[1] - columns[0], 60).translated(origin);
     ASSERT_FALSE(otherPage.isNull());
     ClickAt(otherPage.center());
     Xdotool({"mousemove", "5", "5"});
     shot = GrabScreenWhen([&](const QImage& image)
                           { return CountPixels(image, alarmTile, NearColour(kAlarmIcon, 12)) > 100; });
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(tilesIn(190, 50), 2);
-    EXPECT_EQ(tilesIn(290, 50), 0);
+    EXPECT_EQ(tilesIn(190, 50), 3);
+    EXPECT_EQ(tilesIn(290, 50), 1);
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName), otherPage);
     Shoot("controlpanel-client-4-secondpage");
 
     // The edit function's tile opens its dialog; unticking the alarm module and confirming takes its tile off.
     const QPoint editName =
-        ColourBox(shot, QRect(columns[0], 190, columns[1] - columns[0], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[2], 190, columns[3] - columns[2], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
@@ -175,7 +176,7 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
                           { return CountPixels(image, alarmTile, NearColour(kAlarmIcon, 12)) < 20; });
     ASSERT_FALSE(shot.isNull());
     Shoot("controlpanel-client-6-alarmoff");
-    EXPECT_EQ(tilesIn(190, 50), 1);
+    EXPECT_EQ(tilesIn(190, 50), 3);
     EXPECT_EQ(tilesIn(290, 50), 0);
 }
 } // namespace
