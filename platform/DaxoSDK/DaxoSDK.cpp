@@ -279,6 +279,18 @@ void Deliver(Message& message)
 
 using Clock = std::chrono::steady_clock;
 
+// How long a second of the periodic alarms' periods lasts: 1000 ms but for tests that shorten it.
+std::atomic<int>& PeriodicMillisecondsPerSecond()
+{
+    static std::atomic<int> milliseconds{1000};
+    return milliseconds;
+}
+
+Clock::duration PeriodicSeconds(int seconds)
+{
+    return std::chrono::milliseconds(static_cast<long long>(std::max(1, seconds)) * PeriodicMillisecondsPerSecond());
+}
+
 // The library's own thread: hands device messages on, in the order they were raised, and raises the
 // devices' periodic alarms while asked to. Started by the first need, stopped by Reset and DAXO_Cleanup.
 class CLibraryThread
@@ -418,7 +430,7 @@ private:
                 raise.push_back({call, DaxoSim::kHelpCallEnds});
                 m_due.erase(end);
             }
-            const auto every = std::chrono::seconds(std::max(1, call.every));
+            const auto every = PeriodicSeconds(call.every);
             auto ring = m_due.find({call.key, kHelpCallRing});
             if (ring == m_due.end())
             {
@@ -428,7 +440,7 @@ private:
             {
                 raise.push_back({call, DaxoSim::kHelpCallRings});
                 ring->second = now + every;
-                m_due[{call.key, kHelpCallEnd}] = now + std::chrono::seconds(std::max(1, call.ring));
+                m_due[{call.key, kHelpCallEnd}] = now + PeriodicSeconds(call.ring);
             }
             next = std::min(next, ring->second);
             const auto pending = m_due.find({call.key, kHelpCallEnd});
@@ -443,7 +455,7 @@ private:
     Clock::time_point RaiseDue()
     {
         const Clock::time_point now = Clock::now();
-        Clock::time_point next = now + std::chrono::seconds(1); // devices added later are seen within a second
+        Clock::time_point next = now + PeriodicSeconds(1); // devices added later are seen within a second
         std::vector<HelpCallDue> helpCalls;
         std::vector<std::pair<std::pair<int, std::size_t>, Due>> alarms = Sim::With(
             [&helpCalls](State& state)
@@ -472,7 +484,7 @@ private:
             TakeHelpCalls(helpCalls, now, next, calls);
             for (const auto& [id, due] : alarms)
             {
-                const auto every = std::chrono::seconds(std::max(1, due.alarm.everySeconds));
+                const auto every = PeriodicSeconds(due.alarm.everySeconds);
                 auto found = m_due.find(id);
                 if (found == m_due.end())
                 {
@@ -2366,6 +2378,7 @@ void Reset()
     DaxoPrivate::ResetDiskFormats();
     Sim::Reset();
     LastError() = 0;
+    PeriodicMillisecondsPerSecond() = 1000;
 }
 
 bool SetConfigBlock(const std::string& address, unsigned short port, unsigned int command,
@@ -3034,6 +3047,11 @@ void StopPeriodicAlarms()
 bool PeriodicAlarmsRunning()
 {
     return TheThread().Periodic();
+}
+
+void SetPeriodicMillisecondsPerSecond(int milliseconds)
+{
+    PeriodicMillisecondsPerSecond() = std::max(1, milliseconds);
 }
 
 void SetMessageSink(MessageSink sink)

@@ -500,6 +500,8 @@ bool RaiseFaceComparison(const std::string& address, unsigned short port, int ch
 void StartPeriodicAlarms();
 void StopPeriodicAlarms();
 bool PeriodicAlarmsRunning();
+// For tests: how long one second of the periodic alarms' periods lasts (1000 ms until Reset puts it back).
+void SetPeriodicMillisecondsPerSecond(int milliseconds);
 
 // For the device-access layer: where the library's thread hands device messages (command, DAXO_ALARMER,
 // record, its length). Null drops them.

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #ifdef TESSEL_TEST_QT
 #include <QApplication>
 #include <QEvent>
@@ -86,6 +89,13 @@ private:
 
 int main(int argc, char** argv)
 {
+    // With TZ unset the C library looks at /etc/localtime again at every local-time conversion, which the log
+    // cases do by the hundred thousand; naming that same file keeps the zone and reads it once.
+    if (std::getenv("TZ") == nullptr)
+    {
+        setenv("TZ", ":/etc/localtime", 0);
+        tzset();
+    }
     // Must come before anything touches SQLite; the application start-up does the same.
     sqlite3_config(SQLITE_CONFIG_SERIALIZED);
     ::testing::InitGoogleMock(&argc, argv);

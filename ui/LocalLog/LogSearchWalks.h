@@ -13,6 +13,7 @@
 #include <ctime>
 #include <functional>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace Tessel
@@ -108,12 +109,22 @@ template <class Record> void Release(std::vector<Record*>& records)
     records.clear();
 }
 
+// Each record's time is worked out once, not at every comparison: the conversion goes through the time zone.
 template <class Record> void SortByTime(std::vector<Record*>& records)
 {
-    std::stable_sort(
-        records.begin(), records.end(),
-        [](const Record* a, const Record* b)
-        { return Tamber::TimeUtil::DVRTime2TimeT(TimeOf(*a)) < Tamber::TimeUtil::DVRTime2TimeT(TimeOf(*b)); });
+    std::vector<std::pair<time_t, Record*>> timed;
+    timed.reserve(records.size());
+    for (Record* record : records)
+    {
+        timed.emplace_back(Tamber::TimeUtil::DVRTime2TimeT(TimeOf(*record)), record);
+    }
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const std::pair<time_t, Record*>& a, const std::pair<time_t, Record*>& b)
+                     { return a.first < b.first; });
+    for (std::size_t index = 0; index < timed.size(); ++index)
+    {
+        records[index] = timed[index].second;
+    }
 }
 
 // Every record of an open search, in arrival order, then the close. A negative handle fetches nothing and is not

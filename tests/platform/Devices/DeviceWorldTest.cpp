@@ -125,6 +125,8 @@ protected:
         CAppFolderTest::SetUp();
         DaxoSim::Reset();
         GantrelSim::Reset();
+        // The cases count periods, not seconds: a tenth of a second each keeps their order and saves the wait.
+        DaxoSim::SetPeriodicMillisecondsPerSecond(100);
     }
     void TearDown() override
     {

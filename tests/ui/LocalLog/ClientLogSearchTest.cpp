@@ -11,6 +11,7 @@
 
 #include <ostream>
 #include <set>
+#include <string>
 
 namespace Tessel::test
 {
@@ -29,10 +30,9 @@ protected:
         EXPECT_TRUE(search.StartSearchLog(from, to, users));
         return probe.Wait();
     }
-    static time_t TimeOf(const OxelGUIToolkit::CTreeViewItem* row)
-    {
-        return QDateTime::fromString(row->GetText(0), "yyyy-MM-dd hh:mm:ss").toSecsSinceEpoch();
-    }
+    // The fixed-width "yyyy-MM-dd hh:mm:ss" text orders as the times do; parsing it back would ask the time zone
+    // for every row.
+    static std::string TimeOf(const OxelGUIToolkit::CTreeViewItem* row) { return row->GetText(0).toStdString(); }
 };
 
 struct BatchCase
@@ -72,10 +72,11 @@ TEST_P(ClientLogSearchBatchTest, BatchesAndTheCapGiveTheRowsInTimeOrder)
     ASSERT_EQ(end.rows.size(), entry.rows);
     int operations = 0;
     std::set<QString> alarms;
-    time_t previous = 0;
+    std::string previous;
     for (const OxelGUIToolkit::CTreeViewItem* row : end.rows)
     {
-        const time_t time = TimeOf(row);
+        const std::string time = TimeOf(row);
+        ASSERT_EQ(time.size(), 19u) << time;
         ASSERT_LE(previous, time);
         previous = time;
         if (row->GetData(3, LogRole::MainType).toString() == "OperationLog")
