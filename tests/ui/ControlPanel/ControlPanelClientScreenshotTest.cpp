@@ -80,7 +80,7 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
 
     // Two section titles in dark text, six operation tiles on the first page (the module plug-in's recorder log,
     // recorder log file and face comparison, then its target capture, heat map and camera import; its disk
-    // management and mixed-target alarm, the edit function and the alarm event on the second page), then two rows of
+    // management, the alarm event, the mixed-target alarm and the edit function on the second page), then two rows of
     // three maintenance tiles.
     const auto dark = [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(shot, QRect(30, 115, 270, 25).translated(origin), dark), 100);
@@ -136,8 +136,8 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_LT(CountPixels(shot, recordTile, NearColour(kHoverPicture, 8)), 200);
     EXPECT_GT(underlined(0, 130), 50);
 
-    // The second page button brings the last three entries in a row and the alarm event under them.
-    const QRect alarmTile = QRect(columns[0], 290, columns[1] - columns[0], 60).translated(origin);
+    // The second page button brings a row of three with the alarm event in the middle and the edit function under it.
+    const QRect alarmTile = QRect(columns[1], 190, columns[2] - columns[1], 60).translated(origin);
     ASSERT_FALSE(otherPage.isNull());
     ClickAt(otherPage.center());
     Xdotool({"mousemove", "5", "5"});
@@ -151,7 +151,7 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
 
     // The edit function's tile opens its dialog; unticking the alarm module and confirming takes its tile off.
     const QPoint editName =
-        ColourBox(shot, QRect(columns[2], 190, columns[3] - columns[2], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[0], 290, columns[1] - columns[0], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());

@@ -29,6 +29,7 @@ using tessel::test::real::Xdotool;
 
 const QColor kTileName(114, 147, 164);
 const QColor kSelectedRow(48, 140, 198);
+const QColor kOtherPageButton(201, 214, 221);
 const QColor kUsed(0, 0, 255);
 const QColor kFree(255, 0, 255);
 const QColor kPatternRed(255, 0, 0);
@@ -61,13 +62,12 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
     ASSERT_TRUE(window.has_value());
     const QPoint origin = window->topLeft();
     // The control panel's tab, clicked until the operation tiles show.
-    const QRect importTile = QRect(330, 290, 290, 30).translated(origin);
-    const QRect diskTile = QRect(620, 290, 404, 30).translated(origin);
+    // "Import Camera" ends the first page of operation tiles; "Disk Management" opens the second.
+    const QRect importTile = QRect(620, 290, 404, 30).translated(origin);
+    const QRect diskTile = QRect(0, 190, 330, 30).translated(origin);
+    const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
     const auto panelShown = [&](const QImage& shot)
-    {
-        return CountPixels(shot, importTile, NearColour(kTileName, 10)) > 40 &&
-               CountPixels(shot, diskTile, NearColour(kTileName, 10)) > 40;
-    };
+    { return CountPixels(shot, importTile, NearColour(kTileName, 10)) > 40; };
     QImage shot = GrabScreenWhen(
         [&](const QImage& image)
         {
@@ -129,7 +129,15 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
     ClickAt(dialog + QPoint(747, 574));
     EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Camera Import")).has_value(); }));
 
-    // "Disk Management": three disks; the first one's used and free space as a pie, then the second one's.
+    // "Disk Management", on the second page: three disks; the first one's used and free space as a pie, then the
+    // second one's.
+    shot = GrabScreenWhen([&](const QImage& image) { return !ColourBox(image, pageRow, kOtherPageButton).isNull(); });
+    ASSERT_FALSE(shot.isNull());
+    ClickAt(ColourBox(shot, pageRow, kOtherPageButton).center());
+    Xdotool({"mousemove", "5", "5"});
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return CountPixels(image, diskTile, NearColour(kTileName, 10)) > 40; });
+    ASSERT_FALSE(shot.isNull());
     ClickAt(ColourBox(shot, diskTile, kTileName).center());
     const std::optional<QRect> disks = WaitForWindow(QStringLiteral("Disk Management"));
     ASSERT_TRUE(disks.has_value());

@@ -214,7 +214,8 @@ TEST_F(KelvaLogPageTest, TheRangeRunsUpToThirtyDaysLessASecond)
     EXPECT_EQ(Rows(page), 1);
     SetRange(page, m_base, m_base + 100);
     page.m_pUi->pSearchBtn->click();
-    EXPECT_EQ(Rows(page), 4);
+    // The rows come back from the search thread.
+    EXPECT_TRUE(tessel::test::WaitFor([&] { return Rows(page) == 4; })) << Rows(page);
 }
 
 TEST_F(KelvaLogPageTest, WithoutTheRightBothPanelsAreDisabled)
