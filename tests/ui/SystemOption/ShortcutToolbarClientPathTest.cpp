@@ -50,6 +50,18 @@ using namespace tessel::test::SystemOptionPath;
 
 constexpr char kKeyboardShot[] = "shortcuts.png";
 constexpr char kToolbarShot[] = "toolbar.png";
+
+// The screen into the run's folder. A grab of a screen busy with many clients can come back empty: it is taken again.
+void SaveScreen(const char* name)
+{
+    tessel::test::WaitFor(
+        [&]
+        {
+            const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+            return !screen.isNull() && screen.save(QString::fromStdString(Folder() + name));
+        },
+        std::chrono::seconds(30));
+}
 constexpr int kPreset5Row = 30;
 constexpr int kPreset10Row = 35;
 constexpr int kKeyboardColumn = 2;
@@ -104,11 +116,32 @@ std::string Tools(const CSystemOptionWidget& dialog)
     return tools;
 }
 
+// The demo's start-up notice (no mail server) may come at any time of the path; it is not the path's.
+bool IsStartUpNotice(const VistrelSim::Notice& notice)
+{
+    return notice.text.startsWith(QStringLiteral("Email linkage:"));
+}
+
+bool PathNoticeShown()
+{
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        if (!IsStartUpNotice(notice))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void NoteNotices()
 {
     for (const VistrelSim::Notice& notice : VistrelSim::Notices())
     {
-        Note("notice " + notice.text.toStdString());
+        if (!IsStartUpNotice(notice))
+        {
+            Note("notice " + notice.text.toStdString());
+        }
     }
     VistrelSim::Reset();
 }
@@ -211,10 +244,9 @@ void WalkThePath()
                         std::chrono::seconds(5));
                     Note("chosen, " + Cells(*dialog));
                     QTest::qWait(300);
-                    QGuiApplication::primaryScreen()->grabWindow(0).save(
-                        QString::fromStdString(Folder() + kKeyboardShot));
+                    SaveScreen(kKeyboardShot);
                     ClickAt(*dialog->findChild<QPushButton*>("m_pSaveBtn"), QPoint(20, 10));
-                    tessel::test::WaitFor([] { return !VistrelSim::Notices().empty(); }, std::chrono::seconds(10));
+                    tessel::test::WaitFor(PathNoticeShown, std::chrono::seconds(10));
                     NoteNotices();
                     ClickRow(*dialog, "Toolbar");
                     ++*step;
@@ -235,10 +267,9 @@ void WalkThePath()
                                            *preview->viewport(), QPoint(first.left() + 4, first.center().y()));
                     Note(std::string(dragged ? "dragged " : "not dragged ") + Tools(*dialog));
                     QTest::qWait(300);
-                    QGuiApplication::primaryScreen()->grabWindow(0).save(
-                        QString::fromStdString(Folder() + kToolbarShot));
+                    SaveScreen(kToolbarShot);
                     ClickAt(*dialog->findChild<QPushButton*>("m_pSaveBtn"), QPoint(20, 10));
-                    tessel::test::WaitFor([] { return !VistrelSim::Notices().empty(); }, std::chrono::seconds(10));
+                    tessel::test::WaitFor(PathNoticeShown, std::chrono::seconds(10));
                     NoteNotices();
                     ++*step;
                     ++*step;
