@@ -3,7 +3,7 @@
 # from the executable whenever it is newer than the list kept beside it.
 # Set by the include file that tessel_test writes: TESSEL_TEST_EXE, TESSEL_TEST_DIR, TESSEL_TEST_LIST,
 # TESSEL_TEST_NAME, TESSEL_PER_CASE (ALL, or the suites to run per case), TESSEL_TEST_TIMEOUT,
-# TESSEL_TEST_LOCKS.
+# TESSEL_TEST_LOCKS, TESSEL_TEST_PROCESSORS.
 
 cmake_policy(VERSION 3.25)
 
@@ -29,6 +29,9 @@ endif()
 set(properties TIMEOUT ${TESSEL_TEST_TIMEOUT})
 if(TESSEL_TEST_LOCKS)
   list(APPEND properties RESOURCE_LOCK "${TESSEL_TEST_LOCKS}")
+endif()
+if(TESSEL_TEST_PROCESSORS)
+  list(APPEND properties PROCESSORS "${TESSEL_TEST_PROCESSORS}")
 endif()
 
 # One entry: <name> runs the cases that <filter> picks; a disabled suite or case stays listed, not run.

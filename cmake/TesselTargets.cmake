@@ -45,11 +45,12 @@ endfunction()
 # One test executable per subsystem folder. CTest runs each test suite in one process (entry <Suite>, running
 # <Suite>.*); the test main gives every case a fresh start in that process (see tests/support/TestMain.cpp).
 # QT gives the test a QApplication. LOCKS names resources its suites must not share with other tests at once.
-# TIMEOUT is each entry's limit (default 600 s, for a long suite on a loaded two-core machine). PER_CASE keeps one
+# TIMEOUT is each entry's limit (default 600 s, for a long suite on a loaded two-core machine). PROCESSORS is how many of
+# ctest's parallel slots each entry takes (default 1): more for suites whose processes need gigabytes. PER_CASE keeps one
 # process per case, for the named suites or, with no name, for every suite of the executable: only for a suite
 # whose cases do not yet stand alone in one process, while it is mended.
 function(tessel_test name)
-  cmake_parse_arguments(ARG "AUTOMOC;QT" "TIMEOUT" "SOURCES;DEPS;LOCKS;PER_CASE" ${ARGN})
+  cmake_parse_arguments(ARG "AUTOMOC;QT" "TIMEOUT;PROCESSORS" "SOURCES;DEPS;LOCKS;PER_CASE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE tessel_testmain_qt ${ARG_DEPS})
@@ -76,6 +77,7 @@ set(TESSEL_TEST_LIST [==[${base}_cases.txt]==])
 set(TESSEL_PER_CASE [==[${per_case}]==])
 set(TESSEL_TEST_TIMEOUT [==[${ARG_TIMEOUT}]==])
 set(TESSEL_TEST_LOCKS [==[${ARG_LOCKS}]==])
+set(TESSEL_TEST_PROCESSORS [==[${ARG_PROCESSORS}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/TesselSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_suites.cmake")
@@ -102,7 +104,8 @@ function(tessel_xvfb_test name target)
                    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/OxelGUIToolkit/xcb.supp
                    $<TARGET_FILE:${target}> --gtest_filter=${ARG_FILTER}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  # A program on an X server of its own, often a whole client under the sanitizers: two of ctest's parallel slots.
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2)
 endfunction()
 
 # tessel_bench(<name> SOURCES ... [DEPS ...])
