@@ -224,7 +224,16 @@ protected:
         return entries;
     }
 
-    std::vector<std::string> Shown() const { return ReadLines(m_folder / kShownFile); }
+    // What the start-up showed. The demo's first alarms may come in before a slow run quits, and their mail
+    // linkage then says once that no mail server is set up: that notice is the alarms', not the start-up's.
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown = ReadLines(m_folder / kShownFile);
+        shown.erase(std::remove(shown.begin(), shown.end(),
+                                "3||Email linkage: no mail server is set up, alarm emails are not sent."),
+                    shown.end());
+        return shown;
+    }
 
     std::string ReadFile(const std::string& relative) const { return ReadWhole(m_folder / relative); }
 

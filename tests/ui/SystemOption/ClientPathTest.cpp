@@ -53,8 +53,11 @@ void ClickRow(CSystemOptionWidget& dialog, int row)
 void WalkThePath()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
-    auto* step = new int(0);
-    auto* ticks = new int(0);
+    // One walk per process: the counters live as long as the timer may tick.
+    static int stepCount = 0;
+    static int tickCount = 0;
+    int* step = &stepCount;
+    int* ticks = &tickCount;
     QObject::connect(
         timer, &QTimer::timeout,
         [timer, step, ticks]()
@@ -115,6 +118,11 @@ void WalkThePath()
                 QTest::mouseClick(dialog->findChild<QPushButton*>("m_pSaveBtn"), Qt::LeftButton);
                 for (const VistrelSim::Notice& notice : VistrelSim::Notices())
                 {
+                    // The demo's alarms may already have said that their mail linkage has no server.
+                    if (notice.text.startsWith(QStringLiteral("Email linkage:")))
+                    {
+                        continue;
+                    }
                     Note("notice " + notice.text.toStdString());
                 }
                 QTest::qWait(300);
