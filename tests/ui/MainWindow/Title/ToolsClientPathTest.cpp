@@ -28,6 +28,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -371,13 +372,18 @@ void WalkThePath()
                     return;
                 }
                 Note("synopsis " + synopsis->GetTitle().toStdString());
-                // The time labels in the skin's font stand whole beside nothing else in their column.
+                // The time labels and the two times in the skin's font stand whole in their column.
                 std::string labels = "synopsis labels";
                 for (const char* name : {"m_pLabelStartTime", "m_pLabelStopTime"})
                 {
                     const auto* label = synopsis->findChild<QLabel*>(name);
                     labels += " " + label->text().toStdString() +
                               (label->width() >= label->sizeHint().width() ? " whole" : " cut");
+                }
+                for (const char* name : {"m_pEditStartDateTime", "m_pEditStopDateTime"})
+                {
+                    const auto* edit = synopsis->findChild<QAbstractSpinBox*>(name);
+                    labels += edit->width() >= edit->sizeHint().width() ? " time whole" : " time cut";
                 }
                 Note(labels);
                 auto* search = synopsis->findChild<QPushButton*>("m_pSearchBtn");
@@ -446,7 +452,7 @@ TEST(ToolsClientPathTest, AnAdministratorDisarmsTheYardDvrSwitchesItsFloodlightA
                                                     "lobby box ticked\n"
                                                     "notice Lobby NVR Broadcast succeed.\n"
                                                     "synopsis Abstract Video Player\n"
-                                                    "synopsis labels Start Time: whole Stop Time: whole\n"
+                                                    "synopsis labels Start Time: whole Stop Time: whole time whole time whole\n"
                                                     "notice Please select a camera.\n"
                                                     "notice Failed to seach abstract playback.Error code is "
                                                     "Tarnix.dll\\[23\\]\n"));
