@@ -39,6 +39,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeView>
 
 #include <gmock/gmock.h>
@@ -442,7 +444,8 @@ void WalkThePath()
                         Note("notice " + notice.text.toStdString());
                         QTest::qWait(300);
                         Note("two windows");
-                        Click(*page->SetupDialog()->Form().btnClose);
+                        QTabBar* tabs = page->SetupDialog()->Form().tabWidget->tabBar();
+                        ClickAt(*tabs, tabs->tabRect(1).center());
                         ++step;
                         return;
                     }
@@ -450,6 +453,26 @@ void WalkThePath()
                 return;
             }
             case 10:
+            {
+                // The capture parameters' counters stand whole above their attribute buttons.
+                Tessel::CMixTargetSetupWid* setup = page == nullptr ? nullptr : page->SetupDialog();
+                if (setup == nullptr || setup->Form().tabWidget->currentIndex() != 1)
+                {
+                    return;
+                }
+                QTest::qWait(300);
+                const auto& form = setup->Form();
+                std::string captions = "captions";
+                for (const QLabel* label : {form.labelFace, form.labelHuman, form.labelCar, form.labelTwoWheel})
+                {
+                    captions += label->width() >= label->sizeHint().width() ? " whole" : " cut";
+                }
+                Note(captions);
+                Click(*form.btnClose);
+                ++step;
+                return;
+            }
+            case 11:
                 if (page != nullptr && !page->SetupDialog()->isVisible())
                 {
                     QTest::qWait(300);
@@ -504,6 +527,7 @@ TEST(MixedTargetClientPathTest, TheTileOpensThePageWhoseGateCameraBringsEveryTar
                           "settings 735x787\n"
                           "notice Saving basic settings succeeded.\n"
                           "two windows\n"
+                          "captions whole whole whole whole\n"
                           "page closed, counts 0 0 0 0\n");
     for (const char* shot : {"targets.png", "dual.png"})
     {
