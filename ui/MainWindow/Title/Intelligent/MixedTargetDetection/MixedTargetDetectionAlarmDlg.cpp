@@ -93,10 +93,8 @@ QLabel* NewNoDataLabel(QWidget* parent)
 }
 } // namespace
 
-// A window of its own, not a dialog: X window managers keep a parentless dialog transient for the client's group,
-// and minimising it there minimises the main window while the page stays in front.
 CMixedTargetDetectionAlarmDlg::CMixedTargetDetectionAlarmDlg(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), m_pUi(std::make_unique<Ui_MixedTargetDetectionAlarmDlg>())
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_pUi(std::make_unique<Ui_MixedTargetDetectionAlarmDlg>())
 {
     InitMixedTargetResources();
     InitMixedTargetPageResources();
