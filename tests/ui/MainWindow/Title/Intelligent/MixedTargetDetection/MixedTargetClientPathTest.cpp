@@ -382,7 +382,8 @@ void WalkThePath()
                 bool grown = true;
                 for (const QLabel* label : {form.labelFace, form.labelHuman, form.labelTwoWheel, form.labelVehicle})
                 {
-                    grown = grown && label->text().toInt() > 0 && shot.copy(OnScreen(*label)) != before->copy(OnScreen(*label));
+                    grown = grown && label->text().toInt() > 0 &&
+                            shot.copy(OnScreen(*label)) != before->copy(OnScreen(*label));
                 }
                 Note(std::string("counts ") + (grown ? "grown" : Counts(*page)));
                 Note(std::string("no data ") + (page->FaceNoData()->isVisible() ? "face " : "") +
