@@ -1,0 +1,63 @@
+// The comparison's device choice: only devices of the categories that recognise faces pass the tree's filter,
+// and confirming without a row asks for one and keeps the dialog open.
+
+#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/SelectDevice.h"
+
+#include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/UiDataRole.h>
+
+#include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class SelectDeviceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { OxelGUIToolkitSim::Reset(); }
+    void TearDown() override { OxelGUIToolkitSim::Reset(); }
+};
+
+TEST_F(SelectDeviceTest, OnlyDevicesThatRecogniseFacesPassTheFilter)
+{
+    CSelectDevice dialog;
+    auto* proxy = qobject_cast<QSortFilterProxyModel*>(dialog.GetServerView()->model());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->filterRole(), static_cast<int>(Vistrel::DeviceCategoryRole));
+    EXPECT_TRUE(dialog.GetServerView()->isHeaderHidden());
+
+    QStandardItemModel devices;
+    const int categories[] = {0, 1, 2, 8, 10, 101, 104, 1040};
+    for (const int category : categories)
+    {
+        auto* row = new QStandardItem(QStringLiteral("device %1").arg(category));
+        row->setData(QString::number(category), Vistrel::DeviceCategoryRole);
+        devices.appendRow(row);
+    }
+    proxy->setSourceModel(&devices);
+    QStringList shown;
+    for (int row = 0; row < proxy->rowCount(); ++row)
+    {
+        shown << proxy->index(row, 0).data(Vistrel::DeviceCategoryRole).toString();
+    }
+    EXPECT_EQ(shown, (QStringList{"0", "1", "8", "101", "104"}));
+    proxy->setSourceModel(nullptr);
+}
+
+TEST_F(SelectDeviceTest, ConfirmingWithoutARowAsksForADeviceAndStaysOpen)
+{
+    CSelectDevice dialog;
+    EXPECT_TRUE(dialog.GetCancelBtn()->isHidden());
+    EXPECT_FALSE(dialog.GetConfirmBtn()->isHidden());
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    dialog.exec(); // the queue runs dry with the dialog still open, which rejects it
+    EXPECT_EQ(dialog.GetDevice(), nullptr);
+    const std::vector<OxelGUIToolkitSim::Shown> notices = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, QStringLiteral("Please select a device."));
+}
+} // namespace
