@@ -1,9 +1,11 @@
-// The comparison's device choice: only devices of the categories that recognise faces pass the tree's filter,
-// and confirming without a row asks for one and keeps the dialog open.
+// The comparison's device and camera choices: only devices of the categories that recognise faces pass the
+// tree's filter, confirming without a row asks for one and keeps the dialog open, closing rejects.
 
+#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/CameraSelect.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/SelectDevice.h"
 
 #include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/Sim.h>
 #include <Vistrel/UiDataRole.h>
 
 #include <QtCore/QSortFilterProxyModel>
@@ -18,8 +20,16 @@ namespace
 class SelectDeviceTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { OxelGUIToolkitSim::Reset(); }
-    void TearDown() override { OxelGUIToolkitSim::Reset(); }
+    void SetUp() override
+    {
+        OxelGUIToolkitSim::Reset();
+        VistrelSim::Reset();
+    }
+    void TearDown() override
+    {
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+    }
 };
 
 TEST_F(SelectDeviceTest, OnlyDevicesThatRecogniseFacesPassTheFilter)
@@ -59,5 +69,23 @@ TEST_F(SelectDeviceTest, ConfirmingWithoutARowAsksForADeviceAndStaysOpen)
     const std::vector<OxelGUIToolkitSim::Shown> notices = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].text, QStringLiteral("Please select a device."));
+}
+
+using CameraSelectTest = SelectDeviceTest;
+
+TEST_F(CameraSelectTest, WithoutACameraConfirmingAsksForOneAndClosingRejects)
+{
+    CCameraSelect dialog;
+    EXPECT_TRUE(dialog.GetCancelBtn()->isHidden());
+    // No encoding group model here: the tree stays empty and every confirmation asks for a camera.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Close);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_EQ(dialog.GetSelectCamera(), nullptr);
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0].text, QStringLiteral("Please select a camera."));
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
 }
 } // namespace
