@@ -50,18 +50,23 @@ QList<unsigned int> CPicLabelList::AddPics(const QStringList& paths)
     for (const QString& path : paths)
     {
         Entry entry;
-        entry.key = m_uiNextKey++;
-        if (m_uiNextKey == kNoKey)
-        {
-            m_uiNextKey = 1;
-        }
         entry.path = path;
-        m_lastAdded.append(m_entries.size());
-        m_entries.append(entry);
-        keys.append(entry.key);
+        keys.append(Append(entry));
     }
     Relayout(true);
     return keys;
+}
+
+unsigned int CPicLabelList::Append(Entry entry)
+{
+    entry.key = m_uiNextKey++;
+    if (m_uiNextKey == kNoKey)
+    {
+        m_uiNextKey = 1;
+    }
+    m_lastAdded.append(m_entries.size());
+    m_entries.append(entry);
+    return entry.key;
 }
 
 void CPicLabelList::SetLabelTips(const QStringList& tips)
@@ -246,15 +251,8 @@ QList<unsigned int> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
     for (const QPixmap& picture : pictures)
     {
         Entry entry;
-        entry.key = m_uiNextKey++;
-        if (m_uiNextKey == kNoKey)
-        {
-            m_uiNextKey = 1;
-        }
         entry.picture = picture;
-        m_lastAdded.append(m_entries.size());
-        m_entries.append(entry);
-        keys.append(entry.key);
+        keys.append(Append(entry));
     }
     Relayout(true);
     return keys;

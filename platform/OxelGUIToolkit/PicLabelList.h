@@ -88,6 +88,8 @@ private:
         QPixmap picture; // pictures handed over in memory
         bool checked = false;
     };
+    // Gives the entry the next key and appends it to the pictures added last.
+    unsigned int Append(Entry entry);
     int PerPage() const;
     int IndexOf(unsigned int key) const;
     void Relayout(bool tellPages);
