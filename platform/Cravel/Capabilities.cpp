@@ -75,6 +75,12 @@ struct State
     std::map<TrackKey, Cravel::OptElement<std::string>> wiperStatus;
     std::map<TrackKey, bool> device3DPTZ;
     std::map<TrackKey, bool> channel3DPTZ;
+    // Face comparison: faces per picture (-1: by the picture's shape), refusals and the similarity of
+    // different model data.
+    int faceCount = -1;
+    unsigned int recognitionRefusal = 0;
+    unsigned int comparisonRefusal = 0;
+    float similarity = CravelSim::kDefaultSimilarity;
 };
 using Sim = Journal::CSimState<State>;
 
@@ -165,6 +171,23 @@ std::vector<QRectF> FoundTargets(const QImage& image)
         return {QRectF(0.1, 0.2, 0.3, 0.6), QRectF(0.6, 0.2, 0.3, 0.6)};
     }
     return {QRectF(0.25, 0.25, 0.5, 0.5)};
+}
+
+// Whether the device's entry offers face comparison.
+bool FaceComparison(const Found& found)
+{
+    return !found.entry.value(QStringLiteral("faceComparison")).toString().isEmpty();
+}
+
+// The faces a test asked for: count of them side by side, each half as tall as the picture.
+std::vector<QRectF> FacesInARow(int count)
+{
+    std::vector<QRectF> faces;
+    for (int index = 0; index < count; ++index)
+    {
+        faces.emplace_back((index + 0.25) / count, 0.25, 0.5 / count, 0.5);
+    }
+    return faces;
 }
 
 // A target's model: the picture's hash, the first target's alone and the others' with their index.
@@ -972,11 +995,30 @@ bool ConfigCapXML::GetIntelliCap(IntelliCap& cap, unsigned int& status, int logi
 bool ConfigCapXML::GetFCRecognitionTargetsList(FCRecognitionTargetsListXML& list, const char* picture,
                                                unsigned int length, unsigned int& status, int loginID, int)
 {
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    if (!FaceComparison(found))
+    {
+        return Fail(CravelSim::kErrorNotSupport, status);
+    }
+    const auto [faceCount, refusal] =
+        Sim::With([](State& state) { return std::make_pair(state.faceCount, state.recognitionRefusal); });
+    if (refusal != 0)
+    {
+        return Fail(refusal, status);
+    }
     QByteArray bytes;
     std::vector<QRectF> faces;
     if (!FindTargets(loginID, picture, length, status, bytes, faces))
     {
         return false;
+    }
+    if (faceCount >= 0)
+    {
+        faces = FacesInARow(faceCount);
     }
     list.vecTargets.clear();
     for (std::size_t index = 0; index < faces.size(); ++index)
@@ -1045,20 +1087,26 @@ bool JsonConfigApp::GetImagesComparision(ImagesCmpDescription request, ImagesCmp
     {
         return Fail(DaxoSim::kErrorNotLoggedIn, status);
     }
+    if (!FaceComparison(found))
+    {
+        return Fail(CravelSim::kErrorNotSupport, status);
+    }
+    const auto [refusal, similarity] =
+        Sim::With([](State& state) { return std::make_pair(state.comparisonRefusal, state.similarity); });
+    if (refusal != 0)
+    {
+        return Fail(refusal, status);
+    }
     const std::string& first = request.strFirstModelData;
     const std::string& second = request.strSecondModelData;
-    if (first.empty() || second.empty())
+    if (request.strType != "modelData" || first.empty() || second.empty())
     {
         return Fail(DaxoSim::kErrorParameter, status);
     }
-    std::size_t equal = 0;
-    for (std::size_t index = 0; index < std::min(first.size(), second.size()); ++index)
-    {
-        equal += first[index] == second[index] ? 1 : 0;
-    }
+    Journal::Record("GetImagesComparision", loginID, request.strType, first, second);
     status = 1;
     result = ImagesCmpResult();
-    result.fSimilarity = static_cast<float>(equal) / static_cast<float>(std::max(first.size(), second.size()));
+    result.fSimilarity = first == second ? 1.0f : similarity;
     return true;
 }
 
@@ -1152,6 +1200,26 @@ void ClearDeviceEntry(const std::string& address, unsigned short port)
 void SetStreamKey(const std::string& address, unsigned short port, const std::string& key)
 {
     Sim::With([&](State& state) { state.streamKeys[DeviceKey(address, port)] = key; });
+}
+
+void SetFaceCount(int count)
+{
+    Sim::With([&](State& state) { state.faceCount = count < 0 ? -1 : count; });
+}
+
+void SetRecognitionRefusal(unsigned int code)
+{
+    Sim::With([&](State& state) { state.recognitionRefusal = code; });
+}
+
+void SetComparisonRefusal(unsigned int code)
+{
+    Sim::With([&](State& state) { state.comparisonRefusal = code; });
+}
+
+void SetSimilarity(float similarity)
+{
+    Sim::With([&](State& state) { state.similarity = similarity; });
 }
 } // namespace CravelSim
 

@@ -32,6 +32,9 @@
 // gives "humanAttributes", "humanEventTypes", "humanEventTypeList" (each present only when listed) and
 // "humanMultiChannel". Faces and human bodies are found in any picture that decodes: two side by side, at
 // (0.1, 0.2) and (0.6, 0.2), 0.3 by 0.6, in one wider than tall, else one at (0.25, 0.25), 0.5 by 0.5.
+// Face comparison: only a device whose entry has "faceComparison" finds faces (GetFCRecognitionTargetsList) and
+// compares them (GetImagesComparision, journalled with the login, type and both model data); others refuse with
+// kErrorNotSupport. Equal model data are 1.0 alike, different ones kDefaultSimilarity unless set.
 
 #include <string>
 
@@ -49,6 +52,17 @@ void ClearDeviceEntry(const std::string& address, unsigned short port);
 
 // The stream key a device checks (its network capability then reports key checking); empty: no checking.
 void SetStreamKey(const std::string& address, unsigned short port, const std::string& key);
+
+// Face comparison controls, undone by Reset.
+constexpr float kDefaultSimilarity = 0.87659f;
+// Every picture that decodes shows this many faces side by side, each at ((i + 0.25) / n, 0.25), 0.5 / n by 0.5;
+// -1: found by the picture's shape as above.
+void SetFaceCount(int count);
+// A code other than 0 makes face recognition, or the comparison, refuse with it.
+void SetRecognitionRefusal(unsigned int code);
+void SetComparisonRefusal(unsigned int code);
+// The similarity of different model data.
+void SetSimilarity(float similarity);
 
 constexpr unsigned int kErrorNotSupport = 23;
 constexpr unsigned int kErrorStreamKey = 1111;

@@ -2,8 +2,10 @@
 #include <OxelGUIToolkit/PicDataModel.h>
 #include <OxelGUIToolkit/PicLabelList.h>
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 
 #include <algorithm>
@@ -48,18 +50,23 @@ QList<unsigned int> CPicLabelList::AddPics(const QStringList& paths)
     for (const QString& path : paths)
     {
         Entry entry;
-        entry.key = m_uiNextKey++;
-        if (m_uiNextKey == kNoKey)
-        {
-            m_uiNextKey = 1;
-        }
         entry.path = path;
-        m_lastAdded.append(m_entries.size());
-        m_entries.append(entry);
-        keys.append(entry.key);
+        keys.append(Append(entry));
     }
     Relayout(true);
     return keys;
+}
+
+unsigned int CPicLabelList::Append(Entry entry)
+{
+    entry.key = m_uiNextKey++;
+    if (m_uiNextKey == kNoKey)
+    {
+        m_uiNextKey = 1;
+    }
+    m_lastAdded.append(m_entries.size());
+    m_entries.append(entry);
+    return entry.key;
 }
 
 void CPicLabelList::SetLabelTips(const QStringList& tips)
@@ -204,6 +211,90 @@ void CPicLabelList::resizeEvent(QResizeEvent* event)
     }
 }
 
+void CPicLabelList::DelAllPics()
+{
+    for (const Entry& entry : m_entries)
+    {
+        if (m_pModel != nullptr)
+        {
+            m_pModel->RemoveItem(entry.key);
+        }
+    }
+    m_entries.clear();
+    m_lastAdded.clear();
+    m_uiNextKey = 1;
+    m_uiPage = 1;
+    Relayout(true);
+}
+
+void CPicLabelList::SetPictureSize(int width, int height)
+{
+    m_pictureSize = QSize(width, height);
+    if (m_pGrid == nullptr)
+    {
+        m_pGrid = new QGridLayout(this);
+        m_pGrid->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
+        m_pGrid->setSpacing(kSpacing);
+        m_pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (CPicBaseLabel* label : m_shown)
+    {
+        label->setFixedSize(m_pictureSize);
+    }
+    Relayout(true);
+}
+
+QList<unsigned int> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
+{
+    QList<unsigned int> keys;
+    m_lastAdded.clear();
+    for (const QPixmap& picture : pictures)
+    {
+        Entry entry;
+        entry.picture = picture;
+        keys.append(Append(entry));
+    }
+    Relayout(true);
+    return keys;
+}
+
+void CPicLabelList::SetCheckBoxVisible(bool visible)
+{
+    m_bCheckBoxVisible = visible;
+    Relayout(false);
+}
+
+int CPicLabelList::GetCheckedPicCount() const
+{
+    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
+                                          [](const Entry& entry) { return entry.checked; }));
+}
+
+QList<unsigned int> CPicLabelList::GetCheckedPics() const
+{
+    QList<unsigned int> keys;
+    for (const Entry& entry : m_entries)
+    {
+        if (entry.checked)
+        {
+            keys.append(entry.key);
+        }
+    }
+    return keys;
+}
+
+void CPicLabelList::SetPicChecked(unsigned int key, bool checked)
+{
+    const int index = IndexOf(key);
+    if (index < 0 || m_entries.at(index).checked == checked)
+    {
+        return;
+    }
+    m_entries[index].checked = checked;
+    Relayout(false);
+    emit SignalPicCheckStateChanged();
+}
+
 int CPicLabelList::PerPage() const
 {
     if (m_pictureSize.isEmpty())
@@ -259,7 +350,35 @@ void CPicLabelList::Relayout(bool tellPages)
         {
             label->SetPicture(entry.path, static_cast<int>(entry.key));
         }
-        label->setToolTip(entry.tip);
+        if (!entry.picture.isNull())
+        {
+            label->setPixmap(entry.picture.scaled(m_pictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        auto* check = label->findChild<QCheckBox*>(QStringLiteral("m_pPicCheckBox"));
+        if (check == nullptr && m_bCheckBoxVisible)
+        {
+            check = new QCheckBox(label);
+            check->setObjectName(QStringLiteral("m_pPicCheckBox"));
+            check->move(2, 2);
+            connect(check, &QCheckBox::toggled, this,
+                    [this, label](bool checked)
+                    {
+                        const int shown = m_shown.indexOf(label);
+                        const int at = static_cast<int>((m_uiPage - 1) * PerPage()) + shown;
+                        if (shown >= 0 && at < m_entries.size())
+                        {
+                            m_entries[at].checked = checked;
+                            emit SignalPicCheckStateChanged();
+                        }
+                    });
+        }
+        if (check != nullptr)
+        {
+            const QSignalBlocker quiet(check);
+            check->setChecked(entry.checked);
+            check->setVisible(m_bCheckBoxVisible);
+        }
+        label->setToolTip(m_bShowPicInfo ? entry.tip : QString());
         label->SetSelected(entry.selected);
         m_pGrid->removeWidget(label);
         m_pGrid->addWidget(label, i / columns, i % columns);

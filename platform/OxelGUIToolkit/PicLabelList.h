@@ -7,6 +7,7 @@
 #include <QtCore/QList>
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 class QGridLayout;
@@ -49,6 +50,20 @@ public:
     // The labels of the page shown, in order (paging form).
     QList<CPicBaseLabel*> GetShownLabels() const { return m_shown; }
 
+    // The grid of pictures handed over in memory, each with a check box (paging form; the size may also be set
+    // here). DelAllPics starts the numbering again at 1.
+    void DelAllPics();
+    void SetPictureSize(int width, int height);
+    QList<unsigned int> AddPics(const QList<QPixmap>& pictures);
+    void ShowPage(unsigned int page) { OnShowPage(page); }
+    void SetCheckBoxVisible(bool visible);
+    int GetCheckedPicCount() const;
+    // The keys of the ticked pictures in list order.
+    QList<unsigned int> GetCheckedPics() const;
+    void SetPicChecked(unsigned int key, bool checked);
+    // Whether the pictures' tool tips show; kept for the owners that clear it.
+    bool m_bShowPicInfo = true;
+
 public Q_SLOTS:
     void OnShowPage(unsigned int page);
 
@@ -56,6 +71,8 @@ Q_SIGNALS:
     void SignalSetPageInfo(unsigned int pages, unsigned int page);
     void SignalLabelClicked();
     void SignalLabelDbClicked(unsigned int key);
+    // After every change of a tick by the operator or SetPicChecked.
+    void SignalPicCheckStateChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,7 +85,11 @@ private:
         QString path;
         QString tip;
         bool selected = false;
+        QPixmap picture; // pictures handed over in memory
+        bool checked = false;
     };
+    // Gives the entry the next key and appends it to the pictures added last.
+    unsigned int Append(Entry entry);
     int PerPage() const;
     int IndexOf(unsigned int key) const;
     void Relayout(bool tellPages);
@@ -82,5 +103,6 @@ private:
     QGridLayout* m_pGrid = nullptr;
     unsigned int m_uiNextKey = 1;
     unsigned int m_uiPage = 1;
+    bool m_bCheckBoxVisible = false;
 };
 } // namespace OxelGUIToolkit

@@ -29,6 +29,7 @@
 #include <Cravel/VideoPicAbility.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
 
 #include <gmock/gmock.h>
 
@@ -787,6 +788,124 @@ TEST_F(CravelTest, AnUnknownLoginFailsEveryQueryWithItsCode)
     EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorNotLoggedIn);
 }
 
+// The face comparison controls: faces per picture, refusals, the similarity and the device kinds that refuse.
+struct FaceControlCase
+{
+    const char* name;
+    int faceCount;
+    unsigned int recognitionRefusal;
+    bool recognised;
+    std::size_t faces;
+    unsigned int error; // last error when refused
+};
+
+TEST_F(CravelTest, FaceRecognitionFollowsItsControls)
+{
+    const int recorder = Add(DaxoSim::DeviceKind::NetworkRecorder, "192.0.2.35");
+    const QByteArray jpeg = Jpeg(48, 64);
+    const FaceControlCase cases[] = {
+        {"by shape", -1, 0, true, 1, 0},
+        {"none", 0, 0, true, 0, 0},
+        {"five", 5, 0, true, 5, 0},
+        {"refused", 3, 1017, false, 0, 1017},
+    };
+    for (const FaceControlCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CravelSim::SetFaceCount(c.faceCount);
+        CravelSim::SetRecognitionRefusal(c.recognitionRefusal);
+        unsigned int status = 7;
+        Cravel::FCRecognitionTargetsListXML faces{std::string()};
+        ASSERT_EQ(Cravel::ConfigCapXML::GetFCRecognitionTargetsList(
+                      faces, jpeg.constData(), static_cast<unsigned int>(jpeg.size()), status, recorder, 1),
+                  c.recognised);
+        EXPECT_EQ(status, c.recognised ? 1u : 0u);
+        EXPECT_EQ(faces.vecTargets.size(), c.faces);
+        if (!c.recognised)
+        {
+            EXPECT_EQ(DAXO_GetLastError(), c.error);
+        }
+    }
+    // Five faces in a row, each its own model.
+    CravelSim::SetRecognitionRefusal(0);
+    CravelSim::SetFaceCount(5);
+    unsigned int status = 0;
+    Cravel::FCRecognitionTargetsListXML faces{std::string()};
+    ASSERT_TRUE(Cravel::ConfigCapXML::GetFCRecognitionTargetsList(
+        faces, jpeg.constData(), static_cast<unsigned int>(jpeg.size()), status, recorder, 1));
+    ASSERT_EQ(faces.vecTargets.size(), 5u);
+    EXPECT_FLOAT_EQ(faces.vecTargets[3].fLeft, 0.65f);
+    EXPECT_FLOAT_EQ(faces.vecTargets[3].fTop, 0.25f);
+    EXPECT_FLOAT_EQ(faces.vecTargets[3].fWidth, 0.1f);
+    EXPECT_FLOAT_EQ(faces.vecTargets[3].fHeight, 0.5f);
+    EXPECT_NE(faces.vecTargets[0].strModelData, faces.vecTargets[3].strModelData);
+    // Bytes that are no picture still fail.
+    EXPECT_FALSE(Cravel::ConfigCapXML::GetFCRecognitionTargetsList(faces, "xx", 2, status, recorder, 1));
+    EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorParameter);
+}
+
+TEST_F(CravelTest, FaceComparisonAnswersItsSimilarityAndJournalsTheRequest)
+{
+    const int recorder = Add(DaxoSim::DeviceKind::NetworkRecorder, "192.0.2.36");
+    Cravel::ImagesCmpDescription request{std::string()};
+    request.strType = "modelData";
+    request.strFirstModelData = "first";
+    request.strSecondModelData = "second";
+    Cravel::ImagesCmpResult result{std::string()};
+    unsigned int status = 0;
+    ASSERT_TRUE(Cravel::JsonConfigApp::GetImagesComparision(request, result, status, recorder));
+    EXPECT_FLOAT_EQ(result.fSimilarity, 0.87659f);
+    const std::vector<Journal::Entry> entries = Journal::Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().name, "GetImagesComparision");
+    EXPECT_EQ(entries.back().args, std::to_string(recorder) + ", modelData, first, second");
+
+    CravelSim::SetSimilarity(0.9f);
+    ASSERT_TRUE(Cravel::JsonConfigApp::GetImagesComparision(request, result, status, recorder));
+    EXPECT_FLOAT_EQ(result.fSimilarity, 0.9f);
+    request.strSecondModelData = "first";
+    ASSERT_TRUE(Cravel::JsonConfigApp::GetImagesComparision(request, result, status, recorder));
+    EXPECT_FLOAT_EQ(result.fSimilarity, 1.0f);
+
+    // A refusal leaves the result as it was.
+    CravelSim::SetComparisonRefusal(1044);
+    result.fSimilarity = 0.5f;
+    EXPECT_FALSE(Cravel::JsonConfigApp::GetImagesComparision(request, result, status, recorder));
+    EXPECT_EQ(DAXO_GetLastError(), 1044u);
+    EXPECT_FLOAT_EQ(result.fSimilarity, 0.5f);
+    CravelSim::Reset();
+    request.strType = "picture";
+    EXPECT_FALSE(Cravel::JsonConfigApp::GetImagesComparision(request, result, status, recorder));
+    EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorParameter);
+}
+
+TEST_F(CravelTest, DeviceKindsWithoutFaceComparisonRefuseBothCalls)
+{
+    const QByteArray jpeg = Jpeg(48, 64);
+    const DaxoSim::DeviceKind kinds[] = {DaxoSim::DeviceKind::FixedCamera, DaxoSim::DeviceKind::PTZCamera,
+                                         DaxoSim::DeviceKind::FisheyeCamera, DaxoSim::DeviceKind::Recorder,
+                                         DaxoSim::DeviceKind::AlarmHost};
+    int address = 40;
+    for (const DaxoSim::DeviceKind kind : kinds)
+    {
+        SCOPED_TRACE(DaxoSim::KindName(kind));
+        const int login = Add(kind, "192.0.2." + std::to_string(address++));
+        unsigned int status = 1;
+        Cravel::FCRecognitionTargetsListXML faces{std::string()};
+        EXPECT_FALSE(Cravel::ConfigCapXML::GetFCRecognitionTargetsList(
+            faces, jpeg.constData(), static_cast<unsigned int>(jpeg.size()), status, login, 1));
+        EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorNotSupport);
+        Cravel::ImagesCmpDescription request{std::string()};
+        request.strType = "modelData";
+        request.strFirstModelData = "a";
+        request.strSecondModelData = "b";
+        Cravel::ImagesCmpResult result{std::string()};
+        EXPECT_FALSE(Cravel::JsonConfigApp::GetImagesComparision(request, result, status, login));
+        EXPECT_EQ(status, 0u);
+        EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorNotSupport);
+    }
+}
+
 // Two targets side by side in a picture wider than tall, one in the middle of any other; each its own model.
 struct TargetCase
 {
@@ -797,7 +916,8 @@ struct TargetCase
 
 TEST_F(CravelTest, FacesAndHumanBodiesAreFoundByPictureSize)
 {
-    const int login = Add(DaxoSim::DeviceKind::FixedCamera, kPictureAddress);
+    // Faces are found only by a device kind that compares them.
+    const int login = Add(DaxoSim::DeviceKind::NetworkRecorder, kPictureAddress);
     const TargetCase cases[] = {
         {64, 48, {{0.1f, 0.2f, 0.3f, 0.6f}, {0.6f, 0.2f, 0.3f, 0.6f}}},
         {48, 64, {{0.25f, 0.25f, 0.5f, 0.5f}}},

@@ -17,9 +17,11 @@
 
 #include <QtCore/QDateTime>
 #include <QtGui/QCloseEvent>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -69,6 +71,13 @@ CAbstractPlayBack::CAbstractPlayBack(QWidget* parent)
     QDateTime stop = today.startOfDay();
     stop.setTime(QTime(23, 59, 59));
     m_pUi->m_pEditStopDateTime->setDateTime(stop);
+    // The skin's font decides how wide a whole date and time is; the time column grows to it.
+    for (QAbstractSpinBox* edit : {static_cast<QAbstractSpinBox*>(m_pUi->m_pEditStartDateTime),
+                                   static_cast<QAbstractSpinBox*>(m_pUi->m_pEditStopDateTime)})
+    {
+        edit->ensurePolished();
+        edit->setMinimumWidth(std::max(edit->minimumWidth(), edit->sizeHint().width()));
+    }
 
     Vistrel::CLogicModel* groupModel = OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
     if (groupModel != nullptr)

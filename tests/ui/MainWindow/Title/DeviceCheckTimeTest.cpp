@@ -17,8 +17,11 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tessel::test
@@ -248,5 +251,63 @@ TEST_F(DeviceCheckTimeTest, MidnightCountsForASynchronisationTimeJustAfterIt)
     EXPECT_TRUE(worker.StartSyncTime());
     worker.StopSyncTime();
 }
+// A stop asked for while the devices' clocks are being set waits for that run, which sets every clock.
+TEST_F(DeviceCheckTimeTest, AStopDuringASynchronisationReturnsAfterItsLastDevice)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+    GantrelSim::SetSyncTimeHandler(
+        [&](const std::string&)
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            entered = true;
+            changed.notify_all();
+            changed.wait(guard, [&] { return released; });
+            return std::make_pair(0, 0);
+        });
+    const CScopeGuard handlerBack([] { GantrelSim::SetSyncTimeHandler(nullptr); });
+    const auto release = [&]
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        released = true;
+        changed.notify_all();
+    };
+    CSyncTimeMgr worker;
+    worker.SetTimeSources([] { return std::string("08:30:00"); }, [] { return std::string("08:30:00"); }, 1);
+    Journal::Clear();
+    ASSERT_TRUE(worker.StartSyncTime());
+    std::atomic<bool> stopped{false};
+    std::thread stopper;
+    const CScopeGuard ending(
+        [&]
+        {
+            release();
+            if (stopper.joinable())
+            {
+                stopper.join();
+            }
+            worker.StopSyncTime();
+        });
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(30), [&] { return entered; }));
+    }
+    stopper = std::thread(
+        [&]
+        {
+            worker.StopSyncTime();
+            stopped = true;
+        });
+    EXPECT_FALSE(stopped.load());
+    release();
+    stopper.join();
+    EXPECT_TRUE(stopped.load());
+    EXPECT_FALSE(worker.isRunning());
+    // Every maker device was asked in that one run.
+    EXPECT_EQ(SyncRequests().size(), 4u);
+}
+
 } // namespace
 } // namespace tessel::test

@@ -2,7 +2,8 @@
 // demo site, driven with the real pointer under a window manager: the Tools menu opens "Device Setalarm", every
 // logged-in device shows the on-guard picture, clearing the Yard DVR's box turns its picture off guard; the menu then
 // opens "I/O Control" and a click on an Operation cell changes its picture; in "Broadcast" ticking the Lobby NVR and
-// confirming tells its success; "Video Synopsis" opens the synopsis window, whose search asks for a camera. The client
+// confirming tells its success; "Video Synopsis" opens the synopsis window, whose time labels stand whole, whose
+// search asks for a camera and which tells an error code the synopsis library raises on its own thread. The client
 // runs in a process of its own (this executable with --folder), which notes what it saw on the screen.
 
 #include "ui/MainWindow/MainWindow.h"
@@ -27,6 +28,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
@@ -35,6 +38,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -368,6 +372,20 @@ void WalkThePath()
                     return;
                 }
                 Note("synopsis " + synopsis->GetTitle().toStdString());
+                // The time labels and the two times in the skin's font stand whole in their column.
+                std::string labels = "synopsis labels";
+                for (const char* name : {"m_pLabelStartTime", "m_pLabelStopTime"})
+                {
+                    const auto* label = synopsis->findChild<QLabel*>(name);
+                    labels += " " + label->text().toStdString() +
+                              (label->width() >= label->sizeHint().width() ? " whole" : " cut");
+                }
+                for (const char* name : {"m_pEditStartDateTime", "m_pEditStopDateTime"})
+                {
+                    const auto* edit = synopsis->findChild<QAbstractSpinBox*>(name);
+                    labels += edit->width() >= edit->sizeHint().width() ? " time whole" : " time cut";
+                }
+                Note(labels);
                 auto* search = synopsis->findChild<QPushButton*>("m_pSearchBtn");
                 ClickAt(*search, search->rect().center());
                 ++*step;
@@ -377,6 +395,22 @@ void WalkThePath()
                 for (const VistrelSim::Notice& notice : VistrelSim::Notices())
                 {
                     if (notice.text == "Please select a camera.")
+                    {
+                        Note("notice " + notice.text.toStdString());
+                        VistrelSim::Reset();
+                        // The synopsis library reports its codes on a thread of its own.
+                        auto* synopsis = Shown<CAbstractPlayBack>();
+                        std::thread library([synopsis] { CAbstractPlayBack::ErrorCodeCallback(synopsis, 23); });
+                        library.join();
+                        ++*step;
+                        return;
+                    }
+                }
+                return;
+            case 14:
+                for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+                {
+                    if (notice.text.startsWith("Failed to seach"))
                     {
                         Note("notice " + notice.text.toStdString());
                         auto* synopsis = Shown<CAbstractPlayBack>();
@@ -418,7 +452,10 @@ TEST(ToolsClientPathTest, AnAdministratorDisarmsTheYardDvrSwitchesItsFloodlightA
                                                     "lobby box ticked\n"
                                                     "notice Lobby NVR Broadcast succeed.\n"
                                                     "synopsis Abstract Video Player\n"
-                                                    "notice Please select a camera.\n"));
+                                                    "synopsis labels Start Time: whole Stop Time: whole time whole time whole\n"
+                                                    "notice Please select a camera.\n"
+                                                    "notice Failed to seach abstract playback.Error code is "
+                                                    "Tarnix.dll\\[23\\]\n"));
     EXPECT_EQ(run.result.find("Yard DVR", run.result.find("yard box")), std::string::npos) << run.result;
     for (const char* shot : {kAlarmShot, kOutputShot})
     {

@@ -43,9 +43,6 @@ signals:
     void SignalCameraRemoved(unsigned int cameraID);
 
 private:
-    // Visits the checked camera rows below parent in tree order.
-    template <class Visit> void WalkChecked(const QModelIndex& parent, Visit&& visit) const;
-
     Tessel::SmartPictureType m_eType;
     bool m_bMultiChannel = false;
 };

@@ -8,6 +8,7 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
@@ -291,6 +292,49 @@ TEST_F(MixTargetSetupStoreTest, TheQueriesAnswerByTargetType)
     EXPECT_TRUE(CMixTargetSetupWid::CheckAttriEnable({0, 0, ATTR_PLATE_NO}, ATTR_PLATE_NO, 2));
     EXPECT_FALSE(CMixTargetSetupWid::CheckAttriEnable({0, 0, ATTR_PLATE_NO}, ATTR_PLATE_NO, 1));
     EXPECT_TRUE(CMixTargetSetupWid::CheckAttriEnable({4, 0, 0}, 6, 0));
+}
+// A fresh installation's Setup.xml starts from the shipped reference copy: it shows every list with the attribute
+// panels, and each type's selection holds only attributes the settings dialog offers for it, within its limit, and
+// no "Nation", whose buttons an English client hides.
+TEST_F(MixTargetSetupStoreTest, TheShippedReferenceConfigurationShowsEveryListWithOfferedAttributes)
+{
+    const QString setup = OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml"));
+    QFile::remove(setup);
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/../bin/maintain/Setup.xml.benchmark", setup));
+    ASSERT_TRUE(Store().LoadConfigXml(setup));
+    CMixTargetSetupWid dialog;
+    dialog.LoadStore();
+    EXPECT_EQ(State(dialog).substr(0, 11), "1111|11100|");
+
+    constexpr std::uint32_t kPerson = ATTR_TOPS | ATTR_BOTTOMS | ATTR_GLASSES | ATTR_AGE_GROUP | ATTR_GENDER |
+                                      ATTR_BACKPACK | ATTR_CARRY | ATTR_HAT | ATTR_MASK | ATTR_HAIR;
+    constexpr std::uint32_t kNonMotor = kPerson | ATTR_EXTRA_PASSENGER | ATTR_NON_MOTOR_TYPE;
+    struct Offer
+    {
+        const char* type;
+        _TARGET_ATTR_TYPE_ selection;
+        std::uint32_t person;
+        std::uint32_t vehicle;
+        int limit;
+    };
+    const Offer offers[] = {
+        {"face", CMixTargetSetupWid::m_struFace, ATTR_GLASSES | ATTR_GENDER | ATTR_AGE, 0, 3},
+        {"human", CMixTargetSetupWid::m_struHuman, kPerson, 0, 6},
+        {"car", CMixTargetSetupWid::m_struCar, 0,
+         ATTR_VEHICLE_COLOR | ATTR_VEHICLE_BRAND | ATTR_VEHICLE_TYPE | ATTR_PLATE_NO, 4},
+        {"two-wheel", CMixTargetSetupWid::m_struTwoWheel, kNonMotor, 0, 6},
+        {"three-wheel", CMixTargetSetupWid::m_struThreeWheel, kNonMotor, 0, 6},
+    };
+    for (const Offer& offer : offers)
+    {
+        SCOPED_TRACE(offer.type);
+        EXPECT_EQ(offer.selection.dwReserved, 0U);
+        EXPECT_EQ(offer.selection.dwPersonAttr & ~offer.person, 0U);
+        EXPECT_EQ(offer.selection.dwVehicleAttr & ~offer.vehicle, 0U);
+        const int chosen = __builtin_popcount(offer.selection.dwPersonAttr | offer.selection.dwVehicleAttr);
+        EXPECT_GT(chosen, 0);
+        EXPECT_LE(chosen, offer.limit);
+    }
 }
 } // namespace
 } // namespace Tessel::test
