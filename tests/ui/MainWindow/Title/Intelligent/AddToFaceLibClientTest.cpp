@@ -154,6 +154,7 @@ QStringList Answer(const QString& question)
             if (add != nullptr && add->isVisible())
             {
                 lines << "name " + Rect(add->findChild<OxelGUIToolkit::CLineEdit*>("m_pLineEditName"));
+                lines << "device " + Rect(add->findChild<OxelGUIToolkit::CComboBox*>("m_pCboxDevice"));
                 auto* libraries = add->findChild<OxelGUIToolkit::CComboBox*>("m_pCboxFaceLib");
                 for (int i = 0; i < libraries->count(); ++i)
                 {
@@ -222,7 +223,19 @@ void WatchTheRun()
 class AddToFaceLibClientTest : public tessel::test::real::CRealClientTest
 {
 protected:
-    void SetUp() override { MakeFolder("/tmp/tessel_addtofacelib_XXXXXX", {fs::read_symlink("/proc/self/exe")}); }
+    void SetUp() override
+    {
+        MakeFolder("/tmp/tessel_addtofacelib_XXXXXX", {fs::read_symlink("/proc/self/exe")});
+        // The shipped site without the help-call terminal: its call window is application-modal and would take the
+        // pointer from the dialogs under test whenever the terminal calls.
+        QFile site(QString::fromStdString((m_folder / "SimSite.xml").string()));
+        ASSERT_TRUE(site.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(site.readAll());
+        site.close();
+        text.remove(QRegularExpression(QStringLiteral(R"(<HelpCall Every="\d+" Ring="\d+"/>)")));
+        ASSERT_TRUE(site.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        site.write(text.toUtf8());
+    }
 
     // The client's answer to the question, asked again until `good` holds for it (or the minutes run out).
     QStringList Ask(const QString& question, const std::function<bool(const QStringList&)>& good,
@@ -333,6 +346,14 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
     ClickAt(capture->center());
     const std::optional<QRect> add = WaitForWindow(QStringLiteral("Add to face picture library"));
     ASSERT_TRUE(add.has_value());
+    // The first device listed keeps no face library; the operator picks the office camera.
+    const std::optional<QRect> device = Find(
+        Ask(QStringLiteral("dialogs"), [](const QStringList& lines) { return !lines.filter("device ").isEmpty(); }),
+        "device ");
+    ASSERT_TRUE(device.has_value());
+    ClickAt(device->center());
+    Xdotool({"type", "--delay", "40", "Office Camera"});
+    Xdotool({"key", "Return"});
     const QStringList form =
         Ask(QStringLiteral("dialogs"), [](const QStringList& lines) { return lines.contains("library Visitors"); });
     EXPECT_TRUE(form.contains("library Staff"));
