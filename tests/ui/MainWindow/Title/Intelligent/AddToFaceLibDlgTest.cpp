@@ -379,6 +379,16 @@ TEST_F(AddToFaceLibDlgTest, EveryOpeningResetsTheRowsAndTheProvinceRefillsTheCit
     EXPECT_EQ(Form().m_pDateTimeBirthdate->displayFormat(), QStringLiteral("yyyy-MM-dd"));
     EXPECT_EQ(Form().m_pCboxFaceLib->currentIndex(), 0);
     EXPECT_TRUE(m_dialog->isVisible());
+    QCoreApplication::processEvents();
+    // No label text is cut.
+    for (QLabel* label : m_dialog->GetSetUpUiWidget()->findChildren<QLabel*>())
+    {
+        if (label->isVisible() && !label->text().isEmpty())
+        {
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->text().toStdString();
+        }
+    }
 }
 
 TEST_F(AddToFaceLibDlgTest, ShowFacePicTakesOnlyAPicture)

@@ -46,7 +46,7 @@ constexpr int kDeviceConfigRight = 101;
 constexpr int kNodeTypeRole = 657;
 constexpr int kDeviceGUIDRole = 715;
 constexpr int kCustomFields = 4;
-constexpr int kNoPlace = 100;
+constexpr int kLabelWidth = 120;
 const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // Device errors that stop an upload before it starts, and what the operator is told.
@@ -121,6 +121,7 @@ CAddToFaceLibDlg::CAddToFaceLibDlg(QWidget* parent)
     {
         label->setTextFormat(Qt::PlainText);
     }
+    FitLabels();
 
     Vistrel::NorvDeviceNodeParam norv;
     norv.bDevice = true;
@@ -366,6 +367,19 @@ void CAddToFaceLibDlg::ShowCustomFields()
         m_listLabelCustomFields[i]->setText(QString::fromStdString(items[static_cast<std::size_t>(i)].strName));
         m_listLabelCustomFields[i]->show();
         m_listLineEditCustomFields[i]->show();
+    }
+    FitLabels();
+}
+
+void CAddToFaceLibDlg::FitLabels()
+{
+    // The form's 120 px cut longer texts and translations: a label is at least as wide as its text.
+    for (QLabel* label : GetSetUpUiWidget()->findChildren<QLabel*>())
+    {
+        if (label != m_pUi->pPicWnd)
+        {
+            label->setMinimumWidth(std::max(kLabelWidth, label->fontMetrics().horizontalAdvance(label->text())));
+        }
     }
 }
 

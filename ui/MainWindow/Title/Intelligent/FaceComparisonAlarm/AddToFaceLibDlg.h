@@ -64,6 +64,7 @@ public slots:
 
 private:
     void ShowCustomFields();
+    void FitLabels();
     void FreePicture();
 
     Cravel::PersonnalInfoExtendListConfig m_personInfoExtendList;
