@@ -19,6 +19,7 @@
 #include <Cravel/JpegCaptureAbility.h>
 #include <Cravel/JsonCapApp.h>
 #include <Cravel/JsonConfigApp.h>
+#include <Cravel/PersonnalInfoExtendListConfig.h>
 #include <Cravel/NetAppAbility.h>
 #include <Cravel/PTZAbility.h>
 #include <Cravel/RecordAbility.h>
@@ -51,6 +52,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace Cravel::details
@@ -67,6 +69,7 @@ struct State
 {
     std::map<DeviceKey, QJsonObject> entries;
     std::map<DeviceKey, std::string> streamKeys;
+    std::map<DeviceKey, CravelSim::FaceLibraries> faceLibraries;
     std::map<TrackKey, Cravel::Track> tracks;
     // The PTZ panel's records and the 3D PTZ answers, by the same key (channel -1 for device-wide answers).
     std::map<TrackKey, Cravel::Preset> presets;
@@ -130,6 +133,21 @@ bool FindDevice(int loginID, Found& found)
         found.entry = Table().value(QString::fromLatin1(DaxoSim::KindName(device->kind))).toObject();
     }
     return true;
+}
+
+std::optional<CravelSim::FaceLibraries> FaceLibrariesOf(const Found& found)
+{
+    const DeviceKey key(found.device.address, found.device.port);
+    return Sim::With(
+        [&](State& state) -> std::optional<CravelSim::FaceLibraries>
+        {
+            const auto libraries = state.faceLibraries.find(key);
+            if (libraries == state.faceLibraries.end())
+            {
+                return std::nullopt;
+            }
+            return libraries->second;
+        });
 }
 
 // As FindDevice, and the channel must be one of the device's.
@@ -1161,10 +1179,87 @@ bool FaceDataLibraryCfg::GetFaceDataLibraryCfg(FaceDataLibraryCfg& config, unsig
     {
         return Fail(DaxoSim::kErrorNotLoggedIn, status);
     }
+    const std::optional<CravelSim::FaceLibraries> libraries = FaceLibrariesOf(found);
+    if (libraries && libraries->librariesError != 0)
+    {
+        return Fail(libraries->librariesError, status);
+    }
     status = 1;
     config = FaceDataLibraryCfg();
     config.strResponseStatus = "OK";
+    if (libraries)
+    {
+        for (const auto& [id, name] : libraries->libraries)
+        {
+            config.vecLibraries.push_back({id, name});
+        }
+    }
     return true;
+}
+
+namespace
+{
+// The device's items for all libraries (no library ID) or for one; the list is left as it was on a refusal.
+bool ReadExtendItems(const std::optional<CravelSim::FaceLibraries>& libraries, const std::string* libraryID,
+                     std::vector<PersonnalInfoExtend>& items, unsigned int& error)
+{
+    if (!libraries)
+    {
+        return Fail(CravelSim::kErrorNotSupport, error);
+    }
+    const unsigned int refusal = libraryID == nullptr ? libraries->itemsError : libraries->libraryItemsError;
+    if (refusal != 0)
+    {
+        return Fail(refusal, error);
+    }
+    const std::vector<CravelSim::ExtendItem>* source = nullptr;
+    if (libraryID == nullptr)
+    {
+        source = libraries->items.empty() ? nullptr : &libraries->items;
+    }
+    else
+    {
+        const auto found = libraries->libraryItems.find(*libraryID);
+        source = found != libraries->libraryItems.end() ? &found->second : nullptr;
+    }
+    if (source == nullptr)
+    {
+        return Fail(CravelSim::kErrorNotSupport, error);
+    }
+    items.clear();
+    for (const CravelSim::ExtendItem& item : *source)
+    {
+        PersonnalInfoExtend entry;
+        entry.byEnable = item.enable ? 1 : 0;
+        entry.strName = item.name;
+        items.push_back(entry);
+    }
+    error = 1;
+    return true;
+}
+} // namespace
+
+bool PersonnalInfoExtendListConfig::GetPersonnalInfoExtendListCfg(PersonnalInfoExtendListConfig& list,
+                                                                  unsigned int& error, int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, error);
+    }
+    return ReadExtendItems(FaceLibrariesOf(found), nullptr, list.m_vecList, error);
+}
+
+bool PersonnalInfoExtendListConfig::GetPersonnalInfoExtendFDCfg(const std::string& libraryID,
+                                                                PersonnalInfoExtendListConfig& list,
+                                                                unsigned int& error, int loginID)
+{
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, error);
+    }
+    return ReadExtendItems(FaceLibrariesOf(found), &libraryID, list.m_vecList, error);
 }
 } // namespace Cravel
 
@@ -1220,6 +1315,16 @@ void SetComparisonRefusal(unsigned int code)
 void SetSimilarity(float similarity)
 {
     Sim::With([&](State& state) { state.similarity = similarity; });
+}
+
+void SetFaceLibraries(const std::string& address, unsigned short port, const FaceLibraries& libraries)
+{
+    Sim::With([&](State& state) { state.faceLibraries[DeviceKey(address, port)] = libraries; });
+}
+
+void ClearFaceLibraries(const std::string& address, unsigned short port)
+{
+    Sim::With([&](State& state) { state.faceLibraries.erase(DeviceKey(address, port)); });
 }
 } // namespace CravelSim
 
@@ -1487,9 +1592,35 @@ bool FaceDataLibraryCap::GetFaceDataLibraryCapability(FaceDataLibraryCap& cap, u
     {
         return Fail(DaxoSim::kErrorNotLoggedIn, status);
     }
+    const std::optional<CravelSim::FaceLibraries> libraries = FaceLibrariesOf(found);
+    if (libraries && libraries->capabilityError != 0)
+    {
+        return Fail(libraries->capabilityError, status);
+    }
     if (!ReadFaceLibrary(found.entry, cap, nullptr))
     {
-        return Fail(CravelSim::kErrorNotSupport, status);
+        if (!libraries)
+        {
+            return Fail(CravelSim::kErrorNotSupport, status);
+        }
+        cap = FaceDataLibraryCap();
+    }
+    if (libraries)
+    {
+        cap.bSupportFaceLib = libraries->support;
+        cap.bName = libraries->name;
+        cap.bPhoneNumber = libraries->phone;
+        cap.bSex = libraries->sex;
+        cap.bBornTime = libraries->birthDate;
+        cap.bProvince = libraries->province;
+        cap.bCity = libraries->city;
+        cap.bCertificateType = libraries->certificateType;
+        cap.bCertificateNumber = libraries->certificateNumber;
+        cap.bPersonInfoExtend = libraries->extendItems;
+        cap.iNameMaxLen = libraries->nameMaxLength;
+        cap.uiCertificateNumberMin = libraries->certificateNumberMin;
+        cap.uiCertificateNumberMax = libraries->certificateNumberMax;
+        cap.vecCertificateTypes = libraries->certificateTypes;
     }
     status = 1;
     return true;

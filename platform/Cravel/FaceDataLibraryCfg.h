@@ -1,5 +1,6 @@
 #pragma once
-// Capability library: the face picture libraries of a device (simulated devices hold none).
+// Capability library: the face picture libraries of a device, in device order (simulated devices hold those
+// CravelSim::SetFaceLibraries gives them, else none).
 
 #include <Cravel/CapabilityTypes.h>
 
@@ -18,6 +19,8 @@ class FaceDataLibraryCfg
 {
 public:
     explicit FaceDataLibraryCfg(const std::string& description = std::string());
+    // False (status 0, the error code as the network library's last error) for an unknown login or a device set to
+    // refuse.
     static bool GetFaceDataLibraryCfg(FaceDataLibraryCfg& config, unsigned int& status, int loginID);
 
     std::string strResponseStatus;

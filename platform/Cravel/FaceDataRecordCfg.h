@@ -13,6 +13,7 @@
 //       </PersonInfoExtendList>
 //     </FaceAppendData>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ namespace Cravel
 // One extended person item of a face record.
 struct PersonInfoExtendCfg
 {
+    PersonInfoExtendCfg() = default;
+    // The library reads an item from its XML node; from a null node it is a default item (enabled, ID 0, no
+    // texts). This stand-in reads no node.
+    explicit PersonInfoExtendCfg(std::nullptr_t) {}
+
     bool bEnable = true;
     int iID = 0; // 1-based
     std::string strName;

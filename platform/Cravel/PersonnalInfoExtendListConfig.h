@@ -24,7 +24,14 @@ struct PersonnalInfoExtend
 class PersonnalInfoExtendListConfig
 {
 public:
-    explicit PersonnalInfoExtendListConfig(const std::string& document);
+    explicit PersonnalInfoExtendListConfig(const std::string& document = std::string());
+
+    // The extended person items the device defines for all its face libraries, and those of one library
+    // (CravelSim::SetFaceLibraries). False (error code and the network library's last error set) for an unknown
+    // login, a device without such items or one set to refuse; the list is then left as it was.
+    static bool GetPersonnalInfoExtendListCfg(PersonnalInfoExtendListConfig& list, unsigned int& error, int loginID);
+    static bool GetPersonnalInfoExtendFDCfg(const std::string& libraryID, PersonnalInfoExtendListConfig& list,
+                                            unsigned int& error, int loginID);
 
     void Parse(const std::string& document);
     // In document order.

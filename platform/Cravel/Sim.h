@@ -36,11 +36,14 @@
 // compares them (GetImagesComparision, journalled with the login, type and both model data); others refuse with
 // kErrorNotSupport. Equal model data are 1.0 alike, different ones kDefaultSimilarity unless set.
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace CravelSim
 {
-// Back to defaults: no entries of devices, no stream keys, empty track, PTZ-panel and 3D PTZ caches.
+// Back to defaults: no entries of devices, no face libraries, no stream keys, empty track, PTZ-panel and 3D PTZ caches.
 void Reset();
 
 // The whole compiled table.
@@ -63,6 +66,44 @@ void SetRecognitionRefusal(unsigned int code);
 void SetComparisonRefusal(unsigned int code);
 // The similarity of different model data.
 void SetSimilarity(float similarity);
+
+// The face picture libraries of a device and the person fields a face added to them may carry: what
+// FaceDataLibraryCap::GetFaceDataLibraryCapability (the person fields; its search flags stay those of the entry's
+// "faceLibrary"), FaceDataLibraryCfg::GetFaceDataLibraryCfg and PersonnalInfoExtendListConfig's two queries answer.
+// A non-zero error makes that query fail with the code. A device without this answers as before: the capability
+// without library support (or kErrorNotSupport without "faceLibrary"), no library, and kErrorNotSupport for items.
+struct ExtendItem
+{
+    bool enable = true;
+    std::string name;
+};
+struct FaceLibraries
+{
+    bool support = true;
+    bool name = true;
+    bool phone = true;
+    bool sex = true;
+    bool birthDate = true;
+    bool province = true;
+    bool city = true;
+    bool certificateType = true;
+    bool certificateNumber = true;
+    bool extendItems = true;
+    int nameMaxLength = 32;
+    unsigned int certificateNumberMin = 18;
+    unsigned int certificateNumberMax = 18;
+    std::vector<std::string> certificateTypes{"ID", "officerID", "passportID", "other"};
+    std::vector<std::pair<std::string, std::string>> libraries; // ID and name, in device order
+    // The items for all libraries; none: that query fails with kErrorNotSupport.
+    std::vector<ExtendItem> items;
+    std::map<std::string, std::vector<ExtendItem>> libraryItems; // by library ID; a library without: kErrorNotSupport
+    unsigned int capabilityError = 0;
+    unsigned int librariesError = 0;
+    unsigned int itemsError = 0;
+    unsigned int libraryItemsError = 0;
+};
+void SetFaceLibraries(const std::string& address, unsigned short port, const FaceLibraries& libraries);
+void ClearFaceLibraries(const std::string& address, unsigned short port);
 
 constexpr unsigned int kErrorNotSupport = 23;
 constexpr unsigned int kErrorStreamKey = 1111;

@@ -74,6 +74,8 @@ struct State
     int nextUploadHandle = 0;
     std::vector<int> faceUploadStates{DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_DONE};
     std::map<std::pair<int, std::string>, std::vector<DaxoSim::StoredFace>> storedFaces; // by login and library
+    // The same by device key and library: what a device keeps outlives the login that added it.
+    std::map<std::pair<int, std::string>, std::vector<DaxoSim::StoredFace>> deviceFaces;
     int nextAlarmHandle = 0;
     std::optional<tagDAXO_SETUPALARM_PARAM_V41> lastAlarmSetup;
     std::map<std::pair<int, int>, tagDAXO_ZERO_ZOOMCFG> zeroZoom; // by login and channel
@@ -1381,6 +1383,11 @@ int PollFaceUpload(State& state, int handle)
     if (upload.state == DAXO_UPLOAD_STATE_DONE && !upload.record.empty())
     {
         state.storedFaces[{upload.loginID, upload.libraryID}].push_back({upload.picture, upload.record});
+        const auto login = state.logins.find(upload.loginID);
+        if (login != state.logins.end())
+        {
+            state.deviceFaces[{login->second.deviceKey, upload.libraryID}].push_back({upload.picture, upload.record});
+        }
         upload.record.clear();
     }
     return upload.state;
@@ -2634,6 +2641,21 @@ std::vector<StoredFace> StoredFaces(int loginID, const std::string& libraryID)
         {
             const auto found = state.storedFaces.find({loginID, libraryID});
             return found != state.storedFaces.end() ? found->second : std::vector<StoredFace>();
+        });
+}
+
+std::vector<StoredFace> StoredFaces(const std::string& address, unsigned short port, const std::string& libraryID)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            int key = -1;
+            if (DeviceAt(state, address, port, &key) == nullptr)
+            {
+                return std::vector<StoredFace>();
+            }
+            const auto found = state.deviceFaces.find({key, libraryID});
+            return found != state.deviceFaces.end() ? found->second : std::vector<StoredFace>();
         });
 }
 

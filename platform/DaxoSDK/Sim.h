@@ -538,6 +538,8 @@ void SetUploadUrl(int handle, const std::string& url);
 void SetFaceUploadStates(const std::vector<int>& states);
 // Faces stored into that library through uploads of that login, in order.
 std::vector<StoredFace> StoredFaces(int loginID, const std::string& libraryID);
+// Faces the device at that address and port stored into that library, through any login, in order.
+std::vector<StoredFace> StoredFaces(const std::string& address, unsigned short port, const std::string& libraryID);
 // The record of the last successful DAXO_SetupAlarmChan_V41, if any.
 std::optional<tagDAXO_SETUPALARM_PARAM_V41> LastAlarmSetup();
 

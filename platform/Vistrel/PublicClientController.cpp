@@ -380,7 +380,18 @@ bool CPublicClientController::CheckServerOperRight(int right, const std::string&
                                                    const std::string& /*name*/, QWidget* parent,
                                                    Vistrel::ShowNoPrivilegeWay way)
 {
-    return !Refused(m_pRights->CheckDevice(right, pluginID, deviceGUID), right, 0xFFFFFFFF, parent, way);
+    bool known = true;
+    std::string plugin = pluginID;
+    // A page that names no plug-in asks for the grant on the device itself, which the grants keep under the
+    // device's plug-in.
+    if (plugin.empty())
+    {
+        tessel::IAbstractNorvDeviceManager* norv = m_pLookups->GetNorvDeviceManager();
+        tessel::AbstractNorvDeviceStruct record;
+        known = norv != nullptr && !deviceGUID.empty() && norv->GetDeviceStructByGUID(record, deviceGUID);
+        plugin = record.strPluginID;
+    }
+    return !Refused(known && m_pRights->CheckDevice(right, plugin, deviceGUID), right, 0xFFFFFFFF, parent, way);
 }
 
 bool CPublicClientController::CheckServerOperRight(int right, const std::string& pluginID, unsigned int deviceID,

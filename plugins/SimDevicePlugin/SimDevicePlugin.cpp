@@ -316,6 +316,10 @@ void CSimDevicePlugin::ApplySeed()
         {
             ApplyHeatMapChannels(seed);
         }
+        if (seed.faceLibraries)
+        {
+            CravelSim::SetFaceLibraries(seed.device.address, seed.device.port, *seed.faceLibraries);
+        }
         if (seed.acs)
         {
             m_acsHosts[{seed.device.address, seed.device.port}] = *seed.acs;

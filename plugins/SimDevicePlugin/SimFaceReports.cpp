@@ -14,7 +14,7 @@
 namespace SimDevice
 {
 CSimFaceReports::CSimFaceReports(const QString& sitePath, QObject* parent)
-    : QObject(parent), m_sources(ReadSources(sitePath))
+    : QObject(parent), m_strSitePath(sitePath), m_sources(ReadSources(sitePath))
 {
     for (const Source& source : m_sources)
     {
@@ -65,6 +65,81 @@ std::vector<CSimFaceReports::Source> CSimFaceReports::ReadSources(const QString&
     return sources;
 }
 
+std::vector<CSimFaceReports::Library> CSimFaceReports::ReadLibraries(const QString& sitePath,
+                                                                     const std::string& address, unsigned short port)
+{
+    std::vector<Library> libraries;
+    QFile file(sitePath);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return libraries;
+    }
+    QXmlStreamReader xml(&file);
+    bool inDevice = false;
+    while (!xml.atEnd())
+    {
+        if (!xml.readNextStartElement())
+        {
+            continue;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("Device"))
+        {
+            inDevice = attributes.value(QLatin1String("Address")).toString().toStdString() == address &&
+                       attributes.value(QLatin1String("Port")).toUInt() == port;
+        }
+        else if (inDevice && xml.name() == QLatin1String("FaceLibrary"))
+        {
+            Library library;
+            library.id = attributes.value(QLatin1String("ID")).toString().toStdString();
+            library.name = attributes.value(QLatin1String("Name")).toString().toStdString();
+            for (const QString& person :
+                 attributes.value(QLatin1String("Persons")).toString().split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            {
+                library.persons.push_back(person.toStdString());
+            }
+            libraries.push_back(library);
+        }
+    }
+    return libraries;
+}
+
+std::vector<CSimFaceReports::Match> CSimFaceReports::Persons(const std::string& address, unsigned short port,
+                                                             const std::vector<Library>& libraries)
+{
+    std::vector<Match> persons;
+    for (const Library& library : libraries)
+    {
+        for (const std::string& person : library.persons)
+        {
+            persons.push_back({library.name, person, {}});
+        }
+        for (const DaxoSim::StoredFace& face : DaxoSim::StoredFaces(address, port, library.id))
+        {
+            // The device keeps the name its record carried, entities read.
+            QXmlStreamReader record(QByteArray::fromStdString(face.record));
+            std::string name;
+            while (record.readNextStartElement())
+            {
+                if (record.name() == QLatin1String("name"))
+                {
+                    name = record.readElementText().toStdString();
+                    break;
+                }
+                if (record.name() != QLatin1String("FaceAppendData"))
+                {
+                    record.skipCurrentElement();
+                }
+            }
+            if (!name.empty())
+            {
+                persons.push_back({library.name, name, face.picture});
+            }
+        }
+    }
+    return persons;
+}
+
 std::vector<unsigned char> CSimFaceReports::DrawFace(const QString& name, int seed)
 {
     QImage image(120, 150, QImage::Format_RGB32);
@@ -98,12 +173,26 @@ bool CSimFaceReports::RaiseNext(const Source& source)
     switch (turn % 3)
     {
     case 0: // matched
+    {
+        const std::vector<Match> persons =
+            Persons(source.address, source.port, ReadLibraries(m_strSitePath, source.address, source.port));
         report.name = "Person " + std::to_string(person);
         report.library = "Staff";
+        if (!persons.empty())
+        {
+            const Match& match = persons[static_cast<std::size_t>(turn / 3) % persons.size()];
+            report.name = match.person;
+            report.library = match.library;
+            report.model = match.picture;
+        }
         report.similarity = static_cast<float>(80 + (turn * 7) % 20) / 100.0F;
         report.face = DrawFace(QString::fromStdString(report.name), turn);
-        report.model = DrawFace(QString::fromStdString(report.name), turn + 1);
+        if (report.model.empty())
+        {
+            report.model = DrawFace(QString::fromStdString(report.name), turn + 1);
+        }
         break;
+    }
     case 1: // unmatched: only the captured face
         report.face = DrawFace(QStringLiteral("Unknown"), turn);
         break;

@@ -342,6 +342,39 @@ bool ReadACSChild(const QXmlStreamReader& xml, const std::string& deviceName, AC
     return true;
 }
 
+// <FaceLibraryCapability NameLength="32" IDMin="18" IDMax="18"/>, <FaceLibrary ID="..." Name="..."/> and
+// <PersonInfoExtend Name="..."/>: the first library gives the device face libraries with every person field.
+bool ReadFaceLibraryChild(const QXmlStreamReader& xml, SeedDevice& seed)
+{
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const QStringRef name = xml.name();
+    if (name != QLatin1String("FaceLibraryCapability") && name != QLatin1String("FaceLibrary") &&
+        name != QLatin1String("PersonInfoExtend"))
+    {
+        return false;
+    }
+    if (!seed.faceLibraries)
+    {
+        seed.faceLibraries.emplace();
+    }
+    CravelSim::FaceLibraries& libraries = *seed.faceLibraries;
+    if (name == QLatin1String("FaceLibraryCapability"))
+    {
+        libraries.nameMaxLength = Number(attributes, "NameLength", libraries.nameMaxLength);
+        libraries.certificateNumberMin = static_cast<unsigned int>(std::max(0, Number(attributes, "IDMin", 18)));
+        libraries.certificateNumberMax = static_cast<unsigned int>(std::max(0, Number(attributes, "IDMax", 18)));
+    }
+    else if (name == QLatin1String("FaceLibrary"))
+    {
+        libraries.libraries.emplace_back(Text(attributes, "ID"), Text(attributes, "Name"));
+    }
+    else
+    {
+        libraries.items.push_back({true, Text(attributes, "Name")});
+    }
+    return true;
+}
+
 void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -661,6 +694,11 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
             if (xml.name() == QLatin1String("HeatMap"))
             {
                 seed.vecHeatMapChannels.push_back(Number(xml.attributes(), "Channel", 1));
+            }
+            if (ReadFaceLibraryChild(xml, seed))
+            {
+                xml.skipCurrentElement();
+                continue;
             }
             if ((!seed.acs || !ReadACSChild(xml, seed.device.name, *seed.acs)) && !ReadAlarmHostZone(xml, seed))
             {

@@ -3,6 +3,7 @@
 
 #include "plugins/SimDevicePlugin/SimACSSite.h"
 
+#include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>
 
 #include <QtCore/QString>
@@ -26,6 +27,9 @@ struct SeedDevice
     std::vector<ACSPort> vecAlarmHostZones;
     // Channels that analyse heat (<HeatMap Channel="No"/>): the device gets a capability entry of its own.
     std::vector<int> vecHeatMapChannels;
+    // The device's face picture libraries, their person fields and extended items (<FaceLibraryCapability/>,
+    // <FaceLibrary/>, <PersonInfoExtend/>); none when the device has no <FaceLibrary/>.
+    std::optional<CravelSim::FaceLibraries> faceLibraries;
 };
 
 // A device of the cloud service, with its video channels. Its stream key is a credential.

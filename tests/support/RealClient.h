@@ -145,8 +145,10 @@ protected:
         }
     }
 
-    // The client's output goes to the test's own unless the test reads it (QProcess::MergedChannels).
-    void StartClient(QProcess::ProcessChannelMode output = QProcess::ForwardedChannels)
+    // The client's output goes to the test's own unless the test reads it (QProcess::MergedChannels). A test
+    // that runs the client's main itself names its own executable, linked into the folder, and its arguments.
+    void StartClient(QProcess::ProcessChannelMode output = QProcess::ForwardedChannels,
+                     const QString& program = QStringLiteral("Tessel"), const QStringList& arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((m_folder / "runtime").string()));
@@ -157,7 +159,7 @@ protected:
         m_client.setProcessEnvironment(environment);
         m_client.setWorkingDirectory(QString::fromStdString(m_folder.string()));
         m_client.setProcessChannelMode(output);
-        m_client.start(QString::fromStdString((m_folder / "Tessel").string()), QStringList());
+        m_client.start(QString::fromStdString((m_folder / program.toStdString()).string()), arguments);
         ASSERT_TRUE(m_client.waitForStarted(20000));
     }
 

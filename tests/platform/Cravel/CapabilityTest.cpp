@@ -14,6 +14,7 @@
 #include <Cravel/JpegCaptureAbility.h>
 #include <Cravel/JsonCapApp.h>
 #include <Cravel/JsonConfigApp.h>
+#include <Cravel/PersonnalInfoExtendListConfig.h>
 #include <Cravel/PTZAbility.h>
 #include <Cravel/RecordAbility.h>
 #include <Cravel/RegionBaggageCap.h>
@@ -769,6 +770,61 @@ TEST_F(CravelTest, TheNetworkRecorderKindSearchesPicturesOverTheLibraryProtocolO
     EXPECT_FALSE(Cravel::JsonCapApp::GetCaptureSearchCapability(capture, status, login));
 }
 
+TEST_F(CravelTest, AFaceLibraryDeviceAnswersItsPersonFieldsLibrariesAndItemsOrItsRefusals)
+{
+    const int login = Add(DaxoSim::DeviceKind::FixedCamera, kPictureAddress);
+    unsigned int status = 0;
+    Cravel::FaceDataLibraryCap cap;
+    Cravel::FaceDataLibraryCfg libraries;
+    Cravel::PersonnalInfoExtendListConfig items;
+    // Without face libraries (and the kind's entry without "faceLibrary"): no capability, no library, no items.
+    EXPECT_FALSE(Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(cap, status, login));
+    EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorNotSupport);
+    ASSERT_TRUE(Cravel::FaceDataLibraryCfg::GetFaceDataLibraryCfg(libraries, status, login));
+    EXPECT_TRUE(libraries.vecLibraries.empty());
+    EXPECT_FALSE(Cravel::PersonnalInfoExtendListConfig::GetPersonnalInfoExtendListCfg(items, status, login));
+    EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorNotSupport);
+
+    CravelSim::FaceLibraries site;
+    site.phone = false;
+    site.certificateNumberMin = 15;
+    site.libraries = {{"7", "Staff"}, {"9", "Visitors"}};
+    site.items = {{true, "Department"}, {false, "Badge"}};
+    site.libraryItems["9"] = {{true, "Host"}};
+    CravelSim::SetFaceLibraries(kPictureAddress, kPort, site);
+    ASSERT_TRUE(Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(cap, status, login));
+    EXPECT_TRUE(cap.bSupportFaceLib && cap.bName && cap.bSex && cap.bPersonInfoExtend);
+    EXPECT_FALSE(cap.bPhoneNumber);
+    EXPECT_EQ(cap.iNameMaxLen, 32);
+    EXPECT_EQ(cap.uiCertificateNumberMin, 15U);
+    EXPECT_EQ(cap.uiCertificateNumberMax, 18U);
+    EXPECT_THAT(cap.vecCertificateTypes, ElementsAre("ID", "officerID", "passportID", "other"));
+    ASSERT_TRUE(Cravel::FaceDataLibraryCfg::GetFaceDataLibraryCfg(libraries, status, login));
+    ASSERT_EQ(libraries.vecLibraries.size(), 2U);
+    EXPECT_EQ(libraries.vecLibraries[1].strFDID + "=" + libraries.vecLibraries[1].strName, "9=Visitors");
+    ASSERT_TRUE(Cravel::PersonnalInfoExtendListConfig::GetPersonnalInfoExtendListCfg(items, status, login));
+    ASSERT_EQ(items.GetList().size(), 2U);
+    EXPECT_EQ(items.GetList()[1].strName, "Badge");
+    EXPECT_EQ(items.GetList()[1].byEnable, 0);
+    ASSERT_TRUE(Cravel::PersonnalInfoExtendListConfig::GetPersonnalInfoExtendFDCfg("9", items, status, login));
+    ASSERT_EQ(items.GetList().size(), 1U);
+    EXPECT_EQ(items.GetList()[0].strName, "Host");
+    EXPECT_FALSE(Cravel::PersonnalInfoExtendListConfig::GetPersonnalInfoExtendFDCfg("7", items, status, login));
+    EXPECT_EQ(items.GetList().size(), 1U) << "a refusal leaves the list";
+
+    site.capabilityError = 29;
+    site.librariesError = 31;
+    site.itemsError = 33;
+    CravelSim::SetFaceLibraries(kPictureAddress, kPort, site);
+    EXPECT_FALSE(Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(cap, status, login));
+    EXPECT_EQ(DAXO_GetLastError(), 29U);
+    EXPECT_FALSE(Cravel::FaceDataLibraryCfg::GetFaceDataLibraryCfg(libraries, status, login));
+    EXPECT_EQ(DAXO_GetLastError(), 31U);
+    EXPECT_FALSE(Cravel::PersonnalInfoExtendListConfig::GetPersonnalInfoExtendListCfg(items, status, login));
+    EXPECT_EQ(DAXO_GetLastError(), 33U);
+    EXPECT_EQ(status, 0U);
+}
+
 TEST_F(CravelTest, AnUnknownLoginFailsEveryQueryWithItsCode)
 {
     unsigned int status = 7;
@@ -784,6 +840,11 @@ TEST_F(CravelTest, AnUnknownLoginFailsEveryQueryWithItsCode)
         Cravel::HumanRecognitionTargetsListXML::GetHumanRecognitionTargetsList(
             bodies, jpeg.constData(), static_cast<unsigned int>(jpeg.size()), status, 99)};
     EXPECT_THAT(answers, ElementsAre(false, false, false, false));
+    Cravel::FaceDataLibraryCfg libraries;
+    Cravel::PersonnalInfoExtendListConfig items;
+    EXPECT_FALSE(Cravel::FaceDataLibraryCfg::GetFaceDataLibraryCfg(libraries, status, 99));
+    EXPECT_FALSE(Cravel::PersonnalInfoExtendListConfig::GetPersonnalInfoExtendListCfg(items, status, 99));
+    EXPECT_FALSE(Cravel::PersonnalInfoExtendListConfig::GetPersonnalInfoExtendFDCfg("1", items, status, 99));
     EXPECT_EQ(status, 0u);
     EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorNotLoggedIn);
 }

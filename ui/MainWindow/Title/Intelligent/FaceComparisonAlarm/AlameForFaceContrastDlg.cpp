@@ -14,6 +14,7 @@
 #include "ui/AlarmEvent/AlarmMWController.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmPreview.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/StripAnimation.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AddToFaceLibDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmModel.h"
@@ -1070,9 +1071,51 @@ void CAlameForFaceContrastDlg::OnShowMoreInfo()
     m_pMoreDlg->exec();
 }
 
-void CAlameForFaceContrastDlg::OnBottomPicClick() {}
+void CAlameForFaceContrastDlg::OnBottomPicClick()
+{
+    if (m_pAddToFaceLibDlg == nullptr)
+    {
+        m_pAddToFaceLibDlg = new CAddToFaceLibDlg(this);
+    }
+    auto* tile = qobject_cast<CSnapFaceWithTimeWidget*>(sender());
+    if (tile == nullptr || m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    unsigned char* bytes = nullptr;
+    unsigned int length = 0;
+    if (!tile->GetImgBuffer(&bytes, length) || bytes == nullptr || length == 0)
+    {
+        return;
+    }
+    if (m_pAddToFaceLibDlg->ShowFacePic(reinterpret_cast<char*>(bytes), length))
+    {
+        m_pAddToFaceLibDlg->exec();
+    }
+}
 
-void CAlameForFaceContrastDlg::OnHFPDPicAddToFaceLib() {}
+void CAlameForFaceContrastDlg::OnHFPDPicAddToFaceLib()
+{
+    if (m_pAddToFaceLibDlg == nullptr)
+    {
+        m_pAddToFaceLibDlg = new CAddToFaceLibDlg(this);
+    }
+    auto* tile = qobject_cast<CHFPDFacePicsWidget*>(sender());
+    if (tile == nullptr || m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    char* bytes = nullptr;
+    unsigned int length = 0;
+    if (!tile->GetImgBuffer(&bytes, length) || bytes == nullptr || length == 0)
+    {
+        return;
+    }
+    if (m_pAddToFaceLibDlg->ShowFacePic(bytes, length))
+    {
+        m_pAddToFaceLibDlg->exec();
+    }
+}
 
 void CAlameForFaceContrastDlg::OnHFPDShowMoreInfo()
 {

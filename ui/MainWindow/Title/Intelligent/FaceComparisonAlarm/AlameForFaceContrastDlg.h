@@ -52,6 +52,7 @@ namespace Tessel
 {
 class CAlarmLiveViewBasePlugin;
 class CAlarmLiveViewPlaybackBasePlugin;
+class CAddToFaceLibDlg;
 class CAlarmFilterDlg;
 class CAlarmMWController;
 class CFaceContrastAlarmModel;
@@ -90,6 +91,7 @@ public:
     CAlarmFilterDlg* FilterDialog() const { return m_pAlarmFilterDlg; }
     CHFPDSubPicture* HFPDDetailView() const { return m_pHFPDSubPicture; }
     CFaceContrastMoreDlg* MoreDialog() const { return m_pMoreDlg; }
+    CAddToFaceLibDlg* AddToFaceLibDialog() const { return m_pAddToFaceLibDlg; }
     const QVector<unsigned int>& CameraFilter() const { return m_vecCameraFilter; }
     bool FailureDisplay() const { return m_bFailureDisplay; }
     const QVector<CStreamPlayWindow*>& PlayWindows() const { return m_vecPlayWindows; }
@@ -239,6 +241,7 @@ private:
 
     CAlarmFilterDlg* m_pAlarmFilterDlg = nullptr;
     CFaceContrastMoreDlg* m_pMoreDlg = nullptr;
+    CAddToFaceLibDlg* m_pAddToFaceLibDlg = nullptr;
 
     // Frequent-person details: written by the worker, read once the wait dialog has closed.
     CHFPDSubPicture* m_pHFPDSubPicture = nullptr;
