@@ -30,10 +30,12 @@
 #include <QtCore/QEvent>
 #include <QtCore/QSettings>
 #include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -251,10 +253,21 @@ void CAddChannelDialog::InitPELOR()
     m_pPelorProxyModel->setSortRole(CPELORItemModel::kSortRole);
     m_pUi->m_pPELORTable->header()->setSortIndicator(CPELORItemModel::ColumnID, Qt::AscendingOrder);
     m_pUi->m_pPELORTable->setSortingEnabled(true);
+    // The widths of the maker's layout, each widened to what its header and a full IPv4 address need in this
+    // font, so that no column's text is cut.
     const int widths[] = {80, 90, 190, 60, 100, 100, 70};
+    const QFontMetrics metrics(m_pUi->m_pPELORTable->font());
+    const int address = metrics.horizontalAdvance(QStringLiteral("255.255.255.255")) + 16;
     for (int column = 0; column < 7; ++column)
     {
-        m_pUi->m_pPELORTable->setColumnWidth(column, widths[column]);
+        const int header =
+            metrics.horizontalAdvance(m_pPelorModel->headerData(column, Qt::Horizontal).toString()) + 24;
+        int width = std::max(widths[column], header);
+        if (column == CPELORItemModel::ColumnIPv4)
+        {
+            width = std::max(width, address);
+        }
+        m_pUi->m_pPELORTable->setColumnWidth(column, width);
     }
     connect(m_pUi->m_pPELORTable->header(), &QHeaderView::sectionClicked, this, &CAddChannelDialog::OnSortPelorTable);
     if (PELOR_Start_V30(PelorDataCallBackForChannel, 1, this) != 1)

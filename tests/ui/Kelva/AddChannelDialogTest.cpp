@@ -209,7 +209,7 @@ TEST_F(CAddChannelDialogTest, TheDialogOpensOnDiscoveryWithItsFormAndStartsAndSt
     const int widths[] = {80, 90, 190, 60, 100, 100, 70};
     for (int column = 0; column < 7; ++column)
     {
-        EXPECT_EQ(Form().m_pPELORTable->columnWidth(column), widths[column]);
+        EXPECT_GE(Form().m_pPELORTable->columnWidth(column), widths[column]);
     }
     m_pDialog.reset();
     EXPECT_FALSE(PelorSim::IsRunning());
