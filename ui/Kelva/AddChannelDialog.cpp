@@ -10,6 +10,7 @@
 #include "ui/Kelva/ShowChanList.h"
 
 #include "ui_AddChannelWidget.h"
+#include "ui_ModifyChannelWidget.h"
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/ChaseDialog.h>
@@ -33,6 +34,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 
 #include <algorithm>
@@ -185,11 +187,45 @@ void PelorDataCallBackForChannel(const tagPELOR_DEVICE_INFO* info, void* user)
                                 new CPelorEvent(record, kind), Qt::NormalEventPriority);
 }
 
-CAddChannelDialog::CAddChannelDialog(QWidget* parent, bool /*modify*/)
+CAddChannelDialog::CAddChannelDialog(QWidget* parent, bool modify)
     : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui::AddChannelWidgetClass>())
 {
     SetCloseBtnVisible(true);
     ZUX_MutexCreate(&m_hDeviceListMutex, -1);
+    if (modify)
+    {
+        m_pModUi = std::make_unique<Ui::ModifyChannelWidgetClass>();
+        m_pModUi->setupUi(GetSetUpUiWidget());
+        m_pModUi->m_pCheckDNS->setChecked(true);
+        connect(m_pModUi->m_pCheckDNS, &QCheckBox::clicked, this,
+                [this](bool checked)
+                {
+                    m_pModUi->m_pLabelDevName->setVisible(checked);
+                    m_pModUi->m_pLineEditDevName->setVisible(checked);
+                });
+        m_pModUi->m_pIpLEdit->setValidator(new OxelGUIToolkit::CRegExpValidator(kAddressValidator, m_pModUi->m_pIpLEdit));
+        m_pModUi->m_pPortLEdit->setMaxLength(5);
+        m_pModUi->m_pPortLEdit->setValidator(new OxelGUIToolkit::CIntValidator(0, 65535, m_pModUi->m_pPortLEdit));
+        m_pModUi->m_pPortLEdit->setToolTip(tr("Port No. ranges from 2000 to 65535."));
+        m_pModUi->m_pLineEditDevName->setValidator(
+            new OxelGUIToolkit::CRegExpValidator(kNameValidator, m_pModUi->m_pLineEditDevName));
+        m_pModUi->m_pLineEditDevChanNo->setValidator(
+            new OxelGUIToolkit::CIntValidator(1, 64, m_pModUi->m_pLineEditDevChanNo));
+        m_pModUi->m_pLineEditDevChanNo->setToolTip(tr("Device channel No. ranges from 1 to 64."));
+        m_pModUi->m_pUserNameLEdit->setValidator(
+            new OxelGUIToolkit::CRegExpValidator(kNameValidator, m_pModUi->m_pUserNameLEdit));
+        m_pModUi->m_pPasswordLEdit->setMaxLength(16);
+        m_pModUi->m_pPasswordLEdit->setEchoMode(QLineEdit::Password);
+        connect(m_pModUi->m_pComboxDevID, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &CAddChannelDialog::OnIPServerIDChanged);
+        connect(m_pModUi->m_pRadioBtnIPServer, &QAbstractButton::clicked, this,
+                &CAddChannelDialog::OnPrivateDomainChanged);
+        connect(m_pModUi->m_pRadioBtnDDNS, &QAbstractButton::clicked, this, &CAddChannelDialog::OnPrivateDomainChanged);
+        connect(m_pModUi->m_pCheckDNS, &QCheckBox::stateChanged, this, &CAddChannelDialog::OnDomainStateChanged);
+        ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnModifyChannel()));
+        OnDomainStateChanged();
+        return;
+    }
     m_pUi->setupUi(GetSetUpUiWidget());
     setFixedSize(750, 650);
     for (QAbstractButton* radio : {static_cast<QAbstractButton*>(m_pUi->m_pRadioBtnOnline),
@@ -234,7 +270,10 @@ CAddChannelDialog::~CAddChannelDialog()
         PELOR_Stop();
     }
     ZUX_MutexDestroy(&m_hDeviceListMutex);
-    m_pUi->m_pPELORTable->setModel(nullptr);
+    if (!m_pModUi)
+    {
+        m_pUi->m_pPELORTable->setModel(nullptr);
+    }
     delete m_pPelorProxyModel;
     delete m_pPelorModel;
 }
@@ -596,9 +635,17 @@ void CAddChannelDialog::OnAddModeChanged()
 
 void CAddChannelDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event != nullptr && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    if (event != nullptr &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Select))
     {
-        OnAddChannel();
+        if (m_iModChannel == -1)
+        {
+            OnAddChannel();
+        }
+        else
+        {
+            OnModifyChannel();
+        }
         return;
     }
     OxelGUIToolkit::CBaseDialogWithBottom::keyPressEvent(event);
@@ -618,6 +665,10 @@ void CAddChannelDialog::Notice(const QString& text)
 
 void CAddChannelDialog::OnAddChannel()
 {
+    if (m_pModUi)
+    {
+        return;
+    }
     m_listAddChannelInfo.clear();
     QString password;
     if (m_pUi->m_pStackedWidget->currentIndex() != 0)
@@ -970,4 +1021,526 @@ void CAddChannelDialog::InsertChannelItem(const QString& address, int channelNo,
         item->setEditable(false);
     }
     m_pChannelModel->appendRow(items);
+}
+
+// ---- Modify mode: one slot of the opener's record.
+
+namespace
+{
+template <std::size_t N> std::string Field(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+template <std::size_t N> std::string Field(const unsigned char (&field)[N])
+{
+    const char* text = reinterpret_cast<const char*>(field);
+    return std::string(text, strnlen(text, N));
+}
+template <std::size_t N> void Write(char (&field)[N], const std::string& text)
+{
+    Tessel::IPChannel::SetField(field, N, text);
+}
+template <std::size_t N> void Write(unsigned char (&field)[N], const std::string& text)
+{
+    Tessel::IPChannel::SetField(field, N, text);
+}
+QString Text(const std::string& bytes)
+{
+    return OxelGUIToolkit::ConvertToUnicode(bytes.c_str());
+}
+} // namespace
+
+void CAddChannelDialog::SetModChannel(unsigned int slot)
+{
+    if (m_pIPParaCfg == nullptr || !m_pModUi || slot >= static_cast<unsigned int>(Tessel::IPChannel::kSlots))
+    {
+        return;
+    }
+    m_iModChannel = static_cast<int>(slot);
+    m_stModChannelInfo = ModChannelInfo();
+    const tagDAXO_STREAM_MODE& mode = m_pIPParaCfg->struStreamMode[slot];
+    ModChannelInfo& info = m_stModChannelInfo;
+    info.mode = mode.byGetStreamType;
+    Ui::ModifyChannelWidgetClass& ui = *m_pModUi;
+    if (info.mode == Tessel::IPChannel::kDirect)
+    {
+        const int id = mode.uGetStream.struChanInfo.byDeviceID;
+        if (id >= 1 && id <= Tessel::IPChannel::kEntries)
+        {
+            const tagDAXO_IPDEVINFO_V31& entry = m_pIPParaCfg->struIPDevInfo[id - 1];
+            const std::string ipv4 = Field(entry.sIpV4);
+            info.ip = !ipv4.empty() && ipv4 != "0.0.0.0" ? ipv4 : Field(entry.sIpV6);
+            info.port = entry.wDVRPort;
+            info.user = Field(entry.sUserName);
+            info.password = Field(entry.sPassword);
+            info.nameAddress = Field(entry.byDomain);
+        }
+        info.channel = mode.uGetStream.struChanInfo.byChannel;
+        ui.m_pCheckDNS->setChecked(false);
+        m_strDirectAddress = Text(!info.nameAddress.empty() ? info.nameAddress : info.ip);
+        ui.m_pIpLEdit->setText(m_strDirectAddress);
+    }
+    else if (info.mode == Tessel::IPChannel::kIPServer)
+    {
+        const auto& server = mode.uGetStream.struDDNSStream;
+        info.ip = Field(server.sIPServerIpV4);
+        info.port = server.wIPServerPort;
+        info.user = Field(server.sUserName);
+        info.password = Field(server.sPassword);
+        info.deviceName = Field(server.byDevName);
+        info.serial = Field(server.byDeviceIdentify);
+        info.channel = server.byChannel;
+        m_strIPServerName = Text(info.deviceName);
+        m_strIPServerSerial = Text(info.serial);
+        m_strIPServerAddress = Text(info.ip);
+        ui.m_pRadioBtnIPServer->setChecked(true);
+        ui.m_pCheckDNS->setChecked(true);
+        OnDomainStateChanged();
+        const bool byName = info.serial.empty() && !info.deviceName.empty();
+        ui.m_pComboxDevID->blockSignals(true);
+        ui.m_pComboxDevID->setCurrentIndex(byName ? 0 : 1);
+        ui.m_pComboxDevID->blockSignals(false);
+        ShowDeviceName(!byName);
+        ui.m_pIpLEdit->setText(m_strIPServerAddress);
+    }
+    else if (info.mode == Tessel::IPChannel::kMirodyn)
+    {
+        const auto& service = mode.uGetStream.struHkDDNSStream;
+        info.nameAddress = Field(service.byDDNSDomain);
+        info.port = service.wPort;
+        info.user = Field(service.sUserName);
+        info.password = Field(service.sPassword);
+        info.deviceName = Field(service.byDeviceIdentify);
+        info.serial = Field(service.bySerialNumber);
+        info.channel = service.byChannel;
+        m_strDDNSServer = Text(info.nameAddress);
+        m_strDDNSDomain = Text(info.deviceName);
+        ui.m_pRadioBtnDDNS->setChecked(true);
+        ui.m_pCheckDNS->setChecked(true);
+        OnDomainStateChanged();
+        ui.m_pLabelDevName->setText(tr("Device Domain Name:"));
+        ui.m_pLineEditDevName->setText(m_strDDNSDomain);
+        ui.m_pIpLEdit->setText(m_strDDNSServer);
+    }
+    else
+    {
+        ui.m_pCheckDNS->setChecked(true);
+        ui.m_pLabelIP->setText(tr("Server Address:"));
+        ui.m_pLabelDevName->show();
+        ui.m_pLineEditDevName->show();
+    }
+    ui.m_pUserNameLEdit->setText(Text(info.user));
+    ui.m_pPasswordLEdit->setText(Text(info.password));
+    ui.m_pPortLEdit->setText(QString::number(info.port));
+    ui.m_pLineEditDevChanNo->setText(QString::number(info.channel));
+}
+
+void CAddChannelDialog::ShowDeviceName(bool serial)
+{
+    Ui::ModifyChannelWidgetClass& ui = *m_pModUi;
+    if (serial)
+    {
+        ui.m_pLabelDevName->setText(tr("Device Serial No.:"));
+        ui.m_pLineEditDevName->setValidator(new OxelGUIToolkit::CRegExpValidator(kSerialValidator, ui.m_pLineEditDevName));
+        ui.m_pLineEditDevName->setText(m_strIPServerSerial);
+        ui.m_pLineEditDevName->setCursorPosition(0);
+    }
+    else
+    {
+        ui.m_pLabelDevName->setText(tr("Device Name:"));
+        ui.m_pLineEditDevName->setValidator(new OxelGUIToolkit::CRegExpValidator(kNameValidator, ui.m_pLineEditDevName));
+        ui.m_pLineEditDevName->setText(m_strIPServerName);
+    }
+}
+
+void CAddChannelDialog::OnDomainStateChanged()
+{
+    if (!m_pModUi)
+    {
+        return;
+    }
+    Ui::ModifyChannelWidgetClass& ui = *m_pModUi;
+    const bool private_ = ui.m_pCheckDNS->isChecked();
+    if (private_)
+    {
+        ui.labelProtocol->show();
+        ui.m_pRadioBtnIPServer->show();
+        ui.m_pRadioBtnDDNS->show();
+        ui.m_pLabelDevName->show();
+        ui.m_pLineEditDevName->show();
+        ui.m_pIpLEdit->setText(m_strIPServerAddress);
+        if (ui.m_pRadioBtnIPServer->isChecked())
+        {
+            const bool serial = ui.m_pComboxDevID->currentIndex() != 0;
+            ui.m_pLabelDevName->setText(serial ? tr("Device Serial No.:") : tr("Device Name:"));
+            ui.m_pLineEditDevName->setValidator(new OxelGUIToolkit::CRegExpValidator(
+                serial ? kSerialValidator : kNameValidator, ui.m_pLineEditDevName));
+            ui.labelType->show();
+            ui.m_pComboxDevID->show();
+        }
+        else
+        {
+            const QString server = m_strDDNSServer.isEmpty() ? DefaultMirodynServer() : m_strDDNSServer;
+            if (!server.isEmpty())
+            {
+                ui.m_pIpLEdit->setText(server);
+            }
+            ui.m_pLabelDevName->setText(tr("Device Domain Name:"));
+            ui.m_pLineEditDevName->setValidator(new OxelGUIToolkit::CRegExpValidator(kNameValidator, ui.m_pLineEditDevName));
+            ui.m_pRadioBtnDDNS->setChecked(true);
+            ui.labelType->hide();
+            ui.m_pComboxDevID->hide();
+        }
+        ui.m_pLabelIP->setText(tr("Server Address:"));
+        ui.labelPort->hide();
+        ui.m_pPortLEdit->hide();
+        setFixedSize(355, 370);
+        return;
+    }
+    ui.labelPort->show();
+    ui.m_pPortLEdit->show();
+    ui.m_pLabelIP->setText(tr("Address:"));
+    ui.labelPort->setText(tr("Port:"));
+    ui.labelProtocol->hide();
+    ui.m_pRadioBtnIPServer->hide();
+    ui.m_pRadioBtnDDNS->hide();
+    ui.m_pLabelDevName->hide();
+    ui.m_pLineEditDevName->hide();
+    ui.m_pIpLEdit->setText(m_strDirectAddress);
+    ui.m_pPortLEdit->setText(QStringLiteral("8000"));
+    ui.labelType->hide();
+    ui.m_pComboxDevID->hide();
+    setFixedSize(355, 315);
+}
+
+void CAddChannelDialog::OnPrivateDomainChanged()
+{
+    if (!m_pModUi)
+    {
+        return;
+    }
+    Ui::ModifyChannelWidgetClass& ui = *m_pModUi;
+    ui.m_pIpLEdit->clear();
+    ui.m_pPortLEdit->clear();
+    ui.m_pLineEditDevName->clear();
+    ui.labelPort->hide();
+    ui.m_pPortLEdit->hide();
+    if (ui.m_pRadioBtnIPServer->isChecked())
+    {
+        ui.m_pIpLEdit->setText(m_strIPServerAddress);
+        ui.labelType->show();
+        ui.m_pComboxDevID->show();
+        ShowDeviceName(ui.m_pComboxDevID->currentIndex() != 0);
+        return;
+    }
+    ui.labelType->hide();
+    ui.m_pComboxDevID->hide();
+    ui.m_pLabelDevName->setText(tr("Device Domain Name:"));
+    ui.m_pLineEditDevName->setValidator(new OxelGUIToolkit::CRegExpValidator(kNameValidator, ui.m_pLineEditDevName));
+    ui.m_pLineEditDevName->setText(m_strDDNSDomain);
+    ui.m_pIpLEdit->setText(DefaultMirodynServer());
+}
+
+void CAddChannelDialog::OnIPServerIDChanged(int index)
+{
+    if (!m_pModUi)
+    {
+        return;
+    }
+    const QString typed = m_pModUi->m_pLineEditDevName->text().trimmed();
+    // The field showed the other choice's text before the switch.
+    if (index != 0 && typed != m_strIPServerName)
+    {
+        m_strIPServerName = typed;
+    }
+    else if (index == 0 && typed != m_strIPServerSerial)
+    {
+        m_strIPServerSerial = typed;
+    }
+    ShowDeviceName(index != 0);
+}
+
+int CAddChannelDialog::OtherDirectUser(int entry, int channel) const
+{
+    for (int k = 0; k < Tessel::IPChannel::kSlots; ++k)
+    {
+        const tagDAXO_STREAM_MODE& mode = m_pIPParaCfg->struStreamMode[k];
+        if (k == m_iModChannel || mode.byGetStreamType != Tessel::IPChannel::kDirect ||
+            mode.uGetStream.struChanInfo.byDeviceID != entry + 1)
+        {
+            continue;
+        }
+        if (channel < 0 || mode.uGetStream.struChanInfo.byChannel == channel)
+        {
+            return k;
+        }
+    }
+    return -1;
+}
+
+void CAddChannelDialog::OnModifyChannel()
+{
+    if (!m_pModUi)
+    {
+        return;
+    }
+    Ui::ModifyChannelWidgetClass& ui = *m_pModUi;
+    m_bChannelModified = false;
+    const bool private_ = ui.m_pCheckDNS->isChecked();
+    const QString address = ui.m_pIpLEdit->text().trimmed();
+    const int typedPort = ui.m_pPortLEdit->text().trimmed().toInt();
+    const QString user = ui.m_pUserNameLEdit->text().trimmed();
+    const QString password = ui.m_pPasswordLEdit->text();
+    const int channel = ui.m_pLineEditDevChanNo->text().trimmed().toInt();
+    const bool ipServer = private_ && ui.m_pRadioBtnIPServer->isChecked();
+    const bool ddns = private_ && !ipServer;
+    const bool bySerial = ui.m_pComboxDevID->currentIndex() != 0;
+    const QString name = ui.m_pLineEditDevName->text().trimmed();
+    if (address.isEmpty())
+    {
+        return Refuse(ui.m_pIpLEdit, tr("Address cannot be empty."));
+    }
+    if (user.isEmpty())
+    {
+        return Refuse(ui.m_pUserNameLEdit, tr("User name cannot be empty."));
+    }
+    if (user.contains(QLatin1Char('\'')))
+    {
+        return Refuse(ui.m_pUserNameLEdit, tr("User name cannot contain the following symbol (')."));
+    }
+    if (password.contains(QLatin1Char('\'')))
+    {
+        return Refuse(ui.m_pPasswordLEdit, tr("Password cannot contain the following symbol (')."));
+    }
+    if (!private_ && (typedPort < kMinPort || typedPort > 65535))
+    {
+        return Refuse(ui.m_pPortLEdit, tr("Port No. ranges from 2000 to 65535."));
+    }
+    if (channel < 1 || channel > 64)
+    {
+        return Refuse(ui.m_pLineEditDevChanNo, tr("Device channel No. ranges from 1 to 64."));
+    }
+    if (ipServer && !OxelGUIToolkit::ParseIp4(address))
+    {
+        return Refuse(ui.m_pIpLEdit, tr("IP Address not correct."));
+    }
+    if (ipServer && name.isEmpty())
+    {
+        return Refuse(ui.m_pLineEditDevName,
+                      bySerial ? tr("Device serial No cannot be empty.") : tr("Device name cannot be empty."));
+    }
+    if (ddns && name.isEmpty())
+    {
+        return Refuse(ui.m_pLineEditDevName, tr("Device domain name cannot be empty."));
+    }
+    const int mode = ipServer ? Tessel::IPChannel::kIPServer : (ddns ? Tessel::IPChannel::kMirodyn : Tessel::IPChannel::kDirect);
+    const int port = ipServer ? kIPServerPort : (ddns ? kMirodynPort : typedPort);
+    const std::string addressBytes = OxelGUIToolkit::ConvertFromUnicode(address);
+    const std::string userBytes = OxelGUIToolkit::ConvertFromUnicode(user);
+    const std::string passwordBytes = OxelGUIToolkit::ConvertFromUnicode(password);
+    const std::string nameBytes = mode == Tessel::IPChannel::kDirect ? std::string() : OxelGUIToolkit::ConvertFromUnicode(name);
+    const bool numeric = IsAddress(address);
+
+    const ModChannelInfo& was = m_stModChannelInfo;
+    const bool sameAddress = numeric ? addressBytes == was.ip : addressBytes == was.nameAddress;
+    const bool sameName = nameBytes == was.deviceName || nameBytes == was.serial;
+    if (sameAddress && port == was.port && userBytes == was.user && passwordBytes == was.password &&
+        channel == was.channel && sameName)
+    {
+        accept();
+        return;
+    }
+    m_bChannelModified = true;
+    if (m_pIPParaCfg == nullptr || m_iModChannel < 0)
+    {
+        accept();
+        return;
+    }
+    tagDAXO_STREAM_MODE work = m_pIPParaCfg->struStreamMode[m_iModChannel];
+    const auto clearEntryLeft = [this, &work]
+    {
+        const int k = work.uGetStream.struChanInfo.byDeviceID;
+        if (work.byGetStreamType == Tessel::IPChannel::kDirect && k >= 1 && k <= Tessel::IPChannel::kEntries &&
+            OtherDirectUser(k - 1, -1) < 0)
+        {
+            std::memset(&m_pIPParaCfg->struIPDevInfo[k - 1], 0, sizeof(tagDAXO_IPDEVINFO_V31));
+        }
+    };
+    const auto duplicate = [this]
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            tr("The channel of this device is already existed."), this, false, false, false);
+    };
+    if (mode != Tessel::IPChannel::kDirect)
+    {
+        clearEntryLeft();
+    }
+    if (mode == Tessel::IPChannel::kDirect)
+    {
+        int match = -1;
+        int free = -1;
+        for (int i = 0; i < Tessel::IPChannel::kEntries; ++i)
+        {
+            const tagDAXO_IPDEVINFO_V31& entry = m_pIPParaCfg->struIPDevInfo[i];
+            if (entry.byEnable == 0 && free < 0)
+            {
+                free = i;
+            }
+            const bool candidate = entry.wDVRPort == port &&
+                                   (numeric ? (Field(entry.sIpV4) == addressBytes || Field(entry.sIpV6) == addressBytes)
+                                            : Field(entry.byDomain) == addressBytes);
+            if (!candidate)
+            {
+                continue;
+            }
+            if (OtherDirectUser(i, channel) >= 0)
+            {
+                return duplicate();
+            }
+            if (Field(entry.sUserName) == userBytes && Field(entry.sPassword) == passwordBytes)
+            {
+                match = i;
+            }
+        }
+        if (match < 0 && free < 0)
+        {
+            // No entry can hold the typed device: nothing is written.
+            OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+                tr("Modify channel failed."), nullptr, false, false, false);
+            m_bChannelModified = false;
+            return;
+        }
+        // Leaving the old entry: cleared when no other slot uses it.
+        const int old = work.uGetStream.struChanInfo.byDeviceID;
+        const int target = match >= 0 ? match : free;
+        if (work.byGetStreamType == Tessel::IPChannel::kDirect && old >= 1 && old <= Tessel::IPChannel::kEntries &&
+            old - 1 != target && OtherDirectUser(old - 1, -1) < 0)
+        {
+            std::memset(&m_pIPParaCfg->struIPDevInfo[old - 1], 0, sizeof(tagDAXO_IPDEVINFO_V31));
+        }
+        if (work.byGetStreamType != Tessel::IPChannel::kDirect)
+        {
+            std::memset(&work.uGetStream, 0, sizeof(work.uGetStream));
+        }
+        work.byGetStreamType = Tessel::IPChannel::kDirect;
+        if (match < 0)
+        {
+            tagDAXO_IPDEVINFO_V31& entry = m_pIPParaCfg->struIPDevInfo[free];
+            entry.byEnable = 1;
+            entry.byProType = 0;
+            entry.byEnableQuickAdd = 0;
+            Write(entry.sUserName, userBytes);
+            Write(entry.sPassword, passwordBytes);
+            if (numeric)
+            {
+                std::memset(entry.byDomain, 0, sizeof(entry.byDomain));
+                if (OxelGUIToolkit::ParseIp4(address))
+                {
+                    Write(entry.sIpV4, addressBytes);
+                }
+                else
+                {
+                    Write(entry.sIpV6, addressBytes);
+                }
+            }
+            else
+            {
+                Write(entry.byDomain, addressBytes);
+                std::memset(entry.sIpV4, 0, sizeof(entry.sIpV4));
+                std::memset(entry.sIpV6, 0, sizeof(entry.sIpV6));
+            }
+            entry.wDVRPort = static_cast<unsigned short>(port);
+        }
+        work.uGetStream.struChanInfo.byEnable = 1;
+        work.uGetStream.struChanInfo.byDeviceID = static_cast<unsigned char>(target + 1);
+        work.uGetStream.struChanInfo.byChannel = static_cast<unsigned char>(channel);
+    }
+    else if (mode == Tessel::IPChannel::kIPServer)
+    {
+        if (work.byGetStreamType != Tessel::IPChannel::kIPServer)
+        {
+            std::memset(&work.uGetStream, 0, sizeof(work.uGetStream));
+        }
+        work.byGetStreamType = Tessel::IPChannel::kIPServer;
+        auto& server = work.uGetStream.struDDNSStream;
+        server.byEnable = 1;
+        const bool sameDevice = addressBytes == was.ip && port == was.port && channel == was.channel &&
+                                nameBytes == (bySerial ? was.serial : was.deviceName);
+        if (sameDevice)
+        {
+            if (userBytes == was.user && passwordBytes == was.password)
+            {
+                accept();
+                return;
+            }
+            Write(server.sUserName, userBytes);
+            Write(server.sPassword, passwordBytes);
+        }
+        else
+        {
+            for (int k = 0; k < Tessel::IPChannel::kSlots; ++k)
+            {
+                const tagDAXO_STREAM_MODE& other = m_pIPParaCfg->struStreamMode[k];
+                const auto& them = other.uGetStream.struDDNSStream;
+                if (k != m_iModChannel && other.byGetStreamType == Tessel::IPChannel::kIPServer &&
+                    Field(them.sIPServerIpV4) == addressBytes && them.wIPServerPort == kIPServerPort &&
+                    (bySerial ? Field(them.byDeviceIdentify) == nameBytes : Field(them.byDevName) == nameBytes) &&
+                    them.byChannel == channel)
+                {
+                    return duplicate();
+                }
+            }
+            Write(server.sIPServerIpV4, addressBytes);
+            server.wIPServerPort = kIPServerPort;
+            if (bySerial)
+            {
+                Write(server.byDeviceIdentify, nameBytes);
+                server.wSerialLen = static_cast<unsigned short>(std::min(nameBytes.size(), sizeof(server.byDeviceIdentify)));
+                server.wDevNameLen = 0;
+                std::memset(server.byDevName, 0, sizeof(server.byDevName));
+            }
+            else
+            {
+                Write(server.byDevName, nameBytes);
+                server.wDevNameLen = static_cast<unsigned short>(std::min(nameBytes.size(), sizeof(server.byDevName)));
+                server.wSerialLen = 0;
+                std::memset(server.byDeviceIdentify, 0, sizeof(server.byDeviceIdentify));
+            }
+            Write(server.sUserName, userBytes);
+            Write(server.sPassword, passwordBytes);
+            server.byChannel = static_cast<unsigned char>(channel);
+        }
+    }
+    else
+    {
+        if (work.byGetStreamType != Tessel::IPChannel::kMirodyn)
+        {
+            std::memset(&work.uGetStream, 0, sizeof(work.uGetStream));
+        }
+        work.byGetStreamType = Tessel::IPChannel::kMirodyn;
+        auto& service = work.uGetStream.struHkDDNSStream;
+        service.byEnable = 1;
+        for (int k = 0; k < Tessel::IPChannel::kSlots; ++k)
+        {
+            const tagDAXO_STREAM_MODE& other = m_pIPParaCfg->struStreamMode[k];
+            const auto& them = other.uGetStream.struHkDDNSStream;
+            if (k != m_iModChannel && other.byGetStreamType == Tessel::IPChannel::kMirodyn &&
+                Field(them.byDDNSDomain) == addressBytes && them.wPort == kMirodynPort &&
+                Field(them.byDeviceIdentify) == nameBytes && them.byChannel == channel)
+            {
+                return duplicate();
+            }
+        }
+        Write(service.byDDNSDomain, addressBytes);
+        service.wPort = kMirodynPort;
+        Write(service.byDeviceIdentify, nameBytes);
+        service.wAliasLen = static_cast<unsigned short>(std::min(nameBytes.size(), sizeof(service.byDeviceIdentify)));
+        service.wSerialLen = 0;
+        std::memset(service.bySerialNumber, 0, sizeof(service.bySerialNumber));
+        Write(service.sUserName, userBytes);
+        Write(service.sPassword, passwordBytes);
+        service.byChannel = static_cast<unsigned char>(channel);
+    }
+    m_pIPParaCfg->struStreamMode[m_iModChannel] = work;
+    accept();
 }

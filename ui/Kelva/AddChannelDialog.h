@@ -12,6 +12,7 @@
 #include <QtCore/QString>
 
 #include <memory>
+#include <string>
 
 class CPELORItemModel;
 class QKeyEvent;
@@ -25,7 +26,8 @@ struct ZUX_MutexObject;
 namespace Ui
 {
 class AddChannelWidgetClass;
-}
+class ModifyChannelWidgetClass;
+} // namespace Ui
 
 // The discovery library's callback: hands the notice to the dialog `user` as a posted event.
 void PelorDataCallBackForChannel(const tagPELOR_DEVICE_INFO* info, void* user);
@@ -39,8 +41,8 @@ public:
     // At most this many rows per device: a device channel number fits in one byte.
     static constexpr unsigned int kMaxRowsPerDevice = 255;
 
-    // `modify` true asks for the modify form, which this client does not offer: the dialog is then built in
-    // add mode.
+    // `modify` true builds the modify form for one slot of the opener's record (SetModChannel) in place of the
+    // add form; discovery then does not start.
     CAddChannelDialog(QWidget* parent, bool modify);
     ~CAddChannelDialog() override;
 
@@ -58,6 +60,10 @@ public:
     bool FilterPelorDevice(unsigned int deviceType) const;
     bool HasAddedInKelva(const QString& address, unsigned int port, int channelNo) const;
     bool IsPelorStarted() const { return m_bPelorStarted; }
+    // Modify mode: the slot 0 to 63 whose values the form edits.
+    void SetModChannel(unsigned int slot);
+    // Set when a confirm changed the slot in the opener's record.
+    bool m_bChannelModified = false;
     int AddMode() const { return m_iAddMode; }
 
 signals:
@@ -67,7 +73,9 @@ signals:
 
 public slots:
     void OnAddModeChanged();
+    void OnDomainStateChanged();
     void OnAddChannel();
+    void OnModifyChannel();
     void OnLoginEnd(const QList<ADD_DEV_CHANNEL_INFO>& list);
     void OnDeviceOnline(const Tessel::PELOR_DEVICE_INFO_V20& info);
     void OnDeviceOffline(const QString serial);
@@ -75,6 +83,8 @@ public slots:
     void OnModifyNetInfo();
     void OnRefreshPELOR();
     void OnSortPelorTable(int column);
+    void OnPrivateDomainChanged();
+    void OnIPServerIDChanged(int index);
 
 protected:
     void customEvent(QEvent* event) override;
@@ -93,8 +103,25 @@ private:
     void Notice(const QString& text);
     // One device of modes 1, 3 and 4: its channels that the recorder does not have yet.
     bool ListDevice(tagAddDevChannelInfo record);
+    void ShowDeviceName(bool serial);
+    // The other direct slot (not the one modified) of that entry and, when given, that channel; -1 when none.
+    int OtherDirectUser(int entry, int channel) const;
+
+    struct ModChannelInfo
+    {
+        int mode = 0;
+        std::string ip;
+        int port = -1;
+        std::string user;
+        std::string password;
+        std::string nameAddress;
+        std::string deviceName;
+        std::string serial;
+        int channel = -1;
+    };
 
     std::unique_ptr<Ui::AddChannelWidgetClass> m_pUi;
+    std::unique_ptr<Ui::ModifyChannelWidgetClass> m_pModUi;
     QStandardItemModel* m_pChannelModel = nullptr;
     int m_iAddMode = 1;
     QList<ADD_DEV_CHANNEL_INFO> m_listChannelInfo;
@@ -103,4 +130,12 @@ private:
     ZUX_MutexObject* m_hDeviceListMutex = nullptr;
     bool m_bPelorStarted = false;
     QList<Tessel::tagPelorDeviceInfoV20> m_listOnlineDevices;
+    int m_iModChannel = -1;
+    ModChannelInfo m_stModChannelInfo;
+    QString m_strIPServerName;
+    QString m_strIPServerSerial;
+    QString m_strIPServerAddress;
+    QString m_strDDNSServer;
+    QString m_strDDNSDomain;
+    QString m_strDirectAddress;
 };

@@ -864,7 +864,137 @@ bool CCameraImportWidget::DeleteChannel(const QModelIndex& index)
     return IPChannel::RemoveChannel(*m_pIPParaCfg, slot, deviceChannel);
 }
 
-void CCameraImportWidget::OnModifyBtnClicked() {}
+void CCameraImportWidget::OnModifyBtnClicked()
+{
+    if (!HasRight(kRightChannels, this))
+    {
+        return;
+    }
+    int row = -1;
+    unsigned int entry = static_cast<unsigned int>(-1);
+    GetCurrentChannel(row, entry);
+    if (row < 0 || entry == static_cast<unsigned int>(-1) || !m_pIPParaCfg || m_pModel == nullptr)
+    {
+        return;
+    }
+    // The row's recorder channel counts from the first digital channel: the slot it names.
+    const int slot = static_cast<int>(entry) + 1 - static_cast<int>(m_pIPParaCfg->dwStartDChan);
+    if (slot < 0 || slot >= IPChannel::kSlots)
+    {
+        return;
+    }
+    m_bModify = true;
+    m_iTargetRow = row;
+    m_iAddMode = -1;
+    auto copy = std::make_unique<tagDAXO_IPPARACFG_V40>(*m_pIPParaCfg);
+    {
+        CAddChannelDialog dialog(this, true);
+        dialog.SetTitle(tr("Modify Channel"));
+        dialog.SetConfirmBtnText(tr("Modify"));
+        dialog.m_pIPParaCfg = copy.get();
+        dialog.SetModChannel(static_cast<unsigned int>(slot));
+        if (dialog.exec() == 0 || !dialog.m_bChannelModified)
+        {
+            m_bModify = false;
+            return;
+        }
+    }
+    m_listAddedChannInfo.clear();
+    const tagDAXO_STREAM_MODE& mode = copy->struStreamMode[slot];
+    QString address;
+    int port = 0;
+    int deviceChannel = -1;
+    if (mode.byGetStreamType == IPChannel::kDirect)
+    {
+        const tagDAXO_IPDEVINFO_V31* device = IPChannel::EntryOfSlot(*copy, slot);
+        if (device != nullptr && device->byEnable != 0)
+        {
+            const QString domain = Unicode(device->byDomain);
+            const std::string ipv4 = IPChannel::FieldText(device->sIpV4, sizeof(device->sIpV4));
+            address = !domain.isEmpty() ? domain
+                                        : (!ipv4.empty() && ipv4 != "0.0.0.0" ? Unicode(device->sIpV4)
+                                                                              : Unicode(device->sIpV6));
+            port = device->wDVRPort;
+            deviceChannel = mode.uGetStream.struChanInfo.byChannel;
+        }
+        // The other channels of that device follow its new address.
+        for (int k = 0; k < IPChannel::kSlots; ++k)
+        {
+            const tagDAXO_STREAM_MODE& other = copy->struStreamMode[k];
+            if (k == slot || other.byGetStreamType != IPChannel::kDirect ||
+                other.uGetStream.struChanInfo.byDeviceID != mode.uGetStream.struChanInfo.byDeviceID ||
+                mode.uGetStream.struChanInfo.byDeviceID == 0)
+            {
+                continue;
+            }
+            tagAddedChannInfo follower;
+            IPChannel::SetField(follower.Address, 128, OxelGUIToolkit::ConvertFromUnicode(address));
+            follower.Port = static_cast<unsigned short>(port);
+            follower.DeviceChannelNo = other.uGetStream.struChanInfo.byChannel;
+            follower.RecorderChannelNo = static_cast<int>(copy->dwStartDChan) + k;
+            m_listAddedChannInfo.append(follower);
+        }
+    }
+    else if (mode.byGetStreamType == IPChannel::kIPServer && mode.uGetStream.struDDNSStream.byEnable == 1)
+    {
+        const auto& server = mode.uGetStream.struDDNSStream;
+        Resolve(IPChannel::FieldText(server.sIPServerIpV4, sizeof(server.sIPServerIpV4)), server.wIPServerPort,
+                server.byDevName, server.wDevNameLen, server.byDeviceIdentify, server.wSerialLen, address, port);
+        deviceChannel = server.byChannel;
+        m_iAddMode = 2;
+    }
+    else if (mode.byGetStreamType == IPChannel::kMirodyn && mode.uGetStream.struHkDDNSStream.byEnable == 1)
+    {
+        const auto& service = mode.uGetStream.struHkDDNSStream;
+        std::string server = IPChannel::FieldText(service.byDDNSDomain, sizeof(service.byDDNSDomain));
+        if (ZUX_InetPton(server.c_str(), nullptr) == -1)
+        {
+            const std::vector<std::string> found = Tamber::NetDriveUtil::GetAddressByName(server);
+            server = found.empty() ? server : found.front().substr(0, 64);
+        }
+        Resolve(server, service.wPort, service.byDeviceIdentify, service.wAliasLen, service.bySerialNumber,
+                service.wSerialLen, address, port);
+        deviceChannel = service.byChannel;
+        m_iAddMode = 3;
+    }
+    tagAddedChannInfo info;
+    IPChannel::SetField(info.Address, 128, OxelGUIToolkit::ConvertFromUnicode(address));
+    info.Port = static_cast<unsigned short>(port);
+    info.DeviceChannelNo = deviceChannel;
+    info.RecorderChannelNo = static_cast<int>(entry) + 1;
+    const int existing = IsChannelBeAdded(info, true);
+    if (existing != 0)
+    {
+        const int other = existing - static_cast<int>(copy->dwStartDChan);
+        if (other >= 0 && other < IPChannel::kSlots && copy->struStreamMode[other].byGetStreamType == mode.byGetStreamType)
+        {
+            Information()->ShowInformationAtScreenRightBottom(tr("The channel of this device is already existed."),
+                                                              nullptr, false, false, false);
+            m_bModify = false;
+            return;
+        }
+        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+                tr("Information"), tr("The following channels are already existed:") + QLatin1Char('\n') + address +
+                                       QLatin1Char('_') + QString::number(deviceChannel) + QLatin1Char('\n') +
+                                       tr("Do you want to add again?"),
+                this) != 1)
+        {
+            m_bModify = false;
+            return;
+        }
+    }
+    m_listAddedChannInfo.append(info);
+    if (DAXO_SetDVRConfig(m_iLoginID, kSetIPParaConfig, 0, copy.get(), sizeof(tagDAXO_IPPARACFG_V40)))
+    {
+        *m_pIPParaCfg = *copy;
+        WaitDialog()->exec();
+    }
+    else
+    {
+        m_bModify = false;
+        Information()->ShowInfoAtRightBottomANDAddEvent(tr("Modify channel failed."), nullptr);
+    }
+}
 
 void CCameraImportWidget::OnConfigBtnClicked()
 {

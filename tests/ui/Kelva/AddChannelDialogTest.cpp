@@ -23,7 +23,10 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 
 #include <gmock/gmock.h>
 
@@ -897,4 +900,217 @@ TEST_F(CAddChannelDialogTest, ComebackRestoresTheDefaultPasswordOrSaysItFailed)
     EXPECT_THAT(ToolTips(), ElementsAre("Password cannot be empty."));
     EXPECT_THAT(NoticeTexts(), ElementsAre("Restore default password succeed.", "Restore default password failed!"));
     EXPECT_EQ(PelorSim::LastReset()->strMac, Found("SN01", "").mac);
+}
+
+// ---- The modify form over one slot of a record.
+
+class CModifyChannelTest : public CAddChannelDialogTest
+{
+protected:
+    CAddChannelDialog& Modify(tagDAXO_IPPARACFG_V40& record, unsigned int slot)
+    {
+        m_pDialog = std::make_unique<CAddChannelDialog>(nullptr, true);
+        m_pDialog->m_pIPParaCfg = &record;
+        m_pDialog->SetModChannel(slot);
+        return *m_pDialog;
+    }
+    QLineEdit* Edit(const char* name) { return m_pDialog->findChild<QLineEdit*>(name); }
+    void Confirm()
+    {
+        m_pDialog->setResult(0);
+        m_pDialog->OnModifyChannel();
+    }
+    bool Accepted() { return m_pDialog->result() == QDialog::Accepted; }
+    // Slot 2 through an IP server, slot 3 through the dynamic DNS service whose server is an IP address.
+    static tagDAXO_IPPARACFG_V40 Mixed()
+    {
+        tagDAXO_IPPARACFG_V40 record = RecordWith({{"192.0.2.81", 8000, 1}, {"192.0.2.81", 8000, 2}});
+        auto& server = record.struStreamMode[2];
+        server.byGetStreamType = 2;
+        server.uGetStream.struDDNSStream.byEnable = 1;
+        std::strcpy(server.uGetStream.struDDNSStream.sIPServerIpV4, "198.51.100.7");
+        server.uGetStream.struDDNSStream.wIPServerPort = 7071;
+        std::strcpy(reinterpret_cast<char*>(server.uGetStream.struDDNSStream.byDevName), "door");
+        server.uGetStream.struDDNSStream.wDevNameLen = 4;
+        std::strcpy(server.uGetStream.struDDNSStream.sUserName, "admin");
+        std::strcpy(server.uGetStream.struDDNSStream.sPassword, "Cam.Pass-1");
+        server.uGetStream.struDDNSStream.byChannel = 1;
+        auto& dns = record.struStreamMode[3];
+        dns.byGetStreamType = 5;
+        dns.uGetStream.struHkDDNSStream.byEnable = 1;
+        std::strcpy(reinterpret_cast<char*>(dns.uGetStream.struHkDDNSStream.byDDNSDomain), "198.51.100.8");
+        dns.uGetStream.struHkDDNSStream.wPort = 80;
+        std::strcpy(reinterpret_cast<char*>(dns.uGetStream.struHkDDNSStream.byDeviceIdentify), "garden");
+        dns.uGetStream.struHkDDNSStream.wAliasLen = 6;
+        std::strcpy(dns.uGetStream.struHkDDNSStream.sUserName, "admin");
+        std::strcpy(dns.uGetStream.struHkDDNSStream.sPassword, "Cam.Pass-1");
+        dns.uGetStream.struHkDDNSStream.byChannel = 1;
+        return record;
+    }
+};
+
+TEST_F(CModifyChannelTest, TheFormShowsTheSlotAndNothingChangedWritesNothing)
+{
+    tagDAXO_IPPARACFG_V40 record = Mixed();
+    const tagDAXO_IPPARACFG_V40 before = record;
+    struct Case
+    {
+        unsigned int slot;
+        QString address, port, name, label;
+        bool modified; // a DDNS slot whose server is an IP address always counts as changed
+    };
+    const Case cases[] = {{0, "192.0.2.81", "8000", "", "Address:", false},
+                          {2, "198.51.100.7", "7071", "door", "Server Address:", false},
+                          {3, "198.51.100.8", "80", "garden", "Server Address:", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.slot);
+        record = before;
+        Modify(record, c.slot);
+        EXPECT_EQ(Edit("m_pIpLEdit")->text(), c.address);
+        EXPECT_EQ(m_pDialog->findChild<QLabel*>("m_pLabelIP")->text(), c.label);
+        EXPECT_EQ(Edit("m_pLineEditDevChanNo")->text(), c.slot == 0 ? "1" : "1");
+        if (!c.name.isEmpty())
+        {
+            EXPECT_EQ(Edit("m_pLineEditDevName")->text(), c.name);
+        }
+        Confirm();
+        EXPECT_TRUE(Accepted());
+        EXPECT_EQ(m_pDialog->m_bChannelModified, c.modified);
+        EXPECT_EQ(std::memcmp(&record.struStreamMode[c.slot], &before.struStreamMode[c.slot], 4), 0);
+    }
+    EXPECT_EQ(m_pDialog->findChild<QComboBox*>("m_pComboxDevID")->isVisibleTo(m_pDialog.get()), false);
+}
+
+TEST_F(CModifyChannelTest, FieldRefusalsAreTooltipsInTheirOrder)
+{
+    tagDAXO_IPPARACFG_V40 record = Mixed();
+    struct Case
+    {
+        unsigned int slot;
+        const char* field;
+        QString text;
+        QString refusal;
+    };
+    const Case cases[] = {{0, "m_pIpLEdit", " ", "Address cannot be empty."},
+                          {0, "m_pUserNameLEdit", "", "User name cannot be empty."},
+                          {0, "m_pUserNameLEdit", "a'b", "User name cannot contain the following symbol (')."},
+                          {0, "m_pPasswordLEdit", "p'w", "Password cannot contain the following symbol (')."},
+                          {0, "m_pPortLEdit", "1999", "Port No. ranges from 2000 to 65535."},
+                          {0, "m_pLineEditDevChanNo", "0", "Device channel No. ranges from 1 to 64."},
+                          {0, "m_pLineEditDevChanNo", "65", "Device channel No. ranges from 1 to 64."},
+                          {2, "m_pIpLEdit", "server.example", "IP Address not correct."},
+                          {2, "m_pLineEditDevName", "", "Device name cannot be empty."},
+                          {3, "m_pLineEditDevName", "", "Device domain name cannot be empty."}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.refusal.toStdString());
+        OxelGUIToolkitSim::Reset();
+        const tagDAXO_IPPARACFG_V40 before = record;
+        Modify(record, c.slot);
+        Edit(c.field)->setText(c.text);
+        Confirm();
+        EXPECT_FALSE(Accepted());
+        ASSERT_EQ(ToolTips().size(), 1u);
+        EXPECT_EQ(ToolTips().front(), c.refusal);
+        EXPECT_EQ(std::memcmp(&record, &before, sizeof(record)), 0);
+    }
+    // A port outside 2000 to 65535 is accepted for a server slot: its port is fixed.
+    OxelGUIToolkitSim::Reset();
+    Modify(record, 2);
+    Edit("m_pPortLEdit")->setText("1");
+    Edit("m_pLineEditDevChanNo")->setText("2");
+    Confirm();
+    EXPECT_TRUE(Accepted());
+    EXPECT_EQ(record.struStreamMode[2].uGetStream.struDDNSStream.byChannel, 2);
+    EXPECT_EQ(record.struStreamMode[2].uGetStream.struDDNSStream.wIPServerPort, 7071);
+}
+
+TEST_F(CModifyChannelTest, ADirectSlotReusesAMatchingEntryTakesAFreeOneOrIsRefusedAsADuplicate)
+{
+    // Slot 0 takes 192.0.2.81 channel 1 through entry 1, slot 1 192.0.2.82 channel 1 through entry 2.
+    tagDAXO_IPPARACFG_V40 record = RecordWith({{"192.0.2.81", 8000, 1}, {"192.0.2.82", 8000, 1}});
+    // Slot 1 onto 192.0.2.81 channel 2 with the same credentials: entry 1 reused, entry 2 (left unused) cleared.
+    Modify(record, 1);
+    Edit("m_pIpLEdit")->setText("192.0.2.81");
+    Edit("m_pLineEditDevChanNo")->setText("2");
+    Confirm();
+    ASSERT_TRUE(Accepted());
+    EXPECT_TRUE(m_pDialog->m_bChannelModified);
+    EXPECT_EQ(record.struStreamMode[1].uGetStream.struChanInfo.byDeviceID, 1);
+    EXPECT_EQ(record.struStreamMode[1].uGetStream.struChanInfo.byChannel, 2);
+
+    // Onto the channel slot 0 already takes: refused with a notice, nothing written.
+    const tagDAXO_IPPARACFG_V40 before = record;
+    Modify(record, 1);
+    Edit("m_pLineEditDevChanNo")->setText("1");
+    Confirm();
+    EXPECT_FALSE(Accepted());
+    EXPECT_EQ(NoticeTexts().back(), "The channel of this device is already existed.");
+    EXPECT_EQ(std::memcmp(&record, &before, sizeof(record)), 0);
+
+    // Saved onto its own values with another password: not a duplicate; a new entry holds the new password.
+    Modify(record, 1);
+    Edit("m_pPasswordLEdit")->setText("Other.Pass-2");
+    Confirm();
+    ASSERT_TRUE(Accepted());
+    const int entry = record.struStreamMode[1].uGetStream.struChanInfo.byDeviceID;
+    EXPECT_NE(entry, 1);
+    EXPECT_STREQ(record.struIPDevInfo[entry - 1].sPassword, "Other.Pass-2");
+    EXPECT_STREQ(record.struIPDevInfo[entry - 1].sIpV4, "192.0.2.81");
+    EXPECT_EQ(record.struIPDevInfo[0].byEnable, 1) << "slot 0 still uses entry 1";
+
+    // No entry matches and none is free: nothing written, the dialog stays.
+    tagDAXO_IPPARACFG_V40 full = RecordWith({});
+    for (int i = 0; i < 64; ++i)
+    {
+        full.struIPDevInfo[i].byEnable = 1;
+        std::strcpy(full.struIPDevInfo[i].sIpV4, "10.0.1.1");
+        full.struIPDevInfo[i].wDVRPort = 8000;
+    }
+    full.struStreamMode[0].uGetStream.struChanInfo.byDeviceID = 1;
+    full.struStreamMode[0].uGetStream.struChanInfo.byChannel = 1;
+    const tagDAXO_IPPARACFG_V40 fullBefore = full;
+    Modify(full, 0);
+    Edit("m_pIpLEdit")->setText("192.0.2.99");
+    Edit("m_pUserNameLEdit")->setText("admin");
+    Confirm();
+    EXPECT_FALSE(Accepted());
+    EXPECT_EQ(NoticeTexts().back(), "Modify channel failed.");
+    EXPECT_EQ(std::memcmp(&full, &fullBefore, sizeof(full)), 0);
+}
+
+TEST_F(CModifyChannelTest, LeavingDirectModeClearsTheEntryOnlyWithoutAnotherUser)
+{
+    // Slots 0 and 1 share entry 1 (channels 1 and 2); slot 2 has entry 3 alone.
+    tagDAXO_IPPARACFG_V40 record = RecordWith({{"192.0.2.81", 8000, 1}, {"192.0.2.81", 8000, 2}, {"192.0.2.83", 8000, 1}});
+    record.struStreamMode[1].uGetStream.struChanInfo.byDeviceID = 1;
+    std::memset(&record.struIPDevInfo[1], 0, sizeof(record.struIPDevInfo[1]));
+    for (const unsigned int slot : {0u, 2u})
+    {
+        SCOPED_TRACE(slot);
+        Modify(record, slot);
+        m_pDialog->findChild<QCheckBox*>("m_pCheckDNS")->setChecked(true);
+        m_pDialog->findChild<QAbstractButton*>("m_pRadioBtnIPServer")->click();
+        Edit("m_pIpLEdit")->setText("198.51.100.7");
+        auto* type = m_pDialog->findChild<QComboBox*>("m_pComboxDevID");
+        type->setCurrentIndex(0);
+        Edit("m_pLineEditDevName")->setText("door");
+        // The other choice keeps its own text.
+        type->setCurrentIndex(1);
+        const QString serial = QString("SER4%1").arg(slot);
+        Edit("m_pLineEditDevName")->setText(serial);
+        type->setCurrentIndex(0);
+        EXPECT_EQ(Edit("m_pLineEditDevName")->text(), "door");
+        type->setCurrentIndex(1);
+        EXPECT_EQ(Edit("m_pLineEditDevName")->text(), serial);
+        Confirm();
+        ASSERT_TRUE(Accepted()) << (ToolTips().empty() ? std::string() : ToolTips().back().toStdString());
+        EXPECT_EQ(record.struStreamMode[slot].byGetStreamType, 2);
+        EXPECT_EQ(reinterpret_cast<const char*>(record.struStreamMode[slot].uGetStream.struDDNSStream.byDeviceIdentify),
+                  serial.toStdString());
+        EXPECT_EQ(record.struStreamMode[slot].uGetStream.struDDNSStream.wDevNameLen, 0);
+    }
+    EXPECT_EQ(record.struIPDevInfo[0].byEnable, 1) << "slot 1 still uses entry 1";
+    EXPECT_EQ(record.struIPDevInfo[2].byEnable, 0) << "entry 3 had no other user";
 }

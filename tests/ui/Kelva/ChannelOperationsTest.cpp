@@ -167,6 +167,7 @@ protected:
     const tagDAXO_IPPARACFG_V40& PanelRecord() { return *m_pPanel->m_pIPParaCfg; }
     const QList<ADDED_CHANN_INFO>& Added() { return m_pPanel->m_listAddedChannInfo; }
     int AddMode() { return m_pPanel->m_iAddMode; }
+    OxelGUIToolkit::CChaseDialog* WaitDialog() { return m_pPanel->m_pWaitDialog; }
     // While the panel waits: the recorder confirms once the thread's placed list reached the panel.
     void ConfirmWhenWaiting(QTimer& poll, bool& confirmed)
     {
@@ -407,7 +408,64 @@ TEST_F(CChannelOperationsTest, ConfigLogsInWithTheStoredCredentialsSetsTheDispla
     EXPECT_EQ(notices.back(), "Login failed.");
 }
 
-TEST_F(CChannelOperationsTest, WithoutRight301AddRemoveAndConfigDoNothing)
+TEST_F(CChannelOperationsTest, ModifyByDoubleClickWritesTheChangedSlotAndWaitsOrSaysItFailed)
+{
+    SetRecorderRecord(Occupied(2));
+    Open();
+    QAbstractItemView* table = Form().m_pTreeView;
+    table->setCurrentIndex(table->model()->index(1, 0));
+    QString title;
+    OxelGUIToolkitSim::PushAction([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.findChild<QLineEdit*>("m_pPortLEdit")->setText("8100");
+        static_cast<CAddChannelDialog&>(dialog).OnModifyChannel();
+    });
+    QTimer poll;
+    bool confirmed = false;
+    QObject::connect(&poll, &QTimer::timeout, [this, &poll, &confirmed] {
+        OxelGUIToolkit::CChaseDialog* wait = WaitDialog();
+        if (wait != nullptr && wait->isVisible())
+        {
+            poll.stop();
+            confirmed = true;
+            emit m_pComm->SignalSetIPCParaSuccInfoEvent(CSetIPCParaSuccInfoEvent());
+        }
+    });
+    poll.start(10);
+    emit table->doubleClicked(table->model()->index(1, 0));
+    EXPECT_TRUE(confirmed);
+    const tagDAXO_IPPARACFG_V40 written = RecorderRecord();
+    const int entry = written.struStreamMode[1].uGetStream.struChanInfo.byDeviceID;
+    ASSERT_GE(entry, 1);
+    EXPECT_EQ(written.struIPDevInfo[entry - 1].wDVRPort, 8100);
+    EXPECT_EQ(std::memcmp(&written, &PanelRecord(), sizeof(written)), 0);
+    ASSERT_EQ(Added().size(), 1);
+    EXPECT_EQ(Added().front().Port, 8100);
+    EXPECT_EQ(Added().front().RecorderChannelNo, 34);
+
+    // Onto the other row's device and channel, the same kind: refused before anything is written.
+    Journal::Clear();
+    OxelGUIToolkitSim::PushAction([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("m_pIpLEdit")->setText("10.0.0.1");
+        dialog.findChild<QLineEdit*>("m_pPortLEdit")->setText("8000");
+        static_cast<CAddChannelDialog&>(dialog).OnModifyChannel();
+    });
+    emit table->doubleClicked(table->model()->index(1, 0));
+    EXPECT_EQ(CountOf("DAXO_SetDVRConfig"), 0);
+
+    // A refused write is told.
+    DaxoSim::FailConfig(1063, DaxoSim::kErrorRefused);
+    OxelGUIToolkitSim::PushAction([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("m_pPortLEdit")->setText("8200");
+        static_cast<CAddChannelDialog&>(dialog).OnModifyChannel();
+    });
+    emit table->doubleClicked(table->model()->index(1, 0));
+    EXPECT_EQ(NoticeTexts().back(), "Modify channel failed.");
+    EXPECT_EQ(PanelRecord().struIPDevInfo[entry - 1].wDVRPort, 8100) << "the panel keeps what the recorder holds";
+    EXPECT_EQ(title, "Modify Channel");
+}
+
+TEST_F(CChannelOperationsTest, WithoutRight301AddRemoveModifyAndConfigDoNothing)
 {
     SetRecorderRecord(Occupied(2));
     AddCamera("10.0.0.1");
@@ -420,6 +478,7 @@ TEST_F(CChannelOperationsTest, WithoutRight301AddRemoveAndConfigDoNothing)
     m_pPanel->OnAddBtnClicked();
     m_pPanel->OnRemoveBtnClicked();
     m_pPanel->OnConfigBtnClicked();
+    m_pPanel->OnModifyBtnClicked();
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty());
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
     EXPECT_EQ(CountOf("DAXO_Login_V30"), 0);
