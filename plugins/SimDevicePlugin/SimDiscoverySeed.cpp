@@ -73,6 +73,16 @@ void SeedDiscovery(const std::vector<SeedDevice>& site)
         network.push_back(found);
     }
     PelorSim::SetDevices(network);
+    // The site's IP server and dynamic DNS service know the spare camera, so the add dialog's server ways reach it.
+    for (const SeedDevice& seed : site)
+    {
+        if (seed.device.name == "Spare Camera")
+        {
+            DaxoSim::AddResolveEntry({"192.0.2.9", 7071, "spare", seed.device.serialNumber, seed.device.address,
+                                      seed.device.port});
+            DaxoSim::AddResolveEntry({"192.0.2.8", 80, "spare-camera", "", seed.device.address, seed.device.port});
+        }
+    }
     PelorSim::SetMovedHook(
         [](const PelorSim::Device& before, const PelorSim::Device& after)
         {

@@ -54,6 +54,8 @@ constexpr int kMinPort = 2000;
 constexpr unsigned short kIPServerPort = 7071;
 constexpr unsigned short kMirodynPort = 80;
 constexpr int kOnlineRole = Qt::UserRole + 1;
+// The modify form's 355 pixels of the maker's layout cut the labels and radio texts in this font.
+constexpr int kModifyWidth = 440;
 
 // The default dynamic-DNS servers of the two editions that have one: settings, read here only.
 const char kSettingsOrganisation[] = "TesselKelva";
@@ -1194,7 +1196,7 @@ void CAddChannelDialog::OnDomainStateChanged()
         ui.m_pLabelIP->setText(tr("Server Address:"));
         ui.labelPort->hide();
         ui.m_pPortLEdit->hide();
-        setFixedSize(355, 370);
+        setFixedSize(kModifyWidth, 370);
         return;
     }
     ui.labelPort->show();
@@ -1210,7 +1212,7 @@ void CAddChannelDialog::OnDomainStateChanged()
     ui.m_pPortLEdit->setText(QStringLiteral("8000"));
     ui.labelType->hide();
     ui.m_pComboxDevID->hide();
-    setFixedSize(355, 315);
+    setFixedSize(kModifyWidth, 315);
 }
 
 void CAddChannelDialog::OnPrivateDomainChanged()
