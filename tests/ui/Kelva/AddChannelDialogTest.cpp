@@ -830,6 +830,7 @@ TEST_F(CAddChannelDialogTest, TheNetParameterFormRefusesBadFieldsAndSendsNoIPv4W
                           {"lineEditIPv6GateWay", "2001:db8:::1", "IPv6 Gateway is not correct."}};
     std::vector<QString> refusals;
     std::vector<QString> expected;
+    QString portRefusal;
     OxelGUIToolkitSim::PushAction([&](QDialog& dialog) {
         dialog.findChild<QCheckBox*>("m_pCheckBox_IPv6")->setChecked(true);
         for (const Case& c : cases)
@@ -846,9 +847,14 @@ TEST_F(CAddChannelDialogTest, TheNetParameterFormRefusesBadFieldsAndSendsNoIPv4W
             refusals.push_back(ToolTips().empty() ? QString() : ToolTips().back());
             field->setText(kept);
         }
+        // The port is checked with IPv4 unchecked too.
+        dialog.findChild<QCheckBox*>("m_pCheckBox_IPv4")->setChecked(false);
+        dialog.findChild<QLineEdit*>("m_pLineEditPort")->setText("65536");
+        dialog.findChild<QPushButton*>("m_pBtnModifyNetInfo")->click();
+        portRefusal = ToolTips().back();
+        dialog.findChild<QLineEdit*>("m_pLineEditPort")->setText("8000");
         // Unspecified gateways are sent unchecked; IPv4 unchecked sends no IPv4 text.
         dialog.findChild<QLineEdit*>("lineEditIPv6GateWay")->setText("0:0:0:0:0:0:0:0");
-        dialog.findChild<QCheckBox*>("m_pCheckBox_IPv4")->setChecked(false);
         dialog.findChild<QLineEdit*>("m_pLineEditIpAddr")->setText("bad");
         dialog.findChild<QLineEdit*>("m_pLineEditModifyPwd")->setText("Cam.Pass-1");
         dialog.findChild<QPushButton*>("m_pBtnModifyNetInfo")->click();
@@ -865,6 +871,7 @@ TEST_F(CAddChannelDialogTest, TheNetParameterFormRefusesBadFieldsAndSendsNoIPv4W
     {
         EXPECT_EQ(refusals[i].toStdString(), expected[i].toStdString()) << i;
     }
+    EXPECT_EQ(portRefusal.toStdString(), "Device port ranges from 2000 to 65535.");
     ASSERT_TRUE(PelorSim::LastModify());
     const tagPELOR_NET_PARAM sent = PelorSim::LastModify()->stRequest;
     EXPECT_EQ(sent.szIPv4Address[0], '\0');
