@@ -11,6 +11,7 @@
 #include <DaxoSDK/DaxoCIDAlarm.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
+#include <DaxoSDK/DaxoDiskFormat.h>
 #include <DaxoSDK/DaxoFaceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoRuleRecords.h>
@@ -864,6 +865,48 @@ std::vector<DaxoSim::RecordSegment> RecordToSchedule(const unsigned char* record
 
 // Under the lock: a kept configuration record of the login's device into the caller's buffer (zeros when the
 // device keeps none).
+// A recorder's IP channel written into its kept IP channel table (1063) is named after the channel of the
+// device of the world it takes directly, as a recorder names a channel it adds.
+void NameOfSourceChannel(const State& state, const DaxoSim::Device& recorder, int channel, unsigned char* bytes)
+{
+    const auto table = recorder.channelConfigs.find({DAXO_GET_IPPARACFG_V40, 0});
+    if (table == recorder.channelConfigs.end() || table->second.size() < sizeof(tagDAXO_IPPARACFG_V40))
+    {
+        return;
+    }
+    tagDAXO_IPPARACFG_V40 record;
+    std::memcpy(&record, table->second.data(), sizeof(record));
+    const long long slot = static_cast<long long>(channel) - record.dwStartDChan;
+    if (slot < 0 || slot >= 64 || record.struStreamMode[slot].byGetStreamType != 0)
+    {
+        return;
+    }
+    const auto& info = record.struStreamMode[slot].uGetStream.struChanInfo;
+    if (info.byDeviceID < 1 || info.byDeviceID > 64)
+    {
+        return;
+    }
+    const tagDAXO_IPDEVINFO_V31& entry = record.struIPDevInfo[info.byDeviceID - 1];
+    const std::string address(entry.sIpV4, strnlen(entry.sIpV4, sizeof(entry.sIpV4)));
+    for (const auto& [key, device] : state.devices)
+    {
+        if (device.address != address || device.port != entry.wDVRPort)
+        {
+            continue;
+        }
+        for (const DaxoSim::Channel& own : device.channels)
+        {
+            if (own.number == info.byChannel)
+            {
+                auto* picture = reinterpret_cast<tagDAXO_PICCFG_V40*>(bytes);
+                picture->dwSize = sizeof(tagDAXO_PICCFG_V40);
+                std::memcpy(picture->sChanName, own.name.data(), std::min(own.name.size(), sizeof(picture->sChanName)));
+                return;
+            }
+        }
+    }
+}
+
 bool ReadChannelConfig(State& state, int loginID, unsigned int command, int channel, void* outBuffer, unsigned int size,
                        unsigned int* returned)
 {
@@ -902,9 +945,9 @@ bool ReadChannelConfig(State& state, int loginID, unsigned int command, int chan
             bytes[kOlderRecordStreamTypeOffset] = current->second[kRecordStreamTypeOffset];
         }
     }
-    else
+    else if (!DaxoPrivate::BuildDVRRecord(*device, command, channel, bytes, size) && command == DAXO_GET_PICCFG_V40)
     {
-        DaxoPrivate::BuildDVRRecord(*device, command, channel, bytes, size);
+        NameOfSourceChannel(state, *device, channel, bytes);
     }
     if (command == kRecordConfigRead)
     {

@@ -22,6 +22,7 @@
 #include <Vistrel/SimHooks.h>
 #include <Vistrel/StreamMediaServerMgrModel.h>
 #include <Vistrel/SupportFlags.h>
+#include <DaxoSDK/Sim.h>
 
 #include "controller/Plugin/IAlarmCenter.h"
 #include "controller/Plugin/ICamera.h"
@@ -996,6 +997,7 @@ void CPublicClientController::SetRemoteLocateToNode(int page, int node)
 
 void CPublicClientController::SetRemoteDisplayMode(int mode, int pages, bool readOnly)
 {
+    Journal::Record("SetRemoteDisplayMode", mode, pages, readOnly ? 1 : 0);
     m_iRemoteDisplayMode = mode;
     m_iRemoteDisplayPages = pages;
     m_bRemoteReadOnly = readOnly;
@@ -1046,11 +1048,24 @@ bool CPublicClientController::ShowRemoteConfig(int loginID, const QString& /*use
 {
     tessel::IAbstractNorvDeviceManager* norv = GetNorvDeviceManager();
     tessel::AbstractNorvDeviceStruct record;
-    if (norv == nullptr || !norv->GetDeviceStructForLoginID(record, loginID))
+    if (norv != nullptr && norv->GetDeviceStructForLoginID(record, loginID))
+    {
+        return ShowRemoteConfig(record.strDeviceGUID, parent, 0, false, false);
+    }
+    // A login made directly with the device library (a recorder's channel device): the library's own
+    // information of that login. The user name is never journalled.
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(loginID);
+    Journal::Record("ShowRemoteConfig:login", loginID, device ? 1 : 0);
+    if (!device)
     {
         return false;
     }
-    return ShowRemoteConfig(record.strDeviceGUID, parent, 0, false, false);
+    const QString text = tr("Address: %1:%2\nSerial number: %3")
+                             .arg(QString::fromStdString(device->address), QString::number(device->port),
+                                  QString::fromStdString(device->serialNumber));
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowMessageInfo(tr("Remote Configuration"),
+                                                                                        text, parent);
+    return true;
 }
 
 // ---- Landed calls

@@ -19,6 +19,7 @@
 #include "plugins/SimDevicePlugin/SimLocalFilesSeed.h"
 #include "plugins/SimDevicePlugin/SimPictureServer.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
+#include "plugins/SimDevicePlugin/SimDiscoverySeed.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
 #include <Cravel/Sim.h>
@@ -299,6 +300,7 @@ void CSimDevicePlugin::ApplySeed()
         if (!DaxoSim::FindDevice(seed.device.address, seed.device.port))
         {
             DaxoSim::Device device = seed.device;
+            GiveOwnChannelRecord(device);
             for (DaxoSim::PeriodicAlarm& alarm : device.alarms)
             {
                 if (alarm.type == DaxoSim::AlarmKind::FaceComparison)
@@ -329,6 +331,7 @@ void CSimDevicePlugin::ApplySeed()
             m_hostZones[{seed.device.address, seed.device.port}] = seed.vecAlarmHostZones;
         }
     }
+    SeedDiscovery(site);
     if ((site.empty() && cloudDevices.empty()) || m_pStore->IsSeeded())
     {
         return;

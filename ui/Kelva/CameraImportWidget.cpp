@@ -6,6 +6,8 @@
 #include "logical/InterfaceSet.h"
 #include "logical/ProcessComm/CommunicationManager.h"
 #include "ui/Kelva/AccessDatabase.h"
+#include "ui/Kelva/AddChannelDialog.h"
+#include "ui/Kelva/AddChannelThread.h"
 #include "ui/Kelva/AccessResultset.h"
 #include "ui/Kelva/IPChannelRules.h"
 #include "ui/Kelva/ImportCameraThread.h"
@@ -26,6 +28,7 @@
 #include <OxelGUIToolkit/SortIndexByRow.h>
 #include <OxelGUIToolkit/WarningDlg.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Log.h>
 #include <Tamber/NetDriveUtil.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/InformationMgr.h>
@@ -680,12 +683,105 @@ void CCameraImportWidget::OnDoubleClicked(const QModelIndex& /*index*/)
     OnModifyBtnClicked();
 }
 
-// The channel operations come with the add-channel dialog and its threads.
-void CCameraImportWidget::OnAddBtnClicked() {}
+void CCameraImportWidget::OnAddBtnClicked()
+{
+    AddChannel();
+}
+
+void CCameraImportWidget::AddChannel()
+{
+    // Adding changes the recorder's channels: the same right as Modify asks.
+    if (!HasRight(kRightChannels, this))
+    {
+        return;
+    }
+    if (m_pProxy->rowCount() >= 64)
+    {
+        Information()->ShowInformationAtScreenRightBottom(tr("Channels number already achieved maximum."), this, false,
+                                                          false, false);
+        return;
+    }
+    m_bModify = false;
+    m_iAddMode = -1;
+    m_listAddedChannInfo.clear();
+    QList<ADD_DEV_CHANNEL_INFO> list;
+    {
+        CAddChannelDialog dialog(this, false);
+        dialog.SetTitle(tr("Add Camera"));
+        dialog.SetConfirmBtnText(tr("Add"));
+        dialog.m_pIPParaCfg = m_pIPParaCfg.get();
+        if (dialog.exec() == 0)
+        {
+            return;
+        }
+        list = dialog.m_listAddChannelInfo;
+    }
+    QList<int> present;
+    QString names;
+    for (int i = 0; i < list.size(); ++i)
+    {
+        const ADD_DEV_CHANNEL_INFO& channel = list.at(i);
+        if (IPChannel::FieldText(channel.Address, sizeof(channel.Address)).empty())
+        {
+            continue;
+        }
+        tagAddedChannInfo info;
+        IPChannel::SetField(info.Address, 128, IPChannel::FieldText(channel.Address, sizeof(channel.Address)));
+        info.Port = channel.Port;
+        info.DeviceChannelNo = channel.ChannelNo;
+        info.RecorderChannelNo = -1;
+        if (IsChannelBeAdded(info, false) != 0)
+        {
+            present.append(i);
+            names += QLatin1Char('\n') + Unicode(channel.Address) + QLatin1Char('_') + QString::number(channel.ChannelNo);
+        }
+    }
+    if (!present.isEmpty() &&
+        OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"),
+                                                      tr("The following channels are already existed:") + names +
+                                                          QLatin1Char('\n') + tr("Do you want to add again?"),
+                                                      this) != 1)
+    {
+        for (int i = present.size() - 1; i >= 0; --i)
+        {
+            list.removeAt(present.at(i));
+        }
+    }
+    if (list.isEmpty())
+    {
+        return;
+    }
+    m_iAddMode = static_cast<int>(list.front().AddressKind);
+    if (!m_pIPParaCfg)
+    {
+        return;
+    }
+    CAddChannelThread thread(list, *m_pIPParaCfg, m_iLoginID);
+    RegisterAddedChannelListType();
+    connect(&thread, &CAddChannelThread::SignalAddEnd, this, &CCameraImportWidget::OnAddChanEnd);
+    connect(&thread, &CAddChannelThread::SignalOver, this, &CCameraImportWidget::OnAddChanOver);
+    connect(&thread, &CAddChannelThread::SignalFailed, this, &CCameraImportWidget::OnAddChanFail);
+    OxelGUIToolkit::CChaseDialog* wait = WaitDialog();
+    wait->SetText(tr("Processing..."));
+    const QMetaObject::Connection cancel =
+        connect(wait, &OxelGUIToolkit::CChaseDialog::SignalCancel, &thread, &CAddChannelThread::OnStopThread,
+                Qt::DirectConnection);
+    m_pAddThread = &thread;
+    thread.start(QThread::InheritPriority);
+    if (wait->exec() == 0)
+    {
+        disconnect(&thread, nullptr, this, nullptr);
+    }
+    disconnect(cancel);
+    thread.wait();
+    // A report still queued from the thread is dropped with it.
+    disconnect(&thread, nullptr, this, nullptr);
+    m_pAddThread = nullptr;
+}
 
 void CCameraImportWidget::OnRemoveBtnClicked()
 {
-    if (!m_pIPParaCfg || m_pModel == nullptr)
+    if (!m_pIPParaCfg || m_pModel == nullptr || !HasRight(kRightChannels, this))
     {
         return;
     }
@@ -720,6 +816,8 @@ void CCameraImportWidget::OnRemoveBtnClicked()
     {
         return;
     }
+    // The deletions go into a copy, kept only when the recorder takes it: the record follows the recorder.
+    const auto before = std::make_unique<tagDAXO_IPPARACFG_V40>(*m_pIPParaCfg);
     bool changed = false;
     if (m_bShowPic)
     {
@@ -742,13 +840,14 @@ void CCameraImportWidget::OnRemoveBtnClicked()
     {
         return;
     }
-    // The rows stay until the recorder reports the deletions; a refused write leaves the record as edited.
+    // The rows stay until the recorder reports the deletions.
     if (DAXO_SetDVRConfig(m_iLoginID, kSetIPParaConfig, 0, m_pIPParaCfg.get(), sizeof(tagDAXO_IPPARACFG_V40)))
     {
         WaitDialog()->exec();
     }
     else
     {
+        *m_pIPParaCfg = *before;
         Information()->ShowInfoAtRightBottomANDAddEvent(tr("Delete channel failed."), nullptr);
     }
 }
@@ -765,15 +864,238 @@ bool CCameraImportWidget::DeleteChannel(const QModelIndex& index)
     return IPChannel::RemoveChannel(*m_pIPParaCfg, slot, deviceChannel);
 }
 
-void CCameraImportWidget::OnModifyBtnClicked() {}
+void CCameraImportWidget::OnModifyBtnClicked()
+{
+    if (!HasRight(kRightChannels, this))
+    {
+        return;
+    }
+    int row = -1;
+    unsigned int entry = static_cast<unsigned int>(-1);
+    GetCurrentChannel(row, entry);
+    if (row < 0 || entry == static_cast<unsigned int>(-1) || !m_pIPParaCfg || m_pModel == nullptr)
+    {
+        return;
+    }
+    // The row's recorder channel counts from the first digital channel: the slot it names.
+    const int slot = static_cast<int>(entry) + 1 - static_cast<int>(m_pIPParaCfg->dwStartDChan);
+    if (slot < 0 || slot >= IPChannel::kSlots)
+    {
+        return;
+    }
+    m_bModify = true;
+    m_iTargetRow = row;
+    m_iAddMode = -1;
+    auto copy = std::make_unique<tagDAXO_IPPARACFG_V40>(*m_pIPParaCfg);
+    {
+        CAddChannelDialog dialog(this, true);
+        dialog.SetTitle(tr("Modify Channel"));
+        dialog.SetConfirmBtnText(tr("Modify"));
+        dialog.m_pIPParaCfg = copy.get();
+        dialog.SetModChannel(static_cast<unsigned int>(slot));
+        if (dialog.exec() == 0 || !dialog.m_bChannelModified)
+        {
+            m_bModify = false;
+            return;
+        }
+    }
+    m_listAddedChannInfo.clear();
+    const tagDAXO_STREAM_MODE& mode = copy->struStreamMode[slot];
+    QString address;
+    int port = 0;
+    int deviceChannel = -1;
+    if (mode.byGetStreamType == IPChannel::kDirect)
+    {
+        const tagDAXO_IPDEVINFO_V31* device = IPChannel::EntryOfSlot(*copy, slot);
+        if (device != nullptr && device->byEnable != 0)
+        {
+            const QString domain = Unicode(device->byDomain);
+            const std::string ipv4 = IPChannel::FieldText(device->sIpV4, sizeof(device->sIpV4));
+            address = !domain.isEmpty() ? domain
+                                        : (!ipv4.empty() && ipv4 != "0.0.0.0" ? Unicode(device->sIpV4)
+                                                                              : Unicode(device->sIpV6));
+            port = device->wDVRPort;
+            deviceChannel = mode.uGetStream.struChanInfo.byChannel;
+        }
+        // The other channels of that device follow its new address.
+        for (int k = 0; k < IPChannel::kSlots; ++k)
+        {
+            const tagDAXO_STREAM_MODE& other = copy->struStreamMode[k];
+            if (k == slot || other.byGetStreamType != IPChannel::kDirect ||
+                other.uGetStream.struChanInfo.byDeviceID != mode.uGetStream.struChanInfo.byDeviceID ||
+                mode.uGetStream.struChanInfo.byDeviceID == 0)
+            {
+                continue;
+            }
+            tagAddedChannInfo follower;
+            IPChannel::SetField(follower.Address, 128, OxelGUIToolkit::ConvertFromUnicode(address));
+            follower.Port = static_cast<unsigned short>(port);
+            follower.DeviceChannelNo = other.uGetStream.struChanInfo.byChannel;
+            follower.RecorderChannelNo = static_cast<int>(copy->dwStartDChan) + k;
+            m_listAddedChannInfo.append(follower);
+        }
+    }
+    else if (mode.byGetStreamType == IPChannel::kIPServer && mode.uGetStream.struDDNSStream.byEnable == 1)
+    {
+        const auto& server = mode.uGetStream.struDDNSStream;
+        Resolve(IPChannel::FieldText(server.sIPServerIpV4, sizeof(server.sIPServerIpV4)), server.wIPServerPort,
+                server.byDevName, server.wDevNameLen, server.byDeviceIdentify, server.wSerialLen, address, port);
+        deviceChannel = server.byChannel;
+        m_iAddMode = 2;
+    }
+    else if (mode.byGetStreamType == IPChannel::kMirodyn && mode.uGetStream.struHkDDNSStream.byEnable == 1)
+    {
+        const auto& service = mode.uGetStream.struHkDDNSStream;
+        std::string server = IPChannel::FieldText(service.byDDNSDomain, sizeof(service.byDDNSDomain));
+        if (ZUX_InetPton(server.c_str(), nullptr) == -1)
+        {
+            const std::vector<std::string> found = Tamber::NetDriveUtil::GetAddressByName(server);
+            server = found.empty() ? server : found.front().substr(0, 64);
+        }
+        Resolve(server, service.wPort, service.byDeviceIdentify, service.wAliasLen, service.bySerialNumber,
+                service.wSerialLen, address, port);
+        deviceChannel = service.byChannel;
+        m_iAddMode = 3;
+    }
+    tagAddedChannInfo info;
+    IPChannel::SetField(info.Address, 128, OxelGUIToolkit::ConvertFromUnicode(address));
+    info.Port = static_cast<unsigned short>(port);
+    info.DeviceChannelNo = deviceChannel;
+    info.RecorderChannelNo = static_cast<int>(entry) + 1;
+    const int existing = IsChannelBeAdded(info, true);
+    if (existing != 0)
+    {
+        const int other = existing - static_cast<int>(copy->dwStartDChan);
+        if (other >= 0 && other < IPChannel::kSlots && copy->struStreamMode[other].byGetStreamType == mode.byGetStreamType)
+        {
+            Information()->ShowInformationAtScreenRightBottom(tr("The channel of this device is already existed."),
+                                                              nullptr, false, false, false);
+            m_bModify = false;
+            return;
+        }
+        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+                tr("Information"), tr("The following channels are already existed:") + QLatin1Char('\n') + address +
+                                       QLatin1Char('_') + QString::number(deviceChannel) + QLatin1Char('\n') +
+                                       tr("Do you want to add again?"),
+                this) != 1)
+        {
+            m_bModify = false;
+            return;
+        }
+    }
+    m_listAddedChannInfo.append(info);
+    if (DAXO_SetDVRConfig(m_iLoginID, kSetIPParaConfig, 0, copy.get(), sizeof(tagDAXO_IPPARACFG_V40)))
+    {
+        *m_pIPParaCfg = *copy;
+        WaitDialog()->exec();
+    }
+    else
+    {
+        m_bModify = false;
+        Information()->ShowInfoAtRightBottomANDAddEvent(tr("Modify channel failed."), nullptr);
+    }
+}
 
-void CCameraImportWidget::OnConfigBtnClicked() {}
+void CCameraImportWidget::OnConfigBtnClicked()
+{
+    // Config logs in to a device with the credentials the recorder stores: the panel's right is asked.
+    if (!HasRight(kRightChannels, this))
+    {
+        return;
+    }
+    int row = -1;
+    unsigned int entry = static_cast<unsigned int>(-1);
+    GetCurrentChannel(row, entry);
+    if (row < 0 || entry >= static_cast<unsigned int>(IPChannel::kSlots) || !m_pIPParaCfg || m_pModel == nullptr)
+    {
+        return;
+    }
+    const auto port = static_cast<unsigned short>(m_pModel->index(row, 4).data().toUInt());
+    const std::string address = OxelGUIToolkit::ConvertFromUnicode(m_pModel->index(row, 3).data().toString());
+    const int slot = static_cast<int>(entry) + 1 - static_cast<int>(m_pIPParaCfg->dwStartDChan);
+    std::string user;
+    std::string password;
+    const tagDAXO_STREAM_MODE* mode = slot >= 0 && slot < IPChannel::kSlots ? &m_pIPParaCfg->struStreamMode[slot] : nullptr;
+    if (mode != nullptr && mode->byGetStreamType == IPChannel::kMirodyn)
+    {
+        const auto& service = mode->uGetStream.struHkDDNSStream;
+        user = IPChannel::FieldText(service.sUserName, sizeof(service.sUserName));
+        password = IPChannel::FieldText(service.sPassword, sizeof(service.sPassword));
+    }
+    else if (mode != nullptr && mode->byGetStreamType == IPChannel::kIPServer)
+    {
+        const auto& server = mode->uGetStream.struDDNSStream;
+        user = IPChannel::FieldText(server.sUserName, sizeof(server.sUserName));
+        password = IPChannel::FieldText(server.sPassword, sizeof(server.sPassword));
+    }
+    else if (const tagDAXO_IPDEVINFO_V31* device =
+                 mode != nullptr && mode->byGetStreamType == IPChannel::kDirect ? IPChannel::EntryOfSlot(*m_pIPParaCfg, slot)
+                                                                                : nullptr)
+    {
+        user = IPChannel::FieldText(device->sUserName, sizeof(device->sUserName));
+        password = IPChannel::FieldText(device->sPassword, sizeof(device->sPassword));
+    }
+    else
+    {
+        Information()->ShowInfoAtRightBottomANDAddEvent(tr("Login failed."), nullptr);
+        return;
+    }
+    tagDAXO_DEVICEINFO_V30 info;
+    std::memset(&info, 0, sizeof(info));
+    const int loginID = DAXO_Login_V30(address.c_str(), port, user.c_str(), password.c_str(), &info);
+    if (loginID == -1)
+    {
+        Information()->ShowInfoAtRightBottomANDAddEvent(tr("Login failed."), nullptr);
+        return;
+    }
+    if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
+    {
+        facade->SetRemoteDisplayMode(-1, -1, true);
+        for (const int page : {0, 1, 2, 3, 7, 8, 9, 11, 12, 13, 14, 10})
+        {
+            facade->SetRemoteDisplayMode(2, page, false);
+        }
+        facade->SetRemoteDisplayMode(16, -1, false);
+        facade->ShowRemoteConfig(loginID, QString::fromStdString(user.substr(0, 32)), this);
+    }
+    // The remote configuration is modal: once it closed, the login is not needed any more.
+    DAXO_Logout_V30(loginID);
+}
 
-void CCameraImportWidget::OnAddChanEnd(const QList<ADDED_CHANN_INFO>& /*list*/) {}
+void CCameraImportWidget::OnAddChanEnd(const QList<ADDED_CHANN_INFO>& list)
+{
+    m_listAddedChannInfo = list;
+    QObject* from = sender();
+    if (from != nullptr && from == m_pAddThread && m_pIPParaCfg)
+    {
+        std::memcpy(m_pIPParaCfg.get(), &m_pAddThread->m_IPParaCfg, sizeof(tagDAXO_IPPARACFG_V40));
+    }
+}
 
-void CCameraImportWidget::OnAddChanOver(const QString& /*text*/) {}
+void CCameraImportWidget::OnAddChanOver(const QString& text)
+{
+    m_strPendingMessage = text;
+}
 
-void CCameraImportWidget::OnAddChanFail(const QString& /*text*/) {}
+void CCameraImportWidget::OnAddChanFail(const QString& text)
+{
+    m_strPendingMessage = text;
+    m_bModify = false;
+    if (m_pWaitDialog != nullptr)
+    {
+        m_pWaitDialog->OnStopChaseByAccept();
+    }
+    if (!m_strPendingMessage.isEmpty())
+    {
+        Information()->ShowInformationAtScreenRightBottom(m_strPendingMessage, this, false, false, false);
+        m_strPendingMessage.clear();
+    }
+    // The thread's record was taken before its write was known: the panel follows the recorder again.
+    m_bReload = true;
+    InitFrame();
+    m_bReload = false;
+    OnUpdate();
+}
 
 void CCameraImportWidget::OnLoadPicTimerOut()
 {
@@ -937,6 +1259,18 @@ void CCameraImportWidget::OnChanNotOnlineInfoEvent(const CChanStatusChangeInfoEv
 
 void CCameraImportWidget::OnSetIPCParaSuccInfoEvent(const CSetIPCParaSuccInfoEvent& /*event*/)
 {
+    // Channels reached through a server: the recorder's record carries what it resolved.
+    if ((m_iAddMode == 2 || m_iAddMode == 3) && m_pIPParaCfg)
+    {
+        std::memset(m_pIPParaCfg.get(), 0, sizeof(tagDAXO_IPPARACFG_V40));
+        unsigned int returned = 0;
+        if (!DAXO_GetDVRConfig(m_iLoginID, kGetIPParaConfig, 0, m_pIPParaCfg.get(), sizeof(tagDAXO_IPPARACFG_V40),
+                               &returned))
+        {
+            TLOG_DEBUG("Kelva", "the recorder's channel record could not be read again");
+            m_pIPParaCfg.reset();
+        }
+    }
     m_bModify = false;
     if (m_pWaitDialog != nullptr)
     {

@@ -37,6 +37,7 @@ class IAbstractChannel;
 }
 
 class AccessDatabase;
+class CAddChannelThread;
 class ImportCameraThread;
 
 namespace Tessel
@@ -60,6 +61,7 @@ public:
 
     void InitFrame();
     void OnUpdate();
+    void AddChannel();
     void InsertChannelItem(const QString& name, const QString& address, int port, int deviceChannel, int channelNo,
                            int row = -1);
     void MatchChannel(int row);
@@ -99,6 +101,7 @@ public slots:
 private:
     friend class CCameraImportWidgetTest;
     friend class CCameraImportTest;
+    friend class CChannelOperationsTest;
 
     // The recorder's login ID and GUID; false when there is no manager or no device.
     bool FindRecorder(int& loginID, std::string& guid) const;
@@ -133,6 +136,7 @@ private:
     bool m_bReload = false;
     QString m_strPendingMessage;
     ImportCameraThread* m_pImportThread = nullptr; // the import running now
+    CAddChannelThread* m_pAddThread = nullptr;     // the add running now
     // Every channel copy the panel took, by channel number, released with the panel.
     QMap<int, tessel::IAbstractChannel*> m_mapCopies;
 };

@@ -479,7 +479,7 @@ TEST_F(CCameraImportWidgetTest, RemoveAsksClearsTheSlotsAndWritesTheRecordWhileT
     EXPECT_EQ(RecorderRecord().struStreamMode[2].uGetStream.struChanInfo.byDeviceID, 0);
 }
 
-TEST_F(CCameraImportWidgetTest, ThumbnailsNeedASelectedPictureAndARefusedWriteIsToldWithTheDeletionKept)
+TEST_F(CCameraImportWidgetTest, ThumbnailsNeedASelectedPictureAndARefusedWriteIsToldWithThePanelFollowingTheRecorder)
 {
     SetRecorderRecord(FourChannels());
     Open();
@@ -489,7 +489,8 @@ TEST_F(CCameraImportWidgetTest, ThumbnailsNeedASelectedPictureAndARefusedWriteIs
     EXPECT_THAT(NoticeTexts(), ElementsAre("Please select a channel."));
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
 
-    // Back in the table, a refused write: told, the recorder's record unchanged, the panel's keeping the deletion.
+    // Back in the table, a refused write: told, and the panel's record stays the recorder's, so that the next
+    // write does not carry a deletion the operator was told had failed.
     Form().m_pShowModeBtn->click();
     ASSERT_FALSE(ShowsPictures());
     DaxoSim::FailConfig(1063, DaxoSim::kErrorRefused);
@@ -498,7 +499,8 @@ TEST_F(CCameraImportWidgetTest, ThumbnailsNeedASelectedPictureAndARefusedWriteIs
     m_pPanel->OnRemoveBtnClicked();
     EXPECT_THAT(NoticeTexts(), ElementsAre("Please select a channel.", "Delete channel failed."));
     EXPECT_EQ(RecorderRecord().struStreamMode[0].uGetStream.struChanInfo.byDeviceID, 1);
-    EXPECT_EQ(PanelRecord().struStreamMode[0].uGetStream.struChanInfo.byDeviceID, 0);
+    EXPECT_EQ(PanelRecord().struStreamMode[0].uGetStream.struChanInfo.byDeviceID, 1);
+    EXPECT_EQ(PanelRecord().struIPDevInfo[0].byEnable, 1);
     EXPECT_EQ(Model()->rowCount(), 4);
 }
 } // namespace Tessel

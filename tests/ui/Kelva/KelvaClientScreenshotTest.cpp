@@ -9,7 +9,9 @@
 #include "tests/support/Wait.h"
 
 #include <QtGui/QColor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 
 #include <gtest/gtest.h>
 
@@ -163,5 +165,104 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
     ASSERT_FALSE(shot.isNull());
     EXPECT_NEAR(UsedShare(shot, pie), 953862.0 / 3815447.0, 0.04);
     Shoot("kelva-client-6-seconddisk");
+}
+// "Add" in the channel panel: the discovery list of the demo network, the spare camera added, cancelled wait and
+// refreshed table with its fifth row, the modify form in its IP-server way, and a wrong device password in the
+// network-parameter dialog.
+TEST_F(KelvaClientScreenshotTest, AddingTheSpareCameraFromTheDiscoveryListGivesTheTableAFifthRow)
+{
+    StartClient();
+    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
+    ASSERT_TRUE(window.has_value());
+    const QPoint origin = window->topLeft();
+    const QRect importTile = QRect(620, 290, 404, 30).translated(origin);
+    const auto panelShown = [&](const QImage& shot)
+    { return CountPixels(shot, importTile, NearColour(kTileName, 10)) > 40; };
+    QImage shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            ClickAt(origin + QPoint(63, 49));
+            Xdotool({"mousemove", "5", "5"});
+            return panelShown(image);
+        });
+    ASSERT_FALSE(shot.isNull());
+    ClickAt(ColourBox(shot, importTile, kTileName).center());
+    const std::optional<QRect> import = WaitForWindow(QStringLiteral("Camera Import"));
+    ASSERT_TRUE(import.has_value());
+    const QPoint panel = import->topLeft();
+    const auto row = [&](int index) { return QRect(10, 102 + 21 * index, 780, 19).translated(panel); };
+    ASSERT_FALSE(GrabScreenWhen([&](const QImage& image) { return TextPixels(image, row(3)) > 80; }).isNull());
+
+    // The discovery list: the site's seventeen device channels.
+    const auto openAdd = [&]() -> std::optional<QRect>
+    {
+        ClickAt(panel + QPoint(56, 55));
+        return WaitForWindow(QStringLiteral("Add Camera"));
+    };
+    std::optional<QRect> add = openAdd();
+    ASSERT_TRUE(add.has_value());
+    QPoint dialog = add->topLeft();
+    const auto found = [&](int index) { return QRect(40, 143 + 21 * index, 600, 19).translated(dialog); };
+    shot = GrabScreenWhen([&](const QImage& image) { return TextPixels(image, found(16)) > 40; });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("kelva-add-1-discovery");
+    EXPECT_GT(TextPixels(shot, found(12)), 40);
+
+    // The spare camera ticked, its password typed, added: the wait for the recorder, cancelled, then Refresh.
+    ClickAt(dialog + QPoint(30, 405));
+    ClickAt(dialog + QPoint(223, 568));
+    Xdotool({"type", "--delay", "30", "Demo.Spare-2031"});
+    ClickAt(dialog + QPoint(600, 623));
+    EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Add Camera")).has_value(); }));
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            ClickAt(panel + QPoint(456, 293)); // the wait's Cancel, then Refresh
+            ClickAt(panel + QPoint(475, 52));
+            Xdotool({"mousemove", "5", "5"});
+            return TextPixels(image, row(4)) > 80;
+        },
+        std::chrono::seconds(60));
+    ASSERT_FALSE(shot.isNull());
+    Shoot("kelva-add-2-fifthrow");
+    EXPECT_LT(TextPixels(shot, row(5)), 5);
+
+    // Modify on the fifth row, "Private Domain" and the IP server.
+    ClickAt(row(4).center());
+    ClickAt(panel + QPoint(151, 55));
+    const std::optional<QRect> modify = WaitForWindow(QStringLiteral("Modify Channel"));
+    ASSERT_TRUE(modify.has_value());
+    ClickAt(modify->topLeft() + QPoint(195, 53));
+    ClickAt(modify->topLeft() + QPoint(213, 86));
+    Xdotool({"mousemove", "5", "5"});
+    shot = GrabScreenWhen([&](const QImage& image) { return TextPixels(image, QRect(modify->topLeft() + QPoint(10, 120), QSize(400, 20))) > 40; });
+    Shoot("kelva-add-3-modify-ipserver");
+    Xdotool({"key", "Escape"});
+    if (FindWindow(QStringLiteral("Modify Channel")))
+    {
+        ClickAt(modify->topLeft() + QPoint(382, 342));
+    }
+    EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Modify Channel")).has_value(); }));
+
+    // The network parameters of the spare camera, with a wrong device password.
+    add = openAdd();
+    ASSERT_TRUE(add.has_value());
+    dialog = add->topLeft();
+    ASSERT_FALSE(GrabScreenWhen([&](const QImage& image) { return TextPixels(image, found(16)) > 40; }).isNull());
+    ClickAt(dialog + QPoint(30, 405));
+    ClickAt(dialog + QPoint(630, 533));
+    const std::optional<QRect> net = WaitForWindow(QStringLiteral("Net Parameter Modify"));
+    ASSERT_TRUE(net.has_value());
+    ClickAt(net->topLeft() + QPoint(139, 282));
+    Xdotool({"type", "--delay", "30", "wrong"});
+    // The refusal's notice rises at the lower right of the screen.
+    const QRect corner(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(300, 160), QSize(300, 160));
+    const QImage before = GrabScreenWhen([](const QImage&) { return true; }).copy(corner);
+    ClickAt(net->topLeft() + QPoint(317, 282));
+    Xdotool({"mousemove", "5", "5"});
+    shot = GrabScreenWhen([&](const QImage& image) { return image.copy(corner) != before; }, std::chrono::seconds(30));
+    EXPECT_FALSE(shot.isNull());
+    Shoot("kelva-add-4-netparam-wrongpassword");
+    EXPECT_TRUE(FindWindow(QStringLiteral("Net Parameter Modify")).has_value()) << "the dialog stays open";
 }
 } // namespace
