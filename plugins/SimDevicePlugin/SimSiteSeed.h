@@ -26,6 +26,9 @@ struct SeedDevice
     std::vector<ACSPort> vecAlarmHostZones;
     // Channels that analyse heat (<HeatMap Channel="No"/>): the device gets a capability entry of its own.
     std::vector<int> vecHeatMapChannels;
+    // Capabilities of the device's own (<Capabilities>{...}</Capabilities>, a JSON object in the capability table's
+    // form): each member replaces its kind's, an object member member by member.
+    std::string strCapabilities;
 };
 
 // A device of the cloud service, with its video channels. Its stream key is a credential.
