@@ -225,6 +225,15 @@ protected:
     }
 
     std::vector<std::string> Shown() const { return ReadLines(m_folder / kShownFile); }
+    // The demo's alarms tell once that no mail server is set up when a run lasts long enough for one to come.
+    std::vector<std::string> ShownBesidesMailNotice() const
+    {
+        std::vector<std::string> shown = Shown();
+        shown.erase(std::remove(shown.begin(), shown.end(),
+                                "3||Email linkage: no mail server is set up, alarm emails are not sent."),
+                    shown.end());
+        return shown;
+    }
 
     std::string ReadFile(const std::string& relative) const { return ReadWhole(m_folder / relative); }
 
@@ -391,7 +400,7 @@ TEST_F(StartupRunTest, AFirstStartRegistersShowsTheSplashAndTheMainWindowAndQuit
     }
 
     // Registration, then the quit question that closes the run: no other dialog or message came up.
-    EXPECT_THAT(Shown(), ElementsAreArray({"0|Register Administrator|", "0|Exit|"}));
+    EXPECT_THAT(ShownBesidesMailNotice(), ElementsAreArray({"0|Register Administrator|", "0|Exit|"}));
     // A fresh installation has no layout folder: it is made with the empty layout.
     EXPECT_EQ(ReadFile("WidgetLayout/CustomWidgetLayout.xml"), "<Config/>");
 
@@ -410,7 +419,7 @@ TEST_F(StartupRunTest, ALaterStartWithAutomaticLoginGoesToTheMainWindowWithoutAW
     ASSERT_EQ(Run(kLaterStart), 0);
 
     // Only the quit question that closes the run.
-    EXPECT_THAT(Shown(), ElementsAreArray({"0|Exit|"}));
+    EXPECT_THAT(ShownBesidesMailNotice(), ElementsAreArray({"0|Exit|"}));
     const std::vector<std::string> lines = StepLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "ShowLogin Success."), lines.end());
     EXPECT_EQ(Count(Journal(), "Test.MainWindowShown"), 1);

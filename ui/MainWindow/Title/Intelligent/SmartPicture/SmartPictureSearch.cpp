@@ -15,6 +15,7 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <OxelGUIToolkit/WaitWatcher.h>
+#include <Tamber/Log.h>
 #include <Tamber/Singleton.h>
 #include <Tamber/TimeUtil.h>
 #include <Vistrel/InformationMgr.h>
@@ -32,6 +33,7 @@ namespace
 {
 constexpr int kPageSize = 25;
 constexpr int kWaitStepMs = 500;
+const char kLogCategory[] = "SmartPicture";
 
 CSmartPictureWnd::ChooserHook& Chooser()
 {
@@ -796,14 +798,19 @@ void CSmartPictureWnd::WaitForSearch()
 
 tessel::LoginParam CSmartPictureWnd::CurrentLogin() const
 {
+    if (m_pCurrentCamera == nullptr)
+    {
+        return tessel::LoginParam();
+    }
     tessel::AbstractNorvDeviceStruct record;
-    if (m_pCurrentCamera != nullptr &&
-        Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(
-            record, m_pCurrentCamera->GetDeviceGUID()))
+    if (Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(
+            record, m_pCurrentCamera->GetDeviceGUID()) &&
+        !record.stDetail.stLoginParam.strPassword.empty())
     {
         return record.stDetail.stLoginParam;
     }
-    return tessel::LoginParam();
+    // Device records that keep the password out: the camera hands out its device's login.
+    return m_pCurrentCamera->GetLoginParam();
 }
 
 QImage CSmartPictureWnd::Download(const std::string& url, const tessel::LoginParam& login) const
@@ -815,6 +822,11 @@ QImage CSmartPictureWnd::Download(const std::string& url, const tessel::LoginPar
     {
         image.loadFromData(buffer, static_cast<int>(length));
         FreeCapPicBuffer(buffer);
+    }
+    else if (!url.empty())
+    {
+        TLOG_WARN(kLogCategory, "Result picture not downloaded from %s (device %s, user %s)", url.c_str(),
+                  login.strAddress.c_str(), login.strUserName.c_str());
     }
     if (image.isNull())
     {

@@ -164,6 +164,8 @@ void CSmartPictureWnd::InitControls()
         list->SetPictureSize(95, 120);
         list->SetModel(NewPicModel(this));
     }
+    // Tiles of (W - 25) / 5 leave 25 pixels for the six gaps of a row of five.
+    ui.m_pFrame_PictureResult->SetSpacing(4);
     ui.m_pBtnSecondSearch->hide();
     ui.m_pLineEdit_Plate->setValidator(new OxelGUIToolkit::CRegExpValidator(16, ui.m_pLineEdit_Plate));
     ui.m_pStartTime->setTime(QTime(0, 0, 0));
@@ -221,6 +223,17 @@ void CSmartPictureWnd::InitControls()
     ui.m_pBtn_CurrentPage->hide();
     ui.m_pBtn_Download->hide();
     ui.m_pMoreBtn->hide();
+    // The result buttons keep their fixed size, so longer texts are read from their tips; the condition panel's
+    // fixed width wraps its longest label.
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(ui.m_pBtn_SelectAll), static_cast<QPushButton*>(ui.m_pBtn_Export),
+          static_cast<QPushButton*>(ui.m_pBtn_Return), static_cast<QPushButton*>(ui.m_pBtn_PicExport),
+          static_cast<QPushButton*>(ui.m_pBtnSecondSearch), static_cast<QPushButton*>(ui.m_pBtn_CurrentPage),
+          static_cast<QPushButton*>(ui.m_pBtn_Download)})
+    {
+        button->setToolTip(button->text());
+    }
+    ui.m_pSearchNumLabel->setWordWrap(true);
     HidePropertyByLanguage();
 }
 
