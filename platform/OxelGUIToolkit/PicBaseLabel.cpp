@@ -19,6 +19,20 @@ void CPicBaseLabel::SetPicture(const QString& path, int number)
     update();
 }
 
+void CPicBaseLabel::SetPixmap(const QPixmap& pixmap, int number)
+{
+    m_strPath.clear();
+    m_iNumber = number;
+    m_pixmap = pixmap;
+    update();
+}
+
+void CPicBaseLabel::SetCaption(const QString& caption)
+{
+    m_strCaption = caption;
+    update();
+}
+
 QString CPicBaseLabel::GetPicturePath() const
 {
     return m_strPath;
@@ -60,7 +74,17 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect area = rect().adjusted(2, 2, -2, -2);
+    QRect area = rect().adjusted(2, 2, -2, -2);
+    if (!m_strCaption.isEmpty())
+    {
+        const int textHeight = fontMetrics().height() + 4;
+        const QRect strip(area.left(), area.bottom() - textHeight + 1, area.width(), textHeight);
+        area.setBottom(strip.top() - 1);
+        painter.fillRect(strip, QColor(36, 38, 42));
+        painter.setPen(QColor(220, 224, 230));
+        painter.drawText(strip.adjusted(2, 0, -2, 0), Qt::AlignCenter,
+                         fontMetrics().elidedText(m_strCaption, Qt::ElideRight, strip.width() - 4));
+    }
     painter.fillRect(area, QColor(52, 55, 60));
     if (!m_pixmap.isNull())
     {

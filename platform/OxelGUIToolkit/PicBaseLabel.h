@@ -17,6 +17,11 @@ public:
 
     // Shows the file (the path is kept even when no picture can be read from it) as picture `number`.
     void SetPicture(const QString& path, int number);
+    // Shows a picture held in memory as picture `number` (no path).
+    void SetPixmap(const QPixmap& pixmap, int number);
+    // A line drawn under the picture; empty: the picture takes the whole label.
+    void SetCaption(const QString& caption);
+    QString GetCaption() const { return m_strCaption; }
     QString GetPicturePath() const;
     int GetPictureNo() const;
     bool HasPicture() const;
@@ -31,6 +36,7 @@ protected:
 
 private:
     QString m_strPath;
+    QString m_strCaption;
     QPixmap m_pixmap;
     int m_iNumber = 0;
     int m_iWaitCount = 0;

@@ -2,11 +2,11 @@
 #include <OxelGUIToolkit/PicDataModel.h>
 #include <OxelGUIToolkit/PicLabelList.h>
 
-#include <QtCore/QSignalBlocker>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 
@@ -16,6 +16,8 @@ namespace
 {
 constexpr unsigned int kNoKey = static_cast<unsigned int>(-1);
 constexpr int kSpacing = 8;
+const char kCheckBoxName[] = "m_pPicCheckBox";
+const char kButtonName[] = "m_pPicButton";
 } // namespace
 
 CPicLabelList::CPicLabelList(QWidget* parent) : QWidget(parent) {}
@@ -45,31 +47,187 @@ void CPicLabelList::SetModel(CPicDataModel* model)
 
 QList<unsigned int> CPicLabelList::AddPics(const QStringList& paths)
 {
-    QList<unsigned int> keys;
-    m_lastAdded.clear();
+    QList<Entry> entries;
     for (const QString& path : paths)
     {
         Entry entry;
         entry.path = path;
-        keys.append(Append(entry));
+        entries.append(entry);
+    }
+    return Append(entries);
+}
+
+QList<unsigned int> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
+{
+    QList<Entry> entries;
+    for (const QPixmap& picture : pictures)
+    {
+        Entry entry;
+        entry.pixmap = picture;
+        entry.inMemory = true;
+        entries.append(entry);
+    }
+    return Append(entries);
+}
+
+QList<unsigned int> CPicLabelList::Append(QList<Entry> entries)
+{
+    QList<unsigned int> keys;
+    m_lastAdded.clear();
+    for (Entry& entry : entries)
+    {
+        entry.key = m_uiNextKey++;
+        if (m_uiNextKey == kNoKey)
+        {
+            m_uiNextKey = 1;
+        }
+        m_lastAdded.append(m_entries.size());
+        m_entries.append(entry);
+        keys.append(entry.key);
     }
     Relayout(true);
     return keys;
 }
 
-unsigned int CPicLabelList::Append(Entry entry)
+void CPicLabelList::DelAllPics()
 {
-    entry.key = m_uiNextKey++;
-    if (m_uiNextKey == kNoKey)
+    if (m_pModel != nullptr)
     {
-        m_uiNextKey = 1;
+        for (const Entry& entry : m_entries)
+        {
+            m_pModel->RemoveItem(entry.key);
+        }
     }
-    m_lastAdded.append(m_entries.size());
-    m_entries.append(entry);
-    return entry.key;
+    m_entries.clear();
+    m_lastAdded.clear();
+    // Keys count from 1 again once the list is empty.
+    m_uiNextKey = 1;
+    m_uiPage = 1;
+    Relayout(true);
 }
 
-void CPicLabelList::SetLabelTips(const QStringList& tips)
+void CPicLabelList::EnsureGrid()
+{
+    if (m_pGrid != nullptr)
+    {
+        return;
+    }
+    m_pGrid = new QGridLayout(this);
+    m_pGrid->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
+    m_pGrid->setSpacing(kSpacing);
+    m_pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void CPicLabelList::SetPictureSize(unsigned int width, unsigned int height)
+{
+    m_pictureSize = QSize(static_cast<int>(width), static_cast<int>(height));
+    EnsureGrid();
+    for (CPicBaseLabel* label : m_shown)
+    {
+        label->setFixedSize(m_pictureSize);
+    }
+    Relayout(true);
+}
+
+void CPicLabelList::SetSpacing(int spacing)
+{
+    m_iSpacing = std::max(0, spacing);
+    EnsureGrid();
+    m_pGrid->setContentsMargins(m_iSpacing, m_iSpacing, m_iSpacing, m_iSpacing);
+    m_pGrid->setSpacing(m_iSpacing);
+    Relayout(true);
+}
+
+void CPicLabelList::SetPictureShowType(bool captions)
+{
+    m_bCaptions = captions;
+    Relayout(false);
+}
+
+void CPicLabelList::SetSupportMultiSel(bool multiple)
+{
+    m_bMultiSel = multiple;
+}
+
+void CPicLabelList::SetPictureButtonShow(bool show)
+{
+    m_bButtonShow = show;
+    Relayout(false);
+}
+
+void CPicLabelList::SetCheckBoxVisible(bool visible)
+{
+    m_bCheckBoxVisible = visible;
+    Relayout(false);
+}
+
+int CPicLabelList::GetCheckedPicCount() const
+{
+    return static_cast<int>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.checked; }));
+}
+
+QList<unsigned int> CPicLabelList::GetCheckedPics(CPicDataModel* checked) const
+{
+    QList<unsigned int> keys;
+    if (checked != nullptr)
+    {
+        checked->Clear();
+    }
+    for (const Entry& entry : m_entries)
+    {
+        if (entry.checked)
+        {
+            keys.append(entry.key);
+            if (checked != nullptr && m_pModel != nullptr)
+            {
+                checked->AddItem(entry.key, m_pModel->GetItem(entry.key));
+            }
+        }
+    }
+    return keys;
+}
+
+void CPicLabelList::SetPicChecked(unsigned int key, bool checked)
+{
+    const int index = IndexOf(key);
+    if (index < 0 || m_entries.at(index).checked == checked)
+    {
+        return;
+    }
+    m_entries[index].checked = checked;
+    Relayout(false);
+    emit SignalPicCheckStateChanged();
+}
+
+bool CPicLabelList::IsPicChecked(unsigned int key) const
+{
+    const int index = IndexOf(key);
+    return index >= 0 && m_entries.at(index).checked;
+}
+
+bool CPicLabelList::IsAllChecked() const
+{
+    return !m_entries.isEmpty() && GetCheckedPicCount() == m_entries.size();
+}
+
+void CPicLabelList::SetAllCheckBoxState(bool checked)
+{
+    for (Entry& entry : m_entries)
+    {
+        entry.checked = checked;
+    }
+    Relayout(false);
+    emit SignalPicCheckStateChanged();
+}
+
+QString CPicLabelList::GetLabelTip(unsigned int key) const
+{
+    const int index = IndexOf(key);
+    return index >= 0 ? m_entries.at(index).tip : QString();
+}
+
+void CPicLabelList::SetLabelTips(const QList<QString>& tips)
 {
     for (int i = 0; i < tips.size() && i < m_lastAdded.size(); ++i)
     {
@@ -183,14 +341,22 @@ bool CPicLabelList::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     {
         // The owner clears the selection here unless Ctrl is held; the click then selects or toggles.
-        const bool control = static_cast<QMouseEvent*>(event)->modifiers() == Qt::ControlModifier;
+        const bool control = m_bMultiSel && static_cast<QMouseEvent*>(event)->modifiers() == Qt::ControlModifier;
         const unsigned int key = m_entries.at(index).key;
         emit SignalLabelClicked();
         const int now = IndexOf(key);
         if (now >= 0)
         {
+            if (!m_bMultiSel)
+            {
+                for (Entry& entry : m_entries)
+                {
+                    entry.selected = false;
+                }
+            }
             m_entries[now].selected = control ? !m_entries.at(now).selected : true;
             Relayout(false);
+            emit SignalPicLabelClickedWithLsh(key);
         }
         return true;
     }
@@ -211,98 +377,14 @@ void CPicLabelList::resizeEvent(QResizeEvent* event)
     }
 }
 
-void CPicLabelList::DelAllPics()
-{
-    for (const Entry& entry : m_entries)
-    {
-        if (m_pModel != nullptr)
-        {
-            m_pModel->RemoveItem(entry.key);
-        }
-    }
-    m_entries.clear();
-    m_lastAdded.clear();
-    m_uiNextKey = 1;
-    m_uiPage = 1;
-    Relayout(true);
-}
-
-void CPicLabelList::SetPictureSize(int width, int height)
-{
-    m_pictureSize = QSize(width, height);
-    if (m_pGrid == nullptr)
-    {
-        m_pGrid = new QGridLayout(this);
-        m_pGrid->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
-        m_pGrid->setSpacing(kSpacing);
-        m_pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    for (CPicBaseLabel* label : m_shown)
-    {
-        label->setFixedSize(m_pictureSize);
-    }
-    Relayout(true);
-}
-
-QList<unsigned int> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
-{
-    QList<unsigned int> keys;
-    m_lastAdded.clear();
-    for (const QPixmap& picture : pictures)
-    {
-        Entry entry;
-        entry.picture = picture;
-        keys.append(Append(entry));
-    }
-    Relayout(true);
-    return keys;
-}
-
-void CPicLabelList::SetCheckBoxVisible(bool visible)
-{
-    m_bCheckBoxVisible = visible;
-    Relayout(false);
-}
-
-int CPicLabelList::GetCheckedPicCount() const
-{
-    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
-                                          [](const Entry& entry) { return entry.checked; }));
-}
-
-QList<unsigned int> CPicLabelList::GetCheckedPics() const
-{
-    QList<unsigned int> keys;
-    for (const Entry& entry : m_entries)
-    {
-        if (entry.checked)
-        {
-            keys.append(entry.key);
-        }
-    }
-    return keys;
-}
-
-void CPicLabelList::SetPicChecked(unsigned int key, bool checked)
-{
-    const int index = IndexOf(key);
-    if (index < 0 || m_entries.at(index).checked == checked)
-    {
-        return;
-    }
-    m_entries[index].checked = checked;
-    Relayout(false);
-    emit SignalPicCheckStateChanged();
-}
-
 int CPicLabelList::PerPage() const
 {
     if (m_pictureSize.isEmpty())
     {
         return std::max(1, m_entries.size());
     }
-    const int columns = std::max(1, (width() - kSpacing) / (m_pictureSize.width() + kSpacing));
-    const int rows = std::max(1, (height() - kSpacing) / (m_pictureSize.height() + kSpacing));
+    const int columns = std::max(1, (width() - m_iSpacing) / (m_pictureSize.width() + m_iSpacing));
+    const int rows = std::max(1, (height() - m_iSpacing) / (m_pictureSize.height() + m_iSpacing));
     return columns * rows;
 }
 
@@ -320,14 +402,16 @@ int CPicLabelList::IndexOf(unsigned int key) const
 
 void CPicLabelList::Relayout(bool tellPages)
 {
-    if (m_pGrid == nullptr)
+    // Showing labels can resize the list, whose resize lays out again: the outer pass finishes the work.
+    if (m_pGrid == nullptr || m_bLayingOut)
     {
         return;
     }
+    m_bLayingOut = true;
     const int per = PerPage();
     const unsigned int pages = GetPageCount();
     m_uiPage = pages == 0 ? 1 : std::clamp(m_uiPage, 1u, pages);
-    const int columns = std::max(1, (width() - kSpacing) / (m_pictureSize.width() + kSpacing));
+    const int columns = std::max(1, (width() - m_iSpacing) / (m_pictureSize.width() + m_iSpacing));
     const int first = static_cast<int>((m_uiPage - 1) * per);
     const int count = std::max(0, std::min(per, m_entries.size() - first));
     while (m_shown.size() > count)
@@ -346,47 +430,85 @@ void CPicLabelList::Relayout(bool tellPages)
     {
         const Entry& entry = m_entries.at(first + i);
         CPicBaseLabel* label = m_shown.at(i);
-        if (label->GetPicturePath() != entry.path || label->GetPictureNo() != static_cast<int>(entry.key))
+        if (entry.inMemory)
+        {
+            label->SetPixmap(entry.pixmap, static_cast<int>(entry.key));
+        }
+        else if (label->GetPicturePath() != entry.path || label->GetPictureNo() != static_cast<int>(entry.key))
         {
             label->SetPicture(entry.path, static_cast<int>(entry.key));
         }
-        if (!entry.picture.isNull())
-        {
-            label->setPixmap(entry.picture.scaled(m_pictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        }
-        auto* check = label->findChild<QCheckBox*>(QStringLiteral("m_pPicCheckBox"));
-        if (check == nullptr && m_bCheckBoxVisible)
-        {
-            check = new QCheckBox(label);
-            check->setObjectName(QStringLiteral("m_pPicCheckBox"));
-            check->move(2, 2);
-            connect(check, &QCheckBox::toggled, this,
-                    [this, label](bool checked)
-                    {
-                        const int shown = m_shown.indexOf(label);
-                        const int at = static_cast<int>((m_uiPage - 1) * PerPage()) + shown;
-                        if (shown >= 0 && at < m_entries.size())
-                        {
-                            m_entries[at].checked = checked;
-                            emit SignalPicCheckStateChanged();
-                        }
-                    });
-        }
-        if (check != nullptr)
-        {
-            const QSignalBlocker quiet(check);
-            check->setChecked(entry.checked);
-            check->setVisible(m_bCheckBoxVisible);
-        }
         label->setToolTip(m_bShowPicInfo ? entry.tip : QString());
         label->SetSelected(entry.selected);
+        DecorateLabel(label, entry);
         m_pGrid->removeWidget(label);
         m_pGrid->addWidget(label, i / columns, i % columns);
         label->show();
     }
+    m_bLayingOut = false;
     if (tellPages)
     {
         emit SignalSetPageInfo(pages, m_uiPage);
+    }
+}
+
+void CPicLabelList::DecorateLabel(CPicBaseLabel* label, const Entry& entry)
+{
+    if (m_bCaptions)
+    {
+        label->SetCaption(entry.tip);
+    }
+    auto* box = label->findChild<QCheckBox*>(QLatin1String(kCheckBoxName), Qt::FindDirectChildrenOnly);
+    if (box == nullptr && m_bCheckBoxVisible)
+    {
+        box = new QCheckBox(label);
+        box->setObjectName(QLatin1String(kCheckBoxName));
+        box->move(4, 4);
+        connect(box, &QCheckBox::clicked, this,
+                [this, label](bool checked)
+                {
+                    const int shownIndex = m_shown.indexOf(label);
+                    const int index = static_cast<int>((m_uiPage - 1) * PerPage()) + shownIndex;
+                    if (shownIndex >= 0 && index < m_entries.size())
+                    {
+                        SetPicChecked(m_entries.at(index).key, checked);
+                    }
+                });
+    }
+    if (box != nullptr)
+    {
+        box->setChecked(entry.checked);
+        box->setVisible(m_bCheckBoxVisible);
+    }
+    auto* button = label->findChild<QToolButton*>(QLatin1String(kButtonName), Qt::FindDirectChildrenOnly);
+    if (button == nullptr && m_bButtonShow)
+    {
+        button = new QToolButton(label);
+        button->setObjectName(QLatin1String(kButtonName));
+        button->setText(QStringLiteral("+"));
+        button->setFixedSize(18, 18);
+        connect(button, &QToolButton::clicked, this,
+                [this, label]()
+                {
+                    const int shownIndex = m_shown.indexOf(label);
+                    const int index = static_cast<int>((m_uiPage - 1) * PerPage()) + shownIndex;
+                    if (shownIndex < 0 || index >= m_entries.size())
+                    {
+                        return;
+                    }
+                    for (Entry& other : m_entries)
+                    {
+                        other.selected = false;
+                    }
+                    m_entries[index].selected = true;
+                    Relayout(false);
+                    emit SignalPicButtonPushed();
+                });
+    }
+    if (button != nullptr)
+    {
+        button->move(label->width() - button->width() - 4, 4);
+        button->setVisible(m_bButtonShow);
     }
 }
 } // namespace OxelGUIToolkit

@@ -2,7 +2,8 @@
 // A list of pictures. As the label holder of a CPictureGroup it only keeps the labels the group shows. In its
 // paging form (constructed with a picture size) it lays the pictures out as a grid of that size, as many per
 // page as fit, gives each picture a key, keeps a selection (a click selects one, Ctrl+click adds or takes
-// away) and tells its page count to a paging bar.
+// away) and tells its page count to a paging bar. A list made by a form takes the paging form with its first
+// SetPictureSize. Pictures come as files or as pixmaps; each may carry a check box, a caption and a button.
 
 #include <QtCore/QList>
 #include <QtCore/QSize>
@@ -34,9 +35,37 @@ public:
     void SetModel(CPicDataModel* model);
     // Appends the pictures; one new key per path, in the same order.
     QList<unsigned int> AddPics(const QStringList& paths);
-    // Tool tips of the pictures added last, in the same order.
-    void SetLabelTips(const QStringList& tips);
+    // Appends pictures held in memory; one new key per picture, in the same order.
+    QList<unsigned int> AddPics(const QList<QPixmap>& pictures);
+    // Tool tips of the pictures added last, in the same order; captions too while the picture show type is on.
+    void SetLabelTips(const QList<QString>& tips);
     void DelPics(const QList<unsigned int>& keys);
+    void DelAllPics();
+
+    // The grid's tile size; makes a list built by a form a paging one.
+    void SetPictureSize(unsigned int width, unsigned int height);
+    // The gap between tiles and round them (8 at first).
+    void SetSpacing(int spacing);
+    // On: the tips are drawn as captions under the pictures.
+    void SetPictureShowType(bool captions);
+    // Off: a click selects the one picture, Ctrl or not.
+    void SetSupportMultiSel(bool multiple);
+    // A small button on every tile; pushing it selects the tile and tells SignalPicButtonPushed.
+    void SetPictureButtonShow(bool show);
+    void ShowPage(unsigned int page) { OnShowPage(page); }
+    void SetCheckBoxVisible(bool visible);
+    bool IsCheckBoxVisible() const { return m_bCheckBoxVisible; }
+    int GetCheckedPicCount() const;
+    // The keys of the ticked pictures in list order; their items go into `checked` when given (cleared first).
+    QList<unsigned int> GetCheckedPics(CPicDataModel* checked = nullptr) const;
+    void SetPicChecked(unsigned int key, bool checked);
+    bool IsPicChecked(unsigned int key) const;
+    // True when there are pictures and every one is ticked.
+    bool IsAllChecked() const;
+    void SetAllCheckBoxState(bool checked);
+    QString GetLabelTip(unsigned int key) const;
+    // Whether the pictures' tool tips show; kept for the owners that clear it.
+    bool m_bShowPicInfo = true;
     // The keys of the selected pictures in list order; their items are put into `selection` (cleared first).
     QList<unsigned int> GetSelectedPics(CPicDataModel* selection) const;
     // The key after the given one in list order; -1 (as unsigned) when there is none.
@@ -50,20 +79,6 @@ public:
     // The labels of the page shown, in order (paging form).
     QList<CPicBaseLabel*> GetShownLabels() const { return m_shown; }
 
-    // The grid of pictures handed over in memory, each with a check box (paging form; the size may also be set
-    // here). DelAllPics starts the numbering again at 1.
-    void DelAllPics();
-    void SetPictureSize(int width, int height);
-    QList<unsigned int> AddPics(const QList<QPixmap>& pictures);
-    void ShowPage(unsigned int page) { OnShowPage(page); }
-    void SetCheckBoxVisible(bool visible);
-    int GetCheckedPicCount() const;
-    // The keys of the ticked pictures in list order.
-    QList<unsigned int> GetCheckedPics() const;
-    void SetPicChecked(unsigned int key, bool checked);
-    // Whether the pictures' tool tips show; kept for the owners that clear it.
-    bool m_bShowPicInfo = true;
-
 public Q_SLOTS:
     void OnShowPage(unsigned int page);
 
@@ -71,8 +86,9 @@ Q_SIGNALS:
     void SignalSetPageInfo(unsigned int pages, unsigned int page);
     void SignalLabelClicked();
     void SignalLabelDbClicked(unsigned int key);
-    // After every change of a tick by the operator or SetPicChecked.
+    void SignalPicLabelClickedWithLsh(unsigned int key);
     void SignalPicCheckStateChanged();
+    void SignalPicButtonPushed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,13 +99,15 @@ private:
     {
         unsigned int key = 0;
         QString path;
+        QPixmap pixmap;
+        bool inMemory = false;
         QString tip;
         bool selected = false;
-        QPixmap picture; // pictures handed over in memory
         bool checked = false;
     };
-    // Gives the entry the next key and appends it to the pictures added last.
-    unsigned int Append(Entry entry);
+    QList<unsigned int> Append(QList<Entry> entries);
+    void EnsureGrid();
+    void DecorateLabel(CPicBaseLabel* label, const Entry& entry);
     int PerPage() const;
     int IndexOf(unsigned int key) const;
     void Relayout(bool tellPages);
@@ -103,6 +121,11 @@ private:
     QGridLayout* m_pGrid = nullptr;
     unsigned int m_uiNextKey = 1;
     unsigned int m_uiPage = 1;
+    bool m_bCaptions = false;
+    bool m_bMultiSel = true;
+    bool m_bButtonShow = false;
     bool m_bCheckBoxVisible = false;
+    bool m_bLayingOut = false;
+    int m_iSpacing = 8;
 };
 } // namespace OxelGUIToolkit

@@ -8,6 +8,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureInterfaces.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -38,6 +39,10 @@ const Factory kEntries[] = {
     &Make<Tessel::CImportCameraInterface>,
     &Make<Tessel::CDiskConfigInterface>,
     &Make<Tessel::CAlarmMixedTargetDetectionInterface>,
+    &Make<Tessel::CSmartPictureFaceInterface>,
+    &Make<Tessel::CSmartPictureBehaviorInterface>,
+    &Make<Tessel::CSmartPictureVehicleInterface>,
+    &Make<Tessel::CSmartPictureHumanInterface>,
 };
 } // namespace
 

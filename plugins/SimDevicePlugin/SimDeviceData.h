@@ -242,6 +242,15 @@ struct DeviceData
         return param;
     }
 
+    // What the device's elements hand their users: the record's login with the password, so that the picture
+    // searches fetch device pictures with it. Records never carry it.
+    tessel::LoginParam ElementLoginParam() const
+    {
+        tessel::LoginParam param = LoginParam();
+        param.strPassword = stored.strPassword;
+        return param;
+    }
+
     // The head of every element record.
     void FillHead(tessel::DeviceElementStruct& head) const
     {

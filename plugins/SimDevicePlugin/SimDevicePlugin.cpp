@@ -115,8 +115,7 @@ std::shared_ptr<const DaxoSim::FaceComparisonPictures> FaceComparisonPictures(co
     pictures->faceHeight = static_cast<float>(face.height()) / kHeight;
     if (pictures->sceneUrl.empty())
     {
-        TLOG_ERROR(kLogCategory, "Demo site: the face comparison pictures of %s are not served",
-                   device.name.c_str());
+        TLOG_ERROR(kLogCategory, "Demo site: the face comparison pictures of %s are not served", device.name.c_str());
     }
     return pictures;
 }
@@ -230,6 +229,46 @@ void ApplyHeatMapChannels(const SeedDevice& seed)
         DaxoSim::SetHeatMapChannel(seed.device.address, seed.device.port, channel, true);
     }
 }
+
+// The device's own capabilities over the entry it answers from so far (its kind's, or the heat map's).
+void ApplyOwnCapabilities(const SeedDevice& seed)
+{
+    QJsonParseError error{};
+    const QJsonDocument own = QJsonDocument::fromJson(QByteArray::fromStdString(seed.strCapabilities), &error);
+    if (!own.isObject())
+    {
+        TLOG_ERROR(kLogCategory, "Demo site device %s: capabilities unreadable: %s", seed.device.name.c_str(),
+                   error.errorString().toUtf8().constData());
+        return;
+    }
+    const QJsonObject table = QJsonDocument::fromJson(QByteArray::fromStdString(CravelSim::DefaultTable())).object();
+    QJsonObject entry = table.value(QString::fromLatin1(DaxoSim::KindName(seed.device.kind))).toObject();
+    if (!seed.vecHeatMapChannels.empty())
+    {
+        QJsonObject vca = entry.value(QStringLiteral("vca")).toObject();
+        vca.insert(QStringLiteral("heatMap"), true);
+        entry.insert(QStringLiteral("vca"), vca);
+        entry.insert(QStringLiteral("heatMap"), true);
+    }
+    const QJsonObject members = own.object();
+    for (auto member = members.begin(); member != members.end(); ++member)
+    {
+        QJsonValue value = member.value();
+        if (value.isObject() && entry.value(member.key()).isObject())
+        {
+            QJsonObject merged = entry.value(member.key()).toObject();
+            const QJsonObject inner = value.toObject();
+            for (auto field = inner.begin(); field != inner.end(); ++field)
+            {
+                merged.insert(field.key(), field.value());
+            }
+            value = merged;
+        }
+        entry.insert(member.key(), value);
+    }
+    CravelSim::SetDeviceEntry(seed.device.address, seed.device.port,
+                              QJsonDocument(entry).toJson(QJsonDocument::Compact).toStdString());
+}
 } // namespace
 
 CSimDevicePlugin::CSimDevicePlugin() = default;
@@ -321,6 +360,10 @@ void CSimDevicePlugin::ApplySeed()
         if (seed.faceLibraries)
         {
             CravelSim::SetFaceLibraries(seed.device.address, seed.device.port, *seed.faceLibraries);
+        }
+        if (!seed.strCapabilities.empty())
+        {
+            ApplyOwnCapabilities(seed);
         }
         if (seed.acs)
         {

@@ -26,7 +26,7 @@ public:
         return m_device->acs ? tessel::Device::ACS_DEVICE : tessel::Device::ENCODE_DEVICE;
     }
     int GetCompanyType() const override { return 1; }
-    tessel::LoginParam GetLoginParam() const override { return m_device->LoginParam(); }
+    tessel::LoginParam GetLoginParam() const override { return m_device->ElementLoginParam(); }
     int GetDeviceType() const override { return m_device->iDeviceType; }
     unsigned char GetCharEncodeType() const override { return 0; }
     std::string GetSN() const override { return m_device->stored.strSerial; }

@@ -261,8 +261,8 @@ bool ReadAlarmHostZone(const QXmlStreamReader& xml, SeedDevice& seed)
 std::vector<std::string> Keywords(const QXmlStreamAttributes& attributes, const char* name)
 {
     std::vector<std::string> keywords;
-    for (const QString& keyword : attributes.value(QLatin1String(name)).toString().split(QLatin1Char(','),
-                                                                                          Qt::SkipEmptyParts))
+    for (const QString& keyword :
+         attributes.value(QLatin1String(name)).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
     {
         keywords.push_back(keyword.trimmed().toStdString());
     }
@@ -421,10 +421,10 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
     {
         // A picture search road the device answers, with its pictures per camera.
         static const std::pair<const char*, RekmoSim::PictureRoad> kRoads[] = {
-            {"Face", RekmoSim::PictureRoad::Face},           {"Vehicle", RekmoSim::PictureRoad::Vehicle},
-            {"Behavior", RekmoSim::PictureRoad::Behavior},   {"FaceORVIX", RekmoSim::PictureRoad::FaceORVIX},
-            {"Human", RekmoSim::PictureRoad::Human},         {"VehicleORVIX", RekmoSim::PictureRoad::VehicleORVIX},
-            {"FaceLib", RekmoSim::PictureRoad::FaceLib},     {"FaceJson", RekmoSim::PictureRoad::FaceJson}};
+            {"Face", RekmoSim::PictureRoad::Face},         {"Vehicle", RekmoSim::PictureRoad::Vehicle},
+            {"Behavior", RekmoSim::PictureRoad::Behavior}, {"FaceORVIX", RekmoSim::PictureRoad::FaceORVIX},
+            {"Human", RekmoSim::PictureRoad::Human},       {"VehicleORVIX", RekmoSim::PictureRoad::VehicleORVIX},
+            {"FaceLib", RekmoSim::PictureRoad::FaceLib},   {"FaceJson", RekmoSim::PictureRoad::FaceJson}};
         for (const auto& road : kRoads)
         {
             if (Text(attributes, "Road") == road.first)
@@ -698,6 +698,11 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
             if (ReadFaceLibraryChild(xml, seed))
             {
                 xml.skipCurrentElement();
+                continue;
+            }
+            if (xml.name() == QLatin1String("Capabilities"))
+            {
+                seed.strCapabilities = xml.readElementText().trimmed().toStdString();
                 continue;
             }
             if ((!seed.acs || !ReadACSChild(xml, seed.device.name, *seed.acs)) && !ReadAlarmHostZone(xml, seed))

@@ -30,6 +30,9 @@ struct SeedDevice
     // The device's face picture libraries, their person fields and extended items (<FaceLibraryCapability/>,
     // <FaceLibrary/>, <PersonInfoExtend/>); none when the device has no <FaceLibrary/>.
     std::optional<CravelSim::FaceLibraries> faceLibraries;
+    // Capabilities of the device's own (<Capabilities>{...}</Capabilities>, a JSON object in the capability table's
+    // form): each member replaces its kind's, an object member member by member.
+    std::string strCapabilities;
 };
 
 // A device of the cloud service, with its video channels. Its stream key is a credential.

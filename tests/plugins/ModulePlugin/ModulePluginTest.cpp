@@ -6,19 +6,19 @@
 #include "controller/Plugin/AbstractAppUI.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/PluginManager.h"
+#include "logical/InterfaceSet.h"
 #include "ui/ControlPanel/OperationPanelFrameLayout.h"
 #include "ui/ControlPanel/PanelFrame.h"
 #include "ui/ControlPanel/PanelItemLabel.h"
+#include "ui/LocalLog/KelvaLogWidget.h"
+#include "ui/LocalLog/LoadKelvaLogFile.h"
 #include "ui/MainWindow/AbstractDialog.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
-#include "logical/InterfaceSet.h"
-#include "ui/LocalLog/KelvaLogWidget.h"
-#include "ui/LocalLog/LoadKelvaLogFile.h"
 
+#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
-#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
 
 #include <Vistrel/Sim.h>
@@ -104,7 +104,7 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
     // The tiles of every page of the operation list, six a page.
     std::vector<Tessel::CPanelItemLabel*> tiles;
     Tessel::COperationPanelFrameLayout& layout = *frame.GetOperationLayout();
-    ASSERT_EQ(layout.GetPageCount(), 2u);
+    ASSERT_EQ(layout.GetPageCount(), 3u);
     for (unsigned int page = 0; page < layout.GetPageCount(); ++page)
     {
         layout.OnPageButtonClicked(page);
@@ -128,10 +128,10 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
         }
     }
     // Six tiles a page: the alarm event tile moves on to the second.
-    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile",
-                                                        "AlarmFaceContrast", "AlarmHumanSnap", "HeatMap",
-                                                        "Import Camera", "DiskManagement",
-                                                        "MixedTargetDetectionAlarm", "AlarmEvent"));
+    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre(
+                              "EditFunction", "KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
+                              "HeatMap", "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "AlarmEvent",
+                              "SmartPictureFace", "SmartPictureBehavior", "SmartPictureVehicle", "SmartPictureHuman"));
     ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
@@ -159,7 +159,8 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
     }
     EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
                                                "HeatMap", "Import Camera", "DiskManagement",
-                                               "MixedTargetDetectionAlarm"));
+                                               "MixedTargetDetectionAlarm", "SmartPictureFace", "SmartPictureBehavior",
+                                               "SmartPictureVehicle", "SmartPictureHuman"));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.
     IAbstractWidget* heat = view->CreateWidget("HeatMap");

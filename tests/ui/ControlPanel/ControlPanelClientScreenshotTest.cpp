@@ -80,8 +80,8 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
 
     // Two section titles in dark text, six operation tiles on the first page (the module plug-in's recorder log,
     // recorder log file and face comparison, then its target capture, heat map and camera import; its disk
-    // management, the alarm event, the mixed-target alarm and the edit function on the second page), then two rows of
-    // three maintenance tiles.
+    // management, the alarm event, the mixed-target alarm and three picture searches on the second page, the human
+    // body search and the edit function on the third), then two rows of three maintenance tiles.
     const auto dark = [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(shot, QRect(30, 115, 270, 25).translated(origin), dark), 100);
     EXPECT_GT(CountPixels(shot, QRect(30, 430, 270, 25).translated(origin), dark), 100);
@@ -100,11 +100,14 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_EQ(tilesIn(290, 50), 3);
     EXPECT_EQ(tilesIn(495, 45), 3);
     EXPECT_EQ(tilesIn(590, 55), 3);
-    // Under the operation tiles a row of two page buttons, the first one current (dark), the other light.
+    // Under the operation tiles a row of three page buttons, the first one current (dark), the others light.
     const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName).size(), QSize(24, 24));
-    const QRect otherPage = ColourBox(shot, pageRow, kOtherPageButton);
-    EXPECT_EQ(otherPage.size(), QSize(24, 24));
+    const QRect laterPages = ColourBox(shot, pageRow, kOtherPageButton);
+    EXPECT_EQ(laterPages.height(), 24);
+    EXPECT_GT(laterPages.width(), 48);
+    const QRect otherPage(laterPages.topLeft(), QSize(24, 24));
+    const QRect thirdPage(laterPages.topRight() - QPoint(23, 0), QSize(24, 24));
     EXPECT_GT(otherPage.left(), ColourBox(shot, pageRow, kTileName).right());
 
     // Under the pointer the third maintenance tile shows its hover picture.
@@ -145,13 +148,21 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
                           { return CountPixels(image, alarmTile, NearColour(kAlarmIcon, 12)) > 100; });
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(tilesIn(190, 50), 3);
-    EXPECT_EQ(tilesIn(290, 50), 1);
+    EXPECT_EQ(tilesIn(290, 50), 3);
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName), otherPage);
     Shoot("controlpanel-client-4-secondpage");
 
+    // The third page: the human body search and the edit function.
+    ClickAt(thirdPage.center());
+    Xdotool({"mousemove", "5", "5"});
+    shot = GrabScreenWhen([&](const QImage& image) { return ColourBox(image, pageRow, kTileName) == thirdPage; });
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(tilesIn(190, 50), 2);
+    EXPECT_EQ(tilesIn(290, 50), 0);
+
     // The edit function's tile opens its dialog; unticking the alarm module and confirming takes its tile off.
     const QPoint editName =
-        ColourBox(shot, QRect(columns[0], 290, columns[1] - columns[0], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[1], 190, columns[2] - columns[1], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
@@ -171,12 +182,19 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ASSERT_GT(ok.width(), 20);
     ClickAt(ok.center());
     EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Edit Function")).has_value(); }));
+    // The second page closes up: the disk management, the mixed-target alarm and the face search, then the other
+    // three picture searches.
+    ClickAt(otherPage.center());
     Xdotool({"mousemove", "5", "5"});
-    shot = GrabScreenWhen([&](const QImage& image)
-                          { return CountPixels(image, alarmTile, NearColour(kAlarmIcon, 12)) < 20; });
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return ColourBox(image, pageRow, kTileName) == otherPage &&
+                   CountPixels(image, alarmTile, NearColour(kAlarmIcon, 12)) < 20;
+        });
     ASSERT_FALSE(shot.isNull());
     Shoot("controlpanel-client-6-alarmoff");
     EXPECT_EQ(tilesIn(190, 50), 3);
-    EXPECT_EQ(tilesIn(290, 50), 0);
+    EXPECT_EQ(tilesIn(290, 50), 3);
 }
 } // namespace

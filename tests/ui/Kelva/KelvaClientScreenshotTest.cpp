@@ -135,7 +135,9 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
     // second one's.
     shot = GrabScreenWhen([&](const QImage& image) { return !ColourBox(image, pageRow, kOtherPageButton).isNull(); });
     ASSERT_FALSE(shot.isNull());
-    ClickAt(ColourBox(shot, pageRow, kOtherPageButton).center());
+    // The light page buttons are the later pages; the leftmost of them is the second.
+    const QRect laterPages = ColourBox(shot, pageRow, kOtherPageButton);
+    ClickAt(QPoint(laterPages.left() + laterPages.height() / 2, laterPages.center().y()));
     Xdotool({"mousemove", "5", "5"});
     shot = GrabScreenWhen([&](const QImage& image)
                           { return CountPixels(image, diskTile, NearColour(kTileName, 10)) > 40; });
@@ -161,7 +163,8 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
 
     ClickAt(disk(1).center());
     Xdotool({"mousemove", "5", "5"});
-    shot = GrabScreenWhen([&](const QImage& image) { return UsedShare(image, pie) < 0.3 && UsedShare(image, pie) > 0; });
+    shot =
+        GrabScreenWhen([&](const QImage& image) { return UsedShare(image, pie) < 0.3 && UsedShare(image, pie) > 0; });
     ASSERT_FALSE(shot.isNull());
     EXPECT_NEAR(UsedShare(shot, pie), 953862.0 / 3815447.0, 0.04);
     Shoot("kelva-client-6-seconddisk");

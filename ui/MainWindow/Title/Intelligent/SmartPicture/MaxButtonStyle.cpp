@@ -12,10 +12,15 @@ static void InitSmartPictureResources()
 
 namespace Tessel
 {
-QString MaxButtonStyleSheet(bool restore)
+void EnsureSmartPictureResources()
 {
     static std::once_flag resources;
     std::call_once(resources, InitSmartPictureResources);
+}
+
+QString MaxButtonStyleSheet(bool restore)
+{
+    EnsureSmartPictureResources();
     const QString image = restore ? QStringLiteral("recovery") : QStringLiteral("expand");
     const QString base = QStringLiteral(":/Tessel/Icon/Images/Public/Icon/") + image;
     return QStringList{QStringLiteral("QPushButton#m_pBtnMax{border-image:url(%1nor.png);} ").arg(base),

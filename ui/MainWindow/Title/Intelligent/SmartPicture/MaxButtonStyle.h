@@ -5,6 +5,8 @@
 
 namespace Tessel
 {
+// Registers the pictures of the picture search pages once per process.
+void EnsureSmartPictureResources();
 // The style sheet of the "Restore" (true) or "Enlarge" look of a button named "m_pBtnMax".
 QString MaxButtonStyleSheet(bool restore);
 } // namespace Tessel

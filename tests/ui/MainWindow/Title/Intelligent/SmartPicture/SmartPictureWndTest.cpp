@@ -1,0 +1,951 @@
+// The smart picture window over the real group tree, a simulated camera and recorder and the simulated playback
+// and capability libraries: controls by type and language, the capabilities a checked camera brings, the checks
+// and records of a search, result pages with their cache and prefetch, search pictures, the cut-outs, the face
+// library chooser and the module entries.
+
+#include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/platform/Rekmo/FakeCamera.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ByNamePicture.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureInterfaces.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
+
+#include "controller/Plugin/GroupManagerDeletage.h"
+
+#include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/PicBaseLabel.h>
+#include <OxelGUIToolkit/SecondarySortFilterModel.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Rekmo/SearchFaceImageFileByORVIX.h>
+#include <Rekmo/Sim.h>
+#include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtGui/QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tessel::test
+{
+namespace
+{
+constexpr char kCameraAddress[] = "192.0.2.50";
+constexpr char kRecorderAddress[] = "192.0.2.51";
+constexpr unsigned short kSimPort = 8000;
+constexpr int kChannelGuidRole = 721;
+
+// The Office Camera's capabilities in the demo site: every picture-search road over the HTTP interface.
+const char kCameraEntry[] = R"({"capture": {"pictureSearch": true},
+    "faceLibrary": {"fcSearchByORVIX": true, "multiChannelSearch": true, "resultCount": true, "dataPackage": true,
+                    "positionFromZero": true, "pictureExport": true, "captureSearchByORVIX": true,
+                    "importByORVIX": true},
+    "captureSearch": {"ageGroups": ["young"], "genders": [], "glasses": [], "smiles": []},
+    "intelli": {"humanAttributes": ["age_group"], "humanEventTypes": ["unlimit", "humanRecognition"],
+                "humanEventTypeList": ["unlimit"], "humanMultiChannel": true}})";
+
+int AddDevice(DaxoSim::DeviceKind kind, const std::string& address, const std::string& name, int channels,
+              unsigned short deviceClass)
+{
+    DaxoSim::Device device;
+    device.kind = kind;
+    device.name = name;
+    device.address = address;
+    device.port = kSimPort;
+    device.userName = "operator";
+    device.password = "demo-secret";
+    device.deviceClass = deviceClass;
+    for (int number = 1; number <= channels; ++number)
+    {
+        DaxoSim::Channel channel;
+        channel.number = number;
+        channel.name = name + " " + std::to_string(number);
+        device.channels.push_back(channel);
+    }
+    DaxoSim::AddDevice(device);
+    tagDAXO_DEVICEINFO_V30 info{};
+    return DAXO_Login_V30(address.c_str(), kSimPort, "operator", "demo-secret", &info);
+}
+
+std::vector<std::string> JournalCalls(const std::string& name)
+{
+    std::vector<std::string> calls;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == name)
+        {
+            calls.push_back(entry.args);
+        }
+    }
+    return calls;
+}
+
+QStringList NoticeTexts()
+{
+    // The data controller's notices are the toolkit's notices too.
+    QStringList texts;
+    for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems())
+    {
+        if (shown.kind == OxelGUIToolkitSim::Kind::Notice)
+        {
+            texts << shown.text;
+        }
+    }
+    return texts;
+}
+
+QStringList ItemData(const QComboBox* box)
+{
+    QStringList data;
+    for (int i = 0; i < box->count(); ++i)
+    {
+        data << box->itemData(i, Qt::UserRole).toString();
+    }
+    return data;
+}
+
+// A JPEG of that size, in a file of that name in the folder.
+QString WriteJpeg(const QString& folder, const QString& name, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(90, 120, 150));
+    QPainter(&image).fillRect(width / 4, height / 4, width / 2, height / 2, Qt::white);
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name);
+    image.save(path, "JPG");
+    return path;
+}
+} // namespace
+
+class CSmartPictureWndTest : public CGroupTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        CGroupTreeTest::SetUp();
+        DaxoSim::Reset();
+        RekmoSim::Reset();
+        CravelSim::Reset();
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        Journal::Clear();
+        RekmoTest::InstallCameraReader();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+        m_cameraLogin = AddDevice(DaxoSim::DeviceKind::FixedCamera, kCameraAddress, "Office", 2, m_deviceClass);
+        m_recorderLogin = AddDevice(DaxoSim::DeviceKind::NetworkRecorder, kRecorderAddress, "Lobby", 1, 0);
+        ASSERT_GE(m_cameraLogin, 0);
+        ASSERT_GE(m_recorderLogin, 0);
+        AddFakeDevice("cam-guid", m_cameraLogin, kCameraAddress);
+        AddFakeDevice("nvr-guid", m_recorderLogin, kRecorderAddress);
+        m_norv.AddChannel("cam-guid", "cam-1", 1);
+        m_norv.AddChannel("cam-guid", "cam-2", 2);
+        m_norv.AddChannel("nvr-guid", "nvr-1", 1);
+        GroupRef office = NewGroup("Office");
+        GroupRef lobby = NewGroup("Lobby");
+        ASSERT_TRUE(Create(office, "cam-1"));
+        ASSERT_TRUE(Create(office, "cam-2"));
+        ASSERT_TRUE(Create(lobby, "nvr-1"));
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kSimPort, kCameraEntry));
+        SetTotal(60);
+    }
+
+    void TearDown() override
+    {
+        CSmartPictureWnd::SetFileDialogHook(nullptr);
+        CSmartPictureWnd::SetChooserHook(nullptr);
+        m_window.reset();
+        delete m_pFacade;
+        m_pFacade = nullptr;
+        RekmoSim::Reset();
+        CravelSim::Reset();
+        DaxoSim::Reset();
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        CGroupTreeTest::TearDown();
+    }
+
+    void AddFakeDevice(const std::string& guid, int login, const char* address)
+    {
+        auto device = m_norv.AddDevice(guid, login);
+        device->stRecord.strDeviceName = guid;
+        device->stRecord.iUserID = login;
+        device->stRecord.stDetail.stLoginParam.strAddress = address;
+        device->stRecord.stDetail.stLoginParam.usPort = kSimPort;
+        device->stRecord.stDetail.stLoginParam.strUserName = "operator";
+        device->stRecord.stDetail.stLoginParam.strPassword = "demo-secret";
+    }
+
+    static void SetTotal(unsigned int perCamera, const char* address = kCameraAddress)
+    {
+        for (RekmoSim::PictureRoad road :
+             {RekmoSim::PictureRoad::FaceORVIX, RekmoSim::PictureRoad::Human, RekmoSim::PictureRoad::FaceJson,
+              RekmoSim::PictureRoad::Face, RekmoSim::PictureRoad::Vehicle, RekmoSim::PictureRoad::Behavior})
+        {
+            RekmoSim::PictureAnswer answer;
+            answer.perCamera = perCamera;
+            RekmoSim::SetPictureAnswer(address, kSimPort, road, answer);
+        }
+        // A dozen persons, as the demo's library "Staff" holds.
+        RekmoSim::PictureAnswer library;
+        library.perCamera = 12;
+        RekmoSim::SetPictureAnswer(address, kSimPort, RekmoSim::PictureRoad::FaceLib, library);
+    }
+
+    static void Turn()
+    {
+        DrainNotifications();
+        QCoreApplication::processEvents();
+    }
+
+    // A shown window of the type over the test's group tree.
+    CSmartPictureWnd& Window(Tessel::SmartPictureType type)
+    {
+        m_window = std::make_unique<CSmartPictureWnd>(type);
+        auto* model = new Tessel::CSmartSearchCameraModel(&m_delegate, m_window.get(), type);
+        m_window->m_pCameraFilterModel->setSourceModel(model);
+        delete m_window->m_pCameraModel;
+        m_window->m_pCameraModel = model;
+        m_window->resize(1248, 791);
+        m_window->show();
+        Turn();
+        return *m_window;
+    }
+
+    // Checks exactly the cameras of those names (channel GUIDs), as the tree does, and tells the window.
+    void Check(const QStringList& guids)
+    {
+        CSmartPictureWnd& window = *m_window;
+        Tessel::CSmartSearchCameraModel* model = window.m_pCameraModel;
+        for (int g = 0; g < model->rowCount(); ++g)
+        {
+            const QModelIndex group = model->index(g, 0);
+            for (int c = 0; c < model->rowCount(group); ++c)
+            {
+                const QModelIndex camera = model->index(c, 0, group);
+                const bool wanted = guids.contains(model->data(camera, kChannelGuidRole).toString());
+                model->setData(camera, wanted ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+            }
+        }
+        window.OnCameraTreeIndexSelected(QModelIndex());
+    }
+
+    static QString PictureName(const std::string& url)
+    {
+        return QString::fromStdString(url).section(QStringLiteral("name="), 1);
+    }
+
+    // Every face result of the camera's search over the HTTP interface, in result order.
+    std::vector<Rekmo::FCImageInfo> AllFaces(CSmartPictureWnd& window)
+    {
+        Cravel::FCRecognitionSearchDescriptionXML all = window.m_descFCRecognition;
+        all.iSearchResultPosition = 0;
+        all.iMaxResults = 0;
+        Rekmo::CSearchFaceImageFileByORVIX engine;
+        EXPECT_TRUE(engine.SearchFCImageOnce(window.m_vecSearchCameras, all));
+        return engine.GetAllSubFaces(1, 10000);
+    }
+
+    CGroupManagerDeletage m_delegate;
+    CPublicClientController* m_pFacade = nullptr;
+    std::unique_ptr<CSmartPictureWnd> m_window;
+    int m_cameraLogin = -1;
+    int m_recorderLogin = -1;
+    unsigned short m_deviceClass = 0;
+};
+
+TEST_F(CSmartPictureWndTest, TheControlsFollowTheTypeAndTheLanguage)
+{
+    struct Row
+    {
+        Tessel::SmartPictureType type;
+        int language;
+        int kind;
+        QString similarity;
+        QStringList searchTypes;
+        bool plate;
+        bool resultCount;
+    };
+    const QStringList three{"EventType", "Picture", "Name"};
+    const QStringList four{"EventType", "Picture", "Name", "Facial Features"};
+    const Row rows[] = {
+        {Tessel::SmartPictureFace, 0, 0, "80", three, false, false},
+        {Tessel::SmartPictureFace, 1, 0, "80", four, false, false},
+        {Tessel::SmartPictureBehavior, 0, 2, "40", three, false, false},
+        {Tessel::SmartPictureVehicle, 0, 1, "40", three, true, false},
+        {Tessel::SmartPictureHuman, 0, 3, "50", three, false, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.type) + " language " + std::to_string(row.language));
+        OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
+            Vistrel::CClientConfigManager::ClientLanguage, QString::number(row.language), false);
+        CSmartPictureWnd& window = Window(row.type);
+        Ui::CSmartPictureWnd& ui = window.ui;
+        EXPECT_EQ(window.m_nSearchKind, row.kind);
+        EXPECT_EQ(ui.m_pLineEdit_PicSimilarity->text(), row.similarity);
+        EXPECT_EQ(ItemData(ui.m_pSearchTypeCmb), row.searchTypes);
+        EXPECT_EQ(ui.m_pSearchTypeCmb->currentIndex(), 0);
+        EXPECT_EQ(ui.m_pSearchTypeCmb->isVisible(), row.type == Tessel::SmartPictureFace);
+        EXPECT_EQ(ui.m_pLineEdit_Plate->isVisible(), row.plate);
+        EXPECT_EQ(ui.m_pSearchNumLineEdit->isVisible(), row.resultCount);
+        EXPECT_EQ(ui.m_pSearchNumLineEdit->text(), "1000");
+        EXPECT_EQ(ui.m_pStartTime->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+        EXPECT_EQ(ui.m_pEndTime->dateTime(), QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+        EXPECT_TRUE(ui.m_pBtn_PicExport->isVisible());
+        EXPECT_FALSE(ui.m_pBtn_PicExport->isEnabled());
+        for (QWidget* hidden :
+             {static_cast<QWidget*>(ui.m_pBtn_SelectAll), static_cast<QWidget*>(ui.m_pBtn_Export),
+              static_cast<QWidget*>(ui.m_pBtn_Return), static_cast<QWidget*>(ui.m_pBtn_CurrentPage),
+              static_cast<QWidget*>(ui.m_pBtn_Download), static_cast<QWidget*>(ui.m_pBtnSecondSearch)})
+        {
+            EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+        }
+        EXPECT_EQ(ui.m_pCheckBoxHumanMode->isVisible(), row.type == Tessel::SmartPictureHuman && row.language == 1);
+        if (row.type == Tessel::SmartPictureFace)
+        {
+            EXPECT_EQ(ItemData(ui.m_pComboBoxEventType), (QStringList{"unlimit", "faceContrast", "whiteFaceContrast"}));
+            EXPECT_FALSE(ui.stackedWidget->isVisible());
+        }
+        if (row.type == Tessel::SmartPictureHuman)
+        {
+            EXPECT_TRUE(ui.m_pCheckBoxByPicture->isChecked());
+            EXPECT_FALSE(ui.m_pCheckBoxHumanMode->isChecked());
+            EXPECT_EQ(ui.stackedWidget->currentWidget(), ui.m_pPage_FaceWithPicture);
+            EXPECT_FALSE(ui.m_pPage_Human->isEnabled());
+        }
+        const QValidator* similarity = ui.m_pLineEdit_PicSimilarity->validator();
+        QString text = QStringLiteral("101");
+        int position = 0;
+        ASSERT_NE(similarity, nullptr);
+        EXPECT_NE(similarity->validate(text, position), QValidator::Acceptable);
+        text = QStringLiteral("2147483647");
+        EXPECT_EQ(ui.m_pSearchNumLineEdit->validator()->validate(text, position), QValidator::Acceptable);
+        m_window.reset();
+    }
+}
+
+TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
+{
+    struct Row
+    {
+        const char* name;
+        Tessel::SmartPictureType type;
+        QStringList cameras;
+        int searchType; // -1: leave
+        int eventType;  // -1: leave
+        bool equalTimes;
+        QString notice;
+        bool resultAreaReset;
+    };
+    const Row rows[] = {
+        {"no camera", Tessel::SmartPictureFace, {}, -1, -1, false, "Please select cameras.", false},
+        {"two devices", Tessel::SmartPictureFace, {"cam-1", "nvr-1"}, -1, -1, true, "Select a device.", false},
+        {"equal times",
+         Tessel::SmartPictureFace,
+         {"cam-1"},
+         -1,
+         -1,
+         true,
+         "The start time can't be later than or equal to end time.",
+         false},
+        {"two vehicle cameras",
+         Tessel::SmartPictureVehicle,
+         {"cam-1", "cam-2"},
+         -1,
+         -1,
+         false,
+         "The device does not support multiple channels.",
+         true},
+        {"two behaviour cameras",
+         Tessel::SmartPictureBehavior,
+         {"cam-1", "cam-2"},
+         -1,
+         -1,
+         false,
+         "The device does not support multiple channels.",
+         true},
+        {"no search picture",
+         Tessel::SmartPictureFace,
+         {"cam-1"},
+         1,
+         -1,
+         false,
+         "Please select a picture at least.",
+         true},
+        {"comparison without the HTTP interface",
+         Tessel::SmartPictureFace,
+         {"nvr-1"},
+         0,
+         1,
+         false,
+         "The device is not supported.",
+         true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        CSmartPictureWnd& window = Window(row.type);
+        Check(row.cameras);
+        if (row.searchType >= 0)
+        {
+            window.ui.m_pSearchTypeCmb->setCurrentIndex(row.searchType);
+        }
+        if (row.eventType >= 0)
+        {
+            window.ui.m_pComboBoxEventType->setCurrentIndex(row.eventType);
+        }
+        if (row.equalTimes)
+        {
+            window.ui.m_pEndTime->setDateTime(window.ui.m_pStartTime->dateTime());
+        }
+        // A tile left from before shows whether the result area was reset.
+        window.ui.m_pFrame_PictureResult->AddPics(QList<QPixmap>{QPixmap(8, 8)});
+        Journal::Clear();
+        window.OnSearchBtnClicked();
+        EXPECT_EQ(NoticeTexts(), QStringList{row.notice});
+        EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), row.resultAreaReset ? 0 : 1);
+        EXPECT_TRUE(JournalCalls("SearchFaceImagesBySubImageByORVIX").empty());
+        EXPECT_TRUE(JournalCalls("SearchVehicleImages").empty());
+        m_window.reset();
+    }
+}
+
+TEST_F(CSmartPictureWndTest, AFaceEventSearchAsksTheWindowOfPageOneAndShowsItsFirstPage)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1", "cam-2"});
+    ASSERT_EQ(ItemData(window.ui.m_pSearchTypeCmb).size(), 4); // the camera offers facial features
+    window.ui.m_pSearchNumLineEdit->setText(QStringLiteral("300"));
+    window.OnSearchBtnClicked();
+    EXPECT_EQ(window.m_nFaceSearchMode, 1);
+    const Cravel::FCRecognitionSearchDescriptionXML& description = window.m_descFCRecognition;
+    EXPECT_FALSE(description.strSearchID.empty());
+    EXPECT_EQ(description.strStartTime, window.ui.m_pStartTime->dateTime().toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(description.strEndTime, window.ui.m_pEndTime->dateTime().toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(description.strEventType, "unlimit");
+    ASSERT_EQ(description.vecChannels.size(), 2u);
+    EXPECT_EQ(description.vecChannels[0].iChannelNo, 1);
+    EXPECT_EQ(description.vecChannels[1].iChannelNo, 2);
+    EXPECT_EQ(description.iSearchResultPosition, 0);
+    EXPECT_EQ(description.iMaxResults, 50);
+    // The all-faces road fixes the count it shows.
+    EXPECT_EQ(description.iResultsToShow, 25);
+
+    EXPECT_EQ(window.m_nTotalMatches, 120u);
+    EXPECT_EQ(window.m_nPageCount, 5);
+    EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 25);
+    EXPECT_EQ(window.m_vecFaceCurPage.size(), 25u);
+    EXPECT_EQ(window.m_vecFaceNextPage.size(), 25u);
+    EXPECT_TRUE(window.m_vecFacePrevPage.empty());
+    EXPECT_TRUE(window.ui.m_pBtn_PicExport->isEnabled());
+    EXPECT_EQ(window.m_nSearchStep, 1);
+    ASSERT_FALSE(window.ui.m_pFrame_PictureResult->GetShownLabels().isEmpty());
+    EXPECT_TRUE(window.ui.m_pFrame_PictureResult->GetShownLabels().first()->HasPicture());
+    // Mode 1 gives the list no captions.
+    EXPECT_TRUE(window.ui.m_pFrame_PictureResult->GetLabelTip(window.m_listResultKeys.first()).isEmpty());
+    const std::string firstID = description.strSearchID;
+
+    // A step forward: the cached page comes in, the third page is prefetched at position 25 and no
+    // foreground search runs.
+    const std::vector<Rekmo::FCImageInfo> all = AllFaces(window);
+    ASSERT_EQ(all.size(), 120u);
+    Journal::Clear();
+    window.OnChangePage(2);
+    ASSERT_TRUE(WaitFor([&] { return window.m_bSearchFinished.load(); }));
+    Turn();
+    EXPECT_TRUE(JournalCalls("SearchFaceImagesBySubImageByORVIX").empty());
+    EXPECT_EQ(JournalCalls("SearchFCImageOnce").size(), 1u);
+    EXPECT_EQ(window.m_descFCRecognition.iSearchResultPosition, 50);
+    EXPECT_EQ(window.m_descFCRecognition.iMaxResults, 25);
+    EXPECT_EQ(window.m_descFCRecognition.strSearchID, firstID);
+    ASSERT_EQ(window.m_vecFaceCurPage.size(), 25u);
+    EXPECT_EQ(window.m_vecFaceCurPage.front().strPictureUrl, all[25].strPictureUrl);
+    ASSERT_EQ(window.m_vecFaceNextPage.size(), 25u);
+    EXPECT_EQ(window.m_vecFaceNextPage.front().strPictureUrl, all[50].strPictureUrl);
+    EXPECT_EQ(window.m_vecFacePrevPage.front().strPictureUrl, all[0].strPictureUrl);
+    EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 25);
+    EXPECT_EQ(window.m_listResultPixmaps.size(), 25);
+
+    // A jump of two pages searches afresh: page 4 asks pages 3 to 5.
+    Journal::Clear();
+    window.OnChangePage(4);
+    EXPECT_EQ(JournalCalls("SearchFaceImagesBySubImageByORVIX").size(), 1u);
+    EXPECT_EQ(window.m_descFCRecognition.iSearchResultPosition, 50);
+    EXPECT_EQ(window.m_descFCRecognition.iMaxResults, 75);
+    ASSERT_EQ(window.m_vecFaceCurPage.size(), 25u);
+    EXPECT_EQ(window.m_vecFaceCurPage.front().strPictureUrl, all[75].strPictureUrl);
+    EXPECT_EQ(window.m_vecFacePrevPage.front().strPictureUrl, all[50].strPictureUrl);
+}
+
+TEST_F(CSmartPictureWndTest, TotalsGiveTheirPageCountsAndNoneGivesTheNotice)
+{
+    struct Row
+    {
+        unsigned int perCamera;
+        int pages;
+        int shown;
+    };
+    for (const Row& row : {Row{25, 1, 25}, Row{26, 2, 25}, Row{0, 0, 0}})
+    {
+        SCOPED_TRACE(row.perCamera);
+        SetTotal(row.perCamera);
+        VistrelSim::Reset();
+        CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+        Check({"cam-1"});
+        window.OnSearchBtnClicked();
+        EXPECT_EQ(window.m_nPageCount, row.pages);
+        EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), row.shown);
+        EXPECT_EQ(NoticeTexts().contains("No file found."), row.pages == 0);
+        EXPECT_EQ(window.m_vecFaceNextPage.empty(), row.pages <= 1);
+        m_window.reset();
+    }
+}
+
+TEST_F(CSmartPictureWndTest, TheLibraryRoadReadsItsPagesByIndexRanges)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureVehicle);
+    SetTotal(80, kRecorderAddress);
+    Check({"nvr-1"});
+    window.ui.m_pLineEdit_Plate->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
+    window.OnSearchBtnClicked();
+    EXPECT_EQ(std::string(window.m_paramVehicleSearch.szPlate, 16), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(window.m_paramVehicleSearch.iRes1, -1);
+    // No plate holds that text; an empty plate finds every vehicle.
+    window.ui.m_pLineEdit_Plate->clear();
+    window.OnSearchBtnClicked();
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return window.ui.m_pFrame_PictureResult->GetPicNum() == 25;
+        }))
+        << "step " << window.m_nSearchStep << " pages " << window.m_nPageCount << " searches "
+        << JournalCalls("SearchVehicleImages").size() << " ranges " << JournalCalls("SearchVehicleImagesByIndex").size()
+        << " notices " << NoticeTexts().join("|").toStdString();
+    EXPECT_FALSE(window.m_bSearchByDeviceInterface);
+    EXPECT_EQ(window.m_nPageCount, 4);
+    Journal::Clear();
+    window.OnChangePage(3);
+    const std::vector<std::string> ranges = JournalCalls("SearchVehicleImagesByIndex");
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_NE(ranges[0].find("51"), std::string::npos);
+    EXPECT_NE(ranges[0].find("75"), std::string::npos);
+}
+
+TEST_F(CSmartPictureWndTest, AStrangerSearchOnADeviceCountingFromOneAsksFromPositionTwentySix)
+{
+    ASSERT_TRUE(
+        CravelSim::SetDeviceEntry(kCameraAddress, kSimPort,
+                                  R"({"capture": {"pictureSearch": true}, "faceLibrary": {"fcSearchByORVIX": true,
+                                              "captureSearchByORVIX": true}})"));
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    window.ui.m_pComboBoxEventType->setCurrentIndex(2);
+    window.OnSearchBtnClicked();
+    EXPECT_EQ(window.m_nFaceSearchMode, 4);
+    EXPECT_EQ(window.m_descFCRecognition.strEventType, "whiteFaceContrast");
+    EXPECT_EQ(window.m_descFCRecognition.iSearchResultPosition, 1);
+    window.OnChangePage(3);
+    EXPECT_EQ(window.m_descFCRecognition.iSearchResultPosition, 26);
+    EXPECT_EQ(window.m_descFCRecognition.iMaxResults, 75);
+}
+
+TEST_F(CSmartPictureWndTest, AFailedPrefetchShowsNothingFoundAndLeavesTheCache)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    window.OnSearchBtnClicked();
+    window.OnChangePage(2);
+    ASSERT_TRUE(WaitFor([&] { return window.m_bSearchFinished.load(); }));
+    Turn();
+    const std::string current = window.m_vecFaceCurPage.front().strPictureUrl;
+    // The prefetch of page 3 failed: stepping back shows the notice and rotates nothing.
+    window.m_bSearchError = true;
+    VistrelSim::Reset();
+    window.OnChangePage(1);
+    EXPECT_TRUE(NoticeTexts().contains("No file found."));
+    EXPECT_EQ(window.m_vecFaceCurPage.front().strPictureUrl, current);
+}
+
+TEST_F(CSmartPictureWndTest, AStepWhoseNeighbourIsMissingSearchesAfresh)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    window.OnSearchBtnClicked();
+    window.m_vecFaceNextPage.clear();
+    Journal::Clear();
+    window.OnChangePage(2);
+    EXPECT_EQ(JournalCalls("SearchFaceImagesBySubImageByORVIX").size(), 1u);
+    EXPECT_EQ(window.m_descFCRecognition.iSearchResultPosition, 0);
+    EXPECT_EQ(window.m_descFCRecognition.iMaxResults, 75);
+}
+
+TEST_F(CSmartPictureWndTest, TheNavigatorsOwnFirstPageNeverReachesThePageSlot)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    Journal::Clear();
+    window.OnSearchBtnClicked();
+    // A page-1 step reaching the slot would have searched or rotated again.
+    EXPECT_EQ(JournalCalls("SearchFaceImagesBySubImageByORVIX").size(), 1u);
+    EXPECT_EQ(window.m_nPreviousPage, 1);
+    EXPECT_EQ(window.m_nCurrentPage, 1);
+    EXPECT_EQ(window.m_vecFaceNextPage.size(), 25u);
+}
+
+// A camera device of that class: 151 to 200 search comparison events only.
+class CSmartPictureDeviceClassTest : public CSmartPictureWndTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        m_deviceClass = static_cast<unsigned short>(GetParam());
+        CSmartPictureWndTest::SetUp();
+    }
+};
+
+TEST_P(CSmartPictureDeviceClassTest, TheDeviceClassRangeFixesComparisonSearches)
+{
+    const bool inRange = GetParam() >= 151 && GetParam() <= 200;
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    EXPECT_EQ(window.m_bClassRangeDevice, inRange);
+    EXPECT_EQ(window.m_nFaceSearchMode == 2, inRange);
+    EXPECT_EQ(window.ui.m_pSearchTypeCmb->isVisible(), !inRange);
+    EXPECT_EQ(window.ui.m_pSearchNumLineEdit->isVisible(), !inRange);
+    EXPECT_EQ(window.ui.m_pBtn_PicExport->isVisible(), !inRange);
+    EXPECT_FALSE(window.ui.m_pNameLineEdit->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, CSmartPictureDeviceClassTest, ::testing::Values(150, 151, 200, 201));
+
+TEST_F(CSmartPictureWndTest, FacialFeaturesComeOnceAndGoOnce)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    Check({"cam-2"});
+    EXPECT_EQ(ItemData(window.ui.m_pSearchTypeCmb).size(), 4);
+    window.ui.m_pSearchTypeCmb->setCurrentIndex(3);
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kSimPort,
+                                          R"({"capture": {"pictureSearch": true}, "faceLibrary": {},
+                                              "captureSearch": {"ageGroups": [], "genders": [], "glasses": [],
+                                              "smiles": []}})"));
+    Check({"cam-1"});
+    EXPECT_EQ(ItemData(window.ui.m_pSearchTypeCmb), (QStringList{"EventType", "Picture", "Name"}));
+    EXPECT_EQ(window.ui.m_pSearchTypeCmb->currentIndex(), 0);
+    Check({"cam-2"});
+    EXPECT_EQ(ItemData(window.ui.m_pSearchTypeCmb).size(), 3);
+}
+
+TEST_F(CSmartPictureWndTest, UncheckingEveryCameraKeepsThePreviousOne)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-2"});
+    tessel::ICamera* chosen = window.m_pCurrentCamera;
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->GetChannelNo(), 2);
+    Journal::Clear();
+    Check({});
+    EXPECT_EQ(window.m_pCurrentCamera, chosen);
+    EXPECT_TRUE(window.m_vecCheckedCameras.isEmpty());
+}
+
+TEST_F(CSmartPictureWndTest, TheHumanBodyWindowFollowsItsCapabilitiesAndCheckBoxes)
+{
+    OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
+        Vistrel::CClientConfigManager::ClientLanguage, QStringLiteral("1"), false);
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureHuman);
+    Ui::CSmartPictureWnd& ui = window.ui;
+    Check({"cam-1"});
+    EXPECT_TRUE(window.m_bHumanSearchSupported);
+    EXPECT_TRUE(ui.m_pPage_Human->isEnabled());
+    EXPECT_EQ(ItemData(ui.m_pComboBoxEventType), (QStringList{"unlimit", "humanRecognition"}));
+    ui.m_pCheckBoxHumanMode->setChecked(true);
+    window.OnCheckBoxHumanModeClicked();
+    EXPECT_FALSE(ui.m_pCheckBoxByPicture->isChecked());
+    EXPECT_EQ(ui.stackedWidget->currentWidget(), ui.m_pPage_Human);
+    EXPECT_TRUE(ui.m_pComboBoxEventType->isVisible());
+
+    // Without the third list the event types stay hidden, even with "Appearance" ticked.
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kSimPort,
+                                          R"({"intelli": {"humanAttributes": ["gender"], "humanEventTypes":
+                                              ["unlimit", "humanRecognition"]}})"));
+    Check({"cam-2"});
+    EXPECT_FALSE(window.m_bHumanEventTypeSupported);
+    EXPECT_FALSE(ui.m_pComboBoxEventType->isVisible());
+    EXPECT_FALSE(ui.m_pComboBoxAge->isVisible());
+    window.OnCheckBoxHumanModeClicked();
+    EXPECT_FALSE(ui.m_pComboBoxEventType->isVisible());
+
+    ui.m_pCheckBoxByPicture->setChecked(true);
+    window.OnCheckBoxByFaceClicked();
+    EXPECT_FALSE(ui.m_pCheckBoxHumanMode->isChecked());
+    EXPECT_EQ(ui.stackedWidget->currentWidget(), ui.m_pPage_FaceWithPicture);
+    EXPECT_TRUE(ui.m_pBtn_SelectPicture->isVisible());
+    ui.m_pCheckBoxHumanFalse->setChecked(true);
+    window.OnCheckBoxHumanFalseClicked();
+    EXPECT_FALSE(ui.m_pCheckBoxByPicture->isChecked());
+    EXPECT_FALSE(ui.stackedWidget->isVisible());
+    ui.m_pCheckBoxHumanFalse->setChecked(false);
+    window.OnCheckBoxHumanFalseClicked();
+    EXPECT_FALSE(ui.stackedWidget->isVisible());
+}
+
+TEST_F(CSmartPictureWndTest, APictureWithTwoFacesGivesTwoCutOutsAndTheSearchUsesTheFirst)
+{
+    const QString wide = WriteJpeg(QString::fromStdString(PathOf("pictures")), "two-faces.jpg", 800, 400);
+    CSmartPictureWnd::SetFileDialogHook(
+        [wide](const QString&, const QString&, const QString& filter)
+        {
+            EXPECT_EQ(filter, "Picture Files(*.jpg *.jpeg)");
+            return wide;
+        });
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    window.ui.m_pSearchTypeCmb->setCurrentIndex(1);
+    window.OnSelectPicture();
+    ASSERT_EQ(window.m_listSearchPicKeys.size(), 2);
+    EXPECT_EQ(window.m_mapSearchFaceModelsOrvix.size(), 2);
+    EXPECT_EQ(window.ui.m_pFrame_PictureFace->GetSelectedPics(nullptr),
+              (QList<unsigned int>{window.m_listSearchPicKeys.first()}));
+    EXPECT_EQ(window.m_nSearchStep, -1);
+    EXPECT_EQ(JournalCalls("GetFaceImagesByLocalImageByORVIX").size(), 1u);
+
+    window.OnSearchBtnClicked();
+    EXPECT_EQ(window.m_nFaceSearchMode, 0);
+    ASSERT_EQ(window.m_descFCRecognition.vecFCModes.size(), 1u);
+    EXPECT_EQ(window.m_descFCRecognition.vecFCModes[0].iSimilarity, 80);
+    EXPECT_EQ(window.m_descFCRecognition.vecFCModes[0].strModelData,
+              window.m_mapSearchFaceModelsOrvix.first().strModelData);
+    EXPECT_TRUE(window.m_descFCRecognition.bByPicture);
+    EXPECT_EQ(window.m_descFCRecognition.iResultsToShow, 1000);
+    ASSERT_FALSE(window.m_listResultKeys.isEmpty());
+    const QString caption = window.ui.m_pFrame_PictureResult->GetLabelTip(window.m_listResultKeys.first());
+    EXPECT_TRUE(caption.startsWith("Similarity:")) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith("%"));
+}
+
+TEST_F(CSmartPictureWndTest, PictureFileNamesAndCancelledDialogs)
+{
+    const QString folder = QString::fromStdString(PathOf("pictures"));
+    const QString name64 = QString(60, QLatin1Char('a')) + QStringLiteral(".jpg");
+    const QString name65 = QString(61, QLatin1Char('a')) + QStringLiteral(".jpg");
+    const QString accepted = WriteJpeg(folder, name64, 300, 400);
+    const QString refused = WriteJpeg(folder, name65, 300, 400);
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"nvr-1"});
+
+    CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return refused; });
+    window.OnSelectPicture();
+    EXPECT_EQ(NoticeTexts(), QStringList{"Not more than 64 characters are allowed by picture name."
+                                         "Selecting the picture failed."});
+    EXPECT_EQ(window.m_strSearchPicPath, refused);
+    EXPECT_TRUE(window.m_listSearchPicKeys.isEmpty());
+
+    // The library's own analysis finds one face in a picture taller than wide.
+    CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return accepted; });
+    window.OnSelectPicture();
+    EXPECT_EQ(window.m_listSearchPicKeys.size(), 1);
+    EXPECT_EQ(window.m_mapSearchFaceModels.size(), 1);
+
+    CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return QString(); });
+    window.OnSelectPicture();
+    EXPECT_TRUE(window.m_strSearchPicPath.isEmpty());
+    EXPECT_EQ(window.m_listSearchPicKeys.size(), 1);
+}
+
+TEST_F(CSmartPictureWndTest, AVehicleWindowCannotSearchByPicture)
+{
+    const QString path = WriteJpeg(QString::fromStdString(PathOf("pictures")), "car.jpg", 300, 200);
+    CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return path; });
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureVehicle);
+    Check({"nvr-1"});
+    window.OnSelectPicture();
+    ASSERT_FALSE(NoticeTexts().isEmpty());
+    EXPECT_TRUE(NoticeTexts().last().startsWith("Select picture failed."));
+    EXPECT_TRUE(window.m_listSearchPicKeys.isEmpty());
+}
+
+TEST_F(CSmartPictureWndTest, ANameSharedByThreePersonsOpensTheChooserAndSearchesForTheChosenOne)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    window.ui.m_pSearchTypeCmb->setCurrentIndex(2);
+    window.ui.m_pNameLineEdit->setText(QStringLiteral("Sam Taylor"));
+    int offered = -1;
+    CSmartPictureWnd::SetChooserHook(
+        [&](const std::vector<Rekmo::FaceLibImageInfo>& records, const QList<QPixmap>& pictures)
+        {
+            offered = static_cast<int>(records.size());
+            EXPECT_EQ(pictures.size(), offered);
+            return 2;
+        });
+    window.OnSearchBtnClicked();
+    EXPECT_EQ(offered, 3);
+    EXPECT_EQ(window.m_nByNamePicture, 2);
+    ASSERT_EQ(window.m_descFCRecognition.vecPictureInfos.size(), 1u);
+    EXPECT_EQ(window.m_descFCRecognition.vecPictureInfos[0].strPID, window.m_vecFaceLibImages[1].strPID);
+    EXPECT_TRUE(window.m_descFCRecognition.bByFaceLibPicture);
+    EXPECT_EQ(JournalCalls("SearchFaceImagesBySubImageByORVIX").size(), 1u);
+
+    // Cancelling the chooser starts no search; a name nobody has shows the notice and disables the exports.
+    Journal::Clear();
+    CSmartPictureWnd::SetChooserHook([](const auto&, const auto&) { return -1; });
+    window.OnSearchBtnClicked();
+    EXPECT_TRUE(JournalCalls("SearchFaceImagesBySubImageByORVIX").empty());
+    window.ui.m_pNameLineEdit->setText(QStringLiteral("Nobody"));
+    VistrelSim::Reset();
+    window.OnSearchBtnClicked();
+    EXPECT_TRUE(NoticeTexts().contains("No file found."));
+    EXPECT_TRUE(JournalCalls("SearchFaceImagesBySubImageByORVIX").empty());
+    EXPECT_FALSE(window.ui.m_pBtn_PicExport->isEnabled());
+    EXPECT_FALSE(window.ui.m_pBtn_Download->isEnabled());
+}
+
+TEST(SmartPictureCutOutTest, TheCutOutsFollowTheirGeometry)
+{
+    QImage picture(1000, 800, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    EXPECT_EQ(CSmartPictureWnd::GetSubFaceImage(picture, 0.4f, 0.3f, 0.1f, 0.2f).size(), QSize(128, 224));
+    EXPECT_EQ(CSmartPictureWnd::GetSubFaceImage(picture, 0.9f, 0.3f, 0.1f, 0.2f).width(), 1000 - 880);
+    EXPECT_EQ(CSmartPictureWnd::GetSubFaceImage(picture, 0.91f, 0.3f, 0.1f, 0.2f).size(), picture.size());
+    // x 0.05 with w 0.1: left 0, width 0.25.
+    EXPECT_EQ(CSmartPictureWnd::NewGetSubFaceImage(picture, 0.05f, 0.4f, 0.1f, 0.1f).width(), 250);
+}
+
+TEST(SmartPictureCutOutTest, DeviceTimesLoseTheirZone)
+{
+    EXPECT_EQ(CSmartPictureWnd::UtctimeToLocaltime("2026-12-19T08:30:00Z"), "2026-12-19 08:30:00");
+    EXPECT_EQ(CSmartPictureWnd::UtctimeToLocaltime("2026-12-19T08:30:00+08:00"), "2026-12-19 08:30:00");
+    EXPECT_EQ(CSmartPictureWnd::UtctimeToLocaltime("2026-12-19 08:30:00"), "2026-12-19 08:30:00");
+}
+
+TEST_F(CSmartPictureWndTest, TheZoomFitsATileAroundTheTarget)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureVehicle);
+    const int tileWidth = (window.ui.m_pFrame_PictureResult->width() - 25) / 5;
+    const int tileHeight = (window.ui.m_pFrame_PictureResult->height() - 25) / 5;
+    ASSERT_GT(tileWidth, 20);
+    QImage picture(2000, 1600, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    // Smaller than a tile: a tile-sized box (the width with its 16 extra pixels).
+    const QImage small = window.GetSubFaceImageZoom(picture, 0.5f, 0.5f, 5.0f / 2000, 5.0f / 1600);
+    EXPECT_EQ(small.height(), tileHeight & ~2);
+    EXPECT_EQ(small.width(), (tileWidth + 16) & ~2);
+    // Wider than a tile: the box keeps the tile's proportions over the target's width.
+    const QImage wide = window.GetSubFaceImageZoom(picture, 0.1f, 0.5f, 0.5f, 0.01f);
+    EXPECT_EQ(wide.width(), (1000 + 16) & ~2);
+    EXPECT_NEAR(wide.height(), 1000.0 * tileHeight / tileWidth, 4);
+}
+
+TEST_F(CSmartPictureWndTest, TheChooserKeepsOneTickAndSizesItsRows)
+{
+    struct Row
+    {
+        int pictures;
+        int height;
+    };
+    for (const Row& row : {Row{0, 0}, Row{5, 175}, Row{6, 350}})
+    {
+        SCOPED_TRACE(row.pictures);
+        CByNamePicture chooser;
+        std::vector<Rekmo::FaceLibImageInfo> records(static_cast<std::size_t>(row.pictures));
+        QList<QPixmap> pictures;
+        for (int i = 0; i < row.pictures; ++i)
+        {
+            records[static_cast<std::size_t>(i)].strName = "Person " + std::to_string(i + 1);
+            QPixmap picture(40, 60);
+            picture.fill(Qt::darkGray);
+            pictures << picture;
+        }
+        chooser.SetPictureData(records);
+        chooser.ShowUI(pictures);
+        EXPECT_EQ(chooser.ui.m_pPictureFrame->height(), row.height);
+        EXPECT_EQ(chooser.ui.m_PicNumlabel->text(),
+                  QString("%1 target(s) found. Select a target to search.").arg(row.pictures));
+        if (row.pictures == 0)
+        {
+            continue;
+        }
+        OxelGUIToolkit::CPicLabelList* list = chooser.ui.m_pPictureFrame;
+        ASSERT_EQ(list->GetShownLabels().size(), row.pictures);
+        EXPECT_EQ(list->GetShownLabels().at(1)->GetCaption(), "Person 2");
+        list->SetPicChecked(1, true);
+        list->SetPicChecked(3, true);
+        EXPECT_EQ(list->GetCheckedPics(nullptr), QList<unsigned int>{3});
+        OxelGUIToolkitSim::Reset();
+        chooser.OnApplyBtn();
+        EXPECT_EQ(chooser.GetByNameSearchPic(), 3);
+        chooser.OnCancelBtn();
+        EXPECT_EQ(chooser.GetByNameSearchPic(), -1);
+        list->SetPicChecked(3, false);
+        chooser.OnApplyBtn();
+        EXPECT_EQ(NoticeTexts(), QStringList{"Place select one picture."});
+        EXPECT_EQ(chooser.GetByNameSearchPic(), -1);
+    }
+}
+
+TEST_F(CSmartPictureWndTest, TheFourEntriesNameTheirModulesAndMakeOneWindow)
+{
+    struct Row
+    {
+        std::unique_ptr<tessel::IAbstractWidget> entry;
+        QString frameID;
+        QString panel;
+        QString menu;
+        QString description;
+        int kind;
+    };
+    Row rows[] = {
+        {std::make_unique<Tessel::CSmartPictureFaceInterface>(), "SmartPictureFace", "Face Search", "Face Recogination",
+         "Search Face Pictures.", 0},
+        {std::make_unique<Tessel::CSmartPictureBehaviorInterface>(), "SmartPictureBehavior", "Behavior Analysis",
+         "Behavior Analysis", "Search Behavior Analysis Pictures.", 2},
+        {std::make_unique<Tessel::CSmartPictureVehicleInterface>(), "SmartPictureVehicle", "Vehicle Recogination",
+         "Vehicle Recogination", "Seach Vehicle Recogination Pictures.", 1},
+        {std::make_unique<Tessel::CSmartPictureHumanInterface>(), "SmartPictureHuman", "Human Body Search",
+         "Human Body Search", "Human Recognition Pictures.", 3},
+    };
+    for (Row& row : rows)
+    {
+        SCOPED_TRACE(row.frameID.toStdString());
+        tessel::IAbstractWidget& entry = *row.entry;
+        EXPECT_EQ(entry.GetFrameID(), row.frameID);
+        EXPECT_EQ(entry.GetPanelName(), row.panel);
+        EXPECT_EQ(entry.GetTabName(), row.panel);
+        EXPECT_EQ(entry.GetMenuName(), row.menu);
+        EXPECT_EQ(entry.GetPanelDescription(), row.description);
+        EXPECT_FALSE(entry.GetPanelIcon().isNull());
+        EXPECT_FALSE(entry.GetTabIcon().isNull());
+        EXPECT_FALSE(entry.GetMenuIcon().isNull());
+        EXPECT_EQ(entry.GetOperatorView(), nullptr);
+        entry.InitUi();
+        QWidget* view = entry.GetOperatorView();
+        ASSERT_NE(view, nullptr);
+        entry.InitUi();
+        EXPECT_EQ(entry.GetOperatorView(), view);
+        EXPECT_EQ(static_cast<CSmartPictureWnd*>(view)->m_nSearchKind, row.kind);
+        EXPECT_EQ(view->size(), QSize(1248, 791));
+        EXPECT_TRUE(entry.ShowView());
+        EXPECT_FALSE(entry.IsWorking());
+        row.entry.reset();
+    }
+}
+} // namespace tessel::test
