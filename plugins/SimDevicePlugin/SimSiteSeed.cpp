@@ -261,8 +261,8 @@ bool ReadAlarmHostZone(const QXmlStreamReader& xml, SeedDevice& seed)
 std::vector<std::string> Keywords(const QXmlStreamAttributes& attributes, const char* name)
 {
     std::vector<std::string> keywords;
-    for (const QString& keyword : attributes.value(QLatin1String(name)).toString().split(QLatin1Char(','),
-                                                                                          Qt::SkipEmptyParts))
+    for (const QString& keyword :
+         attributes.value(QLatin1String(name)).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
     {
         keywords.push_back(keyword.trimmed().toStdString());
     }
@@ -388,10 +388,10 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
     {
         // A picture search road the device answers, with its pictures per camera.
         static const std::pair<const char*, RekmoSim::PictureRoad> kRoads[] = {
-            {"Face", RekmoSim::PictureRoad::Face},           {"Vehicle", RekmoSim::PictureRoad::Vehicle},
-            {"Behavior", RekmoSim::PictureRoad::Behavior},   {"FaceORVIX", RekmoSim::PictureRoad::FaceORVIX},
-            {"Human", RekmoSim::PictureRoad::Human},         {"VehicleORVIX", RekmoSim::PictureRoad::VehicleORVIX},
-            {"FaceLib", RekmoSim::PictureRoad::FaceLib},     {"FaceJson", RekmoSim::PictureRoad::FaceJson}};
+            {"Face", RekmoSim::PictureRoad::Face},         {"Vehicle", RekmoSim::PictureRoad::Vehicle},
+            {"Behavior", RekmoSim::PictureRoad::Behavior}, {"FaceORVIX", RekmoSim::PictureRoad::FaceORVIX},
+            {"Human", RekmoSim::PictureRoad::Human},       {"VehicleORVIX", RekmoSim::PictureRoad::VehicleORVIX},
+            {"FaceLib", RekmoSim::PictureRoad::FaceLib},   {"FaceJson", RekmoSim::PictureRoad::FaceJson}};
         for (const auto& road : kRoads)
         {
             if (Text(attributes, "Road") == road.first)
@@ -401,6 +401,13 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
                 RekmoSim::SetPictureAnswer(device.address, device.port, road.second, answer);
             }
         }
+    }
+    else if (name == QLatin1String("FrequentPerson"))
+    {
+        // The results of every frequent-person task the device runs.
+        RekmoSim::HFPDAnswer answer;
+        answer.results = std::max(0, Number(attributes, "Results", RekmoSim::kHFPDResults));
+        RekmoSim::SetHFPDAnswer(device.address, device.port, answer);
     }
     else if (name == QLatin1String("Schedule"))
     {
