@@ -14,6 +14,7 @@ CHFPDConflictTaskWidget::CHFPDConflictTaskWidget(QWidget* parent)
     m_pUi->setupUi(this);
     // Device names come from devices.
     m_pUi->m_pLabelDeviceName->setTextFormat(Qt::PlainText);
+    // The result label spans the progress bar's cells, which it takes over once the task has ended.
     m_pUi->m_pLabelResult->hide();
     m_pUi->m_pLabelSearchResult->hide();
     m_pUi->m_pLabelSearchResultData->hide();
@@ -115,7 +116,8 @@ void CHFPDConflictTaskWidget::SetCompleteStatus(int status, int resultCount, int
     default:
         m_iCompleteStatus = 3;
         m_pUi->m_pProgressBar->show();
-        m_pUi->m_pLabelResult->hide();
+        // The result label spans the progress bar's cells, which it takes over once the task has ended.
+    m_pUi->m_pLabelResult->hide();
         m_pUi->m_pLabelSearchResult->hide();
         m_pUi->m_pLabelSearchResultData->hide();
         break;
