@@ -421,10 +421,25 @@ bool CSearchHFPDImageFile::SearchTaskHFPDResult(HFPDSearchTask task, const tesse
         std::lock_guard<std::mutex> lock(m_pData->mutex);
         m_pData->total = static_cast<unsigned int>(count);
     }
+    std::function<bool(int&)> fetch =
+        m_pData->results.Fetch(std::move(found), static_cast<unsigned int>(std::max(task.iSearchResultPosition, 0)),
+                               static_cast<unsigned int>(std::max(task.iMaxResults, 0)));
+    std::function<bool(int&)> forget = m_pData->results.Fetch({}, 0, 0);
+    // A search that fails leaves no results behind.
     StartOwnSearch(target.source.record,
-                   m_pData->results.Fetch(std::move(found),
-                                          static_cast<unsigned int>(std::max(task.iSearchResultPosition, 0)),
-                                          static_cast<unsigned int>(std::max(task.iMaxResults, 0))));
+                   std::function<bool(int&, int&)>(
+                       [fetch = std::move(fetch), forget = std::move(forget)](int& module, int& code)
+                       {
+                           const std::pair<int, int> failure = details::SearchFailure();
+                           if (failure.second != 0)
+                           {
+                               module = failure.first;
+                               code = failure.second;
+                               forget(code);
+                               return false;
+                           }
+                           return fetch(code);
+                       }));
     return true;
 }
 

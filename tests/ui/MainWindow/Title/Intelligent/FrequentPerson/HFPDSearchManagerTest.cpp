@@ -223,6 +223,7 @@ TEST_F(CHFPDSearchManagerTest, ALaterFailureShowsTheControllersTextAndStillCompl
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::LastError);
     EXPECT_EQ(notices[0].text, "Failed to search VCA picture.");
+    EXPECT_TRUE(m_pManager->GetSearchTaskHFPDData(1, kPage).empty()) << "the page finds no results";
 }
 
 TEST_F(CHFPDSearchManagerTest, ACancelInterruptsAtTheNextPollAndCompleteStillArrives)
