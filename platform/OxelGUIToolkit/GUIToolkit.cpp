@@ -290,7 +290,9 @@ void qWait(int ms)
     QDeadlineTimer deadline(ms < 0 ? 0 : ms);
     do
     {
-        if (QCoreApplication::instance() != nullptr)
+        // Off the GUI thread it only waits: a worker has no events of its own to deliver.
+        if (QCoreApplication::instance() != nullptr &&
+            QThread::currentThread() == QCoreApplication::instance()->thread())
         {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }

@@ -5,10 +5,17 @@
 
 #include <Journal/Journal.h>
 #include <Journal/SimState.h>
+#include <Tamber/Error.h>
 
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <map>
+#include <sstream>
 
 namespace
 {
@@ -16,9 +23,14 @@ struct Task
 {
     std::string address;
     unsigned short port = 0;
-    std::string name;
+    std::string name; // a package: the task it packs
+    std::string startTime;
+    std::string endTime;
+    std::vector<std::string> channels;
     bool collision = false;
     bool package = false;
+    int first = 0; // a package: its range
+    int count = 0;
     int progress = 0;
     bool paused = false;
     bool cancelled = false;
@@ -29,6 +41,7 @@ struct State
     RekmoSim::DeviceReader deviceReader;
     int nextTask = 1;
     std::map<std::string, Task> tasks;
+    std::map<std::pair<std::string, unsigned short>, RekmoSim::HFPDAnswer> answers;
 };
 using Sim = Journal::CSimState<State>;
 
@@ -80,7 +93,78 @@ template <class F> bool WithTask(const std::string& id, const Target& target, F&
             }
             return change(state, task);
         });
-    return found || Rekmo::details::Fail(DaxoSim::kErrorParameter);
+    return found || Rekmo::details::Fail(RekmoSim::kErrorNoSuchTask);
+}
+
+RekmoSim::HFPDAnswer AnswerOf(const Target& target)
+{
+    return Sim::With(
+        [&](const State& state)
+        {
+            const auto found = state.answers.find({target.address, target.port});
+            return found != state.answers.end() ? found->second : RekmoSim::HFPDAnswer();
+        });
+}
+
+int ResultCount(const Target& target)
+{
+    const int results = AnswerOf(target).results;
+    return results >= 0 ? results : RekmoSim::kHFPDResults;
+}
+
+// The person's number in a result's data index "<task>-<n>", else 0.
+int PersonOf(const std::string& text)
+{
+    static const QRegularExpression number("-(\\d+)(?:/|$)");
+    const QRegularExpressionMatch match = number.match(QString::fromStdString(text));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// A face drawn with the person's number, as the device's JPEG.
+std::string FacePicture(int person, bool scene)
+{
+    QImage image(scene ? 320 : 120, scene ? 240 : 150, QImage::Format_RGB32);
+    image.fill(QColor(60 + (person * 37) % 150, 90, 120));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect face = scene ? QRect(110, 40, 100, 130) : QRect(20, 15, 80, 105);
+    painter.setBrush(QColor(236, 200, 170));
+    painter.drawEllipse(face);
+    // Text needs the fonts of a GUI application; a face without its number still decodes.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        QFont font = painter.font();
+        font.setPixelSize(face.height() / 3);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(face, Qt::AlignCenter, QString::number(person));
+    }
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes.toStdString();
+}
+
+// A small spreadsheet document listing the packed range.
+std::string PackageDocument(const std::string& task, int first, int count)
+{
+    std::ostringstream document;
+    document << "<?xml version=\"1.0\"?>\n"
+             << "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
+             << "<Worksheet ss:Name=\"" << task << "\"><Table>\n"
+             << "<Row><Cell><Data ss:Type=\"String\">No.</Data></Cell>"
+                "<Cell><Data ss:Type=\"String\">Person</Data></Cell></Row>\n";
+    for (int index = first; index < first + count; ++index)
+    {
+        document << "<Row><Cell><Data ss:Type=\"Number\">" << index + 1
+                 << "</Data></Cell><Cell><Data ss:Type=\"String\">" << task << "-" << index + 1
+                 << "</Data></Cell></Row>\n";
+    }
+    document << "</Table></Worksheet>\n</Workbook>\n";
+    return document.str();
 }
 
 std::string NewTask(const Target& target, Task task)
@@ -118,6 +202,11 @@ void SetDeviceReader(DeviceReader reader)
     Sim::Set(&State::deviceReader, std::move(reader));
 }
 
+void SetHFPDAnswer(const std::string& address, unsigned short port, const HFPDAnswer& answer)
+{
+    Sim::With([&](State& state) { state.answers[{address, port}] = answer; });
+}
+
 std::vector<std::string> HFPDTasks(const std::string& address, unsigned short port)
 {
     return Sim::With(
@@ -142,6 +231,7 @@ struct CSearchHFPDImageFile::Data
 {
     details::PictureResults<SearchTaskHFPDData> results;
     std::mutex mutex;
+    unsigned int total = 0;
     std::vector<SearchTaskHFPDDeatilData> details;
     std::vector<std::unique_ptr<CPlaybackFile>> files;
 };
@@ -152,6 +242,8 @@ CSearchHFPDImageFile::~CSearchHFPDImageFile() = default;
 void CSearchHFPDImageFile::ClearOwnData()
 {
     m_pData->results.Clear();
+    std::lock_guard<std::mutex> lock(m_pData->mutex);
+    m_pData->total = 0;
 }
 
 bool CSearchHFPDImageFile::CreatHFPDSearchTask(const tessel::ICamera* camera, SearchHFPDSearchTaskParam param,
@@ -169,7 +261,9 @@ bool CSearchHFPDImageFile::CreatHFPDSearchTask(const tessel::ICamera* camera, Se
     }
     Journal::Record("CreatHFPDSearchTask", target.source.record.strCameraName);
     Task task;
-    task.name = param.strTaskName;
+    task.startTime = param.strStartTime;
+    task.endTime = param.strEndTime;
+    task.channels = param.vecChannelNo;
     taskID = NewTask(target, task);
     return true;
 }
@@ -182,15 +276,18 @@ bool CSearchHFPDImageFile::CreatHFPDCollisionTask(HFPDCollisionInputData data, s
     {
         return false;
     }
-    Journal::Record("CreatHFPDCollisionTask", data.strTaskName);
+    Journal::Record("CreatHFPDCollisionTask", data.strStartTime, data.strEndTime, data.iCaptureInterval,
+                    data.iSimilarity, data.iThreshold);
     Task task;
-    task.name = data.strTaskName;
+    task.name = data.strStartTime + "/" + data.strEndTime;
+    task.startTime = data.strStartTime;
+    task.endTime = data.strEndTime;
     task.collision = true;
     taskID = NewTask(target, task);
     return true;
 }
 
-std::vector<HFPDCollisionTask> CSearchHFPDImageFile::GetHFPDCollisionTask(const tessel::IAbstractDevice* device)
+std::vector<HFPDCollisionTaskInfo> CSearchHFPDImageFile::GetHFPDCollisionTask(const tessel::IAbstractDevice* device)
 {
     Target target;
     if (!Resolve(nullptr, device, target))
@@ -200,12 +297,12 @@ std::vector<HFPDCollisionTask> CSearchHFPDImageFile::GetHFPDCollisionTask(const 
     return Sim::With(
         [&](const State& state)
         {
-            std::vector<HFPDCollisionTask> tasks;
+            std::vector<HFPDCollisionTaskInfo> tasks;
             for (const auto& [id, task] : state.tasks)
             {
                 if (task.collision && task.address == target.address && task.port == target.port)
                 {
-                    tasks.push_back(HFPDCollisionTask{id, task.name, task.progress});
+                    tasks.push_back(HFPDCollisionTaskInfo{id, task.name, task.progress});
                 }
             }
             return tasks;
@@ -221,13 +318,19 @@ bool CSearchHFPDImageFile::GetHFPDTaskProgress(std::string taskID, int& progress
         return false;
     }
     Journal::Record("GetHFPDTaskProgress", taskID);
+    const RekmoSim::HFPDAnswer answer = AnswerOf(target);
+    if (answer.progressError != 0)
+    {
+        return details::Fail(answer.progressError);
+    }
+    const int limit = answer.stallAt >= 0 ? std::min(answer.stallAt, 100) : 100;
     return WithTask(taskID, target,
                     [&](State&, auto task)
                     {
                         Task& running = task->second;
-                        if (!running.paused && !running.cancelled && running.progress < 100)
+                        if (!running.paused && !running.cancelled && running.progress < limit)
                         {
-                            running.progress = std::min(100, running.progress + 25);
+                            running.progress = std::min(limit, running.progress + 25);
                         }
                         progress = running.progress;
                         return true;
@@ -303,51 +406,103 @@ bool CSearchHFPDImageFile::SearchTaskHFPDResult(HFPDSearchTask task, const tesse
     {
         return false;
     }
+    const int count = ResultCount(target);
     std::vector<SearchTaskHFPDData> found;
-    for (int index = 0; index < RekmoSim::kHFPDResults; ++index)
+    for (int index = 0; index < count; ++index)
     {
         SearchTaskHFPDData result;
-        result.strResultID = task.strTaskID + "-" + std::to_string(index + 1);
-        result.iOccurrences = RekmoSim::kHFPDResults - index;
-        result.iChannelNo = target.source.channel;
-        result.strCameraName = target.source.record.strCameraName;
-        result.strPictureUrl = DeviceUrl(target, "/hfpd/" + result.strResultID + ".jpg");
+        result.strRecordDataIndex = task.strTaskID + "-" + std::to_string(index + 1);
+        result.uiFrequency = static_cast<std::uint32_t>(5 + (count - index) % 20);
+        result.strCaption = "Person " + std::to_string(index + 1);
+        result.strFaceUrl = DeviceUrl(target, "/hfpd/" + result.strRecordDataIndex + "/face.jpg");
         found.push_back(result);
     }
+    {
+        std::lock_guard<std::mutex> lock(m_pData->mutex);
+        m_pData->total = static_cast<unsigned int>(count);
+    }
+    std::function<bool(int&)> fetch =
+        m_pData->results.Fetch(std::move(found), static_cast<unsigned int>(std::max(task.iSearchResultPosition, 0)),
+                               static_cast<unsigned int>(std::max(task.iMaxResults, 0)));
+    std::function<bool(int&)> forget = m_pData->results.Fetch({}, 0, 0);
+    // A search that fails leaves no results behind.
     StartOwnSearch(target.source.record,
-                   m_pData->results.Fetch(std::move(found),
-                                          static_cast<unsigned int>(std::max(task.iSearchResultPosition, 0)),
-                                          static_cast<unsigned int>(std::max(task.iMaxResults, 0))));
+                   std::function<bool(int&, int&)>(
+                       [fetch = std::move(fetch), forget = std::move(forget)](int& module, int& code)
+                       {
+                           const std::pair<int, int> failure = details::SearchFailure();
+                           if (failure.second != 0)
+                           {
+                               module = failure.first;
+                               code = failure.second;
+                               forget(code);
+                               return false;
+                           }
+                           return fetch(code);
+                       }));
     return true;
 }
 
-std::vector<SearchTaskHFPDData> CSearchHFPDImageFile::GetSearchTaskHFPDData(unsigned int start,
+std::vector<SearchTaskHFPDData> CSearchHFPDImageFile::GetSearchTaskHFPDData(unsigned int first,
                                                                             unsigned int count) const
 {
-    return m_pData->results.Range(start, count);
+    return m_pData->results.Range(first > 0 ? first - 1 : 0, count);
 }
 
-bool CSearchHFPDImageFile::SearchHFPDTaskResult(std::vector<tessel::ICamera*> cameras, std::string resultID,
-                                                unsigned int& counter, const tessel::IAbstractDevice* device)
+unsigned int CSearchHFPDImageFile::GetSearchTaskHFPDCount() const
 {
+    std::lock_guard<std::mutex> lock(m_pData->mutex);
+    return m_pData->total;
+}
+
+bool CSearchHFPDImageFile::SearchHFPDTaskResult(std::vector<tessel::ICamera*> cameras, std::string recordDataIndex,
+                                                unsigned int& errorCode, const tessel::IAbstractDevice* device)
+{
+    errorCode = 0;
     Target target;
     if (!Resolve(cameras.empty() ? nullptr : cameras.front(), device, target))
     {
+        errorCode = static_cast<unsigned int>(Tamber::Error::GetLastError().code);
         return false;
     }
-    Journal::Record("SearchHFPDTaskResult", resultID);
+    Journal::Record("SearchHFPDTaskResult", recordDataIndex);
+    const int person = PersonOf(recordDataIndex);
+    if (person == 0)
+    {
+        errorCode = RekmoSim::kErrorNoSuchTask;
+        return details::Fail(errorCode);
+    }
+    static const char* const kAges[] = {"young", "middle", "old"};
+    static const char* const kGenders[] = {"male", "female"};
+    static const char* const kYesNo[] = {"no", "yes"};
     std::vector<SearchTaskHFPDDeatilData> details;
+    const std::string channel = std::to_string(target.source.channel);
     for (int index = 0; index < RekmoSim::kHFPDDetails; ++index)
     {
         SearchTaskHFPDDeatilData detail;
-        detail.strResultID = resultID;
-        detail.tTime = static_cast<std::time_t>(1700000000 + 3600 * index);
-        detail.iChannelNo = target.source.channel;
-        detail.strPictureUrl = DeviceUrl(target, "/hfpd/" + resultID + "/" + std::to_string(index) + ".jpg");
-        detail.strBackgroundUrl = DeviceUrl(target, "/hfpd/" + resultID + "/" + std::to_string(index) + "-bg.jpg");
+        detail.strRecordDataIndex = recordDataIndex;
+        detail.fFaceLeft = 0.34f;
+        detail.fFaceTop = 0.17f;
+        detail.fFaceWidth = 0.31f;
+        detail.fFaceHeight = 0.54f;
+        const std::time_t when = static_cast<std::time_t>(1700000000 + 3600 * index + 60 * person);
+        char text[32] = {};
+        std::tm local{};
+        localtime_r(&when, &local);
+        std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &local);
+        detail.strCaptureTime = text;
+        detail.strCameraName = target.source.record.strCameraName;
+        detail.strChannelNo = channel;
+        detail.strAgeGroup = kAges[person % 3];
+        detail.strGender = kGenders[person % 2];
+        detail.strGlasses = kYesNo[(person + index) % 2];
+        detail.strSmile = kYesNo[index % 2];
+        detail.strMask = "no";
+        const std::string base = "/hfpd/" + recordDataIndex + "/" + std::to_string(index);
+        detail.strSceneUrl = DeviceUrl(target, base + "-scene.jpg");
+        detail.strFaceUrl = DeviceUrl(target, base + "-face.jpg");
         details.push_back(detail);
     }
-    counter += static_cast<unsigned int>(details.size());
     std::lock_guard<std::mutex> lock(m_pData->mutex);
     m_pData->details = std::move(details);
     return true;
@@ -382,7 +537,8 @@ bool CSearchHFPDImageFile::DownLoadDataByurl(unsigned char*& buffer, unsigned in
     {
         return details::Fail(DaxoSim::kErrorUserPassword);
     }
-    std::string picture = "\xFF\xD8\xFF\xE0" + url + "\xFF\xD9";
+    const std::string picture =
+        FacePicture(std::max(PersonOf(parsed.path().toStdString()), 1), parsed.path().endsWith("-scene.jpg"));
     if (picture.size() > kMaxDownloadBytes)
     {
         return details::Fail(DaxoSim::kErrorBufferSmall);
@@ -402,14 +558,17 @@ bool CSearchHFPDImageFile::CreatHFPDDataPackageTaskID(HFPDSearchTask task, std::
     {
         return false;
     }
-    Journal::Record("CreatHFPDDataPackageTaskID", task.strTaskID);
+    Journal::Record("CreatHFPDDataPackageTaskID", task.strTaskID, task.iSearchResultPosition, task.iMaxResults);
     if (!WithTask(task.strTaskID, target, [](State&, auto found) { return found->second.progress == 100; }))
     {
         return false;
     }
+    const int total = ResultCount(target);
     Task package;
     package.name = task.strTaskID;
     package.package = true;
+    package.first = std::clamp(task.iSearchResultPosition, 0, total);
+    package.count = std::clamp(task.iMaxResults, 0, total - package.first);
     packageTaskID = NewTask(target, package);
     return true;
 }
@@ -425,17 +584,22 @@ bool CSearchHFPDImageFile::ExportSearchDataPackage(std::string packageTaskID, ch
         return false;
     }
     Journal::Record("ExportSearchDataPackage", packageTaskID);
-    std::string source;
+    Task packed;
     if (!WithTask(packageTaskID, target,
                   [&](State&, auto found)
                   {
-                      source = found->second.name;
+                      packed = found->second;
                       return found->second.package && found->second.progress == 100;
                   }))
     {
         return false;
     }
-    const std::string package = "PK\x03\x04" + source;
+    // An empty range packs nothing.
+    const std::string package = packed.count > 0 ? PackageDocument(packed.name, packed.first, packed.count) : "";
+    if (package.empty())
+    {
+        return true;
+    }
     length = static_cast<unsigned int>(package.size());
     data = new char[length];
     std::copy(package.begin(), package.end(), data);
@@ -488,9 +652,12 @@ bool CSearchHFPDImageFile::GetTaskHFPDCap(HFPDCap& cap, unsigned int& status, co
     {
         return false;
     }
-    cap.bSupport = true;
-    cap.iMaxTasks = 4;
-    cap.iMaxCameras = 16;
+    const std::optional<DaxoSim::Device> found = DaxoSim::DeviceOfLogin(target.source.loginID);
+    const bool recorder =
+        found && (found->kind == DaxoSim::DeviceKind::Recorder || found->kind == DaxoSim::DeviceKind::NetworkRecorder);
+    const RekmoSim::HFPDAnswer answer = AnswerOf(target);
+    cap.bySearchTask = static_cast<std::uint8_t>(answer.searchTasks >= 0 ? answer.searchTasks != 0 : recorder);
+    cap.byCollisionTask = static_cast<std::uint8_t>(answer.collisionTasks >= 0 ? answer.collisionTasks != 0 : recorder);
     status = 1;
     return true;
 }

@@ -107,9 +107,22 @@ struct PictureAnswer
 // picture wider than tall, else one at (0.25, 0.2), 0.5 by 0.6.
 void SetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road, const PictureAnswer& answer);
 PictureAnswer GetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road);
-// Results of a frequent-person task, and details of one result.
+// Frequent-person tasks. By default a task has this many results, each person this many captures; recorders
+// run both task kinds, cameras none.
 constexpr int kHFPDResults = 20;
-constexpr int kHFPDDetails = 3;
+constexpr int kHFPDDetails = 11;
+// The device's answer for a task it does not run.
+constexpr unsigned int kErrorNoSuchTask = 2152;
+struct HFPDAnswer
+{
+    int results = -1;               // results of every task of the device (-1: kHFPDResults)
+    int stallAt = -1;               // the progress of its tasks stops here (-1: they run to 100)
+    unsigned int progressError = 0; // progress readings fail with this device-library error (0: none)
+    int searchTasks = -1;           // the capability's flags (-1: by the device's kind)
+    int collisionTasks = -1;
+};
+void SetHFPDAnswer(const std::string& address, unsigned short port, const HFPDAnswer& answer);
+// Captions of the results: "Person <n>"; face pictures are JPEG faces drawn with the person's number n (from 1).
 // Devices handed to the frequent-person operations are found through their login ID, which whoever hands them
 // reads (-1: unknown device).
 using DeviceReader = std::function<int(const tessel::IAbstractDevice*)>;

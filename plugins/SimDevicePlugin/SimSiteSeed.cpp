@@ -435,6 +435,13 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
             }
         }
     }
+    else if (name == QLatin1String("FrequentPerson"))
+    {
+        // The results of every frequent-person task the device runs.
+        RekmoSim::HFPDAnswer answer;
+        answer.results = std::max(0, Number(attributes, "Results", RekmoSim::kHFPDResults));
+        RekmoSim::SetHFPDAnswer(device.address, device.port, answer);
+    }
     else if (name == QLatin1String("Schedule"))
     {
         const int number = Number(attributes, "Channel", 1);

@@ -31,10 +31,10 @@ bool CSearchHFPDImageFileController::CreatHFPDCollisionTask(Rekmo::HFPDCollision
     return m_pSearch != nullptr && m_pSearch->CreatHFPDCollisionTask(std::move(data), taskID, camera, device);
 }
 
-std::vector<Rekmo::HFPDCollisionTask>
+std::vector<Rekmo::HFPDCollisionTaskInfo>
 CSearchHFPDImageFileController::GetHFPDCollisionTask(const tessel::IAbstractDevice* device)
 {
-    return m_pSearch != nullptr ? m_pSearch->GetHFPDCollisionTask(device) : std::vector<Rekmo::HFPDCollisionTask>();
+    return m_pSearch != nullptr ? m_pSearch->GetHFPDCollisionTask(device) : std::vector<Rekmo::HFPDCollisionTaskInfo>();
 }
 
 bool CSearchHFPDImageFileController::GetHFPDTaskProgress(std::string taskID, int& progress,
@@ -81,18 +81,24 @@ bool CSearchHFPDImageFileController::SearchTaskHFPDResult(Rekmo::HFPDSearchTask 
     return m_pSearch != nullptr && Accepted(m_pSearch->SearchTaskHFPDResult(std::move(task), camera, device));
 }
 
-std::vector<Rekmo::SearchTaskHFPDData> CSearchHFPDImageFileController::GetSearchTaskHFPDData(unsigned int start,
+std::vector<Rekmo::SearchTaskHFPDData> CSearchHFPDImageFileController::GetSearchTaskHFPDData(unsigned int first,
                                                                                              unsigned int count) const
 {
-    return m_pSearch != nullptr ? m_pSearch->GetSearchTaskHFPDData(start, count)
+    return m_pSearch != nullptr ? m_pSearch->GetSearchTaskHFPDData(first, count)
                                 : std::vector<Rekmo::SearchTaskHFPDData>();
 }
 
-bool CSearchHFPDImageFileController::SearchHFPDTaskResult(std::vector<tessel::ICamera*> cameras, std::string resultID,
-                                                          unsigned int& counter, const tessel::IAbstractDevice* device)
+unsigned int CSearchHFPDImageFileController::GetSearchTaskHFPDCount() const
+{
+    return m_pSearch != nullptr ? m_pSearch->GetSearchTaskHFPDCount() : 0;
+}
+
+bool CSearchHFPDImageFileController::SearchHFPDTaskResult(std::vector<tessel::ICamera*> cameras,
+                                                          std::string recordDataIndex, unsigned int& errorCode,
+                                                          const tessel::IAbstractDevice* device)
 {
     return m_pSearch != nullptr &&
-           m_pSearch->SearchHFPDTaskResult(std::move(cameras), std::move(resultID), counter, device);
+           m_pSearch->SearchHFPDTaskResult(std::move(cameras), std::move(recordDataIndex), errorCode, device);
 }
 
 std::vector<Rekmo::SearchTaskHFPDDeatilData> CSearchHFPDImageFileController::GetSearchTaskHFPDDetailData() const

@@ -32,7 +32,7 @@ public:
                              std::string& taskID);
     bool CreatHFPDCollisionTask(Rekmo::HFPDCollisionInputData data, std::string& taskID, const tessel::ICamera* camera,
                                 const tessel::IAbstractDevice* device);
-    std::vector<Rekmo::HFPDCollisionTask> GetHFPDCollisionTask(const tessel::IAbstractDevice* device);
+    std::vector<Rekmo::HFPDCollisionTaskInfo> GetHFPDCollisionTask(const tessel::IAbstractDevice* device);
     bool GetHFPDTaskProgress(std::string taskID, int& progress, const tessel::ICamera* camera,
                              const tessel::IAbstractDevice* device);
     bool PauseHFPDTask(std::string taskID, const tessel::ICamera* camera, const tessel::IAbstractDevice* device);
@@ -42,9 +42,11 @@ public:
     // A new result search; with neither camera nor device nothing happens at all.
     bool SearchTaskHFPDResult(Rekmo::HFPDSearchTask task, const tessel::ICamera* camera,
                               const tessel::IAbstractDevice* device);
-    std::vector<Rekmo::SearchTaskHFPDData> GetSearchTaskHFPDData(unsigned int start, unsigned int count) const;
-    bool SearchHFPDTaskResult(std::vector<tessel::ICamera*> cameras, std::string resultID, unsigned int& counter,
-                              const tessel::IAbstractDevice* device);
+    std::vector<Rekmo::SearchTaskHFPDData> GetSearchTaskHFPDData(unsigned int first, unsigned int count) const;
+    // Every result of the task the last result search asked.
+    unsigned int GetSearchTaskHFPDCount() const;
+    bool SearchHFPDTaskResult(std::vector<tessel::ICamera*> cameras, std::string recordDataIndex,
+                              unsigned int& errorCode, const tessel::IAbstractDevice* device);
     std::vector<Rekmo::SearchTaskHFPDDeatilData> GetSearchTaskHFPDDetailData() const;
     // The buffer is the caller's (delete[]). The login's user name and password go only to a URL at the
     // login's own address and port.

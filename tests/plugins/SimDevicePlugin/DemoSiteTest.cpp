@@ -3,6 +3,7 @@
 // the plug-in's database without a password in clear, and the one simulated world the test and the plug-in share.
 
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "logical/AbstractPTZ.h"
@@ -12,6 +13,8 @@
 
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>
+#include <Rekmo/SearchHFPDImageFile.h>
+#include <Rekmo/Sim.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -355,5 +359,69 @@ TEST_F(SimSite, EveryChannelSharesOnePTZStateAmongItsCopiesAndThePanoramaCameraI
     EXPECT_EQ(panorama->GetDeviceType(), 47);
     EXPECT_NE(panorama->GetAbstractPTZ(), nullptr);
 }
+TEST_F(SimSite, TheLobbyNVRRunsBothFrequentPersonTaskKindsWithItsSeededResultsAndCamerasNone)
+{
+    Start();
+    std::vector<AbstractNorvDeviceStruct> records;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(records));
+    std::string lobby;
+    std::string dome;
+    for (const AbstractNorvDeviceStruct& record : records)
+    {
+        lobby = record.strDeviceName == "Lobby NVR" ? record.strDeviceGUID : lobby;
+        dome = record.stDetail.stLoginParam.strAddress == "192.0.2.22" ? record.strDeviceGUID : dome;
+    }
+    ASSERT_FALSE(lobby.empty());
+    ASSERT_FALSE(dome.empty());
+    IAbstractNorvDevice* recorder = Manager()->CreateDeviceCopy(lobby);
+    IAbstractNorvDevice* camera = Manager()->CreateDeviceCopy(dome);
+    const CScopeGuard release(
+        [&]
+        {
+            for (IAbstractNorvDevice* copy : {recorder, camera})
+            {
+                if (copy != nullptr)
+                {
+                    Manager()->DestroyDeviceCopy(copy);
+                }
+            }
+        });
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_NE(camera, nullptr);
+    Rekmo::CSearchHFPDImageFile search;
+    Rekmo::HFPDCap cap{};
+    unsigned int count = 0;
+    ASSERT_TRUE(search.GetTaskHFPDCap(cap, count, recorder));
+    EXPECT_NE(cap.bySearchTask, 0);
+    EXPECT_NE(cap.byCollisionTask, 0);
+    cap = Rekmo::HFPDCap{};
+    ASSERT_TRUE(search.GetTaskHFPDCap(cap, count, camera));
+    EXPECT_EQ(cap.bySearchTask, 0);
+    EXPECT_EQ(cap.byCollisionTask, 0);
+
+    std::string task;
+    ASSERT_TRUE(search.CreatHFPDCollisionTask(
+        Rekmo::HFPDCollisionInputData{"2026-12-01T00:00:00", "2026-12-02T00:00:00", 10, 85, 7}, task, nullptr,
+        recorder));
+    int progress = 0;
+    for (int reading = 0; reading < 10 && progress < 100; ++reading)
+    {
+        ASSERT_TRUE(search.GetHFPDTaskProgress(task, progress, nullptr, recorder));
+    }
+    EXPECT_EQ(progress, 100);
+    ASSERT_TRUE(search.SearchTaskHFPDResult(Rekmo::HFPDSearchTask{task, 0, 15}, nullptr, recorder));
+    EXPECT_EQ(search.GetSearchTaskHFPDCount(), 36u) << "three pages of fifteen or fewer";
+    unsigned int error = 0;
+    ASSERT_TRUE(search.SearchHFPDTaskResult({}, task + "-3", error, recorder));
+    const std::vector<Rekmo::SearchTaskHFPDDeatilData> details = search.GetSearchTaskHFPDDetailData();
+    ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::kHFPDDetails));
+    unsigned char* bytes = nullptr;
+    unsigned int length = 0;
+    Rekmo::HFPDLogin login{"192.0.2.11", 8000, "admin", "Demo.Lobby-2031"};
+    ASSERT_TRUE(search.DownLoadDataByurl(bytes, length, login, details[0].strFaceUrl));
+    const std::unique_ptr<unsigned char[]> owned(bytes);
+    EXPECT_FALSE(QImage::fromData(bytes, static_cast<int>(length), "JPG").isNull());
+}
+
 } // namespace
 } // namespace tessel::test

@@ -11,6 +11,10 @@
 #include <Rekmo/PlaybackFile.h>
 #include <Rekmo/Sim.h>
 
+#include <Tamber/Error.h>
+
+#include <QImage>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -52,7 +56,9 @@ protected:
     {
         std::string task;
         Rekmo::SearchHFPDSearchTaskParam param;
-        param.strTaskName = "Lobby regulars";
+        param.strStartTime = "2019-03-01T00:00:00";
+        param.strEndTime = "2019-03-01T23:59:59";
+        param.vecChannelNo = {"1"};
         EXPECT_TRUE(m_controller.CreatHFPDSearchTask(&Camera(1), param, task));
         EXPECT_EQ(ProgressUntilSettled(task), 100);
         return task;
@@ -63,10 +69,16 @@ protected:
 
 TEST_F(CSearchHFPDImageFileControllerTest, ATaskRunsToTheEndAndCanBePausedResumedCancelledAndDeleted)
 {
-    Rekmo::HFPDCap cap;
+    Rekmo::HFPDCap cap{};
     unsigned int status = 0;
     ASSERT_TRUE(m_controller.GetTaskHFPDCap(cap, status, &m_device));
-    EXPECT_TRUE(cap.bSupport);
+    EXPECT_NE(cap.bySearchTask, 0) << "a recorder runs both task kinds";
+    EXPECT_NE(cap.byCollisionTask, 0);
+    RekmoSim::SetHFPDAnswer(kAddress, kPort, RekmoSim::HFPDAnswer{-1, -1, 0, 0, 1});
+    cap = Rekmo::HFPDCap{};
+    ASSERT_TRUE(m_controller.GetTaskHFPDCap(cap, status, &m_device));
+    EXPECT_EQ(cap.bySearchTask, 0);
+    EXPECT_NE(cap.byCollisionTask, 0);
 
     std::string task;
     ASSERT_TRUE(m_controller.CreatHFPDSearchTask(&Camera(1), Rekmo::SearchHFPDSearchTaskParam(), task));
@@ -89,6 +101,7 @@ TEST_F(CSearchHFPDImageFileControllerTest, ATaskRunsToTheEndAndCanBePausedResume
     EXPECT_EQ(RekmoSim::HFPDTasks(kAddress, kPort).size(), 2u);
     ASSERT_TRUE(m_controller.DeleteHFPDTask(other, nullptr, &m_device));
     EXPECT_FALSE(m_controller.GetHFPDTaskProgress(other, progress, nullptr, &m_device));
+    EXPECT_EQ(Tamber::Error::GetLastError().code, static_cast<int>(RekmoSim::kErrorNoSuchTask));
     EXPECT_THAT(RekmoSim::HFPDTasks(kAddress, kPort), testing::ElementsAre(task));
     EXPECT_FALSE(m_controller.PauseHFPDTask(task, nullptr, nullptr)) << "no device, no task";
     RekmoTest::CFakeCamera stranger{CameraStruct{}};
@@ -100,13 +113,13 @@ TEST_F(CSearchHFPDImageFileControllerTest, ATaskRunsToTheEndAndCanBePausedResume
 TEST_F(CSearchHFPDImageFileControllerTest, CollisionTasksAreListedPerDevice)
 {
     std::string task;
-    Rekmo::HFPDCollisionInputData data;
-    data.strTaskName = "Cross check";
+    Rekmo::HFPDCollisionInputData data{"2019-03-01T00:00:00", "2019-03-02T00:00:00", 10, 85, 7};
     ASSERT_TRUE(m_controller.CreatHFPDCollisionTask(data, task, nullptr, &m_device));
-    const std::vector<Rekmo::HFPDCollisionTask> tasks = m_controller.GetHFPDCollisionTask(&m_device);
+    const std::vector<Rekmo::HFPDCollisionTaskInfo> tasks = m_controller.GetHFPDCollisionTask(&m_device);
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_EQ(tasks[0].strTaskID, task);
-    EXPECT_EQ(tasks[0].strTaskName, "Cross check");
+    EXPECT_THAT(JournalCalls("CreatHFPDCollisionTask"),
+                testing::ElementsAre("2019-03-01T00:00:00, 2019-03-02T00:00:00, 10, 85, 7"));
     CPictureDevice unknown;
     EXPECT_TRUE(m_controller.GetHFPDCollisionTask(&unknown).empty());
 }
@@ -124,15 +137,18 @@ TEST_F(CSearchHFPDImageFileControllerTest, ResultsAreSearchedInPagesOfFifteen)
     }
     EXPECT_EQ(m_controller.GetDevice(), &m_device);
     EXPECT_EQ(m_controller.GetCamera(), nullptr);
-    EXPECT_EQ(m_controller.GetSearchTaskHFPDData(0, kPage).size(), static_cast<std::size_t>(kPage));
+    EXPECT_EQ(m_controller.GetSearchTaskHFPDData(1, kPage).size(), static_cast<std::size_t>(kPage));
+    EXPECT_EQ(m_controller.GetSearchTaskHFPDCount(), static_cast<unsigned int>(RekmoSim::kHFPDResults));
 
     page.iSearchResultPosition = kPage; // page 2
     CSearchSignals seen(m_controller);
     ASSERT_TRUE(m_controller.SearchTaskHFPDResult(page, &Camera(1), nullptr));
     ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
-    const std::vector<Rekmo::SearchTaskHFPDData> second = m_controller.GetSearchTaskHFPDData(0, kPage);
+    const std::vector<Rekmo::SearchTaskHFPDData> second = m_controller.GetSearchTaskHFPDData(1, kPage);
     ASSERT_EQ(second.size(), static_cast<std::size_t>(RekmoSim::kHFPDResults - kPage));
-    EXPECT_EQ(second[0].strResultID, task + "-16");
+    EXPECT_EQ(second[0].strRecordDataIndex, task + "-16");
+    EXPECT_EQ(second[0].strCaption, "Person 16");
+    EXPECT_EQ(second[0].strFaceUrl.rfind("http://192.0.2.40:8000/", 0), 0u) << "at the device's own address";
 
     seen.Clear();
     EXPECT_FALSE(m_controller.SearchTaskHFPDResult(page, nullptr, nullptr));
@@ -153,21 +169,27 @@ TEST_F(CSearchHFPDImageFileControllerTest, OneResultsDetailsComeAtOnceWithoutSig
 {
     const std::string task = FinishedTask();
     CSearchSignals seen(m_controller);
-    unsigned int counter = 2;
-    ASSERT_TRUE(m_controller.SearchHFPDTaskResult(Cameras(), task + "-1", counter, &m_device));
-    EXPECT_EQ(counter, 2u + RekmoSim::kHFPDDetails);
+    unsigned int error = 99;
+    ASSERT_TRUE(m_controller.SearchHFPDTaskResult(Cameras(), task + "-1", error, &m_device));
+    EXPECT_EQ(error, 0u);
     EXPECT_TRUE(seen.Names().empty());
     EXPECT_FALSE(m_controller.IsSearching());
     const std::vector<Rekmo::SearchTaskHFPDDeatilData> details = m_controller.GetSearchTaskHFPDDetailData();
     ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::kHFPDDetails));
-    EXPECT_EQ(details[0].strResultID, task + "-1");
+    EXPECT_EQ(details[0].strRecordDataIndex, task + "-1");
+    EXPECT_EQ(details[0].strChannelNo, "1");
+    EXPECT_GT(details[0].fFaceWidth, 0.f);
+    EXPECT_EQ(details[0].strCaptureTime.size(), std::string("yyyy-MM-dd hh:mm:ss").size());
+    EXPECT_FALSE(details[0].strGender.empty());
 
     unsigned char* picture = nullptr;
     unsigned int length = 0;
-    ASSERT_TRUE(m_controller.DownLoadDataByurl(picture, length, Login(), details[0].strPictureUrl));
+    ASSERT_TRUE(m_controller.DownLoadDataByurl(picture, length, Login(), details[0].strFaceUrl));
     const std::unique_ptr<unsigned char[]> owned(picture);
-    EXPECT_GT(length, 4u);
-    EXPECT_EQ(picture[0], 0xFF);
+    EXPECT_FALSE(QImage::fromData(picture, static_cast<int>(length), "JPG").isNull()) << "a face the client decodes";
+
+    EXPECT_FALSE(m_controller.SearchHFPDTaskResult(Cameras(), "unknown", error, &m_device));
+    EXPECT_EQ(error, RekmoSim::kErrorNoSuchTask);
 }
 
 TEST_F(CSearchHFPDImageFileControllerTest, TheDeviceLoginGoesOnlyToTheDevicesOwnAddress)
@@ -209,7 +231,7 @@ TEST_F(CSearchHFPDImageFileControllerTest, APackageOfAFinishedTaskIsExported)
     const std::string task = FinishedTask();
     std::string package;
     ASSERT_TRUE(
-        m_controller.CreatHFPDDataPackageTaskID(Rekmo::HFPDSearchTask{task, 0, 0}, package, &Camera(1), nullptr));
+        m_controller.CreatHFPDDataPackageTaskID(Rekmo::HFPDSearchTask{task, 15, 1000}, package, &Camera(1), nullptr));
     char* data = nullptr;
     unsigned int length = 0;
     EXPECT_FALSE(m_controller.ExportSearchDataPackage(package, data, length, &Camera(1), nullptr))
@@ -218,7 +240,11 @@ TEST_F(CSearchHFPDImageFileControllerTest, APackageOfAFinishedTaskIsExported)
     EXPECT_EQ(ProgressUntilSettled(package), 100);
     ASSERT_TRUE(m_controller.ExportSearchDataPackage(package, data, length, &Camera(1), nullptr));
     const std::unique_ptr<char[]> owned(data);
-    EXPECT_EQ(std::string(data, length), "PK\x03\x04" + task);
+    const std::string document(data, length);
+    EXPECT_NE(document.find("<Workbook"), std::string::npos);
+    EXPECT_NE(document.find(task + "-16<"), std::string::npos) << "the range from 15 on";
+    EXPECT_EQ(document.find(task + "-15<"), std::string::npos);
+    EXPECT_NE(document.find(task + "-20<"), std::string::npos);
     ASSERT_TRUE(m_controller.DeleteHFPDTask(package, nullptr, &m_device));
 }
 
