@@ -8,6 +8,8 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/CountingInterface.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -38,6 +40,8 @@ const Factory kEntries[] = {
     &Make<Tessel::CImportCameraInterface>,
     &Make<Tessel::CDiskConfigInterface>,
     &Make<Tessel::CAlarmMixedTargetDetectionInterface>,
+    &Make<Tessel::CCountingInterface>,
+    &Make<Tessel::CPeopleCountingInterface>,
 };
 } // namespace
 

@@ -26,6 +26,7 @@ struct SeedDevice
     std::vector<ACSPort> vecAlarmHostZones;
     // Channels that analyse heat (<HeatMap Channel="No"/>): the device gets a capability entry of its own.
     std::vector<int> vecHeatMapChannels;
+    std::vector<int> vecPeopleCountingChannels;
 };
 
 // A device of the cloud service, with its video channels. Its stream key is a credential.

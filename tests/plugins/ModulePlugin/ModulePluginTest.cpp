@@ -6,19 +6,19 @@
 #include "controller/Plugin/AbstractAppUI.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/PluginManager.h"
+#include "logical/InterfaceSet.h"
 #include "ui/ControlPanel/OperationPanelFrameLayout.h"
 #include "ui/ControlPanel/PanelFrame.h"
 #include "ui/ControlPanel/PanelItemLabel.h"
+#include "ui/LocalLog/KelvaLogWidget.h"
+#include "ui/LocalLog/LoadKelvaLogFile.h"
 #include "ui/MainWindow/AbstractDialog.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
-#include "logical/InterfaceSet.h"
-#include "ui/LocalLog/KelvaLogWidget.h"
-#include "ui/LocalLog/LoadKelvaLogFile.h"
 
+#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
-#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
 
 #include <Vistrel/Sim.h>
@@ -128,10 +128,10 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
         }
     }
     // Six tiles a page: the alarm event tile moves on to the second.
-    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile",
-                                                        "AlarmFaceContrast", "AlarmHumanSnap", "HeatMap",
-                                                        "Import Camera", "DiskManagement",
-                                                        "MixedTargetDetectionAlarm", "AlarmEvent"));
+    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre(
+                              "EditFunction", "KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
+                              "HeatMap", "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "AlarmEvent",
+                              "Counting", "PeopleCounting"));
     ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
@@ -159,7 +159,7 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
     }
     EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
                                                "HeatMap", "Import Camera", "DiskManagement",
-                                               "MixedTargetDetectionAlarm"));
+                                               "MixedTargetDetectionAlarm", "Counting", "PeopleCounting"));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.
     IAbstractWidget* heat = view->CreateWidget("HeatMap");
@@ -168,6 +168,15 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
     EXPECT_EQ(CViewElementSet::Registry()->GetAbstractWidget("HeatMap", "ModulePlugin"), heat);
     EXPECT_NE(heat->GetOperatorView(), nullptr);
     EXPECT_EQ(heat->GetPanelDescription(), "The statistical data to see the heat.");
+    // So are both people counting pages.
+    for (const char* frameID : {"Counting", "PeopleCounting"})
+    {
+        IAbstractWidget* counting = view->CreateWidget(frameID);
+        ASSERT_NE(counting, nullptr);
+        EXPECT_EQ(counting->GetOperatorView(), nullptr);
+        EXPECT_EQ(CViewElementSet::Registry()->GetAbstractWidget(frameID, "ModulePlugin"), counting);
+        EXPECT_NE(counting->GetOperatorView(), nullptr);
+    }
     IAbstractWidget* log = CViewElementSet::Registry()->GetAbstractWidget("KelvaLog", "ModulePlugin");
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log, view->CreateWidget("KelvaLog"));
