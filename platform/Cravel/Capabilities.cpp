@@ -56,7 +56,8 @@
 namespace Cravel::details
 {
 extern const char* const kCapabilityTable;
-}
+void ResetFaceCheckIn();
+} // namespace Cravel::details
 
 namespace
 {
@@ -412,11 +413,6 @@ VehicleRecognitionSearchDescriptionXML::VehicleRecognitionSearchDescriptionXML(c
 ImagesCmpDescription::ImagesCmpDescription(const std::string&) {}
 ImagesCmpResult::ImagesCmpResult(const std::string&) {}
 ImagesComparisionCapbility::ImagesComparisionCapbility(const std::string&) {}
-FDLibSearchDescription::FDLibSearchDescription(const std::string&) {}
-FDLibSearchResult::FDLibSearchResult(const std::string&) {}
-FDLibFCSearchPackageByJsonResult::FDLibFCSearchPackageByJsonResult(const std::string&) {}
-FDLibFCSearchPackageByTaskID::FDLibFCSearchPackageByTaskID(const std::string&) {}
-FaceDataLibraryCfg::FaceDataLibraryCfg(const std::string&) {}
 RegionEntranceCap::RegionEntranceCap(const std::string&) {}
 RegionExitingCap::RegionExitingCap(const std::string&) {}
 RegionGroupCap::RegionGroupCap(const std::string&) {}
@@ -1062,35 +1058,6 @@ bool JsonConfigApp::GetImagesComparision(ImagesCmpDescription request, ImagesCmp
     return true;
 }
 
-bool JsonConfigApp::GetFDLibFCSearchByJson(FDLibSearchDescription, FDLibSearchResult& result, unsigned int& status,
-                                           int loginID)
-{
-    Found found;
-    if (!FindDevice(loginID, found))
-    {
-        return Fail(DaxoSim::kErrorNotLoggedIn, status);
-    }
-    status = 1;
-    result = FDLibSearchResult();
-    result.strResponseStatus = "OK";
-    result.iProgress = 100;
-    return true;
-}
-
-bool JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(FDLibSearchDescription, FDLibFCSearchPackageByJsonResult&,
-                                                      unsigned int& status, int loginID)
-{
-    Found found;
-    return Fail(FindDevice(loginID, found) ? CravelSim::kErrorNotSupport : DaxoSim::kErrorNotLoggedIn, status);
-}
-
-bool JsonConfigApp::GetFDLibFCSearchDataPackage(const std::string&, FDLibFCSearchPackageByTaskID&, unsigned int& status,
-                                                int loginID)
-{
-    Found found;
-    return Fail(FindDevice(loginID, found) ? CravelSim::kErrorNotSupport : DaxoSim::kErrorNotLoggedIn, status);
-}
-
 bool JsonCapApp::GetImagesComparisionCapability(ImagesComparisionCapbility& capability, unsigned int& status,
                                                 int loginID)
 {
@@ -1106,18 +1073,6 @@ bool JsonCapApp::GetImagesComparisionCapability(ImagesComparisionCapbility& capa
     return true;
 }
 
-bool FaceDataLibraryCfg::GetFaceDataLibraryCfg(FaceDataLibraryCfg& config, unsigned int& status, int loginID)
-{
-    Found found;
-    if (!FindDevice(loginID, found))
-    {
-        return Fail(DaxoSim::kErrorNotLoggedIn, status);
-    }
-    status = 1;
-    config = FaceDataLibraryCfg();
-    config.strResponseStatus = "OK";
-    return true;
-}
 } // namespace Cravel
 
 namespace CravelSim
@@ -1125,6 +1080,7 @@ namespace CravelSim
 void Reset()
 {
     Sim::Reset();
+    Cravel::details::ResetFaceCheckIn();
 }
 
 std::string DefaultTable()

@@ -33,7 +33,11 @@
 // "humanMultiChannel". Faces and human bodies are found in any picture that decodes: two side by side, at
 // (0.1, 0.2) and (0.6, 0.2), 0.3 by 0.6, in one wider than tall, else one at (0.25, 0.25), 0.5 by 0.5.
 
+#include <Cravel/FDLibSearchDescription.h>
+
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace CravelSim
 {
@@ -49,6 +53,37 @@ void ClearDeviceEntry(const std::string& address, unsigned short port);
 
 // The stream key a device checks (its network capability then reports key checking); empty: no checking.
 void SetStreamKey(const std::string& address, unsigned short port, const std::string& key);
+
+// Face check-in: the face picture libraries of a device and the persons its check-in search finds (each with
+// one face picture at the device's address and port, served in-process with its login).
+struct CheckInLibrary
+{
+    std::string id;
+    std::string name; // UTF-8
+};
+struct CheckInPerson
+{
+    std::string name; // UTF-8
+    std::string libraryID;
+    int count = 0;
+};
+void SetFaceCheckIn(const std::string& address, unsigned short port, const std::vector<CheckInLibrary>& libraries,
+                    const std::vector<CheckInPerson>& persons);
+// One library of the device with its persons, in place of a library of the same ID.
+void SetFaceLibrary(const std::string& address, unsigned short port, const CheckInLibrary& library,
+                    const std::vector<CheckInPerson>& persons);
+// How a check-in search and a package task report progress: 100 at the first request (0), after that many
+// requests, or never (kNeverComplete).
+constexpr int kNeverComplete = -1;
+void SetCheckInProgress(const std::string& address, unsigned short port, int requestsBefore100);
+// The check-in requests are refused with this device-library error (0: answered again).
+void RefuseCheckIn(const std::string& address, unsigned short port, unsigned int code);
+// The search answers this status instead of its own ("OK", "MORE", "NO MATCH"); nothing: its own again.
+void SetCheckInStatus(const std::string& address, unsigned short port, const std::optional<std::string>& status);
+// The request of the last check-in search or package task that reached a device, until Reset.
+std::optional<Cravel::FDLibSearchDescription> LastCheckInRequest();
+// Check-in requests answered since Reset (searches and package polls).
+int CheckInRequests();
 
 constexpr unsigned int kErrorNotSupport = 23;
 constexpr unsigned int kErrorStreamKey = 1111;

@@ -2,11 +2,13 @@
 // A list of pictures. As the label holder of a CPictureGroup it only keeps the labels the group shows. In its
 // paging form (constructed with a picture size) it lays the pictures out as a grid of that size, as many per
 // page as fit, gives each picture a key, keeps a selection (a click selects one, Ctrl+click adds or takes
-// away) and tells its page count to a paging bar.
+// away) and tells its page count to a paging bar. As a tile grid (AddPics of pictures in memory) it shows
+// tiles of the size set, row by row, with check boxes on demand; a tile's key is its serial.
 
 #include <QtCore/QList>
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 class QGridLayout;
@@ -15,6 +17,7 @@ namespace OxelGUIToolkit
 {
 class CPicBaseLabel;
 class CPicDataModel;
+class CPicLabel;
 
 class CPicLabelList : public QWidget
 {
@@ -49,6 +52,24 @@ public:
     // The labels of the page shown, in order (paging form).
     QList<CPicBaseLabel*> GetShownLabels() const { return m_shown; }
 
+    // Tile grid.
+    void SetPictureSize(int width, int height);
+    QSize GetTileSize() const { return m_tileSize; }
+    // One new tile per picture, in order; their serials.
+    QList<unsigned int> AddPics(const QList<QPixmap>& pictures);
+    void DelAllPics();
+    // Shows the tiles of the page (1-based, as many per page as fit).
+    void ShowPage(unsigned int page);
+    void SetCheckBoxVisible(bool visible);
+    int GetCheckedPicCount() const;
+    // Serials of the checked tiles in grid order.
+    QList<unsigned int> GetCheckedPics() const;
+    void SetAllCheckBoxState(bool checked);
+    // Null for a serial the grid does not hold.
+    CPicLabel* GetPicLabel(unsigned int serial) const;
+    // Tiles in grid order.
+    QList<CPicLabel*> GetTiles() const;
+
 public Q_SLOTS:
     void OnShowPage(unsigned int page);
 
@@ -56,6 +77,8 @@ Q_SIGNALS:
     void SignalSetPageInfo(unsigned int pages, unsigned int page);
     void SignalLabelClicked();
     void SignalLabelDbClicked(unsigned int key);
+    void SignalPicLabelClickedWithLsh(unsigned int serial);
+    void SignalPicCheckStateChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +95,19 @@ private:
     int PerPage() const;
     int IndexOf(unsigned int key) const;
     void Relayout(bool tellPages);
+    void LayoutTiles();
+    int TilesPerPage() const;
+
+    struct Tile
+    {
+        unsigned int serial = 0;
+        CPicLabel* label = nullptr;
+    };
+    QList<Tile> m_tiles;
+    QSize m_tileSize;
+    unsigned int m_uiNextSerial = 1;
+    unsigned int m_uiTilePage = 1;
+    bool m_bCheckBoxVisible = false;
 
     QList<CPicBaseLabel*> m_labels;
     QSize m_pictureSize;

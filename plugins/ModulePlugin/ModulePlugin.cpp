@@ -5,9 +5,11 @@
 #include "ui/Kelva/ImportCameraInterface.h"
 #include "ui/LocalLog/KelvaLogEntries.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
+#include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleORVIXInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -38,6 +40,8 @@ const Factory kEntries[] = {
     &Make<Tessel::CImportCameraInterface>,
     &Make<Tessel::CDiskConfigInterface>,
     &Make<Tessel::CAlarmMixedTargetDetectionInterface>,
+    &Make<Tessel::CSmartPictureVehicleORVIXInterface>,
+    &Make<Tessel::CFaceCheckInInterface>,
 };
 } // namespace
 

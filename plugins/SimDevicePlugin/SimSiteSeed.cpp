@@ -2,6 +2,7 @@
 
 #include "plugins/SimDevicePlugin/SimRecorderSeed.h"
 
+#include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <Rekmo/Sim.h>
 #include <Tamber/Log.h>
@@ -401,6 +402,25 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
                 RekmoSim::SetPictureAnswer(device.address, device.port, road.second, answer);
             }
         }
+    }
+    else if (name == QLatin1String("FaceLibrary"))
+    {
+        // A face picture library with the check-ins of its persons, named from two short lists in turn.
+        static const char* const kFirst[] = {"Alex",  "Maria", "Sam", "Priya", "Tom",  "Lena",
+                                             "Omar",  "Grace", "Ivan", "Julia", "Ken", "Nora"};
+        static const char* const kLast[] = {"Chen",  "Lopez", "Taylor", "Nair",  "Becker",
+                                            "Novak", "Haddad", "Kim",   "Petrov", "Rossi"};
+        CravelSim::CheckInLibrary library{Text(attributes, "ID"), Text(attributes, "Name")};
+        const int count = std::clamp(Number(attributes, "CheckIns"), 0, 500);
+        const int offset = Number(attributes, "NameOffset");
+        std::vector<CravelSim::CheckInPerson> persons;
+        for (int i = 0; i < count; ++i)
+        {
+            const int n = i + offset;
+            persons.push_back({std::string(kFirst[n % 12]) + " " + kLast[(n / 12 + n) % 10], library.id,
+                               1 + (n * 7) % 23});
+        }
+        CravelSim::SetFaceLibrary(device.address, device.port, library, persons);
     }
     else if (name == QLatin1String("Schedule"))
     {

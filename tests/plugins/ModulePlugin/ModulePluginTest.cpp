@@ -6,19 +6,19 @@
 #include "controller/Plugin/AbstractAppUI.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/PluginManager.h"
+#include "logical/InterfaceSet.h"
 #include "ui/ControlPanel/OperationPanelFrameLayout.h"
 #include "ui/ControlPanel/PanelFrame.h"
 #include "ui/ControlPanel/PanelItemLabel.h"
+#include "ui/LocalLog/KelvaLogWidget.h"
+#include "ui/LocalLog/LoadKelvaLogFile.h"
 #include "ui/MainWindow/AbstractDialog.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
-#include "logical/InterfaceSet.h"
-#include "ui/LocalLog/KelvaLogWidget.h"
-#include "ui/LocalLog/LoadKelvaLogFile.h"
 
+#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
-#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
 
 #include <Vistrel/Sim.h>
@@ -128,10 +128,19 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
         }
     }
     // Six tiles a page: the alarm event tile moves on to the second.
-    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre("EditFunction", "KelvaLog", "KelvaLogFile",
-                                                        "AlarmFaceContrast", "AlarmHumanSnap", "HeatMap",
-                                                        "Import Camera", "DiskManagement",
-                                                        "MixedTargetDetectionAlarm", "AlarmEvent"));
+    const std::vector<QString> expected = {"EditFunction",
+                                           "KelvaLog",
+                                           "KelvaLogFile",
+                                           "AlarmFaceContrast",
+                                           "AlarmHumanSnap",
+                                           "HeatMap",
+                                           "Import Camera",
+                                           "DiskManagement",
+                                           "MixedTargetDetectionAlarm",
+                                           "AlarmEvent",
+                                           "SmartPictureVehicleORVIX",
+                                           "FaceCheckIn"};
+    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAreArray(expected));
     ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
@@ -157,9 +166,10 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         listed.push_back(param.pWidget->GetFrameID());
         EXPECT_EQ(param.strPluginID, "ModulePlugin");
     }
-    EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
-                                               "HeatMap", "Import Camera", "DiskManagement",
-                                               "MixedTargetDetectionAlarm"));
+    const std::vector<QString> expected = {
+        "KelvaLog",      "KelvaLogFile",   "AlarmFaceContrast",         "AlarmHumanSnap",           "HeatMap",
+        "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "SmartPictureVehicleORVIX", "FaceCheckIn"};
+    EXPECT_THAT(listed, ::testing::ElementsAreArray(expected));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.
     IAbstractWidget* heat = view->CreateWidget("HeatMap");
