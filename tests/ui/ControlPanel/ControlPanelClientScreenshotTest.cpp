@@ -80,8 +80,8 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
 
     // Two section titles in dark text, six operation tiles on the first page (the module plug-in's recorder log,
     // recorder log file and face comparison, then its target capture, heat map and camera import; its disk
-    // management, the alarm event, the mixed-target alarm and the edit function on the second page), then two rows of
-    // three maintenance tiles.
+    // management, the alarm event and the mixed-target alarm, then the vehicle search, the face check-in and the edit
+    // function on the second page), then two rows of three maintenance tiles.
     const auto dark = [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(shot, QRect(30, 115, 270, 25).translated(origin), dark), 100);
     EXPECT_GT(CountPixels(shot, QRect(30, 430, 270, 25).translated(origin), dark), 100);
@@ -136,7 +136,8 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_LT(CountPixels(shot, recordTile, NearColour(kHoverPicture, 8)), 200);
     EXPECT_GT(underlined(0, 130), 50);
 
-    // The second page button brings a row of three with the alarm event in the middle and the edit function under it.
+    // The second page button brings a row of three with the alarm event in the middle and a row of three under it
+    // ending with the edit function.
     const QRect alarmTile = QRect(columns[1], 190, columns[2] - columns[1], 60).translated(origin);
     ASSERT_FALSE(otherPage.isNull());
     ClickAt(otherPage.center());
@@ -145,13 +146,13 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
                           { return CountPixels(image, alarmTile, NearColour(kAlarmIcon, 12)) > 100; });
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(tilesIn(190, 50), 3);
-    EXPECT_EQ(tilesIn(290, 50), 1);
+    EXPECT_EQ(tilesIn(290, 50), 3);
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName), otherPage);
     Shoot("controlpanel-client-4-secondpage");
 
     // The edit function's tile opens its dialog; unticking the alarm module and confirming takes its tile off.
     const QPoint editName =
-        ColourBox(shot, QRect(columns[0], 290, columns[1] - columns[0], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[2], 290, columns[3] - columns[2], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
@@ -177,6 +178,6 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ASSERT_FALSE(shot.isNull());
     Shoot("controlpanel-client-6-alarmoff");
     EXPECT_EQ(tilesIn(190, 50), 3);
-    EXPECT_EQ(tilesIn(290, 50), 0);
+    EXPECT_EQ(tilesIn(290, 50), 2);
 }
 } // namespace
