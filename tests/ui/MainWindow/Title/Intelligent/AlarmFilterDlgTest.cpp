@@ -433,18 +433,18 @@ TEST_F(FaceWindowActionsTest, AnAcceptedFilterDecidesTheAlarmsThatFollowAndACanc
     EXPECT_EQ(m_window->HFPDFillCount(), 1) << "frequent persons still arrive";
 }
 
-TEST_F(FaceWindowActionsTest, DetailsOfAFrequentPersonFailWithoutItsCameraAndWithTheLeastSearch)
+TEST_F(FaceWindowActionsTest, DetailsOfAFrequentPersonFailWithoutItsCameraAndWithTheDevicesRefusal)
 {
     AskDetails(9999);
     EXPECT_EQ(Notices(), QStringList{QStringLiteral("Obtaining details failed.")});
-    const QString code = m_facade->GetErrorInfoByCode(1, static_cast<int>(tessel::CHFPDSearchManager::kNotSupported));
+    // The first camera's recorder holds no such capture; the second camera's device is not logged in. Each notice
+    // carries the device library's reason, whether the search manager was made before or not.
     AskDetails(m_cameras[0]->GetID());
-    // The search manager exists or not: until devices are asked, every search fails.
     OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Instance(nullptr);
     AskDetails(m_cameras[1]->GetID());
     EXPECT_EQ(Notices(), (QStringList{QStringLiteral("Obtaining details failed."),
-                                      QStringLiteral("Obtaining details failed.") + code,
-                                      QStringLiteral("Obtaining details failed.") + code}));
+                                      QStringLiteral("Obtaining details failed.The picture does not exist."),
+                                      QStringLiteral("Obtaining details failed.The device is not logged in.")}));
     EXPECT_EQ(m_window->HFPDDetailView()->GetTitle(),
               QStringLiteral("Details of Frequently Appeared Person Detection"));
     EXPECT_EQ(m_window->HFPDDetailView()->RecordCount(), 0U) << "the view is never shown empty";
