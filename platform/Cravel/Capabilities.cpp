@@ -33,6 +33,7 @@
 #include <Cravel/RegionUnBaggageCap.h>
 #include <Cravel/ScheduleCap.h>
 #include <Cravel/Sim.h>
+#include "CheckInLibraries.h"
 #include <Cravel/SmartCap.h>
 #include <Cravel/ThermalFireSacanStart.h>
 #include <Cravel/VcaAbility.h>
@@ -58,7 +59,8 @@
 namespace Cravel::details
 {
 extern const char* const kCapabilityTable;
-}
+void ResetFaceCheckIn();
+} // namespace Cravel::details
 
 namespace
 {
@@ -453,11 +455,6 @@ VehicleRecognitionSearchDescriptionXML::VehicleRecognitionSearchDescriptionXML(c
 ImagesCmpDescription::ImagesCmpDescription(const std::string&) {}
 ImagesCmpResult::ImagesCmpResult(const std::string&) {}
 ImagesComparisionCapbility::ImagesComparisionCapbility(const std::string&) {}
-FDLibSearchDescription::FDLibSearchDescription(const std::string&) {}
-FDLibSearchResult::FDLibSearchResult(const std::string&) {}
-FDLibFCSearchPackageByJsonResult::FDLibFCSearchPackageByJsonResult(const std::string&) {}
-FDLibFCSearchPackageByTaskID::FDLibFCSearchPackageByTaskID(const std::string&) {}
-FaceDataLibraryCfg::FaceDataLibraryCfg(const std::string&) {}
 RegionEntranceCap::RegionEntranceCap(const std::string&) {}
 RegionExitingCap::RegionExitingCap(const std::string&) {}
 RegionGroupCap::RegionGroupCap(const std::string&) {}
@@ -1128,35 +1125,6 @@ bool JsonConfigApp::GetImagesComparision(ImagesCmpDescription request, ImagesCmp
     return true;
 }
 
-bool JsonConfigApp::GetFDLibFCSearchByJson(FDLibSearchDescription, FDLibSearchResult& result, unsigned int& status,
-                                           int loginID)
-{
-    Found found;
-    if (!FindDevice(loginID, found))
-    {
-        return Fail(DaxoSim::kErrorNotLoggedIn, status);
-    }
-    status = 1;
-    result = FDLibSearchResult();
-    result.strResponseStatus = "OK";
-    result.iProgress = 100;
-    return true;
-}
-
-bool JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(FDLibSearchDescription, FDLibFCSearchPackageByJsonResult&,
-                                                      unsigned int& status, int loginID)
-{
-    Found found;
-    return Fail(FindDevice(loginID, found) ? CravelSim::kErrorNotSupport : DaxoSim::kErrorNotLoggedIn, status);
-}
-
-bool JsonConfigApp::GetFDLibFCSearchDataPackage(const std::string&, FDLibFCSearchPackageByTaskID&, unsigned int& status,
-                                                int loginID)
-{
-    Found found;
-    return Fail(FindDevice(loginID, found) ? CravelSim::kErrorNotSupport : DaxoSim::kErrorNotLoggedIn, status);
-}
-
 bool JsonCapApp::GetImagesComparisionCapability(ImagesComparisionCapbility& capability, unsigned int& status,
                                                 int loginID)
 {
@@ -1174,6 +1142,7 @@ bool JsonCapApp::GetImagesComparisionCapability(ImagesComparisionCapbility& capa
 
 bool FaceDataLibraryCfg::GetFaceDataLibraryCfg(FaceDataLibraryCfg& config, unsigned int& status, int loginID)
 {
+    Journal::Record("GetFaceDataLibraryCfg", loginID);
     Found found;
     if (!FindDevice(loginID, found))
     {
@@ -1184,14 +1153,36 @@ bool FaceDataLibraryCfg::GetFaceDataLibraryCfg(FaceDataLibraryCfg& config, unsig
     {
         return Fail(libraries->librariesError, status);
     }
+    std::vector<FaceDataLibrary> checkIn;
+    unsigned int refusal = 0;
+    CheckInLibrariesOf(found.device.address, found.device.port, checkIn, refusal);
+    if (refusal != 0)
+    {
+        return Fail(refusal, status);
+    }
     status = 1;
     config = FaceDataLibraryCfg();
-    config.strResponseStatus = "OK";
+    config.byValid = 1;
     if (libraries)
     {
         for (const auto& [id, name] : libraries->libraries)
         {
-            config.vecLibraries.push_back({id, name});
+            FaceDataLibrary entry;
+            entry.byType = 1;
+            entry.strFDID = id;
+            entry.strName = name;
+            entry.iThreshold = 70;
+            config.vecLibraries.push_back(entry);
+        }
+    }
+    // A library both controls give is listed once, where the face-library control put it.
+    for (FaceDataLibrary& entry : checkIn)
+    {
+        const bool listed = std::any_of(config.vecLibraries.begin(), config.vecLibraries.end(),
+                                        [&](const FaceDataLibrary& each) { return each.strFDID == entry.strFDID; });
+        if (!listed)
+        {
+            config.vecLibraries.push_back(std::move(entry));
         }
     }
     return true;
@@ -1268,6 +1259,7 @@ namespace CravelSim
 void Reset()
 {
     Sim::Reset();
+    Cravel::details::ResetFaceCheckIn();
 }
 
 std::string DefaultTable()

@@ -11,8 +11,12 @@ namespace Cravel
 {
 struct FaceDataLibrary
 {
+    unsigned char byType = 0;
+    int iReserved = 0;
     std::string strFDID;
-    std::string strName;
+    std::string strName; // UTF-8
+    int iThreshold = 0;
+    std::string strCustomInfo;
 };
 
 class FaceDataLibraryCfg
@@ -23,7 +27,7 @@ public:
     // refuse.
     static bool GetFaceDataLibraryCfg(FaceDataLibraryCfg& config, unsigned int& status, int loginID);
 
-    std::string strResponseStatus;
+    unsigned char byValid = 0;
     std::vector<FaceDataLibrary> vecLibraries;
 };
 } // namespace Cravel

@@ -19,10 +19,11 @@ public:
     // is empty.
     static bool GetImagesComparision(ImagesCmpDescription request, ImagesCmpResult& result, unsigned int& status,
                                      int loginID);
-    // Simulated devices keep no check-in records: a finished search with no match.
+    // The device's check-in records of the request's libraries, by start index and page size: "OK" for the last
+    // page, "MORE" before it, "NO MATCH" for none (CravelSim::SetFaceCheckIn).
     static bool GetFDLibFCSearchByJson(FDLibSearchDescription request, FDLibSearchResult& result, unsigned int& status,
                                        int loginID);
-    // Nothing to pack: false with error 23 (not supported).
+    // A task that packs the search's records; its progress, then the package's URL at the device.
     static bool GetFDLibFCSearchDataPackageTaskID(FDLibSearchDescription request,
                                                   FDLibFCSearchPackageByJsonResult& result, unsigned int& status,
                                                   int loginID);

@@ -36,7 +36,10 @@
 // compares them (GetImagesComparision, journalled with the login, type and both model data); others refuse with
 // kErrorNotSupport. Equal model data are 1.0 alike, different ones kDefaultSimilarity unless set.
 
+#include <Cravel/FDLibSearchDescription.h>
+
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +107,36 @@ struct FaceLibraries
 };
 void SetFaceLibraries(const std::string& address, unsigned short port, const FaceLibraries& libraries);
 void ClearFaceLibraries(const std::string& address, unsigned short port);
+// Face check-in: the face picture libraries of a device and the persons its check-in search finds (each with
+// one face picture at the device's address and port, served in-process with its login).
+struct CheckInLibrary
+{
+    std::string id;
+    std::string name; // UTF-8
+};
+struct CheckInPerson
+{
+    std::string name; // UTF-8
+    std::string libraryID;
+    int count = 0;
+};
+void SetFaceCheckIn(const std::string& address, unsigned short port, const std::vector<CheckInLibrary>& libraries,
+                    const std::vector<CheckInPerson>& persons);
+// One library of the device with its persons, in place of a library of the same ID.
+void SetFaceLibrary(const std::string& address, unsigned short port, const CheckInLibrary& library,
+                    const std::vector<CheckInPerson>& persons);
+// How a check-in search and a package task report progress: 100 at the first request (0), after that many
+// requests, or never (kNeverComplete).
+constexpr int kNeverComplete = -1;
+void SetCheckInProgress(const std::string& address, unsigned short port, int requestsBefore100);
+// The check-in requests are refused with this device-library error (0: answered again).
+void RefuseCheckIn(const std::string& address, unsigned short port, unsigned int code);
+// The search answers this status instead of its own ("OK", "MORE", "NO MATCH"); nothing: its own again.
+void SetCheckInStatus(const std::string& address, unsigned short port, const std::optional<std::string>& status);
+// The request of the last check-in search or package task that reached a device, until Reset.
+std::optional<Cravel::FDLibSearchDescription> LastCheckInRequest();
+// Check-in requests answered since Reset (searches and package polls).
+int CheckInRequests();
 
 constexpr unsigned int kErrorNotSupport = 23;
 constexpr unsigned int kErrorStreamKey = 1111;

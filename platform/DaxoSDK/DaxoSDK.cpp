@@ -2412,6 +2412,36 @@ unsigned int DAXO_GetLastError()
     return LastError();
 }
 
+int DAXO_SDKChannelToORVIX(int loginID, int channel, int direction)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            if (device == nullptr)
+            {
+                return -1;
+            }
+            const int start = static_cast<int>(device->startChannel);
+            const auto orvix = [start](int own) { return own >= start ? own - start + 1 : own; };
+            for (const DaxoSim::Channel& entry : device->channels)
+            {
+                if (direction == 1 && entry.number == channel)
+                {
+                    LastError() = 0;
+                    return orvix(entry.number);
+                }
+                if (direction == 0 && orvix(entry.number) == channel)
+                {
+                    LastError() = 0;
+                    return entry.number;
+                }
+            }
+            Refuse(state, DaxoSim::kErrorParameter);
+            return -1;
+        });
+}
+
 namespace DaxoSim
 {
 void Reset()

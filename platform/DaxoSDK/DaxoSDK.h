@@ -571,6 +571,10 @@ bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* par
                                  unsigned int* returned);
 // Error code of the last refused call; 0 after a call that succeeded.
 unsigned int DAXO_GetLastError();
+// A channel of the device library in the numbering of the device's HTTP interface (direction 1), or back (0).
+// The HTTP interface numbers the digital channels from 1, the library from the device's start channel; analogue
+// channels keep their number. -1 (with the last error) for an unknown login, channel or direction.
+int DAXO_SDKChannelToORVIX(int loginID, int channel, int direction);
 
 // A device ability into the caller's zeroed buffer; the input selects (for 1026 the 4-byte channel number).
 bool DAXO_GetDeviceAbility(int loginID, unsigned int abilityType, void* inBuffer, unsigned int inSize, void* outBuffer,

@@ -95,6 +95,15 @@ bool DaxoUtilsDeviceAnswer(const std::string& host, const std::string& port, con
     }
     const QUrl url(QStringLiteral("http://device") + QString::fromStdString(target));
     const QUrlQuery query(url);
+    if (url.path().startsWith(QStringLiteral("/package/")) && query.hasQueryItem(QStringLiteral("name")))
+    {
+        // A data package the device packed: its name and the device, enough to tell packages apart.
+        const std::string text = "package " + query.queryItemValue(QStringLiteral("name")).toStdString() + " of " +
+                                 device->name + "\n";
+        body.assign(text.begin(), text.end());
+        status = 200;
+        return true;
+    }
     if (!url.path().startsWith(QStringLiteral("/picture/")) || !query.hasQueryItem(QStringLiteral("name")))
     {
         status = 404;

@@ -57,7 +57,8 @@ void TrustHttpsCertificates(const std::string& pem);
 // Result pictures of the simulated devices. Simulated devices open no socket: an http URL at the address and
 // port of a device of DaxoSDK/Sim.h is answered in-process, with the device's Basic challenge and its user name
 // and password checked, by the picture the URL describes. Every other URL goes over the network.
-// The URL at which a device serves a result picture; the query holds "name=" and the picture name.
+// The URL at which a device serves a result picture; the query holds "name=" and the picture name. A URL
+// "/package/<task>?name=<file>" gives a short text naming the package and the device.
 std::string DevicePictureUrl(const std::string& address, unsigned short port, const std::string& kind,
                              const std::string& name, int channel, long long time, float x, float y, float width,
                              float height);

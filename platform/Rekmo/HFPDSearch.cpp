@@ -3,6 +3,7 @@
 
 #include "PictureSearch.h"
 
+#include <DaxoSDK/DaxoSDK.h>
 #include <Journal/Journal.h>
 #include <Journal/SimState.h>
 #include <Tamber/Error.h>
@@ -636,11 +637,19 @@ bool CSearchHFPDImageFile::SDKChannelToORVIX(const tessel::ICamera* camera, int&
     {
         return false;
     }
-    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(target.source.loginID);
-    const int start = device ? static_cast<int>(device->startChannel) : 1;
-    // The HTTP interface numbers the digital channels from 1, the device library from the start channel.
     const int own = target.source.channel;
-    channel = toORVIX && own >= start ? own - start + 1 : own;
+    if (!toORVIX)
+    {
+        channel = own;
+        return true;
+    }
+    // The device library's own rule, so that every caller numbers alike.
+    const int orvix = DAXO_SDKChannelToORVIX(target.source.loginID, own, 1);
+    if (orvix < 0)
+    {
+        return details::Fail(DAXO_GetLastError());
+    }
+    channel = orvix;
     return true;
 }
 

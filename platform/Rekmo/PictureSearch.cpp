@@ -17,6 +17,7 @@
 #include <Cravel/HumanRecognitionSearchDescriptionXML.h>
 #include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
 #include <DaxoUtils/Sim.h>
+#include <DaxoSDK/DaxoSDK.h>
 #include <Journal/Journal.h>
 #include <Journal/SimState.h>
 
@@ -28,6 +29,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -41,6 +43,7 @@ using RekmoSim::PictureRoad;
 struct State
 {
     std::map<std::tuple<std::string, unsigned short, PictureRoad>, PictureAnswer> answers;
+    std::optional<Cravel::VehicleRecognitionSearchDescriptionXML> lastVehicleRequest;
 };
 using Sim = Journal::CSimState<State>;
 
@@ -65,6 +68,11 @@ namespace RekmoSim
 void SetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road, const PictureAnswer& answer)
 {
     Sim::With([&](State& state) { state.answers[std::make_tuple(address, port, road)] = answer; });
+}
+
+std::optional<Cravel::VehicleRecognitionSearchDescriptionXML> LastVehicleRequest()
+{
+    return Sim::With([](State& state) { return state.lastVehicleRequest; });
 }
 
 PictureAnswer GetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road)
@@ -502,6 +510,7 @@ std::vector<VehicleORVIXImageInfo>
 VehicleORVIXRecords(const std::vector<CameraSource>& sources,
                     const Cravel::VehicleRecognitionSearchDescriptionXML& description)
 {
+    Sim::With([&](State& state) { state.lastVehicleRequest = description; });
     std::vector<VehicleORVIXImageInfo> vehicles;
     for (const Found& picture : FindPictures(sources, details::IsoTime(description.strStartTime),
                                              details::IsoTime(description.strEndTime), PictureRoad::VehicleORVIX))
@@ -512,8 +521,27 @@ VehicleORVIXRecords(const std::vector<CameraSource>& sources,
         vehicle.strCaptureTime = IsoText(picture.time);
         vehicle.strPictureName = picture.name;
         vehicle.strPlate = "B" + std::to_string(20000 + picture.index);
-        vehicle.strVehicleColor = "white";
-        vehicle.iChannelNo = picture.source.channel;
+        // Brands, colours and models the client's vocabulary knows, in turn.
+        static const int kBrands[] = {1028, 1037, 1060, 1047, 1553, 1083, 1140, 0};
+        static const char* const kColors[] = {"white", "black", "red", "silver", "deepBlue", "gray", "unknown"};
+        static const char* const kModels[] = {"vehicle", "SUVMPV", "truck", "van", "smallCar"};
+        static const char* const kDirections[] = {"forward", "back", "eastWest", "unknown"};
+        const int i = picture.index;
+        vehicle.iVehicleLogo = kBrands[i % (sizeof(kBrands) / sizeof(kBrands[0]))];
+        vehicle.strVehicleColor = kColors[i % (sizeof(kColors) / sizeof(kColors[0]))];
+        vehicle.strVehicleType = kModels[i % (sizeof(kModels) / sizeof(kModels[0]))];
+        vehicle.strDirection = kDirections[i % (sizeof(kDirections) / sizeof(kDirections[0]))];
+        vehicle.strDriverSafeBelt = i % 3 == 0 ? "no" : "yes";
+        vehicle.strDriverSunVisor = i % 2 == 0 ? "no" : "yes";
+        vehicle.strOnPhone = i % 4 == 1 ? "yes" : "no";
+        vehicle.strPassengerSafeBelt = "yes";
+        vehicle.strPassengerSunVisor = "no";
+        if (picture.head.pRecordFile != nullptr)
+        {
+            vehicle.vecPlaybackFiles.push_back(picture.head.pRecordFile);
+        }
+        const int orvix = DAXO_SDKChannelToORVIX(picture.source.loginID, picture.source.channel, 1);
+        vehicle.iChannelNo = orvix >= 0 ? orvix : picture.source.channel;
         vehicles.push_back(vehicle);
     }
     return vehicles;

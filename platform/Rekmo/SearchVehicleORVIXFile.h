@@ -24,12 +24,21 @@ namespace Rekmo
 {
 struct VehicleORVIXImageInfo
 {
-    SubImageInfo struHead;
+    SubImageInfo struHead; // the vehicle's rectangle: fractions of the picture
+    std::vector<CPlaybackFile*> vecPlaybackFiles; // the recording of the moment, held by the library
     std::string strPictureUrl;
     std::string strCaptureTime; // ISO 8601
     std::string strPictureName;
-    std::string strPlate;
+    std::string strPlate; // UTF-8
+    int iVehicleLogo = 0; // brand number
     std::string strVehicleColor;
+    std::string strVehicleType;
+    std::string strDirection;
+    std::string strDriverSafeBelt;
+    std::string strDriverSunVisor;
+    std::string strOnPhone;
+    std::string strPassengerSafeBelt;
+    std::string strPassengerSunVisor;
     int iChannelNo = 0; // over the HTTP interface
 };
 

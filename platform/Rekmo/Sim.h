@@ -5,6 +5,8 @@
 #include <Rekmo/CameraRecord.h>
 #include <Rekmo/PlaybackParam.h>
 
+#include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
+
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -107,6 +109,8 @@ struct PictureAnswer
 // picture wider than tall, else one at (0.25, 0.2), 0.5 by 0.6.
 void SetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road, const PictureAnswer& answer);
 PictureAnswer GetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road);
+// The request of the last vehicle search over the HTTP interface that reached a device, until Reset.
+std::optional<Cravel::VehicleRecognitionSearchDescriptionXML> LastVehicleRequest();
 // Frequent-person tasks. By default a task has this many results, each person this many captures; recorders
 // run both task kinds, cameras none.
 constexpr int kHFPDResults = 20;

@@ -5,10 +5,12 @@
 #include "ui/Kelva/ImportCameraInterface.h"
 #include "ui/LocalLog/KelvaLogEntries.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureInterfaces.h"
+#include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleORVIXInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -43,6 +45,8 @@ const Factory kEntries[] = {
     &Make<Tessel::CSmartPictureBehaviorInterface>,
     &Make<Tessel::CSmartPictureVehicleInterface>,
     &Make<Tessel::CSmartPictureHumanInterface>,
+    &Make<Tessel::CSmartPictureVehicleORVIXInterface>,
+    &Make<Tessel::CFaceCheckInInterface>,
 };
 } // namespace
 

@@ -1007,6 +1007,10 @@ bool CSimDeviceManager::GetDeviceStructByGUID(tessel::AbstractNorvDeviceStruct& 
         return false;
     }
     record = device->ToStruct();
+    // The one look-up that hands out the password: the pages that fetch a device's result pictures present it
+    // to the device's own address only; lists and element records keep carrying none.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record.stDetail.stLoginParam.strPassword = device->stored.strPassword;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "plugins/SimDevicePlugin/SimRecorderSeed.h"
 
+#include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <Rekmo/Sim.h>
 #include <Tamber/Log.h>
@@ -442,6 +443,25 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
         answer.results = std::max(0, Number(attributes, "Results", RekmoSim::kHFPDResults));
         RekmoSim::SetHFPDAnswer(device.address, device.port, answer);
     }
+    else if (name == QLatin1String("FaceLibrary"))
+    {
+        // A face picture library with the check-ins of its persons, named from two short lists in turn.
+        static const char* const kFirst[] = {"Alex",  "Maria", "Sam", "Priya", "Tom",  "Lena",
+                                             "Omar",  "Grace", "Ivan", "Julia", "Ken", "Nora"};
+        static const char* const kLast[] = {"Chen",  "Lopez", "Taylor", "Nair",  "Becker",
+                                            "Novak", "Haddad", "Kim",   "Petrov", "Rossi"};
+        CravelSim::CheckInLibrary library{Text(attributes, "ID"), Text(attributes, "Name")};
+        const int count = std::clamp(Number(attributes, "CheckIns"), 0, 500);
+        const int offset = Number(attributes, "NameOffset");
+        std::vector<CravelSim::CheckInPerson> persons;
+        for (int i = 0; i < count; ++i)
+        {
+            const int n = i + offset;
+            persons.push_back({std::string(kFirst[n % 12]) + " " + kLast[(n / 12 + n) % 10], library.id,
+                               1 + (n * 7) % 23});
+        }
+        CravelSim::SetFaceLibrary(device.address, device.port, library, persons);
+    }
     else if (name == QLatin1String("Schedule"))
     {
         const int number = Number(attributes, "Channel", 1);
@@ -704,6 +724,11 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
             }
             if (ReadFaceLibraryChild(xml, seed))
             {
+                // A library with check-ins also gives the check-in search its persons.
+                if (xml.name() == QLatin1String("FaceLibrary") && xml.attributes().hasAttribute("CheckIns"))
+                {
+                    ReadChild(xml, seed.device);
+                }
                 xml.skipCurrentElement();
                 continue;
             }

@@ -453,10 +453,16 @@ TEST_F(CravelTest, FaceCallsAnswerFromTheDevice)
                                                               status, recorder));
     EXPECT_EQ(page.iTotalMatches, 0);
     EXPECT_EQ(page.iProgress, 100);
+    EXPECT_EQ(page.strResponseStatus, "NO MATCH");
+    // A package of the search: a task, then its address at the device.
     Cravel::FDLibFCSearchPackageByJsonResult task{std::string()};
-    EXPECT_FALSE(Cravel::JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(Cravel::FDLibSearchDescription{std::string()},
-                                                                          task, status, recorder));
-    EXPECT_EQ(DAXO_GetLastError(), CravelSim::kErrorNotSupport);
+    ASSERT_TRUE(Cravel::JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(Cravel::FDLibSearchDescription{std::string()},
+                                                                         task, status, recorder));
+    Cravel::FDLibFCSearchPackageByTaskID package{std::string()};
+    ASSERT_TRUE(Cravel::JsonConfigApp::GetFDLibFCSearchDataPackage(task.strTaskID, package, status, recorder));
+    EXPECT_EQ(package.iProgress, 100);
+    EXPECT_EQ(package.strURL.rfind("http://", 0), 0u);
+    EXPECT_FALSE(Cravel::JsonConfigApp::GetFDLibFCSearchDataPackage("no-such-task", package, status, recorder));
     EXPECT_FALSE(Cravel::JsonCapApp::GetImagesComparisionCapability(capability, status, 42));
 }
 } // namespace

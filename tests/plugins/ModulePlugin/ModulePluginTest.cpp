@@ -128,10 +128,23 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
         }
     }
     // Six tiles a page: the alarm event tile moves on to the second.
-    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre(
-                              "EditFunction", "KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
-                              "HeatMap", "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "AlarmEvent",
-                              "SmartPictureFace", "SmartPictureBehavior", "SmartPictureVehicle", "SmartPictureHuman"));
+    const std::vector<QString> expected = {"EditFunction",
+                                           "KelvaLog",
+                                           "KelvaLogFile",
+                                           "AlarmFaceContrast",
+                                           "AlarmHumanSnap",
+                                           "HeatMap",
+                                           "Import Camera",
+                                           "DiskManagement",
+                                           "MixedTargetDetectionAlarm",
+                                           "AlarmEvent",
+                                           "SmartPictureFace",
+                                           "SmartPictureBehavior",
+                                           "SmartPictureVehicle",
+                                           "SmartPictureHuman",
+                                           "SmartPictureVehicleORVIX",
+                                           "FaceCheckIn"};
+    EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAreArray(expected));
     ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
@@ -157,10 +170,11 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         listed.push_back(param.pWidget->GetFrameID());
         EXPECT_EQ(param.strPluginID, "ModulePlugin");
     }
-    EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
-                                               "HeatMap", "Import Camera", "DiskManagement",
-                                               "MixedTargetDetectionAlarm", "SmartPictureFace", "SmartPictureBehavior",
-                                               "SmartPictureVehicle", "SmartPictureHuman"));
+    const std::vector<QString> expected = {
+        "KelvaLog",      "KelvaLogFile",   "AlarmFaceContrast",         "AlarmHumanSnap",           "HeatMap",
+        "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "SmartPictureFace", "SmartPictureBehavior",
+        "SmartPictureVehicle", "SmartPictureHuman", "SmartPictureVehicleORVIX", "FaceCheckIn"};
+    EXPECT_THAT(listed, ::testing::ElementsAreArray(expected));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.
     IAbstractWidget* heat = view->CreateWidget("HeatMap");

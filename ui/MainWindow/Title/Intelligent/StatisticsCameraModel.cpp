@@ -67,5 +67,33 @@ bool RemovedCameraID(const Vistrel::CLogicModel& model, const QModelIndex& paren
     id = cameraID.toUInt();
     return true;
 }
+
+bool RemovedRowsHoldCamera(const QAbstractItemModel& model, const QModelIndex& parent, int first, int last,
+                           unsigned int cameraID)
+{
+    QList<QModelIndex> pending;
+    for (int row = first; row <= last; ++row)
+    {
+        pending.append(model.index(row, 0, parent));
+    }
+    while (!pending.isEmpty())
+    {
+        const QModelIndex node = pending.takeFirst();
+        if (!node.isValid())
+        {
+            continue;
+        }
+        const QVariant id = node.data(kCameraIDRole);
+        if (node.data(kNodeTypeRole).toInt() == kCameraNode && id.isValid() && id.toUInt() == cameraID)
+        {
+            return true;
+        }
+        for (int row = 0; row < model.rowCount(node); ++row)
+        {
+            pending.append(model.index(row, 0, node));
+        }
+    }
+    return false;
+}
 } // namespace StatisticsTree
 } // namespace Tessel

@@ -28,5 +28,9 @@ void CollectCheckedCameras(const Vistrel::CLogicModel& model, const QModelIndex&
 QVariant CheckStateOrZero(const QVariant& value, int role);
 // The camera ID of the first removed row, when it is a camera.
 bool RemovedCameraID(const Vistrel::CLogicModel& model, const QModelIndex& parent, int first, unsigned int& id);
+// Whether the rows first to last under parent, or anything below them, hold the camera: a removed group
+// takes its cameras along.
+bool RemovedRowsHoldCamera(const QAbstractItemModel& model, const QModelIndex& parent, int first, int last,
+                           unsigned int cameraID);
 } // namespace StatisticsTree
 } // namespace Tessel

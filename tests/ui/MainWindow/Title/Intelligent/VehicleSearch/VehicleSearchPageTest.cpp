@@ -1,0 +1,746 @@
+// The vehicle search page over a simulated recorder and camera of a demo site: the vocabulary, the camera
+// tree's model, the request each search sends, the pages and tiles, the result detail, the removals and the
+// picture export.
+
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+#include "tests/ui/AlarmEvent/AlarmSiteTest.h"
+
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleORVIXDlg.h"
+#include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleORVIXInterface.h"
+#include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleDataPublic.h"
+#include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleORVIXModel.h"
+#include "ui_SmartPictureVehicleORVIXDlg.h"
+
+#include "controller/Plugin/ICamera.h"
+
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoUtils/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ComboBox.h>
+#include <OxelGUIToolkit/PicLabel.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Rekmo/Sim.h>
+#include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtCore/QTranslator>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QPushButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CSmartPictureVehicleORVIXDlg;
+using Tessel::CVehicleDataPublic;
+using Tessel::CVehicleORVIXModel;
+using ::testing::ElementsAre;
+
+constexpr const char* kNvr = "192.0.2.11";
+constexpr const char* kIpc = "192.0.2.21";
+
+// Journal entries of one name.
+std::size_t Calls(const std::string& name)
+{
+    const std::vector<std::string> names = Journal::Names();
+    return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+}
+
+QStringList Notices()
+{
+    QStringList texts;
+    for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice))
+    {
+        texts << shown.text;
+    }
+    return texts;
+}
+
+Vistrel::CClientConfigManager* Config()
+{
+    return OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance();
+}
+
+// Every source text of the vocabulary's context comes back marked.
+class CMarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        return QByteArray(context) == "Tessel::CVehicleDataPublic" ? QStringLiteral("~") + source : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+TEST(VehicleDataPublicTest, TheBrandListColoursAndModelsFollowTheVocabulary)
+{
+    CVehicleDataPublic data(nullptr);
+    QStandardItemModel model;
+    data.InitVehicleBrand(&model);
+    ASSERT_EQ(model.rowCount(), 247);
+    EXPECT_EQ(model.item(0)->text(), "ALL");
+    EXPECT_EQ(model.item(1)->text(), "Other");
+    EXPECT_EQ(model.item(246)->text(), "Motorcycle");
+    EXPECT_FALSE(model.item(3)->isEditable());
+
+    std::vector<Tessel::_CAR_MAPPING_LOGO_> brands;
+    data.GetVehicleBrandMap(brands);
+    ASSERT_EQ(brands.size(), 247u);
+    const auto byCode = [&](int code) -> int
+    {
+        for (std::size_t i = 0; i < brands.size(); ++i)
+        {
+            if (brands[i].iCode == code)
+            {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    struct Row
+    {
+        int code;
+        int position; // 1-based, 0: none
+        const char* name;
+    };
+    const Row rows[] = {{65535, 1, "ALL"},
+                        {0, 2, "Other"},
+                        {1025, 3, "AC Schnitzer"},
+                        {1037, 15, "BMW"},
+                        {1053, 30, "Volkswagen"},
+                        {1552, 147, "Dongfeng"},
+                        {1553, 148, "Dongfeng"},
+                        {1680, 247, "Motorcycle"},
+                        {1052, 0, ""},
+                        {1166, 0, ""},
+                        {1536, 0, ""},
+                        {1661, 0, ""}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.code);
+        EXPECT_EQ(byCode(row.code) + 1, row.position);
+        if (row.position > 0)
+        {
+            EXPECT_EQ(brands[static_cast<std::size_t>(row.position - 1)].strName, row.name);
+        }
+    }
+
+    OxelGUIToolkit::CComboBox colours;
+    OxelGUIToolkit::CComboBox models;
+    data.InitVehicleColor(&colours);
+    data.InitVehicleType(&models);
+    ASSERT_EQ(colours.count(), 16);
+    ASSERT_EQ(models.count(), 16);
+    EXPECT_EQ(colours.itemText(colours.findData(QStringLiteral("deepGray"))), "Dark Grey");
+    EXPECT_EQ(models.itemText(models.findData(QStringLiteral("SUVMPV"))), "SUV/MPV");
+    for (const OxelGUIToolkit::CComboBox* box : {&colours, &models})
+    {
+        EXPECT_EQ(box->itemText(0), "All");
+        EXPECT_EQ(box->itemData(0).toString(), QString());
+        EXPECT_EQ(box->itemData(0, Qt::ToolTipRole).toString(), "All");
+    }
+}
+
+TEST(VehicleDataPublicTest, ATranslationChangesTheNamesButNotTheCodesOrKeywords)
+{
+    CMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const CScopeGuard uninstall([&] { QCoreApplication::removeTranslator(&translator); });
+    CVehicleDataPublic data(nullptr);
+    std::vector<Tessel::_CAR_MAPPING_LOGO_> brands;
+    data.GetVehicleBrandMap(brands);
+    ASSERT_EQ(brands.size(), 247u);
+    EXPECT_EQ(brands[14].strName, "~BMW");
+    EXPECT_EQ(brands[14].iCode, 1037);
+    QStandardItemModel model;
+    data.InitVehicleBrand(&model);
+    EXPECT_EQ(model.item(246)->text(), "~Motorcycle");
+    OxelGUIToolkit::CComboBox colours;
+    data.InitVehicleColor(&colours);
+    EXPECT_EQ(colours.itemText(colours.findData(QStringLiteral("deepGray"))), "~Dark Grey");
+}
+
+TEST(VehicleSearchEntryTest, TheEntryNamesItselfAndMakesItsPageOnce)
+{
+    Tessel::CSmartPictureVehicleORVIXInterface entry;
+    EXPECT_EQ(entry.GetFrameID(), "SmartPictureVehicleORVIX");
+    EXPECT_EQ(entry.GetPanelName(), "Vehicle Search");
+    EXPECT_EQ(entry.GetPanelDescription(), "Vehicle Recognition Pictures.");
+    EXPECT_EQ(entry.GetTabName(), "Vehicle Search");
+    EXPECT_EQ(entry.GetMenuName(), "Vehicle Search");
+    EXPECT_FALSE(entry.GetPanelIcon().isNull());
+    EXPECT_FALSE(entry.GetTabIcon().isNull());
+    EXPECT_FALSE(entry.GetMenuIcon().isNull());
+    EXPECT_EQ(entry.GetOperatorView(), nullptr);
+    EXPECT_TRUE(entry.ShowView());
+    EXPECT_FALSE(entry.IsWorking());
+    EXPECT_TRUE(entry.GetWorkInfomation().isEmpty());
+}
+
+TEST(VehicleExportNameTest, NamesKeepTheJpgRuleTheCounterAndTheFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString base = folder.path() + "/";
+    QFile taken(base + "a.jpg");
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    int counter = 0;
+    EXPECT_EQ(CSmartPictureVehicleORVIXDlg::ExportFileName(base, "a", counter), base + "a0.jpg");
+    EXPECT_EQ(CSmartPictureVehicleORVIXDlg::ExportFileName(base, "a.jpg", counter), base + "a.jpg1.jpg");
+    EXPECT_EQ(counter, 2);
+    EXPECT_EQ(CSmartPictureVehicleORVIXDlg::ExportFileName(base, "b.JPG", counter), base + "b.JPG.jpg");
+    // Device names never lead elsewhere.
+    EXPECT_EQ(CSmartPictureVehicleORVIXDlg::ExportFileName(base, "../up", counter), base + "__up.jpg");
+    EXPECT_EQ(CSmartPictureVehicleORVIXDlg::ExportFileName(base, "a/b", counter), base + "a_b.jpg");
+    EXPECT_EQ(CSmartPictureVehicleORVIXDlg::ExportFileName(base, "", counter), QString());
+    EXPECT_EQ(counter, 2);
+}
+
+class VehicleSearchPageTest : public CAlarmSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        CAlarmSiteTest::SetUp();
+        WriteFile("SimSite.xml",
+                  "<SimSite><Device Kind=\"NetworkRecorder\" Name=\"Lobby NVR\" Address=\"192.0.2.11\" Port=\"8000\" "
+                  "User=\"admin\" Password=\"Veh.Nvr-2031\" Serial=\"V1\" Added=\"1\">"
+                  "<Channel No=\"1\" Name=\"Entrance\"/><Channel No=\"2\" Name=\"Reception\"/>"
+                  "<PictureSearch Road=\"VehicleORVIX\" PerCamera=\"30\"/></Device>"
+                  "<Device Kind=\"FixedCamera\" Name=\"Office Camera\" Address=\"192.0.2.21\" Port=\"8000\" "
+                  "User=\"admin\" Password=\"Veh.Ipc-2031\" Serial=\"V2\" Added=\"1\">"
+                  "<Channel No=\"1\" Name=\"Open Office\"/>"
+                  "<PictureSearch Road=\"VehicleORVIX\" PerCamera=\"4\"/></Device></SimSite>");
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        StartRoad(2);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        Chinese(false);
+        Make();
+    }
+
+    void TearDown() override
+    {
+        m_page.reset();
+        CAlarmSiteTest::TearDown();
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+    }
+
+    void Chinese(bool on) { ASSERT_TRUE(Config()->SaveConfigXml(0, on ? "1" : "0", true)); }
+
+    void Make()
+    {
+        m_page = std::make_unique<CSmartPictureVehicleORVIXDlg>();
+        m_page->resize(1138, 820);
+        m_page->show();
+        QCoreApplication::processEvents();
+        Ui().m_pStartDateTime->setDateTime(QDateTime::currentDateTime().addDays(-1));
+        Ui().m_pEndDateTime->setDateTime(QDateTime::currentDateTime());
+    }
+
+    Ui::CSmartPictureVehicleORVIXDlg& Ui() { return *m_page->GetUi(); }
+    CVehicleORVIXModel& Model() { return *m_page->GetCameraModel(); }
+
+    // The model row of a camera ("<channel>_<device>").
+    QModelIndex Node(const QString& name, const QModelIndex& parent = QModelIndex())
+    {
+        for (int row = 0; row < Model().rowCount(parent); ++row)
+        {
+            const QModelIndex index = Model().index(row, 0, parent);
+            if (index.data().toString() == name)
+            {
+                return index;
+            }
+            const QModelIndex below = Node(name, index);
+            if (below.isValid())
+            {
+                return below;
+            }
+        }
+        return QModelIndex();
+    }
+
+    void Tick(const QString& name, bool click = true)
+    {
+        const QModelIndex index = Node(name);
+        ASSERT_TRUE(index.isValid()) << name.toStdString();
+        Model().setData(index, Qt::Checked, Qt::CheckStateRole);
+        if (click)
+        {
+            m_page->OnCameraTreeIndexSelected(index);
+        }
+    }
+
+    void Search()
+    {
+        m_page->OnBtnSearch();
+        QCoreApplication::processEvents();
+    }
+
+    int Tiles() { return Ui().m_pPicResultFrame->GetTiles().size(); }
+
+    void SetPerCamera(const char* address, unsigned int count)
+    {
+        RekmoSim::PictureAnswer answer;
+        answer.perCamera = count;
+        RekmoSim::SetPictureAnswer(address, kPort, RekmoSim::PictureRoad::VehicleORVIX, answer);
+    }
+
+    std::unique_ptr<CSmartPictureVehicleORVIXDlg> m_page;
+};
+
+TEST_F(VehicleSearchPageTest, TheFormStartsEmptyWithItsDefaults)
+{
+    EXPECT_TRUE(Ui().m_pCheckBoxVehicleType->isHidden());
+    EXPECT_TRUE(Ui().stackedWidget->isHidden());
+    EXPECT_EQ(Ui().m_pSearchNumLineEdit->text(), "1000");
+    EXPECT_EQ(Ui().m_pSearchNumLineEdit->toolTip(), "Optional. If specified, it should be between 0 and 2147483647.");
+    for (QWidget* button : {static_cast<QWidget*>(Ui().m_pBtn_Export), static_cast<QWidget*>(Ui().m_pBtn_SelectAll),
+                            static_cast<QWidget*>(Ui().m_pBtn_PicExport), static_cast<QWidget*>(Ui().m_pBtn_Return)})
+    {
+        EXPECT_TRUE(button->isHidden()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 1);
+    const QVariant header = Model().headerData(0, Qt::Horizontal, Qt::EditRole);
+    EXPECT_EQ(header.toString(), "All");
+    EXPECT_EQ(Model().headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 129);
+    EXPECT_EQ(Model().headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), 0);
+    EXPECT_TRUE(Model().headerData(0, Qt::Horizontal, 386).toBool());
+    EXPECT_EQ(Model().headerData(0, Qt::Horizontal, 365).toInt(), 1024);
+
+    Chinese(true);
+    Make();
+    EXPECT_FALSE(Ui().m_pCheckBoxVehicleType->isHidden());
+    EXPECT_FALSE(Ui().stackedWidget->isHidden());
+    EXPECT_EQ(Ui().m_pTableViewLogo->model()->rowCount(), 247);
+}
+
+TEST_F(VehicleSearchPageTest, TheModelWalksCheckedNodesInTreeOrder)
+{
+    const QModelIndex recorder = Node("Entrance_Lobby NVR").parent();
+    ASSERT_TRUE(recorder.isValid());
+    Tick("Reception_Lobby NVR", false);
+    Tick("Entrance_Lobby NVR", false);
+    QVector<tessel::CameraStruct> cameras;
+    Model().GetCheckedCameraStructs(cameras);
+    ASSERT_EQ(cameras.size(), 2);
+    EXPECT_EQ(cameras[0].strCameraName, "Entrance_Lobby NVR");
+    EXPECT_EQ(cameras[1].strCameraName, "Reception_Lobby NVR");
+    QVector<unsigned int> groups;
+    Model().GetCheckedGroupIDs(groups);
+    EXPECT_EQ(groups.size(), 1);
+    // An unchecked group hides the ticks below it.
+    Model().setData(recorder, Qt::Unchecked, Qt::CheckStateRole);
+    Model().setData(Node("Entrance_Lobby NVR"), Qt::Checked, Qt::CheckStateRole);
+    if (Model().data(recorder, Qt::CheckStateRole).toInt() == Qt::Unchecked)
+    {
+        Model().GetCheckedCameraStructs(cameras);
+        EXPECT_TRUE(cameras.isEmpty());
+    }
+    Model().ResetCheckState();
+    Model().GetCheckedCameraStructs(cameras);
+    EXPECT_TRUE(cameras.isEmpty());
+}
+
+TEST_F(VehicleSearchPageTest, TheButtonChecksTheConditionsBeforeAskingTheDevice)
+{
+    Search();
+    EXPECT_THAT(Notices(), ElementsAre("Please select a camera."));
+
+    // Two devices, before the channel rule.
+    OxelGUIToolkitSim::Reset();
+    Tick("Entrance_Lobby NVR", false);
+    Tick("Open Office_Office Camera", false);
+    Search();
+    EXPECT_THAT(Notices(), ElementsAre("Select a device."));
+
+    // Two channels while no capability has said the device searches several.
+    OxelGUIToolkitSim::Reset();
+    Model().ResetCheckState();
+    Tick("Entrance_Lobby NVR", false);
+    Tick("Reception_Lobby NVR", false);
+    EXPECT_FALSE(m_page->IsMultiChannel());
+    Search();
+    EXPECT_THAT(Notices(), ElementsAre("The device does not support multiple channels."));
+
+    // Start equal to end.
+    OxelGUIToolkitSim::Reset();
+    Ui().m_pEndDateTime->setDateTime(Ui().m_pStartDateTime->dateTime());
+    Search();
+    EXPECT_THAT(Notices(), ElementsAre("The start time can't be later than or equal to end time."));
+    EXPECT_FALSE(RekmoSim::LastVehicleRequest().has_value());
+}
+
+TEST_F(VehicleSearchPageTest, TheRequestCarriesTheTimesChannelsAndOnlyCheckedAppearance)
+{
+    Chinese(true);
+    Make();
+    Tick("Entrance_Lobby NVR");
+    Tick("Reception_Lobby NVR");
+    EXPECT_TRUE(m_page->IsMultiChannel());
+    // The recorder's event types, those the page knows, in the device's order.
+    ASSERT_EQ(Ui().m_pCmbVehicleEventType->count(), 4);
+    EXPECT_EQ(Ui().m_pCmbVehicleEventType->itemText(1), "Vehicle BlackList");
+    EXPECT_EQ(Ui().m_pCmbVehicleEventType->itemData(3).toString(), "discardFalseAlarm");
+    EXPECT_FALSE(Ui().m_pCmbVehicleEventType->isHidden());
+
+    const QDateTime start(QDate::currentDate().addDays(-1), QTime(8, 0, 0));
+    const QDateTime end(QDate::currentDate(), QTime(18, 30, 5));
+    Ui().m_pStartDateTime->setDateTime(start);
+    Ui().m_pEndDateTime->setDateTime(end);
+    Ui().m_pLineEditVehiclePlate->setText(QString::fromUtf8("\xE4\xBA\xAC"
+                                                            "A123"));
+    Search();
+    auto request = RekmoSim::LastVehicleRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->strStartTime, start.toString("yyyy-MM-ddTHH:mm:ss").toStdString());
+    EXPECT_EQ(request->strEndTime, end.toString("yyyy-MM-ddTHH:mm:ss").toStdString());
+    EXPECT_EQ(request->iSearchResultPosition, 0);
+    EXPECT_EQ(request->iMaxResults, 25);
+    EXPECT_EQ(request->iSearchNumber, 1000);
+    EXPECT_FALSE(request->strSearchID.empty());
+    ASSERT_EQ(request->vecChannels.size(), 2u);
+    EXPECT_EQ(request->vecChannels[0].iChannel, 1);
+    EXPECT_EQ(request->vecChannels[1].iChannel, 2);
+    // Unchecked: neither plate, brand, colour, model nor event type.
+    EXPECT_TRUE(request->vecVehicleModes.empty());
+    EXPECT_TRUE(request->strEventType.empty());
+
+    struct Row
+    {
+        const char* brand;
+        int code; // -2: refused
+    };
+    const Row rows[] = {{"Zzz", -2}, {"BM", -1}, {"BMW", 1037}, {"", -1}};
+    Ui().m_pCheckBoxVehicleType->setChecked(true);
+    Ui().m_pComboBoxVehicleColor->setCurrentIndex(Ui().m_pComboBoxVehicleColor->findData(QStringLiteral("red")));
+    Ui().m_pCmbVehicleEventType->setCurrentIndex(2);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.brand);
+        OxelGUIToolkitSim::Reset();
+        Ui().m_pLineEditVehicleLogo->setText(QString::fromLatin1(row.brand));
+        Search();
+        request = RekmoSim::LastVehicleRequest();
+        ASSERT_TRUE(request.has_value());
+        if (row.code == -2)
+        {
+            // Nothing new reached the device: the last request is still the one without appearance.
+            EXPECT_THAT(Notices(), ElementsAre("Enter the correct vehicle brand."));
+            EXPECT_TRUE(request->vecVehicleModes.empty());
+            continue;
+        }
+        ASSERT_TRUE(request.has_value());
+        ASSERT_EQ(request->vecVehicleModes.size(), 1u);
+        EXPECT_EQ(request->vecVehicleModes[0].iBrand, row.code);
+        EXPECT_EQ(request->vecVehicleModes[0].strPlate, "\xE4\xBA\xAC"
+                                                        "A123");
+        EXPECT_EQ(request->vecVehicleModes[0].strColor, "red");
+        EXPECT_EQ(request->vecVehicleModes[0].strModel, "");
+        EXPECT_EQ(request->strEventType, "vehicleWhiteList");
+    }
+
+    // An emptied count keeps the request's own value.
+    Ui().m_pSearchNumLineEdit->clear();
+    Search();
+    request = RekmoSim::LastVehicleRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->iSearchNumber, Cravel::VehicleRecognitionSearchDescriptionXML().iSearchNumber);
+}
+
+TEST_F(VehicleSearchPageTest, TotalsGiveThePagesAndEachPageAsksTheDeviceAgain)
+{
+    struct Row
+    {
+        unsigned int total;
+        int pages;
+        int firstTiles;
+    };
+    const Row rows[] = {{0, 1, 0}, {25, 1, 25}, {26, 2, 25}};
+    Tick("Entrance_Lobby NVR");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.total);
+        OxelGUIToolkitSim::Reset();
+        SetPerCamera(kNvr, row.total);
+        Search();
+        ASSERT_TRUE(WaitFor([&] { return Tiles() == row.firstTiles; })) << Tiles();
+        EXPECT_EQ(Ui().m_pPageController->GetPageCount(), row.pages);
+        EXPECT_EQ(Notices().contains("No file found."), row.total == 0);
+        EXPECT_EQ(Ui().m_pBtn_PicExport->isHidden(), row.total == 0);
+    }
+    // Page 2 of 26.
+    m_page->OnChangePage(2);
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 1; })) << Tiles();
+    ASSERT_TRUE(RekmoSim::LastVehicleRequest().has_value());
+    EXPECT_EQ(RekmoSim::LastVehicleRequest()->iSearchResultPosition, 25);
+    // Every tile holds the device's picture cut to the tile.
+    const OxelGUIToolkit::CPicLabel* tile = Ui().m_pPicResultFrame->GetTiles().first();
+    EXPECT_TRUE(tile->HasPicture());
+    EXPECT_EQ(tile->size(),
+              QSize((Ui().m_pPicResultFrame->width() - 25) / 5, (Ui().m_pPicResultFrame->height() - 25) / 5));
+}
+
+TEST_F(VehicleSearchPageTest, TilesCutTheVehicleToTheTileShape)
+{
+    Ui().m_pPicResultFrame->setFixedSize(525, 425); // tiles of 100 x 80, a ratio of 1.25
+    QCoreApplication::processEvents();
+    // Each pixel tells where it is: red and green the column, blue the row.
+    QImage picture(1000, 800, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+    {
+        for (int x = 0; x < picture.width(); ++x)
+        {
+            picture.setPixel(x, y, qRgb(x % 256, x / 256, y % 256));
+        }
+    }
+    struct Row
+    {
+        const char* name;
+        float x, y, w, h;
+        QRect expected; // left and top with bit 1 cleared, width + 16 and height the same way
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Row rows[] = {
+        // Smaller than a tile near the left edge: the tile-sized window starts at 0.
+        {"small, left", 0.01f, 0.5f, 0.05f, 0.05f, QRect(0, 380, 116, 80)},
+        {"small, middle", 0.5f, 0.5f, 0.05f, 0.05f, QRect(473, 380, 116, 80)},
+        // Taller than a tile: the full height and the tile's ratio around it.
+        {"taller", 0.5f, 0.1f, 0.05f, 0.5f, QRect(273, 80, 516, 400)},
+        // Wider than a tile: the full width and the height of the tile's ratio.
+        {"wider", 0.1f, 0.4f, 0.5f, 0.1f, QRect(100, 160, 516, 400)},
+        {"past the right edge", 0.9f, 0.1f, 0.2f, 0.1f, QRect(0, 0, 1000, 800)},
+        {"not a number", nan, 0.1f, 0.2f, 0.1f, QRect(0, 0, 1000, 800)},
+        {"infinite", 0.1f, 0.1f, std::numeric_limits<float>::infinity(), 0.1f, QRect(0, 0, 1000, 800)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const QImage tile = m_page->GetSubVehicleImageZoom(picture, row.x, row.y, row.w, row.h);
+        EXPECT_EQ(tile.size(), row.expected.size());
+        const QRgb corner = tile.pixel(0, 0);
+        EXPECT_EQ(qRed(corner) + 256 * qGreen(corner), row.expected.left());
+        EXPECT_EQ(qBlue(corner), row.expected.top() % 256);
+    }
+}
+
+TEST_F(VehicleSearchPageTest, AClickedTileShowsItsPictureLineAndRecordingOnce)
+{
+    Chinese(true);
+    Make();
+    SetPerCamera(kNvr, 8);
+    Tick("Entrance_Lobby NVR");
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 8; })) << Tiles();
+    const QList<unsigned int> serials = m_page->GetTileSerials();
+    Journal::Clear();
+    m_page->OnPictrueClicked(serials.at(1));
+    EXPECT_EQ(m_page->GetShownSerial(), serials.at(1));
+    const QString line = Ui().m_pLabelDetail->text();
+    EXPECT_TRUE(line.startsWith("Camera:Entrance_Lobby NVR  ")) << line.toStdString();
+    // The second record of the simulated recorder: "ALFA ROMEO" is not it; brand 1037 is BMW.
+    EXPECT_TRUE(line.contains("Vehicle Brand:BMW  ")) << line.toStdString();
+    EXPECT_TRUE(line.contains("Vehicle Color:Black  ")) << line.toStdString();
+    EXPECT_TRUE(line.contains("Plate No.:B20001  ")) << line.toStdString();
+    EXPECT_TRUE(line.contains("Driving Direction:Backward  ")) << line.toStdString();
+    EXPECT_FALSE(Ui().m_pLabelDetail->isHidden());
+    // The same tile again: nothing.
+    const std::size_t downloads = Calls("NET_HTTPCLIENT_ShortLinkExchange");
+    m_page->OnPictrueClicked(serials.at(1));
+    EXPECT_EQ(Calls("NET_HTTPCLIENT_ShortLinkExchange"), downloads);
+
+    // Outside Chinese the line stays hidden, the picture still changes.
+    Chinese(false);
+    m_page->OnPictrueClicked(serials.at(2));
+    EXPECT_EQ(m_page->GetShownSerial(), serials.at(2));
+    EXPECT_TRUE(Ui().m_pLabelDetail->isHidden());
+}
+
+TEST_F(VehicleSearchPageTest, SeveralCamerasFindTheResultCameraByItsHttpChannel)
+{
+    Chinese(true);
+    Make();
+    SetPerCamera(kNvr, 2);
+    Tick("Entrance_Lobby NVR");
+    Tick("Reception_Lobby NVR");
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 4; })) << Tiles();
+    bool sawReception = false;
+    for (unsigned int serial : m_page->GetTileSerials())
+    {
+        m_page->OnPictrueClicked(serial);
+        sawReception = sawReception || Ui().m_pLabelDetail->text().startsWith("Camera:Reception_Lobby NVR  ");
+    }
+    EXPECT_TRUE(sawReception);
+}
+
+TEST_F(VehicleSearchPageTest, RemovingTheCurrentCameraClearsThePageWhateverRowsGo)
+{
+    SetPerCamera(kNvr, 30);
+    Tick("Entrance_Lobby NVR");
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 25; }));
+    ASSERT_EQ(Ui().m_pPageController->GetPageCount(), 2);
+    const QModelIndex recorder = Node("Entrance_Lobby NVR").parent();
+
+    // Another camera's removal changes nothing.
+    const QModelIndex reception = Node("Reception_Lobby NVR");
+    m_page->OnRowsAboutToBeRemoved(recorder, reception.row(), reception.row());
+    EXPECT_EQ(Tiles(), 25);
+    EXPECT_NE(m_page->GetCurrentCamera(), nullptr);
+
+    // The current camera inside a removed range, and below a removed group.
+    struct Row
+    {
+        const char* name;
+        bool group;
+    };
+    for (const Row& row : {Row{"range", false}, Row{"group", true}})
+    {
+        SCOPED_TRACE(row.name);
+        Search();
+        ASSERT_TRUE(WaitFor([&] { return Tiles() == 25; }));
+        if (row.group)
+        {
+            m_page->OnRowsAboutToBeRemoved(QModelIndex(), recorder.row(), recorder.row());
+        }
+        else
+        {
+            m_page->OnRowsAboutToBeRemoved(recorder, 0, Model().rowCount(recorder) - 1);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Tiles(), 0);
+        EXPECT_EQ(m_page->GetCurrentCamera(), nullptr);
+        EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 1);
+        // A later page change, click or export reaches nothing released.
+        m_page->OnChangePage(2);
+        m_page->OnPictrueClicked(1);
+        Tick("Entrance_Lobby NVR");
+    }
+}
+
+TEST_F(VehicleSearchPageTest, CheckedTilesExportAsPictureFilesIntoTheChosenFolder)
+{
+    SetPerCamera(kNvr, 5);
+    Tick("Entrance_Lobby NVR");
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 5; }));
+    m_page->OnPictureExportBtnClicked();
+    EXPECT_TRUE(m_page->IsExportMode());
+    EXPECT_FALSE(Ui().m_pBtn_Export->isEnabled());
+    EXPECT_EQ(Ui().m_pBtn_Export->text(), "Export");
+    const QList<OxelGUIToolkit::CPicLabel*> tiles = Ui().m_pPicResultFrame->GetTiles();
+    for (int i = 0; i < 3; ++i)
+    {
+        tiles.at(i)->SetChecked(true);
+    }
+    EXPECT_EQ(Ui().m_pBtn_Export->text(), "Export(3)");
+    EXPECT_TRUE(Ui().m_pBtn_Export->isEnabled());
+    m_page->OnSelectAllBtnClicked();
+    EXPECT_EQ(Ui().m_pBtn_Export->text(), "Export(5)");
+    EXPECT_EQ(Ui().m_pBtn_SelectAll->text(), "Deselect All");
+
+    // A relayout keeps the checks.
+    m_page->resize(1200, 860);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetCheckedPicCount(), 5);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QTimer answer;
+    int asked = 0;
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                         {
+                             ++asked;
+                             EXPECT_EQ(dialog->windowTitle(), "Export Pictures");
+                             dialog->selectFile(folder.path());
+                             static_cast<QDialog*>(dialog)->accept();
+                         }
+                     });
+    answer.start(20);
+    m_page->OnExportBtnClicked();
+    answer.stop();
+    EXPECT_EQ(asked, 1);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 5) << files.join(",").toStdString();
+    for (const QString& file : files)
+    {
+        EXPECT_TRUE(file.endsWith(".jpg"));
+        EXPECT_FALSE(QImage(folder.path() + "/" + file).isNull()) << file.toStdString();
+    }
+    EXPECT_TRUE(Notices().contains("Picture(s) are downloaded.")) << Notices().join("|").toStdString();
+
+    // A second export into the same folder takes new names and leaves the first files.
+    OxelGUIToolkitSim::Reset();
+    answer.start(20);
+    m_page->OnExportBtnClicked();
+    answer.stop();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 10);
+
+    m_page->OnReturnBtnClicked();
+    EXPECT_FALSE(m_page->IsExportMode());
+    EXPECT_FALSE(Ui().m_pBtn_PicExport->isHidden());
+    EXPECT_FALSE(Ui().m_pPicResultFrame->GetTiles().first()->IsCheckBoxVisible());
+}
+
+TEST_F(VehicleSearchPageTest, AFailedDownloadStillExportsTheRestAndSaysSo)
+{
+    SetPerCamera(kNvr, 3);
+    Tick("Entrance_Lobby NVR");
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 3; }));
+    m_page->OnPictureExportBtnClicked();
+    m_page->OnSelectAllBtnClicked();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // The device refuses the picture download from now on.
+    DaxoUtilsSim::Fail(DaxoUtilsSim::Call::HttpExchange);
+    const CScopeGuard succeed([] { DaxoUtilsSim::Succeed(DaxoUtilsSim::Call::HttpExchange); });
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                         {
+                             dialog->selectFile(folder.path());
+                             static_cast<QDialog*>(dialog)->accept();
+                         }
+                     });
+    answer.start(20);
+    m_page->OnExportBtnClicked();
+    answer.stop();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    const QStringList notices = Notices();
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices.last().startsWith("Downloading picture(s) failed.")) << notices.last().toStdString();
+}
+} // namespace tessel::test
