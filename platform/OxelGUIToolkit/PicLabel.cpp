@@ -1,5 +1,7 @@
 #include <OxelGUIToolkit/PicLabel.h>
 
+#include <QtCore/QStringList>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
@@ -68,12 +70,22 @@ void CPicLabel::paintEvent(QPaintEvent*)
     QRect picture = area;
     if (!m_strCaption.isEmpty())
     {
-        const int lines = m_strCaption.count(QLatin1Char('\n')) + 1;
-        const int textHeight = qMin(area.height() / 2, lines * fontMetrics().height() + 4);
+        // A smaller face than the widget's, each line cut with an ellipsis: the tool tip holds the whole text.
+        QFont font = painter.font();
+        font.setPointSizeF(qMax(6.0, font.pointSizeF() * 0.8));
+        painter.setFont(font);
+        const QFontMetrics metrics(font);
+        const QStringList lines = m_strCaption.split(QLatin1Char('\n'));
+        const int textHeight = qMin(area.height() * 3 / 5, lines.size() * metrics.height() + 4);
         picture.setBottom(area.bottom() - textHeight);
-        const QRect text(area.left() + 3, picture.bottom() + 2, area.width() - 6, textHeight - 2);
         painter.setPen(QColor(220, 224, 230));
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_strCaption);
+        int top = picture.bottom() + 3;
+        for (const QString& line : lines)
+        {
+            painter.drawText(QRect(area.left() + 3, top, area.width() - 6, metrics.height()), Qt::AlignLeft,
+                             metrics.elidedText(line, Qt::ElideRight, area.width() - 6));
+            top += metrics.height();
+        }
     }
     if (!m_pixmap.isNull())
     {

@@ -21,6 +21,7 @@
 #include <Vistrel/InformationMgr.h>
 
 #include <QtCore/QDebug>
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 
 #include <ctime>
@@ -80,6 +81,14 @@ void CFaceCheckInDlg::InitUI()
     m_pUi->m_pDateEnd->setDate(QDate::currentDate());
     m_pUi->m_pTimeStart->setTime(QTime(0, 0, 0));
     m_pUi->m_pTimeEnd->setTime(QTime(23, 59, 59));
+    // Two dates side by side in the 220 pixels of the condition column.
+    for (QWidget* edit : {static_cast<QWidget*>(m_pUi->m_pDateStart), static_cast<QWidget*>(m_pUi->m_pDateEnd),
+                          static_cast<QWidget*>(m_pUi->m_pTimeStart), static_cast<QWidget*>(m_pUi->m_pTimeEnd)})
+    {
+        QFont font = edit->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        edit->setFont(font);
+    }
     m_pUi->m_pTreeViewFaceLib->horizontalHeader()->hide();
     m_pUi->m_pTreeViewFaceLib->verticalHeader()->hide();
     m_pUi->m_pTreeViewFaceLib->setColumnCount(1);

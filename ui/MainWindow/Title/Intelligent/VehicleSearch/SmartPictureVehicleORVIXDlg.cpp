@@ -155,8 +155,9 @@ void CSmartPictureVehicleORVIXDlg::InitUI()
     m_pUi->m_pVehicleSearchFrameBigPicture->SetMaxBtnVisible(true);
     m_pUi->m_pLineEditVehicleLogo->setValidator(new OxelGUIToolkit::CRegExpValidator(32, this));
 
-    m_pUi->m_pStartDateTime->setTime(QTime(0, 0, 0));
-    m_pUi->m_pEndDateTime->setTime(QTime(23, 59, 59));
+    // The day the page opens, from its first to its last second.
+    m_pUi->m_pStartDateTime->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    m_pUi->m_pEndDateTime->setDateTime(QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
 
     m_pUi->m_pSearchNumLineEdit->setText(QStringLiteral("1000"));
     m_pUi->m_pSearchNumLineEdit->setValidator(new OxelGUIToolkit::CIntValidator(0, 2147483647, this));
@@ -755,6 +756,8 @@ void CSmartPictureVehicleORVIXDlg::OnSignalDoubleClicked()
     if (sender() == m_pUi->m_pVehicleSearchFrameBigPicture)
     {
         m_bPictureMaximized = !m_bPictureMaximized;
+        // The result column gives its room to the enlarged picture.
+        m_pUi->gridLayout_right->setColumnStretch(0, m_bPictureMaximized ? 0 : 3);
         m_pUi->widget_2->setVisible(!m_bPictureMaximized);
         m_pUi->m_pPlayWnd->setVisible(!m_bPictureMaximized);
         if (!m_bPictureMaximized)
@@ -766,6 +769,7 @@ void CSmartPictureVehicleORVIXDlg::OnSignalDoubleClicked()
     else if (sender() == m_pUi->m_pPlayWnd)
     {
         m_bPlaybackMaximized = !m_bPlaybackMaximized;
+        m_pUi->gridLayout_right->setColumnStretch(0, m_bPlaybackMaximized ? 0 : 3);
         m_pUi->widget_2->setVisible(!m_bPlaybackMaximized);
         m_pUi->widget_4->setVisible(!m_bPlaybackMaximized);
         if (!m_bPlaybackMaximized)
