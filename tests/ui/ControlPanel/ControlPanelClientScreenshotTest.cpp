@@ -139,7 +139,8 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_LT(CountPixels(shot, recordTile, NearColour(kHoverPicture, 8)), 200);
     EXPECT_GT(underlined(0, 130), 50);
 
-    // The second page button brings a row of three with the alarm event in the middle and the edit function under it.
+    // The second page button brings a row of three with the alarm event in the middle and a row of three under it
+    // ending with the edit function.
     const QRect alarmTile = QRect(columns[1], 190, columns[2] - columns[1], 60).translated(origin);
     ASSERT_FALSE(otherPage.isNull());
     ClickAt(otherPage.center());
