@@ -1,0 +1,119 @@
+// The face check-in module opened from its tile by a new administrator, over the demo site's lobby recorder and
+// office camera: the office camera ticked, its "Staff" library ticked, a search shows the persons' faces with their
+// three-line captions.
+
+#include "tests/support/RealClient.h"
+#include "tests/support/ScreenGrab.h"
+#include "tests/support/ScreenPixels.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace
+{
+using tessel::test::CountPixels;
+using tessel::test::GrabScreenWhen;
+using tessel::test::NearColour;
+using tessel::test::real::ClickAt;
+using tessel::test::real::ColourBox;
+using tessel::test::real::Xdotool;
+
+const QColor kTileName(114, 147, 164);
+const QColor kOtherPageButton(201, 214, 221);
+const QColor kFaceMark(255, 255, 0);
+const QColor kCaption(220, 224, 230);
+
+class FaceCheckInClientScreenshotTest : public tessel::test::real::CRealClientTest
+{
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        MakeFolder("/tmp/tessel_checkin_XXXXXX", {}, false);
+        // The shipped site without the terminals whose calls and door requests hold the window.
+        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+        fs::copy(bin / "Plugin.xml", m_folder / "Plugin.xml");
+        QFile shipped(QString::fromStdString((bin / "SimSite.xml").string()));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QString site = QString::fromUtf8(shipped.readAll());
+        const int body = site.indexOf(QStringLiteral("<SimSite>"), site.indexOf(QStringLiteral("-->")));
+        QString kept = QStringLiteral("<SimSite>\n");
+        const QRegularExpression device(QStringLiteral("<Device Kind=\"[^\"]*\" Name=\"([^\"]*)\".*?</Device>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+        for (auto match = device.globalMatch(site, body); match.hasNext();)
+        {
+            const QRegularExpressionMatch found = match.next();
+            if (found.captured(1) == QLatin1String("Lobby NVR") || found.captured(1) == QLatin1String("Office Camera"))
+            {
+                kept += found.captured(0) + QStringLiteral("\n");
+            }
+        }
+        QFile file(QString::fromStdString((m_folder / "SimSite.xml").string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((kept + QStringLiteral("</SimSite>\n")).toUtf8());
+    }
+};
+
+TEST_F(FaceCheckInClientScreenshotTest, TheCheckInTileShowsTheStaffFacesWithTheirCaptions)
+{
+    StartClient();
+    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
+    ASSERT_TRUE(window.has_value());
+    const QPoint origin = window->topLeft();
+
+    // The control panel's second page of operation tiles holds the face check-in in the middle of its second row.
+    const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
+    QImage shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            ClickAt(origin + QPoint(76, 49));
+            Xdotool({"mousemove", "5", "5"});
+            return !ColourBox(image, pageRow, kOtherPageButton).isNull();
+        });
+    ASSERT_FALSE(shot.isNull());
+    ClickAt(ColourBox(shot, pageRow, kOtherPageButton).center());
+    Xdotool({"mousemove", "5", "5"});
+    const QRect tile = QRect(330, 290, 290, 50).translated(origin);
+    shot =
+        GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tile, NearColour(kTileName, 10)) > 40; });
+    ASSERT_FALSE(shot.isNull());
+    ClickAt(ColourBox(shot, tile, kTileName).center());
+
+    // The office camera's group opened, its camera ticked: its libraries come, "Staff" first; then Search.
+    const QRect recorder = QRect(75, 178, 100, 22).translated(origin);
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return CountPixels(image, recorder, NearColour(Qt::black, 60)) > 50; });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("checkin-client-1-page");
+    ClickAt(origin + QPoint(23, 211));
+    const QRect camera = QRect(80, 224, 100, 20).translated(origin);
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return CountPixels(image, camera, NearColour(Qt::black, 60)) > 30; });
+    ASSERT_FALSE(shot.isNull());
+    ClickAt(origin + QPoint(63, 234));
+    const QRect libraries = QRect(30, 395, 120, 25).translated(origin);
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return CountPixels(image, libraries, NearColour(Qt::black, 60)) > 30; });
+    ASSERT_FALSE(shot.isNull());
+    ClickAt(origin + QPoint(23, 406));
+    ClickAt(origin + QPoint(119, 696));
+    Xdotool({"mousemove", "5", "5"});
+    const QRect grid = QRect(239, 118, 760, 564).translated(origin);
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return CountPixels(image, grid, NearColour(kFaceMark, 40)) > 500 &&
+                   CountPixels(image, grid, NearColour(kCaption, 30)) > 300;
+        },
+        std::chrono::seconds(60));
+    Shoot("checkin-client-2-faces");
+    ASSERT_FALSE(shot.isNull());
+}
+} // namespace
