@@ -1516,6 +1516,11 @@ bool VcaAbility::GetVcaAbility(VcaAbility& ability, unsigned int& status, int lo
     ability = VcaAbility();
     ability.bSupport = vca.toObject().value(QStringLiteral("support")).toBool();
     ability.bHeatMap = vca.toObject().value(QStringLiteral("heatMap")).toBool();
+    ability.bPeopleCounting = vca.toObject().value(QStringLiteral("peopleCounting")).toBool();
+    for (const QJsonValue mode : vca.toObject().value(QStringLiteral("peopleCountingModes")).toArray())
+    {
+        ability.vecPeopleCountingModes.push_back(mode.toString().toStdString());
+    }
     return true;
 }
 

@@ -16,7 +16,8 @@
 // "capture" {"schedule", "settings", "eventTypes", "timeSegments", "holiday", "holidaySchedule", "continuous",
 // "event"} (JpegCaptureAbility; "continuous" and "event" {"support" (true when absent), "resolutions" [[name,
 // code], ...], "unit", "interval" [min, max], "intervals" [codes], and for "event" "count" [min, max]})
-// and "vca" {"support", "heatMap"} (VcaAbility), whose queries fail with kErrorNotSupport when the entry has none.
+// and "vca" {"support", "heatMap", "peopleCounting", "peopleCountingModes" (texts)} (VcaAbility), whose queries
+// fail with kErrorNotSupport when the entry has none.
 // "heatMap", "peopleCounting" and "vehicleInfo" are the device's statistics flags (BasicCapability).
 // "fireScanStart": false makes ThermalFireSacanStart::FireSacanStart refuse with kErrorNotSupport, "fireScanStart":
 // <code> with that code; absent, the device accepts. The camera events of "events" are "motion", "tamper",

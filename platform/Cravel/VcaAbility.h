@@ -4,6 +4,7 @@
 #include <Cravel/CapabilityTypes.h>
 
 #include <string>
+#include <vector>
 
 namespace Cravel
 {
@@ -18,5 +19,8 @@ public:
     bool bSupport = false;
     // The channel counts how long people stay in its scene (heat maps).
     bool bHeatMap = false;
+    // The channel counts people, in these modes ("smart", "professionalIntelligence", ...).
+    bool bPeopleCounting = false;
+    std::vector<std::string> vecPeopleCountingModes;
 };
 } // namespace Cravel

@@ -1,7 +1,8 @@
-// The heat statistics of the simulated channels: polled remote configurations whose records the caller fetches
-// one by one, answered from the device's heat data or from a test's script.
+// The heat and people counting statistics of the simulated channels: polled remote configurations whose records the
+// caller fetches one by one, answered from the device's data or from a test's script.
 
 #include <DaxoSDK/DaxoHeatMap.h>
+#include <DaxoSDK/DaxoPeopleCounting.h>
 #include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/Private.h>
 #include <DaxoSDK/Sim.h>
@@ -22,12 +23,14 @@ constexpr unsigned char kPicture[] = {
 };
 
 using ChannelKey = std::tuple<std::string, unsigned short, int>; // address, port, channel
-constexpr long kFirstHandle = 800000; // apart from the other remote configuration handles
+constexpr long kFirstHandle = 800000;                            // apart from the other remote configuration handles
 
 struct Session
 {
     std::vector<int> statuses;
     std::vector<tagDAXO_HEATMAP_RECORD> records;
+    bool counting = false; // a people counting session: its records are counts
+    std::vector<tagDAXO_PDC_RECORD> countRecords;
     std::vector<std::vector<unsigned char>> pictures;
     unsigned int failError = DaxoSim::kErrorRefused;
     std::function<void(std::size_t)> onFetch;
@@ -40,6 +43,7 @@ struct Session
 struct HeatState
 {
     std::map<ChannelKey, bool> channels;
+    std::map<ChannelKey, bool> countingChannels;
     std::map<std::pair<int, unsigned int>, DaxoSim::NextConfigScript> scripts;
     std::map<long, Session> sessions;
     long nextHandle = kFirstHandle;
@@ -67,36 +71,36 @@ tagDAXO_HEATMAP_RECORD SlotRecord(const tagDAXO_TIME_EX& time, std::uint32_t val
     return record;
 }
 
-// What the device answers for the condition's period: one record per slot, then the picture.
-Session DeviceSession(const tagDAXO_HEATMAP_QUERY_COND& condition)
+// The slots of a condition's period (report type 1: the 24 hours of the begin day; 2: the 7 days from the begin
+// day; 3: the days of the begin month; 4: the 12 months), each with its start and its hour, day or month.
+std::vector<std::pair<tagDAXO_TIME_EX, int>> PeriodSlots(const tagDAXO_TIME_EX& begin, int reportType)
 {
-    Session session;
-    const int channel = static_cast<int>(condition.dwChannel);
-    tagDAXO_TIME_EX time = condition.struStartTime;
+    std::vector<std::pair<tagDAXO_TIME_EX, int>> slots;
+    tagDAXO_TIME_EX time = begin;
     time.byMinute = 0;
     time.bySecond = 0;
-    switch (condition.byReportType)
+    switch (reportType)
     {
     case 1:
         for (int hour = 0; hour < 24; ++hour)
         {
             time.byHour = static_cast<unsigned char>(hour);
-            session.records.push_back(SlotRecord(time, DaxoSim::HeatMapValue(channel, 1, hour)));
+            slots.emplace_back(time, hour);
         }
         break;
     case 2:
     case 3:
     {
-        const int count = condition.byReportType == 2 ? 7 : DaysInMonth(time.wYear, time.byMonth);
+        const int count = reportType == 2 ? 7 : DaysInMonth(time.wYear, time.byMonth);
         int year = time.wYear;
-        int month = condition.byReportType == 2 ? time.byMonth : time.byMonth;
-        int day = condition.byReportType == 2 ? time.byDay : 1;
+        int month = time.byMonth;
+        int day = reportType == 2 ? time.byDay : 1;
         for (int i = 0; i < count; ++i)
         {
             time.wYear = static_cast<unsigned short>(year);
             time.byMonth = static_cast<unsigned char>(month);
             time.byDay = static_cast<unsigned char>(day);
-            session.records.push_back(SlotRecord(time, DaxoSim::HeatMapValue(channel, condition.byReportType, day)));
+            slots.emplace_back(time, day);
             if (++day > DaysInMonth(year, month))
             {
                 day = 1;
@@ -114,11 +118,44 @@ Session DeviceSession(const tagDAXO_HEATMAP_QUERY_COND& condition)
         {
             time.byMonth = static_cast<unsigned char>(month);
             time.byDay = 1;
-            session.records.push_back(SlotRecord(time, DaxoSim::HeatMapValue(channel, 4, month)));
+            slots.emplace_back(time, month);
         }
         break;
     default:
         break;
+    }
+    return slots;
+}
+
+// What the device counts in the condition's period: one record per slot.
+Session CountingSession(const tagDAXO_PDC_QUERY_COND& condition)
+{
+    Session session;
+    session.counting = true;
+    const int channel = static_cast<int>(condition.dwChannel);
+    for (const auto& slot : PeriodSlots(condition.struStartTime, condition.byReportType))
+    {
+        tagDAXO_PDC_RECORD record;
+        record.dwSize = sizeof(record);
+        record.struStartTime = slot.first;
+        record.struEndTime = slot.first;
+        record.dwEnterNum = DaxoSim::PeopleCountingValue(channel, condition.byReportType, slot.second, false);
+        record.dwLeaveNum = DaxoSim::PeopleCountingValue(channel, condition.byReportType, slot.second, true);
+        session.countRecords.push_back(record);
+    }
+    session.statuses.assign(session.countRecords.size(), DAXO_GET_NEXT_STATUS_SUCCESS);
+    return session;
+}
+
+// What the device answers for the condition's period: one record per slot, then the picture.
+Session DeviceSession(const tagDAXO_HEATMAP_QUERY_COND& condition)
+{
+    Session session;
+    const int channel = static_cast<int>(condition.dwChannel);
+    for (const auto& slot : PeriodSlots(condition.struStartTime, condition.byReportType))
+    {
+        const int reportType = condition.byReportType;
+        session.records.push_back(SlotRecord(slot.first, DaxoSim::HeatMapValue(channel, reportType, slot.second)));
     }
     const std::vector<unsigned char> picture = DaxoSim::HeatMapPicture();
     tagDAXO_HEATMAP_RECORD announcement;
@@ -144,7 +181,7 @@ namespace DaxoPrivate
 {
 bool IsNextConfigCommand(unsigned int command)
 {
-    return command == DAXO_GET_HEATMAP_RESULT;
+    return command == DAXO_GET_HEATMAP_RESULT || command == DAXO_GET_PDC_RESULT;
 }
 
 long StartNextConfigSession(int loginID, unsigned int command, const void* conditionBuffer, unsigned int size)
@@ -154,6 +191,8 @@ long StartNextConfigSession(int loginID, unsigned int command, const void* condi
     {
         return Refuse(DaxoSim::kErrorNotLoggedIn);
     }
+    // Both conditions have the same 152-byte form.
+    static_assert(sizeof(tagDAXO_PDC_QUERY_COND) == sizeof(tagDAXO_HEATMAP_QUERY_COND), "one condition form");
     tagDAXO_HEATMAP_QUERY_COND condition;
     if (conditionBuffer == nullptr || size != sizeof(condition))
     {
@@ -178,14 +217,28 @@ long StartNextConfigSession(int loginID, unsigned int command, const void* condi
                 }
                 session.statuses = scripted.statuses;
                 session.records = scripted.records;
+                session.counting = command == DAXO_GET_PDC_RESULT;
+                session.countRecords = scripted.countRecords;
                 session.pictures = scripted.pictures;
                 session.failError = scripted.failError;
                 session.onFetch = scripted.onFetch;
             }
+            else if (command == DAXO_GET_PDC_RESULT)
+            {
+                const auto on = state.countingChannels.find(
+                    ChannelKey{device->address, device->port, static_cast<int>(condition.dwChannel)});
+                if (on == state.countingChannels.end() || !on->second)
+                {
+                    return Refuse(DaxoSim::kErrorNoHeatMap);
+                }
+                tagDAXO_PDC_QUERY_COND counting;
+                std::memcpy(&counting, conditionBuffer, sizeof(counting));
+                session = CountingSession(counting);
+            }
             else
             {
-                const auto on =
-                    state.channels.find(ChannelKey{device->address, device->port, static_cast<int>(condition.dwChannel)});
+                const auto on = state.channels.find(
+                    ChannelKey{device->address, device->port, static_cast<int>(condition.dwChannel)});
                 if (on == state.channels.end() || !on->second)
                 {
                     return Refuse(DaxoSim::kErrorNoHeatMap);
@@ -244,14 +297,36 @@ int DAXO_GetNextRemoteConfig(long handle, void* buffer, unsigned int size)
                 return 1;
             }
             session.announced = 0;
+            if (session.counting)
+            {
+                if (size < sizeof(tagDAXO_PDC_RECORD))
+                {
+                    return static_cast<int>(Refuse(DaxoSim::kErrorParameter));
+                }
+                fetch = session.fetches++;
+                onFetch = session.onFetch;
+                const int answer =
+                    fetch < session.statuses.size() ? session.statuses[fetch] : DAXO_GET_NEXT_STATUS_FINISH;
+                if (answer == DAXO_GET_NEXT_STATUS_SUCCESS)
+                {
+                    tagDAXO_PDC_RECORD record;
+                    record.dwSize = sizeof(record);
+                    if (session.nextRecord < session.countRecords.size())
+                    {
+                        record = session.countRecords[session.nextRecord++];
+                    }
+                    std::memcpy(buffer, &record, sizeof(record));
+                }
+                DaxoSim::SetLastError(answer == DAXO_GET_NEXT_STATUS_FAILED ? session.failError : 0);
+                return answer;
+            }
             if (size < sizeof(tagDAXO_HEATMAP_RECORD))
             {
                 return static_cast<int>(Refuse(DaxoSim::kErrorParameter));
             }
             fetch = session.fetches++;
             onFetch = session.onFetch;
-            const int answer =
-                fetch < session.statuses.size() ? session.statuses[fetch] : DAXO_GET_NEXT_STATUS_FINISH;
+            const int answer = fetch < session.statuses.size() ? session.statuses[fetch] : DAXO_GET_NEXT_STATUS_FINISH;
             if (answer == DAXO_GET_NEXT_STATUS_SUCCESS)
             {
                 tagDAXO_HEATMAP_RECORD record;
@@ -303,6 +378,33 @@ std::uint32_t HeatMapValue(int channel, int reportType, int slot)
 std::vector<unsigned char> HeatMapPicture()
 {
     return std::vector<unsigned char>(std::begin(kPicture), std::end(kPicture));
+}
+
+void SetPeopleCountingChannel(const std::string& address, unsigned short port, int channel, bool on)
+{
+    Heat::With([&](HeatState& state) { state.countingChannels[ChannelKey{address, port, channel}] = on; });
+}
+
+std::uint32_t PeopleCountingValue(int channel, int reportType, int slot, bool exited)
+{
+    const std::uint32_t shift = 3 * static_cast<std::uint32_t>(channel % 8) + (exited ? 2u : 0u);
+    switch (reportType)
+    {
+    case 1: // people arrive in the morning and leave in the evening
+    {
+        const int peak = exited ? 17 : 9;
+        const int distance = std::abs(slot - peak);
+        const int base = (slot >= 7 && slot <= 20) ? 12 : 1;
+        return static_cast<std::uint32_t>(base + std::max(0, 60 - 14 * distance)) + shift;
+    }
+    case 2:
+    case 3:
+        return 180 + 35 * static_cast<std::uint32_t>((slot * 5 + channel + (exited ? 3 : 0)) % 7) + shift;
+    case 4:
+        return 5200 + 700 * static_cast<std::uint32_t>((slot * 3 + channel + (exited ? 1 : 0)) % 5) + shift;
+    default:
+        return 0;
+    }
 }
 
 void ScriptNextRemoteConfig(int loginID, unsigned int command, const NextConfigScript& script)

@@ -15,6 +15,7 @@
 // PTZ positions with SetPTZPosition and the presets, and report their refusals with SetLastError.
 
 #include <DaxoSDK/DaxoHeatMap.h>
+#include <DaxoSDK/DaxoPeopleCounting.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoThermometry.h>
 
@@ -741,11 +742,19 @@ struct NextConfigScript
     unsigned int startError = kErrorRefused;
     std::vector<int> statuses;
     std::vector<tagDAXO_HEATMAP_RECORD> records;
+    std::vector<tagDAXO_PDC_RECORD> countRecords; // what 1000 takes instead for people counting (5089)
     std::vector<std::vector<unsigned char>> pictures;
     unsigned int failError = kErrorRefused;
     std::function<void(std::size_t fetch)> onFetch;
 };
 void ScriptNextRemoteConfig(int loginID, unsigned int command, const NextConfigScript& script);
+// People counting (DaxoPeopleCounting.h: remote configuration 5089, read like heat maps). A channel switched on here
+// answers one record per slot of the condition's period (the slots as for heat maps) with the slot in its time at
+// 4 and PeopleCountingValue at 20 (entered) and 24 (exited), then 1002. Other channels refuse the start with
+// kErrorNoHeatMap (23). Scripts (above) answer with countRecords.
+void SetPeopleCountingChannel(const std::string& address, unsigned short port, int channel, bool on);
+// People counted in a slot: hour 0 to 23, day of the month or month; by channel, and different for the exited.
+std::uint32_t PeopleCountingValue(int channel, int reportType, int slot, bool exited);
 } // namespace DaxoSim
 
 // Disk formats (DaxoDiskFormat.h). A format advances `step` per cent on every progress read; once it reaches

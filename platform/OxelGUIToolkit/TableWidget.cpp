@@ -121,6 +121,26 @@ void CTableWidget::SetHeaderLabel(int column, const QString& text)
     }
 }
 
+void CTableWidget::SetHeaderLabels(const QStringList& labels)
+{
+    setColumnCount(labels.size());
+    for (int column = 0; column < labels.size(); ++column)
+    {
+        SetHeaderLabel(column, labels.at(column));
+    }
+}
+
+void CTableWidget::Clear()
+{
+    setRowCount(0);
+}
+
+QString CTableWidget::GetText(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell != nullptr ? cell->text() : QString();
+}
+
 void CTableWidget::SetItemWidget(int row, int column, QWidget* widget)
 {
     setCellWidget(row, column, widget);

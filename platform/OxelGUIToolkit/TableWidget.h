@@ -27,6 +27,12 @@ public:
     void SetHeaderCheckable(int column, bool checkable);
     void SetHeaderCheckState(int column, bool checked);
     void SetHeaderLabel(int column, const QString& text);
+    // Sets the column count to the number of labels and the header texts.
+    void SetHeaderLabels(const QStringList& labels);
+    // Removes every row; the columns and their header stay.
+    void Clear();
+    // Empty for a cell the table does not have.
+    QString GetText(int row, int column) const;
     void SetItemWidget(int row, int column, QWidget* widget);
     // Appends a row with an item in every column; returns its row.
     int AddBottomLevelItem();

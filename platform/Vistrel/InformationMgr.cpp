@@ -87,7 +87,7 @@ void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString&
     {
         return;
     }
-    VistrelSim::Hooks::Record(VistrelSim::NoticeKind::LastError, objectName, message, errorText);
+    VistrelSim::Hooks::Record(VistrelSim::NoticeKind::LastError, objectName, message, errorText, guardedParent.data());
     QString subject = objectName;
     if (!subject.isEmpty() && !message.isEmpty())
     {

@@ -65,14 +65,14 @@ int NoticeWindowsOnScreen()
 
 namespace Hooks
 {
-void Record(NoticeKind kind, const QString& title, const QString& text, const QString& detail)
+void Record(NoticeKind kind, const QString& title, const QString& text, const QString& detail, const void* parent)
 {
     std::lock_guard<std::mutex> lock(Mutex());
     if (Recorded().size() == kKeptNotices)
     {
         Recorded().pop_front();
     }
-    Recorded().push_back(Notice{kind, title, text, detail});
+    Recorded().push_back(Notice{kind, title, text, detail, parent});
 }
 
 bool EventTypeOfAlarmType(int alarmType, int& eventType)

@@ -46,6 +46,8 @@ struct Notice
     QString title;
     QString text;
     QString detail;
+    // The widget the box or notice was parented to, for the calls that take one (only compared, never used).
+    const void* parent = nullptr;
 };
 
 // Forgets what was recorded.

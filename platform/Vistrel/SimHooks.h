@@ -5,7 +5,8 @@
 
 namespace VistrelSim::Hooks
 {
-void Record(NoticeKind kind, const QString& title, const QString& text, const QString& detail = QString());
+void Record(NoticeKind kind, const QString& title, const QString& text, const QString& detail = QString(),
+            const void* parent = nullptr);
 // The event type of the alarm type in the controller's table as a test left it; false when it has none.
 bool EventTypeOfAlarmType(int alarmType, int& eventType);
 // The support answers a test set; false when none are set.

@@ -11,6 +11,8 @@
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureInterfaces.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleORVIXInterface.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/CountingInterface.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -47,6 +49,8 @@ const Factory kEntries[] = {
     &Make<Tessel::CSmartPictureHumanInterface>,
     &Make<Tessel::CSmartPictureVehicleORVIXInterface>,
     &Make<Tessel::CFaceCheckInInterface>,
+    &Make<Tessel::CCountingInterface>,
+    &Make<Tessel::CPeopleCountingInterface>,
 };
 } // namespace
 

@@ -35,6 +35,7 @@
 #include <Vistrel/NorvDeviceEvent.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QMetaObject>
@@ -212,21 +213,35 @@ bool TreeHoldsOurChannels()
     return false;
 }
 
-// A device whose channels analyse heat: its kind's capability entry with heat map analysis, and heat data on
-// those channels.
-void ApplyHeatMapChannels(const SeedDevice& seed)
+// A device whose channels analyse heat or count people: its kind's capability entry with those analyses, and the
+// statistics on those channels. People counting offers both counting modes.
+void ApplyAnalyticsChannels(const SeedDevice& seed)
 {
     const QJsonObject table = QJsonDocument::fromJson(QByteArray::fromStdString(CravelSim::DefaultTable())).object();
     QJsonObject entry = table.value(QString::fromLatin1(DaxoSim::KindName(seed.device.kind))).toObject();
     QJsonObject vca = entry.value(QStringLiteral("vca")).toObject();
-    vca.insert(QStringLiteral("heatMap"), true);
+    if (!seed.vecHeatMapChannels.empty())
+    {
+        vca.insert(QStringLiteral("heatMap"), true);
+        entry.insert(QStringLiteral("heatMap"), true);
+    }
+    if (!seed.vecPeopleCountingChannels.empty())
+    {
+        vca.insert(QStringLiteral("peopleCounting"), true);
+        vca.insert(QStringLiteral("peopleCountingModes"),
+                   QJsonArray{QStringLiteral("smart"), QStringLiteral("professionalIntelligence")});
+        entry.insert(QStringLiteral("peopleCounting"), true);
+    }
     entry.insert(QStringLiteral("vca"), vca);
-    entry.insert(QStringLiteral("heatMap"), true);
     CravelSim::SetDeviceEntry(seed.device.address, seed.device.port,
                               QJsonDocument(entry).toJson(QJsonDocument::Compact).toStdString());
     for (int channel : seed.vecHeatMapChannels)
     {
         DaxoSim::SetHeatMapChannel(seed.device.address, seed.device.port, channel, true);
+    }
+    for (int channel : seed.vecPeopleCountingChannels)
+    {
+        DaxoSim::SetPeopleCountingChannel(seed.device.address, seed.device.port, channel, true);
     }
 }
 
@@ -353,9 +368,9 @@ void CSimDevicePlugin::ApplySeed()
                 DaxoSim::SetDeviceLogs(seed.device.address, seed.device.port, *seed.logs);
             }
         }
-        if (!seed.vecHeatMapChannels.empty())
+        if (!seed.vecHeatMapChannels.empty() || !seed.vecPeopleCountingChannels.empty())
         {
-            ApplyHeatMapChannels(seed);
+            ApplyAnalyticsChannels(seed);
         }
         if (seed.faceLibraries)
         {

@@ -737,6 +737,10 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
                 seed.strCapabilities = xml.readElementText().trimmed().toStdString();
                 continue;
             }
+            if (xml.name() == QLatin1String("PeopleCounting"))
+            {
+                seed.vecPeopleCountingChannels.push_back(Number(xml.attributes(), "Channel", 1));
+            }
             if ((!seed.acs || !ReadACSChild(xml, seed.device.name, *seed.acs)) && !ReadAlarmHostZone(xml, seed))
             {
                 ReadChild(xml, seed.device);

@@ -33,6 +33,7 @@ struct SeedDevice
     // Capabilities of the device's own (<Capabilities>{...}</Capabilities>, a JSON object in the capability table's
     // form): each member replaces its kind's, an object member member by member.
     std::string strCapabilities;
+    std::vector<int> vecPeopleCountingChannels;
 };
 
 // A device of the cloud service, with its video channels. Its stream key is a credential.

@@ -143,7 +143,9 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
                                            "SmartPictureVehicle",
                                            "SmartPictureHuman",
                                            "SmartPictureVehicleORVIX",
-                                           "FaceCheckIn"};
+                                           "FaceCheckIn",
+                                           "Counting",
+                                           "PeopleCounting"};
     EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAreArray(expected));
     ASSERT_NE(editTile, nullptr);
 
@@ -173,7 +175,8 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
     const std::vector<QString> expected = {
         "KelvaLog",      "KelvaLogFile",   "AlarmFaceContrast",         "AlarmHumanSnap",           "HeatMap",
         "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "SmartPictureFace", "SmartPictureBehavior",
-        "SmartPictureVehicle", "SmartPictureHuman", "SmartPictureVehicleORVIX", "FaceCheckIn"};
+        "SmartPictureVehicle", "SmartPictureHuman", "SmartPictureVehicleORVIX", "FaceCheckIn",
+        "Counting", "PeopleCounting"};
     EXPECT_THAT(listed, ::testing::ElementsAreArray(expected));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.
@@ -183,6 +186,15 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
     EXPECT_EQ(CViewElementSet::Registry()->GetAbstractWidget("HeatMap", "ModulePlugin"), heat);
     EXPECT_NE(heat->GetOperatorView(), nullptr);
     EXPECT_EQ(heat->GetPanelDescription(), "The statistical data to see the heat.");
+    // So are both people counting pages.
+    for (const char* frameID : {"Counting", "PeopleCounting"})
+    {
+        IAbstractWidget* counting = view->CreateWidget(frameID);
+        ASSERT_NE(counting, nullptr);
+        EXPECT_EQ(counting->GetOperatorView(), nullptr);
+        EXPECT_EQ(CViewElementSet::Registry()->GetAbstractWidget(frameID, "ModulePlugin"), counting);
+        EXPECT_NE(counting->GetOperatorView(), nullptr);
+    }
     IAbstractWidget* log = CViewElementSet::Registry()->GetAbstractWidget("KelvaLog", "ModulePlugin");
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log, view->CreateWidget("KelvaLog"));

@@ -1,10 +1,189 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "ui/resources/GroupMgr.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
+#include <Vistrel/DeviceLoginWaitManager.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+#include <zux/MutexGuard.h>
 
 #include <QtWidgets/QWidget>
 
+#include <string>
+#include <vector>
+
 namespace Tessel
 {
-CPeopleCountingSearchManager::CPeopleCountingSearchManager(QObject* parent) : QObject(parent) {}
+namespace
+{
+const char kLoadingAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
+constexpr int kWaitStepMs = 500;
+constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
+
+Vistrel::CLogicModel* GroupModel()
+{
+    return OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
+}
+} // namespace
+
+CPeopleCountingSearchManager::CPeopleCountingSearchManager(QObject* parent)
+    : QObject(parent), m_pLoginWaiter(new Vistrel::CDeviceLoginWaitManager(this))
+{
+    ZUX_MutexCreate(&m_resultsMutex);
+    qRegisterMetaType<SearchPeopleCountingParamStruct>("SearchPeopleCountingParamStruct");
+    qRegisterMetaType<SearchPeopleCountingParamStruct>(
+        "Tessel::CPeopleCountingSearchManager::SearchPeopleCountingParamStruct");
+    connect(this, &CPeopleCountingSearchManager::SignalPeopleCountingLoginFinished, this,
+            &CPeopleCountingSearchManager::OnPeopleCountingLoginFinished, Qt::AutoConnection);
+}
+
+CPeopleCountingSearchManager::~CPeopleCountingSearchManager()
+{
+    // The controllers are children, but they must go while the mutex still exists.
+    qDeleteAll(m_vecControllers);
+    m_vecControllers.clear();
+    ZUX_MutexDestroy(&m_resultsMutex);
+}
+
+void CPeopleCountingSearchManager::ClearResults()
+{
+    zux::CMutexGuard guard(&m_resultsMutex);
+    m_vecResults.clear();
+}
+
+void CPeopleCountingSearchManager::SearchPeopleCountingData(tessel::CameraStruct& camera, QVector<long> begins,
+                                                            QVector<long> ends, int reportType, bool smart)
+{
+    ClearResults();
+    m_eSearchType = SingleChannelMutiTime;
+    SearchPeopleCountingParamStruct param;
+    param.vecCameras.append(qMakePair(kNoGroup, camera));
+    param.vecBegins = begins;
+    param.vecEnds = ends;
+    param.nReportType = reportType;
+    param.bSmart = smart;
+    // The camera's device is asked for even without a GUID: the waiter starts nothing for it.
+    Run(param, {camera.strDeviceGUID});
+}
+
+void CPeopleCountingSearchManager::SearchPeopleCountingData(unsigned int groupID, QVector<long> begins,
+                                                            QVector<long> ends, int reportType, bool smart)
+{
+    ClearResults();
+    m_eSearchType = SingleGroupMutiTime;
+    SearchPeopleCountingParamStruct param;
+    std::vector<std::string> guids;
+    if (!CamerasOfGroups({groupID}, param, guids))
+    {
+        return;
+    }
+    param.vecBegins = begins;
+    param.vecEnds = ends;
+    param.nReportType = reportType;
+    param.bSmart = smart;
+    Run(param, guids);
+}
+
+void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<tessel::CameraStruct> cameras, long begin, long end,
+                                                            int reportType, bool smart)
+{
+    ClearResults();
+    m_eSearchType = MutiChannelSingleTime;
+    if (GroupModel() == nullptr)
+    {
+        return;
+    }
+    SearchPeopleCountingParamStruct param;
+    std::vector<std::string> guids;
+    for (const tessel::CameraStruct& camera : cameras)
+    {
+        param.vecCameras.append(qMakePair(kNoGroup, camera));
+        if (!camera.strDeviceGUID.empty())
+        {
+            guids.push_back(camera.strDeviceGUID);
+        }
+    }
+    param.vecBegins = {begin};
+    param.vecEnds = {end};
+    param.nReportType = reportType;
+    param.bSmart = smart;
+    Run(param, guids);
+}
+
+void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<unsigned int> groupIDs, long begin, long end,
+                                                            int reportType, bool smart)
+{
+    ClearResults();
+    m_eSearchType = MutiGroupSingleTime;
+    SearchPeopleCountingParamStruct param;
+    std::vector<std::string> guids;
+    if (!CamerasOfGroups(groupIDs, param, guids))
+    {
+        return;
+    }
+    param.vecBegins = {begin};
+    param.vecEnds = {end};
+    param.nReportType = reportType;
+    param.bSmart = smart;
+    Run(param, guids);
+}
+
+bool CPeopleCountingSearchManager::CamerasOfGroups(const QVector<unsigned int>& groupIDs,
+                                                   SearchPeopleCountingParamStruct& param,
+                                                   std::vector<std::string>& guids) const
+{
+    const Vistrel::CLogicModel* model = GroupModel();
+    if (model == nullptr)
+    {
+        return false;
+    }
+    for (unsigned int groupID : groupIDs)
+    {
+        QVector<tessel::ICamera*> cameras;
+        model->GetAllCamerasByAreaID(cameras, groupID);
+        for (const tessel::ICamera* camera : cameras)
+        {
+            if (camera == nullptr)
+            {
+                continue;
+            }
+            param.vecCameras.append(qMakePair(groupID, camera->ToStruct()));
+            const std::string guid = camera->GetDeviceGUID();
+            if (!guid.empty())
+            {
+                guids.push_back(guid);
+            }
+        }
+    }
+    return true;
+}
+
+void CPeopleCountingSearchManager::Run(const SearchPeopleCountingParamStruct& param,
+                                       const std::vector<std::string>& guids)
+{
+    m_pLoginWaiter->MultiNoWaitLogin(guids);
+    m_struPending = param;
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CPeopleCountingSearchManager::RunWaitTask, SLOT(OnCancelSearch()), GetParentWidget(),
+        QString::fromLatin1(kLoadingAnimation), tr("Searching..."));
+}
+
+void CPeopleCountingSearchManager::RunWaitTask()
+{
+    WaitForSearchPeopleCountingData(m_struPending);
+}
+
+void CPeopleCountingSearchManager::GetPeopleCountingData(QVector<PeopleCountingResultStruct>& data)
+{
+    data.clear();
+    zux::CMutexGuard guard(&m_resultsMutex);
+    data = m_vecResults;
+}
 
 void CPeopleCountingSearchManager::SetParentWidget(QWidget* widget)
 {
@@ -17,5 +196,195 @@ void CPeopleCountingSearchManager::SetParentWidget(QWidget* widget)
 QWidget* CPeopleCountingSearchManager::GetParentWidget() const
 {
     return m_pParentWidget.data();
+}
+
+CSearchPeopleCountingDataController* CPeopleCountingSearchManager::GetFreeSearchPeopleCountingDataController()
+{
+    for (CSearchPeopleCountingDataController* controller : m_vecControllers)
+    {
+        if (!controller->IsSearching())
+        {
+            return controller;
+        }
+    }
+    if (m_vecControllers.size() >= kMaxControllers)
+    {
+        return nullptr;
+    }
+    auto* controller = new CSearchPeopleCountingDataController(this);
+    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this,
+            SLOT(OnSearchPeopleCountingSucc(const unsigned int)));
+    m_vecControllers.append(controller);
+    return controller;
+}
+
+void CPeopleCountingSearchManager::WaitForSearchPeopleCountingData(SearchPeopleCountingParamStruct param)
+{
+    m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
+    m_bLoginFinished = true;
+    emit SignalPeopleCountingLoginFinished(param);
+    while (m_bLoginFinished)
+    {
+        OxelGUIToolkit::qWait(kWaitStepMs);
+    }
+    for (CSearchPeopleCountingDataController* controller : m_vecControllers)
+    {
+        while (controller->IsSearching())
+        {
+            if (m_bCancel)
+            {
+                controller->Interrupt();
+                break;
+            }
+            OxelGUIToolkit::qWait(kWaitStepMs);
+        }
+    }
+    m_bCancel = false;
+}
+
+void CPeopleCountingSearchManager::OnCancelSearch()
+{
+    m_bCancel = true;
+}
+
+CSearchPeopleCountingDataController* CPeopleCountingSearchManager::WaitForController()
+{
+    for (;;)
+    {
+        if (m_bCancel)
+        {
+            return nullptr;
+        }
+        CSearchPeopleCountingDataController* chosen = nullptr;
+        CSearchPeopleCountingDataController* candidate = nullptr;
+        for (CSearchPeopleCountingDataController* controller : m_vecControllers)
+        {
+            if (controller->IsSearching())
+            {
+                continue;
+            }
+            PeopleCountingDataStruct records;
+            controller->GetPeopleCountingData(records);
+            if (records.vecData.isEmpty())
+            {
+                chosen = controller;
+                break;
+            }
+            QVector<PeopleCountingResultStruct> results;
+            GetPeopleCountingData(results);
+            const unsigned int cameraID = controller->GetCameraStruct().uiCameraID;
+            for (const PeopleCountingResultStruct& result : results)
+            {
+                bool match = false;
+                switch (m_eSearchType)
+                {
+                case MutiChannelSingleTime:
+                    match = result.uiCameraID == cameraID;
+                    break;
+                case MutiGroupSingleTime:
+                    match = result.uiCameraID == cameraID && result.uiGroupID == controller->GetGroupID();
+                    break;
+                case SingleChannelMutiTime:
+                    match = result.llBeginTime == controller->GetBeginTime();
+                    break;
+                case SingleGroupMutiTime:
+                    match = result.llBeginTime == controller->GetBeginTime() && result.uiCameraID == cameraID;
+                    break;
+                default:
+                    break;
+                }
+                if (match)
+                {
+                    candidate = controller;
+                    break;
+                }
+            }
+        }
+        OxelGUIToolkit::qWait(kWaitStepMs);
+        if (chosen != nullptr)
+        {
+            return chosen;
+        }
+        if (candidate != nullptr)
+        {
+            return candidate;
+        }
+    }
+}
+
+void CPeopleCountingSearchManager::OnPeopleCountingLoginFinished(
+    Tessel::CPeopleCountingSearchManager::SearchPeopleCountingParamStruct param)
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    for (int period = 0; facade != nullptr && period < param.vecBegins.size() && period < param.vecEnds.size();
+         ++period)
+    {
+        for (const QPair<unsigned int, tessel::CameraStruct>& pair : param.vecCameras)
+        {
+            const tessel::ICamera* camera = facade->GetICameraByID(pair.second.uiCameraID);
+            if (camera == nullptr)
+            {
+                continue;
+            }
+            CSearchPeopleCountingDataController* controller = GetFreeSearchPeopleCountingDataController();
+            if (controller == nullptr)
+            {
+                controller = WaitForController();
+                if (controller == nullptr)
+                {
+                    m_bLoginFinished = false;
+                    return;
+                }
+            }
+            controller->SearchPeopleCountingData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
+                                                 param.nReportType, pair.first, param.bSmart);
+        }
+    }
+    m_bLoginFinished = false;
+}
+
+void CPeopleCountingSearchManager::OnSearchPeopleCountingSucc(const unsigned int cameraID)
+{
+    zux::CMutexGuard guard(&m_resultsMutex);
+    for (CSearchPeopleCountingDataController* controller : m_vecControllers)
+    {
+        if (controller->GetCameraStruct().uiCameraID != cameraID || controller->IsSearching())
+        {
+            continue;
+        }
+        PeopleCountingResultStruct result;
+        controller->GetPeopleCountingData(result.struData);
+        result.uiGroupID = controller->GetGroupID();
+        result.uiCameraID = cameraID;
+        result.llBeginTime = controller->GetBeginTime();
+        QVector<PeopleCountingResultStruct> results;
+        GetPeopleCountingData(results);
+        bool duplicate = false;
+        for (const PeopleCountingResultStruct& held : results)
+        {
+            switch (m_eSearchType)
+            {
+            case SingleChannelMutiTime:
+            case SingleGroupMutiTime:
+                duplicate = held.llBeginTime == result.llBeginTime && held.uiCameraID == cameraID;
+                break;
+            case MutiGroupSingleTime:
+                duplicate = held.uiGroupID == result.uiGroupID && held.uiCameraID == cameraID;
+                break;
+            default:
+                break;
+            }
+            if (duplicate)
+            {
+                break;
+            }
+        }
+        if (duplicate)
+        {
+            continue;
+        }
+        m_vecResults.append(result);
+        return;
+    }
 }
 } // namespace Tessel

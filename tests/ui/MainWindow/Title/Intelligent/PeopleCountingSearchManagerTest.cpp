@@ -1,0 +1,273 @@
+// The people counting search manager over groups of cameras on one simulated device, through the UI data
+// controller's camera look-up and encoding group model: the four forms and their keys, the pool of sixteen,
+// cancelling, and the group forms without the group model.
+
+#include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+
+#include "controller/Plugin/GroupManagerDeletage.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
+#include "ui/resources/GroupMgr.h"
+
+#include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoPeopleCounting.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CPeopleCountingSearchManager;
+using Tessel::PeopleCountingResultStruct;
+
+constexpr const char* kAddress = "192.0.2.93";
+constexpr unsigned short kPort = 8000;
+constexpr int kChannels = 17;
+constexpr long kDay = 86400;
+constexpr long kFrom = 1700000000;
+constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
+
+int Count(const char* name)
+{
+    int count = 0;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        count += entry.name == name ? 1 : 0;
+    }
+    return count;
+}
+} // namespace
+
+class CPeopleCountingSearchManagerTest : public CGroupTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        CGroupTreeTest::SetUp();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        DaxoSim::Device device;
+        device.kind = DaxoSim::DeviceKind::FixedCamera;
+        device.address = kAddress;
+        device.port = kPort;
+        device.userName = "operator";
+        device.password = "demo-secret";
+        for (int number = 1; number <= kChannels; ++number)
+        {
+            DaxoSim::Channel channel;
+            channel.number = number;
+            device.channels.push_back(channel);
+        }
+        DaxoSim::AddDevice(device);
+        tagDAXO_DEVICEINFO_V30 info{};
+        m_login = DAXO_Login_V30(kAddress, kPort, "operator", "demo-secret", &info);
+        ASSERT_GE(m_login, 0);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, R"({"peopleCounting": true})"));
+        for (int number = 1; number <= kChannels; ++number)
+        {
+            DaxoSim::SetPeopleCountingChannel(kAddress, kPort, number, true);
+        }
+        m_norv.Device("dev-guid")->stRecord.iUserID = m_login;
+        m_hall = NewGroup("Hall");
+        m_yard = NewGroup("Yard");
+        for (int number = 1; number <= kChannels; ++number)
+        {
+            AddChannel("ch" + std::to_string(number), number)->stRecord.bOnline = true;
+            CameraRef camera = Create(m_hall, "ch" + std::to_string(number));
+            ASSERT_TRUE(camera);
+            m_cameras.append(camera->ToStruct());
+        }
+        // The yard sees the first channel too, as a camera of its own.
+        CameraRef shared = Create(m_yard, "ch1");
+        ASSERT_TRUE(shared);
+        m_shared = shared->ToStruct();
+        DrainNotifications();
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        m_manager.reset();
+        if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
+        {
+            facade->UninitController();
+            delete facade;
+        }
+        CGroupTreeTest::TearDown();
+    }
+
+    // The UI data controller over the groups, and the UI group manager over its encoding group model.
+    void StartFacade()
+    {
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+        facade->InitController(nullptr, nullptr, nullptr, &m_delegate);
+        Vistrel::CLogicModel* model = OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                QVector<ICamera*> cameras;
+                model->GetAllCamerasByAreaID(cameras, m_hall->GetID());
+                return cameras.size() == kChannels;
+            }));
+    }
+
+    QVector<PeopleCountingResultStruct> Results()
+    {
+        QVector<PeopleCountingResultStruct> results;
+        m_manager->GetPeopleCountingData(results);
+        return results;
+    }
+
+    CGroupManagerDeletage m_delegate;
+    int m_login = -1;
+    GroupRef m_hall;
+    GroupRef m_yard;
+    QVector<CameraStruct> m_cameras;
+    CameraStruct m_shared;
+    std::unique_ptr<CPeopleCountingSearchManager> m_manager = std::make_unique<CPeopleCountingSearchManager>();
+};
+
+TEST_F(CPeopleCountingSearchManagerTest, EachFormKeysItsResultsByItsSearchType)
+{
+    StartFacade();
+    // Form 1: one camera over two periods, then over two equal ones (the merge keeps the first).
+    m_manager->SearchPeopleCountingData(m_cameras[2], {kFrom, kFrom + kDay}, {kFrom + kDay - 1, kFrom + 2 * kDay - 1},
+                                        1, true);
+    EXPECT_EQ(m_manager->GetSearchType(), Tessel::SingleChannelMutiTime);
+    QVector<PeopleCountingResultStruct> results = Results();
+    ASSERT_EQ(results.size(), 2);
+    std::vector<long> begins;
+    for (const PeopleCountingResultStruct& result : results)
+    {
+        EXPECT_EQ(result.uiCameraID, m_cameras[2].uiCameraID);
+        EXPECT_EQ(result.uiGroupID, kNoGroup);
+        EXPECT_EQ(result.struData.vecData.size(), 24);
+        begins.push_back(static_cast<long>(result.llBeginTime));
+    }
+    std::sort(begins.begin(), begins.end());
+    EXPECT_EQ(begins, (std::vector<long>{kFrom, kFrom + kDay}));
+    EXPECT_EQ(results[0].struData.vecData.at(9).dwEnterNum, DaxoSim::PeopleCountingValue(3, 1, 9, false));
+    m_manager->SearchPeopleCountingData(m_cameras[2], {kFrom, kFrom}, {kFrom + kDay - 1, kFrom + kDay - 1}, 1, true);
+    EXPECT_EQ(Results().size(), 1);
+
+    // Form 4: two groups that both see channel 1 keep one result per group.
+    m_manager->SearchPeopleCountingData(QVector<unsigned int>{m_yard->GetID(), m_yard->GetID()}, kFrom,
+                                        kFrom + kDay - 1, 1, true);
+    EXPECT_EQ(m_manager->GetSearchType(), Tessel::MutiGroupSingleTime);
+    EXPECT_EQ(Results().size(), 1); // the same group twice is one result
+    m_manager->SearchPeopleCountingData(QVector<unsigned int>{m_yard->GetID(), m_hall->GetID()}, kFrom,
+                                        kFrom + kDay - 1, 1, true);
+    results = Results();
+    ASSERT_EQ(results.size(), kChannels + 1);
+    EXPECT_EQ(std::count_if(results.begin(), results.end(),
+                            [&](const PeopleCountingResultStruct& r) { return r.uiGroupID == m_yard->GetID(); }),
+              1);
+
+    // Form 2: one group over two periods; form 3: cameras over one period.
+    m_manager->SearchPeopleCountingData(m_yard->GetID(), {kFrom, kFrom + kDay},
+                                        {kFrom + kDay - 1, kFrom + 2 * kDay - 1}, 2, true);
+    EXPECT_EQ(m_manager->GetSearchType(), Tessel::SingleGroupMutiTime);
+    results = Results();
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[0].uiCameraID, m_shared.uiCameraID);
+    EXPECT_EQ(results[0].struData.vecData.size(), 7);
+    m_manager->SearchPeopleCountingData(QVector<CameraStruct>{m_cameras[0], m_cameras[1]}, kFrom, kFrom + kDay - 1, 1,
+                                        true);
+    EXPECT_EQ(m_manager->GetSearchType(), Tessel::MutiChannelSingleTime);
+    EXPECT_EQ(Results().size(), 2);
+
+    // Form 3 with no camera still shows the wait briefly, and finds nothing.
+    m_manager->SearchPeopleCountingData(QVector<CameraStruct>{}, kFrom, kFrom + kDay - 1, 1, true);
+    EXPECT_TRUE(Results().isEmpty());
+}
+
+TEST_F(CPeopleCountingSearchManagerTest, SeventeenPairsWaitForAFinishedControllerOfTheSixteen)
+{
+    StartFacade();
+    m_manager->SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1, true);
+    EXPECT_EQ(m_manager->GetControllers().size(), CPeopleCountingSearchManager::kMaxControllers);
+    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), kChannels);
+    const QVector<PeopleCountingResultStruct> results = Results();
+    ASSERT_EQ(results.size(), kChannels);
+    for (const CameraStruct& camera : m_cameras)
+    {
+        EXPECT_EQ(std::count_if(results.begin(), results.end(),
+                                [&](const PeopleCountingResultStruct& r) { return r.uiCameraID == camera.uiCameraID; }),
+                  1);
+    }
+}
+
+TEST_F(CPeopleCountingSearchManagerTest, ACancelDuringTheSearchesInterruptsThemAndKeepsNothing)
+{
+    StartFacade();
+    DaxoSim::NextConfigScript script;
+    script.statuses.assign(1000000, 1001);
+    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_PDC_RESULT, script);
+    bool cancelled = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* wait = qobject_cast<OxelGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
+                         if (wait != nullptr && !cancelled &&
+                             Count("DAXO_StartRemoteConfig") >= CPeopleCountingSearchManager::kMaxControllers)
+                         {
+                             cancelled = true;
+                             wait->GetCancelBtn()->click();
+                         }
+                     });
+    press.start(20);
+    m_manager->SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1, true);
+    press.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), CPeopleCountingSearchManager::kMaxControllers);
+    ASSERT_TRUE(WaitFor(
+        [this]
+        {
+            QCoreApplication::processEvents();
+            for (const Tessel::CSearchPeopleCountingDataController* controller : m_manager->GetControllers())
+            {
+                if (controller->IsSearching())
+                {
+                    return false;
+                }
+            }
+            return true;
+        }));
+    EXPECT_TRUE(Results().isEmpty());
+}
+
+TEST_F(CPeopleCountingSearchManagerTest, WithoutTheGroupModelTheGroupFormsDoNothing)
+{
+    // No UI data controller: the UI group manager has no model.
+    m_manager->SearchPeopleCountingData(QVector<unsigned int>{m_hall->GetID()}, kFrom, kFrom + kDay - 1, 1, true);
+    m_manager->SearchPeopleCountingData(m_hall->GetID(), {kFrom}, {kFrom + kDay - 1}, 1, true);
+    m_manager->SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1, true);
+    EXPECT_EQ(Count("MultiNoWaitLogin"), 0);
+    EXPECT_TRUE(m_manager->GetControllers().isEmpty());
+    EXPECT_TRUE(Results().isEmpty());
+    // The camera form needs no group model; without the controller's look-up it finds no camera.
+    m_manager->SearchPeopleCountingData(m_cameras[0], {kFrom}, {kFrom + kDay - 1}, 1, true);
+    EXPECT_EQ(Count("MultiNoWaitLogin"), 1);
+    EXPECT_TRUE(Results().isEmpty());
+}
+} // namespace tessel::test

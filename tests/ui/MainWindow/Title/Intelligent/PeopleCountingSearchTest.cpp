@@ -1,0 +1,505 @@
+// One camera's people counting search through the framework, against the simulated device, its capabilities and
+// the storage server: the signals a receiver on the GUI thread records, the error boxes and the library calls.
+
+#include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/support/AppFolderTest.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
+
+#include "logical/InterfaceSet.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
+
+#include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoPeopleCounting.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Tamber/MessageLoop.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/Sim.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CSearchPeopleCountingDataController;
+using Tessel::PeopleCountingDataStruct;
+using ::testing::ElementsAre;
+
+constexpr const char* kCameraAddress = "192.0.2.73";
+constexpr const char* kServerAddress = "192.0.2.74";
+constexpr unsigned short kPort = 8000;
+constexpr long kBegin = 1700000000;
+constexpr long kEnd = kBegin + 86399;
+constexpr const char* kBothModes =
+    R"({"vca": {"peopleCounting": true, "peopleCountingModes": ["smart", "professionalIntelligence"]}})";
+
+// The signals of one controller, in order, as text, and the error of its failure.
+class CRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CRecorder(CSearchPeopleCountingDataController& controller)
+    {
+        connect(&controller, &CSearchPeopleCountingDataController::SignalSearchStart, this,
+                [this](unsigned int id) { Add("Start", id); });
+        connect(&controller, SIGNAL(SignalSearchSucc(const unsigned int)), this, SLOT(OnSucc(const unsigned int)));
+        connect(&controller, SIGNAL(SignalSearchFailed(const unsigned int)), this, SLOT(OnFailed(const unsigned int)));
+        connect(&controller, &CSearchPeopleCountingDataController::SignalSearchInterrupt, this,
+                [this](unsigned int id) { Add("Interrupt", id); });
+        connect(&controller, SIGNAL(SignalSearchComplete(const unsigned int)), this,
+                SLOT(OnComplete(const unsigned int)));
+        connect(&controller, &CSearchPeopleCountingDataController::SignalSearchDataEvent, this,
+                [this](const Tessel::CSearchIntelligentEvent& event)
+                {
+                    if (event.GetStateType() == 3)
+                    {
+                        error = {event.GetErrorModule(), event.GetErrorCode()};
+                        counting = event.IsCounting();
+                    }
+                });
+    }
+
+    std::vector<std::string> signals_;
+    std::pair<unsigned int, unsigned int> error{0, 0};
+    bool counting = false;
+
+public slots:
+    void OnSucc(const unsigned int id) { Add("Succ", id); }
+    void OnFailed(const unsigned int id) { Add("Failed", id); }
+    void OnComplete(const unsigned int id) { Add("Complete", id); }
+
+private:
+    void Add(const char* name, unsigned int id) { signals_.push_back(std::string(name) + ":" + std::to_string(id)); }
+};
+
+std::vector<VistrelSim::Notice> ErrorBoxes()
+{
+    std::vector<VistrelSim::Notice> boxes;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        if (notice.kind == VistrelSim::NoticeKind::LastError)
+        {
+            boxes.push_back(notice);
+        }
+    }
+    return boxes;
+}
+
+int CountCalls(const std::string& name, const std::string& argsPrefix = std::string())
+{
+    int count = 0;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        count += entry.name == name && entry.args.rfind(argsPrefix, 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+tagDAXO_PDC_RECORD Counts(int hour, std::uint32_t entered, std::uint32_t exited)
+{
+    tagDAXO_PDC_RECORD record;
+    record.dwSize = sizeof(record);
+    record.struStartTime.wYear = 2023;
+    record.struStartTime.byMonth = 11;
+    record.struStartTime.byDay = 14;
+    record.struStartTime.byHour = static_cast<unsigned char>(hour);
+    record.dwEnterNum = entered;
+    record.dwLeaveNum = exited;
+    return record;
+}
+} // namespace
+
+class CPeopleCountingSearchTest : public CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        ASSERT_TRUE(Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Start());
+        m_cameraLogin = AddDevice(DaxoSim::DeviceKind::FixedCamera, kCameraAddress, 1);
+        m_serverLogin = AddDevice(DaxoSim::DeviceKind::StorageServer, kServerAddress, 33);
+        ASSERT_GE(m_cameraLogin, 0);
+        ASSERT_GE(m_serverLogin, 0);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, kBothModes));
+        DaxoSim::SetPeopleCountingChannel(kCameraAddress, kPort, 1, true);
+        m_norv.AddDevice("storage-guid", m_serverLogin);
+        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
+
+        m_camera.record.uiCameraID = 7;
+        m_camera.record.strCameraName = "Open Office";
+        m_camera.record.iUserID = m_cameraLogin;
+        m_camera.record.iChannelNo = 1;
+        m_camera.login.strAddress = kCameraAddress;
+        m_camera.login.usPort = kPort;
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
+        Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Stop();
+        CAppFolderTest::TearDown();
+    }
+
+    static int AddDevice(DaxoSim::DeviceKind kind, const char* address, int channel)
+    {
+        DaxoSim::Device device;
+        device.kind = kind;
+        device.name = address;
+        device.address = address;
+        device.port = kPort;
+        device.userName = "operator";
+        device.password = "demo-secret";
+        DaxoSim::Channel first;
+        first.number = channel;
+        device.channels.push_back(first);
+        DaxoSim::AddDevice(device);
+        tagDAXO_DEVICEINFO_V30 info{};
+        return DAXO_Login_V30(address, kPort, "operator", "demo-secret", &info);
+    }
+
+public:
+    // The storage server records the camera on its first digital channel 33, with the statistics switch given.
+    void RecordOnServer(unsigned char addInfo)
+    {
+        std::vector<unsigned char> channels(sizeof(tagDAXO_IPPARACFG_V40), 0);
+        channels[4] = 1;   // one group
+        channels[16] = 33; // first digital channel
+        unsigned char* stream = channels.data() + 19028;
+        stream[0] = 1; // a stream of a device by address
+        std::memcpy(stream + 228, kCameraAddress, std::strlen(kCameraAddress));
+        stream[372] = kPort & 0xFF;
+        stream[373] = kPort >> 8;
+        stream[374] = 1;
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(kServerAddress, kPort, 1062, 0, channels));
+        std::vector<unsigned char> switches(sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG), 0);
+        switches[68] = addInfo;
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(kServerAddress, kPort, 1290, 33, switches));
+        m_camera.storageGUID = "storage-guid";
+    }
+
+    // Waits until the controller has ended its search.
+    static bool Finished(CSearchPeopleCountingDataController& controller, CRecorder& recorder)
+    {
+        return WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                return !controller.IsSearching() && !recorder.signals_.empty() &&
+                       recorder.signals_.back().rfind("Complete", 0) == 0;
+            });
+    }
+
+    int m_cameraLogin = -1;
+    int m_serverLogin = -1;
+    CFakeNorvDeviceManager m_norv{"NorvDevicePlugin"};
+    CStatisticsCamera m_camera;
+};
+
+TEST_F(CPeopleCountingSearchTest, TheDeviceAnswersEveryHourWithItsEnteredAndExitedCounts)
+{
+    CSearchPeopleCountingDataController controller;
+    CRecorder recorder(controller);
+    ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 5, true));
+    EXPECT_EQ(controller.GetGroupID(), 5u);
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
+    PeopleCountingDataStruct data;
+    controller.GetPeopleCountingData(data);
+    ASSERT_EQ(data.vecData.size(), 24);
+    for (int hour : {0, 9, 17, 23})
+    {
+        EXPECT_EQ(data.vecData.at(hour).struStartTime.byHour, hour);
+        EXPECT_EQ(data.vecData.at(hour).dwEnterNum, DaxoSim::PeopleCountingValue(1, 1, hour, false));
+        EXPECT_EQ(data.vecData.at(hour).dwLeaveNum, DaxoSim::PeopleCountingValue(1, 1, hour, true));
+    }
+    EXPECT_NE(DaxoSim::PeopleCountingValue(1, 1, 9, false), DaxoSim::PeopleCountingValue(1, 1, 9, true));
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_cameraLogin) + ", 5089, 1, 152"), 1);
+    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+    // Clear forgets the search but keeps the group.
+    controller.Clear();
+    EXPECT_EQ(controller.GetGroupID(), 5u);
+    EXPECT_EQ(controller.GetBeginTime(), -1);
+    controller.GetPeopleCountingData(data);
+    EXPECT_TRUE(data.vecData.isEmpty());
+}
+
+// Rows by the device's capability and answers: the outcome, the error of a failure and the sessions opened.
+struct CapabilityRow
+{
+    const char* name;
+    std::function<void(CPeopleCountingSearchTest&, int cameraLogin)> arrange;
+    bool smart;
+    bool succeeds;
+    int records;
+    std::pair<unsigned int, unsigned int> error;
+    int sessions;
+};
+
+TEST_F(CPeopleCountingSearchTest, TheCapabilityAndTheSessionDecideTheOutcome)
+{
+    const auto entry = [](const char* json) { ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, json)); };
+    const std::vector<CapabilityRow> rows = {
+        {"smart asked of a device that lists only professionalIntelligence, even with the basic flag",
+         [&](CPeopleCountingSearchTest&, int)
+         {
+             entry(R"({"vca": {"peopleCounting": true, "peopleCountingModes": ["professionalIntelligence"]},
+                       "peopleCounting": true})");
+         },
+         true,
+         false,
+         0,
+         {1, 23},
+         0},
+        {"professionalIntelligence of the same device",
+         [&](CPeopleCountingSearchTest&, int)
+         { entry(R"({"vca": {"peopleCounting": true, "peopleCountingModes": ["professionalIntelligence"]}})"); },
+         false,
+         true,
+         24,
+         {0, 0},
+         1},
+        {"a mode that only starts like the asked one",
+         [&](CPeopleCountingSearchTest&, int)
+         { entry(R"({"vca": {"peopleCounting": true, "peopleCountingModes": ["smarter"]}})"); },
+         true,
+         false,
+         0,
+         {1, 23},
+         0},
+        {"only the general analysis flag: a success without a session",
+         [&](CPeopleCountingSearchTest&, int) { entry(R"({"vca": {"support": true}})"); },
+         true,
+         true,
+         0,
+         {0, 0},
+         0},
+        {"only the basic counting flag: asked without a mode",
+         [&](CPeopleCountingSearchTest&, int) { entry(R"({"peopleCounting": true})"); },
+         true,
+         true,
+         24,
+         {0, 0},
+         1},
+        {"no counting at all", [&](CPeopleCountingSearchTest&, int) { entry("{}"); }, true, false, 0, {1, 23}, 0},
+        {"waits, records, then the device fails (1003)",
+         [](CPeopleCountingSearchTest&, int login)
+         {
+             DaxoSim::NextConfigScript script;
+             script.statuses = {1001, 1001, 1000, 1003};
+             script.countRecords = {Counts(3, 1, 2)};
+             DaxoSim::ScriptNextRemoteConfig(login, DAXO_GET_PDC_RESULT, script);
+         },
+         true,
+         false,
+         0,
+         {1, 1003},
+         1},
+        {"an unknown status fails with that status",
+         [](CPeopleCountingSearchTest&, int login)
+         {
+             DaxoSim::NextConfigScript script;
+             script.statuses = {1000, -1};
+             DaxoSim::ScriptNextRemoteConfig(login, DAXO_GET_PDC_RESULT, script);
+         },
+         true,
+         false,
+         0,
+         {1, 0xFFFFFFFFu},
+         1},
+        {"waits, then two records and the end",
+         [](CPeopleCountingSearchTest&, int login)
+         {
+             DaxoSim::NextConfigScript script;
+             script.statuses = {1001, 1001, 1001, 1000, 1000, 1002};
+             script.countRecords = {Counts(8, 10, 1), Counts(9, 20, 2)};
+             DaxoSim::ScriptNextRemoteConfig(login, DAXO_GET_PDC_RESULT, script);
+         },
+         true,
+         true,
+         2,
+         {0, 0},
+         1},
+        {"the device refuses the session",
+         [](CPeopleCountingSearchTest&, int login)
+         {
+             DaxoSim::NextConfigScript script;
+             script.refuseStart = true;
+             script.startError = 41;
+             DaxoSim::ScriptNextRemoteConfig(login, DAXO_GET_PDC_RESULT, script);
+         },
+         true,
+         false,
+         0,
+         {1, 41},
+         1},
+    };
+    for (const CapabilityRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        VistrelSim::Reset();
+        // A fresh device world: no scripts left by the row before.
+        DaxoSim::Reset();
+        m_cameraLogin = AddDevice(DaxoSim::DeviceKind::FixedCamera, kCameraAddress, 1);
+        m_camera.record.iUserID = m_cameraLogin;
+        DaxoSim::SetPeopleCountingChannel(kCameraAddress, kPort, 1, true);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, kBothModes));
+        row.arrange(*this, m_cameraLogin);
+        Journal::Clear();
+        CSearchPeopleCountingDataController controller;
+        CRecorder recorder(controller);
+        ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, row.smart));
+        ASSERT_TRUE(Finished(controller, recorder));
+        PeopleCountingDataStruct data;
+        controller.GetPeopleCountingData(data);
+        EXPECT_EQ(data.vecData.size(), row.records);
+        EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), row.sessions);
+        // A refused start has no handle to stop.
+        EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), row.error.second == 41 ? 0 : row.sessions);
+        if (row.succeeds)
+        {
+            EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
+            EXPECT_TRUE(ErrorBoxes().empty());
+            continue;
+        }
+        EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+        EXPECT_EQ(recorder.error, row.error);
+        EXPECT_TRUE(recorder.counting);
+        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, QStringLiteral("Open Office"));
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
+    }
+}
+
+TEST_F(CPeopleCountingSearchTest, AFailureBoxHasThePageThatSearchedLastAsItsParent)
+{
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, "{}"));
+    auto* manager = Tessel::CPeopleCountingSearchManager::Instance(nullptr);
+    CScopeGuard dropManager([manager] { delete manager; });
+    auto page = std::make_unique<QWidget>();
+    manager->SetParentWidget(page.get());
+    manager->SetParentWidget(nullptr); // kept
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        VistrelSim::Reset();
+        CSearchPeopleCountingDataController controller;
+        CRecorder recorder(controller);
+        ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
+        ASSERT_TRUE(Finished(controller, recorder));
+        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        // A page that has gone parents nothing rather than a freed widget.
+        EXPECT_EQ(boxes[0].parent, turn == 0 ? static_cast<const void*>(page.get()) : nullptr);
+        page.reset();
+    }
+}
+
+TEST_F(CPeopleCountingSearchTest, AStorageServerWithoutRecordsSendsTheQueryToTheDevice)
+{
+    RecordOnServer(1);
+    DaxoSim::SetPeopleCountingChannel(kServerAddress, kPort, 33, true);
+    // The server's answer first: its counts.
+    {
+        CSearchPeopleCountingDataController controller;
+        CRecorder recorder(controller);
+        ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
+        ASSERT_TRUE(Finished(controller, recorder));
+        PeopleCountingDataStruct data;
+        controller.GetPeopleCountingData(data);
+        ASSERT_EQ(data.vecData.size(), 24);
+        EXPECT_EQ(data.vecData.at(9).dwEnterNum, DaxoSim::PeopleCountingValue(33, 1, 9, false));
+        EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_serverLogin) + ", 5089, 33, 152"), 1);
+        EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_cameraLogin) + ","), 0);
+    }
+    // A server that answers nothing: the device is asked too.
+    Journal::Clear();
+    DaxoSim::ScriptNextRemoteConfig(m_serverLogin, DAXO_GET_PDC_RESULT, DaxoSim::NextConfigScript{});
+    CSearchPeopleCountingDataController controller;
+    CRecorder recorder(controller);
+    ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
+    PeopleCountingDataStruct data;
+    controller.GetPeopleCountingData(data);
+    ASSERT_EQ(data.vecData.size(), 24);
+    EXPECT_EQ(data.vecData.at(9).dwEnterNum, DaxoSim::PeopleCountingValue(1, 1, 9, false));
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_serverLogin) + ", 5089, 33"), 1);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_cameraLogin) + ", 5089, 1"), 1);
+    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 2);
+}
+
+TEST_F(CPeopleCountingSearchTest, ARefusedStartSignalsAtOnceAndAnOfflineCameraWithAServerStillStarts)
+{
+    CSearchPeopleCountingDataController controller;
+    CRecorder recorder(controller);
+    EXPECT_FALSE(controller.SearchPeopleCountingData(&m_camera, kBegin, kBegin, 1, 0xFFFFFFFFu, true));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+    EXPECT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
+    const Tamber::Error::_ErrorCode refused = Tamber::Error::GetLastError();
+    EXPECT_EQ(refused.module, 0);
+    EXPECT_EQ(refused.code, 3);
+
+    // Offline without a storage server: refused too (0, 215).
+    recorder.signals_.clear();
+    m_camera.online = false;
+    EXPECT_FALSE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
+    EXPECT_EQ(Tamber::Error::GetLastError().code, 215);
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+
+    // Offline with a storage server that keeps nothing: started, then the device path fails without a login.
+    RecordOnServer(0);
+    recorder.signals_.clear();
+    VistrelSim::Reset();
+    ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+    EXPECT_EQ(recorder.error.first, 1u);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
+    EXPECT_EQ(ErrorBoxes().size(), 1u);
+}
+
+TEST_F(CPeopleCountingSearchTest, AnInterruptEndsTheSessionWithoutABoxAndNothingIsReadMeanwhile)
+{
+    std::atomic<std::size_t> fetches{0};
+    DaxoSim::NextConfigScript script;
+    script.statuses.assign(100000, 1001);
+    script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
+    DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_PDC_RESULT, script);
+    CSearchPeopleCountingDataController controller;
+    CRecorder recorder(controller);
+    ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
+    ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
+    // While it searches the controller hands out nothing, without waiting for the worker.
+    PeopleCountingDataStruct data;
+    controller.GetPeopleCountingData(data);
+    EXPECT_TRUE(data.vecData.isEmpty());
+    EXPECT_TRUE(controller.Interrupt());
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Interrupt:7", "Complete:7"));
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+}
+} // namespace tessel::test
+
+#include "PeopleCountingSearchTest.moc"

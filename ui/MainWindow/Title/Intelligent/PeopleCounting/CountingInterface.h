@@ -1,0 +1,26 @@
+#pragma once
+// The "Counting" module: the people counting page whose devices must offer the "smart" mode.
+// Only an application plug-in creates it; its page is built on first opening.
+
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingEntry.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace Tessel
+{
+class CCountingInterface : public CPeopleCountingEntry
+{
+    Q_DECLARE_TR_FUNCTIONS(CCountingInterface)
+public:
+    CCountingInterface();
+
+    QString GetFrameID() const override;
+    QString GetPanelName() const override;
+    QString GetPanelDescription() const override;
+    QPixmap GetPanelIcon() const override;
+    QString GetTabName() const override;
+    QPixmap GetTabIcon() const override;
+    QString GetMenuName() const override;
+    QPixmap GetMenuIcon() const override;
+};
+} // namespace Tessel

@@ -1,0 +1,1039 @@
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingDlg.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingResources.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
+#include "ui/OxelApplication/ClientPropertyMgr.h"
+#include "ui/Public/PublicWidget/CSVParser.h"
+#include "ui_PeopleCountingUi.h"
+
+#include "controller/Plugin/PluginManager.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/InformationMgr.h>
+
+#include <QtCore/QLocale>
+#include <QtGui/QIcon>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+namespace Tessel
+{
+namespace
+{
+const char kBarChartIcon[] = ":/Tessel/Icon/Images/Public/Icon/BarChart.png";
+const char kLineChartIcon[] = ":/Tessel/Icon/Images/Public/Icon/LineChart.png";
+const char kExportIcon[] = ":/Tessel/Icon/Images/Public/Icon/ExportData.png";
+const char kBarSelected[] =
+    "QToolButton#m_pBtnBarChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnSel.png);}";
+const char kBarNormal[] =
+    "QToolButton#m_pBtnBarChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnNormal.png);}";
+const char kLineSelected[] =
+    "QToolButton#m_pBtnLineChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnSel.png);}";
+const char kLineNormal[] =
+    "QToolButton#m_pBtnLineChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnNormal.png);}";
+constexpr int kChineseLanguage = 1;
+constexpr int kEnter = 0;
+constexpr int kExit = 1;
+constexpr int kEnterAndExit = 2;
+
+CPeopleCountingDlg::FileDialogHook& Hook()
+{
+    static CPeopleCountingDlg::FileDialogHook hook;
+    return hook;
+}
+
+double RecordValue(const tagDAXO_PDC_RECORD& record, int statistic, bool exited)
+{
+    switch (statistic)
+    {
+    case kEnter:
+        return record.dwEnterNum;
+    case kExit:
+        return record.dwLeaveNum;
+    case kEnterAndExit:
+        // Entered and exited apart, or their sum as the device's 32-bit counters add.
+        return exited ? record.dwLeaveNum : static_cast<std::uint32_t>(record.dwEnterNum + record.dwLeaveNum);
+    default:
+        return 0;
+    }
+}
+
+// One series of a single result in record order, or N zeros without one; padded with zeros to N when asked.
+QVector<double> SingleSeries(const PeopleCountingResultStruct* result, int statistic, bool exited, int slotCount,
+                             bool pad)
+{
+    QVector<double> series;
+    if (result == nullptr || result->struData.vecData.isEmpty())
+    {
+        return QVector<double>(slotCount, 0);
+    }
+    for (const tagDAXO_PDC_RECORD& record : result->struData.vecData)
+    {
+        series.append(RecordValue(record, statistic, exited));
+    }
+    while (pad && series.size() < slotCount)
+    {
+        series.append(0);
+    }
+    return series;
+}
+
+// The per-slot sum of the results' values.
+QVector<double> SummedSeries(const QVector<const PeopleCountingResultStruct*>& results, int statistic, int slotCount,
+                             bool pad)
+{
+    QVector<double> series;
+    for (const PeopleCountingResultStruct* result : results)
+    {
+        for (int k = 0; k < result->struData.vecData.size(); ++k)
+        {
+            const double value = RecordValue(result->struData.vecData.at(k), statistic, false);
+            if (k < series.size())
+            {
+                series[k] += value;
+            }
+            else
+            {
+                series.append(value);
+            }
+        }
+    }
+    if (series.isEmpty())
+    {
+        return QVector<double>(slotCount, 0);
+    }
+    while (pad && series.size() < slotCount)
+    {
+        series.append(0);
+    }
+    return series;
+}
+} // namespace
+
+void CPeopleCountingDlg::SetFileDialogHook(FileDialogHook hook)
+{
+    Hook() = std::move(hook);
+}
+
+CPeopleCountingDlg::CPeopleCountingDlg(bool smart, QWidget* parent)
+    : QFrame(parent), m_pUi(new Ui::PeopleCountingUi), m_bSmart(smart)
+{
+    InitPeopleCountingResources();
+    m_pUi->setupUi(this);
+    CPeopleCountingSearchManager::Instance(this);
+    connect(m_pUi->m_pBtnSearch, &QPushButton::clicked, this, &CPeopleCountingDlg::OnBtnSearch);
+    connect(m_pUi->m_pBtnBarChart, &QToolButton::clicked, this, &CPeopleCountingDlg::OnPeopleCountShowTypeChanged);
+    connect(m_pUi->m_pBtnLineChart, &QToolButton::clicked, this, &CPeopleCountingDlg::OnPeopleCountShowTypeChanged);
+    connect(m_pUi->m_pBtnExport, &QToolButton::clicked, this, &CPeopleCountingDlg::OnBtnExport);
+    InitUiParam();
+}
+
+CPeopleCountingDlg::~CPeopleCountingDlg()
+{
+    delete m_pUi;
+}
+
+void CPeopleCountingDlg::InitUiParam()
+{
+    m_pUi->pLocationViewWidget->SetView(m_pUi->pCameraTreeView);
+
+    QComboBox* report = m_pUi->m_pComboReportType;
+    disconnect(report, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &CPeopleCountingDlg::OnReportTimeTypeChanged);
+    report->clear();
+    report->addItem(tr("Daily Report"), IntelligentType::DailyReport);
+    report->addItem(tr("Weekly Report"), IntelligentType::WeeklyReport);
+    report->addItem(tr("Monthly Report"), IntelligentType::MonthlyReport);
+    report->addItem(tr("Annual Report"), IntelligentType::AnnualReport);
+    connect(report, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CPeopleCountingDlg::OnReportTimeTypeChanged);
+
+    const QDate today = QDate::currentDate();
+    m_pUi->m_pDateTimeBeginOne->setLocale(QLocale::system());
+    m_pUi->m_pDateTimeBeginOne->setDateTime(QDateTime(today.addDays(-1), QTime(0, 0, 0)));
+    m_pUi->m_pDateTimeBeginOne->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_pUi->m_pDateTimeBeginTwo->setLocale(QLocale::system());
+    m_pUi->m_pDateTimeBeginTwo->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    m_pUi->m_pDateTimeBeginTwo->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+
+    QComboBox* modes = m_pUi->m_pComboCountType;
+    disconnect(modes, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &CPeopleCountingDlg::OnCountTypeChanged);
+    modes->clear();
+    if (OxelGUIToolkit::CUiSingleton<CClientPropertyMgr>::Instance()->GetCurrentLanguage() == kChineseLanguage)
+    {
+        modes->addItem(tr("MutiChannelSingleTime"), MutiChannelSingleTime);
+        modes->addItem(tr("MutiGroupSingleTime"), MutiGroupSingleTime);
+        modes->addItem(tr("SingleChannelMutiTime"), SingleChannelMutiTime);
+        modes->addItem(tr("SingleChannelSingleTime"), SingleChannelSingleTime);
+        modes->addItem(tr("SingleGroupMutiTime"), SingleGroupMutiTime);
+    }
+    else
+    {
+        modes->addItem(tr("SingleChannelMutiTime"), SingleChannelMutiTime);
+        modes->addItem(tr("SingleChannelSingleTime"), SingleChannelSingleTime);
+    }
+    connect(modes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CPeopleCountingDlg::OnCountTypeChanged);
+    modes->setCurrentIndex(0);
+    OnCountTypeChanged(0);
+
+    QComboBox* statistics = m_pUi->m_pComboStatisticsType;
+    statistics->clear();
+    statistics->addItem(tr("Enter"), kEnter);
+    statistics->addItem(tr("Exit"), kExit);
+    statistics->addItem(tr("Enter&Exit"), kEnterAndExit);
+    statistics->setCurrentIndex(0);
+
+    // Legend names are long: a header shows their start and its tooltip the whole name.
+    m_pUi->m_pTableViewData->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    m_pUi->m_pTableViewData->SetHeaderLabels({tr("Time"), tr("Data"), tr("Data")});
+    const int widths[] = {140, 220, 220, 220, 220};
+    for (int column = 0; column < 5; ++column)
+    {
+        m_pUi->m_pTableViewData->setColumnWidth(column, widths[column]);
+    }
+
+    m_pUi->m_pBtnExport->setIcon(QIcon(QString::fromLatin1(kExportIcon)));
+    m_pUi->stackedWidget->setCurrentIndex(0);
+    SetChartButtonStyle(true);
+
+    for (Express::CXYChartBase* chart : {static_cast<Express::CXYChartBase*>(m_pUi->m_pPageBarChart),
+                                         static_cast<Express::CXYChartBase*>(m_pUi->m_pPageLineChart)})
+    {
+        chart->SetXItems(m_pUi->m_pPageBarChart->GetXAxisList(IntelligentType::DailyReport, QDate(), false));
+        chart->SetChartAttribute(Express::CChartData::TwoLineXItems, true);
+        chart->SetXAxisTitle(tr("hour"));
+        chart->SetYAxisTitle(tr("People Entered"));
+        chart->SetYAxisScale(0, 100);
+    }
+}
+
+int CPeopleCountingDlg::CurrentReportType() const
+{
+    return m_pUi->m_pComboReportType->currentData(Qt::UserRole).toInt();
+}
+
+int CPeopleCountingDlg::CurrentStatisticType() const
+{
+    return m_pUi->m_pComboStatisticsType->currentData(Qt::UserRole).toInt();
+}
+
+void CPeopleCountingDlg::ShowNotice(const QString& text)
+{
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        text, this, false, false, false);
+}
+
+void CPeopleCountingDlg::SetChartButtonStyle(bool barSelected)
+{
+    m_pUi->m_pBtnBarChart->setStyleSheet(QString::fromLatin1(barSelected ? kBarSelected : kBarNormal));
+    m_pUi->m_pBtnBarChart->setIcon(QIcon(QString::fromLatin1(kBarChartIcon)));
+    m_pUi->m_pBtnLineChart->setStyleSheet(QString::fromLatin1(barSelected ? kLineNormal : kLineSelected));
+    m_pUi->m_pBtnLineChart->setIcon(QIcon(QString::fromLatin1(kLineChartIcon)));
+}
+
+void CPeopleCountingDlg::OnCountTypeChanged(int index)
+{
+    if (index < 0)
+    {
+        return;
+    }
+    const auto mode = static_cast<PeopleCountingModelType>(m_pUi->m_pComboCountType->itemData(index).toInt());
+    delete m_pCameraModel;
+    tessel::CPluginManager* plugins = Tamber::CSingleton<tessel::CPluginManager>::Instance();
+    m_pCameraModel =
+        new CPeopleCountingCameraModel(plugins != nullptr ? plugins->GetIGroupManager() : nullptr, this, mode);
+    m_pUi->pCameraTreeView->setModel(m_pCameraModel);
+    const bool cameras =
+        mode == MutiChannelSingleTime || mode == SingleChannelMutiTime || mode == SingleChannelSingleTime;
+    m_pUi->pCameraTreeView->m_nCountNodeType = cameras ? 1 : 0;
+    m_pUi->pCameraTreeView->setHeaderHidden(true);
+    const bool twoDates = mode == SingleChannelMutiTime || mode == SingleGroupMutiTime;
+    m_pUi->m_pLabelBeginTimeTwo->setVisible(twoDates);
+    m_pUi->m_pDateTimeBeginTwo->setVisible(twoDates);
+}
+
+void CPeopleCountingDlg::OnReportTimeTypeChanged(int index)
+{
+    if (index < 0)
+    {
+        return;
+    }
+    QString format;
+    switch (m_pUi->m_pComboReportType->itemData(index).toInt())
+    {
+    case IntelligentType::DailyReport:
+    case IntelligentType::WeeklyReport:
+        format = QStringLiteral("yyyy-MM-dd");
+        break;
+    case IntelligentType::MonthlyReport:
+        format = QStringLiteral("yyyy-MM");
+        break;
+    case IntelligentType::AnnualReport:
+        format = QStringLiteral("yyyy");
+        break;
+    default:
+        return;
+    }
+    m_pUi->m_pDateTimeBeginOne->setDisplayFormat(format);
+    m_pUi->m_pDateTimeBeginTwo->setDisplayFormat(format);
+}
+
+bool CPeopleCountingDlg::GetSearchTime(long& begin, long& end, int& reportType, const QDate& date)
+{
+    reportType = CurrentReportType();
+    QDate first = date;
+    QDate last = date;
+    switch (reportType)
+    {
+    case IntelligentType::WeeklyReport:
+        first = date.addDays(1 - date.dayOfWeek());
+        last = date.addDays(7 - date.dayOfWeek());
+        break;
+    case IntelligentType::MonthlyReport:
+        first = QDate(date.year(), date.month(), 1);
+        last = QDate(date.year(), date.month(), first.daysInMonth());
+        break;
+    case IntelligentType::AnnualReport:
+        first = QDate(date.year(), 1, 1);
+        last = QDate(date.year(), 12, 31);
+        break;
+    default:
+        break;
+    }
+    m_beginTime = QDateTime(first, QTime(0, 0, 0));
+    m_endTime = QDateTime(last, QTime(23, 59, 59));
+    if (m_endTime < m_beginTime)
+    {
+        ShowNotice(tr("The start time should be earlier than end time."));
+        return false;
+    }
+    begin = static_cast<long>(m_beginTime.toTime_t());
+    end = static_cast<long>(m_endTime.toTime_t());
+    return true;
+}
+
+QString CPeopleCountingDlg::StatisticName(int statistic) const
+{
+    switch (statistic)
+    {
+    case kEnter:
+        return tr("People Entered");
+    case kExit:
+        return tr("People Exited");
+    default:
+        return tr("People Entered&Exited");
+    }
+}
+
+QString CPeopleCountingDlg::LegendName(const QString& target, const QString& dateText, const QString& statistic) const
+{
+    return target + QStringLiteral(" ") + tr("Time") + dateText + QStringLiteral(" ") + statistic;
+}
+
+bool CPeopleCountingDlg::GetSearchParam(QVector<tessel::CameraStruct>& cameras, long& begin, long& end, int& reportType,
+                                        QList<QString>& names)
+{
+    if (m_pCameraModel == nullptr || !GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginOne->date()))
+    {
+        return false;
+    }
+    cameras.clear();
+    m_pCameraModel->GetCheckedCameraStructs(cameras);
+    if (cameras.isEmpty())
+    {
+        ShowNotice(tr("There is not a camera to search."));
+        return false;
+    }
+    if (cameras.size() > 2)
+    {
+        return false;
+    }
+    const QString statistic = StatisticName(CurrentStatisticType());
+    for (const tessel::CameraStruct& camera : cameras)
+    {
+        names.append(LegendName(OxelGUIToolkit::ConvertToUnicode(camera.strCameraName.c_str()),
+                                m_pUi->m_pDateTimeBeginOne->text(), statistic));
+    }
+    return true;
+}
+
+bool CPeopleCountingDlg::GetSearchParam(QVector<unsigned int>& groupIDs, long& begin, long& end, int& reportType,
+                                        QList<QString>& names)
+{
+    if (m_pCameraModel == nullptr || !GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginOne->date()))
+    {
+        return false;
+    }
+    groupIDs.clear();
+    m_pCameraModel->GetCheckedGroupIDs(groupIDs);
+    if (groupIDs.isEmpty())
+    {
+        ShowNotice(tr("There is not a group to search."));
+        return false;
+    }
+    QList<QString> groups;
+    m_pCameraModel->GetCheckedGroupNames(groups);
+    if (groups.isEmpty() || groups.size() > 2)
+    {
+        return false;
+    }
+    const QString statistic = StatisticName(CurrentStatisticType());
+    for (const QString& group : groups)
+    {
+        names.append(LegendName(group, m_pUi->m_pDateTimeBeginOne->text(), statistic));
+    }
+    return true;
+}
+
+bool CPeopleCountingDlg::GetSearchParam(tessel::CameraStruct& camera, QVector<long>& begins, QVector<long>& ends,
+                                        int& reportType, QList<QString>& names)
+{
+    long begin = 0;
+    long end = 0;
+    if (m_pCameraModel == nullptr || !GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginOne->date()))
+    {
+        return false;
+    }
+    begins.append(begin);
+    ends.append(end);
+    if (!GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginTwo->date()))
+    {
+        return false;
+    }
+    if (begin == begins.first() && end == ends.first())
+    {
+        ShowNotice(tr("Times should not be same in mutile time search."));
+        return false;
+    }
+    begins.append(begin);
+    ends.append(end);
+    QVector<tessel::CameraStruct> cameras;
+    m_pCameraModel->GetCheckedCameraStructs(cameras);
+    if (cameras.isEmpty())
+    {
+        ShowNotice(tr("There is not a camera to search."));
+        return false;
+    }
+    if (cameras.size() > 1)
+    {
+        return false;
+    }
+    camera = cameras.first();
+    const QString name = OxelGUIToolkit::ConvertToUnicode(camera.strCameraName.c_str());
+    const QString one = m_pUi->m_pDateTimeBeginOne->text();
+    const QString two = m_pUi->m_pDateTimeBeginTwo->text();
+    const int statistic = CurrentStatisticType();
+    if (statistic == kEnterAndExit)
+    {
+        names << LegendName(name, one, StatisticName(kEnter)) << LegendName(name, one, StatisticName(kExit))
+              << LegendName(name, two, StatisticName(kEnter)) << LegendName(name, two, StatisticName(kExit));
+    }
+    else
+    {
+        names << LegendName(name, one, StatisticName(statistic)) << LegendName(name, two, StatisticName(statistic));
+    }
+    return true;
+}
+
+bool CPeopleCountingDlg::GetSearchParam(unsigned int& groupID, QVector<long>& begins, QVector<long>& ends,
+                                        int& reportType, QList<QString>& names)
+{
+    long begin = 0;
+    long end = 0;
+    if (m_pCameraModel == nullptr || !GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginOne->date()))
+    {
+        return false;
+    }
+    begins.append(begin);
+    ends.append(end);
+    if (!GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginTwo->date()))
+    {
+        return false;
+    }
+    if (begin == begins.first() && end == ends.first())
+    {
+        ShowNotice(tr("Times should not be same in mutile time search."));
+        return false;
+    }
+    begins.append(begin);
+    ends.append(end);
+    QVector<unsigned int> groupIDs;
+    m_pCameraModel->GetCheckedGroupIDs(groupIDs);
+    if (groupIDs.isEmpty())
+    {
+        ShowNotice(tr("There is not a group to search."));
+        return false;
+    }
+    QList<QString> groups;
+    m_pCameraModel->GetCheckedGroupNames(groups);
+    if (groupIDs.size() > 1 || groups.isEmpty())
+    {
+        return false;
+    }
+    groupID = groupIDs.first();
+    const QString statistic = StatisticName(CurrentStatisticType());
+    names << LegendName(groups.first(), m_pUi->m_pDateTimeBeginOne->text(), statistic)
+          << LegendName(groups.first(), m_pUi->m_pDateTimeBeginTwo->text(), statistic);
+    return true;
+}
+
+bool CPeopleCountingDlg::GetSearchParam(tessel::CameraStruct& camera, long& begin, long& end, int& reportType,
+                                        QList<QString>& names)
+{
+    if (m_pCameraModel == nullptr || !GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginOne->date()))
+    {
+        return false;
+    }
+    QVector<tessel::CameraStruct> cameras;
+    m_pCameraModel->GetCheckedCameraStructs(cameras);
+    if (cameras.isEmpty())
+    {
+        ShowNotice(tr("There is not a camera to search."));
+        return false;
+    }
+    if (cameras.size() > 1)
+    {
+        return false;
+    }
+    camera = cameras.first();
+    const QString name = OxelGUIToolkit::ConvertToUnicode(camera.strCameraName.c_str());
+    const QString one = m_pUi->m_pDateTimeBeginOne->text();
+    const int statistic = CurrentStatisticType();
+    if (statistic == kEnterAndExit)
+    {
+        names << LegendName(name, one, StatisticName(kEnter)) << LegendName(name, one, StatisticName(kExit));
+    }
+    else
+    {
+        names << LegendName(name, one, StatisticName(statistic));
+    }
+    return true;
+}
+
+void CPeopleCountingDlg::OnBtnSearch()
+{
+    if (m_pCameraModel == nullptr)
+    {
+        return;
+    }
+    CPeopleCountingSearchManager* manager = CPeopleCountingSearchManager::Instance(this);
+    manager->SetParentWidget(this);
+    const auto mode = static_cast<PeopleCountingModelType>(m_pUi->m_pComboCountType->currentData().toInt());
+    QList<QString> names;
+    int reportType = 0;
+    switch (mode)
+    {
+    case MutiChannelSingleTime:
+    {
+        QVector<tessel::CameraStruct> cameras;
+        long begin = 0;
+        long end = 0;
+        if (!GetSearchParam(cameras, begin, end, reportType, names))
+        {
+            return;
+        }
+        manager->SearchPeopleCountingData(cameras, begin, end, reportType, m_bSmart);
+        break;
+    }
+    case MutiGroupSingleTime:
+    {
+        QVector<unsigned int> groups;
+        long begin = 0;
+        long end = 0;
+        if (!GetSearchParam(groups, begin, end, reportType, names))
+        {
+            return;
+        }
+        manager->SearchPeopleCountingData(groups, begin, end, reportType, m_bSmart);
+        break;
+    }
+    case SingleChannelMutiTime:
+    {
+        tessel::CameraStruct camera;
+        QVector<long> begins;
+        QVector<long> ends;
+        if (!GetSearchParam(camera, begins, ends, reportType, names))
+        {
+            return;
+        }
+        manager->SearchPeopleCountingData(camera, begins, ends, reportType, m_bSmart);
+        break;
+    }
+    case SingleGroupMutiTime:
+    {
+        unsigned int group = 0;
+        QVector<long> begins;
+        QVector<long> ends;
+        if (!GetSearchParam(group, begins, ends, reportType, names))
+        {
+            return;
+        }
+        manager->SearchPeopleCountingData(group, begins, ends, reportType, m_bSmart);
+        break;
+    }
+    case SingleChannelSingleTime:
+    {
+        tessel::CameraStruct camera;
+        long begin = 0;
+        long end = 0;
+        if (!GetSearchParam(camera, begin, end, reportType, names))
+        {
+            return;
+        }
+        manager->SearchPeopleCountingData(camera, QVector<long>{begin}, QVector<long>{end}, reportType, m_bSmart);
+        break;
+    }
+    default:
+        return;
+    }
+    QVector<PeopleCountingResultStruct> results;
+    manager->GetPeopleCountingData(results);
+    for (PeopleCountingResultStruct& result : results)
+    {
+        ProcessShowData(result);
+    }
+    ShowBarCurveChart(results, mode);
+}
+
+void CPeopleCountingDlg::ProcessShowData(PeopleCountingResultStruct& result)
+{
+    int slotCount = 0;
+    switch (CurrentReportType())
+    {
+    case IntelligentType::DailyReport:
+        slotCount = 24;
+        break;
+    case IntelligentType::WeeklyReport:
+        slotCount = 7;
+        break;
+    case IntelligentType::MonthlyReport:
+        slotCount = m_beginTime.date().daysInMonth();
+        break;
+    case IntelligentType::AnnualReport:
+        slotCount = 12;
+        break;
+    default:
+        return;
+    }
+    tagDAXO_PDC_RECORD empty;
+    std::memset(&empty, 0, sizeof(empty));
+    QVector<tagDAXO_PDC_RECORD> grid(slotCount, empty);
+    for (const tagDAXO_PDC_RECORD& record : result.struData.vecData)
+    {
+        const tagDAXO_TIME_EX& time = record.struStartTime;
+        int slot = -1;
+        switch (CurrentReportType())
+        {
+        case IntelligentType::DailyReport:
+            slot = time.byHour;
+            break;
+        case IntelligentType::WeeklyReport:
+        {
+            const QDate date(time.wYear, time.byMonth, time.byDay);
+            slot = date.isValid() ? date.dayOfWeek() - 1 : -1;
+            break;
+        }
+        case IntelligentType::MonthlyReport:
+            slot = time.byDay - 1;
+            break;
+        case IntelligentType::AnnualReport:
+            slot = time.byMonth - 1;
+            break;
+        default:
+            break;
+        }
+        // A record outside the grid (hour above 23, month above 12, a day the month lacks) has no slot.
+        if (slot >= 0 && slot < slotCount)
+        {
+            grid[slot] = record;
+        }
+    }
+    result.struData.vecData = grid;
+}
+
+int CPeopleCountingDlg::SlotCount(const PeopleCountingModelType& mode, QDate& monthDate) const
+{
+    monthDate = QDate();
+    switch (CurrentReportType())
+    {
+    case IntelligentType::DailyReport:
+        return 24;
+    case IntelligentType::WeeklyReport:
+        return 7;
+    case IntelligentType::MonthlyReport:
+        if (mode == SingleChannelMutiTime || mode == SingleGroupMutiTime)
+        {
+            const QDate one = m_pUi->m_pDateTimeBeginOne->date();
+            const QDate two = m_pUi->m_pDateTimeBeginTwo->date();
+            monthDate = one.daysInMonth() > two.daysInMonth() ? one : two;
+        }
+        else
+        {
+            monthDate = m_beginTime.date();
+        }
+        return monthDate.daysInMonth();
+    case IntelligentType::AnnualReport:
+        return 12;
+    default:
+        return 0;
+    }
+}
+
+void CPeopleCountingDlg::ShowBarCurveChart(const QVector<PeopleCountingResultStruct>& results,
+                                           const PeopleCountingModelType& mode)
+{
+    CPeopleCountingMultiBarChart* bar = m_pUi->m_pPageBarChart;
+    CPeopleCountingLineChart* line = m_pUi->m_pPageLineChart;
+    line->ClearData();
+    bar->ClearData();
+    const int reportType = CurrentReportType();
+    QDate monthDate;
+    const int slotCount = SlotCount(mode, monthDate);
+    QString xTitle;
+    switch (reportType)
+    {
+    case IntelligentType::DailyReport:
+        xTitle = tr("hour");
+        break;
+    case IntelligentType::MonthlyReport:
+        xTitle = tr("day");
+        break;
+    case IntelligentType::AnnualReport:
+        xTitle = tr("month");
+        break;
+    default:
+        break;
+    }
+    if (reportType >= IntelligentType::DailyReport && reportType <= IntelligentType::AnnualReport)
+    {
+        const QStringList labels =
+            bar->GetXAxisList(static_cast<IntelligentType::IntelligentReportType>(reportType), monthDate, false);
+        for (Express::CXYChartBase* chart :
+             {static_cast<Express::CXYChartBase*>(line), static_cast<Express::CXYChartBase*>(bar)})
+        {
+            chart->SetXAxisTitle(xTitle);
+            chart->SetXItems(labels);
+            if (reportType == IntelligentType::DailyReport)
+            {
+                chart->SetChartAttribute(Express::CChartData::TwoLineXItems, true);
+            }
+        }
+    }
+    const int statistic = CurrentStatisticType();
+    line->SetYAxisTitle(StatisticName(statistic));
+    bar->SetYAxisTitle(StatisticName(statistic));
+
+    QVector<QVector<double>> series;
+    QList<QString> titles;
+    const auto firstOf = [&results](const std::function<bool(const PeopleCountingResultStruct&)>& match)
+    {
+        for (const PeopleCountingResultStruct& result : results)
+        {
+            if (match(result))
+            {
+                return &result;
+            }
+        }
+        return static_cast<const PeopleCountingResultStruct*>(nullptr);
+    };
+    const auto allOf = [&results](const std::function<bool(const PeopleCountingResultStruct&)>& match)
+    {
+        QVector<const PeopleCountingResultStruct*> found;
+        for (const PeopleCountingResultStruct& result : results)
+        {
+            if (match(result))
+            {
+                found.append(&result);
+            }
+        }
+        return found;
+    };
+    // Modes 3 and 5: entered and exited apart with "Enter&Exit".
+    const auto addPeriod = [&](const PeopleCountingResultStruct* result)
+    {
+        if (statistic == kEnterAndExit)
+        {
+            series.append(SingleSeries(result, kEnter, false, slotCount, true));
+            series.append(SingleSeries(result, kEnterAndExit, true, slotCount, true));
+        }
+        else
+        {
+            series.append(SingleSeries(result, statistic, false, slotCount, true));
+        }
+    };
+    switch (mode)
+    {
+    case MutiChannelSingleTime:
+    {
+        QVector<tessel::CameraStruct> cameras;
+        long begin = 0;
+        long end = 0;
+        int type = 0;
+        if (!GetSearchParam(cameras, begin, end, type, titles))
+        {
+            return;
+        }
+        for (const tessel::CameraStruct& camera : cameras)
+        {
+            const unsigned int id = camera.uiCameraID;
+            series.append(
+                SingleSeries(firstOf([id](const PeopleCountingResultStruct& r) { return r.uiCameraID == id; }),
+                             statistic, false, slotCount, false));
+        }
+        break;
+    }
+    case MutiGroupSingleTime:
+    {
+        QVector<unsigned int> groups;
+        long begin = 0;
+        long end = 0;
+        int type = 0;
+        if (!GetSearchParam(groups, begin, end, type, titles))
+        {
+            return;
+        }
+        for (unsigned int group : groups)
+        {
+            series.append(
+                SummedSeries(allOf([group](const PeopleCountingResultStruct& r) { return r.uiGroupID == group; }),
+                             statistic, slotCount, false));
+        }
+        break;
+    }
+    case SingleChannelMutiTime:
+    {
+        tessel::CameraStruct camera;
+        QVector<long> begins;
+        QVector<long> ends;
+        int type = 0;
+        if (!GetSearchParam(camera, begins, ends, type, titles))
+        {
+            return;
+        }
+        for (long begin : begins)
+        {
+            addPeriod(firstOf([begin](const PeopleCountingResultStruct& r) { return r.llBeginTime == begin; }));
+        }
+        break;
+    }
+    case SingleGroupMutiTime:
+    {
+        unsigned int group = 0;
+        QVector<long> begins;
+        QVector<long> ends;
+        int type = 0;
+        if (!GetSearchParam(group, begins, ends, type, titles))
+        {
+            return;
+        }
+        for (long begin : begins)
+        {
+            series.append(
+                SummedSeries(allOf([begin](const PeopleCountingResultStruct& r) { return r.llBeginTime == begin; }),
+                             statistic, slotCount, true));
+        }
+        break;
+    }
+    case SingleChannelSingleTime:
+    {
+        tessel::CameraStruct camera;
+        long begin = 0;
+        long end = 0;
+        int type = 0;
+        if (!GetSearchParam(camera, begin, end, type, titles))
+        {
+            return;
+        }
+        addPeriod(firstOf([begin](const PeopleCountingResultStruct& r) { return r.llBeginTime == begin; }));
+        break;
+    }
+    default:
+        return;
+    }
+    double maximum = 0;
+    for (const QVector<double>& values : series)
+    {
+        for (double value : values)
+        {
+            maximum = std::max(maximum, value);
+        }
+    }
+    ShowChartTitle(titles);
+    line->SetCurveData(series);
+    bar->SetCurveData(series, maximum);
+    ShowTableList(series, titles, mode);
+}
+
+void CPeopleCountingDlg::ShowChartTitle(const QList<QString>& titles)
+{
+    const int count = titles.size();
+    if (count == 0 || count > 4)
+    {
+        return;
+    }
+    QLabel* labels[] = {m_pUi->m_pLabelTitleOne, m_pUi->m_pLabelTitleTwo, m_pUi->m_pLabelTitleThree,
+                        m_pUi->m_pLabelTitleFour};
+    for (int i = 0; i < count; ++i)
+    {
+        labels[i]->setText(titles.at(i));
+        labels[i]->setToolTip(titles.at(i));
+    }
+    m_pUi->m_pLabelTitleTwo->setVisible(count >= 2);
+    m_pUi->m_pLabelColorTwo->setVisible(count >= 2);
+    m_pUi->m_pLabelTitleThree->setVisible(count >= 4);
+    m_pUi->m_pLabelColorThree->setVisible(count >= 4);
+    m_pUi->m_pLabelTitleFour->setVisible(count >= 4);
+    m_pUi->m_pLabelColorFour->setVisible(count >= 4);
+}
+
+void CPeopleCountingDlg::ShowTableList(const QVector<QVector<double>>& series, const QList<QString>& titles,
+                                       const PeopleCountingModelType& mode)
+{
+    if (series.isEmpty() || titles.isEmpty())
+    {
+        return;
+    }
+    QStringList rows;
+    QDate monthDate;
+    switch (CurrentReportType())
+    {
+    case IntelligentType::DailyReport:
+        for (int hour = 0; hour < 24; ++hour)
+        {
+            rows << QStringLiteral("%1:00-%2:00")
+                        .arg(hour, 2, 10, QLatin1Char('0'))
+                        .arg(hour + 1, 2, 10, QLatin1Char('0'));
+        }
+        break;
+    case IntelligentType::WeeklyReport:
+        rows << tr("Monday") << tr("Tuesday") << tr("Wednesday") << tr("Thursday") << tr("Friday") << tr("Saturday")
+             << tr("Sunday");
+        break;
+    case IntelligentType::MonthlyReport:
+        for (int day = 1; day <= SlotCount(mode, monthDate); ++day)
+        {
+            rows << QString::number(day);
+        }
+        break;
+    case IntelligentType::AnnualReport:
+        rows << tr("January") << tr("February") << tr("March") << tr("April") << tr("May") << tr("June") << tr("July")
+             << tr("August") << tr("September") << tr("October") << tr("November") << tr("December");
+        break;
+    default:
+        break;
+    }
+    QStringList header;
+    header << tr("Time") << titles;
+    OxelGUIToolkit::CTableWidget* table = m_pUi->m_pTableViewData;
+    table->SetHeaderLabels(header);
+    for (int column = 0; column < header.size(); ++column)
+    {
+        table->horizontalHeaderItem(column)->setToolTip(header.at(column));
+    }
+    table->setColumnWidth(0, 120);
+    for (int column = 1; column <= titles.size(); ++column)
+    {
+        table->setColumnWidth(column, 220);
+    }
+    table->Clear();
+    for (int j = 0; j < rows.size(); ++j)
+    {
+        table->AddBottomLevelItem();
+        table->SetText(j, 0, rows.at(j));
+        for (int k = 0; k < 4; ++k)
+        {
+            if (series.size() > k && series.at(k).size() > j)
+            {
+                table->SetText(j, k + 1, QString::number(series.at(k).at(j), 'g', 6));
+            }
+        }
+    }
+    m_headerLabels = header;
+}
+
+void CPeopleCountingDlg::OnPeopleCountShowTypeChanged()
+{
+    const bool bar = sender() == m_pUi->m_pBtnBarChart;
+    m_pUi->stackedWidget->setCurrentIndex(bar ? 0 : 1);
+    SetChartButtonStyle(bar);
+}
+
+QString CPeopleCountingDlg::SetExcelFileName()
+{
+    const int type = CurrentReportType();
+    const QString from = m_beginTime.toString(QStringLiteral("yyyyMMdd"));
+    const QString to = m_endTime.toString(QStringLiteral("yyyyMMdd"));
+    long begin = 0;
+    long end = 0;
+    int reportType = 0;
+    if (!GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginOne->date()))
+    {
+        return QString();
+    }
+    switch (type)
+    {
+    case IntelligentType::DailyReport:
+        return tr("Daily Report") + QStringLiteral("_") + from;
+    case IntelligentType::WeeklyReport:
+        return tr("Weekly Report") + QStringLiteral("_") + from + QStringLiteral("_") + to;
+    case IntelligentType::MonthlyReport:
+        return tr("Monthly Report") + QStringLiteral("_") + from + QStringLiteral("_") + to;
+    case IntelligentType::AnnualReport:
+        return tr("Annual Report") + QStringLiteral("_") + from + QStringLiteral("_") + to;
+    default:
+        return QString();
+    }
+}
+
+void CPeopleCountingDlg::OnBtnExport()
+{
+    OxelGUIToolkit::CTableWidget* table = m_pUi->m_pTableViewData;
+    if (table->TopLevelItemCount() < 1)
+    {
+        ShowNotice(tr("There is no data to be exported."));
+        return;
+    }
+    const QString name = SetExcelFileName();
+    const QString caption = tr("Export PeopleCounting Data");
+    const QString filter = tr("Files") + QStringLiteral("(*.csv)");
+    const QString path =
+        Hook() ? Hook()(caption, name, filter) : QFileDialog::getSaveFileName(this, caption, name, filter);
+    if (path.isEmpty())
+    {
+        return;
+    }
+    CCSVParser writer(this);
+    if (!writer.OpenFile(path))
+    {
+        ShowNotice(tr("File has opened, please close it first and try again."));
+        return;
+    }
+    // Told on the writing thread, before the write returns.
+    auto written = std::make_shared<std::atomic<int>>(0);
+    connect(
+        &writer, &CCSVParser::SignalWriteOver, &writer, [written](int result) { written->store(result); },
+        Qt::DirectConnection);
+    writer.AppendLine(m_headerLabels);
+    for (int row = 0; row < table->TopLevelItemCount(); ++row)
+    {
+        QStringList cells;
+        for (int column = 0; column < m_headerLabels.size(); ++column)
+        {
+            cells << table->GetText(row, column);
+        }
+        writer.AppendLine(cells);
+    }
+    writer.WriteCSVFileWithChase();
+    writer.CloseFile();
+    ShowNotice(written->load() != 0 ? tr("Backup successful.") : tr("Export failed."));
+}
+} // namespace Tessel

@@ -1,0 +1,36 @@
+#pragma once
+// What the "Counting" and "PeopleCounting" module entries share: one people counting page, made on first opening
+// with the entry's counting mode, and the module calls that do nothing. Each entry names itself in its own
+// translation context.
+
+#include "ui/MainWindow/AbstractWidget.h"
+
+namespace Tessel
+{
+class CPeopleCountingDlg;
+
+class CPeopleCountingEntry : public tessel::IAbstractWidget
+{
+public:
+    ~CPeopleCountingEntry() override;
+
+    QWidget* GetOperatorView() override;
+    void InitUi() override;
+    bool ShowView() override { return true; }
+    void HideView() override {}
+    void UpdateAfterSwitchUser() override {}
+    bool IsWorking() const override { return false; }
+    void StopWorking() override {}
+    QString GetWorkInfomation() const override { return QString(); }
+    void Close() override {}
+
+protected:
+    explicit CPeopleCountingEntry(bool smart);
+    // The pictures of the frame ID's icon, registered first.
+    static QPixmap Icon(const char* path);
+
+private:
+    bool m_bSmart;
+    CPeopleCountingDlg* m_pPage = nullptr;
+};
+} // namespace Tessel

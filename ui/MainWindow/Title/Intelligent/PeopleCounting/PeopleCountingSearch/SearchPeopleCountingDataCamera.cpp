@@ -1,0 +1,282 @@
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataCamera.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
+#include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
+
+#include <Cravel/BasicCapability.h>
+#include <Cravel/VcaAbility.h>
+#include <DaxoSDK/DaxoRemoteConfig.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <Tamber/Error.h>
+#include <Tamber/Log.h>
+#include <zux/MutexGuard.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Tessel
+{
+namespace
+{
+const char kLogCategory[] = "PeopleCounting";
+constexpr int kErrorParameter = 3;
+constexpr int kErrorNotReachable = 215;
+constexpr int kErrorInterrupted = 306;
+constexpr int kErrorNoAnalysis = 23;
+constexpr unsigned int kStorageSwitchRead = 1290;
+constexpr std::size_t kAddInfoAt = 68;
+const char kSmartMode[] = "smart";
+const char kProfessionalMode[] = "professionalIntelligence";
+
+tagDAXO_PDC_QUERY_COND Condition(const SearchPeopleCountingDataParamThread& param, unsigned int channel)
+{
+    tagDAXO_PDC_QUERY_COND condition;
+    std::memset(&condition, 0, sizeof(condition));
+    condition.dwSize = sizeof(condition);
+    condition.dwChannel = channel;
+    condition.struStartTime = IntelligentHelper::TimeT2DVRTime(static_cast<time_t>(param.llBegin));
+    condition.struEndTime = IntelligentHelper::TimeT2DVRTime(static_cast<time_t>(param.llEnd));
+    condition.byReportType = static_cast<std::uint8_t>(param.nReportType & 0xFF);
+    return condition;
+}
+} // namespace
+
+CSearchPeopleCountingDataCamera::CSearchPeopleCountingDataCamera() = default;
+
+CSearchPeopleCountingDataCamera::~CSearchPeopleCountingDataCamera()
+{
+    ClearData();
+}
+
+void CSearchPeopleCountingDataCamera::ClearData()
+{
+    zux::CMutexGuard guard(&m_dataMutex);
+    m_struResult.vecData.clear();
+}
+
+bool CSearchPeopleCountingDataCamera::SearchPeopleCountingData(const SearchPeopleCountingDataParam& param)
+{
+    JoinWorker();
+    ClearData();
+    if (param.pCamera == nullptr || param.llBegin == -1 || param.llBegin >= param.llEnd)
+    {
+        Tamber::Error::SetLastError(0, kErrorParameter);
+        return false;
+    }
+    m_pCamera = param.pCamera;
+    m_struCamera = param.pCamera->ToStruct();
+    m_bEnable = true;
+    SearchPeopleCountingDataParamThread thread;
+    if (param.pCamera->IsOnline() || param.pCamera->GetChannelType() == 1)
+    {
+        thread.nLoginID = param.pCamera->GetUserID();
+        thread.nChannel = param.pCamera->GetChannelNo();
+        GetStorageServerInfo(thread.nStorageLoginID, thread.uiStorageChannel, thread.bStorageFlag, param.pCamera);
+    }
+    else if (!GetStorageServerInfo(thread.nStorageLoginID, thread.uiStorageChannel, thread.bStorageFlag, param.pCamera))
+    {
+        Tamber::Error::SetLastError(0, kErrorNotReachable);
+        TLOG_INFO(kLogCategory, "The Camera is not online.");
+        return false;
+    }
+    thread.llBegin = param.llBegin;
+    thread.llEnd = param.llEnd;
+    thread.nReportType = param.nReportType;
+    thread.bSmart = param.bSmart;
+    m_worker = std::thread(&CSearchPeopleCountingDataCamera::StartSearchEIT, this, thread);
+    return true;
+}
+
+bool CSearchPeopleCountingDataCamera::CheckCapability(int loginID, int channel, bool& vcaCounting, bool& basicCounting,
+                                                      std::vector<std::string>& modes)
+{
+    vcaCounting = false;
+    basicCounting = false;
+    modes.clear();
+    Cravel::BasicCapability basic{std::string()};
+    Cravel::VcaAbility vca{std::string()};
+    unsigned int error = 0;
+    const bool basicRead = Cravel::BasicCapability::GetBasicCapability(basic, error, loginID);
+    const bool vcaRead = Cravel::VcaAbility::GetVcaAbility(vca, error, loginID, channel);
+    if (!basicRead && !vcaRead)
+    {
+        // The capability library leaves its code with the device library when it gives none here.
+        Tamber::Error::SetLastError(1, static_cast<int>(error != 0 ? error : DAXO_GetLastError()));
+        return false;
+    }
+    vcaCounting = vcaRead && vca.bPeopleCounting;
+    basicCounting = basicRead && basic.bPeopleCounting;
+    if (vcaRead)
+    {
+        modes = vca.vecPeopleCountingModes;
+    }
+    if (vcaCounting || basicCounting || (vcaRead && vca.bSupport))
+    {
+        return true;
+    }
+    Tamber::Error::SetLastError(1, kErrorNoAnalysis);
+    return false;
+}
+
+void CSearchPeopleCountingDataCamera::StartSearchEIT(const SearchPeopleCountingDataParamThread& param)
+{
+    CIntelligentSearchObserver::Param notice;
+    notice.nState = 0;
+    notice.struCamera = m_struCamera;
+    PostNotification(notice);
+
+    zux::CMutexGuard guard(&m_dataMutex);
+    PeopleCountingDataStruct result;
+    bool vcaCounting = false;
+    bool basicCounting = false;
+    std::vector<std::string> modes;
+    bool succeeded = CheckCapability(param.nLoginID, param.nChannel, vcaCounting, basicCounting, modes);
+    bool query = false;
+    if (succeeded && vcaCounting)
+    {
+        const std::string wanted = param.bSmart ? kSmartMode : kProfessionalMode;
+        query = std::find(modes.begin(), modes.end(), wanted) != modes.end();
+        if (!query)
+        {
+            Tamber::Error::SetLastError(1, kErrorNoAnalysis);
+            succeeded = false;
+        }
+    }
+    else if (succeeded && basicCounting)
+    {
+        query = true;
+    }
+    // Otherwise only the general analysis flag let the device through: a success without records.
+    if (query)
+    {
+        const tagDAXO_PDC_QUERY_COND condition = Condition(param, static_cast<unsigned int>(param.nChannel));
+        if (param.nStorageLoginID != -1 && param.uiStorageChannel != 0xFFFFFFFFu &&
+            IsSupportAddInfo(param.nStorageLoginID, param.uiStorageChannel))
+        {
+            const tagDAXO_PDC_QUERY_COND stored = Condition(param, param.uiStorageChannel);
+            succeeded = SearchPeopleCountingData(result, param.nStorageLoginID, stored) && !result.vecData.isEmpty();
+            if (!succeeded)
+            {
+                // The device again, with fresh capability records and without the mode check.
+                result.vecData.clear();
+                succeeded = CheckCapability(param.nLoginID, param.nChannel, vcaCounting, basicCounting, modes) &&
+                            SearchPeopleCountingData(result, param.nLoginID, condition);
+            }
+        }
+        else
+        {
+            succeeded = SearchPeopleCountingData(result, param.nLoginID, condition);
+        }
+    }
+
+    notice = CIntelligentSearchObserver::Param();
+    notice.struCamera = m_struCamera;
+    if (IsInterrupted())
+    {
+        notice.nState = 1;
+    }
+    else if (succeeded)
+    {
+        m_struResult = result;
+        notice.nState = 3;
+    }
+    else
+    {
+        const Tamber::Error::_ErrorCode last = Tamber::Error::GetLastError();
+        notice.nState = 2;
+        notice.nErrorModule = static_cast<unsigned int>(last.module);
+        notice.nErrorCode = static_cast<unsigned int>(last.code);
+        notice.bCounting = true;
+    }
+    PostNotification(notice);
+}
+
+bool CSearchPeopleCountingDataCamera::SearchPeopleCountingData(PeopleCountingDataStruct& data, int loginID,
+                                                               const tagDAXO_PDC_QUERY_COND& condition)
+{
+    data.vecData.clear();
+    if (loginID == -1)
+    {
+        return false;
+    }
+    tagDAXO_PDC_QUERY_COND sent = condition;
+    const long handle = DAXO_StartRemoteConfig(loginID, DAXO_GET_PDC_RESULT, &sent, sizeof(sent), nullptr, nullptr);
+    if (handle < 0)
+    {
+        const int code = static_cast<int>(DAXO_GetLastError());
+        Tamber::Error::SetLastError(1, code);
+        TLOG_ERROR(kLogCategory, "DAXO_StartRemoteConfig failed, the error code = %d.", code);
+        return false;
+    }
+    for (;;)
+    {
+        tagDAXO_PDC_RECORD record;
+        std::memset(&record, 0, sizeof(record));
+        record.dwSize = sizeof(record);
+        const int status = DAXO_GetNextRemoteConfig(handle, &record, sizeof(record));
+        if (IsInterrupted())
+        {
+            Tamber::Error::SetLastError(0, kErrorInterrupted);
+            DAXO_StopRemoteConfig(handle);
+            return false;
+        }
+        switch (status)
+        {
+        case DAXO_GET_NEXT_STATUS_SUCCESS:
+            data.vecData.append(record);
+            continue;
+        case DAXO_GET_NEXT_STATUS_NEED_WAIT:
+            ZUX_Sleep(10);
+            continue;
+        case DAXO_GET_NEXT_STATUS_FINISH:
+            DAXO_StopRemoteConfig(handle);
+            return true;
+        default:
+            Tamber::Error::SetLastError(1, status);
+            TLOG_INFO(kLogCategory, "Search people counting data failed, the status = %d.", status);
+            DAXO_StopRemoteConfig(handle);
+            return false;
+        }
+    }
+}
+
+void CSearchPeopleCountingDataCamera::GetPeopleCountingData(PeopleCountingDataStruct& data) const
+{
+    data.vecData.clear();
+    zux::CMutexGuard guard(&m_dataMutex);
+    data = m_struResult;
+}
+
+bool CSearchPeopleCountingDataCamera::GetStorageServerInfo(int& storageLoginID, unsigned int& storageChannel,
+                                                           bool& storageFlag, const tessel::ICamera* camera)
+{
+    return LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera);
+}
+
+bool CSearchPeopleCountingDataCamera::IsSupportAddInfo(int loginID, unsigned int channel)
+{
+    if (loginID == -1 || channel == 0xFFFFFFFFu)
+    {
+        return false;
+    }
+    tagDAXO_STORAGE_SERVER_SWITCH_CFG config;
+    std::memset(&config, 0, sizeof(config));
+    unsigned int returned = 0;
+    if (!DAXO_GetDVRConfig(loginID, kStorageSwitchRead, static_cast<int>(channel), &config, sizeof(config), &returned))
+    {
+        DAXO_GetLastError();
+        return false;
+    }
+    return reinterpret_cast<const unsigned char*>(&config)[kAddInfoAt] != 0;
+}
+
+void CSearchPeopleCountingDataCamera::DisableParams()
+{
+    m_pCamera = nullptr;
+    m_struCamera = tessel::CameraStruct();
+    m_bEnable = false;
+    InterruptSearch();
+    ClearData();
+}
+} // namespace Tessel
