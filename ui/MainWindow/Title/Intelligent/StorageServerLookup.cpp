@@ -30,6 +30,9 @@ constexpr std::size_t kStreamsAt = 19028;
 constexpr std::size_t kStreamSize = 496;
 constexpr int kChannelsPerGroup = 64;
 constexpr int kStorageServerType = 202;
+constexpr int kErrorNotReachable = 215;
+constexpr unsigned int kStorageSwitchRead = 1290;
+constexpr std::size_t kAddInfoAt = 68;
 
 struct Identity
 {
@@ -169,13 +172,51 @@ bool LookUpStorageServer(int& storageLoginID, unsigned int& storageChannel, bool
         {
             if (EntryMatches(record.get(), static_cast<int>(group), entry, identity))
             {
-                storageChannel = static_cast<unsigned int>(entry) + kChannelsPerGroup * group +
-                                 Word(record.get() + kStartChannelAt);
+                storageChannel =
+                    static_cast<unsigned int>(entry) + kChannelsPerGroup * group + Word(record.get() + kStartChannelAt);
                 return true;
             }
         }
     }
     storageLoginID = -1;
     return false;
+}
+
+bool LocateCameraSearch(const tessel::ICamera* camera, int& loginID, int& channel, int& storageLoginID,
+                        unsigned int& storageChannel, bool& storageFlag, const char* logCategory)
+{
+    if (camera->IsOnline() || camera->GetChannelType() == 1)
+    {
+        loginID = camera->GetUserID();
+        channel = camera->GetChannelNo();
+        // A camera that is reached itself searches without a storage server as well.
+        LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera);
+        return true;
+    }
+    if (!LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera))
+    {
+        Tamber::Error::SetLastError(0, kErrorNotReachable);
+        TLOG_INFO(logCategory, "The Camera is not online.");
+        return false;
+    }
+    return true;
+}
+
+bool StorageKeepsStatistics(int loginID, unsigned int channel)
+{
+    if (loginID == -1 || channel == 0xFFFFFFFFu)
+    {
+        return false;
+    }
+    tagDAXO_STORAGE_SERVER_SWITCH_CFG config;
+    std::memset(&config, 0, sizeof(config));
+    unsigned int returned = 0;
+    if (!DAXO_GetDVRConfig(loginID, kStorageSwitchRead, static_cast<int>(channel), &config, sizeof(config), &returned))
+    {
+        // Read so that it is taken; the search goes on to the device.
+        DAXO_GetLastError();
+        return false;
+    }
+    return reinterpret_cast<const unsigned char*>(&config)[kAddInfoAt] != 0;
 }
 } // namespace Tessel

@@ -17,4 +17,14 @@ constexpr unsigned int kMaxStorageGroups = 64;
 // only for a server of type 202. Every record is zeroed before it is read.
 bool LookUpStorageServer(int& storageLoginID, unsigned int& storageChannel, bool& storageFlag,
                          const tessel::ICamera* camera);
+
+// Where a statistics search asks: the camera's login and channel when it is online or an IP channel (-1 both
+// otherwise) and the storage server's login and channel. False for an offline camera without a storage server,
+// with the last error (0, 215) and "The Camera is not online." logged under the category.
+bool LocateCameraSearch(const tessel::ICamera* camera, int& loginID, int& channel, int& storageLoginID,
+                        unsigned int& storageChannel, bool& storageFlag, const char* logCategory);
+
+// Whether the storage server keeps the statistics of its channel (configuration 1290, byte 68); false for a login
+// or channel of -1 and when the server cannot be read.
+bool StorageKeepsStatistics(int loginID, unsigned int channel);
 } // namespace Tessel

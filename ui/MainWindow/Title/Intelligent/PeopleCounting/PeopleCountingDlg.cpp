@@ -394,8 +394,7 @@ bool CPeopleCountingDlg::GetSearchParam(QVector<unsigned int>& groupIDs, long& b
     return true;
 }
 
-bool CPeopleCountingDlg::GetSearchParam(tessel::CameraStruct& camera, QVector<long>& begins, QVector<long>& ends,
-                                        int& reportType, QList<QString>& names)
+bool CPeopleCountingDlg::TwoRanges(QVector<long>& begins, QVector<long>& ends, int& reportType)
 {
     long begin = 0;
     long end = 0;
@@ -416,6 +415,11 @@ bool CPeopleCountingDlg::GetSearchParam(tessel::CameraStruct& camera, QVector<lo
     }
     begins.append(begin);
     ends.append(end);
+    return true;
+}
+
+bool CPeopleCountingDlg::OneCheckedCamera(tessel::CameraStruct& camera)
+{
     QVector<tessel::CameraStruct> cameras;
     m_pCameraModel->GetCheckedCameraStructs(cameras);
     if (cameras.isEmpty())
@@ -428,6 +432,20 @@ bool CPeopleCountingDlg::GetSearchParam(tessel::CameraStruct& camera, QVector<lo
         return false;
     }
     camera = cameras.first();
+    return true;
+}
+
+bool CPeopleCountingDlg::GetSearchParam(tessel::CameraStruct& camera, QVector<long>& begins, QVector<long>& ends,
+                                        int& reportType, QList<QString>& names)
+{
+    if (!TwoRanges(begins, ends, reportType))
+    {
+        return false;
+    }
+    if (!OneCheckedCamera(camera))
+    {
+        return false;
+    }
     const QString name = OxelGUIToolkit::ConvertToUnicode(camera.strCameraName.c_str());
     const QString one = m_pUi->m_pDateTimeBeginOne->text();
     const QString two = m_pUi->m_pDateTimeBeginTwo->text();
@@ -447,25 +465,10 @@ bool CPeopleCountingDlg::GetSearchParam(tessel::CameraStruct& camera, QVector<lo
 bool CPeopleCountingDlg::GetSearchParam(unsigned int& groupID, QVector<long>& begins, QVector<long>& ends,
                                         int& reportType, QList<QString>& names)
 {
-    long begin = 0;
-    long end = 0;
-    if (m_pCameraModel == nullptr || !GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginOne->date()))
+    if (!TwoRanges(begins, ends, reportType))
     {
         return false;
     }
-    begins.append(begin);
-    ends.append(end);
-    if (!GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginTwo->date()))
-    {
-        return false;
-    }
-    if (begin == begins.first() && end == ends.first())
-    {
-        ShowNotice(tr("Times should not be same in mutile time search."));
-        return false;
-    }
-    begins.append(begin);
-    ends.append(end);
     QVector<unsigned int> groupIDs;
     m_pCameraModel->GetCheckedGroupIDs(groupIDs);
     if (groupIDs.isEmpty())
@@ -493,18 +496,10 @@ bool CPeopleCountingDlg::GetSearchParam(tessel::CameraStruct& camera, long& begi
     {
         return false;
     }
-    QVector<tessel::CameraStruct> cameras;
-    m_pCameraModel->GetCheckedCameraStructs(cameras);
-    if (cameras.isEmpty())
-    {
-        ShowNotice(tr("There is not a camera to search."));
-        return false;
-    }
-    if (cameras.size() > 1)
+    if (!OneCheckedCamera(camera))
     {
         return false;
     }
-    camera = cameras.first();
     const QString name = OxelGUIToolkit::ConvertToUnicode(camera.strCameraName.c_str());
     const QString one = m_pUi->m_pDateTimeBeginOne->text();
     const int statistic = CurrentStatisticType();

@@ -79,6 +79,10 @@ private:
     int SlotCount(const PeopleCountingModelType& mode, QDate& monthDate) const;
     QString LegendName(const QString& target, const QString& dateText, const QString& statistic) const;
     QString StatisticName(int statistic) const;
+    // The ranges of both dates, refused with the message when they are the same.
+    bool TwoRanges(QVector<long>& begins, QVector<long>& ends, int& reportType);
+    // The one ticked camera; none gives the message, several refuse without one.
+    bool OneCheckedCamera(tessel::CameraStruct& camera);
 
     Ui::PeopleCountingUi* m_pUi;
     CPeopleCountingCameraModel* m_pCameraModel = nullptr;

@@ -22,11 +22,8 @@ namespace
 {
 const char kLogCategory[] = "HeatMap";
 constexpr int kErrorParameter = 3;
-constexpr int kErrorNotReachable = 215;
 constexpr int kErrorInterrupted = 306;
 constexpr int kErrorNoAnalysis = 23;
-constexpr unsigned int kStorageSwitchRead = 1290;
-constexpr std::size_t kAddInfoAt = 68;
 } // namespace
 
 CSearchHeatMapDataCamera::CSearchHeatMapDataCamera() = default;
@@ -55,17 +52,9 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(const SearchHeatMapDataParam& p
     m_struCamera = param.pCamera->ToStruct();
     m_bEnable = true;
     SearchHeatMapDataParamThread thread;
-    if (param.pCamera->IsOnline() || param.pCamera->GetChannelType() == 1)
+    if (!LocateCameraSearch(param.pCamera, thread.nLoginID, thread.nChannel, thread.nStorageLoginID,
+                            thread.uiStorageChannel, thread.bStorageFlag, kLogCategory))
     {
-        thread.nLoginID = param.pCamera->GetUserID();
-        thread.nChannel = param.pCamera->GetChannelNo();
-        GetStorageServerInfo(thread.nStorageLoginID, thread.uiStorageChannel, thread.bStorageFlag, param.pCamera);
-    }
-    else if (!GetStorageServerInfo(thread.nStorageLoginID, thread.uiStorageChannel, thread.bStorageFlag,
-                                   param.pCamera))
-    {
-        Tamber::Error::SetLastError(0, kErrorNotReachable);
-        TLOG_INFO(kLogCategory, "The Camera is not online.");
         return false;
     }
     thread.llBegin = param.llBegin;
@@ -253,18 +242,7 @@ bool CSearchHeatMapDataCamera::GetStorageServerInfo(int& storageLoginID, unsigne
 
 bool CSearchHeatMapDataCamera::IsSupportAddInfo(int loginID, int channel)
 {
-    if (loginID == -1 || channel == -1)
-    {
-        return false;
-    }
-    tagDAXO_STORAGE_SERVER_SWITCH_CFG config;
-    std::memset(&config, 0, sizeof(config));
-    unsigned int returned = 0;
-    if (!DAXO_GetDVRConfig(loginID, kStorageSwitchRead, channel, &config, sizeof(config), &returned))
-    {
-        return false;
-    }
-    return reinterpret_cast<const unsigned char*>(&config)[kAddInfoAt] != 0;
+    return channel != -1 && StorageKeepsStatistics(loginID, static_cast<unsigned int>(channel));
 }
 
 void CSearchHeatMapDataCamera::GetHeatMapData(HeatMapDataStruct& data) const

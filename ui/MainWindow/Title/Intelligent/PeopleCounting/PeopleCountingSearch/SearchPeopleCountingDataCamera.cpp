@@ -21,11 +21,8 @@ namespace
 {
 const char kLogCategory[] = "PeopleCounting";
 constexpr int kErrorParameter = 3;
-constexpr int kErrorNotReachable = 215;
 constexpr int kErrorInterrupted = 306;
 constexpr int kErrorNoAnalysis = 23;
-constexpr unsigned int kStorageSwitchRead = 1290;
-constexpr std::size_t kAddInfoAt = 68;
 const char kSmartMode[] = "smart";
 const char kProfessionalMode[] = "professionalIntelligence";
 
@@ -68,16 +65,9 @@ bool CSearchPeopleCountingDataCamera::SearchPeopleCountingData(const SearchPeopl
     m_struCamera = param.pCamera->ToStruct();
     m_bEnable = true;
     SearchPeopleCountingDataParamThread thread;
-    if (param.pCamera->IsOnline() || param.pCamera->GetChannelType() == 1)
+    if (!LocateCameraSearch(param.pCamera, thread.nLoginID, thread.nChannel, thread.nStorageLoginID,
+                            thread.uiStorageChannel, thread.bStorageFlag, kLogCategory))
     {
-        thread.nLoginID = param.pCamera->GetUserID();
-        thread.nChannel = param.pCamera->GetChannelNo();
-        GetStorageServerInfo(thread.nStorageLoginID, thread.uiStorageChannel, thread.bStorageFlag, param.pCamera);
-    }
-    else if (!GetStorageServerInfo(thread.nStorageLoginID, thread.uiStorageChannel, thread.bStorageFlag, param.pCamera))
-    {
-        Tamber::Error::SetLastError(0, kErrorNotReachable);
-        TLOG_INFO(kLogCategory, "The Camera is not online.");
         return false;
     }
     thread.llBegin = param.llBegin;
@@ -256,19 +246,7 @@ bool CSearchPeopleCountingDataCamera::GetStorageServerInfo(int& storageLoginID, 
 
 bool CSearchPeopleCountingDataCamera::IsSupportAddInfo(int loginID, unsigned int channel)
 {
-    if (loginID == -1 || channel == 0xFFFFFFFFu)
-    {
-        return false;
-    }
-    tagDAXO_STORAGE_SERVER_SWITCH_CFG config;
-    std::memset(&config, 0, sizeof(config));
-    unsigned int returned = 0;
-    if (!DAXO_GetDVRConfig(loginID, kStorageSwitchRead, static_cast<int>(channel), &config, sizeof(config), &returned))
-    {
-        DAXO_GetLastError();
-        return false;
-    }
-    return reinterpret_cast<const unsigned char*>(&config)[kAddInfoAt] != 0;
+    return StorageKeepsStatistics(loginID, channel);
 }
 
 void CSearchPeopleCountingDataCamera::DisableParams()
