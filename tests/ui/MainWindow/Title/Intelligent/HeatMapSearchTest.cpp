@@ -7,6 +7,7 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "logical/InterfaceSet.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
@@ -42,67 +43,6 @@ constexpr const char* kServerAddress = "192.0.2.72";
 constexpr unsigned short kPort = 8000;
 constexpr long kBegin = 1700000000;
 constexpr long kEnd = kBegin + 86399;
-
-// The signals of one controller, in order, as text.
-class CRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit CRecorder(CSearchHeatMapDataController& controller)
-    {
-        connect(&controller, &CSearchHeatMapDataController::SignalSearchStart, this,
-                [this](unsigned int id) { Add("Start", id); });
-        connect(&controller, SIGNAL(SignalSearchSucc(const unsigned int)), this, SLOT(OnSucc(const unsigned int)));
-        connect(&controller, SIGNAL(SignalSearchFailed(const unsigned int)), this, SLOT(OnFailed(const unsigned int)));
-        connect(&controller, &CSearchHeatMapDataController::SignalSearchInterrupt, this,
-                [this](unsigned int id) { Add("Interrupt", id); });
-        connect(&controller, SIGNAL(SignalSearchComplete(const unsigned int)), this,
-                SLOT(OnComplete(const unsigned int)));
-        connect(&controller, &CSearchHeatMapDataController::SignalSearchDataEvent, this,
-                [this](const Tessel::CSearchIntelligentEvent& event)
-                {
-                    if (event.GetStateType() == 3)
-                    {
-                        error = {event.GetErrorModule(), event.GetErrorCode()};
-                    }
-                });
-    }
-
-    std::vector<std::string> signals_;
-    std::pair<unsigned int, unsigned int> error{0, 0};
-
-public slots:
-    void OnSucc(const unsigned int id) { Add("Succ", id); }
-    void OnFailed(const unsigned int id) { Add("Failed", id); }
-    void OnComplete(const unsigned int id) { Add("Complete", id); }
-
-private:
-    void Add(const char* name, unsigned int id) { signals_.push_back(std::string(name) + ":" + std::to_string(id)); }
-};
-
-std::vector<VistrelSim::Notice> ErrorBoxes()
-{
-    std::vector<VistrelSim::Notice> boxes;
-    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
-    {
-        if (notice.kind == VistrelSim::NoticeKind::LastError)
-        {
-            boxes.push_back(notice);
-        }
-    }
-    return boxes;
-}
-
-int CountCalls(const std::string& name, const std::string& argsPrefix = std::string())
-{
-    int count = 0;
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        count += entry.name == name && entry.args.rfind(argsPrefix, 0) == 0 ? 1 : 0;
-    }
-    return count;
-}
 
 tagDAXO_HEATMAP_RECORD SlotRecord(int hour, std::uint32_t value)
 {
@@ -162,43 +102,19 @@ protected:
 
     static int AddDevice(DaxoSim::DeviceKind kind, const char* address, int channel)
     {
-        DaxoSim::Device device;
-        device.kind = kind;
-        device.name = address;
-        device.address = address;
-        device.port = kPort;
-        device.userName = "operator";
-        device.password = "demo-secret";
-        DaxoSim::Channel first;
-        first.number = channel;
-        device.channels.push_back(first);
-        DaxoSim::AddDevice(device);
-        tagDAXO_DEVICEINFO_V30 info{};
-        return DAXO_Login_V30(address, kPort, "operator", "demo-secret", &info);
+        return AddStatisticsDevice(kind, address, kPort, channel);
     }
 
 public:
     // The storage server records the camera on its first digital channel 33, with the statistics switch given.
     void RecordOnServer(unsigned char addInfo)
     {
-        std::vector<unsigned char> channels(sizeof(tagDAXO_IPPARACFG_V40), 0);
-        channels[4] = 1;  // one group
-        channels[16] = 33; // first digital channel
-        unsigned char* stream = channels.data() + 19028;
-        stream[0] = 1; // a stream of a device by address
-        std::memcpy(stream + 228, kCameraAddress, std::strlen(kCameraAddress));
-        stream[372] = kPort & 0xFF;
-        stream[373] = kPort >> 8;
-        stream[374] = 1;
-        ASSERT_TRUE(DaxoSim::SetChannelConfig(kServerAddress, kPort, 1062, 0, channels));
-        std::vector<unsigned char> switches(sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG), 0);
-        switches[68] = addInfo;
-        ASSERT_TRUE(DaxoSim::SetChannelConfig(kServerAddress, kPort, 1290, 33, switches));
+        ASSERT_TRUE(RecordCameraOnServer(kServerAddress, kCameraAddress, kPort, addInfo));
     }
 
 protected:
     // Waits until the controller has ended its search.
-    bool Finished(CSearchHeatMapDataController& controller, CRecorder& recorder)
+    bool Finished(CSearchHeatMapDataController& controller, CSearchRecorder& recorder)
     {
         return WaitFor(
             [&]
@@ -218,7 +134,7 @@ protected:
 TEST_F(CHeatMapSearchTest, TheDeviceAnswersEveryHourAndThePictureOfItsChannel)
 {
     CSearchHeatMapDataController controller;
-    CRecorder recorder(controller);
+    CSearchRecorder recorder(controller);
     ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
     ASSERT_TRUE(Finished(controller, recorder));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
@@ -227,7 +143,8 @@ TEST_F(CHeatMapSearchTest, TheDeviceAnswersEveryHourAndThePictureOfItsChannel)
     ASSERT_EQ(data.mapData.size(), 24);
     EXPECT_EQ(data.mapData.value(13), DaxoSim::HeatMapValue(1, 1, 13));
     const std::vector<unsigned char> picture = DaxoSim::HeatMapPicture();
-    EXPECT_EQ(data.picture, QByteArray(reinterpret_cast<const char*>(picture.data()), static_cast<int>(picture.size())));
+    EXPECT_EQ(data.picture,
+              QByteArray(reinterpret_cast<const char*>(picture.data()), static_cast<int>(picture.size())));
     EXPECT_EQ(data.uiMaxHeatValue, DaxoSim::kHeatMapHighest);
     EXPECT_TRUE(ErrorBoxes().empty());
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_cameraLogin) + ", 5083, 1, 152"), 1);
@@ -240,7 +157,7 @@ TEST_F(CHeatMapSearchTest, AStorageServerWithSlotsAnswersInsteadOfTheDevice)
     m_camera.storageGUID = "storage-guid";
     DaxoSim::SetHeatMapChannel(kServerAddress, kPort, 33, true);
     CSearchHeatMapDataController controller;
-    CRecorder recorder(controller);
+    CSearchRecorder recorder(controller);
     ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
     ASSERT_TRUE(Finished(controller, recorder));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
@@ -261,7 +178,7 @@ TEST_F(CHeatMapSearchTest, AStorageServerWithOnlyAPictureLeavesTheQueryToTheDevi
     script.pictures = {{1, 2, 3}};
     DaxoSim::ScriptNextRemoteConfig(m_serverLogin, DAXO_GET_HEATMAP_RESULT, script);
     CSearchHeatMapDataController controller;
-    CRecorder recorder(controller);
+    CSearchRecorder recorder(controller);
     ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
     ASSERT_TRUE(Finished(controller, recorder));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
@@ -326,7 +243,7 @@ TEST_F(CHeatMapSearchTest, AFailedQueryEndsWithFailedCompleteAndTheBoxOfTheWorke
         CStatisticsCamera camera = m_camera;
         row.arrange(*this, camera, m_cameraLogin);
         CSearchHeatMapDataController controller;
-        CRecorder recorder(controller);
+        CSearchRecorder recorder(controller);
         ASSERT_TRUE(controller.SearchHeatMapData(&camera, kBegin, kEnd, 1));
         ASSERT_TRUE(Finished(controller, recorder));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
@@ -364,7 +281,7 @@ TEST_F(CHeatMapSearchTest, ARefusedStartSignalsBeforeTheCallReturnsAndANullCamer
         CStatisticsCamera camera = m_camera;
         camera.online = !row.offline;
         CSearchHeatMapDataController controller;
-        CRecorder recorder(controller);
+        CSearchRecorder recorder(controller);
         EXPECT_FALSE(controller.SearchHeatMapData(&camera, row.begin, row.end, 1));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
         EXPECT_FALSE(controller.IsSearching());
@@ -380,7 +297,7 @@ TEST_F(CHeatMapSearchTest, ARefusedStartSignalsBeforeTheCallReturnsAndANullCamer
         }
     }
     CSearchHeatMapDataController controller;
-    CRecorder recorder(controller);
+    CSearchRecorder recorder(controller);
     VistrelSim::Reset();
     EXPECT_FALSE(controller.SearchHeatMapData(nullptr, kBegin, kEnd, 1));
     QCoreApplication::processEvents();
@@ -420,7 +337,7 @@ TEST_F(CHeatMapSearchTest, TheQueryKeepsWhatArrivedAndTheLaterOfTwoValuesAndPict
         script.pictures = row.pictures;
         DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
         CSearchHeatMapDataController controller;
-        CRecorder recorder(controller);
+        CSearchRecorder recorder(controller);
         ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
         ASSERT_TRUE(Finished(controller, recorder));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
@@ -439,7 +356,7 @@ TEST_F(CHeatMapSearchTest, AnInterruptWhileTheDeviceWaitsEndsWithinOneFetchWitho
     script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
     DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
     CSearchHeatMapDataController controller;
-    CRecorder recorder(controller);
+    CSearchRecorder recorder(controller);
     ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
     ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
     EXPECT_TRUE(controller.Interrupt());
@@ -458,7 +375,7 @@ TEST_F(CHeatMapSearchTest, DeletingAControllerMidSearchReturnsAfterItsWorkerAndN
     script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
     DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
     auto controller = std::make_unique<CSearchHeatMapDataController>();
-    CRecorder recorder(*controller);
+    CSearchRecorder recorder(*controller);
     ASSERT_TRUE(controller->SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
     ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 2; }));
     controller.reset();
@@ -475,5 +392,3 @@ TEST_F(CHeatMapSearchTest, DeletingAControllerMidSearchReturnsAfterItsWorkerAndN
     EXPECT_TRUE(ErrorBoxes().empty());
 }
 } // namespace tessel::test
-
-#include "HeatMapSearchTest.moc"

@@ -6,6 +6,7 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "logical/InterfaceSet.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
@@ -46,69 +47,6 @@ constexpr long kBegin = 1700000000;
 constexpr long kEnd = kBegin + 86399;
 constexpr const char* kBothModes =
     R"({"vca": {"peopleCounting": true, "peopleCountingModes": ["smart", "professionalIntelligence"]}})";
-
-// The signals of one controller, in order, as text, and the error of its failure.
-class CRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit CRecorder(CSearchPeopleCountingDataController& controller)
-    {
-        connect(&controller, &CSearchPeopleCountingDataController::SignalSearchStart, this,
-                [this](unsigned int id) { Add("Start", id); });
-        connect(&controller, SIGNAL(SignalSearchSucc(const unsigned int)), this, SLOT(OnSucc(const unsigned int)));
-        connect(&controller, SIGNAL(SignalSearchFailed(const unsigned int)), this, SLOT(OnFailed(const unsigned int)));
-        connect(&controller, &CSearchPeopleCountingDataController::SignalSearchInterrupt, this,
-                [this](unsigned int id) { Add("Interrupt", id); });
-        connect(&controller, SIGNAL(SignalSearchComplete(const unsigned int)), this,
-                SLOT(OnComplete(const unsigned int)));
-        connect(&controller, &CSearchPeopleCountingDataController::SignalSearchDataEvent, this,
-                [this](const Tessel::CSearchIntelligentEvent& event)
-                {
-                    if (event.GetStateType() == 3)
-                    {
-                        error = {event.GetErrorModule(), event.GetErrorCode()};
-                        counting = event.IsCounting();
-                    }
-                });
-    }
-
-    std::vector<std::string> signals_;
-    std::pair<unsigned int, unsigned int> error{0, 0};
-    bool counting = false;
-
-public slots:
-    void OnSucc(const unsigned int id) { Add("Succ", id); }
-    void OnFailed(const unsigned int id) { Add("Failed", id); }
-    void OnComplete(const unsigned int id) { Add("Complete", id); }
-
-private:
-    void Add(const char* name, unsigned int id) { signals_.push_back(std::string(name) + ":" + std::to_string(id)); }
-};
-
-std::vector<VistrelSim::Notice> ErrorBoxes()
-{
-    std::vector<VistrelSim::Notice> boxes;
-    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
-    {
-        if (notice.kind == VistrelSim::NoticeKind::LastError)
-        {
-            boxes.push_back(notice);
-        }
-    }
-    return boxes;
-}
-
-int CountCalls(const std::string& name, const std::string& argsPrefix = std::string())
-{
-    int count = 0;
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        count += entry.name == name && entry.args.rfind(argsPrefix, 0) == 0 ? 1 : 0;
-    }
-    return count;
-}
 
 tagDAXO_PDC_RECORD Counts(int hour, std::uint32_t entered, std::uint32_t exited)
 {
@@ -161,43 +99,19 @@ protected:
 
     static int AddDevice(DaxoSim::DeviceKind kind, const char* address, int channel)
     {
-        DaxoSim::Device device;
-        device.kind = kind;
-        device.name = address;
-        device.address = address;
-        device.port = kPort;
-        device.userName = "operator";
-        device.password = "demo-secret";
-        DaxoSim::Channel first;
-        first.number = channel;
-        device.channels.push_back(first);
-        DaxoSim::AddDevice(device);
-        tagDAXO_DEVICEINFO_V30 info{};
-        return DAXO_Login_V30(address, kPort, "operator", "demo-secret", &info);
+        return AddStatisticsDevice(kind, address, kPort, channel);
     }
 
 public:
     // The storage server records the camera on its first digital channel 33, with the statistics switch given.
     void RecordOnServer(unsigned char addInfo)
     {
-        std::vector<unsigned char> channels(sizeof(tagDAXO_IPPARACFG_V40), 0);
-        channels[4] = 1;   // one group
-        channels[16] = 33; // first digital channel
-        unsigned char* stream = channels.data() + 19028;
-        stream[0] = 1; // a stream of a device by address
-        std::memcpy(stream + 228, kCameraAddress, std::strlen(kCameraAddress));
-        stream[372] = kPort & 0xFF;
-        stream[373] = kPort >> 8;
-        stream[374] = 1;
-        ASSERT_TRUE(DaxoSim::SetChannelConfig(kServerAddress, kPort, 1062, 0, channels));
-        std::vector<unsigned char> switches(sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG), 0);
-        switches[68] = addInfo;
-        ASSERT_TRUE(DaxoSim::SetChannelConfig(kServerAddress, kPort, 1290, 33, switches));
+        ASSERT_TRUE(RecordCameraOnServer(kServerAddress, kCameraAddress, kPort, addInfo));
         m_camera.storageGUID = "storage-guid";
     }
 
     // Waits until the controller has ended its search.
-    static bool Finished(CSearchPeopleCountingDataController& controller, CRecorder& recorder)
+    static bool Finished(CSearchPeopleCountingDataController& controller, CSearchRecorder& recorder)
     {
         return WaitFor(
             [&]
@@ -217,7 +131,7 @@ public:
 TEST_F(CPeopleCountingSearchTest, TheDeviceAnswersEveryHourWithItsEnteredAndExitedCounts)
 {
     CSearchPeopleCountingDataController controller;
-    CRecorder recorder(controller);
+    CSearchRecorder recorder(controller);
     ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 5, true));
     EXPECT_EQ(controller.GetGroupID(), 5u);
     ASSERT_TRUE(Finished(controller, recorder));
@@ -366,7 +280,7 @@ TEST_F(CPeopleCountingSearchTest, TheCapabilityAndTheSessionDecideTheOutcome)
         row.arrange(*this, m_cameraLogin);
         Journal::Clear();
         CSearchPeopleCountingDataController controller;
-        CRecorder recorder(controller);
+        CSearchRecorder recorder(controller);
         ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, row.smart));
         ASSERT_TRUE(Finished(controller, recorder));
         PeopleCountingDataStruct data;
@@ -403,7 +317,7 @@ TEST_F(CPeopleCountingSearchTest, AFailureBoxHasThePageThatSearchedLastAsItsPare
     {
         VistrelSim::Reset();
         CSearchPeopleCountingDataController controller;
-        CRecorder recorder(controller);
+        CSearchRecorder recorder(controller);
         ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
         ASSERT_TRUE(Finished(controller, recorder));
         const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
@@ -421,7 +335,7 @@ TEST_F(CPeopleCountingSearchTest, AStorageServerWithoutRecordsSendsTheQueryToThe
     // The server's answer first: its counts.
     {
         CSearchPeopleCountingDataController controller;
-        CRecorder recorder(controller);
+        CSearchRecorder recorder(controller);
         ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
         ASSERT_TRUE(Finished(controller, recorder));
         PeopleCountingDataStruct data;
@@ -435,7 +349,7 @@ TEST_F(CPeopleCountingSearchTest, AStorageServerWithoutRecordsSendsTheQueryToThe
     Journal::Clear();
     DaxoSim::ScriptNextRemoteConfig(m_serverLogin, DAXO_GET_PDC_RESULT, DaxoSim::NextConfigScript{});
     CSearchPeopleCountingDataController controller;
-    CRecorder recorder(controller);
+    CSearchRecorder recorder(controller);
     ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
     ASSERT_TRUE(Finished(controller, recorder));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
@@ -451,7 +365,7 @@ TEST_F(CPeopleCountingSearchTest, AStorageServerWithoutRecordsSendsTheQueryToThe
 TEST_F(CPeopleCountingSearchTest, ARefusedStartSignalsAtOnceAndAnOfflineCameraWithAServerStillStarts)
 {
     CSearchPeopleCountingDataController controller;
-    CRecorder recorder(controller);
+    CSearchRecorder recorder(controller);
     EXPECT_FALSE(controller.SearchPeopleCountingData(&m_camera, kBegin, kBegin, 1, 0xFFFFFFFFu, true));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
     EXPECT_EQ(ErrorBoxes().size(), 1u);
@@ -487,7 +401,7 @@ TEST_F(CPeopleCountingSearchTest, AnInterruptEndsTheSessionWithoutABoxAndNothing
     script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
     DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_PDC_RESULT, script);
     CSearchPeopleCountingDataController controller;
-    CRecorder recorder(controller);
+    CSearchRecorder recorder(controller);
     ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
     ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
     // While it searches the controller hands out nothing, without waiting for the worker.
@@ -501,5 +415,3 @@ TEST_F(CPeopleCountingSearchTest, AnInterruptEndsTheSessionWithoutABoxAndNothing
     EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
 }
 } // namespace tessel::test
-
-#include "PeopleCountingSearchTest.moc"

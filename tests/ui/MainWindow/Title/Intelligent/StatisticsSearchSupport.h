@@ -1,0 +1,116 @@
+#pragma once
+// What the statistics search tests share: the signals of one controller as text, the error boxes shown, journal
+// counts, and the simulated devices with a storage server that records the camera.
+
+#include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
+
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QObject>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tessel::test
+{
+// The signals of one controller, in order, as "<name>:<camera ID>", and the error and counting flag of a failure.
+class CSearchRecorder
+{
+public:
+    explicit CSearchRecorder(Tessel::CAbstractSearchIntelligentController& controller)
+    {
+        using Controller = Tessel::CAbstractSearchIntelligentController;
+        QObject::connect(&controller, &Controller::SignalSearchStart, &m_context,
+                         [this](unsigned int id) { Add("Start", id); });
+        QObject::connect(&controller, &Controller::SignalSearchSucc, &m_context,
+                         [this](unsigned int id) { Add("Succ", id); });
+        QObject::connect(&controller, &Controller::SignalSearchFailed, &m_context,
+                         [this](unsigned int id) { Add("Failed", id); });
+        QObject::connect(&controller, &Controller::SignalSearchInterrupt, &m_context,
+                         [this](unsigned int id) { Add("Interrupt", id); });
+        QObject::connect(&controller, &Controller::SignalSearchComplete, &m_context,
+                         [this](unsigned int id) { Add("Complete", id); });
+        QObject::connect(&controller, &Controller::SignalSearchDataEvent, &m_context,
+                         [this](const Tessel::CSearchIntelligentEvent& event)
+                         {
+                             if (event.GetStateType() == 3)
+                             {
+                                 error = {event.GetErrorModule(), event.GetErrorCode()};
+                                 counting = event.IsCounting();
+                             }
+                         });
+    }
+
+    std::vector<std::string> signals_;
+    std::pair<unsigned int, unsigned int> error{0, 0};
+    bool counting = false;
+
+private:
+    void Add(const char* name, unsigned int id) { signals_.push_back(std::string(name) + ":" + std::to_string(id)); }
+
+    QObject m_context;
+};
+
+inline std::vector<VistrelSim::Notice> ErrorBoxes()
+{
+    std::vector<VistrelSim::Notice> boxes;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        if (notice.kind == VistrelSim::NoticeKind::LastError)
+        {
+            boxes.push_back(notice);
+        }
+    }
+    return boxes;
+}
+
+inline int CountCalls(const std::string& name, const std::string& argsPrefix = std::string())
+{
+    int count = 0;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        count += entry.name == name && entry.args.rfind(argsPrefix, 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// A simulated device of one channel, logged in; its login ID.
+inline int AddStatisticsDevice(DaxoSim::DeviceKind kind, const char* address, unsigned short port, int channel)
+{
+    DaxoSim::Device device;
+    device.kind = kind;
+    device.name = address;
+    device.address = address;
+    device.port = port;
+    device.userName = "operator";
+    device.password = "demo-secret";
+    DaxoSim::Channel first;
+    first.number = channel;
+    device.channels.push_back(first);
+    DaxoSim::AddDevice(device);
+    tagDAXO_DEVICEINFO_V30 info{};
+    return DAXO_Login_V30(address, port, "operator", "demo-secret", &info);
+}
+
+// The storage server records the camera on its first digital channel 33, with the statistics switch given.
+inline bool RecordCameraOnServer(const char* server, const char* camera, unsigned short port, unsigned char addInfo)
+{
+    std::vector<unsigned char> channels(sizeof(tagDAXO_IPPARACFG_V40), 0);
+    channels[4] = 1;   // one group
+    channels[16] = 33; // first digital channel
+    unsigned char* stream = channels.data() + 19028;
+    stream[0] = 1; // a stream of a device by address
+    std::memcpy(stream + 228, camera, std::strlen(camera));
+    stream[372] = port & 0xFF;
+    stream[373] = port >> 8;
+    stream[374] = 1;
+    std::vector<unsigned char> switches(sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG), 0);
+    switches[68] = addInfo;
+    return DaxoSim::SetChannelConfig(server, port, 1062, 0, channels) &&
+           DaxoSim::SetChannelConfig(server, port, 1290, 33, switches);
+}
+} // namespace tessel::test
