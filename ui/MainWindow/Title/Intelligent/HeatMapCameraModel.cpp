@@ -5,9 +5,7 @@
 
 namespace Tessel
 {
-namespace
-{
-Vistrel::LogicNodeParam HeatMapNodes()
+Vistrel::LogicNodeParam CHeatMapCameraModel::NodeParam()
 {
     Vistrel::LogicNodeParam param;
     param.bCheckable = false;
@@ -16,10 +14,9 @@ Vistrel::LogicNodeParam HeatMapNodes()
     param.bCamera = true;
     return param;
 }
-} // namespace
 
 CHeatMapCameraModel::CHeatMapCameraModel(tessel::IGroupManager* manager, QObject* parent)
-    : Vistrel::CLogicModel(HeatMapNodes(), manager, parent, Vistrel::StruResouceOfCameraParam())
+    : Vistrel::CLogicModel(NodeParam(), manager, parent, Vistrel::StruResouceOfCameraParam())
 {
     InitCameraModel();
 }
@@ -54,10 +51,7 @@ void CHeatMapCameraModel::GetCheckedCameraStructs(QVector<tessel::CameraStruct>&
 
 void CHeatMapCameraModel::ResetCheckState()
 {
-    for (int row = 0; row < rowCount(); ++row)
-    {
-        setData(index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
-    }
+    StatisticsTree::ResetTopLevelChecks(*this);
 }
 
 QVariant CHeatMapCameraModel::data(const QModelIndex& index, int role) const

@@ -19,6 +19,9 @@ public:
 
     CHeatMapCameraModel(tessel::IGroupManager* manager, QObject* parent = nullptr);
 
+    // Group and camera nodes, everything else off (the road traffic tree's too).
+    static Vistrel::LogicNodeParam NodeParam();
+
     void InitCameraModel();
     QVector<tessel::ICamera*> GetCheckedCameras(const QModelIndex& parent) const;
     // Appends; always true.

@@ -40,8 +40,7 @@ QVariant CPeopleCountingCameraModel::CheckLimit(PeopleCountingModelType type)
 void CPeopleCountingCameraModel::InitCameraModel()
 {
     StatisticsTree::InitHeader(*this, CheckLimit(m_eType));
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            &CPeopleCountingCameraModel::OnRowsAboutToBeRemoved);
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CPeopleCountingCameraModel::OnRowsAboutToBeRemoved);
 }
 
 QVector<tessel::ICamera*> CPeopleCountingCameraModel::GetCheckedCameras(const QModelIndex& parent) const
@@ -69,39 +68,20 @@ void CPeopleCountingCameraModel::GetCheckedCameraStructs(QVector<tessel::CameraS
 bool CPeopleCountingCameraModel::GetCheckedGroupIDs(QVector<unsigned int>& ids) const
 {
     ids.clear();
-    for (int row = 0; row < rowCount(); ++row)
-    {
-        const QModelIndex node = index(row, 0);
-        if (data(node, Qt::CheckStateRole).toInt() != Qt::Unchecked &&
-            data(node, StatisticsTree::kNodeTypeRole).toInt() == StatisticsTree::kGroupNode)
-        {
-            ids.append(data(node, StatisticsTree::kGroupIDRole).toUInt());
-        }
-    }
+    StatisticsTree::CollectCheckedGroups(*this, &ids, nullptr);
     return true;
 }
 
 bool CPeopleCountingCameraModel::GetCheckedGroupNames(QList<QString>& names) const
 {
     names.clear();
-    for (int row = 0; row < rowCount(); ++row)
-    {
-        const QModelIndex node = index(row, 0);
-        if (data(node, Qt::CheckStateRole).toInt() != Qt::Unchecked &&
-            data(node, StatisticsTree::kNodeTypeRole).toInt() == StatisticsTree::kGroupNode)
-        {
-            names.append(data(node, Qt::DisplayRole).toString());
-        }
-    }
+    StatisticsTree::CollectCheckedGroups(*this, nullptr, &names);
     return true;
 }
 
 void CPeopleCountingCameraModel::ResetCheckState()
 {
-    for (int row = 0; row < rowCount(); ++row)
-    {
-        setData(index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
-    }
+    StatisticsTree::ResetTopLevelChecks(*this);
 }
 
 QVariant CPeopleCountingCameraModel::data(const QModelIndex& index, int role) const

@@ -95,5 +95,33 @@ bool RemovedRowsHoldCamera(const QAbstractItemModel& model, const QModelIndex& p
     }
     return false;
 }
+
+void CollectCheckedGroups(const Vistrel::CLogicModel& model, QVector<unsigned int>* ids, QList<QString>* names)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+    {
+        const QModelIndex node = model.index(row, 0);
+        if (model.data(node, Qt::CheckStateRole).toInt() != Qt::Unchecked &&
+            model.data(node, kNodeTypeRole).toInt() == kGroupNode)
+        {
+            if (ids != nullptr)
+            {
+                ids->append(model.data(node, kGroupIDRole).toUInt());
+            }
+            if (names != nullptr)
+            {
+                names->append(model.data(node, Qt::DisplayRole).toString());
+            }
+        }
+    }
+}
+
+void ResetTopLevelChecks(Vistrel::CLogicModel& model)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+    {
+        model.setData(model.index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
+    }
+}
 } // namespace StatisticsTree
 } // namespace Tessel

@@ -3,7 +3,9 @@
 
 #include <Vistrel/LogicModel.h>
 
+#include <QtCore/QList>
 #include <QtCore/QModelIndex>
+#include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <QtCore/QVector>
 
@@ -26,6 +28,10 @@ void CollectCheckedCameras(const Vistrel::CLogicModel& model, const QModelIndex&
                            QVector<tessel::ICamera*>* cameras, QVector<unsigned int>* ids);
 // Unchecked when the base answers no state, so that every node shows a check box.
 QVariant CheckStateOrZero(const QVariant& value, int role);
+// The checked (or partly checked) group nodes of the top level, their IDs and names appended in row order.
+void CollectCheckedGroups(const Vistrel::CLogicModel& model, QVector<unsigned int>* ids, QList<QString>* names);
+// Unchecks every top-level node (its children follow).
+void ResetTopLevelChecks(Vistrel::CLogicModel& model);
 // The camera ID of the first removed row, when it is a camera.
 bool RemovedCameraID(const Vistrel::CLogicModel& model, const QModelIndex& parent, int first, unsigned int& id);
 // Whether the rows first to last under parent, or anything below them, hold the camera: a removed group
