@@ -1,12 +1,8 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingMultiBarChart.h"
+#include "ui/Public/PublicWidget/Chart/LeastBars.h"
 
 namespace Tessel
 {
-namespace
-{
-constexpr double kLeastBar = 0.1;
-} // namespace
-
 CPeopleCountingMultiBarChart::CPeopleCountingMultiBarChart(QWidget* parent) : Express::CMultiBarChart(parent)
 {
     SetChartAttribute(Express::CChartData::ChartAttribute1, false);
@@ -18,23 +14,6 @@ CPeopleCountingMultiBarChart::~CPeopleCountingMultiBarChart() = default;
 
 void CPeopleCountingMultiBarChart::SetCurveData(const QVector<QVector<double>>& data, double maximum)
 {
-    if (maximum == 0 || data.isEmpty())
-    {
-        SetYAxisScale(0, 100);
-    }
-    for (const QVector<double>& series : data)
-    {
-        std::vector<double> values(series.begin(), series.end());
-        for (double& value : values)
-        {
-            // A NaN compares false and stays.
-            if (value <= 0)
-            {
-                value = kLeastBar;
-            }
-        }
-        AddBarItem(QString(), values);
-    }
-    DrawReport();
+    AddLeastBars(*this, data, maximum);
 }
 } // namespace Tessel
