@@ -482,6 +482,7 @@ void ResetRemoteConfigs()
     ResetCallbackSessions();
     ResetReportSessions();
     ResetNextConfigSessions();
+    ResetPictureSearches();
     Remote::Reset();
 }
 } // namespace DaxoPrivate

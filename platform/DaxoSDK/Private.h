@@ -76,6 +76,7 @@ bool IsNextConfigCommand(unsigned int command);
 long StartNextConfigSession(int loginID, unsigned int command, const void* condition, unsigned int size);
 bool StopNextConfigSession(long handle);
 void ResetNextConfigSessions();
+void ResetPictureSearches();
 // The address and port of an open login's device; false, with the last error set, for an unknown login.
 bool LoginDevice(int loginID, std::string& address, unsigned short& port);
 // Forgets the disk-format scripts and closes every format handle.

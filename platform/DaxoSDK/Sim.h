@@ -15,6 +15,7 @@
 // PTZ positions with SetPTZPosition and the presets, and report their refusals with SetLastError.
 
 #include <DaxoSDK/DaxoHeatMap.h>
+#include <DaxoSDK/DaxoFindPicture.h>
 #include <DaxoSDK/DaxoPeopleCounting.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoThermometry.h>
@@ -776,4 +777,40 @@ struct DiskFormatScript
 void ScriptDiskFormat(const std::string& address, unsigned short port, int disk, const DiskFormatScript& script);
 // Format handles not closed yet.
 int OpenFormatHandles();
+} // namespace DaxoSim
+
+// Traffic pictures (DaxoFindPicture.h). A channel keeps its captures; a search answers, in order, the pictures of
+// the captures whose type equals the condition's, whose time lies within its period (both ends included), whose
+// plate equals the condition's (empty: every plate) and whose province equals it (255: every province), with the
+// continuation flag set on every picture of a capture but its last, then DAXO_FIND_PICTURE_NO_MORE. The pictures
+// are registered by name for DAXO_GetPicture_V30. A script replaces the answers of a login: a refused open (its
+// error), or the statuses in fetch order (1000 takes the next of `records`). Journalled: "DAXO_FindPicture"
+// (login, channel, type), "DAXO_CloseFindPicture" (handle).
+namespace DaxoSim
+{
+struct TrafficPicture
+{
+    std::string fileName;
+    std::vector<unsigned char> bytes; // registered by the name; its size is the record's file size
+};
+struct TrafficCapture
+{
+    int type = 27;
+    DAXO_TIME time{};
+    std::string plate;
+    int province = 1;
+    int vehicleType = 0;
+    std::vector<TrafficPicture> pictures;
+};
+void AddTrafficCapture(const std::string& address, unsigned short port, int channel, const TrafficCapture& capture);
+struct FindPictureScript
+{
+    bool refuseOpen = false;
+    unsigned int openError = kErrorRefused;
+    std::vector<int> statuses;
+    std::vector<DAXO_FIND_PICTURE> records;
+};
+void ScriptFindPicture(int loginID, const FindPictureScript& script);
+// Picture searches open now.
+int OpenPictureSearches();
 } // namespace DaxoSim
