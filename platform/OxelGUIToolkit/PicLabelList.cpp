@@ -1,6 +1,5 @@
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/PicDataModel.h>
-#include <OxelGUIToolkit/PicLabel.h>
 #include <OxelGUIToolkit/PicLabelList.h>
 
 #include <QtGui/QMouseEvent>
@@ -292,10 +291,6 @@ unsigned int CPicLabelList::GetFirstPicLsh() const
 
 void CPicLabelList::SetPicSelected(unsigned int key, bool selected)
 {
-    if (CPicLabel* tile = GetPicLabel(key))
-    {
-        tile->SetSelected(selected);
-    }
     const int index = IndexOf(key);
     if (index < 0)
     {
@@ -379,167 +374,6 @@ void CPicLabelList::resizeEvent(QResizeEvent* event)
     if (m_pGrid != nullptr)
     {
         Relayout(true);
-    }
-    LayoutTiles();
-}
-
-void CPicLabelList::SetPictureSize(int width, int height)
-{
-    m_tileSize = QSize(std::max(1, width), std::max(1, height));
-    for (const Tile& tile : m_tiles)
-    {
-        tile.label->setFixedSize(m_tileSize);
-    }
-    LayoutTiles();
-}
-
-QList<unsigned int> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
-{
-    QList<unsigned int> serials;
-    for (const QPixmap& picture : pictures)
-    {
-        Tile tile;
-        tile.serial = m_uiNextSerial++;
-        if (m_uiNextSerial == kNoKey)
-        {
-            m_uiNextSerial = 1;
-        }
-        tile.label = new CPicLabel(this);
-        tile.label->setObjectName(QStringLiteral("m_pPicLabel"));
-        tile.label->setFixedSize(m_tileSize.isEmpty() ? QSize(100, 100) : m_tileSize);
-        tile.label->SetPixmap(picture);
-        tile.label->SetCheckBoxVisible(m_bCheckBoxVisible);
-        const unsigned int serial = tile.serial;
-        connect(tile.label, &CPicLabel::SignalClicked, this,
-                [this, serial]
-                {
-                    for (const Tile& other : m_tiles)
-                    {
-                        other.label->SetSelected(other.serial == serial);
-                    }
-                    emit SignalPicLabelClickedWithLsh(serial);
-                });
-        connect(tile.label, &CPicLabel::SignalCheckStateChanged, this, &CPicLabelList::SignalPicCheckStateChanged);
-        m_tiles.append(tile);
-        serials.append(serial);
-    }
-    LayoutTiles();
-    return serials;
-}
-
-void CPicLabelList::DelAllPics()
-{
-    const QList<Tile> tiles = m_tiles;
-    m_tiles.clear();
-    for (const Tile& tile : tiles)
-    {
-        // A click on this tile may be what brought us here.
-        tile.label->hide();
-        tile.label->deleteLater();
-    }
-    m_uiTilePage = 1;
-    m_uiNextSerial = 1;
-}
-
-void CPicLabelList::ShowPage(unsigned int page)
-{
-    m_uiTilePage = std::max(1u, page);
-    LayoutTiles();
-}
-
-void CPicLabelList::SetCheckBoxVisible(bool visible)
-{
-    m_bCheckBoxVisible = visible;
-    for (const Tile& tile : m_tiles)
-    {
-        tile.label->SetCheckBoxVisible(visible);
-    }
-}
-
-int CPicLabelList::GetCheckedPicCount() const
-{
-    return static_cast<int>(std::count_if(m_tiles.begin(), m_tiles.end(),
-                                          [](const Tile& tile) { return tile.label->IsChecked(); }));
-}
-
-QList<unsigned int> CPicLabelList::GetCheckedPics() const
-{
-    QList<unsigned int> serials;
-    for (const Tile& tile : m_tiles)
-    {
-        if (tile.label->IsChecked())
-        {
-            serials.append(tile.serial);
-        }
-    }
-    return serials;
-}
-
-void CPicLabelList::SetAllCheckBoxState(bool checked)
-{
-    {
-        // One change signal for the whole grid.
-        const QSignalBlocker blocker(this);
-        for (const Tile& tile : m_tiles)
-        {
-            tile.label->SetChecked(checked);
-        }
-    }
-    emit SignalPicCheckStateChanged();
-}
-
-CPicLabel* CPicLabelList::GetPicLabel(unsigned int serial) const
-{
-    for (const Tile& tile : m_tiles)
-    {
-        if (tile.serial == serial)
-        {
-            return tile.label;
-        }
-    }
-    return nullptr;
-}
-
-QList<CPicLabel*> CPicLabelList::GetTiles() const
-{
-    QList<CPicLabel*> tiles;
-    for (const Tile& tile : m_tiles)
-    {
-        tiles.append(tile.label);
-    }
-    return tiles;
-}
-
-int CPicLabelList::TilesPerPage() const
-{
-    const QSize size = m_tileSize.isEmpty() ? QSize(100, 100) : m_tileSize;
-    const int columns = std::max(1, (width() - kTileSpacing) / (size.width() + kTileSpacing));
-    const int rows = std::max(1, (height() - kTileSpacing) / (size.height() + kTileSpacing));
-    return columns * rows;
-}
-
-void CPicLabelList::LayoutTiles()
-{
-    if (m_tiles.isEmpty())
-    {
-        return;
-    }
-    const QSize size = m_tiles.first().label->size();
-    const int columns = std::max(1, (width() - kTileSpacing) / (size.width() + kTileSpacing));
-    const int per = TilesPerPage();
-    const int first = static_cast<int>(m_uiTilePage - 1) * per;
-    for (int i = 0; i < m_tiles.size(); ++i)
-    {
-        CPicLabel* label = m_tiles.at(i).label;
-        const int place = i - first;
-        if (place < 0 || place >= per)
-        {
-            label->hide();
-            continue;
-        }
-        label->move(kTileSpacing + (place % columns) * (size.width() + kTileSpacing),
-                    kTileSpacing + (place / columns) * (size.height() + kTileSpacing));
-        label->show();
     }
 }
 

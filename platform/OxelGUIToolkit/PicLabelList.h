@@ -17,7 +17,6 @@ namespace OxelGUIToolkit
 {
 class CPicBaseLabel;
 class CPicDataModel;
-class CPicLabel;
 
 class CPicLabelList : public QWidget
 {
@@ -80,24 +79,6 @@ public:
     // The labels of the page shown, in order (paging form).
     QList<CPicBaseLabel*> GetShownLabels() const { return m_shown; }
 
-    // Tile grid.
-    void SetPictureSize(int width, int height);
-    QSize GetTileSize() const { return m_tileSize; }
-    // One new tile per picture, in order; their serials.
-    QList<unsigned int> AddPics(const QList<QPixmap>& pictures);
-    void DelAllPics();
-    // Shows the tiles of the page (1-based, as many per page as fit).
-    void ShowPage(unsigned int page);
-    void SetCheckBoxVisible(bool visible);
-    int GetCheckedPicCount() const;
-    // Serials of the checked tiles in grid order.
-    QList<unsigned int> GetCheckedPics() const;
-    void SetAllCheckBoxState(bool checked);
-    // Null for a serial the grid does not hold.
-    CPicLabel* GetPicLabel(unsigned int serial) const;
-    // Tiles in grid order.
-    QList<CPicLabel*> GetTiles() const;
-
 public Q_SLOTS:
     void OnShowPage(unsigned int page);
 
@@ -130,19 +111,6 @@ private:
     int PerPage() const;
     int IndexOf(unsigned int key) const;
     void Relayout(bool tellPages);
-    void LayoutTiles();
-    int TilesPerPage() const;
-
-    struct Tile
-    {
-        unsigned int serial = 0;
-        CPicLabel* label = nullptr;
-    };
-    QList<Tile> m_tiles;
-    QSize m_tileSize;
-    unsigned int m_uiNextSerial = 1;
-    unsigned int m_uiTilePage = 1;
-    bool m_bCheckBoxVisible = false;
 
     QList<CPicBaseLabel*> m_labels;
     QSize m_pictureSize;

@@ -2,6 +2,7 @@
 // The built client started on a fresh folder and driven with the real pointer and keyboard (xdotool) under a
 // window manager, as a person at the desktop drives it: what the client-level window tests share.
 
+#include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
@@ -88,6 +89,79 @@ inline QRect ColourBox(const QImage& image, const QRect& rect, QColor colour)
         }
     }
     return box;
+}
+
+// The control panel's page buttons in `row` (the current one dark, the others light), left to right: each a run of
+// columns holding either colour.
+inline std::vector<QRect> PageButtons(const QImage& image, const QRect& row, QColor current, QColor other)
+{
+    std::vector<QRect> buttons;
+    const QRect area = row.intersected(image.rect());
+    QRect button;
+    for (int x = area.left(); x <= area.right() + 1; ++x)
+    {
+        QRect column;
+        for (int y = area.top(); x <= area.right() && y <= area.bottom(); ++y)
+        {
+            const QColor colour = image.pixelColor(x, y);
+            if (NearColour(current, 12)(colour) || NearColour(other, 12)(colour))
+            {
+                column |= QRect(x, y, 1, 1);
+            }
+        }
+        if (!column.isNull())
+        {
+            button |= column;
+        }
+        else if (!button.isNull())
+        {
+            buttons.push_back(button);
+            button = QRect();
+        }
+    }
+    return buttons;
+}
+
+// Opens an operation tile of the control panel: brings the panel to the front with the main window's button at
+// `panelButton`, pages the operation tiles to `page` (from 1) and, once that page button is the current one, clicks the
+// tile whose caption shows in `tile`. All places relative to the main window's `origin`; false when a step did not show.
+inline bool OpenOperationTile(QPoint origin, QPoint panelButton, int page, const QRect& tile)
+{
+    const QColor current(114, 147, 164);
+    const QColor other(201, 214, 221);
+    const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
+    std::vector<QRect> buttons;
+    QImage shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            ClickAt(origin + panelButton);
+            Xdotool({"mousemove", "5", "5"});
+            buttons = PageButtons(image, pageRow, current, other);
+            return static_cast<int>(buttons.size()) >= page;
+        });
+    if (shot.isNull())
+    {
+        return false;
+    }
+    const QRect button = buttons[static_cast<size_t>(page - 1)];
+    const QRect caption = tile.translated(origin);
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            if (ColourBox(image, button, current).size() != button.size())
+            {
+                ClickAt(button.center());
+                Xdotool({"mousemove", "5", "5"});
+                return false;
+            }
+            return CountPixels(image, caption, NearColour(current, 10)) > 40;
+        });
+    if (shot.isNull())
+    {
+        return false;
+    }
+    ClickAt(ColourBox(shot, caption, current).center());
+    return true;
 }
 
 class CRealClientTest : public ::testing::Test

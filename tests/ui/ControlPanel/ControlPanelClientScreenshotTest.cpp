@@ -80,8 +80,9 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
 
     // Two section titles in dark text, six operation tiles on the first page (the module plug-in's recorder log,
     // recorder log file and face comparison, then its target capture, heat map and camera import; its disk
-    // management, the alarm event, the mixed-target alarm and three picture searches on the second page, the human
-    // body search and the edit function on the third), then two rows of three maintenance tiles.
+    // management, the alarm event, the mixed-target alarm and three picture searches on the second page; the human
+    // body search, the device vehicle search, the face check-in, the two people counting tiles and the edit function
+    // on the third), then two rows of three maintenance tiles.
     const auto dark = [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(shot, QRect(30, 115, 270, 25).translated(origin), dark), 100);
     EXPECT_GT(CountPixels(shot, QRect(30, 430, 270, 25).translated(origin), dark), 100);
@@ -153,17 +154,17 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName), otherPage);
     Shoot("controlpanel-client-4-secondpage");
 
-    // The third page: the human body search and the edit function.
+    // The third page: three picture searches, the two people counting tiles and the edit function.
     ClickAt(thirdPage.center());
     Xdotool({"mousemove", "5", "5"});
     shot = GrabScreenWhen([&](const QImage& image) { return ColourBox(image, pageRow, kTileName) == thirdPage; });
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(tilesIn(190, 50), 2);
-    EXPECT_EQ(tilesIn(290, 50), 0);
+    EXPECT_EQ(tilesIn(190, 50), 3);
+    EXPECT_EQ(tilesIn(290, 50), 3);
 
     // The edit function's tile opens its dialog; unticking the alarm module and confirming takes its tile off.
     const QPoint editName =
-        ColourBox(shot, QRect(columns[1], 190, columns[2] - columns[1], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[2], 290, columns[3] - columns[2], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());

@@ -22,10 +22,10 @@ using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
+using tessel::test::real::OpenOperationTile;
 using tessel::test::real::Xdotool;
 
 const QColor kTileName(114, 147, 164);
-const QColor kOtherPageButton(201, 214, 221);
 const QColor kSeries[] = {QColor(0x67, 0xF2, 0x78), QColor(0x67, 0xA8, 0xFF), QColor(0x67, 0xF2, 0xFF),
                           QColor(0x67, 0xA8, 0x78)};
 const QColor kText(0x30, 0x30, 0x30);
@@ -43,23 +43,9 @@ TEST_F(PeopleCountingClientScreenshotTest, ThePeopleCountingTileDrawsTheOfficeCa
     ASSERT_TRUE(window.has_value());
     const QPoint origin = window->topLeft();
 
-    // The control panel's second page: the people counting tile is the second of its second row.
-    const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
-    QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            ClickAt(origin + QPoint(63, 49));
-            Xdotool({"mousemove", "5", "5"});
-            return !ColourBox(image, pageRow, kOtherPageButton).isNull();
-        });
-    ASSERT_FALSE(shot.isNull());
-    ClickAt(ColourBox(shot, pageRow, kOtherPageButton).center());
-    Xdotool({"mousemove", "5", "5"});
-    const QRect tile = QRect(330, 280, 310, 50).translated(origin);
-    shot =
-        GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tile, NearColour(kTileName, 10)) > 40; });
-    ASSERT_FALSE(shot.isNull());
-    ClickAt(ColourBox(shot, tile, kTileName).center());
+    // The control panel's third page: the people counting tile is the second of its second row.
+    ASSERT_TRUE(OpenOperationTile(origin, QPoint(63, 49), 3, QRect(330, 280, 310, 50)));
+    QImage shot;
 
     // The empty bar chart of the new tab: its grid and Y ticks on the dark plot, no bars.
     const QRect chart = QRect(235, 115, 780, 380).translated(origin);

@@ -13,7 +13,6 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/PicLabel.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
@@ -315,7 +314,7 @@ void CFaceCheckInDlg::OnSearchFileComplete()
     m_listPictures = pictures;
     LayOutPictures();
     CaptionPictures();
-    m_pUi->m_pPbtExportAll->setEnabled(!m_pUi->m_pPicResultFrame->GetTiles().isEmpty());
+    m_pUi->m_pPbtExportAll->setEnabled(!m_pUi->m_pPicResultFrame->GetPicNum() == 0);
 }
 
 void CFaceCheckInDlg::LayOutPictures()
@@ -336,14 +335,9 @@ void CFaceCheckInDlg::LayOutPictures()
 void CFaceCheckInDlg::CaptionPictures()
 {
     OxelGUIToolkit::CPicLabelList* grid = m_pUi->m_pPicResultFrame;
-    for (int i = 0; i < m_listRecords.size(); ++i)
+    QList<QString> captions;
+    for (int i = 0; i < m_listRecords.size() && i < m_listSerials.size(); ++i)
     {
-        OxelGUIToolkit::CPicLabel* label = grid->GetPicLabel(static_cast<unsigned int>(i + 1));
-        if (label == nullptr)
-        {
-            break;
-        }
-        label->m_bMarked = true;
         const FaceCheckInPerson& person = m_listRecords.at(i).persons.front();
         for (const Cravel::FaceDataLibrary& library : m_struLibraries.vecLibraries)
         {
@@ -353,10 +347,12 @@ void CFaceCheckInDlg::CaptionPictures()
                 break;
             }
         }
-        label->SetText(tr("Face Library: ") + m_strLibraryName + QStringLiteral("\n") + tr("Name: ") +
-                       OxelGUIToolkit::ConvertToUnicode(person.name.c_str()) + QStringLiteral("\n") +
-                       tr("Face Recognition Check-in Counts: ") + QString::number(person.checkInCount));
+        captions.append(tr("Face Library: ") + m_strLibraryName + QStringLiteral("\n") + tr("Name: ") +
+                        OxelGUIToolkit::ConvertToUnicode(person.name.c_str()) + QStringLiteral("\n") +
+                        tr("Face Recognition Check-in Counts: ") + QString::number(person.checkInCount));
     }
+    grid->SetPictureShowType(true);
+    grid->SetLabelTips(captions);
 }
 
 void CFaceCheckInDlg::OnSearchFileInterrupt()

@@ -22,7 +22,6 @@
 #include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/MutilColumnFilterProxyModel.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/PicLabel.h>
 #include <OxelGUIToolkit/RegExpValidator.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -587,10 +586,7 @@ void CSmartPictureVehicleORVIXDlg::ChangePictureSize()
         {
             for (unsigned int serial : checked)
             {
-                if (OxelGUIToolkit::CPicLabel* label = grid->GetPicLabel(serial))
-                {
-                    label->SetChecked(true);
-                }
+                grid->SetPicChecked(serial, true);
             }
         }
     }
@@ -816,14 +812,14 @@ void CSmartPictureVehicleORVIXDlg::OnSignalPicCheckStateChanged()
         m_pUi->m_pBtn_Export->setEnabled(false);
         m_pUi->m_pBtn_Export->setText(tr("Export"));
     }
-    const int tiles = grid->GetTiles().size();
+    const int tiles = grid->GetPicNum();
     m_pUi->m_pBtn_SelectAll->setText(tiles > 0 && checked == tiles ? tr("Deselect All") : tr("Select All"));
 }
 
 void CSmartPictureVehicleORVIXDlg::OnSelectAllBtnClicked()
 {
     OxelGUIToolkit::CPicLabelList* grid = m_pUi->m_pPicResultFrame;
-    const int tiles = grid->GetTiles().size();
+    const int tiles = grid->GetPicNum();
     if (tiles > 0 && grid->GetCheckedPicCount() == tiles)
     {
         m_pUi->m_pBtn_SelectAll->setText(tr("Select All"));

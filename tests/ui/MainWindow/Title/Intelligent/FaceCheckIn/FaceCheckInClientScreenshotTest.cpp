@@ -23,10 +23,10 @@ using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
+using tessel::test::real::OpenOperationTile;
 using tessel::test::real::Xdotool;
 
 const QColor kTileName(114, 147, 164);
-const QColor kOtherPageButton(201, 214, 221);
 const QColor kFaceMark(255, 255, 0);
 const QColor kCaption(220, 224, 230);
 
@@ -68,23 +68,9 @@ TEST_F(FaceCheckInClientScreenshotTest, TheCheckInTileShowsTheStaffFacesWithThei
     ASSERT_TRUE(window.has_value());
     const QPoint origin = window->topLeft();
 
-    // The control panel's second page of operation tiles holds the face check-in in the middle of its second row.
-    const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
-    QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            ClickAt(origin + QPoint(76, 49));
-            Xdotool({"mousemove", "5", "5"});
-            return !ColourBox(image, pageRow, kOtherPageButton).isNull();
-        });
-    ASSERT_FALSE(shot.isNull());
-    ClickAt(ColourBox(shot, pageRow, kOtherPageButton).center());
-    Xdotool({"mousemove", "5", "5"});
-    const QRect tile = QRect(330, 290, 290, 50).translated(origin);
-    shot =
-        GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tile, NearColour(kTileName, 10)) > 40; });
-    ASSERT_FALSE(shot.isNull());
-    ClickAt(ColourBox(shot, tile, kTileName).center());
+    // The control panel's third page of operation tiles holds the face check-in last in its first row.
+    ASSERT_TRUE(OpenOperationTile(origin, QPoint(76, 49), 3, QRect(620, 190, 330, 50)));
+    QImage shot;
 
     // The office camera's group opened, its camera ticked: its libraries come, "Staff" first; then Search.
     const QRect recorder = QRect(75, 178, 100, 22).translated(origin);

@@ -23,7 +23,7 @@
 #include <DaxoUtils/DaxoUtils.h>
 #include <DaxoUtils/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
-#include <OxelGUIToolkit/PicLabel.h>
+#include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Tamber/Error.h>
 #include <Vistrel/PublicClientController.h>
@@ -160,7 +160,7 @@ protected:
         Ui().m_pTreeViewFaceLib->item(row, 0)->setCheckState(Qt::Checked);
     }
 
-    int Tiles() { return Ui().m_pPicResultFrame->GetTiles().size(); }
+    int Tiles() { return Ui().m_pPicResultFrame->GetPicNum(); }
 
     // Forgets what was shown, still confirming every message.
     static void ClearShown()
@@ -269,10 +269,9 @@ TEST_F(FaceCheckInPageTest, PagesOfEighteenFacesWithTheirCaptions)
     ASSERT_EQ(request->vecTimeRanges.size(), 1u);
     EXPECT_EQ(request->vecTimeRanges[0].first, "08:30:00");
     EXPECT_EQ(request->vecTimeRanges[0].second, "23:59:59");
-    const OxelGUIToolkit::CPicLabel* first = Ui().m_pPicResultFrame->GetTiles().first();
+    const OxelGUIToolkit::CPicBaseLabel* first = Ui().m_pPicResultFrame->GetShownLabels().first();
     EXPECT_TRUE(first->HasPicture());
-    EXPECT_TRUE(first->m_bMarked);
-    EXPECT_EQ(first->GetText(), "Face Library: Staff\nName: Alex Chen\nFace Recognition Check-in Counts: 1");
+    EXPECT_EQ(first->GetCaption(), "Face Library: Staff\nName: Alex Chen\nFace Recognition Check-in Counts: 1");
     EXPECT_EQ(first->size(),
               QSize((Ui().m_pPicResultFrame->width() - 30) / 6, (Ui().m_pPicResultFrame->height() - 15) / 3));
 
@@ -292,7 +291,7 @@ TEST_F(FaceCheckInPageTest, PagesOfEighteenFacesWithTheirCaptions)
     EXPECT_EQ(CravelSim::LastCheckInRequest()->iSearchResultPosition, 36);
     EXPECT_EQ(CravelSim::LastCheckInRequest()->uiPageSize, 18u);
     ASSERT_EQ(Tiles(), 4);
-    EXPECT_TRUE(Ui().m_pPicResultFrame->GetTiles().last()->GetText().startsWith("Face Library: Visitors\n"));
+    EXPECT_TRUE(Ui().m_pPicResultFrame->GetShownLabels().last()->GetCaption().startsWith("Face Library: Visitors\n"));
 }
 
 TEST_F(FaceCheckInPageTest, TotalsGiveThePageCounts)

@@ -20,7 +20,7 @@
 #include <DaxoUtils/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ComboBox.h>
-#include <OxelGUIToolkit/PicLabel.h>
+#include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Rekmo/Sim.h>
@@ -34,6 +34,7 @@
 #include <QtCore/QTranslator>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
 
@@ -303,7 +304,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    int Tiles() { return Ui().m_pPicResultFrame->GetTiles().size(); }
+    int Tiles() { return Ui().m_pPicResultFrame->GetPicNum(); }
 
     void SetPerCamera(const char* address, unsigned int count)
     {
@@ -501,7 +502,7 @@ TEST_F(VehicleSearchPageTest, TotalsGiveThePagesAndEachPageAsksTheDeviceAgain)
     ASSERT_TRUE(RekmoSim::LastVehicleRequest().has_value());
     EXPECT_EQ(RekmoSim::LastVehicleRequest()->iSearchResultPosition, 25);
     // Every tile holds the device's picture cut to the tile.
-    const OxelGUIToolkit::CPicLabel* tile = Ui().m_pPicResultFrame->GetTiles().first();
+    const OxelGUIToolkit::CPicBaseLabel* tile = Ui().m_pPicResultFrame->GetShownLabels().first();
     EXPECT_TRUE(tile->HasPicture());
     EXPECT_EQ(tile->size(),
               QSize((Ui().m_pPicResultFrame->width() - 25) / 5, (Ui().m_pPicResultFrame->height() - 25) / 5));
@@ -655,10 +656,10 @@ TEST_F(VehicleSearchPageTest, CheckedTilesExportAsPictureFilesIntoTheChosenFolde
     EXPECT_TRUE(m_page->IsExportMode());
     EXPECT_FALSE(Ui().m_pBtn_Export->isEnabled());
     EXPECT_EQ(Ui().m_pBtn_Export->text(), "Export");
-    const QList<OxelGUIToolkit::CPicLabel*> tiles = Ui().m_pPicResultFrame->GetTiles();
+    const QList<OxelGUIToolkit::CPicBaseLabel*> tiles = Ui().m_pPicResultFrame->GetShownLabels();
     for (int i = 0; i < 3; ++i)
     {
-        tiles.at(i)->SetChecked(true);
+        tiles.at(i)->findChild<QCheckBox*>()->click();
     }
     EXPECT_EQ(Ui().m_pBtn_Export->text(), "Export(3)");
     EXPECT_TRUE(Ui().m_pBtn_Export->isEnabled());
@@ -709,7 +710,7 @@ TEST_F(VehicleSearchPageTest, CheckedTilesExportAsPictureFilesIntoTheChosenFolde
     m_page->OnReturnBtnClicked();
     EXPECT_FALSE(m_page->IsExportMode());
     EXPECT_FALSE(Ui().m_pBtn_PicExport->isHidden());
-    EXPECT_FALSE(Ui().m_pPicResultFrame->GetTiles().first()->IsCheckBoxVisible());
+    EXPECT_FALSE(Ui().m_pPicResultFrame->IsCheckBoxVisible());
 }
 
 TEST_F(VehicleSearchPageTest, AFailedDownloadStillExportsTheRestAndSaysSo)
