@@ -39,6 +39,8 @@ CFaceCheckInDlg::CFaceCheckInDlg(QWidget* parent) : QWidget(parent), m_pUi(new U
 {
     InitFaceCheckInResources();
     m_pUi->setupUi(this);
+    // Six by three tiles with 3 px between them and round them: the device's page of 18 fills one grid page.
+    m_pUi->m_pPicResultFrame->SetSpacing(3);
     m_pManager = OxelGUIToolkit::CObjectSingleton<CFaceCheckInSearchManager>::Instance(static_cast<QObject*>(this));
     m_pUi->m_pLocationViewWidget->SetView(m_pUi->m_pCameraTreeView);
     m_pUi->m_pCameraTreeView->setHeaderHidden(true);

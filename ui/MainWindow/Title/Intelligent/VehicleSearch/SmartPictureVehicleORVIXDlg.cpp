@@ -93,6 +93,12 @@ CSmartPictureVehicleORVIXDlg::CSmartPictureVehicleORVIXDlg(QWidget* parent)
 {
     InitVehicleSearchResources();
     m_pUi->setupUi(this);
+    // Five by five tiles with 4 px between them and round them: the device's page of 25 fills one grid page.
+    m_pUi->m_pPicResultFrame->SetSpacing(4);
+    // The export button keeps its room while hidden, so showing it does not shrink the grid under a laid-out page.
+    QSizePolicy exportPolicy = m_pUi->m_pBtn_PicExport->sizePolicy();
+    exportPolicy.setRetainSizeWhenHidden(true);
+    m_pUi->m_pBtn_PicExport->setSizePolicy(exportPolicy);
     m_pVehicleData = OxelGUIToolkit::CObjectSingleton<CVehicleDataPublic>::Instance(static_cast<QObject*>(this));
     m_pDataTrans = OxelGUIToolkit::CObjectSingleton<CDataTransPublic>::Instance(static_cast<QObject*>(this));
     m_pUi->m_pLocationViewWidget->SetView(m_pUi->m_pCameraTreeView);

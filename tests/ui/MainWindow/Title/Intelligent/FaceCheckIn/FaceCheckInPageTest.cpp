@@ -160,7 +160,8 @@ protected:
         Ui().m_pTreeViewFaceLib->item(row, 0)->setCheckState(Qt::Checked);
     }
 
-    int Tiles() { return Ui().m_pPicResultFrame->GetPicNum(); }
+    // The tiles the grid shows: a whole device page fits on one grid page.
+    int Tiles() { return Ui().m_pPicResultFrame->GetShownLabels().size(); }
 
     // Forgets what was shown, still confirming every message.
     static void ClearShown()

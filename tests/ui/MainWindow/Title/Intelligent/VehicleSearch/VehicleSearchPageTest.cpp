@@ -304,7 +304,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    int Tiles() { return Ui().m_pPicResultFrame->GetPicNum(); }
+    // The tiles the grid shows: a whole device page fits on one grid page.
+    int Tiles() { return Ui().m_pPicResultFrame->GetShownLabels().size(); }
 
     void SetPerCamera(const char* address, unsigned int count)
     {
