@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -130,14 +131,20 @@ inline bool OpenOperationTile(QPoint origin, QPoint panelButton, int page, const
     const QColor current(114, 147, 164);
     const QColor other(201, 214, 221);
     const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
+    // The pointer rests on the panel's empty left margin, so no tile stays marked under it.
+    const QPoint rest = origin + QPoint(10, 400);
+    const auto moveAway = [&] { Xdotool({"mousemove", QString::number(rest.x()), QString::number(rest.y())}); };
     std::vector<QRect> buttons;
     QImage shot = GrabScreenWhen(
         [&](const QImage& image)
         {
             ClickAt(origin + panelButton);
-            Xdotool({"mousemove", "5", "5"});
+            moveAway();
+            // Only the panel's own buttons count: squares of 24 px (another page may have these colours there).
             buttons = PageButtons(image, pageRow, current, other);
-            return static_cast<int>(buttons.size()) >= page;
+            const bool squares = std::all_of(buttons.begin(), buttons.end(),
+                                             [](const QRect& button) { return button.size() == QSize(24, 24); });
+            return squares && static_cast<int>(buttons.size()) >= page;
         });
     if (shot.isNull())
     {
@@ -151,16 +158,19 @@ inline bool OpenOperationTile(QPoint origin, QPoint panelButton, int page, const
             if (ColourBox(image, button, current).size() != button.size())
             {
                 ClickAt(button.center());
-                Xdotool({"mousemove", "5", "5"});
+                moveAway();
                 return false;
             }
-            return CountPixels(image, caption, NearColour(current, 10)) > 40;
+            // The tile drawn: its name, or the whole tile marked when the window saw the pointer pass.
+            const QColor empty = image.pixelColor(rest);
+            return CountPixels(image, caption, [&](QColor c) { return !NearColour(empty, 12)(c); }) > 200;
         });
     if (shot.isNull())
     {
         return false;
     }
-    ClickAt(ColourBox(shot, caption, current).center());
+    const QRect name = ColourBox(shot, caption, current);
+    ClickAt(name.isNull() ? caption.center() : name.center());
     return true;
 }
 

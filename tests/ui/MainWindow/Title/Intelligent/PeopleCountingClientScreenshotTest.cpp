@@ -44,9 +44,7 @@ TEST_F(PeopleCountingClientScreenshotTest, ThePeopleCountingTileDrawsTheOfficeCa
     const QPoint origin = window->topLeft();
 
     // The control panel's third page: the people counting tile is the second of its second row.
-    const bool opened = OpenOperationTile(origin, QPoint(63, 49), 3, QRect(330, 280, 310, 50));
-    Shoot("pc-debug");
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(OpenOperationTile(origin, QPoint(63, 49), 3, QRect(330, 280, 310, 50)));
     QImage shot;
 
     // The empty bar chart of the new tab: its grid and Y ticks on the dark plot, no bars.
