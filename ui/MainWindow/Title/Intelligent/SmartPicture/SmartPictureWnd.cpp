@@ -68,12 +68,17 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* line = qobject_cast<QLineEdit*>(watched);
-        if (line == nullptr || event->type() != QEvent::Resize || line->parentWidget() == nullptr)
+        if (line == nullptr || event->type() != QEvent::Resize)
         {
             return false;
         }
-        QWidget* field = line->parentWidget();
-        QFont font = field->parentWidget() != nullptr ? field->parentWidget()->font() : field->font();
+        // The skin gives the field's line its own font; steps start from that one each time.
+        const char kBaseFont[] = "fitBaseFont";
+        if (!line->property(kBaseFont).isValid())
+        {
+            line->setProperty(kBaseFont, line->font());
+        }
+        QFont font = line->property(kBaseFont).value<QFont>();
         qreal points = QFontInfo(font).pointSizeF();
         font.setPointSizeF(points);
         const QString text = line->text();
@@ -83,9 +88,9 @@ public:
             points -= 0.5;
             font.setPointSizeF(points);
         }
-        if (font != field->font())
+        if (font != line->font())
         {
-            field->setFont(font);
+            line->setFont(font);
         }
         return false;
     }
@@ -262,9 +267,8 @@ void CSmartPictureWnd::InitControls()
     ui.m_pMoreBtn->hide();
     // The result buttons keep their fixed size, so longer texts go on two lines; the condition panel's fixed width
     // wraps its longest label.
-    Tessel::CWrappedButtonText::Apply(
-        {ui.m_pBtn_SelectAll, ui.m_pBtn_Export, ui.m_pBtn_Return, ui.m_pBtn_PicExport, ui.m_pBtnSecondSearch,
-         ui.m_pBtn_CurrentPage, ui.m_pBtn_Download});
+    Tessel::CWrappedButtonText::Apply({ui.m_pBtn_SelectAll, ui.m_pBtn_Export, ui.m_pBtn_Return, ui.m_pBtn_PicExport,
+                                       ui.m_pBtnSecondSearch, ui.m_pBtn_CurrentPage, ui.m_pBtn_Download});
     ui.m_pSearchNumLabel->setWordWrap(true);
     FitTimeEdits();
     HidePropertyByLanguage();
@@ -273,7 +277,8 @@ void CSmartPictureWnd::InitControls()
 void CSmartPictureWnd::FitTimeEdits()
 {
     auto* fit = new CTimeTextFit(this);
-    for (QDateTimeEdit* edit : {static_cast<QDateTimeEdit*>(ui.m_pStartTime), static_cast<QDateTimeEdit*>(ui.m_pEndTime)})
+    for (QDateTimeEdit* edit :
+         {static_cast<QDateTimeEdit*>(ui.m_pStartTime), static_cast<QDateTimeEdit*>(ui.m_pEndTime)})
     {
         if (auto* line = edit->findChild<QLineEdit*>())
         {

@@ -75,8 +75,8 @@ bool CWrappedButtonText::eventFilter(QObject* watched, QEvent* event)
     }
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     painter.setFont(FittingFont(*button));
-    painter.setPen(button->palette().color(button->isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                           QPalette::ButtonText));
+    painter.setPen(
+        button->palette().color(button->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(TextArea(*button), kFlags, button->text());
     return true;
 }

@@ -3,8 +3,8 @@
 // one: the result bar's buttons keep their size whatever the translation.
 
 #include <QtCore/QObject>
-#include <QtGui/QFont>
 #include <QtCore/QRect>
+#include <QtGui/QFont>
 
 class QPushButton;
 
