@@ -73,16 +73,16 @@ inline Tessel::CMainWindow* ShownMainWindow()
 }
 
 // Calls `tick` with the step reached and the ticks so far, every 50 ms of the application's own event processing,
-// until it stops `timer`; after 2400 ticks notes "timed out at step <n>" and ends the child with 3.
-inline void EveryTick(std::function<void(QTimer* timer, int& step, int ticks)> tick)
+// until it stops `timer`; after `limit` ticks notes "timed out at step <n>" and ends the child with 3.
+inline void EveryTick(std::function<void(QTimer* timer, int& step, int ticks)> tick, int limit = 2400)
 {
     auto* timer = new QTimer(QCoreApplication::instance());
     auto step = std::make_shared<int>(0);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout,
-                     [timer, step, ticks, tick = std::move(tick)]()
+                     [timer, step, ticks, limit, tick = std::move(tick)]()
                      {
-                         if (++*ticks > 2400)
+                         if (++*ticks > limit)
                          {
                              Note("timed out at step " + std::to_string(*step));
                              timer->stop();
@@ -102,9 +102,11 @@ struct ChildRun
 };
 
 // Lays out a fresh folder as the build does, runs the child in it and reads what it noted. `pattern` is a
-// mkdtemp pattern; `prepare`, when given, changes the laid-out folder before the child starts.
+// mkdtemp pattern; `prepare`, when given, changes the laid-out folder before the child starts; a child still
+// running after `limit` is killed.
 inline void RunInFreshFolder(std::string pattern, ChildRun& run,
-                             const std::function<void(const std::filesystem::path&)>& prepare = {})
+                             const std::function<void(const std::filesystem::path&)>& prepare = {},
+                             std::chrono::seconds limit = std::chrono::seconds(150))
 {
     namespace fs = std::filesystem;
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -134,7 +136,7 @@ inline void RunInFreshFolder(std::string pattern, ChildRun& run,
     pid_t child = -1;
     ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ), 0);
     int status = 0;
-    run.ended = WaitFor([&]() { return waitpid(child, &status, WNOHANG) == child; }, std::chrono::seconds(150));
+    run.ended = WaitFor([&]() { return waitpid(child, &status, WNOHANG) == child; }, limit);
     if (!run.ended)
     {
         kill(child, SIGKILL);

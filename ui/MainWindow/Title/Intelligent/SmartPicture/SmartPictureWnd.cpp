@@ -6,6 +6,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/MaxButtonStyle.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/WrappedButtonText.h"
 #include "ui/Public/PublicWidget/DataTransPublic.h"
 
 #include "controller/Plugin/ICamera.h"
@@ -26,6 +27,9 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimer>
+#include <QtGui/QFontInfo>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QLineEdit>
 
 #include <algorithm>
 
@@ -53,6 +57,44 @@ OxelGUIToolkit::CPicDataModel* NewPicModel(QObject* owner)
     QObject::connect(holder, &QObject::destroyed, [model] { delete model; });
     return model;
 }
+
+// Keeps a time field's whole text, seconds included, within the width its layout gives: the condition panel's
+// fixed width leaves less room than some fonts need, so the field's font steps down (not below 7 points).
+class CTimeTextFit : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* line = qobject_cast<QLineEdit*>(watched);
+        if (line == nullptr || event->type() != QEvent::Resize)
+        {
+            return false;
+        }
+        // The skin gives the field's line its own font; steps start from that one each time.
+        const char kBaseFont[] = "fitBaseFont";
+        if (!line->property(kBaseFont).isValid())
+        {
+            line->setProperty(kBaseFont, line->font());
+        }
+        QFont font = line->property(kBaseFont).value<QFont>();
+        qreal points = QFontInfo(font).pointSizeF();
+        font.setPointSizeF(points);
+        const QString text = line->text();
+        // Two pixels of the line's own margin on each side, and one for the cursor.
+        while (points > 7.0 && QFontMetrics(font).horizontalAdvance(text) + 5 > line->width())
+        {
+            points -= 0.5;
+            font.setPointSizeF(points);
+        }
+        if (font != line->font())
+        {
+            line->setFont(font);
+        }
+        return false;
+    }
+};
 } // namespace
 
 CSmartPictureWnd::CSmartPictureWnd(Tessel::SmartPictureType type, QWidget* parent) : QFrame(parent), m_eType(type)
@@ -223,18 +265,26 @@ void CSmartPictureWnd::InitControls()
     ui.m_pBtn_CurrentPage->hide();
     ui.m_pBtn_Download->hide();
     ui.m_pMoreBtn->hide();
-    // The result buttons keep their fixed size, so longer texts are read from their tips; the condition panel's
-    // fixed width wraps its longest label.
-    for (QPushButton* button :
-         {static_cast<QPushButton*>(ui.m_pBtn_SelectAll), static_cast<QPushButton*>(ui.m_pBtn_Export),
-          static_cast<QPushButton*>(ui.m_pBtn_Return), static_cast<QPushButton*>(ui.m_pBtn_PicExport),
-          static_cast<QPushButton*>(ui.m_pBtnSecondSearch), static_cast<QPushButton*>(ui.m_pBtn_CurrentPage),
-          static_cast<QPushButton*>(ui.m_pBtn_Download)})
-    {
-        button->setToolTip(button->text());
-    }
+    // The result buttons keep their fixed size, so longer texts go on two lines; the condition panel's fixed width
+    // wraps its longest label.
+    Tessel::CWrappedButtonText::Apply({ui.m_pBtn_SelectAll, ui.m_pBtn_Export, ui.m_pBtn_Return, ui.m_pBtn_PicExport,
+                                       ui.m_pBtnSecondSearch, ui.m_pBtn_CurrentPage, ui.m_pBtn_Download});
     ui.m_pSearchNumLabel->setWordWrap(true);
+    FitTimeEdits();
     HidePropertyByLanguage();
+}
+
+void CSmartPictureWnd::FitTimeEdits()
+{
+    auto* fit = new CTimeTextFit(this);
+    for (QDateTimeEdit* edit :
+         {static_cast<QDateTimeEdit*>(ui.m_pStartTime), static_cast<QDateTimeEdit*>(ui.m_pEndTime)})
+    {
+        if (auto* line = edit->findChild<QLineEdit*>())
+        {
+            line->installEventFilter(fit);
+        }
+    }
 }
 
 void CSmartPictureWnd::InitControlsWithType(Tessel::SmartPictureType type)

@@ -248,6 +248,7 @@ public slots:
 
 private:
     void ShowNotice(const QString& text, bool withParent = true);
+    void FitTimeEdits();
     void ConnectPaging(bool connected);
     void ClearBigPicture();
     // Search ID of a new search: the date-time text, with a counter within one second.

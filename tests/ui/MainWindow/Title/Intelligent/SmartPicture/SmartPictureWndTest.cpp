@@ -12,6 +12,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureInterfaces.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/WrappedButtonText.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
 
@@ -21,6 +22,7 @@
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/PicBaseLabel.h>
+#include <OxelGUIToolkit/PushButton.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -33,11 +35,14 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace tessel::test
 {
@@ -948,4 +953,74 @@ TEST_F(CSmartPictureWndTest, TheFourEntriesNameTheirModulesAndMakeOneWindow)
         row.entry.reset();
     }
 }
+} // namespace tessel::test
+
+namespace tessel::test
+{
+namespace
+{
+// Rows from the first to the last that hold dark text pixels, in the button's text area.
+int TextRows(QPushButton& button)
+{
+    const QImage image = button.grab().toImage();
+    const QRect area = Tessel::CWrappedButtonText::TextArea(button);
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+    {
+        for (int x = area.left(); x <= area.right(); ++x)
+        {
+            if (image.pixelColor(x, y).value() < 110)
+            {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+TEST(SmartPictureResultButtonsTest, LongTextsGoOnTwoLinesWithinTheFixedSize)
+{
+    QWidget bar;
+    std::vector<std::unique_ptr<OxelGUIToolkit::CPushButton>> buttons;
+    QList<QPushButton*> applied;
+    for (const char* text : {"Picture Export", "Export Current Page", "Segmented export", "Secondary Search", "Export"})
+    {
+        buttons.push_back(std::make_unique<OxelGUIToolkit::CPushButton>(&bar));
+        buttons.back()->setFixedSize(75, 30);
+        buttons.back()->setText(QString::fromLatin1(text));
+        applied.append(buttons.back().get());
+    }
+    Tessel::CWrappedButtonText::Apply(applied);
+    for (const auto& button : buttons)
+    {
+        SCOPED_TRACE(button->text().toStdString());
+        const QRect area = Tessel::CWrappedButtonText::TextArea(*button);
+        const QFont font = Tessel::CWrappedButtonText::FittingFont(*button);
+        const QRect needed = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        EXPECT_LE(needed.width(), area.width());
+        EXPECT_LE(needed.height(), area.height());
+        EXPECT_GE(font.pointSizeF(), 6.0);
+        // Two lines of text stand half as tall again as one line of the font they are drawn in.
+        const int rows = TextRows(*button);
+        if (button->text() == "Export")
+        {
+            // A text that fits keeps the style's own one-line drawing.
+            EXPECT_TRUE(Tessel::CWrappedButtonText::FitsOnOneLine(*button));
+            EXPECT_GT(rows, 0);
+            EXPECT_LE(rows, button->fontMetrics().height());
+        }
+        else
+        {
+            EXPECT_FALSE(Tessel::CWrappedButtonText::FitsOnOneLine(*button));
+            EXPECT_GE(rows * 2, QFontMetrics(font).height() * 3);
+        }
+        EXPECT_EQ(button->size(), QSize(75, 30));
+    }
+    // The button goes before the bar that holds it, as a form's children do.
+    buttons.clear();
+}
+} // namespace
 } // namespace tessel::test
