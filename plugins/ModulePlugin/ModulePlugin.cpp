@@ -6,6 +6,7 @@
 #include "ui/LocalLog/KelvaLogEntries.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompareInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureInterfaces.h"
@@ -43,6 +44,7 @@ const Factory kEntries[] = {
     &Make<Tessel::CSmartPictureBehaviorInterface>,
     &Make<Tessel::CSmartPictureVehicleInterface>,
     &Make<Tessel::CSmartPictureHumanInterface>,
+    &Make<Tessel::CFaceImageCompareInterface>,
 };
 } // namespace
 

@@ -131,7 +131,8 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
     EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAre(
                               "EditFunction", "KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
                               "HeatMap", "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "AlarmEvent",
-                              "SmartPictureFace", "SmartPictureBehavior", "SmartPictureVehicle", "SmartPictureHuman"));
+                              "SmartPictureFace", "SmartPictureBehavior", "SmartPictureVehicle", "SmartPictureHuman",
+                              "FaceImageCompare"));
     ASSERT_NE(editTile, nullptr);
 
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
@@ -160,7 +161,7 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
     EXPECT_THAT(listed, ::testing::ElementsAre("KelvaLog", "KelvaLogFile", "AlarmFaceContrast", "AlarmHumanSnap",
                                                "HeatMap", "Import Camera", "DiskManagement",
                                                "MixedTargetDetectionAlarm", "SmartPictureFace", "SmartPictureBehavior",
-                                               "SmartPictureVehicle", "SmartPictureHuman"));
+                                               "SmartPictureVehicle", "SmartPictureHuman", "FaceImageCompare"));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.
     IAbstractWidget* heat = view->CreateWidget("HeatMap");
