@@ -34,7 +34,6 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QImage>
 #include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QHBoxLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -163,10 +162,10 @@ void CFaceImageCompare::InitUI()
             static_cast<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType>(17)};
         m_pPlayWindow = new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin,
                                               m_pUi->m_pFrameByIPC, true, 1);
+        // Over the frame's own picture label, which the frame lays out.
         m_pPlayWindow->setFixedSize(280, 280);
-        auto* layout = new QHBoxLayout(m_pUi->m_pFrameByIPC);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_pPlayWindow);
+        m_pPlayWindow->move(0, 0);
+        m_pPlayWindow->raise();
         connect(m_pPlayWindow, &CStreamPlayWindow::SignalUpdateLiveViewState, this,
                 &CFaceImageCompare::OnLiveViewStateChanged);
         connect(snapshot, &CImagesCompareWnd::SignalWidgetHide, this, &CFaceImageCompare::OnPicClose);
@@ -282,12 +281,27 @@ void CFaceImageCompare::OnStateChanged()
     m_pUi->m_pLocalResultWgt->m_ValueLabel.setText(Tessel::SimilarityText(m_bHasResult[mode] ? m_fResult[mode] : 0.0f));
 }
 
-void CFaceImageCompare::OnSelectDevice()
+tessel::IAbstractDevice* CFaceImageCompare::AskDevice()
 {
     CSelectDevice dialog(this);
     dialog.SetTitle(tr("Select Device"));
     dialog.exec();
-    if (tessel::IAbstractDevice* device = dialog.GetDevice())
+    return dialog.GetDevice();
+}
+
+bool CFaceImageCompare::AskCamera(tessel::ICamera*& camera)
+{
+    auto* dialog = new CCameraSelect(this);
+    dialog->SetTitle(tr("Select Camera"));
+    const int result = dialog->exec();
+    camera = dialog->GetSelectCamera();
+    delete dialog;
+    return result == QDialog::Accepted;
+}
+
+void CFaceImageCompare::OnSelectDevice()
+{
+    if (tessel::IAbstractDevice* device = AskDevice())
     {
         m_pDevice = device;
     }
@@ -304,12 +318,8 @@ void CFaceImageCompare::OnSelectDevice()
 
 void CFaceImageCompare::OnSelectCamera()
 {
-    auto* dialog = new CCameraSelect(this);
-    dialog->SetTitle(tr("Select Camera"));
-    const int result = dialog->exec();
-    tessel::ICamera* chosen = dialog->GetSelectCamera();
-    delete dialog;
-    if (result != QDialog::Accepted)
+    tessel::ICamera* chosen = nullptr;
+    if (!AskCamera(chosen))
     {
         return;
     }

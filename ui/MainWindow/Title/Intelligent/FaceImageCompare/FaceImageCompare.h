@@ -99,6 +99,10 @@ public slots:
     void OnLiveViewStateChanged(const OxelPlayWindow::CLiveViewEvent& event);
 
 protected:
+    // The device and camera dialogs: the chosen device, null for none; false when the camera dialog was closed
+    // without confirming, else `camera` is the confirmed one or null.
+    virtual tessel::IAbstractDevice* AskDevice();
+    virtual bool AskCamera(tessel::ICamera*& camera);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
