@@ -23,6 +23,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -76,9 +77,22 @@ CImagesCompareWnd::CImagesCompareWnd(QWidget* parent)
     QFont font(QStringLiteral("SimSun"));
     font.setPointSize(12);
     font.setWeight(QFont::Normal);
-    m_pTipLabel->setFont(font);
     m_pTipLabel->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
     m_pTipLabel->setText(tr("Drag the picture to the frame below,\n click Select to add pictures to compare."));
+    // Where SimSun is missing its stand-in runs wider: smaller, the hint still fits the pane.
+    int widest = 0;
+    do
+    {
+        m_pTipLabel->setFont(font);
+        widest = 0;
+        for (const QString& line : m_pTipLabel->text().split(QLatin1Char('\n')))
+        {
+            widest = std::max(widest, m_pTipLabel->fontMetrics().horizontalAdvance(line));
+        }
+        font.setPointSize(font.pointSize() - 1);
+    } while (widest > m_pTipLabel->width() - 8 && font.pointSize() > 6);
+    // The add button grows to its text for the same reason.
+    ui->m_pPBtAdd->setFixedWidth(std::max(98, ui->m_pPBtAdd->sizeHint().width()));
     connect(ui->m_pFramePicture, &CCmpPictureFrame::SignalWidgetHide, this, &CImagesCompareWnd::OnWidgetHide);
 }
 

@@ -26,12 +26,15 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/ui/SystemOption/RealPointer.h"
 
+#include <Cravel/Sim.h>
 #include <OxelGUIToolkit/PicLabelList.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TabScene.h>
 #include <Vistrel/ExpandTreeView.h>
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
@@ -59,6 +62,7 @@ using namespace tessel::test::RealPointer;
 constexpr char kFrameID[] = "FaceImageCompare";
 constexpr char kCamera[] = "Entrance_Lobby NVR";
 const QColor kFaceFrame(Qt::red);
+const QColor kBadge(164, 14, 14);
 
 QImage Screen()
 {
@@ -272,23 +276,37 @@ int PatternPixels(const QImage& shot, const QWidget& window)
                                      [](QColor c) { return c.saturation() > 150 && c.value() > 150; });
 }
 
-int RedPixels(const QImage& shot, const QWidget& widget)
+int BadgePixels(const QImage& shot, const QWidget& badge)
 {
-    return tessel::test::CountPixels(shot, OnScreen(widget), tessel::test::NearColour(kFaceFrame, 40));
+    return tessel::test::CountPixels(shot, OnScreen(badge), tessel::test::NearColour(kBadge, 50));
 }
 
-// Types the path into the shown file chooser and takes it.
+// Red pixels along the top edge of the face the frame marks, (x, y, w) in fractions of the frame: the test
+// pattern has no red there.
+int FaceEdgePixels(const QImage& shot, const QWidget& frame, double x, double y, double width)
+{
+    const QRect place = OnScreen(frame);
+    const QRect edge(place.x() + int(x * place.width()), place.y() + int(y * place.height()) - 3,
+                     int(width * place.width()), 7);
+    return tessel::test::CountPixels(shot, edge, tessel::test::NearColour(kFaceFrame, 60));
+}
+
+// Types the path into the shown file chooser, whose name field has the keyboard, and takes it once the chooser
+// holds it; true when taken.
 bool ChooseFile(const QString& path)
 {
     QFileDialog* chooser = ShownChooser();
     auto* name = chooser != nullptr ? chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-    if (name == nullptr || !AgreeOnThePlace(*chooser))
+    if (name == nullptr || !chooser->isActiveWindow() || !name->hasFocus())
     {
         return false;
     }
-    Click(*name);
-    Xdotool("type --delay 20 '" + path + "'");
-    QTest::qWait(200);
+    if (name->text() != path)
+    {
+        name->clear();
+        Xdotool("type --delay 20 '" + path + "'");
+        return false;
+    }
     Xdotool("key Return");
     return true;
 }
@@ -347,7 +365,7 @@ void WalkThePath()
                     return;
                 }
                 QTest::qWait(300);
-                Note("local panes " + form->m_pFrameLocal1->GetTipLabel()->text().toStdString().substr(0, 28));
+                Note("local panes " + form->m_pFrameLocal1->GetTipLabel()->text().split('\n').first().toStdString());
                 Click(*form->m_pFrameLocal1->ui->m_pPBtAdd);
                 ++step;
                 return;
@@ -393,7 +411,7 @@ void WalkThePath()
                 Note("badge " + form->m_pLocalResultWgt->m_TitleLabel.text().toStdString() + " " +
                      form->m_pLocalResultWgt->m_ValueLabel.text().toStdString() +
                      (form->m_FrameSim->isVisible() ? " beside VS" : " in place of VS"));
-                Note(std::string("badge circle ") + (RedPixels(shot, *form->m_pLocalResultWgt) > 50 ? "red" : "missing"));
+                Note(std::string("badge circle ") + (BadgePixels(shot, *form->m_pLocalResultWgt) > 50 ? "red" : "missing"));
                 Click(*form->m_pBnByDevice);
                 ++step;
                 return;
@@ -440,6 +458,8 @@ void WalkThePath()
                 {
                     if (action->text() == "Snapshot")
                     {
+                        // Two faces in the snapshot: the operator picks the first.
+                        CravelSim::SetFaceCount(2);
                         AnswerPicker();
                         ClickAt(*menu, menu->actionGeometry(action).center());
                         ++step;
@@ -461,7 +481,7 @@ void WalkThePath()
                 CCmpPictureFrame* picture = form->m_pCameraInnerWgt->ui->m_pFramePicture;
                 Note(std::string("snapshot face ") +
                      (form->m_pCameraInnerWgt->GetSelectIndex() >= 0 ? "chosen" : "none") +
-                     (RedPixels(shot, *picture) > 100 ? ", framed in red" : ", no red frame") +
+                     (FaceEdgePixels(shot, *picture, 0.125, 0.25, 0.25) > 60 ? ", framed in red" : ", no red frame") +
                      (form->m_pCameraInnerWgt->ui->m_pMulPicWidgetLocal->isVisible() ? ", strip" : ", no strip"));
                 OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Close);
                 compare->close();
@@ -484,14 +504,26 @@ void WalkThePath()
 TEST(FaceImageCompareClientPathTest, TheTileOpensTheComparisonThatComparesTwoPicturesAndTakesASnapshot)
 {
     ChildRun run;
-    RunInFreshFolder("/tmp/tessel_facecompare_XXXXXX", run);
+    // The help point's calls and the door's remote-open requests open windows of their own over the comparison.
+    RunInFreshFolder("/tmp/tessel_facecompare_XXXXXX", run,
+                     [](const fs::path& folder)
+                     {
+                         QFile file(QString::fromStdString((folder / "SimSite.xml").string()));
+                         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                         QString site = QString::fromUtf8(file.readAll());
+                         file.close();
+                         site.remove(QRegularExpression(R"(<HelpCall Every="\d+"[^>]*/>)"));
+                         site.remove(QRegularExpression(R"(<Alarm Type="DoorRequest"[^>]*/>)"));
+                         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                         file.write(site.toUtf8());
+                     });
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(run.result, "window One VS One Face Compare 784x690 modal\n"
                           "mode Collected by Device, VS, Select a device\n"
                           "device dialog lists Lobby NVR\n"
                           "Selected Device: Lobby NVR\n"
-                          "local panes Drag the picture to the frame\n"
+                          "local panes Drag the picture to the frame below,\n"
                           "badge Similarity 87.65% in place of VS\n"
                           "badge circle red\n"
                           "device mode VS\n"
@@ -500,9 +532,15 @@ TEST(FaceImageCompareClientPathTest, TheTileOpensTheComparisonThatComparesTwoPic
                           "picker 2 target(s) found. Select a target to Compare.\n"
                           "snapshot face chosen, framed in red, no strip\n"
                           "window closed\n");
+    const QString keep = qEnvironmentVariable("TESSEL_SCREENSHOTS");
     for (const char* shot : {"opened.png", "compared.png", "live.png", "snapshot.png"})
     {
-        EXPECT_FALSE(QImage(QString::fromStdString((run.folder / shot).string())).isNull()) << shot;
+        const QString path = QString::fromStdString((run.folder / shot).string());
+        EXPECT_FALSE(QImage(path).isNull()) << shot;
+        if (!keep.isEmpty())
+        {
+            QFile::copy(path, keep + "/facecompare-" + shot);
+        }
     }
     std::error_code ignored;
     fs::remove_all(run.folder, ignored);
