@@ -483,7 +483,6 @@ void WalkThePath()
                      (form->m_pCameraInnerWgt->GetSelectIndex() >= 0 ? "chosen" : "none") +
                      (FaceEdgePixels(shot, *picture, 0.125, 0.25, 0.25) > 60 ? ", framed in red" : ", no red frame") +
                      (form->m_pCameraInnerWgt->ui->m_pMulPicWidgetLocal->isVisible() ? ", strip" : ", no strip"));
-                OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Close);
                 compare->close();
                 ++step;
                 return;
