@@ -152,17 +152,17 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName), otherPage);
     Shoot("controlpanel-client-4-secondpage");
 
-    // The third page: the human body search and the edit function.
+    // The third page: the human body search, the face comparison and the edit function.
     ClickAt(thirdPage.center());
     Xdotool({"mousemove", "5", "5"});
     shot = GrabScreenWhen([&](const QImage& image) { return ColourBox(image, pageRow, kTileName) == thirdPage; });
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(tilesIn(190, 50), 2);
+    EXPECT_EQ(tilesIn(190, 50), 3);
     EXPECT_EQ(tilesIn(290, 50), 0);
 
     // The edit function's tile opens its dialog; unticking the alarm module and confirming takes its tile off.
     const QPoint editName =
-        ColourBox(shot, QRect(columns[1], 190, columns[2] - columns[1], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[2], 190, columns[3] - columns[2], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
