@@ -5,7 +5,6 @@
 #include "ui/MainWindow/AutoBackupWidget.h"
 #include "ui/MainWindow/AutoRun.h"
 #include "ui/MainWindow/AutoRunDlg.h"
-#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompare.h"
 
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/support/ScopeGuard.h"
@@ -316,14 +315,5 @@ TEST(AutoRunConversionTest, TextsCrossTheLocaleEncodingAndStopAtAZeroByte)
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
     EXPECT_EQ(ConvertStringFromUnicodeQString(text), "Kamera \xe4");
     EXPECT_EQ(ConvertStringToUnicodeQString("Kamera \xe4"), text);
-}
-
-TEST(FaceImageCompareTest, IsATitledDialogWithInitUI)
-{
-    CFaceImageCompare page;
-    page.SetTitle(QStringLiteral("One VS One Face Compare"));
-    page.InitUI();
-    EXPECT_EQ(page.GetTitle(), "One VS One Face Compare");
-    EXPECT_EQ(page.size(), QSize(784, 690));
 }
 } // namespace

@@ -3,17 +3,18 @@
 #include "ui/ControlPanel/IControlPanelManager.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/LocalPlayer/BasePlayWnd.h"
+#include "ui/MainWindow/AbstractDialog.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/BroadcastDlg.h"
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
-#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompare.h"
 #include "ui/MainWindow/Title/TitleMenuResources.h"
 #include "ui/MainWindow/Title/WiperConfig.h"
 #include "ui/MainWindow/ViewElement.h"
 #include "ui/MainWindow/ViewElementManager.h"
+#include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -194,9 +195,12 @@ void CToolMenu::OnMenuLocalLogImportTool()
 
 void CToolMenu::OnMenu1VS1Cmp()
 {
-    CFaceImageCompare compare(WindowManager()->GetMainWidow());
-    compare.SetTitle(tr("One VS One Face Compare"));
-    compare.InitUI();
-    compare.exec();
+    // The comparison's own module entry opens it, so the menu and the control-panel tile cannot drift apart.
+    tessel::IAbstractWidget* entry = OxelGUIToolkit::CUiSingleton<CViewStoregeManager>::Instance()->GetAbstractWidget(
+        QStringLiteral("FaceImageCompare"), QStringLiteral("ModulePlugin"));
+    if (auto* dialog = dynamic_cast<CAbstractDialog*>(entry))
+    {
+        dialog->ShowDialog(WindowManager()->GetMainWidow());
+    }
 }
 } // namespace Tessel

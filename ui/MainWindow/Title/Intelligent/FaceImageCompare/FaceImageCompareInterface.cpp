@@ -1,0 +1,86 @@
+#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompareInterface.h"
+
+#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompare.h"
+
+#include <QtGui/QPixmap>
+
+// Outside any namespace: the resource's registration function lives at global scope.
+static void LoadFaceImageCompareResources()
+{
+    Q_INIT_RESOURCE(FaceImageCompare);
+}
+
+namespace Tessel
+{
+namespace
+{
+QPixmap Icon()
+{
+    InitFaceImageCompareResources();
+    return QPixmap(QStringLiteral(":/Tessel/ControlPanel/Images/ControlPanel/FaceImageCompare.png"));
+}
+} // namespace
+
+void InitFaceImageCompareResources()
+{
+    static const bool s_loaded = (LoadFaceImageCompareResources(), true);
+    (void)s_loaded;
+}
+
+void RunFaceImageCompare(QWidget* parent)
+{
+    CFaceImageCompare compare(parent);
+    compare.SetTitle(CFaceImageCompare::tr("One VS One Face Compare"));
+    compare.InitUI();
+    compare.exec();
+}
+
+CFaceImageCompareInterface::CFaceImageCompareInterface() = default;
+
+CFaceImageCompareInterface::~CFaceImageCompareInterface() = default;
+
+QString CFaceImageCompareInterface::GetFrameID() const
+{
+    return QStringLiteral("FaceImageCompare");
+}
+
+QString CFaceImageCompareInterface::GetPanelName() const
+{
+    return tr("One VS One Face Compare");
+}
+
+QString CFaceImageCompareInterface::GetPanelDescription() const
+{
+    return tr("Compare two face pictures.");
+}
+
+QPixmap CFaceImageCompareInterface::GetPanelIcon() const
+{
+    return Icon();
+}
+
+QString CFaceImageCompareInterface::GetTabName() const
+{
+    return GetPanelName();
+}
+
+QPixmap CFaceImageCompareInterface::GetTabIcon() const
+{
+    return Icon();
+}
+
+QString CFaceImageCompareInterface::GetMenuName() const
+{
+    return GetPanelName();
+}
+
+QPixmap CFaceImageCompareInterface::GetMenuIcon() const
+{
+    return Icon();
+}
+
+void CFaceImageCompareInterface::ShowDialog(QWidget* parent)
+{
+    RunFaceImageCompare(parent);
+}
+} // namespace Tessel
