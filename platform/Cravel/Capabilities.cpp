@@ -10,6 +10,7 @@
 #include <Cravel/EventAbility.h>
 #include <Cravel/EventTriggerCap.h>
 #include <Cravel/FCRecognitionSearchDescriptionXML.h>
+#include <Cravel/FaceContrastSearchResultCfg.h>
 #include <Cravel/FaceDataLibraryCfg.h>
 #include <Cravel/FaceDataSearchCond.h>
 #include <Cravel/FaceSearchCapabilities.h>
@@ -40,6 +41,8 @@
 #include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
 #include <Cravel/VideoPicAbility.h>
 
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoUtils/DaxoUtils.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <Journal/SimState.h>
@@ -52,6 +55,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -84,6 +88,8 @@ struct State
     // different model data.
     int faceCount = -1;
     unsigned int recognitionRefusal = 0;
+    unsigned int packageRefusal = 0;
+    bool emptyPackage = false;
     unsigned int comparisonRefusal = 0;
     float similarity = CravelSim::kDefaultSimilarity;
 };
@@ -1049,6 +1055,75 @@ bool ConfigCapXML::GetFCRecognitionTargetsList(FCRecognitionTargetsListXML& list
     return true;
 }
 
+namespace
+{
+bool AnswerPackage(int loginID, int position, int count, const std::vector<std::string>& channels,
+                   tagDAXO_XML_CONFIG_OUTPUT& output, unsigned int& status, const char* call)
+{
+    Journal::Record(call, loginID, position, count);
+    Found found;
+    if (!FindDevice(loginID, found))
+    {
+        return Fail(DaxoSim::kErrorNotLoggedIn, status);
+    }
+    const auto [refusal, empty] =
+        Sim::With([](State& state) { return std::make_pair(state.packageRefusal, state.emptyPackage); });
+    if (refusal != 0)
+    {
+        return Fail(refusal, status);
+    }
+    status = 1;
+    if (empty)
+    {
+        return true;
+    }
+    const std::string text = CravelSim::PackageText(position, count, found.device.name, channels);
+    auto* bytes = new char[text.size()];
+    std::memcpy(bytes, text.data(), text.size());
+    output.lpOutBuffer = bytes;
+    output.dwReturnedXMLSize = static_cast<unsigned int>(text.size());
+    return true;
+}
+} // namespace
+
+bool FaceContrastSearchResultCfg::GetPicByUrl(std::string url, int httpHandle, unsigned int& status,
+                                              StruPicBuff& buffer)
+{
+    Journal::Record("FaceContrastSearchResultCfg::GetPicByUrl", url, httpHandle);
+    buffer = StruPicBuff();
+    NET_HTTPCLIENT_EXCHANGE exchange;
+    std::memset(&exchange, 0, sizeof(exchange));
+    exchange.pUrl = url.c_str();
+    exchange.dwUrlLen = static_cast<unsigned int>(url.size());
+    if (!NET_HTTPCLIENT_ShortLinkExchange(httpHandle, &exchange))
+    {
+        status = 0;
+        return false;
+    }
+    status = 1;
+    if (exchange.dwAnswerLen > 0 && exchange.pAnswer != nullptr)
+    {
+        buffer.pBuffer.reset(new unsigned char[exchange.dwAnswerLen], std::default_delete<unsigned char[]>());
+        std::memcpy(buffer.pBuffer.get(), exchange.pAnswer, exchange.dwAnswerLen);
+        buffer.dwBufferLen = exchange.dwAnswerLen;
+    }
+    return true;
+}
+
+bool ConfigCapXML::GetFCDataPackage(FCRecognitionSearchDescriptionXML description, tagDAXO_XML_CONFIG_OUTPUT& output,
+                                    unsigned int& status, int loginID)
+{
+    return AnswerPackage(loginID, description.iSearchResultPosition, description.iMaxResults, {}, output, status,
+                         "ConfigCapXML::GetFCDataPackage");
+}
+
+bool JsonConfigApp::GetFCDataPackageByJson(CaptureSearchDescription description, tagDAXO_XML_CONFIG_OUTPUT& output,
+                                           unsigned int& status, int loginID)
+{
+    return AnswerPackage(loginID, description.iSearchResultPosition, description.iMaxResults, description.vecChannels,
+                         output, status, "JsonConfigApp::GetFCDataPackageByJson");
+}
+
 bool ConfigCapXML::GetCheckInfoCfg(NetworkCap& cap, unsigned int& status, int loginID)
 {
     Found found;
@@ -1297,6 +1372,27 @@ void SetFaceCount(int count)
 void SetRecognitionRefusal(unsigned int code)
 {
     Sim::With([&](State& state) { state.recognitionRefusal = code; });
+}
+
+void SetPackageRefusal(unsigned int code)
+{
+    Sim::With([&](State& state) { state.packageRefusal = code; });
+}
+
+void SetEmptyPackage(bool empty)
+{
+    Sim::With([&](State& state) { state.emptyPackage = empty; });
+}
+
+std::string PackageText(int position, int count, const std::string& device, const std::vector<std::string>& channels)
+{
+    std::string text = "ExportAlarmResult\ndevice=" + device + "\nposition=" + std::to_string(position) +
+                       "\ncount=" + std::to_string(count) + "\nchannels=";
+    for (std::size_t index = 0; index < channels.size(); ++index)
+    {
+        text += (index == 0 ? "" : ",") + channels[index];
+    }
+    return text + "\n";
 }
 
 void SetComparisonRefusal(unsigned int code)

@@ -2,10 +2,13 @@
 // Capability library: XML capability calls: intelligent capability, faces in a picture, stream-key check.
 
 #include <Cravel/CheckInfoCfg.h>
+#include <Cravel/FCRecognitionSearchDescriptionXML.h>
 #include <Cravel/FCRecognitionTargetsListXML.h>
 #include <Cravel/IntelliCap.h>
 #include <Cravel/NetworkCap.h>
 #include <Cravel/ResponseStatus.h>
+
+struct tagDAXO_XML_CONFIG_OUTPUT;
 
 namespace Cravel
 {
@@ -21,5 +24,9 @@ public:
     // Fails with error 1111 when the digest is not that of the token and the device's stream key.
     static bool SetCheckInfoCfg(const CheckInfoCfg& config, ResponseStatus& response, unsigned int& status,
                                 int loginID);
+    // The data package of the description's result range: a small text naming the device, the position and the
+    // count, in output's answer (an array the caller frees with delete[]).
+    static bool GetFCDataPackage(FCRecognitionSearchDescriptionXML description, tagDAXO_XML_CONFIG_OUTPUT& output,
+                                 unsigned int& status, int loginID);
 };
 } // namespace Cravel

@@ -1,6 +1,7 @@
 #pragma once
 // Capability library: JSON configuration calls: face comparison and face check-in searches.
 
+#include <Cravel/CaptureSearchDescription.h>
 #include <Cravel/FDLibFCSearchPackageByJsonResult.h>
 #include <Cravel/FDLibFCSearchPackageByTaskID.h>
 #include <Cravel/FDLibSearchDescription.h>
@@ -9,6 +10,8 @@
 #include <Cravel/ImagesCmpResult.h>
 
 #include <string>
+
+struct tagDAXO_XML_CONFIG_OUTPUT;
 
 namespace Cravel
 {
@@ -29,5 +32,8 @@ public:
                                                   int loginID);
     static bool GetFDLibFCSearchDataPackage(const std::string& taskID, FDLibFCSearchPackageByTaskID& result,
                                             unsigned int& status, int loginID);
+    // As ConfigCapXML::GetFCDataPackage, for a capture search; the text also lists the channels.
+    static bool GetFCDataPackageByJson(CaptureSearchDescription description, tagDAXO_XML_CONFIG_OUTPUT& output,
+                                       unsigned int& status, int loginID);
 };
 } // namespace Cravel

@@ -68,6 +68,11 @@ void SetFaceCount(int count);
 // A code other than 0 makes face recognition, or the comparison, refuse with it.
 void SetRecognitionRefusal(unsigned int code);
 void SetComparisonRefusal(unsigned int code);
+// A code other than 0 makes the data package requests refuse with it; an empty package answers no bytes.
+void SetPackageRefusal(unsigned int code);
+void SetEmptyPackage(bool empty);
+// The package text a request of the position, count, device address and channels answers.
+std::string PackageText(int position, int count, const std::string& device, const std::vector<std::string>& channels);
 // The similarity of different model data.
 void SetSimilarity(float similarity);
 

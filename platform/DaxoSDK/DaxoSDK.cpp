@@ -18,8 +18,11 @@
 #include <DaxoSDK/DaxoVcaRuleRecords.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
 #include <DaxoSDK/DaxoZeroChannel.h>
+#include <DaxoSDK/DaxoUploadResult.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -74,6 +77,8 @@ struct State
     std::map<int, DaxoSim::Upload> uploads;
     int nextUploadHandle = 0;
     std::vector<int> faceUploadStates{DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_DONE};
+    std::vector<int> searchUploadStates{DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_DONE};
+    unsigned int searchUploadFaces = 1;
     std::map<std::pair<int, std::string>, std::vector<DaxoSim::StoredFace>> storedFaces; // by login and library
     // The same by device key and library: what a device keeps outlives the login that added it.
     std::map<std::pair<int, std::string>, std::vector<DaxoSim::StoredFace>> deviceFaces;
@@ -1438,7 +1443,7 @@ int PollFaceUpload(State& state, int handle)
 } // namespace
 
 int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, unsigned int inSize,
-                        const char* /*fileName*/, void* /*outBuffer*/, unsigned int /*outSize*/)
+                        const char* fileName, void* /*outBuffer*/, unsigned int /*outSize*/)
 {
     Journal::Record("DAXO_UploadFile_V40", loginID, uploadType, inSize);
     return Sim::With(
@@ -1451,6 +1456,26 @@ int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, un
             if (uploadType == DAXO_UPLOAD_FACE_DATA)
             {
                 return OpenFaceUpload(state, loginID, inBuffer, inSize);
+            }
+            if (uploadType == DAXO_UPLOAD_SEARCH_PICTURE)
+            {
+                if (LoggedIn(state, loginID) == nullptr)
+                {
+                    return -1;
+                }
+                std::ifstream file(fileName != nullptr ? fileName : "", std::ios::binary);
+                if (fileName == nullptr || !file)
+                {
+                    Refuse(state, DaxoSim::kErrorParameter);
+                    return -1;
+                }
+                DaxoSim::Upload upload;
+                upload.picture.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+                upload.searchPicture = true;
+                upload.states = state.searchUploadStates;
+                upload.faceCount = state.searchUploadFaces;
+                upload.state = DAXO_UPLOAD_STATE_RUNNING;
+                return AddUpload(state, loginID, std::move(upload));
             }
             const auto* param = static_cast<const tagDAXO_UPLOAD_PICTURE_PARAM*>(inBuffer);
             if (uploadType != DAXO_UPLOAD_PICTURE || param == nullptr ||
@@ -1491,6 +1516,19 @@ int DAXO_GetUploadState(int uploadHandle, unsigned int* progress)
             if (upload->face)
             {
                 return PollFaceUpload(state, uploadHandle);
+            }
+            if (upload->searchPicture)
+            {
+                DaxoSim::Upload& polled = state.uploads[uploadHandle];
+                if (!polled.states.empty())
+                {
+                    polled.state = polled.states.front();
+                    if (polled.states.size() > 1)
+                    {
+                        polled.states.erase(polled.states.begin());
+                    }
+                }
+                return polled.state;
             }
             if (progress != nullptr)
             {
@@ -1573,6 +1611,23 @@ bool DAXO_GetUploadResult(int uploadHandle, void* buffer, unsigned int size)
             if (upload->state != DAXO_UPLOAD_STATE_DONE)
             {
                 return Refuse(state, DaxoSim::kErrorRefused);
+            }
+            if (upload->searchPicture)
+            {
+                if (size < sizeof(tagDAXO_UPLOAD_FACE_RESULT))
+                {
+                    return Refuse(state, DaxoSim::kErrorBufferSmall);
+                }
+                auto* result = static_cast<tagDAXO_UPLOAD_FACE_RESULT*>(buffer);
+                result->uploadID = static_cast<unsigned int>(uploadHandle) + 1000;
+                result->faceCount = upload->faceCount;
+                const unsigned int shown = std::min(upload->faceCount, 40u);
+                for (unsigned int i = 0; i < shown; ++i)
+                {
+                    const float n = static_cast<float>(upload->faceCount);
+                    result->faces[i] = {(static_cast<float>(i) + 0.25f) / n, 0.25f, 0.5f / n, 0.5f};
+                }
+                return true;
             }
             const std::size_t length = std::min<std::size_t>(upload->url.size(), size - 1);
             std::memcpy(buffer, upload->url.data(), length);
@@ -2414,9 +2469,14 @@ unsigned int DAXO_GetLastError()
 
 int DAXO_SDKChannelToORVIX(int loginID, int channel, int direction)
 {
+    Journal::Record("DAXO_SDKChannelToORVIX", loginID, channel, direction);
     return Sim::With(
         [&](State& state)
         {
+            if (!Admit(state, DaxoSim::Call::SDKChannelToORVIX))
+            {
+                return -1;
+            }
             const DaxoSim::Device* device = LoggedIn(state, loginID);
             if (device == nullptr)
             {
@@ -2700,6 +2760,16 @@ void SetUploadState(int handle, int uploadState)
 void SetUploadUrl(int handle, const std::string& url)
 {
     return Sim::With([&](State& state) { state.uploads[handle].url = url; });
+}
+
+void SetSearchPictureUpload(const std::vector<int>& states, unsigned int faceCount)
+{
+    Sim::With(
+        [&](State& state)
+        {
+            state.searchUploadStates = states;
+            state.searchUploadFaces = faceCount;
+        });
 }
 
 void SetFaceUploadStates(const std::vector<int>& states)

@@ -112,6 +112,9 @@ constexpr int DAXO_UPLOAD_STATE_DONE = 1;
 constexpr int DAXO_UPLOAD_STATE_RUNNING = 2;
 // Upload type: a face and its record into a face picture library.
 constexpr unsigned int DAXO_UPLOAD_FACE_DATA = 39;
+// Upload type: a face search picture, read from the named file, which the device analyses; its result is a
+// tagDAXO_UPLOAD_FACE_RESULT (DaxoUploadResult.h).
+constexpr unsigned int DAXO_UPLOAD_SEARCH_PICTURE = 37;
 constexpr unsigned int DAXO_GET_IPPARACFG_V40 = 1062; // IP channel configuration, 64 channels per group
 constexpr unsigned int DAXO_ADDRESS_LEN = 128;        // address buffers the library fills
 constexpr unsigned int DAXO_GET_USERCFG_V30 = 1006;   // the device's user accounts, channel 0
@@ -575,6 +578,23 @@ unsigned int DAXO_GetLastError();
 // The HTTP interface numbers the digital channels from 1, the library from the device's start channel; analogue
 // channels keep their number. -1 (with the last error) for an unknown login, channel or direction.
 int DAXO_SDKChannelToORVIX(int loginID, int channel, int direction);
+
+// The answer of a capability-library configuration request: the library allocates the answer (an array) and
+// the caller frees it.
+struct tagDAXO_XML_CONFIG_OUTPUT
+{
+    unsigned int dwSize;
+    unsigned char byRes1[4];
+    void* lpOutBuffer;
+    unsigned int dwOutBufferSize;
+    unsigned int dwReturnedXMLSize;
+    void* lpStatusBuffer;
+    unsigned int dwStatusSize;
+    unsigned char byRes2[36];
+};
+static_assert(sizeof(tagDAXO_XML_CONFIG_OUTPUT) == 72, "configuration answer of 72 bytes");
+static_assert(offsetof(tagDAXO_XML_CONFIG_OUTPUT, lpOutBuffer) == 8, "answer pointer at byte 8");
+static_assert(offsetof(tagDAXO_XML_CONFIG_OUTPUT, dwReturnedXMLSize) == 20, "answer size at byte 20");
 
 // A device ability into the caller's zeroed buffer; the input selects (for 1026 the 4-byte channel number).
 bool DAXO_GetDeviceAbility(int loginID, unsigned int abilityType, void* inBuffer, unsigned int inSize, void* outBuffer,

@@ -82,6 +82,7 @@ enum class Call
     GetAlarmOut,
     SetAlarmOut,
     UploadSend,
+    SDKChannelToORVIX,
 };
 
 constexpr unsigned int kErrorRefused = 1;    // default code of an injected refusal
@@ -362,6 +363,9 @@ struct Upload
     bool sent = false;
     std::string record;
     std::vector<int> states;
+    // Search picture uploads (DAXO_UPLOAD_SEARCH_PICTURE) only: the faces the device reports.
+    bool searchPicture = false;
+    unsigned int faceCount = 0;
 };
 
 // A face the device stored: the picture bytes and the record text as it was sent.
@@ -538,6 +542,10 @@ void SetUploadUrl(int handle, const std::string& url);
 // The states the polls of face uploads opened from now on give, in order; the last one repeats. Default 2, then 1.
 // The device stores a sent face when a poll gives 1.
 void SetFaceUploadStates(const std::vector<int>& states);
+// What the polls of the next search picture uploads give (the last one repeats; default 2, 2, then 1), and
+// how many faces their result reports, side by side at ((i + 0.25) / n, 0.25), 0.5 / n by 0.5 (default 1; the
+// record holds 40).
+void SetSearchPictureUpload(const std::vector<int>& states, unsigned int faceCount);
 // Faces stored into that library through uploads of that login, in order.
 std::vector<StoredFace> StoredFaces(int loginID, const std::string& libraryID);
 // Faces the device at that address and port stored into that library, through any login, in order.

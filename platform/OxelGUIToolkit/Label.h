@@ -19,6 +19,8 @@ public:
 
     QString GetStrText() const { return m_strText; }
     void SetStrText(const QString& text);
+    // The whole text, without the caption's punctuation.
+    void SetText(const QString& text) { setText(text); }
     QString GetStrPunctuation() const { return m_strPunctuation; }
     void SetStrPunctuation(const QString& punctuation);
 

@@ -501,6 +501,7 @@ void CPicLabelList::DecorateLabel(CPicBaseLabel* label, const Entry& entry)
                         other.selected = false;
                     }
                     m_entries[index].selected = true;
+                    m_iButClickedPic = index;
                     Relayout(false);
                     emit SignalPicButtonPushed();
                 });

@@ -74,6 +74,8 @@ public:
     void SetPicSelected(unsigned int key, bool selected);
     void SetNoSelectedPic();
     int GetPicNum() const { return m_entries.size(); }
+    // The index (from 0) of the picture whose button was pressed last; -1 before any.
+    int GetButClickedPic() const { return m_iButClickedPic; }
     unsigned int GetPageCount() const;
     unsigned int GetCurrentPage() const { return m_uiPage; }
     // The labels of the page shown, in order (paging form).
@@ -120,6 +122,7 @@ private:
     QList<CPicBaseLabel*> m_shown;
     QGridLayout* m_pGrid = nullptr;
     unsigned int m_uiNextKey = 1;
+    int m_iButClickedPic = -1;
     unsigned int m_uiPage = 1;
     bool m_bCaptions = false;
     bool m_bMultiSel = true;

@@ -35,6 +35,11 @@ void CProgress::OnProgressChanged(float percent)
         return;
     }
     m_pUi->ProgressBar->setValue(static_cast<int>(std::lround(std::clamp(percent, 0.0f, 100.0f))));
+    // A finished export ends the operator's wait by itself.
+    if (m_pUi->ProgressBar->value() >= 100 && isVisible())
+    {
+        accept();
+    }
 }
 
 void CProgress::OnCancel()

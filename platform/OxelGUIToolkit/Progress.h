@@ -1,6 +1,6 @@
 #pragma once
 // A progress dialog of a long export or download: OnProgressChanged takes the percentage done (0 to 100);
-// its cancel button emits SignalCancel and closes it. Not modal.
+// its cancel button emits SignalCancel and closes it; reaching 100 ends a shown dialog (accepted).
 
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 

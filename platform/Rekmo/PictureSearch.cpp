@@ -461,20 +461,38 @@ std::vector<FCImageInfo> FaceRecords(const std::vector<CameraSource>& sources,
         FCImageInfo face = FaceRecord(picture, false);
         if (comparison)
         {
-            FCMatchInfo match;
-            match.strFDID = "1";
-            match.strFaceLibName = "Staff";
-            match.uiThreshold = 80;
-            match.strName = "Person " + std::to_string(picture.index % 10 + 1);
-            match.strGender = picture.index % 2 == 0 ? "male" : "female";
-            match.strBirthday = "1990-01-01";
-            match.strCertificateType = "ID";
-            match.strCertificateNumber = std::to_string(100000 + picture.index);
-            match.strPicUrl = DaxoUtilsSim::DevicePictureUrl(
-                picture.source.address, picture.source.port, "facelib", "person_" + std::to_string(picture.index % 10),
-                picture.source.channel, picture.time, 0.25f, 0.2f, 0.5f, 0.6f);
-            match.strSimilarity = std::to_string(static_cast<int>(face.fSimilarity));
-            face.vecMatches.push_back(match);
+            // Several library faces per result, every person field filled, so both comparison dialogs show all.
+            const int matches = 2 + picture.index % 6;
+            for (int m = 0; m < matches; ++m)
+            {
+                const int person = (picture.index + m) % 10;
+                FCMatchInfo match;
+                match.strFDID = "1";
+                match.strFaceLibName = "Staff";
+                match.uiThreshold = 80;
+                match.strName = "Person " + std::to_string(person + 1);
+                match.strGender = person % 2 == 0 ? "male" : "female";
+                match.strBirthday = "1990-01-0" + std::to_string(1 + person % 9);
+                match.strProvince = "11";
+                match.strCity = "1";
+                match.strCertificateType = "ID";
+                match.strCertificateNumber = std::to_string(100000 + picture.index * 10 + m);
+                match.strPhone = "0200" + std::to_string(5550100 + person);
+                match.strPicUrl = DaxoUtilsSim::DevicePictureUrl(
+                    picture.source.address, picture.source.port, "facelib", "person_" + std::to_string(person),
+                    picture.source.channel, picture.time, 0.25f, 0.2f, 0.5f, 0.6f);
+                match.strSimilarity = std::to_string(static_cast<int>(face.fSimilarity) - m);
+                FCCustomField department;
+                department.bEnable = true;
+                department.strName = "Department";
+                department.strValue = person % 2 == 0 ? "Sales" : "Support";
+                FCCustomField badge;
+                badge.bEnable = true;
+                badge.strName = "Badge";
+                badge.strValue = "B-" + std::to_string(1000 + person);
+                match.vecCustomFields = {department, badge};
+                face.vecMatches.push_back(match);
+            }
         }
         faces.push_back(face);
     }

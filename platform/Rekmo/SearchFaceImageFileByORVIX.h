@@ -41,6 +41,8 @@ struct FCSubImageInfo
 // A field a face library adds to its persons.
 struct FCCustomField
 {
+    unsigned char byID[8] = {};
+    bool bEnable = false; // the field is in use
     std::string strName;
     std::string strValue;
     unsigned char byRes[16] = {};

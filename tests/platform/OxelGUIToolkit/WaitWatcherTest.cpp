@@ -172,6 +172,15 @@ TEST(WaitWatcherTest, ProgressFollowsItsPercentageAndReportsCancel)
     progress.GetCancelBtn()->click();
     EXPECT_EQ(cancels, 1);
     EXPECT_FALSE(progress.isVisible());
+
+    // A shown dialog that reaches 100 ends by itself, accepted; 99 does not end it.
+    progress.show();
+    progress.OnProgressChanged(99.0f);
+    EXPECT_TRUE(progress.isVisible());
+    progress.OnProgressChanged(100.0f);
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_EQ(progress.result(), QDialog::Accepted);
+    EXPECT_EQ(cancels, 1);
 }
 
 TEST(WaitWatcherTest, SnapshotViewerSplashAndToolTipShowWhatTheyAreGiven)

@@ -430,23 +430,3 @@ void CSmartPictureWnd::OnCheckBoxHumanFalseClicked()
     }
 }
 
-// No device takes a search picture yet: the import leaves no faces, and the caller shows its failure notice.
-bool CSmartPictureWnd::ImportPicToDevice(QString&)
-{
-    m_vecSearchFaceInfos.clear();
-    return false;
-}
-
-bool CSmartPictureWnd::ImportPicToDeviceByORVIX(QString&)
-{
-    ListSearchTargets(QList<QImage>(), OrvixRoute);
-    return false;
-}
-
-bool CSmartPictureWnd::ImportPicToDeviceByORVIX(char*, unsigned int)
-{
-    ListSearchTargets(QList<QImage>(), OrvixRoute);
-    return false;
-}
-
-void CSmartPictureWnd::GetPicInfoResult(int) {}

@@ -6,12 +6,15 @@
 // except the wait of a page step.
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/DownloadThread.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceConstrastMoreInfo.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureType.h"
 #include "ui_SmartPictureWnd.h"
 
 #include "logical/Entity/CameraStruct.h"
 #include "logical/Entity/LoginParam.h"
+
+#include <Tamber/Error.h>
 
 #include <Cravel/CaptureSearchDescription.h>
 #include <Cravel/FCRecognitionSearchDescriptionXML.h>
@@ -62,13 +65,6 @@ class CSmartSearchCameraModel;
 class CSearchFaceContrastDlg;
 } // namespace Tessel
 
-// The extra data of a face comparison result shown in detail (filled with the detail view).
-struct FaceConstrastMoreInfo
-{
-    std::string strName;
-    std::string strFaceLibName;
-    std::string strSimilarity;
-};
 
 class CSmartPictureWnd : public QFrame
 {
@@ -86,6 +82,9 @@ public:
     // The face library chooser; tests answer it with the key chosen (-1: cancelled).
     using ChooserHook = std::function<int(const std::vector<Rekmo::FaceLibImageInfo>&, const QList<QPixmap>&)>;
     static void SetChooserHook(ChooserHook hook);
+    // The folder chooser of the exports (caption; returns the folder, empty when cancelled); tests answer it.
+    using FolderDialogHook = std::function<QString(const QString& caption)>;
+    static void SetFolderDialogHook(FolderDialogHook hook);
 
     void InitControls();
     void InitControlsWithType(Tessel::SmartPictureType type);
@@ -102,13 +101,19 @@ public:
     static QImage NewGetSubFaceImage(QImage picture, float x, float y, float w, float h);
     QImage GetSubFaceImageZoom(QImage picture, float x, float y, float w, float h);
 
-    // The picture import of the results' part: no device takes a search picture yet, so no faces.
+    // The search picture analysed by the device: an upload polled behind "Importing...", or the HTTP interface.
     bool ImportPicToDevice(QString& path);
     bool ImportPicToDeviceByORVIX(QString& path);
     bool ImportPicToDeviceByORVIX(char* picture, unsigned int length);
     void GetPicInfoResult(int handle);
 
     void ReInitControls();
+
+    void ChangePictureSize();
+    // Pool thread, behind the "Processing..." wait of a picture export.
+    void WaitForDownLoad(QList<unsigned int> keys);
+    bool CheckdiskResource(QString folder, unsigned int size);
+    static QImage GetImageWithBackground(QImage image, int top, int bottom);
 
     Ui::CSmartPictureWnd ui;
     int m_nSearchKind = 0;
@@ -141,7 +146,7 @@ public:
     bool m_bPlayAreaMaximized = false;
     QString m_strExportPath;
     bool m_bDownloading = false;
-    bool m_bExportCancelled = false;
+    std::atomic<bool> m_bExportCancelled{false};
     bool m_bPictureExportMode = false;
     Cravel::FDLibCapAbility m_capFDLib{std::string()};
     Cravel::JpegCaptureAbility m_capJpegCapture{std::string()};
@@ -246,7 +251,32 @@ public slots:
     void OnSearchErrorType(int);
     void OnCancelSearch();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The camera of a result over the HTTP interface; false (after the notice) when a channel did not convert.
+    bool ResultCamera(int channel, tessel::ICamera*& camera);
+    void ShowOnePicture(const QPixmap& picture, const float* rect);
+    void ShowFaceResult(unsigned int key);
+    void ShowComparisonResult(unsigned int key);
+    void ShowHumanResult(unsigned int key);
+    void ShowLibraryResult(unsigned int key, bool withRect);
+    void ForgetShownCamera();
+    // Where a result's picture comes from for a search by it (none, human body, face by URL, in memory).
+    int ResultPictureSource(bool secondSearch) const;
+    // The result's targets as the search-picture thumbnails; false after the failure's notice.
+    bool SearchByResultPicture(unsigned int key, int source);
+    static FolderDialogHook& FolderDialog();
+    QString AskExportFolder();
+    void RunExport();
+    // False (no write right) when the file does not open; a refused write goes on with its error kept.
+    bool WriteExportFile(const QString& path, unsigned char* bytes, unsigned int length);
+    QList<unsigned int> m_listExportKeys;
+    tessel::LoginParam m_exportLogin;
+    // The worker's last failed write or download, named in the export's message.
+    Tamber::Error::_ErrorCode m_exportError;
     void ShowNotice(const QString& text, bool withParent = true);
     void FitTimeEdits();
     void ConnectPaging(bool connected);

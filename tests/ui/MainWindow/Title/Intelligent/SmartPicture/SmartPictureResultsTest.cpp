@@ -1,0 +1,848 @@
+// The smart picture window's results: the result view's upkeep, a result in detail on each road, the face
+// comparison dialogs, the picture and data package exports, the search by a result picture and the picture
+// import to the device.
+
+#include "tests/ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWndTest.h"
+
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportPicture.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceContrastSearchMoreDlg.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchFaceContrastDlg.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureLabel.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
+#include "ui_ExportPicture.h"
+#include "ui_SmartPicturePlayWnd.h"
+#include "ui_FaceContrastSearchMoreDlg.h"
+#include "ui_SearchFaceContrastDlg.h"
+
+#include "controller/Plugin/ICamera.h"
+
+#include <DaxoSDK/DaxoUploadResult.h>
+#include <DaxoUtils/Sim.h>
+#include <OxelGUIToolkit/Label.h>
+#include <OxelGUIToolkit/TableWidget.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QPushButton>
+
+#include <cstring>
+
+namespace tessel::test
+{
+namespace
+{
+QStringList Files(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+Rekmo::FCImageInfo FaceRecord(const std::string& name, int channel)
+{
+    Rekmo::FCImageInfo face;
+    face.strPictureUrl =
+        DaxoUtilsSim::DevicePictureUrl(kCameraAddress, kSimPort, "face", name, channel, 1700000000, 0.3f, 0.2f, 0.2f, 0.3f);
+    face.fX = 0.3f;
+    face.fY = 0.2f;
+    face.fWidth = 0.2f;
+    face.fHeight = 0.3f;
+    face.iChannelNo = channel;
+    face.strGender = "male";
+    face.strAgeGroup = "young";
+    face.strGlasses = "no";
+    face.strSmile = "yes";
+    face.strMask = "no";
+    face.strSnapTime = "2019-03-04T05:06:07";
+    return face;
+}
+
+Rekmo::FCMatchInfo Match(const std::string& person, const std::string& similarity)
+{
+    Rekmo::FCMatchInfo match;
+    match.strName = person;
+    match.strFaceLibName = "Staff";
+    match.uiThreshold = 80;
+    match.strGender = "male";
+    match.strProvince = "11";
+    match.strBirthday = "1990-01-02";
+    match.strCertificateType = "ID";
+    match.strCertificateNumber = "110101";
+    match.strPhone = "020055501";
+    match.strSimilarity = similarity;
+    match.strPicUrl =
+        DaxoUtilsSim::DevicePictureUrl(kCameraAddress, kSimPort, "facelib", person, 1, 1700000000, 0.25f, 0.2f, 0.5f, 0.6f);
+    return match;
+}
+} // namespace
+
+class CSmartPictureResultsTest : public CSmartPictureWndTest
+{
+protected:
+    void SetUp() override
+    {
+        CSmartPictureWndTest::SetUp();
+        // The camera finds faces in a picture, as the demo's Office Camera does.
+        const std::string entry = std::string(R"({"faceComparison": "modelData", )") + (kCameraEntry + 1);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kSimPort, entry));
+    }
+
+    void TearDown() override
+    {
+        CSmartPictureWnd::SetFolderDialogHook(nullptr);
+        CExportPicture::SetFreeSpaceHook(nullptr);
+        CSmartPictureWndTest::TearDown();
+    }
+
+    // The all-faces search of one camera: 25 results on page 1.
+    CSmartPictureWnd& Searched(int eventType = 0)
+    {
+        CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+        Check({"cam-1"});
+        window.ui.m_pComboBoxEventType->setCurrentIndex(eventType);
+        window.OnSearchBtnClicked();
+        Turn();
+        EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 25);
+        return window;
+    }
+
+    // The window shows these face results as its page, keys from 1.
+    static void ShowFaces(CSmartPictureWnd& window, const std::vector<Rekmo::FCImageInfo>& faces, int mode)
+    {
+        window.m_nSearchKind = 0;
+        window.m_nFaceSearchMode = mode;
+        window.m_listResultKeys.clear();
+        window.m_mapFaceResults.clear();
+        window.m_uShownResultKey = 0;
+        for (std::size_t i = 0; i < faces.size(); ++i)
+        {
+            window.m_listResultKeys.append(static_cast<unsigned int>(i + 1));
+            window.m_mapFaceResults.insert(static_cast<unsigned int>(i + 1), faces[i]);
+        }
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(CSmartPictureResultsTest, TheExportButtonCountsTheTickedPicturesAndSelectAllToggles)
+{
+    CSmartPictureWnd& window = Searched();
+    Ui::CSmartPictureWnd& ui = window.ui;
+    window.OnPictureExportBtnClicked();
+    EXPECT_TRUE(ui.m_pBtn_SelectAll->isVisible());
+    EXPECT_TRUE(ui.m_pBtn_Return->isVisible());
+    EXPECT_FALSE(ui.m_pBtn_PicExport->isVisible());
+    EXPECT_FALSE(ui.m_pBtn_Export->isEnabled());
+    EXPECT_EQ(ui.m_pBtn_Export->text(), "Export");
+    for (int i = 0; i < 4; ++i)
+    {
+        ui.m_pFrame_PictureResult->SetPicChecked(window.m_listResultKeys.at(i), true);
+    }
+    window.OnSignalPicCheckStateChanged();
+    EXPECT_TRUE(ui.m_pBtn_Export->isEnabled());
+    EXPECT_EQ(ui.m_pBtn_Export->text(), "Export(4)");
+
+    // A resize keeps the ticks and the check boxes.
+    window.resize(1100, 760);
+    Turn();
+    EXPECT_EQ(ui.m_pFrame_PictureResult->GetCheckedPicCount(), 4);
+    EXPECT_TRUE(ui.m_pFrame_PictureResult->IsCheckBoxVisible());
+
+    window.OnSelectAllBtnClicked();
+    EXPECT_EQ(ui.m_pBtn_SelectAll->text(), "Deselect All");
+    EXPECT_TRUE(ui.m_pFrame_PictureResult->IsAllChecked());
+    window.OnSelectAllBtnClicked();
+    EXPECT_EQ(ui.m_pBtn_SelectAll->text(), "Select All");
+    window.OnSignalPicCheckStateChanged();
+    EXPECT_FALSE(ui.m_pBtn_Export->isEnabled());
+    EXPECT_EQ(ui.m_pBtn_Export->text(), "Export");
+
+    // Outside the mode a resize hides the check boxes.
+    window.OnReturnBtnClicked();
+    window.resize(1248, 791);
+    Turn();
+    EXPECT_FALSE(ui.m_pFrame_PictureResult->IsCheckBoxVisible());
+    EXPECT_EQ(ui.m_pFrame_PictureResult->GetPicNum(), 25);
+}
+
+TEST_F(CSmartPictureResultsTest, TilesFollowTheListWidthAndTheSecondPictureStaysOnlyForComparisons)
+{
+    CSmartPictureWnd& window = Searched();
+    window.ui.m_pFrame_PictureResult->setFixedSize(525, 450);
+    window.ChangePictureSize();
+    ASSERT_FALSE(window.ui.m_pFrame_PictureResult->GetShownLabels().isEmpty());
+    EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetShownLabels().first()->width(), 100);
+
+    window.m_pixSecondPicture = QPixmap(10, 10);
+    window.m_nFaceSearchMode = 2;
+    window.ChangePictureSize();
+    EXPECT_FALSE(window.m_pixSecondPicture.isNull());
+    window.m_nFaceSearchMode = 1;
+    window.ChangePictureSize();
+    EXPECT_TRUE(window.m_pixSecondPicture.isNull());
+}
+
+TEST_F(CSmartPictureResultsTest, MaximisingEachAreaFillsThePanelAndRestoringBringsTheGridBack)
+{
+    CSmartPictureWnd& window = Searched();
+    Ui::CSmartPictureWnd& ui = window.ui;
+    emit ui.m_pFrameBigPicture->SignalMaxBtnClicked();
+    EXPECT_TRUE(window.m_bBigPictureMaximized);
+    EXPECT_FALSE(ui.widget_2->isVisible());
+    EXPECT_FALSE(ui.m_pFrame_BigPicture->isVisible());
+    emit ui.m_pFrameBigPicture->SignalMaxBtnClicked();
+    EXPECT_FALSE(window.m_bBigPictureMaximized);
+    EXPECT_TRUE(ui.widget_2->isVisible());
+    EXPECT_TRUE(ui.m_pFrame_BigPicture->isVisible());
+
+    emit ui.m_pFrame_BigPicture->SignalMaxBtnClicked();
+    EXPECT_TRUE(window.m_bPlayAreaMaximized);
+    EXPECT_FALSE(ui.widget_2->isVisible());
+    EXPECT_FALSE(ui.widget_3->isVisible());
+    emit ui.m_pFrame_BigPicture->SignalMaxBtnClicked();
+    EXPECT_TRUE(ui.widget_2->isVisible());
+    EXPECT_TRUE(ui.widget_3->isVisible());
+    EXPECT_EQ(ui.m_pFrame_PictureResult->GetPicNum(), 25);
+}
+
+TEST_F(CSmartPictureResultsTest, RemovingTheShownCameraOrItsGroupForgetsTheResults)
+{
+    for (bool wholeGroup : {false, true})
+    {
+        SCOPED_TRACE(wholeGroup ? "group" : "camera");
+        CSmartPictureWnd& window = Searched();
+        ASSERT_NE(window.m_pCurrentCamera, nullptr);
+        window.OnPictrueClicked(window.m_listResultKeys.first());
+        Tessel::CSmartSearchCameraModel* model = window.m_pCameraModel;
+        // Another row of the tree changes nothing.
+        const QModelIndex lobby = model->index(1, 0);
+        window.OnRowsAboutToBeRemoved(lobby, 0, 0);
+        EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 25);
+        const QModelIndex office = model->index(0, 0);
+        if (wholeGroup)
+        {
+            window.OnRowsAboutToBeRemoved(QModelIndex(), 0, 0);
+        }
+        else
+        {
+            window.OnRowsAboutToBeRemoved(office, 0, 0);
+        }
+        EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 0);
+        EXPECT_EQ(window.m_pCurrentCamera, nullptr);
+        EXPECT_TRUE(window.m_vecSearchCameras.empty());
+        EXPECT_TRUE(window.m_listResultPixmaps.isEmpty());
+        EXPECT_EQ(window.m_uShownResultKey, 0u);
+        EXPECT_TRUE(window.m_pixBigPicture.isNull());
+        // A resize afterwards has nothing to add.
+        window.resize(1000, 700);
+        Turn();
+        EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 0);
+    }
+}
+
+TEST_F(CSmartPictureResultsTest, ThePictureWithBackgroundGetsGreyBands)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(QColor(200, 10, 10));
+    const QImage banded = CSmartPictureWnd::GetImageWithBackground(image, 3, 2);
+    ASSERT_EQ(banded.size(), QSize(10, 15));
+    for (int row : {0, 2, 13, 14})
+    {
+        EXPECT_EQ(banded.pixelColor(5, row), QColor(57, 57, 57)) << row;
+    }
+    for (int row : {3, 12})
+    {
+        EXPECT_EQ(banded.pixelColor(5, row), QColor(200, 10, 10)) << row;
+    }
+}
+
+TEST_F(CSmartPictureResultsTest, AFaceResultShowsItsPictureAndCameraOnceAndIgnoresOtherKeys)
+{
+    CSmartPictureWnd& window = Searched();
+    ASSERT_TRUE(window.m_capFaceDataLibrary.supportCaptureSearchByORVIX);
+    const unsigned int key = window.m_listResultKeys.at(2);
+    // A key that is not on the page, and one without a record, change nothing.
+    window.OnPictrueClicked(9999);
+    window.m_mapFaceResults.remove(window.m_listResultKeys.at(3));
+    window.OnPictrueClicked(window.m_listResultKeys.at(3));
+    EXPECT_EQ(window.m_uShownResultKey, 0u);
+    EXPECT_TRUE(window.m_pixBigPicture.isNull());
+
+    Journal::Clear();
+    window.OnPictrueClicked(key);
+    EXPECT_EQ(window.m_uShownResultKey, key);
+    EXPECT_EQ(window.m_nSelectedPicIndex, static_cast<int>(key));
+    EXPECT_FALSE(window.m_pixBigPicture.isNull());
+    EXPECT_EQ(JournalCalls("NET_HTTPCLIENT_ShortLinkExchange").size(), 1u);
+    const QString name = QString::fromStdString(window.m_vecSearchCameras.front()->GetCameraName());
+    EXPECT_EQ(window.ui.m_pLabelHumanMode->text(), "Camera:" + name);
+    EXPECT_TRUE(window.ui.m_pFrame_BigPicture->GetUi()->m_pBtnPlay->isEnabled());
+
+    // The shown key again downloads nothing.
+    Journal::Clear();
+    window.OnPictrueClicked(key);
+    EXPECT_TRUE(JournalCalls("NET_HTTPCLIENT_ShortLinkExchange").empty());
+
+    // A failed download keeps the frame.
+    const QPixmap shown = window.m_pixBigPicture;
+    window.m_mapFaceResults[window.m_listResultKeys.at(4)].strPictureUrl = "http://192.0.2.50:8000/missing";
+    window.OnPictrueClicked(window.m_listResultKeys.at(4));
+    EXPECT_EQ(window.m_uShownResultKey, key);
+    EXPECT_EQ(window.m_pixBigPicture.cacheKey(), shown.cacheKey());
+}
+
+TEST_F(CSmartPictureResultsTest, SeveralCamerasAreToldApartByChannelAndAFailedConversionStopsTheRoad)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1", "cam-2"});
+    window.OnSearchBtnClicked();
+    Turn();
+    ASSERT_EQ(window.m_vecSearchCameras.size(), 2u);
+    ShowFaces(window, {FaceRecord("a", 2), FaceRecord("b", 9)}, 0);
+    window.OnPictrueClicked(1);
+    EXPECT_EQ(window.ui.m_pLabelHumanMode->text(),
+              "Camera:" + QString::fromStdString(window.m_vecSearchCameras[1]->GetCameraName()));
+    window.OnPictrueClicked(2);
+    EXPECT_EQ(window.ui.m_pLabelHumanMode->text(), "Camera:");
+
+    DaxoSim::Fail(DaxoSim::Call::SDKChannelToORVIX, 23);
+    ShowFaces(window, {FaceRecord("c", 1)}, 0);
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    window.OnPictrueClicked(1);
+    EXPECT_EQ(NoticeTexts(), QStringList{"23"});
+    // The picture came; the text stays empty.
+    EXPECT_EQ(window.m_uShownResultKey, 1u);
+    EXPECT_EQ(window.ui.m_pLabelHumanMode->text(), "");
+}
+
+TEST_F(CSmartPictureResultsTest, TheHumanBodyLineReadsAsTheChineseClientShowsIt)
+{
+    for (int language : {1, 0})
+    {
+        SCOPED_TRACE(language);
+        OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
+            Vistrel::CClientConfigManager::ClientLanguage, QString::number(language), false);
+        CSmartPictureWnd& window = Window(Tessel::SmartPictureHuman);
+        Check({"cam-1"});
+        tessel::ICamera* camera = window.m_pCameraModel->FindCameraByCameraID(window.m_vecCheckedCameras.first().uiCameraID);
+        ASSERT_NE(camera, nullptr);
+        window.m_pCurrentCamera = camera;
+        window.m_vecSearchCameras = {camera};
+        Rekmo::HumanImageInfo human;
+        human.strPictureUrl = FaceRecord("h", 1).strPictureUrl;
+        human.strAgeGroup = "young";
+        human.strGender = "male";
+        human.strGlasses = "no";
+        human.strTopsColor = "red";
+        human.strBag = "yes";
+        human.strRiding = "no";
+        human.uiSimilarity = 87;
+        window.m_listResultKeys = {1};
+        window.m_mapHumanResults.insert(1, human);
+        window.ui.m_pCheckBoxByPicture->setChecked(true);
+        // The camera's channel 1 converts to itself on a camera.
+        window.OnPictrueClicked(1);
+        const QString expected =
+            language == 1
+                ? "Camera:1  Age Group: Youth Gender: Male Not wear Glasses Tops color:Red Backpack:Yes Bicycle:No  "
+                  "Similarity:87"
+                : "Camera:1";
+        EXPECT_EQ(window.ui.m_pLabelHumanMode->text(), expected);
+        // A human body result shown again is downloaded again.
+        Journal::Clear();
+        window.OnPictrueClicked(1);
+        EXPECT_EQ(JournalCalls("NET_HTTPCLIENT_ShortLinkExchange").size(), 1u);
+    }
+}
+
+TEST_F(CSmartPictureResultsTest, AComparisonResultShowsBothPicturesAndFillsTheMoreRecord)
+{
+    CSmartPictureWnd& window = Searched(1);
+    ASSERT_EQ(window.m_nFaceSearchMode, 2);
+    ASSERT_FALSE(window.m_capFaceDataLibrary.bComparisonDialog);
+    const unsigned int key = window.m_listResultKeys.first();
+    const Rekmo::FCImageInfo record = window.m_mapFaceResults.value(key);
+    ASSERT_GE(record.vecMatches.size(), 2u);
+    window.OnPictrueClicked(key);
+    EXPECT_TRUE(window.ui.m_pMoreBtn->isVisible());
+    EXPECT_EQ(window.m_uShownResultKey, key);
+    EXPECT_FALSE(window.m_pixBigPicture.isNull());
+    EXPECT_FALSE(window.m_pixSecondPicture.isNull());
+    const QString camera = QString::fromStdString(window.m_vecSearchCameras.front()->GetCameraName());
+    EXPECT_EQ(window.ui.m_pLabelHumanMode->text(),
+              "Camera:" + camera + "  Similarity:" + QString::fromStdString(record.vecMatches.front().strSimilarity));
+    const FaceConstrastMoreInfo& more = window.m_moreInfo;
+    EXPECT_EQ(more.strCameraName, camera);
+    EXPECT_EQ(more.strName.toStdString(), record.vecMatches.front().strName);
+    EXPECT_EQ(more.strThreshold, "80");
+    EXPECT_EQ(more.vecCustomFields.size(), 2u);
+    EXPECT_GT(more.nSnapPictureLen, 0u);
+    EXPECT_GT(more.nLibPictureLen, 0u);
+    EXPECT_EQ(more.strSnapTime.toStdString(), CSmartPictureWnd::UtctimeToLocaltime(record.strSnapTime));
+
+    // A result without matches empties the panel and keeps the record of the last one.
+    Rekmo::FCImageInfo lonely = record;
+    lonely.vecMatches.clear();
+    window.m_mapFaceResults[window.m_listResultKeys.at(1)] = lonely;
+    window.OnPictrueClicked(window.m_listResultKeys.at(1));
+    EXPECT_EQ(window.ui.m_pLabelHumanMode->text(), "");
+    EXPECT_EQ(window.m_uShownResultKey, key);
+    EXPECT_EQ(window.m_moreInfo.strCameraName, camera);
+
+    // The detail dialog shows the record.
+    CFaceContrastSearchMoreDlg dialog(&window);
+    dialog.ShowFaceContrastResult(window.m_moreInfo);
+    EXPECT_EQ(dialog.size(), QSize(900, 640));
+    EXPECT_EQ(dialog.GetUi()->m_pLabelCamera->text(), "Camera:" + camera);
+    EXPECT_EQ(dialog.GetUi()->m_pLabelthresholdValue->text(), "Threshold:80");
+    EXPECT_FALSE(dialog.GetUi()->m_pSnapPic->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_TRUE(dialog.GetUi()->m_pLabelCustomFields1->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.GetUi()->m_pLabelCustomFields1->text().startsWith("Department: "));
+}
+
+TEST_F(CSmartPictureResultsTest, TheMoreDialogTranslatesKeywordsAndHidesEmptyAttributes)
+{
+    struct Row
+    {
+        const char* keyword;
+        QString age;
+        QString glasses;
+    };
+    const Row rows[] = {{"middleAged", "Elderly", ""}, {"kid", "Child", ""}, {"child", "Early Youth", ""},
+                        {"yes", "", "Wear Glasses"}, {"sunglasses", "", "With Sunglasses"}, {"odd", "", ""}};
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(CFaceContrastSearchMoreDlg::AgeText(row.keyword), row.age) << row.keyword;
+        EXPECT_EQ(CFaceContrastSearchMoreDlg::GlassesText(row.keyword), row.glasses) << row.keyword;
+    }
+    FaceConstrastMoreInfo info;
+    info.strProvince = "100";
+    Rekmo::FCCustomField used;
+    used.bEnable = true;
+    used.strName = "Department";
+    used.strValue = "Sales";
+    Rekmo::FCCustomField unused = used;
+    unused.bEnable = false;
+    info.vecCustomFields = {used, unused};
+    QWidget parent;
+    CFaceContrastSearchMoreDlg dialog(&parent);
+    dialog.ShowFaceContrastResult(info);
+    Ui_FaceContrastSearchMoreDlg& ui = *dialog.GetUi();
+    EXPECT_FALSE(ui.m_pLableAgeGroup->isVisibleTo(&dialog));
+    EXPECT_FALSE(ui.m_pLableGlasses->isVisibleTo(&dialog));
+    EXPECT_FALSE(ui.m_pLabelGenderSnap->isVisibleTo(&dialog));
+    EXPECT_EQ(ui.m_pLabelProvince->text(), "Province:");
+    EXPECT_EQ(ui.m_pLabelCity->text(), "City:");
+    EXPECT_EQ(ui.m_pLabelCustomFields1->text(), "Department: Sales");
+    EXPECT_FALSE(ui.m_pLabelCustomFields2->isVisibleTo(&dialog));
+    EXPECT_EQ(ui.m_pLabelCustomFields3->text(), "Custom Fields");
+    EXPECT_EQ(ui.m_pConstractPic->styleSheet(),
+              "border-image:url(:/Tessel/Icon/Images/Public/Icon/EmptyPicture.png);");
+}
+
+TEST_F(CSmartPictureResultsTest, TheComparisonDialogShowsFiveThumbnailsAndFramesTheClickedOne)
+{
+    CSmartPictureWnd& window = Searched(1);
+    ASSERT_NE(window.m_pCurrentCamera, nullptr);
+    window.m_capFaceDataLibrary.bComparisonDialog = true;
+    Rekmo::FCImageInfo record = FaceRecord("seven", 1);
+    record.strFacePictureUrl = record.strPictureUrl;
+    for (int i = 0; i < 7; ++i)
+    {
+        record.vecMatches.push_back(Match("Person " + std::to_string(i + 1), std::to_string(90 - i)));
+    }
+    record.vecMatches[1].strGender = "unknown";
+    record.vecMatches[1].strProvince.clear();
+    ShowFaces(window, {record}, 2);
+    window.m_capFaceDataLibrary.bComparisonDialog = true;
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog& shown)
+        {
+            auto& dialog = static_cast<Tessel::CSearchFaceContrastDlg&>(shown);
+            Ui_SearchFaceContrastDlg& ui = *dialog.GetUi();
+            EXPECT_TRUE(ui.m_pFaceResultPic_5->isVisibleTo(&dialog));
+            EXPECT_EQ(ui.m_pLabelName->text(), "Person 1");
+            EXPECT_EQ(ui.m_pLabelSnapTime->text(), "2019-03-04 05:06:07");
+            EXPECT_EQ(ui.m_pLabelGender->text(), "Male");
+            EXPECT_EQ(ui.m_pLabelCertificateType->text(), "ID Card");
+            EXPECT_FALSE(ui.m_pLabelProvince->text().isEmpty());
+            emit ui.m_pFaceResultPic_2->SignalMouseClicked();
+            EXPECT_EQ(dialog.GetSelectedFace(), 2);
+            EXPECT_EQ(ui.m_pFaceResultPic_2->styleSheet(),
+                      "QLabel{  border: 1px solid; border-color: rgb(213, 65, 65);}");
+            EXPECT_EQ(ui.m_pFaceResultPic_1->styleSheet(), "QLabel{ border: none;}");
+            EXPECT_EQ(ui.m_pLabelName->text(), "Person 2");
+            EXPECT_EQ(ui.m_pLabelGender->text(), "FeMale");
+            EXPECT_EQ(ui.m_pLabelProvince->text(), "");
+            dialog.ClickedOKBtn();
+        });
+    window.OnPictrueClicked(1);
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    // The panel is untouched.
+    EXPECT_EQ(window.m_uShownResultKey, 0u);
+
+    // Two matches show two thumbnails; the frame of the earlier use stays.
+    record.vecMatches.resize(2);
+    record.strSnapTime = "2019-03-04T05:06:07+08:00";
+    ShowFaces(window, {record}, 2);
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog& shown)
+        {
+            auto& dialog = static_cast<Tessel::CSearchFaceContrastDlg&>(shown);
+            Ui_SearchFaceContrastDlg& ui = *dialog.GetUi();
+            EXPECT_TRUE(ui.m_pFaceResultPic_2->isVisibleTo(&dialog));
+            EXPECT_FALSE(ui.m_pFaceResultPic_3->isVisibleTo(&dialog));
+            EXPECT_EQ(dialog.GetSelectedFace(), 2);
+            EXPECT_EQ(ui.m_pLabelSnapTime->text(), "");
+            dialog.ClickedOKBtn();
+        });
+    window.OnPictrueClicked(1);
+
+    // No matches: the notice, no dialog.
+    record.vecMatches.clear();
+    ShowFaces(window, {record}, 2);
+    window.OnPictrueClicked(1);
+    EXPECT_EQ(NoticeTexts().last(), "No Match Result.");
+}
+
+TEST_F(CSmartPictureResultsTest, PictureExportWritesOneFilePerTickedResultUnderItsSafeName)
+{
+    CSmartPictureWnd& window = Searched();
+    const QString folder = m_folder.path();
+    CSmartPictureWnd::SetFolderDialogHook([&](const QString& caption) {
+        EXPECT_EQ(caption, "Export Pictures");
+        return folder;
+    });
+    window.OnPictureExportBtnClicked();
+    for (int i = 0; i < 3; ++i)
+    {
+        window.ui.m_pFrame_PictureResult->SetPicChecked(window.m_listResultKeys.at(i), true);
+    }
+    window.OnExportBtnClicked();
+    EXPECT_EQ(NoticeTexts().last(), "Picture(s) are downloaded.");
+    QStringList files = Files(folder);
+    ASSERT_EQ(files.size(), 3);
+    for (const QString& file : files)
+    {
+        EXPECT_TRUE(file.startsWith("name=")) << file.toStdString();
+        EXPECT_TRUE(file.endsWith(".jpg")) << file.toStdString();
+        EXPECT_FALSE(file.contains("/"));
+        QImage written(QDir(folder).filePath(file));
+        EXPECT_FALSE(written.isNull()) << file.toStdString();
+    }
+    EXPECT_TRUE(QDir(m_folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    // The same pictures again get a counter.
+    window.OnExportBtnClicked();
+    files = Files(folder);
+    ASSERT_EQ(files.size(), 6);
+    const QString second = PictureName(window.m_mapFaceResults.value(window.m_listResultKeys.at(1)).strPictureUrl);
+    EXPECT_TRUE(files.contains("name=" + second + ".jpg"));
+    EXPECT_TRUE(files.contains("name=" + second + "0.jpg"));
+}
+
+TEST_F(CSmartPictureResultsTest, PictureExportOutcomes)
+{
+    CSmartPictureWnd& window = Searched();
+    QString folder = m_folder.path();
+    CSmartPictureWnd::SetFolderDialogHook([&](const QString&) { return folder; });
+    window.OnPictureExportBtnClicked();
+    window.ui.m_pFrame_PictureResult->SetPicChecked(window.m_listResultKeys.at(0), true);
+
+    // Mode 1 without the HTTP-interface capture search writes nothing and ends "downloaded".
+    window.m_capFaceDataLibrary.supportCaptureSearchByORVIX = false;
+    window.OnExportBtnClicked();
+    EXPECT_EQ(NoticeTexts().last(), "Picture(s) are downloaded.");
+    EXPECT_TRUE(Files(folder).isEmpty());
+    window.m_capFaceDataLibrary.supportCaptureSearchByORVIX = true;
+
+    // A cancel before the first picture writes nothing.
+    window.m_bExportCancelled = true;
+    window.WaitForDownLoad({window.m_listResultKeys.at(0)});
+    EXPECT_FALSE(window.m_bDownloading);
+    EXPECT_TRUE(Files(folder).isEmpty());
+    window.m_bExportCancelled = false;
+
+    // A failed download leaves an empty file and names the worker's error.
+    window.m_mapFaceResults[window.m_listResultKeys.at(0)].strPictureUrl = "http://192.0.2.50:8000/name=gone";
+    window.OnExportBtnClicked();
+    EXPECT_TRUE(NoticeTexts().last().startsWith("Downloading picture(s) failed."));
+    EXPECT_NE(NoticeTexts().last(), "Downloading picture(s) failed.");
+    EXPECT_EQ(Files(folder), QStringList{"name=gone.jpg"});
+
+    // A device's picture name with separators and ".." stays in the folder.
+    window.m_nSearchKind = 1;
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "JPG");
+    Rekmo::SubImageInfo head;
+    std::strcpy(head.szPictureName, "../up/a.jpg");
+    head.pPicture = reinterpret_cast<unsigned char*>(jpeg.data());
+    head.dwPictureLen = static_cast<unsigned int>(jpeg.size());
+    window.m_mapResultHeads[window.m_listResultKeys.at(0)] = head;
+    window.OnExportBtnClicked();
+    EXPECT_EQ(NoticeTexts().last(), "Picture(s) are downloaded.");
+    EXPECT_EQ(Files(folder).size(), 2);
+    EXPECT_TRUE(QDir(m_folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(m_folder.path()).filePath("../up/a.jpg")));
+    for (const QString& file : Files(folder))
+    {
+        EXPECT_TRUE(file.endsWith(".jpg"));
+        EXPECT_FALSE(file.endsWith(".jpg.jpg"));
+    }
+    window.m_nSearchKind = 0;
+
+    // A folder that cannot be written stops with its message.
+    folder = m_folder.path() + "/missing";
+    window.OnExportBtnClicked();
+    EXPECT_EQ(NoticeTexts().last(), "Downloading picture(s) failed.No right to write data into the path.");
+}
+
+TEST_F(CSmartPictureResultsTest, AComparisonResultAlsoExportsItsMatchPicture)
+{
+    CSmartPictureWnd& window = Searched(1);
+    CSmartPictureWnd::SetFolderDialogHook([&](const QString&) { return m_folder.path(); });
+    window.OnPictureExportBtnClicked();
+    window.ui.m_pFrame_PictureResult->SetPicChecked(window.m_listResultKeys.at(0), true);
+    window.OnExportBtnClicked();
+    const QString name = PictureName(window.m_mapFaceResults.value(window.m_listResultKeys.at(0)).strPictureUrl);
+    EXPECT_EQ(Files(m_folder.path()), (QStringList{"name=" + name + ".jpg", "name=" + name + "match.jpg"}));
+}
+
+TEST_F(CSmartPictureResultsTest, ThePagePackageIsTheDevicesAnswerByteForByte)
+{
+    CSmartPictureWnd& window = Searched();
+    CSmartPictureWnd::SetFolderDialogHook([&](const QString&) { return m_folder.path(); });
+    window.m_nCurrentPage = 3;
+    window.m_nFaceSearchMode = 5;
+    window.m_descJsonCaptureSearch.vecChannels = {"1"};
+    emit window.ui.m_pBtn_CurrentPage->clicked();
+    ASSERT_TRUE(WaitFor([&] { return window.m_downloadThread.isFinished(); }));
+    Turn();
+    const QStringList files = Files(m_folder.path());
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.first().startsWith("ExportAlarmResult"));
+    EXPECT_TRUE(files.first().endsWith(".xls"));
+    QFile file(QDir(m_folder.path()).filePath(files.first()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string device = DaxoSim::DeviceOfLogin(m_cameraLogin)->name;
+    EXPECT_EQ(file.readAll().toStdString(), CravelSim::PackageText(50, 25, device, {"1"}));
+    EXPECT_EQ(NoticeTexts().last(), "Exported.");
+
+    // A refused request writes nothing.
+    CravelSim::SetPackageRefusal(23);
+    emit window.ui.m_pBtn_CurrentPage->clicked();
+    EXPECT_TRUE(NoticeTexts().last().startsWith("Exporting failed."));
+    EXPECT_EQ(Files(m_folder.path()).size(), 1);
+}
+
+TEST_F(CSmartPictureResultsTest, TheExportRangeDialogListsBlocksOfAThousand)
+{
+    struct Row
+    {
+        int total;
+        QStringList ranges;
+    };
+    const Row rows[] = {{0, {}},
+                        {1000, {"1-1000"}},
+                        {1001, {"1-1000", "1001-1001"}},
+                        {2345, {"1-1000", "1001-2000", "2001-2345"}}};
+    CSmartPictureWnd& window = Searched();
+    for (const Row& row : rows)
+    {
+        CExportPicture dialog(&window);
+        dialog.SetParama(window.m_descFCRecognition, window.m_descJsonCaptureSearch, row.total, window.m_pCurrentCamera,
+                         0);
+        dialog.SetExportUI();
+        OxelGUIToolkit::CTableWidget* table = dialog.GetUi()->m_pExportTable;
+        ASSERT_EQ(table->rowCount(), row.ranges.size());
+        for (int i = 0; i < table->rowCount(); ++i)
+        {
+            EXPECT_EQ(table->item(i, 0)->text(), QString::number(i + 1));
+            EXPECT_EQ(table->item(i, 0)->data(Qt::UserRole).toInt(), i + 1);
+            EXPECT_EQ(table->item(i, 1)->text(), row.ranges[i]);
+            EXPECT_NE(table->cellWidget(i, 2), nullptr);
+        }
+    }
+    // No camera: no rows.
+    CExportPicture empty(&window);
+    empty.SetParama(window.m_descFCRecognition, window.m_descJsonCaptureSearch, 2345, nullptr, 0);
+    empty.SetExportUI();
+    EXPECT_EQ(empty.GetUi()->m_pExportTable->rowCount(), 0);
+
+    // The last block asks 345 results from 2000; two exports in one second keep apart.
+    CExportPicture dialog(&window);
+    dialog.SetParama(window.m_descFCRecognition, window.m_descJsonCaptureSearch, 2345, window.m_pCurrentCamera, 0);
+    dialog.SetExportUI();
+    CSmartPictureWnd::SetFolderDialogHook([&](const QString&) { return m_folder.path(); });
+    Journal::Clear();
+    dialog.OnTableClicked(dialog.GetUi()->m_pExportTable->model()->index(2, 1));
+    EXPECT_TRUE(Files(m_folder.path()).isEmpty());
+    dialog.OnTableClicked(dialog.GetUi()->m_pExportTable->model()->index(2, 2));
+    ASSERT_TRUE(WaitFor([&] { return dialog.GetThread().isFinished(); }));
+    EXPECT_EQ(JournalCalls("ConfigCapXML::GetFCDataPackage").back(), std::to_string(m_cameraLogin) + ", 2000, 345");
+    const QString path = CExportPicture::PackageFilePath(CExportPicture::WithSeparator(m_folder.path()));
+    QFile(path).open(QIODevice::WriteOnly);
+    const QString next = CExportPicture::PackageFilePath(CExportPicture::WithSeparator(m_folder.path()));
+    EXPECT_TRUE(next == path.left(path.size() - 4) + "0.xls" || !next.contains(path.left(path.size() - 4)));
+
+    // Free space below the package.
+    CExportPicture::SetFreeSpaceHook([](const QString&) { return 3; });
+    dialog.OnTableClicked(dialog.GetUi()->m_pExportTable->model()->index(0, 2));
+    EXPECT_EQ(NoticeTexts().last(), "Exporting failed.Hard disk space is not enough.");
+}
+
+TEST_F(CSmartPictureResultsTest, TheFolderGetsASeparatorUnlessItIsADriveRoot)
+{
+    EXPECT_EQ(CExportPicture::WithSeparator("D:/"), "D:/");
+    EXPECT_EQ(CExportPicture::WithSeparator("/tmp/x"), "/tmp/x/");
+    EXPECT_EQ(CExportPicture::WithSeparator("/a/"), "/a/");
+    EXPECT_EQ(CExportPicture::WithSeparator("/ab/"), "/ab//");
+}
+
+TEST_F(CSmartPictureResultsTest, TheResultButtonListsTheFacesOfThatResultAsSearchPictures)
+{
+    CSmartPictureWnd& window = Searched();
+    CravelSim::SetFaceCount(2);
+    // The third tile's button: key 3.
+    const QList<OxelGUIToolkit::CPicBaseLabel*> labels = window.ui.m_pFrame_PictureResult->GetShownLabels();
+    ASSERT_GE(labels.size(), 3);
+    window.ui.m_pFrame_PictureResult->SetPictureButtonShow(true);
+    QAbstractButton* button = labels.at(2)->findChild<QAbstractButton*>();
+    ASSERT_NE(button, nullptr);
+    Journal::Clear();
+    button->click();
+    EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetButClickedPic(), 2);
+    const std::vector<std::string> exchanges = JournalCalls("NET_HTTPCLIENT_ShortLinkExchange");
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_NE(exchanges.front().find(window.m_mapFaceResults.value(3).strPictureUrl), std::string::npos);
+    EXPECT_EQ(window.m_listSearchPicKeys.size(), 2);
+    EXPECT_EQ(window.m_mapSearchFaceModelsOrvix.size(), 2);
+    EXPECT_EQ(NoticeTexts().last(), "It is already added to picture search condition.");
+    EXPECT_TRUE(window.ui.m_pCheckBoxByPicture->isChecked());
+    EXPECT_EQ(window.ui.m_pSearchTypeCmb->currentIndex(), 1);
+
+    // No target still adds the notice, with an empty list.
+    CravelSim::SetFaceCount(0);
+    window.OnSignalPicButtonClicked();
+    EXPECT_TRUE(window.m_listSearchPicKeys.isEmpty());
+    EXPECT_EQ(NoticeTexts().last(), "It is already added to picture search condition.");
+}
+
+TEST_F(CSmartPictureResultsTest, ByNameResultsOnlySwitchTheConditionsWhileSecondarySearchLists)
+{
+    CSmartPictureWnd& window = Searched();
+    window.m_capFaceDataLibrary.supportCaptureSearchByORVIX = false;
+    window.m_nFaceSearchMode = 3;
+    window.ui.m_pSearchTypeCmb->setCurrentIndex(2);
+    Journal::Clear();
+    window.OnSignalPicButtonClicked();
+    EXPECT_TRUE(JournalCalls("NET_HTTPCLIENT_ShortLinkExchange").empty());
+    EXPECT_EQ(window.ui.m_pSearchTypeCmb->currentIndex(), 1);
+
+    window.m_uShownResultKey = window.m_listResultKeys.first();
+    CravelSim::SetFaceCount(1);
+    window.OnSecondSearchBtnClicked();
+    EXPECT_EQ(JournalCalls("NET_HTTPCLIENT_ShortLinkExchange").size(), 1u);
+    EXPECT_EQ(window.m_listSearchPicKeys.size(), 1);
+
+    // A vehicle window only switches the conditions.
+    CSmartPictureWnd& vehicles = Window(Tessel::SmartPictureVehicle);
+    Check({"cam-1"});
+    Journal::Clear();
+    vehicles.OnSignalPicButtonClicked();
+    EXPECT_TRUE(JournalCalls("NET_HTTPCLIENT_ShortLinkExchange").empty());
+    EXPECT_TRUE(vehicles.ui.m_pCheckBoxByPicture->isChecked());
+}
+
+TEST_F(CSmartPictureResultsTest, ChangePictureSwapsTheSearchPictureAndTheSelectedResult)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QImage(40, 30, QImage::Format_RGB32).save(&bytes, "JPG");
+    window.m_pSearchPicBuffer = new char[static_cast<std::size_t>(bytes.size())];
+    std::memcpy(window.m_pSearchPicBuffer, bytes.data().constData(), static_cast<std::size_t>(bytes.size()));
+    window.m_uSearchPicLength = static_cast<unsigned int>(bytes.size());
+    window.m_bShowSearchPicture = true;
+    window.OnChangePicture();
+    EXPECT_EQ(window.m_pixBigPicture.size(), QSize(40, 30));
+    EXPECT_FALSE(window.m_bShowSearchPicture);
+    // No selected record: the frame stays empty, the flag flips back.
+    window.OnChangePicture();
+    EXPECT_TRUE(window.m_bShowSearchPicture);
+    EXPECT_EQ(window.m_pixBigPicture.size(), QSize(40, 30));
+}
+
+TEST_F(CSmartPictureResultsTest, AnUploadPolledUntilDoneListsTheFacesTheDeviceFound)
+{
+    const QString picture = WriteJpeg(m_folder.path(), "search.jpg", 320, 240);
+    struct Row
+    {
+        std::vector<int> states;
+        unsigned int faces;
+        QString notice;
+        std::size_t listed;
+    };
+    const Row rows[] = {{{2, 1}, 3, "Import successfully.", 3},
+                        {{1}, 45, "Import successfully.", 40},
+                        {{2, 5}, 3, "", 0},
+                        {{4}, 3, "Network disconnected.", 0}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.notice.toStdString());
+        CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+        Check({"cam-1"});
+        DaxoSim::SetSearchPictureUpload(row.states, row.faces);
+        OxelGUIToolkitSim::Reset();
+        Journal::Clear();
+        QString path = picture;
+        EXPECT_TRUE(window.ImportPicToDevice(path));
+        EXPECT_EQ(NoticeTexts(), QStringList{row.notice});
+        EXPECT_EQ(window.m_vecSearchFaceInfos.size(), row.listed);
+        EXPECT_EQ(window.m_nUploadHandle, -1);
+        EXPECT_FALSE(window.m_pImportTimer->isActive());
+        EXPECT_EQ(JournalCalls("DAXO_UploadFile_V40").front(), std::to_string(m_cameraLogin) + ", 37, 0");
+        if (row.listed == 3)
+        {
+            EXPECT_FLOAT_EQ(window.m_vecSearchFaceInfos[1].fX, 1.25f / 3);
+        }
+    }
+    // A refused start names the library's error.
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    DaxoSim::Fail(DaxoSim::Call::UploadFile, 41);
+    OxelGUIToolkitSim::Reset();
+    QString path = picture;
+    EXPECT_FALSE(window.ImportPicToDevice(path));
+    EXPECT_EQ(NoticeTexts(), QStringList{"Upload picture failed!41"});
+}
+
+TEST_F(CSmartPictureResultsTest, ACancelledUploadClosesAtOnceAndTheNextTickEndsIt)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    DaxoSim::SetSearchPictureUpload({2}, 1);
+    const QString picture = WriteJpeg(m_folder.path(), "search.jpg", 320, 240);
+    QString path = picture;
+    QTimer::singleShot(100, &window, [&] { window.OnStopImport(); });
+    EXPECT_TRUE(window.ImportPicToDevice(path));
+    EXPECT_EQ(window.m_nUploadHandle, -1);
+    EXPECT_FALSE(window.m_pImportTimer->isActive());
+    EXPECT_EQ(NoticeTexts().last(), "");
+}
+
+TEST_F(CSmartPictureResultsTest, TheHttpInterfaceImportListsFacesWithTheirModels)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    QString path = WriteJpeg(m_folder.path(), "search.jpg", 320, 240);
+    window.m_imgSearchPicture = QImage(path);
+    EXPECT_TRUE(window.ImportPicToDeviceByORVIX(path));
+    ASSERT_FALSE(window.m_subFacesOrvix.vecTargets.empty());
+    EXPECT_EQ(static_cast<std::size_t>(window.m_listSearchPicKeys.size()), window.m_subFacesOrvix.vecTargets.size());
+    ASSERT_EQ(window.m_mapSearchFaceModelsOrvix.size(), window.m_listSearchPicKeys.size());
+    EXPECT_FALSE(window.m_mapSearchFaceModelsOrvix.first().strModelData.empty());
+}
+} // namespace tessel::test
