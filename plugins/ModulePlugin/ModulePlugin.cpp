@@ -7,6 +7,7 @@
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureInterfaces.h"
@@ -51,6 +52,7 @@ const Factory kEntries[] = {
     &Make<Tessel::CFaceCheckInInterface>,
     &Make<Tessel::CCountingInterface>,
     &Make<Tessel::CPeopleCountingInterface>,
+    &Make<Tessel::CFaceHighFrequencyInterface>,
 };
 } // namespace
 
