@@ -160,6 +160,8 @@ void CFaceHighFrequencyDlg::InitUI()
     {
         grid->SetPictureButtonShow(true);
         grid->SetSupportMultiSel(false);
+        // The tile sizes leave room for six gaps across and four down: five by three fit.
+        grid->SetSpacing(3);
     }
     m_pUi->m_pStartDateTime->setTime(QTime(0, 0, 0));
     m_pUi->m_pEndDateTime->setTime(QTime(23, 59, 59));

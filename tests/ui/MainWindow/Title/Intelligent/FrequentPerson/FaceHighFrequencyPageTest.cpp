@@ -253,6 +253,10 @@ TEST_F(FaceHighFrequencyPageTest, SixteenResultsMakeTwoPagesOfCaptionedFaces)
     m_page->OnBtnSearch();
     ASSERT_EQ(Tiles(), 15) << Notices().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(m_page->SearchTotal(), 16U);
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetShownLabels().size(), 15) << "five by three fit the grid";
+    m_page->resize(1300, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetShownLabels().size(), 15) << "and still after a resize";
     EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 2);
     EXPECT_TRUE(Ui().m_pPbtExportCurrent->isEnabled());
     EXPECT_TRUE(Ui().m_pExportBtnAlarm->isEnabled());
