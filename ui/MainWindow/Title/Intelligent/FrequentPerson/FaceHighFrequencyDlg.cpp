@@ -27,6 +27,7 @@
 
 #include <QtCore/QDebug>
 #include <QtGui/QImage>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
@@ -162,6 +163,11 @@ void CFaceHighFrequencyDlg::InitUI()
         grid->SetSupportMultiSel(false);
         // The tile sizes leave room for six gaps across and four down: five by three fit.
         grid->SetSpacing(3);
+    }
+    // A long attribute line must not widen the details and squeeze the result grid.
+    for (QLabel* label : {static_cast<QLabel*>(m_pUi->m_pLabelDetail), static_cast<QLabel*>(m_pUi->m_pConfLabelDetail)})
+    {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
     m_pUi->m_pStartDateTime->setTime(QTime(0, 0, 0));
     m_pUi->m_pEndDateTime->setTime(QTime(23, 59, 59));
@@ -626,6 +632,7 @@ void CFaceHighFrequencyDlg::GetClickedPicData(std::vector<tessel::ICamera*> came
     OxelGUIToolkit::CLabel* label = m_nCurTab == 0 ? m_pUi->m_pLabelDetail : m_pUi->m_pConfLabelDetail;
     label->setTextFormat(Qt::PlainText);
     label->setText(caption);
+    label->setToolTip(caption);
     CBigPictureFrame* frame = m_nCurTab == 0 ? m_pUi->m_pHFPDSearchFrameBigPicture : m_pUi->m_pHFPDConfFrameBigPicture;
     frame->SetPixmap(scene.isNull() ? scene : scene.scaled(frame->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation),
                      QPixmap());

@@ -297,6 +297,8 @@ TEST_F(FaceHighFrequencyPageTest, AClickedResultShowsItsFirstCaptureAndItsRecord
     EXPECT_EQ(Ui().m_pLabelDetail->text().split(QStringLiteral("  ")).size(), 6)
         << "the camera and five attributes, two blanks apart: " << Ui().m_pLabelDetail->text().toStdString();
     EXPECT_FALSE(Notices().contains("No record file found.")) << "the capture's recording plays";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetShownLabels().size(), 15) << "the caption leaves the grid its room";
     // An unknown picture number changes nothing.
     const QString caption = Ui().m_pLabelDetail->text();
     m_page->OnPictrueClicked(9999);
