@@ -38,6 +38,7 @@ namespace Tessel
 {
 namespace
 {
+constexpr bool kExportsBuilt = false;
 const char* const kLoading = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 const char* const kNormalTile = "#CHFPDConflictTaskWidget{background-color: rgb(255, 255, 255); border: 1px solid "
                                 "rgb(217, 218, 220);}";
@@ -357,6 +358,8 @@ void CFaceHighFrequencyDlg::OnSearchFileComplete()
     *side.results = m_pManager->GetSearchTaskHFPDData(1, kPageSize);
     auto enableExports = [this, tab](bool enabled)
     {
+        // The exports have no worker yet: their buttons stay off rather than do nothing.
+        enabled = enabled && kExportsBuilt;
         if (tab == 0)
         {
             m_pUi->m_pPbtExportCurrent->setEnabled(enabled);
