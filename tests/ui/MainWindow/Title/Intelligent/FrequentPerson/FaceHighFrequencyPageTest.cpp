@@ -425,3 +425,35 @@ TEST_F(FaceHighFrequencyPageTest, ARemovedSearchCameraEmptiesTheResultsAndItsDev
     EXPECT_TRUE(m_page->TaskWidgets().empty()) << "the recorder's tile goes with its cameras";
 }
 } // namespace tessel::test
+
+namespace tessel::test
+{
+TEST_F(FaceHighFrequencyPageTest, SwitchingToTheTaskListRefreshesRunningTilesAndMarksAFailedReading)
+{
+    SetResults(12, 40);
+    Ui().tabWidget->setCurrentIndex(1);
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    CHFPDConflictTaskWidget* tile = m_page->TaskWidgets().front();
+    Ui().tabWidget->setCurrentIndex(0);
+    RekmoSim::HFPDAnswer failing;
+    failing.results = 12;
+    failing.stallAt = 40;
+    failing.progressError = 23;
+    RekmoSim::SetHFPDAnswer(kNvr, kPort, failing);
+    ClearShown();
+    Ui().tabWidget->setCurrentIndex(1);
+    ASSERT_EQ(Notices().size(), 1);
+    EXPECT_THAT(Notices().front().toStdString(), ::testing::StartsWith("Obtaining task progress failed. "));
+    int status = -1;
+    tile->GetCompleteStatus(status);
+    EXPECT_EQ(status, 1);
+    // A failed tile empties the result side when selected, and is not read again.
+    ClearShown();
+    Q_EMIT tile->SignalClicked();
+    EXPECT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 0);
+    Ui().tabWidget->setCurrentIndex(0);
+    Ui().tabWidget->setCurrentIndex(1);
+    EXPECT_TRUE(Notices().isEmpty());
+}
+} // namespace tessel::test
