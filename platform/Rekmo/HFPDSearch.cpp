@@ -401,8 +401,19 @@ bool CSearchHFPDImageFile::SearchTaskHFPDResult(HFPDSearchTask task, const tesse
         return false;
     }
     Journal::Record("SearchTaskHFPDResult", task.strTaskID, task.iSearchResultPosition, task.iMaxResults);
-    const bool finished =
-        WithTask(task.strTaskID, target, [](State&, auto found) { return found->second.progress == 100; });
+    const RekmoSim::HFPDAnswer answer = AnswerOf(target);
+    const int limit = answer.stallAt >= 0 ? std::min(answer.stallAt, 100) : 100;
+    // A retrieval is searched while the client asks for its results; a stopped comparison answers what it found.
+    const bool finished = WithTask(task.strTaskID, target,
+                                   [limit](State&, auto found)
+                                   {
+                                       Task& running = found->second;
+                                       if (!running.collision && !running.package && !running.cancelled)
+                                       {
+                                           running.progress = std::max(running.progress, limit);
+                                       }
+                                       return running.progress == 100 || (running.collision && running.cancelled);
+                                   });
     if (!finished || !details::AdmitPictureSearch())
     {
         return false;
@@ -502,6 +513,11 @@ bool CSearchHFPDImageFile::SearchHFPDTaskResult(std::vector<tessel::ICamera*> ca
         const std::string base = "/hfpd/" + recordDataIndex + "/" + std::to_string(index);
         detail.strSceneUrl = DeviceUrl(target, base + "-scene.jpg");
         detail.strFaceUrl = DeviceUrl(target, base + "-face.jpg");
+        // A camera's captures come with the recording around them; a device's get theirs by time.
+        if (!cameras.empty())
+        {
+            detail.pPlaybackFile = GetPlaybackFile(static_cast<long>(when), cameras.front());
+        }
         details.push_back(detail);
     }
     std::lock_guard<std::mutex> lock(m_pData->mutex);

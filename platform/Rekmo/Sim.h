@@ -120,7 +120,8 @@ constexpr unsigned int kErrorNoSuchTask = 2152;
 struct HFPDAnswer
 {
     int results = -1;               // results of every task of the device (-1: kHFPDResults)
-    int stallAt = -1;               // the progress of its tasks stops here (-1: they run to 100)
+    int stallAt = -1;               // the progress of its tasks stops here (-1: they run to 100); a retrieval
+                                    // runs there when its results are asked for
     unsigned int progressError = 0; // progress readings fail with this device-library error (0: none)
     int searchTasks = -1;           // the capability's flags (-1: by the device's kind)
     int collisionTasks = -1;

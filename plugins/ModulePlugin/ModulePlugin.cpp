@@ -8,6 +8,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompareInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/AlarmMixedTargetDetectionInterface.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureInterfaces.h"
@@ -53,6 +54,7 @@ const Factory kEntries[] = {
     &Make<Tessel::CCountingInterface>,
     &Make<Tessel::CPeopleCountingInterface>,
     &Make<Tessel::CFaceImageCompareInterface>,
+    &Make<Tessel::CFaceHighFrequencyInterface>,
 };
 } // namespace
 

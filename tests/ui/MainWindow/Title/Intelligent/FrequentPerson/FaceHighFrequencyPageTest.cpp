@@ -1,0 +1,459 @@
+// The frequent-person page over a demo site whose recorder runs frequent-person tasks: the entry, the search
+// conditions, pages of fifteen faces with their captions, a clicked result's capture and recording, the task
+// list's add, select, cancel, delete and clear, and cameras leaving the tree.
+
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
+#include "tests/ui/AlarmEvent/AlarmSiteTest.h"
+
+#include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/CreatTaskWnd.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyDlg.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyModel.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDConflictTaskWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
+#include "ui_CreatTaskWnd.h"
+#include "ui_FaceHighFrequencyDlg.h"
+#include "ui_HFPDConflictTaskWidget.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "logical/Device/AbstractDevice.h"
+
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Rekmo/Sim.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
+
+#include <QtWidgets/QApplication>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CFaceHighFrequencyDlg;
+using Tessel::CHFPDConflictTaskWidget;
+using ::testing::ElementsAre;
+
+constexpr const char* kNvr = "192.0.2.11";
+constexpr unsigned short kPort = 8000;
+
+QStringList Notices()
+{
+    QStringList texts;
+    for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice))
+    {
+        texts << shown.text;
+    }
+    return texts;
+}
+
+QStringList DialogTitles()
+{
+    QStringList titles;
+    for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog))
+    {
+        titles << shown.title;
+    }
+    return titles;
+}
+} // namespace
+
+TEST(FaceHighFrequencyEntryTest, TheEntryNamesItselfAndKeepsItsFirstPage)
+{
+    Tessel::CFaceHighFrequencyInterface entry;
+    EXPECT_EQ(entry.GetFrameID(), "FaceHighFrequencyAlarm");
+    EXPECT_EQ(entry.GetPanelName(), "Frequently Appeared Person");
+    EXPECT_EQ(entry.GetPanelDescription(), "Showing the detected frequently appeared persons.");
+    EXPECT_EQ(entry.GetTabName(), "Frequently Appeared Person");
+    EXPECT_EQ(entry.GetMenuName(), "Frequently Appeared Person");
+    EXPECT_EQ(entry.GetWorkInfomation(), "The live view is in process.");
+    EXPECT_FALSE(entry.GetPanelIcon().isNull());
+    EXPECT_FALSE(entry.GetTabIcon().isNull());
+    EXPECT_FALSE(entry.GetMenuIcon().isNull());
+    EXPECT_TRUE(entry.ShowView());
+    EXPECT_FALSE(entry.IsWorking());
+    EXPECT_EQ(entry.GetOperatorView(), nullptr);
+    entry.InitUi();
+    QWidget* page = entry.GetOperatorView();
+    ASSERT_NE(qobject_cast<CFaceHighFrequencyDlg*>(page), nullptr);
+    EXPECT_EQ(page->parent(), nullptr);
+    entry.InitUi();
+    EXPECT_EQ(entry.GetOperatorView(), page);
+}
+
+class FaceHighFrequencyPageTest : public CAlarmSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        CAlarmSiteTest::SetUp();
+        WriteFile("SimSite.xml",
+                  "<SimSite><Device Kind=\"NetworkRecorder\" Name=\"Lobby NVR\" Address=\"192.0.2.11\" Port=\"8000\" "
+                  "User=\"admin\" Password=\"Hfp.Nvr-2031\" Serial=\"H1\" Added=\"1\"><FrequentPerson Results=\"16\"/>"
+                  "<Channel No=\"1\" Name=\"Entrance\"/><Channel No=\"2\" Name=\"Reception\"/>"
+                  "<Channel No=\"3\" Name=\"Lift Hall\"/><Channel No=\"4\" Name=\"Stairs\"/></Device>"
+                  "<Device Kind=\"FixedCamera\" Name=\"Office Camera\" Address=\"192.0.2.21\" Port=\"8000\" "
+                  "User=\"admin\" Password=\"Hfp.Ipc-2031\" Serial=\"H2\" Added=\"1\">"
+                  "<Channel No=\"1\" Name=\"Open Office\"/></Device></SimSite>");
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        StartRoad(2);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        m_page = std::make_unique<CFaceHighFrequencyDlg>();
+        m_page->resize(1138, 816);
+        m_page->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        m_page.reset();
+        CAlarmSiteTest::TearDown();
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+    }
+
+    Ui_CFaceHighFrequencyDlg& Ui() { return *m_page->GetUi(); }
+    Tessel::CFaceHighFrequencyModel& Model() { return *m_page->GetCameraModel(); }
+
+    QModelIndex Node(const QString& name, const QModelIndex& parent = QModelIndex())
+    {
+        for (int row = 0; row < Model().rowCount(parent); ++row)
+        {
+            const QModelIndex index = Model().index(row, 0, parent);
+            if (index.data().toString() == name)
+            {
+                return index;
+            }
+            const QModelIndex below = Node(name, index);
+            if (below.isValid())
+            {
+                return below;
+            }
+        }
+        return QModelIndex();
+    }
+
+    void Tick(const QString& name)
+    {
+        const QModelIndex index = Node(name);
+        ASSERT_TRUE(index.isValid()) << name.toStdString();
+        Model().setData(index, Qt::Checked, Qt::CheckStateRole);
+    }
+
+    static void ClearShown()
+    {
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    }
+
+    void SetResults(int results, int stallAt = -1)
+    {
+        RekmoSim::HFPDAnswer answer;
+        answer.results = results;
+        answer.stallAt = stallAt;
+        RekmoSim::SetHFPDAnswer(kNvr, kPort, answer);
+    }
+
+    int Tiles() { return Ui().m_pPicResultFrame->GetPicNum(); }
+
+    QString NvrGUID()
+    {
+        tessel::ICamera* camera = m_controller->GetICameraByID(CameraNamed("Entrance_Lobby NVR")->GetID());
+        return camera != nullptr ? QString::fromStdString(camera->GetDeviceGUID()) : QString();
+    }
+
+    // Add, with the recorder picked in the create-task dialog.
+    void AddNvrTask()
+    {
+        const QString guid = NvrGUID();
+        OxelGUIToolkitSim::PushAction(
+            [guid](QDialog& dialog)
+            {
+                auto& window = static_cast<CCreatTaskWnd&>(dialog);
+                QAbstractItemModel* model = window.GetUi()->m_pServerView->model();
+                for (int row = 0; row < model->rowCount(); ++row)
+                {
+                    if (model->index(row, 0).data().toString() == QLatin1String("Lobby NVR"))
+                    {
+                        window.GetUi()->m_pServerView->setCurrentIndex(model->index(row, 0));
+                    }
+                }
+                window.GetUi()->m_pDateTimeStart->setDateTime(QDateTime(QDate(2019, 3, 1), QTime(0, 0, 0)));
+                window.GetUi()->m_pDateTimeEnd->setDateTime(QDateTime(QDate(2019, 3, 2), QTime(0, 0, 0)));
+                window.OnApplyBtn();
+            });
+        m_page->OnAddHFPDTask();
+    }
+
+    std::unique_ptr<CFaceHighFrequencyDlg> m_page;
+};
+
+TEST_F(FaceHighFrequencyPageTest, ThePageStartsEmptyOnRetrieval)
+{
+    EXPECT_EQ(Ui().tabWidget->currentIndex(), 0);
+    EXPECT_EQ(Ui().tabWidget->tabText(0), "Retrieval");
+    EXPECT_EQ(Ui().tabWidget->tabText(1), "High Frequency Personnel Detection Collision");
+    EXPECT_EQ(m_page->windowTitle(), "CFaceCheckInDlg");
+    EXPECT_FALSE(Ui().m_pPbtExportCurrent->isEnabled());
+    EXPECT_FALSE(Ui().m_pExportBtnAlarm->isEnabled());
+    EXPECT_FALSE(Ui().m_pExportBtnConflict->isEnabled());
+    EXPECT_FALSE(Ui().m_pPbtDel->isEnabled());
+    EXPECT_FALSE(Ui().m_pPbtDelAll->isEnabled());
+    EXPECT_EQ(Ui().m_pStartDateTime->time(), QTime(0, 0, 0));
+    EXPECT_EQ(Ui().m_pEndDateTime->time(), QTime(23, 59, 59));
+    EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 1);
+    EXPECT_EQ(Tiles(), 0);
+}
+
+TEST_F(FaceHighFrequencyPageTest, TheSearchConditionsAreCheckedInTheirOrder)
+{
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    EXPECT_THAT(Notices(), ElementsAre("Please select a camera."));
+
+    ClearShown();
+    Tick("Entrance_Lobby NVR");
+    Tick("Open Office_Office Camera");
+    m_page->OnBtnSearch();
+    EXPECT_THAT(Notices(), ElementsAre("Select a device."));
+
+    ClearShown();
+    Model().ResetCheckState();
+    Tick("Open Office_Office Camera");
+    m_page->OnBtnSearch();
+    EXPECT_THAT(Notices(), ElementsAre("High frequency search not supported.")) << "cameras run no task";
+
+    ClearShown();
+    Model().ResetCheckState();
+    Tick("Entrance_Lobby NVR");
+    Ui().m_pEndDateTime->setDateTime(Ui().m_pStartDateTime->dateTime());
+    m_page->OnBtnSearch();
+    EXPECT_THAT(Notices(), ElementsAre("The start time can't be later than or equal to end time."));
+    EXPECT_TRUE(RekmoSim::HFPDTasks(kNvr, kPort).empty());
+}
+
+TEST_F(FaceHighFrequencyPageTest, SixteenResultsMakeTwoPagesOfCaptionedFaces)
+{
+    Tick("Entrance_Lobby NVR");
+    Tick("Reception_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 15) << Notices().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_page->SearchTotal(), 16U);
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetShownLabels().size(), 15) << "five by three fit the grid";
+    m_page->resize(1300, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetShownLabels().size(), 15) << "and still after a resize";
+    EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 2);
+    EXPECT_FALSE(Ui().m_pPbtExportCurrent->isEnabled()) << "no export worker yet";
+    EXPECT_FALSE(Ui().m_pExportBtnAlarm->isEnabled());
+    const Rekmo::SearchTaskHFPDData& first = m_page->SearchResults().front();
+    EXPECT_EQ(CFaceHighFrequencyDlg::CaptionOf(first),
+              QStringLiteral("Frequency: %1\n%2").arg(first.uiFrequency).arg(QString::fromStdString(first.strCaption)));
+    const unsigned int key = Ui().m_pPicResultFrame->GetFirstPicLsh();
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetLabelTip(key), CFaceHighFrequencyDlg::CaptionOf(first));
+
+    m_page->OnChangePage(2);
+    EXPECT_EQ(Tiles(), 1);
+    EXPECT_EQ(m_page->SearchResults().size(), 1U);
+    EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 2) << "a later page keeps the count";
+}
+
+TEST_F(FaceHighFrequencyPageTest, ATaskWithoutResultsSaysSoAndKeepsTheExportsOff)
+{
+    SetResults(0);
+    Tick("Entrance_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    EXPECT_THAT(Notices(), ElementsAre("No file found."));
+    EXPECT_EQ(Tiles(), 0);
+    EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 0 + 1);
+    EXPECT_FALSE(Ui().m_pPbtExportCurrent->isEnabled());
+}
+
+TEST_F(FaceHighFrequencyPageTest, AClickedResultShowsItsFirstCaptureAndItsRecording)
+{
+    Tick("Entrance_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 15);
+    ClearShown();
+    m_page->OnPictrueClicked(Ui().m_pPicResultFrame->GetFirstPicLsh());
+    ASSERT_FALSE(m_page->DetailData().empty());
+    EXPECT_THAT(Ui().m_pLabelDetail->text().toStdString(), ::testing::StartsWith("Camera: Entrance"));
+    EXPECT_EQ(Ui().m_pLabelDetail->text().split(QStringLiteral("  ")).size(), 6)
+        << "the camera and five attributes, two blanks apart: " << Ui().m_pLabelDetail->text().toStdString();
+    EXPECT_FALSE(Notices().contains("No record file found.")) << "the capture's recording plays";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetShownLabels().size(), 15) << "the caption leaves the grid its room";
+    // An unknown picture number changes nothing.
+    const QString caption = Ui().m_pLabelDetail->text();
+    m_page->OnPictrueClicked(9999);
+    EXPECT_EQ(Ui().m_pLabelDetail->text(), caption);
+}
+
+TEST_F(FaceHighFrequencyPageTest, TheTaskListAddsSelectsAndDeletesTasks)
+{
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    m_page->OnAddHFPDTask();
+    EXPECT_TRUE(Notices().isEmpty()) << "a cancelled Add says nothing" << Notices().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(m_page->TaskWidgets().empty());
+
+    Ui().tabWidget->setCurrentIndex(1);
+    SetResults(12);
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    EXPECT_EQ(RekmoSim::HFPDTasks(kNvr, kPort).size(), 1U);
+    EXPECT_EQ(m_page->TaskWidgets().front()->GetUi()->m_pLabelDeviceName->text(), "Lobby NVR");
+    EXPECT_TRUE(Ui().m_pPbtDelAll->isEnabled());
+
+    ClearShown();
+    AddNvrTask();
+    EXPECT_THAT(Notices(), ElementsAre("Task already exists."));
+    EXPECT_EQ(m_page->TaskWidgets().size(), 1U);
+
+    CHFPDConflictTaskWidget* tile = m_page->TaskWidgets().front();
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            Q_EMIT tile->SignalClicked();
+            int status = -1;
+            tile->GetCompleteStatus(status);
+            return status == 0;
+        }));
+    EXPECT_EQ(m_page->SelectedTaskIndex(), 0);
+    EXPECT_EQ(m_page->TaskTotal(), 12U);
+    EXPECT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 12);
+    EXPECT_FALSE(Ui().m_pExportBtnConflict->isEnabled()) << "no export worker yet";
+    EXPECT_TRUE(Ui().m_pPbtDel->isEnabled());
+
+    ClearShown();
+    m_page->OnDeleteHFPDTask();
+    EXPECT_THAT(DialogTitles(), ElementsAre("Delete Task"));
+    EXPECT_TRUE(m_page->TaskWidgets().empty());
+    EXPECT_TRUE(RekmoSim::HFPDTasks(kNvr, kPort).empty());
+    EXPECT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 0);
+    EXPECT_FALSE(Ui().m_pPbtDel->isEnabled());
+    EXPECT_FALSE(Ui().m_pPbtDelAll->isEnabled());
+    EXPECT_EQ(m_page->SelectedTaskIndex(), -1);
+
+    ClearShown();
+    m_page->OnDeleteHFPDTask();
+    EXPECT_TRUE(DialogTitles().isEmpty()) << "nothing selected: no dialog";
+}
+
+TEST_F(FaceHighFrequencyPageTest, ADeviceTaskIsAdoptedAndARunningTaskCancelsAtItsPercent)
+{
+    SetResults(12, 40);
+    tessel::IAbstractDevice* device = m_controller->GetIDeviceByGUID(NvrGUID().toStdString());
+    ASSERT_NE(device, nullptr);
+    std::string existing;
+    ASSERT_TRUE(OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Current()->CreatHFPDCollisionTask(
+        Rekmo::HFPDCollisionInputData{"2019-03-01T00:00:00", "2019-03-02T00:00:00", 10, 85, 7}, existing, nullptr,
+        device));
+    Ui().tabWidget->setCurrentIndex(1);
+    AddNvrTask();
+    EXPECT_THAT(Notices(), ElementsAre("The task already exists on the device. It is added to the client's task list "
+                                       "automatically."));
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    CHFPDConflictTaskWidget* tile = m_page->TaskWidgets().front();
+    std::string taskID;
+    tile->GetTaskID(taskID);
+    EXPECT_EQ(taskID, existing);
+
+    Q_EMIT tile->SignalClicked();
+    int status = -1;
+    tile->GetCompleteStatus(status);
+    EXPECT_EQ(status, 3) << "still running at 40 %";
+
+    ClearShown();
+    Q_EMIT tile->SignalDelete();
+    EXPECT_THAT(DialogTitles(), ElementsAre("Cancel Task"));
+    tile->GetCompleteStatus(status);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(tile->GetUi()->m_pLabelResult->text().contains("40% Stopped"), true)
+        << tile->GetUi()->m_pLabelResult->text().toStdString();
+}
+
+TEST_F(FaceHighFrequencyPageTest, ClearRemovesEveryTileAndTheTilesSizeToTheArea)
+{
+    Ui().tabWidget->setCurrentIndex(1);
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    Ui().m_pWidgetTaskList->resize(236, 500);
+    m_page->OnWidgetResize();
+    EXPECT_EQ(m_page->TaskWidgets().front()->width(), 220);
+    EXPECT_EQ(m_page->TaskWidgets().front()->height(), (500 - 14) / 6);
+
+    ClearShown();
+    m_page->OnClearHFPDTask();
+    EXPECT_THAT(DialogTitles(), ElementsAre("Clear Task List"));
+    EXPECT_TRUE(m_page->TaskWidgets().empty());
+    EXPECT_TRUE(RekmoSim::HFPDTasks(kNvr, kPort).empty());
+    EXPECT_FALSE(Ui().m_pPbtDelAll->isEnabled());
+}
+
+TEST_F(FaceHighFrequencyPageTest, ARemovedSearchCameraEmptiesTheResultsAndItsDevicesTilesGo)
+{
+    Tick("Entrance_Lobby NVR");
+    Tick("Reception_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 15);
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    // The second search camera, not the first, leaves: the results still go.
+    const QModelIndex reception = Node("Reception_Lobby NVR");
+    ASSERT_TRUE(reception.isValid());
+    m_page->OnRowsAboutToBeRemoved(reception.parent(), reception.row(), reception.row());
+    EXPECT_EQ(Tiles(), 0);
+    EXPECT_FALSE(Ui().m_pPbtExportCurrent->isEnabled());
+    EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 1);
+    EXPECT_TRUE(m_page->TaskWidgets().empty()) << "the recorder's tile goes with its cameras";
+}
+} // namespace tessel::test
+
+namespace tessel::test
+{
+TEST_F(FaceHighFrequencyPageTest, SwitchingToTheTaskListRefreshesRunningTilesAndMarksAFailedReading)
+{
+    SetResults(12, 40);
+    Ui().tabWidget->setCurrentIndex(1);
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    CHFPDConflictTaskWidget* tile = m_page->TaskWidgets().front();
+    Ui().tabWidget->setCurrentIndex(0);
+    RekmoSim::HFPDAnswer failing;
+    failing.results = 12;
+    failing.stallAt = 40;
+    failing.progressError = 23;
+    RekmoSim::SetHFPDAnswer(kNvr, kPort, failing);
+    ClearShown();
+    Ui().tabWidget->setCurrentIndex(1);
+    ASSERT_EQ(Notices().size(), 1);
+    EXPECT_THAT(Notices().front().toStdString(), ::testing::StartsWith("Obtaining task progress failed. "));
+    int status = -1;
+    tile->GetCompleteStatus(status);
+    EXPECT_EQ(status, 1);
+    // A failed tile empties the result side when selected, and is not read again.
+    ClearShown();
+    Q_EMIT tile->SignalClicked();
+    EXPECT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 0);
+    Ui().tabWidget->setCurrentIndex(0);
+    Ui().tabWidget->setCurrentIndex(1);
+    EXPECT_TRUE(Notices().isEmpty());
+}
+} // namespace tessel::test
