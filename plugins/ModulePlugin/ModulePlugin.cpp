@@ -13,6 +13,7 @@
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleORVIXInterface.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/CountingInterface.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingInterface.h"
+#include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -51,6 +52,7 @@ const Factory kEntries[] = {
     &Make<Tessel::CFaceCheckInInterface>,
     &Make<Tessel::CCountingInterface>,
     &Make<Tessel::CPeopleCountingInterface>,
+    &Make<Tessel::CRoadTrafficInterface>,
 };
 } // namespace
 
