@@ -167,7 +167,7 @@ void CRoadTrafficDlg::InitUiParam()
     OxelGUIToolkit::CTableWidget* table = m_pUi->m_pSnapshotFileList;
     table->SetHeaderLabels({tr("Index"), tr("Time"), tr("Plate Num"), tr("Type"), tr("Picture")});
     // The time column is wider than the others so that a whole capture time shows at the client's font.
-    const int widths[] = {90, 170, 150, 150, 150};
+    const int widths[] = {90, 190, 150, 150, 150};
     for (int column = 0; column < 5; ++column)
     {
         table->setColumnWidth(column, widths[column]);
