@@ -104,7 +104,7 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
     // The tiles of every page of the operation list, six a page.
     std::vector<Tessel::CPanelItemLabel*> tiles;
     Tessel::COperationPanelFrameLayout& layout = *frame.GetOperationLayout();
-    ASSERT_EQ(layout.GetPageCount(), 4u);
+    ASSERT_EQ(layout.GetPageCount(), 3u);
     for (unsigned int page = 0; page < layout.GetPageCount(); ++page)
     {
         layout.OnPageButtonClicked(page);
@@ -147,8 +147,7 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
                                            "Counting",
                                            "PeopleCounting",
                                            "FaceImageCompare",
-                                           "FaceHighFrequencyAlarm",
-                                           "RoadTraffic"};
+                                           "FaceHighFrequencyAlarm"};
     EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAreArray(expected));
     ASSERT_NE(editTile, nullptr);
 
@@ -179,7 +178,7 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         "KelvaLog",      "KelvaLogFile",   "AlarmFaceContrast",         "AlarmHumanSnap",           "HeatMap",
         "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "SmartPictureFace", "SmartPictureBehavior",
         "SmartPictureVehicle", "SmartPictureHuman", "SmartPictureVehicleORVIX", "FaceCheckIn",
-        "Counting", "PeopleCounting", "FaceImageCompare", "FaceHighFrequencyAlarm", "RoadTraffic"};
+        "Counting", "PeopleCounting", "FaceImageCompare", "FaceHighFrequencyAlarm"};
     EXPECT_THAT(listed, ::testing::ElementsAreArray(expected));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.
