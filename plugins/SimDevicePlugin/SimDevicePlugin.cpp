@@ -213,9 +213,9 @@ bool TreeHoldsOurChannels()
     return false;
 }
 
-// A device whose channels analyse heat or count people: its kind's capability entry with those analyses, and the
-// statistics on those channels. People counting offers both counting modes.
-void ApplyAnalyticsChannels(const SeedDevice& seed)
+// The device's kind's capability entry with the analyses its channels run: heat maps, and people counting with both
+// counting modes.
+QJsonObject AnalyticsEntry(const SeedDevice& seed)
 {
     const QJsonObject table = QJsonDocument::fromJson(QByteArray::fromStdString(CravelSim::DefaultTable())).object();
     QJsonObject entry = table.value(QString::fromLatin1(DaxoSim::KindName(seed.device.kind))).toObject();
@@ -232,9 +232,18 @@ void ApplyAnalyticsChannels(const SeedDevice& seed)
                    QJsonArray{QStringLiteral("smart"), QStringLiteral("professionalIntelligence")});
         entry.insert(QStringLiteral("peopleCounting"), true);
     }
-    entry.insert(QStringLiteral("vca"), vca);
+    if (!vca.isEmpty())
+    {
+        entry.insert(QStringLiteral("vca"), vca);
+    }
+    return entry;
+}
+
+// A device whose channels analyse heat or count people: that entry, and the statistics on those channels.
+void ApplyAnalyticsChannels(const SeedDevice& seed)
+{
     CravelSim::SetDeviceEntry(seed.device.address, seed.device.port,
-                              QJsonDocument(entry).toJson(QJsonDocument::Compact).toStdString());
+                              QJsonDocument(AnalyticsEntry(seed)).toJson(QJsonDocument::Compact).toStdString());
     for (int channel : seed.vecHeatMapChannels)
     {
         DaxoSim::SetHeatMapChannel(seed.device.address, seed.device.port, channel, true);
@@ -245,7 +254,7 @@ void ApplyAnalyticsChannels(const SeedDevice& seed)
     }
 }
 
-// The device's own capabilities over the entry it answers from so far (its kind's, or the heat map's).
+// The device's own capabilities over the entry it answers from so far (its kind's with its analyses).
 void ApplyOwnCapabilities(const SeedDevice& seed)
 {
     QJsonParseError error{};
@@ -256,15 +265,7 @@ void ApplyOwnCapabilities(const SeedDevice& seed)
                    error.errorString().toUtf8().constData());
         return;
     }
-    const QJsonObject table = QJsonDocument::fromJson(QByteArray::fromStdString(CravelSim::DefaultTable())).object();
-    QJsonObject entry = table.value(QString::fromLatin1(DaxoSim::KindName(seed.device.kind))).toObject();
-    if (!seed.vecHeatMapChannels.empty())
-    {
-        QJsonObject vca = entry.value(QStringLiteral("vca")).toObject();
-        vca.insert(QStringLiteral("heatMap"), true);
-        entry.insert(QStringLiteral("vca"), vca);
-        entry.insert(QStringLiteral("heatMap"), true);
-    }
+    QJsonObject entry = AnalyticsEntry(seed);
     const QJsonObject members = own.object();
     for (auto member = members.begin(); member != members.end(); ++member)
     {

@@ -104,7 +104,7 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
     // The tiles of every page of the operation list, six a page.
     std::vector<Tessel::CPanelItemLabel*> tiles;
     Tessel::COperationPanelFrameLayout& layout = *frame.GetOperationLayout();
-    ASSERT_EQ(layout.GetPageCount(), 3u);
+    ASSERT_EQ(layout.GetPageCount(), 4u);
     for (unsigned int page = 0; page < layout.GetPageCount(); ++page)
     {
         layout.OnPageButtonClicked(page);

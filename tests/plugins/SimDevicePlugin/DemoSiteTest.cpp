@@ -11,6 +11,8 @@
 #include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Device/AbstractNorvDeviceManager.h"
 
+#include <Cravel/FaceSearchCapabilities.h>
+#include <Cravel/VcaAbility.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>
 #include <Rekmo/SearchHFPDImageFile.h>
@@ -425,3 +427,21 @@ TEST_F(SimSite, TheLobbyNVRRunsBothFrequentPersonTaskKindsWithItsSeededResultsAn
 
 } // namespace
 } // namespace tessel::test
+
+TEST_F(SimSite, TheOfficeCameraCountsPeopleBesideItsOwnFaceSearchCapabilities)
+{
+    Start();
+    tagDAXO_DEVICEINFO_V30 info;
+    const int loginID = DAXO_Login_V30("192.0.2.21", 8000, "admin", "Demo.Office-2031", &info);
+    ASSERT_GE(loginID, 0);
+    const CScopeGuard logout([&] { DAXO_Logout_V30(loginID); });
+    // The device's own capability members must not take the counting its channel was seeded with.
+    Cravel::VcaAbility vca;
+    unsigned int status = 0;
+    ASSERT_TRUE(Cravel::VcaAbility::GetVcaAbility(vca, status, loginID, 1));
+    EXPECT_TRUE(vca.bPeopleCounting);
+    EXPECT_THAT(vca.vecPeopleCountingModes, ElementsAre("smart", "professionalIntelligence"));
+    Cravel::FaceDataLibraryCap face{std::string()};
+    ASSERT_TRUE(Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(face, status, loginID));
+    EXPECT_TRUE(face.supportFCSearchByORVIX);
+}

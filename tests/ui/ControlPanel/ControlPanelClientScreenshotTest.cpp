@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -31,6 +32,7 @@ using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
 using tessel::test::real::FindWindow;
+using tessel::test::real::PageButtons;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
@@ -81,8 +83,9 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     // Two section titles in dark text, six operation tiles on the first page (the module plug-in's recorder log,
     // recorder log file and face comparison, then its target capture, heat map and camera import; its disk
     // management, the alarm event, the mixed-target alarm and three picture searches on the second page; the human
-    // body search, the device vehicle search, the face check-in, the two people counting tiles and the edit function
-    // on the third), then two rows of three maintenance tiles.
+    // body search, the device vehicle search, the face check-in, the two people counting tiles and the face
+    // comparison on the third; the frequent-person page and the edit function on the fourth), then two rows of three
+    // maintenance tiles.
     const auto dark = [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(shot, QRect(30, 115, 270, 25).translated(origin), dark), 100);
     EXPECT_GT(CountPixels(shot, QRect(30, 430, 270, 25).translated(origin), dark), 100);
@@ -101,15 +104,18 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_EQ(tilesIn(290, 50), 3);
     EXPECT_EQ(tilesIn(495, 45), 3);
     EXPECT_EQ(tilesIn(590, 55), 3);
-    // Under the operation tiles a row of three page buttons, the first one current (dark), the others light.
+    // Under the operation tiles a row of four page buttons, the first one current (dark), the others light.
     const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName).size(), QSize(24, 24));
-    const QRect laterPages = ColourBox(shot, pageRow, kOtherPageButton);
-    EXPECT_EQ(laterPages.height(), 24);
-    EXPECT_GT(laterPages.width(), 48);
-    const QRect otherPage(laterPages.topLeft(), QSize(24, 24));
-    const QRect thirdPage(laterPages.topRight() - QPoint(23, 0), QSize(24, 24));
-    EXPECT_GT(otherPage.left(), ColourBox(shot, pageRow, kTileName).right());
+    const std::vector<QRect> pages = PageButtons(shot, pageRow, kTileName, kOtherPageButton);
+    ASSERT_EQ(pages.size(), 4u);
+    for (const QRect& page : pages)
+    {
+        EXPECT_EQ(page.size(), QSize(24, 24));
+    }
+    EXPECT_EQ(ColourBox(shot, pageRow, kTileName), pages.front());
+    const QRect otherPage = pages[1];
+    const QRect lastPage = pages.back();
 
     // Under the pointer the third maintenance tile shows its hover picture.
     const QRect recordTile = QRect(columns[2], 495, 330, 100).translated(origin);
@@ -154,17 +160,17 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName), otherPage);
     Shoot("controlpanel-client-4-secondpage");
 
-    // The third page: three picture searches, the two people counting tiles and the edit function.
-    ClickAt(thirdPage.center());
+    // The last page: the frequent-person page and the edit function.
+    ClickAt(lastPage.center());
     Xdotool({"mousemove", "5", "5"});
-    shot = GrabScreenWhen([&](const QImage& image) { return ColourBox(image, pageRow, kTileName) == thirdPage; });
+    shot = GrabScreenWhen([&](const QImage& image) { return ColourBox(image, pageRow, kTileName) == lastPage; });
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(tilesIn(190, 50), 3);
-    EXPECT_EQ(tilesIn(290, 50), 3);
+    EXPECT_EQ(tilesIn(190, 50), 2);
+    EXPECT_EQ(tilesIn(290, 50), 0);
 
     // The edit function's tile opens its dialog; unticking the alarm module and confirming takes its tile off.
     const QPoint editName =
-        ColourBox(shot, QRect(columns[2], 290, columns[3] - columns[2], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[1], 190, columns[2] - columns[1], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
