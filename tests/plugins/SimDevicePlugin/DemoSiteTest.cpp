@@ -425,9 +425,6 @@ TEST_F(SimSite, TheLobbyNVRRunsBothFrequentPersonTaskKindsWithItsSeededResultsAn
     EXPECT_FALSE(QImage::fromData(bytes, static_cast<int>(length), "JPG").isNull());
 }
 
-} // namespace
-} // namespace tessel::test
-
 TEST_F(SimSite, TheOfficeCameraCountsPeopleBesideItsOwnFaceSearchCapabilities)
 {
     Start();
@@ -445,3 +442,6 @@ TEST_F(SimSite, TheOfficeCameraCountsPeopleBesideItsOwnFaceSearchCapabilities)
     ASSERT_TRUE(Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(face, status, loginID));
     EXPECT_TRUE(face.supportFCSearchByORVIX);
 }
+
+} // namespace
+} // namespace tessel::test
