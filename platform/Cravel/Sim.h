@@ -71,8 +71,10 @@ void SetComparisonRefusal(unsigned int code);
 // A code other than 0 makes the data package requests refuse with it; an empty package answers no bytes.
 void SetPackageRefusal(unsigned int code);
 void SetEmptyPackage(bool empty);
-// The package text a request of the position, count, device address and channels answers.
-std::string PackageText(int position, int count, const std::string& device, const std::vector<std::string>& channels);
+// The package text a request of the position, count, device and channels answers: the range asked, and the URL at
+// the device's address and port from which the package itself is fetched (DaxoUtilsSim::DevicePackage).
+std::string PackageText(int position, int count, const std::string& device, const std::vector<std::string>& channels,
+                        const std::string& address, unsigned short port);
 // The similarity of different model data.
 void SetSimilarity(float similarity);
 

@@ -18,16 +18,22 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QStorageInfo>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
 {
 constexpr int kBlockSize = 1000;
 constexpr int kDownloadColumn = 2;
+// A header section's margins and sort indicator room beside its text.
+constexpr int kHeaderPadding = 16;
 
 CExportPicture::FolderDialogHook& FolderDialog()
 {
@@ -61,9 +67,23 @@ CExportPicture::CExportPicture(QWidget* parent)
     table->SetHeaderLabel(0, tr("Number"));
     table->SetHeaderLabel(1, tr("Data Range"));
     table->SetHeaderLabel(2, tr("Download"));
-    table->setColumnWidth(0, 50);
-    table->setColumnWidth(1, 100);
-    table->setColumnWidth(2, 30);
+    // The widths are the least; a header whose translation is wider widens its column, so no caption is cut.
+    const int widths[] = {50, 100, 30};
+    const QFontMetrics metrics(table->horizontalHeader()->font());
+    for (int column = 0; column < 3; ++column)
+    {
+        const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+        const int text = header != nullptr ? metrics.horizontalAdvance(header->text()) + kHeaderPadding : 0;
+        table->setColumnWidth(column, std::max(widths[column], text));
+    }
+    // The fixed-size dialog takes the table's width: room for every column, the row numbers and a scroll bar.
+    int total = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width() +
+                table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < 3; ++column)
+    {
+        total += table->columnWidth(column);
+    }
+    table->setMinimumWidth(total);
     table->setShowGrid(true);
     SetCloseBtnVisible(true);
     SetConfirmBtnVisible(false);
