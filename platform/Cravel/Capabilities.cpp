@@ -64,6 +64,7 @@ namespace Cravel::details
 {
 extern const char* const kCapabilityTable;
 void ResetFaceCheckIn();
+void ResetPersonQueue();
 } // namespace Cravel::details
 
 namespace
@@ -1335,6 +1336,7 @@ void Reset()
 {
     Sim::Reset();
     Cravel::details::ResetFaceCheckIn();
+    Cravel::details::ResetPersonQueue();
 }
 
 std::string DefaultTable()
