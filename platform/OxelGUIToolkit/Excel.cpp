@@ -92,12 +92,12 @@ bool QExcel::Save()
     xml.writeProcessingInstruction(QStringLiteral("mso-application"), QStringLiteral("progid=\"Excel.Sheet\""));
     xml.writeDefaultNamespace(QString::fromLatin1(kNamespace));
     xml.writeNamespace(QString::fromLatin1(kNamespace), QStringLiteral("ss"));
-    xml.writeStartElement(QString::fromLatin1(kNamespace), QStringLiteral("Workbook"));
+    xml.writeStartElement(QStringLiteral("Workbook"));
     for (const Sheet& sheet : m_sheets)
     {
-        xml.writeStartElement(QString::fromLatin1(kNamespace), QStringLiteral("Worksheet"));
+        xml.writeStartElement(QStringLiteral("Worksheet"));
         xml.writeAttribute(QString::fromLatin1(kNamespace), QStringLiteral("Name"), sheet.name);
-        xml.writeStartElement(QString::fromLatin1(kNamespace), QStringLiteral("Table"));
+        xml.writeStartElement(QStringLiteral("Table"));
         int row = -1;
         int column = -1;
         for (const auto& cell : sheet.cells)
@@ -108,7 +108,7 @@ bool QExcel::Save()
                 {
                     xml.writeEndElement(); // Row
                 }
-                xml.writeStartElement(QString::fromLatin1(kNamespace), QStringLiteral("Row"));
+                xml.writeStartElement(QStringLiteral("Row"));
                 // Rows and cells skipped in between are given by their index (1-based).
                 if (cell.first.first != row + 1)
                 {
@@ -118,7 +118,7 @@ bool QExcel::Save()
                 row = cell.first.first;
                 column = -1;
             }
-            xml.writeStartElement(QString::fromLatin1(kNamespace), QStringLiteral("Cell"));
+            xml.writeStartElement(QStringLiteral("Cell"));
             if (cell.first.second != column + 1)
             {
                 xml.writeAttribute(QString::fromLatin1(kNamespace), QStringLiteral("Index"),
@@ -129,7 +129,7 @@ bool QExcel::Save()
             const bool number = value.type() == QVariant::Int || value.type() == QVariant::UInt ||
                                 value.type() == QVariant::LongLong || value.type() == QVariant::ULongLong ||
                                 value.type() == QVariant::Double;
-            xml.writeStartElement(QString::fromLatin1(kNamespace), QStringLiteral("Data"));
+            xml.writeStartElement(QStringLiteral("Data"));
             xml.writeAttribute(QString::fromLatin1(kNamespace), QStringLiteral("Type"),
                                number ? QStringLiteral("Number") : QStringLiteral("String"));
             xml.writeCharacters(value.toString());

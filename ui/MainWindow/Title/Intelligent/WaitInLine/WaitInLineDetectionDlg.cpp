@@ -25,6 +25,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
@@ -89,6 +90,9 @@ void CWaitInLineDetectionDlg::InitUiParam()
                                                 kMaxCheckedRegions);
     m_pUi->pCameraTreeView->setModel(m_pCameraModel);
     m_pUi->pCameraTreeView->setHeaderHidden(true);
+    // Long camera names scroll sideways instead of being cut.
+    m_pUi->pCameraTreeView->header()->setStretchLastSection(false);
+    m_pUi->pCameraTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pUi->pLocationViewWidget->SetView(m_pUi->pCameraTreeView);
 
     m_pUi->m_pComboReportType->clear();
@@ -609,10 +613,15 @@ void CWaitInLineDetectionDlg::OnBtnExport()
     const QString title = AnalysisTitle(m_lastParam.statisticsType);
     const QString filter = QStringLiteral("Excel(*.xls)");
     const QString name = ProposedFileName();
-    const QString path = Hook() ? Hook()(this, name, filter) : QFileDialog::getSaveFileName(this, QString(), name, filter);
+    QString path = Hook() ? Hook()(this, name, filter) : QFileDialog::getSaveFileName(this, QString(), name, filter);
     if (path.isEmpty())
     {
         return;
+    }
+    // The dialog returns the name as typed: the workbook keeps the extension spreadsheet programs look for.
+    if (!path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+    {
+        path += QStringLiteral(".xls");
     }
     if (path.toUtf8().size() > kMaxPathBytes)
     {

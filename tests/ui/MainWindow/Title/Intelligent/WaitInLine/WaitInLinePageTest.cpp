@@ -497,6 +497,12 @@ TEST_F(CWaitInLinePageTest, TheExportWritesTheWorkbookCountsPathBytesAndReportsE
     EXPECT_EQ(sheets[0].second[0].at(1), m_page->AxisLabels().at(0));
     EXPECT_EQ(sheets[0].second[2].at(0), CameraName(0) + "_Region 3");
     EXPECT_EQ(sheets[0].second[2].at(5), QString::number(m_page->LastRegionResult()[1][4]));
+    // A name typed without the extension gets it.
+    chosen = folder + "/typed";
+    VistrelSim::Reset();
+    Form().m_pBtnExport->click();
+    EXPECT_THAT(Notices(), ElementsAre("Export succeeded."));
+    EXPECT_EQ(ReadWorkbook(folder + "/typed.xls").size(), 1u);
 
     // Path lengths in UTF-8 bytes: 218 is exported, 219 refused.
     const QString stem = folder + "/";
