@@ -458,10 +458,19 @@ TEST_F(CWaitInLinePageTest, FailedSearchesNameTheirCode)
 {
     MakePage();
     Tick({{0, 1}});
+    Form().m_pBtnTimeType->click();
     CravelSim::SetQueueRefusal(4321);
     Form().m_pBtnSearch->click();
     EXPECT_THAT(Notices(), ElementsAre("Error code is:4321"));
+    // The record is kept and the chart redrawn for the queue time, without lines.
     EXPECT_EQ(m_page->LastSearchParam().regions.size(), 1u);
+    EXPECT_EQ(m_page->LastSearchParam().statisticsType, 1);
+    ASSERT_EQ(m_page->LastSearchParam().countRanks.size(), 1u);
+    EXPECT_EQ(m_page->LastSearchParam().countRanks[0].upper, 5);
+    Tessel::CWaitInLineDetectionLineChart* chart = Form().widgetSingleChart->Chart();
+    EXPECT_EQ(chart->GetLineData()->m_strYAxisTitle, "Duration (s)");
+    EXPECT_TRUE(chart->GetLineData()->m_vecLines.empty());
+    EXPECT_EQ(m_page->ProposedFileName(), "Queue Status Analysis_" + CameraName(0) + "_Region 1");
 }
 
 TEST_F(CWaitInLinePageTest, TheExportWritesTheWorkbookCountsPathBytesAndReportsEachOutcome)
