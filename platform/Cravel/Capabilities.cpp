@@ -65,6 +65,7 @@ namespace Cravel::details
 {
 extern const char* const kCapabilityTable;
 void ResetFaceCheckIn();
+void ResetPersonQueue();
 } // namespace Cravel::details
 
 namespace
@@ -1337,6 +1338,7 @@ void Reset()
 {
     Sim::Reset();
     Cravel::details::ResetFaceCheckIn();
+    Cravel::details::ResetPersonQueue();
 }
 
 std::string DefaultTable()

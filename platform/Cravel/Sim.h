@@ -146,6 +146,15 @@ std::optional<Cravel::FDLibSearchDescription> LastCheckInRequest();
 // Check-in requests answered since Reset (searches and package polls).
 int CheckInRequests();
 
+// Queue statistics: the channel has that many queue regions (numbered from 1) and offers queue counting and queue
+// time (JsonCapApp::GetWaitInLineDataSearchCap); 0 takes them away. Other channels refuse with kErrorNotSupport.
+void SetQueueRegions(const std::string& address, unsigned short port, int channel, int regions);
+// A code other than 0 makes the queue searches refuse with it; empty: they succeed without series.
+void SetQueueRefusal(unsigned int code);
+void SetQueueEmpty(bool empty);
+// The value a queue search answers for the region, level range and slot of a period of that many slots.
+unsigned int QueueValue(bool time, int region, int lower, int upper, int slot, int count);
+
 constexpr unsigned int kErrorNotSupport = 23;
 constexpr unsigned int kErrorStreamKey = 1111;
 } // namespace CravelSim
