@@ -819,6 +819,8 @@ struct FindPictureScript
     std::vector<DAXO_FIND_PICTURE> records;
 };
 void ScriptFindPicture(int loginID, const FindPictureScript& script);
+// The login answers from its channels' captures again.
+void UnscriptFindPicture(int loginID);
 // Picture searches open now.
 int OpenPictureSearches();
 } // namespace DaxoSim

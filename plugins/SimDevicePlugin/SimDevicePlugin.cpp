@@ -35,7 +35,11 @@
 #include <Vistrel/NorvDeviceEvent.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QBuffer>
+#include <QtCore/QDate>
 #include <QtCore/QJsonArray>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QMetaObject>
@@ -285,6 +289,63 @@ void ApplyOwnCapabilities(const SeedDevice& seed)
     CravelSim::SetDeviceEntry(seed.device.address, seed.device.port,
                               QJsonDocument(entry).toJson(QJsonDocument::Compact).toStdString());
 }
+// A small JPEG of one traffic picture: a grey lane with the plate written on it.
+std::vector<unsigned char> TrafficPicture(const QString& plate, int index)
+{
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(QColor(70 + 20 * index, 80, 90));
+    QPainter painter(&image);
+    painter.fillRect(QRect(110, 0, 100, 200), QColor(50, 50, 50));
+    painter.fillRect(QRect(120, 110, 80, 50), QColor(213, 65, 65));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 165, 320, 30), Qt::AlignCenter, plate);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 80);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+// A day of captures (today, local time) of the three traffic types, some of several pictures.
+void AddTrafficCaptures(const std::string& address, unsigned short port, int channel)
+{
+    struct Plan
+    {
+        int type;
+        int hour;
+        const char* plate;
+        int vehicleType;
+        int pictures;
+    };
+    static const Plan plans[] = {
+        {27, 7, "A12345", 3, 1}, {27, 8, "B67890", 1, 3}, {27, 12, "C24680", 2, 1}, {27, 17, "D13579", 9, 2},
+        {28, 9, "E11223", 3, 1}, {28, 13, "F44556", 11, 2}, {28, 18, "", 12, 1},
+        {29, 10, "G77889", 2, 3}, {29, 15, "H99001", 3, 1},
+    };
+    const QDate today = QDate::currentDate();
+    int number = 0;
+    for (const Plan& plan : plans)
+    {
+        ++number;
+        DaxoSim::TrafficCapture capture;
+        capture.type = plan.type;
+        capture.time = DAXO_TIME{static_cast<unsigned int>(today.year()), static_cast<unsigned int>(today.month()),
+                                 static_cast<unsigned int>(today.day()), static_cast<unsigned int>(plan.hour),
+                                 static_cast<unsigned int>(number * 3 % 60), 0};
+        capture.plate = plan.plate;
+        capture.province = 1 + number % 34;
+        capture.vehicleType = plan.vehicleType;
+        for (int index = 0; index < plan.pictures; ++index)
+        {
+            const std::string name = "ch" + std::to_string(channel) + "_" + std::to_string(plan.type) + "_" +
+                                     std::to_string(number) + "_" + std::to_string(index) + "@" +
+                                     (plan.plate[0] != '\0' ? plan.plate : "none") + "@" + std::to_string(plan.hour);
+            capture.pictures.push_back({name, TrafficPicture(QString::fromLatin1(plan.plate), index)});
+        }
+        DaxoSim::AddTrafficCapture(address, port, channel, capture);
+    }
+}
 } // namespace
 
 CSimDevicePlugin::CSimDevicePlugin() = default;
@@ -380,6 +441,10 @@ void CSimDevicePlugin::ApplySeed()
         if (!seed.strCapabilities.empty())
         {
             ApplyOwnCapabilities(seed);
+        }
+        for (int channel : seed.vecTrafficChannels)
+        {
+            AddTrafficCaptures(seed.device.address, seed.device.port, channel);
         }
         if (seed.acs)
         {

@@ -1,0 +1,81 @@
+#pragma once
+// The "Road Traffic" page: one traffic camera's captures of a type, period, plate and province, one row per
+// capture, its pictures in the viewer and the ticked rows' pictures saved into a folder.
+
+#include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/RoadTrafficDataStruct.h"
+
+#include <OxelGUIToolkit/ItemDataRole.h>
+
+#include <QtCore/QStringList>
+#include <QtWidgets/QFrame>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+class Ui_RoadTrafficUi;
+
+namespace Vistrel
+{
+class CEncodeLogicModel;
+}
+
+namespace Tessel
+{
+class CRoadTrafficDlg : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CRoadTrafficDlg(QWidget* parent = nullptr);
+    ~CRoadTrafficDlg() override;
+
+    // The folder chooser; a test sets its own (an empty answer is a cancel).
+    using FolderDialogHook = std::function<QString(const QString& caption)>;
+    static void SetFolderDialogHook(FolderDialogHook hook);
+
+    void InitUiParam();
+    void ShowRoadTraffic();
+    // The first record of every capture.
+    void ProcessSearchResult(std::vector<DAXO_FIND_PICTURE>& out) const;
+    // The "<name>***<size>" items of the capture led by that picture, joined with "###"; empty when unknown.
+    QString GetAllFileNameByFistFileNameAndSize(const QString& firstName) const;
+    static QString GetVehicleType(int code);
+    static QString GetProvinceNameByType(int value);
+    // The download task, on a pool thread: it touches no widget.
+    void WaitForDownLoad();
+    bool ProcessOneDownloadFile(unsigned int loginID, const QString& folder, const QString& deviceName, int size,
+                                bool createFolder);
+
+    Ui_RoadTrafficUi* GetUi() const { return m_pUi; }
+    const RoadTrafficDataStruct& GetResult() const { return m_struResult; }
+    // A test's result, as a search would leave it.
+    void SetResult(const RoadTrafficDataStruct& result) { m_struResult = result; }
+    bool IsVehicleDetection() const { return m_bVehicleDetection; }
+
+public slots:
+    void OnBtnSearch();
+    void OnBtnDownload();
+    void OnCancelDownload();
+    void OnClickAction(const QModelIndex& index, OxelGUIToolkit::CItemDataRole role);
+    void OnClickTreeItem(const QModelIndex& index);
+    void OnSnapshotTypeChanged(int index);
+    QString GetPictureNameByDevicePictureName(const QString& deviceName);
+
+private:
+    void Notify(const QString& text);
+
+    Ui_RoadTrafficUi* m_pUi;
+    Vistrel::CEncodeLogicModel* m_pCameraModel = nullptr;
+    RoadTrafficDataStruct m_struResult;
+    int m_nCameraID = -1;
+    QString m_strPictureFolder;
+    bool m_bDownloadSucceeded = false;
+    QString m_strDownloadedNames;
+    std::atomic<bool> m_bDownloadCancelled{false};
+    bool m_bSupportVehicleInfo = false;
+    bool m_bVehicleDetection = false;
+    // The ticked rows' picture lists, collected on the GUI thread before the download task starts.
+    QStringList m_listDownloads;
+};
+} // namespace Tessel
