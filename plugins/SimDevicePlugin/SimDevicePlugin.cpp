@@ -307,7 +307,8 @@ std::vector<unsigned char> TrafficPicture(const QString& plate, int index)
     return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
-// A day of captures (today, local time) of the three traffic types, some of several pictures.
+// A day of captures (today, local time) of the three traffic types, some of several pictures, and the day's
+// vehicle information records.
 void AddTrafficCaptures(const std::string& address, unsigned short port, int channel)
 {
     struct Plan
@@ -344,6 +345,39 @@ void AddTrafficCaptures(const std::string& address, unsigned short port, int cha
             capture.pictures.push_back({name, TrafficPicture(QString::fromLatin1(plan.plate), index)});
         }
         DaxoSim::AddTrafficCapture(address, port, channel, capture);
+    }
+    // The vehicle information records of the same day: one per passing vehicle of the lane.
+    struct Vehicle
+    {
+        int hour;
+        const char* plate;
+        int lane;
+        int direction;
+        int country;
+        int validity;
+        int match;
+    };
+    static const Vehicle vehicles[] = {
+        {7, "A12345", 1, 2, 3, 96, 1}, {8, "B67890", 2, 1, 17, 88, 2}, {12, "C24680", 1, 2, 0, 75, 3},
+        {17, "D13579", 2, 8, 255, 91, 0}, {19, "K55443", 1, 0, 44, 64, 1},
+    };
+    unsigned int index = 0;
+    for (const Vehicle& vehicle : vehicles)
+    {
+        DaxoSim::VehicleRecord record;
+        record.index = ++index;
+        record.camera = "Gate Lane";
+        record.validity = vehicle.validity;
+        record.direction = vehicle.direction;
+        record.lane = vehicle.lane;
+        record.time = tagDAXO_TIME_EX{static_cast<unsigned short>(today.year()), static_cast<unsigned char>(today.month()),
+                                      static_cast<unsigned char>(today.day()), static_cast<unsigned char>(vehicle.hour),
+                                      static_cast<unsigned char>(index * 7 % 60), 30, 0};
+        record.plate = vehicle.plate;
+        record.deviceNo = "00280" + std::to_string(channel);
+        record.country = vehicle.country;
+        record.match = vehicle.match;
+        DaxoSim::AddVehicleRecord(address, port, channel, record);
     }
 }
 } // namespace

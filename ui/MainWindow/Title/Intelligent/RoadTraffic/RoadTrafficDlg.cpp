@@ -5,6 +5,7 @@
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficResources.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/RoadTrafficSearchManager.h"
 #include "ui/OxelApplication/ClientPropertyMgr.h"
+#include "ui/Public/PublicWidget/CSVParser.h"
 #include "ui_RoadTrafficUi.h"
 
 #include "controller/Plugin/ICamera.h"
@@ -13,6 +14,8 @@
 #include "logical/Common/SafeNamePart.h"
 #include "logical/Local/PictureStorage.h"
 
+#include <Cravel/BasicCapability.h>
+#include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/InformationDlg.h>
@@ -34,6 +37,8 @@
 #include <QtGui/QRegExpValidator>
 #include <QtWidgets/QFileDialog>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -56,10 +61,24 @@ constexpr int kCameraIDRole = 676;
 const char kItemSeparator[] = "###";
 const char kSizeSeparator[] = "***";
 
+constexpr int kMaxExportPath = 219; // a path of this length or more is refused
+
 CRoadTrafficDlg::FolderDialogHook& Hook()
 {
     static CRoadTrafficDlg::FolderDialogHook hook;
     return hook;
+}
+
+CRoadTrafficDlg::FileDialogHook& SaveHook()
+{
+    static CRoadTrafficDlg::FileDialogHook hook;
+    return hook;
+}
+
+// A fixed-width text field of a device record, up to its first zero byte within the field.
+QString FieldText(const char* field, std::size_t width)
+{
+    return OxelGUIToolkit::ConvertToUnicode(std::string(field, strnlen(field, width)).c_str());
 }
 
 QString Item(const DAXO_FIND_PICTURE& record)
@@ -106,12 +125,23 @@ CRoadTrafficDlg::CRoadTrafficDlg(QWidget* parent) : QFrame(parent), m_pUi(new Ui
             &CRoadTrafficDlg::OnClickTreeItem);
     connect(m_pUi->m_pSnapshotTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CRoadTrafficDlg::OnSnapshotTypeChanged);
+    connect(m_pUi->m_pBtnExportInformation, &QPushButton::clicked, this,
+            &CRoadTrafficDlg::OnExportVehicleInformation);
+    // Emitted on the library's thread: the final status is handled on the GUI thread.
+    connect(this, &CRoadTrafficDlg::SignalCallBackResult, this, &CRoadTrafficDlg::OnCallBackResult);
     InitUiParam();
 }
 
 CRoadTrafficDlg::~CRoadTrafficDlg()
 {
+    // No callback may reach the page once it is gone.
+    StopCallBack();
     delete m_pUi;
+}
+
+void CRoadTrafficDlg::SetFileDialogHook(FileDialogHook hook)
+{
+    SaveHook() = std::move(hook);
 }
 
 void CRoadTrafficDlg::SetFolderDialogHook(FolderDialogHook hook)
@@ -188,11 +218,28 @@ void CRoadTrafficDlg::OnSnapshotTypeChanged(int index)
     m_pUi->m_pBtnExportInformation->setVisible(m_bVehicleDetection && m_bSupportVehicleInfo);
 }
 
-void CRoadTrafficDlg::OnClickTreeItem(const QModelIndex& /*index*/)
+void CRoadTrafficDlg::OnClickTreeItem(const QModelIndex& index)
 {
-    // The device's vehicle information is not exported yet: the export stays hidden.
-    m_bSupportVehicleInfo = false;
-    m_pUi->m_pBtnExportInformation->setVisible(false);
+    if (!index.isValid() || !index.parent().isValid())
+    {
+        return;
+    }
+    CPublicClientController* client = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    tessel::ICamera* camera =
+        client != nullptr ? client->GetICameraByID(index.data(kCameraIDRole).toUInt()) : nullptr;
+    if (camera == nullptr)
+    {
+        return;
+    }
+    Cravel::BasicCapability capability{std::string()};
+    unsigned int error = 0;
+    if (!Cravel::BasicCapability::GetBasicCapability(capability, error, camera->GetUserID()))
+    {
+        TLOG_WARN(kLogCategory, "Failed to GetBasicCapability, error code: %d", static_cast<int>(error));
+        return;
+    }
+    m_bSupportVehicleInfo = capability.bVehicleInfo;
+    m_pUi->m_pBtnExportInformation->setVisible(m_bSupportVehicleInfo && m_bVehicleDetection);
 }
 
 void CRoadTrafficDlg::Notify(const QString& text)
@@ -533,5 +580,345 @@ bool CRoadTrafficDlg::ProcessOneDownloadFile(unsigned int loginID, const QString
     return Tamber::CSingleton<tessel::CPictureStorage>::Instance()->WritePicture(buffer.get(), static_cast<unsigned int>(size),
                                 OxelGUIToolkit::ConvertFromUnicode(folder).c_str(),
                                 OxelGUIToolkit::ConvertFromUnicode(path).c_str(), createFolder);
+}
+void VehicleInformationCallBack(unsigned int type, void* data, unsigned int length, void* page)
+{
+    auto* dialog = static_cast<CRoadTrafficDlg*>(page);
+    if (data == nullptr || dialog == nullptr)
+    {
+        return;
+    }
+    if (type == DAXO_CALLBACK_TYPE_DATA)
+    {
+        // Only what the library delivered is read; a short record keeps zeros.
+        DAXO_VEHICLE_INFO_CFG record;
+        std::memcpy(&record, data, std::min<std::size_t>(length, sizeof(record)));
+        dialog->SaveToMemory(record);
+        dialog->SetProcessedFlag(true);
+        return;
+    }
+    if (type != DAXO_CALLBACK_TYPE_STATUS || length < sizeof(std::uint32_t))
+    {
+        return;
+    }
+    std::uint32_t status = 0;
+    std::memcpy(&status, data, sizeof(status));
+    if (status == DAXO_CALLBACK_STATUS_FAILED)
+    {
+        dialog->EmitCallBackResultSignal(static_cast<int>(status));
+        dialog->SetProcessedFlag(false);
+    }
+    else if (status == DAXO_CALLBACK_STATUS_SUCCESS)
+    {
+        dialog->EmitCallBackResultSignal(static_cast<int>(status));
+    }
+}
+
+void CRoadTrafficDlg::OnExportVehicleInformation()
+{
+    const QModelIndex index = m_pUi->pCameraTreeView->currentIndex();
+    if (!index.isValid() || !index.parent().isValid())
+    {
+        Notify(tr("Please select a camera."));
+        return;
+    }
+    m_nCameraID = index.data(kCameraIDRole).toInt();
+    CPublicClientController* client = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    tessel::ICamera* camera =
+        client != nullptr ? client->GetICameraByID(static_cast<unsigned int>(m_nCameraID)) : nullptr;
+    if (camera == nullptr)
+    {
+        return;
+    }
+    const QString caption = tr("Export Vehicle Data");
+    const QString name = SetExcelFileName();
+    const QString filter = QStringLiteral("Excel File (*.xlsx)");
+    const QString path =
+        SaveHook() ? SaveHook()(caption, name, filter) : QFileDialog::getSaveFileName(this, caption, name, filter);
+    if (path.isEmpty())
+    {
+        return;
+    }
+    m_strFilePath = QDir::toNativeSeparators(path);
+    if (m_strFilePath.size() >= kMaxExportPath)
+    {
+        Notify(tr("Exporting failed.") + tr("The file path should be less than 219 characters."));
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_recordMutex);
+        m_vecVehicleRecords.clear();
+    }
+    m_bProcessed = false;
+    StartCallBack(camera);
+}
+
+QString CRoadTrafficDlg::SetExcelFileName() const
+{
+    const QString format = QStringLiteral("yyyyMMddhhmmss");
+    return m_pUi->m_pSnapshotStartDateTime->dateTime().toString(format) + QLatin1Char('-') +
+           m_pUi->m_pSnapshotStopDateTime->dateTime().toString(format);
+}
+
+bool CRoadTrafficDlg::StartCallBack(tessel::ICamera* camera)
+{
+    if (camera == nullptr)
+    {
+        return false;
+    }
+    if (StopCallBack())
+    {
+        // What the closed fetch delivered up to its close is not this fetch's.
+        std::lock_guard<std::mutex> lock(m_recordMutex);
+        m_vecVehicleRecords.clear();
+        m_bProcessed = false;
+    }
+    const int loginID = camera->GetUserID();
+    const int channel = camera->GetChannelNo();
+    if (!(m_pUi->m_pSnapshotStartDateTime->dateTime() < m_pUi->m_pSnapshotStopDateTime->dateTime()))
+    {
+        Notify(tr("The start time can't be later than or equal to end time."));
+        return false;
+    }
+    DAXO_VEHICLE_INFO_COND condition{}; // every byte 0
+    condition.dwSize = sizeof(condition);
+    GetConditionStruct(condition);
+    condition.lChannel = channel;
+    m_lRemoteConfigHandle = DAXO_StartRemoteConfig(loginID, DAXO_GET_VEHICLE_INFO, &condition, sizeof(condition),
+                                                   VehicleInformationCallBack, this);
+    if (m_lRemoteConfigHandle < 0)
+    {
+        m_lRemoteConfigHandle = -1;
+        Tamber::Error::SetLastError(1, static_cast<int>(DAXO_GetLastError()));
+        return false;
+    }
+    return true;
+}
+
+void CRoadTrafficDlg::GetConditionStruct(DAXO_VEHICLE_INFO_COND& condition) const
+{
+    const time_t start = static_cast<time_t>(m_pUi->m_pSnapshotStartDateTime->dateTime().toTime_t());
+    const time_t end = static_cast<time_t>(m_pUi->m_pSnapshotStopDateTime->dateTime().toTime_t());
+    condition.struStartTime = IntelligentHelper::TimeT2DVRTime(start);
+    condition.struEndTime = IntelligentHelper::TimeT2DVRTime(end);
+    // A bounded copy: a plate of 16 bytes or more is not terminated.
+    const std::string plate = OxelGUIToolkit::ConvertFromUnicode(m_pUi->m_pLineEditPlateNo->text());
+    std::memcpy(condition.sLicense, plate.data(), std::min(plate.size(), sizeof(condition.sLicense)));
+    condition.byFixed = 255;
+}
+
+bool CRoadTrafficDlg::StopCallBack()
+{
+    if (m_lRemoteConfigHandle == -1)
+    {
+        return false;
+    }
+    DAXO_StopRemoteConfig(m_lRemoteConfigHandle);
+    m_lRemoteConfigHandle = -1;
+    return true;
+}
+
+void CRoadTrafficDlg::EmitCallBackResultSignal(int status)
+{
+    emit SignalCallBackResult(status);
+}
+
+void CRoadTrafficDlg::SetProcessedFlag(bool processed)
+{
+    m_bProcessed = processed;
+}
+
+void CRoadTrafficDlg::SaveToMemory(DAXO_VEHICLE_INFO_CFG& record)
+{
+    if (record.dwSize == 0)
+    {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_recordMutex);
+    m_vecVehicleRecords.push_back(record);
+}
+
+std::vector<DAXO_VEHICLE_INFO_CFG> CRoadTrafficDlg::GetVehicleRecords() const
+{
+    std::lock_guard<std::mutex> lock(m_recordMutex);
+    return m_vecVehicleRecords;
+}
+
+void CRoadTrafficDlg::OnCallBackResult(int status)
+{
+    if (status == static_cast<int>(DAXO_CALLBACK_STATUS_FAILED))
+    {
+        StopCallBack();
+        Notify(tr("Export failed."));
+    }
+    else if (status == static_cast<int>(DAXO_CALLBACK_STATUS_SUCCESS))
+    {
+        StopCallBack();
+        if (m_bProcessed)
+        {
+            ExportExcel();
+        }
+        else
+        {
+            Notify(tr("No data is returned."));
+        }
+    }
+}
+
+void CRoadTrafficDlg::ExportExcel()
+{
+    if (GetVehicleRecords().empty())
+    {
+        return;
+    }
+    WriteVehicleToExcel();
+}
+
+void CRoadTrafficDlg::WriteVehicleToExcel()
+{
+    CCSVParser writer(this);
+    if (!writer.OpenFile(m_strFilePath))
+    {
+        Notify(tr("File has opened, please close it first and try again."));
+        return;
+    }
+    // Told on the writing thread, before the write returns.
+    auto written = std::make_shared<std::atomic<int>>(0);
+    connect(
+        &writer, &CCSVParser::SignalWriteOver, &writer, [written](int result) { written->store(result); },
+        Qt::DirectConnection);
+    writer.AppendLine({tr("Index"), tr("Camera"), tr("Device No."), tr("License Plate Number"), tr("Capture Time"),
+                       tr("Country"), tr("Lane"), tr("Direction"), tr("Validity"), tr("Matching Result")});
+    std::vector<DAXO_VEHICLE_INFO_CFG> records = GetVehicleRecords();
+    for (DAXO_VEHICLE_INFO_CFG& record : records)
+    {
+        writer.AppendLine(listdaStructConvertToStringList(record));
+    }
+    writer.WriteCSVFileWithChase();
+    writer.CloseFile();
+    // Only a file that was written is reported as exported.
+    Notify(written->load() != 0 ? tr("Export completed.") : tr("Export failed."));
+}
+
+QStringList CRoadTrafficDlg::listdaStructConvertToStringList(DAXO_VEHICLE_INFO_CFG& record)
+{
+    const std::string time =
+        IntelligentHelper::StdTimeToSimpStr(IntelligentHelper::DVRTime2TimeT(record.struCaptureTime));
+    return {QString::number(record.dwIndex),
+            FieldText(record.sCamera, sizeof(record.sCamera)),
+            QStringLiteral("'") + FieldText(record.sDeviceNo, sizeof(record.sDeviceNo)),
+            FieldText(record.sLicense, sizeof(record.sLicense)),
+            QString::fromUtf8(time.c_str()),
+            GetCountryName(record.byCountry),
+            QString::number(record.byLane),
+            GetDirection(record.byDirection),
+            QString::number(record.byValidity) + QLatin1Char('%'),
+            GetMatchResult(record.byMatchResult)};
+}
+
+QString CRoadTrafficDlg::GetDirection(int code)
+{
+    switch (code)
+    {
+    case 0:
+    case 8:
+        return QObject::tr("Unknown");
+    case 1:
+        return QObject::tr("Reverse");
+    case 2:
+        return QObject::tr("Forward");
+    default:
+        return QString();
+    }
+}
+
+QString CRoadTrafficDlg::GetMatchResult(int code)
+{
+    switch (code)
+    {
+    case 1:
+        return tr("Whitelist");
+    case 2:
+        return tr("Blacklist");
+    case 3:
+        return tr("other");
+    default:
+        return QString();
+    }
+}
+
+QString CRoadTrafficDlg::GetCountryName(int code)
+{
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("QObject", "Unknown"),
+        QT_TRANSLATE_NOOP("QObject", "Czech Republic"),
+        QT_TRANSLATE_NOOP("QObject", "France"),
+        QT_TRANSLATE_NOOP("QObject", "Germany"),
+        QT_TRANSLATE_NOOP("QObject", "Spain"),
+        QT_TRANSLATE_NOOP("QObject", "Italy"),
+        QT_TRANSLATE_NOOP("QObject", "Netherlands"),
+        QT_TRANSLATE_NOOP("QObject", "Poland"),
+        QT_TRANSLATE_NOOP("QObject", "Slovakia"),
+        QT_TRANSLATE_NOOP("QObject", "Belorussia"),
+        QT_TRANSLATE_NOOP("QObject", "Moldova"),
+        QT_TRANSLATE_NOOP("QObject", "Russia"),
+        QT_TRANSLATE_NOOP("QObject", "Ukraine"),
+        QT_TRANSLATE_NOOP("QObject", "Belgium"),
+        QT_TRANSLATE_NOOP("QObject", "Bulgaria"),
+        QT_TRANSLATE_NOOP("QObject", "Denmark"),
+        QT_TRANSLATE_NOOP("QObject", "Finland"),
+        QT_TRANSLATE_NOOP("QObject", "Great Britain"),
+        QT_TRANSLATE_NOOP("QObject", "Greece"),
+        QT_TRANSLATE_NOOP("QObject", "Croatia"),
+        QT_TRANSLATE_NOOP("QObject", "Hungary"),
+        QT_TRANSLATE_NOOP("QObject", "Israel"),
+        QT_TRANSLATE_NOOP("QObject", "Luxembourg"),
+        QT_TRANSLATE_NOOP("QObject", "Macedonia"),
+        QT_TRANSLATE_NOOP("QObject", "Norway"),
+        QT_TRANSLATE_NOOP("QObject", "Portugal"),
+        QT_TRANSLATE_NOOP("QObject", "Romania"),
+        QT_TRANSLATE_NOOP("QObject", "Serbia"),
+        QT_TRANSLATE_NOOP("QObject", "Azerbaijan"),
+        QT_TRANSLATE_NOOP("QObject", "Georgia"),
+        QT_TRANSLATE_NOOP("QObject", "Kazakhstan"),
+        QT_TRANSLATE_NOOP("QObject", "Lithuania"),
+        QT_TRANSLATE_NOOP("QObject", "Turkmenistan"),
+        QT_TRANSLATE_NOOP("QObject", "Uzbekistan"),
+        QT_TRANSLATE_NOOP("QObject", "Latvia"),
+        QT_TRANSLATE_NOOP("QObject", "Estonia"),
+        QT_TRANSLATE_NOOP("QObject", "Albania"),
+        QT_TRANSLATE_NOOP("QObject", "Austria"),
+        QT_TRANSLATE_NOOP("QObject", "Bosnia and Herzegovina"),
+        QT_TRANSLATE_NOOP("QObject", "Ireland"),
+        QT_TRANSLATE_NOOP("QObject", "Iceland"),
+        QT_TRANSLATE_NOOP("QObject", "Vatican"),
+        QT_TRANSLATE_NOOP("QObject", "Malta"),
+        QT_TRANSLATE_NOOP("QObject", "Sweden"),
+        QT_TRANSLATE_NOOP("QObject", "Switzerland"),
+        QT_TRANSLATE_NOOP("QObject", "Cyprus"),
+        QT_TRANSLATE_NOOP("QObject", "Turkey"),
+        QT_TRANSLATE_NOOP("QObject", "Slovenia"),
+        QT_TRANSLATE_NOOP("QObject", "Montenegro"),
+        QT_TRANSLATE_NOOP("QObject", "Kosovo"),
+        QT_TRANSLATE_NOOP("QObject", "Andorra"),
+        QT_TRANSLATE_NOOP("QObject", "Armenia"),
+        QT_TRANSLATE_NOOP("QObject", "Monaco"),
+        QT_TRANSLATE_NOOP("QObject", "Liechtenstein"),
+        QT_TRANSLATE_NOOP("QObject", "San Marino"),
+    };
+    constexpr int kNamed = static_cast<int>(sizeof(names) / sizeof(names[0]));
+    if (code >= 0 && code < kNamed)
+    {
+        return QObject::tr(names[code]);
+    }
+    if (code == 254)
+    {
+        return QObject::tr("Unknown");
+    }
+    if (code == 255)
+    {
+        return QObject::tr("all");
+    }
+    return QString();
 }
 } // namespace Tessel
