@@ -196,8 +196,9 @@ void CRoadTrafficDlg::InitUiParam()
 
     OxelGUIToolkit::CTableWidget* table = m_pUi->m_pSnapshotFileList;
     table->SetHeaderLabels({tr("Index"), tr("Time"), tr("Plate Num"), tr("Type"), tr("Picture")});
-    // The time column is wider than the others so that a whole capture time shows at the client's font.
-    const int widths[] = {90, 190, 150, 150, 150};
+    // The time and type columns are wider than the others so that a whole capture time and the longest vehicle
+    // type show at the client's font.
+    const int widths[] = {90, 190, 150, 190, 150};
     for (int column = 0; column < 5; ++column)
     {
         table->setColumnWidth(column, widths[column]);
