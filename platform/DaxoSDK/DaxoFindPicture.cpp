@@ -186,6 +186,11 @@ void ScriptFindPicture(int loginID, const FindPictureScript& script)
     Pictures::With([&](PictureState& state) { state.scripts[loginID] = script; });
 }
 
+void UnscriptFindPicture(int loginID)
+{
+    Pictures::With([&](PictureState& state) { state.scripts.erase(loginID); });
+}
+
 int OpenPictureSearches()
 {
     return Pictures::With([](PictureState& state) { return static_cast<int>(state.searches.size()); });

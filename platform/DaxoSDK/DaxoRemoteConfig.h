@@ -12,7 +12,8 @@ constexpr unsigned int DAXO_GET_MANUALTHERM_INFO = 6706; // remote configuration
 constexpr unsigned int DAXO_SET_MANUALTHERM = 6708;      // standard configuration: set or disable one rule
 constexpr unsigned int DAXO_DEL_MANUALTHERM_RULE = 6778; // standard control: delete one rule
 
-// The callback's type argument for a record of data.
+// The callback's type argument for a status (the session ended, or its outcome) and for a record of data.
+constexpr unsigned int DAXO_CALLBACK_TYPE_STATUS = 0;
 constexpr unsigned int DAXO_CALLBACK_TYPE_DATA = 2;
 
 typedef void (*DAXO_RemoteConfigCallBack)(unsigned int type, void* buffer, unsigned int length, void* user);

@@ -4,11 +4,14 @@
 // session is stopped: DAXO_StopRemoteConfig joins it, so no callback of the session runs after it returns.
 // The PTZ lock-time source (3290): while a channel is locked (3288, work mode 1) it reports the remaining time,
 // counting down from the start once an interval; at 0 the device unlocks and the session reports type 0.
+// The vehicle information source (3785): the records of the condition's channel, period and plate, then 1000.
 
 #include <DaxoSDK/DaxoRuleRecords.h>
+#include <DaxoSDK/DaxoVehicleInfo.h>
 #include <DaxoSDK/Private.h>
 #include <DaxoSDK/Sim.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -16,7 +19,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -56,6 +61,9 @@ struct World
     std::map<std::pair<int, unsigned int>, LockState> locks;
     int lockStart = 30;
     int lockIntervalMs = 1000;
+    // Vehicle information: the records by address, port and channel, and the scripted reports by login.
+    std::map<std::tuple<std::string, unsigned short, int>, std::vector<DaxoSim::VehicleRecord>> vehicles;
+    std::map<int, std::vector<DaxoSim::RemoteReport>> vehicleScripts;
 };
 
 World& TheWorld()
@@ -116,6 +124,41 @@ bool LockReport(World& world, Session& session, DaxoSim::RemoteReport& report)
     return false;
 }
 
+auto Moment(const tagDAXO_TIME_EX& time)
+{
+    return std::make_tuple(time.wYear, time.byMonth, time.byDay, time.byHour, time.byMinute, time.bySecond);
+}
+
+void CopyText(char* field, std::size_t width, const std::string& text)
+{
+    std::memcpy(field, text.data(), std::min(width - 1, text.size()));
+}
+
+// Under the lock: what a vehicle information fetch sends, from the login's script or the channel's records.
+std::deque<DaxoSim::RemoteReport> VehicleReports(World& world, int loginID, const DaxoSim::Device& device,
+                                                 const DAXO_VEHICLE_INFO_COND& condition)
+{
+    const auto script = world.vehicleScripts.find(loginID);
+    if (script != world.vehicleScripts.end())
+    {
+        return std::deque<DaxoSim::RemoteReport>(script->second.begin(), script->second.end());
+    }
+    std::deque<DaxoSim::RemoteReport> reports;
+    const std::string plate(condition.sLicense, strnlen(condition.sLicense, sizeof(condition.sLicense)));
+    for (const DaxoSim::VehicleRecord& record :
+         world.vehicles[std::make_tuple(device.address, device.port, static_cast<int>(condition.lChannel))])
+    {
+        if (Moment(record.time) < Moment(condition.struStartTime) || Moment(condition.struEndTime) < Moment(record.time) ||
+            (!plate.empty() && record.plate != plate))
+        {
+            continue;
+        }
+        reports.push_back(DaxoSim::VehicleInfoReport(record));
+    }
+    reports.push_back(DaxoSim::VehicleInfoStatus(DAXO_CALLBACK_STATUS_SUCCESS));
+    return reports;
+}
+
 void Deliver(const Session& session, DaxoSim::RemoteReport& report)
 {
     void* buffer = report.nullBuffer ? nullptr : static_cast<void*>(report.data.data());
@@ -164,27 +207,71 @@ namespace DaxoPrivate
 {
 bool HasCallbackSource(unsigned int command)
 {
-    return command == DAXO_GET_PTZLOCK_TIME;
+    return command == DAXO_GET_PTZLOCK_TIME || command == DAXO_GET_VEHICLE_INFO;
 }
 
-long OpenCallbackSession(int loginID, unsigned int command, const void* condBuffer, unsigned int condSize,
-                         DAXO_RemoteConfigCallBack callBack, void* user)
+namespace
 {
-    tagDAXO_PTZ_LOCKTIME_COND condition;
-    if (condBuffer == nullptr || condSize != sizeof(condition) || callBack == nullptr)
+// A condition of its own size with its size field set, a callback and a logged-in device; false with the error set.
+template <typename Condition>
+bool ReadCondition(int loginID, const void* buffer, unsigned int size, DAXO_RemoteConfigCallBack callBack,
+                   Condition& condition)
+{
+    if (buffer == nullptr || size != sizeof(condition) || callBack == nullptr)
     {
         DaxoSim::SetLastError(DaxoSim::kErrorParameter);
-        return -1;
+        return false;
     }
-    std::memcpy(&condition, condBuffer, sizeof(condition));
+    std::memcpy(&condition, buffer, sizeof(condition));
     if (condition.dwSize != sizeof(condition))
     {
         DaxoSim::SetLastError(DaxoSim::kErrorParameter);
-        return -1;
+        return false;
     }
     if (!DaxoSim::DeviceOfLogin(loginID))
     {
         DaxoSim::SetLastError(DaxoSim::kErrorNotLoggedIn);
+        return false;
+    }
+    return true;
+}
+
+long OpenVehicleInfoSession(int loginID, const void* condBuffer, unsigned int condSize,
+                            DAXO_RemoteConfigCallBack callBack, void* user)
+{
+    DAXO_VEHICLE_INFO_COND condition;
+    const std::optional<DaxoSim::Device> device = DaxoSim::DeviceOfLogin(loginID);
+    if (!ReadCondition(loginID, condBuffer, condSize, callBack, condition) || !device)
+    {
+        return -1;
+    }
+    auto session = std::make_shared<Session>();
+    session->command = DAXO_GET_VEHICLE_INFO;
+    session->loginID = loginID;
+    session->channel = static_cast<unsigned int>(condition.lChannel);
+    session->callBack = callBack;
+    session->user = user;
+    World& world = TheWorld();
+    std::lock_guard<std::mutex> lock(world.mutex);
+    session->injected = VehicleReports(world, loginID, *device, condition);
+    const long handle = world.nextHandle++;
+    world.sessions[handle] = session;
+    session->thread = std::thread(Run, session);
+    DaxoSim::SetLastError(0);
+    return handle;
+}
+} // namespace
+
+long OpenCallbackSession(int loginID, unsigned int command, const void* condBuffer, unsigned int condSize,
+                         DAXO_RemoteConfigCallBack callBack, void* user)
+{
+    if (command == DAXO_GET_VEHICLE_INFO)
+    {
+        return OpenVehicleInfoSession(loginID, condBuffer, condSize, callBack, user);
+    }
+    tagDAXO_PTZ_LOCKTIME_COND condition;
+    if (!ReadCondition(loginID, condBuffer, condSize, callBack, condition))
+    {
         return -1;
     }
     auto session = std::make_shared<Session>();
@@ -279,6 +366,8 @@ void ResetReportSessions()
     world.locks.clear();
     world.lockStart = 30;
     world.lockIntervalMs = 1000;
+    world.vehicles.clear();
+    world.vehicleScripts.clear();
 }
 } // namespace DaxoPrivate
 
@@ -340,6 +429,53 @@ void InjectRemoteReport(unsigned int command, const RemoteReport& report)
     world.wake.notify_all();
 }
 
+void AddVehicleRecord(const std::string& address, unsigned short port, int channel, const VehicleRecord& record)
+{
+    World& world = TheWorld();
+    std::lock_guard<std::mutex> lock(world.mutex);
+    world.vehicles[std::make_tuple(address, port, channel)].push_back(record);
+}
+
+void ScriptVehicleInfo(int loginID, const std::vector<RemoteReport>& reports)
+{
+    World& world = TheWorld();
+    std::lock_guard<std::mutex> lock(world.mutex);
+    world.vehicleScripts[loginID] = reports;
+}
+
+void UnscriptVehicleInfo(int loginID)
+{
+    World& world = TheWorld();
+    std::lock_guard<std::mutex> lock(world.mutex);
+    world.vehicleScripts.erase(loginID);
+}
+
+RemoteReport VehicleInfoReport(const VehicleRecord& record)
+{
+    DAXO_VEHICLE_INFO_CFG cfg;
+    cfg.dwSize = sizeof(cfg);
+    cfg.dwIndex = record.index;
+    CopyText(cfg.sCamera, sizeof(cfg.sCamera), record.camera);
+    cfg.byValidity = static_cast<std::uint8_t>(record.validity);
+    cfg.byDirection = static_cast<std::uint8_t>(record.direction);
+    cfg.byLane = static_cast<std::uint8_t>(record.lane);
+    cfg.struCaptureTime = record.time;
+    CopyText(cfg.sLicense, sizeof(cfg.sLicense), record.plate);
+    CopyText(cfg.sDeviceNo, sizeof(cfg.sDeviceNo), record.deviceNo);
+    cfg.byCountry = static_cast<std::uint8_t>(record.country);
+    cfg.byMatchResult = static_cast<std::uint8_t>(record.match);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&cfg);
+    return RemoteReport{DAXO_CALLBACK_TYPE_DATA, std::vector<unsigned char>(bytes, bytes + sizeof(cfg)), false,
+                        sizeof(cfg)};
+}
+
+RemoteReport VehicleInfoStatus(unsigned int status)
+{
+    const std::uint32_t value = status;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    return RemoteReport{DAXO_CALLBACK_TYPE_STATUS, std::vector<unsigned char>(bytes, bytes + sizeof(value)), false,
+                        sizeof(value)};
+}
 } // namespace DaxoSim
 
 namespace DaxoPrivate

@@ -34,8 +34,7 @@ constexpr unsigned int DAXO_RULE_RECORDCHANS = 512;
 // PTZ lock: the lock record's write and the remote configuration that reports the remaining lock time.
 constexpr unsigned int DAXO_SET_PTZLOCKCFG = 3288;
 constexpr unsigned int DAXO_GET_PTZLOCK_TIME = 3290;
-// Callback types of a remote configuration: the session ended, a record of data.
-constexpr unsigned int DAXO_CALLBACK_TYPE_STATUS = 0;
+// The callback types of a remote configuration are in DaxoRemoteConfig.h.
 
 // The condition of a region record: 12, the channel, the region ID (1-based).
 struct tagDAXO_RULE_REGION_COND

@@ -19,6 +19,7 @@
 #include <DaxoSDK/DaxoPeopleCounting.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoThermometry.h>
+#include <DaxoSDK/DaxoVehicleInfo.h>
 
 #include <cstdint>
 #include <functional>
@@ -819,6 +820,39 @@ struct FindPictureScript
     std::vector<DAXO_FIND_PICTURE> records;
 };
 void ScriptFindPicture(int loginID, const FindPictureScript& script);
+// The login answers from its channels' captures again.
+void UnscriptFindPicture(int loginID);
 // Picture searches open now.
 int OpenPictureSearches();
+} // namespace DaxoSim
+
+// Vehicle information (DaxoVehicleInfo.h, remote configuration 3785 with a callback). A channel keeps its vehicle
+// records; an opened fetch sends, on a session thread of its own (DaxoRemoteSessions.cpp), one type 2 report of
+// 660 bytes for each record of the condition's channel whose capture time lies within its period (both ends
+// included) and whose plate equals the condition's (empty: every plate), in order, then a type 0 report with 1000.
+// A script replaces what the fetches of a login send: its reports, in order; without a final status the fetch stays
+// open, quiet, until stopped (InjectRemoteReport can add reports to it). A condition that is not 184 bytes with its
+// size field 184, or no callback, is refused with kErrorParameter; FailRemoteCommand(3785, error) refuses every
+// opening.
+namespace DaxoSim
+{
+struct VehicleRecord
+{
+    unsigned int index = 0;
+    std::string camera;
+    int validity = 0;
+    int direction = 0;
+    int lane = 1;
+    tagDAXO_TIME_EX time{};
+    std::string plate;
+    std::string deviceNo;
+    int country = 0;
+    int match = 0;
+};
+void AddVehicleRecord(const std::string& address, unsigned short port, int channel, const VehicleRecord& record);
+void ScriptVehicleInfo(int loginID, const std::vector<RemoteReport>& reports);
+void UnscriptVehicleInfo(int loginID);
+// The report of one record as the device sends it, and a status report.
+RemoteReport VehicleInfoReport(const VehicleRecord& record);
+RemoteReport VehicleInfoStatus(unsigned int status);
 } // namespace DaxoSim

@@ -2,6 +2,7 @@
 
 #include <OxelGUIToolkit/HeaderView.h>
 #include <OxelGUIToolkit/ItemDataRole.h>
+#include <OxelGUIToolkit/TreeViewItem.h>
 
 namespace OxelGUIToolkit
 {
@@ -17,7 +18,11 @@ CTableWidget::CTableWidget(QWidget* parent) : QTableWidget(parent)
     connect(this, &QTableWidget::clicked, this,
             [this](const QModelIndex& index)
             {
-                if (index.data(Qt::DecorationRole).isValid())
+                if (index.data(RightPixmapRole).isValid())
+                {
+                    emit SignalClicked(index, RightPixmapRole);
+                }
+                else if (index.data(Qt::DecorationRole).isValid())
                 {
                     emit SignalClicked(index);
                 }
@@ -239,5 +244,43 @@ void CTableWidget::OnDataChanged(const QModelIndex& topLeft, const QModelIndex& 
     const Qt::CheckState state =
         checked == 0 ? Qt::Unchecked : (checked == rowCount() ? Qt::Checked : Qt::PartiallyChecked);
     horizontalHeaderItem(0)->setData(Qt::CheckStateRole, state);
+}
+void CTableWidget::AddTopLevelItems(const QList<CTreeViewItem*>& items)
+{
+    static const int kCopiedRoles[] = {Qt::DisplayRole, Qt::CheckStateRole, RightPixmapRole, RightPixmapToolTipRole,
+                                       806, 807};
+    const int first = rowCount();
+    int columns = columnCount();
+    for (CTreeViewItem* item : items)
+    {
+        columns = qMax(columns, item != nullptr ? item->ColumnCount() : 0);
+    }
+    setColumnCount(columns);
+    setRowCount(first + items.size());
+    int row = first;
+    for (CTreeViewItem* item : items)
+    {
+        for (int column = 0; column < columns && item != nullptr; ++column)
+        {
+            auto* cell = new QTableWidgetItem();
+            for (int role : kCopiedRoles)
+            {
+                const QVariant value = item->GetData(column, role);
+                if (value.isValid())
+                {
+                    cell->setData(role, value);
+                }
+            }
+            const QVariant picture = item->GetData(column, RightPixmapRole);
+            if (picture.isValid())
+            {
+                cell->setData(Qt::DecorationRole, picture);
+                cell->setData(Qt::ToolTipRole, item->GetData(column, RightPixmapToolTipRole));
+            }
+            setItem(row, column, cell);
+        }
+        delete item;
+        ++row;
+    }
 }
 } // namespace OxelGUIToolkit

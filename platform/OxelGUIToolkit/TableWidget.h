@@ -11,6 +11,8 @@
 
 namespace OxelGUIToolkit
 {
+class CTreeViewItem;
+
 class CTableWidget : public QTableWidget
 {
     Q_OBJECT
@@ -40,6 +42,9 @@ public:
     bool TakeBottomLevelRow(int row);
     void SetText(int row, int column, const QString& text);
     void SetUserDefineData(int row, int column, const QVariant& value, int role);
+    // Appends the rows at once and deletes the items: every cell takes the item's display text, check state,
+    // button picture (436, painted, its tool tip from 466) and the data of the roles 806 and 807.
+    void AddTopLevelItems(const QList<CTreeViewItem*>& items);
 
 Q_SIGNALS:
     void SignalClicked(const QModelIndex& index, OxelGUIToolkit::CItemDataRole role = DisplayRole);

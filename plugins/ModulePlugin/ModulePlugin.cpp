@@ -16,6 +16,7 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/CountingInterface.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingInterface.h"
 #include "ui/MainWindow/Title/Intelligent/WaitInLine/WaitInLineDetectionInterface.h"
+#include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -56,6 +57,7 @@ const Factory kEntries[] = {
     &Make<Tessel::CPeopleCountingInterface>,
     &Make<Tessel::CFaceImageCompareInterface>,
     &Make<Tessel::CFaceHighFrequencyInterface>,
+    &Make<Tessel::CRoadTrafficInterface>,
     &Make<Tessel::CWaitInLineDetectionInterface>,
 };
 } // namespace

@@ -36,7 +36,11 @@
 #include <Vistrel/NorvDeviceEvent.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QBuffer>
+#include <QtCore/QDate>
 #include <QtCore/QJsonArray>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QMetaObject>
@@ -286,6 +290,97 @@ void ApplyOwnCapabilities(const SeedDevice& seed)
     CravelSim::SetDeviceEntry(seed.device.address, seed.device.port,
                               QJsonDocument(entry).toJson(QJsonDocument::Compact).toStdString());
 }
+// A small JPEG of one traffic picture: a grey lane with the plate written on it.
+std::vector<unsigned char> TrafficPicture(const QString& plate, int index)
+{
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(QColor(70 + 20 * index, 80, 90));
+    QPainter painter(&image);
+    painter.fillRect(QRect(110, 0, 100, 200), QColor(50, 50, 50));
+    painter.fillRect(QRect(120, 110, 80, 50), QColor(213, 65, 65));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 165, 320, 30), Qt::AlignCenter, plate);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 80);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+// A day of captures (today, local time) of the three traffic types, some of several pictures, and the day's
+// vehicle information records.
+void AddTrafficCaptures(const std::string& address, unsigned short port, int channel)
+{
+    struct Plan
+    {
+        int type;
+        int hour;
+        const char* plate;
+        int vehicleType;
+        int pictures;
+    };
+    static const Plan plans[] = {
+        {27, 7, "A12345", 3, 1}, {27, 8, "B67890", 1, 3}, {27, 12, "C24680", 2, 1}, {27, 17, "D13579", 9, 2},
+        {28, 9, "E11223", 3, 1}, {28, 13, "F44556", 11, 2}, {28, 18, "", 12, 1},
+        {29, 10, "G77889", 2, 3}, {29, 15, "H99001", 3, 1},
+    };
+    const QDate today = QDate::currentDate();
+    int number = 0;
+    for (const Plan& plan : plans)
+    {
+        ++number;
+        DaxoSim::TrafficCapture capture;
+        capture.type = plan.type;
+        capture.time = DAXO_TIME{static_cast<unsigned int>(today.year()), static_cast<unsigned int>(today.month()),
+                                 static_cast<unsigned int>(today.day()), static_cast<unsigned int>(plan.hour),
+                                 static_cast<unsigned int>(number * 3 % 60), 0};
+        capture.plate = plan.plate;
+        capture.province = 1 + number % 34;
+        capture.vehicleType = plan.vehicleType;
+        for (int index = 0; index < plan.pictures; ++index)
+        {
+            const std::string name = "ch" + std::to_string(channel) + "_" + std::to_string(plan.type) + "_" +
+                                     std::to_string(number) + "_" + std::to_string(index) + "@" +
+                                     (plan.plate[0] != '\0' ? plan.plate : "none") + "@" + std::to_string(plan.hour);
+            capture.pictures.push_back({name, TrafficPicture(QString::fromLatin1(plan.plate), index)});
+        }
+        DaxoSim::AddTrafficCapture(address, port, channel, capture);
+    }
+    // The vehicle information records of the same day: one per passing vehicle of the lane.
+    struct Vehicle
+    {
+        int hour;
+        const char* plate;
+        int lane;
+        int direction;
+        int country;
+        int validity;
+        int match;
+    };
+    static const Vehicle vehicles[] = {
+        {7, "A12345", 1, 2, 3, 96, 1}, {8, "B67890", 2, 1, 17, 88, 2}, {12, "C24680", 1, 2, 0, 75, 3},
+        {17, "D13579", 2, 8, 255, 91, 0}, {19, "K55443", 1, 0, 44, 64, 1},
+    };
+    unsigned int index = 0;
+    for (const Vehicle& vehicle : vehicles)
+    {
+        DaxoSim::VehicleRecord record;
+        record.index = ++index;
+        record.camera = "Gate Lane";
+        record.validity = vehicle.validity;
+        record.direction = vehicle.direction;
+        record.lane = vehicle.lane;
+        record.time = tagDAXO_TIME_EX{static_cast<unsigned short>(today.year()), static_cast<unsigned char>(today.month()),
+                                      static_cast<unsigned char>(today.day()), static_cast<unsigned char>(vehicle.hour),
+                                      static_cast<unsigned char>(index * 7 % 60), 30, 0};
+        record.plate = vehicle.plate;
+        record.deviceNo = "00280" + std::to_string(channel);
+        record.country = vehicle.country;
+        record.match = vehicle.match;
+        DaxoSim::AddVehicleRecord(address, port, channel, record);
+    }
+}
 } // namespace
 
 CSimDevicePlugin::CSimDevicePlugin() = default;
@@ -392,6 +487,10 @@ void CSimDevicePlugin::ApplySeed()
         if (!seed.strCapabilities.empty())
         {
             ApplyOwnCapabilities(seed);
+        }
+        for (int channel : seed.vecTrafficChannels)
+        {
+            AddTrafficCaptures(seed.device.address, seed.device.port, channel);
         }
         if (seed.acs)
         {

@@ -741,6 +741,12 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
             {
                 seed.vecPeopleCountingChannels.push_back(Number(xml.attributes(), "Channel", 1));
             }
+            if (xml.name() == QLatin1String("TrafficCaptures"))
+            {
+                seed.vecTrafficChannels.push_back(Number(xml.attributes(), "Channel", 1));
+                xml.skipCurrentElement();
+                continue;
+            }
             if ((!seed.acs || !ReadACSChild(xml, seed.device.name, *seed.acs)) && !ReadAlarmHostZone(xml, seed))
             {
                 ReadChild(xml, seed.device);

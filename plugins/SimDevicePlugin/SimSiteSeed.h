@@ -34,6 +34,8 @@ struct SeedDevice
     // form): each member replaces its kind's, an object member member by member.
     std::string strCapabilities;
     std::vector<int> vecPeopleCountingChannels;
+    // Channels that keep a day of traffic captures of every type (<TrafficCaptures Channel="No"/>).
+    std::vector<int> vecTrafficChannels;
 };
 
 // A device of the cloud service, with its video channels. Its stream key is a credential.

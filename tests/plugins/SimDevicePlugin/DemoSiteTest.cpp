@@ -96,15 +96,15 @@ TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
     // The spare camera is on the site, not in the client; the storage server is in the client, in no group.
     EXPECT_THAT(names, ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
                                    "Car Park Help Point", "Archive CVR", "ACS Controller 1", "ACS Controller 2",
-                                   "Alarm Host 1"));
+                                   "Alarm Host 1", "Traffic Camera"));
     EXPECT_TRUE(DaxoSim::FindDevice("192.0.2.23", 8000).has_value());
 
-    // The resources overview's counts: seven encoding devices (the alarm host one of them) of 256, the one storage
+    // The resources overview's counts: eight encoding devices (the alarm host one of them) of 256, the one storage
     // server apart (access controllers are neither).
     std::vector<std::tuple<unsigned int, unsigned int, unsigned int>> counts;
     ASSERT_TRUE(Manager()->GetDeviceCountList(counts));
     ASSERT_EQ(counts.size(), 2u);
-    EXPECT_EQ(std::get<1>(counts[0]), 7u);
+    EXPECT_EQ(std::get<1>(counts[0]), 8u);
     EXPECT_EQ(std::get<2>(counts[0]), 256u);
     EXPECT_EQ(std::get<1>(counts[1]), 1u);
 }
@@ -148,7 +148,8 @@ TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
 {
     Start();
     EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
-                                          "Car Park Help Point", "Alarm Host 1", "Garden Cloud Camera"));
+                                          "Car Park Help Point", "Alarm Host 1", "Traffic Camera",
+                                          "Garden Cloud Camera"));
     EXPECT_THAT(
         NodeNames(),
         ElementsAre("Lobby NVR/Entrance_Lobby NVR", "Lobby NVR/Reception_Lobby NVR", "Lobby NVR/Lift Hall_Lobby NVR",
@@ -158,7 +159,7 @@ TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
                     "Yard DVR/Floodlight_Yard DVR", "Office Camera/Open Office_Office Camera",
                     "Office Camera/Window Contact_Office Camera", "Office Camera/Buzzer_Office Camera",
                     "Square Dome/Square_Square Dome", "Panorama Camera/Forecourt_Panorama Camera",
-                    "Car Park Help Point/Help Point_Car Park Help Point",
+                    "Car Park Help Point/Help Point_Car Park Help Point", "Traffic Camera/Gate Lane_Traffic Camera",
                     "Garden Cloud Camera/Garden_Garden Cloud Camera"));
     EXPECT_TRUE(AllCamerasOnline());
 }
@@ -168,7 +169,7 @@ TEST_F(SimSite, ARestartImportsNothingAndAttachesTheSameNodesOnline)
     Start();
     const std::vector<std::string> names = NodeNames();
     const std::vector<unsigned int> ids = CameraIDs();
-    ASSERT_EQ(ids.size(), 13u);
+    ASSERT_EQ(ids.size(), 14u);
 
     Stop();
     Start(false);
@@ -190,7 +191,8 @@ TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
     ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf("EncodeDevice"))));
     Start(false);
     EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
-                                          "Car Park Help Point", "Alarm Host 1", "Garden Cloud Camera"));
+                                          "Car Park Help Point", "Alarm Host 1", "Traffic Camera",
+                                          "Garden Cloud Camera"));
     EXPECT_EQ(CameraIDs(), ids);
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
@@ -306,7 +308,7 @@ TEST_F(SimSite, StoresNoSeededPasswordInClear)
     const std::string bytes = ReadFile("EncodeDevice");
     ASSERT_FALSE(bytes.empty());
     const std::vector<std::string> passwords = SeedPasswords();
-    ASSERT_EQ(passwords.size(), 19u);
+    ASSERT_EQ(passwords.size(), 20u);
     for (const std::string& password : passwords)
     {
         EXPECT_EQ(bytes.find(password), std::string::npos) << password;

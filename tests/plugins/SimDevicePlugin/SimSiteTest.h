@@ -69,12 +69,12 @@ public:
 protected:
     static constexpr const char* kPluginID = "NorvDevicePlugin";
     static constexpr const char* kQueltPluginID = "QueltDevicePlugin";
-    // One group per device of the laid-out site: six recorders, cameras and terminals, one cloud camera and the
-    // alarm host with its zones.
-    static constexpr std::size_t kSiteGroups = 8;
+    // One group per device of the laid-out site: seven recorders, cameras and terminals (the traffic camera last),
+    // one cloud camera and the alarm host with its zones.
+    static constexpr std::size_t kSiteGroups = 9;
     // The devices the laid-out site adds to the client: those of the groups but the cloud camera, the storage
     // server and the two access controllers, which have no group.
-    static constexpr std::size_t kSiteDevices = 10;
+    static constexpr std::size_t kSiteDevices = 11;
 
     void SetUp() override;
     void TearDown() override;

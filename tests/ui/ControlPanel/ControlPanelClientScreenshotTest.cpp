@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -84,8 +85,8 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     // recorder log file and face comparison, then its target capture, heat map and camera import; its disk
     // management, the alarm event, the mixed-target alarm and three picture searches on the second page; the human
     // body search, the device vehicle search, the face check-in, the two people counting tiles and the face
-    // comparison on the third; the frequent-person page and the edit function on the fourth), then two rows of three
-    // maintenance tiles.
+    // comparison on the third; the frequent-person, road traffic and queue pages and the edit function on the
+    // fourth), then two rows of three maintenance tiles.
     const auto dark = [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(shot, QRect(30, 115, 270, 25).translated(origin), dark), 100);
     EXPECT_GT(CountPixels(shot, QRect(30, 430, 270, 25).translated(origin), dark), 100);
@@ -160,17 +161,23 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName), otherPage);
     Shoot("controlpanel-client-4-secondpage");
 
-    // The last page: the frequent-person page and the edit function.
+    // The last page: the frequent-person, road traffic and queue pages, then the edit function, three to a row.
+    constexpr int kLastPageTiles = 4;
     ClickAt(lastPage.center());
     Xdotool({"mousemove", "5", "5"});
     shot = GrabScreenWhen([&](const QImage& image) { return ColourBox(image, pageRow, kTileName) == lastPage; });
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(tilesIn(190, 50), 2);
-    EXPECT_EQ(tilesIn(290, 50), 0);
+    EXPECT_EQ(tilesIn(190, 50), std::min(kLastPageTiles, 3));
+    EXPECT_EQ(tilesIn(290, 50), std::max(kLastPageTiles - 3, 0));
 
     // The edit function's tile opens its dialog; unticking the alarm module and confirming takes its tile off.
+    const int editColumn = (kLastPageTiles - 1) % 3;
+    const int editTop = (kLastPageTiles - 1) / 3 == 0 ? 190 : 290;
     const QPoint editName =
-        ColourBox(shot, QRect(columns[1], 190, columns[2] - columns[1], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[editColumn], editTop, columns[editColumn + 1] - columns[editColumn], 50)
+                            .translated(origin),
+                  kTileName)
+            .center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());

@@ -1,0 +1,143 @@
+// The road traffic module opened from its tile by a new administrator, over the demo site's traffic camera: the
+// camera chosen in the tree, a search of today's vehicle detection captures filling the table, a capture of three
+// pictures in the viewer with its strip of thumbnails (the first framed red), and the camera's vehicle information
+// exported to the file chosen in the save dialog.
+
+#include "tests/support/RealClient.h"
+#include "tests/support/ScreenGrab.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+namespace
+{
+using tessel::test::CountPixels;
+using tessel::test::GrabScreenWhen;
+using tessel::test::NearColour;
+using tessel::test::WaitFor;
+using tessel::test::real::ClickAt;
+using tessel::test::real::FindWindow;
+using tessel::test::real::OpenOperationTile;
+using tessel::test::real::WaitForWindow;
+using tessel::test::real::Xdotool;
+
+const QColor kSelectedTile(213, 65, 65);
+
+class RoadTrafficClientScreenshotTest : public tessel::test::real::CRealClientTest
+{
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        MakeFolder("/tmp/tessel_roadtraffic_XXXXXX", {}, false);
+        // The shipped site with its traffic camera alone: no terminal's call or door request holds the window.
+        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+        fs::copy(bin / "Plugin.xml", m_folder / "Plugin.xml");
+        QFile shipped(QString::fromStdString((bin / "SimSite.xml").string()));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QString site = QString::fromUtf8(shipped.readAll());
+        const int body = site.indexOf(QStringLiteral("<SimSite>"), site.indexOf(QStringLiteral("-->")));
+        QString kept = QStringLiteral("<SimSite>\n");
+        const QRegularExpression device(QStringLiteral("<Device Kind=\"[^\"]*\" Name=\"([^\"]*)\".*?</Device>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+        for (auto match = device.globalMatch(site, body); match.hasNext();)
+        {
+            const QRegularExpressionMatch found = match.next();
+            if (found.captured(1) == QLatin1String("Traffic Camera"))
+            {
+                kept += found.captured(0) + QStringLiteral("\n");
+            }
+        }
+        ASSERT_NE(kept, QStringLiteral("<SimSite>\n"));
+        QFile file(QString::fromStdString((m_folder / "SimSite.xml").string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((kept + QStringLiteral("</SimSite>\n")).toUtf8());
+    }
+};
+
+TEST_F(RoadTrafficClientScreenshotTest, TheRoadTrafficTileSearchesTheTrafficCameraShowsACaptureAndExportsItsVehicles)
+{
+    StartClient();
+    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
+    ASSERT_TRUE(window.has_value());
+    const QPoint origin = window->topLeft();
+
+    // The control panel's last page of operation tiles: the road traffic tile is the second of its first row.
+    const bool opened = OpenOperationTile(origin, QPoint(63, 49), 4, QRect(330, 190, 290, 50));
+    if (!opened)
+    {
+        Shoot("roadtraffic-client-0-panel");
+    }
+    ASSERT_TRUE(opened);
+
+    // The traffic camera's group, opened; its camera chosen; then Search.
+    const QRect tree = QRect(20, 157, 220, 45).translated(origin);
+    QImage shot = GrabScreenWhen([&](const QImage& image)
+                                 { return CountPixels(image, tree, NearColour(QColor(0, 0, 0), 90)) > 100; });
+    ASSERT_FALSE(shot.isNull());
+    Shoot("roadtraffic-client-1-page");
+    ClickAt(origin + QPoint(29, 168));
+    const QRect camera = QRect(80, 181, 150, 20).translated(origin);
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return CountPixels(image, camera, NearColour(QColor(0, 0, 0), 90)) > 50; });
+    ASSERT_FALSE(shot.isNull());
+    ClickAt(origin + QPoint(130, 191));
+    ClickAt(origin + QPoint(129, 658));
+    Xdotool({"mousemove", "5", "5"});
+    // Four captures of the day: their numbers, times and plates.
+    const QRect rows = QRect(261, 146, 500, 118).translated(origin);
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return CountPixels(image, rows, NearColour(QColor(0, 0, 0), 90)) > 1200; },
+                          std::chrono::seconds(60));
+    Shoot("roadtraffic-client-2-rows");
+    ASSERT_FALSE(shot.isNull());
+
+    // The second row's capture has three pictures: the viewer shows them with three tiles, the first framed red.
+    ClickAt(origin + QPoint(701, 189));
+    const std::optional<QRect> viewer = WaitForWindow(QStringLiteral("Picture View"));
+    ASSERT_TRUE(viewer.has_value());
+    const QRect strip = QRect(viewer->left(), viewer->bottom() - 140, viewer->width(), 140);
+    shot = GrabScreenWhen([&](const QImage& image)
+                          { return CountPixels(image, strip, NearColour(kSelectedTile, 12)) > 400; });
+    Shoot("roadtraffic-client-3-viewer");
+    ASSERT_FALSE(shot.isNull());
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(WaitFor([] { return !FindWindow(QStringLiteral("Picture View")).has_value(); }));
+
+    // The camera's vehicle information into a file named in the save dialog.
+    ClickAt(origin + QPoint(710, 100));
+    ASSERT_TRUE(WaitForWindow(QStringLiteral("Export Vehicle Data")).has_value());
+    const QString id = Xdotool({"search", "--onlyvisible", "--name", "^Export Vehicle Data$"}).section('\n', 0, 0);
+    Xdotool({"windowactivate", "--sync", id});
+    const QString path = QString::fromStdString((m_folder / "vehicles.csv").string());
+    Xdotool({"key", "ctrl+a"});
+    Xdotool({"type", "--delay", "20", path});
+    Xdotool({"key", "Return"});
+    QStringList lines;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+            {
+                return false;
+            }
+            lines = QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+            return lines.size() == 6;
+        },
+        std::chrono::seconds(60)));
+    Shoot("roadtraffic-client-4-exported");
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Index,Camera,Device No.,License Plate Number")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1,Gate Lane,'002801,A12345,"))) << lines[1].toStdString();
+}
+} // namespace
