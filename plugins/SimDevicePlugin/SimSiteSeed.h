@@ -34,6 +34,7 @@ struct SeedDevice
     // form): each member replaces its kind's, an object member member by member.
     std::string strCapabilities;
     std::vector<int> vecPeopleCountingChannels;
+    std::vector<int> vecFaceCaptureChannels;
 };
 
 // A device of the cloud service, with its video channels. Its stream key is a credential.

@@ -147,7 +147,8 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
                                            "Counting",
                                            "PeopleCounting",
                                            "FaceImageCompare",
-                                           "FaceHighFrequencyAlarm"};
+                                           "FaceHighFrequencyAlarm",
+                                           "FaceCapture"};
     EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAreArray(expected));
     ASSERT_NE(editTile, nullptr);
 
@@ -178,7 +179,7 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         "KelvaLog",      "KelvaLogFile",   "AlarmFaceContrast",         "AlarmHumanSnap",           "HeatMap",
         "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "SmartPictureFace", "SmartPictureBehavior",
         "SmartPictureVehicle", "SmartPictureHuman", "SmartPictureVehicleORVIX", "FaceCheckIn",
-        "Counting", "PeopleCounting", "FaceImageCompare", "FaceHighFrequencyAlarm"};
+        "Counting", "PeopleCounting", "FaceImageCompare", "FaceHighFrequencyAlarm", "FaceCapture"};
     EXPECT_THAT(listed, ::testing::ElementsAreArray(expected));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.
@@ -188,8 +189,8 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
     EXPECT_EQ(CViewElementSet::Registry()->GetAbstractWidget("HeatMap", "ModulePlugin"), heat);
     EXPECT_NE(heat->GetOperatorView(), nullptr);
     EXPECT_EQ(heat->GetPanelDescription(), "The statistical data to see the heat.");
-    // So are both people counting pages.
-    for (const char* frameID : {"Counting", "PeopleCounting"})
+    // So are both people counting pages and the face capture page.
+    for (const char* frameID : {"Counting", "PeopleCounting", "FaceCapture"})
     {
         IAbstractWidget* counting = view->CreateWidget(frameID);
         ASSERT_NE(counting, nullptr);
