@@ -514,7 +514,7 @@ tagDAXO_FACECAPTURE_STATISTICS_RECORD FaceCaptureValue(int channel, int reportTy
     {
     case 1: // faces pass the door most around lunch time
     {
-        const int base = (slot >= 7 && slot <= 20) ? 20 : 2;
+        const int base = (slot >= 7 && slot <= 20) ? 40 : 20;
         people = static_cast<std::uint32_t>(base + std::max(0, 80 - 12 * std::abs(slot - 12)));
         break;
     }

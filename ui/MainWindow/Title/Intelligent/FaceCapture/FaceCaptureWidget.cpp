@@ -15,6 +15,7 @@
 #include <QtCore/QLocale>
 #include <QtGui/QIcon>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
 
 #include <algorithm>
 #include <atomic>
@@ -215,6 +216,8 @@ void CFaceCaptureWidget::InitUiParam()
     m_pUi->m_pBtnPieChart->setIcon(QIcon(QString::fromUtf8(kPieChartIcon)));
     m_pUi->m_pBtnExport->setIcon(QIcon(QString::fromLatin1(kExportIcon)));
 
+    // Series names are long: a header shows their start and its tooltip the whole name.
+    m_pUi->m_pTableViewData->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     m_pUi->m_pTableViewData->SetHeaderLabels({tr("Time"), tr("Data"), tr("Data")});
     const int widths[] = {140, 220, 220};
     for (int column = 0; column < 3; ++column)
@@ -848,10 +851,12 @@ void CFaceCaptureWidget::ShowChartTitle(const QList<QString>& names)
         return;
     }
     m_pUi->m_pLabelTitleOne->setText(names.first());
+    m_pUi->m_pLabelTitleOne->setToolTip(names.first());
     const bool two = names.size() == 2;
     if (two)
     {
         m_pUi->m_pLabelTitleTwo->setText(names.at(1));
+        m_pUi->m_pLabelTitleTwo->setToolTip(names.at(1));
     }
     m_pUi->m_pLabelTitleTwo->setVisible(two);
     m_pUi->m_pLabelColorTwo->setVisible(two);
@@ -902,6 +907,10 @@ void CFaceCaptureWidget::ShowTableList(const QVector<QVector<double>>& series, c
     header << names;
     OxelGUIToolkit::CTableWidget* table = m_pUi->m_pTableViewData;
     table->SetHeaderLabels(header);
+    for (int column = 0; column < header.size(); ++column)
+    {
+        table->horizontalHeaderItem(column)->setToolTip(header.at(column));
+    }
     table->setColumnWidth(0, 120);
     table->setColumnWidth(1, 220);
     if (header.size() >= 2)
