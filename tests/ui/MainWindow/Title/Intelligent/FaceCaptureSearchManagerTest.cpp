@@ -8,10 +8,13 @@
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataController.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
 #include "ui/resources/GroupMgr.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoFaceCaptureStatistics.h>
+#include <DaxoSDK/DaxoPeopleCounting.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ChaseDialog.h>
@@ -19,6 +22,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <gtest/gtest.h>
 
@@ -310,5 +314,69 @@ TEST_F(CFaceCaptureSearchManagerTest, TheRequestCrossesThreadsAsARegisteredMetaT
             return Results().size() == 1;
         }));
     EXPECT_EQ(Results()[0].uiCameraID, m_cameras[4].uiCameraID);
+}
+
+// The combined statistics manager: its people counting searches always ask for "professionalIntelligence", and its
+// face capture side runs when its login-finished slot is called through the meta-object.
+TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerCountsPeopleOnlyInTheProfessionalModeAndRunsFaceCaptures)
+{
+    StartFacade();
+    DaxoSim::SetPeopleCountingChannel(kAddress, kPort, 1, true);
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(
+        kAddress, kPort,
+        R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
+                    "peopleCountingModes": ["smart"]}})"));
+    Tessel::CIntelligentSearchManager combined;
+    VistrelSim::Reset();
+    combined.SearchPeopleCountingData(QVector<CameraStruct>{m_cameras[0]}, kFrom, kFrom + kDay - 1, 1);
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return !combined.GetPeopleCountingControllers().isEmpty() &&
+                   !combined.GetPeopleCountingControllers().first()->IsSearching();
+        }));
+    QVector<Tessel::PeopleCountingResultStruct> counts;
+    combined.GetPeopleCountingData(counts);
+    EXPECT_TRUE(counts.isEmpty());
+    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), 0);
+    int boxes = 0;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        boxes += notice.kind == VistrelSim::NoticeKind::LastError ? 1 : 0;
+    }
+    EXPECT_EQ(boxes, 1);
+
+    // With the professional mode listed the same search counts.
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(
+        kAddress, kPort,
+        R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
+                    "peopleCountingModes": ["smart", "professionalIntelligence"]}})"));
+    combined.SearchPeopleCountingData(QVector<CameraStruct>{m_cameras[0]}, kFrom, kFrom + kDay - 1, 1);
+    combined.GetPeopleCountingData(counts);
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts[0].struData.vecData.size(), 24);
+
+    // The face capture side.
+    Tessel::CIntelligentSearchManager::SearchFaceCaptureParamStruct request;
+    Tessel::FaceCaptureSearchCameraStruct entry;
+    entry.struCamera = m_cameras[3];
+    request.vecCameras.append(entry);
+    request.vecBegins = {kFrom};
+    request.vecEnds = {kFrom + kDay - 1};
+    request.nReportType = 1;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&combined, "OnFaceCaptureLoginFinished", Qt::QueuedConnection,
+                                          Q_ARG(Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct,
+                                                request)));
+    QVector<FaceCaptureResultStruct> faces;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            combined.GetFaceCaptureData(faces);
+            return faces.size() == 1;
+        }));
+    EXPECT_EQ(faces[0].uiCameraID, m_cameras[3].uiCameraID);
+    EXPECT_EQ(faces[0].vecData.size(), 24);
 }
 } // namespace tessel::test
