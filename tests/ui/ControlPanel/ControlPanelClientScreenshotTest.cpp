@@ -160,17 +160,17 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName), otherPage);
     Shoot("controlpanel-client-4-secondpage");
 
-    // The last page: the frequent-person page and the edit function.
+    // The last page: the frequent-person page, the face capture statistics and the edit function.
     ClickAt(lastPage.center());
     Xdotool({"mousemove", "5", "5"});
     shot = GrabScreenWhen([&](const QImage& image) { return ColourBox(image, pageRow, kTileName) == lastPage; });
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(tilesIn(190, 50), 2);
+    EXPECT_EQ(tilesIn(190, 50), 3);
     EXPECT_EQ(tilesIn(290, 50), 0);
 
     // The edit function's tile opens its dialog; unticking the alarm module and confirming takes its tile off.
     const QPoint editName =
-        ColourBox(shot, QRect(columns[1], 190, columns[2] - columns[1], 50).translated(origin), kTileName).center();
+        ColourBox(shot, QRect(columns[2], 190, columns[3] - columns[2], 50).translated(origin), kTileName).center();
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());

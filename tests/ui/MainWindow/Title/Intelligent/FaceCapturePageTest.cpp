@@ -428,6 +428,11 @@ TEST_F(CFaceCapturePageTest, TheExportWritesTheTableAndSaysWhatHappened)
     EXPECT_EQ(lines[1], QStringLiteral("00:00-01:00,6,4"));
     EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("Backup successful.")));
     EXPECT_EQ(proposed.last(), QStringLiteral("Daily Report_20240501"));
+    // A new date without a new search: the proposal follows the date shown now.
+    Form().m_pComboReportType->setCurrentIndex(Form().m_pComboReportType->findData(2));
+    Form().m_pDateTimeBeginOne->setDate(QDate(2024, 5, 8));
+    Form().m_pBtnExport->click();
+    EXPECT_EQ(proposed.last(), QStringLiteral("Weekly Report_20240506_20240512"));
 
     VistrelSim::Reset();
     CFaceCaptureWidget::SetFileDialogHook([](const QString&, const QString&, const QString&)
