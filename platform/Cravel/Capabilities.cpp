@@ -1619,6 +1619,7 @@ bool VcaAbility::GetVcaAbility(VcaAbility& ability, unsigned int& status, int lo
     ability.bSupport = vca.toObject().value(QStringLiteral("support")).toBool();
     ability.bHeatMap = vca.toObject().value(QStringLiteral("heatMap")).toBool();
     ability.bPeopleCounting = vca.toObject().value(QStringLiteral("peopleCounting")).toBool();
+    ability.bFaceCaptureStatistics = vca.toObject().value(QStringLiteral("faceCaptureStatistics")).toBool();
     for (const QJsonValue mode : vca.toObject().value(QStringLiteral("peopleCountingModes")).toArray())
     {
         ability.vecPeopleCountingModes.push_back(mode.toString().toStdString());

@@ -22,5 +22,7 @@ public:
     // The channel counts people, in these modes ("smart", "professionalIntelligence", ...).
     bool bPeopleCounting = false;
     std::vector<std::string> vecPeopleCountingModes;
+    // The channel counts the faces it captures, by age group and gender.
+    bool bFaceCaptureStatistics = false;
 };
 } // namespace Cravel

@@ -1,6 +1,7 @@
 // The heat and people counting statistics of the simulated channels: polled remote configurations whose records the
 // caller fetches one by one, answered from the device's data or from a test's script.
 
+#include <DaxoSDK/DaxoFaceCaptureStatistics.h>
 #include <DaxoSDK/DaxoHeatMap.h>
 #include <DaxoSDK/DaxoPeopleCounting.h>
 #include <DaxoSDK/DaxoRemoteConfig.h>
@@ -31,6 +32,8 @@ struct Session
     std::vector<tagDAXO_HEATMAP_RECORD> records;
     bool counting = false; // a people counting session: its records are counts
     std::vector<tagDAXO_PDC_RECORD> countRecords;
+    bool faceCapture = false; // a face capture statistics session: its records are faceRecords
+    std::vector<tagDAXO_FACECAPTURE_STATISTICS_RECORD> faceRecords;
     std::vector<std::vector<unsigned char>> pictures;
     unsigned int failError = DaxoSim::kErrorRefused;
     std::function<void(std::size_t)> onFetch;
@@ -44,6 +47,8 @@ struct HeatState
 {
     std::map<ChannelKey, bool> channels;
     std::map<ChannelKey, bool> countingChannels;
+    std::map<ChannelKey, bool> faceCaptureChannels;
+    std::vector<unsigned char> lastFaceCaptureCondition;
     std::map<std::pair<int, unsigned int>, DaxoSim::NextConfigScript> scripts;
     std::map<long, Session> sessions;
     long nextHandle = kFirstHandle;
@@ -147,6 +152,104 @@ Session CountingSession(const tagDAXO_PDC_QUERY_COND& condition)
     return session;
 }
 
+long Refuse(unsigned int error)
+{
+    DaxoSim::SetLastError(error);
+    return -1;
+}
+
+// The next answer of a session whose records are of one kind: 1000 hands the next record (or a zeroed one).
+template <class Record>
+int FetchRecord(Session& session, const std::vector<Record>& records, void* buffer, unsigned int size,
+                std::size_t& fetch, std::function<void(std::size_t)>& onFetch)
+{
+    if (size < sizeof(Record))
+    {
+        return static_cast<int>(Refuse(DaxoSim::kErrorParameter));
+    }
+    fetch = session.fetches++;
+    onFetch = session.onFetch;
+    const int answer = fetch < session.statuses.size() ? session.statuses[fetch] : DAXO_GET_NEXT_STATUS_FINISH;
+    if (answer == DAXO_GET_NEXT_STATUS_SUCCESS)
+    {
+        Record record;
+        record.dwSize = sizeof(record);
+        if (session.nextRecord < records.size())
+        {
+            record = records[session.nextRecord++];
+        }
+        std::memcpy(buffer, &record, sizeof(record));
+    }
+    DaxoSim::SetLastError(answer == DAXO_GET_NEXT_STATUS_FAILED ? session.failError : 0);
+    return answer;
+}
+
+// What the device counts of captured faces in the condition's period: one record per slot, the first after a
+// "still working".
+Session FaceCaptureSession(const tagDAXO_FACECAPTURE_STATISTICS_COND& condition)
+{
+    Session session;
+    session.faceCapture = true;
+    const int channel = static_cast<int>(condition.dwChannel);
+    for (const auto& slot : PeriodSlots(condition.struStartTime, condition.byReportType))
+    {
+        session.faceRecords.push_back(DaxoSim::FaceCaptureValue(channel, condition.byReportType, slot.second));
+    }
+    session.statuses.assign(session.faceRecords.size(), DAXO_GET_NEXT_STATUS_SUCCESS);
+    session.statuses.insert(session.statuses.begin(), DAXO_GET_NEXT_STATUS_NEED_WAIT);
+    return session;
+}
+
+// A face capture statistics session, from a script or the device's channels.
+long StartFaceCaptureSession(int loginID, const DaxoSim::Device& device, const void* conditionBuffer, unsigned int size)
+{
+    tagDAXO_FACECAPTURE_STATISTICS_COND condition;
+    if (conditionBuffer == nullptr || size != sizeof(condition))
+    {
+        return Refuse(DaxoSim::kErrorParameter);
+    }
+    std::memcpy(&condition, conditionBuffer, sizeof(condition));
+    if (condition.dwSize != sizeof(condition))
+    {
+        return Refuse(DaxoSim::kErrorParameter);
+    }
+    return Heat::With(
+        [&](HeatState& state) -> long
+        {
+            const auto* bytes = static_cast<const unsigned char*>(conditionBuffer);
+            state.lastFaceCaptureCondition.assign(bytes, bytes + size);
+            Session session;
+            const auto script = state.scripts.find({loginID, DAXO_GET_FACECAPTURE_STATISTICS});
+            if (script != state.scripts.end())
+            {
+                const DaxoSim::NextConfigScript& scripted = script->second;
+                if (scripted.refuseStart)
+                {
+                    return Refuse(scripted.startError);
+                }
+                session.faceCapture = true;
+                session.statuses = scripted.statuses;
+                session.faceRecords = scripted.faceRecords;
+                session.failError = scripted.failError;
+                session.onFetch = scripted.onFetch;
+            }
+            else
+            {
+                const auto on = state.faceCaptureChannels.find(
+                    ChannelKey{device.address, device.port, static_cast<int>(condition.dwChannel)});
+                if (on == state.faceCaptureChannels.end() || !on->second)
+                {
+                    return Refuse(DaxoSim::kErrorNoHeatMap);
+                }
+                session = FaceCaptureSession(condition);
+            }
+            const long handle = state.nextHandle++;
+            state.sessions[handle] = std::move(session);
+            DaxoSim::SetLastError(0);
+            return handle;
+        });
+}
+
 // What the device answers for the condition's period: one record per slot, then the picture.
 Session DeviceSession(const tagDAXO_HEATMAP_QUERY_COND& condition)
 {
@@ -170,18 +273,14 @@ Session DeviceSession(const tagDAXO_HEATMAP_QUERY_COND& condition)
     return session;
 }
 
-long Refuse(unsigned int error)
-{
-    DaxoSim::SetLastError(error);
-    return -1;
-}
 } // namespace
 
 namespace DaxoPrivate
 {
 bool IsNextConfigCommand(unsigned int command)
 {
-    return command == DAXO_GET_HEATMAP_RESULT || command == DAXO_GET_PDC_RESULT;
+    return command == DAXO_GET_HEATMAP_RESULT || command == DAXO_GET_PDC_RESULT ||
+           command == DAXO_GET_FACECAPTURE_STATISTICS;
 }
 
 long StartNextConfigSession(int loginID, unsigned int command, const void* conditionBuffer, unsigned int size)
@@ -190,6 +289,10 @@ long StartNextConfigSession(int loginID, unsigned int command, const void* condi
     if (!device)
     {
         return Refuse(DaxoSim::kErrorNotLoggedIn);
+    }
+    if (command == DAXO_GET_FACECAPTURE_STATISTICS)
+    {
+        return StartFaceCaptureSession(loginID, *device, conditionBuffer, size);
     }
     // Both conditions have the same 152-byte form.
     static_assert(sizeof(tagDAXO_PDC_QUERY_COND) == sizeof(tagDAXO_HEATMAP_QUERY_COND), "one condition form");
@@ -297,28 +400,13 @@ int DAXO_GetNextRemoteConfig(long handle, void* buffer, unsigned int size)
                 return 1;
             }
             session.announced = 0;
+            if (session.faceCapture)
+            {
+                return FetchRecord(session, session.faceRecords, buffer, size, fetch, onFetch);
+            }
             if (session.counting)
             {
-                if (size < sizeof(tagDAXO_PDC_RECORD))
-                {
-                    return static_cast<int>(Refuse(DaxoSim::kErrorParameter));
-                }
-                fetch = session.fetches++;
-                onFetch = session.onFetch;
-                const int answer =
-                    fetch < session.statuses.size() ? session.statuses[fetch] : DAXO_GET_NEXT_STATUS_FINISH;
-                if (answer == DAXO_GET_NEXT_STATUS_SUCCESS)
-                {
-                    tagDAXO_PDC_RECORD record;
-                    record.dwSize = sizeof(record);
-                    if (session.nextRecord < session.countRecords.size())
-                    {
-                        record = session.countRecords[session.nextRecord++];
-                    }
-                    std::memcpy(buffer, &record, sizeof(record));
-                }
-                DaxoSim::SetLastError(answer == DAXO_GET_NEXT_STATUS_FAILED ? session.failError : 0);
-                return answer;
+                return FetchRecord(session, session.countRecords, buffer, size, fetch, onFetch);
             }
             if (size < sizeof(tagDAXO_HEATMAP_RECORD))
             {
@@ -405,6 +493,56 @@ std::uint32_t PeopleCountingValue(int channel, int reportType, int slot, bool ex
     default:
         return 0;
     }
+}
+
+void SetFaceCaptureChannel(const std::string& address, unsigned short port, int channel, bool on)
+{
+    Heat::With([&](HeatState& state) { state.faceCaptureChannels[ChannelKey{address, port, channel}] = on; });
+}
+
+std::vector<unsigned char> LastFaceCaptureCondition()
+{
+    return Heat::With([](HeatState& state) { return state.lastFaceCaptureCondition; });
+}
+
+tagDAXO_FACECAPTURE_STATISTICS_RECORD FaceCaptureValue(int channel, int reportType, int slot)
+{
+    tagDAXO_FACECAPTURE_STATISTICS_RECORD record;
+    record.dwSize = sizeof(record);
+    std::uint32_t people = 0;
+    switch (reportType)
+    {
+    case 1: // faces pass the door most around lunch time
+    {
+        const int base = (slot >= 7 && slot <= 20) ? 40 : 20;
+        people = static_cast<std::uint32_t>(base + std::max(0, 80 - 12 * std::abs(slot - 12)));
+        break;
+    }
+    case 2:
+    case 3:
+        people = 400 + 60 * static_cast<std::uint32_t>((slot * 5 + channel) % 7);
+        break;
+    case 4:
+        people = 11000 + 900 * static_cast<std::uint32_t>((slot * 3 + channel) % 5);
+        break;
+    default:
+        return record;
+    }
+    people += static_cast<std::uint32_t>(channel % 8);
+    record.dwPeopleNum = people;
+    // Per cent of the people per age group, in record order: Teenage, Youth, Middle-aged, Elderly, Child,
+    // Adolescent, Prime, Midage.
+    static const std::uint32_t shares[8] = {8, 22, 14, 6, 5, 9, 20, 16};
+    std::uint32_t counted = 0;
+    for (int group = 0; group < 7; ++group)
+    {
+        record.dwAgeGroupNum[group] = people * shares[group] / 100;
+        counted += record.dwAgeGroupNum[group];
+    }
+    record.dwAgeGroupNum[7] = people - counted;
+    record.dwMaleNum = people * 55 / 100;
+    record.dwFemaleNum = people - record.dwMaleNum;
+    return record;
 }
 
 void ScriptNextRemoteConfig(int loginID, unsigned int command, const NextConfigScript& script)

@@ -16,6 +16,7 @@
 
 #include <DaxoSDK/DaxoHeatMap.h>
 #include <DaxoSDK/DaxoFindPicture.h>
+#include <DaxoSDK/DaxoFaceCaptureStatistics.h>
 #include <DaxoSDK/DaxoPeopleCounting.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoThermometry.h>
@@ -753,6 +754,7 @@ struct NextConfigScript
     std::vector<int> statuses;
     std::vector<tagDAXO_HEATMAP_RECORD> records;
     std::vector<tagDAXO_PDC_RECORD> countRecords; // what 1000 takes instead for people counting (5089)
+    std::vector<tagDAXO_FACECAPTURE_STATISTICS_RECORD> faceRecords; // ... and for face capture statistics (3715)
     std::vector<std::vector<unsigned char>> pictures;
     unsigned int failError = kErrorRefused;
     std::function<void(std::size_t fetch)> onFetch;
@@ -765,6 +767,15 @@ void ScriptNextRemoteConfig(int loginID, unsigned int command, const NextConfigS
 void SetPeopleCountingChannel(const std::string& address, unsigned short port, int channel, bool on);
 // People counted in a slot: hour 0 to 23, day of the month or month; by channel, and different for the exited.
 std::uint32_t PeopleCountingValue(int channel, int reportType, int slot, bool exited);
+// Face capture statistics (DaxoFaceCaptureStatistics.h: remote configuration 3715, 144-byte condition). A channel
+// switched on here answers 1001 first, then one FaceCaptureValue record per slot of the condition's period (the
+// slots as for heat maps, from its start), then 1002. Other channels refuse the start with kErrorNoHeatMap (23).
+// Scripts (above) answer with faceRecords.
+void SetFaceCaptureChannel(const std::string& address, unsigned short port, int channel, bool on);
+// The bytes of the last face capture condition a session was opened with (until Reset).
+std::vector<unsigned char> LastFaceCaptureCondition();
+// The faces counted in a slot: people, the eight age groups (adding up to the people) and both genders.
+tagDAXO_FACECAPTURE_STATISTICS_RECORD FaceCaptureValue(int channel, int reportType, int slot);
 } // namespace DaxoSim
 
 // Disk formats (DaxoDiskFormat.h). A format advances `step` per cent on every progress read; once it reaches

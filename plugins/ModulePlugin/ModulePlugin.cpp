@@ -5,6 +5,7 @@
 #include "ui/Kelva/ImportCameraInterface.h"
 #include "ui/LocalLog/KelvaLogEntries.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompareInterface.h"
@@ -58,6 +59,7 @@ const Factory kEntries[] = {
     &Make<Tessel::CFaceImageCompareInterface>,
     &Make<Tessel::CFaceHighFrequencyInterface>,
     &Make<Tessel::CRoadTrafficInterface>,
+    &Make<Tessel::CFaceCaptureWidgetInterface>,
     &Make<Tessel::CWaitInLineDetectionInterface>,
 };
 } // namespace

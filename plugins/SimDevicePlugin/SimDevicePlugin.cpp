@@ -237,6 +237,11 @@ QJsonObject AnalyticsEntry(const SeedDevice& seed)
                    QJsonArray{QStringLiteral("smart"), QStringLiteral("professionalIntelligence")});
         entry.insert(QStringLiteral("peopleCounting"), true);
     }
+    if (!seed.vecFaceCaptureChannels.empty())
+    {
+        vca.insert(QStringLiteral("support"), true);
+        vca.insert(QStringLiteral("faceCaptureStatistics"), true);
+    }
     if (!vca.isEmpty())
     {
         entry.insert(QStringLiteral("vca"), vca);
@@ -256,6 +261,10 @@ void ApplyAnalyticsChannels(const SeedDevice& seed)
     for (int channel : seed.vecPeopleCountingChannels)
     {
         DaxoSim::SetPeopleCountingChannel(seed.device.address, seed.device.port, channel, true);
+    }
+    for (int channel : seed.vecFaceCaptureChannels)
+    {
+        DaxoSim::SetFaceCaptureChannel(seed.device.address, seed.device.port, channel, true);
     }
 }
 
@@ -476,7 +485,8 @@ void CSimDevicePlugin::ApplySeed()
                 DaxoSim::SetDeviceLogs(seed.device.address, seed.device.port, *seed.logs);
             }
         }
-        if (!seed.vecHeatMapChannels.empty() || !seed.vecPeopleCountingChannels.empty())
+        if (!seed.vecHeatMapChannels.empty() || !seed.vecPeopleCountingChannels.empty() ||
+            !seed.vecFaceCaptureChannels.empty())
         {
             ApplyAnalyticsChannels(seed);
         }

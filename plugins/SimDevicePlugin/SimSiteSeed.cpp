@@ -747,6 +747,10 @@ bool CSimSiteSeed::Read(const QString& path, std::vector<SeedDevice>& devices, S
                 xml.skipCurrentElement();
                 continue;
             }
+            if (xml.name() == QLatin1String("FaceCapture"))
+            {
+                seed.vecFaceCaptureChannels.push_back(Number(xml.attributes(), "Channel", 1));
+            }
             if ((!seed.acs || !ReadACSChild(xml, seed.device.name, *seed.acs)) && !ReadAlarmHostZone(xml, seed))
             {
                 ReadChild(xml, seed.device);

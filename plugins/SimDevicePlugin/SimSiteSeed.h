@@ -36,6 +36,7 @@ struct SeedDevice
     std::vector<int> vecPeopleCountingChannels;
     // Channels that keep a day of traffic captures of every type (<TrafficCaptures Channel="No"/>).
     std::vector<int> vecTrafficChannels;
+    std::vector<int> vecFaceCaptureChannels;
 };
 
 // A device of the cloud service, with its video channels. Its stream key is a credential.

@@ -149,6 +149,7 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
                                            "FaceImageCompare",
                                            "FaceHighFrequencyAlarm",
                                            "RoadTraffic",
+                                           "FaceCapture",
                                            "WaitInLineDetection"};
     EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAreArray(expected));
     ASSERT_NE(editTile, nullptr);
@@ -180,7 +181,7 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         "KelvaLog",      "KelvaLogFile",   "AlarmFaceContrast",         "AlarmHumanSnap",           "HeatMap",
         "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "SmartPictureFace", "SmartPictureBehavior",
         "SmartPictureVehicle", "SmartPictureHuman", "SmartPictureVehicleORVIX", "FaceCheckIn",
-        "Counting", "PeopleCounting", "FaceImageCompare", "FaceHighFrequencyAlarm", "RoadTraffic",
+        "Counting", "PeopleCounting", "FaceImageCompare", "FaceHighFrequencyAlarm", "RoadTraffic", "FaceCapture",
         "WaitInLineDetection"};
     EXPECT_THAT(listed, ::testing::ElementsAreArray(expected));
     CViewElementSet::Registry()->Init();
@@ -191,8 +192,8 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
     EXPECT_EQ(CViewElementSet::Registry()->GetAbstractWidget("HeatMap", "ModulePlugin"), heat);
     EXPECT_NE(heat->GetOperatorView(), nullptr);
     EXPECT_EQ(heat->GetPanelDescription(), "The statistical data to see the heat.");
-    // So are both people counting pages.
-    for (const char* frameID : {"Counting", "PeopleCounting"})
+    // So are both people counting pages and the face capture page.
+    for (const char* frameID : {"Counting", "PeopleCounting", "FaceCapture"})
     {
         IAbstractWidget* counting = view->CreateWidget(frameID);
         ASSERT_NE(counting, nullptr);

@@ -16,6 +16,9 @@
 #include <Cravel/JsonConfigApp.h>
 #include <Cravel/VcaAbility.h>
 #include <DaxoSDK/DaxoConfig.h>
+#include <DaxoSDK/DaxoFaceCaptureStatistics.h>
+#include <DaxoSDK/DaxoHeatMap.h>
+#include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/Sim.h>
 #include <Rekmo/SearchHFPDImageFile.h>
 #include <Rekmo/Sim.h>
@@ -479,4 +482,76 @@ TEST_F(SimSite, TheOfficeCameraCountsThePeopleQueuingInThreeRegionsAndOtherDevic
 }
 
 } // namespace
+
+TEST_F(SimSite, TheOfficeCameraCountsTheFacesItCapturesAndTheYardRecorderDoesNot)
+{
+    Start();
+    tagDAXO_DEVICEINFO_V30 info;
+    const int office = DAXO_Login_V30("192.0.2.21", 8000, "admin", "Demo.Office-2031", &info);
+    ASSERT_GE(office, 0);
+    const CScopeGuard logoutOffice([&] { DAXO_Logout_V30(office); });
+    Cravel::VcaAbility vca;
+    unsigned int status = 0;
+    ASSERT_TRUE(Cravel::VcaAbility::GetVcaAbility(vca, status, office, 1));
+    EXPECT_TRUE(vca.bSupport);
+    EXPECT_TRUE(vca.bFaceCaptureStatistics);
+    EXPECT_TRUE(vca.bPeopleCounting);
+
+    // A day of 24 records after a first "still working"; the age groups and genders add up to the people.
+    tagDAXO_FACECAPTURE_STATISTICS_COND condition;
+    condition.dwSize = sizeof(condition);
+    condition.dwChannel = 1;
+    condition.struStartTime = {2026, 12, 14, 0, 0, 0, 0};
+    condition.byReportType = 1;
+    condition.byStatisticsType = 7;
+    const long handle =
+        DAXO_StartRemoteConfig(office, DAXO_GET_FACECAPTURE_STATISTICS, &condition, sizeof(condition), nullptr, nullptr);
+    ASSERT_GE(handle, 0);
+    std::vector<tagDAXO_FACECAPTURE_STATISTICS_RECORD> records;
+    int waits = 0;
+    for (;;)
+    {
+        tagDAXO_FACECAPTURE_STATISTICS_RECORD record;
+        record.dwSize = sizeof(record);
+        const int answer = DAXO_GetNextRemoteConfig(handle, &record, sizeof(record));
+        if (answer == DAXO_GET_NEXT_STATUS_NEED_WAIT)
+        {
+            ++waits;
+            continue;
+        }
+        if (answer != DAXO_GET_NEXT_STATUS_SUCCESS)
+        {
+            EXPECT_EQ(answer, DAXO_GET_NEXT_STATUS_FINISH);
+            break;
+        }
+        records.push_back(record);
+    }
+    EXPECT_TRUE(DAXO_StopRemoteConfig(handle));
+    EXPECT_EQ(waits, 1);
+    ASSERT_EQ(records.size(), 24u);
+    for (const tagDAXO_FACECAPTURE_STATISTICS_RECORD& record : records)
+    {
+        std::uint32_t ages = 0;
+        for (std::uint32_t count : record.dwAgeGroupNum)
+        {
+            ages += count;
+        }
+        EXPECT_EQ(ages, record.dwPeopleNum);
+        EXPECT_EQ(record.dwMaleNum + record.dwFemaleNum, record.dwPeopleNum);
+    }
+    EXPECT_GT(records[12].dwPeopleNum, records[2].dwPeopleNum);
+
+    // The recorder's channels do not count faces: their capability lacks the flag and the device refuses.
+    const int yard = DAXO_Login_V30("192.0.2.12", 8000, "admin", "Demo.Yard-2031", &info);
+    ASSERT_GE(yard, 0);
+    const CScopeGuard logoutYard([&] { DAXO_Logout_V30(yard); });
+    Cravel::VcaAbility recorder;
+    const bool read = Cravel::VcaAbility::GetVcaAbility(recorder, status, yard, 1);
+    EXPECT_FALSE(read && recorder.bFaceCaptureStatistics);
+    EXPECT_LT(DAXO_StartRemoteConfig(yard, DAXO_GET_FACECAPTURE_STATISTICS, &condition, sizeof(condition), nullptr,
+                                     nullptr),
+              0);
+    EXPECT_EQ(DAXO_GetLastError(), 23u);
+}
+
 } // namespace tessel::test

@@ -85,8 +85,8 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     // recorder log file and face comparison, then its target capture, heat map and camera import; its disk
     // management, the alarm event, the mixed-target alarm and three picture searches on the second page; the human
     // body search, the device vehicle search, the face check-in, the two people counting tiles and the face
-    // comparison on the third; the frequent-person, road traffic and queue pages and the edit function on the
-    // fourth), then two rows of three maintenance tiles.
+    // comparison on the third; the frequent-person, road traffic, face capture and queue pages and the edit
+    // function on the fourth), then two rows of three maintenance tiles.
     const auto dark = [](QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
     EXPECT_GT(CountPixels(shot, QRect(30, 115, 270, 25).translated(origin), dark), 100);
     EXPECT_GT(CountPixels(shot, QRect(30, 430, 270, 25).translated(origin), dark), 100);
@@ -161,8 +161,9 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     EXPECT_EQ(ColourBox(shot, pageRow, kTileName), otherPage);
     Shoot("controlpanel-client-4-secondpage");
 
-    // The last page: the frequent-person, road traffic and queue pages, then the edit function, three to a row.
-    constexpr int kLastPageTiles = 4;
+    // The last page: the frequent-person, road traffic, face capture and queue pages, then the edit function, three
+    // to a row.
+    constexpr int kLastPageTiles = 5;
     ClickAt(lastPage.center());
     Xdotool({"mousemove", "5", "5"});
     shot = GrabScreenWhen([&](const QImage& image) { return ColourBox(image, pageRow, kTileName) == lastPage; });

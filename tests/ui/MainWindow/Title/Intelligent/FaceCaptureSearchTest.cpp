@@ -1,34 +1,66 @@
-// The face capture search layer as the client has it before its device query: the record the charts read, a
-// manager whose search finds nothing and says so, and a controller that starts nothing and reports no search.
+// One camera's face capture statistics search through the framework, against the simulated device, its capabilities
+// and the storage server: the signals a receiver on the GUI thread records, the error boxes, the condition sent and
+// the library calls.
 
+#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Wait.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
-#include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureSearchManager.h"
+#include "logical/InterfaceSet.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataController.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 
+#include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoFaceCaptureStatistics.h>
+#include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Tamber/Error.h>
+#include <Tamber/MessageLoop.h>
+#include <Tamber/Singleton.h>
 #include <Vistrel/Sim.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QWidget>
 
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace tessel::test
 {
 namespace
 {
-bool Warned(const CLogCapture& log)
+using Tessel::CSearchFaceCaptureDataController;
+using Tessel::FaceCaptureDataStruct;
+using ::testing::ElementsAre;
+
+constexpr const char* kCameraAddress = "192.0.2.83";
+constexpr const char* kServerAddress = "192.0.2.84";
+constexpr unsigned short kPort = 8000;
+constexpr long kBegin = 1700000000;
+constexpr long kEnd = kBegin + 86399;
+constexpr const char* kFaceCapture = R"({"vca": {"support": true, "faceCaptureStatistics": true}})";
+
+tagDAXO_FACECAPTURE_STATISTICS_RECORD People(std::uint32_t people)
 {
-    for (const LogLine& line : log.LinesAt("WARN"))
+    tagDAXO_FACECAPTURE_STATISTICS_RECORD record;
+    record.dwSize = sizeof(record);
+    record.dwPeopleNum = people;
+    return record;
+}
+
+bool Logged(const CLogCapture& log, const char* level, const std::string& text)
+{
+    for (const LogLine& line : log.LinesAt(level))
     {
-        if (line.message.find("face capture statistics query is not built yet") != std::string::npos)
+        if (line.message.find(text) != std::string::npos)
         {
             return true;
         }
@@ -44,8 +76,56 @@ protected:
     {
         CAppFolderTest::SetUp();
         VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        ASSERT_TRUE(Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Start());
+        m_cameraLogin = AddStatisticsDevice(DaxoSim::DeviceKind::FixedCamera, kCameraAddress, kPort, 1);
+        m_serverLogin = AddStatisticsDevice(DaxoSim::DeviceKind::StorageServer, kServerAddress, kPort, 33);
+        ASSERT_GE(m_cameraLogin, 0);
+        ASSERT_GE(m_serverLogin, 0);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, kFaceCapture));
+        DaxoSim::SetFaceCaptureChannel(kCameraAddress, kPort, 1, true);
+        m_norv.AddDevice("storage-guid", m_serverLogin);
+        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
+
+        m_camera.record.uiCameraID = 7;
+        m_camera.record.strCameraName = "Open Office";
+        m_camera.record.iUserID = m_cameraLogin;
+        m_camera.record.iChannelNo = 1;
+        m_camera.login.strAddress = kCameraAddress;
+        m_camera.login.usPort = kPort;
         Journal::Clear();
     }
+
+    void TearDown() override
+    {
+        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
+        Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Stop();
+        CAppFolderTest::TearDown();
+    }
+
+public:
+    void RecordOnServer(unsigned char addInfo)
+    {
+        ASSERT_TRUE(RecordCameraOnServer(kServerAddress, kCameraAddress, kPort, addInfo));
+        m_camera.storageGUID = "storage-guid";
+    }
+
+    static bool Finished(CSearchFaceCaptureDataController& controller, CSearchRecorder& recorder)
+    {
+        return WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                return !controller.IsSearching() && !recorder.signals_.empty() &&
+                       recorder.signals_.back().rfind("Complete", 0) == 0;
+            });
+    }
+
+    int m_cameraLogin = -1;
+    int m_serverLogin = -1;
+    CFakeNorvDeviceManager m_norv{"NorvDevicePlugin"};
+    CStatisticsCamera m_camera;
 };
 
 TEST_F(CFaceCaptureSearchTest, TheRecordHoldsTheCountsTheChartsReadAtTheirOffsets)
@@ -70,50 +150,256 @@ TEST_F(CFaceCaptureSearchTest, TheRecordHoldsTheCountsTheChartsReadAtTheirOffset
     EXPECT_EQ(record.dwFemaleNum, 15u);
 }
 
-TEST_F(CFaceCaptureSearchTest, AManagerSearchEmptiesTheResultsAndSaysTheQueryIsMissing)
+TEST_F(CFaceCaptureSearchTest, ADailySearchGivesTheDevicesTwentyFourRecordsForTheConditionOfTheDay)
 {
-    CLogCapture log;
-    Tessel::CFaceCaptureSearchManager manager;
-    auto page = std::make_unique<QWidget>();
-    manager.SetParentWidget(page.get());
-    manager.SetParentWidget(nullptr);
-    EXPECT_EQ(manager.GetParentWidget(), page.get());
-    page.reset();
-    EXPECT_EQ(manager.GetParentWidget(), nullptr);
-
-    tessel::CameraStruct camera;
-    camera.uiCameraID = 7;
-    camera.strDeviceGUID = "dev-guid";
-    manager.SearchFaceCaptureData({camera}, 1700000000, 1700086399, 1, false);
-    QVector<Tessel::FaceCaptureResultStruct> results(3);
-    manager.GetFaceCaptureData(results);
-    EXPECT_TRUE(results.isEmpty());
-    EXPECT_TRUE(Warned(log));
-    // No login, no wait, no device call, no message.
-    EXPECT_TRUE(Journal::Entries().empty());
-    EXPECT_TRUE(VistrelSim::Notices().empty());
-}
-
-TEST_F(CFaceCaptureSearchTest, AControllerStartsNothingAndReportsNoSearch)
-{
-    CLogCapture log;
-    CStatisticsCamera camera;
-    camera.record.uiCameraID = 7;
-    Tessel::CSearchFaceCaptureDataController controller;
+    CSearchFaceCaptureDataController controller;
     CSearchRecorder recorder(controller);
-    EXPECT_FALSE(controller.SearchFaceCaptureData(&camera, 1700000000, 1700086399, 1, 4, false));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(recorder.signals_.empty());
-    EXPECT_FALSE(controller.IsSearching());
-    EXPECT_TRUE(Warned(log));
-    EXPECT_EQ(controller.GetCameraStruct().uiCameraID, tessel::CameraStruct().uiCameraID);
+    ASSERT_TRUE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 5, false));
+    EXPECT_EQ(controller.GetGroupID(), 5u);
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
+    FaceCaptureDataStruct data;
+    controller.GetFaceCaptureData(data);
+    ASSERT_EQ(data.vecData.size(), 24);
+    for (int hour : {0, 12, 23})
+    {
+        const tagDAXO_FACECAPTURE_STATISTICS_RECORD expected = DaxoSim::FaceCaptureValue(1, 1, hour);
+        EXPECT_EQ(std::memcmp(&data.vecData.at(hour), &expected, sizeof(expected)), 0);
+    }
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_cameraLogin) + ", 3715, 1, 144"), 1);
+    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+
+    // The condition: size, channel, the start as device time, the report type, all three statistics, zeros.
+    const std::vector<unsigned char> sent = DaxoSim::LastFaceCaptureCondition();
+    ASSERT_EQ(sent.size(), 144u);
+    std::vector<unsigned char> expected(144, 0);
+    const std::uint32_t size = 144;
+    const std::uint32_t channel = 1;
+    const tagDAXO_TIME_EX start = Tessel::IntelligentHelper::TimeT2DVRTime(kBegin);
+    std::memcpy(expected.data(), &size, 4);
+    std::memcpy(expected.data() + 4, &channel, 4);
+    std::memcpy(expected.data() + 8, &start, 8);
+    expected[16] = 1;
+    expected[17] = 7;
+    EXPECT_EQ(sent, expected);
+    EXPECT_NE(start.wYear, 0);
+
+    // Clear forgets the search but keeps the group.
+    controller.Clear();
+    EXPECT_EQ(controller.GetGroupID(), 5u);
     EXPECT_EQ(controller.GetBeginTime(), -1);
-    EXPECT_EQ(controller.GetGroupID(), 0xFFFFFFFFu);
-    Tessel::FaceCaptureDataStruct data;
-    data.vecData.resize(2);
     controller.GetFaceCaptureData(data);
     EXPECT_TRUE(data.vecData.isEmpty());
+}
+
+// Rows by the roads and the answers: the outcome, the error of a failure, the records and the sessions on each side.
+struct OutcomeRow
+{
+    const char* name;
+    std::function<void(CFaceCaptureSearchTest&)> arrange;
+    bool succeeds;
+    int records;
+    std::pair<unsigned int, unsigned int> error;
+    int serverSessions;
+    int cameraSessions;
+    const char* logLevel;
+    const char* logText;
+};
+
+TEST_F(CFaceCaptureSearchTest, TheRoadAndTheAnswersDecideTheOutcome)
+{
+    const auto script = [](int login, std::vector<int> statuses, int records)
+    {
+        DaxoSim::NextConfigScript answers;
+        answers.statuses = std::move(statuses);
+        for (int k = 0; k < records; ++k)
+        {
+            answers.faceRecords.push_back(People(static_cast<std::uint32_t>(100 + k)));
+        }
+        DaxoSim::ScriptNextRemoteConfig(login, DAXO_GET_FACECAPTURE_STATISTICS, answers);
+    };
+    const std::vector<OutcomeRow> rows = {
+        {"the storage server's records: the device is not asked",
+         [&](CFaceCaptureSearchTest& test)
+         {
+             test.RecordOnServer(1);
+             script(test.m_serverLogin, {1001, 1000, 1000, 1000, 1002}, 3);
+         },
+         true, 3, {0, 0}, 1, 0, nullptr, nullptr},
+        {"a storage server without records: the device after its capability",
+         [&](CFaceCaptureSearchTest& test)
+         {
+             test.RecordOnServer(1);
+             script(test.m_serverLogin, {1002}, 0);
+         },
+         true, 24, {0, 0}, 1, 1, nullptr, nullptr},
+        {"a storage server that fails: only the device's records are kept",
+         [&](CFaceCaptureSearchTest& test)
+         {
+             test.RecordOnServer(1);
+             script(test.m_serverLogin, {1000, 1003}, 1);
+         },
+         true, 24, {0, 0}, 1, 1, "INFO", "Search Face Capture exception, the error coed = 1003."},
+        {"after the storage server, a device without the statistics flag",
+         [&](CFaceCaptureSearchTest& test)
+         {
+             test.RecordOnServer(1);
+             script(test.m_serverLogin, {1002}, 0);
+             ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, R"({"vca": {"support": true}})"));
+         },
+         false, 0, {1, 23}, 1, 0, nullptr, nullptr},
+        {"after the storage server, a capability read that fails",
+         [&](CFaceCaptureSearchTest& test)
+         {
+             test.RecordOnServer(1);
+             script(test.m_serverLogin, {1002}, 0);
+             ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, "{}"));
+         },
+         false, 0, {1, CravelSim::kErrorNotSupport}, 1, 0, nullptr, nullptr},
+        {"a storage server whose channel keeps no statistics: the device directly",
+         [&](CFaceCaptureSearchTest& test) { test.RecordOnServer(0); }, true, 24, {0, 0}, 0, 1, nullptr, nullptr},
+        {"a channel without face capture statistics refuses the session",
+         [&](CFaceCaptureSearchTest&) { DaxoSim::SetFaceCaptureChannel(kCameraAddress, kPort, 1, false); }, false, 0,
+         {1, 23}, 0, 1, "ERROR", "DAXO_StartRemoteConfig failed, the error code = 23."},
+        {"the device fails with 1003",
+         [&](CFaceCaptureSearchTest& test) { script(test.m_cameraLogin, {1001, 1000, 1003}, 1); }, false, 0,
+         {1, 1003}, 0, 1, "INFO", "Search Face Capture exception, the error coed = 1003."},
+        {"the end before any record: a success with none",
+         [&](CFaceCaptureSearchTest& test) { script(test.m_cameraLogin, {1002}, 0); }, true, 0, {0, 0}, 0, 1, nullptr,
+         nullptr},
+    };
+    for (const OutcomeRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        VistrelSim::Reset();
+        DaxoSim::Reset();
+        m_cameraLogin = AddStatisticsDevice(DaxoSim::DeviceKind::FixedCamera, kCameraAddress, kPort, 1);
+        m_serverLogin = AddStatisticsDevice(DaxoSim::DeviceKind::StorageServer, kServerAddress, kPort, 33);
+        m_norv.Device("storage-guid")->stRecord.iUserID = m_serverLogin;
+        m_camera.record.iUserID = m_cameraLogin;
+        m_camera.storageGUID.clear();
+        DaxoSim::SetFaceCaptureChannel(kCameraAddress, kPort, 1, true);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, kFaceCapture));
+        row.arrange(*this);
+        Journal::Clear();
+        CLogCapture log;
+        CSearchFaceCaptureDataController controller;
+        CSearchRecorder recorder(controller);
+        ASSERT_TRUE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
+        ASSERT_TRUE(Finished(controller, recorder));
+        FaceCaptureDataStruct data;
+        controller.GetFaceCaptureData(data);
+        EXPECT_EQ(data.vecData.size(), row.records);
+        EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_serverLogin) + ", 3715, 33, 144"),
+                  row.serverSessions);
+        EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_cameraLogin) + ", 3715, 1, 144"),
+                  row.cameraSessions);
+        if (row.logText != nullptr)
+        {
+            EXPECT_TRUE(Logged(log, row.logLevel, row.logText));
+        }
+        if (row.succeeds)
+        {
+            EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
+            EXPECT_TRUE(ErrorBoxes().empty());
+            if (row.records == 3)
+            {
+                EXPECT_EQ(data.vecData.at(2).dwPeopleNum, 102u);
+            }
+            continue;
+        }
+        EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+        // The recorder hears of the failure's event after the controller has signalled it.
+        EXPECT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                return recorder.error != std::pair<unsigned int, unsigned int>(0, 0);
+            }));
+        EXPECT_EQ(recorder.error, row.error);
+        EXPECT_FALSE(recorder.counting);
+        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, QStringLiteral("Open Office"));
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
+    }
+}
+
+TEST_F(CFaceCaptureSearchTest, RefusedStartsSignalAtOnceAndAnOfflineCameraOnAServerWithoutStatisticsFails)
+{
+    CLogCapture log;
+    CSearchFaceCaptureDataController controller;
+    CSearchRecorder recorder(controller);
+    // Begin equal to end: (0, 3), one box, the three signals in order.
+    EXPECT_FALSE(controller.SearchFaceCaptureData(&m_camera, kBegin, kBegin, 1, 0xFFFFFFFFu, false));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+    EXPECT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(Tamber::Error::GetLastError().module, 0);
+    EXPECT_EQ(Tamber::Error::GetLastError().code, 3);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
+
+    // Offline without a storage server: (0, 215) and the log line.
+    recorder.signals_.clear();
+    m_camera.online = false;
+    EXPECT_FALSE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
+    EXPECT_EQ(Tamber::Error::GetLastError().code, 215);
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+    EXPECT_TRUE(Logged(log, "INFO", "The Camera is not online."));
+
+    // Offline on a server whose channel keeps nothing: started; the direct road has no login and fails.
+    RecordOnServer(0);
+    recorder.signals_.clear();
+    VistrelSim::Reset();
+    ASSERT_TRUE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
+    EXPECT_EQ(ErrorBoxes().size(), 1u);
+
+    // A null camera changes nothing of the last search.
+    recorder.signals_.clear();
+    EXPECT_FALSE(controller.SearchFaceCaptureData(nullptr, kBegin, kEnd, 1, 9, false));
+    EXPECT_TRUE(recorder.signals_.empty());
+    EXPECT_EQ(controller.GetCameraStruct().uiCameraID, 7u);
+    EXPECT_EQ(controller.GetBeginTime(), kBegin);
+    EXPECT_EQ(controller.GetGroupID(), 0xFFFFFFFFu);
+}
+
+TEST_F(CFaceCaptureSearchTest, AnInterruptWhileTheDeviceWorksClosesTheExchangeWithoutABox)
+{
+    std::atomic<std::size_t> fetches{0};
+    DaxoSim::NextConfigScript script;
+    script.statuses.assign(100000, 1001);
+    script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
+    DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_FACECAPTURE_STATISTICS, script);
+    CSearchFaceCaptureDataController controller;
+    CSearchRecorder recorder(controller);
+    ASSERT_TRUE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
+    ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
+    FaceCaptureDataStruct data;
+    controller.GetFaceCaptureData(data);
+    EXPECT_TRUE(data.vecData.isEmpty());
+    EXPECT_TRUE(controller.Interrupt());
+    ASSERT_TRUE(Finished(controller, recorder));
+    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Interrupt:7", "Complete:7"));
     EXPECT_TRUE(ErrorBoxes().empty());
-    EXPECT_TRUE(Journal::Entries().empty());
+    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+}
+
+TEST_F(CFaceCaptureSearchTest, AControllerDeletedDuringASearchEndsItsWorker)
+{
+    std::atomic<std::size_t> fetches{0};
+    DaxoSim::NextConfigScript script;
+    script.statuses.assign(100000, 1001);
+    script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
+    DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_FACECAPTURE_STATISTICS, script);
+    auto controller = std::make_unique<CSearchFaceCaptureDataController>();
+    ASSERT_TRUE(controller->SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
+    ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 2; }));
+    controller.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+    EXPECT_TRUE(ErrorBoxes().empty());
 }
 } // namespace tessel::test

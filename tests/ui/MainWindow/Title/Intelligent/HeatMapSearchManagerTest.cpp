@@ -9,6 +9,7 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchManager.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoHeatMap.h>
@@ -23,6 +24,8 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 namespace tessel::test
 {
@@ -186,6 +189,48 @@ TEST_F(CHeatMapSearchManagerTest, WithoutTheCameraModelNothingIsSearchedAndTheWa
     EXPECT_EQ(Queries(), 0);
     QMap<unsigned int, HeatMapDataStruct> results;
     m_manager->GetHeatMapData(results);
+    EXPECT_TRUE(results.isEmpty());
+}
+
+// The combined statistics manager keeps no list of failed cameras: once its sixteen heat map searches have all
+// failed, the seventeenth camera waits for a controller until the operator cancels.
+TEST_F(CHeatMapSearchManagerTest, TheCombinedManagerWaitsUntilCancelWhenItsSixteenSearchesAllFailed)
+{
+    // No channel analyses heat: every search fails on its worker.
+    Tessel::CIntelligentSearchManager combined;
+    bool allFailed = false;
+    bool cancelled = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* wait = qobject_cast<OxelGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
+                         const auto& pool = combined.GetHeatMapControllers();
+                         const bool idle =
+                             pool.size() == Tessel::CIntelligentSearchManager::kMaxControllers &&
+                             std::none_of(pool.begin(), pool.end(),
+                                          [](const Tessel::CSearchHeatMapDataController* c) { return c->IsSearching(); });
+                         if (wait == nullptr || cancelled || !idle)
+                         {
+                             return;
+                         }
+                         // Still waiting a while after the last failure.
+                         if (!allFailed)
+                         {
+                             allFailed = true;
+                             return;
+                         }
+                         cancelled = true;
+                         wait->GetCancelBtn()->click();
+                     });
+    press.start(600);
+    combined.SearchHeatMapData(m_cameras.mid(0, 17), kFrom, kTo, 1);
+    press.stop();
+    EXPECT_TRUE(allFailed);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(Queries(), Tessel::CIntelligentSearchManager::kMaxControllers);
+    QMap<unsigned int, HeatMapDataStruct> results;
+    combined.GetHeatMapData(results);
     EXPECT_TRUE(results.isEmpty());
 }
 } // namespace tessel::test

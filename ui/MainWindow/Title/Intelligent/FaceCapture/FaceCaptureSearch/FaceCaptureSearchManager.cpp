@@ -1,6 +1,15 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataController.h"
 
-#include <Tamber/Log.h>
+#include "controller/Plugin/ICamera.h"
+#include "ui/resources/GroupMgr.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
+#include <Vistrel/DeviceLoginWaitManager.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
 #include <zux/MutexGuard.h>
 
 #include <QtWidgets/QWidget>
@@ -9,16 +18,30 @@ namespace Tessel
 {
 namespace
 {
-const char kLogCategory[] = "FaceCapture";
+const char kLoadingAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
+constexpr int kWaitStepMs = 500;
+
+Vistrel::CLogicModel* GroupModel()
+{
+    return OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
+}
 } // namespace
 
-CFaceCaptureSearchManager::CFaceCaptureSearchManager(QObject* parent) : QObject(parent)
+CFaceCaptureSearchManager::CFaceCaptureSearchManager(QObject* parent)
+    : QObject(parent), m_pLoginWaiter(new Vistrel::CDeviceLoginWaitManager(this))
 {
     ZUX_MutexCreate(&m_resultsMutex);
+    qRegisterMetaType<SearchFaceCaptureParamStruct>("SearchFaceCaptureParamStruct");
+    qRegisterMetaType<SearchFaceCaptureParamStruct>("Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct");
+    connect(this, &CFaceCaptureSearchManager::SignalFaceCaptureLoginFinished, this,
+            &CFaceCaptureSearchManager::OnFaceCaptureLoginFinished, Qt::AutoConnection);
 }
 
 CFaceCaptureSearchManager::~CFaceCaptureSearchManager()
 {
+    // The controllers are children, but they must go while the mutex still exists.
+    qDeleteAll(m_vecControllers);
+    m_vecControllers.clear();
     ZUX_MutexDestroy(&m_resultsMutex);
 }
 
@@ -35,15 +58,134 @@ QWidget* CFaceCaptureSearchManager::GetParentWidget() const
     return m_pParentWidget.data();
 }
 
-void CFaceCaptureSearchManager::SearchFaceCaptureData(QVector<tessel::CameraStruct> cameras, long /*begin*/,
-                                                      long /*end*/, int /*reportType*/, bool /*flag*/)
+void CFaceCaptureSearchManager::ClearResults()
 {
+    zux::CMutexGuard guard(&m_resultsMutex);
+    m_vecResults.clear();
+}
+
+void CFaceCaptureSearchManager::SearchFaceCaptureData(const tessel::CameraStruct& camera, QVector<long> begins,
+                                                      QVector<long> ends, int reportType, bool flag)
+{
+    ClearResults();
+    SearchFaceCaptureParamStruct param;
+    FaceCaptureSearchCameraStruct entry;
+    entry.struCamera = camera;
+    param.vecCameras.append(entry);
+    param.vecBegins = begins;
+    param.vecEnds = ends;
+    param.nReportType = reportType;
+    param.bFlag = flag;
+    // The camera's device is asked for even without a GUID: the waiter starts nothing for it.
+    Run(param, {camera.strDeviceGUID});
+}
+
+void CFaceCaptureSearchManager::SearchFaceCaptureData(unsigned int groupID, QVector<long> begins, QVector<long> ends,
+                                                      int reportType, bool flag)
+{
+    ClearResults();
+    SearchFaceCaptureParamStruct param;
+    std::vector<std::string> guids;
+    if (!CamerasOfGroups({groupID}, param, guids))
     {
-        zux::CMutexGuard guard(&m_resultsMutex);
-        m_vecResults.clear();
+        return;
     }
-    TLOG_WARN(kLogCategory, "The face capture statistics query is not built yet: %d camera(s) not searched.",
-              cameras.size());
+    param.vecBegins = begins;
+    param.vecEnds = ends;
+    param.nReportType = reportType;
+    param.bFlag = flag;
+    Run(param, guids);
+}
+
+void CFaceCaptureSearchManager::SearchFaceCaptureData(QVector<tessel::CameraStruct> cameras, long begin, long end,
+                                                      int reportType, bool flag)
+{
+    ClearResults();
+    if (GroupModel() == nullptr)
+    {
+        return;
+    }
+    SearchFaceCaptureParamStruct param;
+    std::vector<std::string> guids;
+    for (const tessel::CameraStruct& camera : cameras)
+    {
+        FaceCaptureSearchCameraStruct entry;
+        entry.struCamera = camera;
+        param.vecCameras.append(entry);
+        if (!camera.strDeviceGUID.empty())
+        {
+            guids.push_back(camera.strDeviceGUID);
+        }
+    }
+    param.vecBegins = {begin};
+    param.vecEnds = {end};
+    param.nReportType = reportType;
+    param.bFlag = flag;
+    Run(param, guids);
+}
+
+void CFaceCaptureSearchManager::SearchFaceCaptureData(QVector<unsigned int> groupIDs, long begin, long end,
+                                                      int reportType, bool flag)
+{
+    ClearResults();
+    SearchFaceCaptureParamStruct param;
+    std::vector<std::string> guids;
+    if (!CamerasOfGroups(groupIDs, param, guids))
+    {
+        return;
+    }
+    param.vecBegins = {begin};
+    param.vecEnds = {end};
+    param.nReportType = reportType;
+    param.bFlag = flag;
+    Run(param, guids);
+}
+
+bool CFaceCaptureSearchManager::CamerasOfGroups(const QVector<unsigned int>& groupIDs,
+                                                SearchFaceCaptureParamStruct& param,
+                                                std::vector<std::string>& guids) const
+{
+    const Vistrel::CLogicModel* model = GroupModel();
+    if (model == nullptr)
+    {
+        return false;
+    }
+    for (unsigned int groupID : groupIDs)
+    {
+        QVector<tessel::ICamera*> cameras;
+        model->GetAllCamerasByAreaID(cameras, groupID);
+        for (const tessel::ICamera* camera : cameras)
+        {
+            if (camera == nullptr)
+            {
+                continue;
+            }
+            FaceCaptureSearchCameraStruct entry;
+            entry.nGroupID = static_cast<int>(groupID);
+            entry.struCamera = camera->ToStruct();
+            param.vecCameras.append(entry);
+            const std::string guid = camera->GetDeviceGUID();
+            if (!guid.empty())
+            {
+                guids.push_back(guid);
+            }
+        }
+    }
+    return true;
+}
+
+void CFaceCaptureSearchManager::Run(const SearchFaceCaptureParamStruct& param, const std::vector<std::string>& guids)
+{
+    m_pLoginWaiter->MultiNoWaitLogin(guids);
+    m_struPending = param;
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CFaceCaptureSearchManager::RunWaitTask, SLOT(OnCancelSearch()), GetParentWidget(),
+        QString::fromLatin1(kLoadingAnimation), tr("Searching..."));
+}
+
+void CFaceCaptureSearchManager::RunWaitTask()
+{
+    WaitForSearchFaceCaptureData(m_struPending);
 }
 
 void CFaceCaptureSearchManager::GetFaceCaptureData(QVector<FaceCaptureResultStruct>& results)
@@ -53,5 +195,174 @@ void CFaceCaptureSearchManager::GetFaceCaptureData(QVector<FaceCaptureResultStru
     results = m_vecResults;
 }
 
-void CFaceCaptureSearchManager::OnCancelSearch() {}
+CSearchFaceCaptureDataController* CFaceCaptureSearchManager::GetFreeSearchFaceCaptureDataController()
+{
+    for (CSearchFaceCaptureDataController* controller : m_vecControllers)
+    {
+        if (!controller->IsSearching())
+        {
+            return controller;
+        }
+    }
+    if (m_vecControllers.size() >= kMaxControllers)
+    {
+        return nullptr;
+    }
+    auto* controller = new CSearchFaceCaptureDataController(this);
+    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this,
+            SLOT(OnSearchFaceCaptureSucc(const unsigned int)));
+    m_vecControllers.append(controller);
+    return controller;
+}
+
+void CFaceCaptureSearchManager::WaitForSearchFaceCaptureData(SearchFaceCaptureParamStruct param)
+{
+    m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
+    m_bLoginFinished = true;
+    emit SignalFaceCaptureLoginFinished(param);
+    while (m_bLoginFinished)
+    {
+        OxelGUIToolkit::qWait(kWaitStepMs);
+    }
+    for (CSearchFaceCaptureDataController* controller : m_vecControllers)
+    {
+        while (controller->IsSearching())
+        {
+            if (m_bCancel)
+            {
+                controller->Interrupt();
+                break;
+            }
+            OxelGUIToolkit::qWait(kWaitStepMs);
+        }
+    }
+    m_bCancel = false;
+}
+
+void CFaceCaptureSearchManager::OnCancelSearch()
+{
+    m_bCancel = true;
+}
+
+CSearchFaceCaptureDataController* CFaceCaptureSearchManager::WaitForController()
+{
+    for (;;)
+    {
+        if (m_bCancel)
+        {
+            return nullptr;
+        }
+        if (m_vecControllers.isEmpty())
+        {
+            OxelGUIToolkit::qWait(kWaitStepMs);
+            continue;
+        }
+        CSearchFaceCaptureDataController* chosen = nullptr;
+        CSearchFaceCaptureDataController* candidate = nullptr;
+        QVector<FaceCaptureResultStruct> results;
+        GetFaceCaptureData(results);
+        for (CSearchFaceCaptureDataController* controller : m_vecControllers)
+        {
+            if (controller->IsSearching())
+            {
+                continue;
+            }
+            FaceCaptureDataStruct records;
+            controller->GetFaceCaptureData(records);
+            if (records.vecData.isEmpty())
+            {
+                chosen = controller;
+                break;
+            }
+            // Records are taken over only once they were merged.
+            const unsigned int cameraID = controller->GetCameraStruct().uiCameraID;
+            for (const FaceCaptureResultStruct& result : results)
+            {
+                if (result.uiCameraID == cameraID)
+                {
+                    candidate = controller;
+                    break;
+                }
+            }
+        }
+        if (chosen != nullptr)
+        {
+            return chosen;
+        }
+        OxelGUIToolkit::qWait(kWaitStepMs);
+        if (candidate != nullptr)
+        {
+            return candidate;
+        }
+    }
+}
+
+void CFaceCaptureSearchManager::OnFaceCaptureLoginFinished(
+    Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct param)
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    for (int period = 0; facade != nullptr && period < param.vecBegins.size() && period < param.vecEnds.size();
+         ++period)
+    {
+        for (const FaceCaptureSearchCameraStruct& entry : param.vecCameras)
+        {
+            const tessel::ICamera* camera = facade->GetICameraByID(entry.struCamera.uiCameraID);
+            if (camera == nullptr)
+            {
+                continue;
+            }
+            CSearchFaceCaptureDataController* controller = GetFreeSearchFaceCaptureDataController();
+            if (controller == nullptr)
+            {
+                controller = WaitForController();
+                if (controller == nullptr)
+                {
+                    m_bLoginFinished = false;
+                    return;
+                }
+            }
+            controller->SearchFaceCaptureData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
+                                              param.nReportType, static_cast<unsigned int>(entry.nGroupID),
+                                              param.bFlag);
+        }
+    }
+    m_bLoginFinished = false;
+}
+
+void CFaceCaptureSearchManager::OnSearchFaceCaptureSucc(const unsigned int cameraID)
+{
+    // The controller that reported holds this search's records, begin time and group: a camera searched over
+    // several periods or in several groups is merged once per search.
+    auto* reporter = qobject_cast<CSearchFaceCaptureDataController*>(sender());
+    if (reporter != nullptr && m_vecControllers.contains(reporter))
+    {
+        Merge(reporter, cameraID);
+        return;
+    }
+    for (CSearchFaceCaptureDataController* controller : m_vecControllers)
+    {
+        if (!controller->IsSearching() && controller->GetCameraStruct().uiCameraID == cameraID)
+        {
+            Merge(controller, cameraID);
+            return;
+        }
+    }
+}
+
+void CFaceCaptureSearchManager::Merge(CSearchFaceCaptureDataController* controller, unsigned int cameraID)
+{
+    if (controller->IsSearching() || controller->GetCameraStruct().uiCameraID != cameraID)
+    {
+        return;
+    }
+    FaceCaptureResultStruct result;
+    result.nGroupID = static_cast<int>(controller->GetGroupID());
+    result.uiCameraID = cameraID;
+    result.llBeginTime = controller->GetBeginTime();
+    FaceCaptureDataStruct records;
+    controller->GetFaceCaptureData(records);
+    result.vecData = records.vecData;
+    zux::CMutexGuard guard(&m_resultsMutex);
+    m_vecResults.append(result);
+}
 } // namespace Tessel

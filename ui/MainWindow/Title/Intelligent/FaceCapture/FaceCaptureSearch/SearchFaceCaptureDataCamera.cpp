@@ -1,14 +1,52 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataCamera.h"
 
+#include "controller/Plugin/ICamera.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
+#include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
+
+#include <Cravel/VcaAbility.h>
+#include <DaxoSDK/DaxoHeatMap.h>
+#include <DaxoSDK/DaxoRemoteConfig.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <Tamber/Error.h>
+#include <Tamber/Log.h>
 #include <zux/MutexGuard.h>
+
+#include <cstring>
+#include <string>
 
 namespace Tessel
 {
+namespace
+{
+const char kLogCategory[] = "FaceCapture";
+constexpr int kErrorParameter = 3;
+constexpr int kErrorInterrupted = 306;
+constexpr int kErrorNoAnalysis = 23;
+// People, age groups and genders.
+constexpr std::uint8_t kAllStatistics = 7;
+
+tagDAXO_FACECAPTURE_STATISTICS_COND Condition(const SearchFaceCaptureDataParamThread& param, unsigned int channel)
+{
+    tagDAXO_FACECAPTURE_STATISTICS_COND condition;
+    std::memset(&condition, 0, sizeof(condition));
+    condition.dwSize = sizeof(condition);
+    condition.dwChannel = channel;
+    condition.struStartTime = IntelligentHelper::TimeT2DVRTime(static_cast<time_t>(param.lBegin));
+    condition.byReportType = static_cast<std::uint8_t>(param.nReportType & 0xFF);
+    condition.byStatisticsType = kAllStatistics;
+    return condition;
+}
+} // namespace
+
 CSearchFaceCaptureDataCamera::CSearchFaceCaptureDataCamera() = default;
 
 CSearchFaceCaptureDataCamera::~CSearchFaceCaptureDataCamera()
 {
-    ClearData();
+    zux::CMutexGuard guard(&m_dataMutex);
+    m_pCamera = nullptr;
+    m_struCamera = tessel::CameraStruct();
+    m_struResult.vecData.clear();
 }
 
 void CSearchFaceCaptureDataCamera::ClearData()
@@ -17,10 +55,171 @@ void CSearchFaceCaptureDataCamera::ClearData()
     m_struResult.vecData.clear();
 }
 
+bool CSearchFaceCaptureDataCamera::SearchFaceCaptureData(const SearchFaceCaptureDataParam& param)
+{
+    JoinWorker();
+    ClearData();
+    if (param.pCamera == nullptr || param.lBegin == -1 || param.lBegin >= param.lEnd)
+    {
+        Tamber::Error::SetLastError(0, kErrorParameter);
+        return false;
+    }
+    m_pCamera = param.pCamera;
+    m_struCamera = param.pCamera->ToStruct();
+    m_bEnable = true;
+    SearchFaceCaptureDataParamThread thread;
+    bool storageFlag = false;
+    if (!LocateCameraSearch(param.pCamera, thread.nLoginID, thread.nChannel, thread.nStorageLoginID,
+                            thread.uiStorageChannel, storageFlag, kLogCategory))
+    {
+        return false;
+    }
+    thread.lBegin = param.lBegin;
+    thread.lEnd = param.lEnd;
+    thread.nReportType = param.nReportType;
+    thread.bFlag = param.bFlag;
+    m_worker = std::thread(&CSearchFaceCaptureDataCamera::StartSearchEIT, this, thread);
+    return true;
+}
+
+void CSearchFaceCaptureDataCamera::StartSearchEIT(const SearchFaceCaptureDataParamThread& param)
+{
+    CIntelligentSearchObserver::Param notice;
+    notice.nState = 0;
+    notice.struCamera = m_struCamera;
+    PostNotification(notice);
+
+    zux::CMutexGuard guard(&m_dataMutex);
+    FaceCaptureDataStruct result;
+    bool succeeded = false;
+    const tagDAXO_FACECAPTURE_STATISTICS_COND direct = Condition(param, static_cast<unsigned int>(param.nChannel));
+    if (param.nStorageLoginID != -1 && param.uiStorageChannel != 0xFFFFFFFFu &&
+        IsSupportAddInfo(param.nStorageLoginID, param.uiStorageChannel))
+    {
+        const tagDAXO_FACECAPTURE_STATISTICS_COND stored = Condition(param, param.uiStorageChannel);
+        succeeded = SearchFaceCaptureData(result, param.nStorageLoginID, stored) && !result.vecData.isEmpty();
+        if (!succeeded && !IsInterrupted())
+        {
+            // The camera's own device, once it offers the statistics.
+            result.vecData.clear();
+            Cravel::VcaAbility ability{std::string()};
+            unsigned int error = 0;
+            if (!Cravel::VcaAbility::GetVcaAbility(ability, error, param.nLoginID, param.nChannel))
+            {
+                Tamber::Error::SetLastError(1, static_cast<int>(error != 0 ? error : DAXO_GetLastError()));
+            }
+            else if (!ability.bSupport || !ability.bFaceCaptureStatistics)
+            {
+                Tamber::Error::SetLastError(1, kErrorNoAnalysis);
+            }
+            else
+            {
+                succeeded = SearchFaceCaptureData(result, param.nLoginID, direct);
+            }
+        }
+    }
+    else
+    {
+        succeeded = SearchFaceCaptureData(result, param.nLoginID, direct);
+    }
+
+    notice = CIntelligentSearchObserver::Param();
+    notice.struCamera = m_struCamera;
+    if (IsInterrupted())
+    {
+        notice.nState = 1;
+    }
+    else if (succeeded)
+    {
+        m_struResult = result;
+        notice.nState = 3;
+    }
+    else
+    {
+        const Tamber::Error::_ErrorCode last = Tamber::Error::GetLastError();
+        notice.nState = 2;
+        notice.nErrorModule = static_cast<unsigned int>(last.module);
+        notice.nErrorCode = static_cast<unsigned int>(last.code);
+    }
+    PostNotification(notice);
+}
+
+bool CSearchFaceCaptureDataCamera::SearchFaceCaptureData(FaceCaptureDataStruct& data, int loginID,
+                                                         const tagDAXO_FACECAPTURE_STATISTICS_COND& condition)
+{
+    data.vecData.clear();
+    if (loginID == -1)
+    {
+        return false;
+    }
+    tagDAXO_FACECAPTURE_STATISTICS_COND sent = condition;
+    sent.byStatisticsType = kAllStatistics;
+    const long handle =
+        DAXO_StartRemoteConfig(loginID, DAXO_GET_FACECAPTURE_STATISTICS, &sent, sizeof(sent), nullptr, nullptr);
+    if (handle < 0)
+    {
+        const int code = static_cast<int>(DAXO_GetLastError());
+        Tamber::Error::SetLastError(1, code);
+        TLOG_ERROR(kLogCategory, "DAXO_StartRemoteConfig failed, the error code = %d.", code);
+        return false;
+    }
+    for (;;)
+    {
+        tagDAXO_FACECAPTURE_STATISTICS_RECORD record;
+        std::memset(&record, 0, sizeof(record));
+        record.dwSize = sizeof(record);
+        const int status = DAXO_GetNextRemoteConfig(handle, &record, sizeof(record));
+        if (IsInterrupted())
+        {
+            Tamber::Error::SetLastError(0, kErrorInterrupted);
+            DAXO_StopRemoteConfig(handle);
+            return false;
+        }
+        switch (status)
+        {
+        case DAXO_GET_NEXT_STATUS_SUCCESS:
+            data.vecData.append(record);
+            continue;
+        case DAXO_GET_NEXT_STATUS_NEED_WAIT:
+            ZUX_Sleep(10);
+            continue;
+        case DAXO_GET_NEXT_STATUS_FINISH:
+            DAXO_StopRemoteConfig(handle);
+            return true;
+        default:
+            Tamber::Error::SetLastError(1, status);
+            TLOG_INFO(kLogCategory, "Search Face Capture exception, the error coed = %d.", status);
+            DAXO_StopRemoteConfig(handle);
+            return false;
+        }
+    }
+}
+
 void CSearchFaceCaptureDataCamera::GetFaceCaptureData(FaceCaptureDataStruct& data) const
 {
     data.vecData.clear();
     zux::CMutexGuard guard(&m_dataMutex);
     data = m_struResult;
+}
+
+bool CSearchFaceCaptureDataCamera::GetStorageServerInfo(int& storageLoginID, unsigned int& storageChannel,
+                                                        const tessel::ICamera* camera)
+{
+    bool storageFlag = false;
+    return LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera);
+}
+
+bool CSearchFaceCaptureDataCamera::IsSupportAddInfo(int loginID, unsigned int channel)
+{
+    return StorageKeepsStatistics(loginID, channel);
+}
+
+void CSearchFaceCaptureDataCamera::DisableParams()
+{
+    m_pCamera = nullptr;
+    m_struCamera = tessel::CameraStruct();
+    m_bEnable = false;
+    InterruptSearch();
+    ClearData();
 }
 } // namespace Tessel

@@ -1,10 +1,13 @@
 #pragma once
-// The face capture search source of one camera. Its device query is not part of the client yet: it holds the
-// records a search would keep, and never starts a worker.
+// The face capture search source of one camera: it asks the camera's storage server or else its device for the
+// face capture statistics of one period (remote configuration 3715), on a worker thread of its own.
 
+#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureDataStruct.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataParam.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
+#include <DaxoSDK/DaxoFaceCaptureStatistics.h>
 #include <Tamber/NonThreadSafe.h>
 
 namespace Tessel
@@ -13,12 +16,28 @@ class CSearchFaceCaptureDataCamera : public CIntelligentSearchData, public Tambe
 {
 public:
     CSearchFaceCaptureDataCamera();
+    // Waits for a running search, then forgets the camera and the records.
     ~CSearchFaceCaptureDataCamera() override;
     void ClearData() override;
 
+    // GUI thread: false with the last error set when the request is refused.
+    bool SearchFaceCaptureData(const SearchFaceCaptureDataParam& param);
     void GetFaceCaptureData(FaceCaptureDataStruct& data) const;
+    void DisableParams();
+    // Whether the storage server keeps the channel's statistics (1290, byte 68).
+    bool IsSupportAddInfo(int loginID, unsigned int channel);
+
+    // The worker thread's body.
+    void StartSearchEIT(const SearchFaceCaptureDataParamThread& param);
+    // One exchange with a device or storage server; false when the login is -1 (no error recorded).
+    bool SearchFaceCaptureData(FaceCaptureDataStruct& data, int loginID,
+                               const tagDAXO_FACECAPTURE_STATISTICS_COND& condition);
 
 private:
+    bool GetStorageServerInfo(int& storageLoginID, unsigned int& storageChannel, const tessel::ICamera* camera);
+
+    const tessel::ICamera* m_pCamera = nullptr;
+    tessel::CameraStruct m_struCamera;
     FaceCaptureDataStruct m_struResult;
 };
 } // namespace Tessel

@@ -1,0 +1,382 @@
+// The face capture search manager over groups of cameras on one simulated device, through the UI data controller's
+// camera look-up and encoding group model: the four forms, one merge per search, the pool of sixteen, cancelling,
+// and the group forms without the group model.
+
+#include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/Wait.h"
+
+#include "controller/Plugin/GroupManagerDeletage.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataController.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
+#include "ui/resources/GroupMgr.h"
+
+#include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoFaceCaptureStatistics.h>
+#include <DaxoSDK/DaxoPeopleCounting.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMetaObject>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CFaceCaptureSearchManager;
+using Tessel::FaceCaptureResultStruct;
+
+constexpr const char* kAddress = "192.0.2.95";
+constexpr unsigned short kPort = 8000;
+constexpr int kChannels = 17;
+constexpr long kDay = 86400;
+constexpr long kFrom = 1700000000;
+
+int Count(const char* name)
+{
+    int count = 0;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        count += entry.name == name ? 1 : 0;
+    }
+    return count;
+}
+} // namespace
+
+class CFaceCaptureSearchManagerTest : public CGroupTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        CGroupTreeTest::SetUp();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        DaxoSim::Device device;
+        device.kind = DaxoSim::DeviceKind::FixedCamera;
+        device.address = kAddress;
+        device.port = kPort;
+        device.userName = "operator";
+        device.password = "demo-secret";
+        for (int number = 1; number <= kChannels; ++number)
+        {
+            DaxoSim::Channel channel;
+            channel.number = number;
+            device.channels.push_back(channel);
+        }
+        DaxoSim::AddDevice(device);
+        tagDAXO_DEVICEINFO_V30 info{};
+        m_login = DAXO_Login_V30(kAddress, kPort, "operator", "demo-secret", &info);
+        ASSERT_GE(m_login, 0);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort,
+                                              R"({"vca": {"support": true, "faceCaptureStatistics": true}})"));
+        for (int number = 1; number <= kChannels; ++number)
+        {
+            DaxoSim::SetFaceCaptureChannel(kAddress, kPort, number, true);
+        }
+        m_norv.Device("dev-guid")->stRecord.iUserID = m_login;
+        m_hall = NewGroup("Hall");
+        m_yard = NewGroup("Yard");
+        m_empty = NewGroup("Empty");
+        for (int number = 1; number <= kChannels; ++number)
+        {
+            AddChannel("ch" + std::to_string(number), number)->stRecord.bOnline = true;
+            CameraRef camera = Create(m_hall, "ch" + std::to_string(number));
+            ASSERT_TRUE(camera);
+            m_cameras.append(camera->ToStruct());
+        }
+        // The yard sees the first channel too, as a camera of its own.
+        CameraRef shared = Create(m_yard, "ch1");
+        ASSERT_TRUE(shared);
+        m_shared = shared->ToStruct();
+        DrainNotifications();
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        m_manager.reset();
+        if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
+        {
+            facade->UninitController();
+            delete facade;
+        }
+        CGroupTreeTest::TearDown();
+    }
+
+    void StartFacade()
+    {
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+        facade->InitController(nullptr, nullptr, nullptr, &m_delegate);
+        Vistrel::CLogicModel* model = OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                QVector<ICamera*> cameras;
+                model->GetAllCamerasByAreaID(cameras, m_hall->GetID());
+                return cameras.size() == kChannels;
+            }));
+    }
+
+    QVector<FaceCaptureResultStruct> Results()
+    {
+        QVector<FaceCaptureResultStruct> results;
+        m_manager->GetFaceCaptureData(results);
+        return results;
+    }
+
+    CGroupManagerDeletage m_delegate;
+    int m_login = -1;
+    GroupRef m_hall;
+    GroupRef m_yard;
+    GroupRef m_empty;
+    QVector<CameraStruct> m_cameras;
+    CameraStruct m_shared;
+    std::unique_ptr<CFaceCaptureSearchManager> m_manager = std::make_unique<CFaceCaptureSearchManager>();
+};
+
+TEST_F(CFaceCaptureSearchManagerTest, TwoCamerasOverOneDayGiveOneResultEachWithTheDevicesCounts)
+{
+    StartFacade();
+    m_manager->SearchFaceCaptureData(QVector<CameraStruct>{m_cameras[0], m_cameras[1]}, kFrom, kFrom + kDay - 1, 1,
+                                     false);
+    const QVector<FaceCaptureResultStruct> results = Results();
+    ASSERT_EQ(results.size(), 2);
+    for (const FaceCaptureResultStruct& result : results)
+    {
+        EXPECT_EQ(result.nGroupID, -1);
+        EXPECT_EQ(result.llBeginTime, kFrom);
+        ASSERT_EQ(result.vecData.size(), 24);
+        const int channel = result.uiCameraID == m_cameras[0].uiCameraID ? 1 : 2;
+        EXPECT_EQ(result.vecData.at(12).dwPeopleNum, DaxoSim::FaceCaptureValue(channel, 1, 12).dwPeopleNum);
+    }
+    EXPECT_NE(results[0].uiCameraID, results[1].uiCameraID);
+    EXPECT_EQ(Count("MultiNoWaitLogin"), 1);
+    // The next search starts from empty results.
+    m_manager->SearchFaceCaptureData(QVector<CameraStruct>{}, kFrom, kFrom + kDay - 1, 1, false);
+    EXPECT_TRUE(Results().isEmpty());
+}
+
+TEST_F(CFaceCaptureSearchManagerTest, EverySearchOfOneCameraIsMergedOnceWithItsOwnPeriodAndGroup)
+{
+    StartFacade();
+    // One camera over three periods: three results, one per begin time, each with its period's records.
+    m_manager->SearchFaceCaptureData(m_cameras[2], {kFrom, kFrom + kDay, kFrom + 2 * kDay},
+                                     {kFrom + kDay - 1, kFrom + 2 * kDay - 1, kFrom + 3 * kDay - 1}, 1, false);
+    QVector<FaceCaptureResultStruct> results = Results();
+    ASSERT_EQ(results.size(), 3);
+    std::vector<long> begins;
+    for (const FaceCaptureResultStruct& result : results)
+    {
+        EXPECT_EQ(result.uiCameraID, m_cameras[2].uiCameraID);
+        EXPECT_EQ(result.vecData.size(), 24);
+        begins.push_back(static_cast<long>(result.llBeginTime));
+    }
+    std::sort(begins.begin(), begins.end());
+    EXPECT_EQ(begins, (std::vector<long>{kFrom, kFrom + kDay, kFrom + 2 * kDay}));
+
+    // The first channel in two listed groups: once per group, each with its group ID.
+    m_manager->SearchFaceCaptureData(QVector<unsigned int>{m_yard->GetID(), m_hall->GetID()}, kFrom, kFrom + kDay - 1,
+                                     2, false);
+    results = Results();
+    ASSERT_EQ(results.size(), kChannels + 1);
+    std::map<int, int> perGroup;
+    for (const FaceCaptureResultStruct& result : results)
+    {
+        ++perGroup[result.nGroupID];
+        EXPECT_EQ(result.vecData.size(), 7);
+    }
+    EXPECT_EQ(perGroup[static_cast<int>(m_yard->GetID())], 1);
+    EXPECT_EQ(perGroup[static_cast<int>(m_hall->GetID())], kChannels);
+
+    // One group over two periods.
+    m_manager->SearchFaceCaptureData(m_yard->GetID(), {kFrom, kFrom + kDay}, {kFrom + kDay - 1, kFrom + 2 * kDay - 1},
+                                     1, false);
+    results = Results();
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[0].uiCameraID, m_shared.uiCameraID);
+    EXPECT_NE(results[0].llBeginTime, results[1].llBeginTime);
+}
+
+TEST_F(CFaceCaptureSearchManagerTest, SeventeenCamerasShareTheSixteenControllers)
+{
+    StartFacade();
+    m_manager->SearchFaceCaptureData(m_cameras, kFrom, kFrom + kDay - 1, 1, false);
+    EXPECT_EQ(m_manager->GetControllers().size(), CFaceCaptureSearchManager::kMaxControllers);
+    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), kChannels);
+    const QVector<FaceCaptureResultStruct> results = Results();
+    ASSERT_EQ(results.size(), kChannels);
+    for (const CameraStruct& camera : m_cameras)
+    {
+        EXPECT_EQ(std::count_if(results.begin(), results.end(),
+                                [&](const FaceCaptureResultStruct& r) { return r.uiCameraID == camera.uiCameraID; }),
+                  1);
+    }
+}
+
+TEST_F(CFaceCaptureSearchManagerTest, ACancelInterruptsTheRunningSearchesAndStartsNoMore)
+{
+    StartFacade();
+    DaxoSim::NextConfigScript script;
+    script.statuses.assign(1000000, 1001);
+    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_FACECAPTURE_STATISTICS, script);
+    bool cancelled = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* wait = qobject_cast<OxelGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
+                         if (wait != nullptr && !cancelled &&
+                             Count("DAXO_StartRemoteConfig") >= CFaceCaptureSearchManager::kMaxControllers)
+                         {
+                             cancelled = true;
+                             wait->GetCancelBtn()->click();
+                         }
+                     });
+    press.start(20);
+    m_manager->SearchFaceCaptureData(m_cameras, kFrom, kFrom + kDay - 1, 1, false);
+    press.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), CFaceCaptureSearchManager::kMaxControllers);
+    ASSERT_TRUE(WaitFor(
+        [this]
+        {
+            QCoreApplication::processEvents();
+            for (const Tessel::CSearchFaceCaptureDataController* controller : m_manager->GetControllers())
+            {
+                if (controller->IsSearching())
+                {
+                    return false;
+                }
+            }
+            return true;
+        }));
+    EXPECT_TRUE(Results().isEmpty());
+}
+
+TEST_F(CFaceCaptureSearchManagerTest, WithoutTheGroupModelTheGroupAndListFormsDoNothing)
+{
+    // No UI data controller: the UI group manager has no model.
+    m_manager->SearchFaceCaptureData(QVector<unsigned int>{m_hall->GetID()}, kFrom, kFrom + kDay - 1, 1, false);
+    m_manager->SearchFaceCaptureData(m_hall->GetID(), {kFrom}, {kFrom + kDay - 1}, 1, false);
+    m_manager->SearchFaceCaptureData(m_cameras, kFrom, kFrom + kDay - 1, 1, false);
+    EXPECT_EQ(Count("MultiNoWaitLogin"), 0);
+    EXPECT_TRUE(m_manager->GetControllers().isEmpty());
+    EXPECT_TRUE(Results().isEmpty());
+}
+
+TEST_F(CFaceCaptureSearchManagerTest, AGroupWithoutCamerasClosesTheWaitWithEmptyResults)
+{
+    StartFacade();
+    m_manager->SearchFaceCaptureData(m_empty->GetID(), {kFrom}, {kFrom + kDay - 1}, 1, false);
+    EXPECT_EQ(Count("MultiNoWaitLogin"), 1);
+    EXPECT_TRUE(m_manager->GetControllers().isEmpty());
+    EXPECT_TRUE(Results().isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(CFaceCaptureSearchManagerTest, TheRequestCrossesThreadsAsARegisteredMetaType)
+{
+    EXPECT_NE(QMetaType::type("SearchFaceCaptureParamStruct"), QMetaType::UnknownType);
+    StartFacade();
+    CFaceCaptureSearchManager::SearchFaceCaptureParamStruct request;
+    Tessel::FaceCaptureSearchCameraStruct entry;
+    entry.struCamera = m_cameras[4];
+    request.vecCameras.append(entry);
+    request.vecBegins = {kFrom};
+    request.vecEnds = {kFrom + kDay - 1};
+    request.nReportType = 1;
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_manager.get(), "OnFaceCaptureLoginFinished", Qt::QueuedConnection,
+                                          Q_ARG(Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct,
+                                                request)));
+    ASSERT_TRUE(WaitFor(
+        [this]
+        {
+            QCoreApplication::processEvents();
+            return Results().size() == 1;
+        }));
+    EXPECT_EQ(Results()[0].uiCameraID, m_cameras[4].uiCameraID);
+}
+
+// The combined statistics manager: its people counting searches always ask for "professionalIntelligence", and its
+// face capture side runs when its login-finished slot is called through the meta-object.
+TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerCountsPeopleOnlyInTheProfessionalModeAndRunsFaceCaptures)
+{
+    StartFacade();
+    DaxoSim::SetPeopleCountingChannel(kAddress, kPort, 1, true);
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(
+        kAddress, kPort,
+        R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
+                    "peopleCountingModes": ["smart"]}})"));
+    Tessel::CIntelligentSearchManager combined;
+    VistrelSim::Reset();
+    combined.SearchPeopleCountingData(QVector<CameraStruct>{m_cameras[0]}, kFrom, kFrom + kDay - 1, 1);
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return !combined.GetPeopleCountingControllers().isEmpty() &&
+                   !combined.GetPeopleCountingControllers().first()->IsSearching();
+        }));
+    QVector<Tessel::PeopleCountingResultStruct> counts;
+    combined.GetPeopleCountingData(counts);
+    EXPECT_TRUE(counts.isEmpty());
+    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), 0);
+    int boxes = 0;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        boxes += notice.kind == VistrelSim::NoticeKind::LastError ? 1 : 0;
+    }
+    EXPECT_EQ(boxes, 1);
+
+    // With the professional mode listed the same search counts.
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(
+        kAddress, kPort,
+        R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
+                    "peopleCountingModes": ["smart", "professionalIntelligence"]}})"));
+    combined.SearchPeopleCountingData(QVector<CameraStruct>{m_cameras[0]}, kFrom, kFrom + kDay - 1, 1);
+    combined.GetPeopleCountingData(counts);
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts[0].struData.vecData.size(), 24);
+
+    // The face capture side.
+    Tessel::CIntelligentSearchManager::SearchFaceCaptureParamStruct request;
+    Tessel::FaceCaptureSearchCameraStruct entry;
+    entry.struCamera = m_cameras[3];
+    request.vecCameras.append(entry);
+    request.vecBegins = {kFrom};
+    request.vecEnds = {kFrom + kDay - 1};
+    request.nReportType = 1;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&combined, "OnFaceCaptureLoginFinished", Qt::QueuedConnection,
+                                          Q_ARG(Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct,
+                                                request)));
+    QVector<FaceCaptureResultStruct> faces;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            combined.GetFaceCaptureData(faces);
+            return faces.size() == 1;
+        }));
+    EXPECT_EQ(faces[0].uiCameraID, m_cameras[3].uiCameraID);
+    EXPECT_EQ(faces[0].vecData.size(), 24);
+}
+} // namespace tessel::test

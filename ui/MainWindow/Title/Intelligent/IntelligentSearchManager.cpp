@@ -1,0 +1,653 @@
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataController.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
+
+#include "controller/Plugin/ICamera.h"
+#include "ui/resources/GroupMgr.h"
+
+#include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
+#include <Vistrel/DeviceLoginWaitManager.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+#include <zux/MutexGuard.h>
+
+#include <algorithm>
+
+namespace Tessel
+{
+namespace
+{
+const char kLoadingAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
+constexpr int kWaitStepMs = 500;
+constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
+
+Vistrel::CLogicModel* GroupModel()
+{
+    return OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
+}
+
+// Whether a held result has the keys of a finished controller under the search type (1 camera, 2 group and camera,
+// 3 begin time, 4 begin time and camera).
+template <class Result, class Controller> bool SameKeys(int type, const Result& result, const Controller& controller)
+{
+    const unsigned int cameraID = controller.GetCameraStruct().uiCameraID;
+    switch (type)
+    {
+    case 1:
+        return result.uiCameraID == cameraID;
+    case 2:
+        return result.uiCameraID == cameraID && static_cast<unsigned int>(result.uiGroupID) == controller.GetGroupID();
+    case 3:
+        return result.llBeginTime == controller.GetBeginTime();
+    case 4:
+        return result.llBeginTime == controller.GetBeginTime() && result.uiCameraID == cameraID;
+    default:
+        return false;
+    }
+}
+
+// Whether a new result repeats a held one: by begin time and camera for one camera or group over several periods,
+// by group and camera for groups over one period.
+template <class Result> bool Duplicate(int type, const Result& held, const Result& result)
+{
+    switch (type)
+    {
+    case 3:
+    case 4:
+        return held.llBeginTime == result.llBeginTime && held.uiCameraID == result.uiCameraID;
+    case 2:
+        return held.uiGroupID == result.uiGroupID && held.uiCameraID == result.uiCameraID;
+    default:
+        return false;
+    }
+}
+
+// The face capture result in the people counting result's key names.
+struct FaceKeys
+{
+    int uiGroupID;
+    unsigned int uiCameraID;
+    std::int64_t llBeginTime;
+};
+
+FaceKeys Keys(const FaceCaptureResultStruct& result)
+{
+    return {result.nGroupID, result.uiCameraID, result.llBeginTime};
+}
+} // namespace
+
+CIntelligentSearchManager::CIntelligentSearchManager(QObject* parent)
+    : QObject(parent), m_pLoginWaiter(new Vistrel::CDeviceLoginWaitManager(this))
+{
+    ZUX_MutexCreate(&m_mutex);
+    qRegisterMetaType<SearchHeatMapParamStruct>("SearchHeatMapParamStruct");
+    qRegisterMetaType<SearchHeatMapParamStruct>("Tessel::CIntelligentSearchManager::SearchHeatMapParamStruct");
+    qRegisterMetaType<SearchPeopleCountingParamStruct>("SearchPeopleCountingParamStruct");
+    qRegisterMetaType<SearchPeopleCountingParamStruct>(
+        "Tessel::CIntelligentSearchManager::SearchPeopleCountingParamStruct");
+    qRegisterMetaType<SearchFaceCaptureParamStruct>("Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct");
+    connect(this, &CIntelligentSearchManager::SignalHeatMapLoginFinished, this,
+            &CIntelligentSearchManager::OnHeatMapLoginFinished, Qt::AutoConnection);
+    connect(this, &CIntelligentSearchManager::SignalPeopleCountingLoginFinished, this,
+            &CIntelligentSearchManager::OnPeopleCountingLoginFinished, Qt::AutoConnection);
+}
+
+CIntelligentSearchManager::~CIntelligentSearchManager()
+{
+    // The controllers are children, but they must go while the mutex still exists.
+    qDeleteAll(m_vecHeatMap);
+    qDeleteAll(m_vecPeopleCounting);
+    qDeleteAll(m_vecFaceCapture);
+    ZUX_MutexDestroy(&m_mutex);
+}
+
+void CIntelligentSearchManager::RunWait(const std::function<void()>& task)
+{
+    m_pendingTask = task;
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CIntelligentSearchManager::RunWaitTask, SLOT(OnCancelSearch()), OxelGUIToolkit::GetParentWindow(this),
+        QString::fromLatin1(kLoadingAnimation), tr("Searching..."));
+}
+
+void CIntelligentSearchManager::RunWaitTask()
+{
+    m_pendingTask();
+}
+
+void CIntelligentSearchManager::OnCancelSearch()
+{
+    m_bCancel = true;
+}
+
+template <class Controller> void CIntelligentSearchManager::WaitForControllers(const QVector<Controller*>& pool)
+{
+    for (Controller* controller : pool)
+    {
+        while (controller->IsSearching())
+        {
+            if (m_bCancel)
+            {
+                controller->Interrupt();
+                break;
+            }
+            OxelGUIToolkit::qWait(kWaitStepMs);
+        }
+    }
+    m_bCancel = false;
+}
+
+// Heat maps.
+
+void CIntelligentSearchManager::SearchHeatMapData(QVector<tessel::CameraStruct> cameras, long begin, long end,
+                                                  int reportType)
+{
+    {
+        zux::CMutexGuard guard(&m_mutex);
+        m_mapHeatMap.clear();
+    }
+    std::vector<std::string> guids;
+    for (const tessel::CameraStruct& camera : cameras)
+    {
+        if (!camera.strDeviceGUID.empty())
+        {
+            guids.push_back(camera.strDeviceGUID);
+        }
+    }
+    if (!guids.empty())
+    {
+        m_pLoginWaiter->MultiNoWaitLogin(guids);
+    }
+    SearchHeatMapParamStruct param;
+    param.vecCameras = cameras;
+    param.lBegin = begin;
+    param.lEnd = end;
+    param.nReportType = reportType;
+    RunWait([this, param] { WaitForSearchHeatMapData(param); });
+}
+
+void CIntelligentSearchManager::WaitForSearchHeatMapData(SearchHeatMapParamStruct param)
+{
+    m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
+    m_bLoginFinished = true;
+    emit SignalHeatMapLoginFinished(param);
+    while (m_bLoginFinished)
+    {
+        OxelGUIToolkit::qWait(kWaitStepMs);
+    }
+    WaitForControllers(m_vecHeatMap);
+}
+
+void CIntelligentSearchManager::GetHeatMapData(QMap<unsigned int, HeatMapDataStruct>& data)
+{
+    data.clear();
+    zux::CMutexGuard guard(&m_mutex);
+    data = m_mapHeatMap;
+}
+
+CSearchHeatMapDataController* CIntelligentSearchManager::GetFreeSearchHeatMapDataController()
+{
+    for (CSearchHeatMapDataController* controller : m_vecHeatMap)
+    {
+        if (!controller->IsSearching())
+        {
+            return controller;
+        }
+    }
+    if (m_vecHeatMap.size() >= kMaxControllers)
+    {
+        return nullptr;
+    }
+    auto* controller = new CSearchHeatMapDataController(this);
+    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this, SLOT(OnSearchHeatMapSucc(unsigned int)));
+    m_vecHeatMap.append(controller);
+    return controller;
+}
+
+void CIntelligentSearchManager::OnHeatMapLoginFinished(Tessel::CIntelligentSearchManager::SearchHeatMapParamStruct param)
+{
+    CHeatMapCameraModel* model = OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current();
+    for (int k = 0; model != nullptr && k < param.vecCameras.size(); ++k)
+    {
+        tessel::ICamera* camera = model->FindCameraByCameraID(param.vecCameras.at(k).uiCameraID);
+        if (camera == nullptr)
+        {
+            continue;
+        }
+        CSearchHeatMapDataController* controller = GetFreeSearchHeatMapDataController();
+        // A full pool: only a finished controller whose camera has a result is taken again, so 16 failed
+        // searches leave the distribution waiting until the operator cancels.
+        while (controller == nullptr)
+        {
+            if (m_bCancel)
+            {
+                m_bLoginFinished = false;
+                return;
+            }
+            QMap<unsigned int, HeatMapDataStruct> results;
+            GetHeatMapData(results);
+            for (CSearchHeatMapDataController* candidate : m_vecHeatMap)
+            {
+                if (!candidate->IsSearching() && results.contains(candidate->GetCameraStruct().uiCameraID))
+                {
+                    controller = candidate;
+                    break;
+                }
+            }
+            if (controller == nullptr)
+            {
+                OxelGUIToolkit::qWait(kWaitStepMs);
+            }
+        }
+        controller->SearchHeatMapData(camera, param.lBegin, param.lEnd, param.nReportType);
+    }
+    m_bLoginFinished = false;
+}
+
+void CIntelligentSearchManager::OnSearchHeatMapSucc(unsigned int cameraID)
+{
+    zux::CMutexGuard guard(&m_mutex);
+    if (m_mapHeatMap.contains(cameraID))
+    {
+        return;
+    }
+    for (CSearchHeatMapDataController* controller : m_vecHeatMap)
+    {
+        if (controller->GetCameraStruct().uiCameraID == cameraID)
+        {
+            HeatMapDataStruct data;
+            controller->GetHeatMapData(data);
+            m_mapHeatMap.insert(cameraID, data);
+            return;
+        }
+    }
+}
+
+// People counting.
+
+void CIntelligentSearchManager::SearchPeopleCountingData(tessel::CameraStruct& camera, QVector<long> begins,
+                                                         QVector<long> ends, int reportType)
+{
+    {
+        zux::CMutexGuard guard(&m_mutex);
+        m_vecPeopleCountingResults.clear();
+    }
+    m_ePeopleCountingType = SingleChannelMutiTime;
+    SearchPeopleCountingParamStruct param;
+    param.vecCameras.append(qMakePair(kNoGroup, camera));
+    param.vecBegins = begins;
+    param.vecEnds = ends;
+    param.nReportType = reportType;
+    RunPeopleCounting(param, {camera.strDeviceGUID});
+}
+
+void CIntelligentSearchManager::SearchPeopleCountingData(unsigned int groupID, QVector<long> begins,
+                                                         QVector<long> ends, int reportType)
+{
+    {
+        zux::CMutexGuard guard(&m_mutex);
+        m_vecPeopleCountingResults.clear();
+    }
+    m_ePeopleCountingType = SingleGroupMutiTime;
+    SearchPeopleCountingParamStruct param;
+    std::vector<std::string> guids;
+    if (!CamerasOfGroups({groupID}, param, guids))
+    {
+        return;
+    }
+    param.vecBegins = begins;
+    param.vecEnds = ends;
+    param.nReportType = reportType;
+    RunPeopleCounting(param, guids);
+}
+
+void CIntelligentSearchManager::SearchPeopleCountingData(QVector<tessel::CameraStruct> cameras, long begin, long end,
+                                                         int reportType)
+{
+    {
+        zux::CMutexGuard guard(&m_mutex);
+        m_vecPeopleCountingResults.clear();
+    }
+    m_ePeopleCountingType = MutiChannelSingleTime;
+    if (GroupModel() == nullptr)
+    {
+        return;
+    }
+    SearchPeopleCountingParamStruct param;
+    std::vector<std::string> guids;
+    for (const tessel::CameraStruct& camera : cameras)
+    {
+        param.vecCameras.append(qMakePair(kNoGroup, camera));
+        if (!camera.strDeviceGUID.empty())
+        {
+            guids.push_back(camera.strDeviceGUID);
+        }
+    }
+    param.vecBegins = {begin};
+    param.vecEnds = {end};
+    param.nReportType = reportType;
+    RunPeopleCounting(param, guids);
+}
+
+void CIntelligentSearchManager::SearchPeopleCountingData(QVector<unsigned int> groupIDs, long begin, long end,
+                                                         int reportType)
+{
+    {
+        zux::CMutexGuard guard(&m_mutex);
+        m_vecPeopleCountingResults.clear();
+    }
+    m_ePeopleCountingType = MutiGroupSingleTime;
+    SearchPeopleCountingParamStruct param;
+    std::vector<std::string> guids;
+    if (!CamerasOfGroups(groupIDs, param, guids))
+    {
+        return;
+    }
+    param.vecBegins = {begin};
+    param.vecEnds = {end};
+    param.nReportType = reportType;
+    RunPeopleCounting(param, guids);
+}
+
+bool CIntelligentSearchManager::CamerasOfGroups(const QVector<unsigned int>& groupIDs,
+                                                SearchPeopleCountingParamStruct& param,
+                                                std::vector<std::string>& guids) const
+{
+    const Vistrel::CLogicModel* model = GroupModel();
+    if (model == nullptr)
+    {
+        return false;
+    }
+    for (unsigned int groupID : groupIDs)
+    {
+        QVector<tessel::ICamera*> cameras;
+        model->GetAllCamerasByAreaID(cameras, groupID);
+        for (const tessel::ICamera* camera : cameras)
+        {
+            if (camera == nullptr)
+            {
+                continue;
+            }
+            param.vecCameras.append(qMakePair(groupID, camera->ToStruct()));
+            const std::string guid = camera->GetDeviceGUID();
+            if (!guid.empty())
+            {
+                guids.push_back(guid);
+            }
+        }
+    }
+    return true;
+}
+
+void CIntelligentSearchManager::RunPeopleCounting(const SearchPeopleCountingParamStruct& param,
+                                                  const std::vector<std::string>& guids)
+{
+    m_pLoginWaiter->MultiNoWaitLogin(guids);
+    RunWait([this, param] { WaitForSearchPeopleCountingData(param); });
+}
+
+void CIntelligentSearchManager::WaitForSearchPeopleCountingData(SearchPeopleCountingParamStruct param)
+{
+    m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
+    m_bLoginFinished = true;
+    emit SignalPeopleCountingLoginFinished(param);
+    while (m_bLoginFinished)
+    {
+        OxelGUIToolkit::qWait(kWaitStepMs);
+    }
+    WaitForControllers(m_vecPeopleCounting);
+}
+
+void CIntelligentSearchManager::GetPeopleCountingData(QVector<PeopleCountingResultStruct>& data)
+{
+    data.clear();
+    zux::CMutexGuard guard(&m_mutex);
+    data = m_vecPeopleCountingResults;
+}
+
+CSearchPeopleCountingDataController* CIntelligentSearchManager::GetFreeSearchPeopleCountingDataController()
+{
+    for (CSearchPeopleCountingDataController* controller : m_vecPeopleCounting)
+    {
+        if (!controller->IsSearching())
+        {
+            return controller;
+        }
+    }
+    if (m_vecPeopleCounting.size() >= kMaxControllers)
+    {
+        return nullptr;
+    }
+    auto* controller = new CSearchPeopleCountingDataController(this);
+    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this,
+            SLOT(OnSearchPeopleCountingSucc(unsigned int)));
+    m_vecPeopleCounting.append(controller);
+    return controller;
+}
+
+CSearchPeopleCountingDataController* CIntelligentSearchManager::WaitForPeopleCountingController()
+{
+    for (;;)
+    {
+        if (m_bCancel)
+        {
+            return nullptr;
+        }
+        CSearchPeopleCountingDataController* candidate = nullptr;
+        QVector<PeopleCountingResultStruct> results;
+        GetPeopleCountingData(results);
+        for (CSearchPeopleCountingDataController* controller : m_vecPeopleCounting)
+        {
+            if (controller->IsSearching())
+            {
+                continue;
+            }
+            PeopleCountingDataStruct records;
+            controller->GetPeopleCountingData(records);
+            if (records.vecData.isEmpty())
+            {
+                return controller;
+            }
+            for (const PeopleCountingResultStruct& result : results)
+            {
+                if (SameKeys(m_ePeopleCountingType, result, *controller))
+                {
+                    candidate = controller;
+                    break;
+                }
+            }
+        }
+        OxelGUIToolkit::qWait(kWaitStepMs);
+        if (candidate != nullptr)
+        {
+            return candidate;
+        }
+    }
+}
+
+void CIntelligentSearchManager::OnPeopleCountingLoginFinished(
+    Tessel::CIntelligentSearchManager::SearchPeopleCountingParamStruct param)
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    for (int period = 0; facade != nullptr && period < param.vecBegins.size() && period < param.vecEnds.size();
+         ++period)
+    {
+        for (const QPair<unsigned int, tessel::CameraStruct>& pair : param.vecCameras)
+        {
+            const tessel::ICamera* camera = facade->GetICameraByID(pair.second.uiCameraID);
+            if (camera == nullptr)
+            {
+                continue;
+            }
+            CSearchPeopleCountingDataController* controller = GetFreeSearchPeopleCountingDataController();
+            if (controller == nullptr && (controller = WaitForPeopleCountingController()) == nullptr)
+            {
+                m_bLoginFinished = false;
+                return;
+            }
+            // Always the "professionalIntelligence" mode.
+            controller->SearchPeopleCountingData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
+                                                 param.nReportType, pair.first, false);
+        }
+    }
+    m_bLoginFinished = false;
+}
+
+void CIntelligentSearchManager::OnSearchPeopleCountingSucc(unsigned int cameraID)
+{
+    zux::CMutexGuard guard(&m_mutex);
+    for (CSearchPeopleCountingDataController* controller : m_vecPeopleCounting)
+    {
+        if (controller->GetCameraStruct().uiCameraID != cameraID || controller->IsSearching())
+        {
+            continue;
+        }
+        PeopleCountingResultStruct result;
+        controller->GetPeopleCountingData(result.struData);
+        result.uiGroupID = controller->GetGroupID();
+        result.uiCameraID = cameraID;
+        result.llBeginTime = controller->GetBeginTime();
+        const bool repeated = std::any_of(m_vecPeopleCountingResults.begin(), m_vecPeopleCountingResults.end(),
+                                          [&](const PeopleCountingResultStruct& held)
+                                          { return Duplicate(m_ePeopleCountingType, held, result); });
+        if (repeated)
+        {
+            continue;
+        }
+        m_vecPeopleCountingResults.append(result);
+        return;
+    }
+}
+
+// Face capture: reached only through its login-finished slot.
+
+void CIntelligentSearchManager::GetFaceCaptureData(QVector<FaceCaptureResultStruct>& data)
+{
+    data.clear();
+    zux::CMutexGuard guard(&m_mutex);
+    data = m_vecFaceCaptureResults;
+}
+
+CSearchFaceCaptureDataController* CIntelligentSearchManager::GetFreeSearchFaceCaptureDataController()
+{
+    for (CSearchFaceCaptureDataController* controller : m_vecFaceCapture)
+    {
+        if (!controller->IsSearching())
+        {
+            return controller;
+        }
+    }
+    if (m_vecFaceCapture.size() >= kMaxControllers)
+    {
+        return nullptr;
+    }
+    auto* controller = new CSearchFaceCaptureDataController(this);
+    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this,
+            SLOT(OnSearchFaceCaptureSucc(unsigned int)));
+    m_vecFaceCapture.append(controller);
+    return controller;
+}
+
+CSearchFaceCaptureDataController* CIntelligentSearchManager::WaitForFaceCaptureController()
+{
+    for (;;)
+    {
+        if (m_bCancel)
+        {
+            return nullptr;
+        }
+        CSearchFaceCaptureDataController* candidate = nullptr;
+        QVector<FaceCaptureResultStruct> results;
+        GetFaceCaptureData(results);
+        for (CSearchFaceCaptureDataController* controller : m_vecFaceCapture)
+        {
+            if (controller->IsSearching())
+            {
+                continue;
+            }
+            FaceCaptureDataStruct records;
+            controller->GetFaceCaptureData(records);
+            if (records.vecData.isEmpty())
+            {
+                return controller;
+            }
+            for (const FaceCaptureResultStruct& result : results)
+            {
+                if (SameKeys(m_eFaceCaptureType, Keys(result), *controller))
+                {
+                    candidate = controller;
+                    break;
+                }
+            }
+        }
+        OxelGUIToolkit::qWait(kWaitStepMs);
+        if (candidate != nullptr)
+        {
+            return candidate;
+        }
+    }
+}
+
+void CIntelligentSearchManager::OnFaceCaptureLoginFinished(
+    Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct param)
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    for (int period = 0; facade != nullptr && period < param.vecBegins.size() && period < param.vecEnds.size();
+         ++period)
+    {
+        for (const FaceCaptureSearchCameraStruct& entry : param.vecCameras)
+        {
+            const tessel::ICamera* camera = facade->GetICameraByID(entry.struCamera.uiCameraID);
+            if (camera == nullptr)
+            {
+                continue;
+            }
+            CSearchFaceCaptureDataController* controller = GetFreeSearchFaceCaptureDataController();
+            if (controller == nullptr && (controller = WaitForFaceCaptureController()) == nullptr)
+            {
+                m_bLoginFinished = false;
+                return;
+            }
+            controller->SearchFaceCaptureData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
+                                              param.nReportType, static_cast<unsigned int>(entry.nGroupID), false);
+        }
+    }
+    m_bLoginFinished = false;
+}
+
+void CIntelligentSearchManager::OnSearchFaceCaptureSucc(unsigned int cameraID)
+{
+    zux::CMutexGuard guard(&m_mutex);
+    for (CSearchFaceCaptureDataController* controller : m_vecFaceCapture)
+    {
+        if (controller->GetCameraStruct().uiCameraID != cameraID || controller->IsSearching())
+        {
+            continue;
+        }
+        FaceCaptureResultStruct result;
+        result.nGroupID = static_cast<int>(controller->GetGroupID());
+        result.uiCameraID = cameraID;
+        result.llBeginTime = controller->GetBeginTime();
+        FaceCaptureDataStruct records;
+        controller->GetFaceCaptureData(records);
+        result.vecData = records.vecData;
+        const bool repeated =
+            std::any_of(m_vecFaceCaptureResults.begin(), m_vecFaceCaptureResults.end(),
+                        [&](const FaceCaptureResultStruct& held)
+                        {
+                            const FaceKeys a = Keys(held);
+                            const FaceKeys b = Keys(result);
+                            return Duplicate(m_eFaceCaptureType, a, b);
+                        });
+        if (repeated)
+        {
+            continue;
+        }
+        m_vecFaceCaptureResults.append(result);
+        return;
+    }
+}
+} // namespace Tessel
