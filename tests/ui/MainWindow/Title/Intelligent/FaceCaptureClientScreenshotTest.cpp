@@ -57,7 +57,7 @@ TEST_F(FaceCaptureClientScreenshotTest, TheFaceCaptureTileDrawsTheOfficeCamerasA
     ASSERT_TRUE(window.has_value());
     const QPoint origin = window->topLeft();
 
-    // The control panel's fourth page: the face capture tile is the second of its first row.
+    // The control panel's fourth page: the face capture tile is the third of its first row.
     ASSERT_TRUE(OpenOperationTile(origin, QPoint(63, 49), 4, QRect(620, 195, 310, 50)));
 
     // The new tab: the tree's groups, an empty pie page and the table header.
