@@ -65,4 +65,8 @@ std::string DevicePictureUrl(const std::string& address, unsigned short port, co
 // A JPEG painted with the caption, the local time and the target rectangle (fractions of the picture) marked.
 std::vector<unsigned char> DevicePicture(const std::string& caption, long long time, float x, float y, float width,
                                          float height);
+// A package a device packed: served at "/package/<task>?name=<name>" of the device's address and port in place
+// of the short text, until Reset.
+void SetDevicePackage(const std::string& address, unsigned short port, const std::string& name,
+                      const std::vector<unsigned char>& bytes);
 } // namespace DaxoUtilsSim
