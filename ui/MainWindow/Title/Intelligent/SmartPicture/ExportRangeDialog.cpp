@@ -1,5 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportRangeDialog.h"
 
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/MaxButtonStyle.h"
 #include "ui_ExportPicture.h"
 
 #include <OxelGUIToolkit/InformationDlg.h>
@@ -11,8 +12,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStorageInfo>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 
@@ -34,6 +37,7 @@ CExportRangeDialog::FreeSpaceHook& FreeSpace()
 CExportRangeDialog::CExportRangeDialog(QWidget* parent, const QString& downloadHeader)
     : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui_CExportPicture>())
 {
+    Tessel::EnsureSmartPictureResources();
     m_pUi->setupUi(GetSetUpUiWidget());
     if (layout() != nullptr)
     {
@@ -44,9 +48,16 @@ CExportRangeDialog::CExportRangeDialog(QWidget* parent, const QString& downloadH
     table->SetHeaderLabel(0, tr("Number"));
     table->SetHeaderLabel(1, tr("Data Range"));
     table->SetHeaderLabel(2, downloadHeader);
-    table->setColumnWidth(0, 50);
-    table->setColumnWidth(1, 100);
-    table->setColumnWidth(2, 30);
+    // 50, 100 and 30 pixels, or the header's own text where it needs more.
+    const int widths[] = {50, 100, 30};
+    for (int column = 0; column < 3; ++column)
+    {
+        table->setColumnWidth(column, std::max(widths[column], table->horizontalHeader()->sectionSizeHint(column)));
+    }
+    // The dialog keeps its layout's size: the table asks for its columns' room, so no column is cut.
+    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                           (!table->verticalHeader()->isHidden() ? table->verticalHeader()->sizeHint().width() : 0) +
+                           table->verticalScrollBar()->sizeHint().width());
     table->setShowGrid(true);
     SetCloseBtnVisible(true);
     SetConfirmBtnVisible(false);
