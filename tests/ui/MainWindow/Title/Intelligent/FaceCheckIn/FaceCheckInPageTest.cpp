@@ -38,6 +38,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
@@ -660,6 +661,37 @@ TEST_F(FaceCheckInPageTest, TheDownloadThreadExportsOnceAndEnds)
     ASSERT_TRUE(thread.wait(30000)) << "one export, then the run ends by itself";
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(thread.GetDownloadResult(), 0.0f);
+}
+
+TEST_F(FaceCheckInPageTest, TheCameraModelCollectsWhatIsCheckedAsItsFrequentPersonTwinDoes)
+{
+    QAbstractItemModelTester tester(&Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(Model().headerData(0, Qt::Horizontal, Qt::EditRole).toString(), "All");
+    EXPECT_EQ(Model().headerData(0, Qt::Horizontal, 365).toInt(), 1024);
+    const QModelIndex camera = Node("Open Office_Office Camera");
+    ASSERT_TRUE(camera.isValid());
+    EXPECT_EQ(Model().data(camera, Qt::CheckStateRole).toInt(), 0);
+    Model().setData(camera, Qt::Checked, Qt::CheckStateRole);
+    const QVector<tessel::ICamera*> cameras = Model().GetCheckedCameras(QModelIndex());
+    ASSERT_EQ(cameras.size(), 1);
+    EXPECT_EQ(cameras.front()->GetCameraID(), Office()->GetCameraID());
+    QVector<unsigned int> ids;
+    Model().GetCheckedCameraIDs(ids, QModelIndex());
+    EXPECT_EQ(ids, QVector<unsigned int>{Office()->GetCameraID()});
+    QList<QString> names;
+    Model().GetCheckedGroupNames(names);
+    EXPECT_EQ(names, QList<QString>{camera.parent().data().toString()});
+    QVector<unsigned int> groups;
+    Model().GetCheckedGroupIDs(groups);
+    EXPECT_EQ(groups.size(), 1);
+    Model().ResetCheckState();
+    EXPECT_TRUE(Model().GetCheckedCameras(QModelIndex()).isEmpty());
+
+    std::vector<unsigned int> removed;
+    QObject::connect(&Model(), &Tessel::CFaceCheckInModel::SignalCameraRemoved,
+                     [&](unsigned int id) { removed.push_back(id); });
+    Model().OnRowsAboutToBeRemoved(camera.parent(), camera.row(), camera.row());
+    EXPECT_EQ(removed, std::vector<unsigned int>{Office()->GetCameraID()});
 }
 
 TEST_F(FaceCheckInPageTest, RemovingTheCurrentCameraInARangeOrGroupClearsThePage)
