@@ -43,6 +43,7 @@
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoUtils/DaxoUtils.h>
+#include <DaxoUtils/Sim.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <Journal/SimState.h>
@@ -64,6 +65,7 @@ namespace Cravel::details
 {
 extern const char* const kCapabilityTable;
 void ResetFaceCheckIn();
+void ResetPersonQueue();
 } // namespace Cravel::details
 
 namespace
@@ -1077,7 +1079,8 @@ bool AnswerPackage(int loginID, int position, int count, const std::vector<std::
     {
         return true;
     }
-    const std::string text = CravelSim::PackageText(position, count, found.device.name, channels);
+    const std::string text = CravelSim::PackageText(position, count, found.device.name, channels,
+                                                       found.device.address, found.device.port);
     auto* bytes = new char[text.size()];
     std::memcpy(bytes, text.data(), text.size());
     output.lpOutBuffer = bytes;
@@ -1335,6 +1338,7 @@ void Reset()
 {
     Sim::Reset();
     Cravel::details::ResetFaceCheckIn();
+    Cravel::details::ResetPersonQueue();
 }
 
 std::string DefaultTable()
@@ -1384,15 +1388,17 @@ void SetEmptyPackage(bool empty)
     Sim::With([&](State& state) { state.emptyPackage = empty; });
 }
 
-std::string PackageText(int position, int count, const std::string& device, const std::vector<std::string>& channels)
+std::string PackageText(int position, int count, const std::string& device, const std::vector<std::string>& channels,
+                        const std::string& address, unsigned short port)
 {
-    std::string text = "ExportAlarmResult\ndevice=" + device + "\nposition=" + std::to_string(position) +
-                       "\ncount=" + std::to_string(count) + "\nchannels=";
+    std::string list;
     for (std::size_t index = 0; index < channels.size(); ++index)
     {
-        text += (index == 0 ? "" : ",") + channels[index];
+        list += (index == 0 ? "" : ",") + channels[index];
     }
-    return text + "\n";
+    return "ExportAlarmResult\ndevice=" + device + "\nposition=" + std::to_string(position) +
+           "\ncount=" + std::to_string(count) + "\nchannels=" + list +
+           "\nurl=" + DaxoUtilsSim::DevicePackageUrl(address, port, position, count, list) + "\n";
 }
 
 void SetComparisonRefusal(unsigned int code)

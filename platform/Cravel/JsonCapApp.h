@@ -3,6 +3,7 @@
 
 #include <Cravel/FaceSearchCapabilities.h>
 #include <Cravel/ImagesComparisionCapbility.h>
+#include <Cravel/PersonQueue.h>
 
 namespace Cravel
 {
@@ -14,5 +15,8 @@ public:
     // The option lists of the device's JSON capture search (its entry's "captureSearch"); false (the error code
     // as the network library's last error) for an unknown login or a device without one.
     static bool GetCaptureSearchCapability(CaptureSearchCapbility& cap, unsigned int& status, int loginID);
+    // The channel's queue statistics (CravelSim::SetQueueRegions); false with the code in error (0 on success)
+    // for an unknown login or a channel without queue regions.
+    static bool GetWaitInLineDataSearchCap(WaitInLineDataSearchCap& cap, unsigned int& error, int loginID, int channel);
 };
 } // namespace Cravel

@@ -8,6 +8,7 @@
 #include <Cravel/FDLibSearchResult.h>
 #include <Cravel/ImagesCmpDescription.h>
 #include <Cravel/ImagesCmpResult.h>
+#include <Cravel/PersonQueue.h>
 
 #include <string>
 
@@ -35,5 +36,12 @@ public:
     // As ConfigCapXML::GetFCDataPackage, for a capture search; the text also lists the channels.
     static bool GetFCDataPackageByJson(CaptureSearchDescription description, tagDAXO_XML_CONFIG_OUTPUT& output,
                                        unsigned int& status, int loginID);
+    // The queue statistics of the description's regions and levels on the channel; the code in error (0 on
+    // success). The result's series replace what it held.
+    static bool SearchPersonQueueCounting(const PersonQueueCountingDescription& description,
+                                          PersonQueueCountingResult& result, unsigned int& error, int loginID,
+                                          int channel);
+    static bool SearchPersonQueueTime(const PersonQueueTimeDescription& description, PersonQueueTimeResult& result,
+                                      unsigned int& error, int loginID, int channel);
 };
 } // namespace Cravel

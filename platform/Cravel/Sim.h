@@ -71,8 +71,10 @@ void SetComparisonRefusal(unsigned int code);
 // A code other than 0 makes the data package requests refuse with it; an empty package answers no bytes.
 void SetPackageRefusal(unsigned int code);
 void SetEmptyPackage(bool empty);
-// The package text a request of the position, count, device address and channels answers.
-std::string PackageText(int position, int count, const std::string& device, const std::vector<std::string>& channels);
+// The package text a request of the position, count, device and channels answers: the range asked, and the URL at
+// the device's address and port from which the package itself is fetched (DaxoUtilsSim::DevicePackage).
+std::string PackageText(int position, int count, const std::string& device, const std::vector<std::string>& channels,
+                        const std::string& address, unsigned short port);
 // The similarity of different model data.
 void SetSimilarity(float similarity);
 
@@ -143,6 +145,15 @@ void SetCheckInStatus(const std::string& address, unsigned short port, const std
 std::optional<Cravel::FDLibSearchDescription> LastCheckInRequest();
 // Check-in requests answered since Reset (searches and package polls).
 int CheckInRequests();
+
+// Queue statistics: the channel has that many queue regions (numbered from 1) and offers queue counting and queue
+// time (JsonCapApp::GetWaitInLineDataSearchCap); 0 takes them away. Other channels refuse with kErrorNotSupport.
+void SetQueueRegions(const std::string& address, unsigned short port, int channel, int regions);
+// A code other than 0 makes the queue searches refuse with it; empty: they succeed without series.
+void SetQueueRefusal(unsigned int code);
+void SetQueueEmpty(bool empty);
+// The value a queue search answers for the region, level range and slot of a period of that many slots.
+unsigned int QueueValue(bool time, int region, int lower, int upper, int slot, int count);
 
 constexpr unsigned int kErrorNotSupport = 23;
 constexpr unsigned int kErrorStreamKey = 1111;

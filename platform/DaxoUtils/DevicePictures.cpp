@@ -66,6 +66,27 @@ std::string DevicePictureUrl(const std::string& address, unsigned short port, co
            query.toString(QUrl::FullyEncoded).toStdString();
 }
 
+std::string DevicePackageUrl(const std::string& address, unsigned short port, int position, int count,
+                             const std::string& channels)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("position"), QString::number(position));
+    query.addQueryItem(QStringLiteral("count"), QString::number(count));
+    query.addQueryItem(QStringLiteral("channels"), QString::fromStdString(channels));
+    return "http://" + address + ":" + std::to_string(port) + "/dataPackage?" +
+           query.toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::string DevicePackage(const std::string& device, int position, int count, const std::string& channels)
+{
+    std::string sheet = "Number\tDevice\tChannels\n";
+    for (int index = 0; index < count; ++index)
+    {
+        sheet += std::to_string(position + index + 1) + "\t" + device + "\t" + channels + "\n";
+    }
+    return sheet;
+}
+
 std::vector<unsigned char> DevicePicture(const std::string& caption, long long time, float x, float y, float width,
                                          float height)
 {
@@ -143,6 +164,16 @@ bool DaxoUtilsDeviceAnswer(const std::string& host, const std::string& port, con
         const std::string text = "package " + query.queryItemValue(QStringLiteral("name")).toStdString() + " of " +
                                  device->name + "\n";
         body.assign(text.begin(), text.end());
+        status = 200;
+        return true;
+    }
+    if (url.path() == QStringLiteral("/dataPackage") && query.hasQueryItem(QStringLiteral("count")))
+    {
+        const std::string sheet = DaxoUtilsSim::DevicePackage(
+            device->name, query.queryItemValue(QStringLiteral("position")).toInt(),
+            query.queryItemValue(QStringLiteral("count")).toInt(),
+            query.queryItemValue(QStringLiteral("channels"), QUrl::FullyDecoded).toStdString());
+        body.assign(sheet.begin(), sheet.end());
         status = 200;
         return true;
     }

@@ -62,6 +62,11 @@ void TrustHttpsCertificates(const std::string& pem);
 std::string DevicePictureUrl(const std::string& address, unsigned short port, const std::string& kind,
                              const std::string& name, int channel, long long time, float x, float y, float width,
                              float height);
+// The URL at which a device serves the data package of a result range, and the package it serves there: a
+// tab-separated sheet, a header line and one line per result of the range.
+std::string DevicePackageUrl(const std::string& address, unsigned short port, int position, int count,
+                             const std::string& channels);
+std::string DevicePackage(const std::string& device, int position, int count, const std::string& channels);
 // A JPEG painted with the caption, the local time and the target rectangle (fractions of the picture) marked.
 std::vector<unsigned char> DevicePicture(const std::string& caption, long long time, float x, float y, float width,
                                          float height);

@@ -994,6 +994,8 @@ QStandardItem* CLogicModel::MakeItem(const RowSpec& spec) const
                 extra->setData(static_cast<int>(Qt::Unchecked), Qt::CheckStateRole);
             }
             extra->setData(resource.second, Qt::UserRole);
+            // The region pickers read the row's number one role further on.
+            extra->setData(resource.second, Qt::UserRole + 1);
             extras << extra;
         }
         item->appendRows(extras);

@@ -15,6 +15,7 @@
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleORVIXInterface.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/CountingInterface.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingInterface.h"
+#include "ui/MainWindow/Title/Intelligent/WaitInLine/WaitInLineDetectionInterface.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -55,6 +56,7 @@ const Factory kEntries[] = {
     &Make<Tessel::CPeopleCountingInterface>,
     &Make<Tessel::CFaceImageCompareInterface>,
     &Make<Tessel::CFaceHighFrequencyInterface>,
+    &Make<Tessel::CWaitInLineDetectionInterface>,
 };
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "plugins/SimDevicePlugin/SimLocalFilesSeed.h"
 #include "plugins/SimDevicePlugin/SimPictureServer.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
+#include "plugins/SimDevicePlugin/SimQueueSeed.h"
 #include "plugins/SimDevicePlugin/SimDiscoverySeed.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
@@ -347,6 +348,17 @@ void CSimDevicePlugin::ApplySeed()
         for (const SeedCloudDevice& device : account.vecDevices)
         {
             cloudDevices.push_back(device.uiID);
+        }
+    }
+    // Queue regions of the named devices' channels, put in at every start like the devices.
+    for (const SeedQueue& queue : CSimQueueSeed::Read(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml")))
+    {
+        for (const SeedDevice& seed : site)
+        {
+            if (QString::fromStdString(seed.device.name) == queue.device)
+            {
+                CravelSim::SetQueueRegions(seed.device.address, seed.device.port, queue.channel, queue.regions);
+            }
         }
     }
     // The world lives as long as the process: the devices are put in at every start.

@@ -161,33 +161,49 @@ TEST_F(StreamKeyScreenshotTest, TheOverlayExplainsTakesTheKeyMaskedAndItsPopupOp
     ASSERT_FALSE(opened.isNull()) << "the pop-up does not show its black text on its own background";
     EXPECT_TRUE(m_window.geometry().contains(popup->geometry())) << "the pop-up passes the window's edge";
 
-    // A wrong key typed in the pop-up: its tip, and the pop-up stays.
+    // A wrong key typed in the pop-up: its tip, and the pop-up stays. The tip deletes itself once it has been
+    // shown long enough, and on a loaded machine that can come before the grab: then the key is tried again.
     QLineEdit* popupField = Child<QLineEdit>(popup, "m_pLineEditStreamKey");
-    popupField->clear();
-    QTest::keyClicks(popupField, "Wrong1");
-    QTest::mouseClick(Child<QPushButton>(popup, "m_pBtnOK"), Qt::LeftButton);
-    EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }, std::chrono::seconds(20)));
-    const auto tips = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
-    ASSERT_FALSE(tips.empty());
-    EXPECT_EQ(tips.back().text, "Stream key is not correct.");
-    // The tip deletes itself once it has been shown long enough: on a loaded machine that can come first.
-    QPointer<QWidget> tip;
-    for (QWidget* window : QApplication::topLevelWidgets())
+    QImage wrong;
+    for (int attempt = 0; attempt < 3 && wrong.isNull(); ++attempt)
     {
-        tip = window->inherits("QTipLabel") && window->isVisible() ? window : tip.data();
-    }
-    ASSERT_FALSE(tip.isNull());
-    EXPECT_LT(tip->height(), 2 * tip->fontMetrics().height()) << "a short tip on one line";
-    // The tip points at the key field of the pop-up.
-    EXPECT_LT((tip->geometry().topLeft() - popupField->mapToGlobal(QPoint(0, 0))).manhattanLength(), 60);
-    const QRect tipArea = OnScreen(tip);
-    const QColor tipColour = tip->palette().color(QPalette::ToolTipBase);
-    const QImage wrong = GrabScreenWhen(
-        [&](const QImage& shot)
+        popupField->clear();
+        QTest::keyClicks(popupField, "Wrong1");
+        QTest::mouseClick(Child<QPushButton>(popup, "m_pBtnOK"), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([] { return QToolTip::isVisible(); }, std::chrono::seconds(20)));
+        const auto tips = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+        ASSERT_FALSE(tips.empty());
+        EXPECT_EQ(tips.back().text, "Stream key is not correct.");
+        QPointer<QWidget> tip;
+        for (QWidget* window : QApplication::topLevelWidgets())
         {
-            return !tip.isNull() &&
-                   CountPixels(shot, tipArea, NearColour(tipColour, 8)) > tipArea.width() * tipArea.height() / 2;
-        });
+            tip = window->inherits("QTipLabel") && window->isVisible() ? window : tip.data();
+        }
+        if (tip.isNull())
+        {
+            continue;
+        }
+        const int lineHeight = tip->fontMetrics().height();
+        const QRect tipGeometry = tip->geometry();
+        const QRect tipArea = OnScreen(tip);
+        const QColor tipColour = tip->palette().color(QPalette::ToolTipBase);
+        bool gone = false;
+        const QImage shot = GrabScreenWhen(
+            [&](const QImage& grabbed)
+            {
+                gone = tip.isNull() || !tip->isVisible();
+                return gone ||
+                       CountPixels(grabbed, tipArea, NearColour(tipColour, 8)) > tipArea.width() * tipArea.height() / 2;
+            });
+        if (gone)
+        {
+            continue;
+        }
+        EXPECT_LT(tipGeometry.height(), 2 * lineHeight) << "a short tip on one line";
+        // The tip points at the key field of the pop-up.
+        EXPECT_LT((tipGeometry.topLeft() - popupField->mapToGlobal(QPoint(0, 0))).manhattanLength(), 60);
+        wrong = shot;
+    }
     Save(wrong, "StreamKeyWrong.png");
     EXPECT_FALSE(wrong.isNull()) << "the tip does not show";
     EXPECT_TRUE(popup->isVisible());

@@ -147,7 +147,8 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
                                            "Counting",
                                            "PeopleCounting",
                                            "FaceImageCompare",
-                                           "FaceHighFrequencyAlarm"};
+                                           "FaceHighFrequencyAlarm",
+                                           "WaitInLineDetection"};
     EXPECT_THAT(frameIDs, ::testing::UnorderedElementsAreArray(expected));
     ASSERT_NE(editTile, nullptr);
 
@@ -178,7 +179,7 @@ TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenThei
         "KelvaLog",      "KelvaLogFile",   "AlarmFaceContrast",         "AlarmHumanSnap",           "HeatMap",
         "Import Camera", "DiskManagement", "MixedTargetDetectionAlarm", "SmartPictureFace", "SmartPictureBehavior",
         "SmartPictureVehicle", "SmartPictureHuman", "SmartPictureVehicleORVIX", "FaceCheckIn",
-        "Counting", "PeopleCounting", "FaceImageCompare", "FaceHighFrequencyAlarm"};
+        "Counting", "PeopleCounting", "FaceImageCompare", "FaceHighFrequencyAlarm", "WaitInLineDetection"};
     EXPECT_THAT(listed, ::testing::ElementsAreArray(expected));
     CViewElementSet::Registry()->Init();
     // The start-up leaves the heat map page unbuilt; its first opening builds it.

@@ -12,6 +12,8 @@
 #include "logical/Device/AbstractNorvDeviceManager.h"
 
 #include <Cravel/FaceSearchCapabilities.h>
+#include <Cravel/JsonCapApp.h>
+#include <Cravel/JsonConfigApp.h>
 #include <Cravel/VcaAbility.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>
@@ -441,6 +443,37 @@ TEST_F(SimSite, TheOfficeCameraCountsPeopleBesideItsOwnFaceSearchCapabilities)
     Cravel::FaceDataLibraryCap face{std::string()};
     ASSERT_TRUE(Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(face, status, loginID));
     EXPECT_TRUE(face.supportFCSearchByORVIX);
+}
+
+TEST_F(SimSite, TheOfficeCameraCountsThePeopleQueuingInThreeRegionsAndOtherDevicesRefuse)
+{
+    Start();
+    tagDAXO_DEVICEINFO_V30 info;
+    const int office = DAXO_Login_V30("192.0.2.21", 8000, "admin", "Demo.Office-2031", &info);
+    ASSERT_GE(office, 0);
+    const CScopeGuard logout([&] { DAXO_Logout_V30(office); });
+    Cravel::WaitInLineDataSearchCap cap{std::string()};
+    unsigned int error = 0;
+    ASSERT_TRUE(Cravel::JsonCapApp::GetWaitInLineDataSearchCap(cap, error, office, 1));
+    EXPECT_TRUE(cap.bQueueCountingSupport);
+    EXPECT_TRUE(cap.bQueueTimeSupport);
+    Cravel::PersonQueueCountingDescription description;
+    description.strType = "waitTime";
+    description.strReportType = "daily";
+    description.strTimeStart = "2026-12-14T00:00:00.000Z";
+    description.vecRegionID = {1, 2, 3};
+    description.vecRanges = {{-1, 300}};
+    Cravel::PersonQueueCountingResult result{std::string()};
+    ASSERT_TRUE(Cravel::JsonConfigApp::SearchPersonQueueCounting(description, result, error, office, 1));
+    ASSERT_EQ(result.vecSeries.size(), 3u);
+    EXPECT_EQ(result.vecSeries[2].size(), 24u);
+    EXPECT_NE(result.vecSeries[0], result.vecSeries[1]);
+
+    const int dome = DAXO_Login_V30("192.0.2.22", 8000, "admin", "Demo.Dome-2031", &info);
+    ASSERT_GE(dome, 0);
+    const CScopeGuard logoutDome([&] { DAXO_Logout_V30(dome); });
+    EXPECT_FALSE(Cravel::JsonCapApp::GetWaitInLineDataSearchCap(cap, error, dome, 1));
+    EXPECT_EQ(error, 23u);
 }
 
 } // namespace

@@ -26,6 +26,9 @@ CBigPictureFrame::CBigPictureFrame(QWidget* parent)
     SetMaxBtnStyle(false);
     m_pFirstLabel->setScaledContents(true);
     m_pSecondLabel->setScaledContents(true);
+    // The pictures are scaled to the frame: their own sizes must not push the frame's layout.
+    m_pFirstLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_pSecondLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* layout = new QHBoxLayout();
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pFirstLabel);

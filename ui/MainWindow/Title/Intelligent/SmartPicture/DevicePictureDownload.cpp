@@ -1,7 +1,12 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/DevicePictureDownload.h"
 
+#include "controller/Plugin/ICamera.h"
 #include "logical/Common/DeviceUrl.h"
+#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Entity/LoginParam.h"
+#include "logical/InterfaceSet.h"
+
+#include <Tamber/Singleton.h>
 
 #include <DaxoUtils/DaxoUtils.h>
 
@@ -43,6 +48,23 @@ bool Configure(int handle, const tessel::LoginParam& login, const std::string& u
            NET_HTTPCLIENT_SetParam(handle, NET_HTTPCLIENT_PARAM_TIMEOUT, &timeoutMs, sizeof(timeoutMs), nullptr, 0);
 }
 } // namespace
+
+tessel::LoginParam DeviceLoginOf(const tessel::ICamera* camera)
+{
+    if (camera == nullptr)
+    {
+        return tessel::LoginParam();
+    }
+    tessel::AbstractNorvDeviceStruct record;
+    if (Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(
+            record, camera->GetDeviceGUID()) &&
+        !record.stDetail.stLoginParam.strPassword.empty())
+    {
+        return record.stDetail.stLoginParam;
+    }
+    // Device records that keep the password out: the camera hands out its device's login.
+    return camera->GetLoginParam();
+}
 
 bool DownloadDevicePicture(unsigned char*& buffer, unsigned int& length, const tessel::LoginParam& login,
                            const std::string& url)

@@ -2,7 +2,11 @@
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/DevicePictureDownload.h"
 
-#include <QtCore/QFileInfo>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QUrl>
+
+#include <memory>
 
 namespace Tessel
 {
@@ -12,6 +16,11 @@ constexpr float kExported = 1.0f;
 constexpr float kCancelled = 2.0f;
 constexpr float kFailed = 0.0f;
 constexpr float kDonePercent = 100.0f;
+constexpr float kAnswerReadPercent = 10.0f;
+constexpr float kFetchedPercent = 90.0f;
+// A device's answer that names a URL is a few lines; a larger file is the package itself.
+constexpr qint64 kMaxAnswerBytes = 64 * 1024;
+const QByteArray kUrlKey = QByteArrayLiteral("url=");
 } // namespace
 
 DownloadThread::DownloadThread(QObject* parent) : QThread(parent) {}
@@ -32,6 +41,7 @@ void DownloadThread::SetDownloadParma(int first, int second, const tessel::ICame
     m_nSecond = second;
     m_pCamera = camera;
     m_strPath = std::move(path);
+    m_login = DeviceLoginOf(camera);
 }
 
 void DownloadThread::stop()
@@ -44,7 +54,7 @@ void DownloadThread::run()
 {
     m_bStop = false;
     m_bStopped = false;
-    // The package was written before the start: one step tells whether it is there.
+    m_fResult = kFailed;
     const int done = DownloadPicture();
     if (m_bStop)
     {
@@ -67,8 +77,69 @@ int DownloadThread::DownloadPicture()
 
 int DownloadThread::ReadExcel(QString path)
 {
-    const QFileInfo file(path);
-    return !path.isEmpty() && file.isFile() && file.size() > 0 ? 1 : 0;
+    QFile answer(path);
+    if (path.isEmpty() || !answer.open(QIODevice::ReadOnly) || answer.size() == 0)
+    {
+        return 0;
+    }
+    QString url;
+    const bool named = answer.size() <= kMaxAnswerBytes && PackageUrl(answer.readAll(), url);
+    answer.close();
+    if (!named)
+    {
+        return 1;
+    }
+    if (url.isEmpty())
+    {
+        return 0;
+    }
+    emit SignalsProcess(kAnswerReadPercent);
+    unsigned char* buffer = nullptr;
+    unsigned int length = 0;
+    if (m_bStop || !DownloadPicture(buffer, length, m_login, url.toStdString()))
+    {
+        return 0;
+    }
+    const std::unique_ptr<unsigned char[]> package(buffer);
+    if (m_bStop || length == 0)
+    {
+        return 0;
+    }
+    emit SignalsProcess(kFetchedPercent);
+    // The answer stays until the whole package is on disk.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(package.get()), static_cast<qint64>(length)) !=
+            static_cast<qint64>(length) ||
+        m_bStop)
+    {
+        file.cancelWriting();
+        return 0;
+    }
+    return file.commit() ? 1 : 0;
+}
+
+bool DownloadThread::PackageUrl(const QByteArray& answer, QString& url)
+{
+    url.clear();
+    for (const QByteArray& line : answer.split('\n'))
+    {
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.startsWith(kUrlKey))
+        {
+            continue;
+        }
+        const QString text = QString::fromUtf8(trimmed.mid(kUrlKey.size()));
+        const QUrl parsed(text, QUrl::StrictMode);
+        const QString scheme = parsed.scheme().toLower();
+        if (parsed.isValid() && !parsed.host().isEmpty() &&
+            (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        {
+            url = text;
+        }
+        return true;
+    }
+    return false;
 }
 
 bool DownloadThread::DownloadPicture(unsigned char*& buffer, unsigned int& length, tessel::LoginParam& login,

@@ -1,8 +1,12 @@
 #pragma once
-// The thread a data package export hands its written spreadsheet to. The file is complete before the thread
-// starts: one step checks it, and the thread ends by itself with its result (1 exported, 2 cancelled, any
-// other value failed).
+// The thread a data package export hands its written spreadsheet to: the device's answer to the package request.
+// Where the answer names the URL at which the device serves the package, the thread fetches the package from there
+// into the file; otherwise the answer is the package. It ends by itself with its result (1 exported, 2 cancelled,
+// any other value failed); a cancelled or failed fetch leaves the file as it was.
 
+#include "logical/Entity/LoginParam.h"
+
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QThread>
 
@@ -12,7 +16,6 @@
 namespace tessel
 {
 class ICamera;
-struct LoginParam;
 } // namespace tessel
 
 namespace Tessel
@@ -26,14 +29,17 @@ public:
     // Stops and waits.
     ~DownloadThread() override;
 
-    // Nothing with a null camera.
+    // Nothing with a null camera. GUI thread: the camera's device login is taken here, for the fetch.
     void SetDownloadParma(int first, int second, const tessel::ICamera* camera, QString path);
     void stop();
     float GetDownloadResult() const { return m_fResult; }
-    // One step: 1 when the written file is there.
+    // The thread's work: ReadExcel of the handed path.
     int DownloadPicture();
-    // 1 when the file names one that exists and is not empty, else 0.
+    // 1 when the file holds the package (fetched now where the answer names its URL), else 0.
     int ReadExcel(QString path);
+    // Whether a device's answer names the URL of its package (a line "url="); `url` is then that URL when it is
+    // http or https at a host, else empty. False: the answer is the package itself.
+    static bool PackageUrl(const QByteArray& answer, QString& url);
 
     // Any thread. True with a new buffer (FreeCapPicBuffer); false leaves both untouched.
     static bool DownloadPicture(unsigned char*& buffer, unsigned int& length, tessel::LoginParam& login,
@@ -46,7 +52,7 @@ public:
     QString GetPath() const { return m_strPath; }
 
 signals:
-    // Percent.
+    // Percent: the answer read, the package fetched, the package written (100).
     void SignalsProcess(float percent);
 
 protected:
@@ -59,6 +65,7 @@ private:
     int m_nFirst = 0;
     int m_nSecond = 0;
     QString m_strPath;
+    tessel::LoginParam m_login;
     std::atomic<float> m_fResult{0.0f};
 };
 } // namespace Tessel

@@ -17,6 +17,8 @@ QString Caption(const QString& caption, const QString& value)
 {
     return caption + QStringLiteral(":") + value;
 }
+constexpr int kPictureMinimumWidth = 180;
+constexpr int kPictureMinimumHeight = 200;
 } // namespace
 
 CFaceContrastSearchMoreDlg::CFaceContrastSearchMoreDlg(QWidget* parent)
@@ -36,6 +38,18 @@ CFaceContrastSearchMoreDlg::CFaceContrastSearchMoreDlg(QWidget* parent)
     {
         label->setTextFormat(Qt::PlainText);
     }
+    // Six values to a row: a long name, time or library wraps in its cell rather than being cut, and the two
+    // pictures give up height for it (scaled to what they get, 360 x 400 at most).
+    for (QLabel* label : m_pUi->m_pFrameInfomation->findChildren<QLabel*>())
+    {
+        label->setWordWrap(true);
+    }
+    for (QLabel* picture : {m_pUi->m_pSnapPic, m_pUi->m_pConstractPic})
+    {
+        picture->setMinimumSize(kPictureMinimumWidth, kPictureMinimumHeight);
+        picture->setScaledContents(true);
+    }
+    m_pUi->gridLayout_4->setRowStretch(0, 1);
     g_FDPublic.InitProvinceCityMap();
 }
 

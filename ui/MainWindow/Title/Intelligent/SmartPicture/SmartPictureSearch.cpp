@@ -4,6 +4,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ByNamePicture.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/DevicePictureDownload.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
 
@@ -798,19 +799,7 @@ void CSmartPictureWnd::WaitForSearch()
 
 tessel::LoginParam CSmartPictureWnd::CurrentLogin() const
 {
-    if (m_pCurrentCamera == nullptr)
-    {
-        return tessel::LoginParam();
-    }
-    tessel::AbstractNorvDeviceStruct record;
-    if (Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(
-            record, m_pCurrentCamera->GetDeviceGUID()) &&
-        !record.stDetail.stLoginParam.strPassword.empty())
-    {
-        return record.stDetail.stLoginParam;
-    }
-    // Device records that keep the password out: the camera hands out its device's login.
-    return m_pCurrentCamera->GetLoginParam();
+    return Tessel::DeviceLoginOf(m_pCurrentCamera);
 }
 
 QImage CSmartPictureWnd::Download(const std::string& url, const tessel::LoginParam& login) const

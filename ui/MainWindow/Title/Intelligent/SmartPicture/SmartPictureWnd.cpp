@@ -108,6 +108,8 @@ CSmartPictureWnd::CSmartPictureWnd(Tessel::SmartPictureType type, QWidget* paren
     m_paramBehaviorSearch.iRes4 = -1;
 
     ui.setupUi(this);
+    // A comparison result's line (camera, person, attributes, similarity) is longer than the panel is wide.
+    ui.m_pLabelHumanMode->setWordWrap(true);
     InitControls();
     InitControlsWithType(type);
 

@@ -29,7 +29,7 @@ using tessel::test::real::Xdotool;
 const QColor kTileName(114, 147, 164);
 const QColor kFaceMark(255, 255, 0);
 const QColor kCaption(220, 224, 230);
-const QColor kDownloadIcon(60, 110, 170);
+const QColor kDownloadIcon(47, 127, 208);
 
 class FaceCheckInClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
@@ -115,7 +115,7 @@ TEST_F(FaceCheckInClientScreenshotTest, TheCheckInTileShowsTheStaffFacesWithThei
         [&](const QImage& image)
         {
             icon = ColourBox(image, middle, kDownloadIcon);
-            return !icon.isNull() && icon.width() <= 16 && icon.height() <= 16;
+            return !icon.isNull() && icon.width() <= 24 && icon.height() <= 24;
         });
     Shoot("checkin-client-3-ranges");
     ASSERT_FALSE(shot.isNull()) << "the range dialog shows its download button";

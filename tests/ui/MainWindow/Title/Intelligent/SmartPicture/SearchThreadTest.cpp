@@ -224,6 +224,86 @@ TEST_F(CDownloadThreadTest, TheThreadEndsByItselfWithTheExportsResult)
     }
 }
 
+TEST_F(CDownloadThreadTest, AnAnswerNamingItsPackageURLIsReplacedOnlyByTheWholePackage)
+{
+    const QString written =
+        QDir::temp().filePath(QStringLiteral("tessel-package-%1.xls").arg(QCoreApplication::applicationPid()));
+    CScopeGuard remove([written] { QFile::remove(written); });
+    struct Case
+    {
+        const char* name;
+        QByteArray answer;
+        bool stopAfterReading;
+        float result;
+        std::vector<float> progress;
+    };
+    const std::vector<Case> cases = {
+        // Nothing listens on port 1 of the loopback: the fetch fails at once.
+        {"an unreachable package", "ExportAlarmResult\nurl=http://127.0.0.1:1/dataPackage?count=1\n", false, 0.0f,
+         {10.0f}},
+        {"a file URL", "url=file:///etc/passwd\n", false, 0.0f, {}},
+        {"a URL without host", "url=http:///dataPackage\n", false, 0.0f, {}},
+        {"a cancel once the answer is read", "url=http://127.0.0.1:1/dataPackage\n", true, 2.0f, {10.0f}},
+        {"an answer that is the package", "Number\tDevice\n1\tOffice\n", false, 1.0f, {100.0f}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        {
+            QFile file(written);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(each.answer);
+        }
+        Tessel::DownloadThread thread;
+        thread.SetDownloadParma(1, 1000, &Camera(1), written);
+        std::vector<float> progress;
+        QObject::connect(
+            &thread, &Tessel::DownloadThread::SignalsProcess, &thread,
+            [&](float percent)
+            {
+                progress.push_back(percent);
+                if (each.stopAfterReading)
+                {
+                    thread.stop();
+                }
+            },
+            Qt::DirectConnection);
+        thread.start();
+        ASSERT_TRUE(thread.wait(30000));
+        EXPECT_EQ(thread.GetDownloadResult(), each.result);
+        EXPECT_EQ(progress, each.progress);
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), each.answer) << "a failed or cancelled fetch keeps the device's answer";
+    }
+}
+
+TEST_F(CDownloadThreadTest, OnlyAnHttpURLLineNamesAPackage)
+{
+    struct Case
+    {
+        QByteArray answer;
+        bool named;
+        QString url;
+    };
+    const std::vector<Case> cases = {
+        {"device=Office\nurl=http://10.0.0.2:80/dataPackage?count=25\r\n", true,
+         "http://10.0.0.2:80/dataPackage?count=25"},
+        {"url=https://host/p\n", true, "https://host/p"},
+        {"url=ftp://host/p\n", true, ""},
+        {"url=\n", true, ""},
+        {"device=Office\ncount=25\n", false, ""},
+        {"", false, ""},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.answer.toStdString());
+        QString url = "left";
+        EXPECT_EQ(Tessel::DownloadThread::PackageUrl(each.answer, url), each.named);
+        EXPECT_EQ(url, each.url);
+    }
+}
+
 TEST_F(CDownloadThreadTest, ANullCameraKeepsTheEarlierParameters)
 {
     Tessel::DownloadThread thread;

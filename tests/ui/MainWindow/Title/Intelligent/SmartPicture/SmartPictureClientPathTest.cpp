@@ -11,9 +11,11 @@
 #include "ui/ControlPanel/PanelItemLabel.h"
 #include "ui/MainWindow/MainWindow.h"
 #include "ui/MainWindow/Title/Intelligent/CheckBoxHeatMapGroupView.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/WrappedButtonText.h"
 #include "ui/Public/PublicWidget/PageController.h"
+#include "ui_SmartPicturePlayWnd.h"
 
 #include "tests/support/ClientPath.h"
 #include "tests/support/ScreenPixels.h"
@@ -35,15 +37,20 @@
 #include <QtGui/QScreen>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
 
@@ -59,8 +66,9 @@ using namespace tessel::test::ClientPath;
 using namespace tessel::test::RealPointer;
 
 constexpr char kCamera[] = "Open Office_Office Camera";
-// The steps where the walk of the other tiles begins, and the end of both walks.
+// The steps where the walks of the other tiles and of the results begin, and the end of the walks.
 constexpr int kTilesWalk = 11;
+constexpr int kResultsWalk = 30;
 constexpr int kEnd = 100;
 
 QImage Screen()
@@ -409,6 +417,54 @@ QString TwoFacePicture()
     return path;
 }
 
+// The shown top-level dialog of that title, if any.
+QWidget* ShownDialog(const QString& title)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (widget->isVisible() && widget->windowTitle() == title)
+        {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+int NoticeCount(const QString& text)
+{
+    int count = 0;
+    for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems())
+    {
+        count += shown.kind == OxelGUIToolkitSim::Kind::Notice && shown.text == text ? 1 : 0;
+    }
+    return count;
+}
+
+QString ExportFolder()
+{
+    const QString folder = QString::fromStdString(Folder()) + "export";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QStringList Exported(const QString& filter)
+{
+    return QDir(ExportFolder()).entryList({filter}, QDir::Files, QDir::Name);
+}
+
+// Pixels of the detail frame's red target rectangle on the screen.
+int RedPixels(const QImage& shot, const QWidget& frame)
+{
+    return tessel::test::CountPixels(shot, OnScreen(frame),
+                                     [](QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; });
+}
+
+// The result tile at that place of the shown page.
+OxelGUIToolkit::CPicBaseLabel* ResultTile(const CSmartPictureWnd& window, int index)
+{
+    return window.ui.m_pFrame_PictureResult->GetShownLabels().value(index, nullptr);
+}
+
 void WalkThePath()
 {
     CSmartPictureWnd::SetFileDialogHook(
@@ -431,9 +487,14 @@ void WalkThePath()
             {
                 step = kTilesWalk;
             }
+            if (ticks == 1 && QFile::exists(QString::fromStdString(Folder() + "results")))
+            {
+                step = kResultsWalk;
+                CSmartPictureWnd::SetFolderDialogHook([](const QString&) { return ExportFolder(); });
+            }
             Tessel::CMainWindow* main = ShownMainWindow();
             CSmartPictureWnd* face = ShownWindow(Tessel::SmartPictureFace);
-            if (step >= 2 && step <= 10 && face == nullptr)
+            if (((step >= 2 && step <= 10) || (step > kResultsWalk && step < kEnd)) && face == nullptr)
             {
                 return;
             }
@@ -665,6 +726,250 @@ void WalkThePath()
                 ++step;
                 return;
             }
+            case kResultsWalk:
+                if (main != nullptr && ticks > 100 && AgreeOnThePlace(*main) &&
+                    ReachTile(*main, QStringLiteral("SmartPictureFace")))
+                {
+                    ++step;
+                }
+                return;
+            case kResultsWalk + 1:
+                if (face->ui.m_pCameraTreeView->model()->rowCount() > 0 && TickCamera(*face, kCamera))
+                {
+                    ++step;
+                }
+                return;
+            case kResultsWalk + 2:
+                if (face->m_vecCheckedCameras.isEmpty() || face->ui.m_pSearchTypeCmb->count() < 4)
+                {
+                    return;
+                }
+                Click(*face->ui.m_pSearchBtn);
+                ++step;
+                return;
+            case kResultsWalk + 3:
+            {
+                if (!PageShown(*face, 1) || TilesWithPictures(Screen(), *face) < 25)
+                {
+                    return;
+                }
+                Click(*ResultTile(*face, 1));
+                ++step;
+                return;
+            }
+            case kResultsWalk + 4:
+            {
+                const auto& ui = face->ui;
+                if (face->m_uShownResultKey == 0 || face->m_pixBigPicture.isNull())
+                {
+                    return;
+                }
+                const QImage shot = Screen();
+                if (RedPixels(shot, *ui.m_pFrameBigPicture) < 40)
+                {
+                    return;
+                }
+                shot.save(QString::fromStdString(Folder() + "detail.png"));
+                Note("detail: " + ui.m_pLabelHumanMode->text().toStdString() + ", red target drawn");
+                Note(std::string("picture ") +
+                     (ui.m_pFrameBigPicture->height() * 3 >= ui.widget_4->height() ? "a third or more" : "squeezed") +
+                     " of the column, playback " + (ui.m_pFrame_BigPicture->height() >= 320 ? "320 or more" : "less") +
+                     ", Play " + (ui.m_pFrame_BigPicture->GetUi()->m_pBtnPlay->isEnabled() ? "enabled" : "disabled"));
+                Note("cut texts " + CutTexts(*face));
+                Click(*ui.m_pBtn_PicExport);
+                ++step;
+                return;
+            }
+            case kResultsWalk + 5:
+            case kResultsWalk + 6:
+            {
+                // Two tiles ticked with their own check boxes.
+                auto* box = ResultTile(*face, step - kResultsWalk - 5)->findChild<QCheckBox*>("m_pPicCheckBox");
+                if (box == nullptr || !box->isVisible())
+                {
+                    return;
+                }
+                Click(*box);
+                ++step;
+                return;
+            }
+            case kResultsWalk + 7:
+                if (face->ui.m_pBtn_Export->text() != "Export(2)")
+                {
+                    return;
+                }
+                Note("ticked two: " + face->ui.m_pBtn_Export->text().toStdString() + ", " +
+                     face->ui.m_pBtn_SelectAll->text().toStdString() + ", " + face->ui.m_pBtn_Return->text().toStdString());
+                Click(*face->ui.m_pBtn_Export);
+                ++step;
+                return;
+            case kResultsWalk + 8:
+                if (!NoticeShown("Picture(s) are downloaded."))
+                {
+                    return;
+                }
+                Note("Picture(s) are downloaded.: " + std::to_string(Exported("*.jpg").size()) + " JPEGs");
+                Click(*face->ui.m_pBtn_Return);
+                ++step;
+                return;
+            case kResultsWalk + 9:
+                if (!face->ui.m_pBtn_CurrentPage->isVisible())
+                {
+                    return;
+                }
+                Click(*face->ui.m_pBtn_CurrentPage);
+                ++step;
+                return;
+            case kResultsWalk + 10:
+            {
+                if (NoticeCount("Exported.") < 1)
+                {
+                    return;
+                }
+                const QStringList sheets = Exported("ExportAlarmResult*.xls");
+                QFile sheet(ExportFolder() + "/" + sheets.value(0));
+                const bool opened = sheet.open(QIODevice::ReadOnly);
+                const QList<QByteArray> lines = opened ? sheet.readAll().split('\n') : QList<QByteArray>();
+                Note("Exported.: " + std::to_string(sheets.size()) + " package, " +
+                     std::to_string(qMax(0, lines.size() - 2)) + " rows, header " + lines.value(0).toStdString());
+                Click(*face->ui.m_pBtn_Download);
+                ++step;
+                return;
+            }
+            case kResultsWalk + 11:
+            {
+                QWidget* range = ShownDialog("Select Export Range");
+                auto* table = range != nullptr ? range->findChild<QTableWidget*>("m_pExportTable") : nullptr;
+                if (table == nullptr || table->rowCount() == 0 || table->cellWidget(0, 2) == nullptr)
+                {
+                    return;
+                }
+                bool headersFit = !table->horizontalScrollBar()->isVisible();
+                for (int column = 0; column < table->columnCount(); ++column)
+                {
+                    const QString header = table->horizontalHeaderItem(column)->text();
+                    headersFit = headersFit && table->horizontalHeader()->fontMetrics().horizontalAdvance(header) + 8 <=
+                                                   table->horizontalHeader()->sectionSize(column);
+                }
+                const auto* download = qobject_cast<QAbstractButton*>(table->cellWidget(0, 2));
+                Note("Select Export Range: " + table->item(0, 0)->text().toStdString() + " " +
+                     table->item(0, 1)->text().toStdString() + ", download button " +
+                     (download != nullptr && !download->icon().isNull() &&
+                              !download->icon().availableSizes().isEmpty()
+                          ? "with its picture"
+                          : "without a picture") +
+                     ", headers " + (headersFit ? "fit" : "cut") + "; cut texts " + CutTexts(*range));
+                Click(*table->cellWidget(0, 2));
+                ++step;
+                return;
+            }
+            case kResultsWalk + 12:
+            {
+                QWidget* range = ShownDialog("Select Export Range");
+                if (NoticeCount("Exported.") < 2 || range == nullptr)
+                {
+                    return;
+                }
+                Note("block exported: " + std::to_string(Exported("ExportAlarmResult*.xls").size()) + " packages");
+                auto* cancel = range->findChild<QPushButton*>("CancelBtn");
+                if (cancel != nullptr && cancel->isVisible())
+                {
+                    Click(*cancel);
+                }
+                else
+                {
+                    range->close();
+                }
+                ++step;
+                return;
+            }
+            case kResultsWalk + 13:
+            {
+                if (ShownDialog("Select Export Range") != nullptr)
+                {
+                    return;
+                }
+                auto* button = ResultTile(*face, 2)->findChild<QToolButton*>("m_pPicButton");
+                if (button == nullptr || !button->isVisible())
+                {
+                    return;
+                }
+                Click(*button);
+                ++step;
+                return;
+            }
+            case kResultsWalk + 14:
+                if (!NoticeShown("It is already added to picture search condition."))
+                {
+                    return;
+                }
+                // As many search pictures as the demo finds faces in that result's picture.
+                Note(std::string("search by a result: ") +
+                     (face->m_listSearchPicKeys.isEmpty() ? "no" : "its faces as") + " search pictures, conditions " +
+                     face->ui.m_pSearchTypeCmb->currentText().toStdString());
+                ++step;
+                return;
+            case kResultsWalk + 15:
+                if (PickItem(*face->ui.m_pSearchTypeCmb, "EventType"))
+                {
+                    ++step;
+                }
+                return;
+            case kResultsWalk + 16:
+                if (face->ui.m_pSearchTypeCmb->currentText() != "EventType" ||
+                    !PickItem(*face->ui.m_pComboBoxEventType, "Face Picture Comparison"))
+                {
+                    return;
+                }
+                ++step;
+                return;
+            case kResultsWalk + 17:
+                if (face->ui.m_pComboBoxEventType->currentText() != "Face Picture Comparison")
+                {
+                    return;
+                }
+                Click(*face->ui.m_pSearchBtn);
+                ++step;
+                return;
+            case kResultsWalk + 18:
+                if (face->m_nFaceSearchMode != 2 || !PageShown(*face, 1) || TilesWithPictures(Screen(), *face) < 1)
+                {
+                    return;
+                }
+                Click(*ResultTile(*face, 0));
+                ++step;
+                return;
+            case kResultsWalk + 19:
+            {
+                const auto& ui = face->ui;
+                if (face->m_uShownResultKey == 0 || face->m_pixSecondPicture.isNull() ||
+                    !ui.m_pLabelHumanMode->text().contains("Similarity:"))
+                {
+                    return;
+                }
+                Screen().save(QString::fromStdString(Folder() + "comparison.png"));
+                const QString line = ui.m_pLabelHumanMode->text();
+                Note("comparison: two pictures, " + line.section("  ", -1).section(':', 0, 0).toStdString() +
+                     " shown, More " + (ui.m_pMoreBtn->isVisible() ? "shown" : "hidden") + "; cut texts " +
+                     CutTexts(*ui.widget_3));
+                Click(*ui.m_pMoreBtn);
+                ++step;
+                return;
+            }
+            case kResultsWalk + 20:
+            {
+                QWidget* more = ShownDialog("Face Picture Comparison Info");
+                if (more == nullptr)
+                {
+                    return;
+                }
+                Screen().save(QString::fromStdString(Folder() + "more.png"));
+                Note("Face Picture Comparison Info " + std::to_string(more->width()) + "x" +
+                     std::to_string(more->height()) + "; cut texts " + CutTexts(*more));
+                more->close();
+                step = kEnd;
+                return;
+            }
             default:
                 if (main != nullptr)
                 {
@@ -679,13 +984,13 @@ void WalkThePath()
         6000);
 }
 
-// The help point's calls and the door's remote-open requests open windows of their own over the tabs; `tiles`
-// chooses the walk of the human body, vehicle and behaviour tiles.
-void RunWalk(ChildRun& run, bool tiles)
+// The help point's calls and the door's remote-open requests open windows of their own over the tabs; `walk`
+// names the walk other than the face search's ("tiles": the human body, vehicle and behaviour tiles; "results").
+void RunWalk(ChildRun& run, const char* walk)
 {
     RunInFreshFolder(
         "/tmp/tessel_smartpicture_XXXXXX", run,
-        [tiles](const fs::path& folder)
+        [walk](const fs::path& folder)
         {
             QFile file(QString::fromStdString((folder / "SimSite.xml").string()));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -696,9 +1001,9 @@ void RunWalk(ChildRun& run, bool tiles)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(site.toUtf8());
             file.close();
-            if (tiles)
+            if (walk != nullptr)
             {
-                QFile marker(QString::fromStdString((folder / "tiles").string()));
+                QFile marker(QString::fromStdString((folder / walk).string()));
                 ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
             }
         },
@@ -709,7 +1014,7 @@ void RunWalk(ChildRun& run, bool tiles)
 TEST(SmartPictureClientPathTest, TheFaceSearchTileSearchesAndPagesTheOfficeCameraAndSearchesByAPicture)
 {
     ChildRun run;
-    RunWalk(run, false);
+    RunWalk(run, nullptr);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(run.result,
@@ -742,7 +1047,7 @@ TEST(SmartPictureClientPathTest, TheFaceSearchTileSearchesAndPagesTheOfficeCamer
 TEST(SmartPictureClientPathTest, TheHumanBodyVehicleAndBehaviourTilesOpenTheirWindowsWithTheirControls)
 {
     ChildRun run;
-    RunWalk(run, true);
+    RunWalk(run, "tiles");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(run.result,
@@ -752,6 +1057,32 @@ TEST(SmartPictureClientPathTest, TheHumanBodyVehicleAndBehaviourTilesOpenTheirWi
               "cut texts none\n"
               "behaviour: search start stop tree\n"
               "cut texts none\n");
+    std::error_code ignored;
+    fs::remove_all(run.folder, ignored);
+}
+
+TEST(SmartPictureClientPathTest, AResultShowsInDetailExportsAndSearchesByItsPicture)
+{
+    ChildRun run;
+    RunWalk(run, "results");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(run.result,
+              "detail: Camera:Open Office_Office Camera, red target drawn\n"
+              "picture a third or more of the column, playback 320 or more, Play enabled\n"
+              "cut texts none\n"
+              "ticked two: Export(2), Select All, Return\n"
+              "Picture(s) are downloaded.: 2 JPEGs\n"
+              "Exported.: 1 package, 25 rows, header Number\tDevice\tChannels\n"
+              "Select Export Range: 1 1-40, download button with its picture, headers fit; cut texts none\n"
+              "block exported: 2 packages\n"
+              "search by a result: its faces as search pictures, conditions Picture\n"
+              "comparison: two pictures, Similarity shown, More shown; cut texts none\n"
+              "Face Picture Comparison Info 900x640; cut texts none\n");
+    for (const char* shot : {"detail.png", "comparison.png", "more.png"})
+    {
+        EXPECT_FALSE(QImage(QString::fromStdString((run.folder / shot).string())).isNull()) << shot;
+    }
     std::error_code ignored;
     fs::remove_all(run.folder, ignored);
 }

@@ -20,6 +20,7 @@
 #include <DaxoSDK/DaxoUploadResult.h>
 #include <DaxoUtils/Sim.h>
 #include <OxelGUIToolkit/Label.h>
+#include <OxelGUIToolkit/Progress.h>
 #include <OxelGUIToolkit/TableWidget.h>
 
 #include <QtCore/QFile>
@@ -289,6 +290,38 @@ TEST_F(CSmartPictureResultsTest, AFaceResultShowsItsPictureAndCameraOnceAndIgnor
     window.OnPictrueClicked(window.m_listResultKeys.at(4));
     EXPECT_EQ(window.m_uShownResultKey, key);
     EXPECT_EQ(window.m_pixBigPicture.cacheKey(), shown.cacheKey());
+}
+
+TEST_F(CSmartPictureResultsTest, TheDetailPictureAndThePlaybackWindowShareTheColumn)
+{
+    const QSize sizes[] = {{1248, 791}, {1400, 900}, {1100, 640}};
+    CSmartPictureWnd& window = Searched();
+    for (const QSize& size : sizes)
+    {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        window.resize(size);
+        Turn();
+        window.m_uShownResultKey = 0;
+        window.OnPictrueClicked(window.m_listResultKeys.at(1));
+        Turn();
+        const QWidget* column = window.ui.widget_4;
+        const CBigPictureFrame* frame = window.ui.m_pFrameBigPicture;
+        const QWidget* playback = window.ui.m_pFrame_BigPicture;
+        // The picture gets at least a third of the column, the playback window its 320 and more.
+        EXPECT_GE(frame->height() * 3, column->height()) << frame->height() << " of " << column->height();
+        EXPECT_GE(playback->height(), 320);
+        EXPECT_GE(frame->width(), 260);
+        const QLabel* picture = frame->GetFirstLabel();
+        ASSERT_NE(picture->pixmap(), nullptr);
+        // The label scales the picture to itself: it fills the frame.
+        EXPECT_EQ(picture->size(), frame->size());
+        // Nothing of the detail is covered by the playback window or leaves the column.
+        const QRect detail(window.ui.widget_3->mapTo(&window, QPoint()), window.ui.widget_3->size());
+        const QRect player(playback->mapTo(&window, QPoint()), playback->size());
+        EXPECT_FALSE(detail.intersects(player));
+        EXPECT_LE(player.bottom(), column->mapTo(&window, QPoint()).y() + column->height());
+        EXPECT_GE(window.ui.m_pLabelHumanMode->height(), 20);
+    }
 }
 
 TEST_F(CSmartPictureResultsTest, SeveralCamerasAreToldApartByChannelAndAFailedConversionStopsTheRoad)
@@ -626,9 +659,17 @@ TEST_F(CSmartPictureResultsTest, ThePagePackageIsTheDevicesAnswerByteForByte)
     EXPECT_TRUE(files.first().endsWith(".xls"));
     QFile file(QDir(m_folder.path()).filePath(files.first()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The device's answer names its package; the thread fetched the package into the file.
     const std::string device = DaxoSim::DeviceOfLogin(m_cameraLogin)->name;
-    EXPECT_EQ(file.readAll().toStdString(), CravelSim::PackageText(50, 25, device, {"1"}));
+    EXPECT_EQ(file.readAll().toStdString(), DaxoUtilsSim::DevicePackage(device, 50, 25, "1"));
+    file.close();
+    const std::vector<std::string> exchanges = JournalCalls("NET_HTTPCLIENT_ShortLinkExchange");
+    ASSERT_FALSE(exchanges.empty());
+    EXPECT_NE(exchanges.back().find(DaxoUtilsSim::DevicePackageUrl(kCameraAddress, kSimPort, 50, 25, "1")),
+              std::string::npos);
     EXPECT_EQ(NoticeTexts().last(), "Exported.");
+    EXPECT_FALSE(window.m_pExportProgress->isVisible());
+    EXPECT_EQ(window.m_pExportProgress->GetProgress(), 100);
 
     // A refused request writes nothing.
     CravelSim::SetPackageRefusal(23);
