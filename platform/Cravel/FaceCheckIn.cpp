@@ -123,6 +123,50 @@ std::vector<CravelSim::CheckInPerson> Found(const Site& site, const Cravel::FDLi
     return found;
 }
 
+QString Escaped(const std::string& text)
+{
+    return QString::fromUtf8(text.c_str()).toHtmlEscaped();
+}
+
+// The package of a check-in task: a small spreadsheet document listing the records of its range.
+std::vector<unsigned char> PackageDocument(const Site& site, const std::string& taskID,
+                                           const Cravel::FDLibSearchDescription& request)
+{
+    const std::vector<CravelSim::CheckInPerson> found = Found(site, request);
+    const std::size_t first = static_cast<std::size_t>(std::max(0, request.iSearchResultPosition));
+    const std::size_t count = request.iMaxResults < 0 ? found.size() : static_cast<std::size_t>(request.iMaxResults);
+    const std::size_t last = std::min(found.size(), first + count);
+    QString document = QStringLiteral("<?xml version=\"1.0\"?>\n"
+                                      "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                                      "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n") +
+                       QStringLiteral("<Worksheet ss:Name=\"%1\"><Table>\n").arg(Escaped(taskID)) +
+                       QStringLiteral("<Row><Cell><Data ss:Type=\"String\">No.</Data></Cell>"
+                                      "<Cell><Data ss:Type=\"String\">Name</Data></Cell>"
+                                      "<Cell><Data ss:Type=\"String\">Face Library</Data></Cell>"
+                                      "<Cell><Data ss:Type=\"String\">Check-in Counts</Data></Cell></Row>\n");
+    for (std::size_t i = first; i < last; ++i)
+    {
+        std::string library = found[i].libraryID;
+        for (const CravelSim::CheckInLibrary& each : site.libraries)
+        {
+            if (each.id == found[i].libraryID)
+            {
+                library = each.name;
+            }
+        }
+        document += QStringLiteral("<Row><Cell><Data ss:Type=\"Number\">%1</Data></Cell>"
+                                   "<Cell><Data ss:Type=\"String\">%2</Data></Cell>"
+                                   "<Cell><Data ss:Type=\"String\">%3</Data></Cell>"
+                                   "<Cell><Data ss:Type=\"Number\">%4</Data></Cell></Row>\n")
+                        .arg(i + 1)
+                        .arg(Escaped(found[i].name), Escaped(library))
+                        .arg(found[i].count);
+    }
+    document += QStringLiteral("</Table></Worksheet>\n</Workbook>\n");
+    const QByteArray bytes = document.toUtf8();
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
 // When the device's records are asked for: the start of the request's period, so that pictures show a date in it.
 long long PictureTime(const Cravel::FDLibSearchDescription& request)
 {
@@ -239,8 +283,11 @@ bool JsonConfigApp::GetFDLibFCSearchDataPackage(const std::string& taskID, FDLib
                           return true;
                       }
                       result.iProgress = 100;
+                      const std::string name = taskID + ".xls";
                       result.strURL = "http://" + device.address + ":" + std::to_string(device.port) + "/package/" +
-                                      taskID + "?name=" + taskID + ".zip";
+                                      taskID + "?name=" + name;
+                      DaxoUtilsSim::SetDevicePackage(device.address, device.port, name,
+                                                     PackageDocument(site, taskID, task->second.request));
                       return true;
                   });
 }

@@ -99,9 +99,15 @@ bool NET_UTILS_Fini()
 
 namespace DaxoUtilsSim
 {
+namespace details
+{
+void ResetDevicePackages();
+}
+
 void Reset()
 {
     Sim::Reset();
+    details::ResetDevicePackages();
 }
 
 void Fail(Call call)

@@ -14,12 +14,22 @@
 #include <QPainter>
 #include <QUrlQuery>
 
+#include <Journal/SimState.h>
+
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace
 {
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 240;
+
+struct PackageState
+{
+    std::map<std::tuple<std::string, unsigned short, std::string>, std::vector<unsigned char>> packages;
+};
+using Packages = Journal::CSimState<PackageState>;
 
 float FractionOf(const QStringList& parts, int index)
 {
@@ -29,6 +39,20 @@ float FractionOf(const QStringList& parts, int index)
 
 namespace DaxoUtilsSim
 {
+namespace details
+{
+void ResetDevicePackages()
+{
+    Packages::Reset();
+}
+} // namespace details
+
+void SetDevicePackage(const std::string& address, unsigned short port, const std::string& name,
+                      const std::vector<unsigned char>& bytes)
+{
+    Packages::With([&](PackageState& state) { state.packages[std::make_tuple(address, port, name)] = bytes; });
+}
+
 std::string DevicePictureUrl(const std::string& address, unsigned short port, const std::string& kind,
                              const std::string& name, int channel, long long time, float x, float y, float width,
                              float height)
@@ -118,6 +142,24 @@ bool DaxoUtilsDeviceAnswer(const std::string& host, const std::string& port, con
     const QUrlQuery query(url);
     if (url.path().startsWith(QStringLiteral("/package/")) && query.hasQueryItem(QStringLiteral("name")))
     {
+        const std::string name = query.queryItemValue(QStringLiteral("name")).toStdString();
+        const std::optional<std::vector<unsigned char>> packed = Packages::With(
+            [&](PackageState& state) -> std::optional<std::vector<unsigned char>>
+            {
+                const auto found =
+                    state.packages.find(std::make_tuple(host, static_cast<unsigned short>(portNumber), name));
+                if (found == state.packages.end())
+                {
+                    return std::nullopt;
+                }
+                return found->second;
+            });
+        if (packed)
+        {
+            body = *packed;
+            status = 200;
+            return true;
+        }
         // A data package the device packed: its name and the device, enough to tell packages apart.
         const std::string text = "package " + query.queryItemValue(QStringLiteral("name")).toStdString() + " of " +
                                  device->name + "\n";

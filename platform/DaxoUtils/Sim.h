@@ -70,4 +70,8 @@ std::string DevicePackage(const std::string& device, int position, int count, co
 // A JPEG painted with the caption, the local time and the target rectangle (fractions of the picture) marked.
 std::vector<unsigned char> DevicePicture(const std::string& caption, long long time, float x, float y, float width,
                                          float height);
+// A package a device packed: served at "/package/<task>?name=<name>" of the device's address and port in place
+// of the short text, until Reset.
+void SetDevicePackage(const std::string& address, unsigned short port, const std::string& name,
+                      const std::vector<unsigned char>& bytes);
 } // namespace DaxoUtilsSim

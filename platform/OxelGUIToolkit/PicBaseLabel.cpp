@@ -3,6 +3,8 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
+
 namespace OxelGUIToolkit
 {
 CPicBaseLabel::CPicBaseLabel(QWidget* parent) : CLabel(parent)
@@ -77,13 +79,26 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
     QRect area = rect().adjusted(2, 2, -2, -2);
     if (!m_strCaption.isEmpty())
     {
-        const int textHeight = fontMetrics().height() + 4;
+        // One line of the strip per caption line, as many as fit in half the tile; each line elided on its own.
+        const QStringList lines = m_strCaption.split(QLatin1Char('\n'));
+        const int lineHeight = fontMetrics().height();
+        const int shown = std::max(1, std::min(static_cast<int>(lines.size()), area.height() / 2 / lineHeight));
+        const int textHeight = shown * lineHeight + 4;
         const QRect strip(area.left(), area.bottom() - textHeight + 1, area.width(), textHeight);
         area.setBottom(strip.top() - 1);
         painter.fillRect(strip, QColor(36, 38, 42));
         painter.setPen(QColor(220, 224, 230));
-        painter.drawText(strip.adjusted(2, 0, -2, 0), Qt::AlignCenter,
-                         fontMetrics().elidedText(m_strCaption, Qt::ElideRight, strip.width() - 4));
+        for (int line = 0; line < shown; ++line)
+        {
+            const QRect row(strip.left() + 2, strip.top() + 2 + line * lineHeight, strip.width() - 4, lineHeight);
+            QString text = lines.at(line);
+            if (line == shown - 1 && shown < lines.size())
+            {
+                text += QStringLiteral(" ") + lines.mid(line + 1).join(QLatin1Char(' '));
+            }
+            // The middle goes first: a line keeps its label and its value.
+            painter.drawText(row, Qt::AlignCenter, fontMetrics().elidedText(text, Qt::ElideMiddle, row.width()));
+        }
     }
     painter.fillRect(area, QColor(52, 55, 60));
     if (!m_pixmap.isNull())

@@ -23,6 +23,7 @@
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <ctime>
 
 namespace Tessel
@@ -323,7 +324,9 @@ void CFaceCheckInDlg::LayOutPictures()
 {
     OxelGUIToolkit::CPicLabelList* grid = m_pUi->m_pPicResultFrame;
     grid->DelAllPics();
-    grid->SetPictureSize((grid->width() - 30) / 6, (grid->height() - 15) / 3);
+    // Six columns and three rows fill the list; never below one pixel, however small it is.
+    grid->SetPictureSize(static_cast<unsigned int>(std::max(1, (grid->width() - 30) / 6)),
+                         static_cast<unsigned int>(std::max(1, (grid->height() - 15) / 3)));
     m_listSerials = grid->AddPics(m_listPictures);
     m_mapRecords.clear();
     for (int i = 0; i < m_listSerials.size() && i < m_listRecords.size(); ++i)
@@ -341,6 +344,8 @@ void CFaceCheckInDlg::CaptionPictures()
     for (int i = 0; i < m_listRecords.size() && i < m_listSerials.size(); ++i)
     {
         const FaceCheckInPerson& person = m_listRecords.at(i).persons.front();
+        // A library the camera does not list leaves the name empty, not the one before.
+        m_strLibraryName.clear();
         for (const Cravel::FaceDataLibrary& library : m_struLibraries.vecLibraries)
         {
             if (library.strFDID == person.libraryID)
@@ -400,7 +405,7 @@ void CFaceCheckInDlg::OnDownloadBtnClicked()
 {
     CFaceCheckInExportPicture dialog(this);
     dialog.SetTitle(tr("Select Export Range"));
-    dialog.SetParama(m_struInfo, m_uiTotal, m_pCurrentCamera);
+    dialog.SetParama(m_struInfo, static_cast<int>(m_uiTotal), m_pCurrentCamera);
     dialog.SetExportUI();
     dialog.exec();
 }
@@ -422,20 +427,20 @@ void CFaceCheckInDlg::ChangePictureSize()
 void CFaceCheckInDlg::resizeEvent(QResizeEvent* event)
 {
     ChangePictureSize();
+    QWidget::resizeEvent(event);
     if (!m_listPictures.isEmpty())
     {
         CaptionPictures();
     }
-    QWidget::resizeEvent(event);
 }
 
 void CFaceCheckInDlg::showEvent(QShowEvent* event)
 {
     ChangePictureSize();
+    QWidget::showEvent(event);
     if (!m_listPictures.isEmpty())
     {
         CaptionPictures();
     }
-    QWidget::showEvent(event);
 }
 } // namespace Tessel

@@ -1,111 +1,103 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInExportPicture.h"
-#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearch/FaceCheckInSearchManager.h"
-#include "ui_FaceCheckInExportPicture.h"
-
-#include "controller/Plugin/ICamera.h"
-#include "logical/InterfaceSet.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInDownloadThread.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
-#include <OxelGUIToolkit/InformationDlg.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <OxelGUIToolkit/WaitWatcher.h>
-#include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
 
-#include <QtCore/QDateTime>
-#include <QtCore/QFile>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QPushButton>
-
-namespace Tessel
-{
 namespace
 {
 const char kLoadingAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 } // namespace
 
-CFaceCheckInExportPicture::CFaceCheckInExportPicture(QWidget* parent)
-    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(new Ui_CFaceCheckInExportPicture)
-{
-    m_pUi->setupUi(GetSetUpUiWidget());
-    ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnConfirm()));
-}
+CFaceCheckInExportPicture::CFaceCheckInExportPicture(QWidget* parent) : CExportRangeDialog(parent, tr("DownLoad")) {}
 
-CFaceCheckInExportPicture::~CFaceCheckInExportPicture()
-{
-    delete m_pUi;
-}
+CFaceCheckInExportPicture::~CFaceCheckInExportPicture() = default;
 
-void CFaceCheckInExportPicture::SetParama(const SearchFaceCheckInInfo& info, unsigned int total,
+void CFaceCheckInExportPicture::SetParama(Tessel::SearchFaceCheckInInfo& conditions, int total,
                                           const tessel::ICamera* camera)
 {
-    m_struInfo = info;
-    m_uiTotal = total;
-    m_pCamera = camera;
-    m_strDeviceGUID = camera != nullptr ? camera->GetDeviceGUID() : std::string();
-}
-
-void CFaceCheckInExportPicture::SetExportUI()
-{
-    m_pUi->m_pRadioAll->setText(tr("All"));
-    m_pUi->m_pLabelCount->setText(tr("Number") + QStringLiteral(": ") + QString::number(m_uiTotal));
-    GetConfirmBtn()->setEnabled(m_pCamera != nullptr && m_uiTotal > 0);
-}
-
-void CFaceCheckInExportPicture::OnConfirm()
-{
-    const QString name = QStringLiteral("FaceCheckInRecord_") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) +
-                         QStringLiteral(".xls");
-    m_strFile = QFileDialog::getSaveFileName(this, tr("Export Face Recognition Check-in Records"), name);
-    if (m_strFile.isEmpty())
+    if (camera == nullptr)
     {
         return;
     }
-    m_bExported = false;
+    m_struConditions = conditions;
+    m_nTotalCount = total;
+    m_pCamera = camera;
+}
+
+QString CFaceCheckInExportPicture::FolderCaption() const
+{
+    return tr("Export Face Recognition Check-in Records");
+}
+
+QString CFaceCheckInExportPicture::FilePrefix() const
+{
+    return QStringLiteral("FaceCheckInRecord");
+}
+
+void CFaceCheckInExportPicture::ExportBlock(int row, int /*size*/)
+{
+    // Every range asks for 1000 records, the last one too.
+    m_struConditions.startIndex = kBlockSize * row;
+    m_struConditions.resultLimit = kBlockSize;
+    m_struConditions.pageSize = kBlockSize;
+    m_bCancelled = false;
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, &CFaceCheckInExportPicture::ExportPackage, OxelGUIToolkit::GetParentWindow(this),
-        QString::fromLatin1(kLoadingAnimation), tr("Processing..."));
-    if (m_bExported)
+        this, &CFaceCheckInExportPicture::WaitForDownLoad, SLOT(OnCancelDownload()),
+        OxelGUIToolkit::GetParentWindow(this), QString::fromLatin1(kLoadingAnimation), tr("Processing..."));
+    QString text;
+    if (m_bCancelled)
     {
-        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Downloaded."), parentWidget());
+        text = tr("Cancelled.");
+    }
+    else if (m_bDownloaded)
+    {
+        text = tr("Downloaded.");
+    }
+    else if (m_bResourceError)
+    {
+        text = tr("Exporting failed.Hard disk space is not enough.");
+    }
+    else if (m_bWriteError)
+    {
+        text = tr("Exporting failed.No right to write data into the path.");
     }
     else
     {
-        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
-            tr("Downloading failed.") + (facade != nullptr ? facade->GetErrorInfo() : QString()), parentWidget());
+        // The worker's own error: the last error is kept per thread.
+        const CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        text = tr("Downloading failed.") +
+               (facade != nullptr ? facade->GetErrorInfoByCode(m_error.module, m_error.code) : QString());
     }
-    accept();
+    ShowNotice(text);
 }
 
-void CFaceCheckInExportPicture::ExportPackage()
+void CFaceCheckInExportPicture::OnCancelDownload()
 {
-    const CFaceCheckInSearchManager* manager = OxelGUIToolkit::CObjectSingleton<CFaceCheckInSearchManager>::Current();
-    if (manager == nullptr || m_pCamera == nullptr)
-    {
-        return;
-    }
-    std::string url;
-    if (!manager->ExportSearchDataPackage(m_pCamera, m_struInfo, url))
-    {
-        return;
-    }
-    tessel::AbstractNorvDeviceStruct device;
-    tessel::CInterfaceSet* services = Tamber::CSingleton<tessel::CInterfaceSet>::Instance();
-    if (services == nullptr || !services->GetAbstractDeviceStructByDeviceGUID(device, m_strDeviceGUID))
-    {
-        return;
-    }
+    m_bCancelled = true;
+}
+
+void CFaceCheckInExportPicture::WaitForDownLoad()
+{
+    m_bDownloaded = true;
+    m_bResourceError = false;
+    m_bWriteError = false;
+    m_error = Tamber::Error::_ErrorCode();
     unsigned char* buffer = nullptr;
     unsigned int length = 0;
-    if (!manager->DownLoadDataByurl(buffer, length, device.stDetail.stLoginParam, url))
+    if (Tessel::CFaceCheckInDownloadThread::FetchPackage(m_pCamera, m_struConditions, buffer, length, &m_bCancelled,
+                                                         m_error) != Tessel::CFaceCheckInDownloadThread::Fetch::Fetched)
     {
+        m_bDownloaded = false;
         return;
     }
-    QFile file(m_strFile);
-    m_bExported = file.open(QIODevice::WriteOnly) &&
-                  file.write(reinterpret_cast<const char*>(buffer), length) == static_cast<qint64>(length);
+    const WriteResult written = WritePackageFile(m_strFilePath, reinterpret_cast<const char*>(buffer),
+                                                 static_cast<qint64>(length), SpaceCheck::BeforeOpen);
     delete[] buffer;
+    m_bDownloaded = written == WriteResult::Written;
+    m_bResourceError = written == WriteResult::NoSpace;
+    m_bWriteError = written == WriteResult::NoRight;
 }
-} // namespace Tessel

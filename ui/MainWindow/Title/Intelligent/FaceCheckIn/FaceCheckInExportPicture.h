@@ -1,24 +1,21 @@
 #pragma once
-// "Select Export Range" of the face check-in page, in its least form: it exports the whole search. On confirm
-// the device packs the search, the operator names the file and the package is downloaded into it behind a
-// wait, with a notice of the outcome.
+// "Select Export Range" of the face check-in page: the found records in ranges of 1000, one export per click.
+// The device packs the range, the package is downloaded from its URL with the device's login on a pool thread
+// behind a busy dialog, and written byte for byte.
 
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearch/SearchFaceCheckInInfo.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportRangeDialog.h"
 
-#include <OxelGUIToolkit/BaseDialogWithBottom.h>
+#include <Tamber/Error.h>
 
-#include <string>
-
-class Ui_CFaceCheckInExportPicture;
+#include <atomic>
 
 namespace tessel
 {
 class ICamera;
 }
 
-namespace Tessel
-{
-class CFaceCheckInExportPicture : public OxelGUIToolkit::CBaseDialogWithBottom
+class CFaceCheckInExportPicture : public CExportRangeDialog
 {
     Q_OBJECT
 
@@ -26,25 +23,31 @@ public:
     explicit CFaceCheckInExportPicture(QWidget* parent = nullptr);
     ~CFaceCheckInExportPicture() override;
 
-    void SetParama(const SearchFaceCheckInInfo& info, unsigned int total, const tessel::ICamera* camera);
-    void SetExportUI();
-    // The worker: packs, downloads and writes; off the GUI thread.
-    void ExportPackage();
+    // Nothing with a null camera; the conditions are copied.
+    void SetParama(Tessel::SearchFaceCheckInInfo& conditions, int total, const tessel::ICamera* camera);
+    // The export work, off the GUI thread.
+    void WaitForDownLoad();
 
-    // The outcome of the last export, for its notice.
-    bool IsExported() const { return m_bExported; }
-    QString GetFileName() const { return m_strFile; }
+    const Tessel::SearchFaceCheckInInfo& GetConditions() const { return m_struConditions; }
+
+signals:
+    void SetProgressChanged(float percent);
 
 public slots:
-    void OnConfirm();
+    void OnCancelDownload();
+
+protected:
+    bool HasSource() const override { return m_pCamera != nullptr; }
+    QString FolderCaption() const override;
+    QString FilePrefix() const override;
+    void ExportBlock(int row, int size) override;
 
 private:
-    Ui_CFaceCheckInExportPicture* m_pUi;
-    SearchFaceCheckInInfo m_struInfo;
-    unsigned int m_uiTotal = 0;
+    Tessel::SearchFaceCheckInInfo m_struConditions;
     const tessel::ICamera* m_pCamera = nullptr;
-    std::string m_strDeviceGUID;
-    QString m_strFile;
-    bool m_bExported = false;
+    std::atomic<bool> m_bCancelled{false};
+    std::atomic<bool> m_bDownloaded{false};
+    std::atomic<bool> m_bResourceError{false};
+    std::atomic<bool> m_bWriteError{false};
+    Tamber::Error::_ErrorCode m_error;
 };
-} // namespace Tessel

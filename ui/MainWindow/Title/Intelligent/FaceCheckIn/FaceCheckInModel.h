@@ -1,26 +1,18 @@
 #pragma once
-// The face check-in window's camera tree: groups and cameras, every node with a check box.
+// The face check-in page's camera tree: groups with their cameras, a check box on every row, and what the
+// operator checked.
 
-#include <Vistrel/LogicModel.h>
-
-#include "logical/Entity/CameraStruct.h"
-
-#include <QtCore/QVector>
+#include "ui/MainWindow/Title/Intelligent/CheckedCameraTreeModel.h"
 
 namespace Tessel
 {
-class CFaceCheckInModel : public Vistrel::CLogicModel
+class CFaceCheckInModel : public CCheckedCameraTreeModel
 {
     Q_OBJECT
 
 public:
-    static constexpr int kCheckLimit = 1024;
+    CFaceCheckInModel(tessel::IGroupManager* groupManager, QObject* parent);
 
-    CFaceCheckInModel(tessel::IGroupManager* manager, QObject* parent);
-
-    // Empties the vector first; ticked cameras in tree order.
-    void GetCheckedCameraStructs(QVector<tessel::CameraStruct>& cameras) const;
-    void ResetCheckState();
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    void InitCameraModel();
 };
 } // namespace Tessel

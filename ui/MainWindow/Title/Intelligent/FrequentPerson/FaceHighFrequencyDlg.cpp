@@ -3,6 +3,7 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/DeleteTaskWnd.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyModel.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDConflictTaskWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDExportPicture.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
 #include "ui/MainWindow/Title/Intelligent/StatisticsCameraModel.h"
@@ -16,6 +17,8 @@
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/InformationDlg.h>
+#include <OxelGUIToolkit/Progress.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -38,7 +41,7 @@ namespace Tessel
 {
 namespace
 {
-constexpr bool kExportsBuilt = false;
+constexpr bool kExportsBuilt = true;
 const char* const kLoading = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 const char* const kNormalTile = "#CHFPDConflictTaskWidget{background-color: rgb(255, 255, 255); border: 1px solid "
                                 "rgb(217, 218, 220);}";
@@ -135,6 +138,13 @@ CFaceHighFrequencyDlg::CFaceHighFrequencyDlg(QWidget* parent) : QWidget(parent),
     connect(m_pUi->m_pPbtDel, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnDeleteHFPDTask);
     connect(m_pUi->m_pPbtDelAll, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnClearHFPDTask);
     connect(m_pUi->m_pWidgetTaskList, &CResizeWidget::SignalResizeEvent, this, &CFaceHighFrequencyDlg::OnWidgetResize);
+    for (QPushButton* button : {static_cast<QPushButton*>(m_pUi->m_pPbtExportCurrent),
+                                static_cast<QPushButton*>(m_pUi->m_pExportBtnAlarm),
+                                static_cast<QPushButton*>(m_pUi->m_pExportBtnConflict)})
+    {
+        connect(button, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnDownloadBtnClicked);
+    }
+    connect(&m_downloadThread, &QThread::finished, this, &CFaceHighFrequencyDlg::OnDownLoadFinished);
     InitUI();
 }
 
@@ -1167,5 +1177,76 @@ void CFaceHighFrequencyDlg::InitCollisionUI()
     EmptyResultSide(1);
     m_pUi->m_pExportBtnConflict->setEnabled(false);
     m_pUi->m_pPageController_2->InitPageInfo(1, 0);
+}
+void CFaceHighFrequencyDlg::OnDownloadBtnClicked()
+{
+    if (sender() == m_pUi->m_pPbtExportCurrent)
+    {
+        if (m_pSearchCamera == nullptr)
+        {
+            return;
+        }
+        const QString folder = CExportRangeDialog::AskFolder(this, tr("Export Pictures"));
+        if (folder.isEmpty())
+        {
+            return;
+        }
+        m_strExportPath = CExportRangeDialog::PackageFilePath(folder + QStringLiteral("/"));
+        Rekmo::HFPDSearchTask task;
+        task.strTaskID = m_strSearchTaskID;
+        task.iSearchResultPosition = static_cast<int>((std::max(1u, m_nSearchCurPage) - 1) * kPageSize);
+        task.iMaxResults = kPageSize;
+        delete m_pProgress;
+        m_pProgress = new OxelGUIToolkit::CProgress(this);
+        connect(&m_downloadThread, &CHFPDDownloadThread::SignalsProcess, m_pProgress,
+                &OxelGUIToolkit::CProgress::OnProgressChanged);
+        connect(m_pProgress, &OxelGUIToolkit::CProgress::SignalCancel, this,
+                &CFaceHighFrequencyDlg::OnCancelDownloadPicture);
+        if (!m_downloadThread.isRunning())
+        {
+            m_downloadThread.SetDownloadParma(task.iSearchResultPosition, task.iSearchResultPosition + kPageSize,
+                                              m_strExportPath, task, m_pSearchCamera, nullptr);
+            m_downloadThread.start(QThread::InheritPriority);
+            m_pProgress->exec();
+        }
+        return;
+    }
+    if (sender() != m_pUi->m_pExportBtnAlarm && sender() != m_pUi->m_pExportBtnConflict)
+    {
+        return;
+    }
+    const bool retrieval = sender() == m_pUi->m_pExportBtnAlarm;
+    if (!retrieval && m_pCurDevice == nullptr)
+    {
+        return;
+    }
+    CHFPDExportPicture dialog(this);
+    dialog.SetTitle(tr("Select Export Range"));
+    if (retrieval)
+    {
+        dialog.SetParama(m_strSearchTaskID, static_cast<int>(m_nSearchTotal), m_pSearchCamera, nullptr);
+    }
+    else
+    {
+        dialog.SetParama(m_strCurTaskID, static_cast<int>(m_nTaskTotal), nullptr, m_pCurDevice);
+    }
+    dialog.SetExportUI();
+    dialog.exec();
+}
+
+void CFaceHighFrequencyDlg::OnCancelDownloadPicture()
+{
+    m_downloadThread.stop();
+    m_downloadThread.wait();
+}
+
+void CFaceHighFrequencyDlg::OnDownLoadFinished()
+{
+    if (m_pProgress != nullptr)
+    {
+        m_pProgress->close();
+    }
+    OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(m_downloadThread.OutcomeText(), this, false,
+                                                                        false, false);
 }
 } // namespace Tessel

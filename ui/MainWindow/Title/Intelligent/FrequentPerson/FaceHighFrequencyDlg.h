@@ -3,6 +3,8 @@
 // page) and a comparison tab (tasks that run on the devices, one tile each, whose results page the same way).
 // A clicked result shows its first capture with the recording of that moment. GUI thread.
 
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDDownloadThread.h"
+
 #include <Rekmo/SearchHFPDImageFile.h>
 
 #include "logical/Device/DeviceDefine.h"
@@ -26,7 +28,8 @@ class CDeleteTaskWnd;
 namespace OxelGUIToolkit
 {
 class CPicLabelList;
-}
+class CProgress;
+} // namespace OxelGUIToolkit
 
 namespace tessel
 {
@@ -90,6 +93,10 @@ public slots:
     void OnCancelGetDetailed();
     void InitCollisionUI();
     void AddDeviceHFPDTask(std::string taskID, std::string guid, tessel::Device::DeviceCategory category);
+    // The exports: the shown page at once, or a range of the tab's task through the range dialog.
+    void OnDownloadBtnClicked();
+    void OnCancelDownloadPicture();
+    void OnDownLoadFinished();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -170,5 +177,14 @@ private:
     const tessel::IAbstractDevice* m_pCurDevice = nullptr;
     std::string m_strCurDeviceGUID;
     tessel::Device::DeviceCategory m_eCurDeviceCategory{};
+
+    // The current-page export.
+    QString m_strExportPath;
+    OxelGUIToolkit::CProgress* m_pProgress = nullptr;
+    CHFPDDownloadThread m_downloadThread;
+
+public:
+    const CHFPDDownloadThread& GetDownloadThread() const { return m_downloadThread; }
+    QString GetExportPath() const { return m_strExportPath; }
 };
 } // namespace Tessel

@@ -1,6 +1,6 @@
 // The face check-in module opened from its tile by a new administrator, over the demo site's lobby recorder and
 // office camera: the office camera ticked, its "Staff" library ticked, a search shows the persons' faces with their
-// three-line captions.
+// three-line captions; "Export All" writes the range's package into a typed folder.
 
 #include "tests/support/RealClient.h"
 #include "tests/support/ScreenGrab.h"
@@ -29,6 +29,7 @@ using tessel::test::real::Xdotool;
 const QColor kTileName(114, 147, 164);
 const QColor kFaceMark(255, 255, 0);
 const QColor kCaption(220, 224, 230);
+const QColor kDownloadIcon(47, 127, 208);
 
 class FaceCheckInClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
@@ -101,5 +102,48 @@ TEST_F(FaceCheckInClientScreenshotTest, TheCheckInTileShowsTheStaffFacesWithThei
         std::chrono::seconds(60));
     Shoot("checkin-client-2-faces");
     ASSERT_FALSE(shot.isNull());
+
+    // "Export All": the range "1-28", its download button, a folder typed into the folder chooser, then the
+    // device's package of the range in the folder as "FaceCheckInRecord" + time + ".xls".
+    namespace fs = std::filesystem;
+    const fs::path exports = m_folder / "exports";
+    fs::create_directories(exports);
+    ClickAt(origin + QPoint(959, 98));
+    const QRect middle = QRect(300, 150, 450, 350).translated(origin);
+    QRect icon;
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            icon = ColourBox(image, middle, kDownloadIcon);
+            return !icon.isNull() && icon.width() <= 24 && icon.height() <= 24;
+        });
+    Shoot("checkin-client-3-ranges");
+    ASSERT_FALSE(shot.isNull()) << "the range dialog shows its download button";
+    ClickAt(icon.center());
+    Xdotool({"sleep", "2"});
+    Xdotool({"type", "--delay", "20", QString::fromStdString(exports.string())});
+    Xdotool({"key", "Return"});
+    std::optional<fs::path> written;
+    shot = GrabScreenWhen(
+        [&](const QImage&)
+        {
+            for (const fs::directory_entry& entry : fs::directory_iterator(exports))
+            {
+                const std::string name = entry.path().filename().string();
+                if (name.rfind("FaceCheckInRecord", 0) == 0 && entry.path().extension() == ".xls")
+                {
+                    written = entry.path();
+                }
+            }
+            return written.has_value();
+        },
+        std::chrono::seconds(60));
+    Shoot("checkin-client-4-downloaded");
+    ASSERT_TRUE(written.has_value()) << "the package was written";
+    QFile file(QString::fromStdString(written->string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains(">Alex Chen<"));
+    EXPECT_TRUE(content.contains(">28<"));
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The face check-in page and its search over a demo site whose camera holds two face picture libraries: the
 // entry, the conditions, the pages and captions, the answer statuses, polls that never end, interrupts, the
-// worker's record ranges and channel texts, downloads and the export of the whole search.
+// worker's record ranges and channel texts, downloads, the range export with its failures and cancel, and the
+// download thread.
 
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
@@ -8,11 +9,14 @@
 
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInDlg.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInDownloadThread.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInExportPicture.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearch/FaceCheckInSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearch/SearchFaceCheckInCamera.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearch/SearchFaceCheckInController.h"
+#include "ui_ExportPicture.h"
 #include "ui_FaceCheckInDlg.h"
 
 #include "controller/Plugin/ICamera.h"
@@ -25,20 +29,23 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/TableWidget.h>
 #include <Tamber/Error.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +121,8 @@ protected:
 
     void TearDown() override
     {
+        CExportRangeDialog::SetFolderDialogHook(nullptr);
+        CExportRangeDialog::SetFreeSpaceHook(nullptr);
         CSearchFaceCheckInCamera::SetProgressLimit(CSearchFaceCheckInCamera::kProgressLimit);
         m_page.reset();
         CAlarmSiteTest::TearDown();
@@ -175,7 +184,31 @@ protected:
         return m_controller->GetICameraByID(CameraNamed("Open Office_Office Camera")->GetID());
     }
 
+    // The folder the next folder choice gives (empty: cancelled).
+    void ExportInto(const QString& folder)
+    {
+        m_chosen = folder;
+        m_captions.clear();
+        CExportRangeDialog::SetFolderDialogHook(
+            [this](const QString& caption)
+            {
+                m_captions << caption;
+                return m_chosen;
+            });
+    }
+
+    QStringList Files() const { return QDir(m_folder.path()).entryList(QDir::Files, QDir::Name); }
+
+    QByteArray Content(const QString& name) const
+    {
+        QFile file(QDir(m_folder.path()).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     std::unique_ptr<CFaceCheckInDlg> m_page;
+    QTemporaryDir m_folder;
+    QString m_chosen;
+    QStringList m_captions;
 };
 
 TEST_F(FaceCheckInPageTest, TheFormStartsWithTodayAndTheDefaults)
@@ -444,37 +477,221 @@ TEST_F(FaceCheckInPageTest, ADownloadOfAnUnreachableUrlLeavesItsOutputsAndReleas
     EXPECT_EQ(DaxoUtilsSim::OpenHttpHandles(), 0);
 }
 
-TEST_F(FaceCheckInPageTest, ExportAllWritesTheDevicesPackageIntoTheChosenFile)
+TEST_F(FaceCheckInPageTest, ExportAllOpensTheRangesAndWritesTheDevicesPackageOfOne)
 {
     Tick("Open Office_Office Camera");
     TickLibrary(0);
     m_page->OnBtnSearch();
     ASSERT_TRUE(Ui().m_pPbtExportAll->isEnabled());
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString target = folder.path() + "/checkins.xls";
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout,
-                     [&]
-                     {
-                         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
-                         {
-                             dialog->selectFile(target);
-                             static_cast<QDialog*>(dialog)->accept();
-                         }
-                     });
-    answer.start(20);
-    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    ExportInto(m_folder.path());
+    QStringList ranges;
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog& dialog)
+        {
+            auto& range = static_cast<CFaceCheckInExportPicture&>(dialog);
+            OxelGUIToolkit::CTableWidget* table = range.GetUi()->m_pExportTable;
+            for (int row = 0; row < table->rowCount(); ++row)
+            {
+                ranges << table->item(row, 1)->text();
+            }
+            EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "DownLoad");
+            range.OnTableClicked(table->model()->index(0, 2));
+        });
     m_page->OnDownloadBtnClicked();
-    answer.stop();
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("package checkin-task-"));
-    EXPECT_TRUE(Notices().contains("Downloaded.")) << Notices().join("|").toStdString();
+    EXPECT_EQ(ranges, QStringList{"1-28"});
+    EXPECT_EQ(m_captions, QStringList{"Export Face Recognition Check-in Records"});
+    EXPECT_EQ(Notices().last(), "Downloaded.");
     const std::vector<OxelGUIToolkitSim::Shown> dialogs =
         OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
     ASSERT_FALSE(dialogs.empty());
     EXPECT_EQ(dialogs.front().title, "Select Export Range");
+    const std::optional<Cravel::FDLibSearchDescription> request = CravelSim::LastCheckInRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->iSearchResultPosition, 0);
+    EXPECT_EQ(request->iMaxResults, 1000);
+    EXPECT_EQ(request->uiPageSize, 1000u);
+    EXPECT_EQ(m_page->GetCondition().pageSize, 18u) << "the page keeps its own conditions";
+    const QStringList files = Files();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.first().startsWith("FaceCheckInRecord"));
+    EXPECT_TRUE(files.first().endsWith(".xls"));
+    const QByteArray content = Content(files.first());
+    EXPECT_TRUE(content.startsWith("<?xml"));
+    EXPECT_TRUE(content.contains(">Alex Chen<"));
+    EXPECT_TRUE(content.contains(">Staff<"));
+    EXPECT_TRUE(content.contains(">28<"));
+    EXPECT_FALSE(content.contains(">29<"));
+}
+
+TEST_F(FaceCheckInPageTest, EveryRangeAsksAThousandRecordsAndTwoExportsKeepApart)
+{
+    Tick("Open Office_Office Camera");
+    TickLibrary(0);
+    m_page->OnBtnSearch();
+    Tessel::SearchFaceCheckInInfo conditions = m_page->GetCondition();
+    CFaceCheckInExportPicture dialog(m_page.get());
+    dialog.SetParama(conditions, 2500, Office());
+    dialog.SetExportUI();
+    OxelGUIToolkit::CTableWidget* table = dialog.GetUi()->m_pExportTable;
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(2, 1)->text(), "2001-2500");
+    ExportInto(m_folder.path());
+    dialog.OnTableClicked(table->model()->index(2, 0));
+    dialog.OnTableClicked(table->model()->index(2, 1));
+    EXPECT_TRUE(m_captions.isEmpty()) << "only the DownLoad column acts";
+    dialog.OnTableClicked(table->model()->index(2, 2));
+    EXPECT_EQ(CravelSim::LastCheckInRequest()->iSearchResultPosition, 2000);
+    EXPECT_EQ(CravelSim::LastCheckInRequest()->iMaxResults, 1000);
+    dialog.OnTableClicked(table->model()->index(0, 2));
+    const QStringList files = Files();
+    ASSERT_EQ(files.size(), 2);
+    const QString stem = files.first().left(files.first().size() - 4);
+    EXPECT_TRUE(files.contains(stem + "0.xls") || files.last().left(stem.size()) != stem)
+        << files.join(' ').toStdString();
+    EXPECT_EQ(Notices().count("Downloaded."), 2);
+
+    // Neither a cancelled folder choice nor a null camera exports.
+    ExportInto(QString());
+    dialog.OnTableClicked(table->model()->index(0, 2));
+    CFaceCheckInExportPicture none(m_page.get());
+    none.SetParama(conditions, 2500, nullptr);
+    none.SetExportUI();
+    EXPECT_EQ(none.GetUi()->m_pExportTable->rowCount(), 0);
+    EXPECT_EQ(Files().size(), 2);
+}
+
+TEST_F(FaceCheckInPageTest, FailedAndCancelledExportsSayWhyAndWriteNothing)
+{
+    Tick("Open Office_Office Camera");
+    TickLibrary(0);
+    m_page->OnBtnSearch();
+    Tessel::SearchFaceCheckInInfo conditions = m_page->GetCondition();
+    struct Row
+    {
+        const char* name;
+        std::function<void()> arrange;
+        QString folder;
+        QString notice; // the start of it
+    };
+    const QString folder = m_folder.path();
+    const Row rows[] = {
+        {"refused", [] { CravelSim::RefuseCheckIn(kIpc, kIpcPort, 23); }, folder, "Downloading failed."},
+        {"nowhere", [] { DaxoUtilsSim::Fail(DaxoUtilsSim::Call::HttpExchange); }, folder, "Downloading failed."},
+        {"no right", [] {}, folder + "/missing", "Exporting failed.No right to write data into the path."},
+        {"full", [] { CExportRangeDialog::SetFreeSpaceHook([](const QString&) { return 3; }); }, folder,
+         "Exporting failed.Hard disk space is not enough."},
+    };
+    for (const Row& row : rows)
+    {
+        CScopeGuard undo(
+            [] {
+                CravelSim::RefuseCheckIn(kIpc, kIpcPort, 0);
+                DaxoUtilsSim::Succeed(DaxoUtilsSim::Call::HttpExchange);
+                CExportRangeDialog::SetFreeSpaceHook(nullptr);
+            });
+        row.arrange();
+        ExportInto(row.folder);
+        CFaceCheckInExportPicture dialog(m_page.get());
+        dialog.SetParama(conditions, 28, Office());
+        dialog.SetExportUI();
+        dialog.OnTableClicked(dialog.GetUi()->m_pExportTable->model()->index(0, 2));
+        ASSERT_FALSE(Notices().isEmpty()) << row.name;
+        EXPECT_TRUE(Notices().last().startsWith(row.notice)) << row.name << ": " << Notices().last().toStdString();
+        if (row.notice == "Downloading failed.")
+        {
+            EXPECT_GT(Notices().last().size(), row.notice.size()) << row.name << ": the error's text follows";
+        }
+        EXPECT_TRUE(Files().isEmpty()) << row.name;
+    }
+
+    // A cancel during the package request waits for it, then says so.
+    CSearchFaceCheckInCamera::SetProgressLimit(std::chrono::milliseconds(800));
+    CravelSim::SetCheckInProgress(kIpc, kIpcPort, CravelSim::kNeverComplete);
+    ExportInto(folder);
+    CFaceCheckInExportPicture dialog(m_page.get());
+    dialog.SetParama(conditions, 28, Office());
+    dialog.SetExportUI();
+    QTimer::singleShot(100, &dialog, [&] { dialog.OnCancelDownload(); });
+    dialog.OnTableClicked(dialog.GetUi()->m_pExportTable->model()->index(0, 2));
+    EXPECT_EQ(Notices().last(), "Cancelled.");
+    EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST_F(FaceCheckInPageTest, CaptionsNameTheLibraryOnlyWhenTheCameraHasItAndTilesNeverShrinkBelowAPixel)
+{
+    // No results: resizing changes nothing.
+    m_page->resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tiles(), 0);
+
+    Tick("Open Office_Office Camera");
+    TickLibrary(0);
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 18);
+    // The camera's libraries are no longer known under the shown page: the next captions name no library.
+    CravelSim::RefuseCheckIn(kIpc, kIpcPort, 23);
+    m_page->OnCameraTreeIndexSelected(Node("Open Office_Office Camera"));
+    CravelSim::RefuseCheckIn(kIpc, kIpcPort, 0);
+    ASSERT_EQ(Ui().m_pTreeViewFaceLib->rowCount(), 0);
+    m_page->resize(1200, 860);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Tiles(), 18);
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetShownLabels().first()->GetCaption(),
+              "Face Library: \nName: Alex Chen\nFace Recognition Check-in Counts: 1");
+    const OxelGUIToolkit::CPicBaseLabel* first = Ui().m_pPicResultFrame->GetShownLabels().first();
+    EXPECT_EQ(first->size(),
+              QSize((Ui().m_pPicResultFrame->width() - 30) / 6, (Ui().m_pPicResultFrame->height() - 15) / 3));
+
+    Ui().m_pPicResultFrame->resize(20, 10);
+    m_page->ChangePictureSize();
+    for (const OxelGUIToolkit::CPicBaseLabel* label : Ui().m_pPicResultFrame->GetShownLabels())
+    {
+        EXPECT_GE(label->width(), 1);
+        EXPECT_GE(label->height(), 1);
+    }
+}
+
+TEST_F(FaceCheckInPageTest, TheDownloadThreadExportsOnceAndEnds)
+{
+    const QString path = m_folder.path() + "/thread.xls";
+    Tessel::CFaceCheckInDownloadThread thread;
+    thread.SetDownloadParma(0, 1000, Office(), path);
+    CScopeGuard stop([&] { thread.stop(); });
+    thread.start();
+    ASSERT_TRUE(thread.wait(30000)) << "one export, then the run ends by itself";
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(thread.GetDownloadResult(), 0.0f);
+}
+
+TEST_F(FaceCheckInPageTest, TheCameraModelCollectsWhatIsCheckedAsItsFrequentPersonTwinDoes)
+{
+    QAbstractItemModelTester tester(&Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(Model().headerData(0, Qt::Horizontal, Qt::EditRole).toString(), "All");
+    EXPECT_EQ(Model().headerData(0, Qt::Horizontal, 365).toInt(), 1024);
+    const QModelIndex camera = Node("Open Office_Office Camera");
+    ASSERT_TRUE(camera.isValid());
+    EXPECT_EQ(Model().data(camera, Qt::CheckStateRole).toInt(), 0);
+    Model().setData(camera, Qt::Checked, Qt::CheckStateRole);
+    const QVector<tessel::ICamera*> cameras = Model().GetCheckedCameras(QModelIndex());
+    ASSERT_EQ(cameras.size(), 1);
+    EXPECT_EQ(cameras.front()->GetCameraID(), Office()->GetCameraID());
+    QVector<unsigned int> ids;
+    Model().GetCheckedCameraIDs(ids, QModelIndex());
+    EXPECT_EQ(ids, QVector<unsigned int>{Office()->GetCameraID()});
+    QList<QString> names;
+    Model().GetCheckedGroupNames(names);
+    EXPECT_EQ(names, QList<QString>{camera.parent().data().toString()});
+    QVector<unsigned int> groups;
+    Model().GetCheckedGroupIDs(groups);
+    EXPECT_EQ(groups.size(), 1);
+    Model().ResetCheckState();
+    EXPECT_TRUE(Model().GetCheckedCameras(QModelIndex()).isEmpty());
+
+    std::vector<unsigned int> removed;
+    QObject::connect(&Model(), &Tessel::CFaceCheckInModel::SignalCameraRemoved,
+                     [&](unsigned int id) { removed.push_back(id); });
+    Model().OnRowsAboutToBeRemoved(camera.parent(), camera.row(), camera.row());
+    EXPECT_EQ(removed, std::vector<unsigned int>{Office()->GetCameraID()});
 }
 
 TEST_F(FaceCheckInPageTest, RemovingTheCurrentCameraInARangeOrGroupClearsThePage)

@@ -258,8 +258,8 @@ TEST_F(FaceHighFrequencyPageTest, SixteenResultsMakeTwoPagesOfCaptionedFaces)
     QCoreApplication::processEvents();
     EXPECT_EQ(Ui().m_pPicResultFrame->GetShownLabels().size(), 15) << "and still after a resize";
     EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 2);
-    EXPECT_FALSE(Ui().m_pPbtExportCurrent->isEnabled()) << "no export worker yet";
-    EXPECT_FALSE(Ui().m_pExportBtnAlarm->isEnabled());
+    EXPECT_TRUE(Ui().m_pPbtExportCurrent->isEnabled());
+    EXPECT_TRUE(Ui().m_pExportBtnAlarm->isEnabled());
     const Rekmo::SearchTaskHFPDData& first = m_page->SearchResults().front();
     EXPECT_EQ(CFaceHighFrequencyDlg::CaptionOf(first),
               QStringLiteral("Frequency: %1\n%2").arg(first.uiFrequency).arg(QString::fromStdString(first.strCaption)));
@@ -337,7 +337,7 @@ TEST_F(FaceHighFrequencyPageTest, TheTaskListAddsSelectsAndDeletesTasks)
     EXPECT_EQ(m_page->SelectedTaskIndex(), 0);
     EXPECT_EQ(m_page->TaskTotal(), 12U);
     EXPECT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 12);
-    EXPECT_FALSE(Ui().m_pExportBtnConflict->isEnabled()) << "no export worker yet";
+    EXPECT_TRUE(Ui().m_pExportBtnConflict->isEnabled());
     EXPECT_TRUE(Ui().m_pPbtDel->isEnabled());
 
     ClearShown();
