@@ -63,8 +63,14 @@ TEST_F(FaceCaptureClientScreenshotTest, TheFaceCaptureTileDrawsTheOfficeCamerasA
     // The new tab: the tree's groups, an empty pie page and the table header.
     const QRect tree = QRect(6, 75, 210, 230).translated(origin);
     const QRect pie = QRect(369, 167, 345, 323).translated(origin);
-    QImage shot = GrabScreenWhen([&](const QImage& image)
-                                 { return CountPixels(image, tree, NearColour(kText, 80)) > 300; });
+    // The panel's tile names (their steel blue) leave first: the panel's own texts would fill the tree's place.
+    const QRect tileRow = QRect(0, 190, 1024, 50).translated(origin);
+    QImage shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return CountPixels(image, tileRow, NearColour(QColor(114, 147, 164), 12)) < 20 &&
+                   CountPixels(image, tree, NearColour(kText, 80)) > 300;
+        });
     ASSERT_FALSE(shot.isNull());
     Shoot("facecapture-client-1-page");
     for (const QColor& colour : kAges)
