@@ -1,4 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyDlg.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AddToFaceLibDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/CreatTaskWnd.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/DeleteTaskWnd.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyModel.h"
@@ -7,6 +8,7 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
 #include "ui/MainWindow/Title/Intelligent/StatisticsCameraModel.h"
 #include "ui/Public/PublicWidget/DataTransPublic.h"
+#include "ui/resources/DeviceCombinationModel.h"
 #include "ui_FaceHighFrequencyDlg.h"
 
 #include "controller/Plugin/ICamera.h"
@@ -22,6 +24,7 @@
 #include <OxelGUIToolkit/WaitWatcher.h>
 #include <Tamber/Singleton.h>
 #include <Tamber/TimeUtil.h>
+#include <Vistrel/INorvDeviceManagerModel.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -127,14 +130,21 @@ CFaceHighFrequencyDlg::CFaceHighFrequencyDlg(QWidget* parent) : QWidget(parent),
     {
         connect(grid, &OxelGUIToolkit::CPicLabelList::SignalPicLabelClickedWithLsh, this,
                 &CFaceHighFrequencyDlg::OnPictrueClicked);
-        // The tile's button opens the details of its person.
-        connect(grid, &OxelGUIToolkit::CPicLabelList::SignalPicButtonPushed, this,
+        connect(grid, &OxelGUIToolkit::CPicLabelList::SignalHFPDDetailClicked, this,
                 &CFaceHighFrequencyDlg::OnGetDetailClicked);
+        connect(grid, &OxelGUIToolkit::CPicLabelList::SignalHFPDAddFDLibClicked, this,
+                &CFaceHighFrequencyDlg::OnAddFDLibClicked);
     }
     connect(m_pUi->m_pPbtAdd, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnAddHFPDTask);
     connect(m_pUi->m_pPbtDel, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnDeleteHFPDTask);
     connect(m_pUi->m_pPbtDelAll, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnClearHFPDTask);
     connect(m_pUi->m_pWidgetTaskList, &CResizeWidget::SignalResizeEvent, this, &CFaceHighFrequencyDlg::OnWidgetResize);
+    Vistrel::NorvDeviceNodeParam norv;
+    norv.bDevice = true;
+    norv.bReserved32 = true;
+    m_pDeviceCombinationModel =
+        new CDeviceCombinationModel(this, true, false, false, false, true, norv, false, Vistrel::CalvorDeviceParam());
+    m_pNorvDeviceModel = m_pDeviceCombinationModel->GetNorvDeviceMgrModel();
     InitUI();
 }
 
@@ -160,7 +170,8 @@ void CFaceHighFrequencyDlg::InitUI()
     m_pUi->m_pHFPDConfFrameBigPicture->SetMaxBtnVisible(true);
     for (OxelGUIToolkit::CPicLabelList* grid : {m_pUi->m_pPicResultFrame, m_pUi->m_pHumanConflictPicResult})
     {
-        grid->SetPictureButtonShow(true);
+        grid->SetHFPDPictureBtnShow(true);
+        grid->SetHFPDOrDetail(true);
         grid->SetSupportMultiSel(false);
         // The tile sizes leave room for six gaps across and four down: five by three fit.
         grid->SetSpacing(3);
@@ -382,9 +393,13 @@ void CFaceHighFrequencyDlg::OnSearchFileComplete()
     }
     else if (tab == 1 && m_pCurDevice != nullptr)
     {
+        // The device services hold the record with the login; the device's own copy may carry none.
+        login = LoginOfDevice(m_strCurDeviceGUID);
         tessel::AbstractNorvDeviceStruct record;
-        m_pCurDevice->ToStruct(record);
-        login = record.stDetail.stLoginParam;
+        if (login.strUserName.empty() && m_pCurDevice->ToStruct(record))
+        {
+            login = record.stDetail.stLoginParam;
+        }
     }
     side.pixmaps->clear();
     side.buffers->clear();
@@ -683,10 +698,35 @@ void CFaceHighFrequencyDlg::OnGetDetailClicked()
     }
     CHFPDSubPicture window(this);
     window.SetTitle(tr("Details of Frequently Appeared Person Detection"));
-    window.SetPictureData(m_vecDetailData, m_nCurTab == 0 ? m_vecSearchCameras : std::vector<tessel::ICamera*>(),
-                          nullptr);
+    if (m_nCurTab == 1)
+    {
+        window.SetPictureData(m_vecDetailData, m_strCurDeviceGUID, m_eCurDeviceCategory, m_pCurDevice);
+    }
+    else
+    {
+        window.SetPictureData(m_vecDetailData, m_vecSearchCameras, nullptr);
+    }
     window.ShowUI();
     window.exec();
+}
+
+void CFaceHighFrequencyDlg::OnAddFDLibClicked()
+{
+    if (m_pAddToFaceLibDlg == nullptr)
+    {
+        m_pAddToFaceLibDlg = new CAddToFaceLibDlg(this);
+    }
+    Side side = CurrentSide();
+    const int position = side.grid->GetButClickedPic();
+    if (position < 0 || position >= side.buffers->size() || side.buffers->at(position).isEmpty())
+    {
+        return;
+    }
+    QByteArray bytes = side.buffers->at(position);
+    if (m_pAddToFaceLibDlg->ShowFacePic(bytes.data(), static_cast<unsigned int>(bytes.size())))
+    {
+        m_pAddToFaceLibDlg->exec();
+    }
 }
 
 void CFaceHighFrequencyDlg::MaximiseDetail(QWidget* sender)
@@ -1116,6 +1156,32 @@ void CFaceHighFrequencyDlg::OnClearHFPDTask()
     InitCollisionUI();
     UpdateClearButton();
     m_pUi->m_pPbtDel->setEnabled(false);
+}
+
+void CFaceHighFrequencyDlg::WaitForGetTask()
+{
+    OnClearHFPDTask();
+    // A refused or failed clearing keeps its tiles: reloading over them would list their tasks twice.
+    if (!m_vecTaskWidgets.empty() || m_pNorvDeviceModel == nullptr)
+    {
+        return;
+    }
+    for (int row = 0; row < m_pNorvDeviceModel->rowCount(); ++row)
+    {
+        const QModelIndex index = m_pNorvDeviceModel->index(row, 0);
+        const std::string guid = index.data(715).toString().toStdString();
+        const auto category = static_cast<tessel::Device::DeviceCategory>(index.data(709).toUInt());
+        const tessel::IAbstractDevice* device = m_pNorvDeviceModel->FindDeviceByDeviceGUID(guid);
+        if (device == nullptr)
+        {
+            return;
+        }
+        const std::vector<Rekmo::HFPDCollisionTaskInfo> tasks = m_pManager->GetHFPDCollisionTask(device);
+        if (!tasks.empty())
+        {
+            AddDeviceHFPDTask(tasks.front().strTaskID, guid, category);
+        }
+    }
 }
 
 bool CFaceHighFrequencyDlg::RefreshTaskProgress()
