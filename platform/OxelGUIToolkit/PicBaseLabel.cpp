@@ -1,6 +1,7 @@
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/ToolTipText.h>
 
+#include <QtCore/QStringList>
 #include <QtGui/QPainter>
 
 namespace OxelGUIToolkit
@@ -77,13 +78,44 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
     QRect area = rect().adjusted(2, 2, -2, -2);
     if (!m_strCaption.isEmpty())
     {
-        const int textHeight = fontMetrics().height() + 4;
+        // Each caption line on its own row; a line too wide breaks at its blanks. At most three rows, so the
+        // picture keeps its room; what still does not fit is elided.
+        constexpr int kMaxRows = 3;
+        const int room = area.width() - 4;
+        QStringList rows;
+        for (const QString& line : m_strCaption.split(QLatin1Char('\n')))
+        {
+            QString row;
+            for (const QString& word : line.split(QLatin1Char(' ')))
+            {
+                const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+                if (!row.isEmpty() && fontMetrics().horizontalAdvance(longer) > room)
+                {
+                    rows << row;
+                    row = word;
+                }
+                else
+                {
+                    row = longer;
+                }
+            }
+            rows << row;
+        }
+        if (rows.size() > kMaxRows)
+        {
+            rows.erase(rows.begin() + kMaxRows, rows.end());
+        }
+        const int lineHeight = fontMetrics().height();
+        const int textHeight = lineHeight * rows.size() + 4;
         const QRect strip(area.left(), area.bottom() - textHeight + 1, area.width(), textHeight);
         area.setBottom(strip.top() - 1);
         painter.fillRect(strip, QColor(36, 38, 42));
         painter.setPen(QColor(220, 224, 230));
-        painter.drawText(strip.adjusted(2, 0, -2, 0), Qt::AlignCenter,
-                         fontMetrics().elidedText(m_strCaption, Qt::ElideRight, strip.width() - 4));
+        for (int i = 0; i < rows.size(); ++i)
+        {
+            const QRect line(strip.left() + 2, strip.top() + 2 + i * lineHeight, strip.width() - 4, lineHeight);
+            painter.drawText(line, Qt::AlignCenter, fontMetrics().elidedText(rows.at(i), Qt::ElideRight, room));
+        }
     }
     painter.fillRect(area, QColor(52, 55, 60));
     if (!m_pixmap.isNull())

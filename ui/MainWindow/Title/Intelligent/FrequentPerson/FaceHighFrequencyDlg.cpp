@@ -175,6 +175,9 @@ void CFaceHighFrequencyDlg::InitUI()
         grid->SetSupportMultiSel(false);
         // The tile sizes leave room for six gaps across and four down: five by three fit.
         grid->SetSpacing(3);
+        // The tiles follow the grid's size, never the other way round: fixed tiles must not widen the grid
+        // over the details pane.
+        grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
     // A long attribute line must not widen the details and squeeze the result grid.
     for (QLabel* label : {static_cast<QLabel*>(m_pUi->m_pLabelDetail), static_cast<QLabel*>(m_pUi->m_pConfLabelDetail)})
