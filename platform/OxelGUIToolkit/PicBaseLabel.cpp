@@ -103,6 +103,8 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
         }
         if (rows.size() > kMaxRows)
         {
+            // The last row takes the rest, elided.
+            rows[kMaxRows - 1] = QStringList(rows.mid(kMaxRows - 1)).join(QLatin1Char(' '));
             rows.erase(rows.begin() + kMaxRows, rows.end());
         }
         const int lineHeight = fontMetrics().height();

@@ -179,8 +179,8 @@ void CFaceHighFrequencyDlg::InitUI()
         // over the details pane.
         grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         // The form's 517 x 450 minimum does not fit a 1024-pixel client beside the tree and the details: the grid
-        // would run under the details pane and cut its last column.
-        grid->setMinimumSize(0, 0);
+        // would run under the details pane and cut its last column. 470 still leaves five faces their captions.
+        grid->setMinimumSize(470, 0);
     }
     // A long attribute line must not widen the details and squeeze the result grid.
     for (QLabel* label : {static_cast<QLabel*>(m_pUi->m_pLabelDetail), static_cast<QLabel*>(m_pUi->m_pConfLabelDetail)})

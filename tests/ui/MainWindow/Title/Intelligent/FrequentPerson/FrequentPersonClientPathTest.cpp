@@ -36,6 +36,7 @@ const QColor kFace(236, 200, 170);
 const QColor kPatternYellow(255, 255, 0);
 const QColor kFaceFrame(255, 0, 0);
 const QColor kSelectedTile(163, 21, 21);
+const QColor kSuccess(110, 190, 86);
 
 class FrequentPersonClientPathTest : public tessel::test::real::CRealClientTest
 {
@@ -150,7 +151,7 @@ TEST_F(FrequentPersonClientPathTest, TwoLobbyCamerasShowTheirFrequentPersonsAndT
     Rest();
 
     // Five by three faces, each whole in its cell.
-    const QRect grid = QRect(250, 162, 486, 492).translated(origin);
+    const QRect grid = QRect(250, 162, 476, 492).translated(origin);
     const auto facesIn = [&](const QImage& image)
     {
         int faces = 0;
@@ -170,13 +171,13 @@ TEST_F(FrequentPersonClientPathTest, TwoLobbyCamerasShowTheirFrequentPersonsAndT
     const QRect firstCell(grid.left(), grid.top(), grid.width() / 5, grid.height() / 3);
     ClickAt(firstCell.center());
     Rest();
-    const QRect scene = QRect(742, 160, 262, 205).translated(origin);
+    const QRect scene = QRect(720, 160, 290, 210).translated(origin);
     shot = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, scene, NearColour(kFace, 20)) > 2000; },
                           std::chrono::seconds(30));
     ASSERT_FALSE(shot.isNull());
     ClickAt(origin + QPoint(757, 682));
     Rest();
-    const QRect player = QRect(742, 400, 262, 265).translated(origin);
+    const QRect player = QRect(720, 400, 290, 265).translated(origin);
     shot = GrabScreenWhen([&](const QImage& image)
                           { return CountPixels(image, player, NearColour(kPatternYellow, 30)) > 500; },
                           std::chrono::seconds(30));
@@ -206,13 +207,12 @@ TEST_F(FrequentPersonClientPathTest, TwoLobbyCamerasShowTheirFrequentPersonsAndT
     ClickAt(origin + QPoint(60, 177));
     const std::optional<QRect> create = WaitForWindow(QStringLiteral("Create Frequently Appeared Person Comparison Task"));
     ASSERT_TRUE(create.has_value());
-    const QRect devices = QRect(create->left() + 10, create->top() + 100, 340, 170);
+    // The device list under its locate field: the recorder first.
+    const QRect recorderRow = QRect(create->left() + 20, create->top() + 140, 200, 24);
     shot = GrabScreenWhen([&](const QImage& image)
-                          { return CountPixels(image, devices, NearColour(Qt::black, 60)) > 100; });
+                          { return CountPixels(image, recorderRow, NearColour(Qt::black, 60)) > 40; });
     ASSERT_FALSE(shot.isNull());
-    const QRect firstDevice = ColourBox(shot, QRect(devices.left(), devices.top(), devices.width(), 30),
-                                        QColor(0, 0, 0));
-    ClickAt(firstDevice.isNull() ? devices.topLeft() + QPoint(60, 12) : firstDevice.center());
+    ClickAt(create->topLeft() + QPoint(90, 151));
     ClickAt(create->topLeft() + QPoint(417, 573));
     Rest();
     const QRect tile = QRect(30, 204, 198, 84).translated(origin);
@@ -220,7 +220,9 @@ TEST_F(FrequentPersonClientPathTest, TwoLobbyCamerasShowTheirFrequentPersonsAndT
     shot = GrabScreenWhen(
         [&](const QImage& image)
         {
-            if (CountPixels(image, results, NearColour(kFace, 20)) > 15000)
+            // "Success" in green on the tile, and the task's faces beside it.
+            if (CountPixels(image, tile, NearColour(kSuccess, 25)) > 20 &&
+                CountPixels(image, results, NearColour(kFace, 20)) > 15000)
             {
                 return true;
             }
