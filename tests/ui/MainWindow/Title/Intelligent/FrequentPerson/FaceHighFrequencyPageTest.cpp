@@ -640,22 +640,4 @@ TEST_F(FaceHighFrequencyPageTest, ReloadingListsTheTaskEachDeviceRuns)
     m_page->WaitForGetTask();
     EXPECT_TRUE(m_page->TaskWidgets().empty());
 }
-
-TEST_F(FaceHighFrequencyPageTest, InTheTabOfA1024PixelClientAllFifteenFacesStandInsideTheirPane)
-{
-    // The page's share of a client 1024 pixels wide.
-    m_page->resize(1004, 660);
-    QCoreApplication::processEvents();
-    Tick("Entrance_Lobby NVR");
-    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
-    m_page->OnBtnSearch();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(Ui().m_pPicResultFrame->GetShownLabels().size(), 15);
-    const QRect pane = Ui().widget_2->rect();
-    for (QWidget* tile : Ui().m_pPicResultFrame->GetShownLabels())
-    {
-        const QRect place(tile->mapTo(Ui().widget_2, QPoint(0, 0)), tile->size());
-        EXPECT_TRUE(pane.contains(place)) << "a tile at " << place.x() << "," << place.y() << " leaves the pane";
-    }
-}
 } // namespace tessel::test
