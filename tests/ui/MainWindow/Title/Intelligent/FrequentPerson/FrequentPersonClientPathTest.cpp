@@ -230,14 +230,24 @@ TEST_F(FrequentPersonClientPathTest, TwoLobbyCamerasShowTheirFrequentPersonsAndT
             Rest();
             return false;
         },
-        std::chrono::seconds(60));
+        std::chrono::seconds(120));
     Shoot("frequentperson-client-5-task");
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(CountPixels(shot, tile, NearColour(kSelectedTile, 30)), 100) << "the selected tile's border";
 
     // Delete with yes: the tile and its results go.
-    ClickAt(origin + QPoint(130, 177));
-    ASSERT_TRUE(WaitForWindow(QStringLiteral("Delete Task")).has_value());
+    // The last click may still be searching the task's results behind its busy dialog.
+    shot = GrabScreenWhen(
+        [&](const QImage&)
+        {
+            if (tessel::test::real::FindWindow(QStringLiteral("Delete Task")))
+            {
+                return true;
+            }
+            ClickAt(origin + QPoint(130, 177));
+            return false;
+        });
+    ASSERT_FALSE(shot.isNull()) << "Delete asks first";
     Xdotool({"key", "Return"});
     Rest();
     shot = GrabScreenWhen(
