@@ -137,6 +137,10 @@ struct IntelAlarmInfoStruct
     std::vector<IntelAlarmHumanInfo> vecHumanInfo;
     std::vector<IntelAlarmHumanInfo> vecNonMotorInfo; // riders with their vehicles
     std::vector<IntelAlarmVehicleInfo> vecVehicleInfo;
+    // A frequently appeared person: the device's key of the person's record, for the detail search, and how
+    // often the person appeared.
+    std::string strRecordDataIndex;
+    std::int32_t iFrequency = 0;
     unsigned char byRes = 0xFF; // 255 until a factory gives it a value
 };
 } // namespace tessel

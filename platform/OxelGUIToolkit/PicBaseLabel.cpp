@@ -1,6 +1,7 @@
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/ToolTipText.h>
 
+#include <QtCore/QStringList>
 #include <QtGui/QPainter>
 
 #include <algorithm>
@@ -79,25 +80,51 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
     QRect area = rect().adjusted(2, 2, -2, -2);
     if (!m_strCaption.isEmpty())
     {
-        // One line of the strip per caption line, as many as fit in half the tile; each line elided on its own.
-        const QStringList lines = m_strCaption.split(QLatin1Char('\n'));
+        // Each caption line on its own row; a line too wide breaks at its blanks, in at most three rows and half
+        // the tile, so the picture keeps its room. When that is too few, each caption line keeps one row instead,
+        // as many as fit, the last taking the rest: a line elides in its middle, so it keeps its label and value.
+        constexpr int kMaxRows = 3;
+        const int room = area.width() - 4;
         const int lineHeight = fontMetrics().height();
-        const int shown = std::max(1, std::min(static_cast<int>(lines.size()), area.height() / 2 / lineHeight));
-        const int textHeight = shown * lineHeight + 4;
+        const int fitRows = std::max(1, std::min(kMaxRows, area.height() / 2 / lineHeight));
+        const QStringList lines = m_strCaption.split(QLatin1Char('\n'));
+        QStringList rows;
+        for (const QString& line : lines)
+        {
+            QString row;
+            for (const QString& word : line.split(QLatin1Char(' ')))
+            {
+                const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+                if (!row.isEmpty() && fontMetrics().horizontalAdvance(longer) > room)
+                {
+                    rows << row;
+                    row = word;
+                }
+                else
+                {
+                    row = longer;
+                }
+            }
+            rows << row;
+        }
+        if (rows.size() > fitRows)
+        {
+            const int shown = std::max(1, std::min(static_cast<int>(lines.size()), area.height() / 2 / lineHeight));
+            rows = lines.mid(0, shown);
+            if (shown < lines.size())
+            {
+                rows[shown - 1] += QStringLiteral(" ") + lines.mid(shown).join(QLatin1Char(' '));
+            }
+        }
+        const int textHeight = lineHeight * rows.size() + 4;
         const QRect strip(area.left(), area.bottom() - textHeight + 1, area.width(), textHeight);
         area.setBottom(strip.top() - 1);
         painter.fillRect(strip, QColor(36, 38, 42));
         painter.setPen(QColor(220, 224, 230));
-        for (int line = 0; line < shown; ++line)
+        for (int i = 0; i < rows.size(); ++i)
         {
-            const QRect row(strip.left() + 2, strip.top() + 2 + line * lineHeight, strip.width() - 4, lineHeight);
-            QString text = lines.at(line);
-            if (line == shown - 1 && shown < lines.size())
-            {
-                text += QStringLiteral(" ") + lines.mid(line + 1).join(QLatin1Char(' '));
-            }
-            // The middle goes first: a line keeps its label and its value.
-            painter.drawText(row, Qt::AlignCenter, fontMetrics().elidedText(text, Qt::ElideMiddle, row.width()));
+            const QRect line(strip.left() + 2, strip.top() + 2 + i * lineHeight, strip.width() - 4, lineHeight);
+            painter.drawText(line, Qt::AlignCenter, fontMetrics().elidedText(rows.at(i), Qt::ElideMiddle, room));
         }
     }
     painter.fillRect(area, QColor(52, 55, 60));

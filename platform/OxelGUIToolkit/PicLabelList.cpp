@@ -18,6 +18,8 @@ constexpr unsigned int kNoKey = static_cast<unsigned int>(-1);
 constexpr int kSpacing = 8;
 const char kCheckBoxName[] = "m_pPicCheckBox";
 const char kButtonName[] = "m_pPicButton";
+const char kDetailButtonName[] = "m_pHFPDDetailButton";
+const char kAddButtonName[] = "m_pHFPDAddFDLibButton";
 } // namespace
 
 CPicLabelList::CPicLabelList(QWidget* parent) : QWidget(parent) {}
@@ -152,6 +154,18 @@ void CPicLabelList::SetSupportMultiSel(bool multiple)
 void CPicLabelList::SetPictureButtonShow(bool show)
 {
     m_bButtonShow = show;
+    Relayout(false);
+}
+
+void CPicLabelList::SetHFPDPictureBtnShow(bool show)
+{
+    m_bHFPDButtons = show;
+    Relayout(false);
+}
+
+void CPicLabelList::SetHFPDOrDetail(bool hfpd)
+{
+    m_bHFPDLook = hfpd;
     Relayout(false);
 }
 
@@ -355,6 +369,7 @@ bool CPicLabelList::eventFilter(QObject* watched, QEvent* event)
                 }
             }
             m_entries[now].selected = control ? !m_entries.at(now).selected : true;
+            m_iButClickedPic = now;
             Relayout(false);
             emit SignalPicLabelClickedWithLsh(key);
         }
@@ -480,6 +495,7 @@ void CPicLabelList::DecorateLabel(CPicBaseLabel* label, const Entry& entry)
         box->setChecked(entry.checked);
         box->setVisible(m_bCheckBoxVisible);
     }
+    DecorateHFPD(label);
     auto* button = label->findChild<QToolButton*>(QLatin1String(kButtonName), Qt::FindDirectChildrenOnly);
     if (button == nullptr && m_bButtonShow)
     {
@@ -510,6 +526,65 @@ void CPicLabelList::DecorateLabel(CPicBaseLabel* label, const Entry& entry)
     {
         button->move(label->width() - button->width() - 4, 4);
         button->setVisible(m_bButtonShow);
+    }
+}
+
+bool CPicLabelList::PushFromLabel(CPicBaseLabel* label)
+{
+    const int shownIndex = m_shown.indexOf(label);
+    const int index = static_cast<int>((m_uiPage - 1) * PerPage()) + shownIndex;
+    if (shownIndex < 0 || index >= m_entries.size())
+    {
+        return false;
+    }
+    for (Entry& other : m_entries)
+    {
+        other.selected = false;
+    }
+    m_entries[index].selected = true;
+    m_iButClickedPic = index;
+    Relayout(false);
+    return true;
+}
+
+void CPicLabelList::DecorateHFPD(CPicBaseLabel* label)
+{
+    struct Kind
+    {
+        const char* name;
+        const char* text;
+        void (CPicLabelList::*signal)();
+        int slot; // from the right edge
+        bool shown;
+    };
+    const Kind kinds[] = {
+        {kDetailButtonName, "+", &CPicLabelList::SignalHFPDDetailClicked, 1, m_bHFPDButtons && m_bHFPDLook},
+        {kAddButtonName, "F", &CPicLabelList::SignalHFPDAddFDLibClicked, m_bHFPDLook ? 2 : 1, m_bHFPDButtons},
+    };
+    for (const Kind& kind : kinds)
+    {
+        auto* button = label->findChild<QToolButton*>(QLatin1String(kind.name), Qt::FindDirectChildrenOnly);
+        if (button == nullptr && kind.shown)
+        {
+            button = new QToolButton(label);
+            button->setObjectName(QLatin1String(kind.name));
+            button->setText(QLatin1String(kind.text));
+            button->setFixedSize(18, 18);
+            auto signal = kind.signal;
+            connect(button, &QToolButton::clicked, this,
+                    [this, label, signal]()
+                    {
+                        if (PushFromLabel(label))
+                        {
+                            (this->*signal)();
+                        }
+                    });
+        }
+        if (button != nullptr)
+        {
+            button->move(label->width() - kind.slot * (button->width() + 4), 4);
+            button->setVisible(kind.shown);
+        }
     }
 }
 } // namespace OxelGUIToolkit

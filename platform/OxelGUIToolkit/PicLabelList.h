@@ -52,6 +52,12 @@ public:
     void SetSupportMultiSel(bool multiple);
     // A small button on every tile; pushing it selects the tile and tells SignalPicButtonPushed.
     void SetPictureButtonShow(bool show);
+    // The frequent-person buttons on every tile: details ("+") and add to a face library ("F"). Pushing one
+    // selects the tile, notes its position for GetButClickedPic and tells SignalHFPDDetailClicked or
+    // SignalHFPDAddFDLibClicked.
+    void SetHFPDPictureBtnShow(bool show);
+    // The tiles' frequent-person look (true: both buttons) or detail look (false: the add button alone).
+    void SetHFPDOrDetail(bool hfpd);
     void ShowPage(unsigned int page) { OnShowPage(page); }
     void SetCheckBoxVisible(bool visible);
     bool IsCheckBoxVisible() const { return m_bCheckBoxVisible; }
@@ -74,7 +80,7 @@ public:
     void SetPicSelected(unsigned int key, bool selected);
     void SetNoSelectedPic();
     int GetPicNum() const { return m_entries.size(); }
-    // The index (from 0) of the picture whose button was pressed last; -1 before any.
+    // The index (from 0) of the picture whose button was pressed or that was clicked last; -1 before any.
     int GetButClickedPic() const { return m_iButClickedPic; }
     unsigned int GetPageCount() const;
     unsigned int GetCurrentPage() const { return m_uiPage; }
@@ -91,6 +97,8 @@ Q_SIGNALS:
     void SignalPicLabelClickedWithLsh(unsigned int key);
     void SignalPicCheckStateChanged();
     void SignalPicButtonPushed();
+    void SignalHFPDDetailClicked();
+    void SignalHFPDAddFDLibClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +118,9 @@ private:
     QList<unsigned int> Append(QList<Entry> entries);
     void EnsureGrid();
     void DecorateLabel(CPicBaseLabel* label, const Entry& entry);
+    void DecorateHFPD(CPicBaseLabel* label);
+    // Selects the shown label's picture and notes its position; false when the label shows none.
+    bool PushFromLabel(CPicBaseLabel* label);
     int PerPage() const;
     int IndexOf(unsigned int key) const;
     void Relayout(bool tellPages);
@@ -127,6 +138,8 @@ private:
     bool m_bCaptions = false;
     bool m_bMultiSel = true;
     bool m_bButtonShow = false;
+    bool m_bHFPDButtons = false;
+    bool m_bHFPDLook = true;
     bool m_bCheckBoxVisible = false;
     bool m_bLayingOut = false;
     int m_iSpacing = 8;

@@ -488,7 +488,8 @@ bool CSearchHFPDImageFile::SearchHFPDTaskResult(std::vector<tessel::ICamera*> ca
     static const char* const kGenders[] = {"male", "female"};
     static const char* const kYesNo[] = {"no", "yes"};
     std::vector<SearchTaskHFPDDeatilData> details;
-    const std::string channel = std::to_string(target.source.channel);
+    // A device's comparison captures come from its first channel.
+    const std::string channel = std::to_string(target.source.channel < 0 ? 1 : target.source.channel);
     for (int index = 0; index < RekmoSim::kHFPDDetails; ++index)
     {
         SearchTaskHFPDDeatilData detail;

@@ -14,6 +14,7 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
 
 #include "ui_AlarmFilterDlg.h"
+#include "ui_HFPDSubPicture.h"
 
 #include "tests/support/Wait.h"
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -392,6 +393,8 @@ protected:
         static unsigned char bytes[4] = {1, 2, 3, 4};
         Tessel::HighFrequencyAlarmInfo person;
         person.uiCameraID = cameraID;
+        // As the alarm model fills it: null for an unknown camera.
+        person.pCamera = m_facade->GetICameraByID(cameraID);
         tessel::AlarmPictureBufferInfo picture;
         picture.pPicData = bytes;
         picture.uiPicLen = sizeof(bytes);
@@ -447,19 +450,7 @@ TEST_F(FaceWindowActionsTest, DetailsOfAFrequentPersonFailWithoutItsCameraAndWit
                                       QStringLiteral("Obtaining details failed.The device is not logged in.")}));
     EXPECT_EQ(m_window->HFPDDetailView()->GetTitle(),
               QStringLiteral("Details of Frequently Appeared Person Detection"));
-    EXPECT_EQ(m_window->HFPDDetailView()->RecordCount(), 0U) << "the view is never shown empty";
-}
-
-TEST(HFPDSubPictureTest, TheLeastViewShowsOnlyWhenItHoldsRecords)
-{
-    CHFPDSubPicture view;
-    view.SetPictureData({}, {}, nullptr);
-    EXPECT_FALSE(view.ShowUI());
-    view.SetPictureData(std::vector<Rekmo::SearchTaskHFPDDeatilData>(3), {nullptr, nullptr}, nullptr);
-    EXPECT_TRUE(view.ShowUI());
-    EXPECT_EQ(view.RecordCount(), 3U);
-    EXPECT_EQ(view.CameraCount(), 2U);
-    EXPECT_TRUE(view.SummaryText().startsWith(QStringLiteral("3 ")));
+    EXPECT_EQ(m_window->HFPDDetailView()->GetUi()->m_pPictureFrame->GetPicNum(), 0) << "the view is never shown empty";
 }
 
 // The check-box tree on a plain model whose header allows two checked cameras.

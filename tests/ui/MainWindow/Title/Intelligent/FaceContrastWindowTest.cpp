@@ -8,6 +8,7 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDFacePicsWidget.h"
 
 #include "tests/support/LogCapture.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
 #include "tests/support/Wait.h"
 
 #include <QtCore/QBuffer>
@@ -242,6 +243,8 @@ TEST_F(FaceContrastQueueTest, FrequentPersonsReachTheCaptureAndTheirOwnStripWhat
     QCoreApplication::processEvents();
     std::vector<Alarm> faces;
     std::vector<HighFrequencyAlarmInfo> persons;
+    // A tile takes the texts of an alarm with a camera only.
+    tessel::test::CStatisticsCamera gate;
     faces.reserve(7);
     for (int i = 0; i < 7; ++i)
     {
@@ -250,6 +253,8 @@ TEST_F(FaceContrastQueueTest, FrequentPersonsReachTheCaptureAndTheirOwnStripWhat
         person.uiCameraID = 77;
         person.strTime = QStringLiteral("p%1").arg(i);
         person.strCameraText = QStringLiteral("Gate");
+        person.pCamera = &gate;
+        person.stIntelInfo.strRecordDataIndex = "rec" + std::to_string(i);
         person.vecPicBufferInfo = faces.back().info.vecPicBufferInfo;
         persons.push_back(person);
     }
@@ -277,18 +282,18 @@ TEST_F(FaceContrastQueueTest, FrequentPersonsReachTheCaptureAndTheirOwnStripWhat
     const std::vector<CHFPDFacePicsWidget*>& tiles = m_window->HFPDTiles();
     for (int i = 0; i < 5; ++i)
     {
-        EXPECT_EQ(tiles[static_cast<std::size_t>(i)]->TimeText(), QStringLiteral("p%1").arg(i + 1));
+        EXPECT_EQ(tiles[static_cast<std::size_t>(i)]->TimeText(), QStringLiteral("Snaped Time: p%1").arg(i + 1));
     }
     EXPECT_LT(tiles[0]->y(), tiles[4]->y()) << "the newest at the bottom";
-    EXPECT_EQ(tiles[4]->CameraText(), QStringLiteral("Gate"));
+    EXPECT_EQ(tiles[4]->CameraText(), QStringLiteral("Camera: Gate"));
     char* bytes = nullptr;
     unsigned int length = 0;
     ASSERT_TRUE(tiles[4]->GetImgBuffer(&bytes, length));
     EXPECT_EQ(QByteArray(bytes, static_cast<int>(length)), faces[5].bytes.front());
     std::string index = "x";
     unsigned int camera = 0;
-    EXPECT_EQ(tiles[4]->GetRecordDataIndex(index, camera), nullptr);
-    EXPECT_TRUE(index.empty());
+    EXPECT_EQ(tiles[4]->GetRecordDataIndex(index, camera), &gate);
+    EXPECT_EQ(index, "rec5");
     EXPECT_EQ(camera, 77U);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyDlg.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AddToFaceLibDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/CreatTaskWnd.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/DeleteTaskWnd.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyModel.h"
@@ -8,6 +9,7 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
 #include "ui/MainWindow/Title/Intelligent/StatisticsCameraModel.h"
 #include "ui/Public/PublicWidget/DataTransPublic.h"
+#include "ui/resources/DeviceCombinationModel.h"
 #include "ui_FaceHighFrequencyDlg.h"
 
 #include "controller/Plugin/ICamera.h"
@@ -25,6 +27,7 @@
 #include <OxelGUIToolkit/WaitWatcher.h>
 #include <Tamber/Singleton.h>
 #include <Tamber/TimeUtil.h>
+#include <Vistrel/INorvDeviceManagerModel.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -130,9 +133,10 @@ CFaceHighFrequencyDlg::CFaceHighFrequencyDlg(QWidget* parent) : QWidget(parent),
     {
         connect(grid, &OxelGUIToolkit::CPicLabelList::SignalPicLabelClickedWithLsh, this,
                 &CFaceHighFrequencyDlg::OnPictrueClicked);
-        // The tile's button opens the details of its person.
-        connect(grid, &OxelGUIToolkit::CPicLabelList::SignalPicButtonPushed, this,
+        connect(grid, &OxelGUIToolkit::CPicLabelList::SignalHFPDDetailClicked, this,
                 &CFaceHighFrequencyDlg::OnGetDetailClicked);
+        connect(grid, &OxelGUIToolkit::CPicLabelList::SignalHFPDAddFDLibClicked, this,
+                &CFaceHighFrequencyDlg::OnAddFDLibClicked);
     }
     connect(m_pUi->m_pPbtAdd, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnAddHFPDTask);
     connect(m_pUi->m_pPbtDel, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnDeleteHFPDTask);
@@ -145,6 +149,12 @@ CFaceHighFrequencyDlg::CFaceHighFrequencyDlg(QWidget* parent) : QWidget(parent),
         connect(button, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnDownloadBtnClicked);
     }
     connect(&m_downloadThread, &QThread::finished, this, &CFaceHighFrequencyDlg::OnDownLoadFinished);
+    Vistrel::NorvDeviceNodeParam norv;
+    norv.bDevice = true;
+    norv.bReserved32 = true;
+    m_pDeviceCombinationModel =
+        new CDeviceCombinationModel(this, true, false, false, false, true, norv, false, Vistrel::CalvorDeviceParam());
+    m_pNorvDeviceModel = m_pDeviceCombinationModel->GetNorvDeviceMgrModel();
     InitUI();
 }
 
@@ -170,10 +180,17 @@ void CFaceHighFrequencyDlg::InitUI()
     m_pUi->m_pHFPDConfFrameBigPicture->SetMaxBtnVisible(true);
     for (OxelGUIToolkit::CPicLabelList* grid : {m_pUi->m_pPicResultFrame, m_pUi->m_pHumanConflictPicResult})
     {
-        grid->SetPictureButtonShow(true);
+        grid->SetHFPDPictureBtnShow(true);
+        grid->SetHFPDOrDetail(true);
         grid->SetSupportMultiSel(false);
         // The tile sizes leave room for six gaps across and four down: five by three fit.
         grid->SetSpacing(3);
+        // The tiles follow the grid's size, never the other way round: fixed tiles must not widen the grid
+        // over the details pane.
+        grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        // The form's 517 x 450 minimum does not fit a 1024-pixel client beside the tree and the details: the grid
+        // would run under the details pane and cut its last column. 470 still leaves five faces their captions.
+        grid->setMinimumSize(470, 0);
     }
     // A long attribute line must not widen the details and squeeze the result grid.
     for (QLabel* label : {static_cast<QLabel*>(m_pUi->m_pLabelDetail), static_cast<QLabel*>(m_pUi->m_pConfLabelDetail)})
@@ -392,9 +409,13 @@ void CFaceHighFrequencyDlg::OnSearchFileComplete()
     }
     else if (tab == 1 && m_pCurDevice != nullptr)
     {
+        // The device services hold the record with the login; the device's own copy may carry none.
+        login = LoginOfDevice(m_strCurDeviceGUID);
         tessel::AbstractNorvDeviceStruct record;
-        m_pCurDevice->ToStruct(record);
-        login = record.stDetail.stLoginParam;
+        if (login.strUserName.empty() && m_pCurDevice->ToStruct(record))
+        {
+            login = record.stDetail.stLoginParam;
+        }
     }
     side.pixmaps->clear();
     side.buffers->clear();
@@ -693,10 +714,35 @@ void CFaceHighFrequencyDlg::OnGetDetailClicked()
     }
     CHFPDSubPicture window(this);
     window.SetTitle(tr("Details of Frequently Appeared Person Detection"));
-    window.SetPictureData(m_vecDetailData, m_nCurTab == 0 ? m_vecSearchCameras : std::vector<tessel::ICamera*>(),
-                          nullptr);
+    if (m_nCurTab == 1)
+    {
+        window.SetPictureData(m_vecDetailData, m_strCurDeviceGUID, m_eCurDeviceCategory, m_pCurDevice);
+    }
+    else
+    {
+        window.SetPictureData(m_vecDetailData, m_vecSearchCameras, nullptr);
+    }
     window.ShowUI();
     window.exec();
+}
+
+void CFaceHighFrequencyDlg::OnAddFDLibClicked()
+{
+    if (m_pAddToFaceLibDlg == nullptr)
+    {
+        m_pAddToFaceLibDlg = new CAddToFaceLibDlg(this);
+    }
+    Side side = CurrentSide();
+    const int position = side.grid->GetButClickedPic();
+    if (position < 0 || position >= side.buffers->size() || side.buffers->at(position).isEmpty())
+    {
+        return;
+    }
+    QByteArray bytes = side.buffers->at(position);
+    if (m_pAddToFaceLibDlg->ShowFacePic(bytes.data(), static_cast<unsigned int>(bytes.size())))
+    {
+        m_pAddToFaceLibDlg->exec();
+    }
 }
 
 void CFaceHighFrequencyDlg::MaximiseDetail(QWidget* sender)
@@ -1126,6 +1172,32 @@ void CFaceHighFrequencyDlg::OnClearHFPDTask()
     InitCollisionUI();
     UpdateClearButton();
     m_pUi->m_pPbtDel->setEnabled(false);
+}
+
+void CFaceHighFrequencyDlg::WaitForGetTask()
+{
+    OnClearHFPDTask();
+    // A refused or failed clearing keeps its tiles: reloading over them would list their tasks twice.
+    if (!m_vecTaskWidgets.empty() || m_pNorvDeviceModel == nullptr)
+    {
+        return;
+    }
+    for (int row = 0; row < m_pNorvDeviceModel->rowCount(); ++row)
+    {
+        const QModelIndex index = m_pNorvDeviceModel->index(row, 0);
+        const std::string guid = index.data(715).toString().toStdString();
+        const auto category = static_cast<tessel::Device::DeviceCategory>(index.data(709).toUInt());
+        const tessel::IAbstractDevice* device = m_pNorvDeviceModel->FindDeviceByDeviceGUID(guid);
+        if (device == nullptr)
+        {
+            return;
+        }
+        const std::vector<Rekmo::HFPDCollisionTaskInfo> tasks = m_pManager->GetHFPDCollisionTask(device);
+        if (!tasks.empty())
+        {
+            AddDeviceHFPDTask(tasks.front().strTaskID, guid, category);
+        }
+    }
 }
 
 bool CFaceHighFrequencyDlg::RefreshTaskProgress()

@@ -24,12 +24,18 @@ class QSpacerItem;
 class QVBoxLayout;
 class Ui_CFaceHighFrequencyDlg;
 class CDeleteTaskWnd;
+class CDeviceCombinationModel;
 
 namespace OxelGUIToolkit
 {
 class CPicLabelList;
 class CProgress;
 } // namespace OxelGUIToolkit
+
+namespace Vistrel
+{
+class CINorvDeviceManagerModel;
+}
 
 namespace tessel
 {
@@ -40,6 +46,7 @@ class ICamera;
 
 namespace Tessel
 {
+class CAddToFaceLibDlg;
 class CFaceHighFrequencyModel;
 class CHFPDConflictTaskWidget;
 
@@ -60,6 +67,8 @@ public:
     void SearchPictures(int page);
     // On a pool thread: the captures of the clicked result of the shown tab.
     void WaitForGetDetailed();
+    // Clears the task list, then lists the first comparison task of each of the maker's devices.
+    void WaitForGetTask();
 
     Ui_CFaceHighFrequencyDlg* GetUi() const { return m_pUi; }
     CFaceHighFrequencyModel* GetCameraModel() const { return m_pCameraModel; }
@@ -71,6 +80,8 @@ public:
     const std::vector<CHFPDConflictTaskWidget*>& TaskWidgets() const { return m_vecTaskWidgets; }
     int SelectedTaskIndex() const { return m_nSelectTaskIndex; }
     const std::vector<Rekmo::SearchTaskHFPDDeatilData>& DetailData() const { return m_vecDetailData; }
+    CDeviceCombinationModel* GetDeviceCombinationModel() const { return m_pDeviceCombinationModel; }
+    CAddToFaceLibDlg* GetAddToFaceLibDlg() const { return m_pAddToFaceLibDlg; }
     // The caption the page gives a result.
     static QString CaptionOf(const Rekmo::SearchTaskHFPDData& record);
 
@@ -82,6 +93,7 @@ public slots:
     void GetClickedPicData(std::vector<tessel::ICamera*> cameras);
     void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void OnGetDetailClicked();
+    void OnAddFDLibClicked();
     void OnSignalDoubleClicked();
     void OnAddHFPDTask();
     void OnDeleteHFPDTask();
@@ -126,6 +138,9 @@ private:
     tessel::CHFPDSearchManager* m_pManager = nullptr;
     CFaceHighFrequencyModel* m_pCameraModel = nullptr;
     CDeleteTaskWnd* m_pDeleteTaskWnd = nullptr;
+    CDeviceCombinationModel* m_pDeviceCombinationModel = nullptr;
+    Vistrel::CINorvDeviceManagerModel* m_pNorvDeviceModel = nullptr;
+    CAddToFaceLibDlg* m_pAddToFaceLibDlg = nullptr;
     int m_nCurTab = 0;
 
     std::vector<Rekmo::SearchTaskHFPDData> m_vecSearchResults;

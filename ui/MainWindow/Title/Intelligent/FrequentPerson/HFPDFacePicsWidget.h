@@ -1,7 +1,7 @@
 #pragma once
-// The frequent-person tile, in its least form until the frequent-person pages come: the first picture of the
-// alarm with its camera text and time, a "More" button, and a copy of the picture for the face library dialog.
-// It keeps no record index yet.
+// One tile of the frequent-person strip: the captured face and, beside it, the camera, the capture time, the
+// person's attributes as words, how often the person appeared and "More". The tile keeps its own copy of the
+// face for the face library dialog and the record index for the detail search.
 
 #include "logical/Alarm/AlarmPictureBufferInfo.h"
 #include "logical/Alarm/IntelAlarmInfoStruct.h"
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-class QLabel;
 class QPushButton;
+class Ui_CHFPDFacePicsWidget;
 
 namespace tessel
 {
@@ -28,30 +28,35 @@ class CHFPDFacePicsWidget : public QFrame
 
 public:
     explicit CHFPDFacePicsWidget(QWidget* parent = nullptr);
+    ~CHFPDFacePicsWidget() override;
 
+    // Without a camera only the record index and the camera are taken; `pictures` holds at least one.
     void ShowMultiHFPDPics(unsigned int cameraID, const std::vector<tessel::AlarmPictureBufferInfo>& pictures,
-                           const tessel::IntelAlarmInfoStruct& info, const QString& time, const QString& cameraText,
+                           const tessel::IntelAlarmInfoStruct& info, const QString& snapTime, const QString& cameraName,
                            tessel::ICamera* camera);
-    // The tile's own copy, which stays the tile's; false when it shows none.
-    bool GetImgBuffer(char** bytes, unsigned int& length);
-    // The record index (empty in this form) and the camera ID of the alarm shown; returns its camera.
+    // The tile's own copy, which stays the tile's; false when it holds none.
+    bool GetImgBuffer(char** data, unsigned int& length);
     tessel::ICamera* GetRecordDataIndex(std::string& recordIndex, unsigned int& cameraID) const;
 
+    // The attribute line of an alarm's keywords, one blank between the five parts.
+    static QString AttributeText(const tessel::IntelAlarmInfoStruct& info);
+
+    Ui_CHFPDFacePicsWidget* GetUi() const { return m_pUi; }
     QString CameraText() const;
     QString TimeText() const;
-    QPushButton* MoreButton() const { return m_pBtnMore; }
+    QString DetailText() const;
+    QString FrequencyText() const;
+    QPushButton* MoreButton() const;
 
 Q_SIGNALS:
     void SignalBtnAddToFaceLib();
     void SignalHFPDBtnMoreClick();
 
 private:
-    QLabel* m_pPicture = nullptr;
-    QLabel* m_pCameraText = nullptr;
-    QLabel* m_pTimeText = nullptr;
-    QPushButton* m_pBtnMore = nullptr;
+    Ui_CHFPDFacePicsWidget* m_pUi;
     QByteArray m_picture;
-    unsigned int m_uiCameraID = 0xFFFFFFFF;
+    std::string m_strRecordDataIndex;
     tessel::ICamera* m_pCamera = nullptr;
+    unsigned int m_uiCameraID = 0xFFFFFFFF;
 };
 } // namespace Tessel

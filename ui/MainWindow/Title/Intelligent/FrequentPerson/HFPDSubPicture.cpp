@@ -1,46 +1,308 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AddToFaceLibDlg.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/Public/PublicWidget/DataTransPublic.h"
+#include "ui/Public/PublicWidget/PageController.h"
+#include "ui_HFPDSubPicture.h"
 
 #include "controller/Plugin/ICamera.h"
+#include "logical/Device/AbstractDevice.h"
+#include "logical/InterfaceSet.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/PicBaseLabel.h>
+#include <OxelGUIToolkit/PicDataModel.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/PublicClientController.h>
 
-#include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QLabel>
+#include <QtCore/QDebug>
+#include <QtGui/QImage>
+#include <QtWidgets/QLayout>
 
-CHFPDSubPicture::CHFPDSubPicture(QWidget* parent) : OxelGUIToolkit::CBaseDialogWithBottom(parent)
+#include <algorithm>
+
+namespace
 {
-    auto* layout = new QVBoxLayout(GetSetUpUiWidget());
-    m_pSummary = new QLabel(GetSetUpUiWidget());
-    // The camera name comes from a device.
-    m_pSummary->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_pSummary);
-    SetCloseBtnVisible(true);
+constexpr std::size_t kPageSize = 10;
+
+unsigned int Cell(int length, int margin, int count)
+{
+    return static_cast<unsigned int>(std::max(1, (length - margin) / count));
+}
+} // namespace
+
+CHFPDSubPicture::CHFPDSubPicture(QWidget* parent)
+    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(new Ui_CHFPDSubPicture)
+{
+    m_pUi->setupUi(GetSetUpUiWidget());
+    if (QLayout* layout = GetSetUpUiWidget()->layout())
+    {
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    SetConfirmBtnVisible(false);
     SetCancelBtnVisible(false);
+    GetBottomBar()->setVisible(false);
+    SetCloseBtnVisible(true);
+    // Device texts: never read as markup.
+    for (QLabel* label : {static_cast<QLabel*>(m_pUi->m_pLabelTime), static_cast<QLabel*>(m_pUi->m_pLabelChannel),
+                          static_cast<QLabel*>(m_pUi->m_pLabelAtt)})
+    {
+        label->setTextFormat(Qt::PlainText);
+    }
+    connect(m_pUi->m_pPictureFrame, &OxelGUIToolkit::CPicLabelList::SignalHFPDAddFDLibClicked, this,
+            &CHFPDSubPicture::OnAddFDLibClicked);
+    connect(m_pUi->m_pPictureFrame, &OxelGUIToolkit::CPicLabelList::SignalPicLabelClickedWithLsh, this,
+            &CHFPDSubPicture::OnPictrueClicked);
+    m_deviceStruct = tessel::AbstractNorvDeviceStruct();
+    m_loginParam = tessel::LoginParam();
+    m_pUi->m_pPictureFrame->SetHFPDPictureBtnShow(true);
+    m_pUi->m_pPictureFrame->SetSupportMultiSel(false);
+    m_pUi->m_pPictureFrame->SetSpacing(3);
+    OxelGUIToolkit::CObjectSingleton<Tessel::CDataTransPublic>::Instance(static_cast<QObject*>(this));
 }
 
-void CHFPDSubPicture::SetPictureData(std::vector<Rekmo::SearchTaskHFPDDeatilData> records,
+CHFPDSubPicture::~CHFPDSubPicture()
+{
+    delete m_pUi;
+}
+
+void CHFPDSubPicture::SetPictureData(std::vector<Rekmo::SearchTaskHFPDDeatilData> captures,
                                      std::vector<tessel::ICamera*> cameras, tessel::ICamera* camera)
 {
-    m_vecRecords = std::move(records);
+    m_vecDetailData = std::move(captures);
     m_vecCameras = std::move(cameras);
-    m_pCamera = camera;
+    if (m_vecCameras.empty() || m_vecCameras.front() == nullptr)
+    {
+        return;
+    }
+    const std::string guid = (camera != nullptr ? camera : m_vecCameras.front())->GetDeviceGUID();
+    if (tessel::CInterfaceSet* services = Tamber::CSingleton<tessel::CInterfaceSet>::Instance())
+    {
+        if (services->GetAbstractDeviceStructByDeviceGUID(m_deviceStruct, guid))
+        {
+            m_loginParam = m_deviceStruct.stDetail.stLoginParam;
+        }
+    }
+    InitUI();
+}
+
+void CHFPDSubPicture::SetPictureData(std::vector<Rekmo::SearchTaskHFPDDeatilData> captures, std::string deviceGUID,
+                                     tessel::Device::DeviceCategory category, const tessel::IAbstractDevice* device)
+{
+    m_vecDetailData = std::move(captures);
+    m_vecCameras.clear();
+    m_strDeviceGUID = std::move(deviceGUID);
+    m_eDeviceCategory = category;
+    // The device's login is part of its record, which the device or the device services hold.
+    tessel::AbstractNorvDeviceStruct record;
+    tessel::CInterfaceSet* services = Tamber::CSingleton<tessel::CInterfaceSet>::Instance();
+    if (device != nullptr &&
+        ((services != nullptr && services->GetAbstractDeviceStructByDeviceGUID(record, m_strDeviceGUID)) ||
+         device->ToStruct(record)))
+    {
+        m_loginParam = record.stDetail.stLoginParam;
+    }
+    InitUI();
+}
+
+void CHFPDSubPicture::InitUI()
+{
+    m_pUi->m_pFrameBak->SetPictureRect(0, 0, 0, 0);
+    m_pUi->m_pFrameBak->SetPixmap(QPixmap(), QPixmap());
+    m_pUi->m_pFrameBak->setStyleSheet(
+        QStringLiteral("QFrame #m_pFrameBak{background-image:url(:/Tessel/Icon/Images/Public/Icon/FaceCmpbgDevice.png);"
+                       "border: 1px solid;border-color:rgb(217,218,220);}"));
+    m_pUi->m_pLabelTime->setText(tr("Snaped Time:"));
+    m_pUi->m_pLabelChannel->setText(tr("Camera:"));
+    m_pUi->m_pLabelAtt->setText(QString());
+}
+
+QPixmap CHFPDSubPicture::Download(const std::string& url, QByteArray* copy) const
+{
+    auto* search = OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Current();
+    unsigned char* bytes = nullptr;
+    unsigned int length = 0;
+    if (!url.empty() && search != nullptr)
+    {
+        search->DownLoadDataByurl(bytes, length, m_loginParam, url);
+    }
+    QImage image;
+    if (bytes == nullptr || !image.loadFromData(bytes, static_cast<int>(length)))
+    {
+        image = QImage();
+    }
+    if (copy != nullptr)
+    {
+        *copy = bytes != nullptr ? QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(length))
+                                 : QByteArray();
+    }
+    delete[] bytes;
+    return QPixmap::fromImage(image);
+}
+
+void CHFPDSubPicture::LoadThumbnails(std::size_t first, std::size_t end)
+{
+    m_listPixmaps.clear();
+    m_vecPicBuffers.clear();
+    for (std::size_t i = first; i < end; ++i)
+    {
+        QByteArray copy;
+        QPixmap face = Download(m_vecDetailData.at(i).strFaceUrl, &copy);
+        if (face.isNull())
+        {
+            qDebug() << "Failed to load image";
+        }
+        m_listPixmaps.append(face);
+        m_vecPicBuffers.append(copy);
+    }
+}
+
+void CHFPDSubPicture::CaptionThumbnails(std::size_t first)
+{
+    QList<QString> captions;
+    for (int i = 0; i < m_listPixmaps.size() && first + static_cast<std::size_t>(i) < m_vecDetailData.size(); ++i)
+    {
+        captions.append(QString::fromUtf8(m_vecDetailData.at(first + static_cast<std::size_t>(i)).strCaptureTime.c_str()));
+    }
+    m_pUi->m_pPictureFrame->SetHFPDOrDetail(false);
+    m_pUi->m_pPictureFrame->SetPictureShowType(true);
+    m_pUi->m_pPictureFrame->SetLabelTips(captions);
 }
 
 bool CHFPDSubPicture::ShowUI()
 {
-    if (m_vecRecords.empty())
+    m_nCurPage = 1;
+    InitUI();
+    disconnect(m_pUi->m_pPageController, qOverload<unsigned int>(&Tessel::CPageController::SignalPageChanged), this,
+               &CHFPDSubPicture::OnChangePage);
+    OxelGUIToolkit::CPicLabelList* grid = m_pUi->m_pPictureFrame;
+    grid->DelAllPics();
+    m_listPixmaps.clear();
+    m_vecPicBuffers.clear();
+    const std::size_t count = m_vecDetailData.size();
+    m_pUi->m_pPageController->InitPageInfo(static_cast<int>((count + kPageSize - 1) / kPageSize),
+                                           static_cast<int>(count));
+    connect(m_pUi->m_pPageController, qOverload<unsigned int>(&Tessel::CPageController::SignalPageChanged), this,
+            &CHFPDSubPicture::OnChangePage);
+    m_picModel.Clear();
+    grid->SetModel(&m_picModel);
+    grid->setToolTip(tr("Add to Face Picture Library"));
+    grid->SetPictureSize(Cell(grid->width(), 25, 5), Cell(grid->height(), 10, 2));
+    LoadThumbnails(0, std::min(count, kPageSize));
+    if (m_listPixmaps.isEmpty())
     {
-        m_pSummary->clear();
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No Details."), this, false, false, false);
         return false;
     }
-    const QString camera = m_pCamera != nullptr
-                               ? OxelGUIToolkit::ConvertToUnicode(m_pCamera->GetCameraName().c_str(), nullptr)
-                               : QString();
-    m_pSummary->setText(tr("%1 records, camera %2").arg(m_vecRecords.size()).arg(camera));
+    grid->AddPics(m_listPixmaps);
+    grid->ShowPage(1);
+    grid->SetCheckBoxVisible(false);
+    if (grid->GetPicNum() < m_listPixmaps.size())
+    {
+        return false;
+    }
+    CaptionThumbnails(0);
+    grid->SetPicSelected(grid->GetFirstPicLsh(), true);
+    OnPictrueClicked(1);
     return true;
 }
 
-QString CHFPDSubPicture::SummaryText() const
+void CHFPDSubPicture::OnChangePage(unsigned int page)
 {
-    return m_pSummary->text();
+    OxelGUIToolkit::CPicLabelList* grid = m_pUi->m_pPictureFrame;
+    grid->DelAllPics();
+    m_nCurPage = static_cast<int>(page);
+    m_vecPicBuffers.clear();
+    if (m_vecDetailData.empty() || page == 0)
+    {
+        return;
+    }
+    const std::size_t first = (page - 1) * kPageSize;
+    const std::size_t end = std::min(m_vecDetailData.size(), page * kPageSize);
+    if (first >= end)
+    {
+        return;
+    }
+    LoadThumbnails(first, end);
+    grid->AddPics(m_listPixmaps);
+    grid->ShowPage(1);
+    CaptionThumbnails(first);
+}
+
+void CHFPDSubPicture::OnPictrueClicked(unsigned int picture)
+{
+    if (picture == 0 || m_nCurPage < 1)
+    {
+        return;
+    }
+    const std::size_t index = static_cast<std::size_t>(m_nCurPage - 1) * kPageSize + (picture - 1);
+    if (index >= m_vecDetailData.size())
+    {
+        return;
+    }
+    const Rekmo::SearchTaskHFPDDeatilData& capture = m_vecDetailData.at(index);
+    const QPixmap scene = Download(capture.strSceneUrl, nullptr);
+    if (scene.isNull())
+    {
+        return;
+    }
+    tessel::ICamera* camera = nullptr;
+    if (m_vecCameras.empty())
+    {
+        if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
+        {
+            camera = facade->GetICameraByDeviceAndChannelNo(m_strDeviceGUID, m_eDeviceCategory,
+                                                            std::atoi(capture.strChannelNo.c_str()));
+        }
+    }
+    else
+    {
+        for (tessel::ICamera* candidate : m_vecCameras)
+        {
+            if (candidate != nullptr && std::to_string(candidate->GetChannelNo()) == capture.strChannelNo)
+            {
+                camera = candidate;
+                break;
+            }
+        }
+    }
+    if (camera == nullptr)
+    {
+        return;
+    }
+    auto* words = OxelGUIToolkit::CObjectSingleton<Tessel::CDataTransPublic>::Instance(static_cast<QObject*>(this));
+    m_pUi->m_pLabelTime->setText(tr("Snaped Time: ") + QString::fromUtf8(capture.strCaptureTime.c_str()));
+    m_pUi->m_pLabelChannel->setText(tr("Camera: ") +
+                                    OxelGUIToolkit::ConvertToUnicode(camera->GetCameraName().c_str()));
+    const QString gap = QStringLiteral(" ");
+    m_pUi->m_pLabelAtt->setText(words->GetGenderTrans(capture.strGender) + gap +
+                                words->GetAgeGroupTrans(capture.strAgeGroup) + gap +
+                                words->GetGlassTrans(capture.strGlasses) + gap + words->GetSmileTrans(capture.strSmile) +
+                                gap + words->GetMaskTrans(capture.strMask));
+    CBigPictureFrame* frame = m_pUi->m_pFrameBak;
+    frame->SetPictureRect(capture.fFaceLeft, capture.fFaceTop, capture.fFaceWidth, capture.fFaceHeight);
+    frame->SetPixmap(scene.scaled(frame->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), QPixmap());
+}
+
+void CHFPDSubPicture::OnAddFDLibClicked()
+{
+    if (m_pAddToFaceLibDlg == nullptr)
+    {
+        m_pAddToFaceLibDlg = new Tessel::CAddToFaceLibDlg(this);
+    }
+    const int position = m_pUi->m_pPictureFrame->GetButClickedPic();
+    if (position < 0 || position >= m_vecPicBuffers.size() || m_vecPicBuffers.at(position).isEmpty())
+    {
+        return;
+    }
+    QByteArray bytes = m_vecPicBuffers.at(position);
+    if (m_pAddToFaceLibDlg->ShowFacePic(bytes.data(), static_cast<unsigned int>(bytes.size())))
+    {
+        m_pAddToFaceLibDlg->exec();
+    }
 }

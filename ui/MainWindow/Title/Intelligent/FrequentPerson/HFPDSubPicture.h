@@ -1,18 +1,35 @@
 #pragma once
-// The detail view of a frequently appeared person, in its least form until the frequent-person pages come: it
-// keeps what it is given and, when it holds records, lists their number and the result's camera.
+// Every capture of one frequently appeared person: face thumbnails ten a page, captioned with their capture
+// times, and the selected capture's scene with the face framed, its time, camera and attributes. A thumbnail
+// goes into a face picture library from its add button, with the window's own copy of its bytes.
+
+#include "logical/Device/AbstractDeviceStruct.h"
+#include "logical/Device/DeviceDefine.h"
+#include "logical/Entity/LoginParam.h"
 
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
+#include <OxelGUIToolkit/PicDataModel.h>
 
 #include <Rekmo/SearchHFPDImageFile.h>
 
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtGui/QPixmap>
+
+#include <string>
 #include <vector>
 
-class QLabel;
+class Ui_CHFPDSubPicture;
 
 namespace tessel
 {
+class IAbstractDevice;
 class ICamera;
+} // namespace tessel
+
+namespace Tessel
+{
+class CAddToFaceLibDlg;
 }
 
 class CHFPDSubPicture : public OxelGUIToolkit::CBaseDialogWithBottom
@@ -21,20 +38,44 @@ class CHFPDSubPicture : public OxelGUIToolkit::CBaseDialogWithBottom
 
 public:
     explicit CHFPDSubPicture(QWidget* parent = nullptr);
+    ~CHFPDSubPicture() override;
 
-    void SetPictureData(std::vector<Rekmo::SearchTaskHFPDDeatilData> records, std::vector<tessel::ICamera*> cameras,
+    // For callers that know the cameras: the capture's camera is looked for among them.
+    void SetPictureData(std::vector<Rekmo::SearchTaskHFPDDeatilData> captures, std::vector<tessel::ICamera*> cameras,
                         tessel::ICamera* camera);
-    // True when there is something to show.
+    // For callers that know only the device: the camera comes from the device and the capture's channel.
+    void SetPictureData(std::vector<Rekmo::SearchTaskHFPDDeatilData> captures, std::string deviceGUID,
+                        tessel::Device::DeviceCategory category, const tessel::IAbstractDevice* device);
+    // True when at least one capture is shown.
     bool ShowUI();
+    void InitUI();
 
-    std::size_t RecordCount() const { return m_vecRecords.size(); }
-    std::size_t CameraCount() const { return m_vecCameras.size(); }
-    tessel::ICamera* Camera() const { return m_pCamera; }
-    QString SummaryText() const;
+    Ui_CHFPDSubPicture* GetUi() const { return m_pUi; }
+    int CurrentPage() const { return m_nCurPage; }
+    const QList<QByteArray>& PictureBuffers() const { return m_vecPicBuffers; }
+    Tessel::CAddToFaceLibDlg* AddToFaceLibDialog() const { return m_pAddToFaceLibDlg; }
+
+public Q_SLOTS:
+    void OnChangePage(unsigned int page);
+    void OnAddFDLibClicked();
+    void OnPictrueClicked(unsigned int picture);
 
 private:
-    std::vector<Rekmo::SearchTaskHFPDDeatilData> m_vecRecords;
+    // Thumbnails of captures [first, end) into the grid, with their byte copies, then their captions.
+    void LoadThumbnails(std::size_t first, std::size_t end);
+    void CaptionThumbnails(std::size_t first);
+    QPixmap Download(const std::string& url, QByteArray* copy) const;
+
+    Ui_CHFPDSubPicture* m_pUi;
+    int m_nCurPage = 1;
+    std::vector<Rekmo::SearchTaskHFPDDeatilData> m_vecDetailData;
     std::vector<tessel::ICamera*> m_vecCameras;
-    tessel::ICamera* m_pCamera = nullptr;
-    QLabel* m_pSummary = nullptr;
+    std::string m_strDeviceGUID;
+    tessel::Device::DeviceCategory m_eDeviceCategory{};
+    tessel::AbstractNorvDeviceStruct m_deviceStruct;
+    tessel::LoginParam m_loginParam;
+    QList<QByteArray> m_vecPicBuffers;
+    QList<QPixmap> m_listPixmaps;
+    OxelGUIToolkit::CPicDataModel m_picModel;
+    Tessel::CAddToFaceLibDlg* m_pAddToFaceLibDlg = nullptr;
 };

@@ -13,20 +13,27 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyModel.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDConflictTaskWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureLabel.h"
+#include "ui/Public/PublicWidget/PageController.h"
 #include "ui_CreatTaskWnd.h"
 #include "ui_FaceHighFrequencyDlg.h"
 #include "ui_HFPDConflictTaskWidget.h"
+#include "ui_HFPDSubPicture.h"
 
 #include "controller/Plugin/ICamera.h"
 #include "logical/Device/AbstractDevice.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Rekmo/Sim.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,6 +60,15 @@ QStringList Notices()
         texts << shown.text;
     }
     return texts;
+}
+
+// Pushes a frequent-person button ("m_pHFPDDetailButton" or "m_pHFPDAddFDLibButton") of the shown tile.
+void PushTileButton(OxelGUIToolkit::CPicLabelList& grid, int shown, const char* button)
+{
+    ASSERT_LT(shown, grid.GetShownLabels().size());
+    auto* push = grid.GetShownLabels().at(shown)->findChild<QToolButton*>(QLatin1String(button));
+    ASSERT_NE(push, nullptr) << button;
+    push->click();
 }
 
 QStringList DialogTitles()
@@ -455,5 +471,173 @@ TEST_F(FaceHighFrequencyPageTest, SwitchingToTheTaskListRefreshesRunningTilesAnd
     Ui().tabWidget->setCurrentIndex(0);
     Ui().tabWidget->setCurrentIndex(1);
     EXPECT_TRUE(Notices().isEmpty());
+}
+
+// What a details window showed while it was open.
+struct DetailsSeen
+{
+    QString title;
+    int pictures = 0;
+    int pages = 0;
+    QList<unsigned int> selected;
+    unsigned int first = 0;
+    QString firstTip;
+    QString time;
+    QString camera;
+    QString attributes;
+    bool scene = false;
+    bool faceFramed = false;
+    int secondPagePictures = 0;
+    QString secondPageTip;
+    QString timeAfterPaging;
+};
+
+void WatchDetails(DetailsSeen& seen)
+{
+    OxelGUIToolkitSim::PushAction(
+        [&seen](QDialog& dialog)
+        {
+            auto& window = static_cast<CHFPDSubPicture&>(dialog);
+            Ui_CHFPDSubPicture& ui = *window.GetUi();
+            seen.title = window.GetTitle();
+            seen.pictures = ui.m_pPictureFrame->GetPicNum();
+            seen.pages = ui.m_pPageController->GetPageCount();
+            seen.selected = ui.m_pPictureFrame->GetSelectedPics(nullptr);
+            seen.first = ui.m_pPictureFrame->GetFirstPicLsh();
+            seen.firstTip = ui.m_pPictureFrame->GetLabelTip(seen.first);
+            seen.time = ui.m_pLabelTime->text();
+            seen.camera = ui.m_pLabelChannel->text();
+            seen.attributes = ui.m_pLabelAtt->text();
+            seen.scene = !ui.m_pFrameBak->GetFirstLabel()->pixmap(Qt::ReturnByValue).isNull();
+            seen.faceFramed = ui.m_pFrameBak->GetFirstLabel()->GetWidth() > 0;
+            window.OnChangePage(2);
+            seen.secondPagePictures = ui.m_pPictureFrame->GetPicNum();
+            seen.secondPageTip = ui.m_pPictureFrame->GetLabelTip(ui.m_pPictureFrame->GetFirstPicLsh());
+            seen.timeAfterPaging = ui.m_pLabelTime->text();
+            window.reject();
+        });
+}
+
+TEST_F(FaceHighFrequencyPageTest, TheDetailsButtonListsTheElevenCapturesTenAPageWithTheFirstShown)
+{
+    Tick("Entrance_Lobby NVR");
+    Tick("Reception_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 15);
+    ClearShown();
+    DetailsSeen seen;
+    WatchDetails(seen);
+    PushTileButton(*Ui().m_pPicResultFrame, 0, "m_pHFPDDetailButton");
+    ASSERT_EQ(m_page->DetailData().size(), 11U) << Notices().join(QLatin1Char('|')).toStdString();
+    const Rekmo::SearchTaskHFPDDeatilData& first = m_page->DetailData().front();
+    EXPECT_EQ(seen.title, "Details of Frequently Appeared Person Detection");
+    EXPECT_EQ(seen.pictures, 10);
+    EXPECT_EQ(seen.pages, 2);
+    EXPECT_EQ(seen.selected, QList<unsigned int>{seen.first}) << "the first thumbnail is selected";
+    EXPECT_EQ(seen.firstTip, QString::fromStdString(first.strCaptureTime));
+    EXPECT_EQ(seen.time, "Snaped Time: " + QString::fromStdString(first.strCaptureTime));
+    EXPECT_THAT(seen.camera.toStdString(), ::testing::StartsWith("Camera: "));
+    EXPECT_THAT(seen.camera.toStdString(), ::testing::EndsWith("_Lobby NVR"));
+    EXPECT_EQ(seen.attributes.count(QLatin1Char(' ')) >= 4, true) << seen.attributes.toStdString();
+    EXPECT_FALSE(seen.attributes.contains(QStringLiteral("  "))) << "single blanks: " << seen.attributes.toStdString();
+    EXPECT_TRUE(seen.scene) << "the first capture's scene";
+    EXPECT_TRUE(seen.faceFramed) << "with the face rectangle";
+    EXPECT_EQ(seen.secondPagePictures, 1);
+    EXPECT_EQ(seen.secondPageTip, QString::fromStdString(m_page->DetailData().back().strCaptureTime));
+    EXPECT_EQ(seen.timeAfterPaging, seen.time) << "paging keeps the scene side";
+}
+
+TEST_F(FaceHighFrequencyPageTest, TheCollisionDetailsFindTheCameraOnTheComparisonDevice)
+{
+    Ui().tabWidget->setCurrentIndex(1);
+    SetResults(12);
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    CHFPDConflictTaskWidget* tile = m_page->TaskWidgets().front();
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            Q_EMIT tile->SignalClicked();
+            int status = -1;
+            tile->GetCompleteStatus(status);
+            return status == 0;
+        }));
+    ASSERT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 12);
+    EXPECT_TRUE(Ui().m_pHumanConflictPicResult->GetShownLabels().at(0)->HasPicture()) << "with the device's login";
+    ClearShown();
+    DetailsSeen seen;
+    WatchDetails(seen);
+    PushTileButton(*Ui().m_pHumanConflictPicResult, 1, "m_pHFPDDetailButton");
+    EXPECT_EQ(seen.pictures, 10) << Notices().join(QLatin1Char('|')).toStdString();
+    EXPECT_THAT(seen.camera.toStdString(), ::testing::EndsWith("_Lobby NVR")) << "by device, category and channel";
+    EXPECT_TRUE(seen.scene);
+}
+
+TEST_F(FaceHighFrequencyPageTest, AddToLibraryTakesThePicturesOwnBytesAndNothingWithoutThem)
+{
+    Tick("Entrance_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 15);
+    ClearShown();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    PushTileButton(*Ui().m_pPicResultFrame, 2, "m_pHFPDAddFDLibButton");
+    EXPECT_THAT(DialogTitles(), ElementsAre("Add to face picture library"));
+    ASSERT_NE(m_page->GetAddToFaceLibDlg(), nullptr);
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetButClickedPic(), 2);
+
+    // The details window's thumbnails: one whose face cannot be fetched opens nothing, its caption stays.
+    std::vector<Rekmo::SearchTaskHFPDDeatilData> captures(2);
+    captures[0].strCaptureTime = "2019-03-01 08:00:00";
+    captures[0].strFaceUrl = "http://192.0.2.11/none.jpg";
+    m_page->OnPictrueClicked(Ui().m_pPicResultFrame->GetFirstPicLsh());
+    ASSERT_FALSE(m_page->DetailData().empty());
+    captures[1] = m_page->DetailData().front();
+    CHFPDSubPicture window(m_page.get());
+    window.SetPictureData(captures, {m_controller->GetICameraByID(CameraNamed("Entrance_Lobby NVR")->GetID())}, nullptr);
+    ClearShown();
+    ASSERT_TRUE(window.ShowUI());
+    Ui_CHFPDSubPicture& ui = *window.GetUi();
+    ASSERT_EQ(ui.m_pPictureFrame->GetPicNum(), 2) << "an empty tile keeps its place";
+    EXPECT_EQ(ui.m_pPictureFrame->GetLabelTip(ui.m_pPictureFrame->GetFirstPicLsh()), "2019-03-01 08:00:00");
+    EXPECT_EQ(ui.m_pLabelTime->text(), "Snaped Time:") << "the first capture has no scene: nothing shown";
+    PushTileButton(*ui.m_pPictureFrame, 0, "m_pHFPDAddFDLibButton");
+    EXPECT_TRUE(DialogTitles().isEmpty());
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    PushTileButton(*ui.m_pPictureFrame, 1, "m_pHFPDAddFDLibButton");
+    EXPECT_THAT(DialogTitles(), ElementsAre("Add to face picture library"));
+    EXPECT_EQ(window.PictureBuffers().size(), 2);
+}
+
+TEST_F(FaceHighFrequencyPageTest, AWindowWithoutCapturesSaysNoDetails)
+{
+    CHFPDSubPicture window(m_page.get());
+    window.SetPictureData({}, {m_controller->GetICameraByID(CameraNamed("Entrance_Lobby NVR")->GetID())}, nullptr);
+    EXPECT_FALSE(window.ShowUI());
+    EXPECT_THAT(Notices(), ElementsAre("No Details."));
+    EXPECT_EQ(window.GetUi()->m_pPictureFrame->GetPicNum(), 0);
+    EXPECT_EQ(window.GetUi()->m_pLabelChannel->text(), "Camera:");
+}
+
+TEST_F(FaceHighFrequencyPageTest, ReloadingListsTheTaskEachDeviceRuns)
+{
+    ASSERT_NE(m_page->GetDeviceCombinationModel(), nullptr);
+    Ui().tabWidget->setCurrentIndex(1);
+    m_page->WaitForGetTask();
+    EXPECT_TRUE(m_page->TaskWidgets().empty()) << "no device runs a task yet";
+    SetResults(12);
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    ClearShown();
+    // Clearing asks first; a refusal keeps the list as it is.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    m_page->WaitForGetTask();
+    EXPECT_THAT(DialogTitles(), ElementsAre("Clear Task List"));
+    EXPECT_EQ(m_page->TaskWidgets().size(), 1U);
+    // Confirmed: the task goes from the device with the list, so nothing comes back.
+    ClearShown();
+    m_page->WaitForGetTask();
+    EXPECT_TRUE(m_page->TaskWidgets().empty());
 }
 } // namespace tessel::test
