@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -429,25 +430,30 @@ bool Draw(QPainter& painter, const Entry& entry, const Source& source, const QSt
         return true;
     }
     if (source.name == QLatin1String("splash")) {
-        // The splash: the client's dark grey with the logo; the splash writes its progress text below it.
+        // The splash: the logo on the client's dark grey, and a light band at the foot where the splash
+        // writes its progress in black.
+        const qreal band = 44;
         QLinearGradient gradient(area.topLeft(), area.bottomRight());
         gradient.setColorAt(0, QColor(0x3a, 0x3f, 0x45));
         gradient.setColorAt(1, QColor(0x24, 0x27, 0x2b));
         painter.fillRect(area, gradient);
-        painter.fillRect(QRectF(0, area.height() - 6, area.width(), 6), QColor(0xc8, 0x10, 0x2e));
+        painter.fillRect(QRectF(0, area.height() - band, area.width(), band), QColor(0xf4, 0xf5, 0xf6));
+        painter.fillRect(QRectF(0, area.height() - band - 4, area.width(), 4), QColor(0xc8, 0x10, 0x2e));
         QFile logo(QDir(root).filePath(QStringLiteral("ui/resources/icons/TesselLogo.svg")));
         if (!logo.open(QIODevice::ReadOnly))
             return false;
-        const qreal side = area.height() * 0.36;
-        const QRectF mark(area.width() / 2 - side * 1.6, area.height() * 0.22, side, side);
+        const qreal side = (area.height() - band) * 0.42;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(int(side * 0.6));
+        font.setBold(true);
+        const qreal nameWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral("Tessel"));
+        const qreal left = (area.width() - side - side * 0.25 - nameWidth) / 2;
+        const QRectF mark(left, (area.height() - band - side) / 2, side, side);
         if (!RenderSvg(painter, logo.readAll(), mark))
             return false;
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(int(side * 0.55));
-        font.setBold(true);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(QRectF(mark.right() + side * 0.2, mark.top(), area.width(), side),
+        painter.drawText(QRectF(mark.right() + side * 0.25, mark.top(), nameWidth + 2, side),
                          Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tessel"));
         return true;
     }
