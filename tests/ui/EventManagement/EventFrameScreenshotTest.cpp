@@ -22,14 +22,14 @@ namespace tessel::test
 {
 namespace
 {
-// The placeholder pictures: selected tabs blue, the others grey.
+// The tab pictures: the selected tab's in the client's red, the others in Breeze's dark grey.
 bool Selected(QColor colour)
 {
-    return colour.blue() > 180 && colour.red() < 90;
+    return colour.red() > 150 && colour.green() < 90 && colour.blue() < 100;
 }
 bool Normal(QColor colour)
 {
-    return std::abs(colour.red() - colour.blue()) < 40 && colour.red() > 100 && colour.red() < 180;
+    return std::abs(colour.red() - colour.blue()) < 40 && colour.red() < 110;
 }
 
 QPoint IconCentre(const QTabBar& bar, int index)
