@@ -66,6 +66,7 @@ inline double PictureShare(const QImage& image, const QRect& rect, const QString
         std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })
             ->first;
     std::vector<std::pair<QPoint, QRgb>> wanted;
+    int distinct = 0;
     for (int y = 0; y < drawn.height(); ++y)
     {
         for (int x = 0; x < drawn.width(); ++x)
@@ -79,16 +80,19 @@ inline double PictureShare(const QImage& image, const QRect& rect, const QString
             const auto blend = [&](int front, int back) { return (front * alpha + back * (255 - alpha)) / 255; };
             const QRgb shown = qRgb(blend(qRed(pixel), qRed(background)), blend(qGreen(pixel), qGreen(background)),
                                     blend(qBlue(pixel), qBlue(background)));
-            // A pixel that looks like the background tells nothing about the picture.
-            if (std::abs(qRed(shown) - qRed(background)) + std::abs(qGreen(shown) - qGreen(background)) +
-                    std::abs(qBlue(shown) - qBlue(background)) >
-                tolerance)
+            // An edge pixel that looks like the background tells nothing about the picture.
+            const bool likeBackground = std::abs(qRed(shown) - qRed(background)) +
+                                            std::abs(qGreen(shown) - qGreen(background)) +
+                                            std::abs(qBlue(shown) - qBlue(background)) <=
+                                        tolerance;
+            distinct += likeBackground ? 0 : 1;
+            if (alpha == 255 || !likeBackground)
             {
                 wanted.emplace_back(QPoint(x, y), shown);
             }
         }
     }
-    if (wanted.size() < 8)
+    if (distinct < 8)
     {
         return 0.0;
     }
