@@ -6,7 +6,8 @@
 //   IconForge --map IconMap.tsv --root <source folder> [--themes /usr/share/icons] [--check]
 //
 // --check writes nothing: it prints every entry whose file does not carry its table entry and every
-// picture of a .qrc that has no entry, and fails when there is one.
+// picture of a .qrc that has no entry, and fails when there is one. Either way, two entries whose paths
+// name one file must agree on its size and source.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -700,6 +701,23 @@ int main(int argc, char* argv[])
 
     const QMultiHash<QString, QString> files = ReadQrcFiles(root);
     bool ok = true;
+    // A file that several paths name is one picture: lines that would write it from different sources are
+    // refused before anything is written, or the last one made would silently win.
+    QHash<QString, const Entry*> writer;
+    for (const Entry& entry : entries) {
+        for (const QString& file : files.values(entry.resource)) {
+            const Entry* first = writer.value(file);
+            if (!first) {
+                writer.insert(file, &entry);
+            } else if (Marker(*first) != Marker(entry)) {
+                Fail(QStringLiteral("line %1: %2 is also the picture of line %3 (%4), with another source or size")
+                         .arg(entry.line).arg(file).arg(first->line).arg(first->resource));
+                ok = false;
+            }
+        }
+    }
+    if (!ok)
+        return 1;
     int checked = 0;
     QHash<QString, int> mapped;
     for (const Entry& entry : entries) {
