@@ -37,8 +37,10 @@ using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
 const QColor kTileName(114, 147, 164);
-const QColor kHoverPicture(90, 127, 153);
-const QColor kAlarmIcon(224, 32, 32);
+// The hover picture's fill (BackgroundHover.png) and the middle of the alarm event icon's orange bell
+// (AlarmEvent.png), as the icon table makes them.
+const QColor kHoverPicture(0xf1, 0xd4, 0xd9);
+const QColor kAlarmIcon(226, 153, 25);
 const QColor kOkButton(200, 16, 46);
 const QColor kCurrentTabLine(0, 120, 215);
 const QColor kOtherPageButton(201, 214, 221);
