@@ -1097,4 +1097,181 @@
         <translation>Remote Control</translation>
     </message>
 </context>
+<context>
+    <name>CPeopleCountingInterface</name>
+    <message>
+        <source>PeopleCounting</source>
+        <translation>People Counting</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CPeopleCountingInterface</name>
+    <message>
+        <source>PeopleCounting</source>
+        <translation>People Counting</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleCountingUi</name>
+    <message>
+        <source>BarChart</source>
+        <translation>Bar Chart</translation>
+    </message>
+    <message>
+        <source>LineChart</source>
+        <translation>Line Chart</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>People Counting</translation>
+    </message>
+</context>
+<context>
+    <name>CPeopleCountingDlg</name>
+    <message>
+        <source>MutiChannelSingleTime</source>
+        <translation>Several Cameras, One Period</translation>
+    </message>
+    <message>
+        <source>MutiGroupSingleTime</source>
+        <translation>Several Groups, One Period</translation>
+    </message>
+    <message>
+        <source>SingleChannelMutiTime</source>
+        <translation>One Camera, Two Periods</translation>
+    </message>
+    <message>
+        <source>SingleChannelSingleTime</source>
+        <translation>One Camera, One Period</translation>
+    </message>
+    <message>
+        <source>SingleGroupMutiTime</source>
+        <translation>One Group, Two Periods</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CPeopleCountingDlg</name>
+    <message>
+        <source>MutiChannelSingleTime</source>
+        <translation>Several Cameras, One Period</translation>
+    </message>
+    <message>
+        <source>MutiGroupSingleTime</source>
+        <translation>Several Groups, One Period</translation>
+    </message>
+    <message>
+        <source>SingleChannelMutiTime</source>
+        <translation>One Camera, Two Periods</translation>
+    </message>
+    <message>
+        <source>SingleChannelSingleTime</source>
+        <translation>One Camera, One Period</translation>
+    </message>
+    <message>
+        <source>SingleGroupMutiTime</source>
+        <translation>One Group, Two Periods</translation>
+    </message>
+</context>
+<context>
+    <name>CCreatTaskWnd</name>
+    <message>
+        <source>CSelectDevice</source>
+        <translation>New Task</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CCreatTaskWnd</name>
+    <message>
+        <source>CSelectDevice</source>
+        <translation>New Task</translation>
+    </message>
+</context>
+<context>
+    <name>CDeleteTaskWnd</name>
+    <message>
+        <source>CSelectDevice</source>
+        <translation>Delete Task</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CDeleteTaskWnd</name>
+    <message>
+        <source>CSelectDevice</source>
+        <translation>Delete Task</translation>
+    </message>
+</context>
+<context>
+    <name>CFaceHighFrequencyDlg</name>
+    <message>
+        <source>CFaceCheckInDlg</source>
+        <translation>Frequently Appeared Person</translation>
+    </message>
+</context>
+<context>
+    <name>CFaceCheckInDlg</name>
+    <message>
+        <source>CFaceCheckInDlg</source>
+        <translation>Face Recognition Check-in</translation>
+    </message>
+</context>
+<context>
+    <name>CCameraSelect</name>
+    <message>
+        <source>CCameraSelect</source>
+        <translation>Select Camera</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectDevice</name>
+    <message>
+        <source>CSelectDevice</source>
+        <translation>Select Device</translation>
+    </message>
+</context>
+<context>
+    <name>CFaceImageCompare</name>
+    <message>
+        <source>C1VS1Compare</source>
+        <translation>One VS One Face Compare</translation>
+    </message>
+</context>
+<context>
+    <name>CImagesCompareWnd</name>
+    <message>
+        <source>CImagesCompareWnd</source>
+        <translation>Tessel</translation>
+    </message>
+</context>
+<context>
+    <name>CMultiFacePictureDlg</name>
+    <message>
+        <source>CByNamePicture</source>
+        <translation>Face Pictures</translation>
+    </message>
+</context>
+<context>
+    <name>QFrame</name>
+    <message>
+        <source>EventType</source>
+        <translation>Event Type</translation>
+    </message>
+    <message>
+        <source>HumanRecognition</source>
+        <translation>Human Recognition</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchFaceContrastDlg</name>
+    <message>
+        <source>FeMale</source>
+        <translation>Female</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CSearchFaceContrastDlg</name>
+    <message>
+        <source>FeMale</source>
+        <translation>Female</translation>
+    </message>
+</context>
 </TS>

@@ -410,6 +410,15 @@ bool Draw(QPainter& painter, const Entry& entry, const Source& source, const QSt
         painter.setBrush(Colour(source, QStringLiteral("color"), QColor(0xc8, 0x10, 0x2e)));
         const qreal r = qMin(area.width(), area.height()) / 2 - 0.5;
         painter.drawEllipse(area.center(), r, r);
+        if (source.options.value(QStringLiteral("mark")) == QLatin1String("plus")) {
+            // A bold white cross, so that the badge still reads as "add" at a tree row's 16 px.
+            const qreal arm = r * 0.55;
+            painter.setPen(QPen(Colour(source, QStringLiteral("mark-color"), Qt::white), qMax(2.0, r / 3),
+                                Qt::SolidLine, Qt::FlatCap));
+            const QPointF c = area.center();
+            painter.drawLine(QPointF(c.x() - arm, c.y()), QPointF(c.x() + arm, c.y()));
+            painter.drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
+        }
         return true;
     }
     if (source.name == QLatin1String("logo")) {
