@@ -284,6 +284,14 @@
         <source>TemperatureMap</source>
         <translation>Temperature Map</translation>
     </message>
+    <message>
+        <source>Extened Function</source>
+        <translation>Extended Function</translation>
+    </message>
+    <message>
+        <source>Vechical Search</source>
+        <translation>Vehicle Search</translation>
+    </message>
 </context>
 <context>
     <name>CEventManagement</name>

@@ -42,11 +42,18 @@ inline std::function<bool(QColor)> NearColour(QColor expected, int tolerance)
     };
 }
 
+struct PictureMatch
+{
+    double share = 0.0;
+    QRect place;  // where the picture matched best, in screenshot coordinates
+};
+
 // Share of the pixels of `picture` (drawn at `size`, as an icon draws it, over the commonest colour of rect)
 // that rect of the screenshot shows within `tolerance`, at the best place inside rect. 0 when the picture
 // has almost nothing drawn, so a blank or missing picture never matches.
-inline double PictureShare(const QImage& image, const QRect& rect, const QString& picture, QSize size,
-                           int tolerance = 40)
+// The place is where it matched best.
+inline PictureMatch PicturePlace(const QImage& image, const QRect& rect, const QString& picture, QSize size,
+                                 int tolerance = 40)
 {
     const QImage drawn = QIcon(picture).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
     const QRect area = rect.intersected(image.rect());
@@ -60,7 +67,7 @@ inline double PictureShare(const QImage& image, const QRect& rect, const QString
     }
     if (colours.empty())
     {
-        return 0.0;
+        return {};
     }
     const QRgb background =
         std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })
@@ -94,9 +101,9 @@ inline double PictureShare(const QImage& image, const QRect& rect, const QString
     }
     if (distinct < 8)
     {
-        return 0.0;
+        return {};
     }
-    double best = 0.0;
+    PictureMatch best;
     for (int oy = area.top(); oy + drawn.height() - 1 <= area.bottom(); ++oy)
     {
         for (int ox = area.left(); ox + drawn.width() - 1 <= area.right(); ++ox)
@@ -111,10 +118,21 @@ inline double PictureShare(const QImage& image, const QRect& rect, const QString
                                ? 1
                                : 0;
             }
-            best = std::max(best, double(matched) / wanted.size());
+            const double share = double(matched) / wanted.size();
+            if (share > best.share)
+            {
+                best = {share, QRect(QPoint(ox, oy), drawn.size())};
+            }
         }
     }
     return best;
+}
+
+// The share alone.
+inline double PictureShare(const QImage& image, const QRect& rect, const QString& picture, QSize size,
+                           int tolerance = 40)
+{
+    return PicturePlace(image, rect, picture, size, tolerance).share;
 }
 
 inline QRect OnScreen(const QWidget* widget)

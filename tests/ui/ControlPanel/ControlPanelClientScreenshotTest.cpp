@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 using tessel::test::CountPixels;
 using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
+using tessel::test::PictureMatch;
+using tessel::test::PicturePlace;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
@@ -176,14 +178,16 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
+    // The alarm host and the realtime alarm have pictures of their own: the row is found by the alarm event's.
     QRect alarmIcon;
     shot = GrabScreenWhen(
         [&](const QImage& image)
         {
-            alarmIcon =
-                ColourBox(image, QRect(dialog->left(), dialog->top() + 40, dialog->width() / 3, dialog->height() / 2),
-                          kAlarmIcon);
-            return alarmIcon.width() > 8;
+            const PictureMatch match = PicturePlace(
+                image, QRect(dialog->left(), dialog->top() + 40, dialog->width() / 3, dialog->height() / 2),
+                QStringLiteral(TESSEL_ALARM_EVENT_ENTRY_PICTURE), QSize(24, 24));
+            alarmIcon = match.place;
+            return match.share > 0.9;
         });
     ASSERT_FALSE(shot.isNull());
     Shoot("controlpanel-client-5-editfunction");

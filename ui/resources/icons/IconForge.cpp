@@ -405,6 +405,13 @@ bool Draw(QPainter& painter, const Entry& entry, const Source& source, const QSt
         DrawExpander(painter, entry.size, source, source.name == QLatin1String("plus"));
         return true;
     }
+    if (source.name == QLatin1String("line")) {
+        // A horizontal stroke through the middle, tiled into a longer line by the style sheets.
+        const qreal width = source.options.value(QStringLiteral("width"), QStringLiteral("4")).toDouble();
+        painter.fillRect(QRectF(0, (area.height() - width) / 2, area.width(), width),
+                         Colour(source, QStringLiteral("color"), QColor(0xb8, 0xbc, 0xc1)));
+        return true;
+    }
     if (source.name == QLatin1String("dot")) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Colour(source, QStringLiteral("color"), QColor(0xc8, 0x10, 0x2e)));
