@@ -12,6 +12,7 @@
 #include <Vistrel/ClientConfigManager.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 
 #include <signal.h>
@@ -70,6 +71,8 @@ int main(int argc, char** argv)
     int result = 0;
     {
         Tessel::COxelApplication application(QStringLiteral("Tessel Application"), argc, argv);
+        // The logo for the window manager's title bars and task bar.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/Tessel/Title/Images/System/Title/EyeAbout.png")));
 
         struct sigaction ignore
         {

@@ -7,6 +7,8 @@
 namespace
 {
 constexpr int kTextMargin = 10;
+// The progress line sits in the splash picture's foot band; the default font reads too small there.
+constexpr int kTextPixelSize = 15;
 } // namespace
 
 namespace OxelGUIToolkit
@@ -25,6 +27,9 @@ void CSplashScreen::SetMessageInfo(const QString& text, int alignment, const QCo
 
 void CSplashScreen::drawContents(QPainter* painter)
 {
+    QFont font = painter->font();
+    font.setPixelSize(kTextPixelSize);
+    painter->setFont(font);
     painter->setPen(m_colour);
     painter->drawText(rect().adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin), m_nAlignment,
                       m_strMessage);

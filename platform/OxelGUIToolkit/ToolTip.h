@@ -14,5 +14,10 @@ public:
     CToolTip() = delete;
 
     static void ShowText(const QPoint& globalPoint, const QString& text, QWidget* widget = nullptr);
+
+    // The room a form keeps to the right of its fields, where the hint about a field shows, wrapped to it.
+    static constexpr int kFieldHintRoom = 180;
+    // Keeps that room free at the right of the form's layout.
+    static void KeepFieldHintRoom(QWidget* form);
 };
 } // namespace OxelGUIToolkit

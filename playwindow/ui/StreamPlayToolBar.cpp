@@ -59,9 +59,10 @@ CStreamPlayToolBar::CStreamPlayToolBar(CLiveViewMenuMgr* liveMenu, OxelPlayWindo
       m_config(tessel::ToolbarStruct::Default())
 {
     setObjectName(QStringLiteral("CStreamPlayToolBar"));
-    // The strip lies over the video: a dark ground of its own keeps the icons readable on any picture.
+    // The strip lies over the video: a ground of its own keeps the icons readable on any picture. The buttons
+    // show the menus' icons, dark glyphs drawn for a light ground, so the ground is the state bar's light grey.
     QPalette ground = palette();
-    ground.setColor(QPalette::Window, QColor(0x26, 0x29, 0x2e));
+    ground.setColor(QPalette::Window, QColor(0xdc, 0xde, 0xe1));
     setPalette(ground);
     setAutoFillBackground(true);
     CreateLiveViewButton();

@@ -86,6 +86,11 @@ void CRecordSchedule::ShowQuotaLabels()
     m_pUi->m_pLabelRecordQuota->setText(tr("Quota Ratio For Record") + QStringLiteral(":%1%").arg(record));
     m_pUi->m_pLabelPicQuota->setText(tr("Quota Ratio For Picture") + QStringLiteral(":%1%").arg(picture));
     m_pUi->m_pLabelAddInfoQuota->setText(tr("Quota Ratio For AddInfo") + QStringLiteral(":%1%").arg(addInfo));
+    // The ratios follow their captions: the column grows to the longest, so none is cut.
+    for (QLabel* quota : {m_pUi->m_pLabelRecordQuota, m_pUi->m_pLabelPicQuota, m_pUi->m_pLabelAddInfoQuota})
+    {
+        quota->setMinimumWidth(quota->sizeHint().width());
+    }
 }
 
 void CRecordSchedule::GetServerQuotaCfg()

@@ -32,6 +32,7 @@ CBaseWnd::CBaseWnd(QWidget* parent) : OxelGUIToolkit::CBaseDialogWithBottom(pare
 {
     InitPictures();
     m_pUi->setupUi(GetSetUpUiWidget());
+    OxelGUIToolkit::CToolTip::KeepFieldHintRoom(GetSetUpUiWidget());
     GetLeftBtn()->setText(tr("Retrieve Password"));
     GetLeftBtn()->hide();
     SetConfirmBtnText(tr("Login"));

@@ -7,6 +7,7 @@
 #include "ui/UserManage/UserLoginMgr.h"
 #include "ui_UserLoginWidget.h"
 
+#include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Singleton.h>
 
@@ -33,7 +34,8 @@ void CUserLoginWnd::InitFrame()
 {
     SetTitle(tr("Login"));
     setWindowTitle(tr("Login"));
-    setFixedSize(380, 220);
+    // Wider than its form by the room where the hints about its fields show.
+    setFixedSize(380 + OxelGUIToolkit::CToolTip::kFieldHintRoom, 220);
     m_pLoginMgr->Init();
 }
 

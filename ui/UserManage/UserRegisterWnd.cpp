@@ -3,6 +3,7 @@
 #include "ui/UserManage/TesselUserRegistMgr.h"
 #include "ui_UserLoginWidget.h"
 
+#include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/EncryptLevel.h>
 
@@ -28,7 +29,8 @@ void CUserRegisterWnd::InitFrame()
 {
     SetTitle(tr("Register Administrator"));
     setWindowTitle(tr("Register Administrator"));
-    setFixedSize(380, 280);
+    // Wider than its form by the room where the hints about its fields show.
+    setFixedSize(380 + OxelGUIToolkit::CToolTip::kFieldHintRoom, 280);
     SetConfirmBtnText(tr("Register"));
     m_pRegistMgr->Init();
 }

@@ -10,6 +10,7 @@
 #include <OxelGUIToolkit/RegExpValidator.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
@@ -23,6 +24,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,7 @@ namespace
 {
 using tessel::test::CountPixels;
 using tessel::test::OnScreen;
+using tessel::test::PictureShare;
 using tessel::test::WaitFor;
 using Type = CLiveViewMenuMgr::LiveViewActionType;
 
@@ -110,6 +113,8 @@ TEST(LiveViewMenuScreenshotTest, ARightClickOpensTheMenuWithItsIconsAndTheRelayT
     int relayEntries = 0;
     QRect menuArea;
     QRect relayArea;
+    QMap<QString, QRect> entryAreas;
+    int iconSize = 16;
     QTimer::singleShot(0, &host,
                        [&]
                        {
@@ -129,6 +134,13 @@ TEST(LiveViewMenuScreenshotTest, ARightClickOpensTheMenuWithItsIconsAndTheRelayT
                                texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
                            }
                            menuArea = menu->geometry();
+                           for (QAction* action : menu->actions())
+                           {
+                               entryAreas[action->text()] =
+                                   QRect(menu->mapToGlobal(menu->actionGeometry(action).topLeft()),
+                                         menu->actionGeometry(action).size());
+                           }
+                           iconSize = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
                            // A light menu with dark texts over the dark host.
                            const auto painted = [](const QRect& area, int textPixels)
                            {
@@ -165,9 +177,14 @@ TEST(LiveViewMenuScreenshotTest, ARightClickOpensTheMenuWithItsIconsAndTheRelayT
                              "Open Zoom|Enable Track|Playback|-|Open Sound|-|Camera State|Config|VCA Configuration|"
                              "Synchronize Time|FishEye Expansion|Start Ball Linkage|-"));
     EXPECT_EQ(menuArea.topLeft(), host.mapToGlobal(inside)) << "opened at the click";
-    // The icons are painted: the red of the stop and recording icons in the icon column.
-    const QRect iconColumn(menuArea.left(), menuArea.top(), 40, menuArea.height());
-    EXPECT_GT(CountPixels(menuShot, iconColumn, Near(QColor(0xc8, 0x10, 0x2e), 40)), 60);
+    // The icons are painted: each stop entry shows its own picture, not the other's.
+    const QString stopPreview = QStringLiteral(":/Tessel/Toolbar/Images/Public/Control/Toolbar/StopSmall.png");
+    const QString stopRecording = QStringLiteral(":/Tessel/Toolbar/Images/Public/Control/Toolbar/Recording.png");
+    const QSize icon(iconSize, iconSize);
+    EXPECT_GT(PictureShare(menuShot, entryAreas.value("Stop Preview"), stopPreview, icon), 0.9);
+    EXPECT_LT(PictureShare(menuShot, entryAreas.value("Stop Preview"), stopRecording, icon), 0.5);
+    EXPECT_GT(PictureShare(menuShot, entryAreas.value("Stop Recording"), stopRecording, icon), 0.9);
+    EXPECT_LT(PictureShare(menuShot, entryAreas.value("Stop Recording"), stopPreview, icon), 0.5);
 
     ASSERT_FALSE(relayShot.isNull()) << "the relay sub-menu did not open";
     EXPECT_TRUE(relayShot.save(QDir::current().filePath("LiveViewMenuRelay.png")));

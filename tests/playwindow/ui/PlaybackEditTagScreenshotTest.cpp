@@ -27,6 +27,7 @@ namespace
 using tessel::test::CountPixels;
 using tessel::test::NearColour;
 using tessel::test::OnScreen;
+using tessel::test::PictureShare;
 using tessel::test::WaitFor;
 
 bool Exposed(QWidget& widget)
@@ -78,19 +79,19 @@ TEST_F(PlaybackEditTagScreenshotTest, TagsShowTheirPicturesAndTheTagDialogShowsT
     EXPECT_EQ(dialog.GetTitle(), QStringLiteral("Edit Tag(Hall)"));
     EXPECT_EQ(OnScreen(&dialog).size(), QSize(650, 600));
     const QPoint origin = view->viewport()->mapToGlobal(QPoint(0, 0));
-    struct Picture
+    // Edit, delete and locate: each cell shows its own column's picture, not a neighbour's.
+    const QString folder = QStringLiteral(":/Tessel/Toolbar/Images/Public/Control/Toolbar/");
+    const std::vector<std::pair<int, QString>> pictures = {
+        {3, folder + "Edit.png"}, {4, folder + "Delete.png"}, {5, folder + "Switch.png"}};
+    for (std::size_t k = 0; k < pictures.size(); ++k)
     {
-        int column;
-        QColor colour;
-    };
-    for (const Picture& picture : {Picture{3, QColor(0x3a, 0x7b, 0xd5)}, Picture{4, QColor(0xd0, 0x39, 0x3e)},
-                                   Picture{5, QColor(0x2e, 0x9e, 0x5b)}})
-    {
+        const auto& [column, picture] = pictures[k];
         for (int row = 0; row < 3; ++row)
         {
-            SCOPED_TRACE(testing::Message() << "column " << picture.column << " row " << row);
-            const QRect cell = view->visualRect(view->model()->index(row, picture.column)).translated(origin);
-            EXPECT_GT(CountPixels(shot, cell, NearColour(picture.colour, 40)), 6);
+            SCOPED_TRACE(testing::Message() << "column " << column << " row " << row);
+            const QRect cell = view->visualRect(view->model()->index(row, column)).translated(origin);
+            EXPECT_GT(PictureShare(shot, cell, picture, QSize(16, 16)), 0.9);
+            EXPECT_LT(PictureShare(shot, cell, pictures[(k + 1) % pictures.size()].second, QSize(16, 16)), 0.5);
         }
     }
     // Every column is within the dialog: the locating cells are not cut off at the right.

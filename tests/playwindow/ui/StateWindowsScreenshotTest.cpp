@@ -44,7 +44,7 @@ namespace tessel::test
 namespace
 {
 const QColor kTitleBar(0x2f, 0x33, 0x38);
-const QColor kAddressIcon(0x3a, 0x7b, 0xd5);
+const QString kAddressIcon = QStringLiteral(":/Tessel/MainView/Images/MainView/ip.png");
 
 bool Dark(QColor colour)
 {
@@ -118,7 +118,7 @@ TEST(StateWindowsScreenshotTest, TheCameraStateWindowListsTheSamplesOfASimulated
         [&](const QImage& image)
         {
             return TitlePixels(image, window) > window.width() * 10 &&
-                   CountPixels(image, OnScreen(button), NearColour(kAddressIcon, 12)) > 10 &&
+                   PictureShare(image, OnScreen(button), kAddressIcon, button->iconSize()) > 0.9 &&
                    CountPixels(image, firstRow, Dark) > 40;
         });
     ASSERT_FALSE(shot.isNull()) << "the window did not show its title, address button and first row";

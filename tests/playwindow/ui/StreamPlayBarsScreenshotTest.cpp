@@ -36,6 +36,7 @@ namespace
 using tessel::test::CountPixels;
 using tessel::test::NearColour;
 using tessel::test::OnScreen;
+using tessel::test::PictureShare;
 using tessel::test::WaitFor;
 
 const Qt::WindowFlags kStripFlags =
@@ -140,9 +141,10 @@ QImage Grab(const std::function<bool(const QImage&)>& shown, bool& painted)
 TEST(StreamPlayBarsScreenshotTest, LiveAndPlaybackStripsStandOverThePicture)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
-    const QColor ground(0x26, 0x29, 0x2e);
-    const QColor recordRed(0xd7, 0x26, 0x2b);
-    const QColor alarmOrange(0xe8, 0xa3, 0x17);
+    const QColor ground(0xdc, 0xde, 0xe1);
+    const QString manualRecord = QStringLiteral(":/Tessel/MainView/Images/MainView/ManualRecord.png");
+    const QString playbackMark = QStringLiteral(":/Tessel/Toolbar/Images/Public/Control/Toolbar/SwitchCamera.png");
+    const QString recordButton = QStringLiteral(":/Tessel/Toolbar/Images/Public/Control/Toolbar/Record.png");
     const QColor segmentBlue(40, 110, 220);
 
     CPlayWindowHost live(QRect(60, 80, 482, 362));
@@ -194,9 +196,9 @@ TEST(StreamPlayBarsScreenshotTest, LiveAndPlaybackStripsStandOverThePicture)
         [&](const QImage& image)
         {
             return CountPixels(image, liveToolBar, NearColour(ground, 6)) > liveToolBar.width() * 10 &&
-                   CountPixels(image, liveStateBar, NearColour(recordRed, 30)) > 40 &&
+                   PictureShare(image, liveStateBar, manualRecord, QSize(16, 16)) > 0.9 &&
                    CountPixels(image, playbackSlider, NearColour(segmentBlue, 20)) > 100 &&
-                   CountPixels(image, playbackStateBar, NearColour(QColor(0x3d, 0x8f, 0xe0), 30)) > 40;
+                   PictureShare(image, playbackStateBar, playbackMark, QSize(16, 16)) > 0.9;
         },
         painted);
     const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("StreamPlayBars.png"));
@@ -215,8 +217,12 @@ TEST(StreamPlayBarsScreenshotTest, LiveAndPlaybackStripsStandOverThePicture)
     // The marks stand at the top-right corner: alarm, record and sound.
     const QPoint corner = live.mapToGlobal(QPoint(live.width() - 1, 0));
     EXPECT_EQ(liveStateBar.topLeft(), QPoint(corner.x() - 1 - 48, corner.y() + 1));
-    EXPECT_GT(CountPixels(shot, liveStateBar, NearColour(alarmOrange, 30)), 30);
-    EXPECT_GT(CountPixels(shot, liveStateBar, NearColour(recordRed, 30)), 40);
+    EXPECT_GT(PictureShare(shot, liveStateBar, QStringLiteral(":/Tessel/MainView/Images/MainView/AlarmState.png"),
+                           QSize(16, 16)),
+              0.9);
+    EXPECT_GT(PictureShare(shot, liveStateBar, manualRecord, QSize(16, 16)), 0.9);
+    // The record button of the strip shows its own picture too.
+    EXPECT_GT(PictureShare(shot, rightEnd, recordButton, QSize(16, 16)), 0.9);
 
     // The tip's text is drawn light over the picture's centre.
     EXPECT_GT(CountPixels(shot, tipCentre, [](QColor c) { return c.lightness() > 225; }), 60) << "tip text";
@@ -238,7 +244,7 @@ TEST(StreamPlayBarsScreenshotTest, LiveAndPlaybackStripsStandOverThePicture)
 TEST(StreamPlayBarsScreenshotTest, ANarrowWindowOpensTheButtonsThatDoNotFitAboveItsToolBar)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
-    const QColor ground(0x26, 0x29, 0x2e);
+    const QColor ground(0xdc, 0xde, 0xe1);
     CPlayWindowHost host(QRect(200, 500, 202, 162));
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, 20000));
@@ -273,14 +279,18 @@ TEST(StreamPlayBarsScreenshotTest, ANarrowWindowOpensTheButtonsThatDoNotFitAbove
     EXPECT_GT(CountPixels(shot, areaRect, [&](QColor c) { return !NearColour(ground, 12)(c); }),
               int(extended.size()) * 25)
         << "the moved buttons' icons";
-    // The narrow slider keeps its hour labels apart: light label pixels in the top rows, with gaps between.
+    // The narrow slider keeps its hour labels apart: light label pixels in the top rows, with gaps between,
+    // where the (light) area does not cover it.
+    const int uncovered = std::min(slider.right(), areaRect.left() - 1);
+    ASSERT_GT(uncovered - slider.left(), 40) << "the area covers the slider";
     int labelColumns = 0;
-    for (int x = slider.left(); x <= slider.right(); ++x)
+    for (int x = slider.left(); x <= uncovered; ++x)
     {
         labelColumns +=
             CountPixels(shot, QRect(x, slider.top(), 1, 10), [](QColor c) { return c.lightness() > 110; }) > 0;
     }
-    EXPECT_LT(labelColumns, slider.width() * 3 / 4);
+    EXPECT_GT(labelColumns, 5) << "no hour label";
+    EXPECT_LT(labelColumns, (uncovered - slider.left() + 1) * 3 / 4);
     // A state change closes it.
     host.m_pSliderBar->SetPlayState(CStreamPlayToolBar::StateLiveView, false);
     EXPECT_FALSE(area->isVisible());

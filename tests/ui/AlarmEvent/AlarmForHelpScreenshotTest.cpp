@@ -112,7 +112,8 @@ TEST_F(AlarmForHelpScreenshotTest, AHelpCallRingsInTheFirstOfFourCellsWithTheTer
                    CountPixels(s, free1, cellGrey) > 0.9 * free1.width() * free1.height() &&
                    CountPixels(s, free3, cellGrey) > 0.9 * free3.width() * free3.height() &&
                    CountPixels(s, row, [](QColor c) { return c.lightness() < 100; }) > 20 &&
-                   CountPixels(s, row, [](QColor c) { return c.red() > 200 && c.green() > 120 && c.blue() < 80; }) > 10;
+                   PictureShare(s, row, QStringLiteral(":/Tessel/Images/AlarmForHelp/icon-alarmwait.png"),
+                                list->iconSize().isValid() ? list->iconSize() : QSize(16, 16)) > 0.9;
         });
     SaveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "alarm-for-help.png");
     ASSERT_FALSE(shot.isNull());
@@ -246,8 +247,12 @@ TEST_F(AlarmForHelpScreenshotTest, CallsRingInEveryCellAndTheFifthWaitsInTheCall
         const QRect rect = list->visualRect(list->model()->index(row, 0, list->model()->index(0, 0)));
         return QRect(list->viewport()->mapToGlobal(rect.topLeft()), rect.size());
     };
-    const auto ringingIcon = [](QColor c) { return c.red() > 200 && c.green() > 120 && c.blue() < 80; };
-    const auto waitingIcon = [](QColor c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; };
+    // Each row shows its own state's picture: a ringing call's or a waiting call's, never the other.
+    const QSize iconSize = list->iconSize().isValid() ? list->iconSize() : QSize(16, 16);
+    const auto shows = [&](const QImage& s, int row, const char* picture)
+    { return PictureShare(s, rowOnScreen(row), QString::fromLatin1(picture), iconSize); };
+    const char* const ringingIcon = ":/Tessel/Images/AlarmForHelp/icon-alarmwait.png";
+    const char* const waitingIcon = ":/Tessel/Images/AlarmForHelp/alarmwait.png";
     const QImage shot = GrabScreenWhen(
         [&](const QImage& s)
         {
@@ -261,13 +266,12 @@ TEST_F(AlarmForHelpScreenshotTest, CallsRingInEveryCellAndTheFifthWaitsInTheCall
             }
             for (int row = 0; row < 4; ++row)
             {
-                if (CountPixels(s, rowOnScreen(row), ringingIcon) <= 10)
+                if (shows(s, row, ringingIcon) <= 0.9 || shows(s, row, waitingIcon) >= 0.5)
                 {
                     return false;
                 }
             }
-            return CountPixels(s, rowOnScreen(4), waitingIcon) > 10 &&
-                   CountPixels(s, rowOnScreen(4), ringingIcon) == 0 &&
+            return shows(s, 4, waitingIcon) > 0.9 && shows(s, 4, ringingIcon) < 0.5 &&
                    CountPixels(s, rowOnScreen(4), [](QColor c) { return c.lightness() < 100; }) > 20;
         });
     SaveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "alarm-for-help-waiting.png");

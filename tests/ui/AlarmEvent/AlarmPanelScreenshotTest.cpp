@@ -55,14 +55,6 @@ bool Dark(QColor colour)
     return colour.lightness() < 110;
 }
 
-// Pixels of no grey, as the icons are drawn.
-bool Coloured(QColor colour)
-{
-    return std::max({colour.red(), colour.green(), colour.blue()}) -
-               std::min({colour.red(), colour.green(), colour.blue()}) >
-           60;
-}
-
 QRect CellOnScreen(const QAbstractItemView& view, const QModelIndex& index)
 {
     return view.visualRect(index).translated(view.viewport()->mapToGlobal(QPoint(0, 0)));
@@ -148,10 +140,16 @@ TEST_F(AlarmPanelScreenshotTest, AMotionAlarmIsARedRowWithItsIconsBesideTheEvent
               QStringLiteral("Motion Detection Alarm Stop"));
     EXPECT_GT(CountPixels(shot, CellOnScreen(*alarmView, alarms.index(0, CAlarmModel::COLUMN_CONTENT)), Red), 30);
     EXPECT_GT(CountPixels(shot, CellOnScreen(*alarmView, alarms.index(1, CAlarmModel::COLUMN_SOURCE)), Red), 30);
-    for (int column : {CAlarmModel::COLUMN_PREVIEW, CAlarmModel::COLUMN_EMAIL, CAlarmModel::COLUMN_TVWALL})
+    const std::pair<int, const char*> icons[] = {
+        {CAlarmModel::COLUMN_PREVIEW, ":/Tessel/Alarm/Images/Alarm/Preview.png"},
+        {CAlarmModel::COLUMN_EMAIL, ":/Tessel/Alarm/Images/Alarm/Email.png"},
+        {CAlarmModel::COLUMN_TVWALL, ":/Tessel/Alarm/Images/Alarm/TVWall.png"}};
+    for (const auto& [column, picture] : icons)
     {
-        EXPECT_GT(CountPixels(shot, CellOnScreen(*alarmView, alarms.index(1, column)), Coloured), 60) << column;
-        EXPECT_EQ(CountPixels(shot, CellOnScreen(*alarmView, alarms.index(0, column)), Coloured), 0) << column;
+        EXPECT_GT(PictureShare(shot, CellOnScreen(*alarmView, alarms.index(1, column)), picture, QSize(16, 16)), 0.9)
+            << column;
+        EXPECT_LT(PictureShare(shot, CellOnScreen(*alarmView, alarms.index(0, column)), picture, QSize(16, 16)), 0.5)
+            << column;
     }
     EXPECT_GT(CountPixels(shot, CellOnScreen(*eventView, events.index(0, 1)), Red), 30);
     // The ticked cameras' boxes hold their marks.

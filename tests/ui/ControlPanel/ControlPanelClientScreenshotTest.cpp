@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 using tessel::test::CountPixels;
 using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
+using tessel::test::PictureMatch;
+using tessel::test::PicturePlace;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
@@ -38,8 +40,10 @@ using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
 const QColor kTileName(114, 147, 164);
-const QColor kHoverPicture(90, 127, 153);
-const QColor kAlarmIcon(224, 32, 32);
+// The hover picture's fill (BackgroundHover.png) and the middle of the alarm event icon's orange bell
+// (AlarmEvent.png), as the icon table makes them.
+const QColor kHoverPicture(0xf1, 0xd4, 0xd9);
+const QColor kAlarmIcon(226, 153, 25);
 const QColor kOkButton(200, 16, 46);
 const QColor kCurrentTabLine(0, 120, 215);
 const QColor kOtherPageButton(201, 214, 221);
@@ -182,14 +186,16 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     ClickAt(editName);
     const std::optional<QRect> dialog = WaitForWindow(QStringLiteral("Edit Function"));
     ASSERT_TRUE(dialog.has_value());
+    // The alarm host and the realtime alarm have pictures of their own: the row is found by the alarm event's.
     QRect alarmIcon;
     shot = GrabScreenWhen(
         [&](const QImage& image)
         {
-            alarmIcon =
-                ColourBox(image, QRect(dialog->left(), dialog->top() + 40, dialog->width() / 3, dialog->height() / 2),
-                          kAlarmIcon);
-            return alarmIcon.width() > 8;
+            const PictureMatch match = PicturePlace(
+                image, QRect(dialog->left(), dialog->top() + 40, dialog->width() / 3, dialog->height() / 2),
+                QStringLiteral(TESSEL_ALARM_EVENT_ENTRY_PICTURE), QSize(24, 24));
+            alarmIcon = match.place;
+            return match.share > 0.9;
         });
     ASSERT_FALSE(shot.isNull());
     Shoot("controlpanel-client-5-editfunction");

@@ -158,12 +158,16 @@ TEST(EventFormScreenshotTest, TheLineCrossingPageShowsItsControlsAndALimitedTabl
     EXPECT_TRUE(ui.m_pSlider_TPlane_Sensitivity->isVisible());
     EXPECT_TRUE(ui.m_pLineEdit_TPlane_Sensitivity->isVisible());
     // Each drawing button shows its picture.
-    for (QToolButton* button :
-         {ui.m_pbtnDrawLine, ui.m_pbtnSelectLine, ui.m_pBtnDeleteOneTPlane, ui.m_pBtnDeleteAll_TPlane})
+    const std::pair<QToolButton*, const char*> drawing[] = {
+        {ui.m_pbtnDrawLine, ":/Tessel/EventManagement/Images/EventManagement/Draw.png"},
+        {ui.m_pbtnSelectLine, ":/Tessel/EventManagement/Images/EventManagement/Select.png"},
+        {ui.m_pBtnDeleteOneTPlane, ":/Tessel/EventManagement/Images/EventManagement/Delete.png"},
+        {ui.m_pBtnDeleteAll_TPlane, ":/Tessel/Icon/Images/Public/Icon/Remove.png"}};
+    for (const auto& [button, picture] : drawing)
     {
         SCOPED_TRACE(button->toolTip().toStdString());
         EXPECT_FALSE(button->icon().isNull());
-        EXPECT_GT(CountPixels(shot, OnScreen(button), [](QColor c) { return c.saturation() > 80; }), 6);
+        EXPECT_GT(PictureShare(shot, OnScreen(button), picture, button->iconSize()), 0.9);
     }
     // The tables stand side by side below the preview, fully inside the frame.
     EXPECT_LT(ui.m_pTableWidget_TPlane_Alarmout->mapTo(&frame, QPoint()).x(),

@@ -5,6 +5,7 @@
 #include "ui/EventManagement/EventManagementDialog.h"
 
 #include "tests/support/ScreenGrab.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/PublicClientController.h>
@@ -17,38 +18,37 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace tessel::test
 {
 namespace
 {
-// The placeholder pictures: selected tabs blue, the others grey.
-bool Selected(QColor colour)
+// The tab pictures, normal and selected, by the tab's text.
+QString TabPicture(const QTabBar& bar, int index, bool selected)
 {
-    return colour.blue() > 180 && colour.red() < 90;
-}
-bool Normal(QColor colour)
-{
-    return std::abs(colour.red() - colour.blue()) < 40 && colour.red() > 100 && colour.red() < 180;
-}
-
-QPoint IconCentre(const QTabBar& bar, int index)
-{
-    const QRect tab = bar.tabRect(index);
-    // The icon sits at the left of the tab, vertically centred.
-    return bar.mapToGlobal(QPoint(tab.left() + 6 + bar.iconSize().width() / 2, tab.center().y()));
-}
-
-bool HasIcon(const QImage& shot, QPoint centre, bool (*kind)(QColor))
-{
-    for (int dx = -6; dx <= 10; ++dx)
+    static const std::map<QString, std::pair<const char*, const char*>> pictures = {
+        {QStringLiteral("Camera Event"), {"Camera.png", "CameraHover.png"}},
+        {QStringLiteral("Alarm Input Event"), {"AlarmImport.png", "AlarmInputHover.png"}},
+        {QStringLiteral("Exception"), {"Device.png", "DeviceHover.png"}},
+        {QStringLiteral("Arming Region Event"), {"Region.png", "RegionHover.png"}},
+        {QStringLiteral("ACS Event"), {"Door.png", "DoorHover.png"}}};
+    const auto found = pictures.find(bar.tabText(index));
+    if (found == pictures.end())
     {
-        if (kind(shot.pixelColor(centre + QPoint(dx, 0))))
-        {
-            return true;
-        }
+        return {};
     }
-    return false;
+    return QStringLiteral(":/Tessel/EventManagement/Images/EventManagement/") +
+           QLatin1String(selected ? found->second.second : found->second.first);
+}
+
+// The tab shows its own picture, the selected or the normal one.
+bool HasIcon(const QImage& shot, const QTabBar& bar, int index, bool selected)
+{
+    const QString picture = TabPicture(bar, index, selected);
+    const QRect tab(bar.mapToGlobal(bar.tabRect(index).topLeft()), bar.tabRect(index).size());
+    return !picture.isEmpty() && PictureShare(shot, tab, picture, bar.iconSize()) > 0.9;
 }
 
 TEST(EventFrameScreenshotTest, TheTabsShowTheirIconsAndTheSelectedOneFollowsAClick)
@@ -63,20 +63,20 @@ TEST(EventFrameScreenshotTest, TheTabsShowTheirIconsAndTheSelectedOneFollowsACli
     ASSERT_EQ(tabs->count(), 4);
     QTabBar& bar = *tabs->tabBar();
 
-    QImage shot = GrabScreenWhen([&](const QImage& image) { return HasIcon(image, IconCentre(bar, 0), Selected); });
+    QImage shot = GrabScreenWhen([&](const QImage& image) { return HasIcon(image, bar, 0, true); });
     ASSERT_FALSE(shot.isNull()) << "the camera tab's selected icon is not painted";
-    EXPECT_TRUE(HasIcon(shot, IconCentre(bar, 1), Normal));
-    EXPECT_TRUE(HasIcon(shot, IconCentre(bar, 3), Normal));
+    EXPECT_TRUE(HasIcon(shot, bar, 1, false));
+    EXPECT_TRUE(HasIcon(shot, bar, 3, false));
     if (const char* dir = std::getenv("TESSEL_SHOT_DIR"))
     {
         shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/event-frame.png"));
     }
 
     QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.tabRect(2).center());
-    shot = GrabScreenWhen([&](const QImage& image) { return HasIcon(image, IconCentre(bar, 2), Selected); });
+    shot = GrabScreenWhen([&](const QImage& image) { return HasIcon(image, bar, 2, true); });
     ASSERT_FALSE(shot.isNull()) << "the exception tab's selected icon is not painted";
     EXPECT_EQ(tabs->currentIndex(), 2);
-    EXPECT_TRUE(HasIcon(shot, IconCentre(bar, 0), Normal));
+    EXPECT_TRUE(HasIcon(shot, bar, 0, false));
     if (const char* dir = std::getenv("TESSEL_SHOT_DIR"))
     {
         shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/event-frame-exception.png"));
@@ -84,7 +84,7 @@ TEST(EventFrameScreenshotTest, TheTabsShowTheirIconsAndTheSelectedOneFollowsACli
 
     // The alarm input tab with its client actions.
     QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.tabRect(1).center());
-    shot = GrabScreenWhen([&](const QImage& image) { return HasIcon(image, IconCentre(bar, 1), Selected); });
+    shot = GrabScreenWhen([&](const QImage& image) { return HasIcon(image, bar, 1, true); });
     ASSERT_FALSE(shot.isNull()) << "the alarm input tab's selected icon is not painted";
     if (const char* dir = std::getenv("TESSEL_SHOT_DIR"))
     {

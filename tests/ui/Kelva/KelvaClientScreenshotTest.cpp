@@ -99,7 +99,8 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
     EXPECT_LT(TextPixels(shot, row(4)), 5);
 
     // The thumbnail button beside the refresh button: two frames, each with the recorder's test pattern.
-    ClickAt(dialog + QPoint(506, 55));
+    // (The tool row sits 20 px further right since the Remove button was widened for its text.)
+    ClickAt(dialog + QPoint(526, 55));
     Xdotool({"mousemove", "5", "5"});
     const QRect frames[] = {QRect(20, 85, 250, 135).translated(dialog), QRect(283, 85, 250, 135).translated(dialog)};
     const auto patterns = [&](const QImage& image)
@@ -221,7 +222,7 @@ TEST_F(KelvaClientScreenshotTest, AddingTheSpareCameraFromTheDiscoveryListGivesT
         [&](const QImage& image)
         {
             ClickAt(panel + QPoint(456, 293)); // the wait's Cancel, then Refresh
-            ClickAt(panel + QPoint(475, 52));
+            ClickAt(panel + QPoint(495, 52));
             Xdotool({"mousemove", "5", "5"});
             return TextPixels(image, row(4)) > 80;
         },

@@ -80,14 +80,6 @@ bool IsGold(QColor c)
 {
     return c.red() > 200 && c.green() > 150 && c.green() < 210 && c.blue() < 90;
 }
-bool IsGreen(QColor c)
-{
-    return c.green() > 140 && c.red() < 90 && c.blue() < 120;
-}
-bool IsOrange(QColor c)
-{
-    return c.red() > 220 && c.green() > 130 && c.green() < 190 && c.blue() < 60;
-}
 bool IsRed(QColor c)
 {
     return c.red() > 200 && c.green() < 70 && c.blue() < 70;
@@ -257,9 +249,13 @@ TEST_F(LockStatusScreenshotTest, StatusLabelsClockNameAndPopUps)
         [&]
         {
             shot = Screen();
-            return CountPixels(shot, OnScreen(pNet), IsGreen) > 100 &&
-                   CountPixels(shot, OnScreen(pCpu), IsOrange) > 100 &&
-                   CountPixels(shot, OnScreen(pMem), IsRed) > 100 &&
+            // 30 % normal (green), 70 % the middle band (orange), 95 % the top band (red).
+            return PictureShare(shot, OnScreen(pNet), ":/Tessel/Status/Images/System/Status/Network.png",
+                                QSize(20, 20)) > 0.9 &&
+                   PictureShare(shot, OnScreen(pCpu), ":/Tessel/Status/Images/System/Status/CPUAlarm.png",
+                                QSize(20, 20)) > 0.9 &&
+                   PictureShare(shot, OnScreen(pMem), ":/Tessel/Status/Images/System/Status/MemoryAbnormal.png",
+                                QSize(20, 20)) > 0.9 &&
                    pClock->findChild<QLabel*>("m_pTmrLbl")->text().size() == 8 &&
                    pTexts->findChild<QLabel*>("pMemStatus")->text() == "Memory:95%" &&
                    pTexts->findChild<QLabel*>("pMemStatus")->width() >=

@@ -14,6 +14,7 @@
 #include "tests/ui/UserManage/LoginProbe.h"
 
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/FullScreenWidget.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
@@ -252,7 +253,7 @@ TEST_F(LockTest, TheLockDialogAndTheUnlockWindowRefuseEscapeAndTheDialogRefusesC
     wnd.show();
     QTest::keyClick(&wnd, Qt::Key_Escape);
     EXPECT_TRUE(wnd.isVisible());
-    EXPECT_EQ(wnd.size(), QSize(318, 160));
+    EXPECT_EQ(wnd.size(), QSize(318 + OxelGUIToolkit::CToolTip::kFieldHintRoom, 160));
     EXPECT_FALSE(wnd.testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(Logs().empty());
 }

@@ -177,9 +177,13 @@ TEST_F(PublicDialogsScreenshotTest, PromptShowsTheVersionStoresTheBoxAndOpensThe
     auto* version = dialog.findChild<QLabel*>("pLabel_version");
     auto* box = dialog.findChild<OxelGUIToolkit::CCheckBox*>("pCheckBox_NotPrompt");
     ASSERT_TRUE(picture && version && box);
-    const auto blue = [](QColor c) { return c.blue() > 200 && c.red() < 100; };
+    // The update picture itself, at the size the label shows it.
+    const QString updatePicture = QStringLiteral(":/OxelGUIToolkit/Dialog/Images/Dialog/WarnClientUpdate.png");
+    ASSERT_EQ(picture->pixmap(Qt::ReturnByValue).size(), QImage(updatePicture).size());
     const QImage shot = ShowAndGrab(
-        dialog, [&](const QImage& image) { return CountPixels(image, OnScreen(picture), blue) > 300; },
+        dialog,
+        [&](const QImage& image)
+        { return PictureShare(image, OnScreen(picture), updatePicture, picture->pixmap(Qt::ReturnByValue).size()) > 0.9; },
         "PromptUpdateDlg.png");
     EXPECT_GT(CountPixels(shot, OnScreen(version), Dark), 40) << "no version text";
     EXPECT_GT(CountPixels(shot, OnScreen(box), Dark), 40) << "no check box text";

@@ -126,7 +126,18 @@ void WalkThePath()
                     Note("notice " + notice.text.toStdString());
                 }
                 QTest::qWait(300);
-                QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(Folder() + kShotFile));
+                {
+                    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                    shot.save(QString::fromStdString(Folder() + kShotFile));
+                    // The image page's row shows its own picture.
+                    auto* list = dialog->findChild<QListWidget*>("m_pListWidget");
+                    const QRect row = list->visualItemRect(list->item(2));
+                    const double share =
+                        tessel::test::PictureShare(shot, QRect(list->viewport()->mapToGlobal(row.topLeft()), row.size()),
+                                                   QStringLiteral(":/Tessel/LocalConfig/Images/LocalConfig/Image.png"),
+                                                   list->iconSize());
+                    Note(share > 0.9 ? "image row shows its picture" : "image row without its picture");
+                }
                 ++*step;
                 dialog->reject();
                 return;
@@ -167,13 +178,13 @@ TEST(ClientPathTest, ANewOperatorSavesNormalInTheSystemOptionsAndSeesItAgain)
                       "rows General|Preview and Playback|Image|File|Toolbar|Alarm Sound|Email\n"
                       "shown pageAlarm\n"
                       "notice Save successful.The network performance modified, please re-preview.\n"
+                      "image row shows its picture\n"
                       "entry System Option\n"
                       "reopened 0\n");
     // The list and the green description were on the screen.
     const QImage shot(QString::fromStdString((folder / kShotFile).string()));
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(tessel::test::CountPixels(shot, shot.rect(), tessel::test::NearColour(QColor("#467735"), 30)), 400);
-    EXPECT_GT(tessel::test::CountPixels(shot, shot.rect(), tessel::test::NearColour(QColor("#a53a6e"), 8)), 200);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }

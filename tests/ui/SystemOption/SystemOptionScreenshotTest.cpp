@@ -54,16 +54,37 @@ TEST_F(SystemOptionScreenshotTest, TheDialogShowsItsListAndGreenDescriptionAndKe
 {
     {
         const auto dialog = Open();
-        // The window manager places the dialog itself, so the whole screen is searched.
-        const QImage shot =
-            GrabScreenWhen([](const QImage& image)
-                           { return CountPixels(image, image.rect(), NearColour(QColor("#467735"), 30)) > 400; });
-        ASSERT_FALSE(shot.isNull()) << "the green description and icon were not painted";
-        // The list's icons, one colour each.
-        for (const char* colour : {"#3a6ea5", "#a55a3a", "#a53a6e", "#2a7a8a"})
+        // The rows under the current one show their own pictures (the current row's is tinted by the selection).
+        const QListWidget* list = List(*dialog);
+        const QStringList pictures = {"General.png", "Preview.png", "Image.png", "File.png", "Toolbar.png"};
+        const auto shows = [&](const QImage& image, int row, const QString& picture)
         {
-            EXPECT_GT(CountPixels(shot, shot.rect(), NearColour(QColor(colour), 8)), 200) << colour;
-        }
+            const QRect rect = list->visualItemRect(list->item(row));
+            return PictureShare(image, QRect(list->viewport()->mapToGlobal(rect.topLeft()), rect.size()),
+                                ":/Tessel/LocalConfig/Images/LocalConfig/" + picture, list->iconSize());
+        };
+        const auto rowShows = [&](const QImage& image, int row) { return shows(image, row, pictures[row]); };
+        // The window manager places the dialog itself, so the whole screen is searched for the description.
+        const QImage shot = GrabScreenWhen(
+            [&](const QImage& image)
+            {
+                if (CountPixels(image, image.rect(), NearColour(QColor("#467735"), 30)) <= 400)
+                {
+                    return false;
+                }
+                for (int row = 1; row < pictures.size(); ++row)
+                {
+                    if (rowShows(image, row) <= 0.9)
+                    {
+                        return false;
+                    }
+                }
+                return true;
+            });
+        ASSERT_FALSE(shot.isNull()) << "the green description and the list's pictures were not painted";
+        // A row does not show another row's picture.
+        EXPECT_LT(shows(shot, 2, pictures[3]), 0.5);
+        EXPECT_LT(shows(shot, 3, pictures[2]), 0.5);
 
         ClickRow(*dialog, 5);
         EXPECT_EQ(Stack(*dialog)->currentWidget()->objectName(), "pageAlarm");

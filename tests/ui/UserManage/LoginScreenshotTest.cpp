@@ -16,6 +16,7 @@
 #include "tests/support/Wait.h"
 #include "tests/ui/UserManage/StoreDelegate.h"
 
+#include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
@@ -23,6 +24,7 @@
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -31,15 +33,19 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QTreeView>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -119,6 +125,75 @@ protected:
     }
 };
 
+// The hint QToolTip shows now, as a window of its own.
+QWidget* ShownHint()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+        {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The controls of the window that the hint `tip` covers.
+std::vector<std::string> Covered(QWidget& window, const QRect& tip)
+{
+    std::vector<std::string> covered;
+    for (QWidget* control : window.findChildren<QWidget*>())
+    {
+        const bool isControl = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QLabel*>(control) != nullptr ||
+                               qobject_cast<QAbstractButton*>(control) != nullptr ||
+                               qobject_cast<QComboBox*>(control) != nullptr;
+        if (isControl && !control->isWindow() && control->isVisible() && OnScreen(control).intersects(tip))
+        {
+            covered.push_back(control->objectName().toStdString());
+        }
+    }
+    return covered;
+}
+
+TEST_F(LoginScreenshotTest, FormHintsShowBesideTheirFieldInsideTheWindowAndCoverNoControl)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    struct Case
+    {
+        const char* typedName;
+        const char* typedPassword;
+        const char* typedVerification;
+        const char* field;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"", "", "", "m_pEditUserName", "Please register super user."},
+        {"chief", "Chief#2024", "Chief#2025", "pVerPassword", "Password you typed do not match."},
+        {"chief", "chief", "chief", "pPassword", "Password can not same with username or reverse with username."},
+    };
+    for (const Case& c : cases)
+    {
+        CUserRegisterWnd window(nullptr);
+        Shoot(window, "RegisterHint.png");
+        QTest::keyClicks(Field<QLineEdit>(window, "m_pEditUserName"), c.typedName);
+        QTest::keyClicks(Field<QLineEdit>(window, "pPassword"), c.typedPassword);
+        QTest::keyClicks(Field<QLineEdit>(window, "pVerPassword"), c.typedVerification);
+        QTest::mouseClick(window.GetConfirmBtn(), Qt::LeftButton);
+        ASSERT_TRUE(tessel::test::WaitFor([] { return ShownHint() != nullptr; }, std::chrono::seconds(20))) << c.hint;
+        QWidget* hint = ShownHint();
+        EXPECT_THAT(QToolTip::text().toStdString(), ::testing::HasSubstr(c.hint));
+        const QRect tip = hint->frameGeometry();
+        const QRect field = OnScreen(Field<QWidget>(window, c.field));
+        EXPECT_TRUE(window.frameGeometry().contains(tip)) << c.hint;
+        EXPECT_GT(tip.left(), field.right()) << c.hint;
+        EXPECT_TRUE(tip.top() <= field.bottom() && tip.bottom() >= field.top()) << c.hint;
+        EXPECT_THAT(Covered(window, tip), ::testing::IsEmpty()) << c.hint;
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir::current().filePath(QString("RegisterHint-%1.png").arg(c.field)));
+        QToolTip::hideText();
+        window.reject();
+    }
+}
+
 TEST_F(LoginScreenshotTest, RegistrationThenLoginThenAutomaticLogin)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
@@ -128,7 +203,7 @@ TEST_F(LoginScreenshotTest, RegistrationThenLoginThenAutomaticLogin)
     {
         CUserRegisterWnd window(nullptr);
         const QImage empty = Shoot(window, "RegisterAdministrator.png");
-        EXPECT_EQ(window.size(), QSize(380, 280));
+        EXPECT_EQ(window.size(), QSize(380 + OxelGUIToolkit::CToolTip::kFieldHintRoom, 280));
         EXPECT_GT(CountPixels(empty, OnScreen(Field<QLabel>(window, "m_pLabelAdminName")), Dark), 40);
         EXPECT_GT(CountPixels(empty, OnScreen(Field<QLabel>(window, "pVerPasswordLabel")), Dark), 40);
         EXPECT_GT(CountPixels(empty, OnScreen(Field<QCheckBox>(window, "m_pChkAutoLogin")), Dark), 40);
@@ -156,7 +231,7 @@ TEST_F(LoginScreenshotTest, RegistrationThenLoginThenAutomaticLogin)
     {
         CUserLoginWnd window(nullptr);
         const QImage shot = Shoot(window, "Login.png");
-        EXPECT_EQ(window.size(), QSize(380, 220));
+        EXPECT_EQ(window.size(), QSize(380 + OxelGUIToolkit::CToolTip::kFieldHintRoom, 220));
         auto* users = Field<QComboBox>(window, "pUserComboBox");
         EXPECT_EQ(users->currentText().toStdString(), "chief");
         EXPECT_GT(CountPixels(shot, OnScreen(users), Dark), 20) << "no user name";

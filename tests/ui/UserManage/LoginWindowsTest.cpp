@@ -110,7 +110,7 @@ TEST_F(LoginWindowsTest, RegistrationShowsItsFieldsAndRefusesBadPasswordsAtTheFi
     CUserRegisterWnd window(nullptr);
     window.show();
     EXPECT_EQ(window.windowTitle().toStdString(), "Register Administrator");
-    EXPECT_EQ(window.size(), QSize(380, 280));
+    EXPECT_EQ(window.size(), QSize(380 + OxelGUIToolkit::CToolTip::kFieldHintRoom, 280));
     EXPECT_EQ(window.GetConfirmBtn()->text().toStdString(), "Register");
     EXPECT_EQ(window.GetCancelBtn()->text().toStdString(), "Cancel");
     EXPECT_FALSE(window.GetLeftBtn()->isVisible());
@@ -253,7 +253,7 @@ TEST_F(LoginWindowsTest, LoginListsUsersWithTheLastOnePreselected)
     CUserLoginWnd window(nullptr);
     window.show();
     EXPECT_EQ(window.windowTitle().toStdString(), "Login");
-    EXPECT_EQ(window.size(), QSize(380, 220));
+    EXPECT_EQ(window.size(), QSize(380 + OxelGUIToolkit::CToolTip::kFieldHintRoom, 220));
     EXPECT_EQ(window.GetConfirmBtn()->text().toStdString(), "Login");
     auto* users = Field<QComboBox>(window, "pUserComboBox");
     ASSERT_EQ(users->count(), 2);

@@ -158,7 +158,9 @@ TEST_F(DeviceTypesScreenshotTest, TheDeviceTypePanelShowsTheAddNodeUnderOrganiza
     const QImage shot = GrabScreenWhen(
         [&](const QImage& image)
         {
-            return CountPixels(image, addRow, Dark) > 20 && CountPixels(image, OnScreen(title), Dark) > 20 &&
+            return PictureShare(image, addRow, QStringLiteral(":/Tessel/Icon/Images/Public/Icon/Add.png"),
+                                tree->iconSize().isValid() ? tree->iconSize() : QSize(16, 16)) > 0.9 &&
+                   CountPixels(image, OnScreen(title), Dark) > 20 &&
                    CountPixels(image, OnScreen(info), Dark) > 40;
         });
     Save(shot, "tessel-device-type-panel.png");

@@ -28,6 +28,7 @@ const int kValidatorKind = 16;
 CLockWnd::CLockWnd(QWidget* parent) : OxelGUIToolkit::CBaseDialog(parent), m_pUi(new Ui::CLockWnd)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    OxelGUIToolkit::CToolTip::KeepFieldHintRoom(GetSetUpUiWidget());
     // Translated captions may need more than their 70 pixels; they are not cut.
     for (QLabel* pCaption : {m_pUi->m_pLabelName, m_pUi->label_2})
     {
@@ -36,7 +37,8 @@ CLockWnd::CLockWnd(QWidget* parent) : OxelGUIToolkit::CBaseDialog(parent), m_pUi
     m_login.SetParentWidget(this);
     SetTitle(tr("UnLock"));
     SetCloseBtnVisible(true);
-    setFixedSize(318, 160);
+    // Wider than its form by the room where the hints about its fields show.
+    setFixedSize(318 + OxelGUIToolkit::CToolTip::kFieldHintRoom, 160);
     setAttribute(Qt::WA_QuitOnClose, false);
     m_pValidator = new OxelGUIToolkit::CRegExpValidator(kValidatorKind, this);
     m_pUi->pUserEdit->setValidator(m_pValidator);

@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 using tessel::test::CountPixels;
 using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
+using tessel::test::PictureMatch;
+using tessel::test::PicturePlace;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
@@ -35,7 +37,8 @@ using tessel::test::real::FindWindow;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
-const QColor kStepReached(54, 113, 234);
+// The reached step picture's fill (StepCurrentN.png, as the icon table makes it).
+const QColor kStepReached(200, 16, 46);
 const QColor kSucceed(46, 170, 90);
 const QColor kPluginPage(250, 240, 200);
 const QSize kGuideSize(1000, 732);
@@ -190,11 +193,16 @@ TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAn
     const std::optional<QRect> guide = WaitForWindow(QStringLiteral("Guide"), kGuideSize);
     ASSERT_TRUE(guide.has_value());
     const QRect tiles = QRect(600, 540, 400, 130).translated(guide->topLeft());
-    const auto orange = [](QColor c) { return c.red() > 170 && c.green() > 90 && c.green() < 200 && c.blue() < 160; };
-    const auto blue = [](QColor c) { return c.blue() > 170 && c.red() < 150; };
-    shot =
-        GrabScreenWhen([&](const QImage& image)
-                       { return CountPixels(image, tiles, orange) > 3000 && CountPixels(image, tiles, blue) > 3000; });
+    // Each tile shows its own picture, scaled to the tile as the home page scales it.
+    const auto tile = [&](const QImage& image, const char* picture)
+    { return PicturePlace(image, tiles, QStringLiteral(TESSEL_GUIDE_PICTURES) + picture, QSize(150, 106)); };
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            const PictureMatch a = tile(image, "/GuideEA.png");
+            const PictureMatch b = tile(image, "/GuideEB.png");
+            return a.share > 0.9 && b.share > 0.9 && !a.place.intersects(b.place);
+        });
     ASSERT_FALSE(shot.isNull());
     Shoot("guides-client-6-general-home");
 }

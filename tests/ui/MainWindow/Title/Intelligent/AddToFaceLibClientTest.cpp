@@ -60,7 +60,8 @@ using tessel::test::real::Xdotool;
 
 const QColor kTileName(114, 147, 164);
 const QColor kSkin(240, 205, 170);
-const QColor kSuccessMark(40, 170, 70);
+// The green of the comparison's success mark (ContrastSuccessful*.png, Breeze's emblem-success).
+const QColor kSuccessMark(39, 174, 96);
 const QColor kGreen(0, 255, 0);
 
 QString g_folder;

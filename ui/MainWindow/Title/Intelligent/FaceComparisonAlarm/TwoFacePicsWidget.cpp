@@ -48,6 +48,11 @@ CTwoFacePicsWidget::CTwoFacePicsWidget(QWidget* parent)
     {
         label->setTextFormat(Qt::PlainText);
     }
+    // A tile is narrow: long names wrap, and the whole text shows as the tool tip.
+    for (QLabel* label : {m_pUi->m_pLable_Name, m_pUi->m_pLable_FDName, m_pUi->m_pLable_Time, m_pUi->m_pLable_Camera})
+    {
+        label->setWordWrap(true);
+    }
     m_pUi->m_pFaceResultPic_1->SetShowTip(QString());
     m_pUi->m_pFaceResultPic_2->SetShowTip(QString());
     m_pUi->m_pFaceResultPic_1->SetPictureScaleOrigin(true);
@@ -126,6 +131,7 @@ void CTwoFacePicsWidget::ShowMultiFacePics(unsigned int /*cameraID*/,
         SetLabelTextColour(m_pUi->m_pLabel_Similar, Qt::green);
         m_pUi->m_pLabel_Similar->setText(Text(info.strSimilarity) + QStringLiteral("%"));
         m_pUi->m_pLabel_Recognize->setText(tr("Similarity"));
+        m_pUi->m_pLabel_Recognize->setMinimumWidth(m_pUi->m_pLabel_Recognize->sizeHint().width());
         m_pUi->m_pLabel_Recognize->show();
     }
     m_pUi->m_pLable_Name->show();
@@ -138,6 +144,10 @@ void CTwoFacePicsWidget::ShowMultiFacePics(unsigned int /*cameraID*/,
     {
         m_pUi->m_pLable_FDName->show();
         m_pUi->m_pLable_FDName->setText(Prefixed(tr("Face Picture Library Name"), Text(info.strFDName)));
+    }
+    for (QLabel* label : {m_pUi->m_pLable_Name, m_pUi->m_pLable_FDName, m_pUi->m_pLable_Time, m_pUi->m_pLable_Camera})
+    {
+        label->setToolTip(label->text());
     }
     m_bShown = true;
 }

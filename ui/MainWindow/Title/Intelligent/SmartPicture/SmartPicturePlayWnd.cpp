@@ -15,6 +15,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QTimer>
 #include <QtGui/QResizeEvent>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 namespace
@@ -35,6 +36,8 @@ CSmartPicturePlayWnd::CSmartPicturePlayWnd(QWidget* parent)
       m_pTimer(nullptr), m_pBtnMax(nullptr), m_pHost(parent)
 {
     m_pUi->setupUi(this);
+    m_pUi->m_pLabelState->setSizePolicy(QSizePolicy::Ignored, m_pUi->m_pLabelState->sizePolicy().verticalPolicy());
+    m_pUi->m_pLabelState->installEventFilter(this);
     m_pController = new OxelPlayWindow::CBaseCameraPlaybackController(this);
     m_pController->SetPlaybackWnd(m_pUi->m_pFramePlayWnd);
     using Type = OxelPlayWindow::PlaybackMenuParam;
@@ -74,7 +77,7 @@ CSmartPicturePlayWnd::CSmartPicturePlayWnd(QWidget* parent)
     m_pUi->m_pBtnPause->setToolTip(tr("Pause"));
     m_pUi->m_pBtnVolumnCtrl->setToolTip(tr("Open Sound"));
     m_pUi->m_pBtnSpeed->ReSetToNomarlStatus();
-    m_pUi->m_pLabelState->setText(QString::fromLatin1(kZeroText));
+    SetStateText(QString::fromLatin1(kZeroText));
 
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &CSmartPicturePlayWnd::OnTimeOut);
@@ -130,7 +133,7 @@ void CSmartPicturePlayWnd::InitPlayWnd()
     m_pUi->m_pBtnPause->hide();
     SetBtnStatus(false);
     m_pTimer->stop();
-    m_pUi->m_pLabelState->setText(QString::fromLatin1(kZeroText));
+    SetStateText(QString::fromLatin1(kZeroText));
 }
 
 void CSmartPicturePlayWnd::StartPlay()
@@ -199,7 +202,7 @@ void CSmartPicturePlayWnd::EnterStopped()
     m_pUi->m_pBtnSpeed->HideSliderFrame();
     m_pUi->m_pBtnVolumnCtrl->CloseSound();
     m_pUi->m_pBtnVolumnCtrl->setToolTip(tr("Open Sound"));
-    m_pUi->m_pLabelState->setText(QString::fromLatin1(kZeroText));
+    SetStateText(QString::fromLatin1(kZeroText));
 }
 
 void CSmartPicturePlayWnd::OnPause()
@@ -278,8 +281,7 @@ void CSmartPicturePlayWnd::OnTimeOut()
 {
     if (m_pController->IsPlayback() || m_pController->IsAbortToPlayback())
     {
-        m_pUi->m_pLabelState->setText(
-            QStringLiteral("%1/%2").arg(LocalTime(m_pController->GetOSDTime()), m_strEndTime));
+        SetStateText(QStringLiteral("%1/%2").arg(LocalTime(m_pController->GetOSDTime()), m_strEndTime));
         return;
     }
     // The recording ended by itself.
@@ -301,6 +303,32 @@ void CSmartPicturePlayWnd::resizeEvent(QResizeEvent* event)
     }
     m_pBtnMax->raise();
     QFrame::resizeEvent(event);
+}
+
+bool CSmartPicturePlayWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pUi->m_pLabelState && event->type() == QEvent::Resize)
+    {
+        ShowStateText();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CSmartPicturePlayWnd::SetStateText(const QString& text)
+{
+    m_strStateText = text;
+    ShowStateText();
+}
+
+// The play time and the end time do not fit a narrow window side by side: the line is cut with an ellipsis
+// and the whole of it is the label's tool tip.
+void CSmartPicturePlayWnd::ShowStateText()
+{
+    QLabel* label = m_pUi->m_pLabelState;
+    const QString shown =
+        label->fontMetrics().elidedText(m_strStateText, Qt::ElideRight, qMax(0, label->contentsRect().width()));
+    label->setText(shown);
+    label->setToolTip(shown == m_strStateText ? QString() : m_strStateText);
 }
 
 void CSmartPicturePlayWnd::hideEvent(QHideEvent* event)

@@ -76,8 +76,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetStateText(const QString& text);
+    void ShowStateText();
     void EnterPlaying();
     void EnterStopped();
 
@@ -85,6 +88,7 @@ private:
     OxelPlayWindow::CBaseCameraPlaybackController* m_pController;
     OxelPlayWindow::CPlaybackMenuManager* m_pMenuManager;
     QString m_strEndTime;
+    QString m_strStateText;
     QTimer* m_pTimer;
     QPushButton* m_pBtnMax;
     QWidget* m_pHost;

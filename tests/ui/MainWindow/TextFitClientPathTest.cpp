@@ -1,0 +1,500 @@
+// Every text of the running client fits its widget, on a fresh application folder with the demo site: the main
+// window at 1024x768 and at 1280x1024, then each window and dialog that the module entries of the menus and
+// the control panel open. A label, button, tab or header whose text is wider than its room is cut, unless the
+// widget elides on purpose and shows the whole text as its tool tip. No window title is a class or form name.
+// The client runs in a process of its own (this executable with --folder), which notes what it saw.
+
+#include "ui/ControlPanel/PanelItemLabel.h"
+#include "ui/MainWindow/MainWindow.h"
+
+#include "tests/support/ClientPath.h"
+#include "tests/support/Wait.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtGui/QWindow>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+#include <QtGui/QTextDocument>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace tessel::test::ClientPath;
+
+std::string Path(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    std::string title = window->windowTitle().toStdString();
+    if (title.empty())
+    {
+        title = window->metaObject()->className();
+    }
+    return title + " > " + widget->metaObject()->className() + "#" + widget->objectName().toStdString();
+}
+
+bool Shown(const QWidget* widget)
+{
+    return widget->isVisible() && widget->width() > 0 && widget->height() > 0 &&
+           widget->visibleRegion().boundingRect().width() > 0;
+}
+
+bool ElidesWithTip(const QWidget* widget, const QString& text)
+{
+    return !widget->toolTip().isEmpty() && widget->toolTip().contains(text);
+}
+
+int Widest(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+    {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+void CheckLabel(const QLabel* label, std::vector<std::string>& cuts)
+{
+    QString text = label->text();
+    if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+    {
+        return;
+    }
+    if (label->wordWrap())
+    {
+        // A wrapping label is cut when its lines need more height than it has.
+        const int need = label->heightForWidth(label->width());
+        if (need > label->height() && !ElidesWithTip(label, text))
+        {
+            cuts.push_back(Path(label) + " \"" + text.toStdString() + "\" needs height " + std::to_string(need) +
+                           " has " + std::to_string(label->height()));
+        }
+        return;
+    }
+    if (Qt::mightBeRichText(text) && label->textFormat() != Qt::PlainText)
+    {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+    const int need = Widest(label->fontMetrics(), text);
+    if (need > room && !ElidesWithTip(label, text))
+    {
+        cuts.push_back(Path(label) + " \"" + text.toStdString() + "\" needs " + std::to_string(need) + " has " +
+                       std::to_string(room));
+    }
+}
+
+void CheckButton(const QAbstractButton* button, std::vector<std::string>& cuts)
+{
+    QString text = button->text();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (text.isEmpty())
+    {
+        return;
+    }
+    int room = button->contentsRect().width();
+    if (qobject_cast<const QCheckBox*>(button) != nullptr || qobject_cast<const QRadioButton*>(button) != nullptr)
+    {
+        const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
+        room -= button->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                                             nullptr, button) +
+                button->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
+                                             nullptr, button);
+    }
+    else if (auto* tool = qobject_cast<const QToolButton*>(button))
+    {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+        {
+            return;
+        }
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
+        {
+            room -= tool->iconSize().width() + 4;
+        }
+    }
+    else if (!button->icon().isNull())
+    {
+        room -= button->iconSize().width() + 4;
+    }
+    const int need = Widest(button->fontMetrics(), text);
+    if (need > room && !ElidesWithTip(button, text))
+    {
+        cuts.push_back(Path(button) + " \"" + text.toStdString() + "\" needs " + std::to_string(need) + " has " +
+                       std::to_string(room));
+    }
+}
+
+void CheckTabs(const QTabBar* tabs, std::vector<std::string>& cuts)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+    {
+        QString text = tabs->tabText(i);
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (text.isEmpty() || !tabs->isTabVisible(i))
+        {
+            continue;
+        }
+        int room = tabs->tabRect(i).width() - 2 * tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs) / 2;
+        if (!tabs->tabIcon(i).isNull())
+        {
+            room -= tabs->iconSize().width() + 4;
+        }
+        const int need = tabs->fontMetrics().horizontalAdvance(text);
+        if (need > room && !tabs->tabToolTip(i).contains(text))
+        {
+            cuts.push_back(Path(tabs) + " tab \"" + text.toStdString() + "\" needs " + std::to_string(need) +
+                           " has " + std::to_string(room));
+        }
+    }
+}
+
+void CheckHeader(const QHeaderView* header, std::vector<std::string>& cuts)
+{
+    const QAbstractItemModel* model = header->model();
+    if (model == nullptr)
+    {
+        return;
+    }
+    const int count = header->orientation() == Qt::Horizontal ? model->columnCount(header->rootIndex())
+                                                               : model->rowCount(header->rootIndex());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < count; ++section)
+    {
+        if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+        {
+            continue;
+        }
+        const QString text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+        if (text.isEmpty() || header->orientation() != Qt::Horizontal)
+        {
+            continue;
+        }
+        const int need = header->fontMetrics().horizontalAdvance(text);
+        const int room = header->sectionSize(section) - 2 * margin;
+        const QString tip = model->headerData(section, header->orientation(), Qt::ToolTipRole).toString();
+        if (need > room && !tip.contains(text))
+        {
+            cuts.push_back(Path(header) + " column \"" + text.toStdString() + "\" needs " + std::to_string(need) +
+                           " has " + std::to_string(room));
+        }
+    }
+}
+
+// The texts that do not fit in the window, one line each.
+std::vector<std::string> Cuts(QWidget* window)
+{
+    std::vector<std::string> cuts;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+    {
+        if (!Shown(widget))
+        {
+            continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget))
+        {
+            CheckLabel(label, cuts);
+        }
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        {
+            CheckButton(button, cuts);
+        }
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+        {
+            CheckTabs(tabs, cuts);
+        }
+        else if (auto* header = qobject_cast<QHeaderView*>(widget))
+        {
+            CheckHeader(header, cuts);
+        }
+    }
+    return cuts;
+}
+
+// A title that is a class or form name: "CAlarmEvent", "Form", "AlarmInfo".
+bool InternalTitle(const QString& title)
+{
+    static const QRegularExpression internal(
+        QStringLiteral("^(Form|Frame|Dialog|Widget|C[A-Z][A-Za-z]+|[A-Za-z]+[a-z][A-Z][A-Za-z]*)$"));
+    return internal.match(title).hasMatch();
+}
+
+void NoteShown(QWidget* window, const std::string& where, std::set<std::string>& noted);
+
+// Each page of the window's tab and stacked widgets in turn, as an operator clicks through them.
+void NotePages(QWidget* window, const std::string& where, std::set<std::string>& noted)
+{
+    for (QStackedWidget* pages : window->findChildren<QStackedWidget*>())
+    {
+        if (!Shown(pages) || pages->count() < 2)
+        {
+            continue;
+        }
+        auto* tabs = qobject_cast<QTabWidget*>(pages->parentWidget());
+        const int was = pages->currentIndex();
+        for (int page = 0; page < pages->count(); ++page)
+        {
+            if (tabs != nullptr)
+            {
+                tabs->setCurrentIndex(page);
+            }
+            else
+            {
+                pages->setCurrentIndex(page);
+            }
+            QApplication::processEvents();
+            NoteShown(window, where, noted);
+        }
+        if (tabs != nullptr)
+        {
+            tabs->setCurrentIndex(was);
+        }
+        else
+        {
+            pages->setCurrentIndex(was);
+        }
+    }
+}
+
+void NoteWindow(QWidget* window, const std::string& where, std::set<std::string>& noted)
+{
+    NoteShown(window, where, noted);
+    NotePages(window, where, noted);
+}
+
+void NoteShown(QWidget* window, const std::string& where, std::set<std::string>& noted)
+{
+    // Texts that changed a moment ago (the alarm bar's newest alarm) get their room from the layouts first.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (InternalTitle(window->windowTitle()))
+    {
+        const std::string line = "title " + window->windowTitle().toStdString() + " of " + where;
+        if (noted.insert(line).second)
+        {
+            Note(line);
+        }
+    }
+    for (const std::string& cut : Cuts(window))
+    {
+        const std::string line = "cut " + cut + " in " + where;
+        if (noted.insert(cut).second)
+        {
+            Note(line);
+        }
+    }
+}
+
+// Windows other than the main window that are up now: dialogs and floating modules, no menus or tips.
+std::vector<QWidget*> OtherWindows(const QWidget* mainWindow)
+{
+    std::vector<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (widget == mainWindow || !widget->isVisible() || qobject_cast<QMenu*>(widget) != nullptr ||
+            widget->windowType() == Qt::ToolTip || widget->inherits("QTipLabel") || widget->width() < 40)
+        {
+            continue;
+        }
+        windows.push_back(widget);
+    }
+    return windows;
+}
+
+// The entries that would end or lock the session, or hand the display to another program.
+bool Skipped(const QAction* action)
+{
+    static const std::set<QString> frames = {"Exit", "SwitchUser", "Lock", "LockUser", "Logout"};
+    return frames.count(action->property("Tessel-FrameID").toString()) != 0;
+}
+
+void WalkTheWindows()
+{
+    // What an operator opens: the module entries of the menus, then the control panel's tiles.
+    using Entry = std::pair<std::string, std::function<void()>>;
+    auto entries = std::make_shared<std::vector<Entry>>();
+    auto at = std::make_shared<size_t>(0);
+    auto since = std::make_shared<int>(0);
+    auto noted = std::make_shared<std::set<std::string>>();
+    EveryTick(
+        [entries, at, since, noted](QTimer* timer, int& step, int)
+        {
+            Tessel::CMainWindow* window = ShownMainWindow();
+            switch (step)
+            {
+            case 0:
+                if (window != nullptr)
+                {
+                    window->showNormal();
+                    window->resize(1024, 768);
+                    ++step;
+                }
+                return;
+            case 1:
+            case 3:
+                if (++*since < 10)
+                {
+                    return;
+                }
+                *since = 0;
+                NoteWindow(window, step == 1 ? "main window 1024x768" : "main window 1280x1024", *noted);
+                if (step == 1)
+                {
+                    window->resize(1280, 1024);
+                }
+                else
+                {
+                    window->resize(1024, 768);
+                    std::set<QString> frames;
+                    for (QAction* action : window->findChildren<QAction*>())
+                    {
+                        const QString frame = action->property("Tessel-FrameID").toString();
+                        if (!frame.isEmpty() && !Skipped(action) && frames.insert(frame).second)
+                        {
+                            QPointer<QAction> entry(action);
+                            entries->push_back({"entry " + frame.toStdString(), [entry]()
+                                                { if (entry) entry->trigger(); }});
+                        }
+                    }
+                    for (QWidget* widget : QApplication::allWidgets())
+                    {
+                        auto* tile = qobject_cast<Tessel::CPanelItemLabel*>(widget);
+                        if (tile == nullptr)
+                        {
+                            continue;
+                        }
+                        const QString frame = tile->GetPairData(Tessel::CPanelItemLabel::kFrameIDKey).toString();
+                        if (!frame.isEmpty() && frames.insert(frame).second)
+                        {
+                            QPointer<Tessel::CPanelItemLabel> entry(tile);
+                            entries->push_back({"tile " + frame.toStdString(), [entry]()
+                                                { if (entry) emit entry->SignalItemClicked(entry.data()); }});
+                        }
+                    }
+                    Note("entries " + std::to_string(entries->size()));
+                    for (const Entry& entry : *entries)
+                    {
+                        Note(entry.first);
+                    }
+                }
+                ++step;
+                return;
+            case 2:
+                ++step;
+                return;
+            case 4:
+                if (*at >= entries->size())
+                {
+                    Note("done");
+                    timer->stop();
+                    QCoreApplication::exit(0);
+                    return;
+                }
+                if (!OtherWindows(window).empty() && ++*since < 40)
+                {
+                    // What the last entry opened is still closing.
+                    return;
+                }
+                *since = 0;
+                QTimer::singleShot(0, window, (*entries)[*at].second);
+                ++step;
+                return;
+            case 5:
+            {
+                // Up to two seconds for the entry's window; a module that opens as a page shows in the main
+                // window instead.
+                const std::vector<QWidget*> windows = OtherWindows(window);
+                if (windows.empty() && ++*since < 20)
+                {
+                    return;
+                }
+                *since = 0;
+                const std::string where = (*entries)[*at].first;
+                NoteWindow(window, where, *noted);
+                for (QWidget* other : windows)
+                {
+                    NoteWindow(other, where, *noted);
+                    if (auto* dialog = qobject_cast<QDialog*>(other))
+                    {
+                        dialog->reject();
+                    }
+                    else
+                    {
+                        other->close();
+                    }
+                }
+                ++*at;
+                step = 4;
+                return;
+            }
+            default:
+                return;
+            }
+        });
+}
+
+void WalkThePath()
+{
+    WalkTheWindows();
+}
+
+TEST(TextFitClientPathTest, EveryTextOfTheMainWindowAndTheModuleWindowsFitsAndNoTitleIsAClassName)
+{
+    ChildRun run;
+    RunInFreshFolder("/tmp/tessel_textfit_XXXXXX", run,
+                     [](const std::filesystem::path& folder)
+                     {
+                         // The shipped language's texts, as the build lays them beside the executable.
+                         const std::filesystem::path bin =
+                             std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+                         std::filesystem::copy(bin / "translations", folder / "translations",
+                                               std::filesystem::copy_options::recursive);
+                     });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(run.ended);
+    std::vector<std::string> problems;
+    std::string line;
+    std::istringstream in(run.result);
+    bool done = false;
+    while (std::getline(in, line))
+    {
+        if (line.rfind("cut ", 0) == 0 || line.rfind("title ", 0) == 0)
+        {
+            problems.push_back(line);
+        }
+        done = done || line == "done";
+    }
+    EXPECT_TRUE(done) << run.result;
+    EXPECT_THAT(run.result, ::testing::HasSubstr("entries "));
+    EXPECT_THAT(problems, ::testing::IsEmpty()) << run.result;
+    std::filesystem::remove_all(run.folder);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return tessel::test::ClientPath::Main(argc, argv, WalkThePath);
+}

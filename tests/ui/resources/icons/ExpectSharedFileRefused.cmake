@@ -1,0 +1,22 @@
+# Runs IconForge on a copy of the shared-file fixture: two lines give one file different sources, so it must
+# fail, name both lines and leave the file as it was.
+set(work ${WORK}/shared)
+file(REMOVE_RECURSE ${work})
+file(COPY ${FIXTURE}/ DESTINATION ${work})
+file(SHA256 ${work}/Images/Shared.png before)
+foreach(mode "" "--check")
+  execute_process(COMMAND ${FORGE} ${mode} --map ${work}/IconMap.tsv --root ${work}
+                  RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_VARIABLE output)
+  message("${output}${errors}")
+  if(result EQUAL 0)
+    message(FATAL_ERROR "two sources for one file passed (${mode})")
+  endif()
+  if(NOT errors MATCHES "line 3: [^\n]*Shared.png is also the picture of line 2")
+    message(FATAL_ERROR "the second line that writes the shared file was not named (${mode})")
+  endif()
+endforeach()
+file(SHA256 ${work}/Images/Shared.png after)
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "the shared file was written although its lines disagree")
+endif()
+file(REMOVE_RECURSE ${work})
