@@ -24,13 +24,10 @@ using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
-using tessel::test::real::PageButtons;
+using tessel::test::real::OpenOperationTile;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
-// The module's icon: a lime body under a violet head.
-const QColor kIconBody(99, 255, 0);
-const QColor kIconHead(224, 80, 250);
 // The demo's faces, drawn on every result, capture and scene picture.
 const QColor kFace(236, 200, 170);
 const QColor kPatternYellow(255, 255, 0);
@@ -71,53 +68,6 @@ protected:
 
     static void Rest() { Xdotool({"mousemove", "5", "5"}); }
 
-    // Pages the operation tiles until the module's icon shows and clicks it; false when no page holds it.
-    static bool OpenModuleTile(QPoint origin)
-    {
-        const QColor current(114, 147, 164);
-        const QColor other(201, 214, 221);
-        const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
-        const QRect tiles = QRect(25, 180, 980, 170).translated(origin);
-        std::vector<QRect> buttons;
-        QImage shot = GrabScreenWhen(
-            [&](const QImage& image)
-            {
-                ClickAt(origin + QPoint(76, 49));
-                Xdotool({"mousemove", QString::number(origin.x() + 10), QString::number(origin.y() + 400)});
-                buttons = PageButtons(image, pageRow, current, other);
-                return buttons.size() >= 2 && buttons.front().size() == QSize(24, 24);
-            });
-        if (shot.isNull())
-        {
-            return false;
-        }
-        for (const QRect& button : buttons)
-        {
-            shot = GrabScreenWhen(
-                [&](const QImage& image)
-                {
-                    if (ColourBox(image, button, current).size() != button.size())
-                    {
-                        ClickAt(button.center());
-                        Xdotool({"mousemove", QString::number(origin.x() + 10), QString::number(origin.y() + 400)});
-                        return false;
-                    }
-                    return true;
-                });
-            if (shot.isNull())
-            {
-                return false;
-            }
-            const QRect body = ColourBox(shot, tiles, kIconBody);
-            if (body.width() > 20 && !ColourBox(shot, body.adjusted(0, -30, 0, 0), kIconHead).isNull())
-            {
-                ClickAt(body.center() + QPoint(80, 0));
-                return true;
-            }
-        }
-        return false;
-    }
-
     // The rightmost light button in the band along the top of a tile: its details button.
     static QPoint DetailButton(const QImage& image, const QRect& band)
     {
@@ -132,7 +82,8 @@ TEST_F(FrequentPersonClientPathTest, TwoLobbyCamerasShowTheirFrequentPersonsAndT
     const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
     ASSERT_TRUE(window.has_value());
     const QPoint origin = window->topLeft();
-    ASSERT_TRUE(OpenModuleTile(origin));
+    // The control panel's fourth page: the frequent-person tile comes first.
+    ASSERT_TRUE(OpenOperationTile(origin, QPoint(76, 49), 4, QRect(30, 190, 290, 50)));
 
     // The camera tree: the recorder opened, its entrance and reception ticked, then Search.
     const QRect recorder = QRect(90, 226, 100, 22).translated(origin);

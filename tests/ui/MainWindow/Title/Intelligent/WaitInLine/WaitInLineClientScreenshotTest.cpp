@@ -22,11 +22,9 @@ using tessel::test::CountPixels;
 using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::real::ClickAt;
-using tessel::test::real::ColourBox;
-using tessel::test::real::PageButtons;
+using tessel::test::real::OpenOperationTile;
 using tessel::test::real::Xdotool;
 
-const QColor kTileIcon(214, 110, 28);
 const QColor kRegionOne(103, 242, 120);
 const QColor kRegionTwo(103, 168, 255);
 const QColor kPlot(0x24, 0x27, 0x2e);
@@ -67,53 +65,6 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write((kept + QStringLiteral("</SimSite>\n")).toUtf8());
     }
-
-    // Pages the operation tiles until the tile with the queue icon shows, and clicks it.
-    static bool OpenQueueTile(QPoint origin)
-    {
-        const QColor current(114, 147, 164);
-        const QColor other(201, 214, 221);
-        const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
-        const QRect tiles = QRect(20, 140, 990, 210).translated(origin);
-        const QPoint rest = origin + QPoint(10, 400);
-        std::vector<QRect> buttons;
-        QImage shot = GrabScreenWhen(
-            [&](const QImage& image)
-            {
-                ClickAt(origin + QPoint(63, 49));
-                Xdotool({"mousemove", QString::number(rest.x()), QString::number(rest.y())});
-                buttons = PageButtons(image, pageRow, current, other);
-                return !buttons.empty() && std::all_of(buttons.begin(), buttons.end(), [](const QRect& button)
-                                                       { return button.size() == QSize(24, 24); });
-            });
-        if (shot.isNull())
-        {
-            return false;
-        }
-        for (const QRect& button : buttons)
-        {
-            QRect icon;
-            shot = GrabScreenWhen(
-                [&](const QImage& image)
-                {
-                    if (ColourBox(image, button, current).size() != button.size())
-                    {
-                        ClickAt(button.center());
-                        Xdotool({"mousemove", QString::number(rest.x()), QString::number(rest.y())});
-                        return false;
-                    }
-                    icon = ColourBox(image, tiles, kTileIcon);
-                    return true;
-                });
-            if (!shot.isNull() && icon.width() >= 40 && icon.height() >= 40)
-            {
-                // The caption beside the icon opens the module.
-                ClickAt(QPoint(icon.right() + 60, icon.top() + 8));
-                return true;
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(WaitInLineClientScreenshotTest, TheQueueTileChartsTwoRegionsOfTheOfficeCamera)
@@ -122,7 +73,8 @@ TEST_F(WaitInLineClientScreenshotTest, TheQueueTileChartsTwoRegionsOfTheOfficeCa
     const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
     ASSERT_TRUE(window.has_value());
     const QPoint origin = window->topLeft();
-    ASSERT_TRUE(OpenQueueTile(origin));
+    // The control panel's fourth page: the queue tile opens the second row.
+    ASSERT_TRUE(OpenOperationTile(origin, QPoint(63, 49), 4, QRect(30, 280, 290, 50)));
 
     // The empty chart of the new tab: the dark plot, no lines.
     const QRect chart = QRect(270, 110, 740, 560).translated(origin);
