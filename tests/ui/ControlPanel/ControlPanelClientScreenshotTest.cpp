@@ -42,7 +42,7 @@ using tessel::test::real::Xdotool;
 const QColor kTileName(114, 147, 164);
 // The hover picture's fill (BackgroundHover.png) and the middle of the alarm event icon's orange bell
 // (AlarmEvent.png), as the icon table makes them.
-const QColor kHoverPicture(0xf1, 0xd4, 0xd9);
+const QColor kHoverPicture(90, 127, 153);
 const QColor kAlarmIcon(226, 153, 25);
 const QColor kOkButton(200, 16, 46);
 const QColor kCurrentTabLine(0, 120, 215);

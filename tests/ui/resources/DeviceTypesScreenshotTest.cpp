@@ -21,6 +21,7 @@
 #include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QItemSelectionModel>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QScreen>
@@ -155,6 +156,8 @@ TEST_F(DeviceTypesScreenshotTest, TheDeviceTypePanelShowsTheAddNodeUnderOrganiza
                        tree->visualRect(addNode).size());
     auto* title = panel.findChild<QLabel*>(QStringLiteral("label_2"));
     auto* info = panel.findChild<QLabel*>(QStringLiteral("m_pLableInfo"));
+    // A selected row tints its icon with the highlight: the picture is compared as an unselected row shows it.
+    tree->selectionModel()->clear();
     const QImage shot = GrabScreenWhen(
         [&](const QImage& image)
         {
