@@ -2,6 +2,8 @@
 #include <OxelGUIToolkit/ToolTipText.h>
 
 #include <QtCore/QStringList>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
 #include <algorithm>
@@ -80,13 +82,20 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
     QRect area = rect().adjusted(2, 2, -2, -2);
     if (!m_strCaption.isEmpty())
     {
-        // Each caption line on its own row; a line too wide breaks at its blanks, in at most three rows and half
-        // the tile, so the picture keeps its room. When that is too few, each caption line keeps one row instead,
-        // as many as fit, the last taking the rest: a line elides in its middle, so it keeps its label and value.
-        constexpr int kMaxRows = 3;
+        // Captions are drawn a little smaller than the widget's font, so a label and its value fit a tile. Each
+        // caption line on its own row; a line too wide breaks at its blanks, in at most six rows and a little over
+        // half the tile, so the picture keeps its room. When that is too few, each caption line keeps one row
+        // instead, as many as fit, the last taking the rest: a line elides in its middle, so it keeps its label
+        // and value.
+        constexpr int kMaxRows = 6;
+        QFont captionFont = font();
+        captionFont.setPointSizeF(std::max(7.0, captionFont.pointSizeF() * 0.8));
+        painter.setFont(captionFont);
+        const QFontMetrics metrics(captionFont);
         const int room = area.width() - 4;
-        const int lineHeight = fontMetrics().height();
-        const int fitRows = std::max(1, std::min(kMaxRows, area.height() / 2 / lineHeight));
+        const int lineHeight = metrics.height();
+        const int rowBudget = area.height() * 11 / 20 / lineHeight;
+        const int fitRows = std::max(1, std::min(kMaxRows, rowBudget));
         const QStringList lines = m_strCaption.split(QLatin1Char('\n'));
         QStringList rows;
         for (const QString& line : lines)
@@ -95,7 +104,7 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
             for (const QString& word : line.split(QLatin1Char(' ')))
             {
                 const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
-                if (!row.isEmpty() && fontMetrics().horizontalAdvance(longer) > room)
+                if (!row.isEmpty() && metrics.horizontalAdvance(longer) > room)
                 {
                     rows << row;
                     row = word;
@@ -109,7 +118,7 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
         }
         if (rows.size() > fitRows)
         {
-            const int shown = std::max(1, std::min(static_cast<int>(lines.size()), area.height() / 2 / lineHeight));
+            const int shown = std::max(1, std::min(static_cast<int>(lines.size()), rowBudget));
             rows = lines.mid(0, shown);
             if (shown < lines.size())
             {
@@ -124,8 +133,9 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
         for (int i = 0; i < rows.size(); ++i)
         {
             const QRect line(strip.left() + 2, strip.top() + 2 + i * lineHeight, strip.width() - 4, lineHeight);
-            painter.drawText(line, Qt::AlignCenter, fontMetrics().elidedText(rows.at(i), Qt::ElideMiddle, room));
+            painter.drawText(line, Qt::AlignCenter, metrics.elidedText(rows.at(i), Qt::ElideMiddle, room));
         }
+        painter.setFont(font());
     }
     painter.fillRect(area, QColor(52, 55, 60));
     if (!m_pixmap.isNull())
