@@ -1,5 +1,5 @@
 #pragma once
-// A date-time edit with a calendar pop-up, showing seconds.
+// A date-time edit with a calendar pop-up, showing seconds; it starts at today 00:00:00.
 
 #include <QtWidgets/QDateTimeEdit>
 

@@ -1,5 +1,6 @@
 // Toolkit text checks, validators, window look-ups, codec and waits, as tables.
 
+#include <OxelGUIToolkit/DateTimeEdit.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/RegExpValidator.h>
@@ -25,6 +26,19 @@ struct TextCase
 QString Repeat(const char* piece, int times)
 {
     return QString::fromUtf8(piece).repeated(times);
+}
+
+// A page that sets only the times of its edits searches today: the edit starts on today's date. The date is read
+// on both sides of the construction, so a run across midnight still holds.
+TEST(FunctionsTest, DateTimeEditStartsTodayAtMidnight)
+{
+    const QDate before = QDate::currentDate();
+    OxelGUIToolkit::CDateTimeEdit edit;
+    const QDate after = QDate::currentDate();
+    EXPECT_TRUE(edit.date() == before || edit.date() == after) << edit.date().toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(edit.time(), QTime(0, 0, 0));
+    EXPECT_EQ(edit.displayFormat(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_TRUE(edit.calendarPopup());
 }
 
 TEST(FunctionsTest, ParseIp4OnEdges)
