@@ -1308,8 +1308,8 @@ void CFaceHighFrequencyDlg::OnDownloadBtnClicked()
 
 void CFaceHighFrequencyDlg::OnCancelDownloadPicture()
 {
+    // Its end gives the notice; waiting here would freeze the window while a package is fetched.
     m_downloadThread.stop();
-    m_downloadThread.wait();
 }
 
 void CFaceHighFrequencyDlg::OnDownLoadFinished()

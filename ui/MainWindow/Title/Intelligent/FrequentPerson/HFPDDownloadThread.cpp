@@ -40,23 +40,25 @@ void CHFPDDownloadThread::SetDownloadParma(int first, int last, QString path, Re
     m_task = std::move(task);
     m_pCamera = camera;
     m_pDevice = device;
+    // Set before the start, so that a Cancel pressed as the thread starts is not lost.
+    m_bStop = false;
+    m_bCancel = false;
 }
 
 void CHFPDDownloadThread::run()
 {
-    m_bStop = false;
-    m_bCancel = false;
     m_bWriteError = false;
     m_bResourceError = false;
     m_fResult = kFailed;
     const bool done = CreatPackageTaskID();
-    if (m_bCancel)
-    {
-        m_fResult = kCancelled;
-    }
-    else if (done)
+    // A package written whole is an export, even when Cancel came as it was written.
+    if (done)
     {
         m_fResult = kExported;
+    }
+    else if (m_bCancel)
+    {
+        m_fResult = kCancelled;
     }
 }
 
@@ -104,9 +106,10 @@ bool CHFPDDownloadThread::CreatPackageTaskID()
     {
         return false;
     }
-    if (buffer == nullptr)
+    if (buffer == nullptr || m_bCancel)
     {
-        // No file was written: not an export.
+        // No file was written: not an export. A cancelled package is not written either.
+        delete[] buffer;
         return false;
     }
     const CExportRangeDialog::WriteResult written = CExportRangeDialog::WritePackageFile(

@@ -59,9 +59,10 @@ void CHFPDExportPicture::ExportBlock(int row, int size)
 
 void CHFPDExportPicture::OnCancelDownloadPicture()
 {
+    // The thread ends by itself at its next step and its end gives the notice: waiting for it here would
+    // freeze the window while a package is fetched.
     m_thread.DeletePackageTaskID();
     m_thread.stop();
-    m_thread.wait();
 }
 
 void CHFPDExportPicture::OnSearchFinished()

@@ -42,6 +42,9 @@ void DownloadThread::SetDownloadParma(int first, int second, const tessel::ICame
     m_pCamera = camera;
     m_strPath = std::move(path);
     m_login = DeviceLoginOf(camera);
+    // Set before the start, so that a Cancel pressed as the thread starts is not lost.
+    m_bStop = false;
+    m_bStopped = false;
 }
 
 void DownloadThread::stop()
@@ -52,22 +55,16 @@ void DownloadThread::stop()
 
 void DownloadThread::run()
 {
-    m_bStop = false;
-    m_bStopped = false;
     m_fResult = kFailed;
     const int done = DownloadPicture();
-    if (m_bStop)
-    {
-        m_fResult = kCancelled;
-        return;
-    }
+    // A package on disk whole is an export, even when Cancel came as it was committed.
     if (done == 1)
     {
         emit SignalsProcess(kDonePercent);
         m_fResult = kExported;
         return;
     }
-    m_fResult = kFailed;
+    m_fResult = m_bStop ? kCancelled : kFailed;
 }
 
 int DownloadThread::DownloadPicture()

@@ -116,8 +116,8 @@ void CExportPicture::ExportBlock(int row, int size)
 
 void CExportPicture::OnCancelDownloadPicture()
 {
+    // Its end gives the notice; waiting here would freeze the window while a package is fetched.
     m_thread.stop();
-    m_thread.wait();
 }
 
 void CExportPicture::OnSearchFinished()

@@ -147,6 +147,10 @@ QString CExportRangeDialog::PackageFilePath(const QString& folder, const QString
 CExportRangeDialog::WriteResult CExportRangeDialog::WritePackageFile(const QString& path, const char* bytes,
                                                                      qint64 length, SpaceCheck check)
 {
+    if (bytes == nullptr || length <= 0)
+    {
+        return WriteResult::Empty;
+    }
     const QString folder = QFileInfo(path).path();
     // A folder whose volume is unknown (it does not exist) is left to the open to refuse.
     const auto tooFull = [&] {
@@ -164,10 +168,12 @@ CExportRangeDialog::WriteResult CExportRangeDialog::WritePackageFile(const QStri
     }
     if (check == SpaceCheck::AfterOpen && tooFull())
     {
+        file.close();
+        file.remove();
         return WriteResult::NoSpace;
     }
     QDataStream stream(&file);
-    const bool written = length == 0 || stream.writeRawData(bytes, static_cast<int>(length)) == length;
+    const bool written = stream.writeRawData(bytes, static_cast<int>(length)) == length;
     const bool flushed = written && file.flush();
     const QFileDevice::FileError error = file.error();
     file.close();

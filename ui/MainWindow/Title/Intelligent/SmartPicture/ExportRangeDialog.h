@@ -48,6 +48,7 @@ public:
         Written,
         NoRight, // the file did not open, or the system refused the bytes
         NoSpace, // less free space than the bytes, or the volume filled up while writing
+        Empty,   // no bytes came: no file is made, nothing was exported
     };
     enum class SpaceCheck
     {
@@ -55,7 +56,8 @@ public:
         AfterOpen,
         None, // only a failed write tells
     };
-    // The package bytes into the file, raw (an existing file is truncated). A file left short is removed.
+    // The package bytes into the file, raw (an existing file is truncated). A file left short or made on a volume
+    // too full is removed.
     static WriteResult WritePackageFile(const QString& path, const char* bytes, qint64 length, SpaceCheck check);
 
     Ui_CExportPicture* GetUi() const { return m_pUi.get(); }

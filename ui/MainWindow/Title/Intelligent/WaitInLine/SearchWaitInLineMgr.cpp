@@ -51,6 +51,8 @@ template <class Description, class Result, class Call> void SearchWaitInLineMgr:
     description.strTimeStart = m_param.searchTime;
     const auto search = [&](const WaitInLineCameraRegion& camera)
     {
+        // Each camera's answer alone: a call that fails before it writes must not hand on the last camera's series.
+        result = Result{std::string()};
         if (!call(description, result, m_uiLastError, camera.userID, camera.channelNo))
         {
             qDebug().noquote() << QStringLiteral("SearchPersonQueueCounting error: ") + QString::number(m_uiLastError);

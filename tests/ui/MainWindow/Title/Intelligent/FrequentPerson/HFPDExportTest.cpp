@@ -337,6 +337,50 @@ TEST_F(HFPDExportTest, AnEmptyPackageOrNoManagerIsNoExport)
     EXPECT_TRUE(Calls("CreatHFPDDataPackageTaskID").empty());
 }
 
+// A Cancel pressed as the thread starts is kept: the job the device began is deleted and nothing is fetched.
+TEST_F(HFPDExportTest, ACancelBeforeTheRunStartsIsKept)
+{
+    const std::string task = Search(20);
+    ASSERT_FALSE(task.empty());
+    Rekmo::HFPDSearchTask range;
+    range.strTaskID = task;
+    range.iSearchResultPosition = 0;
+    range.iMaxResults = 20;
+    const QString path = m_folder.path() + "/cancelled.xls";
+    CHFPDDownloadThread thread;
+    thread.SetDownloadParma(0, 1000, path, range, Entrance(), nullptr);
+    Journal::Clear();
+    thread.stop();
+    thread.start();
+    ASSERT_TRUE(thread.wait(30000));
+    EXPECT_EQ(thread.GetDownloadResult(), CHFPDDownloadThread::kCancelled);
+    EXPECT_EQ(thread.OutcomeText(), "Cancelled.");
+    EXPECT_TRUE(Calls("ExportSearchDataPackage").empty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// No bytes are no package, and a volume found too full once the file is open leaves no empty file behind:
+// nothing can be taken for an export.
+TEST_F(HFPDExportTest, ZeroBytesOrAFullVolumeLeaveNoPackageFile)
+{
+    const QString path = m_folder.path() + "/zero.xls";
+    const char bytes[] = "x";
+    EXPECT_EQ(CExportRangeDialog::WritePackageFile(path, bytes, 0, CExportRangeDialog::SpaceCheck::AfterOpen),
+              CExportRangeDialog::WriteResult::Empty);
+    EXPECT_EQ(CExportRangeDialog::WritePackageFile(path, nullptr, 5, CExportRangeDialog::SpaceCheck::BeforeOpen),
+              CExportRangeDialog::WriteResult::Empty);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(CExportRangeDialog::WritePackageFile(path, bytes, 1, CExportRangeDialog::SpaceCheck::AfterOpen),
+              CExportRangeDialog::WriteResult::Written);
+    EXPECT_EQ(Content("zero.xls"), QByteArray("x"));
+
+    const QString full = m_folder.path() + "/full.xls";
+    CExportRangeDialog::SetFreeSpaceHook([](const QString&) { return qint64(0); });
+    EXPECT_EQ(CExportRangeDialog::WritePackageFile(full, bytes, 1, CExportRangeDialog::SpaceCheck::AfterOpen),
+              CExportRangeDialog::WriteResult::NoSpace);
+    EXPECT_FALSE(QFile::exists(full));
+}
+
 TEST_F(HFPDExportTest, ExportCurrentWritesTheShownPageAndExportOpensTheRangeDialog)
 {
     const std::string task = Search(20);

@@ -194,6 +194,18 @@ TEST_F(CSearchWaitInLineMgrTest, TheEdgeCasesKeepTheirErrorCodes)
     }
 }
 
+// A camera whose call fails adds nothing of its own, and nothing of the camera before it either.
+TEST_F(CSearchWaitInLineMgrTest, AFailedCameraAddsNoCopyOfTheCameraBefore)
+{
+    SearchWaitInLineMgr manager(nullptr);
+    WaitInLineSearchParam param = Param(0, 0, {{1, 3}}, {{-1, 300}});
+    param.regions.push_back({m_otherLogin, 1, "Cam B", {1}});
+    manager.SetParams(param);
+    manager.Search();
+    EXPECT_EQ(Calls("SearchPersonQueueCounting"), 2);
+    EXPECT_EQ(manager.GetMultiRegionResult().size(), 2u) << "the two regions of the first camera only";
+}
+
 TEST_F(CSearchWaitInLineMgrTest, AFailedCodeStaysUntilALibraryCallOrTheLevelRuleClearsIt)
 {
     SearchWaitInLineMgr manager(nullptr);
