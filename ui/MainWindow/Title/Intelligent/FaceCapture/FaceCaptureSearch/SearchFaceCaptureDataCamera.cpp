@@ -43,6 +43,8 @@ CSearchFaceCaptureDataCamera::CSearchFaceCaptureDataCamera() = default;
 
 CSearchFaceCaptureDataCamera::~CSearchFaceCaptureDataCamera()
 {
+    // The worker reads and writes this class's members: it ends before they go.
+    JoinWorker();
     zux::CMutexGuard guard(&m_dataMutex);
     m_pCamera = nullptr;
     m_struCamera = tessel::CameraStruct();

@@ -30,6 +30,8 @@ CSearchHeatMapDataCamera::CSearchHeatMapDataCamera() = default;
 
 CSearchHeatMapDataCamera::~CSearchHeatMapDataCamera()
 {
+    // The worker reads and writes this class's members: it ends before they go.
+    JoinWorker();
     ClearData();
 }
 

@@ -43,6 +43,8 @@ CSearchPeopleCountingDataCamera::CSearchPeopleCountingDataCamera() = default;
 
 CSearchPeopleCountingDataCamera::~CSearchPeopleCountingDataCamera()
 {
+    // The worker reads and writes this class's members: it ends before they go.
+    JoinWorker();
     ClearData();
 }
 
