@@ -234,6 +234,28 @@ TEST_F(CRoadTrafficPageTest, DownloadsNameSinglesByTheirPartBeforeTheAtAndCaptur
     EXPECT_EQ(file.readAll(), QByteArray(12, 7));
 }
 
+// A device that delivers fewer bytes than it listed: the page and the viewer write what came, with no tail of zeros.
+TEST_F(CRoadTrafficPageTest, APictureShorterThanListedIsWrittenAsDelivered)
+{
+    DaxoSim::AddPicture("short@1", std::vector<unsigned char>(5, 9));
+    {
+        CRoadTrafficDlg page;
+        Show(page, {Picture("short@1", 12, 0)});
+        DownloadAll(page);
+        QFile file(m_folder + QStringLiteral("/short.jpg"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray(5, 9));
+    }
+    QDir(m_folder).removeRecursively();
+    QDir().mkpath(m_folder);
+    CRoadTrafficPictureDlg viewer;
+    ASSERT_TRUE(viewer.SetSearchCondition(static_cast<unsigned int>(m_login), QStringLiteral("short@1***12")));
+    viewer.OnBtnDownload();
+    QFile file(m_folder + QStringLiteral("/1.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Files(m_folder).join(", ").toStdString();
+    EXPECT_EQ(file.readAll(), QByteArray(5, 9));
+}
+
 TEST_F(CRoadTrafficPageTest, DeviceNamesThatTryToLeaveTheFolderStayInsideIt)
 {
     CRoadTrafficDlg page;

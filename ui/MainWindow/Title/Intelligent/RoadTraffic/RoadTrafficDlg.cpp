@@ -578,7 +578,10 @@ bool CRoadTrafficDlg::ProcessOneDownloadFile(unsigned int loginID, const QString
         Tamber::Error::SetLastError(0, 3);
         return false;
     }
-    return Tamber::CSingleton<tessel::CPictureStorage>::Instance()->WritePicture(buffer.get(), static_cast<unsigned int>(size),
+    // What the device delivered, not the listed size: a shorter picture would get a tail of zeros.
+    const unsigned int length =
+        returned > 0 && returned < static_cast<unsigned int>(size) ? returned : static_cast<unsigned int>(size);
+    return Tamber::CSingleton<tessel::CPictureStorage>::Instance()->WritePicture(buffer.get(), length,
                                 OxelGUIToolkit::ConvertFromUnicode(folder).c_str(),
                                 OxelGUIToolkit::ConvertFromUnicode(path).c_str(), createFolder);
 }

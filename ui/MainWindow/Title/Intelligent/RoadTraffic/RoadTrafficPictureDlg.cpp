@@ -200,6 +200,12 @@ bool CRoadTrafficPictureDlg::SetSearchCondition(unsigned int loginID, const QStr
             Tamber::Error::SetLastError(1, static_cast<int>(DAXO_GetLastError()));
             record.strError = tr("Getting the picture failed.") + ErrorText();
         }
+        else if (returned > 0 && returned < record.uiSize)
+        {
+            // What the device delivered, not the listed size: a shorter picture would get a tail of zeros.
+            record.buffer.truncate(static_cast<int>(returned));
+            record.uiSize = returned;
+        }
         m_vecPictures.append(record);
     }
     PaintSmallSnapshot();
