@@ -4,6 +4,7 @@
 
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficDlg.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficInterface.h"
@@ -13,6 +14,7 @@
 
 #include <DaxoSDK/DaxoFindPicture.h>
 #include <DaxoSDK/Sim.h>
+#include <OxelGUIToolkit/ChaseDialog.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TreeViewItem.h>
 #include <Vistrel/Sim.h>
@@ -23,10 +25,15 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tessel::test
@@ -254,6 +261,53 @@ TEST_F(CRoadTrafficPageTest, APictureShorterThanListedIsWrittenAsDelivered)
     QFile file(m_folder + QStringLiteral("/1.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Files(m_folder).join(", ").toStdString();
     EXPECT_EQ(file.readAll(), QByteArray(5, 9));
+}
+
+// A slow device keeps the window alive: the viewer's pictures are fetched behind the wait, while the GUI thread
+// goes on handling events.
+TEST_F(CRoadTrafficPageTest, TheViewerFetchesBehindTheWaitWhileTheWindowLives)
+{
+    Stored("slow@1", 0);
+    DaxoSim::HoldPictures(true);
+    std::atomic<bool> seen{false};
+    // Lets the fetch go in any case, so a fetch on the GUI thread fails the test instead of hanging it.
+    std::thread releaser(
+        [&seen]
+        {
+            WaitFor([&seen] { return seen.load(); }, std::chrono::seconds(30));
+            DaxoSim::HoldPictures(false);
+        });
+    const CScopeGuard release(
+        [&]
+        {
+            seen = true;
+            DaxoSim::HoldPictures(false);
+            releaser.join();
+        });
+    bool waitShown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         if (seen || DaxoSim::HeldPictureDownloads() == 0)
+                         {
+                             return;
+                         }
+                         for (QWidget* widget : QApplication::topLevelWidgets())
+                         {
+                             waitShown = waitShown || (qobject_cast<OxelGUIToolkit::CChaseDialog*>(widget) != nullptr &&
+                                                       widget->isVisible());
+                         }
+                         seen = true;
+                     });
+    poll.start(1);
+    CRoadTrafficPictureDlg viewer;
+    ASSERT_TRUE(viewer.SetSearchCondition(static_cast<unsigned int>(m_login), QStringLiteral("slow@1***12")));
+    poll.stop();
+    EXPECT_TRUE(waitShown) << "the GUI thread showed the wait while the device held the picture";
+    ASSERT_EQ(viewer.GetPictures().size(), 1);
+    EXPECT_TRUE(viewer.GetPictures()[0].strError.isEmpty());
+    EXPECT_EQ(viewer.GetPictures()[0].buffer, QByteArray(12, 7));
 }
 
 TEST_F(CRoadTrafficPageTest, DeviceNamesThatTryToLeaveTheFolderStayInsideIt)

@@ -9,6 +9,8 @@
 #include <OxelGUIToolkit/InformationDlg.h>
 #include <OxelGUIToolkit/Label.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
 #include <Tamber/Error.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
@@ -31,6 +33,7 @@ const char kSelected[] = "background-color: rgb(213, 65, 65);";
 const char kPlain[] = "background-color: rgb(0, 0, 0);";
 const char kPictureBackground[] = "background-color: rgb(49, 49, 49);";
 const char kFrameBackground[] = "background-color: rgb(194, 194, 194);";
+const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 CRoadTrafficPictureDlg::FolderDialogHook& Hook()
 {
@@ -172,7 +175,23 @@ bool CRoadTrafficPictureDlg::SetSearchCondition(unsigned int loginID, const QStr
     {
         setFixedSize(1024, 800);
     }
-    for (const QString& item : items)
+    // The device is asked on a worker behind the wait, so the window never freezes on a slow device.
+    m_uiFetchLogin = loginID;
+    m_fetchItems = items;
+    m_vecPictures.clear();
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CRoadTrafficPictureDlg::FetchPictures, parentWidget() != nullptr ? parentWidget() : this,
+        QString::fromLatin1(kLoading), tr("Processing..."));
+    PaintSmallSnapshot();
+    PaintCurrentSelectedSnapShot();
+    return true;
+}
+
+// Worker side: touches no widget.
+void CRoadTrafficPictureDlg::FetchPictures()
+{
+    const unsigned int loginID = m_uiFetchLogin;
+    for (const QString& item : m_fetchItems)
     {
         const QStringList parts = item.split(QStringLiteral("***"));
         const QString name = parts.value(0);
@@ -208,9 +227,6 @@ bool CRoadTrafficPictureDlg::SetSearchCondition(unsigned int loginID, const QStr
         }
         m_vecPictures.append(record);
     }
-    PaintSmallSnapshot();
-    PaintCurrentSelectedSnapShot();
-    return true;
 }
 
 QString CRoadTrafficPictureDlg::GetPictureNameByDevicePictureName(const QString& name) const

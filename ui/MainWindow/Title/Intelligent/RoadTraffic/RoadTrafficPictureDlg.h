@@ -6,6 +6,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <QtWidgets/QFrame>
 
@@ -98,9 +99,13 @@ protected:
 
 private:
     bool SavePicture(const RoadTrafficPictureStruct& picture, const QString& folder) const;
+    // Fetches the pictures of m_fetchItems into m_vecPictures, off the GUI thread.
+    void FetchPictures();
 
     Ui_RoadTrafficPictureUi* m_pUi;
     QVector<RoadTrafficPictureStruct> m_vecPictures;
+    unsigned int m_uiFetchLogin = 0xFFFFFFFFu;
+    QStringList m_fetchItems;
     int m_nCurrent = 0;
 };
 } // namespace Tessel
