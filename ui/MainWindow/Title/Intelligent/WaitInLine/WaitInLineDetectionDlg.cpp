@@ -377,15 +377,19 @@ bool CWaitInLineDetectionDlg::GetRankParamFromUI()
     return true;
 }
 
-bool CWaitInLineDetectionDlg::IsCameraCapable()
+// Worker side: asks the cameras in order and stops at the first that cannot search; touches no widget.
+void CWaitInLineDetectionDlg::ReadCapabilities()
 {
-    for (const WaitInLineCameraRegion& region : m_param.regions)
+    m_nIncapable = -1;
+    m_bIncapableOffline = false;
+    for (int i = 0; i < static_cast<int>(m_param.regions.size()); ++i)
     {
-        const QString name = OxelGUIToolkit::ConvertToUnicode(region.cameraName.c_str(), nullptr);
+        const WaitInLineCameraRegion& region = m_param.regions[static_cast<std::size_t>(i)];
         if (region.userID == -1)
         {
-            ShowNotice(name + QStringLiteral(":") + tr("Camera is offline."));
-            return false;
+            m_nIncapable = i;
+            m_bIncapableOffline = true;
+            return;
         }
         Cravel::WaitInLineDataSearchCap cap{std::string()};
         unsigned int error = 0;
@@ -394,11 +398,26 @@ bool CWaitInLineDetectionDlg::IsCameraCapable()
         const bool flag = m_param.statisticsType == 0 ? cap.bQueueCountingSupport : cap.bQueueTimeSupport;
         if (!answered || !flag)
         {
-            ShowNotice(name + QStringLiteral(":") + tr("Device doesn't support this function."));
-            return false;
+            m_nIncapable = i;
+            return;
         }
     }
-    return true;
+}
+
+bool CWaitInLineDetectionDlg::IsCameraCapable()
+{
+    // The devices are asked behind the wait, so a slow one does not freeze the window.
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CWaitInLineDetectionDlg::ReadCapabilities, this, QString::fromLatin1(kLoading), tr("Processing..."));
+    if (m_nIncapable < 0)
+    {
+        return true;
+    }
+    const WaitInLineCameraRegion& region = m_param.regions[static_cast<std::size_t>(m_nIncapable)];
+    const QString name = OxelGUIToolkit::ConvertToUnicode(region.cameraName.c_str(), nullptr);
+    ShowNotice(name + QStringLiteral(":") +
+               (m_bIncapableOffline ? tr("Camera is offline.") : tr("Device doesn't support this function.")));
+    return false;
 }
 
 void CWaitInLineDetectionDlg::OnBtnSearch()

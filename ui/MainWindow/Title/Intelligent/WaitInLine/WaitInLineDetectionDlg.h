@@ -50,6 +50,8 @@ public:
     void ShowAsRadioBtn();
     void ShowAsCheckBox();
     bool IsCameraCapable();
+    // The first checked camera that cannot search (-1: none) and whether it is offline; off the GUI thread.
+    void ReadCapabilities();
     bool GetRankParamFromUI();
     QDate GetSearchTime(IntelligentType::IntelligentReportType type, const QDate& date) const;
     bool GetNormalParam(unsigned int& threshold, const QString& rangeText);
@@ -100,6 +102,8 @@ private:
     SearchWaitInLineMgr* m_pSearchMgr = nullptr;
     CExportWaitInLineExcel* m_pExporter = nullptr;
     WaitInLineSearchParam m_param;
+    int m_nIncapable = -1;
+    bool m_bIncapableOffline = false;
     WaitInLineSearchParam m_lastParam;
     QStringList m_axisLabels;
     QStringList m_regionTitles;
