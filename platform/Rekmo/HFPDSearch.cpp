@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -224,6 +225,16 @@ std::vector<std::string> HFPDTasks(const std::string& address, unsigned short po
             return ids;
         });
 }
+
+int HFPDFrequency(int results, int person)
+{
+    return 5 + (results - person + 1) % 20;
+}
+
+std::string HFPDFacePicture(int person)
+{
+    return FacePicture(std::max(person, 1), false);
+}
 } // namespace RekmoSim
 
 namespace Rekmo
@@ -424,7 +435,7 @@ bool CSearchHFPDImageFile::SearchTaskHFPDResult(HFPDSearchTask task, const tesse
     {
         SearchTaskHFPDData result;
         result.strRecordDataIndex = task.strTaskID + "-" + std::to_string(index + 1);
-        result.uiFrequency = static_cast<std::uint32_t>(5 + (count - index) % 20);
+        result.uiFrequency = static_cast<std::uint32_t>(RekmoSim::HFPDFrequency(count, index + 1));
         result.strCaption = "Person " + std::to_string(index + 1);
         result.strFaceUrl = DeviceUrl(target, "/hfpd/" + result.strRecordDataIndex + "/face.jpg");
         found.push_back(result);

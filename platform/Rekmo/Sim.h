@@ -134,4 +134,8 @@ using DeviceReader = std::function<int(const tessel::IAbstractDevice*)>;
 void SetDeviceReader(DeviceReader reader);
 // The tasks a device runs now, by identifier.
 std::vector<std::string> HFPDTasks(const std::string& address, unsigned short port);
+// Person n (from 1) of a task with that many results: how often it appeared, and its face as the device's JPEG.
+// Any record data index that ends in "-<n>" names person n (a device's frequent-person alarms name them so).
+int HFPDFrequency(int results, int person);
+std::string HFPDFacePicture(int person);
 } // namespace RekmoSim

@@ -1,6 +1,7 @@
 #include "plugins/SimDevicePlugin/SimDevicePlugin.h"
 #include "plugins/SimDevicePlugin/SimFaceReports.h"
 #include "plugins/SimDevicePlugin/SimMixedTargetReports.h"
+#include "plugins/SimDevicePlugin/SimFrequentPersonAlarms.h"
 
 #include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/IGroupManager.h"
@@ -439,6 +440,8 @@ void CSimDevicePlugin::StartFaceReports()
     m_pFaceReports = std::make_unique<CSimFaceReports>(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"));
     m_pMixedTargetReports =
         std::make_unique<CSimMixedTargetReports>(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"));
+    m_pFrequentPersonAlarms = std::make_unique<CSimFrequentPersonAlarms>(
+        OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"), *m_pManager);
 }
 
 void CSimDevicePlugin::ApplySeed()
@@ -568,6 +571,7 @@ void CSimDevicePlugin::Uninit()
     m_pACSEvents.reset();
     m_pFaceReports.reset();
     m_pMixedTargetReports.reset();
+    m_pFrequentPersonAlarms.reset();
     if (m_pManager)
     {
         DaxoSim::StopPeriodicAlarms();

@@ -20,6 +20,7 @@ namespace SimDevice
 {
 class CSimFaceReports;
 class CSimMixedTargetReports;
+class CSimFrequentPersonAlarms;
 class CSimACSEvents;
 class CSimDBOperation;
 class CSimDeviceManager;
@@ -93,5 +94,7 @@ private:
     AlarmHostZones m_hostZones;
     std::unique_ptr<CSimFaceReports> m_pFaceReports;
     std::unique_ptr<CSimMixedTargetReports> m_pMixedTargetReports;
+    // Reads the manager's devices: it goes before the manager.
+    std::unique_ptr<CSimFrequentPersonAlarms> m_pFrequentPersonAlarms;
 };
 } // namespace SimDevice

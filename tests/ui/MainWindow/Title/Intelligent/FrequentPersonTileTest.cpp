@@ -9,6 +9,7 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,14 @@ TEST(FrequentPersonTileTest, AnAlarmShowsItsTextsAndASecondOneReplacesThePicture
     EXPECT_EQ(tile.CameraText(), QStringLiteral("Camera: Entrance_Lobby NVR"));
     EXPECT_EQ(tile.TimeText(), QStringLiteral("Snaped Time: 2026-01-01 08:00:00"));
     EXPECT_EQ(tile.FrequencyText(), QStringLiteral("Frequency: 21"));
+    // A narrow strip cuts the lines; each one's whole text is its tool tip.
+    for (const char* name : {"m_pLabelChannel", "m_pLabelTime", "m_pLabelDetail", "m_pLabelOccurrences"})
+    {
+        const QLabel* label = tile.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->toolTip(), label->text()) << name;
+        EXPECT_FALSE(label->text().isEmpty()) << name;
+    }
     EXPECT_FALSE(tile.MoreButton()->isHidden());
     tile.MoreButton()->click();
     EXPECT_EQ(more.count(), 1);

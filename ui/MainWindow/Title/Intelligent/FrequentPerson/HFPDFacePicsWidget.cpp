@@ -88,6 +88,12 @@ void CHFPDFacePicsWidget::ShowMultiHFPDPics(unsigned int cameraID,
     m_pUi->m_pLabelTime->SetText(tr("Snaped Time: ") + snapTime);
     m_pUi->m_pLabelDetail->SetText(AttributeText(info));
     m_pUi->m_pLabelOccurrences->SetText(tr("Frequency: ") + QString::number(info.iFrequency));
+    // A strip narrower than the tile cuts the lines: each shows whole under the pointer.
+    for (QLabel* label : {static_cast<QLabel*>(m_pUi->m_pLabelChannel), static_cast<QLabel*>(m_pUi->m_pLabelTime),
+                          static_cast<QLabel*>(m_pUi->m_pLabelDetail), static_cast<QLabel*>(m_pUi->m_pLabelOccurrences)})
+    {
+        label->setToolTip(label->text());
+    }
     // A tile without pictures keeps the one it shows.
     if (pictures.empty())
     {

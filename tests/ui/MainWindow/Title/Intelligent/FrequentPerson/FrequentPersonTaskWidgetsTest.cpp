@@ -1,6 +1,7 @@
 // The frequent-person task dialogs over the maker's devices of the fake plug-ins, and the task tile.
 
 #include "tests/ui/MainWindow/Title/Intelligent/FrequentPerson/TaskDevicesTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/CreatTaskWnd.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/DeleteTaskWnd.h"
@@ -21,9 +22,14 @@
 
 #include <QtCore/QDateTime>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace tessel::test
 {
@@ -293,6 +299,75 @@ TEST(CHFPDConflictTaskWidgetTest, TheCompleteStatusSwitchesBetweenResultAndRunni
         EXPECT_TRUE(form.m_pLabelSearchResult->isVisible());
         EXPECT_EQ(form.m_pLabelSearchResult->text(), "Search Result");
         EXPECT_EQ(form.m_pLabelSearchResultData->text(), item.number);
+    }
+}
+// The texts of a tile's shown labels and button that are wider than their room, "<text> needs <n> has <m>".
+std::vector<std::string> CutTexts(const Ui_CHFPDConflictTaskWidget& form)
+{
+    std::vector<std::string> cuts;
+    const auto check = [&](const QWidget* widget, QString text, int room)
+    {
+        // Trailing blanks show nothing.
+        while (text.endsWith(QLatin1Char(' ')))
+        {
+            text.chop(1);
+        }
+        const int need = widget->fontMetrics().horizontalAdvance(text);
+        if (widget->isVisible() && !text.isEmpty() && need > room)
+        {
+            cuts.push_back(text.toStdString() + " needs " + std::to_string(need) + " has " + std::to_string(room));
+        }
+    };
+    for (const QLabel* label : {form.m_pLabelDeviceName, form.label_2, form.m_pLabelResult, form.m_pLabelSearchResult,
+                                form.m_pLabelSearchResultData})
+    {
+        check(label, label->text(), label->contentsRect().width());
+    }
+    check(form.m_pDeletePbt, form.m_pDeletePbt->text(), form.m_pDeletePbt->contentsRect().width());
+    return cuts;
+}
+
+TEST(CHFPDConflictTaskWidgetTest, EveryTextFitsTheTileAtTheSizesOfTheTaskList)
+{
+    // The client's own font.
+    const QFont before = QApplication::font();
+    CScopeGuard restore([before] { QApplication::setFont(before); });
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setKerning(false);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    QApplication::setFont(font);
+
+    const struct
+    {
+        int status; // -1: running
+        int count;
+        int percent;
+    } states[] = {{-1, 0, 40}, {0, 36, 100}, {1, 0, 60}, {2, 12, 40}};
+    // 220 wide in a task list of up to six tiles, 203 from seven on.
+    for (const int width : {220, 203})
+    {
+        for (const auto& state : states)
+        {
+            SCOPED_TRACE(std::to_string(width) + " wide, status " + std::to_string(state.status));
+            Tessel::CHFPDConflictTaskWidget tile;
+            Ui_CHFPDConflictTaskWidget& form = *tile.GetUi();
+            tile.SetDeviceName("Lobby NVR");
+            tile.SetTaskProgress(state.percent);
+            if (state.status >= 0)
+            {
+                tile.SetCompleteStatus(state.status, state.count, state.percent);
+            }
+            tile.setFixedSize(width, 80);
+            tile.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&tile));
+            EXPECT_THAT(CutTexts(form), ::testing::IsEmpty());
+            EXPECT_LE(form.m_pDeletePbt->height(), 16);
+            EXPECT_GE(form.m_pDeletePbt->width(), 50);
+            if (state.status < 0)
+            {
+                EXPECT_GE(form.m_pProgressBar->width(), 40) << "the progress still shows";
+            }
+        }
     }
 }
 } // namespace
