@@ -15,6 +15,7 @@
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/PicDataModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
@@ -28,6 +29,7 @@
 namespace
 {
 constexpr std::size_t kPageSize = 10;
+const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 unsigned int Cell(int length, int margin, int count)
 {
@@ -121,7 +123,7 @@ void CHFPDSubPicture::InitUI()
     m_pUi->m_pLabelAtt->setText(QString());
 }
 
-QPixmap CHFPDSubPicture::Download(const std::string& url, QByteArray* copy) const
+QByteArray CHFPDSubPicture::DownloadBytes(const std::string& url) const
 {
     auto* search = OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Current();
     unsigned char* bytes = nullptr;
@@ -130,34 +132,70 @@ QPixmap CHFPDSubPicture::Download(const std::string& url, QByteArray* copy) cons
     {
         search->DownLoadDataByurl(bytes, length, m_loginParam, url);
     }
-    QImage image;
-    if (bytes == nullptr || !image.loadFromData(bytes, static_cast<int>(length)))
+    const QByteArray copy =
+        bytes != nullptr ? QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(length)) : QByteArray();
+    delete[] bytes;
+    return copy;
+}
+
+void CHFPDSubPicture::FetchUrls()
+{
+    m_fetched.clear();
+    for (const std::string& url : m_fetchUrls)
     {
-        image = QImage();
+        m_fetched.append(DownloadBytes(url));
     }
+}
+
+QList<QPixmap> CHFPDSubPicture::FetchBehindWait(std::vector<std::string> urls, QList<QByteArray>* copies)
+{
+    // Each picture may take the device seconds: they come on a worker behind the wait, so the window lives.
+    m_fetchUrls = std::move(urls);
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CHFPDSubPicture::FetchUrls, this, QString::fromLatin1(kLoading), tr("Processing..."));
+    QList<QPixmap> pixmaps;
+    for (const QByteArray& bytes : m_fetched)
+    {
+        QImage image;
+        if (bytes.isNull() || !image.loadFromData(bytes))
+        {
+            image = QImage();
+        }
+        pixmaps.append(QPixmap::fromImage(image));
+    }
+    if (copies != nullptr)
+    {
+        *copies = m_fetched;
+    }
+    m_fetched.clear();
+    return pixmaps;
+}
+
+QPixmap CHFPDSubPicture::Download(const std::string& url, QByteArray* copy)
+{
+    QList<QByteArray> copies;
+    const QList<QPixmap> pixmaps = FetchBehindWait({url}, &copies);
     if (copy != nullptr)
     {
-        *copy = bytes != nullptr ? QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(length))
-                                 : QByteArray();
+        *copy = copies.value(0);
     }
-    delete[] bytes;
-    return QPixmap::fromImage(image);
+    return pixmaps.value(0);
 }
 
 void CHFPDSubPicture::LoadThumbnails(std::size_t first, std::size_t end)
 {
-    m_listPixmaps.clear();
-    m_vecPicBuffers.clear();
+    std::vector<std::string> urls;
     for (std::size_t i = first; i < end; ++i)
     {
-        QByteArray copy;
-        QPixmap face = Download(m_vecDetailData.at(i).strFaceUrl, &copy);
+        urls.push_back(m_vecDetailData.at(i).strFaceUrl);
+    }
+    m_listPixmaps = FetchBehindWait(std::move(urls), &m_vecPicBuffers);
+    for (const QPixmap& face : m_listPixmaps)
+    {
         if (face.isNull())
         {
             qDebug() << "Failed to load image";
         }
-        m_listPixmaps.append(face);
-        m_vecPicBuffers.append(copy);
     }
 }
 

@@ -64,7 +64,13 @@ private:
     // Thumbnails of captures [first, end) into the grid, with their byte copies, then their captions.
     void LoadThumbnails(std::size_t first, std::size_t end);
     void CaptionThumbnails(std::size_t first);
-    QPixmap Download(const std::string& url, QByteArray* copy) const;
+    QPixmap Download(const std::string& url, QByteArray* copy);
+    // The device's bytes at the URL; empty when none came. Safe off the GUI thread.
+    QByteArray DownloadBytes(const std::string& url) const;
+    // Worker sides of the two loads above: they fill m_fetched from m_fetchUrls and touch no widget.
+    void FetchUrls();
+    // Runs FetchUrls behind the wait and gives the pixmaps of m_fetched, with their bytes in `copies`.
+    QList<QPixmap> FetchBehindWait(std::vector<std::string> urls, QList<QByteArray>* copies);
 
     Ui_CHFPDSubPicture* m_pUi;
     int m_nCurPage = 1;
@@ -76,6 +82,8 @@ private:
     tessel::LoginParam m_loginParam;
     QList<QByteArray> m_vecPicBuffers;
     QList<QPixmap> m_listPixmaps;
+    std::vector<std::string> m_fetchUrls;
+    QList<QByteArray> m_fetched;
     OxelGUIToolkit::CPicDataModel m_picModel;
     Tessel::CAddToFaceLibDlg* m_pAddToFaceLibDlg = nullptr;
 };
