@@ -1,5 +1,8 @@
 #include <OxelGUIToolkit/TreeView.h>
 
+#include <QtGui/QHelpEvent>
+#include <QtWidgets/QToolTip>
+
 namespace OxelGUIToolkit
 {
 CTreeView::CTreeView(QWidget* parent) : QTreeView(parent)
@@ -7,6 +10,34 @@ CTreeView::CTreeView(QWidget* parent) : QTreeView(parent)
     setUniformRowHeights(true);
     connect(this, &QAbstractItemView::clicked, this, &CTreeView::SignalClicked);
     connect(this, &QAbstractItemView::doubleClicked, this, &CTreeView::SignalDoubleClicked);
+}
+
+bool ShowCutCellTip(QAbstractItemView& view, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || view.model() == nullptr)
+    {
+        return false;
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = view.indexAt(help->pos());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!index.isValid() || text.isEmpty() || !index.data(Qt::ToolTipRole).toString().isEmpty())
+    {
+        return false;
+    }
+    // What the cell needs (picture, check box, text and margins) against what the viewport shows of it.
+    const QRect cell = view.visualRect(index);
+    if (view.sizeHintForIndex(index).width() <= cell.intersected(view.viewport()->rect()).width())
+    {
+        return false;
+    }
+    QToolTip::showText(help->globalPos(), text, view.viewport(), cell);
+    return true;
+}
+
+bool CTreeView::viewportEvent(QEvent* event)
+{
+    return ShowCutCellTip(*this, event) || QTreeView::viewportEvent(event);
 }
 } // namespace OxelGUIToolkit
 

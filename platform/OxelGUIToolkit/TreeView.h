@@ -4,9 +4,15 @@
 #include <QtWidgets/QTreeView>
 
 class QAbstractItemModel;
+class QAbstractItemView;
+class QEvent;
 
 namespace OxelGUIToolkit
 {
+// Over a cell whose text is cut, shows its whole text as a tool tip and is true; false (the view handles the
+// event) for other events and cells, and where the model gives a tip of its own.
+bool ShowCutCellTip(QAbstractItemView& view, QEvent* event);
+
 // The checked nodes below `root` (the whole model for an invalid one) whose data at `role` equals `value`.
 int GetCheckCount(const QAbstractItemModel* model, const QModelIndex& root, int role, const QVariant& value);
 
@@ -37,6 +43,10 @@ public:
 signals:
     void SignalClicked(const QModelIndex& index);
     void SignalDoubleClicked(const QModelIndex& index);
+
+protected:
+    // A cell whose text is cut shows its whole text as its tool tip, unless the model gives a tip of its own.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);

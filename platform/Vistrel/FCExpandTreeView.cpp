@@ -1,5 +1,7 @@
 #include <Vistrel/FCExpandTreeView.h>
 
+#include <OxelGUIToolkit/TreeView.h>
+
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 
@@ -49,5 +51,10 @@ void CFCExpandTreeView::OnStreamChosen(QAction* action)
     const tessel::Stream::StreamType type =
         action == m_pSubAction ? tessel::Stream::SUB_STREAM : tessel::Stream::MAIN_STREAM;
     emit SignelModelIndexList(m_listMenuIndexes, type);
+}
+
+bool CFCExpandTreeView::viewportEvent(QEvent* event)
+{
+    return OxelGUIToolkit::ShowCutCellTip(*this, event) || QTreeView::viewportEvent(event);
 }
 } // namespace Vistrel

@@ -30,6 +30,10 @@ signals:
     // The operator chose a stream type for these rows.
     void SignelModelIndexList(QModelIndexList indexes, tessel::Stream::StreamType type);
 
+protected:
+    // A cut camera name shows whole as its tool tip.
+    bool viewportEvent(QEvent* event) override;
+
 private:
     void OnContextMenuRequested(const QPoint& pos);
     void OnStreamChosen(QAction* action);

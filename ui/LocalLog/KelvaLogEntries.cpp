@@ -26,6 +26,9 @@ QPixmap MenuPicture(const char* path)
 
 const char kLogIcon[] = ":/Tessel/Menu/Images/System/Menu/LocalLogSearch.png";
 const char kFileIcon[] = ":/Tessel/Menu/Images/System/Menu/Log.png";
+// The tiles show the control panel's size, as every other tile does.
+const char kLogTile[] = ":/Tessel/ControlPanel/Images/ControlPanel/KelvaLog.png";
+const char kFileTile[] = ":/Tessel/ControlPanel/Images/ControlPanel/KelvaLogFile.png";
 
 template <class Window> Window* Shown(QPointer<Window>& window, QWidget* parent)
 {
@@ -56,7 +59,7 @@ QString CKelvaLogEntry::GetPanelDescription() const
 
 QPixmap CKelvaLogEntry::GetPanelIcon() const
 {
-    return MenuPicture(kLogIcon);
+    return QPixmap(QString::fromLatin1(kLogTile));
 }
 
 QPixmap CKelvaLogEntry::GetTabIcon() const
@@ -123,7 +126,7 @@ QString CKelvaLogFileEntry::GetPanelDescription() const
 
 QPixmap CKelvaLogFileEntry::GetPanelIcon() const
 {
-    return MenuPicture(kFileIcon);
+    return QPixmap(QString::fromLatin1(kFileTile));
 }
 
 QPixmap CKelvaLogFileEntry::GetTabIcon() const

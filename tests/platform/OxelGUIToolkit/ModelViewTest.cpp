@@ -31,6 +31,9 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleOptionViewItem>
+#include <QtWidgets/QToolTip>
+#include <QtGui/QHelpEvent>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +284,46 @@ TEST(TreeViewModelTest, RowsAreReachedAsTheirItems)
     EXPECT_EQ(model.GetItem(QModelIndex()), nullptr);
     model.removeRows(0, 2);
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// The tip the view shows for a help event over `row`; empty when it shows none.
+QString TipOver(OxelGUIToolkit::CTreeView& view, int row)
+{
+    // A hidden tip keeps its text until its hide timer runs.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+    {
+        return QStringLiteral("<the last tip stays up>");
+    }
+    const QRect cell = view.visualRect(view.model()->index(row, 0));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(view.viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(TreeViewTest, ACutCellShowsItsWholeTextAsItsTipAndAFittingOrTippedOneDoesNot)
+{
+    QStandardItemModel model;
+    const QString whole = QStringLiteral("Entrance_Lobby NVR with a name longer than the panel");
+    model.appendRow(new QStandardItem(whole));
+    model.appendRow(new QStandardItem(QStringLiteral("Yard")));
+    auto* tipped = new QStandardItem(whole);
+    tipped->setToolTip(QStringLiteral("Its own tip"));
+    model.appendRow(tipped);
+    OxelGUIToolkit::CTreeView view;
+    view.setHeaderHidden(true);
+    view.setModel(&model);
+    view.resize(120, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(TipOver(view, 0), whole);
+    EXPECT_EQ(TipOver(view, 1), QString());
+    EXPECT_EQ(TipOver(view, 2), QStringLiteral("Its own tip"));
+    // Wide enough for the whole text, the cell is not cut and shows no tip.
+    view.resize(view.fontMetrics().horizontalAdvance(whole) + 80, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(TipOver(view, 0), QString());
+    QToolTip::hideText();
 }
 
 TEST(TableDelegateTest, ACellWithChoicesIsEditedByChoosingOne)

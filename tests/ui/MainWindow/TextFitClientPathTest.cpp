@@ -2,6 +2,7 @@
 // window at 1024x768 and at 1280x1024, then each window and dialog that the module entries of the menus and
 // the control panel open. A label, button, tab or header whose text is wider than its room is cut, unless the
 // widget elides on purpose and shows the whole text as its tool tip. No window title is a class or form name.
+// A sibling walk opens every dialog entry of the title's menus at both sizes and checks what each opens.
 // The client runs in a process of its own (this executable with --folder), which notes what it saw.
 
 #include "ui/ControlPanel/PanelItemLabel.h"
@@ -20,6 +21,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -456,8 +460,207 @@ void WalkTheWindows()
         });
 }
 
+// The menu entries that open a dialog of their own rather than a module: every plain entry of the title's menus
+// except those that end the session, switch the user or hand the file to the desktop's viewer. Checkable entries
+// (window sizes, languages, systems) change the client rather than open a window.
+std::vector<QPointer<QAction>> DialogEntries(QWidget* window)
+{
+    static const std::set<QString> menus = {"Tessel::CFileMenu", "Tessel::CSystemMenu", "Tessel::CViewMenu",
+                                            "Tessel::CToolMenu", "Tessel::CHelpMenu"};
+    static const std::set<QString> skipped = {"Exit", "Switch User", "Open Source Software Licenses"};
+    std::vector<QPointer<QAction>> entries;
+    std::set<QAction*> seen;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+    {
+        if (menus.count(QString::fromLatin1(menu->metaObject()->className())) == 0)
+        {
+            continue;
+        }
+        for (QAction* action : menu->actions())
+        {
+            QString text = action->text();
+            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            text = text.trimmed();
+            if (action->isSeparator() || action->menu() != nullptr || action->isCheckable() || text.isEmpty() ||
+                !action->property("Tessel-FrameID").toString().isEmpty() || skipped.count(text) != 0 ||
+                !seen.insert(action).second)
+            {
+                continue;
+            }
+            entries.emplace_back(action);
+        }
+    }
+    return entries;
+}
+
+// Ends what an entry opened: a lock by its own unlock (the registered password), a dialog by Cancel, others closed.
+void Dismiss(QWidget* other)
+{
+    // The window on top first: the unlock button of a lock that already shows its unlock window opens another.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != other)
+    {
+        return;
+    }
+    if (auto* unlock = other->findChild<QPushButton*>(QStringLiteral("pBtnUnlock")))
+    {
+        QPointer<QPushButton> button(unlock);
+        QTimer::singleShot(0, other, [button]() { if (button) button->click(); });
+        return;
+    }
+    if (auto* unlock = other->findChild<QPushButton*>(QStringLiteral("pUnLockBtn")))
+    {
+        if (auto* password = other->findChild<QLineEdit*>(QStringLiteral("pPassword")))
+        {
+            password->setText(QStringLiteral("Chief#2024"));
+        }
+        QPointer<QPushButton> button(unlock);
+        QTimer::singleShot(0, other, [button]() { if (button) button->click(); });
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(other))
+    {
+        dialog->reject();
+    }
+    else
+    {
+        other->close();
+    }
+}
+
+void WalkTheDialogs()
+{
+    // Each dialog entry of the menus with the main window at 1024x768, then all again at 1280x1024.
+    auto entries = std::make_shared<std::vector<std::pair<std::string, QPointer<QAction>>>>();
+    auto at = std::make_shared<size_t>(0);
+    auto since = std::make_shared<int>(0);
+    auto noted = std::make_shared<std::set<std::string>>();
+    auto resized = std::make_shared<bool>(false);
+    EveryTick(
+        [entries, at, since, noted, resized](QTimer* timer, int& step, int)
+        {
+            Tessel::CMainWindow* window = ShownMainWindow();
+            switch (step)
+            {
+            case 0:
+                if (window != nullptr)
+                {
+                    window->showNormal();
+                    window->resize(1024, 768);
+                    ++step;
+                }
+                return;
+            case 1:
+                if (++*since < 10)
+                {
+                    return;
+                }
+                *since = 0;
+                for (const char* size : {"1024x768", "1280x1024"})
+                {
+                    for (const QPointer<QAction>& action : DialogEntries(window))
+                    {
+                        QString text = action->text();
+                        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+                        entries->push_back({"dialog entry \"" + text.trimmed().toStdString() + "\" at " + size, action});
+                    }
+                }
+                Note("entries " + std::to_string(entries->size()));
+                for (const auto& entry : *entries)
+                {
+                    Note(entry.first);
+                }
+                step = 4;
+                return;
+            case 4:
+                if (*at >= entries->size())
+                {
+                    Note("done");
+                    timer->stop();
+                    QCoreApplication::exit(0);
+                    return;
+                }
+                if (*at == entries->size() / 2 && !*resized)
+                {
+                    *resized = true;
+                    window->resize(1280, 1024);
+                    return;
+                }
+                *since = 0;
+                {
+                    QPointer<QAction> action = (*entries)[*at].second;
+                    QTimer::singleShot(0, window, [action]() { if (action) action->trigger(); });
+                }
+                ++step;
+                return;
+            case 5:
+                // Up to two seconds for the entry's window.
+                if (OtherWindows(window).empty() && ++*since < 40)
+                {
+                    return;
+                }
+                if (OtherWindows(window).empty())
+                {
+                    Note("no window for " + (*entries)[*at].first);
+                }
+                *since = 0;
+                ++step;
+                return;
+            case 6:
+            {
+                // What is up is checked, then ended; what that opens (the unlock window) is checked in turn.
+                const std::vector<QWidget*> windows = OtherWindows(window);
+                if (windows.empty())
+                {
+                    ++*at;
+                    step = 4;
+                    return;
+                }
+                const std::string where = (*entries)[*at].first;
+                if (*since > 200)
+                {
+                    Note("no end for " + where);
+                    ++*at;
+                    step = 4;
+                    return;
+                }
+                if ((*since)++ % 10 != 0)
+                {
+                    return;
+                }
+                for (QWidget* other : windows)
+                {
+                    // Qt's own file dialog is not ours to mend.
+                    const bool ours = qobject_cast<QFileDialog*>(other) == nullptr;
+                    const std::string seen = std::string(ours ? "checked " : "not checked ") +
+                                             other->metaObject()->className() + " \"" +
+                                             other->windowTitle().toStdString() + "\" for " + where;
+                    if (noted->insert(seen).second)
+                    {
+                        Note(seen);
+                    }
+                    if (ours)
+                    {
+                        NoteWindow(other, where, *noted);
+                    }
+                    Dismiss(other);
+                }
+                return;
+            }
+            default:
+                return;
+            }
+        },
+        4000);
+}
+
 void WalkThePath()
 {
+    if (Folder().find("tessel_textdialogs") != std::string::npos)
+    {
+        WalkTheDialogs();
+        return;
+    }
     WalkTheWindows();
 }
 
@@ -489,6 +692,41 @@ TEST(TextFitClientPathTest, EveryTextOfTheMainWindowAndTheModuleWindowsFitsAndNo
     }
     EXPECT_TRUE(done) << run.result;
     EXPECT_THAT(run.result, ::testing::HasSubstr("entries "));
+    EXPECT_THAT(problems, ::testing::IsEmpty()) << run.result;
+    std::filesystem::remove_all(run.folder);
+}
+TEST(TextFitClientPathTest, EveryTextOfTheDialogsTheMenusOpenFitsAtBothWindowSizes)
+{
+    ChildRun run;
+    RunInFreshFolder(
+        "/tmp/tessel_textdialogs_XXXXXX", run,
+        [](const std::filesystem::path& folder)
+        {
+            const std::filesystem::path bin =
+                std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+            std::filesystem::copy(bin / "translations", folder / "translations",
+                                  std::filesystem::copy_options::recursive);
+        },
+        std::chrono::seconds(260));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(run.ended);
+    std::vector<std::string> problems;
+    std::string line;
+    std::istringstream in(run.result);
+    bool done = false;
+    while (std::getline(in, line))
+    {
+        if (line.rfind("cut ", 0) == 0 || line.rfind("title ", 0) == 0 || line.rfind("no window ", 0) == 0 ||
+            line.rfind("no end ", 0) == 0)
+        {
+            problems.push_back(line);
+        }
+        done = done || line == "done";
+    }
+    EXPECT_TRUE(done) << run.result;
+    EXPECT_THAT(run.result, ::testing::HasSubstr("dialog entry \"About\" at 1280x1024"));
+    // The lock's own unlock window is checked too, and it ended the lock.
+    EXPECT_THAT(run.result, ::testing::HasSubstr("\"Unlock\" for dialog entry \"Lock\" at 1024x768"));
     EXPECT_THAT(problems, ::testing::IsEmpty()) << run.result;
     std::filesystem::remove_all(run.folder);
 }
