@@ -88,10 +88,10 @@ QString ButtonSheet(const QString& image, bool enabled)
     // The speed button writes its speed on its plate in the colour the other buttons draw their signs in.
     if (!enabled)
     {
-        return QStringLiteral("QToolButton{border-image:url(%1Dis.png);color:#6a6d72;}").arg(base);
+        return QStringLiteral("QToolButton{border-image:url(%1Dis.png);color:#8d9298;}").arg(base);
     }
-    return QStringLiteral("QToolButton{border-image:url(%1.png);color:#e8e8e8;}"
-                          "QToolButton:hover{border-image:url(%1Hover.png);color:#ffffff;}")
+    return QStringLiteral("QToolButton{border-image:url(%1.png);color:#2f3338;}"
+                          "QToolButton:hover{border-image:url(%1Hover.png);color:#c8102e;}")
         .arg(base);
 }
 

@@ -16,7 +16,9 @@
 #include "ui_SmartPicturePlayWnd.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
@@ -75,6 +77,23 @@ protected:
     QWidget m_host;
     CSmartPicturePlayWnd* m_pWnd = nullptr;
 };
+
+// How far the darkest pixel of a button's picture lies below the bar's grey: the sign an operator reads.
+int SignContrast(QWidget& bar, const QWidget& button)
+{
+    const QImage shot = bar.grab().toImage();
+    const QRect area = button.geometry().intersected(shot.rect());
+    const int barGrey = qGray(shot.pixel(0, 0));
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+    {
+        for (int x = area.left(); x <= area.right(); ++x)
+        {
+            darkest = qMin(darkest, qGray(shot.pixel(x, y)));
+        }
+    }
+    return barGrey - darkest;
+}
 
 const Looks kIdle{true, true, false, false, false, false, false, false, false, false};
 const Looks kPlaying{false, true, false, true, true, true, true, true, true, true};
@@ -140,6 +159,28 @@ TEST_F(CSmartPicturePlayWndTest, TheStateTableFromPlayToStop)
     EXPECT_FALSE(m_pWnd->GetController()->IsPlayback());
     ExpectLooks(kIdle);
     EXPECT_EQ(Form().m_pLabelState->text(), kZero);
+}
+
+// On the light grey bar a button that takes a click must read as such: its sign stands out, and a disabled
+// one's is faint. Signs drawn for a dark bar turn this round, and a result's Play looks greyed.
+TEST_F(CSmartPicturePlayWndTest, AButtonThatTakesAClickStandsOutOnTheBarAndADisabledOneIsFaint)
+{
+    ASSERT_TRUE(QFile::exists(":/Tessel/Player/Images/Public/Component/Player/Play.png"));
+    QWidget& bar = *Form().pBottomFrame;
+    ASSERT_TRUE(m_pWnd->SetPlaybackParams(&Hall(), Files()));
+    QApplication::processEvents();
+    const int play = SignContrast(bar, *Form().m_pBtnPlay);
+    const int stopped = SignContrast(bar, *Form().m_pBtnStop);
+    EXPECT_GE(play, 100) << "an enabled Play reads as one";
+    EXPECT_LT(stopped, 80) << "a disabled Stop reads greyed";
+
+    Form().m_pBtnPlay->click();
+    ASSERT_TRUE(m_pWnd->GetController()->IsPlayback());
+    QApplication::processEvents();
+    EXPECT_GE(SignContrast(bar, *Form().m_pBtnStop), 100);
+    EXPECT_GE(SignContrast(bar, *Form().m_pBtnPause), 100);
+    Form().m_pBtnStop->click();
+    EXPECT_FALSE(m_pWnd->GetController()->IsPlayback());
 }
 
 TEST_F(CSmartPicturePlayWndTest, TheTimerSeesTheEndAndStopWhileIdleDoesNothing)

@@ -4,6 +4,9 @@
 
 #include "tests/ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWndTest.h"
 
+#include "tests/fakes/FakeUserConfig.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
+
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportPicture.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceContrastSearchMoreDlg.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchFaceContrastDlg.h"
@@ -16,13 +19,16 @@
 #include "ui_SearchFaceContrastDlg.h"
 
 #include "controller/Plugin/ICamera.h"
+#include "playwindow/controller/Playback/BaseCameraPlaybackController.h"
 
 #include <DaxoSDK/DaxoUploadResult.h>
 #include <DaxoUtils/Sim.h>
 #include <OxelGUIToolkit/Label.h>
 #include <OxelGUIToolkit/Progress.h>
 #include <OxelGUIToolkit/TableWidget.h>
+#include <Rekmo/PlaybackFile.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtCore/QTemporaryDir>
@@ -290,6 +296,45 @@ TEST_F(CSmartPictureResultsTest, AFaceResultShowsItsPictureAndCameraOnceAndIgnor
     window.OnPictrueClicked(window.m_listResultKeys.at(4));
     EXPECT_EQ(window.m_uShownResultKey, key);
     EXPECT_EQ(window.m_pixBigPicture.cacheKey(), shown.cacheKey());
+}
+
+// A result in detail hands its recording to the playback window: Play plays it from the recording's start,
+// the state line runs on against the recording's end, and Stop stops it.
+TEST_F(CSmartPictureResultsTest, AResultsRecordingPlaysOnPlayWithTheTimeLineMovingAndStopStopsIt)
+{
+    // The operator holds every right.
+    CFakeUserConfig users(1, "admin", UserRole::ADMINISTRATOR, true);
+    CUsersSystemManager system(&users);
+    m_pFacade->InitController(&system, nullptr, nullptr, nullptr);
+    const CScopeGuard uninit([this] { m_pFacade->UninitController(); });
+    CSmartPictureWnd& window = Searched();
+    const unsigned int key = window.m_listResultKeys.at(1);
+    const Rekmo::CPlaybackFile* file = window.m_mapFaceResults.value(key).struHead.pRecordFile;
+    ASSERT_NE(file, nullptr);
+    const auto format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    const QString end = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(file->GetFileEndTime())).toString(format);
+    window.OnPictrueClicked(key);
+
+    CSmartPicturePlayWnd* play = window.ui.m_pFrame_BigPicture;
+    Ui::CSmartPicturePlayWnd& form = *play->GetUi();
+    ASSERT_TRUE(form.m_pBtnPlay->isEnabled());
+    form.m_pBtnPlay->click();
+    ASSERT_TRUE(play->GetController()->IsPlayback());
+    const CScopeGuard stop([play] { play->OnStopPlay(); });
+    const long first = play->GetController()->GetOSDTime();
+    EXPECT_GE(first, static_cast<long>(file->GetBeginTime()));
+    EXPECT_LT(first, static_cast<long>(file->GetEndTime()));
+    play->OnTimeOut();
+    EXPECT_EQ(form.m_pLabelState->text(), QDateTime::fromSecsSinceEpoch(first).toString(format) + "/" + end);
+    ASSERT_TRUE(WaitFor([&] { return play->GetController()->GetOSDTime() > first; })) << "the time line moves";
+    play->OnTimeOut();
+    EXPECT_EQ(form.m_pLabelState->text(),
+              QDateTime::fromSecsSinceEpoch(play->GetController()->GetOSDTime()).toString(format) + "/" + end);
+
+    form.m_pBtnStop->click();
+    EXPECT_FALSE(play->GetController()->IsPlayback());
+    EXPECT_EQ(form.m_pLabelState->text(), "0000-00-00 00:00:00/0000-00-00 00:00:00");
+    EXPECT_TRUE(form.m_pBtnPlay->isVisible());
 }
 
 TEST_F(CSmartPictureResultsTest, TheDetailPictureAndThePlaybackWindowShareTheColumn)
