@@ -1,5 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
+#include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
 #include <zux/MutexGuard.h>
@@ -43,6 +44,37 @@ void CIntelligentSearchData::PostNotification(const CIntelligentSearchObserver::
 {
     Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->PostTask(
         m_factory.MakeRunnableMethod(&CIntelligentSearchData::NotifyObserversEIT, param));
+}
+
+void CIntelligentSearchData::PostStarted(const tessel::CameraStruct& camera)
+{
+    CIntelligentSearchObserver::Param notice;
+    notice.nState = 0;
+    notice.struCamera = camera;
+    PostNotification(notice);
+}
+
+CIntelligentSearchObserver::Param CIntelligentSearchData::FinishedNotice(const tessel::CameraStruct& camera,
+                                                                         bool succeeded) const
+{
+    CIntelligentSearchObserver::Param notice;
+    notice.struCamera = camera;
+    if (IsInterrupted())
+    {
+        notice.nState = 1;
+    }
+    else if (succeeded)
+    {
+        notice.nState = 3;
+    }
+    else
+    {
+        const Tamber::Error::_ErrorCode last = Tamber::Error::GetLastError();
+        notice.nState = 2;
+        notice.nErrorModule = static_cast<unsigned int>(last.module);
+        notice.nErrorCode = static_cast<unsigned int>(last.code);
+    }
+    return notice;
 }
 
 void CIntelligentSearchData::JoinWorker()

@@ -37,6 +37,10 @@ public:
 protected:
     // Posts a notification to the notification loop.
     void PostNotification(const CIntelligentSearchObserver::Param& param);
+    // Posts the first notice of a search (state 0) for the camera.
+    void PostStarted(const tessel::CameraStruct& camera);
+    // The closing notice of a search for the camera: 1 interrupted, 3 succeeded, else 2 with the last error.
+    CIntelligentSearchObserver::Param FinishedNotice(const tessel::CameraStruct& camera, bool succeeded) const;
     // Interrupts and joins the previous worker, then clears the flag.
     void JoinWorker();
 

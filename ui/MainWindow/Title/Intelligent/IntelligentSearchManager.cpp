@@ -3,15 +3,14 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsSearchCommon.h"
 
 #include "controller/Plugin/ICamera.h"
-#include "ui/resources/GroupMgr.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <OxelGUIToolkit/WaitWatcher.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 #include <zux/MutexGuard.h>
 
@@ -21,14 +20,8 @@ namespace Tessel
 {
 namespace
 {
-const char kLoadingAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
-constexpr int kWaitStepMs = 500;
+using StatisticsSearch::kWaitStepMs;
 constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
-
-Vistrel::CLogicModel* GroupModel()
-{
-    return OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
-}
 
 // Whether a held result has the keys of a finished controller under the search type (1 camera, 2 group and camera,
 // 3 begin time, 4 begin time and camera).
@@ -110,7 +103,7 @@ void CIntelligentSearchManager::RunWait(const std::function<void()>& task)
     m_pendingTask = task;
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
         this, &CIntelligentSearchManager::RunWaitTask, SLOT(OnCancelSearch()), OxelGUIToolkit::GetParentWindow(this),
-        QString::fromLatin1(kLoadingAnimation), tr("Searching..."));
+        QString::fromLatin1(StatisticsSearch::kLoadingAnimation), tr("Searching..."));
 }
 
 void CIntelligentSearchManager::RunWaitTask()
@@ -125,19 +118,7 @@ void CIntelligentSearchManager::OnCancelSearch()
 
 template <class Controller> void CIntelligentSearchManager::WaitForControllers(const QVector<Controller*>& pool)
 {
-    for (Controller* controller : pool)
-    {
-        while (controller->IsSearching())
-        {
-            if (m_bCancel)
-            {
-                controller->Interrupt();
-                break;
-            }
-            OxelGUIToolkit::qWait(kWaitStepMs);
-        }
-    }
-    m_bCancel = false;
+    StatisticsSearch::WaitForPool(pool, m_bCancel);
 }
 
 // Heat maps.
@@ -149,14 +130,7 @@ void CIntelligentSearchManager::SearchHeatMapData(QVector<tessel::CameraStruct> 
         zux::CMutexGuard guard(&m_mutex);
         m_mapHeatMap.clear();
     }
-    std::vector<std::string> guids;
-    for (const tessel::CameraStruct& camera : cameras)
-    {
-        if (!camera.strDeviceGUID.empty())
-        {
-            guids.push_back(camera.strDeviceGUID);
-        }
-    }
+    const std::vector<std::string> guids = StatisticsSearch::DeviceGuids(cameras);
     if (!guids.empty())
     {
         m_pLoginWaiter->MultiNoWaitLogin(guids);
@@ -174,10 +148,7 @@ void CIntelligentSearchManager::WaitForSearchHeatMapData(SearchHeatMapParamStruc
     m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
     m_bLoginFinished = true;
     emit SignalHeatMapLoginFinished(param);
-    while (m_bLoginFinished)
-    {
-        OxelGUIToolkit::qWait(kWaitStepMs);
-    }
+    StatisticsSearch::WaitWhile(m_bLoginFinished);
     WaitForControllers(m_vecHeatMap);
 }
 
@@ -190,24 +161,18 @@ void CIntelligentSearchManager::GetHeatMapData(QMap<unsigned int, HeatMapDataStr
 
 CSearchHeatMapDataController* CIntelligentSearchManager::GetFreeSearchHeatMapDataController()
 {
-    for (CSearchHeatMapDataController* controller : m_vecHeatMap)
-    {
-        if (!controller->IsSearching())
-        {
-            return controller;
-        }
-    }
-    if (m_vecHeatMap.size() >= kMaxControllers)
-    {
-        return nullptr;
-    }
-    auto* controller = new CSearchHeatMapDataController(this);
-    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this, SLOT(OnSearchHeatMapSucc(unsigned int)));
-    m_vecHeatMap.append(controller);
-    return controller;
+    return StatisticsSearch::IdleOrNewController(m_vecHeatMap, kMaxControllers,
+                                                 [this]
+                                                 {
+                                                     auto* controller = new CSearchHeatMapDataController(this);
+                                                     connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)),
+                                                             this, SLOT(OnSearchHeatMapSucc(unsigned int)));
+                                                     return controller;
+                                                 });
 }
 
-void CIntelligentSearchManager::OnHeatMapLoginFinished(Tessel::CIntelligentSearchManager::SearchHeatMapParamStruct param)
+void CIntelligentSearchManager::OnHeatMapLoginFinished(
+    Tessel::CIntelligentSearchManager::SearchHeatMapParamStruct param)
 {
     CHeatMapCameraModel* model = OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current();
     for (int k = 0; model != nullptr && k < param.vecCameras.size(); ++k)
@@ -284,8 +249,8 @@ void CIntelligentSearchManager::SearchPeopleCountingData(tessel::CameraStruct& c
     RunPeopleCounting(param, {camera.strDeviceGUID});
 }
 
-void CIntelligentSearchManager::SearchPeopleCountingData(unsigned int groupID, QVector<long> begins,
-                                                         QVector<long> ends, int reportType)
+void CIntelligentSearchManager::SearchPeopleCountingData(unsigned int groupID, QVector<long> begins, QVector<long> ends,
+                                                         int reportType)
 {
     {
         zux::CMutexGuard guard(&m_mutex);
@@ -312,20 +277,16 @@ void CIntelligentSearchManager::SearchPeopleCountingData(QVector<tessel::CameraS
         m_vecPeopleCountingResults.clear();
     }
     m_ePeopleCountingType = MutiChannelSingleTime;
-    if (GroupModel() == nullptr)
+    if (StatisticsSearch::GroupModel() == nullptr)
     {
         return;
     }
     SearchPeopleCountingParamStruct param;
-    std::vector<std::string> guids;
     for (const tessel::CameraStruct& camera : cameras)
     {
         param.vecCameras.append(qMakePair(kNoGroup, camera));
-        if (!camera.strDeviceGUID.empty())
-        {
-            guids.push_back(camera.strDeviceGUID);
-        }
     }
+    const std::vector<std::string> guids = StatisticsSearch::DeviceGuids(cameras);
     param.vecBegins = {begin};
     param.vecEnds = {end};
     param.nReportType = reportType;
@@ -356,30 +317,11 @@ bool CIntelligentSearchManager::CamerasOfGroups(const QVector<unsigned int>& gro
                                                 SearchPeopleCountingParamStruct& param,
                                                 std::vector<std::string>& guids) const
 {
-    const Vistrel::CLogicModel* model = GroupModel();
-    if (model == nullptr)
-    {
-        return false;
-    }
-    for (unsigned int groupID : groupIDs)
-    {
-        QVector<tessel::ICamera*> cameras;
-        model->GetAllCamerasByAreaID(cameras, groupID);
-        for (const tessel::ICamera* camera : cameras)
-        {
-            if (camera == nullptr)
-            {
-                continue;
-            }
-            param.vecCameras.append(qMakePair(groupID, camera->ToStruct()));
-            const std::string guid = camera->GetDeviceGUID();
-            if (!guid.empty())
-            {
-                guids.push_back(guid);
-            }
-        }
-    }
-    return true;
+    return StatisticsSearch::ForEachCameraOfGroups(
+        groupIDs,
+        [&param](unsigned int groupID, const tessel::ICamera& camera)
+        { param.vecCameras.append(qMakePair(groupID, camera.ToStruct())); },
+        guids);
 }
 
 void CIntelligentSearchManager::RunPeopleCounting(const SearchPeopleCountingParamStruct& param,
@@ -394,10 +336,7 @@ void CIntelligentSearchManager::WaitForSearchPeopleCountingData(SearchPeopleCoun
     m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
     m_bLoginFinished = true;
     emit SignalPeopleCountingLoginFinished(param);
-    while (m_bLoginFinished)
-    {
-        OxelGUIToolkit::qWait(kWaitStepMs);
-    }
+    StatisticsSearch::WaitWhile(m_bLoginFinished);
     WaitForControllers(m_vecPeopleCounting);
 }
 
@@ -410,22 +349,14 @@ void CIntelligentSearchManager::GetPeopleCountingData(QVector<PeopleCountingResu
 
 CSearchPeopleCountingDataController* CIntelligentSearchManager::GetFreeSearchPeopleCountingDataController()
 {
-    for (CSearchPeopleCountingDataController* controller : m_vecPeopleCounting)
-    {
-        if (!controller->IsSearching())
-        {
-            return controller;
-        }
-    }
-    if (m_vecPeopleCounting.size() >= kMaxControllers)
-    {
-        return nullptr;
-    }
-    auto* controller = new CSearchPeopleCountingDataController(this);
-    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this,
-            SLOT(OnSearchPeopleCountingSucc(unsigned int)));
-    m_vecPeopleCounting.append(controller);
-    return controller;
+    return StatisticsSearch::IdleOrNewController(m_vecPeopleCounting, kMaxControllers,
+                                                 [this]
+                                                 {
+                                                     auto* controller = new CSearchPeopleCountingDataController(this);
+                                                     connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)),
+                                                             this, SLOT(OnSearchPeopleCountingSucc(unsigned int)));
+                                                     return controller;
+                                                 });
 }
 
 CSearchPeopleCountingDataController* CIntelligentSearchManager::WaitForPeopleCountingController()
@@ -533,22 +464,14 @@ void CIntelligentSearchManager::GetFaceCaptureData(QVector<FaceCaptureResultStru
 
 CSearchFaceCaptureDataController* CIntelligentSearchManager::GetFreeSearchFaceCaptureDataController()
 {
-    for (CSearchFaceCaptureDataController* controller : m_vecFaceCapture)
-    {
-        if (!controller->IsSearching())
-        {
-            return controller;
-        }
-    }
-    if (m_vecFaceCapture.size() >= kMaxControllers)
-    {
-        return nullptr;
-    }
-    auto* controller = new CSearchFaceCaptureDataController(this);
-    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this,
-            SLOT(OnSearchFaceCaptureSucc(unsigned int)));
-    m_vecFaceCapture.append(controller);
-    return controller;
+    return StatisticsSearch::IdleOrNewController(m_vecFaceCapture, kMaxControllers,
+                                                 [this]
+                                                 {
+                                                     auto* controller = new CSearchFaceCaptureDataController(this);
+                                                     connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)),
+                                                             this, SLOT(OnSearchFaceCaptureSucc(unsigned int)));
+                                                     return controller;
+                                                 });
 }
 
 CSearchFaceCaptureDataController* CIntelligentSearchManager::WaitForFaceCaptureController()
@@ -634,14 +557,13 @@ void CIntelligentSearchManager::OnSearchFaceCaptureSucc(unsigned int cameraID)
         FaceCaptureDataStruct records;
         controller->GetFaceCaptureData(records);
         result.vecData = records.vecData;
-        const bool repeated =
-            std::any_of(m_vecFaceCaptureResults.begin(), m_vecFaceCaptureResults.end(),
-                        [&](const FaceCaptureResultStruct& held)
-                        {
-                            const FaceKeys a = Keys(held);
-                            const FaceKeys b = Keys(result);
-                            return Duplicate(m_eFaceCaptureType, a, b);
-                        });
+        const bool repeated = std::any_of(m_vecFaceCaptureResults.begin(), m_vecFaceCaptureResults.end(),
+                                          [&](const FaceCaptureResultStruct& held)
+                                          {
+                                              const FaceKeys a = Keys(held);
+                                              const FaceKeys b = Keys(result);
+                                              return Duplicate(m_eFaceCaptureType, a, b);
+                                          });
         if (repeated)
         {
             continue;

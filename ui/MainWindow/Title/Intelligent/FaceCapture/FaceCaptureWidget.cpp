@@ -2,7 +2,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureResources.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
-#include "ui/Public/PublicWidget/CSVParser.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsPageCommon.h"
 #include "ui_FaceCaptureWidgetUI.h"
 
 #include "controller/Plugin/PluginManager.h"
@@ -18,25 +18,13 @@
 #include <QtWidgets/QHeaderView>
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
 
 namespace Tessel
 {
 namespace
 {
-const char kBarChartIcon[] = ":/Tessel/Icon/Images/Public/Icon/BarChart.png";
-const char kLineChartIcon[] = ":/Tessel/Icon/Images/Public/Icon/LineChart.png";
 const char kPieChartIcon[] = ":/Tessel/CutWnd/Images/Public/Icon/\xE9\xA5\xBC\xE5\x9B\xBE\xE5\x9B\xBE\xE6\xA0\x87.png";
 const char kExportIcon[] = ":/Tessel/Icon/Images/Public/Icon/ExportData.png";
-const char kBarSelected[] =
-    "QToolButton#m_pBtnBarChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnSel.png);}";
-const char kBarNormal[] =
-    "QToolButton#m_pBtnBarChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnNormal.png);}";
-const char kLineSelected[] =
-    "QToolButton#m_pBtnLineChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnSel.png);}";
-const char kLineNormal[] =
-    "QToolButton#m_pBtnLineChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnNormal.png);}";
 const char kMaleColor[] = "#febfa9";
 const char kFemaleColor[] = "#baaccd";
 
@@ -185,8 +173,8 @@ void CFaceCaptureWidget::InitUiParam()
             &CFaceCaptureWidget::OnReportTimeTypeChanged);
 
     const QDateTime today(QDate::currentDate(), QTime(0, 0, 0));
-    for (QDateEdit* edit : {static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginOne),
-                            static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginTwo)})
+    for (QDateEdit* edit :
+         {static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginOne), static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginTwo)})
     {
         edit->setLocale(QLocale::system());
         edit->setDateTime(today);
@@ -257,10 +245,7 @@ void CFaceCaptureWidget::ShowNotice(const QString& text)
 
 void CFaceCaptureWidget::SetChartButtonStyle(bool barSelected)
 {
-    m_pUi->m_pBtnBarChart->setStyleSheet(QString::fromLatin1(barSelected ? kBarSelected : kBarNormal));
-    m_pUi->m_pBtnBarChart->setIcon(QIcon(QString::fromLatin1(kBarChartIcon)));
-    m_pUi->m_pBtnLineChart->setStyleSheet(QString::fromLatin1(barSelected ? kLineNormal : kLineSelected));
-    m_pUi->m_pBtnLineChart->setIcon(QIcon(QString::fromLatin1(kLineChartIcon)));
+    StatisticsPage::SetChartButtonStyle(m_pUi->m_pBtnBarChart, m_pUi->m_pBtnLineChart, barSelected);
 }
 
 void CFaceCaptureWidget::OnCountTypeChanged(int index)
@@ -272,7 +257,8 @@ void CFaceCaptureWidget::OnCountTypeChanged(int index)
     const auto type = static_cast<FaceCaptureModelType>(m_pUi->m_pComboCountType->itemData(index).toInt());
     delete m_pCameraModel;
     tessel::CPluginManager* plugins = Tamber::CSingleton<tessel::CPluginManager>::Instance();
-    m_pCameraModel = new CFaceCaptureCameraModel(plugins != nullptr ? plugins->GetIGroupManager() : nullptr, this, type);
+    m_pCameraModel =
+        new CFaceCaptureCameraModel(plugins != nullptr ? plugins->GetIGroupManager() : nullptr, this, type);
     m_pUi->pCameraTreeView->setModel(m_pCameraModel);
     m_pUi->pCameraTreeView->m_nCountNodeType = 1;
     m_pUi->pCameraTreeView->setHeaderHidden(true);
@@ -286,20 +272,9 @@ void CFaceCaptureWidget::OnReportTimeTypeChanged(int index)
     {
         return;
     }
-    QString format;
-    switch (m_pUi->m_pComboReportType->itemData(index).toInt())
+    const QString format = StatisticsPage::ReportDateFormat(m_pUi->m_pComboReportType->itemData(index).toInt());
+    if (format.isEmpty())
     {
-    case IntelligentType::DailyReport:
-    case IntelligentType::WeeklyReport:
-        format = QStringLiteral("yyyy-MM-dd");
-        break;
-    case IntelligentType::MonthlyReport:
-        format = QStringLiteral("yyyy-MM");
-        break;
-    case IntelligentType::AnnualReport:
-        format = QStringLiteral("yyyy");
-        break;
-    default:
         return;
     }
     m_pUi->m_pDateTimeBeginOne->setDisplayFormat(format);
@@ -317,25 +292,9 @@ void CFaceCaptureWidget::OnDataTypeChanged(int index)
 bool CFaceCaptureWidget::GetSearchTime(long& begin, long& end, int& reportType, const QDate& date)
 {
     reportType = CurrentReportType();
-    QDate first = date;
-    QDate last = date;
-    switch (reportType)
-    {
-    case IntelligentType::WeeklyReport:
-        first = date.addDays(1 - date.dayOfWeek());
-        last = date.addDays(7 - date.dayOfWeek());
-        break;
-    case IntelligentType::MonthlyReport:
-        first = QDate(date.year(), date.month(), 1);
-        last = QDate(date.year(), date.month(), first.daysInMonth());
-        break;
-    case IntelligentType::AnnualReport:
-        first = QDate(date.year(), 1, 1);
-        last = QDate(date.year(), 12, 31);
-        break;
-    default:
-        break;
-    }
+    QDate first;
+    QDate last;
+    StatisticsPage::ReportPeriod(reportType, date, first, last);
     m_beginTime = QDateTime(first, QTime(0, 0, 0));
     m_endTime = QDateTime(last, QTime(23, 59, 59));
     if (m_endTime < m_beginTime)
@@ -353,8 +312,8 @@ QList<QString> CFaceCaptureWidget::SeriesNames(const QList<QString>& targets) co
     switch (CurrentDataType())
     {
     case AgeData:
-        return {tr("Child"), tr("Teenage"), tr("Adolescent"), tr("Youth"),
-                tr("Prime"), tr("Middle-aged"), tr("Midage"), tr("Elderly")};
+        return {tr("Child"), tr("Teenage"),     tr("Adolescent"), tr("Youth"),
+                tr("Prime"), tr("Middle-aged"), tr("Midage"),     tr("Elderly")};
     case GenderData:
         return {tr("Male"), tr("Female")};
     default:
@@ -370,8 +329,8 @@ QList<QString> CFaceCaptureWidget::SeriesNames(const QList<QString>& targets) co
     }
 }
 
-bool CFaceCaptureWidget::GetSearchParam(QVector<tessel::CameraStruct>& cameras, long& begin, long& end,
-                                        int& reportType, QList<QString>& names)
+bool CFaceCaptureWidget::GetSearchParam(QVector<tessel::CameraStruct>& cameras, long& begin, long& end, int& reportType,
+                                        QList<QString>& names)
 {
     if (m_pCameraModel == nullptr || !GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginOne->date()))
     {
@@ -447,8 +406,8 @@ bool CFaceCaptureWidget::GetSearchParam(tessel::CameraStruct& camera, QVector<lo
     camera = cameras.first();
     const QString data = m_pUi->m_pComboStatisticsType->currentText();
     const QString target = OxelGUIToolkit::ConvertToUnicode(camera.strCameraName.c_str());
-    for (QDateEdit* edit : {static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginOne),
-                            static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginTwo)})
+    for (QDateEdit* edit :
+         {static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginOne), static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginTwo)})
     {
         long begin = 0;
         long end = 0;
@@ -486,8 +445,8 @@ bool CFaceCaptureWidget::GetSearchParam(unsigned int& groupID, QVector<long>& be
     m_pCameraModel->GetCheckedGroupNames(groups);
     const QString target = groups.isEmpty() ? QString() : groups.first();
     const QString data = m_pUi->m_pComboStatisticsType->currentText();
-    for (QDateEdit* edit : {static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginOne),
-                            static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginTwo)})
+    for (QDateEdit* edit :
+         {static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginOne), static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginTwo)})
     {
         long begin = 0;
         long end = 0;
@@ -513,57 +472,10 @@ void CFaceCaptureWidget::OnBtnSearch()
     const auto countType = static_cast<FaceCaptureModelType>(m_pUi->m_pComboCountType->currentData().toInt());
     QList<QString> names;
     int reportType = 0;
-    switch (countType)
+    const auto search = [&](auto& target, auto& begins, auto& ends)
+    { manager->SearchFaceCaptureData(target, begins, ends, reportType, m_bSmart); };
+    if (!StatisticsPage::SearchByCountMode(*this, countType, reportType, names, search))
     {
-    case FaceCaptureMutiChannelSingleTime:
-    {
-        QVector<tessel::CameraStruct> cameras;
-        long begin = 0;
-        long end = 0;
-        if (!GetSearchParam(cameras, begin, end, reportType, names))
-        {
-            return;
-        }
-        manager->SearchFaceCaptureData(cameras, begin, end, reportType, m_bSmart);
-        break;
-    }
-    case FaceCaptureMutiGroupSingleTime:
-    {
-        QVector<unsigned int> groups;
-        long begin = 0;
-        long end = 0;
-        if (!GetSearchParam(groups, begin, end, reportType, names))
-        {
-            return;
-        }
-        manager->SearchFaceCaptureData(groups, begin, end, reportType, m_bSmart);
-        break;
-    }
-    case FaceCaptureSingleChannelMutiTime:
-    {
-        tessel::CameraStruct camera;
-        QVector<long> begins;
-        QVector<long> ends;
-        if (!GetSearchParam(camera, begins, ends, reportType, names))
-        {
-            return;
-        }
-        manager->SearchFaceCaptureData(camera, begins, ends, reportType, m_bSmart);
-        break;
-    }
-    case FaceCaptureSingleGroupMutiTime:
-    {
-        unsigned int group = 0;
-        QVector<long> begins;
-        QVector<long> ends;
-        if (!GetSearchParam(group, begins, ends, reportType, names))
-        {
-            return;
-        }
-        manager->SearchFaceCaptureData(group, begins, ends, reportType, m_bSmart);
-        break;
-    }
-    default:
         return;
     }
 
@@ -876,7 +788,9 @@ void CFaceCaptureWidget::ShowTableList(const QVector<QVector<double>>& series, c
         first = tr("Time(hour)");
         for (int hour = 0; hour < 24; ++hour)
         {
-            rows << QStringLiteral("%1:00-%2:00").arg(hour, 2, 10, QLatin1Char('0')).arg(hour + 1, 2, 10, QLatin1Char('0'));
+            rows << QStringLiteral("%1:00-%2:00")
+                        .arg(hour, 2, 10, QLatin1Char('0'))
+                        .arg(hour + 1, 2, 10, QLatin1Char('0'));
         }
         break;
     case IntelligentType::WeeklyReport:
@@ -1089,29 +1003,11 @@ void CFaceCaptureWidget::OnBtnExport()
     {
         return;
     }
-    CCSVParser writer(this);
-    if (!writer.OpenFile(path))
-    {
-        ShowNotice(tr("File has opened, please close it first and try again."));
-        return;
-    }
-    // Told on the writing thread, before the write returns.
-    auto written = std::make_shared<std::atomic<int>>(0);
-    connect(
-        &writer, &CCSVParser::SignalWriteOver, &writer, [written](int result) { written->store(result); },
-        Qt::DirectConnection);
-    writer.AppendLine(m_headerLabels);
-    for (int row = 0; row < table->TopLevelItemCount(); ++row)
-    {
-        QStringList cells;
-        for (int column = 0; column < m_headerLabels.size(); ++column)
-        {
-            cells << table->GetText(row, column);
-        }
-        writer.AppendLine(cells);
-    }
-    writer.WriteCSVFileWithChase();
-    writer.CloseFile();
-    ShowNotice(written->load() != 0 ? tr("Backup successful.") : tr("Export failed."));
+    using StatisticsPage::CsvResult;
+    const CsvResult result = StatisticsPage::WriteCsv(
+        this, path, QList<QStringList>{m_headerLabels} + StatisticsPage::TableRows(*table, m_headerLabels.size()));
+    ShowNotice(result == CsvResult::NotOpened ? tr("File has opened, please close it first and try again.")
+               : result == CsvResult::Written ? tr("Backup successful.")
+                                              : tr("Export failed."));
 }
 } // namespace Tessel

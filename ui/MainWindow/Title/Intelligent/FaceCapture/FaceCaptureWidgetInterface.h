@@ -2,7 +2,7 @@
 // The "FaceCapture" module: the face capture statistics page, built on first opening. Only an application plug-in
 // creates it.
 
-#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -10,7 +10,7 @@ namespace Tessel
 {
 class CFaceCaptureWidget;
 
-class CFaceCaptureWidgetInterface : public tessel::IAbstractWidget
+class CFaceCaptureWidgetInterface : public CIdleModuleInterface
 {
     Q_DECLARE_TR_FUNCTIONS(CFaceCaptureWidgetInterface)
 public:
@@ -27,13 +27,6 @@ public:
     QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 private:
     CFaceCaptureWidget* m_pPage = nullptr;

@@ -3,7 +3,7 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
-#include "ui/Public/PublicWidget/CSVParser.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsPageCommon.h"
 #include "ui_HeatMapWidgetUI.h"
 
 #include "controller/Plugin/PluginManager.h"
@@ -166,25 +166,9 @@ void CHeatMapWidget::GetSearchTime(long& begin, long& end, int& reportType)
 {
     const QDate date = m_pUi->m_pDateTimeBegin->date();
     reportType = CurrentReportType();
-    QDate first = date;
-    QDate last = date;
-    switch (reportType)
-    {
-    case IntelligentType::WeeklyReport:
-        first = date.addDays(-(date.dayOfWeek() - 1));
-        last = date.addDays(7 - date.dayOfWeek());
-        break;
-    case IntelligentType::MonthlyReport:
-        first = QDate(date.year(), date.month(), 1);
-        last = QDate(date.year(), date.month(), date.daysInMonth());
-        break;
-    case IntelligentType::AnnualReport:
-        first = QDate(date.year(), 1, 1);
-        last = QDate(date.year(), 12, 31);
-        break;
-    default:
-        break;
-    }
+    QDate first;
+    QDate last;
+    StatisticsPage::ReportPeriod(reportType, date, first, last);
     m_dtBegin = QDateTime(first, QTime(0, 0, 0));
     m_dtEnd = QDateTime(last, QTime(23, 59, 59));
     begin = static_cast<long>(m_dtBegin.toTime_t());
@@ -489,17 +473,9 @@ void CHeatMapWidget::OnBtnExport()
     {
         return;
     }
-    CCSVParser writer(this);
-    if (!writer.OpenFile(path))
+    if (StatisticsPage::WriteCsv(this, path, ExportRows(results)) == StatisticsPage::CsvResult::NotOpened)
     {
         ShowNotice(tr("File has opened, please close it first and try again."));
-        return;
     }
-    for (const QStringList& row : ExportRows(results))
-    {
-        writer.AppendLine(row);
-    }
-    writer.WriteCSVFileWithChase();
-    writer.CloseFile();
 }
 } // namespace Tessel

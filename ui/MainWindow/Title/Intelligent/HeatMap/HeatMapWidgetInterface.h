@@ -1,7 +1,7 @@
 #pragma once
 // The heat map module ("HeatMap"). Only an application plug-in creates it; its page is built on first opening.
 
-#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -9,7 +9,7 @@ namespace Tessel
 {
 class CHeatMapWidget;
 
-class CHeatMapWidgetInterface : public tessel::IAbstractWidget
+class CHeatMapWidgetInterface : public CIdleModuleInterface
 {
     Q_DECLARE_TR_FUNCTIONS(CHeatMapWidgetInterface)
 public:
@@ -26,13 +26,6 @@ public:
     QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 private:
     CHeatMapWidget* m_pWidget = nullptr;

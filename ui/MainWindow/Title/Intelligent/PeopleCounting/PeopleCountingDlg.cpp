@@ -2,8 +2,8 @@
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingResources.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsPageCommon.h"
 #include "ui/OxelApplication/ClientPropertyMgr.h"
-#include "ui/Public/PublicWidget/CSVParser.h"
 #include "ui_PeopleCountingUi.h"
 
 #include "controller/Plugin/PluginManager.h"
@@ -20,25 +20,13 @@
 #include <QtWidgets/QHeaderView>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <memory>
 
 namespace Tessel
 {
 namespace
 {
-const char kBarChartIcon[] = ":/Tessel/Icon/Images/Public/Icon/BarChart.png";
-const char kLineChartIcon[] = ":/Tessel/Icon/Images/Public/Icon/LineChart.png";
 const char kExportIcon[] = ":/Tessel/Icon/Images/Public/Icon/ExportData.png";
-const char kBarSelected[] =
-    "QToolButton#m_pBtnBarChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnSel.png);}";
-const char kBarNormal[] =
-    "QToolButton#m_pBtnBarChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnNormal.png);}";
-const char kLineSelected[] =
-    "QToolButton#m_pBtnLineChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnSel.png);}";
-const char kLineNormal[] =
-    "QToolButton#m_pBtnLineChart{border-image: url(:/Tessel/Toolbar/Images/Public/Control/Toolbar/BtnNormal.png);}";
 constexpr int kChineseLanguage = 1;
 constexpr int kEnter = 0;
 constexpr int kExit = 1;
@@ -234,10 +222,7 @@ void CPeopleCountingDlg::ShowNotice(const QString& text)
 
 void CPeopleCountingDlg::SetChartButtonStyle(bool barSelected)
 {
-    m_pUi->m_pBtnBarChart->setStyleSheet(QString::fromLatin1(barSelected ? kBarSelected : kBarNormal));
-    m_pUi->m_pBtnBarChart->setIcon(QIcon(QString::fromLatin1(kBarChartIcon)));
-    m_pUi->m_pBtnLineChart->setStyleSheet(QString::fromLatin1(barSelected ? kLineNormal : kLineSelected));
-    m_pUi->m_pBtnLineChart->setIcon(QIcon(QString::fromLatin1(kLineChartIcon)));
+    StatisticsPage::SetChartButtonStyle(m_pUi->m_pBtnBarChart, m_pUi->m_pBtnLineChart, barSelected);
 }
 
 void CPeopleCountingDlg::OnCountTypeChanged(int index)
@@ -267,20 +252,9 @@ void CPeopleCountingDlg::OnReportTimeTypeChanged(int index)
     {
         return;
     }
-    QString format;
-    switch (m_pUi->m_pComboReportType->itemData(index).toInt())
+    const QString format = StatisticsPage::ReportDateFormat(m_pUi->m_pComboReportType->itemData(index).toInt());
+    if (format.isEmpty())
     {
-    case IntelligentType::DailyReport:
-    case IntelligentType::WeeklyReport:
-        format = QStringLiteral("yyyy-MM-dd");
-        break;
-    case IntelligentType::MonthlyReport:
-        format = QStringLiteral("yyyy-MM");
-        break;
-    case IntelligentType::AnnualReport:
-        format = QStringLiteral("yyyy");
-        break;
-    default:
         return;
     }
     m_pUi->m_pDateTimeBeginOne->setDisplayFormat(format);
@@ -290,25 +264,9 @@ void CPeopleCountingDlg::OnReportTimeTypeChanged(int index)
 bool CPeopleCountingDlg::GetSearchTime(long& begin, long& end, int& reportType, const QDate& date)
 {
     reportType = CurrentReportType();
-    QDate first = date;
-    QDate last = date;
-    switch (reportType)
-    {
-    case IntelligentType::WeeklyReport:
-        first = date.addDays(1 - date.dayOfWeek());
-        last = date.addDays(7 - date.dayOfWeek());
-        break;
-    case IntelligentType::MonthlyReport:
-        first = QDate(date.year(), date.month(), 1);
-        last = QDate(date.year(), date.month(), first.daysInMonth());
-        break;
-    case IntelligentType::AnnualReport:
-        first = QDate(date.year(), 1, 1);
-        last = QDate(date.year(), 12, 31);
-        break;
-    default:
-        break;
-    }
+    QDate first;
+    QDate last;
+    StatisticsPage::ReportPeriod(reportType, date, first, last);
     m_beginTime = QDateTime(first, QTime(0, 0, 0));
     m_endTime = QDateTime(last, QTime(23, 59, 59));
     if (m_endTime < m_beginTime)
@@ -525,56 +483,19 @@ void CPeopleCountingDlg::OnBtnSearch()
     const auto mode = static_cast<PeopleCountingModelType>(m_pUi->m_pComboCountType->currentData().toInt());
     QList<QString> names;
     int reportType = 0;
+    const auto search = [&](auto& target, auto& begins, auto& ends)
+    { manager->SearchPeopleCountingData(target, begins, ends, reportType, m_bSmart); };
     switch (mode)
     {
     case MutiChannelSingleTime:
-    {
-        QVector<tessel::CameraStruct> cameras;
-        long begin = 0;
-        long end = 0;
-        if (!GetSearchParam(cameras, begin, end, reportType, names))
-        {
-            return;
-        }
-        manager->SearchPeopleCountingData(cameras, begin, end, reportType, m_bSmart);
-        break;
-    }
     case MutiGroupSingleTime:
-    {
-        QVector<unsigned int> groups;
-        long begin = 0;
-        long end = 0;
-        if (!GetSearchParam(groups, begin, end, reportType, names))
-        {
-            return;
-        }
-        manager->SearchPeopleCountingData(groups, begin, end, reportType, m_bSmart);
-        break;
-    }
     case SingleChannelMutiTime:
-    {
-        tessel::CameraStruct camera;
-        QVector<long> begins;
-        QVector<long> ends;
-        if (!GetSearchParam(camera, begins, ends, reportType, names))
-        {
-            return;
-        }
-        manager->SearchPeopleCountingData(camera, begins, ends, reportType, m_bSmart);
-        break;
-    }
     case SingleGroupMutiTime:
-    {
-        unsigned int group = 0;
-        QVector<long> begins;
-        QVector<long> ends;
-        if (!GetSearchParam(group, begins, ends, reportType, names))
+        if (!StatisticsPage::SearchByCountMode(*this, mode, reportType, names, search))
         {
             return;
         }
-        manager->SearchPeopleCountingData(group, begins, ends, reportType, m_bSmart);
         break;
-    }
     case SingleChannelSingleTime:
     {
         tessel::CameraStruct camera;
@@ -1006,29 +927,11 @@ void CPeopleCountingDlg::OnBtnExport()
     {
         return;
     }
-    CCSVParser writer(this);
-    if (!writer.OpenFile(path))
-    {
-        ShowNotice(tr("File has opened, please close it first and try again."));
-        return;
-    }
-    // Told on the writing thread, before the write returns.
-    auto written = std::make_shared<std::atomic<int>>(0);
-    connect(
-        &writer, &CCSVParser::SignalWriteOver, &writer, [written](int result) { written->store(result); },
-        Qt::DirectConnection);
-    writer.AppendLine(m_headerLabels);
-    for (int row = 0; row < table->TopLevelItemCount(); ++row)
-    {
-        QStringList cells;
-        for (int column = 0; column < m_headerLabels.size(); ++column)
-        {
-            cells << table->GetText(row, column);
-        }
-        writer.AppendLine(cells);
-    }
-    writer.WriteCSVFileWithChase();
-    writer.CloseFile();
-    ShowNotice(written->load() != 0 ? tr("Backup successful.") : tr("Export failed."));
+    using StatisticsPage::CsvResult;
+    const CsvResult result = StatisticsPage::WriteCsv(
+        this, path, QList<QStringList>{m_headerLabels} + StatisticsPage::TableRows(*table, m_headerLabels.size()));
+    ShowNotice(result == CsvResult::NotOpened ? tr("File has opened, please close it first and try again.")
+               : result == CsvResult::Written ? tr("Backup successful.")
+                                              : tr("Export failed."));
 }
 } // namespace Tessel

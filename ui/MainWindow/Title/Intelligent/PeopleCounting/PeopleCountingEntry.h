@@ -3,26 +3,19 @@
 // with the entry's counting mode, and the module calls that do nothing. Each entry names itself in its own
 // translation context.
 
-#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
 
 namespace Tessel
 {
 class CPeopleCountingDlg;
 
-class CPeopleCountingEntry : public tessel::IAbstractWidget
+class CPeopleCountingEntry : public CIdleModuleInterface
 {
 public:
     ~CPeopleCountingEntry() override;
 
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 protected:
     explicit CPeopleCountingEntry(bool smart);

@@ -2,7 +2,7 @@
 // The four modules of the smart picture search: one window each, of its kind, made by the first InitUi. Only an
 // application plug-in creates them.
 
-#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -10,7 +10,7 @@ class CSmartPictureWnd;
 
 namespace Tessel
 {
-class CSmartPictureFaceInterface : public tessel::IAbstractWidget
+class CSmartPictureFaceInterface : public CIdleModuleInterface
 {
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureFaceInterface)
 public:
@@ -26,19 +26,12 @@ public:
     QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 private:
     CSmartPictureWnd* m_pSmartPictureWnd;
 };
 
-class CSmartPictureBehaviorInterface : public tessel::IAbstractWidget
+class CSmartPictureBehaviorInterface : public CIdleModuleInterface
 {
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureBehaviorInterface)
 public:
@@ -54,19 +47,12 @@ public:
     QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 private:
     CSmartPictureWnd* m_pSmartPictureWnd;
 };
 
-class CSmartPictureVehicleInterface : public tessel::IAbstractWidget
+class CSmartPictureVehicleInterface : public CIdleModuleInterface
 {
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureVehicleInterface)
 public:
@@ -82,19 +68,12 @@ public:
     QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 private:
     CSmartPictureWnd* m_pSmartPictureWnd;
 };
 
-class CSmartPictureHumanInterface : public tessel::IAbstractWidget
+class CSmartPictureHumanInterface : public CIdleModuleInterface
 {
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureHumanInterface)
 public:
@@ -110,13 +89,6 @@ public:
     QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 private:
     CSmartPictureWnd* m_pSmartPictureWnd;

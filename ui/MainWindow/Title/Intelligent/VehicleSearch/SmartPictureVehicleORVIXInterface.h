@@ -2,7 +2,7 @@
 // The vehicle search module ("SmartPictureVehicleORVIX"). Only an application plug-in creates it; its page is
 // built on first opening and kept, search state included, until the entry goes.
 
-#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -10,7 +10,7 @@ namespace Tessel
 {
 class CSmartPictureVehicleORVIXDlg;
 
-class CSmartPictureVehicleORVIXInterface : public tessel::IAbstractWidget
+class CSmartPictureVehicleORVIXInterface : public CIdleModuleInterface
 {
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureVehicleORVIXInterface)
 public:
@@ -27,13 +27,6 @@ public:
     QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 private:
     CSmartPictureVehicleORVIXDlg* m_pWidget = nullptr;

@@ -2,7 +2,7 @@
 // The queue management module ("WaitInLineDetection"). Only an application plug-in creates it; its page is built
 // on first opening.
 
-#include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -10,7 +10,7 @@ namespace Tessel
 {
 class CWaitInLineDetectionDlg;
 
-class CWaitInLineDetectionInterface : public tessel::IAbstractWidget
+class CWaitInLineDetectionInterface : public CIdleModuleInterface
 {
     Q_DECLARE_TR_FUNCTIONS(CWaitInLineDetectionInterface)
 public:
@@ -27,14 +27,7 @@ public:
     QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    // Searches and exports run behind the page's modal dialogs.
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
+    // Searches and exports run behind the page's modal dialogs: the module itself is never working.
 
 private:
     CWaitInLineDetectionDlg* m_pWidget = nullptr;

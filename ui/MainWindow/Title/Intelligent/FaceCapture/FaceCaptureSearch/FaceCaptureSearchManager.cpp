@@ -1,14 +1,13 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataController.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsSearchCommon.h"
 
 #include "controller/Plugin/ICamera.h"
-#include "ui/resources/GroupMgr.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <OxelGUIToolkit/WaitWatcher.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 #include <zux/MutexGuard.h>
 
@@ -16,16 +15,7 @@
 
 namespace Tessel
 {
-namespace
-{
-const char kLoadingAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
-constexpr int kWaitStepMs = 500;
-
-Vistrel::CLogicModel* GroupModel()
-{
-    return OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
-}
-} // namespace
+using StatisticsSearch::kWaitStepMs;
 
 CFaceCaptureSearchManager::CFaceCaptureSearchManager(QObject* parent)
     : QObject(parent), m_pLoginWaiter(new Vistrel::CDeviceLoginWaitManager(this))
@@ -101,22 +91,18 @@ void CFaceCaptureSearchManager::SearchFaceCaptureData(QVector<tessel::CameraStru
                                                       int reportType, bool flag)
 {
     ClearResults();
-    if (GroupModel() == nullptr)
+    if (StatisticsSearch::GroupModel() == nullptr)
     {
         return;
     }
     SearchFaceCaptureParamStruct param;
-    std::vector<std::string> guids;
     for (const tessel::CameraStruct& camera : cameras)
     {
         FaceCaptureSearchCameraStruct entry;
         entry.struCamera = camera;
         param.vecCameras.append(entry);
-        if (!camera.strDeviceGUID.empty())
-        {
-            guids.push_back(camera.strDeviceGUID);
-        }
     }
+    const std::vector<std::string> guids = StatisticsSearch::DeviceGuids(cameras);
     param.vecBegins = {begin};
     param.vecEnds = {end};
     param.nReportType = reportType;
@@ -145,33 +131,16 @@ bool CFaceCaptureSearchManager::CamerasOfGroups(const QVector<unsigned int>& gro
                                                 SearchFaceCaptureParamStruct& param,
                                                 std::vector<std::string>& guids) const
 {
-    const Vistrel::CLogicModel* model = GroupModel();
-    if (model == nullptr)
-    {
-        return false;
-    }
-    for (unsigned int groupID : groupIDs)
-    {
-        QVector<tessel::ICamera*> cameras;
-        model->GetAllCamerasByAreaID(cameras, groupID);
-        for (const tessel::ICamera* camera : cameras)
+    return StatisticsSearch::ForEachCameraOfGroups(
+        groupIDs,
+        [&param](unsigned int groupID, const tessel::ICamera& camera)
         {
-            if (camera == nullptr)
-            {
-                continue;
-            }
             FaceCaptureSearchCameraStruct entry;
             entry.nGroupID = static_cast<int>(groupID);
-            entry.struCamera = camera->ToStruct();
+            entry.struCamera = camera.ToStruct();
             param.vecCameras.append(entry);
-            const std::string guid = camera->GetDeviceGUID();
-            if (!guid.empty())
-            {
-                guids.push_back(guid);
-            }
-        }
-    }
-    return true;
+        },
+        guids);
 }
 
 void CFaceCaptureSearchManager::Run(const SearchFaceCaptureParamStruct& param, const std::vector<std::string>& guids)
@@ -180,7 +149,7 @@ void CFaceCaptureSearchManager::Run(const SearchFaceCaptureParamStruct& param, c
     m_struPending = param;
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
         this, &CFaceCaptureSearchManager::RunWaitTask, SLOT(OnCancelSearch()), GetParentWidget(),
-        QString::fromLatin1(kLoadingAnimation), tr("Searching..."));
+        QString::fromLatin1(StatisticsSearch::kLoadingAnimation), tr("Searching..."));
 }
 
 void CFaceCaptureSearchManager::RunWaitTask()
@@ -197,22 +166,14 @@ void CFaceCaptureSearchManager::GetFaceCaptureData(QVector<FaceCaptureResultStru
 
 CSearchFaceCaptureDataController* CFaceCaptureSearchManager::GetFreeSearchFaceCaptureDataController()
 {
-    for (CSearchFaceCaptureDataController* controller : m_vecControllers)
-    {
-        if (!controller->IsSearching())
-        {
-            return controller;
-        }
-    }
-    if (m_vecControllers.size() >= kMaxControllers)
-    {
-        return nullptr;
-    }
-    auto* controller = new CSearchFaceCaptureDataController(this);
-    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this,
-            SLOT(OnSearchFaceCaptureSucc(const unsigned int)));
-    m_vecControllers.append(controller);
-    return controller;
+    return StatisticsSearch::IdleOrNewController(m_vecControllers, kMaxControllers,
+                                                 [this]
+                                                 {
+                                                     auto* controller = new CSearchFaceCaptureDataController(this);
+                                                     connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)),
+                                                             this, SLOT(OnSearchFaceCaptureSucc(const unsigned int)));
+                                                     return controller;
+                                                 });
 }
 
 void CFaceCaptureSearchManager::WaitForSearchFaceCaptureData(SearchFaceCaptureParamStruct param)
@@ -220,23 +181,8 @@ void CFaceCaptureSearchManager::WaitForSearchFaceCaptureData(SearchFaceCapturePa
     m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
     m_bLoginFinished = true;
     emit SignalFaceCaptureLoginFinished(param);
-    while (m_bLoginFinished)
-    {
-        OxelGUIToolkit::qWait(kWaitStepMs);
-    }
-    for (CSearchFaceCaptureDataController* controller : m_vecControllers)
-    {
-        while (controller->IsSearching())
-        {
-            if (m_bCancel)
-            {
-                controller->Interrupt();
-                break;
-            }
-            OxelGUIToolkit::qWait(kWaitStepMs);
-        }
-    }
-    m_bCancel = false;
+    StatisticsSearch::WaitWhile(m_bLoginFinished);
+    StatisticsSearch::WaitForPool(m_vecControllers, m_bCancel);
 }
 
 void CFaceCaptureSearchManager::OnCancelSearch()

@@ -81,32 +81,14 @@ bool CSearchFaceCheckInCamera::SearchFaceCheckInResult(const tessel::ICamera* ca
 
 void CSearchFaceCheckInCamera::StartSearchEIT(SearchFaceCheckInInfo info)
 {
-    CIntelligentSearchObserver::Param notice;
-    notice.nState = 0;
-    PostNotification(notice);
+    PostStarted(tessel::CameraStruct());
 
     bool succeeded = false;
     {
         zux::CMutexGuard guard(&m_dataMutex);
         succeeded = SearchFaceCheckInOnce(m_pCamera, info);
     }
-    notice = CIntelligentSearchObserver::Param();
-    if (IsInterrupted())
-    {
-        notice.nState = 1;
-    }
-    else if (succeeded)
-    {
-        notice.nState = 3;
-    }
-    else
-    {
-        const Tamber::Error::_ErrorCode last = Tamber::Error::GetLastError();
-        notice.nState = 2;
-        notice.nErrorModule = static_cast<unsigned int>(last.module);
-        notice.nErrorCode = static_cast<unsigned int>(last.code);
-    }
-    PostNotification(notice);
+    PostNotification(FinishedNotice(tessel::CameraStruct(), succeeded));
 }
 
 std::string CSearchFaceCheckInCamera::ChannelText(const std::vector<unsigned int>& channels, int loginID)

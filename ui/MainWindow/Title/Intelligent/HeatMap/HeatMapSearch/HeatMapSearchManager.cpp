@@ -1,6 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsSearchCommon.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -13,11 +14,7 @@
 
 namespace Tessel
 {
-namespace
-{
-const char kLoadingAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
-constexpr int kWaitStepMs = 500;
-} // namespace
+using StatisticsSearch::kWaitStepMs;
 
 CHeatMapSearchManager::CHeatMapSearchManager(QObject* parent)
     : QObject(parent), m_pLoginWaiter(new Vistrel::CDeviceLoginWaitManager(this))
@@ -44,14 +41,7 @@ void CHeatMapSearchManager::SearchHeatMapData(QVector<tessel::CameraStruct> came
         zux::CMutexGuard guard(&m_resultsMutex);
         m_mapResults.clear();
     }
-    std::vector<std::string> guids;
-    for (const tessel::CameraStruct& camera : cameras)
-    {
-        if (!camera.strDeviceGUID.empty())
-        {
-            guids.push_back(camera.strDeviceGUID);
-        }
-    }
+    const std::vector<std::string> guids = StatisticsSearch::DeviceGuids(cameras);
     if (!guids.empty())
     {
         m_pLoginWaiter->MultiNoWaitLogin(guids);
@@ -62,7 +52,7 @@ void CHeatMapSearchManager::SearchHeatMapData(QVector<tessel::CameraStruct> came
     m_struPending.nReportType = reportType;
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
         this, &CHeatMapSearchManager::RunWaitTask, SLOT(OnCancelSearch()), OxelGUIToolkit::GetParentWindow(this),
-        QString::fromLatin1(kLoadingAnimation), tr("Searching..."));
+        QString::fromLatin1(StatisticsSearch::kLoadingAnimation), tr("Searching..."));
 }
 
 void CHeatMapSearchManager::RunWaitTask()
@@ -79,24 +69,16 @@ void CHeatMapSearchManager::GetHeatMapData(QMap<unsigned int, HeatMapDataStruct>
 
 CSearchHeatMapDataController* CHeatMapSearchManager::GetFreeSearchHeatMapDataController()
 {
-    for (CSearchHeatMapDataController* controller : m_vecControllers)
-    {
-        if (!controller->IsSearching())
-        {
-            return controller;
-        }
-    }
-    if (m_vecControllers.size() > kMaxControllers - 1)
-    {
-        return nullptr;
-    }
-    auto* controller = new CSearchHeatMapDataController(this);
-    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this,
-            SLOT(OnSearchHeatMapSucc(const unsigned int)));
-    connect(controller, SIGNAL(SignalSearchFailed(const unsigned int)), this,
-            SLOT(OnSearchHeatMapFailed(const unsigned int)));
-    m_vecControllers.append(controller);
-    return controller;
+    return StatisticsSearch::IdleOrNewController(m_vecControllers, kMaxControllers,
+                                                 [this]
+                                                 {
+                                                     auto* controller = new CSearchHeatMapDataController(this);
+                                                     connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)),
+                                                             this, SLOT(OnSearchHeatMapSucc(const unsigned int)));
+                                                     connect(controller, SIGNAL(SignalSearchFailed(const unsigned int)),
+                                                             this, SLOT(OnSearchHeatMapFailed(const unsigned int)));
+                                                     return controller;
+                                                 });
 }
 
 void CHeatMapSearchManager::WaitForSearchHeatMapData(SearchHeatMapParamStruct param)
@@ -104,23 +86,8 @@ void CHeatMapSearchManager::WaitForSearchHeatMapData(SearchHeatMapParamStruct pa
     m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
     m_bDistributing = true;
     emit SignalHeatMapLoginFinished(param);
-    while (m_bDistributing)
-    {
-        OxelGUIToolkit::qWait(kWaitStepMs);
-    }
-    for (CSearchHeatMapDataController* controller : m_vecControllers)
-    {
-        while (controller->IsSearching())
-        {
-            if (m_bCancel)
-            {
-                controller->Interrupt();
-                break;
-            }
-            OxelGUIToolkit::qWait(kWaitStepMs);
-        }
-    }
-    m_bCancel = false;
+    StatisticsSearch::WaitWhile(m_bDistributing);
+    StatisticsSearch::WaitForPool(m_vecControllers, m_bCancel);
 }
 
 void CHeatMapSearchManager::OnCancelSearch()

@@ -80,10 +80,7 @@ tagDAXO_HEATMAP_QUERY_COND CSearchHeatMapDataCamera::Condition(const SearchHeatM
 
 void CSearchHeatMapDataCamera::StartSearchEIT(const SearchHeatMapDataParamThread& param)
 {
-    CIntelligentSearchObserver::Param notice;
-    notice.nState = 0;
-    notice.struCamera = m_struCamera;
-    PostNotification(notice);
+    PostStarted(m_struCamera);
 
     zux::CMutexGuard guard(&m_dataMutex);
     HeatMapDataStruct result;
@@ -120,23 +117,10 @@ void CSearchHeatMapDataCamera::StartSearchEIT(const SearchHeatMapDataParamThread
         }
     }
 
-    notice = CIntelligentSearchObserver::Param();
-    notice.struCamera = m_struCamera;
-    if (IsInterrupted())
-    {
-        notice.nState = 1;
-    }
-    else if (succeeded)
+    const CIntelligentSearchObserver::Param notice = FinishedNotice(m_struCamera, succeeded);
+    if (notice.nState == 3)
     {
         m_struResult = result;
-        notice.nState = 3;
-    }
-    else
-    {
-        const Tamber::Error::_ErrorCode last = Tamber::Error::GetLastError();
-        notice.nState = 2;
-        notice.nErrorModule = static_cast<unsigned int>(last.module);
-        notice.nErrorCode = static_cast<unsigned int>(last.code);
     }
     PostNotification(notice);
 }

@@ -3,49 +3,15 @@
 
 #include "controller/Plugin/ICamera.h"
 
-#include <mutex>
-
 namespace Tessel
 {
 CSearchHeatMapDataController::CSearchHeatMapDataController(QObject* parent)
-    : CAbstractSearchIntelligentController(parent), m_pSource(new CSearchHeatMapDataCamera)
+    : CStatisticsSearchController(parent, new CSearchHeatMapDataCamera),
+      m_pSource(static_cast<CSearchHeatMapDataCamera*>(Source()))
 {
-    std::lock_guard<std::mutex> lock(m_pSource->GetNotifyMutex());
-    m_pSource->RegisterObserverLocked(this);
 }
 
-CSearchHeatMapDataController::~CSearchHeatMapDataController()
-{
-    m_pSource->InterruptSearch();
-    m_pSource->ClearData();
-    m_pCamera = nullptr;
-    m_struCamera = tessel::CameraStruct();
-    m_lBegin = -1;
-    m_lEnd = -1;
-    m_pSource->SyncUnregisterObserver(this);
-    delete m_pSource;
-}
-
-bool CSearchHeatMapDataController::Interrupt()
-{
-    m_pSource->InterruptSearch();
-    return true;
-}
-
-void CSearchHeatMapDataController::ClearData()
-{
-    m_pSource->ClearData();
-}
-
-void CSearchHeatMapDataController::Clear()
-{
-    Interrupt();
-    ClearData();
-    m_pCamera = nullptr;
-    m_struCamera = tessel::CameraStruct();
-    m_lBegin = -1;
-    m_lEnd = -1;
-}
+CSearchHeatMapDataController::~CSearchHeatMapDataController() = default;
 
 QString CSearchHeatMapDataController::GetSearchFailedUiInfo() const
 {
@@ -55,26 +21,16 @@ QString CSearchHeatMapDataController::GetSearchFailedUiInfo() const
 bool CSearchHeatMapDataController::SearchHeatMapData(const tessel::ICamera* camera, long begin, long end,
                                                      int reportType)
 {
-    if (camera == nullptr)
+    if (!BeginSearch(camera, begin, end))
     {
         return false;
     }
-    Clear();
-    m_pCamera = camera;
-    m_struCamera = camera->ToStruct();
-    m_lBegin = begin;
-    m_lEnd = end;
     SearchHeatMapDataParam param;
     param.pCamera = camera;
     param.llBegin = begin;
     param.llEnd = end;
     param.nReportType = reportType;
-    m_bSearching = m_pSource->SearchHeatMapData(param);
-    if (!m_bSearching)
-    {
-        ReportRefusedStart(m_struCamera.uiCameraID, camera->GetCameraName());
-    }
-    return m_bSearching;
+    return StartedSearch(m_pSource->SearchHeatMapData(param));
 }
 
 void CSearchHeatMapDataController::GetHeatMapData(HeatMapDataStruct& data) const

@@ -1,14 +1,13 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsSearchCommon.h"
 
 #include "controller/Plugin/ICamera.h"
-#include "ui/resources/GroupMgr.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <OxelGUIToolkit/WaitWatcher.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 #include <zux/MutexGuard.h>
 
@@ -21,14 +20,8 @@ namespace Tessel
 {
 namespace
 {
-const char kLoadingAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
-constexpr int kWaitStepMs = 500;
+using StatisticsSearch::kWaitStepMs;
 constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
-
-Vistrel::CLogicModel* GroupModel()
-{
-    return OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
-}
 } // namespace
 
 CPeopleCountingSearchManager::CPeopleCountingSearchManager(QObject* parent)
@@ -94,20 +87,16 @@ void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<tessel::Came
 {
     ClearResults();
     m_eSearchType = MutiChannelSingleTime;
-    if (GroupModel() == nullptr)
+    if (StatisticsSearch::GroupModel() == nullptr)
     {
         return;
     }
     SearchPeopleCountingParamStruct param;
-    std::vector<std::string> guids;
     for (const tessel::CameraStruct& camera : cameras)
     {
         param.vecCameras.append(qMakePair(kNoGroup, camera));
-        if (!camera.strDeviceGUID.empty())
-        {
-            guids.push_back(camera.strDeviceGUID);
-        }
     }
+    const std::vector<std::string> guids = StatisticsSearch::DeviceGuids(cameras);
     param.vecBegins = {begin};
     param.vecEnds = {end};
     param.nReportType = reportType;
@@ -137,30 +126,11 @@ bool CPeopleCountingSearchManager::CamerasOfGroups(const QVector<unsigned int>& 
                                                    SearchPeopleCountingParamStruct& param,
                                                    std::vector<std::string>& guids) const
 {
-    const Vistrel::CLogicModel* model = GroupModel();
-    if (model == nullptr)
-    {
-        return false;
-    }
-    for (unsigned int groupID : groupIDs)
-    {
-        QVector<tessel::ICamera*> cameras;
-        model->GetAllCamerasByAreaID(cameras, groupID);
-        for (const tessel::ICamera* camera : cameras)
-        {
-            if (camera == nullptr)
-            {
-                continue;
-            }
-            param.vecCameras.append(qMakePair(groupID, camera->ToStruct()));
-            const std::string guid = camera->GetDeviceGUID();
-            if (!guid.empty())
-            {
-                guids.push_back(guid);
-            }
-        }
-    }
-    return true;
+    return StatisticsSearch::ForEachCameraOfGroups(
+        groupIDs,
+        [&param](unsigned int groupID, const tessel::ICamera& camera)
+        { param.vecCameras.append(qMakePair(groupID, camera.ToStruct())); },
+        guids);
 }
 
 void CPeopleCountingSearchManager::Run(const SearchPeopleCountingParamStruct& param,
@@ -170,7 +140,7 @@ void CPeopleCountingSearchManager::Run(const SearchPeopleCountingParamStruct& pa
     m_struPending = param;
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
         this, &CPeopleCountingSearchManager::RunWaitTask, SLOT(OnCancelSearch()), GetParentWidget(),
-        QString::fromLatin1(kLoadingAnimation), tr("Searching..."));
+        QString::fromLatin1(StatisticsSearch::kLoadingAnimation), tr("Searching..."));
 }
 
 void CPeopleCountingSearchManager::RunWaitTask()
@@ -200,22 +170,15 @@ QWidget* CPeopleCountingSearchManager::GetParentWidget() const
 
 CSearchPeopleCountingDataController* CPeopleCountingSearchManager::GetFreeSearchPeopleCountingDataController()
 {
-    for (CSearchPeopleCountingDataController* controller : m_vecControllers)
-    {
-        if (!controller->IsSearching())
-        {
-            return controller;
-        }
-    }
-    if (m_vecControllers.size() >= kMaxControllers)
-    {
-        return nullptr;
-    }
-    auto* controller = new CSearchPeopleCountingDataController(this);
-    connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)), this,
-            SLOT(OnSearchPeopleCountingSucc(const unsigned int)));
-    m_vecControllers.append(controller);
-    return controller;
+    return StatisticsSearch::IdleOrNewController(m_vecControllers, kMaxControllers,
+                                                 [this]
+                                                 {
+                                                     auto* controller = new CSearchPeopleCountingDataController(this);
+                                                     connect(controller, SIGNAL(SignalSearchSucc(const unsigned int)),
+                                                             this,
+                                                             SLOT(OnSearchPeopleCountingSucc(const unsigned int)));
+                                                     return controller;
+                                                 });
 }
 
 void CPeopleCountingSearchManager::WaitForSearchPeopleCountingData(SearchPeopleCountingParamStruct param)
@@ -223,23 +186,8 @@ void CPeopleCountingSearchManager::WaitForSearchPeopleCountingData(SearchPeopleC
     m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
     m_bLoginFinished = true;
     emit SignalPeopleCountingLoginFinished(param);
-    while (m_bLoginFinished)
-    {
-        OxelGUIToolkit::qWait(kWaitStepMs);
-    }
-    for (CSearchPeopleCountingDataController* controller : m_vecControllers)
-    {
-        while (controller->IsSearching())
-        {
-            if (m_bCancel)
-            {
-                controller->Interrupt();
-                break;
-            }
-            OxelGUIToolkit::qWait(kWaitStepMs);
-        }
-    }
-    m_bCancel = false;
+    StatisticsSearch::WaitWhile(m_bLoginFinished);
+    StatisticsSearch::WaitForPool(m_vecControllers, m_bCancel);
 }
 
 void CPeopleCountingSearchManager::OnCancelSearch()

@@ -2,6 +2,7 @@
 
 #include "controller/Plugin/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsRemoteConfig.h"
 #include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
 
 #include <Cravel/BasicCapability.h>
@@ -21,7 +22,6 @@ namespace
 {
 const char kLogCategory[] = "PeopleCounting";
 constexpr int kErrorParameter = 3;
-constexpr int kErrorInterrupted = 306;
 constexpr int kErrorNoAnalysis = 23;
 const char kSmartMode[] = "smart";
 const char kProfessionalMode[] = "professionalIntelligence";
@@ -113,10 +113,7 @@ bool CSearchPeopleCountingDataCamera::CheckCapability(int loginID, int channel, 
 
 void CSearchPeopleCountingDataCamera::StartSearchEIT(const SearchPeopleCountingDataParamThread& param)
 {
-    CIntelligentSearchObserver::Param notice;
-    notice.nState = 0;
-    notice.struCamera = m_struCamera;
-    PostNotification(notice);
+    PostStarted(m_struCamera);
 
     zux::CMutexGuard guard(&m_dataMutex);
     PeopleCountingDataStruct result;
@@ -162,75 +159,20 @@ void CSearchPeopleCountingDataCamera::StartSearchEIT(const SearchPeopleCountingD
         }
     }
 
-    notice = CIntelligentSearchObserver::Param();
-    notice.struCamera = m_struCamera;
-    if (IsInterrupted())
-    {
-        notice.nState = 1;
-    }
-    else if (succeeded)
+    CIntelligentSearchObserver::Param notice = FinishedNotice(m_struCamera, succeeded);
+    if (notice.nState == 3)
     {
         m_struResult = result;
-        notice.nState = 3;
     }
-    else
-    {
-        const Tamber::Error::_ErrorCode last = Tamber::Error::GetLastError();
-        notice.nState = 2;
-        notice.nErrorModule = static_cast<unsigned int>(last.module);
-        notice.nErrorCode = static_cast<unsigned int>(last.code);
-        notice.bCounting = true;
-    }
+    notice.bCounting = notice.nState == 2;
     PostNotification(notice);
 }
 
 bool CSearchPeopleCountingDataCamera::SearchPeopleCountingData(PeopleCountingDataStruct& data, int loginID,
                                                                const tagDAXO_PDC_QUERY_COND& condition)
 {
-    data.vecData.clear();
-    if (loginID == -1)
-    {
-        return false;
-    }
-    tagDAXO_PDC_QUERY_COND sent = condition;
-    const long handle = DAXO_StartRemoteConfig(loginID, DAXO_GET_PDC_RESULT, &sent, sizeof(sent), nullptr, nullptr);
-    if (handle < 0)
-    {
-        const int code = static_cast<int>(DAXO_GetLastError());
-        Tamber::Error::SetLastError(1, code);
-        TLOG_ERROR(kLogCategory, "DAXO_StartRemoteConfig failed, the error code = %d.", code);
-        return false;
-    }
-    for (;;)
-    {
-        tagDAXO_PDC_RECORD record;
-        std::memset(&record, 0, sizeof(record));
-        record.dwSize = sizeof(record);
-        const int status = DAXO_GetNextRemoteConfig(handle, &record, sizeof(record));
-        if (IsInterrupted())
-        {
-            Tamber::Error::SetLastError(0, kErrorInterrupted);
-            DAXO_StopRemoteConfig(handle);
-            return false;
-        }
-        switch (status)
-        {
-        case DAXO_GET_NEXT_STATUS_SUCCESS:
-            data.vecData.append(record);
-            continue;
-        case DAXO_GET_NEXT_STATUS_NEED_WAIT:
-            ZUX_Sleep(10);
-            continue;
-        case DAXO_GET_NEXT_STATUS_FINISH:
-            DAXO_StopRemoteConfig(handle);
-            return true;
-        default:
-            Tamber::Error::SetLastError(1, status);
-            TLOG_INFO(kLogCategory, "Search people counting data failed, the status = %d.", status);
-            DAXO_StopRemoteConfig(handle);
-            return false;
-        }
-    }
+    return StatisticsSearch::ReadRemoteConfigRecords(*this, data.vecData, loginID, DAXO_GET_PDC_RESULT, condition,
+                                                     kLogCategory, "Search people counting data failed, the status = ");
 }
 
 void CSearchPeopleCountingDataCamera::GetPeopleCountingData(PeopleCountingDataStruct& data) const

@@ -3,49 +3,15 @@
 
 #include "controller/Plugin/ICamera.h"
 
-#include <mutex>
-
 namespace Tessel
 {
 CSearchPeopleCountingDataController::CSearchPeopleCountingDataController(QObject* parent)
-    : CAbstractSearchIntelligentController(parent), m_pSource(new CSearchPeopleCountingDataCamera)
+    : CStatisticsSearchController(parent, new CSearchPeopleCountingDataCamera),
+      m_pSource(static_cast<CSearchPeopleCountingDataCamera*>(Source()))
 {
-    std::lock_guard<std::mutex> lock(m_pSource->GetNotifyMutex());
-    m_pSource->RegisterObserverLocked(this);
 }
 
-CSearchPeopleCountingDataController::~CSearchPeopleCountingDataController()
-{
-    m_pSource->InterruptSearch();
-    m_pSource->ClearData();
-    m_pCamera = nullptr;
-    m_struCamera = tessel::CameraStruct();
-    m_lBegin = -1;
-    m_lEnd = -1;
-    m_pSource->SyncUnregisterObserver(this);
-    delete m_pSource;
-}
-
-bool CSearchPeopleCountingDataController::Interrupt()
-{
-    m_pSource->InterruptSearch();
-    return true;
-}
-
-void CSearchPeopleCountingDataController::ClearData()
-{
-    m_pSource->ClearData();
-}
-
-void CSearchPeopleCountingDataController::Clear()
-{
-    Interrupt();
-    ClearData();
-    m_pCamera = nullptr;
-    m_struCamera = tessel::CameraStruct();
-    m_lBegin = -1;
-    m_lEnd = -1;
-}
+CSearchPeopleCountingDataController::~CSearchPeopleCountingDataController() = default;
 
 QString CSearchPeopleCountingDataController::GetSearchFailedUiInfo() const
 {
@@ -55,15 +21,10 @@ QString CSearchPeopleCountingDataController::GetSearchFailedUiInfo() const
 bool CSearchPeopleCountingDataController::SearchPeopleCountingData(const tessel::ICamera* camera, long begin, long end,
                                                                    int reportType, unsigned int groupID, bool smart)
 {
-    if (camera == nullptr)
+    if (!BeginSearch(camera, begin, end))
     {
         return false;
     }
-    Clear();
-    m_pCamera = camera;
-    m_struCamera = camera->ToStruct();
-    m_lBegin = begin;
-    m_lEnd = end;
     m_uiGroupID = groupID;
     SearchPeopleCountingDataParam param;
     param.pCamera = camera;
@@ -71,12 +32,7 @@ bool CSearchPeopleCountingDataController::SearchPeopleCountingData(const tessel:
     param.llEnd = end;
     param.nReportType = reportType;
     param.bSmart = smart;
-    m_bSearching = m_pSource->SearchPeopleCountingData(param);
-    if (!m_bSearching)
-    {
-        ReportRefusedStart(m_struCamera.uiCameraID, camera->GetCameraName());
-    }
-    return m_bSearching;
+    return StartedSearch(m_pSource->SearchPeopleCountingData(param));
 }
 
 void CSearchPeopleCountingDataController::GetPeopleCountingData(PeopleCountingDataStruct& data) const

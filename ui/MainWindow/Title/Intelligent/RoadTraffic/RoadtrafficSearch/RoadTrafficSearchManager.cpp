@@ -1,5 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/RoadTrafficSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/SearchRoadTrafficDataController.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsSearchCommon.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -10,12 +11,6 @@
 
 namespace Tessel
 {
-namespace
-{
-const char kLoadingAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
-constexpr int kWaitStepMs = 500;
-} // namespace
-
 CRoadTrafficSearchManager::CRoadTrafficSearchManager(QObject* parent)
     : QObject(parent),
       m_pController(new CSearchRoadTrafficDataController(this)),
@@ -53,7 +48,7 @@ void CRoadTrafficSearchManager::SearchRoadTrafficData(const tessel::CameraStruct
     m_struPending.nProvince = province;
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
         this, &CRoadTrafficSearchManager::RunWaitTask, SLOT(OnCancelSearch()), OxelGUIToolkit::GetParentWindow(this),
-        QString::fromLatin1(kLoadingAnimation), tr("Searching..."));
+        QString::fromLatin1(StatisticsSearch::kLoadingAnimation), tr("Searching..."));
 }
 
 void CRoadTrafficSearchManager::RunWaitTask()
@@ -74,19 +69,8 @@ void CRoadTrafficSearchManager::WaitForSearchRoadTrafficData(SearchRoadTrafficPa
     m_pLoginWaiter->EmptyWaiteFunction();
     m_bLoginFinished = true;
     emit SignalRoadTrafficLoginFinished(param);
-    while (m_bLoginFinished)
-    {
-        OxelGUIToolkit::qWait(kWaitStepMs);
-    }
-    while (m_pController->IsSearching())
-    {
-        if (m_bCancel)
-        {
-            m_pController->Interrupt();
-            break;
-        }
-        OxelGUIToolkit::qWait(kWaitStepMs);
-    }
+    StatisticsSearch::WaitWhile(m_bLoginFinished);
+    StatisticsSearch::WaitForController(*m_pController, m_bCancel);
     m_bCancel = false;
 }
 

@@ -49,8 +49,7 @@ DAXO_FIND_PICTURE_PARAM Condition(const SearchRoadTrafficDataParamThread& param)
     condition.struStartTime = IntelligentHelper::TimeT2OldDVRTime(param.tBegin);
     condition.struStopTime = IntelligentHelper::TimeT2OldDVRTime(param.tEnd);
     // A full field carries no terminator; longer plates are cut.
-    std::memcpy(condition.sLicense, param.strPlate.data(),
-                std::min(param.strPlate.size(), sizeof(condition.sLicense)));
+    std::memcpy(condition.sLicense, param.strPlate.data(), std::min(param.strPlate.size(), sizeof(condition.sLicense)));
     return condition;
 }
 } // namespace
@@ -98,10 +97,7 @@ bool CSearchRoadTrafficDataCamera::SearchRoadTrafficData(const SearchRoadTraffic
 
 void CSearchRoadTrafficDataCamera::StartSearchEIT(const SearchRoadTrafficDataParamThread& param)
 {
-    CIntelligentSearchObserver::Param notice;
-    notice.nState = 0;
-    notice.struCamera = m_struCamera;
-    PostNotification(notice);
+    PostStarted(m_struCamera);
 
     RoadTrafficDataStruct result;
     zux::CMutexGuard guard(&m_dataMutex);
@@ -130,23 +126,10 @@ void CSearchRoadTrafficDataCamera::StartSearchEIT(const SearchRoadTrafficDataPar
         }
     }
 
-    notice = CIntelligentSearchObserver::Param();
-    notice.struCamera = m_struCamera;
-    if (IsInterrupted())
-    {
-        notice.nState = 1;
-    }
-    else if (succeeded)
+    const CIntelligentSearchObserver::Param notice = FinishedNotice(m_struCamera, succeeded);
+    if (notice.nState == 3)
     {
         m_struResult = result;
-        notice.nState = 3;
-    }
-    else
-    {
-        const Tamber::Error::_ErrorCode last = Tamber::Error::GetLastError();
-        notice.nState = 2;
-        notice.nErrorModule = static_cast<unsigned int>(last.module);
-        notice.nErrorCode = static_cast<unsigned int>(last.code);
     }
     PostNotification(notice);
 }
