@@ -113,13 +113,7 @@ public:
 
     static bool Finished(CSearchFaceCaptureDataController& controller, CSearchRecorder& recorder)
     {
-        return WaitFor(
-            [&]
-            {
-                QCoreApplication::processEvents();
-                return !controller.IsSearching() && !recorder.signals_.empty() &&
-                       recorder.signals_.back().rfind("Complete", 0) == 0;
-            });
+        return FinishedSearch(controller, recorder);
     }
 
     int m_cameraLogin = -1;

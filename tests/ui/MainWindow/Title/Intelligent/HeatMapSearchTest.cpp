@@ -116,13 +116,7 @@ protected:
     // Waits until the controller has ended its search.
     bool Finished(CSearchHeatMapDataController& controller, CSearchRecorder& recorder)
     {
-        return WaitFor(
-            [&]
-            {
-                QCoreApplication::processEvents();
-                return !controller.IsSearching() && !recorder.signals_.empty() &&
-                       recorder.signals_.back().rfind("Complete", 0) == 0;
-            });
+        return FinishedSearch(controller, recorder);
     }
 
     int m_cameraLogin = -1;

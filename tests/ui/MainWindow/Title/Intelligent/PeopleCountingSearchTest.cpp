@@ -113,13 +113,7 @@ public:
     // Waits until the controller has ended its search.
     static bool Finished(CSearchPeopleCountingDataController& controller, CSearchRecorder& recorder)
     {
-        return WaitFor(
-            [&]
-            {
-                QCoreApplication::processEvents();
-                return !controller.IsSearching() && !recorder.signals_.empty() &&
-                       recorder.signals_.back().rfind("Complete", 0) == 0;
-            });
+        return FinishedSearch(controller, recorder);
     }
 
     int m_cameraLogin = -1;

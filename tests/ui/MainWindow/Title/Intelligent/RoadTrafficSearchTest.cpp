@@ -131,13 +131,7 @@ public:
 protected:
     bool Finished(CSearchRoadTrafficDataController& controller, CSearchRecorder& recorder)
     {
-        return WaitFor(
-            [&]
-            {
-                QCoreApplication::processEvents();
-                return !controller.IsSearching() && !recorder.signals_.empty() &&
-                       recorder.signals_.back().rfind("Complete", 0) == 0;
-            });
+        return FinishedSearch(controller, recorder);
     }
 
     // Runs a search to its end; false when it did not start.

@@ -4,12 +4,17 @@
 
 #include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
 
+#include "tests/support/Wait.h"
+
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QObject>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -41,6 +46,7 @@ public:
                              {
                                  error = {event.GetErrorModule(), event.GetErrorCode()};
                                  counting = event.IsCounting();
+                                 failureEvent = true;
                              }
                          });
     }
@@ -48,12 +54,41 @@ public:
     std::vector<std::string> signals_;
     std::pair<unsigned int, unsigned int> error{0, 0};
     bool counting = false;
+    // The failure's own event reached this recorder: the controller gets its copy first and may tell "Complete"
+    // before this copy is even posted.
+    bool failureEvent = false;
 
 private:
     void Add(const char* name, unsigned int id) { signals_.push_back(std::string(name) + ":" + std::to_string(id)); }
 
     QObject m_context;
 };
+
+// Waits for the search's "Complete"; after a failure also for the failure's event, which carries the error pair
+// (a start the controller refused has none: that wait gives up after a few seconds).
+inline bool FinishedSearch(const Tessel::CAbstractSearchIntelligentController& controller, CSearchRecorder& recorder)
+{
+    const bool complete = WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return !controller.IsSearching() && !recorder.signals_.empty() &&
+                   recorder.signals_.back().rfind("Complete", 0) == 0;
+        });
+    const bool failed = std::find_if(recorder.signals_.begin(), recorder.signals_.end(), [](const std::string& s)
+                                     { return s.rfind("Failed", 0) == 0; }) != recorder.signals_.end();
+    if (complete && failed)
+    {
+        (void)WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                return recorder.failureEvent;
+            },
+            std::chrono::seconds(3));
+    }
+    return complete;
+}
 
 inline std::vector<VistrelSim::Notice> ErrorBoxes()
 {
