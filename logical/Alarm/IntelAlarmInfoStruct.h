@@ -9,23 +9,23 @@
 namespace tessel
 {
 using E_IAPD_COLOR = Vistrel::E_IAPD_COLOR;
-using Vistrel::IAPD_COLOR_UNKNOWN;
-using Vistrel::IAPD_COLOR_WHITE;
-using Vistrel::IAPD_COLOR_SILVER;
-using Vistrel::IAPD_COLOR_GREY;
 using Vistrel::IAPD_COLOR_BLACK;
-using Vistrel::IAPD_COLOR_RED;
-using Vistrel::IAPD_COLOR_DARK_BLUE;
 using Vistrel::IAPD_COLOR_BLUE;
-using Vistrel::IAPD_COLOR_YELLOW;
-using Vistrel::IAPD_COLOR_GREEN;
 using Vistrel::IAPD_COLOR_BROWN;
+using Vistrel::IAPD_COLOR_CYAN;
+using Vistrel::IAPD_COLOR_DARK_BLUE;
+using Vistrel::IAPD_COLOR_DARK_GREY;
+using Vistrel::IAPD_COLOR_GREEN;
+using Vistrel::IAPD_COLOR_GREY;
+using Vistrel::IAPD_COLOR_ORANGE;
 using Vistrel::IAPD_COLOR_PINK;
 using Vistrel::IAPD_COLOR_PURPLE;
-using Vistrel::IAPD_COLOR_DARK_GREY;
-using Vistrel::IAPD_COLOR_CYAN;
-using Vistrel::IAPD_COLOR_ORANGE;
+using Vistrel::IAPD_COLOR_RED;
+using Vistrel::IAPD_COLOR_SILVER;
+using Vistrel::IAPD_COLOR_UNKNOWN;
 using Vistrel::IAPD_COLOR_VIOLET;
+using Vistrel::IAPD_COLOR_WHITE;
+using Vistrel::IAPD_COLOR_YELLOW;
 
 // The kind of target an attribute panel shows.
 enum INTEL_ALARM_OBJECT_TYPE : int

@@ -12,15 +12,15 @@ namespace Device
 {
 // The device kinds are the UI data controller's too (its alarm events name them), so they are defined with it.
 using DeviceCategory = Vistrel::Device::DeviceCategory;
+using Vistrel::Device::ACS_DEVICE;
+using Vistrel::Device::CASCADE_SERVER;
 using Vistrel::Device::CATEGORY_NONE;
-using Vistrel::Device::ENCODE_DEVICE;
 using Vistrel::Device::DECODE_DEVICE;
+using Vistrel::Device::ENCODE_DEVICE;
+using Vistrel::Device::QUELT_DEVICE;
 using Vistrel::Device::STORAGE_SERVER;
 using Vistrel::Device::STREAM_MEDIA_SERVER;
-using Vistrel::Device::CASCADE_SERVER;
 using Vistrel::Device::TRANSPORT_THIRD_PARTY_DEVICE;
-using Vistrel::Device::QUELT_DEVICE;
-using Vistrel::Device::ACS_DEVICE;
 } // namespace Device
 
 namespace Event
