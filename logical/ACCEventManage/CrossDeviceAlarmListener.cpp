@@ -3,6 +3,7 @@
 #include "logical/ACCEventManage/AlarmTypeEnumsStruct.h"
 #include "logical/ACCEventManage/CrossDeviceAlarmTriggerTask.h"
 #include "logical/ACCEventManage/CrossDeviceLinkCfgManager.h"
+#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 

@@ -2,24 +2,25 @@
 // Enumerations shared with the device-manager plug-ins. Every one has a fixed 32-bit underlying type, so
 // a value that a plug-in reports reads back as itself, also one without a name here.
 
+#include <Vistrel/DeviceCategory.h>
+
 #include <cstdint>
 
 namespace tessel
 {
 namespace Device
 {
-enum DeviceCategory : std::int32_t
-{
-    CATEGORY_NONE = -1,
-    ENCODE_DEVICE = 0,
-    DECODE_DEVICE = 1,
-    STORAGE_SERVER = 2,
-    STREAM_MEDIA_SERVER = 3,
-    CASCADE_SERVER = 4,
-    TRANSPORT_THIRD_PARTY_DEVICE = 7,
-    QUELT_DEVICE = 100,
-    ACS_DEVICE = 102
-};
+// The device kinds are the UI data controller's too (its alarm events name them), so they are defined with it.
+using DeviceCategory = Vistrel::Device::DeviceCategory;
+using Vistrel::Device::ACS_DEVICE;
+using Vistrel::Device::CASCADE_SERVER;
+using Vistrel::Device::CATEGORY_NONE;
+using Vistrel::Device::DECODE_DEVICE;
+using Vistrel::Device::ENCODE_DEVICE;
+using Vistrel::Device::QUELT_DEVICE;
+using Vistrel::Device::STORAGE_SERVER;
+using Vistrel::Device::STREAM_MEDIA_SERVER;
+using Vistrel::Device::TRANSPORT_THIRD_PARTY_DEVICE;
 } // namespace Device
 
 namespace Event

@@ -2,12 +2,13 @@
 // One alarm start, pulse or end as the UI data controller publishes it (SignalClientAlarmEvent). Every value is a
 // copy taken from the alarm centre's record when it was delivered, so the object outlives the record; it lives
 // until the emission returns, and receivers copy what they keep. IDs and numbers read all bits set when absent,
-// texts empty.
+// texts empty. A plain record: it holds values only, so it includes nothing of the system; the listener that reads
+// the alarm centre's records into it fills it.
 
-#include "logical/Alarm/ACSAlarmStruct.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
-#include "logical/Device/DeviceDefine.h"
+#include <Vistrel/ACSAlarmStruct.h>
+#include <Vistrel/AlarmPictureBufferInfo.h>
+#include <Vistrel/DeviceCategory.h>
+#include <Vistrel/IntelAlarmInfoStruct.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
@@ -17,11 +18,6 @@
 #include <ctime>
 #include <string>
 #include <vector>
-
-namespace tessel
-{
-class IAlarm;
-}
 
 namespace Vistrel
 {
@@ -41,13 +37,9 @@ public:
     struct Picture
     {
         QByteArray data;
-        std::vector<tessel::AlarmPictureRect> vecRects;
+        std::vector<AlarmPictureRect> vecRects;
         std::int64_t llFlag = 0;
     };
-
-    // Reads the record on the caller's thread; the linked camera's name is looked up by the controller.
-    CClientAlarmEventPool(const tessel::IAlarm& alarm, Kind kind, const QString& linkCameraName,
-                          QObject* parent = nullptr);
 
     bool IsAlarmStart() const { return m_eKind == ALARM_START; }
     bool IsAlarmPulse() const { return m_eKind == ALARM_PULSE; }
@@ -70,7 +62,7 @@ public:
     std::string GetACSObjectID() const { return m_strACSObjectID; }
     std::string GetAbstractDeviceGUID() const { return m_strDeviceGUID; }
     QString GetDeviceName() const { return m_strDeviceName; }
-    tessel::Device::DeviceCategory GetDeviceCategory() const { return m_eDeviceCategory; }
+    Device::DeviceCategory GetDeviceCategory() const { return m_eDeviceCategory; }
     std::string GetPluginID() const { return m_strPluginID; }
     unsigned int GetLinkCameraID() const { return m_uiLinkCameraID; }
     QString GetLinkCameraName() const { return m_strLinkCameraName; }
@@ -81,18 +73,21 @@ public:
     QString GetAlarmDetail() const { return m_strAlarmDetail; }
     int GetAlarmDetailType() const { return m_iAlarmDetailType; }
     // The gateway's event record of an access-control alarm; a default record for other alarms.
-    tessel::ACSAlarmStruct GetACSAlarmData() const { return m_stACSData; }
+    ACSAlarmStruct GetACSAlarmData() const { return m_stACSData; }
     // The record of the intelligent analysis; a default record when the alarm carried none.
-    tessel::IntelAlarmInfoStruct GetIntelAlarmData() const { return m_stIntelData; }
+    IntelAlarmInfoStruct GetIntelAlarmData() const { return m_stIntelData; }
     int GetAlarmPictureUrlType() const { return m_iPictureUrlType; }
     int GetFireScanWaitMode() const { return m_iFireScanWaitMode; }
     std::vector<std::string> GetSubChannelIDs() const { return m_vecSubChannelIDs; }
     std::vector<Picture> GetAlarmPictures() const { return m_vecPictures; }
     // The pictures in the alarm record's own form. The bytes are this object's copy: read only, valid while the
     // object lives; receivers copy what they keep and free nothing.
-    std::vector<tessel::AlarmPictureBufferInfo> GetAlarmPicBufferInfo() const;
+    std::vector<AlarmPictureBufferInfo> GetAlarmPicBufferInfo() const;
 
 private:
+    // The reader of the alarm centre's records (Vistrel/ControllerAlarmListener.h) and the demo's maker fill the
+    // values.
+    friend struct ClientAlarmEventReader;
     friend struct VistrelSimAlarmEventAccess;
     explicit CClientAlarmEventPool(Kind kind) : m_eKind(kind) {}
 
@@ -111,7 +106,7 @@ private:
     std::string m_strACSObjectID;
     std::string m_strDeviceGUID;
     QString m_strDeviceName;
-    tessel::Device::DeviceCategory m_eDeviceCategory = tessel::Device::CATEGORY_NONE;
+    Device::DeviceCategory m_eDeviceCategory = Device::CATEGORY_NONE;
     std::string m_strPluginID;
     unsigned int m_uiLinkCameraID = 0xFFFFFFFF;
     QString m_strLinkCameraName;
@@ -120,8 +115,8 @@ private:
     unsigned int m_uiPulseNo = 0xFFFFFFFF;
     QString m_strAlarmDetail;
     int m_iAlarmDetailType = -1;
-    tessel::IntelAlarmInfoStruct m_stIntelData;
-    tessel::ACSAlarmStruct m_stACSData;
+    IntelAlarmInfoStruct m_stIntelData;
+    ACSAlarmStruct m_stACSData;
     int m_iPictureUrlType = 1;
     int m_iFireScanWaitMode = -1;
     std::vector<std::string> m_vecSubChannelIDs;

@@ -5,10 +5,24 @@
 
 #include "logical/Alarm/AlarmListener.h"
 
+#include <Vistrel/ClientAlarmEventPool.h>
+
+#include <QtCore/QString>
+
+#include <memory>
+
 class CPublicClientController;
 
 namespace Vistrel
 {
+// Copies an alarm centre's record into an event on the caller's thread: the event then outlives the record. The
+// linked camera's name is looked up by the controller.
+struct ClientAlarmEventReader
+{
+    static std::unique_ptr<CClientAlarmEventPool> Read(const tessel::IAlarm& alarm, CClientAlarmEventPool::Kind kind,
+                                                       const QString& linkCameraName);
+};
+
 class CControllerAlarmListener : public tessel::IAlarmListener
 {
 public:

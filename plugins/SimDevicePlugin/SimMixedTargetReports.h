@@ -4,6 +4,8 @@
 // a human with a face, a human without, a bicycle and a tricycle rider and a car with a plate, each with drawn
 // JPEG pictures, target rectangles and attribute codes. It goes out through the facade's alarm signal.
 
+#include "logical/Alarm/IntelAlarmInfoStruct.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -13,7 +15,6 @@
 namespace tessel
 {
 class ICamera;
-struct IntelAlarmInfoStruct;
 }
 
 namespace SimDevice

@@ -15,6 +15,7 @@ set(expected
   "logical/Entity/Node.h:3: logical/ must not include controller/: #  include \"../../controller/Plugin/PluginManager.h\""
   "logical/Entity/Node.h:5: logical/ must not include playwindow/: #include \"playwindow/ui/StreamPlayWindow.h\""
   "platform/Lib/Lib.h:4: platform/ must not include logical/: #include <logical/Entity/Camera.h>"
+  "platform/Vistrel/ClientAlarmEventPool.h:4: platform/ must not include logical/: #include \"logical/Alarm/Alarm.h\""
   "controller/Plugin/Planted.cpp:2: controller/ must not include playwindow/: #include \"playwindow/controller/LiveView/LiveViewEvent.h\""
   "playwindow/ui/Planted.cpp:3: playwindow/ must not include ui/: #include \"../../ui/MainWindow/MainWindow.h\"")
 if(rc EQUAL 0)
@@ -28,7 +29,8 @@ endif()
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${FIXTURE}/" DESTINATION "${WORK}")
 file(REMOVE "${WORK}/logical/Alarm/Planted.cpp" "${WORK}/logical/Entity/Node.h" "${WORK}/platform/Lib/Lib.h"
-     "${WORK}/controller/Plugin/Planted.cpp" "${WORK}/playwindow/ui/Planted.cpp")
+     "${WORK}/platform/Vistrel/ClientAlarmEventPool.h" "${WORK}/controller/Plugin/Planted.cpp"
+     "${WORK}/playwindow/ui/Planted.cpp")
 run_check("${WORK}" rc found)
 if(NOT rc EQUAL 0 OR found)
   message(FATAL_ERROR "the check refused a clean tree (${rc}): ${found}")

@@ -16,6 +16,7 @@
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/ControllerAlarmListener.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
@@ -115,8 +116,9 @@ TEST_F(PlayWindowAlarmRoad, AMotionAlarmOnACameraIsListedUntilItEnds)
     CChannelAlarm pulseRecord(Alarm::AlarmMotionDetection, "recorder", "Lobby NVR", Device::ENCODE_DEVICE,
                               camera->GetPluginID(), m_now.load(), camera->GetChannelGUID(), "Reception", 0, 0);
     pulseRecord.SetCameraID(camera->GetCameraID());
-    Vistrel::CClientAlarmEventPool pulse(pulseRecord, Vistrel::CClientAlarmEventPool::ALARM_PULSE, QString());
-    emit facade->SignalClientAlarmEvent(&pulse);
+    const auto pulse =
+        Vistrel::ClientAlarmEventReader::Read(pulseRecord, Vistrel::CClientAlarmEventPool::ALARM_PULSE, QString());
+    emit facade->SignalClientAlarmEvent(pulse.get());
     EXPECT_EQ(heard.size(), 2u);
     EXPECT_EQ(Listed(listener, camera), std::vector<int>{Alarm::AlarmMotionDetection});
 

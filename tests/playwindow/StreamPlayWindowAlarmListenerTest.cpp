@@ -11,6 +11,7 @@
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/ControllerAlarmListener.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <gmock/gmock.h>
@@ -147,8 +148,8 @@ protected:
         alarm.SetCameraID(event.source == Source::Camera ? m_camera->GetCameraID()
                           : event.source == Source::None ? kNoCamera
                                                          : kUnknownCamera);
-        Vistrel::CClientAlarmEventPool pool(alarm, event.kind, QString());
-        emit m_facade->SignalClientAlarmEvent(&pool);
+        const auto pool = Vistrel::ClientAlarmEventReader::Read(alarm, event.kind, QString());
+        emit m_facade->SignalClientAlarmEvent(pool.get());
     }
 
     std::vector<int> Listed()

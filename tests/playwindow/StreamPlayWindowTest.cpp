@@ -12,6 +12,7 @@
 
 #include <Pendra/PreviewICamera.h>
 #include <Vistrel/ClientAlarmEventPool.h>
+#include <Vistrel/ControllerAlarmListener.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtTest/QTest>
@@ -33,8 +34,8 @@ void Publish(CPublicClientController* facade, ICamera& camera, Vistrel::CClientA
     CChannelAlarm alarm(Alarm::AlarmMotionDetection, camera.GetDeviceGUID(), "Yard", Device::ENCODE_DEVICE,
                         camera.GetPluginID(), 1000, camera.GetChannelGUID(), camera.GetCameraName(), 0, 0);
     alarm.SetCameraID(camera.GetCameraID());
-    Vistrel::CClientAlarmEventPool pool(alarm, kind, QString());
-    emit facade->SignalClientAlarmEvent(&pool);
+    const auto pool = Vistrel::ClientAlarmEventReader::Read(alarm, kind, QString());
+    emit facade->SignalClientAlarmEvent(pool.get());
 }
 
 TEST_F(Window, LiveViewStartsAndStopsThroughTheWindow)

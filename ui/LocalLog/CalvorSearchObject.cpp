@@ -92,7 +92,8 @@ void CCalvorSearchObject::UpdateCalvorDeviceState(const tessel::IAbstractCalvorD
     {
         return;
     }
-    emit SignalCalvorDeviceEvent(Vistrel::CCalvorDeviceEvent(param));
+    emit SignalCalvorDeviceEvent(
+        Vistrel::CCalvorDeviceEvent(param.iState, param.uiDeviceID, param.strInfo, param.strLogInfo));
 }
 
 void CCalvorSearchObject::OnCalvorDeviceEvent(const Vistrel::CCalvorDeviceEvent& event)
