@@ -29,6 +29,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,16 +126,32 @@ inline void RunInFreshFolder(std::string pattern, ChildRun& run,
     fs::create_directories(run.folder / "runtime");
     fs::permissions(run.folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directories(run.folder / "config");
+    fs::create_directories(run.folder / "tmp");
 
     // The client's private folders for the single-instance lock and the settings store, in this process's
-    // environment, which the child inherits.
+    // environment, which the child inherits. Its temporary folder keys the exit channel's and the stream server's
+    // segments apart from other clients on the machine.
     ASSERT_EQ(setenv("XDG_RUNTIME_DIR", (run.folder / "runtime").c_str(), 1), 0);
     ASSERT_EQ(setenv("XDG_CONFIG_HOME", (run.folder / "config").c_str(), 1), 0);
+    const char* ownTemporary = getenv("TMPDIR");
+    const std::optional<std::string> temporary =
+        ownTemporary != nullptr ? std::optional<std::string>(ownTemporary) : std::nullopt;
+    ASSERT_EQ(setenv("TMPDIR", (run.folder / "tmp").c_str(), 1), 0);
     std::string self = fs::read_symlink("/proc/self/exe").string();
     std::string folderArgument = "--folder=" + run.folder.string() + "/";
     char* argv[] = {self.data(), folderArgument.data(), nullptr};
     pid_t child = -1;
-    ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ), 0);
+    const int spawned = posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ);
+    // Only the child keys its segments by the folder: this process's temporary files stay where they were.
+    if (temporary)
+    {
+        setenv("TMPDIR", temporary->c_str(), 1);
+    }
+    else
+    {
+        unsetenv("TMPDIR");
+    }
+    ASSERT_EQ(spawned, 0);
     int status = 0;
     run.ended = WaitFor([&]() { return waitpid(child, &status, WNOHANG) == child; }, limit);
     if (!run.ended)

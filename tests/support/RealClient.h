@@ -213,6 +213,7 @@ protected:
         fs::create_directories(m_folder / "runtime");
         fs::permissions(m_folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
         fs::create_directories(m_folder / "config");
+        fs::create_directories(m_folder / "tmp");
     }
 
     void TearDown() override
@@ -237,6 +238,9 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((m_folder / "runtime").string()));
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((m_folder / "config").string()));
+        // The exit channel's and the stream server's segments are keyed by files in the temporary folder: one of
+        // the folder's own keeps them apart from other clients on the machine, so walks run side by side.
+        environment.insert("TMPDIR", QString::fromStdString((m_folder / "tmp").string()));
         environment.insert("QT_QPA_PLATFORM", "xcb");
         // The client is killed at the end, so its leak report would only be noise.
         environment.insert("ASAN_OPTIONS", "intercept_tls_get_addr=0:detect_leaks=0");

@@ -33,13 +33,24 @@ DISPLAY=:$(head -n 1 "$folder/display")
 TESSEL_XVFB_PID=$server
 export DISPLAY TESSEL_XVFB_PID
 if [ -n "$wm" ]; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  manager=$!
-  waited=0
+  # A manager that ends before it takes the screen (seen once in a few thousand starts on a loaded machine) is
+  # started again; its own words are kept for the report.
+  tries=0
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    if ! kill -0 "$manager" 2>/dev/null; then
-      echo "xvfb-run.sh: the window manager did not start" >&2
-      exit 1
+    if [ -z "$manager" ] || ! kill -0 "$manager" 2>/dev/null; then
+      if [ -n "$manager" ]; then
+        wait "$manager" 2>/dev/null || true
+      fi
+      tries=$((tries + 1))
+      if [ "$tries" -gt 3 ]; then
+        echo "xvfb-run.sh: the window manager did not start:" >&2
+        cat "$folder/wm.log" >&2
+        manager=""
+        exit 1
+      fi
+      openbox --sm-disable >"$folder/wm.log" 2>&1 &
+      manager=$!
+      waited=0
     fi
     waited=$((waited + 1))
     if [ "$waited" -gt 600 ]; then
