@@ -68,6 +68,8 @@ void EndOnLostDisplay(QtMsgType type, const QMessageLogContext& context, const Q
 int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    // Icons then draw the 2x pictures that the .qrc files list beside the 1x ones on high-density screens.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     int result = 0;
     {
         Tessel::COxelApplication application(QStringLiteral("Tessel Application"), argc, argv);

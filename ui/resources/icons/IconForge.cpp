@@ -1,11 +1,13 @@
 // Makes the pictures the modules' .qrc files name from IconMap.tsv: Breeze icons rendered at the entry's
 // size, or drawings painted here in the client's colours. Every picture it writes carries the key
 // "Tessel-Icon" (a PNG text chunk, an SVG comment) holding its table entry; a picture without it is a
-// placeholder.
+// placeholder. A PNG "name.png" also gets "name@2x.png", the same drawing at twice each side, listed beside it
+// in its .qrc (the forge adds the line), which Qt takes under the 1x path on screens of device pixel ratio 2.
 //
 //   IconForge --map IconMap.tsv --root <source folder> [--themes /usr/share/icons] [--check]
 //
-// --check writes nothing: it prints every entry whose file does not carry its table entry and every
+// --check writes nothing: it prints every entry whose file (or 2x file) does not carry its table entry, is
+// missing or has the wrong size, every 1x PNG whose .qrc does not list its 2x file beside it, and every
 // picture of a .qrc that has no entry, and fails when there is one. Either way, two entries whose paths
 // name one file must agree on its size and source.
 #include <QCommandLineParser>
@@ -21,10 +23,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -108,10 +112,21 @@ bool ReadMap(const QString& path, QList<Entry>* entries)
     return ok;
 }
 
-// Resource path -> file, for every picture of every .qrc under the root (tests and build folders aside).
-QMultiHash<QString, QString> ReadQrcFiles(const QString& root)
+// One <file> of a .qrc: the resource path it gives, the file it names, and where it stands.
+struct QrcItem
 {
-    QMultiHash<QString, QString> files;
+    QString qrc;
+    QString resource;
+    QString file;   // the file, from the root
+    QString name;   // the element's text
+    QString alias;
+    int line = 0;
+};
+
+// Every <file> of every .qrc under the root (tests and build folders aside).
+QList<QrcItem> ReadQrcItems(const QString& root)
+{
+    QList<QrcItem> items;
     QDirIterator it(root, {QStringLiteral("*.qrc")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString qrc = it.next();
@@ -130,19 +145,107 @@ QMultiHash<QString, QString> ReadQrcFiles(const QString& root)
             if (xml.name() == QLatin1String("qresource")) {
                 prefix = xml.attributes().value(QLatin1String("prefix")).toString();
             } else if (xml.name() == QLatin1String("file")) {
-                const QString alias = xml.attributes().value(QLatin1String("alias")).toString();
-                const QString name = xml.readElementText();
-                QString resource = QStringLiteral(":") + prefix;
-                if (!resource.endsWith(QLatin1Char('/')))
-                    resource += QLatin1Char('/');
-                resource += alias.isEmpty() ? name : alias;
-                const QString file = QDir::cleanPath(QFileInfo(qrc).dir().filePath(name));
-                if (!files.contains(resource, file))
-                    files.insert(resource, file);
+                QrcItem item;
+                item.qrc = qrc;
+                item.line = int(xml.lineNumber());
+                item.alias = xml.attributes().value(QLatin1String("alias")).toString();
+                item.name = xml.readElementText();
+                item.resource = QStringLiteral(":") + prefix;
+                if (!item.resource.endsWith(QLatin1Char('/')))
+                    item.resource += QLatin1Char('/');
+                item.resource += item.alias.isEmpty() ? item.name : item.alias;
+                item.file = QDir::cleanPath(QFileInfo(qrc).dir().filePath(item.name));
+                items.append(item);
             }
         }
     }
+    return items;
+}
+
+// Resource path -> file, for every picture of every .qrc.
+QMultiHash<QString, QString> QrcFiles(const QList<QrcItem>& items)
+{
+    QMultiHash<QString, QString> files;
+    for (const QrcItem& item : items) {
+        if (!files.contains(item.resource, item.file))
+            files.insert(item.resource, item.file);
+    }
     return files;
+}
+
+// The name Qt looks for first on a screen of device pixel ratio 2: "@2x" before the last dot, or at the end
+// when there is none (as QIcon and the style sheets' url() search).
+QString AtTwo(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    QString twice = path;
+    twice.insert(dot < 0 ? path.size() : dot, QLatin1String("@2x"));
+    return twice;
+}
+
+bool IsPng(const QString& file)
+{
+    return file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+}
+
+QString QrcKey(const QString& qrc, const QString& resource, const QString& file)
+{
+    return qrc + QLatin1Char('\n') + resource + QLatin1Char('\n') + file;
+}
+
+// Lists the 2x picture of each PNG that has a table line beside its 1x file, in the same .qrc, where it is
+// missing; the .qrc keeps its layout otherwise.
+bool AddTwiceLines(const QList<QrcItem>& items, const QSet<QString>& resources)
+{
+    QSet<QString> listed;
+    for (const QrcItem& item : items)
+        listed.insert(QrcKey(item.qrc, item.resource, item.file));
+    QHash<QString, QList<QrcItem>> missing;
+    for (const QrcItem& item : items) {
+        if (resources.contains(item.resource) && IsPng(item.file)
+            && !listed.contains(QrcKey(item.qrc, AtTwo(item.resource), AtTwo(item.file))))
+            missing[item.qrc].append(item);
+    }
+    bool ok = true;
+    for (auto it = missing.cbegin(); it != missing.cend(); ++it) {
+        QFile file(it.key());
+        if (!file.open(QIODevice::ReadOnly)) {
+            Fail(QStringLiteral("cannot read %1").arg(it.key()));
+            ok = false;
+            continue;
+        }
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        file.close();
+        // From the last line up, so that the line numbers above stay true.
+        QList<QrcItem> pending = it.value();
+        std::sort(pending.begin(), pending.end(), [](const QrcItem& a, const QrcItem& b) { return a.line > b.line; });
+        for (const QrcItem& item : pending) {
+            QString line = lines.value(item.line - 1);
+            const QString name = QStringLiteral(">%1</file>").arg(item.name);
+            const QString alias = QStringLiteral("alias=\"%1\"").arg(item.alias);
+            const QString resource = item.resource.left(item.resource.size()
+                                                         - (item.alias.isEmpty() ? item.name : item.alias).size());
+            const QString twice = resource + AtTwo(item.alias.isEmpty() ? item.name : item.alias);
+            if (line.count(name) != 1 || (!item.alias.isEmpty() && line.count(alias) != 1)
+                || twice != AtTwo(item.resource)) {
+                Fail(QStringLiteral("%1:%2: cannot list the 2x picture of %3 beside it")
+                         .arg(it.key()).arg(item.line).arg(item.resource));
+                ok = false;
+                continue;
+            }
+            line.replace(name, QStringLiteral(">%1</file>").arg(AtTwo(item.name)));
+            if (!item.alias.isEmpty())
+                line.replace(alias, QStringLiteral("alias=\"%1\"").arg(AtTwo(item.alias)));
+            lines.insert(item.line, line);
+        }
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            Fail(QStringLiteral("cannot write %1").arg(it.key()));
+            ok = false;
+            continue;
+        }
+        file.write(lines.join(QLatin1Char('\n')).toUtf8());
+    }
+    return ok;
 }
 
 bool IsPicture(const QString& file)
@@ -588,7 +691,9 @@ QByteArray SpinnerGif(const Entry& entry, const Source& source)
     return gif;
 }
 
-bool Render(const Entry& entry, const QString& file, const QString& root, const QString& themes)
+// A PNG at "scale" is the same drawing on a canvas "scale" times the entry's size on each side: vector
+// sources stay sharp, and lines and borders keep their proportions.
+bool Render(const Entry& entry, const QString& file, const QString& root, const QString& themes, int scale = 1)
 {
     const Source source = ParseSource(entry.source);
     if (file.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
@@ -656,10 +761,11 @@ bool Render(const Entry& entry, const QString& file, const QString& root, const 
         return true;
     }
 
-    QImage image(entry.size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(entry.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     bool ok = true;
     if (source.kind == QLatin1String("breeze") || source.kind == QLatin1String("breeze-dark")) {
         const QByteArray svg = ThemeSvg(themes, source);
@@ -715,7 +821,10 @@ int main(int argc, char* argv[])
     if (root.isEmpty() || !ReadMap(parser.value(QStringLiteral("map")), &entries))
         return 2;
 
-    const QMultiHash<QString, QString> files = ReadQrcFiles(root);
+    const bool check = parser.isSet(QStringLiteral("check"));
+    const QString themes = parser.value(QStringLiteral("themes"));
+    QList<QrcItem> items = ReadQrcItems(root);
+    QMultiHash<QString, QString> files = QrcFiles(items);
     bool ok = true;
     // A file that several paths name is one picture: lines that would write it from different sources are
     // refused before anything is written, or the last one made would silently win.
@@ -734,8 +843,18 @@ int main(int argc, char* argv[])
     }
     if (!ok)
         return 1;
+    QSet<QString> resources;
+    for (const Entry& entry : entries)
+        resources.insert(entry.resource);
+    if (!check) {
+        ok = AddTwiceLines(items, resources);
+        items = ReadQrcItems(root);
+        files = QrcFiles(items);
+    }
     int checked = 0;
     QHash<QString, int> mapped;
+    // The 2x resource path of each line whose picture is a PNG -> the line's own path.
+    QHash<QString, QString> twice;
     for (const Entry& entry : entries) {
         if (mapped.contains(entry.resource)) {
             Fail(QStringLiteral("line %1: %2 is already on line %3").arg(entry.line).arg(entry.resource).arg(mapped[entry.resource]));
@@ -751,32 +870,64 @@ int main(int argc, char* argv[])
             ok = false;
             continue;
         }
+        if (IsPng(targets.first()))
+            twice.insert(AtTwo(entry.resource), entry.resource);
         for (const QString& file : targets) {
-            if (parser.isSet(QStringLiteral("check"))) {
-                if (ReadMarker(file) != Marker(entry)) {
-                    Fail(QStringLiteral("line %1: %2 is a placeholder or not made from its entry").arg(entry.line).arg(file));
-                    ok = false;
-                } else if (!Decodes(file, entry.size)) {
-                    Fail(QStringLiteral("line %1: %2 does not read as a %3x%4 picture")
-                             .arg(entry.line).arg(file).arg(entry.size.width()).arg(entry.size.height()));
-                    ok = false;
+            // A PNG comes at 1x and at 2x, both carrying the line's marker.
+            QList<QPair<QString, int>> scales{{file, 1}};
+            if (IsPng(file))
+                scales.append({AtTwo(file), 2});
+            for (const auto& picture : scales) {
+                const QString& path = picture.first;
+                const int scale = picture.second;
+                if (check) {
+                    if (!QFileInfo::exists(path)) {
+                        Fail(QStringLiteral("line %1: %2 is missing").arg(entry.line).arg(path));
+                        ok = false;
+                    } else if (ReadMarker(path) != Marker(entry)) {
+                        Fail(QStringLiteral("line %1: %2 is a placeholder or not made from its entry").arg(entry.line).arg(path));
+                        ok = false;
+                    } else if (!Decodes(path, entry.size * scale)) {
+                        Fail(QStringLiteral("line %1: %2 does not read as a %3x%4 picture")
+                                 .arg(entry.line).arg(path).arg(entry.size.width() * scale).arg(entry.size.height() * scale));
+                        ok = false;
+                    }
+                    ++checked;
+                } else if (file == targets.first()) {
+                    ok = Render(entry, path, root, themes, scale) && ok;
+                } else {
+                    const QString made = scale == 1 ? targets.first() : AtTwo(targets.first());
+                    QFile::remove(path);
+                    ok = QFile::copy(made, path) && ok;
                 }
-                ++checked;
-            } else if (file == targets.first()) {
-                ok = Render(entry, file, root, parser.value(QStringLiteral("themes"))) && ok;
-            } else {
-                QFile::remove(file);
-                ok = QFile::copy(targets.first(), file) && ok;
             }
         }
     }
+    // Each 1x PNG's .qrc lists its 2x picture beside it, so that Qt finds it under the 1x path.
+    QSet<QString> listed;
+    for (const QrcItem& item : items)
+        listed.insert(QrcKey(item.qrc, item.resource, item.file));
+    for (const QrcItem& item : items) {
+        if (mapped.contains(item.resource) && IsPng(item.file)
+            && !listed.contains(QrcKey(item.qrc, AtTwo(item.resource), AtTwo(item.file)))) {
+            Fail(QStringLiteral("line %1: %2 lists no %3 (%4) beside %5")
+                     .arg(mapped[item.resource]).arg(item.qrc, AtTwo(item.resource), AtTwo(item.name), item.name));
+            ok = false;
+        }
+    }
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        if (IsPicture(it.value()) && !mapped.contains(it.key())) {
+        if (!IsPicture(it.value()) || mapped.contains(it.key()))
+            continue;
+        // A 2x picture belongs to the line of its 1x path, when it is that path's file made twice as large.
+        bool isTwice = false;
+        for (const QString& file : files.values(twice.value(it.key())))
+            isTwice = isTwice || AtTwo(file) == it.value();
+        if (!isTwice) {
             Fail(QStringLiteral("no entry for %1 (%2)").arg(it.key(), it.value()));
             ok = false;
         }
     }
-    if (parser.isSet(QStringLiteral("check")))
+    if (check)
         std::printf("IconForge: %d pictures checked, %s\n", checked, ok ? "all made from the table" : "some are not");
     return ok ? 0 : 1;
 }

@@ -1,9 +1,10 @@
 # Runs IconForge on a copy of the shared-file fixture: two lines give one file different sources, so it must
-# fail, name both lines and leave the file as it was.
+# fail, name both lines and leave the file and its .qrc as they were.
 set(work ${WORK}/shared)
 file(REMOVE_RECURSE ${work})
 file(COPY ${FIXTURE}/ DESTINATION ${work})
 file(SHA256 ${work}/Images/Shared.png before)
+file(SHA256 ${work}/Fixture.qrc qrc_before)
 foreach(mode "" "--check")
   execute_process(COMMAND ${FORGE} ${mode} --map ${work}/IconMap.tsv --root ${work}
                   RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_VARIABLE output)
@@ -16,7 +17,11 @@ foreach(mode "" "--check")
   endif()
 endforeach()
 file(SHA256 ${work}/Images/Shared.png after)
+file(SHA256 ${work}/Fixture.qrc qrc_after)
 if(NOT before STREQUAL after)
   message(FATAL_ERROR "the shared file was written although its lines disagree")
+endif()
+if(NOT qrc_before STREQUAL qrc_after)
+  message(FATAL_ERROR "the .qrc was changed although its lines disagree")
 endif()
 file(REMOVE_RECURSE ${work})
