@@ -106,6 +106,11 @@ function(tessel_xvfb_test name target)
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # A program on an X server of its own, often a whole client under the sanitizers: two of ctest's parallel slots.
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2)
+  if(ARG_WM)
+    # A desktop walk reads what is drawn as it is drawn: only a few at once (tests/resources.json), so a busy
+    # machine does not keep their windows from painting.
+    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "desktop:1")
+  endif()
 endfunction()
 
 # tessel_bench(<name> SOURCES ... [DEPS ...])

@@ -318,8 +318,26 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
     ASSERT_TRUE(more && capture);
     Shoot("addtofacelib-client-1-strips");
 
-    ClickAt(more->center());
-    const std::optional<QRect> details = WaitForWindow(QStringLiteral("Face Picture Comparison Info"));
+    // New reports move the strip's tiles: a click that met no "More" any more asks for the places again.
+    std::optional<QRect> details;
+    std::optional<QRect> target = more;
+    for (int attempt = 0; attempt < 5 && !details; ++attempt)
+    {
+        if (attempt > 0)
+        {
+            target = Find(Ask(QStringLiteral("tiles"),
+                              [&](const QStringList& lines) { return Find(lines, "more ").has_value(); },
+                              std::chrono::seconds(60)),
+                          "more ");
+        }
+        if (!target)
+        {
+            continue;
+        }
+        ClickAt(target->center());
+        WaitFor([&] { return (details = tessel::test::real::FindWindow(QStringLiteral("Face Picture Comparison Info"))).has_value(); },
+                std::chrono::seconds(40));
+    }
     ASSERT_TRUE(details.has_value());
     // Both faces at 360 x 400, the mark between them, the similarity in green under them.
     const QRect left = QRect(details->left() + 20, details->top() + 60, 380, 420);

@@ -92,7 +92,14 @@ TEST_F(FaceAlarmClientScreenshotTest, TheFaceTileOpensLiveViewAndTheDemoFacesFil
         }
         return faces;
     };
-    shot = GrabScreenWhen([&](const QImage& image) { return facesIn(image) >= 3; }, std::chrono::seconds(120));
+    // The comparison results show beside the captures, a moment after them on a busy machine.
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return facesIn(image) >= 3 && CountPixels(image, results, NearColour(kSkin, 20)) > 1500 &&
+                   CountPixels(image, results, NearColour(kSuccessMark, 20)) > 300;
+        },
+        std::chrono::seconds(120));
     ASSERT_FALSE(shot.isNull());
     Shoot("facealarm-client-3-faces");
     EXPECT_GT(CountPixels(shot, results, NearColour(kSkin, 20)), 1500);
