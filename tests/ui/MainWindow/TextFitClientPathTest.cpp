@@ -335,6 +335,41 @@ bool Skipped(const QAction* action)
     return frames.count(action->property("Tessel-FrameID").toString()) != 0;
 }
 
+// Ticks through a walk of the main window: once it is up it shows at 1024x768 (step 0), then every later tick goes
+// to `steps` with it.
+void WalkMainWindow(std::function<void(QTimer* timer, int& step, Tessel::CMainWindow* window)> steps, int limit = 2400)
+{
+    EveryTick(
+        [steps = std::move(steps)](QTimer* timer, int& step, int)
+        {
+            Tessel::CMainWindow* window = ShownMainWindow();
+            if (step != 0)
+            {
+                steps(timer, step, window);
+            }
+            else if (window != nullptr)
+            {
+                window->showNormal();
+                window->resize(1024, 768);
+                ++step;
+            }
+        },
+        limit);
+}
+
+// Ends the run once the walk has been through all its entries: true then.
+bool EndedAtLast(QTimer* timer, size_t at, size_t entries)
+{
+    if (at < entries)
+    {
+        return false;
+    }
+    Note("done");
+    timer->stop();
+    QCoreApplication::exit(0);
+    return true;
+}
+
 void WalkTheWindows()
 {
     // What an operator opens: the module entries of the menus, then the control panel's tiles.
@@ -343,20 +378,11 @@ void WalkTheWindows()
     auto at = std::make_shared<size_t>(0);
     auto since = std::make_shared<int>(0);
     auto noted = std::make_shared<std::set<std::string>>();
-    EveryTick(
-        [entries, at, since, noted](QTimer* timer, int& step, int)
+    WalkMainWindow(
+        [entries, at, since, noted](QTimer* timer, int& step, Tessel::CMainWindow* window)
         {
-            Tessel::CMainWindow* window = ShownMainWindow();
             switch (step)
             {
-            case 0:
-                if (window != nullptr)
-                {
-                    window->showNormal();
-                    window->resize(1024, 768);
-                    ++step;
-                }
-                return;
             case 1:
             case 3:
                 if (++*since < 10)
@@ -410,11 +436,8 @@ void WalkTheWindows()
                 ++step;
                 return;
             case 4:
-                if (*at >= entries->size())
+                if (EndedAtLast(timer, *at, entries->size()))
                 {
-                    Note("done");
-                    timer->stop();
-                    QCoreApplication::exit(0);
                     return;
                 }
                 if (!OtherWindows(window).empty() && ++*since < 40)
@@ -536,20 +559,11 @@ void WalkTheDialogs()
     auto since = std::make_shared<int>(0);
     auto noted = std::make_shared<std::set<std::string>>();
     auto resized = std::make_shared<bool>(false);
-    EveryTick(
-        [entries, at, since, noted, resized](QTimer* timer, int& step, int)
+    WalkMainWindow(
+        [entries, at, since, noted, resized](QTimer* timer, int& step, Tessel::CMainWindow* window)
         {
-            Tessel::CMainWindow* window = ShownMainWindow();
             switch (step)
             {
-            case 0:
-                if (window != nullptr)
-                {
-                    window->showNormal();
-                    window->resize(1024, 768);
-                    ++step;
-                }
-                return;
             case 1:
                 if (++*since < 10)
                 {
@@ -573,11 +587,8 @@ void WalkTheDialogs()
                 step = 4;
                 return;
             case 4:
-                if (*at >= entries->size())
+                if (EndedAtLast(timer, *at, entries->size()))
                 {
-                    Note("done");
-                    timer->stop();
-                    QCoreApplication::exit(0);
                     return;
                 }
                 if (*at == entries->size() / 2 && !*resized)
