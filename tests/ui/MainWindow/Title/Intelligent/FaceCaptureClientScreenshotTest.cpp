@@ -7,8 +7,6 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
@@ -37,25 +35,16 @@ class FaceCaptureClientScreenshotTest : public tessel::test::real::CRealClientTe
 protected:
     void SetUp() override
     {
-        MakeFolder("/tmp/tessel_facecapture_XXXXXX");
         // The help point's calls and the door's remote-open requests open windows of their own over the tabs.
-        QFile file(QString::fromStdString((m_folder / "SimSite.xml").string()));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QString site = QString::fromUtf8(file.readAll());
-        file.close();
-        site.remove(QRegularExpression(R"(<HelpCall Every="\d+"[^>]*/>)"));
-        site.remove(QRegularExpression(R"(<Alarm Type="DoorRequest"[^>]*/>)"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(site.toUtf8());
+        MakeFolderWithout("/tmp/tessel_facecapture_XXXXXX",
+                          {R"(<HelpCall Every="\d+"[^>]*/>)", R"(<Alarm Type="DoorRequest"[^>]*/>)"});
     }
 };
 
 TEST_F(FaceCaptureClientScreenshotTest, TheFaceCaptureTileDrawsTheOfficeCamerasAgeSlicesAndHourlyPeople)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
 
     // The control panel's fourth page: the face capture tile is the third of its first row.
     ASSERT_TRUE(OpenOperationTile(origin, QPoint(63, 49), 4, QRect(620, 195, 310, 50)));

@@ -38,10 +38,8 @@ protected:
 
 TEST_F(PeopleCountingClientScreenshotTest, ThePeopleCountingTileDrawsTheOfficeCamerasCountsOfTwoDays)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
 
     // The control panel's third page: the people counting tile is the second of its second row.
     ASSERT_TRUE(OpenOperationTile(origin, QPoint(63, 49), 3, QRect(330, 280, 310, 50)));
