@@ -339,7 +339,9 @@ protected:
                  {
                      for (const QString& element : without)
                      {
-                         site.remove(QRegularExpression(element));
+                         const QRegularExpression pattern(element);
+                         ASSERT_TRUE(site.contains(pattern)) << element.toStdString();
+                         site.remove(pattern);
                      }
                  });
     }

@@ -37,7 +37,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -675,32 +677,39 @@ void WalkThePath()
     WalkTheWindows();
 }
 
-TEST(TextFitClientPathTest, EveryTextOfTheMainWindowAndTheModuleWindowsFitsAndNoTitleIsAClassName)
+// The shipped language's texts, as the build lays them beside the executable.
+void CopyTranslations(const std::filesystem::path& folder)
 {
-    ChildRun run;
-    RunInFreshFolder("/tmp/tessel_textfit_XXXXXX", run,
-                     [](const std::filesystem::path& folder)
-                     {
-                         // The shipped language's texts, as the build lays them beside the executable.
-                         const std::filesystem::path bin =
-                             std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
-                         std::filesystem::copy(bin / "translations", folder / "translations",
-                                               std::filesystem::copy_options::recursive);
-                     });
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(run.ended);
+    const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+    std::filesystem::copy(bin / "translations", folder / "translations", std::filesystem::copy_options::recursive);
+}
+
+// The lines of the walk's notes that begin with one of `kinds`; `done` whether it noted the end of the walk.
+std::vector<std::string> Problems(const std::string& result, std::initializer_list<const char*> kinds, bool& done)
+{
     std::vector<std::string> problems;
     std::string line;
-    std::istringstream in(run.result);
-    bool done = false;
+    std::istringstream in(result);
+    done = false;
     while (std::getline(in, line))
     {
-        if (line.rfind("cut ", 0) == 0 || line.rfind("title ", 0) == 0)
+        if (std::any_of(kinds.begin(), kinds.end(), [&](const char* kind) { return line.rfind(kind, 0) == 0; }))
         {
             problems.push_back(line);
         }
         done = done || line == "done";
     }
+    return problems;
+}
+
+TEST(TextFitClientPathTest, EveryTextOfTheMainWindowAndTheModuleWindowsFitsAndNoTitleIsAClassName)
+{
+    ChildRun run;
+    RunInFreshFolder("/tmp/tessel_textfit_XXXXXX", run, CopyTranslations);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(run.ended);
+    bool done = false;
+    const std::vector<std::string> problems = Problems(run.result, {"cut ", "title "}, done);
     EXPECT_TRUE(done) << run.result;
     EXPECT_THAT(run.result, ::testing::HasSubstr("entries "));
     EXPECT_THAT(problems, ::testing::IsEmpty()) << run.result;
@@ -709,31 +718,11 @@ TEST(TextFitClientPathTest, EveryTextOfTheMainWindowAndTheModuleWindowsFitsAndNo
 TEST(TextFitClientPathTest, EveryTextOfTheDialogsTheMenusOpenFitsAtBothWindowSizes)
 {
     ChildRun run;
-    RunInFreshFolder(
-        "/tmp/tessel_textdialogs_XXXXXX", run,
-        [](const std::filesystem::path& folder)
-        {
-            const std::filesystem::path bin =
-                std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
-            std::filesystem::copy(bin / "translations", folder / "translations",
-                                  std::filesystem::copy_options::recursive);
-        },
-        std::chrono::seconds(260));
+    RunInFreshFolder("/tmp/tessel_textdialogs_XXXXXX", run, CopyTranslations, std::chrono::seconds(260));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(run.ended);
-    std::vector<std::string> problems;
-    std::string line;
-    std::istringstream in(run.result);
     bool done = false;
-    while (std::getline(in, line))
-    {
-        if (line.rfind("cut ", 0) == 0 || line.rfind("title ", 0) == 0 || line.rfind("no window ", 0) == 0 ||
-            line.rfind("no end ", 0) == 0)
-        {
-            problems.push_back(line);
-        }
-        done = done || line == "done";
-    }
+    const std::vector<std::string> problems = Problems(run.result, {"cut ", "title ", "no window ", "no end "}, done);
     EXPECT_TRUE(done) << run.result;
     EXPECT_THAT(run.result, ::testing::HasSubstr("dialog entry \"About\" at 1280x1024"));
     // The lock's own unlock window is checked too, and it ended the lock.

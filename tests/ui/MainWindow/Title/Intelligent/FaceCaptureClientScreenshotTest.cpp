@@ -72,6 +72,9 @@ TEST_F(FaceCaptureClientScreenshotTest, TheFaceCaptureTileDrawsTheOfficeCamerasA
     ClickAt(origin + QPoint(36, 210));
     ClickAt(origin + QPoint(114, 705));
     Xdotool({"mousemove", "5", "5"});
+    // The legend beside the pie and the hours in the table: the page may draw them a moment after the slices.
+    const QRect legend = QRect(720, 160, 230, 330).translated(origin);
+    const QRect table = QRect(235, 575, 770, 145).translated(origin);
     shot = GrabScreenWhen(
         [&](const QImage& image)
         {
@@ -82,15 +85,13 @@ TEST_F(FaceCaptureClientScreenshotTest, TheFaceCaptureTileDrawsTheOfficeCamerasA
                     return false;
                 }
             }
-            return true;
+            return CountPixels(image, legend, NearColour(kText, 80)) > 300 &&
+                   CountPixels(image, table, NearColour(kText, 80)) > 300;
         },
         std::chrono::seconds(60));
-    ASSERT_FALSE(shot.isNull());
     Shoot("facecapture-client-2-ages");
-    // The legend beside the pie and the hours in the table.
-    const QRect legend = QRect(720, 160, 230, 330).translated(origin);
+    ASSERT_FALSE(shot.isNull());
     EXPECT_GT(CountPixels(shot, legend, NearColour(kText, 80)), 300);
-    const QRect table = QRect(235, 575, 770, 145).translated(origin);
     EXPECT_GT(CountPixels(shot, table, NearColour(kText, 80)), 300);
 
     // "Number of People", the third data type: the camera's 24 hours as bars.

@@ -57,19 +57,21 @@ TEST_F(PeopleCountingClientScreenshotTest, ThePeopleCountingTileDrawsTheOfficeCa
     ClickAt(origin + QPoint(36, 209));
     ClickAt(origin + QPoint(114, 705));
     Xdotool({"mousemove", "5", "5"});
+    // The legend names both days, and the table lists the hours: the page may fill them a moment after the bars.
+    const QRect legend = QRect(250, 505, 760, 22).translated(origin);
+    const QRect table = QRect(235, 575, 770, 145).translated(origin);
     shot = GrabScreenWhen(
         [&](const QImage& image)
         {
             return CountPixels(image, chart, NearColour(kSeries[0], 30)) > 1500 &&
-                   CountPixels(image, chart, NearColour(kSeries[1], 30)) > 1500;
+                   CountPixels(image, chart, NearColour(kSeries[1], 30)) > 1500 &&
+                   CountPixels(image, legend, NearColour(kText, 80)) > 300 &&
+                   CountPixels(image, table, NearColour(kText, 80)) > 300;
         },
         std::chrono::seconds(60));
-    ASSERT_FALSE(shot.isNull());
     Shoot("peoplecounting-client-2-bars");
-    // The legend names both days, and the table lists the hours.
-    const QRect legend = QRect(250, 505, 760, 22).translated(origin);
+    ASSERT_FALSE(shot.isNull());
     EXPECT_GT(CountPixels(shot, legend, NearColour(kText, 80)), 300);
-    const QRect table = QRect(235, 575, 770, 145).translated(origin);
     EXPECT_GT(CountPixels(shot, table, NearColour(kText, 80)), 300);
 
     // "Enter&Exit", the third statistic: entered and exited of both days, four series.
