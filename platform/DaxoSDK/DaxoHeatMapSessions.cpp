@@ -158,6 +158,48 @@ long Refuse(unsigned int error)
     return -1;
 }
 
+// A session's condition as the device takes it: the buffer of the condition's size whose dwSize says so.
+template <class Condition> bool ReadCondition(const void* buffer, unsigned int size, Condition& condition)
+{
+    if (buffer == nullptr || size != sizeof(condition))
+    {
+        return false;
+    }
+    std::memcpy(&condition, buffer, sizeof(condition));
+    return condition.dwSize == sizeof(condition);
+}
+
+// The test's script for the command on that login, if it set one: its statuses, failure and fetch hook go into the
+// session; what it answers for records is the caller's, by the session's kind.
+const DaxoSim::NextConfigScript* ScriptOf(const HeatState& state, int loginID, unsigned int command, Session& session)
+{
+    const auto script = state.scripts.find({loginID, command});
+    if (script == state.scripts.end())
+    {
+        return nullptr;
+    }
+    session.statuses = script->second.statuses;
+    session.failError = script->second.failError;
+    session.onFetch = script->second.onFetch;
+    return &script->second;
+}
+
+// Whether the device's channel has the analysis on.
+bool ChannelOn(const std::map<ChannelKey, bool>& channels, const DaxoSim::Device& device, std::uint32_t channel)
+{
+    const auto on = channels.find(ChannelKey{device.address, device.port, static_cast<int>(channel)});
+    return on != channels.end() && on->second;
+}
+
+// The session kept under a new handle, which the start returns.
+long Keep(HeatState& state, Session session)
+{
+    const long handle = state.nextHandle++;
+    state.sessions[handle] = std::move(session);
+    DaxoSim::SetLastError(0);
+    return handle;
+}
+
 // The next answer of a session whose records are of one kind: 1000 hands the next record (or a zeroed one).
 template <class Record>
 int FetchRecord(Session& session, const std::vector<Record>& records, void* buffer, unsigned int size,
@@ -204,12 +246,7 @@ Session FaceCaptureSession(const tagDAXO_FACECAPTURE_STATISTICS_COND& condition)
 long StartFaceCaptureSession(int loginID, const DaxoSim::Device& device, const void* conditionBuffer, unsigned int size)
 {
     tagDAXO_FACECAPTURE_STATISTICS_COND condition;
-    if (conditionBuffer == nullptr || size != sizeof(condition))
-    {
-        return Refuse(DaxoSim::kErrorParameter);
-    }
-    std::memcpy(&condition, conditionBuffer, sizeof(condition));
-    if (condition.dwSize != sizeof(condition))
+    if (!ReadCondition(conditionBuffer, size, condition))
     {
         return Refuse(DaxoSim::kErrorParameter);
     }
@@ -219,34 +256,25 @@ long StartFaceCaptureSession(int loginID, const DaxoSim::Device& device, const v
             const auto* bytes = static_cast<const unsigned char*>(conditionBuffer);
             state.lastFaceCaptureCondition.assign(bytes, bytes + size);
             Session session;
-            const auto script = state.scripts.find({loginID, DAXO_GET_FACECAPTURE_STATISTICS});
-            if (script != state.scripts.end())
+            if (const DaxoSim::NextConfigScript* scripted =
+                    ScriptOf(state, loginID, DAXO_GET_FACECAPTURE_STATISTICS, session))
             {
-                const DaxoSim::NextConfigScript& scripted = script->second;
-                if (scripted.refuseStart)
+                if (scripted->refuseStart)
                 {
-                    return Refuse(scripted.startError);
+                    return Refuse(scripted->startError);
                 }
                 session.faceCapture = true;
-                session.statuses = scripted.statuses;
-                session.faceRecords = scripted.faceRecords;
-                session.failError = scripted.failError;
-                session.onFetch = scripted.onFetch;
+                session.faceRecords = scripted->faceRecords;
             }
             else
             {
-                const auto on = state.faceCaptureChannels.find(
-                    ChannelKey{device.address, device.port, static_cast<int>(condition.dwChannel)});
-                if (on == state.faceCaptureChannels.end() || !on->second)
+                if (!ChannelOn(state.faceCaptureChannels, device, condition.dwChannel))
                 {
                     return Refuse(DaxoSim::kErrorNoHeatMap);
                 }
                 session = FaceCaptureSession(condition);
             }
-            const long handle = state.nextHandle++;
-            state.sessions[handle] = std::move(session);
-            DaxoSim::SetLastError(0);
-            return handle;
+            return Keep(state, std::move(session));
         });
 }
 
@@ -297,12 +325,7 @@ long StartNextConfigSession(int loginID, unsigned int command, const void* condi
     // Both conditions have the same 152-byte form.
     static_assert(sizeof(tagDAXO_PDC_QUERY_COND) == sizeof(tagDAXO_HEATMAP_QUERY_COND), "one condition form");
     tagDAXO_HEATMAP_QUERY_COND condition;
-    if (conditionBuffer == nullptr || size != sizeof(condition))
-    {
-        return Refuse(DaxoSim::kErrorParameter);
-    }
-    std::memcpy(&condition, conditionBuffer, sizeof(condition));
-    if (condition.dwSize != sizeof(condition))
+    if (!ReadCondition(conditionBuffer, size, condition))
     {
         return Refuse(DaxoSim::kErrorParameter);
     }
@@ -310,27 +333,20 @@ long StartNextConfigSession(int loginID, unsigned int command, const void* condi
         [&](HeatState& state) -> long
         {
             Session session;
-            const auto script = state.scripts.find({loginID, command});
-            if (script != state.scripts.end())
+            if (const DaxoSim::NextConfigScript* scripted = ScriptOf(state, loginID, command, session))
             {
-                const DaxoSim::NextConfigScript& scripted = script->second;
-                if (scripted.refuseStart)
+                if (scripted->refuseStart)
                 {
-                    return Refuse(scripted.startError);
+                    return Refuse(scripted->startError);
                 }
-                session.statuses = scripted.statuses;
-                session.records = scripted.records;
+                session.records = scripted->records;
                 session.counting = command == DAXO_GET_PDC_RESULT;
-                session.countRecords = scripted.countRecords;
-                session.pictures = scripted.pictures;
-                session.failError = scripted.failError;
-                session.onFetch = scripted.onFetch;
+                session.countRecords = scripted->countRecords;
+                session.pictures = scripted->pictures;
             }
             else if (command == DAXO_GET_PDC_RESULT)
             {
-                const auto on = state.countingChannels.find(
-                    ChannelKey{device->address, device->port, static_cast<int>(condition.dwChannel)});
-                if (on == state.countingChannels.end() || !on->second)
+                if (!ChannelOn(state.countingChannels, *device, condition.dwChannel))
                 {
                     return Refuse(DaxoSim::kErrorNoHeatMap);
                 }
@@ -340,18 +356,13 @@ long StartNextConfigSession(int loginID, unsigned int command, const void* condi
             }
             else
             {
-                const auto on = state.channels.find(
-                    ChannelKey{device->address, device->port, static_cast<int>(condition.dwChannel)});
-                if (on == state.channels.end() || !on->second)
+                if (!ChannelOn(state.channels, *device, condition.dwChannel))
                 {
                     return Refuse(DaxoSim::kErrorNoHeatMap);
                 }
                 session = DeviceSession(condition);
             }
-            const long handle = state.nextHandle++;
-            state.sessions[handle] = std::move(session);
-            DaxoSim::SetLastError(0);
-            return handle;
+            return Keep(state, std::move(session));
         });
 }
 

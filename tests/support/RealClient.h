@@ -6,6 +6,7 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,18 @@ inline void ClickAt(QPoint point)
 {
     Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
     Xdotool({"click", "1"});
+}
+
+inline void DoubleClickAt(QPoint point)
+{
+    Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+    Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+// The pointer to the screen's corner, off the main window, so that nothing stays marked under it.
+inline void RestPointer()
+{
+    Xdotool({"mousemove", "5", "5"});
 }
 
 // The visible window of that exact title with that size, as a screen rectangle.
@@ -123,12 +137,45 @@ inline std::vector<QRect> PageButtons(const QImage& image, const QRect& row, QCo
     return buttons;
 }
 
+// The main window's control-panel tab, in window coordinates.
+constexpr QPoint kControlPanelTab(63, 49);
+// The colour of the control panel's tile names and of its current page button.
+inline const QColor kTileName(114, 147, 164);
+
+// Clicks the main window's control-panel tab until a tile's name shows in `tile` (more than `least` pixels of its
+// colour, the place relative to the main window's `origin`), the pointer then resting off the window: the screen
+// then, or a null picture when the panel did not show.
+inline QImage ShowControlPanel(QPoint origin, const QRect& tile, int least = 40)
+{
+    const QRect place = tile.translated(origin);
+    return GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            ClickAt(origin + kControlPanelTab);
+            RestPointer();
+            return CountPixels(image, place, NearColour(kTileName, 10)) > least;
+        });
+}
+
+// Opens the tile of the control panel's current page whose name shows in `tile` (relative to `origin`): false when
+// the panel did not show it.
+inline bool OpenShownTile(QPoint origin, const QRect& tile)
+{
+    const QImage shot = ShowControlPanel(origin, tile);
+    if (shot.isNull())
+    {
+        return false;
+    }
+    ClickAt(ColourBox(shot, tile.translated(origin), kTileName).center());
+    return true;
+}
+
 // Opens an operation tile of the control panel: brings the panel to the front with the main window's button at
 // `panelButton`, pages the operation tiles to `page` (from 1) and, once that page button is the current one, clicks the
 // tile whose caption shows in `tile`. All places relative to the main window's `origin`; false when a step did not show.
 inline bool OpenOperationTile(QPoint origin, QPoint panelButton, int page, const QRect& tile)
 {
-    const QColor current(114, 147, 164);
+    const QColor current = kTileName;
     const QColor other(201, 214, 221);
     const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
     // The pointer rests on the panel's empty left margin, so no tile stays marked under it.
@@ -216,6 +263,89 @@ protected:
         fs::create_directories(m_folder / "tmp");
     }
 
+    // A fresh folder (MakeFolder's) with the shipped plug-in list and a demo site of the shipped one's devices named
+    // `devices` and its other elements matching `elements`, in the site's order: no terminal whose calls and door
+    // requests would hold the window unless named.
+    void MakeFolderWithDevices(const char* pattern, const QStringList& devices, const QStringList& elements = {})
+    {
+        namespace fs = std::filesystem;
+        MakeFolder(pattern, {}, false);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+        fs::copy(bin / "Plugin.xml", m_folder / "Plugin.xml");
+        QFile shipped(QString::fromStdString((bin / "SimSite.xml").string()));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QString site = QString::fromUtf8(shipped.readAll());
+        // The heading comment's examples are no part of the site.
+        const int body = site.indexOf(QStringLiteral("<SimSite>"), site.indexOf(QStringLiteral("-->")));
+        QString kept = QStringLiteral("<SimSite>\n");
+        const QRegularExpression device(QStringLiteral("<Device Kind=\"[^\"]*\" Name=\"([^\"]*)\".*?</Device>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+        QStringList found;
+        for (auto match = device.globalMatch(site, body); match.hasNext();)
+        {
+            const QRegularExpressionMatch next = match.next();
+            if (devices.contains(next.captured(1)))
+            {
+                kept += next.captured(0) + QStringLiteral("\n");
+                found << next.captured(1);
+            }
+        }
+        for (const QString& name : devices)
+        {
+            ASSERT_TRUE(found.contains(name)) << name.toStdString();
+        }
+        for (const QString& element : elements)
+        {
+            auto match = QRegularExpression(element).globalMatch(site, body);
+            ASSERT_TRUE(match.hasNext()) << element.toStdString();
+            while (match.hasNext())
+            {
+                kept += match.next().captured(0) + QStringLiteral("\n");
+            }
+        }
+        QFile file(QString::fromStdString((m_folder / "SimSite.xml").string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((kept + QStringLiteral("</SimSite>\n")).toUtf8());
+    }
+
+    // Rewrites a text file of the folder (the path relative to it) with `edit`.
+    void EditFile(const std::filesystem::path& name, const std::function<void(QString&)>& edit)
+    {
+        QFile file(QString::fromStdString((m_folder / name).string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        edit(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
+        file.write(text.toUtf8());
+    }
+
+    // A fresh folder (MakeFolder's) whose demo site lacks the elements matching `without`: the help point's calls and
+    // the doors' remote-open requests open windows of their own over what a walk looks at.
+    void MakeFolderWithout(const char* pattern, const QStringList& without,
+                           const std::vector<std::filesystem::path>& linked = {})
+    {
+        MakeFolder(pattern, linked);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        EditFile("SimSite.xml",
+                 [&](QString& site)
+                 {
+                     for (const QString& element : without)
+                     {
+                         const QRegularExpression pattern(element);
+                         ASSERT_TRUE(site.contains(pattern)) << element.toStdString();
+                         site.remove(pattern);
+                     }
+                 });
+    }
+
     void TearDown() override
     {
         if (m_client.state() != QProcess::NotRunning)
@@ -273,6 +403,22 @@ protected:
         return WaitForWindow(QStringLiteral("Tessel"), QSize(1024, 768));
     }
 
+    // Starts the client (StartClient's arguments) and registers the first administrator: true once the main window
+    // shows, its place then in m_window.
+    bool StartAndRegister(const QString& password = QStringLiteral("Demo.Admin-2031x"),
+                          QProcess::ProcessChannelMode output = QProcess::ForwardedChannels,
+                          const QString& program = QStringLiteral("Tessel"), const QStringList& arguments = {})
+    {
+        StartClient(output, program, arguments);
+        if (HasFatalFailure())
+        {
+            return false;
+        }
+        const std::optional<QRect> window = RegisterAdministrator(QStringLiteral("admin"), password);
+        m_window = window.value_or(QRect());
+        return window.has_value();
+    }
+
     // A picture of the screen into the folder TESSEL_SCREENSHOTS names, when it is set.
     static void Shoot(const QString& name)
     {
@@ -286,5 +432,7 @@ protected:
 
     std::filesystem::path m_folder;
     QProcess m_client;
+    // The main window's place once StartAndRegister has registered.
+    QRect m_window;
 };
 } // namespace tessel::test::real

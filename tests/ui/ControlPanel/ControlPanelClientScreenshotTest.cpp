@@ -36,6 +36,7 @@ using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
 using tessel::test::real::FindWindow;
 using tessel::test::real::PageButtons;
+using tessel::test::real::ShowControlPanel;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
@@ -62,23 +63,15 @@ int NamePixels(const QImage& shot, const QRect& window, const QRect& band)
 
 TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModuleAndTakesOneOffThePanel)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Admin#2024x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister(QStringLiteral("Admin#2024x")));
+    const QPoint origin = m_window.topLeft();
     // The control panel is the first tab; the resource tab in front of it at a first start.
     const auto panelShown = [&](const QImage& shot)
-    { return NamePixels(shot, *window, QRect(0, 190, 1024, 50)) > 100; };
+    { return NamePixels(shot, m_window, QRect(0, 190, 1024, 50)) > 100; };
     // Clicks the control panel's tab until its tiles show, the pointer then off the window; a fresh screen after.
     const auto showPanel = [&]
     {
-        const QImage shown = GrabScreenWhen(
-            [&](const QImage& image)
-            {
-                ClickAt(origin + QPoint(63, 49));
-                Xdotool({"mousemove", "5", "5"});
-                return panelShown(image);
-            });
+        const QImage shown = ShowControlPanel(origin, QRect(0, 190, 1024, 50), 100);
         return shown.isNull() ? shown : GrabScreenWhen(panelShown);
     };
     QImage shot = showPanel();
@@ -101,7 +94,7 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
         for (int column = 0; column < 3; ++column)
         {
             const QRect band(columns[column], top, columns[column + 1] - columns[column], height);
-            tiles += NamePixels(shot, *window, band) > 40 ? 1 : 0;
+            tiles += NamePixels(shot, m_window, band) > 40 ? 1 : 0;
         }
         return tiles;
     };

@@ -26,6 +26,8 @@ using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
 using tessel::test::real::FindWindow;
+using tessel::test::real::OpenShownTile;
+using tessel::test::real::ShowControlPanel;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
@@ -59,10 +61,8 @@ double UsedShare(const QImage& shot, const QRect& pie)
 
 TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAndItsDisksAsAPie)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
     // The control panel's tab, clicked until the operation tiles show.
     // "Import Camera" ends the first page of operation tiles; "Disk Management" opens the second.
     const QRect importTile = QRect(620, 290, 404, 30).translated(origin);
@@ -70,13 +70,7 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
     const QRect pageRow = QRect(330, 352, 364, 45).translated(origin);
     const auto panelShown = [&](const QImage& shot)
     { return CountPixels(shot, importTile, NearColour(kTileName, 10)) > 40; };
-    QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            ClickAt(origin + QPoint(63, 49));
-            Xdotool({"mousemove", "5", "5"});
-            return panelShown(image);
-        });
+    QImage shot = ShowControlPanel(origin, QRect(620, 290, 404, 30));
     ASSERT_FALSE(shot.isNull());
     shot = GrabScreenWhen(panelShown);
     ASSERT_FALSE(shot.isNull());
@@ -175,22 +169,10 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
 // network-parameter dialog.
 TEST_F(KelvaClientScreenshotTest, AddingTheSpareCameraFromTheDiscoveryListGivesTheTableAFifthRow)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
-    const QRect importTile = QRect(620, 290, 404, 30).translated(origin);
-    const auto panelShown = [&](const QImage& shot)
-    { return CountPixels(shot, importTile, NearColour(kTileName, 10)) > 40; };
-    QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            ClickAt(origin + QPoint(63, 49));
-            Xdotool({"mousemove", "5", "5"});
-            return panelShown(image);
-        });
-    ASSERT_FALSE(shot.isNull());
-    ClickAt(ColourBox(shot, importTile, kTileName).center());
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
+    // "Import Camera" ends the first page of operation tiles.
+    ASSERT_TRUE(OpenShownTile(origin, QRect(620, 290, 404, 30)));
     const std::optional<QRect> import = WaitForWindow(QStringLiteral("Camera Import"));
     ASSERT_TRUE(import.has_value());
     const QPoint panel = import->topLeft();
@@ -207,7 +189,7 @@ TEST_F(KelvaClientScreenshotTest, AddingTheSpareCameraFromTheDiscoveryListGivesT
     ASSERT_TRUE(add.has_value());
     QPoint dialog = add->topLeft();
     const auto found = [&](int index) { return QRect(40, 143 + 21 * index, 600, 19).translated(dialog); };
-    shot = GrabScreenWhen([&](const QImage& image) { return TextPixels(image, found(16)) > 40; });
+    QImage shot = GrabScreenWhen([&](const QImage& image) { return TextPixels(image, found(16)) > 40; });
     ASSERT_FALSE(shot.isNull());
     Shoot("kelva-add-1-discovery");
     EXPECT_GT(TextPixels(shot, found(12)), 40);

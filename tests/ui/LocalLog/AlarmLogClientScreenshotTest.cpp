@@ -57,20 +57,18 @@ class AlarmLogClientScreenshotTest : public tessel::test::real::CRealClientTest
 protected:
     void SetUp() override
     {
-        MakeFolder("/tmp/tessel_alarmlog_XXXXXX");
+        ASSERT_NO_FATAL_FAILURE(MakeFolder("/tmp/tessel_alarmlog_XXXXXX"));
         // Faces every few seconds; no help call or door request comes up over the tool meanwhile.
-        QFile site(QString::fromStdString((m_folder / "SimSite.xml").string()));
-        ASSERT_TRUE(site.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(site.readAll());
-        site.close();
-        text.replace(R"(<Alarm Type="FaceCapture" Channel="1" Every="240"/>)",
-                     R"(<Alarm Type="FaceCapture" Channel="1" Every="6"/>)");
-        text.replace(R"(<HelpCall Every="110")", R"(<HelpCall Every="100000")");
-        text.replace(R"(<Alarm Type="DoorRequest" Door="1" Every="75"/>)",
-                     R"(<Alarm Type="DoorRequest" Door="1" Every="100000"/>)");
-        ASSERT_TRUE(text.contains(R"(Every="6")"));
-        ASSERT_TRUE(site.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        site.write(text.toUtf8());
+        EditFile("SimSite.xml",
+                 [](QString& text)
+                 {
+                     text.replace(R"(<Alarm Type="FaceCapture" Channel="1" Every="240"/>)",
+                                  R"(<Alarm Type="FaceCapture" Channel="1" Every="6"/>)");
+                     text.replace(R"(<HelpCall Every="110")", R"(<HelpCall Every="100000")");
+                     text.replace(R"(<Alarm Type="DoorRequest" Door="1" Every="75"/>)",
+                                  R"(<Alarm Type="DoorRequest" Door="1" Every="100000"/>)");
+                     ASSERT_TRUE(text.contains(R"(Every="6")"));
+                 });
     }
 
     static std::optional<QRect> ChooseTool(QPoint origin, QPoint entry, const QString& title)
@@ -100,10 +98,8 @@ protected:
 
 TEST_F(AlarmLogClientScreenshotTest, TheSearchExportsTwoTickedCapturesAndTheOpenToolShowsThemWithTheirPictures)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
 
     // Search until two captures have come in; each press shows the rows found so far.
     std::optional<QRect> tool = ChooseTool(origin, kSearchAlarmLogEntry, "Search Alarm Log");

@@ -37,7 +37,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -335,6 +337,41 @@ bool Skipped(const QAction* action)
     return frames.count(action->property("Tessel-FrameID").toString()) != 0;
 }
 
+// Ticks through a walk of the main window: once it is up it shows at 1024x768 (step 0), then every later tick goes
+// to `steps` with it.
+void WalkMainWindow(std::function<void(QTimer* timer, int& step, Tessel::CMainWindow* window)> steps, int limit = 2400)
+{
+    EveryTick(
+        [steps = std::move(steps)](QTimer* timer, int& step, int)
+        {
+            Tessel::CMainWindow* window = ShownMainWindow();
+            if (step != 0)
+            {
+                steps(timer, step, window);
+            }
+            else if (window != nullptr)
+            {
+                window->showNormal();
+                window->resize(1024, 768);
+                ++step;
+            }
+        },
+        limit);
+}
+
+// Ends the run once the walk has been through all its entries: true then.
+bool EndedAtLast(QTimer* timer, size_t at, size_t entries)
+{
+    if (at < entries)
+    {
+        return false;
+    }
+    Note("done");
+    timer->stop();
+    QCoreApplication::exit(0);
+    return true;
+}
+
 void WalkTheWindows()
 {
     // What an operator opens: the module entries of the menus, then the control panel's tiles.
@@ -343,20 +380,11 @@ void WalkTheWindows()
     auto at = std::make_shared<size_t>(0);
     auto since = std::make_shared<int>(0);
     auto noted = std::make_shared<std::set<std::string>>();
-    EveryTick(
-        [entries, at, since, noted](QTimer* timer, int& step, int)
+    WalkMainWindow(
+        [entries, at, since, noted](QTimer* timer, int& step, Tessel::CMainWindow* window)
         {
-            Tessel::CMainWindow* window = ShownMainWindow();
             switch (step)
             {
-            case 0:
-                if (window != nullptr)
-                {
-                    window->showNormal();
-                    window->resize(1024, 768);
-                    ++step;
-                }
-                return;
             case 1:
             case 3:
                 if (++*since < 10)
@@ -410,11 +438,8 @@ void WalkTheWindows()
                 ++step;
                 return;
             case 4:
-                if (*at >= entries->size())
+                if (EndedAtLast(timer, *at, entries->size()))
                 {
-                    Note("done");
-                    timer->stop();
-                    QCoreApplication::exit(0);
                     return;
                 }
                 if (!OtherWindows(window).empty() && ++*since < 40)
@@ -536,20 +561,11 @@ void WalkTheDialogs()
     auto since = std::make_shared<int>(0);
     auto noted = std::make_shared<std::set<std::string>>();
     auto resized = std::make_shared<bool>(false);
-    EveryTick(
-        [entries, at, since, noted, resized](QTimer* timer, int& step, int)
+    WalkMainWindow(
+        [entries, at, since, noted, resized](QTimer* timer, int& step, Tessel::CMainWindow* window)
         {
-            Tessel::CMainWindow* window = ShownMainWindow();
             switch (step)
             {
-            case 0:
-                if (window != nullptr)
-                {
-                    window->showNormal();
-                    window->resize(1024, 768);
-                    ++step;
-                }
-                return;
             case 1:
                 if (++*since < 10)
                 {
@@ -573,11 +589,8 @@ void WalkTheDialogs()
                 step = 4;
                 return;
             case 4:
-                if (*at >= entries->size())
+                if (EndedAtLast(timer, *at, entries->size()))
                 {
-                    Note("done");
-                    timer->stop();
-                    QCoreApplication::exit(0);
                     return;
                 }
                 if (*at == entries->size() / 2 && !*resized)
@@ -664,32 +677,39 @@ void WalkThePath()
     WalkTheWindows();
 }
 
-TEST(TextFitClientPathTest, EveryTextOfTheMainWindowAndTheModuleWindowsFitsAndNoTitleIsAClassName)
+// The shipped language's texts, as the build lays them beside the executable.
+void CopyTranslations(const std::filesystem::path& folder)
 {
-    ChildRun run;
-    RunInFreshFolder("/tmp/tessel_textfit_XXXXXX", run,
-                     [](const std::filesystem::path& folder)
-                     {
-                         // The shipped language's texts, as the build lays them beside the executable.
-                         const std::filesystem::path bin =
-                             std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
-                         std::filesystem::copy(bin / "translations", folder / "translations",
-                                               std::filesystem::copy_options::recursive);
-                     });
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(run.ended);
+    const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+    std::filesystem::copy(bin / "translations", folder / "translations", std::filesystem::copy_options::recursive);
+}
+
+// The lines of the walk's notes that begin with one of `kinds`; `done` whether it noted the end of the walk.
+std::vector<std::string> Problems(const std::string& result, std::initializer_list<const char*> kinds, bool& done)
+{
     std::vector<std::string> problems;
     std::string line;
-    std::istringstream in(run.result);
-    bool done = false;
+    std::istringstream in(result);
+    done = false;
     while (std::getline(in, line))
     {
-        if (line.rfind("cut ", 0) == 0 || line.rfind("title ", 0) == 0)
+        if (std::any_of(kinds.begin(), kinds.end(), [&](const char* kind) { return line.rfind(kind, 0) == 0; }))
         {
             problems.push_back(line);
         }
         done = done || line == "done";
     }
+    return problems;
+}
+
+TEST(TextFitClientPathTest, EveryTextOfTheMainWindowAndTheModuleWindowsFitsAndNoTitleIsAClassName)
+{
+    ChildRun run;
+    RunInFreshFolder("/tmp/tessel_textfit_XXXXXX", run, CopyTranslations);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(run.ended);
+    bool done = false;
+    const std::vector<std::string> problems = Problems(run.result, {"cut ", "title "}, done);
     EXPECT_TRUE(done) << run.result;
     EXPECT_THAT(run.result, ::testing::HasSubstr("entries "));
     EXPECT_THAT(problems, ::testing::IsEmpty()) << run.result;
@@ -698,31 +718,11 @@ TEST(TextFitClientPathTest, EveryTextOfTheMainWindowAndTheModuleWindowsFitsAndNo
 TEST(TextFitClientPathTest, EveryTextOfTheDialogsTheMenusOpenFitsAtBothWindowSizes)
 {
     ChildRun run;
-    RunInFreshFolder(
-        "/tmp/tessel_textdialogs_XXXXXX", run,
-        [](const std::filesystem::path& folder)
-        {
-            const std::filesystem::path bin =
-                std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
-            std::filesystem::copy(bin / "translations", folder / "translations",
-                                  std::filesystem::copy_options::recursive);
-        },
-        std::chrono::seconds(260));
+    RunInFreshFolder("/tmp/tessel_textdialogs_XXXXXX", run, CopyTranslations, std::chrono::seconds(260));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(run.ended);
-    std::vector<std::string> problems;
-    std::string line;
-    std::istringstream in(run.result);
     bool done = false;
-    while (std::getline(in, line))
-    {
-        if (line.rfind("cut ", 0) == 0 || line.rfind("title ", 0) == 0 || line.rfind("no window ", 0) == 0 ||
-            line.rfind("no end ", 0) == 0)
-        {
-            problems.push_back(line);
-        }
-        done = done || line == "done";
-    }
+    const std::vector<std::string> problems = Problems(run.result, {"cut ", "title ", "no window ", "no end "}, done);
     EXPECT_TRUE(done) << run.result;
     EXPECT_THAT(run.result, ::testing::HasSubstr("dialog entry \"About\" at 1280x1024"));
     // The lock's own unlock window is checked too, and it ended the lock.

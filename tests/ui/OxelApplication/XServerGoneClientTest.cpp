@@ -29,8 +29,7 @@ protected:
 
 TEST_F(XServerGoneClientTest, TheClientEndsWithTheWindowSystemsStatusAndNoCrash)
 {
-    StartClient(QProcess::MergedChannels);
-    ASSERT_TRUE(RegisterAdministrator("admin", "Admin#2024x").has_value());
+    ASSERT_TRUE(StartAndRegister(QStringLiteral("Admin#2024x"), QProcess::MergedChannels));
     const pid_t server = ServerOfDisplay();
     ASSERT_GT(server, 0);
     ASSERT_EQ(::kill(server, SIGTERM), 0);

@@ -60,19 +60,10 @@ protected:
     void SetUp() override
     {
         const fs::path tests = fs::read_symlink("/proc/self/exe").parent_path();
-        const fs::path bin = tests / ".." / "bin";
-        MakeFolder("/tmp/tessel_guides_XXXXXX",
-                   {tests / "plugins" / "AccessControllerPlugin.so", tests / "plugins" / "AttendancePlugin.so"}, false);
         // The demo site without its periodic alarms and calls, whose windows would cover the guides.
-        std::ifstream site(bin / "SimSite.xml");
-        std::ofstream quiet(m_folder / "SimSite.xml");
-        for (std::string line; std::getline(site, line);)
-        {
-            if (line.find("<Alarm ") == std::string::npos && line.find("<HelpCall ") == std::string::npos)
-            {
-                quiet << line << '\n';
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(MakeFolderWithout(
+            "/tmp/tessel_guides_XXXXXX", {R"(<Alarm [^>]*/>)", R"(<HelpCall [^>]*/>)"},
+            {tests / "plugins" / "AccessControllerPlugin.so", tests / "plugins" / "AttendancePlugin.so"}));
         std::ofstream(m_folder / "Plugin.xml")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PluginList>\n"
                "<Plugin id=\"NorvDevicePlugin\" type=\"manager\">SimDevicePlugin.so</Plugin>\n"
@@ -91,16 +82,11 @@ protected:
         Xdotool({"sleep", "0.5"});
         ClickAt(m_window.topLeft() + entry);
     }
-
-    QRect m_window;
 };
 
 TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAndGeneralGuides)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    m_window = *window;
+    ASSERT_TRUE(StartAndRegister());
     // The device page with its add-device-type node, live in the main window.
     const QRect tree = QRect(20, 120, 230, 400).translated(m_window.topLeft());
     ASSERT_FALSE(

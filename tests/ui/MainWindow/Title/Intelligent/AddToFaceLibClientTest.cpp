@@ -54,11 +54,10 @@ using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
-using tessel::test::real::ColourBox;
+using tessel::test::real::OpenShownTile;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
-const QColor kTileName(114, 147, 164);
 const QColor kSkin(240, 205, 170);
 // The green of the comparison's success mark (ContrastSuccessful*.png, Breeze's emblem-success).
 const QColor kSuccessMark(39, 174, 96);
@@ -226,16 +225,10 @@ class AddToFaceLibClientTest : public tessel::test::real::CRealClientTest
 protected:
     void SetUp() override
     {
-        MakeFolder("/tmp/tessel_addtofacelib_XXXXXX", {fs::read_symlink("/proc/self/exe")});
         // The shipped site without the help-call terminal: its call window is application-modal and would take the
         // pointer from the dialogs under test whenever the terminal calls.
-        QFile site(QString::fromStdString((m_folder / "SimSite.xml").string()));
-        ASSERT_TRUE(site.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(site.readAll());
-        site.close();
-        text.remove(QRegularExpression(QStringLiteral(R"(<HelpCall Every="\d+" Ring="\d+"/>)")));
-        ASSERT_TRUE(site.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        site.write(text.toUtf8());
+        MakeFolderWithout("/tmp/tessel_addtofacelib_XXXXXX", {QStringLiteral(R"(<HelpCall Every="\d+" Ring="\d+"/>)")},
+                          {fs::read_symlink("/proc/self/exe")});
     }
 
     // The client's answer to the question, asked again until `good` holds for it (or the minutes run out).
@@ -282,23 +275,13 @@ protected:
 
 TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoTheCamerasLibrary)
 {
-    StartClient(QProcess::ForwardedChannels, QString::fromStdString(fs::read_symlink("/proc/self/exe").filename()),
-                {"--client=" + QString::fromStdString(m_folder.string())});
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister(QStringLiteral("Demo.Admin-2031x"), QProcess::ForwardedChannels,
+                                 QString::fromStdString(fs::read_symlink("/proc/self/exe").filename()),
+                                 {"--client=" + QString::fromStdString(m_folder.string())}));
+    const QPoint origin = m_window.topLeft();
 
     // The control panel's third operation tile is the face comparison module.
-    const QRect firstTile = QRect(620, 190, 404, 50).translated(origin);
-    QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            ClickAt(origin + QPoint(63, 49));
-            Xdotool({"mousemove", "5", "5"});
-            return CountPixels(image, firstTile, NearColour(kTileName, 10)) > 40;
-        });
-    ASSERT_FALSE(shot.isNull());
-    ClickAt(ColourBox(shot, firstTile, kTileName).center());
+    ASSERT_TRUE(OpenShownTile(origin, QRect(620, 190, 404, 50)));
 
     // The office camera reports; the comparison strip shows the match with its "More".
     const QStringList tiles = Ask(
@@ -343,7 +326,7 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
     const QRect left = QRect(details->left() + 20, details->top() + 60, 380, 420);
     const QRect right = QRect(details->left() + 500, details->top() + 60, 380, 420);
     const QRect mark = QRect(details->left() + 380, details->top() + 260, 140, 160);
-    shot = GrabScreenWhen(
+    QImage shot = GrabScreenWhen(
         [&](const QImage& image)
         {
             return CountPixels(image, left, NearColour(kSkin, 25)) > 20000 &&

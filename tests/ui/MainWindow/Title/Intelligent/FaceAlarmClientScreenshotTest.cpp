@@ -28,12 +28,10 @@ using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
-using tessel::test::real::ColourBox;
-using tessel::test::real::FindWindow;
-using tessel::test::real::WaitForWindow;
+using tessel::test::real::DoubleClickAt;
+using tessel::test::real::OpenShownTile;
 using tessel::test::real::Xdotool;
 
-const QColor kTileName(114, 147, 164);
 const QColor kSkin(240, 205, 170);
 // The green of the comparison's success mark (ContrastSuccessful*.png, Breeze's emblem-success).
 const QColor kSuccessMark(39, 174, 96);
@@ -47,31 +45,19 @@ protected:
 
 TEST_F(FaceAlarmClientScreenshotTest, TheFaceTileOpensLiveViewAndTheDemoFacesFillTheStrips)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
 
     // The control panel's third operation tile is the face comparison module, after the two recorder log tiles.
-    const QRect firstTile = QRect(620, 190, 404, 50).translated(origin);
-    QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            ClickAt(origin + QPoint(63, 49));
-            Xdotool({"mousemove", "5", "5"});
-            return CountPixels(image, firstTile, NearColour(kTileName, 10)) > 40;
-        });
-    ASSERT_FALSE(shot.isNull());
-    ClickAt(ColourBox(shot, firstTile, kTileName).center());
+    ASSERT_TRUE(OpenShownTile(origin, QRect(620, 190, 404, 50)));
     // The office camera's group is the third of the tree; its camera comes under it.
     const QRect tree = QRect(0, 60, 180, 300).translated(origin);
-    shot =
+    QImage shot =
         GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, NearColour(Qt::black, 60)) > 200; });
     ASSERT_FALSE(shot.isNull());
     Shoot("facealarm-client-1-window");
     ClickAt(origin + QPoint(14, 202));
-    Xdotool({"mousemove", QString::number(origin.x() + 112), QString::number(origin.y() + 225)});
-    Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+    DoubleClickAt(origin + QPoint(112, 225));
     const QRect live = QRect(145, 80, 390, 300).translated(origin);
     shot = GrabScreenWhen([&](const QImage& image)
                           { return CountPixels(image, live, NearColour(kPatternYellow, 30)) > 500; });

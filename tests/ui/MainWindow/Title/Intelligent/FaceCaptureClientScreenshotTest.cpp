@@ -7,8 +7,6 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
@@ -37,25 +35,16 @@ class FaceCaptureClientScreenshotTest : public tessel::test::real::CRealClientTe
 protected:
     void SetUp() override
     {
-        MakeFolder("/tmp/tessel_facecapture_XXXXXX");
         // The help point's calls and the door's remote-open requests open windows of their own over the tabs.
-        QFile file(QString::fromStdString((m_folder / "SimSite.xml").string()));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QString site = QString::fromUtf8(file.readAll());
-        file.close();
-        site.remove(QRegularExpression(R"(<HelpCall Every="\d+"[^>]*/>)"));
-        site.remove(QRegularExpression(R"(<Alarm Type="DoorRequest"[^>]*/>)"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(site.toUtf8());
+        MakeFolderWithout("/tmp/tessel_facecapture_XXXXXX",
+                          {R"(<HelpCall Every="\d+"[^>]*/>)", R"(<Alarm Type="DoorRequest"[^>]*/>)"});
     }
 };
 
 TEST_F(FaceCaptureClientScreenshotTest, TheFaceCaptureTileDrawsTheOfficeCamerasAgeSlicesAndHourlyPeople)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
 
     // The control panel's fourth page: the face capture tile is the third of its first row.
     ASSERT_TRUE(OpenOperationTile(origin, QPoint(63, 49), 4, QRect(620, 195, 310, 50)));
@@ -83,7 +72,7 @@ TEST_F(FaceCaptureClientScreenshotTest, TheFaceCaptureTileDrawsTheOfficeCamerasA
     ClickAt(origin + QPoint(36, 210));
     ClickAt(origin + QPoint(114, 705));
     Xdotool({"mousemove", "5", "5"});
-    // The legend beside the pie and the hours in the table, drawn after the pie on a busy machine.
+    // The legend beside the pie and the hours in the table: the page may draw them a moment after the slices.
     const QRect legend = QRect(720, 160, 230, 330).translated(origin);
     const QRect table = QRect(235, 575, 770, 145).translated(origin);
     shot = GrabScreenWhen(
@@ -100,8 +89,8 @@ TEST_F(FaceCaptureClientScreenshotTest, TheFaceCaptureTileDrawsTheOfficeCamerasA
                    CountPixels(image, table, NearColour(kText, 80)) > 300;
         },
         std::chrono::seconds(60));
-    ASSERT_FALSE(shot.isNull());
     Shoot("facecapture-client-2-ages");
+    ASSERT_FALSE(shot.isNull());
     EXPECT_GT(CountPixels(shot, legend, NearColour(kText, 80)), 300);
     EXPECT_GT(CountPixels(shot, table, NearColour(kText, 80)), 300);
 

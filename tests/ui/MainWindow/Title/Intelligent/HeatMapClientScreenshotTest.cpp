@@ -20,10 +20,9 @@ using tessel::test::CountPixels;
 using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::real::ClickAt;
-using tessel::test::real::ColourBox;
+using tessel::test::real::OpenShownTile;
 using tessel::test::real::Xdotool;
 
-const QColor kTileName(114, 147, 164);
 const QColor kCurve(0x67, 0xF2, 0x78);
 const QColor kHot(255, 0, 0);
 const QColor kCold(0, 0, 255);
@@ -37,27 +36,17 @@ protected:
 
 TEST_F(HeatMapClientScreenshotTest, TheHeatMapTileDrawsTheOfficeCamerasCurveAndPicture)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
 
     // The heat map tile is the second of the panel's second operation row, after the target capture tile.
-    const QRect tile = QRect(330, 280, 310, 50).translated(origin);
-    QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            ClickAt(origin + QPoint(63, 49));
-            Xdotool({"mousemove", "5", "5"});
-            return CountPixels(image, tile, NearColour(kTileName, 10)) > 40;
-        });
-    ASSERT_FALSE(shot.isNull());
-    ClickAt(ColourBox(shot, tile, kTileName).center());
+    ASSERT_TRUE(OpenShownTile(origin, QRect(330, 280, 310, 50)));
 
     // The empty chart of the new tab: its grid and Y ticks on the dark plot.
     const QRect chart = QRect(230, 115, 780, 600).translated(origin);
-    shot = GrabScreenWhen([&](const QImage& image)
-                          { return CountPixels(image, chart, NearColour(QColor(0x24, 0x27, 0x2e), 8)) > 100000; });
+    QImage shot =
+        GrabScreenWhen([&](const QImage& image)
+                       { return CountPixels(image, chart, NearColour(QColor(0x24, 0x27, 0x2e), 8)) > 100000; });
     ASSERT_FALSE(shot.isNull());
     Shoot("heatmap-client-1-page");
     EXPECT_LT(CountPixels(shot, chart, NearColour(kCurve, 40)), 50);

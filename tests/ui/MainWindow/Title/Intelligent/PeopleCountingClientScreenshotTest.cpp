@@ -38,10 +38,8 @@ protected:
 
 TEST_F(PeopleCountingClientScreenshotTest, ThePeopleCountingTileDrawsTheOfficeCamerasCountsOfTwoDays)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
 
     // The control panel's third page: the people counting tile is the second of its second row.
     ASSERT_TRUE(OpenOperationTile(origin, QPoint(63, 49), 3, QRect(330, 280, 310, 50)));
@@ -59,7 +57,7 @@ TEST_F(PeopleCountingClientScreenshotTest, ThePeopleCountingTileDrawsTheOfficeCa
     ClickAt(origin + QPoint(36, 209));
     ClickAt(origin + QPoint(114, 705));
     Xdotool({"mousemove", "5", "5"});
-    // The legend names both days, and the table lists the hours (drawn after the bars on a busy machine).
+    // The legend names both days, and the table lists the hours: the page may fill them a moment after the bars.
     const QRect legend = QRect(250, 505, 760, 22).translated(origin);
     const QRect table = QRect(235, 575, 770, 145).translated(origin);
     shot = GrabScreenWhen(
@@ -71,8 +69,8 @@ TEST_F(PeopleCountingClientScreenshotTest, ThePeopleCountingTileDrawsTheOfficeCa
                    CountPixels(image, table, NearColour(kText, 80)) > 300;
         },
         std::chrono::seconds(60));
-    ASSERT_FALSE(shot.isNull());
     Shoot("peoplecounting-client-2-bars");
+    ASSERT_FALSE(shot.isNull());
     EXPECT_GT(CountPixels(shot, legend, NearColour(kText, 80)), 300);
     EXPECT_GT(CountPixels(shot, table, NearColour(kText, 80)), 300);
 

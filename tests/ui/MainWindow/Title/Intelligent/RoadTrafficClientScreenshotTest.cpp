@@ -9,7 +9,6 @@
 #include "tests/support/Wait.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
@@ -38,39 +37,15 @@ class RoadTrafficClientScreenshotTest : public tessel::test::real::CRealClientTe
 protected:
     void SetUp() override
     {
-        namespace fs = std::filesystem;
-        MakeFolder("/tmp/tessel_roadtraffic_XXXXXX", {}, false);
         // The shipped site with its traffic camera alone: no terminal's call or door request holds the window.
-        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
-        fs::copy(bin / "Plugin.xml", m_folder / "Plugin.xml");
-        QFile shipped(QString::fromStdString((bin / "SimSite.xml").string()));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        const QString site = QString::fromUtf8(shipped.readAll());
-        const int body = site.indexOf(QStringLiteral("<SimSite>"), site.indexOf(QStringLiteral("-->")));
-        QString kept = QStringLiteral("<SimSite>\n");
-        const QRegularExpression device(QStringLiteral("<Device Kind=\"[^\"]*\" Name=\"([^\"]*)\".*?</Device>"),
-                                        QRegularExpression::DotMatchesEverythingOption);
-        for (auto match = device.globalMatch(site, body); match.hasNext();)
-        {
-            const QRegularExpressionMatch found = match.next();
-            if (found.captured(1) == QLatin1String("Traffic Camera"))
-            {
-                kept += found.captured(0) + QStringLiteral("\n");
-            }
-        }
-        ASSERT_NE(kept, QStringLiteral("<SimSite>\n"));
-        QFile file(QString::fromStdString((m_folder / "SimSite.xml").string()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write((kept + QStringLiteral("</SimSite>\n")).toUtf8());
+        MakeFolderWithDevices("/tmp/tessel_roadtraffic_XXXXXX", {"Traffic Camera"});
     }
 };
 
 TEST_F(RoadTrafficClientScreenshotTest, TheRoadTrafficTileSearchesTheTrafficCameraShowsACaptureAndExportsItsVehicles)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
 
     // The control panel's last page of operation tiles: the road traffic tile is the second of its first row.
     const bool opened = OpenOperationTile(origin, QPoint(63, 49), 4, QRect(330, 190, 290, 50));

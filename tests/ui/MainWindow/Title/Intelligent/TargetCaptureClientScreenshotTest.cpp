@@ -19,10 +19,10 @@ using tessel::test::CountPixels;
 using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::real::ClickAt;
-using tessel::test::real::ColourBox;
+using tessel::test::real::DoubleClickAt;
+using tessel::test::real::OpenShownTile;
 using tessel::test::real::Xdotool;
 
-const QColor kTileName(114, 147, 164);
 const QColor kFigureShirt(222, 119, 40);
 const QColor kPatternYellow(255, 255, 0);
 const QColor kTitleText(47, 51, 56);
@@ -31,35 +31,18 @@ class TargetCaptureClientScreenshotTest : public tessel::test::real::CRealClient
 {
 protected:
     void SetUp() override { MakeFolder("/tmp/tessel_targetcapture_XXXXXX"); }
-
-    static void DoubleClickAt(QPoint point)
-    {
-        Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
-        Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-    }
 };
 
 TEST_F(TargetCaptureClientScreenshotTest, TheTargetTilePlaysTwoCamerasAndTheDemoTargetsFillTheStrip)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
 
     // The control panel's fourth operation tile, first of the second row, is the target capture module.
-    const QRect tile = QRect(25, 285, 310, 60).translated(origin);
-    QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            ClickAt(origin + QPoint(63, 49));
-            Xdotool({"mousemove", "5", "5"});
-            return CountPixels(image, tile, NearColour(kTileName, 10)) > 40;
-        });
-    ASSERT_FALSE(shot.isNull());
-    ClickAt(ColourBox(shot, tile, kTileName).center());
+    ASSERT_TRUE(OpenShownTile(origin, QRect(25, 285, 310, 60)));
     // The camera tab on the right lists the groups; the lobby recorder is the first, its cameras under it.
     const QRect tree = QRect(690, 140, 300, 300).translated(origin);
-    shot =
+    QImage shot =
         GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, NearColour(Qt::black, 60)) > 200; });
     ASSERT_FALSE(shot.isNull());
     Shoot("targetcapture-client-1-window");

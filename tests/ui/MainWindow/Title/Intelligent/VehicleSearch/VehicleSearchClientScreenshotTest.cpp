@@ -6,14 +6,11 @@
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 namespace
@@ -35,38 +32,15 @@ class VehicleSearchClientScreenshotTest : public tessel::test::real::CRealClient
 protected:
     void SetUp() override
     {
-        namespace fs = std::filesystem;
-        MakeFolder("/tmp/tessel_vehicle_XXXXXX", {}, false);
         // The shipped site without the terminals whose calls and door requests hold the window.
-        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
-        fs::copy(bin / "Plugin.xml", m_folder / "Plugin.xml");
-        QFile shipped(QString::fromStdString((bin / "SimSite.xml").string()));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        QString site = QString::fromUtf8(shipped.readAll());
-        const int body = site.indexOf(QStringLiteral("<SimSite>"), site.indexOf(QStringLiteral("-->")));
-        QString kept = QStringLiteral("<SimSite>\n");
-        const QRegularExpression device(QStringLiteral("<Device Kind=\"[^\"]*\" Name=\"([^\"]*)\".*?</Device>"),
-                                        QRegularExpression::DotMatchesEverythingOption);
-        for (auto match = device.globalMatch(site, body); match.hasNext();)
-        {
-            const QRegularExpressionMatch found = match.next();
-            if (found.captured(1) == QLatin1String("Lobby NVR") || found.captured(1) == QLatin1String("Office Camera"))
-            {
-                kept += found.captured(0) + QStringLiteral("\n");
-            }
-        }
-        QFile file(QString::fromStdString((m_folder / "SimSite.xml").string()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write((kept + QStringLiteral("</SimSite>\n")).toUtf8());
+        MakeFolderWithDevices("/tmp/tessel_vehicle_XXXXXX", {"Lobby NVR", "Office Camera"});
     }
 };
 
 TEST_F(VehicleSearchClientScreenshotTest, TheVehicleTileSearchesTheEntranceAndShowsAMarkedVehicle)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
 
     // The control panel's third page of operation tiles holds the vehicle search second in its first row.
     ASSERT_TRUE(OpenOperationTile(origin, QPoint(76, 49), 3, QRect(330, 190, 290, 50)));

@@ -6,14 +6,11 @@
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 namespace
@@ -34,45 +31,17 @@ class WaitInLineClientScreenshotTest : public tessel::test::real::CRealClientTes
 protected:
     void SetUp() override
     {
-        namespace fs = std::filesystem;
-        MakeFolder("/tmp/tessel_queue_XXXXXX", {}, false);
         // The shipped site's Yard DVR and Office Camera with its queue regions: no terminal whose calls hold the
         // window.
-        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
-        fs::copy(bin / "Plugin.xml", m_folder / "Plugin.xml");
-        QFile shipped(QString::fromStdString((bin / "SimSite.xml").string()));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        const QString site = QString::fromUtf8(shipped.readAll());
-        const int body = site.indexOf(QStringLiteral("<SimSite>"), site.indexOf(QStringLiteral("-->")));
-        QString kept = QStringLiteral("<SimSite>\n");
-        const QRegularExpression device(QStringLiteral("<Device Kind=\"[^\"]*\" Name=\"([^\"]*)\".*?</Device>"),
-                                        QRegularExpression::DotMatchesEverythingOption);
-        for (auto match = device.globalMatch(site, body); match.hasNext();)
-        {
-            const QRegularExpressionMatch found = match.next();
-            if (found.captured(1) == QLatin1String("Yard DVR") || found.captured(1) == QLatin1String("Office Camera"))
-            {
-                kept += found.captured(0) + QStringLiteral("\n");
-            }
-        }
-        const QRegularExpression queue(QStringLiteral("<QueueDetection [^>]*/>"));
-        for (auto match = queue.globalMatch(site, body); match.hasNext();)
-        {
-            kept += match.next().captured(0) + QStringLiteral("\n");
-        }
-        ASSERT_TRUE(kept.contains(QStringLiteral("QueueDetection")));
-        QFile file(QString::fromStdString((m_folder / "SimSite.xml").string()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write((kept + QStringLiteral("</SimSite>\n")).toUtf8());
+        MakeFolderWithDevices("/tmp/tessel_queue_XXXXXX", {"Yard DVR", "Office Camera"},
+                              {QStringLiteral("<QueueDetection [^>]*/>")});
     }
 };
 
 TEST_F(WaitInLineClientScreenshotTest, TheQueueTileChartsTwoRegionsOfTheOfficeCamera)
 {
-    StartClient();
-    const std::optional<QRect> window = RegisterAdministrator("admin", "Demo.Admin-2031x");
-    ASSERT_TRUE(window.has_value());
-    const QPoint origin = window->topLeft();
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
     // The control panel's fourth page: the queue tile opens the second row.
     ASSERT_TRUE(OpenOperationTile(origin, QPoint(63, 49), 4, QRect(30, 280, 290, 50)));
 
