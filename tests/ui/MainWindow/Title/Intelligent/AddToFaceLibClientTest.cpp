@@ -308,7 +308,8 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
     {
         if (attempt > 0)
         {
-            target = Find(Ask(QStringLiteral("tiles"),
+            target = Find(Ask(
+                              QStringLiteral("tiles"),
                               [&](const QStringList& lines) { return Find(lines, "more ").has_value(); },
                               std::chrono::seconds(60)),
                           "more ");
@@ -318,8 +319,12 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
             continue;
         }
         ClickAt(target->center());
-        WaitFor([&] { return (details = tessel::test::real::FindWindow(QStringLiteral("Face Picture Comparison Info"))).has_value(); },
-                std::chrono::seconds(40));
+        WaitFor(
+            [&] {
+                return (details = tessel::test::real::FindWindow(QStringLiteral("Face Picture Comparison Info")))
+                    .has_value();
+            },
+            std::chrono::seconds(40));
     }
     ASSERT_TRUE(details.has_value());
     // Both faces at 360 x 400, the mark between them, the similarity in green under them.
