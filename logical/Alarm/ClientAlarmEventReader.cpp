@@ -10,8 +10,8 @@ namespace tessel
 {
 using Vistrel::CClientAlarmEventPool;
 
-std::unique_ptr<CClientAlarmEventPool> ClientAlarmEventReader::Read(const IAlarm& alarm, CClientAlarmEventPool::Kind kind,
-                                                                    const QString& linkCameraName)
+std::unique_ptr<CClientAlarmEventPool>
+ClientAlarmEventReader::Read(const IAlarm& alarm, CClientAlarmEventPool::Kind kind, const QString& linkCameraName)
 {
     CClientAlarmEventPool::Record record;
     record.m_uiAlarmID = alarm.GetAlarmID();

@@ -14,8 +14,7 @@ class IAlarm;
 
 struct ClientAlarmEventReader
 {
-    static std::unique_ptr<Vistrel::CClientAlarmEventPool> Read(const IAlarm& alarm,
-                                                                Vistrel::CClientAlarmEventPool::Kind kind,
-                                                                const QString& linkCameraName);
+    static std::unique_ptr<Vistrel::CClientAlarmEventPool>
+    Read(const IAlarm& alarm, Vistrel::CClientAlarmEventPool::Kind kind, const QString& linkCameraName);
 };
 } // namespace tessel
