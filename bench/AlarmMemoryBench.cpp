@@ -13,6 +13,7 @@
 #include "ui/AlarmEvent/EventModel.h"
 
 #include "controller/Plugin/AlarmCenterDelegate.h"
+#include "controller/Plugin/ControllerAlarmListener.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmListener.h"
@@ -172,6 +173,7 @@ struct SSite
         }
         DaxoSim::StopPeriodicAlarms();
         facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        tessel::CControllerAlarmListener::Attach(*facade);
         facade->InitController(nullptr, nullptr, &delegate, Plugins()->GetIGroupManager());
         facade->InitAlarmListener(Plugins()->GetIAbstractNorvDeviceManager(), nullptr, nullptr, nullptr, nullptr,
                                   nullptr);

@@ -5,8 +5,8 @@ namespace Vistrel
 std::vector<AlarmPictureBufferInfo> CClientAlarmEventPool::GetAlarmPicBufferInfo() const
 {
     std::vector<AlarmPictureBufferInfo> buffers;
-    buffers.reserve(m_vecPictures.size());
-    for (const Picture& picture : m_vecPictures)
+    buffers.reserve(m_record.m_vecPictures.size());
+    for (const Picture& picture : m_record.m_vecPictures)
     {
         AlarmPictureBufferInfo buffer;
         if (!picture.data.isEmpty())

@@ -3,7 +3,6 @@
 #include <Vistrel/AlarmInputLogicModel.h>
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/ClientConfigManager.h>
-#include <Vistrel/ControllerAlarmListener.h>
 #include <Vistrel/ControllerDeviceWatch.h>
 #include <Vistrel/ControllerLogs.h>
 #include <Vistrel/ControllerLookups.h>
@@ -130,7 +129,6 @@ CPublicClientController::CPublicClientController(QObject* parent)
       m_pLogs(std::make_unique<Vistrel::CControllerLogs>()),
       m_pLookups(std::make_unique<Vistrel::CControllerLookups>()),
       m_pSupport(std::make_unique<Vistrel::CSupportFlags>()),
-      m_pAlarmListener(std::make_unique<Vistrel::CControllerAlarmListener>(*this)),
       m_pRemovalWatch(std::make_unique<Vistrel::CControllerRemovalWatch>([this]() { m_pLookups->Sweep(); }))
 {
     RegisterMetaTypes();
@@ -144,6 +142,18 @@ CPublicClientController::~CPublicClientController()
 }
 
 // ---- Life
+
+void CPublicClientController::SetAlarmListener(std::shared_ptr<tessel::IAlarmListener> listener)
+{
+    // The alarm centre never keeps the address of a listener this no longer holds.
+    if (m_bListenerRegistered && m_pAlarmCenter != nullptr)
+    {
+        m_pAlarmCenter->UnregisterListener(m_pAlarmListener.get());
+        m_bListenerRegistered = listener != nullptr && m_pAlarmCenter->RegisterListener(listener.get());
+        m_bListening = m_bListenerRegistered;
+    }
+    m_pAlarmListener = std::move(listener);
+}
 
 void CPublicClientController::InitController(tessel::ISystemManager* systemManager,
                                              tessel::ILocalDataManager* localData, tessel::IAlarmCenter* alarmCenter,
@@ -222,7 +232,7 @@ void CPublicClientController::StartListenAlarm()
     {
         PostDeviceReport();
     }
-    if (m_pAlarmCenter == nullptr || m_bListenerRegistered)
+    if (m_pAlarmCenter == nullptr || m_pAlarmListener == nullptr || m_bListenerRegistered)
     {
         return;
     }

@@ -5,7 +5,8 @@
 // error texts (CErrorTable) and the support flags (CSupportFlags). It reaches the logic layer only through the
 // delegates and managers it is handed.
 //
-// Life: InitController (system manager, local data, alarm centre, group manager delegates), InitAlarmListener
+// Life: SetAlarmListener (the system's listener at the alarm centre, given by whoever makes the controller),
+// InitController (system manager, local data, alarm centre, group manager delegates), InitAlarmListener
 // (maker-device manager, stream-server delegate, transport, cloud, alarm-panel and upgrade-server managers; any may
 // be null), StartListenAlarm, UninitAlarmListener, UninitController. Once UninitAlarmListener has returned no alarm
 // signal comes, queued ones included.
@@ -52,6 +53,7 @@ class IAbstractTransportThirdPartyDeviceManager;
 class IAbstractUpgradeServerManager;
 class IAlarmCenter;
 class IAlarmInput;
+class IAlarmListener;
 class ICamera;
 class IGroupManager;
 class ILocalDataManager;
@@ -71,7 +73,6 @@ using StrGUID = std::string;
 namespace Vistrel
 {
 class CClientAlarmEventPool;
-class CControllerAlarmListener;
 class CControllerDeviceWatch;
 class CControllerLogs;
 class CControllerLookups;
@@ -107,6 +108,14 @@ public:
     ~CPublicClientController() override;
 
     // ---- Life
+    // The listener registered at the alarm centre by StartListenAlarm and unregistered by UninitAlarmListener; it
+    // reads the centre's records and hands them to PostAlarmEvent and PostAlarmUrl. One given while registered
+    // takes the registered one's place.
+    void SetAlarmListener(std::shared_ptr<tessel::IAlarmListener> listener);
+    // From the alarm listener, on any thread: delivered on the GUI thread while listening.
+    void PostAlarmEvent(std::shared_ptr<Vistrel::CClientAlarmEventPool> pool);
+    void PostAlarmUrl(unsigned int alarmID, unsigned int pulseNo, const std::string& channelGUID,
+                      const std::string& url, long time, unsigned int urlType);
     void InitController(tessel::ISystemManager* systemManager, tessel::ILocalDataManager* localData,
                         tessel::IAlarmCenter* alarmCenter, tessel::IGroupManager* groupManager);
     void InitAlarmListener(tessel::IAbstractNorvDeviceManager* norv, tessel::ISMSManager* streamServer,
@@ -305,12 +314,6 @@ signals:
     void SingalCycleToFullScreen(bool fullScreen);
 
 private:
-    friend class Vistrel::CControllerAlarmListener;
-
-    // From the alarm listener, on any thread: delivered on the GUI thread while listening.
-    void PostAlarmEvent(std::shared_ptr<Vistrel::CClientAlarmEventPool> pool);
-    void PostAlarmUrl(unsigned int alarmID, unsigned int pulseNo, const std::string& channelGUID,
-                      const std::string& url, long time, unsigned int urlType);
     bool Refused(bool allowed, int right, unsigned int objectID, QWidget* parent, Vistrel::ShowNoPrivilegeWay way);
     void WriteOperation(int type, const tessel::CameraStruct& camera, const std::string& detail);
     // The file's ID in the local file index, indexed now when it is not yet; -1 without an index or a path.
@@ -324,7 +327,7 @@ private:
     std::unique_ptr<Vistrel::CControllerLogs> m_pLogs;
     std::unique_ptr<Vistrel::CControllerLookups> m_pLookups;
     std::unique_ptr<Vistrel::CSupportFlags> m_pSupport;
-    std::unique_ptr<Vistrel::CControllerAlarmListener> m_pAlarmListener;
+    std::shared_ptr<tessel::IAlarmListener> m_pAlarmListener;
     // After the look-ups: it goes first.
     std::unique_ptr<Vistrel::CControllerRemovalWatch> m_pRemovalWatch;
 

@@ -134,58 +134,45 @@ void RestoreAlarmEventTypes()
     std::lock_guard<std::mutex> lock(Mutex());
     EventTypes() = Vistrel::AlarmEventTypes();
 }
-} // namespace VistrelSim
 
-namespace Vistrel
+std::unique_ptr<Vistrel::CClientAlarmEventPool> MakeAlarmEvent(const AlarmEventValues& v)
 {
-struct VistrelSimAlarmEventAccess
-{
-    static std::unique_ptr<CClientAlarmEventPool> Make(const VistrelSim::AlarmEventValues& v)
+    using Vistrel::CClientAlarmEventPool;
+    const auto kind = v.kind == AlarmEventValues::Start   ? CClientAlarmEventPool::ALARM_START
+                      : v.kind == AlarmEventValues::Pulse ? CClientAlarmEventPool::ALARM_PULSE
+                                                          : CClientAlarmEventPool::ALARM_END;
+    CClientAlarmEventPool::Record record;
+    record.m_uiAlarmID = v.uiAlarmID;
+    record.m_iAlarmType = v.iAlarmType;
+    record.m_iObjectType = v.iObjectType;
+    record.m_uiObjectID = v.uiObjectID;
+    record.m_strObjectGUID = v.strObjectGUID;
+    record.m_uiCameraID = v.uiCameraID;
+    record.m_uiAlarmInputID = v.uiAlarmInputID;
+    record.m_uiRegionNo = v.uiRegionNo;
+    record.m_strCIDCode = v.strCIDCode;
+    record.m_strACSObjectID = v.strACSObjectID;
+    record.m_strDeviceGUID = v.strDeviceGUID;
+    record.m_strDeviceName = v.strDeviceName;
+    record.m_eDeviceCategory = v.eDeviceCategory;
+    record.m_strPluginID = v.strPluginID;
+    record.m_uiLinkCameraID = v.uiLinkCameraID;
+    record.m_strLinkCameraName = v.strLinkCameraName;
+    record.m_tAlarmTime = v.tAlarmTime;
+    record.m_tPulseTime = v.tPulseTime;
+    record.m_uiPulseNo = v.uiPulseNo;
+    record.m_strAlarmDetail = v.strAlarmDetail;
+    record.m_stIntelData = v.stIntelData;
+    record.m_iPictureUrlType = v.iPictureUrlType;
+    record.m_iFireScanWaitMode = v.iFireScanWaitMode;
+    record.m_vecSubChannelIDs = v.vecSubChannelIDs;
+    record.m_strObjectName = v.strObjectName;
+    record.m_stACSData = v.stACSData;
+    for (const AlarmEventPicture& picture : v.vecPictures)
     {
-        const auto kind = v.kind == VistrelSim::AlarmEventValues::Start   ? CClientAlarmEventPool::ALARM_START
-                          : v.kind == VistrelSim::AlarmEventValues::Pulse ? CClientAlarmEventPool::ALARM_PULSE
-                                                                          : CClientAlarmEventPool::ALARM_END;
-        std::unique_ptr<CClientAlarmEventPool> pool(new CClientAlarmEventPool(kind));
-        pool->m_uiAlarmID = v.uiAlarmID;
-        pool->m_iAlarmType = v.iAlarmType;
-        pool->m_iObjectType = v.iObjectType;
-        pool->m_uiObjectID = v.uiObjectID;
-        pool->m_strObjectGUID = v.strObjectGUID;
-        pool->m_uiCameraID = v.uiCameraID;
-        pool->m_uiAlarmInputID = v.uiAlarmInputID;
-        pool->m_uiRegionNo = v.uiRegionNo;
-        pool->m_strCIDCode = v.strCIDCode;
-        pool->m_strACSObjectID = v.strACSObjectID;
-        pool->m_strDeviceGUID = v.strDeviceGUID;
-        pool->m_strDeviceName = v.strDeviceName;
-        pool->m_eDeviceCategory = v.eDeviceCategory;
-        pool->m_strPluginID = v.strPluginID;
-        pool->m_uiLinkCameraID = v.uiLinkCameraID;
-        pool->m_strLinkCameraName = v.strLinkCameraName;
-        pool->m_tAlarmTime = v.tAlarmTime;
-        pool->m_tPulseTime = v.tPulseTime;
-        pool->m_uiPulseNo = v.uiPulseNo;
-        pool->m_strAlarmDetail = v.strAlarmDetail;
-        pool->m_stIntelData = v.stIntelData;
-        pool->m_iPictureUrlType = v.iPictureUrlType;
-        pool->m_iFireScanWaitMode = v.iFireScanWaitMode;
-        pool->m_vecSubChannelIDs = v.vecSubChannelIDs;
-        pool->m_strObjectName = v.strObjectName;
-        pool->m_stACSData = v.stACSData;
-        for (const VistrelSim::AlarmEventPicture& picture : v.vecPictures)
-        {
-            pool->m_vecPictures.push_back({picture.data, picture.vecRects, picture.llFlag});
-        }
-        return pool;
+        record.m_vecPictures.push_back({picture.data, picture.vecRects, picture.llFlag});
     }
-};
-} // namespace Vistrel
-
-namespace VistrelSim
-{
-std::unique_ptr<Vistrel::CClientAlarmEventPool> MakeAlarmEvent(const AlarmEventValues& values)
-{
-    return Vistrel::VistrelSimAlarmEventAccess::Make(values);
+    return std::make_unique<CClientAlarmEventPool>(kind, std::move(record));
 }
 
 bool EmitAlarmEvent(const AlarmEventValues& values)

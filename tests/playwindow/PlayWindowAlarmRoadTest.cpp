@@ -5,10 +5,12 @@
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
 #include "controller/Plugin/AlarmCenterDelegate.h"
+#include "controller/Plugin/ControllerAlarmListener.h"
 #include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/ChannelAlarm.h"
+#include "logical/Alarm/ClientAlarmEventReader.h"
 #include "playwindow/controller/StreamPlayWindowAlarmListener.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
@@ -16,7 +18,6 @@
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/ClientAlarmEventPool.h>
-#include <Vistrel/ControllerAlarmListener.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
@@ -70,6 +71,7 @@ TEST_F(PlayWindowAlarmRoad, AMotionAlarmOnACameraIsListedUntilItEnds)
 
     CAlarmCenterDelegate alarmDelegate;
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    tessel::CControllerAlarmListener::Attach(*facade);
     CScopeGuard undo(
         [facade]
         {
@@ -117,7 +119,7 @@ TEST_F(PlayWindowAlarmRoad, AMotionAlarmOnACameraIsListedUntilItEnds)
                               camera->GetPluginID(), m_now.load(), camera->GetChannelGUID(), "Reception", 0, 0);
     pulseRecord.SetCameraID(camera->GetCameraID());
     const auto pulse =
-        Vistrel::ClientAlarmEventReader::Read(pulseRecord, Vistrel::CClientAlarmEventPool::ALARM_PULSE, QString());
+        tessel::ClientAlarmEventReader::Read(pulseRecord, Vistrel::CClientAlarmEventPool::ALARM_PULSE, QString());
     emit facade->SignalClientAlarmEvent(pulse.get());
     EXPECT_EQ(heard.size(), 2u);
     EXPECT_EQ(Listed(listener, camera), std::vector<int>{Alarm::AlarmMotionDetection});

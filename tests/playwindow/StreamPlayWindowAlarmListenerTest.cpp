@@ -7,11 +7,11 @@
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "controller/Plugin/ICamera.h"
 #include "logical/Alarm/ChannelAlarm.h"
+#include "logical/Alarm/ClientAlarmEventReader.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/ClientAlarmEventPool.h>
-#include <Vistrel/ControllerAlarmListener.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <gmock/gmock.h>
@@ -148,7 +148,7 @@ protected:
         alarm.SetCameraID(event.source == Source::Camera ? m_camera->GetCameraID()
                           : event.source == Source::None ? kNoCamera
                                                          : kUnknownCamera);
-        const auto pool = Vistrel::ClientAlarmEventReader::Read(alarm, event.kind, QString());
+        const auto pool = tessel::ClientAlarmEventReader::Read(alarm, event.kind, QString());
         emit m_facade->SignalClientAlarmEvent(pool.get());
     }
 

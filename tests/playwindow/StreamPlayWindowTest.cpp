@@ -4,6 +4,7 @@
 #include "tests/playwindow/StreamPlayWindowTest.h"
 
 #include "logical/Alarm/ChannelAlarm.h"
+#include "logical/Alarm/ClientAlarmEventReader.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/controller/StreamPlayWindowAlarmListener.h"
 #include "playwindow/ui/OnScreenPtzController.h"
@@ -12,7 +13,6 @@
 
 #include <Pendra/PreviewICamera.h>
 #include <Vistrel/ClientAlarmEventPool.h>
-#include <Vistrel/ControllerAlarmListener.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtTest/QTest>
@@ -34,7 +34,7 @@ void Publish(CPublicClientController* facade, ICamera& camera, Vistrel::CClientA
     CChannelAlarm alarm(Alarm::AlarmMotionDetection, camera.GetDeviceGUID(), "Yard", Device::ENCODE_DEVICE,
                         camera.GetPluginID(), 1000, camera.GetChannelGUID(), camera.GetCameraName(), 0, 0);
     alarm.SetCameraID(camera.GetCameraID());
-    const auto pool = Vistrel::ClientAlarmEventReader::Read(alarm, kind, QString());
+    const auto pool = tessel::ClientAlarmEventReader::Read(alarm, kind, QString());
     emit facade->SignalClientAlarmEvent(pool.get());
 }
 

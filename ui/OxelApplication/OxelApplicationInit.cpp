@@ -7,6 +7,7 @@
 #include "controller/DBOperation/DBUtil.h"
 #include "controller/DBOperation/DataBaseBackup.h"
 #include "controller/Plugin/AlarmCenterDelegate.h"
+#include "controller/Plugin/ControllerAlarmListener.h"
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "controller/Plugin/LocalDataManagerDelegate.h"
 #include "controller/Plugin/NetworkDataHub.h"
@@ -490,6 +491,7 @@ void COxelApplication::InitPlugin()
     m_bInitPlugin = true;
 
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(this);
+    tessel::CControllerAlarmListener::Attach(*facade);
     // The login ran before the facade existed; its log entries waited for it.
     CUserLogin::WritePendingLogs();
     // The update check asks the cloud service named in the upgrade server's configuration.

@@ -5,6 +5,7 @@
 #include "logical/ACCEventManage/CrossDeviceAlarmListener.h"
 
 #include "controller/Plugin/AlarmCenterDelegate.h"
+#include "controller/Plugin/ControllerAlarmListener.h"
 #include "logical/ACCEventManage/AlarmTypeEnumsStruct.h"
 #include "logical/ACCEventManage/CrossDeviceLinkCfgManager.h"
 #include "logical/ACCEventManage/CrossDeviceLinkManager.h"
@@ -127,6 +128,7 @@ protected:
         ASSERT_TRUE(centre::WireCentre(&m_noLinks, &m_uploaders, &m_seen, &m_norv));
         Tamber::CSingleton<CAlarmCenter>::Instance()->InitCenter();
         m_controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        CControllerAlarmListener::Attach(*m_controller);
         m_controller->InitController(nullptr, nullptr, &m_alarmCenter, nullptr);
         m_controller->InitAlarmListener(&m_norv, nullptr, nullptr, nullptr, nullptr, nullptr);
         m_controller->StartListenAlarm();

@@ -6,6 +6,7 @@
 #include <Vistrel/PublicClientController.h>
 
 #include "controller/Plugin/AlarmCenterDelegate.h"
+#include "controller/Plugin/ControllerAlarmListener.h"
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "controller/Plugin/IAlarmInput.h"
 #include "controller/Plugin/ICamera.h"
@@ -78,6 +79,7 @@ protected:
         m_center->SetUploaders(&m_uploaders);
         m_center->SetClock([this] { return m_now.load(); });
         m_controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        CControllerAlarmListener::Attach(*m_controller);
         m_controller->InitController(nullptr, nullptr, &m_alarmDelegate, &m_groupsDelegate);
         m_controller->InitAlarmListener(&m_norv, nullptr, nullptr, nullptr, nullptr, nullptr);
         QObject::connect(m_controller, &CPublicClientController::SignalClientAlarmEvent, m_controller,

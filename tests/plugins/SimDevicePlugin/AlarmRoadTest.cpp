@@ -5,6 +5,7 @@
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
 #include "controller/Plugin/AlarmCenterDelegate.h"
+#include "controller/Plugin/ControllerAlarmListener.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
@@ -64,6 +65,7 @@ TEST_F(SimSiteAlarm, MotionOnARecorderChannelBeginsMergesAndEndsOnItsCamera)
 
     CAlarmCenterDelegate alarmDelegate;
     CPublicClientController* controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    tessel::CControllerAlarmListener::Attach(*controller);
     std::atomic<int> published{0};
     CScopeGuard undo(
         [controller]

@@ -2,6 +2,7 @@
 
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 
+#include "controller/Plugin/ControllerAlarmListener.h"
 #include "controller/Plugin/PluginManager.h"
 #include "tests/support/Wait.h"
 
@@ -39,6 +40,7 @@ void CAlarmSiteTest::StartRoad(std::size_t groups, ISystemManager* system)
     // Only the alarms the test raises.
     DaxoSim::StopPeriodicAlarms();
     m_controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    tessel::CControllerAlarmListener::Attach(*m_controller);
     m_controller->InitController(system, nullptr, &m_alarmDelegate,
                                  Tamber::CSingleton<CPluginManager>::Instance()->GetIGroupManager());
     m_controller->InitAlarmListener(Manager(), nullptr, nullptr, nullptr, nullptr, nullptr);
