@@ -23,6 +23,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -106,8 +107,9 @@ TEST_F(AlarmEventScreenshotTest, ThePanelIsAStripWhenHiddenAndRaisesItsListWhenS
     }
 
     const QRect strip = OnScreen(panel.findChild<QFrame*>(QStringLiteral("pFrameUp")));
+    // The raised panel's place above its filter bar (two rows of boxes, 50 px).
     const QRect above(host.mapToGlobal(QPoint(0, host.height() - CAlarmEvent::kRaisedHeight)),
-                      QSize(host.width(), CAlarmEvent::kRaisedHeight - 40));
+                      QSize(host.width(), CAlarmEvent::kRaisedHeight - 55));
     const QRect icon = OnScreen(panel.findChild<QLabel*>(QStringLiteral("m_pLabelAlarmIcon")));
     QImage shot = Screen("alarm-panel-hidden.png");
     EXPECT_EQ(strip.height(), 35);
@@ -127,6 +129,15 @@ TEST_F(AlarmEventScreenshotTest, ThePanelIsAStripWhenHiddenAndRaisesItsListWhenS
     EXPECT_GT(CountPixels(shot, cell, Red), 30);
     const QRect boxes = OnScreen(panel.findChild<QCheckBox*>(QStringLiteral("m_pMotionChBox")));
     EXPECT_GT(CountPixels(shot, boxes, Dark), 20);
+    // Every alarm kind's filter is shown whole, none squeezed into the bar below the table.
+    for (const QCheckBox* box : panel.findChild<QFrame*>(QStringLiteral("pFrameDown"))->findChildren<QCheckBox*>())
+    {
+        if (box->isVisible())
+        {
+            EXPECT_GE(box->height(), box->sizeHint().height()) << box->objectName().toStdString();
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
+        }
+    }
 
     // The table tells real input.
     std::vector<std::string> heard;

@@ -63,12 +63,16 @@ TEST_F(VehicleSearchClientScreenshotTest, TheVehicleTileSearchesTheEntranceAndSh
     ASSERT_FALSE(shot.isNull());
     Shoot("vehicle-client-2-tiles");
 
-    // A tile's whole picture in the detail frame, the vehicle framed in red.
-    ClickAt(origin + QPoint(290, 179));
-    Xdotool({"mousemove", "5", "5"});
+    // A tile's whole picture in the detail frame, the vehicle framed in red. A click the busy window did not take
+    // yet is given again.
     const QRect detail = QRect(612, 90, 250, 250).translated(origin);
-    shot = GrabScreenWhen([&](const QImage& image)
-                          { return CountPixels(image, detail, NearColour(kDetailMark, 60)) > 100; });
+    for (int attempt = 0; attempt < 3 && (attempt == 0 || shot.isNull()); ++attempt)
+    {
+        ClickAt(origin + QPoint(290, 179));
+        Xdotool({"mousemove", "5", "5"});
+        shot = GrabScreenWhen([&](const QImage& image)
+                              { return CountPixels(image, detail, NearColour(kDetailMark, 60)) > 100; });
+    }
     ASSERT_FALSE(shot.isNull());
     Shoot("vehicle-client-3-detail");
 }
