@@ -32,6 +32,18 @@ inline int CountPixels(const QImage& image, const QRect& rect, const std::functi
 }
 
 // Accepts a colour within `tolerance` of `expected` in each of red, green and blue.
+// A yellow or red mark the demo draws on its pictures, found in a picture shown smaller, where its thin lines blend
+// with the background: by its strong channels, as no demo background has a channel above 150 whatever its day's hue.
+inline bool IsYellowMark(QColor c)
+{
+    return c.red() > 170 && c.green() > 170 && c.blue() < 100;
+}
+
+inline bool IsRedMark(QColor c)
+{
+    return c.red() > 170 && c.green() < 90 && c.blue() < 90;
+}
+
 inline std::function<bool(QColor)> NearColour(QColor expected, int tolerance)
 {
     return [=](QColor colour)

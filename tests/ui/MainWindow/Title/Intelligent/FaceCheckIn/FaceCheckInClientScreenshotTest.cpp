@@ -26,7 +26,6 @@ using tessel::test::real::OpenOperationTile;
 using tessel::test::real::Xdotool;
 
 const QColor kTileName(114, 147, 164);
-const QColor kFaceMark(255, 255, 0);
 const QColor kCaption(220, 224, 230);
 const QColor kDownloadIcon(47, 127, 208);
 
@@ -72,7 +71,7 @@ TEST_F(FaceCheckInClientScreenshotTest, TheCheckInTileShowsTheStaffFacesWithThei
     shot = GrabScreenWhen(
         [&](const QImage& image)
         {
-            return CountPixels(image, grid, NearColour(kFaceMark, 40)) > 500 &&
+            return CountPixels(image, grid, tessel::test::IsYellowMark) > 500 &&
                    CountPixels(image, grid, NearColour(kCaption, 30)) > 300;
         },
         std::chrono::seconds(60));

@@ -24,8 +24,6 @@ using tessel::test::real::OpenOperationTile;
 using tessel::test::real::Xdotool;
 
 const QColor kTileName(114, 147, 164);
-const QColor kVehicleMark(255, 255, 0);
-const QColor kDetailMark(255, 0, 0);
 
 class VehicleSearchClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
@@ -58,7 +56,7 @@ TEST_F(VehicleSearchClientScreenshotTest, TheVehicleTileSearchesTheEntranceAndSh
     ClickAt(origin + QPoint(119, 694));
     Xdotool({"mousemove", "5", "5"});
     shot = GrabScreenWhen([&](const QImage& image)
-                          { return CountPixels(image, grid, NearColour(kVehicleMark, 40)) > 2000; },
+                          { return CountPixels(image, grid, tessel::test::IsYellowMark) > 2000; },
                           std::chrono::seconds(60));
     ASSERT_FALSE(shot.isNull());
     Shoot("vehicle-client-2-tiles");
@@ -71,7 +69,7 @@ TEST_F(VehicleSearchClientScreenshotTest, TheVehicleTileSearchesTheEntranceAndSh
         ClickAt(origin + QPoint(290, 179));
         Xdotool({"mousemove", "5", "5"});
         shot = GrabScreenWhen([&](const QImage& image)
-                              { return CountPixels(image, detail, NearColour(kDetailMark, 60)) > 100; });
+                              { return CountPixels(image, detail, tessel::test::IsRedMark) > 100; });
     }
     ASSERT_FALSE(shot.isNull());
     Shoot("vehicle-client-3-detail");
