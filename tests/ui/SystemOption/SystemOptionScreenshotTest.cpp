@@ -57,10 +57,14 @@ TEST_F(SystemOptionScreenshotTest, TheDialogShowsItsListAndGreenDescriptionAndKe
         // The rows under the current one show their own pictures (the current row's is tinted by the selection).
         const QListWidget* list = List(*dialog);
         const QStringList pictures = {"General.png", "Preview.png", "Image.png", "File.png", "Toolbar.png"};
+        // Rows are found where the X server has the window: under load the toolkit may not yet have heard
+        // where the window manager put it.
+        QPoint origin = ServerPlace(*dialog);
         const auto shows = [&](const QImage& image, int row, const QString& picture)
         {
             const QRect rect = list->visualItemRect(list->item(row));
-            return PictureShare(image, QRect(list->viewport()->mapToGlobal(rect.topLeft()), rect.size()),
+            const QPoint at = origin + list->viewport()->mapTo(dialog.get(), rect.topLeft());
+            return PictureShare(image, QRect(at, rect.size()),
                                 ":/Tessel/LocalConfig/Images/LocalConfig/" + picture, list->iconSize());
         };
         const auto rowShows = [&](const QImage& image, int row) { return shows(image, row, pictures[row]); };
@@ -68,6 +72,7 @@ TEST_F(SystemOptionScreenshotTest, TheDialogShowsItsListAndGreenDescriptionAndKe
         const QImage shot = GrabScreenWhen(
             [&](const QImage& image)
             {
+                origin = ServerPlace(*dialog);
                 if (CountPixels(image, image.rect(), NearColour(QColor("#467735"), 30)) <= 400)
                 {
                     return false;
