@@ -2,7 +2,6 @@
 // The whole screen as a real-window test sees it, once what it waits for has been painted.
 
 #include "tests/support/Wait.h"
-#include "tests/support/WindowPlace.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -14,8 +13,7 @@
 
 namespace tessel::test
 {
-// The screen once `shown` holds for it, or a null image when it does not within the limit. Under a window
-// manager the toolkit is first told where its windows stand, so `shown` can map widgets onto the picture.
+// The screen once `shown` holds for it, or a null image when it does not within the limit.
 inline QImage GrabScreenWhen(const std::function<bool(const QImage&)>& shown,
                              std::chrono::milliseconds limit = std::chrono::seconds(20))
 {
@@ -23,7 +21,6 @@ inline QImage GrabScreenWhen(const std::function<bool(const QImage&)>& shown,
     const bool painted = WaitFor(
         [&]
         {
-            AgreeOnShownPlaces();
             shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
             return !shot.isNull() && shown(shot);
         },

@@ -59,8 +59,5 @@ if [ -n "$wm" ]; then
     fi
     sleep 0.1
   done
-  # Tests that map their own windows onto screenshots check their places against the server's.
-  TESSEL_WINDOW_MANAGER=openbox
-  export TESSEL_WINDOW_MANAGER
 fi
 "$@"

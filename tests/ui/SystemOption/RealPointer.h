@@ -4,7 +4,6 @@
 
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
-#include "tests/support/WindowPlace.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -38,8 +37,29 @@ public:
     QPoint m_lastDrag{-1, -1};
 };
 
-using tessel::test::AgreeOnThePlace;
-using tessel::test::ServerPlace;
+// Where the X server has the window, however the window manager placed it.
+inline QPoint ServerPlace(const QWidget& window)
+{
+    QProcess geometry;
+    geometry.start("xdotool", {"getwindowgeometry", QString::number(window.winId())});
+    geometry.waitForFinished(10000);
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+))"))
+                                              .match(QString::fromLatin1(geometry.readAll()));
+    return match.hasMatch() ? QPoint(match.captured(1).toInt(), match.captured(2).toInt())
+                            : window.mapToGlobal(QPoint(0, 0));
+}
+
+// The window manager may place a window without the toolkit hearing of it, and a drag then reports its points
+// as if the window stood elsewhere. Moving the window to where it stands tells the toolkit.
+inline bool AgreeOnThePlace(QWidget& window)
+{
+    if (WaitFor([&] { return window.mapToGlobal(QPoint(0, 0)) == ServerPlace(window); }, std::chrono::seconds(2)))
+    {
+        return true;
+    }
+    window.move(window.pos() + ServerPlace(window) - window.mapToGlobal(QPoint(0, 0)));
+    return WaitFor([&] { return window.mapToGlobal(QPoint(0, 0)) == ServerPlace(window); });
+}
 
 // A widget's point on the screen as the X server has it.
 inline QString At(const QWidget& widget, const QPoint& point)
