@@ -2,8 +2,9 @@
 # runs all of the suite's cases), or one entry per case for the suites named per case. The list of cases is read
 # from the executable whenever it is newer than the list kept beside it.
 # Set by the include file that tessel_test writes: TESSEL_TEST_EXE, TESSEL_TEST_DIR, TESSEL_TEST_LIST,
-# TESSEL_TEST_NAME, TESSEL_PER_CASE (ALL, or the suites to run per case), TESSEL_TEST_TIMEOUT,
-# TESSEL_TEST_LOCKS, TESSEL_TEST_PROCESSORS.
+# TESSEL_TEST_NAME, TESSEL_PER_CASE (ALL, or the suites to run per case), TESSEL_TEST_WHOLE (one entry, named after
+# the executable, runs every suite that is not run per case), TESSEL_TEST_TIMEOUT, TESSEL_TEST_LOCKS,
+# TESSEL_TEST_PROCESSORS.
 
 cmake_policy(VERSION 3.25)
 
@@ -46,6 +47,8 @@ endfunction()
 string(REPLACE ";" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(suite "")
+set(whole_suites 0)
+set(whole_skip "")
 foreach(line IN LISTS lines)
   # "Suite.", "Prefix/Suite/0.  # TypeParam = T", "  Case", "  Case/1  # GetParam() = 4"
   string(REGEX REPLACE "[ ]*#.*$" "" line "${line}")
@@ -63,9 +66,26 @@ foreach(line IN LISTS lines)
         set(name "${TESSEL_TEST_NAME}:${suite}")
       endif()
       set_property(GLOBAL APPEND PROPERTY TESSEL_SUITE_ENTRIES "${name}")
-      tessel_add_entry("${name}" "${suite}.*")
+      # In a whole executable a disabled suite keeps its own entry, so that it is still listed as not run.
+      if(NOT TESSEL_TEST_WHOLE OR suite MATCHES "^DISABLED_|/DISABLED_")
+        tessel_add_entry("${name}" "${suite}.*")
+      else()
+        math(EXPR whole_suites "${whole_suites} + 1")
+      endif()
+    elseif(TESSEL_TEST_WHOLE AND NOT suite MATCHES "^DISABLED_|/DISABLED_")
+      list(APPEND whole_skip "${suite}.*")
     endif()
   elseif(line MATCHES "^  ([A-Za-z0-9_/]+)$" AND suite AND per_case)
     tessel_add_entry("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}")
   endif()
 endforeach()
+
+# gtest leaves disabled suites and cases out of "*" by itself; the suites run per case are left out by name.
+if(whole_suites GREATER 0)
+  set(filter "*")
+  if(whole_skip)
+    list(JOIN whole_skip ":" skip)
+    string(APPEND filter "-${skip}")
+  endif()
+  tessel_add_entry("${TESSEL_TEST_NAME}" "${filter}")
+endif()

@@ -41,16 +41,20 @@ function(tessel_layer_library name)
   endif()
 endfunction()
 
-# tessel_test(<name> SOURCES ... [DEPS ...] [QT] [AUTOMOC] [LOCKS ...] [TIMEOUT seconds] [PER_CASE [suites...]])
+# tessel_test(<name> SOURCES ... [DEPS ...] [QT] [AUTOMOC] [LOCKS ...] [TIMEOUT seconds] [PER_CASE [suites...]] [WHOLE])
 # One test executable per subsystem folder. CTest runs each test suite in one process (entry <Suite>, running
 # <Suite>.*); the test main gives every case a fresh start in that process (see tests/support/TestMain.cpp).
+# WHOLE runs every suite of the executable in one process instead (entry <name>), for a small executable whose
+# suites each take a second or two: most of that is the process start and the leak checker's scan at exit, which
+# it then pays once. gtest names a failing case in the entry's output ("[  FAILED  ] Suite.Case"). Only for an
+# executable that passes whole in any order (--gtest_shuffle --gtest_repeat=2) and stays well under a minute.
 # QT gives the test a QApplication. LOCKS names resources its suites must not share with other tests at once.
 # TIMEOUT is each entry's limit (default 600 s, for a long suite on a loaded two-core machine). PROCESSORS is how many of
 # ctest's parallel slots each entry takes (default 1): more for suites whose processes need gigabytes. PER_CASE keeps one
 # process per case, for the named suites or, with no name, for every suite of the executable: only for a suite
 # whose cases do not yet stand alone in one process, while it is mended.
 function(tessel_test name)
-  cmake_parse_arguments(ARG "AUTOMOC;QT" "TIMEOUT;PROCESSORS" "SOURCES;DEPS;LOCKS;PER_CASE" ${ARGN})
+  cmake_parse_arguments(ARG "AUTOMOC;QT;WHOLE" "TIMEOUT;PROCESSORS" "SOURCES;DEPS;LOCKS;PER_CASE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE tessel_testmain_qt ${ARG_DEPS})
@@ -75,6 +79,7 @@ set(TESSEL_TEST_EXE [==[$<TARGET_FILE:${name}>]==])
 set(TESSEL_TEST_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(TESSEL_TEST_LIST [==[${base}_cases.txt]==])
 set(TESSEL_PER_CASE [==[${per_case}]==])
+set(TESSEL_TEST_WHOLE [==[${ARG_WHOLE}]==])
 set(TESSEL_TEST_TIMEOUT [==[${ARG_TIMEOUT}]==])
 set(TESSEL_TEST_LOCKS [==[${ARG_LOCKS}]==])
 set(TESSEL_TEST_PROCESSORS [==[${ARG_PROCESSORS}]==])

@@ -112,6 +112,10 @@ protected:
         m_view.expandAll();
     }
 
+    // The application keeps the modifiers of the last input event as the keys held: after a press with Control
+    // or Shift, a later case's view would select as if the key were still down.
+    void TearDown() override { QTest::keyRelease(&m_view, Qt::Key_Control); }
+
     QModelIndex Group(int row) const { return m_model.index(row, 0); }
     QModelIndex Child(int group, int row) const { return m_model.index(row, 0, Group(group)); }
     QPoint CentreOf(const QModelIndex& index) const { return m_view.visualRect(index).center(); }

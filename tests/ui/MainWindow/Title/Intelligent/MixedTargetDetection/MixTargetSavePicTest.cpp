@@ -289,11 +289,14 @@ TEST_F(MixTargetSavePicTest, AWriteThatFailsHalfWayLeavesNoFile)
     struct rlimit limited = saved;
     limited.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    // A write of the process past the limit meanwhile (the test output, when it goes to a file) fails and leaves
+    // the standard output stream failed for the cases after this one.
     CScopeGuard restore(
         [&]
         {
             setrlimit(RLIMIT_FSIZE, &saved);
             std::signal(SIGXFSZ, oldHandler);
+            std::cout.clear();
         });
     Run({"big", "x", QByteArray(10000, 'p'), {}});
     restore.Undo();
