@@ -3,8 +3,6 @@
 #include <Vistrel/AlarmInputLogicModel.h>
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/ClientConfigManager.h>
-#include <Vistrel/ControllerDeviceWatch.h>
-#include <Vistrel/ControllerLogs.h>
 #include <Vistrel/ControllerLookups.h>
 #include <Vistrel/ControllerRemovalWatch.h>
 #include <Vistrel/ControllerRights.h>
@@ -37,8 +35,12 @@
 #include "logical/Entity/GroupStruct.h"
 #include "logical/Entity/RegionStruct.h"
 #include "logical/Local/ILocalFile.h"
+#include "logical/Local/LogcalLog.h"
+#include "logical/Local/OperationLogStruct.h"
+#include "logical/Local/SystemLogStruct.h"
 #include "logical/System/IEmailConfig.h"
 #include "logical/System/ISystemConfig.h"
+#include "logical/System/IUserConfig.h"
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -49,6 +51,166 @@
 #include <QtCore/QMetaObject>
 #include <QtCore/QMetaType>
 #include <QtCore/QThread>
+
+#include <ctime>
+#include <functional>
+#include <mutex>
+
+namespace Vistrel
+{
+// The operation and system log rows of the facade, written through the local records' log writer with the
+// logged-in user and the time of the call. Rows carry names and IDs only: no password, key or stream key.
+class CControllerLogs
+{
+public:
+    // What one operation row names.
+    struct Object
+    {
+        std::string strDeviceName;
+        tessel::Device::DeviceCategory eDeviceCategory = tessel::Device::CATEGORY_NONE;
+        std::string strGroupName;
+        std::string strElementName;
+        tessel::LocalLog::ElementType eElementType = tessel::LocalLog::ELEMENT_NONE;
+        int iElementID = -1;
+        std::string strDetail;
+        // The clip or snapshot the operation made, as the local file index numbers it.
+        int iVideoFileID = -1;
+        int iPictureFileID = -1;
+    };
+
+    // Null takes them back; returns once no write is using the former ones.
+    void Set(tessel::ILogcalLog* log, tessel::IUserConfig* users);
+
+    // False when there is no log writer.
+    bool WriteSystem(int type);
+    bool WriteOperation(int type, const Object& object);
+
+private:
+    // The logged-in user, or (-1, "") when nobody is.
+    void CurrentUser(int& id, std::string& name) const;
+
+    std::mutex m_mutex;
+    tessel::ILogcalLog* m_pLog = nullptr;
+    tessel::IUserConfig* m_pUsers = nullptr;
+};
+
+void CControllerLogs::Set(tessel::ILogcalLog* log, tessel::IUserConfig* users)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pLog = log;
+    m_pUsers = users;
+}
+
+void CControllerLogs::CurrentUser(int& id, std::string& name) const
+{
+    id = -1;
+    name.clear();
+    unsigned int userID = 0;
+    tessel::UserRole::Type role = tessel::UserRole::OPERATOR;
+    if (m_pUsers != nullptr && m_pUsers->GetCurrenUserInfo(userID, name, role))
+    {
+        id = static_cast<int>(userID);
+    }
+    else
+    {
+        name.clear();
+    }
+}
+
+bool CControllerLogs::WriteSystem(int type)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pLog == nullptr)
+    {
+        return false;
+    }
+    tessel::SystemLogStruct row;
+    row.Type = static_cast<tessel::SystemLogStruct::LogType>(type);
+    row.OccurTime = std::time(nullptr);
+    CurrentUser(row.UserID, row.UserName);
+    m_pLog->AddSystemLog(row);
+    return true;
+}
+
+bool CControllerLogs::WriteOperation(int type, const Object& object)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pLog == nullptr)
+    {
+        return false;
+    }
+    tessel::OperationLogStruct row;
+    row.Type = static_cast<tessel::OperationLogStruct::LogType>(type);
+    row.OccurTime = std::time(nullptr);
+    row.DeviceName = object.strDeviceName;
+    row.DeviceCategory = object.eDeviceCategory;
+    row.GroupName = object.strGroupName;
+    row.ElementName = object.strElementName;
+    row.ElementType = object.eElementType;
+    row.ElementID = object.iElementID;
+    row.DetailInfo = object.strDetail;
+    row.VideoFileID = object.iVideoFileID;
+    row.PictureFileID = object.iPictureFileID;
+    CurrentUser(row.UserID, row.UserName);
+    m_pLog->AddOperationLog(row);
+    return true;
+}
+
+// Tells the facade of every report of the maker-device manager: a device added, removed or changed, its logins and
+// logouts included. The reports come on the manager's threads; onReport must only note or post work.
+class CControllerDeviceWatch : private tessel::IAbstractNorvDeviceManagerObserver
+{
+public:
+    explicit CControllerDeviceWatch(std::function<void()> onReport) : m_fnReport(std::move(onReport)) {}
+    ~CControllerDeviceWatch() override;
+    CControllerDeviceWatch(const CControllerDeviceWatch&) = delete;
+    CControllerDeviceWatch& operator=(const CControllerDeviceWatch&) = delete;
+
+    // Null stops watching; once it has returned no report of the former manager arrives.
+    void SetNorvDeviceManager(tessel::IAbstractNorvDeviceManager* norv);
+
+private:
+    void UpdateAbstractNorvDeviceManagerState(const tessel::IAbstractNorvDeviceManagerObserver::Param& param) override;
+
+    std::function<void()> m_fnReport;
+    std::mutex m_mutex;
+    tessel::IAbstractNorvDeviceManager* m_pNorv = nullptr;
+};
+
+CControllerDeviceWatch::~CControllerDeviceWatch()
+{
+    SetNorvDeviceManager(nullptr);
+}
+
+void CControllerDeviceWatch::SetNorvDeviceManager(tessel::IAbstractNorvDeviceManager* norv)
+{
+    tessel::IAbstractNorvDeviceManager* former = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (norv == m_pNorv)
+        {
+            return;
+        }
+        former = m_pNorv;
+        m_pNorv = norv;
+    }
+    // Outside the lock: a report in progress on the manager's thread may be waiting for it.
+    if (former != nullptr)
+    {
+        former->UnregisterObserver(this);
+    }
+    if (norv != nullptr)
+    {
+        norv->RegisterObserver(this);
+    }
+}
+
+void CControllerDeviceWatch::UpdateAbstractNorvDeviceManagerState(
+    const tessel::IAbstractNorvDeviceManagerObserver::Param& /*param*/)
+{
+    m_fnReport();
+}
+} // namespace Vistrel
 
 using Vistrel::CControllerLogs;
 
@@ -139,6 +301,20 @@ CPublicClientController::CPublicClientController(QObject* parent)
 CPublicClientController::~CPublicClientController()
 {
     ReleaseController();
+}
+
+void CPublicClientController::WatchDevices(tessel::IAbstractNorvDeviceManager* norv)
+{
+    m_pDeviceWatch->SetNorvDeviceManager(norv);
+    if (norv != nullptr)
+    {
+        // The device models now follow another manager: a module built before the event loop runs still hears it.
+        PostDeviceReport();
+    }
+    else
+    {
+        UpdateACSDeviceCount();
+    }
 }
 
 // ---- Life

@@ -1,4 +1,3 @@
-#include <Vistrel/ControllerDeviceWatch.h>
 #include <Vistrel/PublicClientController.h>
 
 #include "logical/Device/AbstractNorvDeviceManager.h"
@@ -7,20 +6,6 @@
 
 #include <algorithm>
 #include <vector>
-
-void CPublicClientController::WatchDevices(tessel::IAbstractNorvDeviceManager* norv)
-{
-    m_pDeviceWatch->SetNorvDeviceManager(norv);
-    if (norv != nullptr)
-    {
-        // The device models now follow another manager: a module built before the event loop runs still hears it.
-        PostDeviceReport();
-    }
-    else
-    {
-        UpdateACSDeviceCount();
-    }
-}
 
 void CPublicClientController::PostDeviceReport()
 {
