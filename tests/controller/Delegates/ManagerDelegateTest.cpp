@@ -17,6 +17,7 @@
 #include "logical/System/UserConfig.h"
 
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/IdleAlarmListener.h"
 #include "tests/support/ScopeGuard.h"
 
 #include <Tamber/Singleton.h>
@@ -28,22 +29,6 @@
 namespace
 {
 using namespace tessel;
-
-class CIdleListener : public IAlarmListener
-{
-public:
-    bool FilterAlarmType(Alarm::AlarmType /*type*/) const override { return false; }
-    bool FilterDevice(unsigned int /*deviceID*/, const std::string& /*pluginID*/) const override { return false; }
-    bool FilterChannel(unsigned int /*objectID*/) const override { return false; }
-    bool FilterAlarmInput(unsigned int /*objectID*/) const override { return false; }
-    void BeginAlarm(const IAlarm* /*alarm*/) override {}
-    void EndAlarm(const IAlarm* /*alarm*/) override {}
-    void AlarmPulseCallBack(const IAlarm* /*alarm*/) override {}
-    void SetAlarmUrl(unsigned int /*alarmID*/, unsigned int /*pulseNo*/, long /*time*/,
-                     const std::string& /*objectGUID*/, const std::string& /*url*/, unsigned int /*urlType*/) override
-    {
-    }
-};
 
 TEST(SystemManagerDelegateTest, EveryConfigurationIsTheManagersOwnAndTheRecorderAccountsAreWithheld)
 {
@@ -81,7 +66,7 @@ TEST(AlarmCenterDelegateTest, TwoDelegatesShareTheOneCentresListenerList)
 {
     CAlarmCenterDelegate first;
     CAlarmCenterDelegate second;
-    CIdleListener listener;
+    tessel::test::CIdleAlarmListener listener;
 
     EXPECT_FALSE(first.RegisterListener(nullptr));
     ASSERT_TRUE(first.RegisterListener(&listener));

@@ -6,6 +6,8 @@
 #include "controller/Plugin/IAlarmCenter.h"
 #include "logical/Alarm/AlarmListener.h"
 
+#include "tests/support/IdleAlarmListener.h"
+
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -49,25 +51,12 @@ private:
     }
 };
 
-class CQuietListener : public IAlarmListener
-{
-public:
-    bool FilterAlarmType(Alarm::AlarmType) const override { return false; }
-    bool FilterDevice(unsigned int, const std::string&) const override { return false; }
-    bool FilterChannel(unsigned int) const override { return false; }
-    bool FilterAlarmInput(unsigned int) const override { return false; }
-    void BeginAlarm(const IAlarm*) override {}
-    void EndAlarm(const IAlarm*) override {}
-    void AlarmPulseCallBack(const IAlarm*) override {}
-    void SetAlarmUrl(unsigned int, unsigned int, long, const std::string&, const std::string&, unsigned int) override {}
-};
-
 class ControllerAlarmHookTest : public ::testing::Test
 {
 protected:
     std::shared_ptr<IAlarmListener> NewListener()
     {
-        auto listener = std::make_shared<CQuietListener>();
+        auto listener = std::make_shared<tessel::test::CIdleAlarmListener>();
         m_center.names.push_back(listener.get());
         return listener;
     }
