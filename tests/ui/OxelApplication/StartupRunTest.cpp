@@ -139,12 +139,15 @@ protected:
 
     std::string Folder() const { return m_folder.string() + "/"; }
 
-    // Starts the executable with the scenario; the environment is the test's with the overrides.
-    pid_t Start(const std::string& scenario, const std::map<std::string, std::string>& overrides = {})
+    // Starts the executable with the scenario on the test's folder (or the one given); the environment is the
+    // test's with the overrides.
+    pid_t Start(const std::string& scenario, const std::map<std::string, std::string>& overrides = {},
+                const fs::path& folder = fs::path())
     {
+        const fs::path& at = folder.empty() ? m_folder : folder;
         std::map<std::string, std::string> variables = overrides;
-        variables.emplace("XDG_RUNTIME_DIR", (m_folder / "runtime").string());
-        variables.emplace("XDG_CONFIG_HOME", (m_folder / "config").string());
+        variables.emplace("XDG_RUNTIME_DIR", (at / "runtime").string());
+        variables.emplace("XDG_CONFIG_HOME", (at / "config").string());
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry)
         {
@@ -159,7 +162,7 @@ protected:
             environment.push_back(name + "=" + value);
         }
         std::vector<std::string> arguments = {fs::read_symlink("/proc/self/exe").string(), "--scenario=" + scenario,
-                                              "--folder=" + Folder()};
+                                              "--folder=" + at.string() + "/"};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
         {
@@ -213,10 +216,10 @@ protected:
         return lines;
     }
 
-    std::vector<JournalEntry> Journal() const
+    std::vector<JournalEntry> Journal(const fs::path& folder = fs::path()) const
     {
         std::vector<JournalEntry> entries;
-        for (const std::string& line : ReadLines(m_folder / kJournalFile))
+        for (const std::string& line : ReadLines((folder.empty() ? m_folder : folder) / kJournalFile))
         {
             const std::size_t bar = line.find('|');
             entries.push_back({line.substr(0, bar), bar == std::string::npos ? "" : line.substr(bar + 1)});
@@ -226,9 +229,9 @@ protected:
 
     // What the start-up showed. The demo's first alarms may come in before a slow run quits, and their mail
     // linkage then says once that no mail server is set up: that notice is the alarms', not the start-up's.
-    std::vector<std::string> Shown() const
+    std::vector<std::string> Shown(const fs::path& folder = fs::path()) const
     {
-        std::vector<std::string> shown = ReadLines(m_folder / kShownFile);
+        std::vector<std::string> shown = ReadLines((folder.empty() ? m_folder : folder) / kShownFile);
         shown.erase(std::remove(shown.begin(), shown.end(),
                                 "3||Email linkage: no mail server is set up, alarm emails are not sent."),
                     shown.end());
@@ -711,16 +714,33 @@ protected:
         return files;
     }
 
-    void Restore(const fs::path& used) const
+    // A copy of the used folder for one damaged run, without what an earlier run left for the test to read.
+    static void CopyUsed(const fs::path& used, const fs::path& folder)
     {
-        fs::remove_all(m_folder);
-        fs::copy(used, m_folder, fs::copy_options::recursive);
+        fs::remove_all(folder);
+        fs::copy(used, folder, fs::copy_options::recursive);
         for (const char* name : {kLogFile, kJournalFile, kShownFile})
         {
-            fs::remove(m_folder / name);
+            fs::remove(folder / name);
         }
     }
 };
+
+// One damaged start: its own copy of the used folder and its own temporary folder, so that the runs of a file
+// go side by side.
+struct DamagedRun
+{
+    Damage damage;
+    fs::path folder;
+    fs::path temporary;
+    std::string content;
+    pid_t child = -1;
+    int result = -1;
+};
+
+// Damaged starts that run at once: each is a client under the sanitizers (about 1.5 GB); the entry's processors
+// in the build say the same.
+constexpr std::size_t kRunsAtOnce = 3;
 
 TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothing)
 {
@@ -728,21 +748,30 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
     // A temporary folder of its own keys the exit channel apart from other runs: the entries run side by side.
     const fs::path temporary = m_folder.string() + "-tmp";
     fs::create_directories(temporary);
-    const std::map<std::string, std::string> environment = {{"TMPDIR", temporary.string()}};
     // The shipped logging configuration, as an installed client has it.
     fs::copy(ExecutableFolder() / ".." / "bin" / "client.log4cxx.properties", m_folder);
-    ASSERT_EQ(Run(kFirstStartWithAutoLogin, environment), 0);
-    std::ofstream(m_folder / "config2.xml") << "<Config><EP_SOLUTION>0</EP_SOLUTION></Config>\n";
+    std::vector<DamagedRun> runs;
     const fs::path used = m_folder.string() + "-used";
-    CScopeGuard removeUsed(
+    CScopeGuard removeFolders(
         [&]()
         {
             std::error_code ignored;
-            fs::permissions(m_folder / file.name, fs::perms::owner_read | fs::perms::owner_write,
-                            fs::perm_options::replace, ignored);
+            for (DamagedRun& run : runs)
+            {
+                if (run.child > 0)
+                {
+                    (void)Finish(run.child);
+                }
+                fs::permissions(run.folder / file.name, fs::perms::owner_read | fs::perms::owner_write,
+                                fs::perm_options::replace, ignored);
+                fs::remove_all(run.folder, ignored);
+                fs::remove_all(run.temporary, ignored);
+            }
             fs::remove_all(used, ignored);
             fs::remove_all(temporary, ignored);
         });
+    ASSERT_EQ(Run(kFirstStartWithAutoLogin, {{"TMPDIR", temporary.string()}}), 0);
+    std::ofstream(m_folder / "config2.xml") << "<Config><EP_SOLUTION>0</EP_SOLUTION></Config>\n";
     fs::remove_all(used);
     fs::copy(m_folder, used, fs::copy_options::recursive);
     ASSERT_TRUE(fs::exists(used / file.name)) << file.name;
@@ -762,33 +791,54 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
     }
     for (Damage damage : damages)
     {
-        SCOPED_TRACE(std::string(file.name) + " " + NameOf(damage));
         if (damage == Damage::Unreadable && ::geteuid() == 0)
         {
             std::cout << "[ SKIPPED  ] " << file.name << " unreadable: root reads a file of mode 000\n";
             continue;
         }
-        Restore(used);
-        const std::string content = Damaged(original, damage, file.xml);
-        std::ofstream(m_folder / file.name, std::ios::binary | std::ios::trunc) << content;
-        if (damage == Damage::Unreadable)
+        const std::string suffix = std::string("-") + NameOf(damage);
+        runs.push_back(
+            {damage, m_folder.string() + suffix, temporary.string() + suffix, Damaged(original, damage, file.xml)});
+    }
+    for (std::size_t first = 0; first < runs.size(); first += kRunsAtOnce)
+    {
+        const std::size_t end = std::min(runs.size(), first + kRunsAtOnce);
+        for (std::size_t i = first; i < end; ++i)
         {
-            fs::permissions(m_folder / file.name, fs::perms::none, fs::perm_options::replace);
+            DamagedRun& run = runs[i];
+            CopyUsed(used, run.folder);
+            fs::create_directories(run.temporary);
+            std::ofstream(run.folder / file.name, std::ios::binary | std::ios::trunc) << run.content;
+            if (run.damage == Damage::Unreadable)
+            {
+                fs::permissions(run.folder / file.name, fs::perms::none, fs::perm_options::replace);
+            }
+            run.child = Start(kLaterStart, {{"TMPDIR", run.temporary.string()}}, run.folder);
         }
-
-        const int result = Run(kLaterStart, environment);
-        if (damage == Damage::Unreadable)
+        for (std::size_t i = first; i < end; ++i)
         {
-            std::error_code ignored;
-            fs::permissions(m_folder / file.name, fs::perms::owner_read | fs::perms::owner_write,
-                            fs::perm_options::replace, ignored);
+            DamagedRun& run = runs[i];
+            run.result = run.child > 0 ? Finish(run.child) : -1;
+            run.child = -1;
+            if (run.damage == Damage::Unreadable)
+            {
+                std::error_code ignored;
+                fs::permissions(run.folder / file.name, fs::perms::owner_read | fs::perms::owner_write,
+                                fs::perm_options::replace, ignored);
+            }
         }
+    }
 
+    for (const DamagedRun& run : runs)
+    {
+        SCOPED_TRACE(std::string(file.name) + " " + NameOf(run.damage));
+        const int result = run.result;
+        const std::string& content = run.content;
         // No crash (1000 and above), no hang (-1); the main window, or a message naming the file.
         ASSERT_TRUE(result == 0 || result == 255) << "exit status " << result;
-        const std::vector<std::string> shown = Shown();
+        const std::vector<std::string> shown = Shown(run.folder);
         // An emptied user database is made anew, and the operator registers again: nothing in it to read.
-        const bool usersGone = std::string(file.name) == "System" && damage == Damage::Empty;
+        const bool usersGone = std::string(file.name) == "System" && run.damage == Damage::Empty;
         for (const std::string& line : shown)
         {
             EXPECT_TRUE(usersGone || line != "0|Register Administrator|")
@@ -796,7 +846,7 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
         }
         if (result == 0)
         {
-            EXPECT_EQ(Count(Journal(), "Test.MainWindowShown"), 1);
+            EXPECT_EQ(Count(Journal(run.folder), "Test.MainWindowShown"), 1);
         }
         else if (usersGone)
         {
@@ -815,7 +865,7 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
         }
 
         if (result == 0 && *file.notice != '\0' &&
-            (damage == Damage::Half || damage == Damage::Random || damage == Damage::Deep))
+            (run.damage == Damage::Half || run.damage == Damage::Random || run.damage == Damage::Deep))
         {
             const bool noticed =
                 std::any_of(shown.begin(), shown.end(),
@@ -825,7 +875,7 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
         }
 
         // The damaged content is kept: in place, or set aside under maintain/.
-        const std::map<std::string, std::string> after = Files(m_folder);
+        const std::map<std::string, std::string> after = Files(run.folder);
         const std::string base = fs::path(file.name).filename().string();
         // An emptied file held nothing to keep: the client may make it anew.
         bool kept = content.empty() || (after.count(file.name) != 0 && after.at(file.name) == content);
@@ -833,7 +883,7 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
         {
             kept = kept || (name.rfind("maintain/" + base + ".damaged-", 0) == 0 && text == content);
         }
-        const bool stillUsable = damage == Damage::Huge && after.count(file.name) != 0;
+        const bool stillUsable = run.damage == Damage::Huge && after.count(file.name) != 0;
         EXPECT_TRUE(kept || stillUsable) << "the damaged " << file.name << " is gone";
         for (const auto& [name, text] : before)
         {
@@ -851,7 +901,7 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
             {
                 continue;
             }
-            const std::map<std::string, long long> rows = TableRows(m_folder / database);
+            const std::map<std::string, long long> rows = TableRows(run.folder / database);
             for (const auto& [table, count] : tables)
             {
                 EXPECT_TRUE(rows.count(table) != 0 && rows.at(table) >= count)
