@@ -1,6 +1,7 @@
 # Run by CTest before the tests: registers the cases of one test executable, one entry per test suite (one process
-# runs all of the suite's cases), or one entry per case for the suites named per case. The list of cases is read
-# from the executable whenever it is newer than the list kept beside it.
+# runs all of the suite's cases), or one entry per case for the suites named per case. The list of cases is kept
+# beside the executable, written by its build (TesselListCases.cmake), and read again here whenever it is missing
+# or older than the executable.
 # Set by the include file that tessel_test writes: TESSEL_TEST_EXE, TESSEL_TEST_DIR, TESSEL_TEST_LIST,
 # TESSEL_TEST_NAME, TESSEL_PER_CASE (ALL, or the suites to run per case), TESSEL_TEST_WHOLE (one entry, named after
 # the executable, runs every suite that is not run per case), TESSEL_TEST_TIMEOUT, TESSEL_TEST_LOCKS,
@@ -14,18 +15,13 @@ if(NOT EXISTS "${TESSEL_TEST_EXE}")
 endif()
 
 if(NOT EXISTS "${TESSEL_TEST_LIST}" OR "${TESSEL_TEST_EXE}" IS_NEWER_THAN "${TESSEL_TEST_LIST}")
-  execute_process(COMMAND "${TESSEL_TEST_EXE}" --gtest_list_tests
-                  WORKING_DIRECTORY "${TESSEL_TEST_DIR}" TIMEOUT 60
-                  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(WARNING "${TESSEL_TEST_EXE} --gtest_list_tests failed (${result}):\n${listing}${errors}")
-    add_test("${TESSEL_TEST_NAME}_LIST_FAILED" "${TESSEL_TEST_EXE}" --gtest_list_tests)
-    return()
-  endif()
-  file(WRITE "${TESSEL_TEST_LIST}" "${listing}")
-else()
-  file(READ "${TESSEL_TEST_LIST}" listing)
+  include("${CMAKE_CURRENT_LIST_DIR}/TesselListCases.cmake")
 endif()
+if(NOT EXISTS "${TESSEL_TEST_LIST}")
+  add_test("${TESSEL_TEST_NAME}_LIST_FAILED" "${TESSEL_TEST_EXE}" --gtest_list_tests)
+  return()
+endif()
+file(READ "${TESSEL_TEST_LIST}" listing)
 
 set(properties TIMEOUT ${TESSEL_TEST_TIMEOUT})
 if(TESSEL_TEST_LOCKS)

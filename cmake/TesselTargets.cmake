@@ -86,6 +86,16 @@ set(TESSEL_TEST_PROCESSORS [==[${ARG_PROCESSORS}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/TesselSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_suites.cmake")
+  # The cases are listed as soon as the executable is linked, beside the rest of the build: on a fresh build folder
+  # ctest would otherwise list every executable, one after another, before its first test. Listing is no test:
+  # no leak check at its exit.
+  add_custom_command(TARGET ${name} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                             ASAN_OPTIONS=intercept_tls_get_addr=0:detect_leaks=0
+                             ${CMAKE_COMMAND} -DTESSEL_TEST_EXE=$<TARGET_FILE:${name}>
+                             -DTESSEL_TEST_DIR=${CMAKE_CURRENT_BINARY_DIR} -DTESSEL_TEST_LIST=${base}_cases.txt
+                             -P ${PROJECT_SOURCE_DIR}/cmake/TesselListCases.cmake
+                     VERBATIM)
 endfunction()
 
 # tessel_xvfb_test(<case> <target> [FILTER gtest-filter] [TIMEOUT seconds] [WM])
