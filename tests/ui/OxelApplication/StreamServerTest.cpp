@@ -76,6 +76,9 @@ TEST(StreamServerTest, StartsReadsPortAndEndsTheProgram)
         CScopeGuard quit([&server] { server.Quit(); });
         EXPECT_FALSE(server.Start(StandIn()));
         EXPECT_TRUE(server.IsStarted());
+        // On a loaded machine the program may not have made its segment yet when the start's wait runs out, and
+        // a program without one cannot be asked to end.
+        ASSERT_TRUE(WaitFor([&server] { return server.IsExist(); }));
         EXPECT_TRUE(server.Quit());
         EXPECT_FALSE(server.IsExist());
     }
