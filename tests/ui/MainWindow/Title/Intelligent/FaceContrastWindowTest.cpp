@@ -15,6 +15,7 @@
 #include <QtCore/QParallelAnimationGroup>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,18 @@ TEST_P(FaceContrastWindowTest, AnAlarmReachesTheStripsItsKindAndFilterAllow)
                   QStringLiteral("Camera:Open Office_Office Camera"));
         EXPECT_EQ(tile->findChild<QLabel*>("m_pLabel_Similar")->isVisibleTo(tile), matched);
         EXPECT_EQ(tile->findChild<QLabel*>("m_pLabelPromtSucc")->isVisibleTo(tile), !matched);
+        if (matched)
+        {
+            // Squeezed into a narrow strip, the tile still shows the whole similarity.
+            CTwoFacePicsWidget* narrow = m_window->ContrastTiles().front();
+            narrow->resize(120, narrow->height());
+            narrow->layout()->activate();
+            const auto* similar = narrow->findChild<QLabel*>("m_pLabel_Similar");
+            const auto* frame = narrow->findChild<QFrame*>("frame");
+            const int need = similar->fontMetrics().horizontalAdvance(similar->text());
+            EXPECT_GE(similar->width(), need);
+            EXPECT_GE(frame->width(), similar->geometry().right() + 1);
+        }
     }
 }
 

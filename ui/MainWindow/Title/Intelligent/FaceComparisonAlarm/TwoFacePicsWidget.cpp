@@ -123,6 +123,7 @@ void CTwoFacePicsWidget::ShowMultiFacePics(unsigned int /*cameraID*/,
         m_pUi->m_pLabelPromtSucc->setText(result.isEmpty() ? tr("Unrecognized") : result);
         SetLabelTextColour(m_pUi->m_pLabel_Similar, Qt::red);
         m_pUi->m_pLabel_Recognize->hide();
+        m_pUi->frame->setMinimumWidth(0);
     }
     else if (count >= 2)
     {
@@ -130,9 +131,12 @@ void CTwoFacePicsWidget::ShowMultiFacePics(unsigned int /*cameraID*/,
         m_pUi->m_pLabel_Similar->show();
         SetLabelTextColour(m_pUi->m_pLabel_Similar, Qt::green);
         m_pUi->m_pLabel_Similar->setText(Text(info.strSimilarity) + QStringLiteral("%"));
+        m_pUi->m_pLabel_Similar->setMinimumWidth(m_pUi->m_pLabel_Similar->sizeHint().width());
         m_pUi->m_pLabel_Recognize->setText(tr("Similarity"));
         m_pUi->m_pLabel_Recognize->setMinimumWidth(m_pUi->m_pLabel_Recognize->sizeHint().width());
         m_pUi->m_pLabel_Recognize->show();
+        // A narrow tile takes its room from the pictures, not from the similarity.
+        m_pUi->frame->setMinimumWidth(m_pUi->frame->layout()->minimumSize().width());
     }
     m_pUi->m_pLable_Name->show();
     m_pUi->m_pLable_Name->setText(Prefixed(tr("Name"), Text(info.strName)));
