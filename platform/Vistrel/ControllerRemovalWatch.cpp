@@ -94,24 +94,7 @@ void CControllerRemovalWatch::WatchGroup(unsigned int groupID)
 
 void CControllerRemovalWatch::SetNorvDeviceManager(tessel::IAbstractNorvDeviceManager* norv)
 {
-    tessel::IAbstractNorvDeviceManager* former = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (norv == m_pNorv)
-        {
-            return;
-        }
-        former = m_pNorv;
-        m_pNorv = norv;
-    }
-    if (former != nullptr)
-    {
-        former->UnregisterObserver(this);
-    }
-    if (norv != nullptr)
-    {
-        norv->RegisterObserver(this);
-    }
+    m_norv.Set(norv);
 }
 
 void CControllerRemovalWatch::UpdateGroupManagerState(const tessel::IGroupManagerObserver::Param& param)

@@ -2,6 +2,8 @@
 // Tells the UI data controller when its makers report objects removed: any removal in a group, a group deleted,
 // a device of the maker removed. The reports come on the makers' threads; onRemoved must only note or post work.
 
+#include <Vistrel/NorvObserverRegistration.h>
+
 #include "logical/Device/AbstractNorvDeviceManagerObserver.h"
 #include "logical/Entity/GroupManagerObserver.h"
 #include "logical/Entity/GroupObserver.h"
@@ -43,6 +45,6 @@ private:
     std::mutex m_mutex;
     tessel::IGroupManager* m_pGroups = nullptr;
     std::map<unsigned int, tessel::IGroup*> m_mapGroups;
-    tessel::IAbstractNorvDeviceManager* m_pNorv = nullptr;
+    CNorvObserverRegistration m_norv{this};
 };
 } // namespace Vistrel

@@ -15,6 +15,7 @@
 #include <Vistrel/IQueltAccountMgrModel.h>
 #include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
 #include <Vistrel/InformationMgr.h>
+#include <Vistrel/NorvObserverRegistration.h>
 #include <Vistrel/RegionLogicModel.h>
 #include <Vistrel/SimHooks.h>
 #include <Vistrel/StreamMediaServerMgrModel.h>
@@ -173,8 +174,7 @@ private:
     void UpdateAbstractNorvDeviceManagerState(const tessel::IAbstractNorvDeviceManagerObserver::Param& param) override;
 
     std::function<void()> m_fnReport;
-    std::mutex m_mutex;
-    tessel::IAbstractNorvDeviceManager* m_pNorv = nullptr;
+    CNorvObserverRegistration m_norv{this};
 };
 
 CControllerDeviceWatch::~CControllerDeviceWatch()
@@ -184,25 +184,7 @@ CControllerDeviceWatch::~CControllerDeviceWatch()
 
 void CControllerDeviceWatch::SetNorvDeviceManager(tessel::IAbstractNorvDeviceManager* norv)
 {
-    tessel::IAbstractNorvDeviceManager* former = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (norv == m_pNorv)
-        {
-            return;
-        }
-        former = m_pNorv;
-        m_pNorv = norv;
-    }
-    // Outside the lock: a report in progress on the manager's thread may be waiting for it.
-    if (former != nullptr)
-    {
-        former->UnregisterObserver(this);
-    }
-    if (norv != nullptr)
-    {
-        norv->RegisterObserver(this);
-    }
+    m_norv.Set(norv);
 }
 
 void CControllerDeviceWatch::UpdateAbstractNorvDeviceManagerState(

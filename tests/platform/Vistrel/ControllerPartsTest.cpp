@@ -1,6 +1,7 @@
-// The facade's error table, support flags and device login waits.
+// The facade's error table, support flags, device login waits and removal watch.
 
 #include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/ControllerRemovalWatch.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
 #include <Vistrel/ErrorTable.h>
 #include <Vistrel/PublicClientController.h>
@@ -9,6 +10,7 @@
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeQueltManager.h"
 #include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <DaxoSDK/Sim.h>
@@ -25,7 +27,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -289,5 +293,59 @@ TEST(ControllerOtherCallsTest, SignalsJournalAndTheRemoteRecordWithoutSecrets)
     EXPECT_TRUE(messages[0].text.contains("10.0.0.5:8000"));
     EXPECT_FALSE(messages[0].text.contains("secret"));
     OxelGUIToolkitSim::Reset();
+}
+} // namespace
+
+namespace
+{
+constexpr int kRemoved = IAbstractNorvDeviceManagerObserver::DEVICE_REMOVED;
+
+TEST(ControllerRemovalWatchTest, RemovalsOfTheManagerHandedOverAreToldUntilItIsTakenBack)
+{
+    auto first = std::make_unique<test::CFakeNorvDeviceManager>("first");
+    test::CFakeNorvDeviceManager second("second");
+    std::atomic<int> removals{0};
+    Vistrel::CControllerRemovalWatch watch([&removals] { ++removals; });
+    test::CScopeGuard undo([&watch] { watch.SetNorvDeviceManager(nullptr); });
+
+    watch.SetNorvDeviceManager(first.get());
+    watch.SetNorvDeviceManager(first.get());
+    EXPECT_EQ(first->ObserverCount(), 1u) << "the same manager again registers nothing more";
+    first->ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, "dev-1");
+    first->ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_ADDED, "dev-1");
+    EXPECT_EQ(removals, 0) << "only removals count";
+    // The manager reports on its own threads.
+    std::thread([&first] { first->ReportDevice(kRemoved, "dev-1"); }).join();
+    EXPECT_EQ(removals, 1);
+
+    // Another manager takes the first one's place.
+    watch.SetNorvDeviceManager(&second);
+    EXPECT_EQ(first->ObserverCount(), 0u);
+    EXPECT_EQ(second.ObserverCount(), 1u);
+    first->ReportDevice(kRemoved, "dev-1");
+    second.ReportDevice(kRemoved, "dev-2");
+    EXPECT_EQ(removals, 2);
+
+    // Taken back, the manager may go before the watch: nothing reaches it afterwards.
+    watch.SetNorvDeviceManager(nullptr);
+    EXPECT_EQ(second.ObserverCount(), 0u);
+    second.ReportDevice(kRemoved, "dev-2");
+    EXPECT_EQ(removals, 2);
+    first.reset();
+}
+
+TEST(ControllerRemovalWatchTest, AWatchThatGoesFirstLeavesNoObserverBehind)
+{
+    test::CFakeNorvDeviceManager norv("norv");
+    std::atomic<int> removals{0};
+    auto watch = std::make_unique<Vistrel::CControllerRemovalWatch>([&removals] { ++removals; });
+    watch->SetNorvDeviceManager(&norv);
+    norv.ReportDevice(kRemoved, "dev-1");
+    EXPECT_EQ(removals, 1);
+
+    watch.reset();
+    EXPECT_EQ(norv.ObserverCount(), 0u);
+    norv.ReportDevice(kRemoved, "dev-1");
+    EXPECT_EQ(removals, 1);
 }
 } // namespace
