@@ -103,6 +103,35 @@ const Case kCases[] = {
     {"WindowDisabled", 100103, 2, kCamera, 0, true, false, 0, 0},
 };
 
+// Labels of a tile whose text it does not show whole: cut at its own edge, or reaching past the tile's.
+std::vector<std::string> CutTexts(const QWidget& tile)
+{
+    std::vector<std::string> cuts;
+    for (const QLabel* label : tile.findChildren<QLabel*>())
+    {
+        const QString text = label->text();
+        if (!label->isVisibleTo(&tile) || text.isEmpty())
+        {
+            continue;
+        }
+        const QRect room = label->contentsRect();
+        const QRect need =
+            label->wordWrap()
+                ? label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
+                : QRect(0, 0, label->fontMetrics().horizontalAdvance(text), label->fontMetrics().height());
+        const QRect place(label->mapTo(&tile, QPoint(0, 0)), label->size());
+        if (need.width() > room.width() || need.height() > room.height() || place.right() >= tile.width() ||
+            place.bottom() >= tile.height())
+        {
+            cuts.push_back(label->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
+                           std::to_string(need.width()) + "x" + std::to_string(need.height()) + " has " +
+                           std::to_string(room.width()) + "x" + std::to_string(room.height()) + " at x " +
+                           std::to_string(place.x()) + " in a tile " + std::to_string(tile.width()) + " wide");
+        }
+    }
+    return cuts;
+}
+
 bool StripsStill(const QWidget& window)
 {
     const auto groups = window.findChildren<QParallelAnimationGroup*>();
@@ -333,6 +362,50 @@ TEST_F(FaceContrastQueueTest, TheStripHeadsAndCaptureTimesFitTheWindowOfA1024Pix
     const int twoLines = time->heightForWidth(time->width());
     EXPECT_GT(twoLines, time->fontMetrics().height()) << "the date and the time on two lines";
     EXPECT_GE(time->height(), twoLines);
+}
+
+TEST_F(FaceContrastQueueTest, AComparisonTileShowsEveryTextWholeInTheStripOfA1024PixelClient)
+{
+    // The module's share of a client 1024 pixels wide.
+    m_window->resize(1016, 664);
+    m_window->SetCameraFilter({kCamera}, true);
+    m_window->EnableFunction(true);
+    // A match, then a failed comparison, as the demo site sends them.
+    Alarm matched = Make(100103, 2);
+    matched.info.stIntelInfo.strSimilarity = "81";
+    matched.info.stIntelInfo.strName = "Person 2";
+    Alarm failed = Make(100103, 1);
+    for (Alarm* alarm : {&matched, &failed})
+    {
+        m_window->OnNewAlarmCome(alarm->info);
+        m_window->OnTimerAlarm();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_window->ContrastFillCount(), 2);
+    const int stripWidth = m_window->ContrastTiles()[0]->width();
+    EXPECT_LT(stripWidth, 320) << "the strip of a 1024 pixel client is narrow";
+    // A history of three or more tiles is the narrowest the window makes them; its page, when shown, has the width
+    // of the stack it shares with the strip.
+    const int historyWidth = m_window->findChild<QWidget*>(QStringLiteral("stackedWidgetContrast"))->width() - 23;
+    for (CTwoFacePicsWidget* tile : {m_window->ContrastTiles()[0], m_window->ContrastTiles()[1]})
+    {
+        const bool match = tile == m_window->ContrastTiles()[0];
+        std::vector<int> widths = {stripWidth, historyWidth};
+        if (match)
+        {
+            // Far narrower still; the 14 point failure word alone is wider than this.
+            widths.push_back(120);
+        }
+        for (const int width : widths)
+        {
+            SCOPED_TRACE(std::string(match ? "match" : "failure") + " at " + std::to_string(width));
+            tile->setFixedWidth(width);
+            tile->layout()->activate();
+            EXPECT_EQ(CutTexts(*tile), std::vector<std::string>());
+        }
+    }
+    const auto* library = m_window->ContrastTiles()[0]->findChild<QLabel*>("m_pLable_FDName");
+    EXPECT_EQ(library->text(), QStringLiteral("Face Picture Library Name:Staff"));
 }
 
 TEST(AlarmFaceContrastInterfaceTest, TheEntryNamesTheModuleAndOwnsItsWindow)

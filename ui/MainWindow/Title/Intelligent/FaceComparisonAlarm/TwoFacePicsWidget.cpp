@@ -48,11 +48,6 @@ CTwoFacePicsWidget::CTwoFacePicsWidget(QWidget* parent)
     {
         label->setTextFormat(Qt::PlainText);
     }
-    // A tile is narrow: long names wrap, and the whole text shows as the tool tip.
-    for (QLabel* label : {m_pUi->m_pLable_Name, m_pUi->m_pLable_FDName, m_pUi->m_pLable_Time, m_pUi->m_pLable_Camera})
-    {
-        label->setWordWrap(true);
-    }
     m_pUi->m_pFaceResultPic_1->SetShowTip(QString());
     m_pUi->m_pFaceResultPic_2->SetShowTip(QString());
     m_pUi->m_pFaceResultPic_1->SetPictureScaleOrigin(true);
@@ -149,7 +144,9 @@ void CTwoFacePicsWidget::ShowMultiFacePics(unsigned int /*cameraID*/,
         m_pUi->m_pLable_FDName->show();
         m_pUi->m_pLable_FDName->setText(Prefixed(tr("Face Picture Library Name"), Text(info.strFDName)));
     }
-    for (QLabel* label : {m_pUi->m_pLable_Name, m_pUi->m_pLable_FDName, m_pUi->m_pLable_Time, m_pUi->m_pLable_Camera})
+    // A tile is narrow: each text has a row of the tile's width and wraps there; the whole text is the tool tip.
+    for (QLabel* label : {m_pUi->m_pLable_Name, m_pUi->m_pLable_FDName, m_pUi->m_pLable_Time, m_pUi->m_pLable_Camera,
+                          m_pUi->m_pLabelPromtSucc})
     {
         label->setToolTip(label->text());
     }
