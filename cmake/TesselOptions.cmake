@@ -2,11 +2,13 @@
 add_compile_options(-Wall -Wextra)
 
 # ccache with the source folder as base, so that a fresh clone in another folder hits the cache
-# filled by an earlier build of the same preset.
+# filled by an earlier build of the same preset. The precompiled headers (cmake/TesselPrecompiled.cmake) need the
+# pch_defines and include_file sloppiness: a source's own defines follow the precompiled header, and the header
+# is written during the build, just before the sources that use it.
 find_program(TESSEL_CCACHE ccache)
 if(TESSEL_CCACHE)
   set(_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-                CCACHE_SLOPPINESS=time_macros ${TESSEL_CCACHE})
+                CCACHE_SLOPPINESS=time_macros,pch_defines,include_file_mtime,include_file_ctime ${TESSEL_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()

@@ -124,17 +124,17 @@ const std::map<int, std::type_index> kRoutes = {
 
 TEST(AlarmRoutingTest, EachCodeReachesExactlyItsFactory)
 {
-    const CAlarmFactorySlots slots;
+    const CAlarmFactorySlots factorySlots;
     std::map<int, std::type_index> routed;
     for (int command = -1; command <= 0x10000; ++command)
     {
-        if (CBaseAlarmFactory* factory = slots.FactoryFor(command))
+        if (CBaseAlarmFactory* factory = factorySlots.FactoryFor(command))
         {
             routed.emplace(command, typeid(*factory));
         }
     }
     EXPECT_EQ(routed, kRoutes);
-    EXPECT_EQ(slots.FactoryFor(0x1101), nullptr);
+    EXPECT_EQ(factorySlots.FactoryFor(0x1101), nullptr);
     for (const auto& route : routed)
     {
         EXPECT_NE(route.second, std::type_index(typeid(CFaceSnapMatchAlarmFactory)));
