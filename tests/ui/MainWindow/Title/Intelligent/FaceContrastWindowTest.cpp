@@ -8,8 +8,9 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDFacePicsWidget.h"
 
 #include "tests/support/LogCapture.h"
-#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QParallelAnimationGroup>
@@ -17,6 +18,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTabWidget>
+
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/ClientConfigManager.h>
 
 #include <gtest/gtest.h>
 
@@ -407,6 +413,107 @@ TEST_F(FaceContrastQueueTest, AComparisonTileShowsEveryTextWholeInTheStripOfA102
     const auto* library = m_window->ContrastTiles()[0]->findChild<QLabel*>("m_pLable_FDName");
     EXPECT_EQ(library->text(), QStringLiteral("Face Picture Library Name:Staff"));
 }
+
+// The part of the module's area in which a tile can be seen: clipped by every widget above it and by the area itself
+// (a window laid out taller than its area runs under the main window's bottom bar). A scroll area on the way first
+// brings the tile into view, as an operator scrolls to it.
+QRect SeenPart(QWidget& tile, const QRect& area)
+{
+    for (QWidget* up = tile.parentWidget(); up != nullptr; up = up->parentWidget())
+    {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up))
+        {
+            scroll->ensureWidgetVisible(&tile, 0, 0);
+        }
+    }
+    QWidget* window = tile.window();
+    QRect seen(tile.mapTo(window, QPoint(0, 0)), tile.size());
+    for (QWidget* up = tile.parentWidget(); up != nullptr && up != window; up = up->parentWidget())
+    {
+        seen &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+    }
+    return seen & area;
+}
+
+// The client languages: English alone, and Chinese with the frequent-person tab beside the comparisons.
+class FaceContrastColumnTest : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(FaceContrastColumnTest, EveryRealTimeTileCanBeSeenWholeInTheModuleAreaOfA1024By768Client)
+{
+    Vistrel::CClientConfigManager* config = OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance();
+    const QString language = QString::number(config->GetClientLanguage());
+    tessel::test::CScopeGuard restore(
+        [&] { config->SaveConfigXml(Vistrel::CClientConfigManager::ClientLanguage, language, false); });
+    config->SaveConfigXml(Vistrel::CClientConfigManager::ClientLanguage, QString::number(GetParam()), false);
+    CAlameForFaceContrastDlg window;
+    // The module's area in a 1024x768 client: below the title and tab bars, above the bottom bar.
+    const QRect area(0, 0, 1016, 658);
+    window.resize(area.size());
+    window.show();
+    window.SetCameraFilter({kCamera}, false);
+    window.EnableFunction(true);
+    Alarm first = Make(100103, 2);
+    Alarm second = Make(100103, 2);
+    second.info.stIntelInfo.strName = "Person 2";
+    for (Alarm* alarm : {&first, &second})
+    {
+        window.OnNewAlarmCome(alarm->info);
+        window.OnTimerAlarm();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.ContrastFillCount(), 2);
+    for (int i = 0; i < 2; ++i)
+    {
+        CTwoFacePicsWidget* tile = window.ContrastTiles()[static_cast<std::size_t>(i)];
+        SCOPED_TRACE("comparison tile " + std::to_string(i));
+        ASSERT_TRUE(tile->isVisible());
+        EXPECT_EQ(SeenPart(*tile, area).size(), tile->size())
+            << "the tile at y " << tile->mapTo(&window, QPoint(0, 0)).y() << ", " << tile->height()
+            << " high, in a window laid out " << window.height() << " high";
+        EXPECT_EQ(CutTexts(*tile), std::vector<std::string>());
+    }
+
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    ASSERT_NE(tabs, nullptr);
+    if (GetParam() == 0)
+    {
+        return;
+    }
+    ASSERT_EQ(tabs->count(), 2) << "the frequent-person tab in the client language 1";
+    // Five frequent persons fill their strip; each tile keeps the height it needs.
+    tessel::test::CStatisticsCamera gate;
+    Alarm face = Make(100112, 1);
+    for (int i = 0; i < 5; ++i)
+    {
+        HighFrequencyAlarmInfo person;
+        person.uiCameraID = kCamera;
+        person.strTime = QStringLiteral("2026-01-01 08:0%1:00").arg(i);
+        person.strCameraText = QStringLiteral("Gate");
+        person.pCamera = &gate;
+        person.vecPicBufferInfo = face.info.vecPicBufferInfo;
+        window.OnNewHighFrequencyAlarmCome(person);
+        window.OnHFPDTimerAlarm();
+        ASSERT_TRUE(tessel::test::WaitFor([&] { return StripsStill(window); }));
+    }
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.HFPDFillCount(), 5);
+    for (int i = 0; i < 5; ++i)
+    {
+        CHFPDFacePicsWidget* tile = window.HFPDTiles()[static_cast<std::size_t>(i)];
+        SCOPED_TRACE("frequent-person tile " + std::to_string(i));
+        ASSERT_TRUE(tile->isVisible());
+        EXPECT_GE(tile->height(), tile->minimumSizeHint().height());
+        EXPECT_EQ(SeenPart(*tile, area).size(), tile->size())
+            << "the tile at y " << tile->mapTo(&window, QPoint(0, 0)).y() << ", " << tile->height() << " high";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FaceContrastColumnTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return info.param == 0 ? std::string("English") : std::string("Chinese"); });
 
 TEST(AlarmFaceContrastInterfaceTest, TheEntryNamesTheModuleAndOwnsItsWindow)
 {

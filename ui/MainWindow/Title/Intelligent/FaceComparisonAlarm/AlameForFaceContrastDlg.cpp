@@ -304,6 +304,16 @@ void CAlameForFaceContrastDlg::BuildStrips()
     for (int i = 0; i <= kHFPDSlots; ++i)
     {
         CHFPDFacePicsWidget* tile = NewHFPDTile(m_pUi->pageRealHFPD);
+        if (i == 0)
+        {
+            // Five persons are taller than the column of a 1024x768 client: each slot keeps what a tile needs and
+            // the page scrolls rather than squeezing the tiles or running under the main window's bottom bar.
+            const int need = tile->minimumSizeHint().height();
+            for (QWidget* slot : m_vecHFPDSlots)
+            {
+                slot->setMinimumHeight(need);
+            }
+        }
         tile->setFixedSize(m_pUi->m_pHighFreRealFrame1->size());
         m_vecHFPDTiles.push_back(tile);
     }
@@ -994,7 +1004,7 @@ void CAlameForFaceContrastDlg::OnBtnHFPDHistory()
 {
     if (m_bHFPDHistoryShown)
     {
-        m_pUi->stackedWidgetHFPD->setCurrentWidget(m_pUi->pageRealHFPD);
+        m_pUi->stackedWidgetHFPD->setCurrentWidget(m_pUi->m_pScrollAreaHFPDReal);
         m_bHFPDHistoryShown = false;
         m_pUi->m_pBtnHFPDHistorty->setText(tr("Frequently Appeared Person (Historical)"));
         m_pUi->m_pLabelHFPD->setText(tr("Frequently Appeared Person (Real-Time)"));
