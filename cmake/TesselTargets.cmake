@@ -98,6 +98,19 @@ include([==[${PROJECT_SOURCE_DIR}/cmake/TesselSuites.cmake]==])
                      VERBATIM)
 endfunction()
 
+# tessel_test_fixture(<name> SOURCES ... [DEPS ...])
+# Test support that several test executables share (a simulated world, a fresh database), compiled once. An
+# executable that links it holds its objects whole, as if it listed the sources itself: an object library, where an
+# archive would drop an object nobody calls into (a global registration). DEPS are what the sources compile against.
+# The executables link those libraries themselves, in their own order: the order of the shared libraries on a link
+# line is the order they load and start in, and a fixture leaves it as it was.
+function(tessel_test_fixture name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} OBJECT ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES "")
+endfunction()
+
 # tessel_xvfb_test(<case> <target> [FILTER gtest-filter] [TIMEOUT seconds] [WM])
 # One case of <target>, named by its gtest name (or the cases that FILTER picks), as a real window on its own X
 # server at 1280x1024 (xcb, no GL). WM runs a window manager (openbox) on that server, as a desktop has.
