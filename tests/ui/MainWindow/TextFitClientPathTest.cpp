@@ -705,7 +705,9 @@ std::vector<std::string> Problems(const std::string& result, std::initializer_li
 TEST(TextFitClientPathTest, EveryTextOfTheMainWindowAndTheModuleWindowsFitsAndNoTitleIsAClassName)
 {
     ChildRun run;
-    RunInFreshFolder("/tmp/tessel_textfit_XXXXXX", run, CopyTranslations);
+    // Thirty modules opened in turn: on a machine running twice as many tests as it has cores, that has taken
+    // longer than the default 150 s.
+    RunInFreshFolder("/tmp/tessel_textfit_XXXXXX", run, CopyTranslations, std::chrono::seconds(260));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(run.ended);
     bool done = false;
