@@ -2,6 +2,8 @@
 
 #include <OxelGUIToolkit/Menu.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QPoint>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -31,6 +33,34 @@ QString Toolbar(const char* file)
 QString Volume(const char* file)
 {
     return QString::fromLatin1(kVolume) + QString::fromLatin1(file);
+}
+
+// Every play window builds the same menus, and an icon made from a file reads that file's header each time: the
+// windows share one icon per file. Menus are only built on the GUI thread; the icons go with the application.
+QHash<QString, QIcon>& SharedIcons()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+void ForgetSharedIcons()
+{
+    SharedIcons().clear();
+}
+
+QIcon FileIcon(const QString& file)
+{
+    QHash<QString, QIcon>& icons = SharedIcons();
+    if (icons.isEmpty())
+    {
+        qAddPostRoutine(ForgetSharedIcons);
+    }
+    auto found = icons.constFind(file);
+    if (found == icons.constEnd())
+    {
+        found = icons.insert(file, QIcon(file));
+    }
+    return found.value();
 }
 
 struct RelayTime
@@ -75,7 +105,7 @@ CLiveViewMenuMgr::~CLiveViewMenuMgr()
 OxelGUIToolkit::CAction* CLiveViewMenuMgr::MakeAction(LiveViewActionType type, const QString& text, const QString& icon,
                                                       bool bEnabled)
 {
-    auto* action = new OxelGUIToolkit::CAction(icon.isEmpty() ? QIcon() : QIcon(icon), text, m_pParent);
+    auto* action = new OxelGUIToolkit::CAction(icon.isEmpty() ? QIcon() : FileIcon(icon), text, m_pParent);
     action->InsertPairData(kActionTypeKey, static_cast<int>(type));
     action->setEnabled(bEnabled);
     m_mapActions.insert(type, action);
@@ -100,7 +130,7 @@ void CLiveViewMenuMgr::MakeSnapshotMenu()
 {
     m_pSnapshotMenu = new OxelGUIToolkit::CMenu(m_pParent);
     m_pSnapshotMenu->setTitle(tr("Other Snapshot"));
-    m_pSnapshotMenu->setIcon(QIcon(Toolbar("SnapshotCustom.png")));
+    m_pSnapshotMenu->setIcon(FileIcon(Toolbar("SnapshotCustom.png")));
     for (const LiveViewActionType type : {LiveActionEmailSnapshot, LiveActionCustomSnapshot})
     {
         OxelGUIToolkit::CAction* action = MakeAction(
@@ -497,7 +527,7 @@ void CLiveViewMenuMgr::SetState(LiveViewActionType type, const QString& text, co
     action->setText(text);
     if (!icon.isEmpty())
     {
-        action->setIcon(QIcon(icon));
+        action->setIcon(FileIcon(icon));
     }
 }
 

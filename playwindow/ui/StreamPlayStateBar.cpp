@@ -38,8 +38,8 @@ const RecordLook kRecordLooks[] = {
 const int kBarHeight = 16;
 } // namespace
 
-CStreamPlayStateBar::CStreamPlayStateBar(int iMargin, QWidget* playWindow, int iTopOffset)
-    : QFrame(playWindow), m_pUi(std::make_unique<Ui::CStreamPlayStateBar>()), m_pPlayWindow(playWindow),
+CStreamPlayStateBar::CStreamPlayStateBar(int iMargin, QWidget* playWindow, int iTopOffset, Qt::WindowFlags flags)
+    : QFrame(playWindow, flags), m_pUi(std::make_unique<Ui::CStreamPlayStateBar>()), m_pPlayWindow(playWindow),
       m_iMargin(iMargin), m_iTopOffset(iTopOffset)
 {
     InitStreamPlayBarResources();

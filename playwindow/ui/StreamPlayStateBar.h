@@ -34,8 +34,9 @@ public:
     };
     Q_ENUM(State)
 
-    // The margin is the gap from the play window's top and right edges; the top offset adds to the top gap.
-    CStreamPlayStateBar(int iMargin, QWidget* playWindow, int iTopOffset);
+    // The margin is the gap from the play window's top and right edges; the top offset adds to the top gap. A bar
+    // that floats over the video is given its window flags here, before its buttons are styled.
+    CStreamPlayStateBar(int iMargin, QWidget* playWindow, int iTopOffset, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CStreamPlayStateBar() override;
 
     void AddState(State state);

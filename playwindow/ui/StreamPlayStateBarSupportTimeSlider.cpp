@@ -24,8 +24,8 @@ namespace OxelPlayWindow
 {
 CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(
     CLiveViewMenuMgr* liveMenu, CPlaybackMenuManager* playbackMenu, CInstantPlaybackDisplayWnd* instantPlaybackWnd,
-    QWidget* parent)
-    : QFrame(parent)
+    QWidget* parent, Qt::WindowFlags flags)
+    : QFrame(parent, flags)
 {
     setObjectName(QStringLiteral("CStreamPlayStateBarSupportTimeSlider"));
     setContentsMargins(0, 0, 0, 0);

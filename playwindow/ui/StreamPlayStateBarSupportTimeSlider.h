@@ -42,8 +42,10 @@ class CStreamPlayStateBarSupportTimeSlider : public QFrame
 public:
     // The display window is the play window's instant playback display window, or none; its controller is
     // taken when it is an instant playback controller.
+    // A bar that floats over the video is given its window flags here, before its buttons are styled.
     CStreamPlayStateBarSupportTimeSlider(CLiveViewMenuMgr* liveMenu, CPlaybackMenuManager* playbackMenu,
-                                         CInstantPlaybackDisplayWnd* instantPlaybackWnd, QWidget* parent);
+                                         CInstantPlaybackDisplayWnd* instantPlaybackWnd, QWidget* parent,
+                                         Qt::WindowFlags flags = Qt::WindowFlags());
     ~CStreamPlayStateBarSupportTimeSlider() override;
 
     void SetPlayState(const CStreamPlayToolBar::State& state, bool bReverseSupported);

@@ -36,11 +36,17 @@ const char* const kCloseBtnStyle =
     "}CStreamPlayWindow QPushButton:hover#m_pCloseBtn{ "
     "border-image:url(:/Tessel/MainView/Images/MainView/CloseViewHover.png); }";
 
-// The overlays are top-level windows floating over the frame, so they follow it in global coordinates.
+// The overlays are top-level windows floating over the frame, so they follow it in global coordinates. The bars
+// get the flags when they are made: turning a styled child into a window styles its whole tree again.
+constexpr Qt::WindowFlags kFloatingFlags =
+    Qt::Dialog | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+
 void MakeFloating(QWidget* widget)
 {
-    widget->setWindowFlags(Qt::Dialog | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
-                           Qt::WindowStaysOnTopHint);
+    if ((widget->windowFlags() & kFloatingFlags) != kFloatingFlags)
+    {
+        widget->setWindowFlags(kFloatingFlags);
+    }
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
@@ -86,7 +92,7 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
         "QMap<int, CLiveManualThermometryData::LiveManualStruct>");
     qRegisterMetaType<std::vector<DAXO_SDK_MANUAL_THERMOMETRY>>("vector<DAXO_SDK_MANUAL_THERMOMETRY>");
 
-    m_pStateBar = new CStreamPlayStateBar(1, this, 0);
+    m_pStateBar = new CStreamPlayStateBar(1, this, 0, kFloatingFlags);
     m_pStateBar->setObjectName(QStringLiteral("Windows_m_pStateBar"));
     m_pStateBar->installEventFilter(this);
     m_pStateBar->setMouseTracking(true);
@@ -162,7 +168,7 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
     m_pCloseBtn->raise();
 
     m_pToolBar = new OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider(m_pLiveViewMenuMgr, m_pPlaybackMenuMgr,
-                                                                          m_pInstantPlaybackWnd, this);
+                                                                          m_pInstantPlaybackWnd, this, kFloatingFlags);
     if (CPublicClientController* facade = Facade())
     {
         m_pToolBar->SetToolbarConfig(facade->GetToolbarConfig());

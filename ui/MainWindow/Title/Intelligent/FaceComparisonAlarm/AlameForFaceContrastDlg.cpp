@@ -191,10 +191,10 @@ void CAlameForFaceContrastDlg::BuildLiveView()
     const int scale = facade != nullptr ? facade->GetPlayWindowScaleType() : -1;
     for (int i = 0; i < kPlayWindowCount; ++i)
     {
-        auto* window =
-            new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin, nullptr, true, 1);
-        // The layout manager places the windows over the frame.
-        window->setParent(m_pUi->framePreview);
+        // Made in the frame the layout manager places them over: a window made alone and moved there afterwards
+        // has its whole tree styled twice.
+        auto* window = new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin,
+                                             m_pUi->framePreview, true, 1);
         connect(window, &CStreamPlayWindow::SignalPlayClosedByBtn, this,
                 &CAlameForFaceContrastDlg::OnPreviewClosedByBtn);
         connect(window, &CStreamPlayWindow::SignalShowStreamState, this,
