@@ -278,9 +278,9 @@ void CAlarmPreviewDlg::CreatePlayWindows()
     // The layout manager places the windows over the preview frame: a layout of the frame would fight it.
     for (int i = 0; i < kPlayWindowCount; ++i)
     {
-        auto* window =
-            new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin, nullptr, true, 1);
-        window->setParent(m_pUi->m_pPreviewFrame);
+        // Made in the frame: a window made alone and moved there afterwards has its whole tree styled twice.
+        auto* window = new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin,
+                                             m_pUi->m_pPreviewFrame, true, 1);
         window->m_iWindowIndex = i;
         window->m_bShowCloseBtn = false;
         window->m_bEnableDrag = false;

@@ -105,8 +105,9 @@ CAlarmHumanSnapDlg::CAlarmHumanSnapDlg(QWidget* parent)
     row->setSpacing(2);
     for (int i = 0; i < 2; ++i)
     {
-        auto* window =
-            new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin, nullptr, true, 1);
+        // Made in the frame its row lays out, so that adding it to the row does not move and restyle it.
+        auto* window = new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin,
+                                             m_pUi->framePreview, true, 1);
         connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CAlarmHumanSnapDlg::OnPlayWindowSelected);
         connect(window, &CStreamPlayWindow::SignalPlayClosedByBtn, this, &CAlarmHumanSnapDlg::OnPreviewClosedByBtn);
         connect(window, &CStreamPlayWindow::SignalShowStreamState, this, &CAlarmHumanSnapDlg::OnGroupMenuShowState);

@@ -143,8 +143,9 @@ CMixedTargetDetectionAlarmDlg::CMixedTargetDetectionAlarmDlg(QWidget* parent)
     {
         auto* row = new QHBoxLayout(previews[i]);
         row->setContentsMargins(0, 0, 0, 0);
-        auto* window =
-            new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin, nullptr, true, 1);
+        // Made in the widget its row lays out, so that adding it to the row does not move and restyle it.
+        auto* window = new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin,
+                                             previews[i], true, 1);
         row->addWidget(window);
         connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this,
                 &CMixedTargetDetectionAlarmDlg::OnPlayWindowSelected);
