@@ -42,6 +42,7 @@ public:
     static QString AttributeText(const tessel::IntelAlarmInfoStruct& info);
 
     Ui_CHFPDFacePicsWidget* GetUi() const { return m_pUi; }
+    // The whole texts, also where a row shows them elided.
     QString CameraText() const;
     QString TimeText() const;
     QString DetailText() const;
@@ -51,6 +52,9 @@ public:
 Q_SIGNALS:
     void SignalBtnAddToFaceLib();
     void SignalHFPDBtnMoreClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Ui_CHFPDFacePicsWidget* m_pUi;
