@@ -551,6 +551,33 @@ std::vector<std::string> CutButtons(const QWidget& root)
     return cuts;
 }
 
+// Labels and buttons of a tile that lie over one another: each may show its text whole and still be unreadable.
+std::vector<std::string> Overlaps(const QWidget& tile)
+{
+    std::vector<const QWidget*> rows;
+    for (const QWidget* row : tile.findChildren<QWidget*>())
+    {
+        if (row->isVisibleTo(&tile) && (qobject_cast<const QLabel*>(row) || qobject_cast<const QPushButton*>(row)))
+        {
+            rows.push_back(row);
+        }
+    }
+    std::vector<std::string> overlaps;
+    for (std::size_t a = 0; a < rows.size(); ++a)
+    {
+        for (std::size_t b = a + 1; b < rows.size(); ++b)
+        {
+            if (QRect(rows[a]->mapTo(&tile, QPoint(0, 0)), rows[a]->size())
+                    .intersects(QRect(rows[b]->mapTo(&tile, QPoint(0, 0)), rows[b]->size())))
+            {
+                overlaps.push_back(rows[a]->objectName().toStdString() + " over " +
+                                   rows[b]->objectName().toStdString());
+            }
+        }
+    }
+    return overlaps;
+}
+
 TEST_P(FaceContrastColumnTest, TheFrequentPersonTabAndItsTilesShowEveryTextWholeInTheColumnOfA1024By768Client)
 {
     CAlameForFaceContrastDlg window;
@@ -601,25 +628,7 @@ TEST_P(FaceContrastColumnTest, TheFrequentPersonTabAndItsTilesShowEveryTextWhole
         ASSERT_TRUE(tile->MoreButton()->isVisible());
         EXPECT_EQ(CutTexts(*tile), std::vector<std::string>());
         EXPECT_EQ(CutButtons(*tile), std::vector<std::string>());
-        // Rows that each show whole may still lie over one another in a tile too short for them all.
-        std::vector<const QWidget*> rows;
-        for (const QWidget* row : tile->findChildren<QWidget*>())
-        {
-            if (row->isVisibleTo(tile) && (qobject_cast<const QLabel*>(row) || qobject_cast<const QPushButton*>(row)))
-            {
-                rows.push_back(row);
-            }
-        }
-        for (std::size_t a = 0; a < rows.size(); ++a)
-        {
-            for (std::size_t b = a + 1; b < rows.size(); ++b)
-            {
-                const QRect first(rows[a]->mapTo(tile, QPoint(0, 0)), rows[a]->size());
-                const QRect second(rows[b]->mapTo(tile, QPoint(0, 0)), rows[b]->size());
-                EXPECT_FALSE(first.intersects(second))
-                    << rows[a]->objectName().toStdString() << " over " << rows[b]->objectName().toStdString();
-            }
-        }
+        EXPECT_EQ(Overlaps(*tile), std::vector<std::string>());
         EXPECT_EQ(tile->DetailText().toStdString(),
                   i % 2 == 0
                       ? "Gender: Female AgeGroup: Adolescent With Sunglasses No Facial Expression With Gauze Mask"
@@ -660,6 +669,24 @@ TEST_P(FaceContrastColumnTest, TheFrequentPersonTabAndItsTilesShowEveryTextWhole
                                      [](const std::string& cut) { return cut.rfind("m_pBtnHFPDHistorty", 0) != 0; }),
                       buttons.end());
         EXPECT_EQ(buttons, std::vector<std::string>());
+        if (page == 1)
+        {
+            // The history's tiles may be shorter than their rows: those left out show under the pointer, the others
+            // lie apart.
+            ASSERT_EQ(window.HFPDHistory().size(), 5U);
+            for (const CHFPDFacePicsWidget* tile : window.HFPDHistory())
+            {
+                EXPECT_TRUE(tile->isVisible());
+                EXPECT_EQ(Overlaps(*tile), std::vector<std::string>());
+                EXPECT_EQ(CutTexts(*tile), std::vector<std::string>());
+                if (!tile->findChild<QLabel*>(QStringLiteral("m_pLabelDetail"))->isVisibleTo(tile))
+                {
+                    EXPECT_FALSE(tile->findChild<QLabel*>(QStringLiteral("m_pLabelChannel"))->isVisibleTo(tile));
+                    EXPECT_TRUE(tile->toolTip().contains(tile->CameraText()));
+                    EXPECT_TRUE(tile->toolTip().contains(tile->DetailText()));
+                }
+            }
+        }
         history->click();
         QCoreApplication::processEvents();
     }

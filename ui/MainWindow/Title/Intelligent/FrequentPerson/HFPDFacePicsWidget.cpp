@@ -64,6 +64,7 @@ template <std::size_t N> QString Widest(const Word (&words)[N], const QFontMetri
 }
 
 constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+constexpr char kFullHeight[] = "fullHeight";
 
 int WrappedHeight(const QLabel& label, const QString& text, int width)
 {
@@ -144,12 +145,14 @@ CHFPDFacePicsWidget::CHFPDFacePicsWidget(QWidget* parent) : QFrame(parent), m_pU
     for (const auto& row : rows)
     {
         // Fixed, so that a longer text is elided in its row rather than pushing the others over each other.
-        row.label->setFixedHeight(
-            std::max(row.label->minimumHeight(), WrappedHeight(*row.label, row.sample, row.width)));
+        const int height = std::max(row.label->minimumHeight(), WrappedHeight(*row.label, row.sample, row.width));
+        row.label->setFixedHeight(height);
+        row.label->setProperty(kFullHeight, height);
         row.label->installEventFilter(this);
     }
     // The form's height of the frame beside the picture is a floor, not a cap, for the rows it holds.
     m_pUi->frame->setMinimumHeight(std::max(m_pUi->frame->minimumHeight(), m_pUi->gridLayout->minimumSize().height()));
+    m_iFullHeight = minimumSizeHint().height();
     m_pUi->m_pPbtMore->hide();
     connect(m_pUi->m_pPbtMore, &QPushButton::clicked, this, &CHFPDFacePicsWidget::SignalHFPDBtnMoreClick);
 }
@@ -196,6 +199,7 @@ void CHFPDFacePicsWidget::ShowMultiHFPDPics(unsigned int cameraID,
             label->setText(Fitted(*label, label->toolTip()));
         }
     }
+    UpdateTileTip();
     // A tile without pictures keeps the one it shows.
     if (pictures.empty())
     {
@@ -209,6 +213,32 @@ void CHFPDFacePicsWidget::ShowMultiHFPDPics(unsigned int cameraID,
     whole.fWidth = 1.0F;
     whole.fHeight = 1.0F;
     m_pUi->m_pFacePicFrame->ShowPictureByBuffer(face.pPicData, face.uiPicLen, whole);
+}
+
+void CHFPDFacePicsWidget::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    // A tile given less height than its rows need keeps one line each beside the face and leaves out the rows
+    // under it, whose texts then show under the pointer, rather than laying the rows over each other.
+    const bool compact = height() < m_iFullHeight;
+    if (compact == m_bCompact)
+    {
+        return;
+    }
+    m_bCompact = compact;
+    for (QLabel* label : {static_cast<QLabel*>(m_pUi->m_pLabelTime), static_cast<QLabel*>(m_pUi->m_pLabelOccurrences)})
+    {
+        label->setFixedHeight(compact ? label->fontMetrics().height() : label->property(kFullHeight).toInt());
+    }
+    m_pUi->m_pLabelChannel->setVisible(!compact);
+    m_pUi->m_pLabelDetail->setVisible(!compact);
+    UpdateTileTip();
+}
+
+void CHFPDFacePicsWidget::UpdateTileTip()
+{
+    setToolTip(m_bCompact ? m_pUi->m_pLabelChannel->toolTip() + QLatin1Char('\n') + m_pUi->m_pLabelDetail->toolTip()
+                          : QString());
 }
 
 bool CHFPDFacePicsWidget::eventFilter(QObject* watched, QEvent* event)

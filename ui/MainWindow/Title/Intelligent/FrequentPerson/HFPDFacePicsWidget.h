@@ -55,6 +55,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     Ui_CHFPDFacePicsWidget* m_pUi;
@@ -62,5 +63,10 @@ private:
     std::string m_strRecordDataIndex;
     tessel::ICamera* m_pCamera = nullptr;
     unsigned int m_uiCameraID = 0xFFFFFFFF;
+    // The height the tile's rows need, and whether it has less.
+    int m_iFullHeight = 0;
+    bool m_bCompact = false;
+
+    void UpdateTileTip();
 };
 } // namespace Tessel
