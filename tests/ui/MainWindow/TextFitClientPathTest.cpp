@@ -147,6 +147,19 @@ void CheckButton(const QAbstractButton* button, std::vector<std::string>& cuts)
     {
         room -= button->iconSize().width() + 4;
     }
+    if (button->hasHeightForWidth())
+    {
+        // A button that wraps its text is cut when its lines need more room than it has.
+        const QRect lines = button->fontMetrics().boundingRect(QRect(0, 0, std::max(1, room), 100000),
+                                                               Qt::AlignCenter | Qt::TextWordWrap, text);
+        if ((lines.width() > room || lines.height() > button->contentsRect().height()) && !ElidesWithTip(button, text))
+        {
+            cuts.push_back(Path(button) + " \"" + text.toStdString() + "\" needs " + std::to_string(lines.width()) +
+                           "x" + std::to_string(lines.height()) + " has " + std::to_string(room) + "x" +
+                           std::to_string(button->contentsRect().height()));
+        }
+        return;
+    }
     const int need = Widest(button->fontMetrics(), text);
     if (need > room && !ElidesWithTip(button, text))
     {

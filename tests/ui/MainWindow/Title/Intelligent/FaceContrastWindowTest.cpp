@@ -8,7 +8,6 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDFacePicsWidget.h"
 
 #include "tests/support/LogCapture.h"
-#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
 
@@ -19,6 +18,8 @@
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QTabWidget>
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -438,15 +439,23 @@ QRect SeenPart(QWidget& tile, const QRect& area)
 // The client languages: English alone, and Chinese with the frequent-person tab beside the comparisons.
 class FaceContrastColumnTest : public ::testing::TestWithParam<int>
 {
+protected:
+    void SetUp() override
+    {
+        m_language = QString::number(m_config->GetClientLanguage());
+        m_config->SaveConfigXml(Vistrel::CClientConfigManager::ClientLanguage, QString::number(GetParam()), false);
+    }
+    void TearDown() override
+    {
+        m_config->SaveConfigXml(Vistrel::CClientConfigManager::ClientLanguage, m_language, false);
+    }
+
+    Vistrel::CClientConfigManager* m_config = OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance();
+    QString m_language;
 };
 
 TEST_P(FaceContrastColumnTest, EveryRealTimeTileCanBeSeenWholeInTheModuleAreaOfA1024By768Client)
 {
-    Vistrel::CClientConfigManager* config = OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance();
-    const QString language = QString::number(config->GetClientLanguage());
-    tessel::test::CScopeGuard restore(
-        [&] { config->SaveConfigXml(Vistrel::CClientConfigManager::ClientLanguage, language, false); });
-    config->SaveConfigXml(Vistrel::CClientConfigManager::ClientLanguage, QString::number(GetParam()), false);
     CAlameForFaceContrastDlg window;
     // The module's area in a 1024x768 client: below the title and tab bars, above the bottom bar.
     const QRect area(0, 0, 1016, 658);
@@ -508,6 +517,178 @@ TEST_P(FaceContrastColumnTest, EveryRealTimeTileCanBeSeenWholeInTheModuleAreaOfA
         EXPECT_GE(tile->height(), tile->minimumSizeHint().height());
         EXPECT_EQ(SeenPart(*tile, area).size(), tile->size())
             << "the tile at y " << tile->mapTo(&window, QPoint(0, 0)).y() << ", " << tile->height() << " high";
+    }
+}
+
+// Buttons under `root` whose text is wider than the room their style leaves it.
+std::vector<std::string> CutButtons(const QWidget& root)
+{
+    std::vector<std::string> cuts;
+    for (const QPushButton* button : root.findChildren<QPushButton*>())
+    {
+        if (!button->isVisibleTo(&root) || button->text().isEmpty())
+        {
+            continue;
+        }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button) & button->contentsRect();
+        // A button that grows in height for its width wraps its text; any other keeps it on one line.
+        const QRect need =
+            button->hasHeightForWidth()
+                ? button->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
+                                                     Qt::AlignCenter | Qt::TextWordWrap, button->text())
+                : QRect(0, 0, button->fontMetrics().horizontalAdvance(button->text()), button->fontMetrics().height());
+        if (need.width() > room.width() || need.height() > room.height())
+        {
+            cuts.push_back(button->objectName().toStdString() + " \"" + button->text().toStdString() + "\" needs " +
+                           std::to_string(need.width()) + "x" + std::to_string(need.height()) + " has " +
+                           std::to_string(room.width()) + "x" + std::to_string(room.height()));
+        }
+    }
+    return cuts;
+}
+
+// Labels and buttons of a tile that lie over one another: each may show its text whole and still be unreadable.
+std::vector<std::string> Overlaps(const QWidget& tile)
+{
+    std::vector<const QWidget*> rows;
+    for (const QWidget* row : tile.findChildren<QWidget*>())
+    {
+        if (row->isVisibleTo(&tile) && (qobject_cast<const QLabel*>(row) || qobject_cast<const QPushButton*>(row)))
+        {
+            rows.push_back(row);
+        }
+    }
+    std::vector<std::string> overlaps;
+    for (std::size_t a = 0; a < rows.size(); ++a)
+    {
+        for (std::size_t b = a + 1; b < rows.size(); ++b)
+        {
+            if (QRect(rows[a]->mapTo(&tile, QPoint(0, 0)), rows[a]->size())
+                    .intersects(QRect(rows[b]->mapTo(&tile, QPoint(0, 0)), rows[b]->size())))
+            {
+                overlaps.push_back(rows[a]->objectName().toStdString() + " over " +
+                                   rows[b]->objectName().toStdString());
+            }
+        }
+    }
+    return overlaps;
+}
+
+TEST_P(FaceContrastColumnTest, TheFrequentPersonTabAndItsTilesShowEveryTextWholeInTheColumnOfA1024By768Client)
+{
+    CAlameForFaceContrastDlg window;
+    const QRect area(0, 0, 1016, 658);
+    window.resize(area.size());
+    window.show();
+    window.EnableFunction(true);
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    ASSERT_NE(tabs, nullptr);
+    if (GetParam() == 0)
+    {
+        EXPECT_EQ(tabs->count(), 1) << "the frequent-person tab shows in the client language 1 only";
+        return;
+    }
+    ASSERT_EQ(tabs->count(), 2);
+    tabs->setCurrentIndex(1);
+    // The longest words of each attribute, as a device may send them, on a camera with a long name.
+    tessel::test::CStatisticsCamera gate;
+    Alarm face = Make(100112, 1);
+    for (int i = 0; i < 5; ++i)
+    {
+        HighFrequencyAlarmInfo person;
+        person.uiCameraID = kCamera;
+        person.strTime = QStringLiteral("2026-12-20 10:0%1:00").arg(i);
+        // The first camera's name is longer than its row: it shows elided there, whole as its tool tip.
+        person.strCameraText = i == 0 ? QStringLiteral("Lobby NVR_Lobby Entrance Camera").repeated(4)
+                                      : QStringLiteral("Lobby NVR_Lobby Entrance Camera");
+        person.pCamera = &gate;
+        person.stIntelInfo.strSnapSex = "female";
+        person.stIntelInfo.strAgeGroup = i % 2 == 0 ? "teenager" : "middleAged";
+        person.stIntelInfo.strGlasses = i % 2 == 0 ? "sunglasses" : "no";
+        person.stIntelInfo.strSmile = "no";
+        person.stIntelInfo.strMask = i % 2 == 0 ? "yes" : "no";
+        person.stIntelInfo.iFrequency = 1000 + i;
+        person.vecPicBufferInfo = face.info.vecPicBufferInfo;
+        window.OnNewHighFrequencyAlarmCome(person);
+        window.OnHFPDTimerAlarm();
+        ASSERT_TRUE(tessel::test::WaitFor([&] { return StripsStill(window); }));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.HFPDFillCount(), 5);
+    EXPECT_LE(tabs->width(), 310) << "the column of a 1024 pixel client is narrow";
+    for (int i = 0; i < 5; ++i)
+    {
+        CHFPDFacePicsWidget* tile = window.HFPDTiles()[static_cast<std::size_t>(i)];
+        SCOPED_TRACE("frequent-person tile " + std::to_string(i));
+        ASSERT_TRUE(tile->isVisible());
+        ASSERT_TRUE(tile->MoreButton()->isVisible());
+        EXPECT_EQ(CutTexts(*tile), std::vector<std::string>());
+        EXPECT_EQ(CutButtons(*tile), std::vector<std::string>());
+        EXPECT_EQ(Overlaps(*tile), std::vector<std::string>());
+        EXPECT_EQ(tile->DetailText().toStdString(),
+                  i % 2 == 0
+                      ? "Gender: Female AgeGroup: Adolescent With Sunglasses No Facial Expression With Gauze Mask"
+                      : "Gender: Female AgeGroup: Midage Not wear Glasses No Facial Expression No Gauze Mask");
+        EXPECT_EQ(tile->FrequencyText(), QStringLiteral("Frequency: %1").arg(1000 + i));
+        const auto* camera = tile->findChild<QLabel*>(QStringLiteral("m_pLabelChannel"));
+        EXPECT_EQ(camera->toolTip(), tile->CameraText());
+        if (i == 0)
+        {
+            EXPECT_EQ(tile->CameraText(),
+                      QStringLiteral("Camera: ") + QStringLiteral("Lobby NVR_Lobby Entrance Camera").repeated(4));
+            EXPECT_TRUE(camera->text().endsWith(QChar(0x2026))) << camera->text().toStdString();
+        }
+        else
+        {
+            EXPECT_EQ(camera->text(), tile->CameraText()) << "shown whole";
+        }
+    }
+    // The head reads whole on either page: the label and the button swap their texts.
+    auto* head = window.findChild<QWidget*>(QStringLiteral("widgetContrast_2"));
+    auto* label = window.findChild<QLabel*>(QStringLiteral("m_pLabelHFPD"));
+    auto* history = window.findChild<QPushButton*>(QStringLiteral("m_pBtnHFPDHistorty"));
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(history, nullptr);
+    for (int page = 0; page < 2; ++page)
+    {
+        SCOPED_TRACE(page == 0 ? "real-time page" : "history page");
+        EXPECT_EQ(label->text(), page == 0 ? QStringLiteral("Frequently Appeared Person (Real-Time)")
+                                           : QStringLiteral("Frequently Appeared Person (Historical)"));
+        std::vector<std::string> cuts = CutTexts(*head);
+        cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
+                                  [](const std::string& cut) { return cut.rfind("m_pLabelHFPD", 0) != 0; }),
+                   cuts.end());
+        EXPECT_EQ(cuts, std::vector<std::string>());
+        std::vector<std::string> buttons = CutButtons(*head);
+        buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                     [](const std::string& cut) { return cut.rfind("m_pBtnHFPDHistorty", 0) != 0; }),
+                      buttons.end());
+        EXPECT_EQ(buttons, std::vector<std::string>());
+        if (page == 1)
+        {
+            // The history's tiles may be shorter than their rows: those left out show under the pointer, the others
+            // lie apart.
+            ASSERT_EQ(window.HFPDHistory().size(), 5U);
+            for (const CHFPDFacePicsWidget* tile : window.HFPDHistory())
+            {
+                EXPECT_TRUE(tile->isVisible());
+                EXPECT_EQ(Overlaps(*tile), std::vector<std::string>());
+                EXPECT_EQ(CutTexts(*tile), std::vector<std::string>());
+                if (!tile->findChild<QLabel*>(QStringLiteral("m_pLabelDetail"))->isVisibleTo(tile))
+                {
+                    EXPECT_FALSE(tile->findChild<QLabel*>(QStringLiteral("m_pLabelChannel"))->isVisibleTo(tile));
+                    EXPECT_TRUE(tile->toolTip().contains(tile->CameraText()));
+                    EXPECT_TRUE(tile->toolTip().contains(tile->DetailText()));
+                }
+            }
+        }
+        history->click();
+        QCoreApplication::processEvents();
     }
 }
 

@@ -42,6 +42,7 @@ public:
     static QString AttributeText(const tessel::IntelAlarmInfoStruct& info);
 
     Ui_CHFPDFacePicsWidget* GetUi() const { return m_pUi; }
+    // The whole texts, also where a row shows them elided.
     QString CameraText() const;
     QString TimeText() const;
     QString DetailText() const;
@@ -52,11 +53,20 @@ Q_SIGNALS:
     void SignalBtnAddToFaceLib();
     void SignalHFPDBtnMoreClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     Ui_CHFPDFacePicsWidget* m_pUi;
     QByteArray m_picture;
     std::string m_strRecordDataIndex;
     tessel::ICamera* m_pCamera = nullptr;
     unsigned int m_uiCameraID = 0xFFFFFFFF;
+    // The height the tile's rows need, and whether it has less.
+    int m_iFullHeight = 0;
+    bool m_bCompact = false;
+
+    void UpdateTileTip();
 };
 } // namespace Tessel

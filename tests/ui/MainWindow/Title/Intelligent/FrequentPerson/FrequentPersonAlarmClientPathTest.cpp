@@ -62,13 +62,14 @@ TEST_F(FrequentPersonAlarmClientPathTest, TheEntranceCamerasFrequentPersonsFillT
     // The face comparison module: the control panel's third operation tile, after the two recorder log tiles.
     ASSERT_TRUE(OpenShownTile(origin, QRect(620, 190, 404, 50)));
 
-    // The right pane's second tab is the frequent-person strip: five tiles, each its face on the left.
+    // The right pane's second tab is the frequent-person strip: five tiles, each its face at the upper left and
+    // its rows under it, the first two in view.
     const auto facesIn = [&](const QImage& image)
     {
         int faces = 0;
-        for (int slot = 0; slot < 4; ++slot)
+        for (int slot = 0; slot < 2; ++slot)
         {
-            const QRect face = QRect(724, 165 + slot * 120, 118, 118).translated(origin);
+            const QRect face = QRect(724, 210 + slot * 282, 108, 118).translated(origin);
             faces += CountPixels(image, face, NearColour(kFace, 16)) > 1500 ? 1 : 0;
         }
         return faces;
@@ -85,7 +86,7 @@ TEST_F(FrequentPersonAlarmClientPathTest, TheEntranceCamerasFrequentPersonsFillT
     Shoot("frequentalarm-client-1-strip");
 
     // "More" of the first tile: the details window with the person's captures, ten thumbnails and the scene.
-    ClickAt(origin + QPoint(970, 266));
+    ClickAt(origin + QPoint(953, 332));
     const std::optional<QRect> details = WaitForWindow(QStringLiteral("Details of Frequently Appeared Person Detection"));
     ASSERT_TRUE(details.has_value());
     shot = GrabScreenWhen([&](const QImage& image)
