@@ -313,6 +313,8 @@ void CAlameForFaceContrastDlg::BuildStrips()
             {
                 slot->setMinimumHeight(need);
             }
+            // The history's tiles too: its page scrolls as well.
+            m_iHFPDHistoryHeight = std::max(m_iHFPDHistoryHeight, need);
         }
         tile->setFixedSize(m_pUi->m_pHighFreRealFrame1->size());
         m_vecHFPDTiles.push_back(tile);
@@ -927,7 +929,7 @@ void CAlameForFaceContrastDlg::OnWidgetResize()
     }
     else if (page == m_pUi->pageHistHFPD)
     {
-        m_iHFPDHistoryHeight = (height - 36) / 5;
+        m_iHFPDHistoryHeight = std::max((height - 36) / 5, m_pUi->m_pHighFreRealFrame1->minimumHeight());
         m_iHFPDHistoryWidth = m_vecHFPDHistory.size() >= 6 ? width - 20 : width - 6;
         for (CHFPDFacePicsWidget* tile : m_vecHFPDHistory)
         {
