@@ -14,7 +14,7 @@
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
-#include "logical/Local/OperationLogStruct.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
 
 #include <Quarro/SQLite3.h>
 #include <Tamber/Singleton.h>

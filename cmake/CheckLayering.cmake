@@ -6,23 +6,12 @@ if(NOT ROOT OR NOT IS_DIRECTORY "${ROOT}")
   message(FATAL_ERROR "CheckLayering: ROOT must name the source tree")
 endif()
 
-# <folder> <folders it must not include, as one regular-expression alternative>. The UI data controller is
-# handed the system's managers and cameras, so it sees their interfaces and records, and nothing above the
-# plug-in host.
+# <folder> <folders it must not include, as one regular-expression alternative>.
 set(rules
   "logical" "ui|controller|playwindow|app|plugins|tests|bench"
   "platform" "logical|ui|controller|playwindow|app|plugins|tests|bench"
-  "platform/Vistrel" "ui|controller/DBOperation|controller/ClientUpdate|playwindow|app|plugins|tests|bench"
   "controller" "ui|playwindow|app|plugins|tests|bench"
   "playwindow" "ui|app|plugins|tests|bench")
-
-# The UI data controller's plain records and events: they hold copies of values, never the system's objects, so
-# they fall under the platform rule and not under the controller's allowance.
-set(vistrel_records ACSAlarmStruct.h AlarmPictureBufferInfo.h CalvorDeviceEvent.h ClientAlarmEventPool.cpp
-    ClientAlarmEventPool.h DeviceCategory.h IntelAlarmInfoStruct.h)
-list(JOIN vistrel_records "|" vistrel_records)
-string(REPLACE "." "\\." vistrel_records "${vistrel_records}")
-set(vistrel_records "^platform/Vistrel/(${vistrel_records})$")
 
 # Includes that a layer may make of a higher one, by layer: the resource-management widgets that the play window's
 # dialogs are built with, which themselves include nothing of the system but the toolkit.
@@ -38,17 +27,6 @@ foreach(index RANGE 0 ${last} 2)
   file(GLOB_RECURSE sources RELATIVE "${ROOT}" LIST_DIRECTORIES false
        "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.hpp" "${ROOT}/${layer}/*.c" "${ROOT}/${layer}/*.cc"
        "${ROOT}/${layer}/*.cpp" "${ROOT}/${layer}/*.cxx")
-  if(layer STREQUAL "platform")
-    set(kept)
-    foreach(source IN LISTS sources)
-      if(NOT source MATCHES "^platform/Vistrel/" OR source MATCHES "${vistrel_records}")
-        list(APPEND kept "${source}")
-      endif()
-    endforeach()
-    set(sources ${kept})
-  elseif(layer STREQUAL "platform/Vistrel")
-    list(FILTER sources EXCLUDE REGEX "${vistrel_records}")
-  endif()
   list(SORT sources)
   # A path from the root, or one that climbs out of the folder with "../".
   set(pattern "^[ \t]*#[ \t]*include[ \t]*[<\"](\\./)?(\\.\\./)*(${forbidden})/")

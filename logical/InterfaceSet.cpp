@@ -1,18 +1,18 @@
 #include "logical/InterfaceSet.h"
 
-#include "logical/Device/AbstractAlarmInput.h"
-#include "logical/Device/AbstractCalvorDeviceManager.h"
-#include "logical/Device/AbstractChannel.h"
 #include "logical/Device/AbstractDecodeOutput.h"
 #include "logical/Device/AbstractEventManager.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Device/AbstractQueltChannel.h"
-#include "logical/Device/AbstractQueltManager.h"
-#include "logical/Device/AbstractRegion.h"
-#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/Device/AbstractUpgradeServerManager.h"
 #include "logical/Device/NetworkDataHub.h"
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractCalvorDeviceManager.h>
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Device/AbstractRegion.h>
+#include <PluginAPI/Device/AbstractTransportThirdPartyDeviceManager.h>
 
 #include <zux/MutexGuard.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/Singleton.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/IAlarmCenter.h"
+#include <PluginAPI/Plugin/IAlarmCenter.h>
 
 namespace tessel
 {

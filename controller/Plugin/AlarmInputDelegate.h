@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/IAlarmInput.h"
+#include <PluginAPI/Plugin/IAlarmInput.h>
 
 #include <Tamber/ScopedRefptr.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/IAlarmOutput.h"
+#include <PluginAPI/Plugin/IAlarmOutput.h>
 
 #include <Tamber/ScopedRefptr.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/IChannelController.h"
+#include <PluginAPI/Plugin/IChannelController.h>
 
 #include <Tamber/ScopedRefptr.h>
 

@@ -1,8 +1,8 @@
 #include "controller/Plugin/ControllerAlarmListener.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/ClientAlarmEventReader.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/PublicClientController.h>

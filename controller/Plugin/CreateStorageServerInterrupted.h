@@ -2,7 +2,7 @@
 
 #include "controller/Plugin/RequestInterrupted.h"
 #include "logical/Common/ConvertUtil.h"
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "controller/Plugin/RequestInterrupted.h"
 #include "logical/Common/ConvertUtil.h"
-#include "logical/System/Permission.h"
-#include "logical/System/UserRole.h"
+#include <PluginAPI/System/Permission.h>
+#include <PluginAPI/System/UserRole.h>
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/IDoor.h"
+#include <PluginAPI/Plugin/IDoor.h>
 
 #include <Tamber/ScopedRefptr.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/IGroup.h"
+#include <PluginAPI/Plugin/IGroup.h>
 
 #include <Tamber/ScopedRefptr.h>
 

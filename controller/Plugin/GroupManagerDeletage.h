@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/IGroupManager.h"
+#include <PluginAPI/Plugin/IGroupManager.h>
 
 namespace tessel
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include "logical/Device/AbstractQueltElement.h"
 #include "logical/Entity/QueltCameraStruct.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/Entity/StreamDefine.h"
-#include "logical/Entity/StreamMediaServerStruct.h"
+#include <PluginAPI/Entity/StreamDefine.h>
+#include <PluginAPI/Entity/StreamMediaServerStruct.h>
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/ILocalDataManager.h"
+#include <PluginAPI/Plugin/ILocalDataManager.h>
 
 namespace tessel
 {

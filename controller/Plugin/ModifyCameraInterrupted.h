@@ -2,7 +2,7 @@
 
 #include "controller/Plugin/RequestInterrupted.h"
 #include "logical/Common/ConvertUtil.h"
-#include "logical/Entity/StreamDefine.h"
+#include <PluginAPI/Entity/StreamDefine.h>
 
 #include <string>
 

@@ -16,15 +16,6 @@
 #include "logical/Common/ConvertUtil.h"
 #include "logical/Common/DamagedFiles.h"
 #include "logical/Common/TimePrint.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmInput.h"
-#include "logical/Device/AbstractAlarmOutput.h"
-#include "logical/Device/AbstractCalvorDeviceManager.h"
-#include "logical/Device/AbstractController.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractQueltManager.h"
-#include "logical/Device/AbstractRegion.h"
-#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/Device/AbstractUpgradeServerManager.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/AlarmOutputNode.h"
@@ -35,6 +26,15 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/RegionNode.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractAlarmOutput.h>
+#include <PluginAPI/Device/AbstractCalvorDeviceManager.h>
+#include <PluginAPI/Device/AbstractController.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Device/AbstractRegion.h>
+#include <PluginAPI/Device/AbstractTransportThirdPartyDeviceManager.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Log.h>

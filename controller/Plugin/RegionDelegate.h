@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/IRegion.h"
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <Tamber/ScopedRefptr.h>
 

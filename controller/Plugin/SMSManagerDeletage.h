@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/ISMSManager.h"
+#include <PluginAPI/Plugin/ISMSManager.h>
 
 namespace tessel
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/Plugin/ISystemManager.h"
+#include <PluginAPI/Plugin/ISystemManager.h>
 
 namespace tessel
 {

@@ -3,9 +3,9 @@
 #include "logical/ACCEventManage/AlarmTypeEnumsStruct.h"
 #include "logical/ACCEventManage/CrossDeviceAlarmTriggerTask.h"
 #include "logical/ACCEventManage/CrossDeviceLinkCfgManager.h"
-#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
+#include <PluginAPI/Alarm/ACSAlarmStruct.h>
 
 #include <Gantrel/DoorInfoParamsConfig.h>
 #include <Vistrel/ClientAlarmEventPool.h>

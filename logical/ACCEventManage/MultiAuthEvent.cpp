@@ -1,9 +1,9 @@
 #include "logical/ACCEventManage/MultiAuthEvent.h"
 
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Gantrel/MultiAuthParamsConfig.h>
 #include <Tamber/Singleton.h>

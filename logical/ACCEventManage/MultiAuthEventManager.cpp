@@ -1,9 +1,9 @@
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Entity/DestroyEntityTask.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Tamber/GuidUtil.h>
 #include <Tamber/MessageLoop.h>

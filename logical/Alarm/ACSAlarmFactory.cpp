@@ -1,6 +1,5 @@
 #include "logical/Alarm/ACSAlarmFactory.h"
 
-#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/ACSIntelAlarm.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
@@ -8,6 +7,7 @@
 #include "logical/Alarm/Internal/XmlNesting.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Alarm/ACSAlarmStruct.h>
 
 #include <Tamber/Log.h>
 #include <Tamber/TimeUtil.h>

@@ -2,9 +2,9 @@
 // Access-control gateway events: each becomes at most one access-control record, whose object is the
 // controller, a door, a card reader, an alarm input or a zone, carrying the event's parsed XML.
 
-#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/RawAlarmTask.h"
+#include <PluginAPI/Alarm/ACSAlarmStruct.h>
 
 #include <Zebo/ZeboEvent.h>
 

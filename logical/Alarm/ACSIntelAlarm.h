@@ -1,9 +1,9 @@
 #pragma once
 // Records of access-control gateway events: the controller, doors, card readers, alarm inputs and zones.
 
-#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/AlarmPool.h"
 #include "logical/Alarm/BaseAlarm.h"
+#include <PluginAPI/Alarm/ACSAlarmStruct.h>
 
 namespace tessel
 {

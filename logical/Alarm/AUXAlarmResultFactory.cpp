@@ -1,10 +1,10 @@
 #include "logical/Alarm/AUXAlarmResultFactory.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Singleton.h>
 

@@ -2,9 +2,9 @@
 // The alarm record interfaces: the record (IAlarm), its details block and its pulse, with the extension
 // interfaces some records add. The slot order of every interface is part of the contract with plug-ins.
 
-#include "logical/Alarm/AlarmDefine.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <ctime>
 #include <string>

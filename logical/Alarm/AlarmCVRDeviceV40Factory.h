@@ -1,9 +1,9 @@
 #pragma once
 // Server-level events of storage servers (command 0x4009): one device-information record per event.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/RawAlarmTask.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <DaxoSDK/DaxoStorageAlarm.h>
 

@@ -2,9 +2,9 @@
 // Component exceptions of storage servers (command 0x4005): one device-information record per exception,
 // its text composed from the component path and the condition.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/RawAlarmTask.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <DaxoSDK/DaxoStorageAlarm.h>
 

@@ -1,7 +1,6 @@
 #include "logical/Alarm/AlarmCenter.h"
 
 #include "logical/Alarm/ACSIntelAlarm.h"
-#include "logical/Alarm/AlarmFacadeLookup.h"
 #include "logical/Alarm/AlarmFactorySlots.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmListener.h"
@@ -13,16 +12,17 @@
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/QueltAlarm.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmInput.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractRegion.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/TriggerActionStruct.h"
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include <PluginAPI/Alarm/AlarmFacadeLookup.h>
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractRegion.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
 
 #include <zux/MutexGuard.h>
 

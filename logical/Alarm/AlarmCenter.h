@@ -5,8 +5,8 @@
 // Locks: queue, active, listener. The active lock is always taken before the listener lock; the queue lock
 // is never held with either.
 
-#include "logical/Alarm/AlarmDefine.h"
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <Tamber/SingleBaseThread.h>
 #include <Tamber/Singleton.h>

@@ -5,8 +5,8 @@
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Alarm/RawAlarmTask.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Log.h>
 #include <Tamber/Singleton.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Record builders and the production steps that the alarm factories share.
 
-#include "logical/Alarm/AlarmDefine.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // The factories' memory lasts only a moment, so the pictures are copied in and the entries pointed at
 // the copies. Nothing is ever freed: a copy stays valid until the ring has wrapped around past it.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 #include <Tamber/Singleton.h>
 

@@ -1,8 +1,8 @@
 #include "logical/Alarm/AlarmImageDownloader.h"
 
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Error.h>
 #include <Tamber/Log.h>

@@ -1,7 +1,7 @@
 #pragma once
 // What the alarm picture downloader tells its observers, on the notify loop's thread.
 
-#include "logical/Entity/BaseObserver.h"
+#include <PluginAPI/Entity/BaseObserver.h>
 
 #include <cstdint>
 #include <string>

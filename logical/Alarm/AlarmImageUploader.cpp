@@ -3,11 +3,11 @@
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
 #include "logical/Alarm/UploadAlarm.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Journal/Reset.h>
 #include <Tamber/Log.h>

@@ -2,7 +2,7 @@
 // Listener of the alarm centre. The filters answer true when the listener does not want the alarm; they are
 // asked again at every delivery. A listener must not keep the record pointer after a call returns.
 
-#include "logical/Alarm/AlarmDefine.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "logical/Alarm/AlarmStorageDetectionFactory.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Singleton.h>
 

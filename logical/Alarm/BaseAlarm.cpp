@@ -1,6 +1,6 @@
 #include "logical/Alarm/BaseAlarm.h"
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 namespace tessel
 {

@@ -5,7 +5,7 @@
 #include "logical/Alarm/AlarmPool.h"
 #include "logical/Alarm/BaseAlarm.h"
 #include "logical/Alarm/IntelAlarmInfoSource.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 namespace tessel
 {

@@ -3,7 +3,7 @@
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/ConvertUtil.h"
-#include "logical/Device/AbstractDeviceStruct.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Log.h>
 

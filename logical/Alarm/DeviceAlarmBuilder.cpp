@@ -2,8 +2,8 @@
 
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarm.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Singleton.h>
 

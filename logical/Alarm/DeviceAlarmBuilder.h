@@ -3,8 +3,8 @@
 // alarm type makes, and the alarm-input, disk and channel builders. The flags are read from the task's
 // copy: an entry counts only when it is exactly 1.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/AlarmFactoryHelper.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <cstddef>
 #include <cstdint>

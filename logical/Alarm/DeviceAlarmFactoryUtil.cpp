@@ -1,10 +1,10 @@
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Singleton.h>
 

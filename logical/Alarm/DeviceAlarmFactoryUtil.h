@@ -2,8 +2,8 @@
 // Production steps of the factories whose alarms concern a device as a whole: the device look-up and the
 // device-level records they make, occurred at the time of production.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/RawAlarmTask.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <cstdint>
 #include <string>

@@ -4,10 +4,10 @@
 // memory or as URLs; in URL mode the captured face is cut out of the downloaded scene.
 
 #include "logical/Alarm/Alarm.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "logical/Alarm/RawAlarmTask.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <DaxoSDK/DaxoFaceAlarm.h>
 

@@ -1,10 +1,10 @@
 #include "logical/Alarm/GPSAlarmFactory.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/AlarmHostTranslation.h"
 #include "logical/Common/ConvertUtil.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/TimeUtil.h>
 

@@ -2,7 +2,7 @@
 // The intelligent-analysis record of an alarm, for readers that see the alarm only through its interfaces.
 // Records of intelligent channel alarms implement it; others do not (a cross cast answers null).
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 namespace tessel
 {

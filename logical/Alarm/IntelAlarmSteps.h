@@ -6,7 +6,7 @@
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/RawAlarmTask.h"
-#include "logical/Device/AbstractDeviceStruct.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <cstdint>
 #include <ctime>

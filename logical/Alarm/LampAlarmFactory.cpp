@@ -1,12 +1,12 @@
 #include "logical/Alarm/LampAlarmFactory.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Log.h>
 #include <Tamber/Singleton.h>

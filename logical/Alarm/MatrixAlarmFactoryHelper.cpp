@@ -1,14 +1,14 @@
 #include "logical/Alarm/MatrixAlarmFactoryHelper.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractSubsystem.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/Common/MatrixTranslation.h"
+#include "logical/Device/AbstractSubsystem.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Tamber/Singleton.h>
 

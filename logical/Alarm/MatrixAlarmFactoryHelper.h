@@ -2,7 +2,7 @@
 // Record builders of the matrix factory. Each appends at most one record to the list and answers whether
 // it did; none of them logs.
 
-#include "logical/Alarm/AlarmDefine.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <vector>
 

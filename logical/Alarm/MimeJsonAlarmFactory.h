@@ -5,9 +5,9 @@
 // of that event is pushed.
 
 #include "logical/Alarm/Alarm.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/RawAlarmTask.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 #include <memory>
 #include <string>

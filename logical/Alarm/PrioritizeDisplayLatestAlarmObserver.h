@@ -1,7 +1,7 @@
 #pragma once
 // What the latest-alarm centre tells its observer (the alarm pop-up window), on the notify loop.
 
-#include "logical/Entity/BaseObserver.h"
+#include <PluginAPI/Entity/BaseObserver.h>
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // Alarm messages of cameras reached through the cloud video service: each valid message becomes one cloud
 // channel record carrying the alarm picture's URL.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/RawAlarmTask.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "logical/Alarm/SensorAlarmFactory.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/ConvertUtil.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <ctime>
 

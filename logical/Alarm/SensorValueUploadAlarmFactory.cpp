@@ -1,8 +1,8 @@
 #include "logical/Alarm/SensorValueUploadAlarmFactory.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/ConvertUtil.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 namespace tessel
 {

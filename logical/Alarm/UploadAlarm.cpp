@@ -1,11 +1,11 @@
 #include "logical/Alarm/UploadAlarm.h"
 
-#include "logical/Device/AbstractChannel.h"
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmUrlUploader.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractChannel.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <Tamber/Log.h>

@@ -1,8 +1,8 @@
 #include "logical/Alarm/VCAAlarmFactory.h"
 
 #include "logical/Alarm/ChannelAlarm.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "logical/Alarm/IntelAlarmSteps.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "logical/Alarm/VanDalproofAlarmFactory.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Log.h>
 #include <Tamber/Singleton.h>

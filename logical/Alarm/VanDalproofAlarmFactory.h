@@ -1,9 +1,9 @@
 #pragma once
 // Vandal-proof alarms of camera channels (command 0x4013): one intelligent channel alarm per report.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/RawAlarmTask.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <DaxoSDK/DaxoDeviceEvent.h>
 

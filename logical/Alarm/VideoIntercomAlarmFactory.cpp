@@ -1,10 +1,10 @@
 #include "logical/Alarm/VideoIntercomAlarmFactory.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/Common/VideoIntercomTranslation.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Tamber/Log.h>

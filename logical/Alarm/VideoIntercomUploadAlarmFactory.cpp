@@ -1,12 +1,12 @@
 #include "logical/Alarm/VideoIntercomUploadAlarmFactory.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/VideoIntercomUploadAlarm.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/Common/VideoIntercomTranslation.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Singleton.h>
 

@@ -1,6 +1,6 @@
 #include "logical/Common/DeviceUrl.h"
 
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <algorithm>
 #include <cctype>

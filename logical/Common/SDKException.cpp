@@ -1,8 +1,8 @@
 #include "logical/Common/SDKException.h"
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Common/CallbackGuard.h"
 #include "logical/Common/ExceptionExchangeTask.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Tamber/Log.h>

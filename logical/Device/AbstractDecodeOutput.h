@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Device/AbstractNorvDeviceElement.h"
+#include <PluginAPI/Device/AbstractNorvDeviceElement.h>
 
 namespace tessel
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/Device/AbstractChannel.h"
 #include "logical/Device/AbstractQueltElement.h"
+#include <PluginAPI/Device/AbstractChannel.h>
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Device/BaseAbstractDeviceManager.h"
+#include <PluginAPI/Device/BaseAbstractDeviceManager.h>
 
 namespace tessel
 {

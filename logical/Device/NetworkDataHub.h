@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Device/AbstractDeviceStruct.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/ScopedRefptr.h>
 

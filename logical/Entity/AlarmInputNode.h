@@ -1,13 +1,13 @@
 #pragma once
 
-#include "logical/Device/AbstractAlarmInput.h"
 #include "logical/Device/AbstractAlarmInputObserver.h"
-#include "logical/Entity/AlarmInputObserver.h"
-#include "logical/Entity/AlarmInputStruct.h"
 #include "logical/Entity/DeviceElement.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/ObserverableWrap.h"
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Entity/AlarmInputObserver.h>
+#include <PluginAPI/Entity/AlarmInputStruct.h>
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/RunnableMethod.h>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "logical/Device/AbstractAlarmOutput.h"
 #include "logical/Device/AbstractAlarmOutputObserver.h"
-#include "logical/Entity/AlarmOutputObserver.h"
-#include "logical/Entity/AlarmOutputStruct.h"
 #include "logical/Entity/DeviceElement.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/ObserverableWrap.h"
+#include <PluginAPI/Device/AbstractAlarmOutput.h>
+#include <PluginAPI/Entity/AlarmOutputObserver.h>
+#include <PluginAPI/Entity/AlarmOutputStruct.h>
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/RunnableMethod.h>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractChannelObserver.h"
-#include "logical/Entity/CameraObserver.h"
-#include "logical/Entity/CameraStruct.h"
 #include "logical/Entity/DeviceElement.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/Entity/StreamDefine.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractChannelObserver.h>
+#include <PluginAPI/Entity/CameraObserver.h>
+#include <PluginAPI/Entity/CameraStruct.h>
+#include <PluginAPI/Entity/StreamDefine.h>
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/RunnableMethod.h>

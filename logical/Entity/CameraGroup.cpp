@@ -8,9 +8,9 @@
 #include "logical/Entity/DestroyEntityTask.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/GroupObserver.h"
 #include "logical/Entity/QueltCamera.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Entity/GroupObserver.h>
 
 #include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>

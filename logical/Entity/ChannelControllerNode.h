@@ -1,13 +1,13 @@
 #pragma once
 
-#include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractControllerObserver.h"
-#include "logical/Entity/ChannelControllerObserver.h"
-#include "logical/Entity/ChannelControllerStruct.h"
 #include "logical/Entity/DeviceElement.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/ObserverableWrap.h"
+#include <PluginAPI/Device/AbstractController.h>
+#include <PluginAPI/Entity/ChannelControllerObserver.h>
+#include <PluginAPI/Entity/ChannelControllerStruct.h>
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/RunnableMethod.h>

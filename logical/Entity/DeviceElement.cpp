@@ -1,11 +1,11 @@
 #include "logical/Entity/DeviceElement.h"
 
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmInput.h"
-#include "logical/Device/AbstractAlarmOutput.h"
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractController.h"
-#include "logical/Device/AbstractRegion.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractAlarmOutput.h>
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractController.h>
+#include <PluginAPI/Device/AbstractRegion.h>
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>

@@ -1,10 +1,10 @@
 #include "logical/Entity/DoorNode.h"
 
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/NodeCommon.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>

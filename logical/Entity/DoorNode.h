@@ -1,13 +1,13 @@
 #pragma once
 
 #include "logical/Device/ACSDoorObserver.h"
-#include "logical/Device/AbstractACSDoor.h"
 #include "logical/Entity/DeviceElement.h"
-#include "logical/Entity/DoorObserver.h"
-#include "logical/Entity/DoorStruct.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/ObserverableWrap.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Entity/DoorObserver.h>
+#include <PluginAPI/Entity/DoorStruct.h>
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/RunnableMethod.h>

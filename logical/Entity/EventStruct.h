@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Entity/TriggerActionStruct.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 namespace tessel
 {

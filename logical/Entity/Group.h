@@ -6,10 +6,10 @@
 #include "logical/Entity/ChannelControllerGroup.h"
 #include "logical/Entity/DoorGroup.h"
 #include "logical/Entity/Entity.h"
-#include "logical/Entity/GroupObserver.h"
-#include "logical/Entity/GroupStruct.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/Entity/RegionGroup.h"
+#include <PluginAPI/Entity/GroupObserver.h>
+#include <PluginAPI/Entity/GroupStruct.h>
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/RunnableMethod.h>

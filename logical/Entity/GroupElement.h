@@ -1,5 +1,7 @@
 #pragma once
 
+#include <PluginAPI/Entity/IGroupElement.h>
+
 #include <zux/zux.h>
 
 #include <string>
@@ -7,15 +9,6 @@
 namespace tessel
 {
 class CGroup;
-
-// The group a node belongs to.
-class IGroupElement
-{
-public:
-    virtual ~IGroupElement() = default;
-    virtual unsigned int GetGroupID() const = 0;
-    virtual std::string GetGroupName() const = 0;
-};
 
 // Group membership of a node. The host group pointer does not keep the group alive: the group owns its
 // nodes, and a deleted node's host group is cleared before the group can go.

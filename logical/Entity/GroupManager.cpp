@@ -2,17 +2,7 @@
 
 #include "logical/Common/ConvertUtil.h"
 #include "logical/CustomConfig.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmInput.h"
-#include "logical/Device/AbstractAlarmOutput.h"
-#include "logical/Device/AbstractCalvorDeviceManager.h"
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractController.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Device/AbstractQueltChannel.h"
-#include "logical/Device/AbstractQueltManager.h"
-#include "logical/Device/AbstractRegion.h"
-#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/AlarmOutputNode.h"
 #include "logical/Entity/Camera.h"
@@ -25,6 +15,16 @@
 #include "logical/Entity/QueltCamera.h"
 #include "logical/Entity/RegionNode.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractAlarmOutput.h>
+#include <PluginAPI/Device/AbstractCalvorDeviceManager.h>
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractController.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Device/AbstractRegion.h>
+#include <PluginAPI/Device/AbstractTransportThirdPartyDeviceManager.h>
 
 #include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/Device/DeviceDefine.h"
-#include "logical/Entity/GroupManagerObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/Entity/GroupManagerObserver.h>
 
 #include <Tamber/RunnableMethod.h>
 #include <Tamber/ScopedRefptr.h>

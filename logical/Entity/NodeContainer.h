@@ -5,8 +5,8 @@
 
 #include "logical/Entity/DestroyEntityTask.h"
 #include "logical/Entity/Group.h"
-#include "logical/Entity/GroupObserver.h"
 #include "logical/Entity/NodeOrder.h"
+#include <PluginAPI/Entity/GroupObserver.h>
 
 #include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>

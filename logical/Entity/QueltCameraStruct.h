@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "logical/Device/AbstractRegion.h"
 #include "logical/Device/AbstractRegionObserver.h"
 #include "logical/Entity/DeviceElement.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/Entity/RegionObserver.h"
-#include "logical/Entity/RegionStruct.h"
+#include <PluginAPI/Device/AbstractRegion.h>
+#include <PluginAPI/Entity/RegionObserver.h>
+#include <PluginAPI/Entity/RegionStruct.h>
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/RunnableMethod.h>

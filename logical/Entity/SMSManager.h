@@ -1,8 +1,8 @@
 #pragma once
 
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/Entity/SMSManagerObserver.h"
 #include "logical/Entity/StreamMediaServer.h"
+#include <PluginAPI/Entity/SMSManagerObserver.h>
 
 #include <Tamber/RunnableMethod.h>
 #include <Tamber/ScopedRefptr.h>

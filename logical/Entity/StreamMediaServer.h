@@ -2,9 +2,9 @@
 
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/Entity/StreamDefine.h"
 #include "logical/Entity/StreamMediaServerObserver.h"
-#include "logical/Entity/StreamMediaServerStruct.h"
+#include <PluginAPI/Entity/StreamDefine.h>
+#include <PluginAPI/Entity/StreamMediaServerStruct.h>
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/RunnableMethod.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Entity/BaseObserver.h"
+#include <PluginAPI/Entity/BaseObserver.h>
 
 namespace tessel
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/Entity/BaseObserver.h"
 #include "logical/Entity/DatabaseSession/CustomSplitSession.h"
 #include "logical/Entity/ViewDefine.h"
+#include <PluginAPI/Entity/BaseObserver.h>
 
 #include <string>
 #include <vector>

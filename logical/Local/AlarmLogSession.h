@@ -2,8 +2,8 @@
 // Table AlarmLog of the "Local" database. Every value is bound; texts are cut to their column limits
 // first. Failed statements are logged by the connection: writes drop the result, queries append nothing.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Local/AlarmLogStruct.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 // One row of the alarm log: the beginning of an alarm or one further pulse of it.
 
-#include "logical/Alarm/AlarmDefine.h"
-#include "logical/Device/DeviceDefine.h"
-#include "logical/Local/LocalLogDefine.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/Local/LocalLogDefine.h>
 
 #include <ctime>
 #include <string>

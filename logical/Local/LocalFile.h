@@ -2,7 +2,7 @@
 // The local file index over tables VideoFile and PictureFile. Changes of each table are serialised by its
 // own lock, so the ID read back after an addition is that addition's; look-ups take no lock.
 
-#include "logical/Local/ILocalFile.h"
+#include <PluginAPI/Local/ILocalFile.h>
 
 #include <zux/zux.h>
 

@@ -4,8 +4,8 @@
 // on the caller's thread. Logs older than the retention time are purged at start and then at most once a
 // day, thermometric logs after 7 days.
 
-#include "logical/Alarm/AlarmDefine.h"
-#include "logical/Local/LogcalLog.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Local/LogcalLog.h>
 
 #include <atomic>
 #include <ctime>

@@ -1,7 +1,7 @@
 #pragma once
 // Table OperationLog of the "Local" database, with the conventions of AlarmLogSession.
 
-#include "logical/Local/OperationLogStruct.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
 
 #include <vector>
 

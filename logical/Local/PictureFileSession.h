@@ -2,7 +2,7 @@
 // Table PictureFile of the "Local" database: the index of saved snapshots, with the conventions of
 // VideoFileSession; texts are taken up to their first NUL and stored whole.
 
-#include "logical/Local/PictureFileStruct.h"
+#include <PluginAPI/Local/PictureFileStruct.h>
 
 #include <string>
 #include <vector>

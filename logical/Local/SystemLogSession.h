@@ -1,7 +1,7 @@
 #pragma once
 // Table SystemLog of the "Local" database, with the conventions of AlarmLogSession.
 
-#include "logical/Local/SystemLogStruct.h"
+#include <PluginAPI/Local/SystemLogStruct.h>
 
 #include <vector>
 

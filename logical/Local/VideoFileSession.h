@@ -3,7 +3,7 @@
 // AlarmLogSession. Texts are taken up to their first NUL and cut to their limits (file name 64, paths 260);
 // paths are compared in that stored form.
 
-#include "logical/Local/VideoFileStruct.h"
+#include <PluginAPI/Local/VideoFileStruct.h>
 
 #include <string>
 #include <vector>

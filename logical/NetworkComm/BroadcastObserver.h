@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/Entity/BaseObserver.h"
 #include "logical/NetworkComm/BroadcastStateParam.h"
+#include <PluginAPI/Entity/BaseObserver.h>
 
 namespace tessel
 {

@@ -1,6 +1,6 @@
 #include "logical/NetworkComm/StorageServerLoginData.h"
 
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <Tamber/Error.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logical/System/EmailParamStruct.h"
-#include "logical/System/IEmailConfig.h"
+#include <PluginAPI/System/IEmailConfig.h>
 
 namespace tessel
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/System/ISystemConfig.h"
 #include "logical/System/SelfAlarmSound.h"
 #include "logical/System/SystemConfigObserver.h"
 #include "logical/System/SystemParamStruct.h"
+#include <PluginAPI/System/ISystemConfig.h>
 
 #include <Tamber/RunnableMethod.h>
 

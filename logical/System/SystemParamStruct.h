@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/System/ISystemConfig.h"
+#include <PluginAPI/System/ISystemConfig.h>
 
 #include <string>
 

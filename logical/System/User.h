@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/System/Permission.h"
-#include "logical/System/UserRole.h"
 #include "logical/System/UserStruct.h"
+#include <PluginAPI/System/Permission.h>
+#include <PluginAPI/System/UserRole.h>
 
 #include <ctime>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/System/IUserConfig.h"
 #include "logical/System/UserConfigObserver.h"
 #include "logical/System/UserStruct.h"
+#include <PluginAPI/System/IUserConfig.h>
 
 #include <Tamber/NonThreadSafe.h>
 #include <Tamber/RunnableMethod.h>

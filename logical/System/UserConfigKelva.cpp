@@ -3,7 +3,7 @@
 #include "logical/System/DatabaseSession/SessionTransaction.h"
 #include "logical/System/DatabaseSession/UserSession.h"
 #include "logical/System/UserInfo.h"
-#include "logical/System/UserRole.h"
+#include <PluginAPI/System/UserRole.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <Tamber/Encrypt.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/System/UserRole.h"
+#include <PluginAPI/System/UserRole.h>
 
 #include <ctime>
 #include <string>

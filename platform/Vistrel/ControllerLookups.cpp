@@ -1,13 +1,13 @@
 #include <Vistrel/ControllerLookups.h>
 #include <Vistrel/SimHooks.h>
 
-#include "controller/Plugin/IAlarmInput.h"
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IGroupManager.h"
-#include "controller/Plugin/IRegion.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
+#include <PluginAPI/Plugin/IAlarmInput.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IGroupManager.h>
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // after the current GUI-thread event), and every copy goes back at Clear. Every call is safe from any thread.
 // It is also what the alarm centre asks while the controller has registered it.
 
-#include "logical/Alarm/AlarmFacadeLookup.h"
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Alarm/AlarmFacadeLookup.h>
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <functional>
 #include <map>

@@ -1,8 +1,8 @@
 #include <Vistrel/ControllerRemovalWatch.h>
 
-#include "controller/Plugin/IGroup.h"
-#include "controller/Plugin/IGroupManager.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Plugin/IGroup.h>
+#include <PluginAPI/Plugin/IGroupManager.h>
 
 #include <vector>
 

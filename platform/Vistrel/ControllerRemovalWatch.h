@@ -4,9 +4,9 @@
 
 #include <Vistrel/NorvObserverRegistration.h>
 
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
-#include "logical/Entity/GroupManagerObserver.h"
-#include "logical/Entity/GroupObserver.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
+#include <PluginAPI/Entity/GroupManagerObserver.h>
+#include <PluginAPI/Entity/GroupObserver.h>
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #include <Vistrel/ControllerRights.h>
 
-#include "logical/System/IUserConfig.h"
+#include <PluginAPI/System/IUserConfig.h>
 
 namespace Vistrel
 {

@@ -2,8 +2,8 @@
 
 #include <Vistrel/PublicClientController.h>
 
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -3,7 +3,7 @@
 // clicks) with a context menu of its own ("All Expand",
 // "All Shrink") that a page may switch off and show itself, or extend through GetMenu.
 
-#include "logical/Entity/StreamDefine.h"
+#include <PluginAPI/Entity/StreamDefine.h>
 
 #include <QtCore/QModelIndexList>
 #include <OxelGUIToolkit/TreeView.h>

@@ -2,7 +2,7 @@
 // The camera tree of the face comparison windows: a QTreeView that relays double clicks and offers the choice
 // of stream ("Main Stream", "Sub Stream") for the selected rows in its context menu.
 
-#include "logical/Entity/StreamDefine.h"
+#include <PluginAPI/Entity/StreamDefine.h>
 
 #include <QtCore/QModelIndexList>
 #include <QtWidgets/QTreeView>

@@ -1,6 +1,6 @@
 #include <Vistrel/IACSDeviceManagerModel.h>
 
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 namespace AccessControllerPlugin
 {

@@ -1,8 +1,8 @@
 #include <Vistrel/ICalvorDeviceMgrModel.h>
 
-#include "logical/Device/AbstractCalvorDeviceManager.h"
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractRegion.h"
+#include <PluginAPI/Device/AbstractCalvorDeviceManager.h>
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractRegion.h>
 
 namespace Vistrel
 {

@@ -3,7 +3,7 @@
 // zones below them when the CalvorDeviceParam asks; read at construction and on Refresh. The objects the finds hand out
 // are owned by the model.
 
-#include "logical/Device/AbstractCalvorDevice.h"
+#include <PluginAPI/Device/AbstractCalvorDevice.h>
 
 #include <Vistrel/CalvorDeviceParam.h>
 #include <Vistrel/DeviceRowModel.h>

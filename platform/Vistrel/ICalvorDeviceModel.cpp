@@ -1,7 +1,7 @@
 #include <Vistrel/ICalvorDeviceModel.h>
 
-#include "logical/Device/AbstractCalvorDeviceManager.h"
-#include "logical/Device/AbstractRegion.h"
+#include <PluginAPI/Device/AbstractCalvorDeviceManager.h>
+#include <PluginAPI/Device/AbstractRegion.h>
 
 #include <Journal/Journal.h>
 

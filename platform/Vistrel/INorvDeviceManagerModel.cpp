@@ -1,15 +1,15 @@
 #include <Vistrel/INorvDeviceManagerModel.h>
 
-#include "logical/Device/AbstractACSCardReader.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmInput.h"
-#include "logical/Device/AbstractAlarmOutput.h"
-#include "logical/Device/AbstractController.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
-#include "logical/Device/AbstractNorvDeviceObserver.h"
-#include "logical/Device/AbstractRegion.h"
+#include <PluginAPI/Device/AbstractACSCardReader.h>
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractAlarmOutput.h>
+#include <PluginAPI/Device/AbstractController.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
+#include <PluginAPI/Device/AbstractNorvDeviceObserver.h>
+#include <PluginAPI/Device/AbstractRegion.h>
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 #include <Vistrel/INorvDeviceManagerModel.h>
 #include <Vistrel/INorvDeviceModel.h>
 
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractChannelObserver.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractChannelObserver.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 

@@ -1,6 +1,6 @@
 #include <Vistrel/INorvDeviceModel.h>
 
-#include "logical/Device/AbstractNorvDeviceManager.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Journal/Journal.h>
 

@@ -2,9 +2,9 @@
 
 #include <Vistrel/ListedDevice.h>
 
-#include "logical/Device/AbstractQuelt.h"
-#include "logical/Device/AbstractQueltManager.h"
-#include "logical/Device/AbstractQueltObserver.h"
+#include <PluginAPI/Device/AbstractQuelt.h>
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Device/AbstractQueltObserver.h>
 
 #include <QtCore/QMetaObject>
 

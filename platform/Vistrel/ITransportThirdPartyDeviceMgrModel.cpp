@@ -2,7 +2,7 @@
 
 #include <Vistrel/ListedDevice.h>
 
-#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
+#include <PluginAPI/Device/AbstractTransportThirdPartyDeviceManager.h>
 
 #include <set>
 

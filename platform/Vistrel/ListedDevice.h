@@ -2,8 +2,8 @@
 // A device of a manager that hands out records rather than objects (transport and cloud devices): the device
 // models keep one per listed device, so look-ups and lists have an object to give.
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 namespace Vistrel
 {

@@ -9,23 +9,23 @@
 
 #include <OxelGUIToolkit/Combination_Model.h>
 
-#include "controller/Plugin/IAlarmInput.h"
-#include "controller/Plugin/IAlarmOutput.h"
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IChannelController.h"
-#include "controller/Plugin/IDoor.h"
-#include "controller/Plugin/IGroup.h"
-#include "controller/Plugin/IGroupManager.h"
-#include "controller/Plugin/IRegion.h"
-#include "logical/Device/DeviceDefine.h"
-#include "logical/Entity/AlarmInputObserver.h"
-#include "logical/Entity/AlarmOutputObserver.h"
-#include "logical/Entity/CameraObserver.h"
-#include "logical/Entity/ChannelControllerObserver.h"
-#include "logical/Entity/DoorObserver.h"
-#include "logical/Entity/GroupManagerObserver.h"
-#include "logical/Entity/GroupObserver.h"
-#include "logical/Entity/RegionObserver.h"
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/Entity/AlarmInputObserver.h>
+#include <PluginAPI/Entity/AlarmOutputObserver.h>
+#include <PluginAPI/Entity/CameraObserver.h>
+#include <PluginAPI/Entity/ChannelControllerObserver.h>
+#include <PluginAPI/Entity/DoorObserver.h>
+#include <PluginAPI/Entity/GroupManagerObserver.h>
+#include <PluginAPI/Entity/GroupObserver.h>
+#include <PluginAPI/Entity/RegionObserver.h>
+#include <PluginAPI/Plugin/IAlarmInput.h>
+#include <PluginAPI/Plugin/IAlarmOutput.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IChannelController.h>
+#include <PluginAPI/Plugin/IDoor.h>
+#include <PluginAPI/Plugin/IGroup.h>
+#include <PluginAPI/Plugin/IGroupManager.h>
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <QtCore/QMetaType>
 #include <QtCore/QStringList>

@@ -25,7 +25,7 @@
 #include <Vistrel/SiteEvent.h>
 #include <Vistrel/StruResouceOfCameraParam.h>
 
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <QtCore/QVector>
 #include <QtGui/QStandardItemModel>

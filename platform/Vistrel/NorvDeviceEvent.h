@@ -1,7 +1,7 @@
 #pragma once
 // A report about one of the maker's devices, carried to the GUI thread or sent to a plug-in object as an event.
 
-#include "logical/Device/AbstractNorvDeviceObserver.h"
+#include <PluginAPI/Device/AbstractNorvDeviceObserver.h>
 
 #include <QtCore/QEvent>
 #include <QtCore/QMetaType>

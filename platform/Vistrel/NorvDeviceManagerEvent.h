@@ -1,7 +1,7 @@
 #pragma once
 // A report of the maker-device manager (a device added, removed or changed), carried to the GUI thread.
 
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
 
 #include <QtCore/QEvent>
 #include <QtCore/QMetaType>

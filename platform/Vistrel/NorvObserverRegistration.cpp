@@ -1,6 +1,6 @@
 #include <Vistrel/NorvObserverRegistration.h>
 
-#include "logical/Device/AbstractNorvDeviceManager.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 namespace Vistrel
 {

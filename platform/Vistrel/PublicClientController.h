@@ -19,12 +19,12 @@
 #include <Vistrel/OrganizationManager.h>
 #include <Vistrel/ShowNoPrivilegeWay.h>
 
-#include "logical/Alarm/AlarmDefine.h"
-#include "logical/Common/UserID.h"
-#include "logical/Device/DeviceDefine.h"
-#include "logical/Local/LocalLogDefine.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/System/ToolbarStruct.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Common/UserID.h>
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/Local/LocalLogDefine.h>
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/System/ToolbarStruct.h>
 
 #include <QtCore/QObject>
 #include <QtCore/QRect>

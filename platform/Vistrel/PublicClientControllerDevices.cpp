@@ -1,6 +1,6 @@
 #include <Vistrel/PublicClientController.h>
 
-#include "logical/Device/AbstractNorvDeviceManager.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <QtCore/QMetaObject>
 

@@ -2,13 +2,13 @@
 
 #include <Vistrel/PublicClientController.h>
 
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/ISystemManager.h"
-#include "logical/Local/ILocalFile.h"
-#include "logical/Local/PictureFileStruct.h"
-#include "logical/System/IToolbarConfig.h"
+#include <PluginAPI/Local/ILocalFile.h>
+#include <PluginAPI/Local/PictureFileStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/ISystemManager.h>
+#include <PluginAPI/System/IToolbarConfig.h>
 
-#include "logical/System/ISystemConfig.h"
+#include <PluginAPI/System/ISystemConfig.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <Journal/Journal.h>

@@ -7,8 +7,8 @@
 
 #include <Journal/SimState.h>
 
-#include "logical/ACCEventManage/CardMgrObserver.h"
-#include "logical/ACCEventManage/PersonelManagerObserver.h"
+#include <PluginAPI/ACCEventManage/CardMgrObserver.h>
+#include <PluginAPI/ACCEventManage/PersonelManagerObserver.h>
 
 #include <atomic>
 #include <algorithm>

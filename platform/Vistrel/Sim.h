@@ -3,10 +3,10 @@
 // this header. The modal messages (ShowLastErrorInfo, ShowMessageInfo) are toolkit dialogs: answer them
 // through OxelGUIToolkit/Sim.h.
 
-#include "logical/Alarm/ACSAlarmStruct.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Alarm/ACSAlarmStruct.h>
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <Vistrel/AttendanceManager.h>
 

@@ -3,7 +3,7 @@
 
 #include <Vistrel/CommonSiteEvent.h>
 
-#include "logical/Entity/GroupManagerObserver.h"
+#include <PluginAPI/Entity/GroupManagerObserver.h>
 
 #include <QtCore/QMetaType>
 

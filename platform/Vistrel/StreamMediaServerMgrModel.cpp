@@ -1,6 +1,6 @@
 #include <Vistrel/StreamMediaServerMgrModel.h>
 
-#include "controller/Plugin/ISMSManager.h"
+#include <PluginAPI/Plugin/ISMSManager.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 

@@ -2,8 +2,8 @@
 // The stream media servers of a server manager, one row each (display: the name; role 752: the server ID). It
 // follows the manager: a server created or deleted comes or goes on the model's thread.
 
-#include "logical/Entity/SMSManagerObserver.h"
-#include "logical/Entity/StreamMediaServerStruct.h"
+#include <PluginAPI/Entity/SMSManagerObserver.h>
+#include <PluginAPI/Entity/StreamMediaServerStruct.h>
 
 #include <QtGui/QStandardItemModel>
 

@@ -2,7 +2,7 @@
 // Which kinds of device the client offers: each follows the device manager (or delegate) handed to the UI data
 // controller at InitAlarmListener, and falls back at UninitAlarmListener.
 
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <list>
 #include <mutex>

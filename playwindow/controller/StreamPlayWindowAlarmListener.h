@@ -3,7 +3,7 @@
 // play windows ask it when live view starts and follow its signal while they show a camera. One per
 // process, living in the GUI thread; the queries are for the GUI thread only.
 
-#include "logical/Alarm/AlarmDefine.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <Tamber/Singleton.h>
 

@@ -12,7 +12,7 @@
 #include "playwindow/ui/PlaybackMenuManager.h"
 #include "playwindow/ui/PlaybackMenuParam.h"
 
-#include "logical/Local/PictureFileStruct.h"
+#include <PluginAPI/Local/PictureFileStruct.h>
 
 #include <Medrion/Medrion.h>
 #include <Medrion/MedrionDefine.h>

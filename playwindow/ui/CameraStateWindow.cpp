@@ -2,7 +2,7 @@
 
 #include "ui_CameraStateWindow.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/NetAppAbility.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -3,7 +3,7 @@
 // recording, voice talk, sound, instant playback and the playback speed. It places itself in screen
 // coordinates against the play window, since the play window may make it a window of its own.
 
-#include "logical/Alarm/AlarmDefine.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <QtCore/QMap>
 #include <QtCore/QString>

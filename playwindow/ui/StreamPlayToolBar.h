@@ -3,7 +3,7 @@
 // window's live-view or playback menu, so a click does what the menu entry does and the button shows the
 // entry's icon and state; the tool bar only decides which buttons exist and where they stand, per play state.
 
-#include "logical/System/ToolbarStruct.h"
+#include <PluginAPI/System/ToolbarStruct.h>
 
 #include <OxelGUIToolkit/PlayWndToolBar.h>
 

@@ -1,6 +1,5 @@
 #include "playwindow/ui/StreamPlayWindow.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/LiveView/ThermometricData.h"
 #include "playwindow/controller/StreamPlayWindowAlarmListener.h"
 #include "playwindow/ui/InstantPlaybackDisplayWnd.h"
@@ -11,6 +10,7 @@
 #include "playwindow/ui/StreamKeyConfigWindow.h"
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/Action.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

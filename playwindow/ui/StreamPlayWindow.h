@@ -3,16 +3,16 @@
 // with the floating tool bar, close button and state bar over it, the context menus, the on-screen PTZ
 // gestures and the temperature overlays. Embedders construct it and use its public members directly.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Common/StrGUID.h"
-#include "logical/System/ISystemConfig.h"
-#include "logical/System/ToolbarStruct.h"
 #include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
 #include "playwindow/ui/PTZ/PTZControlWnd.h"
 #include "playwindow/ui/PlaybackMenuParam.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/System/ISystemConfig.h>
+#include <PluginAPI/System/ToolbarStruct.h>
 
 #include <Pendra/BasePreview.h>
 

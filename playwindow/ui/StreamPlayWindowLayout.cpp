@@ -1,7 +1,6 @@
 // Where the play window puts its floating overlays, its pictures and the on-screen PTZ rectangles.
 #include "playwindow/ui/StreamPlayWindow.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/LiveView/ThermometricData.h"
 #include "playwindow/ui/InstantPlaybackDisplayWnd.h"
 #include "playwindow/ui/LiveViewEventTip.h"
@@ -9,6 +8,7 @@
 #include "playwindow/ui/StreamKeyConfigWindow.h"
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Pendra/PreviewICamera.h>

@@ -3,9 +3,7 @@
 
 #include "playwindow/ui/StreamPlayWindow.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/IQueltCamera.h"
-#include "logical/Device/AbstractNorvDevice.h"
 #include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/controller/LiveView/LiveViewControllerPlugin.h"
@@ -20,6 +18,8 @@
 #include "playwindow/ui/StreamKeyConfigWindow.h"
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <Medrion/Medrion.h>

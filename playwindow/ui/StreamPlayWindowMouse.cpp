@@ -4,7 +4,6 @@
 
 #include "playwindow/ui/StreamPlayWindow.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/AbstractPTZ.h"
 #include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
@@ -13,6 +12,7 @@
 #include "playwindow/ui/OnScreenPtzController.h"
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Medrion/MedrionDefine.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -3,7 +3,6 @@
 
 #include "playwindow/ui/StreamPlayWindow.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/InstantPlaybackDisplayWnd.h"
@@ -13,6 +12,7 @@
 #include "playwindow/ui/PlaybackMenuManager.h"
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

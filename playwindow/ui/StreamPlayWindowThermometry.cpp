@@ -3,10 +3,10 @@
 
 #include "playwindow/ui/StreamPlayWindow.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/OnScreenPtzController.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/DaxoSDK.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/Device/AbstractACSCardReader.h"
 #include "plugins/SimDevicePlugin/SimACSDoor.h"
 #include "plugins/SimDevicePlugin/SimElement.h"
+#include <PluginAPI/Device/AbstractACSCardReader.h>
 
 namespace SimDevice
 {

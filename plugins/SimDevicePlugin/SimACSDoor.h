@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/Device/AbstractACSDoor.h"
 #include "plugins/SimDevicePlugin/SimElement.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
 
 namespace SimDevice
 {

@@ -3,7 +3,7 @@
 // doors, card readers and zones, each door's multiple-authentication time-out, and the gateway events they raise.
 // The plug-in reads them from the site at every start and hands them to its manager, by address and port.
 
-#include "logical/Device/AbstractDeviceStruct.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Zebo/Sim.h>
 

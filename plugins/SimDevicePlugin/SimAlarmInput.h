@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/Device/AbstractAlarmInput.h"
 #include "logical/Device/AbstractAlarmInputObserver.h"
 #include "plugins/SimDevicePlugin/SimElement.h"
+#include <PluginAPI/Device/AbstractAlarmInput.h>
 
 namespace SimDevice
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/Device/AbstractAlarmOutput.h"
 #include "logical/Device/AbstractAlarmOutputObserver.h"
 #include "plugins/SimDevicePlugin/SimElement.h"
+#include <PluginAPI/Device/AbstractAlarmOutput.h>
 
 namespace SimDevice
 {

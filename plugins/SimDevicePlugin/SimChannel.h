@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractChannelObserver.h"
 #include "plugins/SimDevicePlugin/SimElement.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractChannelObserver.h>
 
 namespace SimDevice
 {

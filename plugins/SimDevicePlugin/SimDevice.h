@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/Device/AbstractNorvDevice.h"
 #include "plugins/SimDevicePlugin/SimDeviceData.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
 
 #include <memory>
 

@@ -4,13 +4,13 @@
 #include "logical/Device/ACSDoorObserver.h"
 #include "logical/Device/AbstractAlarmInputObserver.h"
 #include "logical/Device/AbstractAlarmOutputObserver.h"
-#include "logical/Device/AbstractChannelObserver.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Device/AbstractRegionObserver.h"
-#include "logical/Entity/TriggerActionStruct.h"
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "plugins/SimDevicePlugin/SimACSSite.h"
 #include "plugins/SimDevicePlugin/SimChannelPTZ.h"
+#include <PluginAPI/Device/AbstractChannelObserver.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
 
 #include <DaxoSDK/Sim.h>
 

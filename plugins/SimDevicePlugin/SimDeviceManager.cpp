@@ -1,9 +1,6 @@
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
 
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractDecodeOutput.h"
-#include "logical/Device/AbstractRegion.h"
 #include "plugins/SimDevicePlugin/SimACSCardReader.h"
 #include "plugins/SimDevicePlugin/SimACSDoor.h"
 #include "plugins/SimDevicePlugin/SimAlarmInput.h"
@@ -13,6 +10,9 @@
 #include "plugins/SimDevicePlugin/SimDevice.h"
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
 #include "plugins/SimDevicePlugin/SimRegion.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractController.h>
+#include <PluginAPI/Device/AbstractRegion.h>
 
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>

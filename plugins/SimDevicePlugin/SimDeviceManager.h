@@ -4,11 +4,11 @@
 // world reports them. Copies handed out are tracked; one that is not this manager's is refused on return.
 // Failures leave (1, device library code) in the calling thread's last error.
 
-#include "logical/Device/AbstractEntity.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
-#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "plugins/SimDevicePlugin/SimDeviceData.h"
+#include <PluginAPI/Device/AbstractEntity.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
+#include <PluginAPI/Device/AbstractNorvDeviceObserver.h>
 
 #include <memory>
 #include <mutex>

@@ -1,11 +1,11 @@
 #include "plugins/SimDevicePlugin/SimDevicePage.h"
 
-#include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/IImportGroup.h"
 #include "plugins/SimDevicePlugin/SimAddDeviceDialog.h"
 #include "plugins/SimDevicePlugin/SimDeviceListModel.h"
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
 #include "plugins/SimDevicePlugin/SimPageLayout.h"
+#include <PluginAPI/Plugin/IGroupManager.h>
 
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <OxelGUIToolkit/WarningDlg.h>

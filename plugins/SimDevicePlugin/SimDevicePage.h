@@ -6,7 +6,7 @@
 // forgets it. A device chosen in a tree that shows the page's model is selected in the list.
 
 #include "controller/Plugin/PluginManagerWidget.h"
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
 
 #include <QtWidgets/QWidget>
 

@@ -3,26 +3,26 @@
 #include "plugins/SimDevicePlugin/SimMixedTargetReports.h"
 #include "plugins/SimDevicePlugin/SimFrequentPersonAlarms.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/IImportGroup.h"
-#include "controller/Plugin/ILocalDataManager.h"
-#include "controller/Plugin/ISystemManager.h"
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/System/ISystemConfig.h"
 #include "plugins/SimDevicePlugin/SimACSEvents.h"
 #include "plugins/SimDevicePlugin/SimDBOperation.h"
 #include "plugins/SimDevicePlugin/SimDeviceManageView.h"
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
 #include "plugins/SimDevicePlugin/SimDevicePage.h"
 #include "plugins/SimDevicePlugin/SimDeviceStore.h"
+#include "plugins/SimDevicePlugin/SimDiscoverySeed.h"
 #include "plugins/SimDevicePlugin/SimLocalFilesSeed.h"
 #include "plugins/SimDevicePlugin/SimPictureServer.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
 #include "plugins/SimDevicePlugin/SimQueueSeed.h"
-#include "plugins/SimDevicePlugin/SimDiscoverySeed.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IGroupManager.h>
+#include <PluginAPI/Plugin/ILocalDataManager.h>
+#include <PluginAPI/Plugin/ISystemManager.h>
+#include <PluginAPI/System/ISystemConfig.h>
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>

@@ -1,8 +1,8 @@
 #pragma once
 // The device properties every element copy answers, from its device's shared state.
 
-#include "logical/Device/AbstractNorvDeviceElement.h"
 #include "plugins/SimDevicePlugin/SimDeviceData.h"
+#include <PluginAPI/Device/AbstractNorvDeviceElement.h>
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/IntelligentAlarm.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <DaxoSDK/Sim.h>
 #include <Rekmo/Sim.h>

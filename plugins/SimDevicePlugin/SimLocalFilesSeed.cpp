@@ -1,11 +1,11 @@
 #include "plugins/SimDevicePlugin/SimLocalFilesSeed.h"
 
-#include "controller/Plugin/IGroupManager.h"
-#include "controller/Plugin/ISystemManager.h"
-#include "logical/Entity/CameraStruct.h"
-#include "logical/Entity/GroupStruct.h"
-#include "logical/Local/ILocalFile.h"
-#include "logical/System/ISystemConfig.h"
+#include <PluginAPI/Entity/CameraStruct.h>
+#include <PluginAPI/Entity/GroupStruct.h>
+#include <PluginAPI/Local/ILocalFile.h>
+#include <PluginAPI/Plugin/IGroupManager.h>
+#include <PluginAPI/Plugin/ISystemManager.h>
+#include <PluginAPI/System/ISystemConfig.h>
 
 #include <Medrion/SimStream.h>
 #include <Tamber/Log.h>

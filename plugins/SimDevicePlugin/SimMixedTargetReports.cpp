@@ -1,7 +1,7 @@
 #include "plugins/SimDevicePlugin/SimMixedTargetReports.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

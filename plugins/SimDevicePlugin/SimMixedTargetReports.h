@@ -4,7 +4,7 @@
 // a human with a face, a human without, a bicycle and a tricycle rider and a car with a plate, each with drawn
 // JPEG pictures, target rectangles and attribute codes. It goes out through the facade's alarm signal.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>

@@ -1,10 +1,10 @@
 #pragma once
 // The state of the cloud devices of the demo site, shared by the cloud manager and every channel copy.
 
-#include "logical/Device/AbstractChannelObserver.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "plugins/SimDevicePlugin/SimDeviceData.h"
+#include <PluginAPI/Device/AbstractChannelObserver.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <map>
 #include <memory>

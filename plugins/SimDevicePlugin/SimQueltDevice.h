@@ -2,9 +2,9 @@
 // A copy of a cloud device of the demo site, handed to the UI data controller: its record and its arming, which
 // the cloud manager keeps for every copy.
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractQuelt.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractQuelt.h>
 
 #include <memory>
 #include <mutex>

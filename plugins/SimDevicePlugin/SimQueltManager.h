@@ -3,9 +3,9 @@
 // which the simulated cloud service (QueltOpenSDKComm/Sim.h) serves. Copies handed out are tracked; one that
 // is not this manager's is refused on return. Failures leave (1, 3) in the calling thread's last error.
 
-#include "logical/Device/AbstractQueltManager.h"
-#include "logical/Device/AbstractQueltObserver.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Device/AbstractQueltObserver.h>
 
 #include <memory>
 #include <mutex>

@@ -1,13 +1,13 @@
 #include "plugins/SimDevicePlugin/SimQueltPage.h"
 
-#include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/IImportGroup.h"
-#include "logical/Entity/CameraStruct.h"
-#include "logical/Entity/GroupStruct.h"
 #include "plugins/SimDevicePlugin/SimPageLayout.h"
 #include "plugins/SimDevicePlugin/SimQueltAddDialog.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
 #include "plugins/SimDevicePlugin/SimQueltManager.h"
+#include <PluginAPI/Entity/CameraStruct.h>
+#include <PluginAPI/Entity/GroupStruct.h>
+#include <PluginAPI/Plugin/IGroupManager.h>
 
 #include <OxelGUIToolkit/Combination_Model.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

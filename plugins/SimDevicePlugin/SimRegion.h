@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/Device/AbstractRegion.h"
 #include "plugins/SimDevicePlugin/SimACSDoor.h"
 #include "plugins/SimDevicePlugin/SimElement.h"
+#include <PluginAPI/Device/AbstractRegion.h>
 
 namespace SimDevice
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "logical/Device/ACSDoorObserver.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <atomic>
 #include <map>

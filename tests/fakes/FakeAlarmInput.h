@@ -1,10 +1,10 @@
 #pragma once
 
-#include "logical/Device/AbstractAlarmInput.h"
 #include "logical/Device/AbstractAlarmInputObserver.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <map>
 #include <mutex>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "logical/Device/AbstractAlarmOutput.h"
 #include "logical/Device/AbstractAlarmOutputObserver.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"
+#include <PluginAPI/Device/AbstractAlarmOutput.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <atomic>
 #include <map>

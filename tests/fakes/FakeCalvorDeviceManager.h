@@ -1,9 +1,9 @@
 #pragma once
 
-#include "logical/Device/AbstractCalvorDevice.h"
-#include "logical/Device/AbstractCalvorDeviceManager.h"
 #include "tests/fakes/FakeDeviceManager.h"
 #include "tests/fakes/FakeRegion.h"
+#include <PluginAPI/Device/AbstractCalvorDevice.h>
+#include <PluginAPI/Device/AbstractCalvorDeviceManager.h>
 
 #include <map>
 #include <memory>

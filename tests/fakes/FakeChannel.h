@@ -2,12 +2,12 @@
 // Fake channels (see FakeDeviceManager.h). CFakeChannel is a plain channel, CFakeQueltChannel a cloud
 // channel; both answer from a FakeChannelData that all copies of the channel share.
 
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractChannelObserver.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractChannelObserver.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <atomic>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractControllerObserver.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"
+#include <PluginAPI/Device/AbstractController.h>
 
 namespace tessel::test
 {

@@ -19,7 +19,7 @@
 // FakeTransportThirdPartyDeviceManager.h, FakeCalvorDeviceManager.h, FakeUpgradeServerManager.h; the data
 // hub's recorder is FakeNetworkDataHub.h, event managers FakeEventManager.h.
 
-#include "logical/Device/AbstractEntity.h"
+#include <PluginAPI/Device/AbstractEntity.h>
 
 #include <cstddef>
 #include <map>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "logical/Device/AbstractSlave.h"
 #include "tests/fakes/FakeObserverList.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceObserver.h>
 
 #include <Quarro/SQlite3Error.h>
 

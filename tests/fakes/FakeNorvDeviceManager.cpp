@@ -1,9 +1,9 @@
 #include "tests/fakes/FakeNorvDeviceManager.h"
 
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmOutput.h"
-#include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractDecodeOutput.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmOutput.h>
+#include <PluginAPI/Device/AbstractController.h>
 
 #include <algorithm>
 

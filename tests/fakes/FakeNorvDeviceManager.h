@@ -1,8 +1,5 @@
 #pragma once
 
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
-#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "tests/fakes/FakeACSDoor.h"
 #include "tests/fakes/FakeAlarmInput.h"
 #include "tests/fakes/FakeAlarmOutput.h"
@@ -12,6 +9,9 @@
 #include "tests/fakes/FakeNorvDevice.h"
 #include "tests/fakes/FakeObserverList.h"
 #include "tests/fakes/FakeRegion.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
+#include <PluginAPI/Device/AbstractNorvDeviceObserver.h>
 
 #include <memory>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "tests/fakes/FakeQueltManager.h"
 
-#include "logical/Device/AbstractQuelt.h"
+#include <PluginAPI/Device/AbstractQuelt.h>
 
 #include <algorithm>
 

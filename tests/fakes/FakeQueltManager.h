@@ -1,10 +1,10 @@
 #pragma once
 
-#include "logical/Device/AbstractQueltManager.h"
-#include "logical/Device/AbstractQueltObserver.h"
 #include "tests/fakes/FakeDeviceManager.h"
 #include "tests/fakes/FakeObserverList.h"
 #include "tests/fakes/FakeQueltChannel.h"
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Device/AbstractQueltObserver.h>
 
 #include <map>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "logical/Device/AbstractRegion.h"
 #include "logical/Device/AbstractRegionObserver.h"
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "tests/fakes/FakeElement.h"
 #include "tests/fakes/FakeObserverList.h"
+#include <PluginAPI/Device/AbstractRegion.h>
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
 
 #include <atomic>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "tests/fakes/FakeChannel.h"
 #include "tests/fakes/FakeDeviceManager.h"
+#include <PluginAPI/Device/AbstractTransportThirdPartyDeviceManager.h>
 
 #include <memory>
 #include <mutex>

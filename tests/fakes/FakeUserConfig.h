@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/System/IUserConfig.h"
+#include <PluginAPI/System/IUserConfig.h>
 
 #include <set>
 #include <string>

@@ -16,6 +16,8 @@ set(expected
   "logical/Entity/Node.h:5: logical/ must not include playwindow/: #include \"playwindow/ui/StreamPlayWindow.h\""
   "platform/Lib/Lib.h:4: platform/ must not include logical/: #include <logical/Entity/Camera.h>"
   "platform/Vistrel/ClientAlarmEventPool.h:4: platform/ must not include logical/: #include \"logical/Alarm/Alarm.h\""
+  "platform/Vistrel/Facade.cpp:4: platform/ must not include logical/: #include \"logical/Alarm/Alarm.h\""
+  "platform/Vistrel/Facade.cpp:5: platform/ must not include controller/: #include \"controller/Plugin/ICamera.h\""
   "controller/Plugin/Planted.cpp:2: controller/ must not include playwindow/: #include \"playwindow/controller/LiveView/LiveViewEvent.h\""
   "playwindow/ui/Planted.cpp:3: playwindow/ must not include ui/: #include \"../../ui/MainWindow/MainWindow.h\"")
 if(rc EQUAL 0)
@@ -31,6 +33,9 @@ file(COPY "${FIXTURE}/" DESTINATION "${WORK}")
 file(REMOVE "${WORK}/logical/Alarm/Planted.cpp" "${WORK}/logical/Entity/Node.h" "${WORK}/platform/Lib/Lib.h"
      "${WORK}/platform/Vistrel/ClientAlarmEventPool.h" "${WORK}/controller/Plugin/Planted.cpp"
      "${WORK}/playwindow/ui/Planted.cpp")
+# The facade keeps its includes of the stand-ins and of the plug-in interfaces.
+file(WRITE "${WORK}/platform/Vistrel/Facade.cpp"
+     "#include <Vistrel/ClientAlarmEventPool.h>\n#include <PluginAPI/Plugin/ICamera.h>\n")
 run_check("${WORK}" rc found)
 if(NOT rc EQUAL 0 OR found)
   message(FATAL_ERROR "the check refused a clean tree (${rc}): ${found}")

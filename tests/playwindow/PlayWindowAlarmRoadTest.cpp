@@ -6,14 +6,14 @@
 
 #include "controller/Plugin/AlarmCenterDelegate.h"
 #include "controller/Plugin/ControllerAlarmListener.h"
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/ClientAlarmEventReader.h"
 #include "playwindow/controller/StreamPlayWindowAlarmListener.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

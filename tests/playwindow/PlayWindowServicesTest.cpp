@@ -1,7 +1,6 @@
 // The play window's companions on their own: the live-view event, the menu's entries and texts, the zero-channel
 // zoom record of a simulated device, the manual thermometry requests and the custom snapshot names.
 
-#include "controller/Plugin/ISystemManager.h"
 #include "logical/System/SystemConfig.h"
 #include "playwindow/controller/LiveView/DeviceInteroperate.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
@@ -10,6 +9,7 @@
 #include "playwindow/ui/LiveViewMenuMgr.h"
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
+#include <PluginAPI/Plugin/ISystemManager.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoZeroChannel.h>

@@ -5,10 +5,10 @@
 
 #include "controller/Plugin/AlarmCenterDelegate.h"
 #include "controller/Plugin/GroupManagerDeletage.h"
-#include "controller/Plugin/ICamera.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/ClientAlarmEventReader.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/ClientAlarmEventPool.h>

@@ -6,7 +6,6 @@
 #include "tests/playwindow/controller/LiveView/LiveViewWorld.h"
 #include "tests/support/Wait.h"
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/controller/StreamPlayWindowAlarmListener.h"
 #include "playwindow/ui/LiveViewEventTip.h"
@@ -14,6 +13,7 @@
 #include "playwindow/ui/StreamKeyConfigWindow.h"
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayWindow.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>

@@ -8,8 +8,8 @@
 #include "ui/MainWindow/AbstractWidget.h"
 #include "ui_AlarmEvent.h"
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Common/StrGUID.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <QtCore/QHash>
 #include <QtCore/QItemSelection>

@@ -2,15 +2,15 @@
 
 #include "ui/AlarmEvent/AlarmInfoEvent.h"
 
-#include "controller/Plugin/IAlarmInput.h"
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IRegion.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmInput.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractRegion.h"
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractRegion.h>
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
+#include <PluginAPI/Plugin/IAlarmInput.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -4,8 +4,8 @@
 // the object that raised the alarm to its name and to the linkage configured for the alarm's event type, raises
 // the door multi-authentication signals and hands one alarm-info record to the alarm model. GUI thread only.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Common/StrGUID.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <OxelGUIToolkit/UiSingleton.h>
 

@@ -1,7 +1,5 @@
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractNorvDevice.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/PTZ/PTZControlWnd.h"
 #include "playwindow/ui/PTZ/PlayWindowsPtzMgr.h"
@@ -10,6 +8,8 @@
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/SplitWidget.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include "ui_AlarmForHelpDlg.h"
 

@@ -1,11 +1,11 @@
 #include "ui/AlarmEvent/AlarmForHelpMgr.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "logical/NetworkComm/BroadcastCtrl.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoAlarmForHelp.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

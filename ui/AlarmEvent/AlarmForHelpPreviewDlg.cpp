@@ -5,9 +5,9 @@
 
 #include "ui_AlarmForHelpPreviewDlg.h"
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceElement.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceElement.h>
 
 #include <OxelGUIToolkit/File.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -3,10 +3,10 @@
 // emitted and deletes it when handled; records come from one process-wide pool, so a busy alarm road does not
 // go to the heap for each of them.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/AlarmPool.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
-#include "logical/Entity/TriggerActionStruct.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <QtCore/QObject>
 #include <QtCore/QString>

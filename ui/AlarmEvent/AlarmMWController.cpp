@@ -1,11 +1,11 @@
 #include "ui/AlarmEvent/AlarmMWController.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Entity/DatabaseSession/CustomSplitSession.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/StreamPlayWindow.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/LayoutElementConfig.h>

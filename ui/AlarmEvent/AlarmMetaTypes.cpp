@@ -1,8 +1,8 @@
 #include "ui/AlarmEvent/AlarmMetaTypes.h"
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Common/StrGUID.h"
-#include "logical/Common/UserID.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Common/UserID.h>
 
 #include <ctime>
 #include <string>

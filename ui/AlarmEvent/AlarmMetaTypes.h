@@ -2,7 +2,7 @@
 // The types the alarm road carries in queued signals and item data, registered once under the names its
 // signals use.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtCore/QMetaType>
 

@@ -2,8 +2,8 @@
 
 #include "logical/Alarm/AlarmImageBuffer.h"
 #include "logical/Alarm/UploadAlarm.h"
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

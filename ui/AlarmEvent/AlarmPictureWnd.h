@@ -4,7 +4,7 @@
 // text. It keeps the encoded bytes of what it shows and decodes them again when resized. GUI thread only.
 
 #include "logical/Alarm/Alarm.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QPointer>

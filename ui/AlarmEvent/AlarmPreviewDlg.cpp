@@ -1,10 +1,7 @@
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Alarm/Alarm.h"
 #include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
@@ -19,6 +16,9 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
 #include "ui/MainWindow/MainWindowManager.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include "ui_AlarmPreviewDlg.h"
 

@@ -4,10 +4,10 @@
 // centre to the window assigned longest ago; unchecked, the operator pages through the previewable alarms.
 // Everything runs on the GUI thread except UpdateState(const Param&), which only emits.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/PrioritizeDisplayLatestAlarmObserver.h"
-#include "logical/Device/DeviceDefine.h"
 #include "logical/System/AlarmWindowStruct.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <OxelGUIToolkit/BaseDialog.h>
 #include <OxelGUIToolkit/SplitTypeData.h>

@@ -1,11 +1,11 @@
 #include "ui/AlarmEvent/FaceContrastDlg.h"
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "ui/AlarmEvent/AlarmMetaTypes.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPictureWnd.h"
 #include "ui_FaceContrastDlg.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

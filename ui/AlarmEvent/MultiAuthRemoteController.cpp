@@ -3,7 +3,7 @@
 #include "ui_MultiAuthRemoteController.h"
 
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
-#include "logical/Local/LocalLogDefine.h"
+#include <PluginAPI/Local/LocalLogDefine.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -13,12 +13,12 @@
 #include "ui/resources/TreeViewWidget.h"
 #include "ui_EventManagement.h"
 
-#include "logical/Device/AbstractACSCardReader.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmInput.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractRegion.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractACSCardReader.h>
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractRegion.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SortFilterModel.h>

@@ -19,9 +19,9 @@
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
-#include "controller/Plugin/IAlarmInput.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include <PluginAPI/Plugin/IAlarmInput.h>
 
 #include <Cravel/BasicCapability.h>
 #include <Cravel/EventAbility.h>

@@ -12,7 +12,7 @@
 #include "ui/resources/CheckedAlarmInModel.h"
 #include "ui_EventManagement.h"
 
-#include "controller/Plugin/IAlarmInput.h"
+#include <PluginAPI/Plugin/IAlarmInput.h>
 
 #include <Cravel/BasicCapability.h>
 #include <DaxoSDK/DaxoAlarmInRecords.h>

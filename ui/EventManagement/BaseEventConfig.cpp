@@ -1,6 +1,6 @@
 #include "ui/EventManagement/BaseEventConfig.h"
 
-#include "logical/Entity/TriggerActionStruct.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/ScheduleData.h>

@@ -13,9 +13,9 @@
 #include "ui/resources/TreeViewWidget.h"
 #include "ui_EventManagement.h"
 
-#include "logical/Device/AbstractCalvorDevice.h"
-#include "logical/Device/AbstractRegion.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractCalvorDevice.h>
+#include <PluginAPI/Device/AbstractRegion.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SortFilterModel.h>

@@ -5,7 +5,7 @@
 #include "ui/EventManagement/BaseEventConfig.h"
 #include "ui/EventManagement/EventParamCopy.h"
 
-#include "logical/Entity/TriggerActionStruct.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <QtCore/QModelIndex>
 

@@ -21,11 +21,11 @@
 #include "ui/EventManagement/VILostEventConfig.h"
 #include "ui_EventManagement.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/System/SelfAlarmSound.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/AlarmAbility.h>
 #include <Cravel/EventAbility.h>

@@ -6,7 +6,7 @@
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>

@@ -7,7 +7,7 @@
 #include "ui/EventManagement/BaseEventConfig.h"
 #include "ui/EventManagement/EventSaveFlow.h"
 
-#include "logical/Entity/TriggerActionStruct.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <QtCore/QModelIndex>
 

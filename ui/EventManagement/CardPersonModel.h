@@ -2,8 +2,8 @@
 // Every card the client knows with its holder's name, one top-level row per card (name, card number), kept
 // current by the card and personnel managers' notifications, which may come from any thread.
 
-#include "logical/ACCEventManage/CardMgrObserver.h"
-#include "logical/ACCEventManage/PersonelManagerObserver.h"
+#include <PluginAPI/ACCEventManage/CardMgrObserver.h>
+#include <PluginAPI/ACCEventManage/PersonelManagerObserver.h>
 
 #include <OxelGUIToolkit/TreeViewModel.h>
 

@@ -3,15 +3,15 @@
 #include "logical/ACCEventManage/ACSAlarmDataConvert.h"
 #include "logical/ACCEventManage/CrossDeviceLinkCfgManager.h"
 #include "logical/Common/ConvertUtil.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "ui/EventManagement/ACCTreeViewWidget.h"
 #include "ui/EventManagement/AlarmOutLinkCfgWidget.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "ui_EventManagement.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <OxelGUIToolkit/ComboBox.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -5,9 +5,9 @@
 
 #include "logical/ACCEventManage/AlarmTypeEnumsStruct.h"
 #include "logical/ACCEventManage/CrossDeviceLinkCfgStruct.h"
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
-#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "ui/EventManagement/BaseEventConfig.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
+#include <PluginAPI/Device/AbstractNorvDeviceObserver.h>
 
 #include <Vistrel/NorvDeviceEvent.h>
 #include <Vistrel/NorvDeviceManagerEvent.h>

@@ -11,8 +11,8 @@
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/EventAbility.h>
 #include <DaxoSDK/DaxoSDK.h>

@@ -4,7 +4,7 @@
 
 #include "ui/EventManagement/DeviceEventConfig.h"
 
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <DaxoSDK/DaxoAlarmInRecords.h>
 #include <DaxoSDK/DaxoConfig.h>

@@ -12,10 +12,10 @@
 #include "ui/resources/DeviceCombinationModel.h"
 #include "ui_EventManagement.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
 
 #include <Cravel/EventAbility.h>
 #include <DaxoSDK/DaxoSDK.h>

@@ -7,7 +7,7 @@
 #include "ui/EventManagement/EventDeviceLevel.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 
-#include "logical/Entity/TriggerActionStruct.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <Cravel/CapabilityTypes.h>
 

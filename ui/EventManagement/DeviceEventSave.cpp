@@ -11,7 +11,7 @@
 #include "ui/resources/DeviceCombinationModel.h"
 #include "ui_EventManagement.h"
 
-#include "logical/Device/AbstractNorvDevice.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

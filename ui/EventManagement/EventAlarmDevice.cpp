@@ -4,7 +4,7 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventSchedule.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/BasicCapability.h>
 #include <Gantrel/DeviceAbilityMgr.h>

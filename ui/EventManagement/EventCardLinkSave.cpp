@@ -4,14 +4,14 @@
 
 #include "logical/ACCEventManage/AlarmLinkAbilityConvert.h"
 #include "logical/Common/ConvertUtil.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractDevice.h"
 #include "ui/EventManagement/ACCTreeViewWidget.h"
 #include "ui/EventManagement/AlarmLinkSwitchButton.h"
 #include "ui/EventManagement/CardReaderLinkCfgWidget.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "ui_EventManagement.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <OxelGUIToolkit/InformationDlg.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -3,9 +3,6 @@
 #include "logical/ACCEventManage/ACSAlarmDataConvert.h"
 #include "logical/ACCEventManage/AlarmLinkAbilityConvert.h"
 #include "logical/Common/ConvertUtil.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "ui/EventManagement/ACCTreeViewWidget.h"
 #include "ui/EventManagement/AlarmLinkSwitchButton.h"
@@ -13,6 +10,9 @@
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "ui_EventManagement.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/InformationDlg.h>

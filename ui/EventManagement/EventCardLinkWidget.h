@@ -4,9 +4,9 @@
 // worker behind the wait dialog when the host is chosen.
 
 #include "logical/ACCEventManage/EventCardLink/EventCardLinkManager.h"
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
-#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "ui/EventManagement/BaseEventConfig.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
+#include <PluginAPI/Device/AbstractNorvDeviceObserver.h>
 
 #include <Vistrel/NorvDeviceEvent.h>
 #include <Vistrel/NorvDeviceManagerEvent.h>

@@ -7,7 +7,7 @@
 
 #include "ui/EventManagement/EventChannelGroups.h"
 
-#include "logical/Entity/TriggerActionStruct.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <array>
 #include <cstdint>

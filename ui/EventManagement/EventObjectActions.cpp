@@ -4,8 +4,8 @@
 #include "ui/resources/GroupComboBox.h"
 
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Device/AbstractRegion.h"
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include <PluginAPI/Device/AbstractRegion.h>
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
 
 #include <Tamber/Singleton.h>
 

@@ -3,8 +3,8 @@
 // and written to the device layer's objects (a zone keeps several cameras: the pages use the first and write
 // one), and the rows, sound and camera that show it. GUI thread only, but for the reads and writes.
 
-#include "logical/Device/DeviceDefine.h"
-#include "logical/Entity/TriggerActionStruct.h"
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 class QTableWidget;
 class QComboBox;

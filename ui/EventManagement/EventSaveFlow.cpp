@@ -5,7 +5,7 @@
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>

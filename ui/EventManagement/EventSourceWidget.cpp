@@ -3,11 +3,11 @@
 #include "logical/ACCEventManage/ACSAlarmDataConvert.h"
 #include "logical/ACCEventManage/AlarmLinkAbilityConvert.h"
 #include "logical/ACCEventManage/AlarmTypeEnumsStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "ui/EventManagement/SelectCardComboBox.h"
 #include "ui_EventSourceWidget.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/InformationDlg.h>

@@ -17,7 +17,7 @@
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/BasicCapability.h>
 #include <Cravel/VideoPicAbility.h>

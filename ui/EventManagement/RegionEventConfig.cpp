@@ -13,10 +13,10 @@
 #include "ui/resources/TreeViewWidget.h"
 #include "ui_EventManagement.h"
 
-#include "controller/Plugin/IRegion.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <Cravel/AlarmHostAbility.h>
 #include <Cravel/BasicCapability.h>

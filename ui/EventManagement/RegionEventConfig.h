@@ -6,7 +6,7 @@
 #include "ui/EventManagement/BaseEventConfig.h"
 #include "ui/EventManagement/EventSaveFlow.h"
 
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
 
 #include <DaxoSDK/DaxoConfig.h>
 

@@ -18,7 +18,7 @@
 #include "ui/resources/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/EventAbility.h>
 #include <Cravel/EventTriggerCap.h>

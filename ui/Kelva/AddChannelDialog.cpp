@@ -1,13 +1,13 @@
 #include "ui/Kelva/AddChannelDialog.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "ui/Kelva/IPChannelRules.h"
 #include "ui/Kelva/LoginDevThread.h"
 #include "ui/Kelva/ModifyChanNetPara.h"
 #include "ui/Kelva/PELORItemModel.h"
 #include "ui/Kelva/ShowChanList.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include "ui_AddChannelWidget.h"
 #include "ui_ModifyChannelWidget.h"

@@ -1,17 +1,17 @@
 #include "ui/Kelva/CameraImportWidget.h"
 
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "logical/ProcessComm/CommunicationManager.h"
 #include "ui/Kelva/AccessDatabase.h"
+#include "ui/Kelva/AccessResultset.h"
 #include "ui/Kelva/AddChannelDialog.h"
 #include "ui/Kelva/AddChannelThread.h"
-#include "ui/Kelva/AccessResultset.h"
 #include "ui/Kelva/IPChannelRules.h"
 #include "ui/Kelva/ImportCameraThread.h"
 #include "ui/Kelva/KelvaResources.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include "ui_CCameraManageClass.h"
 

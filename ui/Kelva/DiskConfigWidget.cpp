@@ -1,10 +1,10 @@
 #include "ui/Kelva/DiskConfigWidget.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/Kelva/KelvaResources.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include "ui_CDiskConfig.h"
 

@@ -1,9 +1,9 @@
 #include "ui/Kelva/LoginDevThread.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "ui/Kelva/IPChannelRules.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

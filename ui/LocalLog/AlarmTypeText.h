@@ -1,7 +1,7 @@
 #pragma once
 // Display names of the alarm kinds.
 
-#include "logical/Alarm/AlarmDefine.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 class QString;
 

@@ -1,6 +1,6 @@
 #include "ui/LocalLog/CalvorSearchObject.h"
 
-#include "logical/Device/AbstractCalvorDevice.h"
+#include <PluginAPI/Device/AbstractCalvorDevice.h>
 
 #include <OxelGUIToolkit/TreeViewItem.h>
 #include <OxelGUIToolkit/UiSingleton.h>

@@ -1,14 +1,14 @@
 #include "ui/LocalLog/ExportPictureThread.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/InterfaceSet.h"
 #include "logical/Local/PictureStorage.h"
 #include "ui/LocalLog/LogFileFormat.h"
 #include "ui/LocalLog/LogRows.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ChaseDialog.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

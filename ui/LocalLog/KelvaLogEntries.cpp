@@ -1,11 +1,11 @@
 #include "ui/LocalLog/KelvaLogEntries.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "ui/LocalLog/KelvaLogWidget.h"
 #include "ui/LocalLog/LoadKelvaLogFile.h"
 #include "ui/MainWindow/Title/TitleMenuResources.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>

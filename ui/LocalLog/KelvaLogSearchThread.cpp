@@ -1,15 +1,15 @@
 #include "ui/LocalLog/KelvaLogSearchThread.h"
 
-#include "logical/Local/LocalDataManager.h"
 #include "logical/Local/AlarmLogStruct.h"
+#include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
-#include "logical/Local/SystemLogStruct.h"
-#include "logical/Local/OperationLogStruct.h"
 #include "ui/LocalLog/DeviceLogText.h"
 #include "ui/LocalLog/LogRows.h"
 #include "ui/LocalLog/LogSearchData.h"
 #include "ui/LocalLog/LogSearchWalks.h"
 #include "ui/LocalLog/LogTypeText.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Local/SystemLogStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/TreeViewItem.h>

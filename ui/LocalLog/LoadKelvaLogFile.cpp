@@ -4,14 +4,14 @@
 
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalFile.h"
-#include "logical/Local/PictureFileStruct.h"
-#include "logical/Local/VideoFileStruct.h"
 #include "ui/LocalLog/KelvaLogModel.h"
 #include "ui/LocalLog/LocalLogResources.h"
 #include "ui/LocalLog/LogFileFormat.h"
 #include "ui/LocalLog/LogRows.h"
 #include "ui/LocalPlayer/BasePlayWnd.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include <PluginAPI/Local/PictureFileStruct.h>
+#include <PluginAPI/Local/VideoFileStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

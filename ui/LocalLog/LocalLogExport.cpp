@@ -2,10 +2,6 @@
 
 #include "ui_CLocalLogExport.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Entity/LoginParam.h"
 #include "logical/InterfaceSet.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
@@ -23,6 +19,10 @@
 #include "ui/Public/PublicWidget/CSVLogController.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Entity/LoginParam.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ChaseDialog.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -4,9 +4,6 @@
 #include "ui_LocalLogWidget.h"
 #include "ui_ServerMoreWidgetUi.h"
 
-#include "logical/Device/AbstractCalvorDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/InterfaceSet.h"
@@ -32,14 +29,17 @@
 #include "ui/LocalLog/LogWriteThread.h"
 #include "ui/LocalLog/RemoteLogWriteThread.h"
 #include "ui/LocalLog/ServerMoreWidget.h"
-#include "ui/MainWindow/MainWindowManager.h"
 #include "ui/LocalPlayer/BasePlayWnd.h"
+#include "ui/MainWindow/MainWindowManager.h"
 #include "ui/Public/PublicWidget/CSVParser.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 #include "ui/resources/DeviceCombinationModel.h"
+#include <PluginAPI/Device/AbstractCalvorDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/ChaseDialog.h>

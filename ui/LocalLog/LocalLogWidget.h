@@ -3,8 +3,8 @@
 // the device tree, searched on worker threads behind a wait dialog and shown in paged, filterable lists.
 
 #include "logical/Common/StrGUID.h"
-#include "logical/Device/DeviceDefine.h"
 #include "logical/System/UserConfigObserver.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <OxelGUIToolkit/ItemDataRole.h>
 

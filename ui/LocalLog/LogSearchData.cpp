@@ -1,8 +1,8 @@
 #include "ui/LocalLog/LogSearchData.h"
 
 #include "logical/Local/AlarmLogStruct.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/Local/SystemLogStruct.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Local/SystemLogStruct.h>
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // Read-only views over one entry of the client's local log, alike for alarm, operation and system entries.
 // A view points into a vector its search owns, which must outlive it.
 
-#include "logical/Device/DeviceDefine.h"
-#include "logical/Local/LocalLogDefine.h"
 #include "ui/LocalLog/LogType.h"
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/Local/LocalLogDefine.h>
 
 #include <cstdint>
 #include <string>

@@ -2,10 +2,10 @@
 // Display texts of the codes stored in the local logs: operation and system log types, device categories
 // and element kinds.
 
-#include "logical/Device/DeviceDefine.h"
-#include "logical/Local/LocalLogDefine.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/Local/SystemLogStruct.h"
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/Local/LocalLogDefine.h>
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Local/SystemLogStruct.h>
 
 class QString;
 

@@ -1,10 +1,10 @@
 #include "ui/LocalLog/LogWriteWithPictureThread.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 #include "logical/Local/PictureStorage.h"
 #include "ui/LocalLog/LogFileFormat.h"
 #include "ui/Public/PublicWidget/CSVParser.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Error.h>

@@ -6,11 +6,11 @@
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui_BasePlayWnd.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Entity/CameraStruct.h"
-#include "logical/Local/OperationLogStruct.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include <PluginAPI/Entity/CameraStruct.h>
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -1,7 +1,6 @@
 #include "ui/MainWindow/MainWindow.h"
 
 #include "controller/ClientUpdate/ClientUpdateManager.h"
-#include "logical/Local/SystemLogStruct.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
@@ -17,6 +16,7 @@
 #include "ui/Public/PublicWidget/CustomEvent.h"
 #include "ui/Public/PublicWidget/PromptUpdateDlg.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
+#include <PluginAPI/Local/SystemLogStruct.h>
 
 #include <OxelGUIToolkit/File.h>
 #include <OxelGUIToolkit/GUIToolkEvent.h>
@@ -28,7 +28,7 @@
 #include <Vistrel/EmapInfo.h>
 #include <Vistrel/PublicClientController.h>
 
-#include "controller/Plugin/IGroupManager.h"
+#include <PluginAPI/Plugin/IGroupManager.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>

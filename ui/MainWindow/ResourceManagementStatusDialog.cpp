@@ -3,10 +3,10 @@
 #include "ui_ResourceManagementStatusDialog.h"
 
 #include "logical/CustomConfig.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractQueltManager.h"
 #include "logical/Entity/GroupManager.h"
 #include "ui/MainWindow/ResourceManagementStatusModel.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractQueltManager.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>

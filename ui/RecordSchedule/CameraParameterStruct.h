@@ -1,9 +1,9 @@
 #pragma once
 // The recording schedule page's record of one camera: the current camera and every copy target. A value type.
 
-#include "logical/Entity/CameraStruct.h"
-#include "logical/Entity/LoginParam.h"
-#include "logical/Entity/StreamMediaServerStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
+#include <PluginAPI/Entity/LoginParam.h>
+#include <PluginAPI/Entity/StreamMediaServerStruct.h>
 
 #include <string>
 

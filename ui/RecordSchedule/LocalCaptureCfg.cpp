@@ -1,8 +1,8 @@
 #include "ui/RecordSchedule/LocalCaptureCfg.h"
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/RecordSchedule/RecordScheduleServices.h"
 #include "ui/RecordSchedule/SchedulePlan.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

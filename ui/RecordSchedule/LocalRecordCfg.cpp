@@ -1,10 +1,10 @@
 #include "ui/RecordSchedule/LocalRecordCfg.h"
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/RecordSchedule/AdvancedRecordCfg.h"
 #include "ui/RecordSchedule/RecordPlan.h"
 #include "ui/RecordSchedule/RecordScheduleServices.h"
 #include "ui/RecordSchedule/SchedulePlan.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

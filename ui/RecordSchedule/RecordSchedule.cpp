@@ -1,8 +1,6 @@
 #include "ui/RecordSchedule/RecordSchedule.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 #include "ui/RecordSchedule/LocalCaptureCfg.h"
 #include "ui/RecordSchedule/LocalRecordCfg.h"
@@ -13,6 +11,8 @@
 #include "ui/resources/GroupMgrInterface.h"
 #include "ui/resources/TreeViewWidget.h"
 #include "ui_RecordSchedule.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

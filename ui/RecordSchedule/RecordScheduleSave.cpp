@@ -5,13 +5,13 @@
 #include "ui/RecordSchedule/ServerRecordCfg.h"
 #include "ui_RecordSchedule.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/Entity/Camera.h"
 #include "logical/InterfaceSet.h"
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/GroupMgrInterface.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -6,8 +6,8 @@
 #include "ui/RecordSchedule/ServerRecordCfg.h"
 #include "ui_RecordSchedule.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>

@@ -1,6 +1,5 @@
 #include "ui/RecordSchedule/ServerRecordCfg.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/AdvancedRecordCfg.h"
@@ -8,6 +7,7 @@
 #include "ui/RecordSchedule/RecordPlan.h"
 #include "ui/RecordSchedule/RecordScheduleServices.h"
 #include "ui/RecordSchedule/ServerRecordTypes.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>

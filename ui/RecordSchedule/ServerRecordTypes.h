@@ -2,9 +2,9 @@
 // What the two sources of the storage-server recording share: the server kinds, the look-up of a server and
 // the numbering of its channels over the IP channel tables loaded in the record parameter store.
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 #include "ui/RecordSchedule/RecordScheduleServices.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Tamber/Singleton.h>
 

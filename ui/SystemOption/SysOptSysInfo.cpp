@@ -1,13 +1,13 @@
 #include "ui/SystemOption/SysOptSysInfo.h"
 
 #include "logical/Remote/RemoteUtil.h"
-#include "logical/System/Permission.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/MainWindow/Title/SyncTimeMgr.h"
 #include "ui/OxelApplication/IsPortUsed.h"
 #include "ui/OxelApplication/UpgradeServer/UpgradeServerConfigHelper.h"
 #include "ui_SystemOptionWidget.h"
+#include <PluginAPI/System/Permission.h>
 
 #include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

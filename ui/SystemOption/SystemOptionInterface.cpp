@@ -1,11 +1,11 @@
 #include "ui/SystemOption/SystemOptionInterface.h"
 
-#include "logical/System/Permission.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/MainWindow/Title/SyncTimeMgr.h"
 #include "ui/SystemOption/SystemOptionResources.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
+#include <PluginAPI/System/Permission.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>

@@ -1,7 +1,6 @@
 #include "ui/SystemOption/SystemOptionWidget.h"
 
 #include "controller/Plugin/PluginManager.h"
-#include "logical/System/Permission.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmSound.h"
 #include "ui/SystemOption/AlarmSoundWidget.h"
 #include "ui/SystemOption/BaseSysOpt.h"
@@ -17,6 +16,7 @@
 #include "ui/SystemOption/SysOptVideoIntercomSettings.h"
 #include "ui/SystemOption/SystemOptionResources.h"
 #include "ui_SystemOptionWidget.h"
+#include <PluginAPI/System/Permission.h>
 
 #include "logical/System/EmailConfig.h"
 #include "logical/System/JoystickConfig.h"

@@ -1,11 +1,11 @@
 #include "ui/UserManage/AbstractUserLoginMgr.h"
 
-#include "logical/Local/OperationLogStruct.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/UserManage/Param.h"
 #include "ui/UserManage/UserLogin.h"
 #include "ui_UserLoginWidget.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
 
 #include <Tamber/Singleton.h>
 

@@ -4,7 +4,6 @@
 
 #include <QtWidgets/QPushButton>
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/InterfaceSet.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
@@ -14,6 +13,7 @@
 #include "ui/UserManage/UserPms.h"
 #include "ui/resources/DeviceManager.h"
 #include "ui/resources/GroupMgr.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>

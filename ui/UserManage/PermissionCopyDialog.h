@@ -2,7 +2,7 @@
 // Copies one user's permissions to the users ticked in a list. From the super user, who has no stored grants,
 // each chosen user gets his role's complete defaults over what exists now.
 
-#include "logical/System/Permission.h"
+#include <PluginAPI/System/Permission.h>
 
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 

@@ -2,8 +2,8 @@
 // Building blocks of the account pages' permission lists: grant records, device keys, and a grant set whose
 // tests look keys up (the trees ask once per row, over lists of thousands of cameras).
 
-#include "logical/Device/DeviceDefine.h"
-#include "logical/System/Permission.h"
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/System/Permission.h>
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/System/Permission.h"
-#include "logical/System/UserRole.h"
+#include <PluginAPI/System/Permission.h>
+#include <PluginAPI/System/UserRole.h>
 
 #include <Vistrel/UserPermissionType.h>
 

@@ -1,9 +1,9 @@
 #include "ui/UserManage/TesselUserLogin.h"
 
-#include "logical/Local/SystemLogStruct.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 #include "ui/UserManage/Param.h"
+#include <PluginAPI/Local/SystemLogStruct.h>
 
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/InformationMgr.h>

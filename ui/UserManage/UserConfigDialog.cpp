@@ -2,8 +2,6 @@
 
 #include "ui_UserConfigWidget.h"
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
@@ -15,6 +13,8 @@
 #include "ui/UserManage/UserListModel.h"
 #include "ui/UserManage/UserPmsDestModel.h"
 #include "ui/UserManage/UserPmsModel.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/HeaderView.h>

@@ -3,7 +3,7 @@
 // resources of the chosen type on the right). Adding keeps a placeholder user in the store that carries the
 // permissions being edited until the real user is saved.
 
-#include "logical/System/Permission.h"
+#include <PluginAPI/System/Permission.h>
 
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 

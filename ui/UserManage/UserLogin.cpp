@@ -1,11 +1,11 @@
 #include "ui/UserManage/UserLogin.h"
 
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/Local/SystemLogStruct.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/UserConfig.h"
 #include "ui/MainWindow/AbstractWidget.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Local/SystemLogStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -2,8 +2,8 @@
 // The account management page: the users the logged-in user may see, and the buttons to add, change and
 // remove users and to copy permissions. It follows the user store's notices of created and deleted users.
 
-#include "logical/System/Permission.h"
 #include "logical/System/UserConfigObserver.h"
+#include <PluginAPI/System/Permission.h>
 
 #include <QtCore/QItemSelection>
 #include <QtWidgets/QFrame>

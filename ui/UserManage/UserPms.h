@@ -1,8 +1,8 @@
 #pragma once
 // The permission types a role can hold, in the order of the permission tree, and the super user's complete list.
 
-#include "logical/System/Permission.h"
-#include "logical/System/UserRole.h"
+#include <PluginAPI/System/Permission.h>
+#include <PluginAPI/System/UserRole.h>
 
 #include <vector>
 

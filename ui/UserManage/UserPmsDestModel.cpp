@@ -1,13 +1,13 @@
 #include "ui/UserManage/UserPmsDestModel.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDevice.h"
 #include "logical/InterfaceSet.h"
 #include "ui/UserManage/PermissionGrants.h"
 #include "ui/UserManage/TesselUserCom.h"
 #include "ui/UserManage/UserPmsModel.h"
 #include "ui/resources/DeviceManager.h"
 #include "ui/resources/GroupMgr.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ItemDataRole.h>

@@ -2,7 +2,7 @@
 // The right permission tree: the resources the type chosen on the left applies to. Check and enabled states
 // come from the left tree's model, the control model; each row carries the key of its grant.
 
-#include "logical/System/Permission.h"
+#include <PluginAPI/System/Permission.h>
 
 #include <OxelGUIToolkit/StandardItemModel.h>
 

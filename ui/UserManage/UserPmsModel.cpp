@@ -1,6 +1,5 @@
 #include "ui/UserManage/UserPmsModel.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/InterfaceSet.h"
 #include "logical/System/SystemManager.h"
@@ -10,6 +9,7 @@
 #include "ui/UserManage/UserPms.h"
 #include "ui/resources/DeviceManager.h"
 #include "ui/resources/GroupMgr.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ItemDataRole.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

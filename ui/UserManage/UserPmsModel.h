@@ -2,9 +2,9 @@
 // The left permission tree: one row per permission type the edited user's role can hold. It keeps the edited
 // user's grants (the working set) and the logged-in user's (the granting set) and answers both trees' grant tests.
 
-#include "logical/System/Permission.h"
-#include "logical/System/UserRole.h"
 #include "ui/UserManage/PermissionGrants.h"
+#include <PluginAPI/System/Permission.h>
+#include <PluginAPI/System/UserRole.h>
 
 #include <OxelGUIToolkit/StandardItemModel.h>
 

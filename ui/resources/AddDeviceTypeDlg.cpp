@@ -2,10 +2,10 @@
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Device/DeviceDefine.h"
 #include "ui/resources/DeviceResourceModel.h"
 #include "ui/resources/DeviceResourceTranslation.h"
 #include "ui/resources/DeviceTypeImages.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include "ui_AddDeviceTypeDlg.h"
 

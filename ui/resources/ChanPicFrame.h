@@ -3,7 +3,7 @@
 // may see it (camera right 3), else the example picture of the application folder. The camera's snapshot
 // announcements (state 7) arrive on its notification thread and are repainted on the GUI thread.
 
-#include "logical/Entity/CameraObserver.h"
+#include <PluginAPI/Entity/CameraObserver.h>
 
 #include <Tamber/ScopedRefptr.h>
 

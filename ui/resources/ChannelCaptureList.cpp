@@ -2,9 +2,9 @@
 
 #include "ui/resources/EncodeDeviceCombinationModel.h"
 
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -2,8 +2,8 @@
 
 #include "ui/resources/CheckStateRoles.h"
 
-#include "controller/Plugin/IAlarmInput.h"
 #include "controller/Plugin/PluginManager.h"
+#include <PluginAPI/Plugin/IAlarmInput.h>
 
 #include <Tamber/Singleton.h>
 

@@ -1,12 +1,12 @@
 #include "ui/resources/DeviceManager.h"
 
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Entity/CameraStruct.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/UserConfig.h"
 #include "playwindow/controller/LiveView/DeviceInteroperate.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -5,8 +5,8 @@
 // the time of every maker device on request. The models are taken once, when the manager is made; a model the
 // controller drops later leaves its lists empty.
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <OxelGUIToolkit/StandardItemModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>

@@ -3,11 +3,11 @@
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/PluginManager.h"
 #include "controller/Plugin/PluginManagerWidget.h"
-#include "logical/Device/AbstractCalvorDeviceManager.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractQueltManager.h"
-#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/Device/AbstractUpgradeServerManager.h"
+#include <PluginAPI/Device/AbstractCalvorDeviceManager.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Device/AbstractTransportThirdPartyDeviceManager.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>

@@ -2,7 +2,7 @@
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Device/BaseAbstractDeviceManager.h"
+#include <PluginAPI/Device/BaseAbstractDeviceManager.h>
 
 #include <Tamber/Log.h>
 #include <Tamber/Singleton.h>

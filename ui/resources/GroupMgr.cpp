@@ -1,10 +1,10 @@
 #include "ui/resources/GroupMgr.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/UserConfig.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Tamber/Singleton.h>

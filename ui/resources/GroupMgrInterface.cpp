@@ -8,7 +8,7 @@
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/RegionNode.h"
-#include "logical/Local/OperationLogStruct.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

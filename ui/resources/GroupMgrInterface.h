@@ -4,7 +4,7 @@
 // writes one operation log (alarm outputs have no log). Nothing it looks up first and misses is reported. It keeps
 // no state; any instance does.
 
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <Tamber/ScopedRefptr.h>
 

@@ -1,7 +1,7 @@
 #include "ui/resources/GroupRemoteConfigMenu.h"
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <OxelGUIToolkit/Action.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -2,21 +2,9 @@
 
 #include "ui_GroupResourceMgr.h"
 
-#include "controller/Plugin/IAlarmInput.h"
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IChannelController.h"
-#include "controller/Plugin/IDoor.h"
-#include "controller/Plugin/IRegion.h"
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Device/AbstractCalvorDeviceManager.h"
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractQueltManager.h"
-#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/GroupStruct.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "ui/resources/AddGroup.h"
 #include "ui/resources/DeviceListModel.h"
 #include "ui/resources/GroupMgrInterface.h"
@@ -25,6 +13,18 @@
 #include "ui/resources/ResourceMgrDetail.h"
 #include "ui/resources/ResourceMgrImages.h"
 #include "ui/resources/ResourceNameUpdate.h"
+#include <PluginAPI/Device/AbstractCalvorDeviceManager.h>
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Device/AbstractTransportThirdPartyDeviceManager.h>
+#include <PluginAPI/Entity/GroupStruct.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
+#include <PluginAPI/Plugin/IAlarmInput.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IChannelController.h>
+#include <PluginAPI/Plugin/IDoor.h>
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/LocationViewWidget.h>

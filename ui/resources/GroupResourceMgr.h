@@ -6,7 +6,7 @@
 
 #include "logical/Common/ConvertUtil.h"
 #include "logical/Common/StrGUID.h"
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <OxelGUIToolkit/ItemDataRole.h>
 

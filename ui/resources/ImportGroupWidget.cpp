@@ -2,12 +2,6 @@
 
 #include "ui_ImportGroupWidget.h"
 
-#include "controller/Plugin/IAlarmInput.h"
-#include "controller/Plugin/IAlarmOutput.h"
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IChannelController.h"
-#include "controller/Plugin/IDoor.h"
-#include "controller/Plugin/IRegion.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/AlarmOutputNode.h"
 #include "logical/Entity/Camera.h"
@@ -23,6 +17,12 @@
 #include "ui/resources/ResourceMgrDetail.h"
 #include "ui/resources/ResourceNameUpdate.h"
 #include "ui/resources/SMSManageImages.h"
+#include <PluginAPI/Plugin/IAlarmInput.h>
+#include <PluginAPI/Plugin/IAlarmOutput.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IChannelController.h>
+#include <PluginAPI/Plugin/IDoor.h>
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/LocationViewWidget.h>

@@ -8,8 +8,8 @@
 #include "ui/resources/ImportGroupResModel.h"
 #include "ui/resources/SMSManageImages.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
 
 #include <OxelGUIToolkit/ComboBoxModel.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -9,7 +9,6 @@
 #include "ui/resources/GroupMgrInterface.h"
 #include "ui/resources/ImportGroupResModel.h"
 
-#include "logical/Device/AbstractChannel.h"
 #include "logical/Device/AbstractQueltChannel.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/AlarmOutputNode.h"
@@ -20,8 +19,9 @@
 #include "logical/Entity/DatabaseSession/RegionNodeSession.h"
 #include "logical/Entity/DoorNode.h"
 #include "logical/Entity/RegionNode.h"
-#include "logical/Entity/TriggerActionStruct.h"
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
 
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Error.h>

@@ -3,21 +3,9 @@
 #include "ui_ResourceMgr.h"
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
-#include "controller/Plugin/IAlarmInput.h"
-#include "controller/Plugin/IAlarmOutput.h"
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IChannelController.h"
-#include "controller/Plugin/IDoor.h"
 #include "controller/Plugin/IQueltCamera.h"
-#include "controller/Plugin/IRegion.h"
 #include "controller/Plugin/PluginManager.h"
 #include "controller/Plugin/PluginManagerWidget.h"
-#include "logical/Device/AbstractCalvorDeviceManager.h"
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractQueltManager.h"
-#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/Device/AbstractUpgradeServerManager.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
@@ -35,6 +23,18 @@
 #include "ui/resources/ResourceMgrDetail.h"
 #include "ui/resources/ResourceMgrImages.h"
 #include "ui/resources/SMSManage.h"
+#include <PluginAPI/Device/AbstractCalvorDeviceManager.h>
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Device/AbstractTransportThirdPartyDeviceManager.h>
+#include <PluginAPI/Plugin/IAlarmInput.h>
+#include <PluginAPI/Plugin/IAlarmOutput.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IChannelController.h>
+#include <PluginAPI/Plugin/IDoor.h>
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <OxelGUIToolkit/AbstractItemViewDelegate.h>
 #include <OxelGUIToolkit/File.h>

@@ -5,13 +5,7 @@
 
 #include "ui_ResourceMgr.h"
 
-#include "controller/Plugin/IAlarmInput.h"
-#include "controller/Plugin/IAlarmOutput.h"
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IChannelController.h"
-#include "controller/Plugin/IDoor.h"
 #include "controller/Plugin/IQueltCamera.h"
-#include "controller/Plugin/IRegion.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
@@ -24,6 +18,12 @@
 #include "ui/resources/ImportResourceDialog.h"
 #include "ui/resources/ModifyCameraDlg.h"
 #include "ui/resources/ResourceMgrDetail.h"
+#include <PluginAPI/Plugin/IAlarmInput.h>
+#include <PluginAPI/Plugin/IAlarmOutput.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IChannelController.h>
+#include <PluginAPI/Plugin/IDoor.h>
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <OxelGUIToolkit/MutilColumnFilterProxyModel.h>
 #include <OxelGUIToolkit/RegExpValidator.h>

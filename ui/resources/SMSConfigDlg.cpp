@@ -4,9 +4,9 @@
 #include "ui/resources/GroupMgr.h"
 #include "ui_SMSConfigDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SortFilterModel.h>

@@ -2,8 +2,8 @@
 // The stream media servers of the resource model, one row each in ID order of arrival. The manager's and the
 // servers' notifications come on their notifier thread and are turned into row changes on the GUI thread.
 
-#include "logical/Entity/SMSManagerObserver.h"
 #include "logical/Entity/StreamMediaServerObserver.h"
+#include <PluginAPI/Entity/SMSManagerObserver.h>
 
 #include <Tamber/ScopedRefptr.h>
 

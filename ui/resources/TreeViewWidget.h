@@ -2,7 +2,7 @@
 // A titled panel with a search line over a group tree. The page gives it a model it keeps owning, reads the
 // tree's current index and hears of selection changes and double clicks on resources.
 
-#include "logical/Entity/StreamDefine.h"
+#include <PluginAPI/Entity/StreamDefine.h>
 
 #include <QtCore/QModelIndex>
 #include <QtCore/QModelIndexList>

@@ -3,10 +3,10 @@
 #include "logical/Alarm/AlarmImageBuffer.h"
 #include "logical/Common/DeviceUrl.h"
 #include "logical/Common/SafeNamePart.h"
-#include "logical/Entity/LoginParam.h"
 #include "logical/Local/PictureStorage.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoUtils/DaxoUtils.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Table Camera of the "Entity" database: one row per camera node.
 
-#include "logical/Entity/StreamDefine.h"
+#include <PluginAPI/Entity/StreamDefine.h>
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Table SMS of the "Entity" database: one row per stream media server.
 
-#include "logical/Entity/StreamDefine.h"
+#include <PluginAPI/Entity/StreamDefine.h>
 
 #include <string>
 #include <vector>

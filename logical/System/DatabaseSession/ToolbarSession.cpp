@@ -1,7 +1,7 @@
 #include "logical/System/DatabaseSession/ToolbarSession.h"
 
 #include "logical/Common/SystemDBConn.h"
-#include "logical/System/ToolbarStruct.h"
+#include <PluginAPI/System/ToolbarStruct.h>
 
 #include <Quarro/SQLite3.h>
 

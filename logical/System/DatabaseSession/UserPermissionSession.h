@@ -2,7 +2,7 @@
 // Table UserPermission of the "System" database: one row per grant (UserID, PermissionType, IParam, SParam,
 // DeviceGUID). Rows are inserted and deleted, never updated.
 
-#include "logical/System/Permission.h"
+#include <PluginAPI/System/Permission.h>
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "playwindow/controller/LiveView/LiveManualThermometryData.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/DaxoSDK.h>

@@ -6,8 +6,8 @@
 #include "playwindow/controller/LiveView/PreviewCycleWrapper.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractNorvDevice.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/ChannelInfoAbility.h>
 #include <Cravel/CheckInfoCfg.h>

@@ -7,8 +7,8 @@
 #include <Pendra/BasePreview.h>
 #include <Pendra/PreviewObserver.h>
 
-#include "logical/System/ToolbarStruct.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
+#include <PluginAPI/System/ToolbarStruct.h>
 
 #include <QtCore/QObject>
 #include <QtCore/QVector>

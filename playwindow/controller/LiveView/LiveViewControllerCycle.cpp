@@ -10,8 +10,8 @@
 #include "playwindow/controller/LiveView/ZeroChannelImpl.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDeviceStruct.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Pendra/AdditionDataInfo.h>
 #include <Pendra/PreviewICamera.h>

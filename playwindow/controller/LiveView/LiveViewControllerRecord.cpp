@@ -8,8 +8,8 @@
 #include "playwindow/ui/CustomCaptureDialog.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Local/PictureFileStruct.h"
+#include <PluginAPI/Local/PictureFileStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Medrion/PlayLocalFile.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -5,8 +5,8 @@
 #include "playwindow/controller/Playback/PlaybackThermometricData.h"
 #include "playwindow/ui/PlaybackMenuManager.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Local/OperationLogStruct.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/CheckInfoCfg.h>
 #include <Cravel/ConfigCapXML.h>

@@ -4,13 +4,13 @@
 // follows what it reports (on a library thread, carried to the GUI thread as a queued signal) by rewriting
 // the playback menu's states through its value binder.
 
-#include "logical/Entity/CameraStruct.h"
 #include "playwindow/controller/Playback/AbstractPlaybackController.h"
 #include "playwindow/controller/Playback/PlaybackAbility.h"
 #include "playwindow/controller/Playback/PlaybackAbilityParam.h"
 #include "playwindow/controller/Playback/PlaybackPermission.h"
 #include "playwindow/controller/Playback/PlaybackRemoteEvent.h"
 #include "playwindow/controller/Playback/PlaybackString.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Medrion/MedrionDefine.h>
 #include <OxelGUIToolkit/DataObjectMapper.h>

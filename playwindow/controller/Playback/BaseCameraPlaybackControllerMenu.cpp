@@ -3,8 +3,8 @@
 
 #include "playwindow/controller/Playback/BaseCameraPlaybackController.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/ui/PlaybackMenuManager.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Rekmo/PlaybackCamera.h>

@@ -8,8 +8,8 @@
 #include "playwindow/ui/CustomCaptureDialog.h"
 #include "playwindow/ui/PlaybackMenuManager.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Local/OperationLogStruct.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

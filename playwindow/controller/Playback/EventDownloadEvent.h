@@ -2,8 +2,8 @@
 // One notification of the download of an event's linked recordings, carried by value from the playback
 // library's thread to the GUI thread.
 
-#include "logical/Entity/CameraStruct.h"
 #include "playwindow/controller/EventTypeRegistrar.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Rekmo/EventDownloaderObserver.h>
 

@@ -1,8 +1,8 @@
 #include "playwindow/controller/Playback/InstantPlaybackController.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/Playback/SearchCameraFileController.h"
 #include "playwindow/controller/Playback/SearchLabelFileController.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Rekmo/PlaybackFile.h>
 

@@ -1,8 +1,8 @@
 #include "playwindow/controller/Playback/PlaybackAbility.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Cravel/BasicCapability.h>
 #include <Cravel/ChannelInputAbility.h>

@@ -1,6 +1,6 @@
 #include "playwindow/controller/Playback/PlaybackAbilityManager.h"
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Cravel/ChannelInfoAbility.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // One file-download notification carried by value from the playback library's thread to the GUI thread.
 
-#include "logical/Entity/CameraStruct.h"
 #include "playwindow/controller/EventTypeRegistrar.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Rekmo/DownloaderObserver.h>
 

@@ -1,7 +1,7 @@
 #include "playwindow/controller/Playback/PlaybackPermission.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/PublicClientController.h>

@@ -2,8 +2,8 @@
 // One playback notification carried by value from the playback library's thread to the GUI thread, in the
 // module's own state numbering.
 
-#include "logical/Entity/CameraStruct.h"
 #include "playwindow/controller/EventTypeRegistrar.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Rekmo/PlaybackObserver.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The camera record a playback-library notice carries, as the system's own record.
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Rekmo/CameraRecord.h>
 

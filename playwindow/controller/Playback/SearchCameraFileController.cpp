@@ -1,6 +1,6 @@
 #include "playwindow/controller/Playback/SearchCameraFileController.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Rekmo/PlaybackFile.h>
 #include <Rekmo/SearchCameraRecordFilesParam.h>

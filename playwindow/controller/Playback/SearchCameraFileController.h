@@ -6,7 +6,7 @@
 
 #include "playwindow/controller/Playback/TransactionTypeDef.h"
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Rekmo/ATMInfoType.h>
 

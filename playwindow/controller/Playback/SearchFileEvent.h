@@ -3,8 +3,8 @@
 // module's own state numbering: 1 started, 2 interrupted, 3 failed, 4 succeeded, 5 to 7 the cloud-play
 // notices, 0 nothing to act on.
 
-#include "logical/Entity/CameraStruct.h"
 #include "playwindow/controller/EventTypeRegistrar.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Rekmo/SearchObserver.h>
 

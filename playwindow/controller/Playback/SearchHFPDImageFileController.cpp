@@ -1,7 +1,7 @@
 #include "playwindow/controller/Playback/SearchHFPDImageFileController.h"
 
 #include "logical/Common/DeviceUrl.h"
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 namespace OxelPlayWindow
 {

@@ -1,6 +1,6 @@
 #include "playwindow/controller/Playback/SearchLabelFileController.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

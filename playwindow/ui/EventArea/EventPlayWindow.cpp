@@ -1,11 +1,11 @@
 #include "playwindow/ui/EventArea/EventPlayWindow.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Local/OperationLogStruct.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/controller/LiveView/LiveViewControllerPlugin.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
 #include "playwindow/ui/LiveViewEventTip.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Medrion/MedrionDefine.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -1,8 +1,8 @@
 #include "playwindow/ui/PTZ/PTZControl.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/AbstractPTZ.h"
-#include "logical/Local/OperationLogStruct.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoPTZ.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -1,10 +1,10 @@
 #include "playwindow/ui/PTZ/PTZControlWnd.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/ui/PTZ/PTZControl.h"
 #include "playwindow/ui/PTZ/PTZMgr.h"
 #include "ui_PTZAddPatrolPath.h"
 #include "ui_PTZControlWnd.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/BasicCapability.h>
 #include <Cravel/ChannelInfoAbility.h>

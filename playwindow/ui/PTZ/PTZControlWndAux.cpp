@@ -4,10 +4,10 @@
 
 #include "playwindow/ui/PTZ/PTZControlWnd.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/ui/PTZ/PTZControl.h"
 #include "playwindow/ui/PTZ/PTZMgr.h"
 #include "ui_PTZControlWnd.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -4,11 +4,11 @@
 
 #include "playwindow/ui/PTZ/PTZControlWnd.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/DeviceDefine.h"
 #include "playwindow/ui/PTZ/PTZControl.h"
 #include "ui_PTZAddPatrolPath.h"
 #include "ui_PTZControlWnd.h"
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoPTZ.h>
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>

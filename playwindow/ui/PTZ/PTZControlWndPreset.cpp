@@ -4,11 +4,11 @@
 
 #include "playwindow/ui/PTZ/PTZControlWnd.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/ui/PTZ/InputPresetInfoDlg.h"
 #include "playwindow/ui/PTZ/PTZControl.h"
 #include "playwindow/ui/PTZ/PTZMgr.h"
 #include "ui_PTZControlWnd.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoPTZ.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -1,7 +1,7 @@
 #include "playwindow/ui/PTZ/PTZMgr.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/ui/PTZ/PTZControl.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <QtCore/QVector>
 

@@ -1,11 +1,11 @@
 #include "playwindow/ui/PTZ/PlayWindowsPtzMgr.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
 #include "playwindow/ui/OnScreenPtzController.h"
 #include "playwindow/ui/PTZ/PTZControlWnd.h"
 #include "playwindow/ui/StreamPlayWindow.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Pendra/PreviewICamera.h>

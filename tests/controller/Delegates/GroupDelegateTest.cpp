@@ -2,7 +2,7 @@
 
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/GroupObserver.h"
+#include <PluginAPI/Entity/GroupObserver.h>
 
 #include "tests/logical/Views/ViewsTest.h"
 #include "tests/support/ScopeGuard.h"

@@ -1,8 +1,8 @@
 #include "controller/Plugin/GroupManagerDeletage.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IGroup.h"
 #include "controller/Plugin/IQueltCamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IGroup.h>
 
 #include "logical/Entity/QueltCamera.h"
 

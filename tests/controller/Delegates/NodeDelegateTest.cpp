@@ -6,10 +6,10 @@
 
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/AlarmOutputNode.h"
-#include "logical/Entity/AlarmOutputObserver.h"
 #include "logical/Entity/ChannelControllerNode.h"
 #include "logical/Entity/DoorNode.h"
 #include "logical/Entity/RegionNode.h"
+#include <PluginAPI/Entity/AlarmOutputObserver.h>
 
 #include "tests/logical/Views/ViewsTest.h"
 #include "tests/support/ScopeGuard.h"

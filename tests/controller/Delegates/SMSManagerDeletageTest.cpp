@@ -2,8 +2,8 @@
 #include "controller/Plugin/StreamMediaServerDelegate.h"
 
 #include "logical/Entity/SMSManager.h"
-#include "logical/Entity/SMSManagerObserver.h"
 #include "logical/Entity/StreamMediaServerObserver.h"
+#include <PluginAPI/Entity/SMSManagerObserver.h>
 
 #include "tests/logical/Views/ViewsTest.h"
 #include "tests/support/ScopeGuard.h"

@@ -16,12 +16,12 @@
 #include "logical/Entity/DatabaseSession/RegionNodeSession.h"
 #include "logical/Entity/DoorNode.h"
 #include "logical/Entity/RegionNode.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeCalvorDeviceManager.h"
 #include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/LogCapture.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <Dovrel/Sim.h>
 #include <Journal/Journal.h>

@@ -1,7 +1,7 @@
 #include "logical/Alarm/ACSAlarmFactory.h"
-#include "logical/Alarm/ACSAlarmStruct.h"
 #include "tests/logical/Alarm/AcsFactoryFixture.h"
 #include "tests/support/LogCapture.h"
+#include <PluginAPI/Alarm/ACSAlarmStruct.h>
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // panel managers too, a look-up that knows cameras by channel GUID, and a copy of the access-control, cloud
 // and device-information parts of each new alarm.
 
-#include "logical/Alarm/ACSAlarmStruct.h"
 #include "tests/fakes/FakeCalvorDeviceManager.h"
 #include "tests/fakes/FakeQueltManager.h"
 #include "tests/logical/Alarm/AlarmFactoryTest.h"
+#include <PluginAPI/Alarm/ACSAlarmStruct.h>
 
 #include <ctime>
 #include <map>

@@ -1,9 +1,9 @@
-#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/ACSIntelAlarm.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Entity/AlarmInputNode.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include <PluginAPI/Alarm/ACSAlarmStruct.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <gtest/gtest.h>
 

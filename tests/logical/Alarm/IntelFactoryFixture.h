@@ -6,9 +6,9 @@
 
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/ChannelAlarm.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "tests/logical/Alarm/AlarmFactoryTest.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <DaxoSDK/DaxoAlarm.h>
 #include <Tamber/Singleton.h>

@@ -3,7 +3,6 @@
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/SystemDBConn.h"
-#include "logical/Entity/LoginParam.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "tests/logical/AlarmPictures/LoopbackHttpServer.h"
@@ -11,6 +10,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <DaxoSDK/Sim.h>
 #include <DaxoUtils/Sim.h>

@@ -5,8 +5,8 @@
 
 #include "logical/Alarm/BaseAlarm.h"
 #include "logical/Local/AlarmLogStruct.h"
-#include "logical/Local/LogcalLog.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include <PluginAPI/Local/LogcalLog.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 

@@ -3,8 +3,8 @@
 // notification loop, fake device managers and a recording data hub in the registry, and a host group.
 
 #include "logical/Entity/Camera.h"
-#include "logical/Entity/CameraObserver.h"
 #include "logical/Entity/Group.h"
+#include <PluginAPI/Entity/CameraObserver.h>
 
 #include "tests/fakes/FakeNetworkDataHub.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"

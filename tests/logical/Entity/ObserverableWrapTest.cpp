@@ -1,5 +1,5 @@
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/Entity/BaseObserver.h"
+#include <PluginAPI/Entity/BaseObserver.h>
 
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"

@@ -7,8 +7,8 @@
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/GroupManagerObserver.h"
-#include "logical/Entity/GroupObserver.h"
+#include <PluginAPI/Entity/GroupManagerObserver.h>
+#include <PluginAPI/Entity/GroupObserver.h>
 
 #include "tests/fakes/FakeEventManager.h"
 #include "tests/fakes/FakeNetworkDataHub.h"

@@ -3,7 +3,7 @@
 // registered too, and a recorder of the manager's import records. Every fake reports no leaked copy at
 // the end.
 
-#include "logical/Entity/GroupManagerObserver.h"
+#include <PluginAPI/Entity/GroupManagerObserver.h>
 
 #include "tests/fakes/FakeCalvorDeviceManager.h"
 #include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"

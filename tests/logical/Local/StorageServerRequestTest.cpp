@@ -1,7 +1,7 @@
-#include "logical/Entity/LoginParam.h"
 #include "logical/NetworkComm/StorageServerGuard.h"
 #include "logical/NetworkComm/StorageServerLoginData.h"
 #include "logical/NetworkComm/StorageServerStateData.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include "tests/support/LogCapture.h"
 

@@ -2,8 +2,8 @@
 #include "tests/support/ScopeGuard.h"
 
 #include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
-#include "logical/Entity/TriggerActionStruct.h"
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
 
 #include <Tamber/MessageLoop.h>
 

@@ -3,31 +3,31 @@
 // represents as one plus the operation's byte offset in the virtual table.
 
 #include "logical/Device/ACSDoorObserver.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmInput.h"
 #include "logical/Device/AbstractAlarmInputObserver.h"
-#include "logical/Device/AbstractAlarmOutput.h"
 #include "logical/Device/AbstractAlarmOutputObserver.h"
-#include "logical/Device/AbstractCalvorDeviceManager.h"
 #include "logical/Device/AbstractCalvorDeviceObserver.h"
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractChannelObserver.h"
-#include "logical/Device/AbstractController.h"
 #include "logical/Device/AbstractControllerObserver.h"
 #include "logical/Device/AbstractEventManager.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
-#include "logical/Device/AbstractNorvDeviceObserver.h"
-#include "logical/Device/AbstractQuelt.h"
 #include "logical/Device/AbstractQueltChannel.h"
-#include "logical/Device/AbstractQueltManager.h"
-#include "logical/Device/AbstractQueltObserver.h"
-#include "logical/Device/AbstractRegion.h"
 #include "logical/Device/AbstractRegionObserver.h"
-#include "logical/Device/AbstractTransportThirdPartyDeviceManager.h"
 #include "logical/Device/AbstractUpgradeServerManager.h"
 #include "logical/Device/NetworkDataHub.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractAlarmOutput.h>
+#include <PluginAPI/Device/AbstractCalvorDeviceManager.h>
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractChannelObserver.h>
+#include <PluginAPI/Device/AbstractController.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
+#include <PluginAPI/Device/AbstractNorvDeviceObserver.h>
+#include <PluginAPI/Device/AbstractQuelt.h>
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Device/AbstractQueltObserver.h>
+#include <PluginAPI/Device/AbstractRegion.h>
+#include <PluginAPI/Device/AbstractTransportThirdPartyDeviceManager.h>
 
 #include <gtest/gtest.h>
 

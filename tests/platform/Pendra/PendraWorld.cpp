@@ -1,6 +1,6 @@
 #include "tests/platform/Pendra/PendraWorld.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <Journal/Journal.h>

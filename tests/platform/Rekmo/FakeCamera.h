@@ -1,7 +1,7 @@
 #pragma once
 // A camera with nothing behind it but its record: what the playback library reads of a camera.
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Rekmo/Sim.h>
 

@@ -3,8 +3,8 @@
 
 #include <Vistrel/PublicClientController.h>
 
-#include "controller/Plugin/IAlarmCenter.h"
 #include "logical/Alarm/AlarmListener.h"
+#include <PluginAPI/Plugin/IAlarmCenter.h>
 
 #include "tests/support/IdleAlarmListener.h"
 

@@ -8,9 +8,6 @@
 #include "controller/Plugin/AlarmCenterDelegate.h"
 #include "controller/Plugin/ControllerAlarmListener.h"
 #include "controller/Plugin/GroupManagerDeletage.h"
-#include "controller/Plugin/IAlarmInput.h"
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IRegion.h"
 #include "logical/Alarm/ACSIntelAlarm.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmListener.h"
@@ -18,9 +15,12 @@
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/IntelligentAlarm.h"
-#include "logical/Device/AbstractNorvDevice.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/RegionNode.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Plugin/IAlarmInput.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/Wait.h"

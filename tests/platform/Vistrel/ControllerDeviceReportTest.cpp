@@ -3,9 +3,9 @@
 
 #include <Vistrel/PublicClientController.h>
 
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
 
 #include <gmock/gmock.h>
 

@@ -3,19 +3,19 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
-#include "controller/Plugin/ILocalDataManager.h"
-#include "controller/Plugin/ISystemManager.h"
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/LocalDBConn.h"
-#include "logical/Entity/AlarmInputStruct.h"
-#include "logical/Entity/CameraStruct.h"
-#include "logical/Entity/GroupStruct.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalFile.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include <PluginAPI/Entity/AlarmInputStruct.h>
+#include <PluginAPI/Entity/CameraStruct.h>
+#include <PluginAPI/Entity/GroupStruct.h>
+#include <PluginAPI/Plugin/ILocalDataManager.h>
+#include <PluginAPI/Plugin/ISystemManager.h>
 
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/logical/System/SystemTableTest.h"

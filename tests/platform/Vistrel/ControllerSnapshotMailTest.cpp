@@ -5,8 +5,8 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/SendEmailDlg.h>
 
-#include "controller/Plugin/ILocalDataManager.h"
-#include "logical/Local/ILocalFile.h"
+#include <PluginAPI/Local/ILocalFile.h>
+#include <PluginAPI/Plugin/ILocalDataManager.h>
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>

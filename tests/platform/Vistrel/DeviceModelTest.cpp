@@ -8,11 +8,11 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmInput.h"
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
-#include "logical/Device/AbstractRegion.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
+#include <PluginAPI/Device/AbstractRegion.h>
 
 #include <Vistrel/IACSDeviceManagerModel.h>
 #include <Vistrel/ICalvorDeviceMgrModel.h>

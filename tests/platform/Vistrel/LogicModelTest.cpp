@@ -6,9 +6,9 @@
 #include "tests/support/Wait.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
-#include "controller/Plugin/IAlarmInput.h"
-#include "controller/Plugin/ICamera.h"
 #include "logical/Entity/AlarmInputNode.h"
+#include <PluginAPI/Plugin/IAlarmInput.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Vistrel/EncodeLogicModel.h>
 #include <Vistrel/ExpandTreeView.h>

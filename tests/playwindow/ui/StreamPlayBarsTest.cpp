@@ -1,7 +1,6 @@
 // The play window's strips on their own: the tool bar's buttons per configuration and play state, the state
 // bar's marks and place, the time-slider bar's states and heights, and the live-view event tip.
 
-#include "controller/Plugin/ISystemManager.h"
 #include "logical/System/SystemConfig.h"
 #include "playwindow/ui/LiveViewEventTip.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
@@ -12,6 +11,7 @@
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Plugin/ISystemManager.h>
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Action.h>

@@ -5,11 +5,11 @@
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Journal/Journal.h>
 #include <Tamber/Singleton.h>

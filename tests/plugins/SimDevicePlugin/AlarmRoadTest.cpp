@@ -7,13 +7,13 @@
 #include "controller/Plugin/AlarmCenterDelegate.h"
 #include "controller/Plugin/ControllerAlarmListener.h"
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractNorvDeviceObserver.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractNorvDeviceObserver.h>
 
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>

@@ -5,17 +5,17 @@
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
-#include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/IQueltCamera.h"
 #include "controller/Plugin/PluginManager.h"
 #include "controller/Plugin/PluginManagerWidget.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractQuelt.h"
-#include "logical/Device/AbstractQueltManager.h"
 #include "logical/Entity/QueltCamera.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractQuelt.h>
+#include <PluginAPI/Device/AbstractQueltManager.h>
+#include <PluginAPI/Plugin/IGroupManager.h>
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>

@@ -4,12 +4,12 @@
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractChannelObserver.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractChannelObserver.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>

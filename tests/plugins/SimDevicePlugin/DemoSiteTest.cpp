@@ -7,9 +7,9 @@
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "logical/AbstractPTZ.h"
-#include "logical/Device/AbstractChannel.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
+#include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Cravel/FaceSearchCapabilities.h>
 #include <Cravel/JsonCapApp.h>

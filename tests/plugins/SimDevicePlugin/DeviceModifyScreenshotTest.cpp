@@ -5,9 +5,9 @@
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/PluginManagerWidget.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "ui/resources/DeviceResourceMgr.h"
 #include "ui/resources/ResourceMgr.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenPixels.h"

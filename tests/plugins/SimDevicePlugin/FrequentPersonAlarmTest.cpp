@@ -6,10 +6,10 @@
 
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/IntelAlarmInfoSource.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Rekmo/Sim.h>
 

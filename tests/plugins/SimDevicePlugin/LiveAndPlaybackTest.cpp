@@ -4,8 +4,6 @@
 
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IGroupManager.h"
 #include "controller/Plugin/PluginManager.h"
 #include "controller/Plugin/SystemManagerDelegate.h"
 #include "logical/System/SystemConfig.h"
@@ -13,6 +11,8 @@
 #include "tests/support/ParamRecorder.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IGroupManager.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>

@@ -6,8 +6,8 @@
 #include "ui/AlarmEvent/AlarmEventAlarmListener.h"
 #include "ui/AlarmEvent/AlarmInfoEvent.h"
 
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "tests/support/ScopeGuard.h"
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
 
 #include <Vistrel/ClientAlarmEventPool.h>
 

@@ -2,8 +2,8 @@
 
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>

@@ -5,9 +5,9 @@
 
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 namespace tessel::test
 {

@@ -9,7 +9,7 @@
 #include "ui/AlarmEvent/EventModel.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
 
-#include "logical/Alarm/AlarmDefine.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenPixels.h"

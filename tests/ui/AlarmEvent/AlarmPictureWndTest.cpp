@@ -9,9 +9,9 @@
 #include "ui/AlarmEvent/AlarmPictureController.h"
 #include "ui/AlarmEvent/AlarmPictureWnd.h"
 
-#include "logical/Entity/LoginParam.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/Sim.h>

@@ -1,8 +1,8 @@
 #include "tests/ui/AlarmEvent/AlarmPictureWorld.h"
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "ui/AlarmEvent/AlarmMetaTypes.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

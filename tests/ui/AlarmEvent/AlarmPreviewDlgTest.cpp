@@ -12,11 +12,11 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
 #include "logical/Entity/Camera.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/StreamPlayWindow.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/Sim.h>
 #include <Journal/Journal.h>

@@ -11,10 +11,10 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Entity/Camera.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/StreamPlayWindow.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/Sim.h>
 #include <Pendra/PreviewICamera.h>

@@ -6,7 +6,7 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
-#include "logical/Entity/TriggerActionStruct.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <Vistrel/Sim.h>
 

@@ -7,15 +7,15 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmSound.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
-#include "logical/Alarm/AlarmDefine.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

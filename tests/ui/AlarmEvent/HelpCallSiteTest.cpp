@@ -1,7 +1,7 @@
 #include "tests/ui/AlarmEvent/HelpCallSiteTest.h"
 
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>

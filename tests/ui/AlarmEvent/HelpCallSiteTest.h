@@ -7,9 +7,9 @@
 
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <string>
 

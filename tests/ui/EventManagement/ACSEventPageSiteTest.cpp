@@ -10,16 +10,16 @@
 #include "ui/resources/GroupComboBox.h"
 #include "ui/resources/TreeViewWidget.h"
 
-#include "logical/Device/AbstractACSCardReader.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractAlarmInput.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Device/AbstractRegion.h"
-#include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "logical/InterfaceSet.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/EventManagement/ModelRows.h"
+#include <PluginAPI/Device/AbstractACSCardReader.h>
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractRegion.h>
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>

@@ -6,9 +6,9 @@
 #include "ui/EventManagement/AlarmInEventConfig.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 
-#include "controller/Plugin/IAlarmInput.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Plugin/IAlarmInput.h>
 
 #include <DaxoSDK/DaxoAlarmInRecords.h>
 #include <DaxoSDK/Sim.h>

@@ -3,8 +3,8 @@
 
 #include "ui/EventManagement/BaseEventConfig.h"
 
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Entity/TriggerActionStruct.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeUserConfig.h"

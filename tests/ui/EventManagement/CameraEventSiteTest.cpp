@@ -9,15 +9,15 @@
 #include "ui/EventManagement/CameraEvent.h"
 #include "ui_EventManagement.h"
 
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>

@@ -8,10 +8,10 @@
 #include "ui/resources/CheckedDeviceModel.h"
 #include "ui/resources/TreeViewWidget.h"
 
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <DaxoSDK/DaxoAlarmInRecords.h>
 #include <DaxoSDK/Sim.h>

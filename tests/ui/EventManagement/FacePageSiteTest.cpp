@@ -2,12 +2,12 @@
 
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/SystemDBConn.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/System/DatabaseSession/PlanTemplateSession.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>

@@ -5,11 +5,11 @@
 
 #include "ui/EventManagement/FaceEventConfig.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include "ui_EventManagement.h"
 

@@ -8,10 +8,7 @@
 
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/SystemDBConn.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "logical/System/DatabaseSession/PlanTemplateSession.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
@@ -28,6 +25,9 @@
 #include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/GroupComboBox.h"
 #include "ui/resources/TreeViewWidget.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include "ui_EventManagement.h"
 

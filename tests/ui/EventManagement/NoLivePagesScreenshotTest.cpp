@@ -3,8 +3,8 @@
 
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/EventManagement/EventManagementDialog.h"

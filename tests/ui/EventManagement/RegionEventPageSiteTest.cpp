@@ -10,10 +10,10 @@
 #include "ui/resources/CheckedRegionModel.h"
 #include "ui/resources/TreeViewWidget.h"
 
-#include "controller/Plugin/IRegion.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/EventManagement/ModelRows.h"
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <Cravel/BasicCapability.h>
 #include <Cravel/Sim.h>

@@ -7,16 +7,16 @@
 #include "ui/EventManagement/EventManagementDialog.h"
 #include "ui/resources/TreeViewWidget.h"
 
-#include "controller/Plugin/IRegion.h"
-#include "logical/Device/AbstractACSDoor.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/EventManagement/ModelRows.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>

@@ -2,8 +2,8 @@
 // An alarm panel for the event log search: answers a log request later with a notice on a thread of its own, and
 // logs in when asked, at once or after a delay.
 
-#include "logical/Device/AbstractCalvorDevice.h"
 #include "logical/Device/AbstractCalvorDeviceObserver.h"
+#include <PluginAPI/Device/AbstractCalvorDevice.h>
 
 #include <atomic>
 #include <chrono>

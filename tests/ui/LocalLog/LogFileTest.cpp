@@ -17,10 +17,10 @@
 #include "ui_CFCAlarmPictureDialog.h"
 #include "ui_CLoadLogFileUi.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>

@@ -3,9 +3,9 @@
 // sessions in one transaction, and a search run to its end signal.
 
 #include "logical/Local/AlarmLogStruct.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/Local/SystemLogStruct.h"
 #include "tests/logical/Local/LocalDBTest.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Local/SystemLogStruct.h>
 
 #include <OxelGUIToolkit/TreeViewItem.h>
 

@@ -3,8 +3,6 @@
 #include "tests/fakes/FakeUserConfig.h"
 #include "ui/MainWindow/MainWindow.h"
 
-#include "controller/Plugin/ISystemManager.h"
-#include "logical/System/IUserConfig.h"
 #include "ui/MainWindow/AbstractWidget.h"
 #include "ui/MainWindow/BaseDragFrame/AuxiliaryDragFrame.h"
 #include "ui/MainWindow/BaseDragFrame/MainDragFrame.h"
@@ -13,6 +11,8 @@
 #include "ui/MainWindow/Title/ResolutionMenu.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/OxelApplication/InitGuiObject.h"
+#include <PluginAPI/Plugin/ISystemManager.h>
+#include <PluginAPI/System/IUserConfig.h>
 
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"

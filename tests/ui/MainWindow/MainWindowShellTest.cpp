@@ -3,10 +3,8 @@
 #include "ui/MainWindow/MainWindow.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
-#include "controller/Plugin/ISystemManager.h"
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/SystemDBConn.h"
-#include "logical/System/IUserConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/MainWindow/AbstractWidget.h"
@@ -16,6 +14,8 @@
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
+#include <PluginAPI/Plugin/ISystemManager.h>
+#include <PluginAPI/System/IUserConfig.h>
 
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/AppFolderTest.h"

@@ -23,13 +23,13 @@
 #include "controller/Plugin/AbstractAppUI.h"
 #include "controller/Plugin/PluginAppParam.h"
 #include "logical/NetworkComm/BroadcastCtrl.h"
-#include "logical/System/IUserConfig.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeQueltManager.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/ui/MainWindow/AppPluginStub.h"
+#include <PluginAPI/System/IUserConfig.h>
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -3,9 +3,7 @@
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "tests/fakes/FakeUserConfig.h"
 
-#include "controller/Plugin/ISystemManager.h"
 #include "controller/Plugin/PluginManager.h"
-#include "logical/System/IUserConfig.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/MainWindow/AbstractWidget.h"
 #include "ui/MainWindow/BaseDragFrame/AuxiliaryDragFrame.h"
@@ -20,6 +18,8 @@
 #include "ui/OxelApplication/Layout/LayoutManager.h"
 #include "ui/Public/PublicWidget/CustomEvent.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
+#include <PluginAPI/Plugin/ISystemManager.h>
+#include <PluginAPI/System/IUserConfig.h>
 
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/AppFolderTest.h"

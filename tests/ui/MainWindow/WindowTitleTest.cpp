@@ -5,7 +5,6 @@
 #include "ui/MainWindow/Title/AuxiliaryWindowTitle.h"
 #include "ui/MainWindow/Title/MainWindowTitle.h"
 
-#include "logical/System/IUserConfig.h"
 #include "ui/MainWindow/AboutDialog.h"
 #include "ui/MainWindow/AboutKelvaDialog.h"
 #include "ui/MainWindow/Lock/LockDlg.h"
@@ -18,6 +17,7 @@
 #include "ui/OxelApplication/Layout/LayoutManager.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
 #include "ui/Public/PublicWidget/CustomEvent.h"
+#include <PluginAPI/System/IUserConfig.h>
 
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/AppFolderTest.h"

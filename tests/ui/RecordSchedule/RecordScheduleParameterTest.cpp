@@ -1,10 +1,10 @@
-#include "ui/RecordSchedule/RecordScheduleParameter.h"
-#include "logical/Entity/CameraStruct.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/ui/RecordSchedule/AdvancedRecordAnswers.h"
 #include "ui/RecordSchedule/LocalCaptureCfg.h"
 #include "ui/RecordSchedule/LocalRecordCfg.h"
 #include "ui/RecordSchedule/RecordPlan.h"
+#include "ui/RecordSchedule/RecordScheduleParameter.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoSDK.h>

@@ -1,11 +1,11 @@
 #include "tests/ui/SystemOption/SystemOptionTest.h"
 
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Local/OperationLogStruct.h"
 #include "logical/System/EmailConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/MainWindow/Title/SyncTimeMgr.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>

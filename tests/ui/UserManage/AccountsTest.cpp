@@ -1,6 +1,4 @@
 // The account page, the user dialog, the permission models and the permission copy over a real user store.
-#include "controller/Plugin/ISystemManager.h"
-#include "logical/Local/OperationLogStruct.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
@@ -13,6 +11,8 @@
 #include "ui/UserManage/UserPms.h"
 #include "ui/UserManage/UserPmsModel.h"
 #include "ui/resources/DeviceManager.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Plugin/ISystemManager.h>
 
 #include "tests/fakes/FakeQueltManager.h"
 #include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"

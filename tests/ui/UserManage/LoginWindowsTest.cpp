@@ -1,5 +1,4 @@
 // The registration, login and password-retrieval windows, driven with keys and clicks offscreen.
-#include "logical/Local/OperationLogStruct.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
@@ -8,6 +7,7 @@
 #include "ui/UserManage/UserLoginWnd.h"
 #include "ui/UserManage/UserRegisterWnd.h"
 #include "ui/UserManage/UserSwitchWnd.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
 
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/ui/UserManage/LoginProbe.h"

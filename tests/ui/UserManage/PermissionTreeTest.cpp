@@ -1,7 +1,6 @@
 // The user dialog's trees over the landed group tree: a tick reaches the working set only through the UI data
 // controller's rights check.
 #include "controller/Plugin/GroupManagerDeletage.h"
-#include "controller/Plugin/ISystemManager.h"
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/SystemDBConn.h"
 #include "logical/System/SystemManager.h"
@@ -11,6 +10,7 @@
 #include "ui/UserManage/UserConfigDialog.h"
 #include "ui/UserManage/UserPmsDestModel.h"
 #include "ui/UserManage/UserPmsModel.h"
+#include <PluginAPI/Plugin/ISystemManager.h>
 
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/ui/UserManage/StoreDelegate.h"

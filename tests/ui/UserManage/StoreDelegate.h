@@ -2,8 +2,8 @@
 // The start-up's system-manager delegate over the real user store, so the facade's rights checks answer from
 // stored grants; and the digest a typed password is stored as.
 
-#include "controller/Plugin/ISystemManager.h"
 #include "logical/System/SystemManager.h"
+#include <PluginAPI/Plugin/ISystemManager.h>
 
 #include <Tamber/Encrypt.h>
 #include <Tamber/Singleton.h>

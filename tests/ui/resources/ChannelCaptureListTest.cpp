@@ -6,7 +6,7 @@
 #include "tests/support/Wait.h"
 #include "tests/ui/resources/ResourceModelTest.h"
 
-#include "logical/Device/AbstractNorvDeviceManagerObserver.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
 
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/PictureGroup.h>

@@ -7,7 +7,7 @@
 #include "ui/resources/EncodeDeviceCombinationModel.h"
 #include "ui/resources/RemoteDeviceModel.h"
 
-#include "logical/Device/AbstractRegion.h"
+#include <PluginAPI/Device/AbstractRegion.h>
 
 #include "tests/ui/resources/ResourceModelTest.h"
 

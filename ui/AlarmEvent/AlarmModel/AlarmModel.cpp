@@ -7,12 +7,12 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmSound.h"
 #include "ui/LocalLog/AlarmTypeText.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Alarm/AlarmCenter.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -5,9 +5,9 @@
 // Picture URLs that arrive later are stored in the matching rows. GUI thread only. The alarm panel page makes the
 // one model: it takes over and deletes each record the listener emits.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Common/StrGUID.h"
-#include "logical/Common/UserID.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
+#include <PluginAPI/Common/UserID.h>
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>

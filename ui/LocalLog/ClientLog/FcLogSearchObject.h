@@ -1,8 +1,8 @@
 #pragma once
 // The alarm log tool's search of face-comparison alarms with their pictures, over its worker thread.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "ui/LocalLog/LogSearchObject.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <memory>
 #include <string>

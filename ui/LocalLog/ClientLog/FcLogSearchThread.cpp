@@ -1,17 +1,17 @@
 #include "ui/LocalLog/ClientLog/FcLogSearchThread.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
 #include "logical/Local/AlarmLogStruct.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
-#include "logical/Local/OperationLogStruct.h"
 #include "logical/Local/PictureStorage.h"
-#include "logical/Local/SystemLogStruct.h"
 #include "ui/LocalLog/AlarmTypeText.h"
 #include "ui/LocalLog/LogRows.h"
 #include "ui/LocalLog/LogSearchData.h"
 #include "ui/LocalLog/LogSearchWalks.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Local/SystemLogStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/TreeViewItem.h>

@@ -2,8 +2,8 @@
 // The worker of the face-comparison alarm log search: alarms of one type for some users in a time range, narrowed
 // by device and detail text, each as a row with a 90x90 thumbnail of its first picture from the storage server.
 
-#include "logical/Alarm/AlarmDefine.h"
 #include "logical/Common/StrGUID.h"
+#include <PluginAPI/Alarm/AlarmDefine.h>
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>

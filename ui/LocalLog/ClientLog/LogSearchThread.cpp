@@ -3,11 +3,11 @@
 #include "logical/Local/AlarmLogStruct.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/Local/SystemLogStruct.h"
 #include "ui/LocalLog/LogRows.h"
 #include "ui/LocalLog/LogSearchData.h"
 #include "ui/LocalLog/LogSearchWalks.h"
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Local/SystemLogStruct.h>
 
 #include <Tamber/Log.h>
 #include <Tamber/Singleton.h>

@@ -1,12 +1,12 @@
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui_AbstractPlayBack.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/InterfaceSet.h"
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/resources/GroupMgr.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoConfig.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>

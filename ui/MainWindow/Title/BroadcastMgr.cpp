@@ -1,8 +1,8 @@
 #include "ui/MainWindow/Title/BroadcastMgr.h"
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/NetworkComm/BroadcastCtrl.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Singleton.h>

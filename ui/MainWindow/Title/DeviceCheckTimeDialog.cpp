@@ -2,11 +2,11 @@
 
 #include "ui_DeviceCheckTimeDialog.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Entity/CameraStruct.h"
 #include "playwindow/controller/LiveView/DeviceInteroperate.h"
 #include "ui/MainWindow/Title/DeviceListComboModel.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -2,8 +2,8 @@
 // The record of a device of the device layer, as the device tools of the Tools menu read its values: its name,
 // category, GUID, login parameters and user ID. An empty record for no device.
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 namespace TitleTools
 {

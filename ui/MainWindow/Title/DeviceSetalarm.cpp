@@ -2,11 +2,11 @@
 
 #include "ui_DeviceSetalarm.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
-#include "logical/Device/AbstractQuelt.h"
 #include "ui/MainWindow/Title/DeviceRecord.h"
 #include "ui/resources/DeviceManager.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <PluginAPI/Device/AbstractQuelt.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -4,7 +4,6 @@
 #include "controller/DBOperation/DBImportImpl.h"
 #include "controller/DBOperation/DataBaseBackup.h"
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
 #include "logical/Entity/OtherClientUser.h"
 #include "logical/Entity/OtherClientUserManager.h"
 #include "logical/NetworkComm/BroadcastCtrl.h"
@@ -18,6 +17,7 @@
 #include "ui/MainWindow/Title/KeyPasswordDialog.h"
 #include "ui/UserManage/UserSwitchWnd.h"
 #include "ui/resources/GroupMgr.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -2,9 +2,9 @@
 
 #include "ui_WiperConfig.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/AbstractPTZ.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

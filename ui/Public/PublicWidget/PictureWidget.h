@@ -1,7 +1,7 @@
 #pragma once
 // A picture handed over as encoded bytes (as alarm pictures arrive), cut to a target or framed, scaled to the label.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 #include <QtGui/QColor>
 #include <QtWidgets/QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // A camera that is nothing but its record: what the live view reads of a camera.
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 namespace tessel::test
 {

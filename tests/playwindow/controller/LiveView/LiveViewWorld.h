@@ -9,8 +9,8 @@
 
 #include "playwindow/controller/LiveView/LiveViewControllerPlugin.h"
 
-#include "controller/Plugin/ISystemManager.h"
-#include "logical/System/IUserConfig.h"
+#include <PluginAPI/Plugin/ISystemManager.h>
+#include <PluginAPI/System/IUserConfig.h>
 
 #include <Journal/Journal.h>
 

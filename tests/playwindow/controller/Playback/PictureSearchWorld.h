@@ -4,8 +4,8 @@
 
 #include "tests/playwindow/controller/Playback/SearchWorld.h"
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <DaxoSDK/Sim.h>
 

@@ -11,9 +11,9 @@
 #include "playwindow/controller/Playback/PlaybackString.h"
 #include "playwindow/controller/Playback/TransactionTypeDef.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Entity/CameraStruct.h"
-#include "logical/System/IUserConfig.h"
+#include <PluginAPI/Entity/CameraStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/System/IUserConfig.h>
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoSDK.h>

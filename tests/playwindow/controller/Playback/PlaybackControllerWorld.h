@@ -9,7 +9,7 @@
 
 #include "playwindow/controller/Playback/BaseCameraPlaybackController.h"
 
-#include "logical/System/IUserConfig.h"
+#include <PluginAPI/System/IUserConfig.h>
 
 #include <Rekmo/PlaybackFile.h>
 

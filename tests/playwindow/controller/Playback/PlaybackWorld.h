@@ -5,7 +5,7 @@
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/playwindow/controller/Playback/SearchWorld.h"
 
-#include "logical/System/IUserConfig.h"
+#include <PluginAPI/System/IUserConfig.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/PublicClientController.h>

@@ -4,7 +4,7 @@
 
 #include "playwindow/controller/Playback/SearchHFPDImageFileController.h"
 
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>

@@ -4,7 +4,6 @@
 
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Entity/Camera.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
@@ -12,6 +11,7 @@
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/resources/TreeViewWidget.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>

@@ -6,11 +6,11 @@
 #include "ui/MainWindow/Title/BroadcastMgr.h"
 
 #include "logical/NetworkComm/BroadcastCtrl.h"
-#include "logical/System/Permission.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/MainWindow/Title/ToolsTest.h"
 #include "ui/resources/DeviceManager.h"
+#include <PluginAPI/System/Permission.h>
 
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>

@@ -3,13 +3,13 @@
 
 #include "ui/MainWindow/Title/WiperConfig.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/AbstractPTZ.h"
 #include "logical/Entity/Camera.h"
-#include "logical/System/Permission.h"
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/System/Permission.h>
 
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"

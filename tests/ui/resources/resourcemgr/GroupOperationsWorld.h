@@ -4,9 +4,9 @@
 
 #include "tests/ui/resources/resourcemgr/ResourceMgrWorld.h"
 
-#include "controller/Plugin/ILocalDataManager.h"
-#include "logical/Local/LogcalLog.h"
-#include "logical/Local/OperationLogStruct.h"
+#include <PluginAPI/Local/LogcalLog.h>
+#include <PluginAPI/Local/OperationLogStruct.h>
+#include <PluginAPI/Plugin/ILocalDataManager.h>
 
 #include <mutex>
 #include <string>

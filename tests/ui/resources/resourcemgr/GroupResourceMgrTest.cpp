@@ -4,9 +4,9 @@
 
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/AlarmInputNode.h"
-#include "logical/Entity/TriggerActionStruct.h"
 #include "ui/resources/GroupResourceMgr.h"
 #include "ui/resources/GroupTreeView.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include "tests/support/ScopeGuard.h"
 

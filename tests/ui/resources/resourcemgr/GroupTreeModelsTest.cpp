@@ -1,15 +1,15 @@
 // The group trees' models with their row icons, and the name refresh of resources from their devices.
 #include "tests/ui/resources/resourcemgr/GroupOperationsWorld.h"
 
-#include "controller/Plugin/IAlarmInput.h"
-#include "controller/Plugin/IAlarmOutput.h"
-#include "controller/Plugin/ICamera.h"
-#include "controller/Plugin/IRegion.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
 #include "ui/resources/GroupResModel.h"
 #include "ui/resources/ImportGroupResModel.h"
 #include "ui/resources/ResourceNameUpdate.h"
+#include <PluginAPI/Plugin/IAlarmInput.h>
+#include <PluginAPI/Plugin/IAlarmOutput.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IRegion.h>
 
 #include <QtGui/QPixmap>
 #include <QtTest/QAbstractItemModelTester>

@@ -2,12 +2,12 @@
 // while the resource tree changes beneath them.
 #include "tests/ui/resources/resourcemgr/ResourceMgrWorld.h"
 
-#include "controller/Plugin/IAlarmOutput.h"
-#include "controller/Plugin/IChannelController.h"
-#include "controller/Plugin/IDoor.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "ui/resources/GroupListModel.h"
+#include <PluginAPI/Plugin/IAlarmOutput.h>
+#include <PluginAPI/Plugin/IChannelController.h>
+#include <PluginAPI/Plugin/IDoor.h>
 
 #include <OxelGUIToolkit/Combination_Model.h>
 #include <Vistrel/AbstractCameraListModel.h>

@@ -1,9 +1,9 @@
 #include "ui/MainWindow/Title/AlarmIO/AlarmIOConfig.h"
 
-#include "logical/Device/AbstractAlarmOutput.h"
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDeviceManager.h"
+#include <PluginAPI/Device/AbstractAlarmOutput.h>
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

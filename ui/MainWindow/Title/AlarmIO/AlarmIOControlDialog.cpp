@@ -2,12 +2,12 @@
 
 #include "ui_AlarmIOControlDialog.h"
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/AbstractNorvDevice.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmControlModel.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmIOConfig.h"
 #include "ui/MainWindow/Title/DeviceRecord.h"
 #include "ui/resources/DeviceManager.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
 
 #include <OxelGUIToolkit/ComboBoxModel.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -4,7 +4,7 @@
 #include "ui/resources/TreeViewWidget.h"
 #include "ui_Explorer.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ChaseDialog.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -3,9 +3,9 @@
 #include "ui/Public/PublicWidget/MutiPrintDialog.h"
 #include "ui_Explorer.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalFile.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -4,7 +4,7 @@
 
 #include "ui/MainWindow/Title/DisplayWnd/BaseDisplayCtrl.h"
 
-#include "logical/Local/PictureFileStruct.h"
+#include <PluginAPI/Local/PictureFileStruct.h>
 
 #include <OxelGUIToolkit/SnapShotDialog.h>
 

@@ -4,7 +4,7 @@
 
 #include "ui/MainWindow/Title/DisplayWnd/BaseDisplayCtrl.h"
 
-#include "logical/Local/VideoFileStruct.h"
+#include <PluginAPI/Local/VideoFileStruct.h>
 
 #include "ui/LocalPlayer/BasePlayWnd.h"
 

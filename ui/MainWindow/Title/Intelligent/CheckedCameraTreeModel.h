@@ -2,7 +2,7 @@
 // A camera tree of groups with their cameras, a check box on every row, and what the operator checked: the one
 // body of the face check-in and frequent-person pages' twin models.
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Vistrel/LogicModel.h>
 

@@ -1,7 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/StatisticsCameraModel.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 namespace Tessel
 {

@@ -4,7 +4,7 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/LogicModel.h>
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <QtCore/QVector>
 

@@ -4,13 +4,13 @@
 // counting searches always ask for the "professionalIntelligence" mode; its face capture side starts searches only
 // when its login-finished slot is called. Nothing in the client creates it.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureResultStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingResultStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCountingCameraModel.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <zux/zux.h>

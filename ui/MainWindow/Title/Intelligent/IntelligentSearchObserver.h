@@ -1,8 +1,8 @@
 #pragma once
 // What a statistics search source tells its observers: the state of one camera's search.
 
-#include "logical/Entity/BaseObserver.h"
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/BaseObserver.h>
+#include <PluginAPI/Entity/CameraStruct.h>
 
 namespace Tessel
 {

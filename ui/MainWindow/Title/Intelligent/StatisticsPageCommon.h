@@ -2,7 +2,7 @@
 // What the statistics pages share: the period of a report, the date format of its editors, the chart buttons'
 // look, the dispatch of the four count modes to the page's parameters and its manager, and the CSV export.
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <QtCore/QDate>
 #include <QtCore/QList>

@@ -1,7 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/StatisticsSearchCommon.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "ui/resources/GroupMgr.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/LogicModel.h>

@@ -2,7 +2,7 @@
 // What the statistics search managers share: the wait dialog's animation and step, the encoding group model, the
 // devices to log in for cameras and groups, and the pool of search controllers with the waits on it.
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 

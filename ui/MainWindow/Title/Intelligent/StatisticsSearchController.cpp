@@ -1,7 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/StatisticsSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <mutex>
 

@@ -2,8 +2,8 @@
 // The search controller of one camera that the pooled statistics searches share: it owns and observes the
 // camera's search source and keeps the camera and period of the last search.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 namespace tessel
 {

@@ -1,9 +1,9 @@
 #include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Entity/LoginParam.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Entity/LoginParam.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoSDK.h>

@@ -15,7 +15,6 @@
 #include "controller/Plugin/SystemManagerDelegate.h"
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/LocalDBConn.h"
-#include "logical/Entity/CameraStruct.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalFile.h"
 #include "logical/System/EmailConfig.h"
@@ -25,6 +24,7 @@
 #include "tests/platform/DaxoUtils/SmtpTestServer.h"
 #include "tests/platform/Rekmo/FakeCamera.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Journal/Journal.h>
 

@@ -10,7 +10,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
 
 #include "controller/Plugin/PluginManager.h"
-#include "logical/System/Permission.h"
+#include <PluginAPI/System/Permission.h>
 
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A camera of the statistics searches: only the record and the values the searches read.
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 namespace tessel::test
 {

@@ -1,6 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/CameraStateWindow.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
@@ -17,6 +16,7 @@
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/TwoObjPicsWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/HumanSnapAlarmModel.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include "ui_AlarmHumanSnapDlg.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A captured target, cropped to its first rectangle, with a text under it.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 #include <QtWidgets/QFrame>
 

@@ -1,7 +1,7 @@
 #pragma once
 // One picture shown twice, cropped to its first and second target rectangles, with one text line.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 #include <QtWidgets/QFrame>
 

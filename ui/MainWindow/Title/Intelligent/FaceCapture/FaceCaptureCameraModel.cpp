@@ -2,7 +2,7 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCountingCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/StatisticsCameraModel.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 namespace Tessel
 {

@@ -3,9 +3,9 @@
 // (age groups, genders or people); the counts as pie (age groups, genders) or bar and line chart (people), the
 // table, and the CSV export of the table.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureResultStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>

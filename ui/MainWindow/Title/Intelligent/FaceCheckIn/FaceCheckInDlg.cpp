@@ -6,9 +6,9 @@
 #include "ui/MainWindow/Title/Intelligent/StatisticsCameraModel.h"
 #include "ui_FaceCheckInDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/IntValidator.h>

@@ -1,8 +1,8 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInDownloadThread.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearch/FaceCheckInSearchManager.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoUtils/DaxoUtils.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

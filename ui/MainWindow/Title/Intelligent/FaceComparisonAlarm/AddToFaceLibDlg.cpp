@@ -4,9 +4,9 @@
 #include "ui/MainWindow/Title/Intelligent/FaceData/FaceDataPublic.h"
 #include "ui/resources/DeviceCombinationModel.h"
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include "ui_AddToFaceLibDlg.h"
 

@@ -1,6 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlameForFaceContrastDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/CameraStateWindow.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
@@ -25,6 +24,7 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HighFrequencyAlarmModel.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include "ui_AlarmForFaceContrast.h"
 

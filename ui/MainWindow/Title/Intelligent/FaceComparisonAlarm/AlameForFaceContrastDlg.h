@@ -4,9 +4,9 @@
 // Alarms wait in a queue with their own copy of the pictures and are shown one per 100 ms tick, so the strips can
 // slide.
 
-#include "logical/Entity/StreamDefine.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmInfo.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HighFrequencyAlarmInfo.h"
+#include <PluginAPI/Entity/StreamDefine.h>
 
 #include <OxelGUIToolkit/CustomLayoutEdit.h>
 #include <OxelGUIToolkit/SplitTypeData.h>

@@ -2,7 +2,7 @@
 // The check model behind the camera filter: the group tree in one column with a box on every row, and the
 // checked cameras and groups read back from it. A partly checked group counts as checked when collecting.
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Vistrel/LogicModel.h>
 

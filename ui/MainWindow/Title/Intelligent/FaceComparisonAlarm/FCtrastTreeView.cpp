@@ -1,6 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FCtrastTreeView.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include "ui_FCtrastTreeView.h"
 

@@ -2,7 +2,7 @@
 // The camera panel of the face comparison window: caption, locate bar and a tree of groups and cameras over the
 // model its owner hands it. Double-clicks on cameras and the tree's stream requests go to the owner.
 
-#include "logical/Entity/StreamDefine.h"
+#include <PluginAPI/Entity/StreamDefine.h>
 
 #include <QtCore/QModelIndexList>
 #include <QtWidgets/QWidget>

@@ -2,8 +2,8 @@
 // A face comparison or stranger alarm as the face comparison window shows it. The pictures point at bytes the
 // record does not own.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>

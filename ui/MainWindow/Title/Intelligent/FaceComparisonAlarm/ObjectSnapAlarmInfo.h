@@ -2,7 +2,7 @@
 // A target capture alarm as the target capture window shows it. The pictures point at bytes the record does not
 // own.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>

@@ -2,7 +2,7 @@
 // A captured face with a text under it. It keeps a grow-only copy of the last picture so the window can offer that
 // face for a face picture library after the strip moved on.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 #include <QtWidgets/QFrame>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a comparison tile showed, for the detail dialog. The picture bytes belong to the tile's picture windows.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtCore/QString>
 

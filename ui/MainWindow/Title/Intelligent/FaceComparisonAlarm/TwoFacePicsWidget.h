@@ -1,9 +1,9 @@
 #pragma once
 // One face comparison result: captured face, library face, the success or failure mark and the match texts.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsMoreInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtWidgets/QFrame>
 

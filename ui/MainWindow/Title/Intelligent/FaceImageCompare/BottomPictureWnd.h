@@ -2,7 +2,7 @@
 // A window for alarm pictures handed over as bytes: optionally cropped, shown stretched, fitted or at most its
 // own size, and kept as JPEG. Nothing in the client creates it; application plug-ins do.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 #include <QtCore/QByteArray>
 #include <QtWidgets/QFrame>

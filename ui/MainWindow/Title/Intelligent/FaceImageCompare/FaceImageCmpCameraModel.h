@@ -2,7 +2,7 @@
 // A check-box camera tree of the UI data controller's groups for the face comparison, answering which cameras
 // are ticked. Nothing in the client creates it; it is exported for application plug-ins.
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Vistrel/LogicModel.h>
 

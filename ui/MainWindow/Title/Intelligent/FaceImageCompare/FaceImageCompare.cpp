@@ -1,8 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompare.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
@@ -19,6 +16,9 @@
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/SelectDevice.h"
 #include "ui_FaceImageCompare.h"
 #include "ui_ImagesCompareWnd.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

@@ -1,11 +1,11 @@
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/ImagesCompareWnd.h"
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/CmpPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompareController.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/MultiFacePictureDlg.h"
 #include "ui_ImagesCompareWnd.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <OxelGUIToolkit/ChaseDialog.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -3,7 +3,7 @@
 // most seven days, the capture interval and the frequency threshold. It validates and hands the input back;
 // it creates nothing on the device.
 
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 

@@ -12,10 +12,10 @@
 #include "ui/resources/DeviceCombinationModel.h"
 #include "ui_FaceHighFrequencyDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Device/AbstractDevice.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

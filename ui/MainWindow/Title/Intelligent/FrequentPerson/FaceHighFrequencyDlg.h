@@ -7,8 +7,8 @@
 
 #include <Rekmo/SearchHFPDImageFile.h>
 
-#include "logical/Device/DeviceDefine.h"
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <QtCore/QList>
 #include <QtCore/QMap>

@@ -1,7 +1,7 @@
 #pragma once
 // The tile of one task in the frequent-person task list: device name, progress, final result and Cancel.
 
-#include "logical/Device/DeviceDefine.h"
+#include <PluginAPI/Device/DeviceDefine.h>
 
 #include <QtWidgets/QFrame>
 

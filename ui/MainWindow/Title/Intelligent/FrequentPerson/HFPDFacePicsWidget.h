@@ -3,8 +3,8 @@
 // person's attributes as words, how often the person appeared and "More". The tile keeps its own copy of the
 // face for the face library dialog and the record index for the detail search.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtCore/QByteArray>
 #include <QtWidgets/QFrame>

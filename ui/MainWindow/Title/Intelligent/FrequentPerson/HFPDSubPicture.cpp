@@ -6,9 +6,9 @@
 #include "ui/Public/PublicWidget/PageController.h"
 #include "ui_HFPDSubPicture.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDevice.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>

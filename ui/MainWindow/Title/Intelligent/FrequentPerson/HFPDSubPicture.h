@@ -3,9 +3,9 @@
 // times, and the selected capture's scene with the face framed, its time, camera and attributes. A thumbnail
 // goes into a face picture library from its add button, with the window's own copy of its bytes.
 
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Device/DeviceDefine.h"
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/DeviceDefine.h>
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 #include <OxelGUIToolkit/PicDataModel.h>

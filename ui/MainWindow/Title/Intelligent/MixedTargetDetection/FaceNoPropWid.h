@@ -1,7 +1,7 @@
 #pragma once
 // A face, or a human or rider with its face, as pictures only.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtWidgets/QWidget>
 

@@ -1,8 +1,8 @@
 #pragma once
 // One attribute of a vehicle: a value text or a colour swatch above a caption.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetSetupDefine.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtWidgets/QWidget>
 

@@ -2,9 +2,9 @@
 // What the target panels share: the target picture procedure, the plate picture, the attribute rows, the hand-over
 // to the picture saver and the colour and font tables of the attribute items.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetSavePicParam.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetSetupDefine.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>

@@ -1,8 +1,8 @@
 #pragma once
 // One attribute of a face, human or rider: an icon (with a number in it) above a caption, and a colour swatch.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetSetupDefine.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtWidgets/QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 // One target picture a panel hands to the saver; the bytes stay the caller's.
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include <PluginAPI/Alarm/AlarmPictureBufferInfo.h>
 
 #include <QtCore/QString>
 

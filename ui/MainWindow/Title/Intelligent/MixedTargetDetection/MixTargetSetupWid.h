@@ -2,8 +2,8 @@
 // The display settings of the mixed-target page: the attribute selections (one per process, read by the panels),
 // the show-attributes switches and the basic settings, with their stored texts and last-saved copies.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetSetupDefine.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <Vistrel/ClientConfigManager.h>
 

@@ -1,6 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixedTargetDetectionAlarmDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/LiveViewMenuMgr.h"
 #include "playwindow/ui/PTZ/PTZControl.h"
@@ -22,6 +21,7 @@
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/ObjNoPropWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/ObjectPropertyWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/VehiclePropertyWid.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include "ui_MixedTargetDetectionAlarmDlg.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the listener hands the mixed-target page of one alarm.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>

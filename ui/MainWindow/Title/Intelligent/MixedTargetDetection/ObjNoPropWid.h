@@ -1,7 +1,7 @@
 #pragma once
 // A vehicle with its plate, or a human or rider without face, as pictures only.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtWidgets/QWidget>
 

@@ -1,8 +1,8 @@
 #pragma once
 // One human body or rider without a face: its picture and up to six attribute items.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetSetupDefine.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>

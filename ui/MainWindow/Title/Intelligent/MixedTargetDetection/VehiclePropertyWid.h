@@ -1,8 +1,8 @@
 #pragma once
 // One motor vehicle: its picture, its plate and up to four attributes.
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetSetupDefine.h"
+#include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>

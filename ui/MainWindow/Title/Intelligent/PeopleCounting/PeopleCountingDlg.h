@@ -3,9 +3,9 @@
 // counts as bar chart, line chart and table, and the CSV export of the table. One page serves the "Counting" and
 // the "PeopleCounting" modules; they differ in the counting mode the devices must offer.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingResultStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCountingCameraModel.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>

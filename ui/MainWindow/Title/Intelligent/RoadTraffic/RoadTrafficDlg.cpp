@@ -8,11 +8,11 @@
 #include "ui/Public/PublicWidget/CSVParser.h"
 #include "ui_RoadTrafficUi.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
 #include "logical/Common/SafeNamePart.h"
 #include "logical/Local/PictureStorage.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/BasicCapability.h>
 #include <DaxoSDK/DaxoRemoteConfig.h>

@@ -1,6 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/CheckedCameraTree.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Vistrel/LogicModel.h>
 

@@ -2,7 +2,7 @@
 // What the check-box camera trees over the UI data controller's groups share: the walk of ticked camera rows
 // (a partly ticked row counts, an unticked one hides its subtree), the header, the reset and the removal report.
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <QtCore/QModelIndex>
 #include <QtCore/QVariant>

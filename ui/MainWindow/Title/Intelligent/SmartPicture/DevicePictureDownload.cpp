@@ -1,10 +1,10 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/DevicePictureDownload.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Common/DeviceUrl.h"
-#include "logical/Device/AbstractDeviceStruct.h"
-#include "logical/Entity/LoginParam.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Entity/LoginParam.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Tamber/Singleton.h>
 

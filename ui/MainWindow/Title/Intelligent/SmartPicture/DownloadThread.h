@@ -4,7 +4,7 @@
 // into the file; otherwise the answer is the package. It ends by itself with its result (1 exported, 2 cancelled,
 // any other value failed); a cancelled or failed fetch leaves the file as it was.
 
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

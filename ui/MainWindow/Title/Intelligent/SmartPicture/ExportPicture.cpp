@@ -2,7 +2,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/DevicePictureDownload.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/ConfigCapXML.h>
 #include <Cravel/JsonConfigApp.h>

@@ -3,7 +3,7 @@
 // compared with, up to five compared library faces as thumbnails and the selected person's data. The pictures
 // are fetched from the device; the device's login goes only to URLs at the device. GUI thread only.
 
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <Cravel/FaceContrastSearchResultCfg.h>
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>

@@ -9,7 +9,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/Public/PublicWidget/DataTransPublic.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -7,9 +7,9 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportPicture.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "logical/Common/SafeNamePart.h"
 #include "logical/Local/PictureStorage.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/ConfigCapXML.h>
 #include <Cravel/JsonConfigApp.h>

@@ -5,7 +5,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoUploadResult.h>

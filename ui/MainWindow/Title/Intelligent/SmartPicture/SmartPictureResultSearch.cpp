@@ -6,7 +6,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/ConfigCapXML.h>
 #include <Cravel/HumanRecognitionTargetsListXML.h>

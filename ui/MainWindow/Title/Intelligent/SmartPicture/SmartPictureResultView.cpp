@@ -5,7 +5,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <QtCore/QSet>
 #include <QtGui/QResizeEvent>

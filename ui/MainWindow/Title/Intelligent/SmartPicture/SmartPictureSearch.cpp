@@ -8,9 +8,9 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "logical/InterfaceSet.h"
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/FaceSearchCapabilities.h>
 #include <OxelGUIToolkit/GUIToolkit.h>

@@ -9,8 +9,8 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/WrappedButtonText.h"
 #include "ui/Public/PublicWidget/DataTransPublic.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/ConfigCapXML.h>
 #include <Cravel/JsonCapApp.h>

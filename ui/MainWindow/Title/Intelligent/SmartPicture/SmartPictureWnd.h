@@ -11,8 +11,8 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureType.h"
 #include "ui_SmartPictureWnd.h"
 
-#include "logical/Entity/CameraStruct.h"
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/CameraStruct.h>
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <Tamber/Error.h>
 

@@ -2,7 +2,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/CheckedCameraTree.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 namespace Tessel
 {

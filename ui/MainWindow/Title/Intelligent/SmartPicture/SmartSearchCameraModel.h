@@ -4,7 +4,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureType.h"
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Vistrel/LogicModel.h>
 

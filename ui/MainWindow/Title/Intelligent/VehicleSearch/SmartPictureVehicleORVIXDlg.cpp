@@ -7,12 +7,12 @@
 #include "ui/Public/PublicWidget/DataTransPublic.h"
 #include "ui_SmartPictureVehicleORVIXDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Common/SafeNamePart.h"
 #include "logical/InterfaceSet.h"
 #include "logical/Local/PictureStorage.h"
 #include "playwindow/controller/Playback/AbstractSearchFileController.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/ConfigCapXML.h>
 #include <DaxoSDK/DaxoSDK.h>

@@ -8,7 +8,7 @@
 #include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
 #include <Rekmo/SearchVehicleORVIXFile.h>
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <QtCore/QList>
 #include <QtCore/QMap>

@@ -1,7 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleORVIXModel.h"
 #include "ui/MainWindow/Title/Intelligent/StatisticsCameraModel.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 namespace Tessel
 {

@@ -4,7 +4,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/WaitInLine/WaitInLineCameraRegion.h"
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <Vistrel/LogicModel.h>
 

@@ -19,8 +19,8 @@
 #include "ui_ExportPicture.h"
 #include "ui_FaceCheckInDlg.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/FDLibSearchDescription.h>
 #include <Cravel/Sim.h>

@@ -2,9 +2,9 @@
 // A simulated recorder that recognises and compares faces, logged in, behind a device of the system; picture
 // files in a folder of the test's own.
 
-#include "logical/Device/AbstractDevice.h"
-#include "logical/Device/AbstractDeviceStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/MultiFacePictureDlg.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoSDK.h>

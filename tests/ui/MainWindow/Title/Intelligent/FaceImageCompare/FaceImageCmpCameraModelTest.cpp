@@ -6,7 +6,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCmpCameraModel.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QAbstractItemModelTester>

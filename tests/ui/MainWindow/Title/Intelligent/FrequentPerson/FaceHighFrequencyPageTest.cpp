@@ -22,8 +22,8 @@
 #include "ui_HFPDConflictTaskWidget.h"
 #include "ui_HFPDSubPicture.h"
 
-#include "controller/Plugin/ICamera.h"
-#include "logical/Device/AbstractDevice.h"
+#include <PluginAPI/Device/AbstractDevice.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/PicBaseLabel.h>

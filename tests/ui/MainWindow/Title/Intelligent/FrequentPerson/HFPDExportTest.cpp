@@ -14,7 +14,7 @@
 #include "ui_ExportPicture.h"
 #include "ui_FaceHighFrequencyDlg.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Progress.h>

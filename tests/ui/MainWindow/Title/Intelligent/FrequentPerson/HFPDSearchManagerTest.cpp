@@ -8,7 +8,7 @@
 #include "playwindow/controller/Playback/SearchHFPDImageFileController.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
 
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ChaseDialog.h>

@@ -21,9 +21,9 @@
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/ObjectPropertyWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/VehiclePropertyWid.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/StreamPlayWindow.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include "ui_MixedTargetDetectionAlarmDlg.h"
 

@@ -9,7 +9,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <DaxoSDK/Sim.h>
 #include <DaxoUtils/Sim.h>

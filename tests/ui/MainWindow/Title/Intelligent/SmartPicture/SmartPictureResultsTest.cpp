@@ -18,8 +18,8 @@
 #include "ui_FaceContrastSearchMoreDlg.h"
 #include "ui_SearchFaceContrastDlg.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "playwindow/controller/Playback/BaseCameraPlaybackController.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoUploadResult.h>
 #include <DaxoUtils/Sim.h>

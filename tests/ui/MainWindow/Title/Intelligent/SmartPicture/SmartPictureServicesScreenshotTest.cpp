@@ -11,7 +11,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 
-#include "logical/Entity/LoginParam.h"
+#include <PluginAPI/Entity/LoginParam.h>
 
 #include <Cravel/FCRecognitionSearchDescriptionXML.h>
 #include <DaxoSDK/DaxoSDK.h>

@@ -14,7 +14,7 @@
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleORVIXModel.h"
 #include "ui_SmartPictureVehicleORVIXDlg.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoUtils/Sim.h>

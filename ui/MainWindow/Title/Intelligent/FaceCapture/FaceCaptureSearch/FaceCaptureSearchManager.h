@@ -4,8 +4,8 @@
 // period, and the merged results in the order the searches succeeded. One per process; it also keeps the widget
 // that parents the wait dialog.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureResultStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <zux/zux.h>

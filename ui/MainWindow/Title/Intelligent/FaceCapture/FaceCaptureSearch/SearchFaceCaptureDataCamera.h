@@ -2,10 +2,10 @@
 // The face capture search source of one camera: it asks the camera's storage server or else its device for the
 // face capture statistics of one period (remote configuration 3715), on a worker thread of its own.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataParam.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <DaxoSDK/DaxoFaceCaptureStatistics.h>
 #include <Tamber/NonThreadSafe.h>

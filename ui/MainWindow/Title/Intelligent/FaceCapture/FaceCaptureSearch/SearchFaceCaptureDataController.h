@@ -1,9 +1,9 @@
 #pragma once
 // The face capture search controller of one camera, pooled by the face capture search managers.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/StatisticsSearchController.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 namespace tessel
 {

@@ -1,7 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearch/SearchFaceCheckInCamera.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/DevicePictureDownload.h"
 
-#include "controller/Plugin/ICamera.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/FDLibFCSearchPackageByJsonResult.h>
 #include <Cravel/FDLibFCSearchPackageByTaskID.h>

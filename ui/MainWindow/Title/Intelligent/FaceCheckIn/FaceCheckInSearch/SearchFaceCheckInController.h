@@ -5,7 +5,7 @@
 #include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearch/SearchFaceCheckInInfo.h"
 
-#include "logical/Entity/CameraStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // Runs one heat map search over several cameras and one period: logins, the modal "Searching..." wait, a pool of
 // at most 16 controllers, and the results by camera ID.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapDataStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <zux/zux.h>

@@ -1,8 +1,8 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataCamera.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 #include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/BasicCapability.h>
 #include <Cravel/VcaAbility.h>

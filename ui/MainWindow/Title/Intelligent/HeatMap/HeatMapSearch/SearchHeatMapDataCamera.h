@@ -2,10 +2,10 @@
 // The heat map search source of one camera: it asks the camera's storage server, or else its device, for the heat
 // statistics of one period on a worker thread of its own.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataParam.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <DaxoSDK/DaxoHeatMap.h>
 #include <Tamber/NonThreadSafe.h>

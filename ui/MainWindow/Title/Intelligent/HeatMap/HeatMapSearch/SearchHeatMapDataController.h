@@ -1,9 +1,9 @@
 #pragma once
 // The heat map search controller of one camera, pooled by the heat map search manager.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/StatisticsSearchController.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 namespace tessel
 {

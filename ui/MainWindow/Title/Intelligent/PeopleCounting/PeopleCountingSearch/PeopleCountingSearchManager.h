@@ -4,9 +4,9 @@
 // and the results keyed by the search type. One per process; it also keeps the widget that parents the wait
 // dialog and the error boxes of people counting searches.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingResultStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCountingCameraModel.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <zux/zux.h>

@@ -1,9 +1,9 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataCamera.h"
 
-#include "controller/Plugin/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 #include "ui/MainWindow/Title/Intelligent/StatisticsRemoteConfig.h"
 #include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/BasicCapability.h>
 #include <Cravel/VcaAbility.h>

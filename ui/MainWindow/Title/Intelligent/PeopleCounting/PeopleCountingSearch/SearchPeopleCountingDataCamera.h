@@ -2,10 +2,10 @@
 // The people counting search source of one camera: it checks that the device counts people, asks the camera's
 // storage server or else its device for the counts of one period, on a worker thread of its own.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataParam.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <DaxoSDK/DaxoPeopleCounting.h>
 #include <Tamber/NonThreadSafe.h>

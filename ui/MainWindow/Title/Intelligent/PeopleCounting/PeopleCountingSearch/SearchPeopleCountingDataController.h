@@ -1,9 +1,9 @@
 #pragma once
 // The people counting search controller of one camera, pooled by the people counting search managers.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/StatisticsSearchController.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 namespace tessel
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Runs one road traffic picture search: the device login, the modal "Searching..." wait and the last result.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/RoadTrafficDataStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <zux/zux.h>

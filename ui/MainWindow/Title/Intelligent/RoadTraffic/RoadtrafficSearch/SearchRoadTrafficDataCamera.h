@@ -2,10 +2,10 @@
 // The road traffic picture search of one camera: it asks the camera's storage server, or else its device, for the
 // traffic pictures of a period on a worker thread of its own.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/RoadTrafficDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/SearchRoadTrafficDataParam.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <DaxoSDK/DaxoFindPicture.h>
 #include <Tamber/NonThreadSafe.h>

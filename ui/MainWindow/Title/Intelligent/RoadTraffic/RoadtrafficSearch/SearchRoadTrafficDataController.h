@@ -1,9 +1,9 @@
 #pragma once
 // The road traffic search controller: one camera's picture search on the GUI thread, its notifications as signals.
 
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/RoadTrafficDataStruct.h"
+#include <PluginAPI/Entity/CameraStruct.h>
 
 #include <string>
 
