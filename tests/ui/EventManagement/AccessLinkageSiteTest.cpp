@@ -14,7 +14,7 @@
 #include "ui/EventManagement/ChanCtrlEventLinkCfgWidget.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/EventSourceWidget.h"
-#include "ui_EventManagement.h"
+#include "tests/ui/EventManagement/EventFormUi.h"
 
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
@@ -91,7 +91,7 @@ protected:
         ASSERT_NE(m_controller, nullptr);
         m_window = std::make_unique<QWidget>();
         m_frame = new QFrame(m_window.get());
-        m_form.setupUi(m_frame);
+        tessel::test::SetUpEventForm(m_form, m_frame);
         m_window->resize(1200, 760);
         m_frame->resize(1200, 760);
         m_window->show();

@@ -11,7 +11,7 @@
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
 #include "ui/EventManagement/EventSourceWidget.h"
-#include "ui_EventManagement.h"
+#include "tests/ui/EventManagement/EventFormUi.h"
 
 #include "logical/ACCEventManage/CrossDeviceLinkCfgManager.h"
 #include "logical/Common/ConvertUtil.h"
@@ -126,7 +126,7 @@ public:
         m_pFacade->InitAlarmListener(&m_norv, nullptr, nullptr, nullptr, nullptr, nullptr);
         m_window = std::make_unique<QWidget>();
         m_frame = new QFrame(m_window.get());
-        m_form.setupUi(m_frame);
+        tessel::test::SetUpEventForm(m_form, m_frame);
     }
 
     void TearDown() override

@@ -7,7 +7,7 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmSound.h"
 #include "ui/EventManagement/CameraEvent.h"
-#include "ui_EventManagement.h"
+#include "tests/ui/EventManagement/EventFormUi.h"
 
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
@@ -137,7 +137,7 @@ protected:
         answers.types = std::move(kinds);
         VistrelSim::SetSupportAnswers(*m_controller, answers);
         m_host = std::make_unique<QFrame>();
-        m_form.setupUi(m_host.get());
+        tessel::test::SetUpEventForm(m_form, m_host.get());
         CCameraEvent::PageFactory factory = &CCameraEvent::CreateDefaultPage;
         if (recordingPages)
         {

@@ -11,7 +11,7 @@
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
 #include "ui/EventManagement/EventSourceWidget.h"
-#include "ui_EventManagement.h"
+#include "tests/ui/EventManagement/EventFormUi.h"
 
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
@@ -66,7 +66,7 @@ protected:
         VistrelSim::AddDemoCards();
         m_window = std::make_unique<QWidget>();
         auto* frame = new QFrame(m_window.get());
-        m_form.setupUi(frame);
+        tessel::test::SetUpEventForm(m_form, frame);
         m_window->resize(1200, 760);
         m_window->show();
         m_tab = std::make_unique<ACC::CEventCardLinkWidget>(m_form, frame);

@@ -2,7 +2,7 @@
 // with its check tables, and an operator's clicks on a limited table; the alarm input and card link tabs. Run under
 // xvfb-run on the xcb platform.
 #include "ui/EventManagement/EventManagementImages.h"
-#include "ui_EventManagement.h"
+#include "tests/ui/EventManagement/EventFormUi.h"
 
 #include "tests/support/ScreenPixels.h"
 
@@ -84,7 +84,7 @@ TEST(EventFormScreenshotTest, TheLineCrossingPageShowsItsControlsAndALimitedTabl
     Tessel::InitEventManagementImages();
     QFrame frame;
     Ui::CEventManagement ui;
-    ui.setupUi(&frame);
+    tessel::test::SetUpEventForm(ui, &frame);
 
     QStandardItemModel cameras;
     auto* group = new QStandardItem("Gate");
@@ -183,7 +183,7 @@ TEST(EventFormScreenshotTest, TheAlarmInputAndCardLinkTabsShowTheirControlsAndSw
     Tessel::InitEventManagementImages();
     QFrame frame;
     Ui::CEventManagement ui;
-    ui.setupUi(&frame);
+    tessel::test::SetUpEventForm(ui, &frame);
     // The frame titles the tabs; the form leaves them empty.
     ui.m_pTabWidget->setTabText(1, "Alarm Input Event");
     ui.m_pTabWidget->setTabText(5, "Card Link");

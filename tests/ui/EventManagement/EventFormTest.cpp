@@ -1,5 +1,5 @@
 #include "ui/EventManagement/EventManagementImages.h"
-#include "ui_EventManagement.h"
+#include "tests/ui/EventManagement/EventFormUi.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         QCoreApplication::installTranslator(&m_translator);
-        m_ui.setupUi(&m_frame);
+        tessel::test::SetUpEventForm(m_ui, &m_frame);
         QCoreApplication::removeTranslator(&m_translator);
     }
     void TearDown() override { QCoreApplication::removeTranslator(&m_translator); }
@@ -1228,7 +1228,7 @@ TEST(EventFormTranslationTest, TheTwoRegionLabelsKeepTheirEnglishTextInEveryLang
                                                                             { QCoreApplication::removeTranslator(t); });
     QFrame frame;
     Ui::CEventManagement ui;
-    ui.setupUi(&frame);
+    tessel::test::SetUpEventForm(ui, &frame);
     EXPECT_EQ(ui.m_pLabelRegionName->text(), "Arming Region Name:");
     EXPECT_EQ(ui.m_pLabelRegionType->text(), "Arming Region Type:");
     EXPECT_EQ(ui.m_pLabelRegionName_2->text(), "~Camera Linkage:");

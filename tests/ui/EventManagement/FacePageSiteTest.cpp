@@ -73,7 +73,7 @@ void CFacePageSiteTest::SetUp()
                    cameras->FindCameraByCameraID(CameraID(kOffice)) != nullptr &&
                    cameras->FindCameraByCameraID(CameraID(kGate)) != nullptr;
         }));
-    m_ui.setupUi(&m_frame);
+    tessel::test::SetUpEventForm(m_ui, &m_frame);
     m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(6);
     for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "EMap Alarm"})
     {

@@ -11,7 +11,7 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include <PluginAPI/Device/AbstractDeviceStruct.h>
 
-#include "ui_EventManagement.h"
+#include "tests/ui/EventManagement/EventFormUi.h"
 
 #include <QtWidgets/QFrame>
 

@@ -29,7 +29,7 @@
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 #include <PluginAPI/Entity/TriggerActionStruct.h>
 
-#include "ui_EventManagement.h"
+#include "tests/ui/EventManagement/EventFormUi.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>
@@ -123,7 +123,7 @@ protected:
                        cameras->FindCameraByCameraID(CameraID(kReception)) != nullptr &&
                        cameras->FindCameraByCameraID(CameraID(kOffice)) != nullptr;
             }));
-        m_ui.setupUi(&m_frame);
+        tessel::test::SetUpEventForm(m_ui, &m_frame);
         m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(0);
         for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "EMap Alarm"})
         {

@@ -89,7 +89,7 @@ void CRulePageSiteTest::SetUp()
                    cameras->FindCameraByCameraID(CameraID(kSquare)) != nullptr &&
                    cameras->FindCameraByCameraID(CameraID(kOffice)) != nullptr;
         }));
-    m_ui.setupUi(&m_frame);
+    tessel::test::SetUpEventForm(m_ui, &m_frame);
     for (CCheckTableWidgetEx* table :
          {m_ui.m_pTableWidget_Entrance_Other, m_ui.m_pTableWidget_Exiting_Other, m_ui.m_pTableWidget_Group_Other,
           m_ui.m_pTableWidget_Baggage_Other, m_ui.m_pTableWidget_Loitering_Other, m_ui.m_pTableWidget_Rapid_Other,

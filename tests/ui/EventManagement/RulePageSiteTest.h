@@ -10,7 +10,7 @@
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 
-#include "ui_EventManagement.h"
+#include "tests/ui/EventManagement/EventFormUi.h"
 
 #include <QtWidgets/QFrame>
 

@@ -1,0 +1,9 @@
+#include "tests/ui/EventManagement/EventFormUi.h"
+
+namespace tessel::test
+{
+void SetUpEventForm(Ui::CEventManagement& form, QWidget* host)
+{
+    form.setupUi(host);
+}
+} // namespace tessel::test
