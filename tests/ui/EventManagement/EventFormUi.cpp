@@ -2,7 +2,7 @@
 
 namespace tessel::test
 {
-void SetUpEventForm(Ui::CEventManagement& form, QWidget* host)
+void SetUpEventForm(Ui::CEventManagement& form, QFrame* host)
 {
     form.setupUi(host);
 }

@@ -5,9 +5,9 @@
 
 #include "ui_EventManagement.h"
 
-class QWidget;
+class QFrame;
 
 namespace tessel::test
 {
-void SetUpEventForm(Ui::CEventManagement& form, QWidget* host);
+void SetUpEventForm(Ui::CEventManagement& form, QFrame* host);
 } // namespace tessel::test
