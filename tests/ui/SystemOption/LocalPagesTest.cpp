@@ -50,7 +50,7 @@ protected:
     {
         CSystemOptionTest::SetUp();
         m_dialog = Open();
-        m_form.setupUi(&m_host);
+        SetUpSystemOptionForm(m_form, &m_host);
     }
     void TearDown() override
     {

@@ -55,7 +55,7 @@ protected:
         ASSERT_GE(m_login, 0);
         SetRecorder(5, 0);
         m_dialog = Open();
-        m_form.setupUi(&m_host);
+        SetUpSystemOptionForm(m_form, &m_host);
         Journal::Clear();
     }
     void TearDown() override

@@ -50,7 +50,7 @@ protected:
         m_login = LogInRecorder(kAddress, kPort);
         ASSERT_GE(m_login, 0);
         m_dialog = Open();
-        m_form.setupUi(&m_host);
+        SetUpSystemOptionForm(m_form, &m_host);
         Journal::Clear();
     }
     void TearDown() override

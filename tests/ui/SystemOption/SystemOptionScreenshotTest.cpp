@@ -183,7 +183,7 @@ TEST_F(SystemOptionScreenshotTest, TheNetworkPageShowsItsThreeTabsWithTheRecorde
     const auto dialog = Open();
     QWidget host;
     Ui::CSysOptWidget form;
-    form.setupUi(&host);
+    SetUpSystemOptionForm(form, &host);
     Tessel::CSysOptNetSettings page(form, dialog.get(), login);
     ASSERT_TRUE(page.Load());
     dialog->hide();

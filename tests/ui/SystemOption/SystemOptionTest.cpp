@@ -1,4 +1,5 @@
 #include "tests/ui/SystemOption/SystemOptionTest.h"
+#include "ui_SystemOptionWidget.h"
 
 #include "controller/Plugin/PluginManager.h"
 #include "logical/System/EmailConfig.h"
@@ -33,6 +34,11 @@ extern "C" __attribute__((visibility("default"))) void FakeAppUiRecord(const cha
 
 namespace tessel::test
 {
+void SetUpSystemOptionForm(Ui::CSysOptWidget& form, QWidget* host)
+{
+    form.setupUi(host);
+}
+
 void CSystemOptionTest::SetUp()
 {
     CSystemTableTest::SetUp();

@@ -18,6 +18,11 @@ class QListWidget;
 class QStackedWidget;
 class CPublicClientController;
 
+namespace Ui
+{
+class CSysOptWidget;
+} // namespace Ui
+
 namespace tessel
 {
 class CSystemConfig;
@@ -26,6 +31,10 @@ class CEmailConfig;
 
 namespace tessel::test
 {
+// The dialog's form set up on host. Its generated set-up is compiled once here rather than in every case file
+// that builds the form.
+void SetUpSystemOptionForm(Ui::CSysOptWidget& form, QWidget* host);
+
 class CSystemOptionTest : public CSystemTableTest
 {
 protected:
