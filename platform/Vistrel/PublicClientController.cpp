@@ -402,6 +402,9 @@ void CPublicClientController::StartListenAlarm()
 void CPublicClientController::UninitAlarmListener()
 {
     Journal::Record("UninitAlarmListener");
+    // The plug-ins unload right after this call: every page lets go of its device models and copies while their
+    // managers still stand.
+    emit SignalAboutToUnintPlugin();
     m_pQueltManager = nullptr;
     ReleaseAlarmListener();
 }

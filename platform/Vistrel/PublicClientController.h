@@ -123,6 +123,7 @@ public:
                            tessel::IAbstractQueltManager* quelt, tessel::IAbstractCalvorDeviceManager* calvor,
                            tessel::IAbstractUpgradeServerManager* upgradeServer);
     void StartListenAlarm();
+    // The last call before the plug-ins unload: SignalAboutToUnintPlugin first, then the managers are let go.
     void UninitAlarmListener();
     void UninitController();
 
@@ -532,6 +533,7 @@ signals:
     void SignalACSSenceChanged();
     // The control panel forgets the tile it last marked. Raised through Vistrel/Sim.h.
     void ClearPanel();
-    // The device-manager plug-ins are about to go: pages drop what they hold of them. Raised through Vistrel/Sim.h.
+    // The device-manager plug-ins are about to go: pages drop what they hold of them. Raised first thing by
+    // UninitAlarmListener, and through Vistrel/Sim.h.
     void SignalAboutToUnintPlugin();
 };

@@ -1,11 +1,15 @@
 // The facade's device reports: the supported device types announced again after every change of the maker's
-// devices, and the number of access-control devices whenever it changes.
+// devices, the number of access-control devices whenever it changes, and the plug-ins' going announced while the
+// managers still stand.
 
 #include <Vistrel/PublicClientController.h>
 
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/Wait.h"
 #include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
+
+#include <Vistrel/INorvDeviceManagerModel.h>
+#include <Vistrel/Sim.h>
 
 #include <gmock/gmock.h>
 
@@ -180,5 +184,45 @@ TEST_F(ControllerDeviceReportTest, ReportsBeforeTheTurnGiveOneAnnouncementAndNon
     m_pController.reset();
     QCoreApplication::processEvents();
     EXPECT_EQ(m_norv.ObserverCount(), 0u);
+}
+
+TEST_F(ControllerDeviceReportTest, TheReleaseAnnouncesThePlugInsGoingWhileTheManagerAndItsModelStillStand)
+{
+    AddDevice("nvr-1", Device::ENCODE_DEVICE);
+    m_pController->InitAlarmListener(&m_norv, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Vistrel::CINorvDeviceManagerModel* model = m_pController->GetNorvDeviceMgrModel();
+    ASSERT_NE(model, nullptr);
+    const std::size_t observers = m_norv.ObserverCount();
+
+    // What a page sees when it is told: it must still be able to give its copies back.
+    struct CHeard
+    {
+        int times = 0;
+        IAbstractNorvDeviceManager* manager = nullptr;
+        Vistrel::CINorvDeviceManagerModel* model = nullptr;
+        std::size_t observers = 0;
+    } heard;
+    QObject page;
+    QObject::connect(m_pController.get(), &CPublicClientController::SignalAboutToUnintPlugin, &page,
+                     [&]()
+                     {
+                         ++heard.times;
+                         heard.manager = m_pController->GetNorvDeviceManager();
+                         heard.model = m_pController->GetNorvDeviceMgrModel();
+                         heard.observers = m_norv.ObserverCount();
+                     });
+
+    m_pController->UninitAlarmListener();
+    EXPECT_EQ(heard.times, 1);
+    EXPECT_EQ(heard.manager, &m_norv);
+    EXPECT_EQ(heard.model, model);
+    EXPECT_EQ(heard.observers, observers) << "nothing was unregistered yet";
+    EXPECT_EQ(m_pController->GetNorvDeviceMgrModel(), nullptr);
+    EXPECT_EQ(m_norv.ObserverCount(), 0u);
+
+    // The tests' own hook still raises it.
+    VistrelSim::RaiseAboutToUnintPlugin(*m_pController);
+    EXPECT_EQ(heard.times, 2);
+    EXPECT_EQ(heard.manager, nullptr);
 }
 } // namespace

@@ -51,6 +51,10 @@ CWiperConfig::CWiperConfig(QWidget* parent)
     m_pStream = std::make_unique<Pendra::CPTZCtrlStream>();
     connect(m_pUi->m_pBtnStartWiper, &QPushButton::clicked, this, &CWiperConfig::OnStartWiper);
     connect(m_pUi->m_pBtnStopWiper, &QPushButton::clicked, this, &CWiperConfig::OnStopWiper);
+    if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
+    {
+        connect(facade, &CPublicClientController::SignalAboutToUnintPlugin, this, &CWiperConfig::OnAboutToUnintPlugin);
+    }
 }
 
 CWiperConfig::~CWiperConfig()
@@ -59,9 +63,21 @@ CWiperConfig::~CWiperConfig()
     delete m_pUi;
 }
 
+void CWiperConfig::OnAboutToUnintPlugin()
+{
+    m_pUi->m_pTableChannelList->setModel(nullptr);
+    m_vecTargets.clear();
+    m_vecCameraIDs.clear();
+    m_pModel.reset();
+}
+
 bool CWiperConfig::ResolveTargets()
 {
     m_vecTargets.clear();
+    if (!m_pModel)
+    {
+        return false;
+    }
     m_vecCameraIDs = m_pModel->GetCheckedCameras();
     if (m_vecCameraIDs.empty())
     {

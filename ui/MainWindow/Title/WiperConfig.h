@@ -37,6 +37,9 @@ public:
 public slots:
     void OnStartWiper();
     void OnStopWiper();
+    // The group tree's copies go back before the plug-in host deletes the group manager they came from: the tool
+    // menu keeps this dialog until the main window goes, after the plug-ins.
+    void OnAboutToUnintPlugin();
 
 private:
     // One ticked camera as resolved on the GUI thread: null camera ends the run there; a refused camera gets no

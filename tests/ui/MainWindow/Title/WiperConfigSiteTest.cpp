@@ -1,5 +1,6 @@
 // The batch wiper dialog over the demo site: the ticked cameras get the wiper command in tree order, a failed start
-// names the cameras in one notice, a stop tells nothing, and without camera right 2 no command is sent.
+// names the cameras in one notice, a stop tells nothing, without camera right 2 no command is sent, and the kept
+// dialog gives its group tree back before the plug-ins go.
 
 #include "ui/MainWindow/Title/WiperConfig.h"
 
@@ -26,6 +27,8 @@
 #include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
+
+#include <memory>
 
 namespace tessel::test
 {
@@ -150,6 +153,30 @@ TEST_F(WiperConfigSiteTest, WithoutCameraRightTwoNoCommandIsSentAndTheRefusalIsT
     dialog.findChild<QPushButton*>("m_pBtnStopWiper")->click();
     EXPECT_THAT(Commands(), IsEmpty());
     EXPECT_THAT(Notices(), IsEmpty());
+}
+
+TEST_F(WiperConfigSiteTest, TheKeptDialogGivesItsTreeBackBeforeThePlugInHostDeletesTheGroupManager)
+{
+    auto dialog = std::make_unique<CWiperConfig>(nullptr);
+    Model(*dialog).SetCheckedCameras({IDOf("Square_Square Dome")});
+    ASSERT_EQ(Model(*dialog).GetCheckedCameras().size(), 1u);
+
+    // The client's end: the facade's release, then the plug-in host (and the group manager it made), and only then
+    // the main window with the dialog the tool menu keeps. The facade here works on that same group manager, so it
+    // goes first.
+    m_pModel.reset();
+    m_controller->UninitAlarmListener();
+    EXPECT_EQ(dialog->findChild<OxelGUIToolkit::CTreeView*>("m_pTableChannelList")->model(), nullptr);
+    m_controller->UninitController();
+    delete m_controller;
+    m_controller = nullptr;
+    Stop();
+
+    // Nothing is left to run on.
+    Journal::Clear();
+    dialog->findChild<QPushButton*>("m_pBtnStartWiper")->click();
+    EXPECT_THAT(Commands(), IsEmpty());
+    dialog.reset();
 }
 } // namespace
 } // namespace tessel::test

@@ -278,6 +278,26 @@ TEST_F(AlarmIODialogTest, EveryOutputIsListedWithItsStateAndTheFilterKeepsOneDev
     EXPECT_EQ(rows.rowCount(), 4);
 }
 
+TEST_F(AlarmIODialogTest, TheKeptDialogLetsGoOfItsDeviceListBeforeThePlugInDeletesTheManager)
+{
+    // The client's end: the facade's release, then the plug-in's unloading with its manager, and only then the main
+    // window with the dialog the tool menu keeps.
+    auto norv = std::make_unique<CFakeNorvDeviceManager>(kNorvPlugin);
+    norv->AddDevice("dev-c", m_loginA)->stRecord.strDeviceName = "Recorder C";
+    Facade()->UninitAlarmListener();
+    Facade()->InitAlarmListener(norv.get(), nullptr, nullptr, &m_quelt, nullptr, nullptr);
+    auto dialog = std::make_unique<CAlarmIOControlDialog>(nullptr);
+    dialog->Show();
+    ASSERT_EQ(Devices(*dialog).count(), 2) << "All, then the one recorder";
+    EXPECT_EQ(Devices(*dialog).itemText(1), "Recorder C");
+
+    Facade()->UninitAlarmListener();
+    EXPECT_EQ(norv->ObserverCount(), 0u) << "the dialog's list is no longer registered";
+    EXPECT_EQ(norv->DeviceObserverCount(), 0u);
+    norv.reset();
+    dialog.reset();
+}
+
 TEST_F(AlarmIODialogTest, AClickSwitchesTheOutputAndAFailureOrARefusalLeavesTheCell)
 {
     auto output = m_norv.AddAlarmOutput("dev-a", "out-a1", 0);

@@ -32,6 +32,7 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QDebug>
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
@@ -995,7 +996,9 @@ void CFaceHighFrequencyDlg::SelectTaskWidget(CHFPDConflictTaskWidget* tile)
 
 void CFaceHighFrequencyDlg::OnClickedTask()
 {
-    auto* tile = qobject_cast<CHFPDConflictTaskWidget*>(sender());
+    // The search runs behind a wait dialog whose event loop may delete the tile (Delete, Clear, its device leaving
+    // the tree): after it the tile is used only while it stands.
+    const QPointer<CHFPDConflictTaskWidget> tile = qobject_cast<CHFPDConflictTaskWidget*>(sender());
     if (tile == nullptr)
     {
         return;
@@ -1018,7 +1021,17 @@ void CFaceHighFrequencyDlg::OnClickedTask()
     {
         m_bTaskChanged = true;
         tile->GetIPDevice(m_strCurDeviceGUID, m_eCurDeviceCategory);
+        const std::string taskID = m_strCurTaskID;
         SearchPictures(1);
+        if (tile == nullptr)
+        {
+            // The results of a deleted task go with it, unless another task's have taken their place meanwhile.
+            if (m_strCurTaskID == taskID)
+            {
+                InitCollisionUI();
+            }
+            return;
+        }
         tile->SetCompleteStatus(0, static_cast<int>(m_nTaskTotal), 0);
     };
     if (status == 0 || status == 2)
@@ -1033,7 +1046,10 @@ void CFaceHighFrequencyDlg::OnClickedTask()
         if (percent == 100)
         {
             showResults();
-            tile->SetCancelShow(false);
+            if (tile != nullptr)
+            {
+                tile->SetCancelShow(false);
+            }
         }
         else
         {
@@ -1060,8 +1076,13 @@ bool CFaceHighFrequencyDlg::ConfirmTask(const QString& title, const QString& tex
 
 void CFaceHighFrequencyDlg::OnDeleteTask()
 {
-    auto* tile = qobject_cast<CHFPDConflictTaskWidget*>(sender());
+    // The question and the search after it run event loops that may delete the tile.
+    const QPointer<CHFPDConflictTaskWidget> tile = qobject_cast<CHFPDConflictTaskWidget*>(sender());
     if (tile == nullptr || !ConfirmTask(tr("Cancel Task"), tr("Cancel Task?")))
+    {
+        return;
+    }
+    if (tile == nullptr)
     {
         return;
     }
@@ -1082,7 +1103,16 @@ void CFaceHighFrequencyDlg::OnDeleteTask()
     }
     tile->SetCancelShow(false);
     tile->GetIPDevice(m_strCurDeviceGUID, m_eCurDeviceCategory);
+    const std::string taskID = m_strCurTaskID;
     SearchPictures(1);
+    if (tile == nullptr)
+    {
+        if (m_strCurTaskID == taskID)
+        {
+            InitCollisionUI();
+        }
+        return;
+    }
     tile->SetCompleteStatus(2, static_cast<int>(m_nTaskTotal), percent);
 }
 

@@ -32,12 +32,14 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -212,6 +214,33 @@ protected:
                 window.OnApplyBtn();
             });
         m_page->OnAddHFPDTask();
+    }
+
+    // Runs `remove` once, when the next search of results ends: inside the slot that searched, behind its wait
+    // dialog, as the operator's click or a device leaving the tree would. Undone with the returned object.
+    std::unique_ptr<QObject> WhenTheSearchEnds(std::function<void()> remove)
+    {
+        auto context = std::make_unique<QObject>();
+        auto done = std::make_shared<bool>(false);
+        QObject::connect(OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Current(),
+                         &tessel::CHFPDSearchManager::SignalSearchFileComplete, context.get(),
+                         [done, remove]()
+                         {
+                             if (!*done)
+                             {
+                                 *done = true;
+                                 remove();
+                             }
+                         });
+        return context;
+    }
+
+    // The recorder's cameras leave the tree: its tiles go.
+    void RecorderLeaves()
+    {
+        const QModelIndex camera = Node("Entrance_Lobby NVR");
+        ASSERT_TRUE(camera.isValid());
+        m_page->OnRowsAboutToBeRemoved(camera.parent(), camera.row(), camera.row());
     }
 
     std::unique_ptr<CFaceHighFrequencyDlg> m_page;
@@ -618,6 +647,97 @@ TEST_F(FaceHighFrequencyPageTest, AWindowWithoutCapturesSaysNoDetails)
     EXPECT_THAT(Notices(), ElementsAre("No Details."));
     EXPECT_EQ(window.GetUi()->m_pPictureFrame->GetPicNum(), 0);
     EXPECT_EQ(window.GetUi()->m_pLabelChannel->text(), "Camera:");
+}
+
+TEST_F(FaceHighFrequencyPageTest, ATileDeletedWhileItsClickSearchesItsResultsIsLeftAlone)
+{
+    Ui().tabWidget->setCurrentIndex(1);
+    SetResults(12);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> remove;
+        bool taskStays;
+    };
+    // The device keeps the task only when its cameras left.
+    const Case cases[] = {
+        {"Delete", [this] { m_page->OnDeleteHFPDTask(); }, false},
+        {"Clear", [this] { m_page->OnClearHFPDTask(); }, false},
+        {"the recorder leaving the tree", [this] { RecorderLeaves(); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        ClearShown();
+        AddNvrTask();
+        ASSERT_EQ(m_page->TaskWidgets().size(), 1U) << c.what;
+        const QPointer<CHFPDConflictTaskWidget> tile = m_page->TaskWidgets().front();
+        const std::unique_ptr<QObject> hook = WhenTheSearchEnds(c.remove);
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                if (tile != nullptr)
+                {
+                    Q_EMIT tile->SignalClicked();
+                }
+                return tile == nullptr;
+            }))
+            << c.what;
+        EXPECT_TRUE(m_page->TaskWidgets().empty()) << c.what;
+        EXPECT_EQ(m_page->SelectedTaskIndex(), -1) << c.what;
+        EXPECT_FALSE(Ui().m_pPbtDel->isEnabled()) << c.what;
+        EXPECT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 0) << c.what << ": no results of a deleted task";
+        EXPECT_FALSE(Ui().m_pExportBtnConflict->isEnabled()) << c.what;
+        EXPECT_EQ(RekmoSim::HFPDTasks(kNvr, kPort).size(), c.taskStays ? 1U : 0U) << c.what;
+    }
+
+    // The page goes on: the task the recorder kept comes back as a tile and shows its results.
+    ClearShown();
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    CHFPDConflictTaskWidget* tile = m_page->TaskWidgets().front();
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            Q_EMIT tile->SignalClicked();
+            int status = -1;
+            tile->GetCompleteStatus(status);
+            return status == 0;
+        }));
+    EXPECT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 12);
+}
+
+TEST_F(FaceHighFrequencyPageTest, ATileDeletedWhileItsCancelRunsIsLeftAlone)
+{
+    Ui().tabWidget->setCurrentIndex(1);
+    SetResults(12, 40);
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+
+    // The recorder leaves while the operator is asked: nothing is cancelled on a tile that is gone.
+    QPointer<CHFPDConflictTaskWidget> tile = m_page->TaskWidgets().front();
+    ClearShown();
+    OxelGUIToolkitSim::PushAction([this](QDialog&) { RecorderLeaves(); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Q_EMIT tile->SignalDelete();
+    EXPECT_THAT(DialogTitles(), ElementsAre("Cancel Task"));
+    EXPECT_TRUE(tile.isNull());
+    EXPECT_TRUE(m_page->TaskWidgets().empty());
+    ASSERT_EQ(RekmoSim::HFPDTasks(kNvr, kPort).size(), 1U);
+
+    // Deleted while the cancelled task's results are searched: the tile is left alone and its results go with it.
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    tile = m_page->TaskWidgets().front();
+    ClearShown();
+    const std::unique_ptr<QObject> hook = WhenTheSearchEnds([this] { m_page->OnDeleteHFPDTask(); });
+    Q_EMIT tile->SignalDelete();
+    EXPECT_THAT(DialogTitles(), ElementsAre("Cancel Task", "Delete Task"));
+    EXPECT_TRUE(tile.isNull());
+    EXPECT_TRUE(m_page->TaskWidgets().empty());
+    EXPECT_TRUE(RekmoSim::HFPDTasks(kNvr, kPort).empty());
+    EXPECT_FALSE(Ui().m_pPbtDel->isEnabled());
+    EXPECT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 0);
+    EXPECT_FALSE(Ui().m_pExportBtnConflict->isEnabled());
 }
 
 TEST_F(FaceHighFrequencyPageTest, ReloadingListsTheTaskEachDeviceRuns)
