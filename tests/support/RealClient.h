@@ -9,9 +9,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
 
 #include <gtest/gtest.h>
 
@@ -425,8 +429,14 @@ protected:
         const QString folder = qEnvironmentVariable("TESSEL_SCREENSHOTS");
         if (!folder.isEmpty())
         {
-            QProcess::execute(QStringLiteral("import"),
-                              {QStringLiteral("-window"), QStringLiteral("root"), folder + "/" + name + ".png"});
+            const QString file = folder + "/" + name + ".png";
+            // Without ImageMagick the test's own grab of the screen does.
+            if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+            {
+                QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+                return;
+            }
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
         }
     }
 

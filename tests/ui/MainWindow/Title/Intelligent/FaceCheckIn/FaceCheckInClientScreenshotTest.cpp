@@ -28,6 +28,8 @@ using tessel::test::real::Xdotool;
 const QColor kTileName(114, 147, 164);
 const QColor kCaption(220, 224, 230);
 const QColor kDownloadIcon(47, 127, 208);
+// The inside of the "Searching..." wait box over the middle of the window.
+const QColor kWaitBox(244, 245, 246);
 
 class FaceCheckInClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
@@ -77,6 +79,10 @@ TEST_F(FaceCheckInClientScreenshotTest, TheCheckInTileShowsTheStaffFacesWithThei
         std::chrono::seconds(60));
     Shoot("checkin-client-2-faces");
     ASSERT_FALSE(shot.isNull());
+    // The faces paint while the search's wait box is still up: it closes at the wait's next half-second step and
+    // takes the clicks until then, so a click on "Export All" any sooner is lost.
+    shot = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, grid, NearColour(kWaitBox, 4)) < 500; });
+    ASSERT_FALSE(shot.isNull()) << "the search's wait box closes";
 
     // "Export All": the range "1-28", its download button, a folder typed into the folder chooser, then the
     // device's package of the range in the folder as "FaceCheckInRecord" + time + ".xls".

@@ -36,6 +36,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
@@ -80,6 +81,24 @@ QStringList Notices()
 Vistrel::CClientConfigManager* Config()
 {
     return OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance();
+}
+
+// Answers the folder chooser with `path` as the operator does: opening the folder and accepting it. selectFile()
+// would not do: it opens the parent and leaves the name field alone once that field has the focus, which depends
+// on when the dialog was activated, and the export then lands in the parent folder.
+void ChooseFolder(QFileDialog* dialog, const QString& path)
+{
+    // The worst case for the old way, whatever the timing: the name field has the focus.
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    {
+        QApplication::setActiveWindow(dialog);
+        name->setFocus();
+        EXPECT_TRUE(name->hasFocus());
+    }
+    dialog->setDirectory(path);
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{QDir(path).absolutePath()})
+        << dialog->selectedFiles().join(",").toStdString();
+    static_cast<QDialog*>(dialog)->accept();
 }
 
 // Every source text of the vocabulary's context comes back marked.
@@ -684,8 +703,7 @@ TEST_F(VehicleSearchPageTest, CheckedTilesExportAsPictureFilesIntoTheChosenFolde
                          {
                              ++asked;
                              EXPECT_EQ(dialog->windowTitle(), "Export Pictures");
-                             dialog->selectFile(folder.path());
-                             static_cast<QDialog*>(dialog)->accept();
+                             ChooseFolder(dialog, folder.path());
                          }
                      });
     answer.start(20);
@@ -733,8 +751,7 @@ TEST_F(VehicleSearchPageTest, AFailedDownloadStillExportsTheRestAndSaysSo)
                      {
                          if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
                          {
-                             dialog->selectFile(folder.path());
-                             static_cast<QDialog*>(dialog)->accept();
+                             ChooseFolder(dialog, folder.path());
                          }
                      });
     answer.start(20);
