@@ -100,11 +100,31 @@ struct ChildRun
     std::filesystem::path folder;
     bool ended = false;
     std::string result;
+    // The exit code the child must end with by itself. A sanitizer's report ends it with another code (the address
+    // and leak checkers' 1, undefined behaviour halting with it too), so that the case fails on it.
+    int expectedExit = 0;
 };
+
+// Fails the case unless the child ended by itself with `expected`, naming how it ended.
+inline void ExpectChildEnded(int status, int expected)
+{
+    if (WIFEXITED(status))
+    {
+        const int code = WEXITSTATUS(status);
+        EXPECT_EQ(code, expected) << "the client child ended with exit code " << code
+                                  << ": a sanitizer's report or the child's own words are in its output above";
+    }
+    else
+    {
+        const int number = WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+        ADD_FAILURE() << "the client child ended by signal " << number << ": its output above shows where";
+    }
+}
 
 // Lays out a fresh folder as the build does, runs the child in it and reads what it noted. `pattern` is a
 // mkdtemp pattern; `prepare`, when given, changes the laid-out folder before the child starts; a child still
-// running after `limit` is killed.
+// running after `limit` is killed. A child that ended by itself with another code than run.expectedExit, or by a
+// signal, fails the case.
 inline void RunInFreshFolder(std::string pattern, ChildRun& run,
                              const std::function<void(const std::filesystem::path&)>& prepare = {},
                              std::chrono::seconds limit = std::chrono::seconds(150))
@@ -156,8 +176,13 @@ inline void RunInFreshFolder(std::string pattern, ChildRun& run,
     run.ended = WaitFor([&]() { return waitpid(child, &status, WNOHANG) == child; }, limit);
     if (!run.ended)
     {
+        // Killed here: the case's own check of run.ended fails it.
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
+    }
+    else
+    {
+        ExpectChildEnded(status, run.expectedExit);
     }
     std::ifstream in(run.folder / "result.txt");
     run.result.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

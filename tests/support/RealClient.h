@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -352,10 +353,36 @@ protected:
 
     void TearDown() override
     {
+        // A client still running at the end is killed here, which is no fault. One that ended by itself during the
+        // case must have ended as the case expects: a sanitizer's report ends it with code 1, the leak checker's and
+        // halting undefined behaviour's too. One that is ending as it is killed (Qt not having noticed yet) keeps the
+        // status it ends with.
+        bool killed = false;
         if (m_client.state() != QProcess::NotRunning)
         {
             m_client.kill();
+            killed = true;
             m_client.waitForFinished(20000);
+        }
+        const bool killedHere =
+            killed && m_client.exitStatus() == QProcess::CrashExit && m_client.exitCode() == SIGKILL;
+        if (m_started && !killedHere)
+        {
+            // Output the case read itself is gone; what it left unread (MergedChannels) is shown here.
+            const std::string unread = m_client.readAll().toStdString();
+            if (m_client.exitStatus() == QProcess::NormalExit)
+            {
+                EXPECT_EQ(m_client.exitCode(), m_expectedExit)
+                    << "the client ended by itself with exit code " << m_client.exitCode()
+                    << ": a sanitizer's report or the client's own words are in its output above\n"
+                    << unread;
+            }
+            else
+            {
+                ADD_FAILURE() << "the client ended by itself by signal " << m_client.exitCode()
+                              << ": its output above shows where\n"
+                              << unread;
+            }
         }
         std::error_code ignored;
         if (!m_folder.empty())
@@ -376,13 +403,14 @@ protected:
         // the folder's own keeps them apart from other clients on the machine, so walks run side by side.
         environment.insert("TMPDIR", QString::fromStdString((m_folder / "tmp").string()));
         environment.insert("QT_QPA_PLATFORM", "xcb");
-        // The client is killed at the end, so its leak report would only be noise.
-        environment.insert("ASAN_OPTIONS", "intercept_tls_get_addr=0:detect_leaks=0");
+        // A client killed at the end makes no leak report; one that ends by itself does, and fails the case.
+        environment.insert("ASAN_OPTIONS", "intercept_tls_get_addr=0");
         m_client.setProcessEnvironment(environment);
         m_client.setWorkingDirectory(QString::fromStdString(m_folder.string()));
         m_client.setProcessChannelMode(output);
         m_client.start(QString::fromStdString((m_folder / program.toStdString()).string()), arguments);
         ASSERT_TRUE(m_client.waitForStarted(20000));
+        m_started = true;
     }
 
     // Registers the first administrator in the registration window, as typed at the keyboard; the main window's
@@ -442,6 +470,10 @@ protected:
 
     std::filesystem::path m_folder;
     QProcess m_client;
+    bool m_started = false;
+    // The exit code of a client that ends by itself during the case: a case that ends it on purpose with another
+    // one names it.
+    int m_expectedExit = 0;
     // The main window's place once StartAndRegister has registered.
     QRect m_window;
 };

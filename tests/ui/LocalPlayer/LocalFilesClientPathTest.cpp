@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -116,11 +117,12 @@ void Fail(QTimer* timer, const std::string& why)
 void WalkThePath()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
-    auto* step = new int(0);
-    auto* ticks = new int(0);
-    auto* clock = new QElapsedTimer;
-    auto* first = new QImage;
-    auto* firstTime = new QString;
+    // The walk's state lives as long as the connection, which goes with the timer and the application.
+    auto step = std::make_shared<int>(0);
+    auto ticks = std::make_shared<int>(0);
+    auto clock = std::make_shared<QElapsedTimer>();
+    auto first = std::make_shared<QImage>();
+    auto firstTime = std::make_shared<QString>();
     QObject::connect(
         timer, &QTimer::timeout,
         [=]()

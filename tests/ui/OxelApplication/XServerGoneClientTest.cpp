@@ -24,7 +24,12 @@ pid_t ServerOfDisplay()
 class XServerGoneClientTest : public tessel::test::real::CRealClientTest
 {
 protected:
-    void SetUp() override { MakeFolder("/tmp/tessel_xgone_XXXXXX"); }
+    void SetUp() override
+    {
+        MakeFolder("/tmp/tessel_xgone_XXXXXX");
+        // The window system's status for a lost display.
+        m_expectedExit = 1;
+    }
 };
 
 TEST_F(XServerGoneClientTest, TheClientEndsWithTheWindowSystemsStatusAndNoCrash)

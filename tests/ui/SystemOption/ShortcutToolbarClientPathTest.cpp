@@ -39,6 +39,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace
@@ -158,9 +159,10 @@ void Fail(QTimer* timer, const std::string& why)
 void WalkThePath()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
-    auto* step = new int(0);
-    auto* ticks = new int(0);
-    auto* busy = new bool(false);
+    // The walk's state lives as long as the connection, which goes with the timer and the application.
+    auto step = std::make_shared<int>(0);
+    auto ticks = std::make_shared<int>(0);
+    auto busy = std::make_shared<bool>(false);
     QObject::connect(
         timer, &QTimer::timeout,
         [timer, step, ticks, busy]()

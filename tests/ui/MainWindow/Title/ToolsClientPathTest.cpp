@@ -37,6 +37,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -170,10 +171,11 @@ std::string ArmedRows(const QImage& shot, const OxelGUIToolkit::CTableView& view
 void WalkThePath()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
-    auto* step = new int(0);
-    auto* ticks = new int(0);
-    auto* busy = new bool(false);
-    auto* onPixels = new int(0);
+    // The walk's state lives as long as the connection, which goes with the timer and the application.
+    auto step = std::make_shared<int>(0);
+    auto ticks = std::make_shared<int>(0);
+    auto busy = std::make_shared<bool>(false);
+    auto onPixels = std::make_shared<int>(0);
     QObject::connect(
         timer, &QTimer::timeout,
         [timer, step, ticks, busy, onPixels]()
