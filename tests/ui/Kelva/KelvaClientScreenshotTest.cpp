@@ -8,6 +8,7 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
+#include <QtCore/QProcess>
 #include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -25,7 +26,6 @@ using tessel::test::NearColour;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
-using tessel::test::real::FindWindow;
 using tessel::test::real::OpenShownTile;
 using tessel::test::real::ShowControlPanel;
 using tessel::test::real::WaitForWindow;
@@ -38,12 +38,102 @@ const QColor kUsed(0, 0, 255);
 const QColor kFree(255, 0, 255);
 const QColor kPatternRed(255, 0, 0);
 const QColor kPatternBlue(0, 0, 255);
+// A notice's title bar and text, and its frame.
+const QColor kNoticeTitle(0x2f, 0x33, 0x38);
+const QColor kNoticeFrame(0x5a, 0x5f, 0x66);
 
 class KelvaClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
 protected:
-    void SetUp() override { MakeFolder("/tmp/tessel_kelva_XXXXXX"); }
+    void SetUp() override
+    {
+        // The demo site without its periodic alarms and calls: their notices rise where a refusal's does, and the
+        // calls' windows cover the dialogs.
+        MakeFolderWithout("/tmp/tessel_kelva_XXXXXX",
+                          {R"(<Alarm [^>]*/>)", R"(<HelpCall [^>]*/>)", R"(<FrequentPersonAlarm [^>]*/>)"});
+    }
 };
+
+// Whether a window of that exact title shows, or nothing when the search did not run through: xdotool's search
+// ends on an X error, reporting no window at all, when any window goes while it walks the tree (a notice closing).
+std::optional<bool> Shows(const QString& title)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + title + "$"});
+    if (!search.waitForFinished(10000) || search.exitStatus() != QProcess::NormalExit)
+    {
+        search.kill();
+        search.waitForFinished();
+        return std::nullopt;
+    }
+    if (search.readAllStandardError().contains("Error"))
+    {
+        return std::nullopt;
+    }
+    return !search.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// The window shows, by the first search that runs through.
+bool IsOpen(const QString& title)
+{
+    std::optional<bool> shows;
+    WaitFor([&] { return (shows = Shows(title)).has_value(); });
+    return shows.value_or(false);
+}
+
+// The window is gone, by a search that ran through.
+bool IsGone(const QString& title)
+{
+    const std::optional<bool> shows = Shows(title);
+    return shows.has_value() && !*shows;
+}
+
+// Notices stack upwards from the lower right of the screen, the newest lowest, 320 px wide and 12 px off the
+// edges. A column through them right of the main window and left of their close buttons.
+int NoticeColumn(const QRect& screen)
+{
+    return screen.right() - 80;
+}
+
+bool AnyNotice(const QImage& shot, const QRect& screen)
+{
+    return CountPixels(shot, QRect(NoticeColumn(screen), screen.top(), 1, screen.height()),
+                       NearColour(kNoticeTitle, 3)) > 0;
+}
+
+// The lines of text of the newest notice, 0 when none shows.
+int NewestNoticeLines(const QImage& shot, const QRect& screen)
+{
+    const int x = NoticeColumn(screen);
+    const int bottom = screen.bottom() - 12;
+    if (!NearColour(kNoticeFrame, 3)(shot.pixelColor(x, bottom)))
+    {
+        return 0;
+    }
+    // The title bar's lowest row: a stretch of its colour no glyph of the text holds.
+    const auto titleRow = [&](int y)
+    { return CountPixels(shot, QRect(x - 30, y, 31, 1), NearColour(kNoticeTitle, 3)) == 31; };
+    int title = bottom - 1;
+    while (title > screen.top() && !titleRow(title))
+    {
+        --title;
+    }
+    if (title <= screen.top())
+    {
+        return 0;
+    }
+    const QRect body(screen.right() - 12 - 318, title + 1, 318, bottom - title - 1);
+    int lines = 0;
+    bool inLine = false;
+    for (int y = body.top(); y <= body.bottom(); ++y)
+    {
+        const bool text = CountPixels(shot, QRect(body.left(), y, body.width(), 1),
+                                      [](QColor c) { return c.red() < 130 && c.green() < 130 && c.blue() < 130; }) > 0;
+        lines += text && !inLine ? 1 : 0;
+        inLine = text;
+    }
+    return lines;
+}
 
 // Dark text pixels of a band (a row of the list, a name under a thumbnail).
 int TextPixels(const QImage& shot, const QRect& band)
@@ -124,7 +214,7 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
     ASSERT_FALSE(shot.isNull());
     Shoot("kelva-client-4-secondpage");
     ClickAt(dialog + QPoint(747, 574));
-    EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Camera Import")).has_value(); }));
+    EXPECT_TRUE(WaitFor([&] { return IsGone(QStringLiteral("Camera Import")); }));
 
     // "Disk Management", on the second page: three disks; the first one's used and free space as a pie, then the
     // second one's.
@@ -199,7 +289,7 @@ TEST_F(KelvaClientScreenshotTest, AddingTheSpareCameraFromTheDiscoveryListGivesT
     ClickAt(dialog + QPoint(223, 568));
     Xdotool({"type", "--delay", "30", "Demo.Spare-2031"});
     ClickAt(dialog + QPoint(600, 623));
-    EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Add Camera")).has_value(); }));
+    EXPECT_TRUE(WaitFor([&] { return IsGone(QStringLiteral("Add Camera")); }));
     shot = GrabScreenWhen(
         [&](const QImage& image)
         {
@@ -224,11 +314,11 @@ TEST_F(KelvaClientScreenshotTest, AddingTheSpareCameraFromTheDiscoveryListGivesT
     shot = GrabScreenWhen([&](const QImage& image) { return TextPixels(image, QRect(modify->topLeft() + QPoint(10, 120), QSize(400, 20))) > 40; });
     Shoot("kelva-add-3-modify-ipserver");
     Xdotool({"key", "Escape"});
-    if (FindWindow(QStringLiteral("Modify Channel")))
+    if (IsOpen(QStringLiteral("Modify Channel")))
     {
         ClickAt(modify->topLeft() + QPoint(382, 342));
     }
-    EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Modify Channel")).has_value(); }));
+    EXPECT_TRUE(WaitFor([&] { return IsGone(QStringLiteral("Modify Channel")); }));
 
     // The network parameters of the spare camera, with a wrong device password.
     add = openAdd();
@@ -241,14 +331,17 @@ TEST_F(KelvaClientScreenshotTest, AddingTheSpareCameraFromTheDiscoveryListGivesT
     ASSERT_TRUE(net.has_value());
     ClickAt(net->topLeft() + QPoint(139, 282));
     Xdotool({"type", "--delay", "30", "wrong"});
-    // The refusal's notice rises at the lower right of the screen.
-    const QRect corner(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(300, 160), QSize(300, 160));
-    const QImage before = GrabScreenWhen([](const QImage&) { return true; }).copy(corner);
+    // The refusal's notice rises at the lower right of the screen, the newest of none: several lines, where the
+    // success would say one.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_FALSE(GrabScreenWhen([&](const QImage& image) { return !AnyNotice(image, screen); }).isNull())
+        << "an earlier notice closes";
     ClickAt(net->topLeft() + QPoint(317, 282));
     Xdotool({"mousemove", "5", "5"});
-    shot = GrabScreenWhen([&](const QImage& image) { return image.copy(corner) != before; }, std::chrono::seconds(30));
+    shot = GrabScreenWhen([&](const QImage& image) { return NewestNoticeLines(image, screen) >= 3; },
+                          std::chrono::seconds(30));
     EXPECT_FALSE(shot.isNull());
     Shoot("kelva-add-4-netparam-wrongpassword");
-    EXPECT_TRUE(FindWindow(QStringLiteral("Net Parameter Modify")).has_value()) << "the dialog stays open";
+    EXPECT_TRUE(IsOpen(QStringLiteral("Net Parameter Modify"))) << "the dialog stays open";
 }
 } // namespace

@@ -24,6 +24,8 @@ using tessel::test::real::OpenOperationTile;
 using tessel::test::real::Xdotool;
 
 const QColor kTileName(114, 147, 164);
+// The inside of the "Searching..." wait box over the middle of the window.
+const QColor kWaitBox(244, 245, 246);
 
 class VehicleSearchClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
@@ -60,6 +62,10 @@ TEST_F(VehicleSearchClientScreenshotTest, TheVehicleTileSearchesTheEntranceAndSh
                           std::chrono::seconds(60));
     ASSERT_FALSE(shot.isNull());
     Shoot("vehicle-client-2-tiles");
+    // The tiles paint while the search's wait box is still up: it closes at the wait's next half-second step and
+    // takes the clicks until then, so a click on a tile any sooner is lost.
+    shot = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, grid, NearColour(kWaitBox, 4)) < 500; });
+    ASSERT_FALSE(shot.isNull()) << "the search's wait box closes";
 
     // A tile's whole picture in the detail frame, the vehicle framed in red. A click the busy window did not take
     // yet is given again.
