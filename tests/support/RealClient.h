@@ -57,10 +57,33 @@ inline void RestPointer()
     Xdotool({"mousemove", "5", "5"});
 }
 
+// The ids of the visible windows of that exact title. A window that is destroyed while xdotool walks the window
+// tree stops the search with an X error and no answer, which does not mean "none": such a search is asked again.
+inline QStringList SearchWindows(const QString& title)
+{
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + title + "$"});
+        if (!search.waitForFinished(10000) || search.exitStatus() != QProcess::NormalExit)
+        {
+            search.kill();
+            search.waitForFinished();
+            continue;
+        }
+        if (search.readAllStandardError().contains("Error"))
+        {
+            continue;
+        }
+        return QString::fromLocal8Bit(search.readAllStandardOutput()).trimmed().split('\n');
+    }
+    return {};
+}
+
 // The visible window of that exact title with that size, as a screen rectangle.
 inline std::optional<QRect> FindWindow(const QString& title, std::optional<QSize> size = std::nullopt)
 {
-    const QStringList ids = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).split('\n');
+    const QStringList ids = SearchWindows(title);
     for (const QString& id : ids)
     {
         if (id.isEmpty())
@@ -424,7 +447,7 @@ protected:
         }
         ClickAt(registration->center());
         const QString id =
-            Xdotool({"search", "--onlyvisible", "--name", "^Register Administrator$"}).section('\n', 0, 0);
+            SearchWindows(QStringLiteral("Register Administrator")).value(0);
         Xdotool({"windowactivate", "--sync", id});
         for (const QString& field : {user, password, password})
         {

@@ -8,7 +8,6 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
-#include <QtCore/QProcess>
 #include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -27,6 +26,7 @@ using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
 using tessel::test::real::OpenShownTile;
+using tessel::test::real::SearchWindows;
 using tessel::test::real::ShowControlPanel;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
@@ -54,38 +54,17 @@ protected:
     }
 };
 
-// Whether a window of that exact title shows, or nothing when the search did not run through: xdotool's search
-// ends on an X error, reporting no window at all, when any window goes while it walks the tree (a notice closing).
-std::optional<bool> Shows(const QString& title)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + title + "$"});
-    if (!search.waitForFinished(10000) || search.exitStatus() != QProcess::NormalExit)
-    {
-        search.kill();
-        search.waitForFinished();
-        return std::nullopt;
-    }
-    if (search.readAllStandardError().contains("Error"))
-    {
-        return std::nullopt;
-    }
-    return !search.readAllStandardOutput().trimmed().isEmpty();
-}
-
-// The window shows, by the first search that runs through.
+// The window shows, by a search that ran through (a notice closing while xdotool walks the window tree ends a
+// search with no answer; SearchWindows asks again).
 bool IsOpen(const QString& title)
 {
-    std::optional<bool> shows;
-    WaitFor([&] { return (shows = Shows(title)).has_value(); });
-    return shows.value_or(false);
+    return !SearchWindows(title).value(0).isEmpty();
 }
 
 // The window is gone, by a search that ran through.
 bool IsGone(const QString& title)
 {
-    const std::optional<bool> shows = Shows(title);
-    return shows.has_value() && !*shows;
+    return SearchWindows(title).value(0).isEmpty();
 }
 
 // Notices stack upwards from the lower right of the screen, the newest lowest, 320 px wide and 12 px off the

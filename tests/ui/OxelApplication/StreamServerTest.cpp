@@ -9,6 +9,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSharedMemory>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,28 @@ struct PortCase
     unsigned int reported;
 };
 
-// One test for everything that runs the program: the segment has one name for the whole machine.
+// One test for everything that runs the program: the program has one segment name, so its cases run in turn.
 TEST(StreamServerTest, StartsReadsPortAndEndsTheProgram)
 {
+    // The segment's key lives in the temporary folder: a folder of this run's own keeps it apart from clients and
+    // other runs on the machine, and the program it starts inherits the folder.
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QByteArray previous = qgetenv("TMPDIR");
+    const bool hadPrevious = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    CScopeGuard restore(
+        [&]
+        {
+            if (hadPrevious)
+            {
+                qputenv("TMPDIR", previous);
+            }
+            else
+            {
+                qunsetenv("TMPDIR");
+            }
+        });
     const PortCase cases[] = {{"8000", 0}, {"19999", 0}, {"20000", 20000}, {"45123", 45123}};
     qunsetenv("TESSEL_STANDIN_MODE");
     for (const PortCase& c : cases)

@@ -34,6 +34,7 @@ using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
 using tessel::test::real::FindWindow;
+using tessel::test::real::SearchWindows;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
@@ -113,7 +114,7 @@ TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAn
 
     // The guide moved aside: the main window's tab shows the still picture of the device page.
     const QString doorId =
-        Xdotool({"search", "--onlyvisible", "--name", "^Door Access And Video Intercom Guide$"}).section('\n', 0, 0);
+        SearchWindows(QStringLiteral("Door Access And Video Intercom Guide")).value(0);
     Xdotool({"windowmove", doorId, "700", "600"});
     shot = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, AddNodeGreen) > 10; });
     ASSERT_FALSE(shot.isNull()) << "the still picture shows the page as it was";

@@ -27,6 +27,7 @@ using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::FindWindow;
 using tessel::test::real::OpenOperationTile;
+using tessel::test::real::SearchWindows;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
@@ -92,7 +93,7 @@ TEST_F(RoadTrafficClientScreenshotTest, TheRoadTrafficTileSearchesTheTrafficCame
     // The camera's vehicle information into a file named in the save dialog.
     ClickAt(origin + QPoint(710, 100));
     ASSERT_TRUE(WaitForWindow(QStringLiteral("Export Vehicle Data")).has_value());
-    const QString id = Xdotool({"search", "--onlyvisible", "--name", "^Export Vehicle Data$"}).section('\n', 0, 0);
+    const QString id = SearchWindows(QStringLiteral("Export Vehicle Data")).value(0);
     Xdotool({"windowactivate", "--sync", id});
     const QString path = QString::fromStdString((m_folder / "vehicles.csv").string());
     Xdotool({"key", "ctrl+a"});
