@@ -193,6 +193,19 @@ protected:
         return camera != nullptr ? QString::fromStdString(camera->GetDeviceGUID()) : QString();
     }
 
+    // Clicks the tile until its task's results show (the recorder may still be working on it).
+    static bool ClickUntilShown(CHFPDConflictTaskWidget* tile)
+    {
+        return WaitFor(
+            [&]
+            {
+                Q_EMIT tile->SignalClicked();
+                int status = -1;
+                tile->GetCompleteStatus(status);
+                return status == 0;
+            });
+    }
+
     // Add, with the recorder picked in the create-task dialog.
     void AddNvrTask()
     {
@@ -371,14 +384,7 @@ TEST_F(FaceHighFrequencyPageTest, TheTaskListAddsSelectsAndDeletesTasks)
     EXPECT_EQ(m_page->TaskWidgets().size(), 1U);
 
     CHFPDConflictTaskWidget* tile = m_page->TaskWidgets().front();
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            Q_EMIT tile->SignalClicked();
-            int status = -1;
-            tile->GetCompleteStatus(status);
-            return status == 0;
-        }));
+    ASSERT_TRUE(ClickUntilShown(tile));
     EXPECT_EQ(m_page->SelectedTaskIndex(), 0);
     EXPECT_EQ(m_page->TaskTotal(), 12U);
     EXPECT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 12);
@@ -584,14 +590,7 @@ TEST_F(FaceHighFrequencyPageTest, TheCollisionDetailsFindTheCameraOnTheCompariso
     AddNvrTask();
     ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
     CHFPDConflictTaskWidget* tile = m_page->TaskWidgets().front();
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            Q_EMIT tile->SignalClicked();
-            int status = -1;
-            tile->GetCompleteStatus(status);
-            return status == 0;
-        }));
+    ASSERT_TRUE(ClickUntilShown(tile));
     ASSERT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 12);
     EXPECT_TRUE(Ui().m_pHumanConflictPicResult->GetShownLabels().at(0)->HasPicture()) << "with the device's login";
     ClearShown();
@@ -695,14 +694,7 @@ TEST_F(FaceHighFrequencyPageTest, ATileDeletedWhileItsClickSearchesItsResultsIsL
     AddNvrTask();
     ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
     CHFPDConflictTaskWidget* tile = m_page->TaskWidgets().front();
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            Q_EMIT tile->SignalClicked();
-            int status = -1;
-            tile->GetCompleteStatus(status);
-            return status == 0;
-        }));
+    ASSERT_TRUE(ClickUntilShown(tile));
     EXPECT_EQ(Ui().m_pHumanConflictPicResult->GetPicNum(), 12);
 }
 
