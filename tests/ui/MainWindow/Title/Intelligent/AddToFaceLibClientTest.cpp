@@ -153,8 +153,11 @@ QStringList Answer(const QString& question)
             auto* add = qobject_cast<Tessel::CAddToFaceLibDlg*>(top);
             if (add != nullptr && add->isVisible())
             {
+                lines << "place " + Rect(add);
                 lines << "name " + Rect(add->findChild<OxelGUIToolkit::CLineEdit*>("m_pLineEditName"));
-                lines << "device " + Rect(add->findChild<OxelGUIToolkit::CComboBox*>("m_pCboxDevice"));
+                auto* devices = add->findChild<OxelGUIToolkit::CComboBox*>("m_pCboxDevice");
+                lines << "device " + Rect(devices);
+                lines << "chosen " + devices->currentText();
                 auto* libraries = add->findChild<OxelGUIToolkit::CComboBox*>("m_pCboxFaceLib");
                 for (int i = 0; i < libraries->count(); ++i)
                 {
@@ -225,9 +228,12 @@ class AddToFaceLibClientTest : public tessel::test::real::CRealClientTest
 protected:
     void SetUp() override
     {
-        // The shipped site without the help-call terminal: its call window is application-modal and would take the
-        // pointer from the dialogs under test whenever the terminal calls.
-        MakeFolderWithout("/tmp/tessel_addtofacelib_XXXXXX", {QStringLiteral(R"(<HelpCall Every="\d+" Ring="\d+"/>)")},
+        // The shipped site without the help-call terminal and the door's remote-open requests: their windows come
+        // over the dialogs under test whenever the terminal calls or the door asks (every 75 s, which a loaded
+        // machine reaches before the add dialog) and take the pointer from them.
+        MakeFolderWithout("/tmp/tessel_addtofacelib_XXXXXX",
+                          {QStringLiteral(R"(<HelpCall Every="\d+" Ring="\d+"/>)"),
+                           QStringLiteral(R"(<Alarm Type="DoorRequest"[^>]*/>)")},
                           {fs::read_symlink("/proc/self/exe")});
     }
 
@@ -353,16 +359,23 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
     ClickAt(capture->center());
     const std::optional<QRect> add = WaitForWindow(QStringLiteral("Add to face picture library"));
     ASSERT_TRUE(add.has_value());
-    // The first device listed keeps no face library; the operator picks the office camera.
-    const std::optional<QRect> device = Find(
-        Ask(QStringLiteral("dialogs"), [](const QStringList& lines) { return !lines.filter("device ").isEmpty(); }),
-        "device ");
+    // The first device listed keeps no face library; the operator picks the office camera. The dialog's places are
+    // the screen's once the client has heard where the window manager put it.
+    const std::optional<QRect> device = Find(Ask(QStringLiteral("dialogs"),
+                                                 [&](const QStringList& lines)
+                                                 {
+                                                     const std::optional<QRect> place = Find(lines, "place ");
+                                                     return place && place->topLeft() == add->topLeft() &&
+                                                            Find(lines, "device ").has_value();
+                                                 }),
+                                             "device ");
     ASSERT_TRUE(device.has_value());
     ClickAt(device->center());
     Xdotool({"type", "--delay", "40", "Office Camera"});
     Xdotool({"key", "Return"});
     const QStringList form =
         Ask(QStringLiteral("dialogs"), [](const QStringList& lines) { return lines.contains("library Visitors"); });
+    EXPECT_TRUE(form.contains("chosen Office Camera")) << form.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(form.contains("library Staff"));
     EXPECT_TRUE(form.contains("library Visitors"));
     const std::optional<QRect> name = Find(form, "name ");

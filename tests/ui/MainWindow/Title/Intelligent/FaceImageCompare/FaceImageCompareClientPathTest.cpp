@@ -23,6 +23,7 @@
 #include "playwindow/ui/StreamPlayWindow.h"
 
 #include "tests/support/ClientPath.h"
+#include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/ui/SystemOption/RealPointer.h"
 
@@ -34,6 +35,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -50,6 +52,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -68,6 +71,13 @@ QImage Screen()
 {
     QApplication::processEvents();
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// The screen once `shown` holds for it; the screen as it is when that does not come, for the note to tell.
+QImage ScreenWhen(const std::function<bool(const QImage&)>& shown)
+{
+    const QImage shot = tessel::test::GrabScreenWhen(shown);
+    return shot.isNull() ? Screen() : shot;
 }
 
 QRect OnScreen(const QWidget& widget)
@@ -177,8 +187,14 @@ bool ClickTile(Tessel::CMainWindow& window)
     {
         if (button->isVisible() && !button->isChecked())
         {
+            // The page changes as the click reaches the button; a click that went astray is tried again.
+            const QPointer<Tessel::CPageButton> clicked(button);
             Click(*button);
-            QTest::qWait(300);
+            if (!tessel::test::WaitFor([&] { return clicked.isNull() || clicked->isChecked(); },
+                                       std::chrono::seconds(10)))
+            {
+                return false;
+            }
             if (Tessel::CPanelItemLabel* tile = Tile(window))
             {
                 Click(*tile);
@@ -336,20 +352,23 @@ void WalkThePath()
                 }
                 return;
             case 1:
+            {
                 if (compare == nullptr || !AgreeOnThePlace(*compare))
                 {
                     return;
                 }
-                QTest::qWait(500);
+                const QImage shot = ScreenWhen([&](const QImage& image)
+                                               { return BadgePixels(image, *form->m_FrameSim) > 50; });
                 Note("window " + compare->GetTitle().toStdString() + " " + std::to_string(compare->width()) + "x" +
                      std::to_string(compare->height()) + (compare->isModal() ? " modal" : " modeless"));
                 Note("mode " + std::string(form->m_pBnByDevice->isChecked() ? "Collected by Device" : "?") + ", " +
                      form->m_pLabelSim->text().toStdString() + ", " + form->m_pLabelDevice->text().toStdString());
-                Screen().save(QString::fromStdString(Folder() + "opened.png"));
+                shot.save(QString::fromStdString(Folder() + "opened.png"));
                 AnswerDevice();
                 Click(*form->m_pPBtDeviceConfig);
                 ++step;
                 return;
+            }
             case 2:
                 if (form == nullptr || compare->GetSelectedDevice() == nullptr)
                 {
@@ -360,11 +379,11 @@ void WalkThePath()
                 ++step;
                 return;
             case 3:
-                if (form == nullptr || form->m_pCameraStackedWgt->currentWidget() != form->m_pLocalWgt2)
+                if (form == nullptr || form->m_pCameraStackedWgt->currentWidget() != form->m_pLocalWgt2 ||
+                    !form->m_pFrameLocal1->ui->m_pPBtAdd->isVisible())
                 {
                     return;
                 }
-                QTest::qWait(300);
                 Note("local panes " + form->m_pFrameLocal1->GetTipLabel()->text().split('\n').first().toStdString());
                 Click(*form->m_pFrameLocal1->ui->m_pPBtAdd);
                 ++step;
@@ -376,11 +395,12 @@ void WalkThePath()
                 }
                 return;
             case 5:
-                if (form == nullptr || form->m_pFrameLocal1->GetSelectIndex() != 0 || ShownChooser() != nullptr)
+                // The chooser gone and the comparison in front again: the click reaches the comparison.
+                if (form == nullptr || form->m_pFrameLocal1->GetSelectIndex() != 0 || ShownChooser() != nullptr ||
+                    !compare->isActiveWindow())
                 {
                     return;
                 }
-                QTest::qWait(300);
                 Click(*form->m_pFrameLocal2->ui->m_pPBtAdd);
                 ++step;
                 return;
@@ -391,11 +411,11 @@ void WalkThePath()
                 }
                 return;
             case 7:
-                if (form == nullptr || form->m_pFrameLocal2->GetSelectIndex() != 0 || ShownChooser() != nullptr)
+                if (form == nullptr || form->m_pFrameLocal2->GetSelectIndex() != 0 || ShownChooser() != nullptr ||
+                    !compare->isActiveWindow())
                 {
                     return;
                 }
-                QTest::qWait(500);
                 Click(*form->m_pPbnStart);
                 ++step;
                 return;
@@ -405,8 +425,9 @@ void WalkThePath()
                 {
                     return;
                 }
-                QTest::qWait(500);
-                const QImage shot = Screen();
+                // The badge paints after it shows: a loaded machine takes its time.
+                const QImage shot = ScreenWhen([&](const QImage& image)
+                                               { return BadgePixels(image, *form->m_pLocalResultWgt) > 50; });
                 shot.save(QString::fromStdString(Folder() + "compared.png"));
                 Note("badge " + form->m_pLocalResultWgt->m_TitleLabel.text().toStdString() + " " +
                      form->m_pLocalResultWgt->m_ValueLabel.text().toStdString() +
@@ -417,11 +438,11 @@ void WalkThePath()
                 return;
             }
             case 9:
-                if (form == nullptr || form->m_pCameraStackedWgt->currentWidget() != form->m_pCameraWgt)
+                if (form == nullptr || form->m_pCameraStackedWgt->currentWidget() != form->m_pCameraWgt ||
+                    !form->m_pPbtSelectCamera->isVisible())
                 {
                     return;
                 }
-                QTest::qWait(300);
                 Note("device mode " + form->m_pLabelSim->text().toStdString());
                 AnswerCamera();
                 Click(*form->m_pPbtSelectCamera);
@@ -433,7 +454,6 @@ void WalkThePath()
                 {
                     return;
                 }
-                QTest::qWait(300);
                 const QImage shot = Screen();
                 if (PatternPixels(shot, *compare->GetPlayWindow()) < 500 || form->m_pLabelCamera->text().isEmpty())
                 {
@@ -448,12 +468,12 @@ void WalkThePath()
             }
             case 11:
             {
+                // A click before the server shows the menu falls on the picture under it and closes the menu.
                 QMenu* menu = ShownMenu();
-                if (menu == nullptr)
+                if (menu == nullptr || menu->windowHandle() == nullptr || !menu->windowHandle()->isExposed())
                 {
                     return;
                 }
-                QTest::qWait(300);
                 for (QAction* action : menu->actions())
                 {
                     if (action->text() == "Snapshot")
@@ -475,10 +495,10 @@ void WalkThePath()
                 {
                     return;
                 }
-                QTest::qWait(500);
-                const QImage shot = Screen();
-                shot.save(QString::fromStdString(Folder() + "snapshot.png"));
                 CCmpPictureFrame* picture = form->m_pCameraInnerWgt->ui->m_pFramePicture;
+                const QImage shot = ScreenWhen([&](const QImage& image)
+                                               { return FaceEdgePixels(image, *picture, 0.125, 0.25, 0.25) > 60; });
+                shot.save(QString::fromStdString(Folder() + "snapshot.png"));
                 Note(std::string("snapshot face ") +
                      (form->m_pCameraInnerWgt->GetSelectIndex() >= 0 ? "chosen" : "none") +
                      (FaceEdgePixels(shot, *picture, 0.125, 0.25, 0.25) > 60 ? ", framed in red" : ", no red frame") +
