@@ -55,7 +55,6 @@ using tessel::test::NearColour;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::OpenShownTile;
-using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
 const QColor kSkin(240, 205, 170);
@@ -355,9 +354,29 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
     ASSERT_TRUE(WaitFor([] { return !tessel::test::real::FindWindow("Face Picture Comparison Info"); },
                         std::chrono::seconds(30)));
 
-    // A captured face: the add dialog with the camera's libraries; a name typed and confirmed.
-    ClickAt(capture->center());
-    const std::optional<QRect> add = WaitForWindow(QStringLiteral("Add to face picture library"));
+    // A captured face: the add dialog with the camera's libraries; a name typed and confirmed. The strip's tiles
+    // have moved with the reports since: its place is asked for again before each click.
+    std::optional<QRect> add;
+    for (int attempt = 0; attempt < 5 && !add; ++attempt)
+    {
+        const std::optional<QRect> face = Find(Ask(
+                                                   QStringLiteral("tiles"),
+                                                   [&](const QStringList& lines)
+                                                   { return Find(lines, "capture ").has_value(); },
+                                                   std::chrono::seconds(60)),
+                                               "capture ");
+        if (!face)
+        {
+            continue;
+        }
+        ClickAt(face->center());
+        WaitFor(
+            [&] {
+                return (add = tessel::test::real::FindWindow(QStringLiteral("Add to face picture library")))
+                    .has_value();
+            },
+            std::chrono::seconds(40));
+    }
     ASSERT_TRUE(add.has_value());
     // The first device listed keeps no face library; the operator picks the office camera. The dialog's places are
     // the screen's once the client has heard where the window manager put it.
