@@ -19,7 +19,18 @@ int main()
     QSharedMemory segment(QStringLiteral("Tessel-shared"));
     if (!segment.create(1024))
     {
-        return 2;
+        // A segment that a killed process left under the same system key (its key file's inode number is reused
+        // by ours) goes when its last user detaches: ours is then the only one.
+        QSharedMemory stale(QStringLiteral("Tessel-shared"));
+        if (segment.error() != QSharedMemory::AlreadyExists || !stale.attach())
+        {
+            return 2;
+        }
+        stale.detach();
+        if (!segment.create(1024))
+        {
+            return 2;
+        }
     }
     const quint32 port = qEnvironmentVariableIntValue("TESSEL_STANDIN_PORT");
     const QByteArray mode = qgetenv("TESSEL_STANDIN_MODE");
