@@ -213,9 +213,18 @@ TEST_F(KelvaLogPageTest, TheRangeRunsUpToThirtyDaysLessASecond)
     // The last search (one second) found the first device log only; the list was emptied before it.
     EXPECT_EQ(Rows(page), 1);
     SetRange(page, m_base, m_base + 100);
-    page.m_pUi->pSearchBtn->click();
-    // The rows come back from the search thread.
-    EXPECT_TRUE(tessel::test::WaitFor([&] { return Rows(page) == 4; })) << Rows(page);
+    // The last search's thread may still be ending when the click comes, and the page takes no search while it
+    // runs: the click is made again until a search takes. The rows come back from the search thread.
+    EXPECT_TRUE(tessel::test::WaitFor(
+        [&]
+        {
+            if (Rows(page) != 4)
+            {
+                page.m_pUi->pSearchBtn->click();
+            }
+            return Rows(page) == 4;
+        }))
+        << Rows(page);
 }
 
 TEST_F(KelvaLogPageTest, WithoutTheRightBothPanelsAreDisabled)
