@@ -76,7 +76,8 @@ QImage Screen()
 // The screen once `shown` holds for it; the screen as it is when that does not come, for the note to tell.
 QImage ScreenWhen(const std::function<bool(const QImage&)>& shown)
 {
-    const QImage shot = tessel::test::GrabScreenWhen(shown);
+    // A minute: when the run starts beside the longest entries, the client can take twenty seconds to paint.
+    const QImage shot = tessel::test::GrabScreenWhen(shown, std::chrono::seconds(60));
     return shot.isNull() ? Screen() : shot;
 }
 
