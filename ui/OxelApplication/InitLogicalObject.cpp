@@ -198,6 +198,9 @@ void CInitLogicalObject::UnintPlugin()
     }
     tessel::CAlarmCenter::Instance()->UnregisterListener(m_pAlarmLogsSave.get());
     m_pAlarmLogsSave.reset();
+    // The centre and its picture uploaders take channel copies from the device managers on threads of their own:
+    // they end before the managers go, or a copy taken meanwhile has no maker to go back to.
+    tessel::CAlarmCenter::Instance()->UninitCenter();
     tessel::CPluginManager::Instance()->Uninit();
     m_bPluginStarted = false;
 }

@@ -109,8 +109,9 @@ void CSimSiteTest::SetUp()
 
 void CSimSiteTest::TearDown()
 {
-    Stop();
+    // In the client's order: the centre's threads end before the plug-ins' managers go.
     Center()->UninitCenter();
+    Stop();
     Center()->UnregisterListener(&m_hearer);
     Center()->ClearAlarm();
     Center()->SetClock(nullptr);

@@ -293,6 +293,8 @@ TEST_F(StartObjectsTest, LogicAndPluginsStartAndStopOnce)
 
     Journal::Clear();
     logic.UnintPlugin();
+    // The alarm centre stops with the plug-ins, before their managers go: its threads take copies from them.
+    EXPECT_EQ(Count("UnRegisterAlarmCallBack"), 1);
     logic.UnintPlugin();
     EXPECT_FALSE(CPluginManager::Instance()->IsInited());
     EXPECT_TRUE(logic.UnititLogical());
@@ -300,6 +302,7 @@ TEST_F(StartObjectsTest, LogicAndPluginsStartAndStopOnce)
     EXPECT_EQ(Count("UninitPendra"), 1);
     EXPECT_EQ(Count("UninitRekmo"), 1);
     EXPECT_EQ(Count("DAXO_Cleanup"), 1);
+    EXPECT_EQ(Count("UnRegisterAlarmCallBack"), 1);
     const std::vector<std::string> stopped = Journal::Names();
     EXPECT_LT(std::find(stopped.begin(), stopped.end(), "UninitPendra"),
               std::find(stopped.begin(), stopped.end(), "UninitRekmo"));
