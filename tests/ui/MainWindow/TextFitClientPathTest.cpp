@@ -12,6 +12,7 @@
 #include "tests/support/Wait.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QDataStream>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
@@ -372,6 +373,26 @@ void WalkMainWindow(std::function<void(QTimer* timer, int& step, Tessel::CMainWi
         limit);
 }
 
+// Whether `window` has `size` and its shown widgets stand where they stood at the last call, whose places `last`
+// keeps.
+bool Settled(QWidget* window, const QSize& size, QByteArray& last)
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QByteArray places;
+    QDataStream out(&places, QIODevice::WriteOnly);
+    out << window->size();
+    for (const QWidget* widget : window->findChildren<QWidget*>())
+    {
+        if (widget->isVisible())
+        {
+            out << widget->geometry();
+        }
+    }
+    const bool same = window->size() == size && places == last;
+    last = places;
+    return same;
+}
+
 // Ends the run once the walk has been through all its entries: true then.
 bool EndedAtLast(QTimer* timer, size_t at, size_t entries)
 {
@@ -393,18 +414,23 @@ void WalkTheWindows()
     auto at = std::make_shared<size_t>(0);
     auto since = std::make_shared<int>(0);
     auto noted = std::make_shared<std::set<std::string>>();
+    auto layout = std::make_shared<QByteArray>();
     WalkMainWindow(
-        [entries, at, since, noted](QTimer* timer, int& step, Tessel::CMainWindow* window)
+        [entries, at, since, noted, layout](QTimer* timer, int& step, Tessel::CMainWindow* window)
         {
             switch (step)
             {
             case 1:
             case 3:
-                if (++*since < 10)
+                // Measured as the user sees it: once the window has its new size and its layouts have stopped
+                // moving, which a loaded machine can take well past the first ticks.
+                if (++*since < 10 ||
+                    (!Settled(window, step == 1 ? QSize(1024, 768) : QSize(1280, 1024), *layout) && *since < 400))
                 {
                     return;
                 }
                 *since = 0;
+                layout->clear();
                 NoteWindow(window, step == 1 ? "main window 1024x768" : "main window 1280x1024", *noted);
                 if (step == 1)
                 {
