@@ -5,6 +5,7 @@
 
 #include "ui/MainWindow/MainWindow.h"
 
+#include "tests/support/Segments.h"
 #include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -184,6 +185,8 @@ inline void RunInFreshFolder(std::string pattern, ChildRun& run,
     {
         ExpectChildEnded(status, run.expectedExit);
     }
+    // A killed or crashed child leaves its segments behind.
+    RemoveLeftoverSegments(run.folder / "tmp");
     std::ifstream in(run.folder / "result.txt");
     run.result.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -4,6 +4,7 @@
 
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/support/Segments.h"
 #include "tests/support/Wait.h"
 
 #include <QtCore/QFile>
@@ -410,6 +411,8 @@ protected:
         std::error_code ignored;
         if (!m_folder.empty())
         {
+            // A killed client leaves its segments behind.
+            RemoveLeftoverSegments(m_folder / "tmp");
             std::filesystem::remove_all(m_folder, ignored);
         }
     }

@@ -2,8 +2,11 @@
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Segments.h"
 
 #include <QtCore/QSharedMemory>
+#include <QtCore/QSystemSemaphore>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,75 @@ TEST_F(ExitSharedMemoryTest, SegmentInUseIsLoggedAndStartUpGoesOn)
     EXPECT_EQ(errors[0].message, "Failed to create ExitSharedMemory.");
     exit.Create();
     EXPECT_EQ(log.LinesAt("ERROR").size(), 1u);
+}
+// Creates `memory`, over a leftover of another run under the same system key if need be: such a segment goes
+// when its last user lets go.
+bool CreateOverLeftover(QSharedMemory& memory)
+{
+    if (memory.create(64))
+    {
+        return true;
+    }
+    QSharedMemory stale(memory.key());
+    return memory.error() == QSharedMemory::AlreadyExists && stale.attach() && stale.detach() && memory.create(64);
+}
+
+// What a killed client left under its temporary folder's keys goes with the folder; a segment that a running
+// process holds stays.
+TEST(LeftoverSegmentsTest, WhatAKilledProcessLeftGoesAndWhatARunningOneHoldsStays)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray previous = qgetenv("TMPDIR");
+    const bool hadPrevious = qEnvironmentVariableIsSet("TMPDIR");
+    // Qt keys its segments by files in the temporary folder.
+    qputenv("TMPDIR", folder.path().toLocal8Bit());
+    CScopeGuard restore([&] { hadPrevious ? qputenv("TMPDIR", previous) : qunsetenv("TMPDIR"); });
+    const QString left = QStringLiteral("tessel_left_%1").arg(::getpid());
+    const QString held = QStringLiteral("tessel_held_%1").arg(::getpid());
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // Ended without a word, holding its semaphore, as a killed client ends.
+        auto* memory = new QSharedMemory(left);
+        auto* semaphore = new QSystemSemaphore(left, 1, QSystemSemaphore::Create);
+        const bool made = CreateOverLeftover(*memory);
+        _exit(made && semaphore->acquire() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QSharedMemory holder(held);
+    ASSERT_TRUE(CreateOverLeftover(holder));
+    // Whether the system still has what Qt keyed by the key file whose name begins with `prefix`.
+    auto kept = [&folder](const std::string& prefix, bool semaphore)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString()))
+        {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            {
+                const key_t key = ftok(entry.path().c_str(), 'Q');
+                return semaphore ? semget(key, 0, 0) != -1 : shmget(key, 0, 0) != -1;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(kept("qipc_sharedmemory_tesselleft", false));
+    ASSERT_TRUE(kept("qipc_systemsem_tesselleft", true));
+
+    RemoveLeftoverSegments(folder.path().toStdString());
+    EXPECT_FALSE(kept("qipc_sharedmemory_tesselleft", false));
+    EXPECT_FALSE(kept("qipc_systemsem_tesselleft", true));
+    EXPECT_TRUE(kept("qipc_sharedmemory_tesselheld", false));
+    EXPECT_TRUE(kept("qipc_systemsem_tesselheld", true));
+    QSharedMemory again(left);
+    EXPECT_TRUE(again.create(64)) << again.errorString().toStdString();
+    again.detach();
+    QSharedMemory probe(held);
+    EXPECT_TRUE(probe.attach());
+    probe.detach();
 }
 } // namespace
 } // namespace tessel::test
