@@ -54,6 +54,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 namespace
@@ -433,7 +434,26 @@ void WalkThePath()
                 Note("badge " + form->m_pLocalResultWgt->m_TitleLabel.text().toStdString() + " " +
                      form->m_pLocalResultWgt->m_ValueLabel.text().toStdString() +
                      (form->m_FrameSim->isVisible() ? " beside VS" : " in place of VS"));
-                Note(std::string("badge circle ") + (BadgePixels(shot, *form->m_pLocalResultWgt) > 50 ? "red" : "missing"));
+                const bool red = BadgePixels(shot, *form->m_pLocalResultWgt) > 50;
+                Note(std::string("badge circle ") + (red ? "red" : "missing"));
+                if (!red)
+                {
+                    // What the failure looked at: where the badge stood and what else was up.
+                    const QRect place = OnScreen(*form->m_pLocalResultWgt);
+                    std::string shown = "badge at " + std::to_string(place.x()) + "," + std::to_string(place.y()) +
+                                        " " + std::to_string(place.width()) + "x" + std::to_string(place.height()) +
+                                        (form->m_pLocalResultWgt->isVisible() ? "" : " hidden") + "; windows:";
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                    {
+                        if (top->isVisible())
+                        {
+                            shown += std::string(" ") + top->metaObject()->className() + " \"" +
+                                     top->windowTitle().toStdString() + "\"";
+                        }
+                    }
+                    std::cerr << shown << "\n";
+                    shot.save(QStringLiteral("FaceImageCompare-badge-missing.png"));
+                }
                 Click(*form->m_pBnByDevice);
                 ++step;
                 return;
