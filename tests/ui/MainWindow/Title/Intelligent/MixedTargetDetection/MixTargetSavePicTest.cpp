@@ -422,11 +422,17 @@ TEST_F(MixTargetSavePicTest, The101stPictureWaitsUntilTheWorkerTakesTheQueue)
     producer.join();
     EXPECT_TRUE(returned.load());
     ASSERT_TRUE(WaitFor([&] { return Files("q").size() == 102; }));
+    // A file is listed once made, before its bytes are in.
+    EXPECT_TRUE(WaitFor([&] { return Content("q/last.jpg") == QByteArray("last"); }));
+    // Drained, the worker waits again: said after the queue was full, not the first time it waited.
     EXPECT_TRUE(WaitFor(
         [&]
         {
-            return out.Read().find("empty,waiting\xA3\xAC"
-                                   "thread id: ") != std::string::npos;
+            const std::string& text = out.Read();
+            const std::size_t full = text.find("full, waiting");
+            return full != std::string::npos && text.find("empty,waiting\xA3\xAC"
+                                                          "thread id: ",
+                                                          full) != std::string::npos;
         }));
     undo.Undo();
     EXPECT_EQ(Content("q/gate.jpg"), QByteArray("first"));
