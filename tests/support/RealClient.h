@@ -5,6 +5,7 @@
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Segments.h"
+#include "tests/support/Spawn.h"
 #include "tests/support/Wait.h"
 
 #include <QtCore/QFile>
@@ -34,10 +35,7 @@ namespace tessel::test::real
 {
 inline QString Xdotool(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    return QString::fromLocal8Bit(RunAndWait(QStringLiteral("xdotool"), arguments).out).trimmed();
 }
 
 inline void ClickAt(QPoint point)
@@ -64,19 +62,13 @@ inline QStringList SearchWindows(const QString& title)
 {
     for (int attempt = 0; attempt < 20; ++attempt)
     {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + title + "$"});
-        if (!search.waitForFinished(10000) || search.exitStatus() != QProcess::NormalExit)
-        {
-            search.kill();
-            search.waitForFinished();
-            continue;
-        }
-        if (search.readAllStandardError().contains("Error"))
+        const SpawnResult search =
+            RunAndWait(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + title + "$"});
+        if (!search.ended || search.err.contains("Error"))
         {
             continue;
         }
-        return QString::fromLocal8Bit(search.readAllStandardOutput()).trimmed().split('\n');
+        return QString::fromLocal8Bit(search.out).trimmed().split('\n');
     }
     return {};
 }

@@ -3,6 +3,7 @@
 // clicks and drags at points of widgets wherever the window manager placed their windows.
 
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Spawn.h"
 #include "tests/support/Wait.h"
 
 #include <QtCore/QProcess>
@@ -40,11 +41,10 @@ public:
 // Where the X server has the window, however the window manager placed it.
 inline QPoint ServerPlace(const QWidget& window)
 {
-    QProcess geometry;
-    geometry.start("xdotool", {"getwindowgeometry", QString::number(window.winId())});
-    geometry.waitForFinished(10000);
+    const SpawnResult geometry =
+        RunAndWait(QStringLiteral("xdotool"), {"getwindowgeometry", QString::number(window.winId())});
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+))"))
-                                              .match(QString::fromLatin1(geometry.readAll()));
+                                              .match(QString::fromLatin1(geometry.out));
     return match.hasMatch() ? QPoint(match.captured(1).toInt(), match.captured(2).toInt())
                             : window.mapToGlobal(QPoint(0, 0));
 }
@@ -71,12 +71,14 @@ inline QString At(const QWidget& widget, const QPoint& point)
 
 inline void MoveThePointer(const QWidget& widget, const QPoint& point)
 {
-    QProcess::execute("sh", {"-c", "xdotool mousemove " + At(widget, point)});
+    RunAndWait(QStringLiteral("xdotool"),
+               QStringList{QStringLiteral("mousemove")} + At(widget, point).split(' ', Qt::SkipEmptyParts));
 }
 
 inline void Xdotool(const QString& arguments)
 {
-    QProcess::execute("sh", {"-c", "xdotool " + arguments});
+    // Split as the shell would: a caller quotes a path to type.
+    RunAndWait(QStringLiteral("xdotool"), QProcess::splitCommand(arguments));
 }
 
 // Presses on `from`, moves the pointer to `to` of the widget `target` in one stroke and lets go there once the

@@ -322,7 +322,7 @@ bool ChooseFile(const QString& path)
     if (name->text() != path)
     {
         name->clear();
-        Xdotool("type --delay 20 '" + path + "'");
+        Xdotool("type --delay 20 \"" + path + "\"");
         return false;
     }
     Xdotool("key Return");

@@ -27,7 +27,6 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -54,6 +53,8 @@ namespace
 namespace fs = std::filesystem;
 using namespace tessel::test::ClientPath;
 using namespace tessel::test::RealPointer;
+using tessel::test::RunAndWait;
+using tessel::test::SpawnResult;
 using Tessel::CMixedTargetDetectionAlarmDlg;
 
 constexpr char kFrameID[] = "MixedTargetDetectionAlarm";
@@ -95,10 +96,9 @@ void DoubleClickAt(const QWidget& widget, const QPoint& point)
 // Whether the X server shows the window, as the window manager left it.
 bool Mapped(const QWidget& window)
 {
-    QProcess search;
-    search.start("xdotool", {"search", "--onlyvisible", "--name", "^" + window.windowTitle() + "$"});
-    search.waitForFinished(10000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split('\n').contains(QString::number(window.winId()));
+    const SpawnResult search =
+        RunAndWait(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + window.windowTitle() + "$"});
+    return QString::fromLatin1(search.out).split('\n').contains(QString::number(window.winId()));
 }
 
 CMixedTargetDetectionAlarmDlg* ShownPage()
