@@ -23,6 +23,9 @@ CRoundCompareWgt::CRoundCompareWgt(QWidget* parent) : QWidget(parent), m_TitleLa
     m_ValueLabel.setFixedSize(112, 53);
     m_ValueLabel.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_ValueLabel.setStyleSheet(QStringLiteral("color:#a40e0e;"));
+    // Placed once here: the badge's size is fixed, and a child moved while its parent paints is painted late.
+    m_TitleLabel.move(0, 0);
+    m_ValueLabel.move(0, m_TitleLabel.height() + 5);
 }
 
 CRoundCompareWgt::~CRoundCompareWgt() = default;
@@ -36,8 +39,6 @@ void CRoundCompareWgt::paintEvent(QPaintEvent* event)
         const int radius = width() / 2;
         painter.drawEllipse(0, height() / 2 - radius, 2 * radius, 2 * radius);
     }
-    m_TitleLabel.move(0, 0);
-    m_ValueLabel.move(0, m_TitleLabel.height() + 5);
     QWidget::paintEvent(event);
 }
 
