@@ -3,7 +3,6 @@
 // clicks and drags at points of widgets wherever the window manager placed their windows.
 
 #include "tests/support/ScopeGuard.h"
-#include "tests/support/Spawn.h"
 #include "tests/support/Wait.h"
 
 #include <QtCore/QProcess>
@@ -41,10 +40,11 @@ public:
 // Where the X server has the window, however the window manager placed it.
 inline QPoint ServerPlace(const QWidget& window)
 {
-    const SpawnResult geometry =
-        RunAndWait(QStringLiteral("xdotool"), {"getwindowgeometry", QString::number(window.winId())});
+    QProcess geometry;
+    geometry.start("xdotool", {"getwindowgeometry", QString::number(window.winId())});
+    geometry.waitForFinished(10000);
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+))"))
-                                              .match(QString::fromLatin1(geometry.out));
+                                              .match(QString::fromLatin1(geometry.readAll()));
     return match.hasMatch() ? QPoint(match.captured(1).toInt(), match.captured(2).toInt())
                             : window.mapToGlobal(QPoint(0, 0));
 }
@@ -69,16 +69,16 @@ inline QString At(const QWidget& widget, const QPoint& point)
     return QString::number(origin.x() + inWindow.x()) + " " + QString::number(origin.y() + inWindow.y());
 }
 
+// Through QProcess, whose fork holds the caller a while: with xdotool spawned at once (tests/support/Spawn.h),
+// the drag below failed to begin one time in two.
 inline void MoveThePointer(const QWidget& widget, const QPoint& point)
 {
-    RunAndWait(QStringLiteral("xdotool"),
-               QStringList{QStringLiteral("mousemove")} + At(widget, point).split(' ', Qt::SkipEmptyParts));
+    QProcess::execute("sh", {"-c", "xdotool mousemove " + At(widget, point)});
 }
 
 inline void Xdotool(const QString& arguments)
 {
-    // Split as the shell would: a caller quotes a path to type.
-    RunAndWait(QStringLiteral("xdotool"), QProcess::splitCommand(arguments));
+    QProcess::execute("sh", {"-c", "xdotool " + arguments});
 }
 
 // Presses on `from`, moves the pointer to `to` of the widget `target` in one stroke and lets go there once the

@@ -19,6 +19,7 @@
 
 #include "tests/support/ClientPath.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/support/Spawn.h"
 #include "tests/ui/SystemOption/RealPointer.h"
 
 #include <OxelGUIToolkit/Sim.h>
