@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <list>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -63,16 +64,45 @@ const Json::Value* ObjectMember(const Json::Value& object, const char* name)
 struct ClientUpdateManager::Workers
 {
     void WaitForAll();
+    void JoinEnded();
 
     std::mutex mutex;
     std::condition_variable finished;
     int running = 0;
+    // Joined, not detached: a thread that said it is done still ends its thread-local state (the TLS library's)
+    // afterwards, and the process must not end before it.
+    std::list<std::thread> threads;
 };
 
 void ClientUpdateManager::Workers::WaitForAll()
 {
-    std::unique_lock<std::mutex> lock(mutex);
-    finished.wait(lock, [this] { return running == 0; });
+    std::list<std::thread> ended;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        finished.wait(lock, [this] { return running == 0; });
+        ended.swap(threads);
+    }
+    for (std::thread& thread : ended)
+    {
+        thread.join();
+    }
+}
+
+void ClientUpdateManager::Workers::JoinEnded()
+{
+    std::list<std::thread> ended;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (running != 0)
+        {
+            return;
+        }
+        ended.swap(threads);
+    }
+    for (std::thread& thread : ended)
+    {
+        thread.join();
+    }
 }
 
 ClientUpdateManager::ClientUpdateManager() : m_workers(std::make_shared<Workers>())
@@ -101,13 +131,15 @@ void ClientUpdateManager::SetQueltAddrReader(std::function<std::string()> reader
 void ClientUpdateManager::AsyncCheckNewVersion()
 {
     const std::shared_ptr<Workers> workers = m_workers;
+    // The threads of earlier checks, all done, are ended here rather than kept to the end.
+    workers->JoinEnded();
     {
         std::lock_guard<std::mutex> lock(workers->mutex);
         ++workers->running;
     }
     try
     {
-        std::thread(
+        std::thread worker(
             [this, workers]
             {
                 SyncCheckNewVersion();
@@ -115,8 +147,9 @@ void ClientUpdateManager::AsyncCheckNewVersion()
                 std::lock_guard<std::mutex> lock(workers->mutex);
                 --workers->running;
                 workers->finished.notify_all();
-            })
-            .detach();
+            });
+        std::lock_guard<std::mutex> lock(workers->mutex);
+        workers->threads.push_back(std::move(worker));
     }
     catch (const std::system_error&)
     {

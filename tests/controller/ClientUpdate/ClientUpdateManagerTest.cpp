@@ -24,6 +24,8 @@
 #include <QtNetwork/QSslSocket>
 
 #include <atomic>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 
 namespace tessel::test
@@ -384,8 +386,13 @@ TEST_F(ClientUpdateManagerTest, QuittingWaitsForTheCheckStillRunning)
     DaxoUtilsSim::TrustHttpsCertificates(kSmtpTestCertificate);
     CHttpsTestServer server(200, QByteArray::fromStdString(kPackageAnswer));
     PointAt(server.Port());
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                                   std::filesystem::directory_iterator()); };
+    const auto before = threads();
     Manager()->AsyncCheckNewVersion();
     ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    // The worker's thread itself has ended, its thread-local state with it, not only its work.
+    EXPECT_EQ(threads(), before);
     // Returned only once the worker ended: what it found is there without any wait.
     EXPECT_EQ(Found().first, "V2.1.0.3");
     EXPECT_EQ(server.RequestLines().size(), 1u);
