@@ -1,12 +1,12 @@
 #include "ui/OxelApplication/ExitSharedMemory.h"
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/OwnTemporaryFolder.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Segments.h"
 
 #include <QtCore/QSharedMemory>
 #include <QtCore/QSystemSemaphore>
-#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -117,13 +117,9 @@ bool CreateOverLeftover(QSharedMemory& memory)
 // process holds stays.
 TEST(LeftoverSegmentsTest, WhatAKilledProcessLeftGoesAndWhatARunningOneHoldsStays)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QByteArray previous = qgetenv("TMPDIR");
-    const bool hadPrevious = qEnvironmentVariableIsSet("TMPDIR");
     // Qt keys its segments by files in the temporary folder.
-    qputenv("TMPDIR", folder.path().toLocal8Bit());
-    CScopeGuard restore([&] { hadPrevious ? qputenv("TMPDIR", previous) : qunsetenv("TMPDIR"); });
+    const COwnTemporaryFolder folder;
+    ASSERT_TRUE(folder.isValid());
     const QString left = QStringLiteral("tessel_left_%1").arg(::getpid());
     const QString held = QStringLiteral("tessel_held_%1").arg(::getpid());
 

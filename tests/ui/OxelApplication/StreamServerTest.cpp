@@ -2,6 +2,7 @@
 
 #include "ui/OxelApplication/WebServer/StreamServer.h"
 
+#include "tests/support/OwnTemporaryFolder.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
@@ -9,7 +10,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSharedMemory>
-#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -45,23 +45,8 @@ TEST(StreamServerTest, StartsReadsPortAndEndsTheProgram)
 {
     // The segment's key lives in the temporary folder: a folder of this run's own keeps it apart from clients and
     // other runs on the machine, and the program it starts inherits the folder.
-    QTemporaryDir temporary;
+    const COwnTemporaryFolder temporary;
     ASSERT_TRUE(temporary.isValid());
-    const QByteArray previous = qgetenv("TMPDIR");
-    const bool hadPrevious = qEnvironmentVariableIsSet("TMPDIR");
-    qputenv("TMPDIR", temporary.path().toLocal8Bit());
-    CScopeGuard restore(
-        [&]
-        {
-            if (hadPrevious)
-            {
-                qputenv("TMPDIR", previous);
-            }
-            else
-            {
-                qunsetenv("TMPDIR");
-            }
-        });
     const PortCase cases[] = {{"8000", 0}, {"19999", 0}, {"20000", 20000}, {"45123", 45123}};
     qunsetenv("TESSEL_STANDIN_MODE");
     for (const PortCase& c : cases)
