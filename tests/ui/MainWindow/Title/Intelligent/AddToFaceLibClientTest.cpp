@@ -33,6 +33,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
@@ -165,6 +166,34 @@ QStringList Answer(const QString& question)
             }
         }
     }
+    else if (question == QLatin1String("popup"))
+    {
+        // The rows of the add dialog's device list while it is open, where the pointer can click them.
+        for (Tessel::CAddToFaceLibDlg* add : Visible<Tessel::CAddToFaceLibDlg>())
+        {
+            auto* devices = add->findChild<OxelGUIToolkit::CComboBox*>("m_pCboxDevice");
+            QAbstractItemView* view = devices->view();
+            if (view == nullptr || !view->isVisible())
+            {
+                continue;
+            }
+            for (int row = 0; row < devices->count(); ++row)
+            {
+                const QRect shown =
+                    view->visualRect(view->model()->index(row, devices->modelColumn())) & view->viewport()->rect();
+                if (!shown.isEmpty())
+                {
+                    const QPoint at = view->viewport()->mapToGlobal(shown.topLeft());
+                    lines << QStringLiteral("item %1 %2 %3 %4 %5")
+                                 .arg(devices->itemText(row))
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(shown.width())
+                                 .arg(shown.height());
+                }
+            }
+        }
+    }
     else if (question == QLatin1String("state"))
     {
         for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice))
@@ -261,6 +290,56 @@ protected:
         return lines;
     }
 
+    // Clicks the strip's tile named by `prefix` until the window of that title shows. New reports move the
+    // strip's tiles: a click that met no such tile any more asks for the places again.
+    std::optional<QRect> ClickTileUntil(const QString& prefix, const QString& title)
+    {
+        std::optional<QRect> window;
+        for (int attempt = 0; attempt < 5 && !window; ++attempt)
+        {
+            const std::optional<QRect> tile = Find(
+                Ask(QStringLiteral("tiles"), [&](const QStringList& lines) { return Find(lines, prefix).has_value(); }),
+                prefix);
+            if (!tile)
+            {
+                continue;
+            }
+            ClickAt(tile->center());
+            WaitFor([&] { return (window = tessel::test::real::FindWindow(title)).has_value(); },
+                    std::chrono::seconds(40));
+        }
+        return window;
+    }
+
+    // Opens the add dialog's device list with the pointer and clicks the row of that device, as an operator
+    // does; keys typed into a list search only within the toolkit's key interval, which a loaded machine
+    // outlasts.
+    void ChooseDevice(const QRect& list, const QString& device)
+    {
+        const QString row = QStringLiteral("item ") + device + QLatin1Char(' ');
+        const auto chosen = [&](const QStringList& lines) { return lines.contains("chosen " + device); };
+        QStringList form;
+        for (int attempt = 0; attempt < 5 && !chosen(form); ++attempt)
+        {
+            std::optional<QRect> item =
+                Find(Ask(QStringLiteral("popup"), [](const QStringList&) { return true; }), row);
+            if (!item)
+            {
+                ClickAt(list.center());
+                item = Find(Ask(
+                                QStringLiteral("popup"),
+                                [&](const QStringList& lines) { return Find(lines, row).has_value(); },
+                                std::chrono::seconds(30)),
+                            row);
+            }
+            if (item)
+            {
+                ClickAt(item->center());
+            }
+            form = Ask(QStringLiteral("dialogs"), chosen, std::chrono::seconds(30));
+        }
+    }
+
     static std::optional<QRect> Find(const QStringList& lines, const QString& prefix)
     {
         for (const QString& line : lines)
@@ -306,31 +385,8 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
     ASSERT_TRUE(more && capture);
     Shoot("addtofacelib-client-1-strips");
 
-    // New reports move the strip's tiles: a click that met no "More" any more asks for the places again.
-    std::optional<QRect> details;
-    std::optional<QRect> target = more;
-    for (int attempt = 0; attempt < 5 && !details; ++attempt)
-    {
-        if (attempt > 0)
-        {
-            target = Find(Ask(
-                              QStringLiteral("tiles"),
-                              [&](const QStringList& lines) { return Find(lines, "more ").has_value(); },
-                              std::chrono::seconds(60)),
-                          "more ");
-        }
-        if (!target)
-        {
-            continue;
-        }
-        ClickAt(target->center());
-        WaitFor(
-            [&] {
-                return (details = tessel::test::real::FindWindow(QStringLiteral("Face Picture Comparison Info")))
-                    .has_value();
-            },
-            std::chrono::seconds(40));
-    }
+    const std::optional<QRect> details =
+        ClickTileUntil(QStringLiteral("more "), QStringLiteral("Face Picture Comparison Info"));
     ASSERT_TRUE(details.has_value());
     // Both faces at 360 x 400, the mark between them, the similarity in green under them.
     const QRect left = QRect(details->left() + 20, details->top() + 60, 380, 420);
@@ -354,44 +410,22 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
     ASSERT_TRUE(WaitFor([] { return !tessel::test::real::FindWindow("Face Picture Comparison Info"); },
                         std::chrono::seconds(30)));
 
-    // A captured face: the add dialog with the camera's libraries; a name typed and confirmed. The strip's tiles
-    // have moved with the reports since: its place is asked for again before each click.
-    std::optional<QRect> add;
-    for (int attempt = 0; attempt < 5 && !add; ++attempt)
-    {
-        const std::optional<QRect> face = Find(Ask(
-                                                   QStringLiteral("tiles"),
-                                                   [&](const QStringList& lines)
-                                                   { return Find(lines, "capture ").has_value(); },
-                                                   std::chrono::seconds(60)),
-                                               "capture ");
-        if (!face)
-        {
-            continue;
-        }
-        ClickAt(face->center());
-        WaitFor(
-            [&] {
-                return (add = tessel::test::real::FindWindow(QStringLiteral("Add to face picture library")))
-                    .has_value();
-            },
-            std::chrono::seconds(40));
-    }
+    // A captured face: the add dialog with the camera's libraries; a name typed and confirmed.
+    const std::optional<QRect> add =
+        ClickTileUntil(QStringLiteral("capture "), QStringLiteral("Add to face picture library"));
     ASSERT_TRUE(add.has_value());
     // The first device listed keeps no face library; the operator picks the office camera. The dialog's places are
     // the screen's once the client has heard where the window manager put it.
-    const std::optional<QRect> device = Find(Ask(QStringLiteral("dialogs"),
-                                                 [&](const QStringList& lines)
-                                                 {
-                                                     const std::optional<QRect> place = Find(lines, "place ");
-                                                     return place && place->topLeft() == add->topLeft() &&
-                                                            Find(lines, "device ").has_value();
-                                                 }),
-                                             "device ");
+    const std::optional<QRect> device =
+        Find(Ask(QStringLiteral("dialogs"),
+                 [&](const QStringList& lines)
+                 {
+                     const std::optional<QRect> place = Find(lines, "place ");
+                     return place && place->topLeft() == add->topLeft() && Find(lines, "device ").has_value();
+                 }),
+             "device ");
     ASSERT_TRUE(device.has_value());
-    ClickAt(device->center());
-    Xdotool({"type", "--delay", "40", "Office Camera"});
-    Xdotool({"key", "Return"});
+    ChooseDevice(*device, QStringLiteral("Office Camera"));
     const QStringList form =
         Ask(QStringLiteral("dialogs"), [](const QStringList& lines) { return lines.contains("library Visitors"); });
     EXPECT_TRUE(form.contains("chosen Office Camera")) << form.join(QStringLiteral("; ")).toStdString();
