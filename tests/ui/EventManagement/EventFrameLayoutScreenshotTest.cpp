@@ -4,6 +4,7 @@
 
 #include "ui/EventManagement/EventManagement.h"
 
+#include "tests/support/Layouts.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/Wait.h"
@@ -128,7 +129,7 @@ bool LayoutSettles(QWidget* page)
     return WaitFor(
         [&]
         {
-            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            tessel::test::SettleLayouts();
             QApplication::processEvents();
             std::vector<int> now = LayoutOf(page);
             stableTurns = now == last ? stableTurns + 1 : 0;

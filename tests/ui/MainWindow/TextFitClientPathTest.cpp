@@ -9,6 +9,7 @@
 #include "ui/MainWindow/MainWindow.h"
 
 #include "tests/support/ClientPath.h"
+#include "tests/support/Layouts.h"
 #include "tests/support/Wait.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -308,8 +309,8 @@ void NoteWindow(QWidget* window, const std::string& where, std::set<std::string>
 
 void NoteShown(QWidget* window, const std::string& where, std::set<std::string>& noted)
 {
-    // Texts that changed a moment ago (the alarm bar's newest alarm) get their room from the layouts first.
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Texts that changed a moment ago (the alarm bar's newest alarm, the title's clock) get their room first.
+    tessel::test::SettleLayouts();
     if (InternalTitle(window->windowTitle()))
     {
         const std::string line = "title " + window->windowTitle().toStdString() + " of " + where;
@@ -377,7 +378,7 @@ void WalkMainWindow(std::function<void(QTimer* timer, int& step, Tessel::CMainWi
 // keeps.
 bool Settled(QWidget* window, const QSize& size, QByteArray& last)
 {
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    tessel::test::SettleLayouts();
     QByteArray places;
     QDataStream out(&places, QIODevice::WriteOnly);
     out << window->size();
