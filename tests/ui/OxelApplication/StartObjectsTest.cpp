@@ -200,7 +200,9 @@ TEST_F(StartObjectsTest, PortCheckRecordsRuntimePortsAndStartsWithTheChosenOnes)
             ams = amsHolder.serverPort();
         }
         StorePorts(cms, ams);
-        const auto [newCms, newAms] = FreePorts();
+        const std::pair<int, int> fresh = FreePorts();
+        const int newCms = fresh.first;
+        const int newAms = fresh.second;
 
         std::optional<std::pair<std::string, std::string>> shownPorts;
         std::string shownConflict;
@@ -550,7 +552,7 @@ TEST(SplashAndCursorTest, WithoutASplashNothingChangesAndTheCursorScopeBalances)
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::IBeamCursor);
     {
-        Tessel::CInitAppCursor wait(QCursor(Qt::WaitCursor));
+        Tessel::CInitAppCursor wait{QCursor(Qt::WaitCursor)};
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::IBeamCursor);
