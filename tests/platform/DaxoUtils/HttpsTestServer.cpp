@@ -5,13 +5,13 @@
 #include "tests/support/Wait.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QThread>
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QSslKey>
 #include <QtNetwork/QSslSocket>
 
 #include <future>
+#include <memory>
 
 namespace tessel::test
 {
@@ -25,7 +25,7 @@ CHttpsTestServer::CHttpsTestServer(int status, QByteArray body, const char* addr
 {
     std::promise<unsigned short> listening;
     std::future<unsigned short> port = listening.get_future();
-    m_thread.reset(QThread::create(
+    m_thread = std::thread(
         [this, &listening, address]
         {
             CSslServer server;
@@ -41,15 +41,14 @@ CHttpsTestServer::CHttpsTestServer(int status, QByteArray body, const char* addr
                     socket->abort();
                 }
             }
-        }));
-    m_thread->start();
+        });
     m_port = port.get();
 }
 
 CHttpsTestServer::~CHttpsTestServer()
 {
     m_stop.store(true);
-    m_thread->wait();
+    m_thread.join();
 }
 
 std::vector<QByteArray> CHttpsTestServer::RequestLines() const

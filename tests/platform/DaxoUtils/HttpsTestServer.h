@@ -5,12 +5,11 @@
 #include <QtCore/QByteArray>
 
 #include <atomic>
-#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 class QSslSocket;
-class QThread;
 
 namespace tessel::test
 {
@@ -32,7 +31,9 @@ private:
 
     int m_status;
     QByteArray m_body;
-    std::unique_ptr<QThread> m_thread;
+    // Joined, not a QThread: Qt detaches those, and waiting for one returns before the thread has ended the
+    // TLS library's thread-local state, which the leak check at exit then finds when the last case ends.
+    std::thread m_thread;
     std::atomic<bool> m_stop{false};
     unsigned short m_port = 0;
     mutable std::mutex m_mutex;

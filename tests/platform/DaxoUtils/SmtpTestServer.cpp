@@ -4,7 +4,6 @@
 #include "tests/support/Wait.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QThread>
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QSslKey>
@@ -12,6 +11,7 @@
 #include <QtNetwork/QTcpServer>
 
 #include <condition_variable>
+#include <memory>
 
 namespace tessel::test
 {
@@ -39,7 +39,7 @@ CSmtpTestServer::CSmtpTestServer(SmtpScript script) : m_script(std::move(script)
     std::mutex ready;
     std::condition_variable listening;
     bool started = false;
-    m_thread.reset(QThread::create(
+    m_thread = std::thread(
         [&, this]
         {
             CSslServer server;
@@ -62,8 +62,7 @@ CSmtpTestServer::CSmtpTestServer(SmtpScript script) : m_script(std::move(script)
                 socket->abort();
                 ++m_finished;
             }
-        }));
-    m_thread->start();
+        });
     std::unique_lock<std::mutex> lock(ready);
     listening.wait(lock, [&] { return started; });
 }
@@ -71,7 +70,7 @@ CSmtpTestServer::CSmtpTestServer(SmtpScript script) : m_script(std::move(script)
 CSmtpTestServer::~CSmtpTestServer()
 {
     m_stop.store(true);
-    m_thread->wait();
+    m_thread.join();
 }
 
 void CSmtpTestServer::Converse(QSslSocket& socket)

@@ -6,12 +6,11 @@
 #include <QtCore/QList>
 
 #include <atomic>
-#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 class QSslSocket;
-class QThread;
 
 namespace tessel::test
 {
@@ -63,7 +62,9 @@ private:
     void Converse(QSslSocket& socket);
 
     SmtpScript m_script;
-    std::unique_ptr<QThread> m_thread;
+    // Joined, not a QThread: Qt detaches those, and waiting for one returns before the thread has ended the
+    // TLS library's thread-local state, which the leak check at exit then finds when the last case ends.
+    std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_finished{0};
     std::atomic<bool> m_holding{false};

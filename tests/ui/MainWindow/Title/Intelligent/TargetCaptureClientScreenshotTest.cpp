@@ -63,8 +63,12 @@ TEST_F(TargetCaptureClientScreenshotTest, TheTargetTilePlaysTwoCamerasAndTheDemo
     shot = GrabScreenWhen([&](const QImage& image)
                           { return CountPixels(image, right, NearColour(kPatternYellow, 30)) > 500; });
     ASSERT_FALSE(shot.isNull());
+    // The title names the second camera once its window plays: it may paint a moment after the picture.
+    const QImage named =
+        GrabScreenWhen([&](const QImage& image)
+                       { return CountPixels(image, titleTail, NearColour(kTitleText, 60)) > tailBefore + 40; });
+    EXPECT_FALSE(named.isNull()) << "both names";
     Shoot("targetcapture-client-2-live");
-    EXPECT_GT(CountPixels(shot, titleTail, NearColour(kTitleText, 60)), tailBefore + 40) << "both names";
 
     // The entrance reports a target capture every 20 seconds with one, then two figures: cropped figures
     // in the real-time strip.
