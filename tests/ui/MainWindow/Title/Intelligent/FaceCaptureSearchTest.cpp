@@ -146,8 +146,9 @@ TEST_F(CFaceCaptureSearchTest, TheRecordHoldsTheCountsTheChartsReadAtTheirOffset
 
 TEST_F(CFaceCaptureSearchTest, ADailySearchGivesTheDevicesTwentyFourRecordsForTheConditionOfTheDay)
 {
+    CSearchRecorder recorder;
     CSearchFaceCaptureDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 5, false));
     EXPECT_EQ(controller.GetGroupID(), 5u);
     ASSERT_TRUE(Finished(controller, recorder));
@@ -278,8 +279,9 @@ TEST_F(CFaceCaptureSearchTest, TheRoadAndTheAnswersDecideTheOutcome)
         row.arrange(*this);
         Journal::Clear();
         CLogCapture log;
+        CSearchRecorder recorder;
         CSearchFaceCaptureDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         ASSERT_TRUE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
         ASSERT_TRUE(Finished(controller, recorder));
         FaceCaptureDataStruct data;
@@ -323,8 +325,9 @@ TEST_F(CFaceCaptureSearchTest, TheRoadAndTheAnswersDecideTheOutcome)
 TEST_F(CFaceCaptureSearchTest, RefusedStartsSignalAtOnceAndAnOfflineCameraOnAServerWithoutStatisticsFails)
 {
     CLogCapture log;
+    CSearchRecorder recorder;
     CSearchFaceCaptureDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     // Begin equal to end: (0, 3), one box, the three signals in order.
     EXPECT_FALSE(controller.SearchFaceCaptureData(&m_camera, kBegin, kBegin, 1, 0xFFFFFFFFu, false));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
@@ -367,8 +370,9 @@ TEST_F(CFaceCaptureSearchTest, AnInterruptWhileTheDeviceWorksClosesTheExchangeWi
     script.statuses.assign(100000, 1001);
     script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
     DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_FACECAPTURE_STATISTICS, script);
+    CSearchRecorder recorder;
     CSearchFaceCaptureDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
     ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
     FaceCaptureDataStruct data;

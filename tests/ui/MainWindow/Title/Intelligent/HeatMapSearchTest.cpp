@@ -127,8 +127,9 @@ protected:
 
 TEST_F(CHeatMapSearchTest, TheDeviceAnswersEveryHourAndThePictureOfItsChannel)
 {
+    CSearchRecorder recorder;
     CSearchHeatMapDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
     ASSERT_TRUE(Finished(controller, recorder));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
@@ -150,8 +151,9 @@ TEST_F(CHeatMapSearchTest, AStorageServerWithSlotsAnswersInsteadOfTheDevice)
     RecordOnServer(1);
     m_camera.storageGUID = "storage-guid";
     DaxoSim::SetHeatMapChannel(kServerAddress, kPort, 33, true);
+    CSearchRecorder recorder;
     CSearchHeatMapDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
     ASSERT_TRUE(Finished(controller, recorder));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
@@ -171,8 +173,9 @@ TEST_F(CHeatMapSearchTest, AStorageServerWithOnlyAPictureLeavesTheQueryToTheDevi
     script.records = {PictureRecord(3, 10, 0)};
     script.pictures = {{1, 2, 3}};
     DaxoSim::ScriptNextRemoteConfig(m_serverLogin, DAXO_GET_HEATMAP_RESULT, script);
+    CSearchRecorder recorder;
     CSearchHeatMapDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
     ASSERT_TRUE(Finished(controller, recorder));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
@@ -236,8 +239,9 @@ TEST_F(CHeatMapSearchTest, AFailedQueryEndsWithFailedCompleteAndTheBoxOfTheWorke
         ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, "{\"vca\": {\"heatMap\": true}}"));
         CStatisticsCamera camera = m_camera;
         row.arrange(*this, camera, m_cameraLogin);
+        CSearchRecorder recorder;
         CSearchHeatMapDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         ASSERT_TRUE(controller.SearchHeatMapData(&camera, kBegin, kEnd, 1));
         ASSERT_TRUE(Finished(controller, recorder));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
@@ -274,8 +278,9 @@ TEST_F(CHeatMapSearchTest, ARefusedStartSignalsBeforeTheCallReturnsAndANullCamer
         VistrelSim::Reset();
         CStatisticsCamera camera = m_camera;
         camera.online = !row.offline;
+        CSearchRecorder recorder;
         CSearchHeatMapDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         EXPECT_FALSE(controller.SearchHeatMapData(&camera, row.begin, row.end, 1));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
         EXPECT_FALSE(controller.IsSearching());
@@ -290,8 +295,9 @@ TEST_F(CHeatMapSearchTest, ARefusedStartSignalsBeforeTheCallReturnsAndANullCamer
             EXPECT_TRUE(found);
         }
     }
+    CSearchRecorder recorder;
     CSearchHeatMapDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     VistrelSim::Reset();
     EXPECT_FALSE(controller.SearchHeatMapData(nullptr, kBegin, kEnd, 1));
     QCoreApplication::processEvents();
@@ -330,8 +336,9 @@ TEST_F(CHeatMapSearchTest, TheQueryKeepsWhatArrivedAndTheLaterOfTwoValuesAndPict
         script.records = row.records;
         script.pictures = row.pictures;
         DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
+        CSearchRecorder recorder;
         CSearchHeatMapDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
         ASSERT_TRUE(Finished(controller, recorder));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
@@ -349,8 +356,9 @@ TEST_F(CHeatMapSearchTest, AnInterruptWhileTheDeviceWaitsEndsWithinOneFetchWitho
     script.statuses.assign(100000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
     script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
     DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
+    CSearchRecorder recorder;
     CSearchHeatMapDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
     ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
     EXPECT_TRUE(controller.Interrupt());

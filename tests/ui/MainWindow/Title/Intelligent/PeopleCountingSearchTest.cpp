@@ -124,8 +124,9 @@ public:
 
 TEST_F(CPeopleCountingSearchTest, TheDeviceAnswersEveryHourWithItsEnteredAndExitedCounts)
 {
+    CSearchRecorder recorder;
     CSearchPeopleCountingDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 5, true));
     EXPECT_EQ(controller.GetGroupID(), 5u);
     ASSERT_TRUE(Finished(controller, recorder));
@@ -273,8 +274,9 @@ TEST_F(CPeopleCountingSearchTest, TheCapabilityAndTheSessionDecideTheOutcome)
         ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, kBothModes));
         row.arrange(*this, m_cameraLogin);
         Journal::Clear();
+        CSearchRecorder recorder;
         CSearchPeopleCountingDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, row.smart));
         ASSERT_TRUE(Finished(controller, recorder));
         PeopleCountingDataStruct data;
@@ -310,8 +312,9 @@ TEST_F(CPeopleCountingSearchTest, AFailureBoxHasThePageThatSearchedLastAsItsPare
     for (int turn = 0; turn < 2; ++turn)
     {
         VistrelSim::Reset();
+        CSearchRecorder recorder;
         CSearchPeopleCountingDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
         ASSERT_TRUE(Finished(controller, recorder));
         const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
@@ -328,8 +331,9 @@ TEST_F(CPeopleCountingSearchTest, AStorageServerWithoutRecordsSendsTheQueryToThe
     DaxoSim::SetPeopleCountingChannel(kServerAddress, kPort, 33, true);
     // The server's answer first: its counts.
     {
+        CSearchRecorder recorder;
         CSearchPeopleCountingDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
         ASSERT_TRUE(Finished(controller, recorder));
         PeopleCountingDataStruct data;
@@ -342,8 +346,9 @@ TEST_F(CPeopleCountingSearchTest, AStorageServerWithoutRecordsSendsTheQueryToThe
     // A server that answers nothing: the device is asked too.
     Journal::Clear();
     DaxoSim::ScriptNextRemoteConfig(m_serverLogin, DAXO_GET_PDC_RESULT, DaxoSim::NextConfigScript{});
+    CSearchRecorder recorder;
     CSearchPeopleCountingDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
     ASSERT_TRUE(Finished(controller, recorder));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
@@ -358,8 +363,9 @@ TEST_F(CPeopleCountingSearchTest, AStorageServerWithoutRecordsSendsTheQueryToThe
 
 TEST_F(CPeopleCountingSearchTest, ARefusedStartSignalsAtOnceAndAnOfflineCameraWithAServerStillStarts)
 {
+    CSearchRecorder recorder;
     CSearchPeopleCountingDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     EXPECT_FALSE(controller.SearchPeopleCountingData(&m_camera, kBegin, kBegin, 1, 0xFFFFFFFFu, true));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
     EXPECT_EQ(ErrorBoxes().size(), 1u);
@@ -394,8 +400,9 @@ TEST_F(CPeopleCountingSearchTest, AnInterruptEndsTheSessionWithoutABoxAndNothing
     script.statuses.assign(100000, 1001);
     script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
     DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_PDC_RESULT, script);
+    CSearchRecorder recorder;
     CSearchPeopleCountingDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
     ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
     // While it searches the controller hands out nothing, without waiting for the worker.

@@ -170,8 +170,9 @@ TEST_F(CRoadTrafficSearchTest, EachTypeFindsItsCapturesOnTheDeviceWithTheDevices
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.type);
+        CSearchRecorder recorder;
         CSearchRoadTrafficDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         ASSERT_TRUE(Search(controller, recorder, row.type));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:9", "Succ:9", "Complete:9"));
         RoadTrafficDataStruct data;
@@ -184,8 +185,9 @@ TEST_F(CRoadTrafficSearchTest, EachTypeFindsItsCapturesOnTheDeviceWithTheDevices
         Journal::Clear();
     }
     // The continuation flags mark the pictures of one capture but its last.
+    CSearchRecorder recorder;
     CSearchRoadTrafficDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(Search(controller, recorder, 27));
     RoadTrafficDataStruct data;
     controller.GetRoadTrafficData(data);
@@ -202,8 +204,9 @@ TEST_F(CRoadTrafficSearchTest, AStorageServerWithPicturesAnswersAndAnEmptyOneLea
     m_camera.storageGUID = "storage-guid";
     {
         // Nothing on the server: the device's pictures with the device's login, nothing merged.
+        CSearchRecorder recorder;
         CSearchRoadTrafficDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         ASSERT_TRUE(Search(controller, recorder, 28));
         RoadTrafficDataStruct data;
         controller.GetRoadTrafficData(data);
@@ -214,8 +217,9 @@ TEST_F(CRoadTrafficSearchTest, AStorageServerWithPicturesAnswersAndAnEmptyOneLea
     }
     Journal::Clear();
     DaxoSim::AddTrafficCapture(kServerAddress, kPort, 33, Capture(28, "B67890", 2, "srv"));
+    CSearchRecorder recorder;
     CSearchRoadTrafficDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(Search(controller, recorder, 28));
     RoadTrafficDataStruct data;
     controller.GetRoadTrafficData(data);
@@ -247,8 +251,9 @@ TEST_F(CRoadTrafficSearchTest, RefusedStartsShowTheBoxAtOnceWithTheirErrors)
         CStatisticsCamera camera = m_camera;
         camera.online = !row.offline;
         const long begin = row.beginShift == -1 ? -1 : static_cast<long>(m_begin);
+        CSearchRecorder recorder;
         CSearchRoadTrafficDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         EXPECT_FALSE(controller.SearchRoadTrafficData(&camera, begin, static_cast<long>(m_end) + row.endShift, 27,
                                                       std::string(), 255));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:9", "Failed:9", "Complete:9"));
@@ -260,8 +265,9 @@ TEST_F(CRoadTrafficSearchTest, RefusedStartsShowTheBoxAtOnceWithTheirErrors)
         EXPECT_EQ(CountCalls("DAXO_FindPicture"), 0);
     }
     // A null camera is refused without a signal; a start equal to the end passes.
+    CSearchRecorder recorder;
     CSearchRoadTrafficDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     EXPECT_FALSE(controller.SearchRoadTrafficData(nullptr, static_cast<long>(m_begin), static_cast<long>(m_end), 27,
                                                   std::string(), 255));
     EXPECT_TRUE(recorder.signals_.empty());
@@ -327,8 +333,9 @@ TEST_F(CRoadTrafficSearchTest, AFailedSearchEndsWithFailedCompleteAndItsErrorPai
         ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, kTrafficEntry));
         CStatisticsCamera camera = m_camera;
         row.arrange(*this, camera);
+        CSearchRecorder recorder;
         CSearchRoadTrafficDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         ASSERT_TRUE(Search(controller, recorder, row.type, std::string(), &camera));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:9", "Failed:9", "Complete:9"));
         EXPECT_EQ(recorder.error, std::make_pair(row.module, row.code));
@@ -345,8 +352,9 @@ TEST_F(CRoadTrafficSearchTest, AFailedSearchEndsWithFailedCompleteAndItsErrorPai
 TEST_F(CRoadTrafficSearchTest, AnUnknownTypeFailsAndAnEarlyEndIsAnEmptySuccess)
 {
     {
+        CSearchRecorder recorder;
         CSearchRoadTrafficDataController controller;
-        CSearchRecorder recorder(controller);
+        recorder.Watch(controller);
         ASSERT_TRUE(Search(controller, recorder, 30));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:9", "Failed:9", "Complete:9"));
         EXPECT_EQ(CountCalls("DAXO_FindPicture"), 0);
@@ -354,8 +362,9 @@ TEST_F(CRoadTrafficSearchTest, AnUnknownTypeFailsAndAnEarlyEndIsAnEmptySuccess)
     DaxoSim::FindPictureScript script;
     script.statuses = {DAXO_FIND_PICTURE_NO_MORE};
     DaxoSim::ScriptFindPicture(m_cameraLogin, script);
+    CSearchRecorder recorder;
     CSearchRoadTrafficDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(Search(controller, recorder, 27));
     EXPECT_THAT(recorder.signals_, ElementsAre("Start:9", "Succ:9", "Complete:9"));
     RoadTrafficDataStruct data;
@@ -368,8 +377,9 @@ TEST_F(CRoadTrafficSearchTest, ALongPlateIsSentAsItsFirstSixteenBytes)
 {
     const std::string plate = "ABCDEFGHIJKLMNOP";
     DaxoSim::AddTrafficCapture(kCameraAddress, kPort, 1, Capture(27, plate, 1, "long"));
+    CSearchRecorder recorder;
     CSearchRoadTrafficDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(Search(controller, recorder, 27, plate + "QRS"));
     RoadTrafficDataStruct data;
     controller.GetRoadTrafficData(data);
@@ -384,8 +394,9 @@ TEST_F(CRoadTrafficSearchTest, CancellingWhileTheDeviceSearchesClosesTheSearchAn
     script.records.resize(1);
     std::strcpy(script.records[0].sFileName, "first@x");
     DaxoSim::ScriptFindPicture(m_cameraLogin, script);
+    CSearchRecorder recorder;
     CSearchRoadTrafficDataController controller;
-    CSearchRecorder recorder(controller);
+    recorder.Watch(controller);
     ASSERT_TRUE(controller.SearchRoadTrafficData(&m_camera, static_cast<long>(m_begin), static_cast<long>(m_end), 27,
                                                  std::string(), 255));
     ASSERT_TRUE(WaitFor([] { return DaxoSim::OpenPictureSearches() == 1; }));
@@ -400,8 +411,9 @@ TEST_F(CRoadTrafficSearchTest, CancellingWhileTheDeviceSearchesClosesTheSearchAn
 
     // A new search interrupts and joins a running one before it starts.
     DaxoSim::ScriptFindPicture(m_cameraLogin, script);
+    CSearchRecorder secondRecorder;
     CSearchRoadTrafficDataController second;
-    CSearchRecorder secondRecorder(second);
+    secondRecorder.Watch(second);
     ASSERT_TRUE(second.SearchRoadTrafficData(&m_camera, static_cast<long>(m_begin), static_cast<long>(m_end), 27,
                                              std::string(), 255));
     ASSERT_TRUE(WaitFor([] { return DaxoSim::OpenPictureSearches() == 1; }));

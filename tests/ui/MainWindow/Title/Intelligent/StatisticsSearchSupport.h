@@ -23,10 +23,15 @@
 namespace tessel::test
 {
 // The signals of one controller, in order, as "<name>:<camera ID>", and the error and counting flag of a failure.
+// Declared before the controller it watches: the controller, whose destructor ends its worker, then goes first. A
+// recorder that went first was disconnected while the worker could still be posting it the search's last event.
 class CSearchRecorder
 {
 public:
-    explicit CSearchRecorder(Tessel::CAbstractSearchIntelligentController& controller)
+    CSearchRecorder() = default;
+    explicit CSearchRecorder(Tessel::CAbstractSearchIntelligentController& controller) { Watch(controller); }
+
+    void Watch(Tessel::CAbstractSearchIntelligentController& controller)
     {
         using Controller = Tessel::CAbstractSearchIntelligentController;
         QObject::connect(&controller, &Controller::SignalSearchStart, &m_context,
