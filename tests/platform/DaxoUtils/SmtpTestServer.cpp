@@ -45,11 +45,12 @@ CSmtpTestServer::CSmtpTestServer(SmtpScript script) : m_script(std::move(script)
             CSslServer server;
             server.listen(QHostAddress::LocalHost, 0);
             {
+                // Told under the lock: once it is released the constructor may return, and these locals end.
                 std::lock_guard<std::mutex> lock(ready);
                 m_port = server.serverPort();
                 started = true;
+                listening.notify_one();
             }
-            listening.notify_one();
             while (!m_stop.load())
             {
                 if (!server.waitForNewConnection(50))
