@@ -65,6 +65,8 @@ struct ClientUpdateManager::Workers
 {
     void WaitForAll();
     void JoinEnded();
+    // Takes the list under `lock`, which it releases, and joins what it took.
+    void JoinTaken(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex;
     std::condition_variable finished;
@@ -76,29 +78,26 @@ struct ClientUpdateManager::Workers
 
 void ClientUpdateManager::Workers::WaitForAll()
 {
-    std::list<std::thread> ended;
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        finished.wait(lock, [this] { return running == 0; });
-        ended.swap(threads);
-    }
-    for (std::thread& thread : ended)
-    {
-        thread.join();
-    }
+    std::unique_lock<std::mutex> lock(mutex);
+    finished.wait(lock, [this] { return running == 0; });
+    JoinTaken(lock);
 }
 
 void ClientUpdateManager::Workers::JoinEnded()
 {
-    std::list<std::thread> ended;
+    std::unique_lock<std::mutex> lock(mutex);
+    if (running == 0)
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (running != 0)
-        {
-            return;
-        }
-        ended.swap(threads);
+        JoinTaken(lock);
     }
+}
+
+void ClientUpdateManager::Workers::JoinTaken(std::unique_lock<std::mutex>& lock)
+{
+    // Joined outside the lock: an ending thread takes it once more to say it is done.
+    std::list<std::thread> ended;
+    ended.swap(threads);
+    lock.unlock();
     for (std::thread& thread : ended)
     {
         thread.join();

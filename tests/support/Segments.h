@@ -13,14 +13,19 @@
 
 namespace tessel::test
 {
+// The system key Qt gives the segment or semaphore of one of its key files; -1 when the file is gone.
+inline key_t QtKeyOf(const std::filesystem::path& keyFile)
+{
+    return ftok(keyFile.c_str(), 'Q');
+}
+
 // Removes what Qt keyed by the key files in `folder` (a client's temporary folder) and nobody uses any more: a
 // killed client leaves its segments behind, and a later key file that gets the same inode number gets the same
 // key, so that another run's segment of that name could not be made.
 inline void RemoveLeftoverSegments(const std::filesystem::path& folder)
 {
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error))
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
     {
         const std::string name = entry->path().filename().string();
         const bool segment = name.rfind("qipc_sharedmemory_", 0) == 0;
@@ -29,8 +34,7 @@ inline void RemoveLeftoverSegments(const std::filesystem::path& folder)
         {
             continue;
         }
-        // Qt's own key for the file.
-        const key_t key = ftok(entry->path().c_str(), 'Q');
+        const key_t key = QtKeyOf(entry->path());
         if (key == -1)
         {
             continue;

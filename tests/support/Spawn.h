@@ -103,11 +103,11 @@ inline SpawnResult RunAndWait(const QString& program, const QStringList& argumen
             }
         }
     }
-    for (const pollfd& read : reads)
+    for (const pollfd& still : reads)
     {
-        if (read.fd >= 0)
+        if (still.fd >= 0)
         {
-            close(read.fd);
+            close(still.fd);
         }
     }
     if (!result.started)

@@ -145,7 +145,7 @@ TEST(LeftoverSegmentsTest, WhatAKilledProcessLeftGoesAndWhatARunningOneHoldsStay
         {
             if (entry.path().filename().string().rfind(prefix, 0) == 0)
             {
-                const key_t key = ftok(entry.path().c_str(), 'Q');
+                const key_t key = QtKeyOf(entry.path());
                 return semaphore ? semget(key, 0, 0) != -1 : shmget(key, 0, 0) != -1;
             }
         }
