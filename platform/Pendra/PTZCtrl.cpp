@@ -180,7 +180,11 @@ private:
             const Clock::time_point now = Clock::now();
             const double seconds = std::chrono::duration<double>(now - last).count();
             last = now;
-            const auto movements = m_movements;
+            // Applied under the lock: once Halt or StopAll has returned, the head moves no more.
+            for (const auto& entry : m_movements)
+            {
+                Apply(std::get<0>(entry.first), std::get<1>(entry.first), entry.second, seconds);
+            }
             auto& patrols = m_patrols;
             std::vector<std::pair<ChannelKey, Patrol*>> due;
             for (auto& entry : patrols)
@@ -196,10 +200,6 @@ private:
                 steps.emplace_back(entry.first, *entry.second);
             }
             lock.unlock();
-            for (const auto& entry : movements)
-            {
-                Apply(std::get<0>(entry.first), std::get<1>(entry.first), entry.second, seconds);
-            }
             for (auto& step : steps)
             {
                 StepPatrol(step.first, step.second);
