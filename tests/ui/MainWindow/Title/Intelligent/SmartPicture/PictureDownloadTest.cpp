@@ -24,6 +24,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
 
 namespace tessel::test
@@ -65,7 +66,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        listen(m_fd, 4);
+        // Room for every connection of a case: none is ever accepted.
+        listen(m_fd, 16);
         socklen_t length = sizeof(address);
         getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
         m_port = ntohs(address.sin_port);
@@ -190,6 +192,23 @@ TEST_F(CPictureDownloadTest, AServerThatDoesNotAnswerIsGivenUpAfterThreeSecondsO
     LoginParam login = m_login;
     login.usPort = silent.Port();
     const std::string url = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/pic.jpg";
+
+    // Elsewhere the client's own bound of ten seconds stays. It runs beside the GUI thread's downloads, so that
+    // both bounds are waited out together.
+    std::atomic<qint64> workerElapsed{-1};
+    QFuture<bool> worker = QtConcurrent::run(
+        [&]
+        {
+            QElapsedTimer clock;
+            clock.start();
+            unsigned char* buffer = nullptr;
+            unsigned int length = 0;
+            const bool answered = CSmartImageSearchController::DownloadPicture(buffer, length, login, url);
+            workerElapsed = clock.elapsed();
+            return answered;
+        });
+    CScopeGuard join([&worker] { worker.waitForFinished(); });
+
     for (const Entry& entry : Entries())
     {
         SCOPED_TRACE(entry.name);
@@ -203,19 +222,8 @@ TEST_F(CPictureDownloadTest, AServerThatDoesNotAnswerIsGivenUpAfterThreeSecondsO
         EXPECT_EQ(buffer, g_sentinel);
     }
 
-    // Elsewhere the client's own bound of ten seconds stays.
-    QElapsedTimer clock;
-    clock.start();
-    const bool answered = QtConcurrent::run(
-                              [&]
-                              {
-                                  unsigned char* buffer = nullptr;
-                                  unsigned int length = 0;
-                                  return CSmartImageSearchController::DownloadPicture(buffer, length, login, url);
-                              })
-                              .result();
-    EXPECT_FALSE(answered);
-    EXPECT_GE(clock.elapsed(), 9500);
+    EXPECT_FALSE(worker.result());
+    EXPECT_GE(workerElapsed.load(), 9500);
 }
 
 TEST_F(CPictureDownloadTest, ASimulatedDeviceAnswersItsPictureURLsInProcessWithItsLogin)
