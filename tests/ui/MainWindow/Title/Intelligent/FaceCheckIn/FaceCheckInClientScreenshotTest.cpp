@@ -23,6 +23,8 @@ using tessel::test::NearColour;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
 using tessel::test::real::OpenOperationTile;
+using tessel::test::real::SearchWindows;
+using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
 const QColor kTileName(114, 147, 164);
@@ -101,7 +103,10 @@ TEST_F(FaceCheckInClientScreenshotTest, TheCheckInTileShowsTheStaffFacesWithThei
     Shoot("checkin-client-3-ranges");
     ASSERT_FALSE(shot.isNull()) << "the range dialog shows its download button";
     ClickAt(icon.center());
-    Xdotool({"sleep", "2"});
+    // The folder chooser, active, takes the typed folder.
+    const QString chooser = QStringLiteral("Export Face Recognition Check-in Records");
+    ASSERT_TRUE(WaitForWindow(chooser).has_value()) << "the folder chooser shows";
+    Xdotool({"windowactivate", "--sync", SearchWindows(chooser).value(0)});
     Xdotool({"type", "--delay", "20", QString::fromStdString(exports.string())});
     Xdotool({"key", "Return"});
     std::optional<fs::path> written;
