@@ -1,4 +1,5 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/SimHooks.h>
 
 #include <Tamber/FileUtil.h>
 
@@ -287,6 +288,11 @@ QStringList GetDragFiles(const QMimeData* data)
 
 void qWait(int ms)
 {
+    const int longest = OxelGUIToolkitSim::Hooks::LongestWait();
+    if (longest > 0)
+    {
+        ms = std::min(ms, longest);
+    }
     QDeadlineTimer deadline(ms < 0 ? 0 : ms);
     do
     {

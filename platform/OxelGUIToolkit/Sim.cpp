@@ -4,6 +4,7 @@
 
 #include <QtWidgets/QDialog>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <variant>
@@ -22,6 +23,9 @@ struct State
 
 // A running client records every notice too: only the newest are kept, so the record never grows without end.
 constexpr std::size_t kKeptShown = 10000;
+
+// Apart from State: Reset does not clear it, and qWait reads it from any thread.
+std::atomic<int> g_longestWait{0};
 
 std::mutex& Mutex()
 {
@@ -100,8 +104,18 @@ std::vector<Shown> ShownItems(Kind kind)
     return result;
 }
 
+void SetLongestWait(int ms)
+{
+    g_longestWait = ms > 0 ? ms : 0;
+}
+
 namespace Hooks
 {
+int LongestWait()
+{
+    return g_longestWait;
+}
+
 bool AnswerScripted(QDialog& dialog, const std::function<bool()>& finished, const std::function<void(Answer)>& perform)
 {
     std::optional<Answer> answerAll;

@@ -59,6 +59,11 @@ int PendingAnswers();
 // Everything shown since the last Reset, in order; the newest 10,000 when there were more.
 std::vector<Shown> ShownItems();
 std::vector<Shown> ShownItems(Kind kind);
+
+// OxelGUIToolkit::qWait waits at most `ms` from now on (0: as long as asked, the default). A system loop that
+// polls its work with qWait then looks again sooner, and a pause it takes after its work is shorter; what it
+// waits for stays the same. Reset leaves it: a test sets it for its length and sets 0 again at its end.
+void SetLongestWait(int ms);
 } // namespace OxelGUIToolkitSim
 
 // Lines of CDrawWithOpenGL. There is no OpenGL context here: the lines are recorded, and a thread that has set

@@ -12,4 +12,6 @@ namespace OxelGUIToolkitSim::Hooks
 bool AnswerScripted(QDialog& dialog, const std::function<bool()>& finished, const std::function<void(Answer)>& perform);
 void Record(Kind kind, const QString& title, const QString& text);
 void RecordToolTip(const QString& text, const QPoint& place, const QWidget* widget);
+// What SetLongestWait set; 0 for no limit.
+int LongestWait();
 } // namespace OxelGUIToolkitSim::Hooks

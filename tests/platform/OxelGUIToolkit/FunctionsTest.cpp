@@ -4,6 +4,7 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/RegExpValidator.h>
+#include <OxelGUIToolkit/Sim.h>
 
 #include <gtest/gtest.h>
 
@@ -274,5 +275,29 @@ TEST(FunctionsTest, QWaitDeliversEventsWhileItWaits)
     elapsed.restart();
     OxelGUIToolkit::qSleep(20);
     EXPECT_GE(elapsed.elapsed(), 20);
+}
+
+TEST(FunctionsTest, TheLongestWaitOfTestsShortensQWaitUntilSetBackToNone)
+{
+    OxelGUIToolkitSim::SetLongestWait(30);
+    bool fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    OxelGUIToolkit::qWait(60000);
+    const qint64 limited = elapsed.elapsed();
+    OxelGUIToolkitSim::Reset();
+    elapsed.restart();
+    OxelGUIToolkit::qWait(60000);
+    const qint64 afterReset = elapsed.elapsed();
+    OxelGUIToolkitSim::SetLongestWait(0);
+    EXPECT_TRUE(fired) << "it still delivers events";
+    EXPECT_GE(limited, 30);
+    EXPECT_LT(limited, 30000);
+    EXPECT_GE(afterReset, 30);
+    EXPECT_LT(afterReset, 30000) << "Reset keeps the limit";
+    elapsed.restart();
+    OxelGUIToolkit::qWait(50);
+    EXPECT_GE(elapsed.elapsed(), 50) << "0 waits as long as asked again";
 }
 } // namespace
