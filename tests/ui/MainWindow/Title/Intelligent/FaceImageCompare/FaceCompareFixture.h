@@ -46,6 +46,8 @@ class FaceCompareFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The pane pauses 500 ms after each face reading; nothing here looks at that pause.
+        OxelGUIToolkitSim::SetLongestWait(20);
         DaxoSim::Reset();
         CravelSim::Reset();
         VistrelSim::Reset();
@@ -70,6 +72,7 @@ protected:
         VistrelSim::Reset();
         CravelSim::Reset();
         DaxoSim::Reset();
+        OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     // A picture file of that size and colour in the test's folder.
