@@ -93,6 +93,8 @@ class FaceCheckInPageTest : public CAlarmSiteTest
 protected:
     void SetUp() override
     {
+        // The search manager looks at its worker every 500 ms; the cases wait for the worker, not for the step.
+        OxelGUIToolkitSim::SetLongestWait(20);
         CAlarmSiteTest::SetUp();
         WriteFile("SimSite.xml",
                   "<SimSite><Device Kind=\"NetworkRecorder\" Name=\"Lobby NVR\" Address=\"192.0.2.11\" Port=\"8000\" "
@@ -128,6 +130,7 @@ protected:
         CAlarmSiteTest::TearDown();
         VistrelSim::Reset();
         OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     Ui_CFaceCheckInDlg& Ui() { return *m_page->GetUi(); }
