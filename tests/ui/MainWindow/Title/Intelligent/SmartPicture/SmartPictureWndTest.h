@@ -134,6 +134,8 @@ class CSmartPictureWndTest : public CGroupTreeTest
 protected:
     void SetUp() override
     {
+        // The search controller looks at its worker every 500 ms; the cases wait for the worker, not for the step.
+        OxelGUIToolkitSim::SetLongestWait(20);
         CGroupTreeTest::SetUp();
         DaxoSim::Reset();
         RekmoSim::Reset();
@@ -175,6 +177,7 @@ protected:
         VistrelSim::Reset();
         OxelGUIToolkitSim::Reset();
         CGroupTreeTest::TearDown();
+        OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     void AddFakeDevice(const std::string& guid, int login, const char* address)
