@@ -112,6 +112,9 @@ class FaceHighFrequencyPageTest : public CAlarmSiteTest
 protected:
     void SetUp() override
     {
+        // The search manager looks at its worker every 500 ms and the details pause 500 ms once read; the cases
+        // wait for the worker and the details, not for the steps.
+        OxelGUIToolkitSim::SetLongestWait(20);
         CAlarmSiteTest::SetUp();
         WriteFile("SimSite.xml",
                   "<SimSite><Device Kind=\"NetworkRecorder\" Name=\"Lobby NVR\" Address=\"192.0.2.11\" Port=\"8000\" "
@@ -141,6 +144,7 @@ protected:
         CAlarmSiteTest::TearDown();
         VistrelSim::Reset();
         OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     Ui_CFaceHighFrequencyDlg& Ui() { return *m_page->GetUi(); }
