@@ -43,6 +43,7 @@ using Tessel::CHFPDDownloadThread;
 
 constexpr const char* kNvr = "192.0.2.11";
 constexpr unsigned short kPort = 8000;
+constexpr int kPollPauseMs = 50;
 
 QStringList Notices()
 {
@@ -94,6 +95,9 @@ protected:
         {
             return;
         }
+        // The retrieval is polled every half second and the packaging once a second; the simulated recorder moves
+        // on at each poll, not with time, so shorter pauses keep every poll.
+        OxelGUIToolkitSim::SetLongestWait(kPollPauseMs);
         m_page = std::make_unique<CFaceHighFrequencyDlg>();
         m_page->resize(1138, 816);
         m_page->show();
@@ -103,6 +107,7 @@ protected:
     void TearDown() override
     {
         m_page.reset();
+        OxelGUIToolkitSim::SetLongestWait(0);
         CExportRangeDialog::SetFolderDialogHook(nullptr);
         CExportRangeDialog::SetFreeSpaceHook(nullptr);
         CAlarmSiteTest::TearDown();
