@@ -25,6 +25,7 @@
 #include "tests/support/ClientPath.h"
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/ui/MainWindow/Title/Intelligent/DemoCameraLogin.h"
 #include "tests/ui/SystemOption/RealPointer.h"
 
 #include <Cravel/Sim.h>
@@ -332,7 +333,7 @@ bool ChooseFile(const QString& path)
 void WalkThePath()
 {
     EveryTick(
-        [](QTimer* timer, int& step, int ticks)
+        [](QTimer* timer, int& step, int /*ticks*/)
         {
             static bool busy = false;
             if (busy)
@@ -347,8 +348,9 @@ void WalkThePath()
             switch (step)
             {
             case 0:
-                if (window != nullptr && compare == nullptr && ticks > 100 && AgreeOnThePlace(*window) &&
-                    ClickTile(*window))
+                // The Lobby NVR logs in while the client starts; its comparison and live view need its login.
+                if (window != nullptr && compare == nullptr && tessel::test::DemoCameraLogin::LoggedIn(kCamera) &&
+                    AgreeOnThePlace(*window) && ClickTile(*window))
                 {
                     ++step;
                 }

@@ -19,6 +19,7 @@
 
 #include "tests/support/ClientPath.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/ui/MainWindow/Title/Intelligent/DemoCameraLogin.h"
 #include "tests/ui/SystemOption/RealPointer.h"
 
 #include <OxelGUIToolkit/PicBaseLabel.h>
@@ -501,8 +502,8 @@ void WalkThePath()
             switch (step)
             {
             case 0:
-                // The demo's devices log in after the window shows; a few seconds let them.
-                if (main != nullptr && ticks > 100 && AgreeOnThePlace(*main) &&
+                // The Office Camera logs in while the client starts; its searches need its login.
+                if (main != nullptr && tessel::test::DemoCameraLogin::LoggedIn(kCamera) && AgreeOnThePlace(*main) &&
                     ReachTile(*main, QStringLiteral("SmartPictureFace")))
                 {
                     ++step;
@@ -651,8 +652,8 @@ void WalkThePath()
                 return;
             }
             case kTilesWalk:
-                // The demo's devices log in after the window shows; a few seconds let them.
-                if (main != nullptr && ticks > 100 && AgreeOnThePlace(*main) &&
+                // The Office Camera logs in while the client starts; its searches need its login.
+                if (main != nullptr && tessel::test::DemoCameraLogin::LoggedIn(kCamera) && AgreeOnThePlace(*main) &&
                     ReachTile(*main, QStringLiteral("SmartPictureHuman")))
                 {
                     ++step;
@@ -727,7 +728,7 @@ void WalkThePath()
                 return;
             }
             case kResultsWalk:
-                if (main != nullptr && ticks > 100 && AgreeOnThePlace(*main) &&
+                if (main != nullptr && tessel::test::DemoCameraLogin::LoggedIn(kCamera) && AgreeOnThePlace(*main) &&
                     ReachTile(*main, QStringLiteral("SmartPictureFace")))
                 {
                     ++step;
