@@ -20,6 +20,7 @@
 #include "tests/support/ClientPath.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Spawn.h"
+#include "tests/ui/MainWindow/Title/Intelligent/DemoCameraLogin.h"
 #include "tests/ui/SystemOption/RealPointer.h"
 
 #include <OxelGUIToolkit/Sim.h>
@@ -263,7 +264,7 @@ void WalkThePath()
 {
     auto before = std::make_shared<QImage>();
     EveryTick(
-        [before](QTimer* timer, int& step, int ticks)
+        [before](QTimer* timer, int& step, int /*ticks*/)
         {
             static bool busy = false;
             if (busy)
@@ -278,8 +279,10 @@ void WalkThePath()
             {
             case 0:
             case 6:
-                // The demo's devices log in after the window shows; a few seconds let them.
-                if (window != nullptr && page == nullptr && ticks > 100 && AgreeOnThePlace(*window))
+                // The Yard DVR logs in while the client starts: the Gate camera plays and its alarms come once
+                // the DVR is online and armed.
+                if (window != nullptr && page == nullptr && tessel::test::DemoCameraLogin::LoggedIn(kCamera) &&
+                    AgreeOnThePlace(*window))
                 {
                     if (ClickTile(*window))
                     {
@@ -510,6 +513,11 @@ TEST(MixedTargetClientPathTest, TheTileOpensThePageWhoseGateCameraBringsEveryTar
                          file.close();
                          site.remove(QRegularExpression(R"(<HelpCall Every="\d+"[^>]*/>)"));
                          site.remove(QRegularExpression(R"(<Alarm Type="DoorRequest"[^>]*/>)"));
+                         // The Gate's multi-target alarms every 3 s rather than 6: after the camera plays the walk
+                         // waits for two, the first one's panels standing under the slid-in camera list.
+                         const QString gateAlarms = R"(<Alarm Type="MultiTargetType" Channel="1" Every="6"/>)";
+                         ASSERT_EQ(site.count(gateAlarms), 1);
+                         site.replace(gateAlarms, R"(<Alarm Type="MultiTargetType" Channel="1" Every="3"/>)");
                          ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                          file.write(site.toUtf8());
                      });
