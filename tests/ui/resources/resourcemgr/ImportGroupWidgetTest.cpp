@@ -564,7 +564,9 @@ TEST_F(ImportGroupWidgetTest, ASameGroupSeriesStopsAtAMemberOfAnotherGroupAndGro
     EXPECT_EQ(Cameras("Hall"), (IDs{first, second}));
     EXPECT_THAT(VistrelSim::Notices(), IsEmpty()) << "the stranger is not reported";
 
-    Select({GroupRow(1), Member(0, 1)});
+    // Rows of one number sort by the indexes' internal identifiers, which are addresses: the member's number is
+    // past the group row's so that the group row leads whatever the heap did.
+    Select({GroupRow(1), Member(0, 2)});
     emit View()->SignalDrop(0, 0);
     Settle();
     EXPECT_EQ(Cameras("Gate"), (IDs{m_cameras[1], m_cameras[2], m_cameras[0], m_cameras[3]}));
