@@ -135,6 +135,9 @@ protected:
     void SetUp() override
     {
         CGroupTreeTest::SetUp();
+        // The simulated device keeps its vehicle records and each login's scripted answers until reset.
+        DaxoSim::Reset();
+        CravelSim::Reset();
         OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
         WriteFile("Plugin.xml", "<?xml version=\"1.0\"?>\n<PluginList>\n</PluginList>\n");
         Tamber::CSingleton<CPluginManager>::Instance()->Init();
@@ -191,6 +194,8 @@ protected:
         Manager()->UninitManager();
         Tamber::CSingleton<CPluginManager>::Instance()->Uninit();
         OxelGUIToolkit::SetTargetPath(QString());
+        CravelSim::Reset();
+        DaxoSim::Reset();
         CGroupTreeTest::TearDown();
     }
 
