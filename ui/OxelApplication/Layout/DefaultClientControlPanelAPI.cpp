@@ -25,6 +25,15 @@ void CDefaultClientControlPanelAPI::ReleaseControlPanel()
     m_pPanelFrame = nullptr;
 }
 
+void CDefaultClientControlPanelAPI::RenewFrameForTests()
+{
+    CDefaultClientControlPanelAPI* api = Instance();
+    if (api->m_pPanelFrame == nullptr)
+    {
+        api->m_pPanelFrame = new CPanelFrame();
+    }
+}
+
 void CDefaultClientControlPanelAPI::SetControlPanelManager(IControlPanelManager* manager)
 {
     if (m_pPanelFrame != nullptr)

@@ -17,6 +17,9 @@ public:
     void ReleaseControlPanel() override;
     void SetControlPanelManager(IControlPanelManager* manager) override;
 
+    // For tests, whose cases share one process: a new frame after a release, as the process had at its start.
+    static void RenewFrameForTests();
+
 private:
     CDefaultClientControlPanelAPI();
 
