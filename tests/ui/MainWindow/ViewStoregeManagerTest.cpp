@@ -14,6 +14,7 @@
 #include "ui/MainWindow/PlaceholderWidget.h"
 #include "ui/MainWindow/ViewElementManager.h"
 #include "ui/OxelApplication/InitGuiObject.h"
+#include "ui/OxelApplication/Layout/DefaultClientControlPanelAPI.h"
 #include "ui/OxelApplication/Layout/IClientControlPanelAPI.h"
 #include "ui/OxelApplication/Layout/LayoutManager.h"
 #include "ui/Public/PublicWidget/CustomEvent.h"
@@ -26,6 +27,7 @@
 #include "tests/support/ScopeGuard.h"
 
 #include <Journal/Journal.h>
+#include <Journal/Reset.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
@@ -49,6 +51,10 @@
 namespace
 {
 std::vector<std::string>* g_calls = nullptr;
+
+// Closing every frame closes the control panel entry, which deletes the layouts' default panel for the rest of
+// the process; each case gets it back, as a process starts with it.
+const bool g_panelRenewed = (Journal::AtResetState(&Tessel::CDefaultClientControlPanelAPI::RenewFrameForTests), true);
 } // namespace
 
 // The test plug-ins report here: "<plug-in>:<call>".
@@ -642,6 +648,15 @@ public:
 
 TEST(FrameEventsTest, PostedEventsOvertakeNormalOnesInPostingOrderAndSentOnesArriveAtOnce)
 {
+    // Qt inserts an urgent event no earlier than the queue's length at its last delivery. A destroyed object's
+    // events leave the queue without moving that place back, and a delivery over an empty queue does nothing: an
+    // earlier case could leave it past this case's first event, which the urgent ones then follow. A delivery over
+    // a queue that holds something brings it back to the start.
+    {
+        QObject settle;
+        QCoreApplication::postEvent(&settle, new QEvent(QEvent::User));
+        QCoreApplication::sendPostedEvents();
+    }
     CEventRecorder frame;
     QCoreApplication::postEvent(&frame, new Tessel::CCustomEvent(Tessel::CCustomEvent::DEFAULT_TYPE));
     Tessel::PostOpenFrameEvent(&frame, "LocalLog", QString());
