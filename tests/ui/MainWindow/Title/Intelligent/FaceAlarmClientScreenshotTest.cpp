@@ -40,7 +40,19 @@ const QColor kPatternYellow(255, 255, 0);
 class FaceAlarmClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
 protected:
-    void SetUp() override { MakeFolder("/tmp/tessel_facealarm_XXXXXX"); }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeFolder("/tmp/tessel_facealarm_XXXXXX"));
+        // The office camera's face reports every three seconds rather than the demo's fifteen: the strips fill
+        // in seconds, and a report's slide is long over before the next.
+        EditFile("SimSite.xml",
+                 [](QString& site)
+                 {
+                     const QRegularExpression faceMatch(R"((<Alarm Type="FaceMatch" [^>]*)Every="\d+")");
+                     ASSERT_TRUE(site.contains(faceMatch));
+                     site.replace(faceMatch, R"(\1Every="3")");
+                 });
+    }
 };
 
 TEST_F(FaceAlarmClientScreenshotTest, TheFaceTileOpensLiveViewAndTheDemoFacesFillTheStrips)
@@ -64,7 +76,7 @@ TEST_F(FaceAlarmClientScreenshotTest, TheFaceTileOpensLiveViewAndTheDemoFacesFil
     ASSERT_FALSE(shot.isNull());
     Shoot("facealarm-client-2-live");
 
-    // Reports come every 15 seconds, in turn matched, unmatched and a stranger: three captures, and the two
+    // Reports come every 3 seconds, in turn matched, unmatched and a stranger: three captures, and the two
     // comparison results with their marks.
     const QRect strip = QRect(200, 566, 515, 145).translated(origin);
     const QRect results = QRect(720, 140, 300, 520).translated(origin);
