@@ -6,6 +6,7 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
@@ -30,7 +31,19 @@ const QColor kTitleText(47, 51, 56);
 class TargetCaptureClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
 protected:
-    void SetUp() override { MakeFolder("/tmp/tessel_targetcapture_XXXXXX"); }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeFolder("/tmp/tessel_targetcapture_XXXXXX"));
+        // The entrance's target captures every three seconds rather than the demo's twenty: the strip fills soon
+        // after the cameras play.
+        EditFile("SimSite.xml",
+                 [](QString& site)
+                 {
+                     const QRegularExpression target(R"((<Alarm Type="TargetCapture" [^>]*)Every="\d+")");
+                     ASSERT_TRUE(site.contains(target));
+                     site.replace(target, R"(\1Every="3")");
+                 });
+    }
 };
 
 TEST_F(TargetCaptureClientScreenshotTest, TheTargetTilePlaysTwoCamerasAndTheDemoTargetsFillTheStrip)
@@ -70,7 +83,7 @@ TEST_F(TargetCaptureClientScreenshotTest, TheTargetTilePlaysTwoCamerasAndTheDemo
     EXPECT_FALSE(named.isNull()) << "both names";
     Shoot("targetcapture-client-2-live");
 
-    // The entrance reports a target capture every 20 seconds with one, then two figures: cropped figures
+    // The entrance reports a target capture every 3 seconds with one, then two figures: cropped figures
     // in the real-time strip.
     const QRect strip = QRect(10, 530, 680, 180).translated(origin);
     const auto figuresIn = [&](const QImage& image)
