@@ -34,13 +34,13 @@ class FrequentPersonAlarmClientPathTest : public tessel::test::real::CRealClient
 protected:
     void SetUp() override
     {
-        // The shipped site's lobby recorder and its frequent-person alarms, every five seconds: the other
+        // The shipped site's lobby recorder and its frequent-person alarms, every three seconds: the other
         // terminals' calls and door requests would hold the window.
         ASSERT_NO_FATAL_FAILURE(MakeFolderWithDevices("/tmp/tessel_frequentalarm_XXXXXX", {"Lobby NVR"},
                                                       {R"(<FrequentPersonAlarm Device="Lobby NVR"[^>]*/>)"}));
         ASSERT_NO_FATAL_FAILURE(EditFile(
             "SimSite.xml", [](QString& site)
-            { site.replace(QRegularExpression(R"((<FrequentPersonAlarm [^>]*)Every="\d+")"), R"(\1Every="5")"); }));
+            { site.replace(QRegularExpression(R"((<FrequentPersonAlarm [^>]*)Every="\d+")"), R"(\1Every="3")"); }));
 
         // Client language 1 from the first start.
         EditFile(std::filesystem::path("maintain") / "Setup.xml.benchmark",
