@@ -105,6 +105,14 @@ template <class T> QList<T*> Visible()
     return found;
 }
 
+// A strip's tile wholly inside its strip: the strips keep a spare tile beside their slots, outside the strip and
+// never shown, which the pointer cannot click.
+bool InStrip(const QWidget* tile)
+{
+    const QWidget* strip = tile->parentWidget();
+    return strip == nullptr || strip->rect().contains(tile->geometry());
+}
+
 QStringList Answer(const QString& question)
 {
     QStringList lines;
@@ -126,7 +134,7 @@ QStringList Answer(const QString& question)
         for (Tessel::CTwoFacePicsWidget* tile : Visible<Tessel::CTwoFacePicsWidget>())
         {
             auto* more = tile->findChild<QPushButton*>(QStringLiteral("btnMore"));
-            if (tile->IsAlarmPics() && more != nullptr && more->isVisible())
+            if (tile->IsAlarmPics() && more != nullptr && more->isVisible() && InStrip(tile))
             {
                 lines << "more " + Rect(more);
             }
@@ -135,7 +143,7 @@ QStringList Answer(const QString& question)
         {
             unsigned char* bytes = nullptr;
             unsigned int length = 0;
-            if (tile->GetImgBuffer(&bytes, length) && length > 0)
+            if (tile->GetImgBuffer(&bytes, length) && length > 0 && InStrip(tile))
             {
                 lines << "capture " + Rect(tile);
             }
