@@ -319,10 +319,35 @@ protected:
         return window;
     }
 
+    // Where the part of the add dialog's form named by `prefix` shows on the screen: its place as the client lays
+    // it out, moved by as much as the window manager's place of the dialog differs from the client's. A client on
+    // a loaded machine has been seen to keep the screen's corner as the dialog's place for minutes while the window
+    // manager showed it in the middle, and the pointer has to go where the part shows.
+    static std::optional<QRect> OnScreen(const QStringList& form, const QString& prefix)
+    {
+        const std::optional<QRect> place = Find(form, "place ");
+        const std::optional<QRect> part = Find(form, prefix);
+        const std::optional<QRect> shown = tessel::test::real::FindWindow(QStringLiteral("Add to face picture library"));
+        if (!place || !part || !shown)
+        {
+            return std::nullopt;
+        }
+        return part->translated(shown->topLeft() - place->topLeft());
+    }
+
+    // The add dialog's part named by `prefix` on the screen, asked of the client until the form has it.
+    std::optional<QRect> FormPart(const QString& prefix)
+    {
+        return OnScreen(Ask(QStringLiteral("dialogs"),
+                            [&](const QStringList& lines) { return OnScreen(lines, prefix).has_value(); }),
+                        prefix);
+    }
+
     // Opens the add dialog's device list with the pointer and clicks the row of that device, as an operator
     // does; keys typed into a list search only within the toolkit's key interval, which a loaded machine
-    // outlasts.
-    void ChooseDevice(const QRect& list, const QString& device)
+    // outlasts. The list's place is asked again at each attempt. The list's rows are where the client put them:
+    // it places its popup itself.
+    void ChooseDevice(const QString& device)
     {
         const QString row = QStringLiteral("item ") + device + QLatin1Char(' ');
         const auto chosen = [&](const QStringList& lines) { return lines.contains("chosen " + device); };
@@ -333,7 +358,11 @@ protected:
                 Find(Ask(QStringLiteral("popup"), [](const QStringList&) { return true; }), row);
             if (!item)
             {
-                ClickAt(list.center());
+                const std::optional<QRect> list = FormPart(QStringLiteral("device "));
+                if (list)
+                {
+                    ClickAt(list->center());
+                }
                 item = Find(Ask(
                                 QStringLiteral("popup"),
                                 [&](const QStringList& lines) { return Find(lines, row).has_value(); },
@@ -422,27 +451,20 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
     const std::optional<QRect> add =
         ClickTileUntil(QStringLiteral("capture "), QStringLiteral("Add to face picture library"));
     ASSERT_TRUE(add.has_value());
-    // The first device listed keeps no face library; the operator picks the office camera. The dialog's places are
-    // the screen's once the client has heard where the window manager put it.
-    const std::optional<QRect> device =
-        Find(Ask(QStringLiteral("dialogs"),
-                 [&](const QStringList& lines)
-                 {
-                     const std::optional<QRect> place = Find(lines, "place ");
-                     return place && place->topLeft() == add->topLeft() && Find(lines, "device ").has_value();
-                 }),
-             "device ");
-    ASSERT_TRUE(device.has_value());
-    ChooseDevice(*device, QStringLiteral("Office Camera"));
+    // The first device listed keeps no face library; the operator picks the office camera.
+    ASSERT_TRUE(FormPart(QStringLiteral("device ")).has_value());
+    ChooseDevice(QStringLiteral("Office Camera"));
     const QStringList form =
         Ask(QStringLiteral("dialogs"), [](const QStringList& lines) { return lines.contains("library Visitors"); });
     EXPECT_TRUE(form.contains("chosen Office Camera")) << form.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(form.contains("library Staff"));
     EXPECT_TRUE(form.contains("library Visitors"));
-    const std::optional<QRect> name = Find(form, "name ");
-    const std::optional<QRect> confirm = Find(form, "confirm Add to face picture library|");
+    const std::optional<QRect> name = OnScreen(form, "name ");
+    const std::optional<QRect> confirm = OnScreen(form, "confirm Add to face picture library|");
     ASSERT_TRUE(name && confirm);
-    shot = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, *add, NearColour(kSkin, 25)) > 3000; });
+    const std::optional<QRect> shown = tessel::test::real::FindWindow(QStringLiteral("Add to face picture library"));
+    ASSERT_TRUE(shown.has_value());
+    shot = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, *shown, NearColour(kSkin, 25)) > 3000; });
     ASSERT_FALSE(shot.isNull()) << "the captured face at 120 x 120";
     Shoot("addtofacelib-client-3-add");
     ClickAt(name->center());
