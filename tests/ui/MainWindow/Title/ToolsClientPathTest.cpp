@@ -11,8 +11,10 @@
 #include "ui/MainWindow/Title/AlarmIO/AlarmControlModel.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/BroadcastDlg.h"
+#include "ui/MainWindow/Title/DeviceRecord.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
 #include "ui/MainWindow/Title/ToolMenu.h"
+#include "ui/resources/DeviceManager.h"
 
 #include "tests/support/ClientPath.h"
 #include "tests/support/ScreenPixels.h"
@@ -20,6 +22,7 @@
 
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TableView.h>
+#include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QAbstractItemModel>
@@ -80,12 +83,31 @@ QImage Screen()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
-// A cell of a table view as a screen rectangle, as the X server has its window.
-QRect OnScreen(const OxelGUIToolkit::CTableView& view, const QModelIndex& index)
+// A cell of a table view as a screen rectangle, its window standing at `origin` as the X server has it.
+QRect OnScreen(const OxelGUIToolkit::CTableView& view, const QModelIndex& index, QPoint origin)
 {
     const QRect cell = view.visualRect(index);
     const QPoint inWindow = view.viewport()->mapTo(view.window(), cell.topLeft());
-    return QRect(ServerPlace(*view.window()) + inWindow, cell.size());
+    return QRect(origin + inWindow, cell.size());
+}
+
+QRect OnScreen(const OxelGUIToolkit::CTableView& view, const QModelIndex& index)
+{
+    return OnScreen(view, index, ServerPlace(*view.window()));
+}
+
+// Whether the demo devices of these names have logged in: the device layer has given each its login.
+bool LoggedIn(const QStringList& names)
+{
+    std::vector<tessel::IAbstractDevice*> devices;
+    OxelGUIToolkit::CUiSingleton<CDeviceManager>::Instance()->GetAllNorvDevice(devices);
+    int found = 0;
+    for (const tessel::IAbstractDevice* device : devices)
+    {
+        const tessel::AbstractNorvDeviceStruct record = TitleTools::RecordOf(device);
+        found += names.contains(QString::fromStdString(record.strDeviceName)) && record.iUserID >= 0;
+    }
+    return found == names.size();
 }
 
 int PixelsLike(const QImage& shot, const QRect& rect, QColor colour)
@@ -155,10 +177,12 @@ void Fail(QTimer* timer, const std::string& why)
 std::string ArmedRows(const QImage& shot, const OxelGUIToolkit::CTableView& view)
 {
     const QAbstractItemModel& model = *view.model();
+    // One look-up of the window's place for all rows: each asks the X server through a process of its own.
+    const QPoint origin = ServerPlace(*view.window());
     std::string rows;
     for (int row = 0; row < model.rowCount(); ++row)
     {
-        if (PixelsLike(shot, OnScreen(view, model.index(row, 1)), MiddleOf(kArmedPicture)) > 20)
+        if (PixelsLike(shot, OnScreen(view, model.index(row, 1), origin), MiddleOf(kArmedPicture)) > 20)
         {
             rows += (rows.empty() ? "" : "|") + model.index(row, 0).data().toString().toStdString();
         }
@@ -200,9 +224,10 @@ void WalkThePath()
             case 0:
             case 4:
             case 8:
-                // The demo's devices log in after the window shows; a few seconds let them.
+                // The demo's devices log in after the window shows: the tools list the Yard DVR's output and the
+                // Lobby NVR's broadcast once they have.
                 if (window != nullptr && arming == nullptr && outputs == nullptr && broadcast == nullptr &&
-                    *ticks > 100)
+                    LoggedIn({"Yard DVR", "Lobby NVR"}))
                 {
                     const QString entry = *step == 0 ? "Device Setalarm" : (*step == 4 ? "I/O Control" : "Broadcast");
                     if (!ChooseTool(*window, entry))
@@ -230,10 +255,12 @@ void WalkThePath()
                 Note("armed " + ArmedRows(shot, *view));
                 // The box stands at the left of the name cell.
                 const QRect name = view->visualRect(view->model()->index(yard, 0));
-                for (int x = 4; x < 40 && view->model()->index(yard, 0).data(Qt::CheckStateRole).toInt() != 0; x += 6)
+                const auto cleared = [&]
+                { return view->model()->index(yard, 0).data(Qt::CheckStateRole).toInt() == 0; };
+                for (int x = 4; x < 40 && !cleared(); x += 6)
                 {
                     ClickAt(*view->viewport(), QPoint(name.left() + x, name.center().y()));
-                    QTest::qWait(300);
+                    tessel::test::WaitFor(cleared, std::chrono::milliseconds(300));
                 }
                 Note(std::string("yard box ") +
                      (view->model()->index(yard, 0).data(Qt::CheckStateRole).toInt() == 0 ? "cleared" : "still set"));
@@ -331,10 +358,12 @@ void WalkThePath()
                 }
                 QTest::qWait(300);
                 const QRect name = view->visualRect(view->model()->index(lobby, 0));
-                for (int x = 4; x < 40 && view->model()->index(lobby, 0).data(Qt::CheckStateRole).toInt() == 0; x += 6)
+                const auto ticked = [&]
+                { return view->model()->index(lobby, 0).data(Qt::CheckStateRole).toInt() != 0; };
+                for (int x = 4; x < 40 && !ticked(); x += 6)
                 {
                     ClickAt(*view->viewport(), QPoint(name.left() + x, name.center().y()));
-                    QTest::qWait(300);
+                    tessel::test::WaitFor(ticked, std::chrono::milliseconds(300));
                 }
                 Note(std::string("lobby box ") +
                      (view->model()->index(lobby, 0).data(Qt::CheckStateRole).toInt() == 2 ? "ticked" : "clear"));
