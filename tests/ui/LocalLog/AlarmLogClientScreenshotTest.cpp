@@ -58,16 +58,17 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(MakeFolder("/tmp/tessel_alarmlog_XXXXXX"));
-        // Faces every few seconds; no help call or door request comes up over the tool meanwhile.
+        // A face every two seconds, so that two have come in soon after the tool opens (the list changes only
+        // when the search is pressed); no help call or door request comes up over the tool meanwhile.
         EditFile("SimSite.xml",
                  [](QString& text)
                  {
                      text.replace(R"(<Alarm Type="FaceCapture" Channel="1" Every="240"/>)",
-                                  R"(<Alarm Type="FaceCapture" Channel="1" Every="6"/>)");
+                                  R"(<Alarm Type="FaceCapture" Channel="1" Every="2"/>)");
                      text.replace(R"(<HelpCall Every="110")", R"(<HelpCall Every="100000")");
                      text.replace(R"(<Alarm Type="DoorRequest" Door="1" Every="75"/>)",
                                   R"(<Alarm Type="DoorRequest" Door="1" Every="100000"/>)");
-                     ASSERT_TRUE(text.contains(R"(Every="6")"));
+                     ASSERT_TRUE(text.contains(R"(<Alarm Type="FaceCapture" Channel="1" Every="2"/>)"));
                  });
     }
 
