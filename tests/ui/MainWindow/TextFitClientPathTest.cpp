@@ -6,7 +6,9 @@
 // The client runs in a process of its own (this executable with --folder), which notes what it saw.
 
 #include "ui/ControlPanel/PanelItemLabel.h"
+#include "ui/MainWindow/AbstractWidget.h"
 #include "ui/MainWindow/MainWindow.h"
+#include "ui/MainWindow/ViewStoregeManager.h"
 
 #include "tests/support/ClientPath.h"
 #include "tests/support/Layouts.h"
@@ -36,6 +38,8 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 #include <QtGui/QTextDocument>
+
+#include <OxelGUIToolkit/UiSingleton.h>
 
 #include <gmock/gmock.h>
 
@@ -394,6 +398,16 @@ bool Settled(QWidget* window, const QSize& size, QByteArray& last)
     return same;
 }
 
+// Whether the module of that frame shows as a page of the main window, as a module that opens no window of its own
+// does once its opening has returned.
+bool ShownAsPage(const QWidget* mainWindow, const QString& frame, const QString& plugin)
+{
+    tessel::IAbstractWidget* module =
+        OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance()->GetAbstractWidget(frame, plugin);
+    const QWidget* view = module != nullptr ? module->GetOperatorView() : nullptr;
+    return view != nullptr && view->window() == mainWindow && view->isVisible();
+}
+
 // Ends the run once the walk has been through all its entries: true then.
 bool EndedAtLast(QTimer* timer, size_t at, size_t entries)
 {
@@ -410,14 +424,22 @@ bool EndedAtLast(QTimer* timer, size_t at, size_t entries)
 void WalkTheWindows()
 {
     // What an operator opens: the module entries of the menus, then the control panel's tiles.
-    using Entry = std::pair<std::string, std::function<void()>>;
+    struct Entry
+    {
+        std::string first;
+        std::function<void()> second;
+        // Its module is up as a page of the main window.
+        std::function<bool(const QWidget* mainWindow)> page;
+    };
     auto entries = std::make_shared<std::vector<Entry>>();
     auto at = std::make_shared<size_t>(0);
     auto since = std::make_shared<int>(0);
     auto noted = std::make_shared<std::set<std::string>>();
     auto layout = std::make_shared<QByteArray>();
+    // Whether the current entry's opening has returned: a module that opens as a page is up by then.
+    auto returned = std::make_shared<bool>(false);
     WalkMainWindow(
-        [entries, at, since, noted, layout](QTimer* timer, int& step, Tessel::CMainWindow* window)
+        [entries, at, since, noted, layout, returned](QTimer* timer, int& step, Tessel::CMainWindow* window)
         {
             switch (step)
             {
@@ -447,8 +469,11 @@ void WalkTheWindows()
                         if (!frame.isEmpty() && !Skipped(action) && frames.insert(frame).second)
                         {
                             QPointer<QAction> entry(action);
+                            const QString plugin = action->property("Tessel-PluginPID").toString();
                             entries->push_back({"entry " + frame.toStdString(), [entry]()
-                                                { if (entry) entry->trigger(); }});
+                                                { if (entry) entry->trigger(); },
+                                                [frame, plugin](const QWidget* main)
+                                                { return ShownAsPage(main, frame, plugin); }});
                         }
                     }
                     for (QWidget* widget : QApplication::allWidgets())
@@ -462,8 +487,12 @@ void WalkTheWindows()
                         if (!frame.isEmpty() && frames.insert(frame).second)
                         {
                             QPointer<Tessel::CPanelItemLabel> entry(tile);
+                            const QString plugin =
+                                tile->GetPairData(Tessel::CPanelItemLabel::kPluginIDKey).toString();
                             entries->push_back({"tile " + frame.toStdString(), [entry]()
-                                                { if (entry) emit entry->SignalItemClicked(entry.data()); }});
+                                                { if (entry) emit entry->SignalItemClicked(entry.data()); },
+                                                [frame, plugin](const QWidget* main)
+                                                { return ShownAsPage(main, frame, plugin); }});
                         }
                     }
                     Note("entries " + std::to_string(entries->size()));
@@ -488,15 +517,22 @@ void WalkTheWindows()
                     return;
                 }
                 *since = 0;
-                QTimer::singleShot(0, window, (*entries)[*at].second);
+                *returned = false;
+                QTimer::singleShot(0, window,
+                                   [open = (*entries)[*at].second, returned]
+                                   {
+                                       open();
+                                       *returned = true;
+                                   });
                 ++step;
                 return;
             case 5:
             {
-                // Up to two seconds for the entry's window; a module that opens as a page shows in the main
-                // window instead.
+                // Up to a second for the entry's window; a module that opens as a page shows in the main window
+                // instead, which it does once its opening has returned.
                 const std::vector<QWidget*> windows = OtherWindows(window);
-                if (windows.empty() && ++*since < 20)
+                const bool page = *returned && (*entries)[*at].page(window);
+                if (windows.empty() && !page && ++*since < 20)
                 {
                     return;
                 }
