@@ -180,14 +180,19 @@ void WalkThePath()
                 }
                 return;
             case 4:
-                if (clock->elapsed() > 1200)
+            {
+                // The first picture once the clip's colour bars are drawn and the readout shows its time.
+                const QImage picture = Grab(player->findChild<CPlayWndFrame*>("m_pFramePlayWnd"));
+                const QString time = player->findChild<QLabel*>("m_pLabelState")->text();
+                if (Edges(picture) > 0 && !time.isEmpty())
                 {
-                    *first = Grab(player->findChild<CPlayWndFrame*>("m_pFramePlayWnd"));
-                    *firstTime = player->findChild<QLabel*>("m_pLabelState")->text();
+                    *first = picture;
+                    *firstTime = time;
                     clock->restart();
                     ++*step;
                 }
                 return;
+            }
             case 5:
             {
                 // A loaded machine plays unevenly: the picture and the readout get some seconds to move on.
@@ -195,7 +200,7 @@ void WalkThePath()
                 const QImage second = Grab(frame);
                 const QString secondTime = player->findChild<QLabel*>("m_pLabelState")->text();
                 const bool moved = second != *first && secondTime != *firstTime;
-                if (clock->elapsed() > 1500 && (moved || clock->elapsed() > 10000))
+                if (moved || clock->elapsed() > 10000)
                 {
                     Note(std::string("moving ") + (second != *first ? "picture" : "still") + " " +
                          (secondTime != *firstTime ? "time" : "same time"));
