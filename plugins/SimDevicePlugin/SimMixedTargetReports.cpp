@@ -1,12 +1,10 @@
 #include "plugins/SimDevicePlugin/SimMixedTargetReports.h"
+#include "plugins/SimDevicePlugin/SimCameraLookup.h"
 
 #include <PluginAPI/Alarm/IntelAlarmInfoStruct.h>
 #include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/Sim.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
-#include <Vistrel/LogicModel.h>
-#include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QBuffer>
@@ -25,7 +23,6 @@ namespace SimDevice
 namespace
 {
 constexpr int kMultiTargetTypeAlarm = 100509;
-constexpr int kRoleCameraID = 676;
 
 // A moving test pattern with the target's word on it, as a JPEG.
 QByteArray Picture(const QString& word, int width, int height, int turn, const QColor& colour)
@@ -148,38 +145,6 @@ std::vector<CSimMixedTargetReports::Source> CSimMixedTargetReports::ReadSources(
     return sources;
 }
 
-tessel::ICamera* CSimMixedTargetReports::FindCamera(const QString& name)
-{
-    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    Vistrel::CLogicModel* model = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
-    if (model == nullptr)
-    {
-        return nullptr;
-    }
-    std::vector<QModelIndex> pending;
-    for (int row = 0; row < model->rowCount(); ++row)
-    {
-        pending.push_back(model->index(row, 0));
-    }
-    for (std::size_t i = 0; i < pending.size(); ++i)
-    {
-        const QModelIndex index = pending[i];
-        if (index.data(kRoleCameraID).isValid())
-        {
-            tessel::ICamera* camera = model->FindCameraByCameraIndex(index);
-            if (camera != nullptr && QString::fromStdString(camera->GetCameraName()) == name)
-            {
-                return camera;
-            }
-        }
-        for (int child = 0; child < model->rowCount(index); ++child)
-        {
-            pending.push_back(model->index(child, 0, index));
-        }
-    }
-    return nullptr;
-}
-
 tessel::IntelAlarmInfoStruct CSimMixedTargetReports::MakeTargets(int turn, std::vector<QByteArray>& pictures)
 {
     pictures.clear();
@@ -234,7 +199,7 @@ tessel::IntelAlarmInfoStruct CSimMixedTargetReports::MakeTargets(int turn, std::
 
 bool CSimMixedTargetReports::RaiseNext(const Source& source)
 {
-    tessel::ICamera* camera = FindCamera(source.cameraName);
+    tessel::ICamera* camera = FindCameraNamed(source.cameraName);
     if (camera == nullptr || !DaxoSim::IsArmed(camera->GetUserID()))
     {
         return false;

@@ -40,8 +40,6 @@ public:
     static tessel::IntelAlarmInfoStruct MakeTargets(int turn, std::vector<QByteArray>& pictures);
 
 private:
-    static tessel::ICamera* FindCamera(const QString& name);
-
     std::vector<Source> m_sources;
     std::vector<QByteArray> m_pictures; // the last alarm's pictures, alive while it is handed out
     int m_iTurn = 0;
