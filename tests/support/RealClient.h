@@ -345,6 +345,20 @@ protected:
         file.write(text.toUtf8());
     }
 
+    // The folder's demo alarms of that type (`<Alarm Type="<type>" ... Every="n"/>`) come every `seconds`: a walk
+    // that waits for a few of them need not wait out the demo's schedule.
+    void SetAlarmEvery(const QString& type, int seconds)
+    {
+        EditFile("SimSite.xml",
+                 [&](QString& site)
+                 {
+                     const QRegularExpression alarm(QStringLiteral(R"((<Alarm Type="%1" [^>]*)Every="\d+")")
+                                                        .arg(QRegularExpression::escape(type)));
+                     ASSERT_TRUE(site.contains(alarm)) << type.toStdString();
+                     site.replace(alarm, QStringLiteral(R"(\1Every="%1")").arg(seconds));
+                 });
+    }
+
     // A fresh folder (MakeFolder's) whose demo site lacks the elements matching `without`: the help point's calls and
     // the doors' remote-open requests open windows of their own over what a walk looks at.
     void MakeFolderWithout(const char* pattern, const QStringList& without,

@@ -45,13 +45,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeFolder("/tmp/tessel_facealarm_XXXXXX"));
         // The office camera's face reports every three seconds rather than the demo's fifteen: the strips fill
         // in seconds, and a report's slide is long over before the next.
-        EditFile("SimSite.xml",
-                 [](QString& site)
-                 {
-                     const QRegularExpression faceMatch(R"((<Alarm Type="FaceMatch" [^>]*)Every="\d+")");
-                     ASSERT_TRUE(site.contains(faceMatch));
-                     site.replace(faceMatch, R"(\1Every="3")");
-                 });
+        SetAlarmEvery(QStringLiteral("FaceMatch"), 3);
     }
 };
 

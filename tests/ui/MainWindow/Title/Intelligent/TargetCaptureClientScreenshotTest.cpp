@@ -6,7 +6,6 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
@@ -36,13 +35,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeFolder("/tmp/tessel_targetcapture_XXXXXX"));
         // The entrance's target captures every three seconds rather than the demo's twenty: the strip fills soon
         // after the cameras play.
-        EditFile("SimSite.xml",
-                 [](QString& site)
-                 {
-                     const QRegularExpression target(R"((<Alarm Type="TargetCapture" [^>]*)Every="\d+")");
-                     ASSERT_TRUE(site.contains(target));
-                     site.replace(target, R"(\1Every="3")");
-                 });
+        SetAlarmEvery(QStringLiteral("TargetCapture"), 3);
     }
 };
 
