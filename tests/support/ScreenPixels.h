@@ -63,10 +63,13 @@ struct PictureMatch
 // Share of the pixels of `picture` (drawn at `size`, as an icon draws it, over the commonest colour of rect)
 // that rect of the screenshot shows within `tolerance`, at the best place inside rect. 0 when the picture
 // has almost nothing drawn, so a blank or missing picture never matches.
-// The place is where it matched best.
-inline PictureMatch PicturePlace(const QImage& image, const QRect& rect, const QString& picture, QSize size,
+// The place is where it matched best, the first in line order of the best. A place is given up once its misses
+// leave it no chance to be the best, after a coarse pass has found a floor: a wide rect takes milliseconds, not
+// seconds, under the sanitizers.
+inline PictureMatch PicturePlace(const QImage& screen, const QRect& rect, const QString& picture, QSize size,
                                  int tolerance = 40)
 {
+    const QImage image = screen.convertToFormat(QImage::Format_RGB32);
     const QImage drawn = QIcon(picture).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
     const QRect area = rect.intersected(image.rect());
     std::map<QRgb, int> colours;
@@ -115,25 +118,63 @@ inline PictureMatch PicturePlace(const QImage& image, const QRect& rect, const Q
     {
         return {};
     }
-    PictureMatch best;
-    for (int oy = area.top(); oy + drawn.height() - 1 <= area.bottom(); ++oy)
+    const int count = static_cast<int>(wanted.size());
+    const auto line = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    // The matches at a place, or -1 once its misses leave it fewer than `least`.
+    const auto matches = [&](int ox, int oy, int least)
     {
-        for (int ox = area.left(); ox + drawn.width() - 1 <= area.right(); ++ox)
+        const int allowed = count - least;
+        int misses = 0;
+        for (const auto& [at, want] : wanted)
         {
-            int matched = 0;
-            for (const auto& [at, want] : wanted)
+            const QRgb got = line(oy + at.y())[ox + at.x()];
+            const bool near = std::abs(qRed(got) - qRed(want)) <= tolerance &&
+                              std::abs(qGreen(got) - qGreen(want)) <= tolerance &&
+                              std::abs(qBlue(got) - qBlue(want)) <= tolerance;
+            if (!near && ++misses > allowed)
             {
-                const QRgb got = image.pixel(ox + at.x(), oy + at.y());
-                matched += std::abs(qRed(got) - qRed(want)) <= tolerance &&
-                                   std::abs(qGreen(got) - qGreen(want)) <= tolerance &&
-                                   std::abs(qBlue(got) - qBlue(want)) <= tolerance
-                               ? 1
-                               : 0;
+                return -1;
             }
-            const double share = double(matched) / wanted.size();
-            if (share > best.share)
+        }
+        return count - misses;
+    };
+    const int lastX = area.right() - drawn.width() + 1;
+    const int lastY = area.bottom() - drawn.height() + 1;
+    // First a floor that some place reaches: every fourth place, then the neighbours of the best of those.
+    int floor = 0;
+    QPoint coarse(-1, -1);
+    for (int oy = area.top(); oy <= lastY; oy += 4)
+    {
+        for (int ox = area.left(); ox <= lastX; ox += 4)
+        {
+            const int matched = matches(ox, oy, floor + 1);
+            if (matched > floor)
             {
-                best = {share, QRect(QPoint(ox, oy), drawn.size())};
+                floor = matched;
+                coarse = QPoint(ox, oy);
+            }
+        }
+    }
+    for (int oy = std::max(area.top(), coarse.y() - 3); coarse.y() >= 0 && oy <= std::min(lastY, coarse.y() + 3);
+         ++oy)
+    {
+        for (int ox = std::max(area.left(), coarse.x() - 3); ox <= std::min(lastX, coarse.x() + 3); ++ox)
+        {
+            floor = std::max(floor, matches(ox, oy, floor + 1));
+        }
+    }
+    // Then, as PicturePlace, the first place in line order with the most matches: one below the floor is not it.
+    PictureMatch best;
+    int bestMatched = std::max(floor - 1, 0);
+    for (int oy = area.top(); oy <= lastY; ++oy)
+    {
+        for (int ox = area.left(); ox <= lastX; ++ox)
+        {
+            const int matched = matches(ox, oy, bestMatched + 1);
+            if (matched > bestMatched)
+            {
+                bestMatched = matched;
+                best = {double(matched) / count, QRect(QPoint(ox, oy), drawn.size())};
             }
         }
     }

@@ -34,6 +34,7 @@ using tessel::test::CountPixels;
 using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::PictureMatch;
+using tessel::test::PicturePlace;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
@@ -57,123 +58,6 @@ bool White(QColor c)
 bool AddNodeGreen(QColor c)
 {
     return c.green() > 140 && c.red() < 120 && c.blue() < 120;
-}
-
-// PicturePlace (tests/support/ScreenPixels.h) with the same answer, found sooner: the pixels read from the image's
-// lines, and a place given up once its misses leave it no chance to be the best. The general guide's two tiles are
-// sought over a wide strip, which otherwise takes seconds a picture under the sanitizers.
-PictureMatch FindPicture(const QImage& screen, const QRect& rect, const QString& picture, QSize size,
-                         int tolerance = 40)
-{
-    const QImage image = screen.convertToFormat(QImage::Format_RGB32);
-    const QImage drawn = QIcon(picture).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRect area = rect.intersected(image.rect());
-    std::map<QRgb, int> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-    {
-        for (int x = area.left(); x <= area.right(); ++x)
-        {
-            ++colours[image.pixel(x, y) | 0xff000000u];
-        }
-    }
-    if (colours.empty())
-    {
-        return {};
-    }
-    const QRgb background =
-        std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })
-            ->first;
-    std::vector<std::pair<QPoint, QRgb>> wanted;
-    int distinct = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-    {
-        for (int x = 0; x < drawn.width(); ++x)
-        {
-            const QRgb pixel = drawn.pixel(x, y);
-            const int alpha = qAlpha(pixel);
-            if (alpha < 64)
-            {
-                continue;
-            }
-            const auto blend = [&](int front, int back) { return (front * alpha + back * (255 - alpha)) / 255; };
-            const QRgb shown = qRgb(blend(qRed(pixel), qRed(background)), blend(qGreen(pixel), qGreen(background)),
-                                    blend(qBlue(pixel), qBlue(background)));
-            const bool likeBackground = std::abs(qRed(shown) - qRed(background)) +
-                                            std::abs(qGreen(shown) - qGreen(background)) +
-                                            std::abs(qBlue(shown) - qBlue(background)) <=
-                                        tolerance;
-            distinct += likeBackground ? 0 : 1;
-            if (alpha == 255 || !likeBackground)
-            {
-                wanted.emplace_back(QPoint(x, y), shown);
-            }
-        }
-    }
-    if (distinct < 8)
-    {
-        return {};
-    }
-    const int count = static_cast<int>(wanted.size());
-    const auto line = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
-    // The matches at a place, or -1 once its misses leave it fewer than `least`.
-    const auto matches = [&](int ox, int oy, int least)
-    {
-        const int allowed = count - least;
-        int misses = 0;
-        for (const auto& [at, want] : wanted)
-        {
-            const QRgb got = line(oy + at.y())[ox + at.x()];
-            const bool near = std::abs(qRed(got) - qRed(want)) <= tolerance &&
-                              std::abs(qGreen(got) - qGreen(want)) <= tolerance &&
-                              std::abs(qBlue(got) - qBlue(want)) <= tolerance;
-            if (!near && ++misses > allowed)
-            {
-                return -1;
-            }
-        }
-        return count - misses;
-    };
-    const int lastX = area.right() - drawn.width() + 1;
-    const int lastY = area.bottom() - drawn.height() + 1;
-    // First a floor that some place reaches: every fourth place, then the neighbours of the best of those.
-    int floor = 0;
-    QPoint coarse(-1, -1);
-    for (int oy = area.top(); oy <= lastY; oy += 4)
-    {
-        for (int ox = area.left(); ox <= lastX; ox += 4)
-        {
-            const int matched = matches(ox, oy, floor + 1);
-            if (matched > floor)
-            {
-                floor = matched;
-                coarse = QPoint(ox, oy);
-            }
-        }
-    }
-    for (int oy = std::max(area.top(), coarse.y() - 3); coarse.y() >= 0 && oy <= std::min(lastY, coarse.y() + 3);
-         ++oy)
-    {
-        for (int ox = std::max(area.left(), coarse.x() - 3); ox <= std::min(lastX, coarse.x() + 3); ++ox)
-        {
-            floor = std::max(floor, matches(ox, oy, floor + 1));
-        }
-    }
-    // Then, as PicturePlace, the first place in line order with the most matches: one below the floor is not it.
-    PictureMatch best;
-    int bestMatched = std::max(floor - 1, 0);
-    for (int oy = area.top(); oy <= lastY; ++oy)
-    {
-        for (int ox = area.left(); ox <= lastX; ++ox)
-        {
-            const int matched = matches(ox, oy, bestMatched + 1);
-            if (matched > bestMatched)
-            {
-                bestMatched = matched;
-                best = {double(matched) / count, QRect(QPoint(ox, oy), drawn.size())};
-            }
-        }
-    }
-    return best;
 }
 
 class GuideClientScreenshotTest : public tessel::test::real::CRealClientTest
@@ -320,7 +204,7 @@ TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAn
     const QRect tiles = QRect(600, 540, 400, 130).translated(guide->topLeft());
     // Each tile shows its own picture, scaled to the tile as the home page scales it.
     const auto tile = [&](const QImage& image, const char* picture)
-    { return FindPicture(image, tiles, QStringLiteral(TESSEL_GUIDE_PICTURES) + picture, QSize(150, 106)); };
+    { return PicturePlace(image, tiles, QStringLiteral(TESSEL_GUIDE_PICTURES) + picture, QSize(150, 106)); };
     shot = GrabScreenWhen(
         [&](const QImage& image)
         {
