@@ -11,6 +11,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QSharedMemory>
 
+#include <OxelGUIToolkit/Sim.h>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -79,7 +81,11 @@ TEST(StreamServerTest, StartsReadsPortAndEndsTheProgram)
         qputenv("TESSEL_STANDIN_MODE", "silent");
         StreamServer server;
         CScopeGuard quit([&server] { server.Quit(); });
+        // The start's 300 passes run out all the same with waits of a millisecond instead of 50.
+        OxelGUIToolkitSim::SetLongestWait(1);
+        CScopeGuard uncap([] { OxelGUIToolkitSim::SetLongestWait(0); });
         EXPECT_FALSE(server.Start(StandIn()));
+        OxelGUIToolkitSim::SetLongestWait(0);
         EXPECT_TRUE(server.IsStarted());
         // On a loaded machine the program may not have made its segment yet when the start's wait runs out, and
         // a program without one cannot be asked to end.
@@ -106,7 +112,11 @@ TEST(StreamServerTest, StartsReadsPortAndEndsTheProgram)
                 QFile::remove(release);
             });
         EXPECT_TRUE(server.Start(StandIn()));
+        // The exit wait's passes run out with waits of a millisecond: the program outlives them as it would 15 s.
+        OxelGUIToolkitSim::SetLongestWait(1);
+        CScopeGuard uncap([] { OxelGUIToolkitSim::SetLongestWait(0); });
         EXPECT_FALSE(server.Quit());
+        OxelGUIToolkitSim::SetLongestWait(0);
         EXPECT_FALSE(server.IsStarted());
         EXPECT_TRUE(server.IsExist());
     }
