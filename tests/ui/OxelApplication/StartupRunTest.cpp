@@ -20,11 +20,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -70,6 +74,10 @@ const std::vector<std::string> kUnInitLines = {
 };
 
 const std::vector<std::string> kReleaseLines = {"UnititLogical Success.", "UninitLibxml2 Success."};
+
+// Where the build has the matrix's used folder made once for all of its entries; an entry run without it makes its
+// own.
+constexpr char kMatrixUsedFolder[] = "TESSEL_MATRIX_USED";
 
 struct JournalEntry
 {
@@ -185,13 +193,25 @@ protected:
     // disk, have been seen to take twenty times as long: the limit only catches a hang.
     static int Finish(pid_t child)
     {
-        int status = 0;
-        bool ended = WaitFor([&]() { return waitpid(child, &status, WNOHANG) == child; }, std::chrono::seconds(300));
-        if (!ended)
+        std::optional<int> status;
+        if (!WaitFor([&]() { return (status = Ended(child)).has_value(); }, kRunLimit))
         {
             kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+            waitpid(child, nullptr, 0);
             return -1;
+        }
+        return *status;
+    }
+
+    static constexpr std::chrono::seconds kRunLimit{300};
+
+    // Finish's status of a process that has ended; nothing while it runs.
+    static std::optional<int> Ended(pid_t child)
+    {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) != child)
+        {
+            return std::nullopt;
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
     }
@@ -247,6 +267,16 @@ protected:
     {
         const std::vector<std::string> lines = ReadLines(SettingsFile());
         return std::find(lines.begin(), lines.end(), "RestoreDefaultPara=true") != lines.end();
+    }
+
+    // The matrix's used folder, made in the test's folder: the shipped logging configuration as an installed client
+    // has it, a first start that registers the administrator with automatic login and imports the demo site, and a
+    // configuration file of the operator's.
+    void MakeUsedFolder(const fs::path& temporary)
+    {
+        fs::copy(ExecutableFolder() / ".." / "bin" / "client.log4cxx.properties", m_folder);
+        ASSERT_EQ(Run(kFirstStartWithAutoLogin, {{"TMPDIR", temporary.string()}}), 0);
+        std::ofstream(m_folder / "config2.xml") << "<Config><EP_SOLUTION>0</EP_SOLUTION></Config>\n";
     }
 
     fs::path m_folder;
@@ -735,6 +765,7 @@ struct DamagedRun
     fs::path temporary;
     std::string content;
     pid_t child = -1;
+    std::chrono::steady_clock::time_point started{};
     int result = -1;
 };
 
@@ -748,8 +779,6 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
     // A temporary folder of its own keys the exit channel apart from other runs: the entries run side by side.
     const fs::path temporary = m_folder.string() + "-tmp";
     fs::create_directories(temporary);
-    // The shipped logging configuration, as an installed client has it.
-    fs::copy(ExecutableFolder() / ".." / "bin" / "client.log4cxx.properties", m_folder);
     std::vector<DamagedRun> runs;
     const fs::path used = m_folder.string() + "-used";
     CScopeGuard removeFolders(
@@ -770,10 +799,22 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
             fs::remove_all(used, ignored);
             fs::remove_all(temporary, ignored);
         });
-    ASSERT_EQ(Run(kFirstStartWithAutoLogin, {{"TMPDIR", temporary.string()}}), 0);
-    std::ofstream(m_folder / "config2.xml") << "<Config><EP_SOLUTION>0</EP_SOLUTION></Config>\n";
     fs::remove_all(used);
-    fs::copy(m_folder, used, fs::copy_options::recursive);
+    const char* const shared = std::getenv(kMatrixUsedFolder);
+    if (shared != nullptr)
+    {
+        ASSERT_TRUE(fs::is_directory(shared)) << shared << ": the entry that makes the used folder did not run";
+        fs::copy(shared, used, fs::copy_options::recursive);
+    }
+    else
+    {
+        MakeUsedFolder(temporary);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        fs::copy(m_folder, used, fs::copy_options::recursive);
+    }
     ASSERT_TRUE(fs::exists(used / file.name)) << file.name;
     const std::map<std::string, std::string> before = Files(used);
     std::map<std::string, std::map<std::string, long long>> rowsBefore;
@@ -800,36 +841,8 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
         runs.push_back(
             {damage, m_folder.string() + suffix, temporary.string() + suffix, Damaged(original, damage, file.xml)});
     }
-    for (std::size_t first = 0; first < runs.size(); first += kRunsAtOnce)
-    {
-        const std::size_t end = std::min(runs.size(), first + kRunsAtOnce);
-        for (std::size_t i = first; i < end; ++i)
-        {
-            DamagedRun& run = runs[i];
-            CopyUsed(used, run.folder);
-            fs::create_directories(run.temporary);
-            std::ofstream(run.folder / file.name, std::ios::binary | std::ios::trunc) << run.content;
-            if (run.damage == Damage::Unreadable)
-            {
-                fs::permissions(run.folder / file.name, fs::perms::none, fs::perm_options::replace);
-            }
-            run.child = Start(kLaterStart, {{"TMPDIR", run.temporary.string()}}, run.folder);
-        }
-        for (std::size_t i = first; i < end; ++i)
-        {
-            DamagedRun& run = runs[i];
-            run.result = run.child > 0 ? Finish(run.child) : -1;
-            run.child = -1;
-            if (run.damage == Damage::Unreadable)
-            {
-                std::error_code ignored;
-                fs::permissions(run.folder / file.name, fs::perms::owner_read | fs::perms::owner_write,
-                                fs::perm_options::replace, ignored);
-            }
-        }
-    }
-
-    for (const DamagedRun& run : runs)
+    // What one damaged start left, checked as soon as it has ended while the others still run.
+    const auto check = [&](const DamagedRun& run)
     {
         SCOPED_TRACE(std::string(file.name) + " " + NameOf(run.damage));
         const int result = run.result;
@@ -908,7 +921,110 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
                     << database << "." << table << " lost rows: " << count << " before";
             }
         }
+    };
+
+    // Each damaged start goes as soon as one before it has ended, never more than kRunsAtOnce at once: the longest
+    // (a padded or deeply nested file) first, so that none of them is left to run alone at the end.
+    std::vector<std::size_t> order(runs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_partition(order.begin(), order.end(),
+                          [&](std::size_t i)
+                          { return runs[i].damage == Damage::Huge || runs[i].damage == Damage::Deep; });
+    std::size_t next = 0;
+    std::vector<std::size_t> running;
+    while (next < order.size() || !running.empty())
+    {
+        while (next < order.size() && running.size() < kRunsAtOnce)
+        {
+            DamagedRun& run = runs[order[next++]];
+            CopyUsed(used, run.folder);
+            fs::create_directories(run.temporary);
+            std::ofstream(run.folder / file.name, std::ios::binary | std::ios::trunc) << run.content;
+            if (run.damage == Damage::Unreadable)
+            {
+                fs::permissions(run.folder / file.name, fs::perms::none, fs::perm_options::replace);
+            }
+            run.child = Start(kLaterStart, {{"TMPDIR", run.temporary.string()}}, run.folder);
+            run.started = std::chrono::steady_clock::now();
+            running.push_back(order[next - 1]);
+        }
+        // The first of the running clients to end; one past Finish's limit is killed and counts as hung.
+        std::size_t ended = running.size();
+        WaitFor(
+            [&]()
+            {
+                for (std::size_t i = 0; i < running.size(); ++i)
+                {
+                    DamagedRun& run = runs[running[i]];
+                    const std::optional<int> status = run.child > 0 ? Ended(run.child) : std::optional<int>(-1);
+                    if (status.has_value())
+                    {
+                        run.result = *status;
+                    }
+                    else if (std::chrono::steady_clock::now() - run.started > kRunLimit)
+                    {
+                        kill(run.child, SIGKILL);
+                        waitpid(run.child, nullptr, 0);
+                        run.result = -1;
+                    }
+                    else
+                    {
+                        continue;
+                    }
+                    ended = i;
+                    return true;
+                }
+                return false;
+            },
+            kRunLimit + std::chrono::seconds(60));
+        ASSERT_LT(ended, running.size()) << "no damaged start ended";
+        DamagedRun& run = runs[running[ended]];
+        running.erase(running.begin() + static_cast<long>(ended));
+        run.child = -1;
+        if (run.damage == Damage::Unreadable)
+        {
+            std::error_code ignored;
+            fs::permissions(run.folder / file.name, fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::replace, ignored);
+        }
+        check(run);
+        if (HasFatalFailure())
+        {
+            return;
+        }
     }
+}
+
+// The used folder that the matrix's entries start from, made once for all of them and put where the build says
+// (whole: copied beside the place, then renamed to it). Without a place it is only made.
+TEST_F(StartupRunTest, AFirstStartWithAutomaticLoginMakesTheMatrixUsedFolder)
+{
+    const fs::path temporary = m_folder.string() + "-tmp";
+    fs::create_directories(temporary);
+    CScopeGuard removeTemporary(
+        [&]()
+        {
+            std::error_code ignored;
+            fs::remove_all(temporary, ignored);
+        });
+    MakeUsedFolder(temporary);
+    if (HasFatalFailure())
+    {
+        return;
+    }
+    const char* const shared = std::getenv(kMatrixUsedFolder);
+    if (shared == nullptr)
+    {
+        return;
+    }
+    const fs::path place(shared);
+    const fs::path made = place.string() + ".new";
+    fs::remove_all(made);
+    fs::create_directories(place.parent_path());
+    fs::copy(m_folder, made, fs::copy_options::recursive);
+    fs::remove_all(place);
+    fs::rename(made, place);
+    ASSERT_TRUE(fs::exists(place / "System"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
