@@ -10,6 +10,11 @@ if [ "${1:-}" = "--wm" ]; then
   shift
 fi
 folder=$(mktemp -d)
+# With no session bus the D-Bus library launches one: it forks inside a threaded process, and under the sanitizers
+# the child can stop on the allocator's lock before it runs the launcher, the test then waiting on it for good. No
+# test needs a bus; an address where none listens fails at once.
+DBUS_SESSION_BUS_ADDRESS="unix:path=$folder/no-bus"
+export DBUS_SESSION_BUS_ADDRESS
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
 server=$!
 manager=""
