@@ -124,11 +124,15 @@ TEST_F(PreviewCycleWrapperTest, AManualStepGivesTheNextAutomaticStepAFullInterva
     // Half the interval gone.
     ASSERT_TRUE(WaitFor([this] { return m_pTimer->remainingTime() >= 0 && m_pTimer->remainingTime() < 500; }));
     ASSERT_EQ(steps.count(), 0);
-    ASSERT_TRUE(m_pCycle->NextCycle());
     QElapsedTimer sinceManual;
     sinceManual.start();
+    ASSERT_TRUE(m_pCycle->NextCycle());
+    // The timer starts again at the step: what is left and what has passed since make the whole interval (a
+    // timer left running would have had less than half of it left), however slowly the machine got here.
+    const int remaining = m_pTimer->remainingTime();
+    EXPECT_GE(remaining, 0) << "the timer runs";
+    EXPECT_GT(remaining + sinceManual.elapsed(), 900);
     EXPECT_EQ(Shown(), 102u);
-    EXPECT_GT(m_pTimer->remainingTime(), 900);
 
     ASSERT_TRUE(steps.wait(30000));
     // Qt's coarse timers may fire up to 5% early.
