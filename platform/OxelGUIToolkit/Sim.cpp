@@ -2,6 +2,7 @@
 #include <OxelGUIToolkit/GraphicsSupport.h>
 #include <OxelGUIToolkit/SimHooks.h>
 
+#include <QtCore/QtGlobal>
 #include <QtWidgets/QDialog>
 
 #include <atomic>
@@ -24,8 +25,17 @@ struct State
 // A running client records every notice too: only the newest are kept, so the record never grows without end.
 constexpr std::size_t kKeptShown = 10000;
 
+// A client started by a test walk: its pauses (the splash's three half seconds among them) and poll steps need not
+// take their full length. 0 when unset or not a positive whole number.
+int LongestWaitOfTheEnvironment()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("TESSEL_SIM_LONGEST_WAIT_MS", &ok);
+    return ok && ms > 0 ? ms : 0;
+}
+
 // Apart from State: Reset does not clear it, and qWait reads it from any thread.
-std::atomic<int> g_longestWait{0};
+std::atomic<int> g_longestWait{LongestWaitOfTheEnvironment()};
 
 std::mutex& Mutex()
 {

@@ -62,7 +62,8 @@ std::vector<Shown> ShownItems(Kind kind);
 
 // OxelGUIToolkit::qWait waits at most `ms` from now on (0: as long as asked, the default). A system loop that
 // polls its work with qWait then looks again sooner, and a pause it takes after its work is shorter; what it
-// waits for stays the same. Reset leaves it: a test sets it for its length and sets 0 again at its end.
+// waits for stays the same. Reset leaves it: a test sets it for its length and sets 0 again at its end. A process
+// started with TESSEL_SIM_LONGEST_WAIT_MS=n (a client a test starts) begins with n.
 void SetLongestWait(int ms);
 } // namespace OxelGUIToolkitSim
 

@@ -5,6 +5,7 @@
 
 #include "ui/MainWindow/MainWindow.h"
 
+#include "tests/support/ClientWaits.h"
 #include "tests/support/Segments.h"
 #include "tests/support/Wait.h"
 
@@ -158,12 +159,15 @@ inline void RunInFreshFolder(std::string pattern, ChildRun& run,
     const std::optional<std::string> temporary =
         ownTemporary != nullptr ? std::optional<std::string>(ownTemporary) : std::nullopt;
     ASSERT_EQ(setenv("TMPDIR", (run.folder / "tmp").c_str(), 1), 0);
+    ASSERT_EQ(setenv(kClientWaitVariable, kClientLongestWaitMs, 1), 0);
     std::string self = fs::read_symlink("/proc/self/exe").string();
     std::string folderArgument = "--folder=" + run.folder.string() + "/";
     char* argv[] = {self.data(), folderArgument.data(), nullptr};
     pid_t child = -1;
     const int spawned = posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ);
-    // Only the child keys its segments by the folder: this process's temporary files stay where they were.
+    // Only the child keys its segments by the folder and has its waits bound: this process's temporary files stay
+    // where they were, and its own waits are as long as asked.
+    unsetenv(kClientWaitVariable);
     if (temporary)
     {
         setenv("TMPDIR", temporary->c_str(), 1);

@@ -2,6 +2,7 @@
 // The built client started on a fresh folder and driven with the real pointer and keyboard (xdotool) under a
 // window manager, as a person at the desktop drives it: what the client-level window tests share.
 
+#include "tests/support/ClientWaits.h"
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Segments.h"
@@ -437,6 +438,7 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "xcb");
         // A client killed at the end makes no leak report; one that ends by itself does, and fails the case.
         environment.insert("ASAN_OPTIONS", "intercept_tls_get_addr=0");
+        environment.insert(kClientWaitVariable, kClientLongestWaitMs);
         m_client.setProcessEnvironment(environment);
         m_client.setWorkingDirectory(QString::fromStdString(m_folder.string()));
         m_client.setProcessChannelMode(output);

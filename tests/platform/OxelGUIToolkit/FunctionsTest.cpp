@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QLocale>
 #include <QtCore/QTextCodec>
 #include <QtCore/QTimer>
@@ -299,5 +304,50 @@ TEST(FunctionsTest, TheLongestWaitOfTestsShortensQWaitUntilSetBackToNone)
     elapsed.restart();
     OxelGUIToolkit::qWait(50);
     EXPECT_GE(elapsed.elapsed(), 50) << "0 waits as long as asked again";
+}
+// Run only as the child of the case below, which starts this executable with the variable set and reads how long
+// a wait of a second took.
+TEST(FunctionsTest, ChildWithTheLongestWaitInItsEnvironment)
+{
+    if (!qEnvironmentVariableIsSet("TESSEL_SIM_LONGEST_WAIT_MS"))
+    {
+        GTEST_SKIP() << "started by AProcessStartedWithTheLongestWaitInItsEnvironmentBeginsWithIt";
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    OxelGUIToolkit::qWait(1000);
+    std::printf("waited=%lld\n", static_cast<long long>(elapsed.elapsed()));
+}
+
+TEST(FunctionsTest, AProcessStartedWithTheLongestWaitInItsEnvironmentBeginsWithIt)
+{
+    struct Case
+    {
+        const char* value;
+        bool bound;
+    };
+    // Only a positive whole number binds the waits.
+    for (const Case& row : {Case{"30", true}, Case{"none", false}, Case{"-5", false}})
+    {
+        SCOPED_TRACE(row.value);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TESSEL_SIM_LONGEST_WAIT_MS", row.value);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=FunctionsTest.ChildWithTheLongestWaitInItsEnvironment"});
+        ASSERT_TRUE(child.waitForStarted(20000));
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
+        const QRegularExpressionMatch waited = QRegularExpression(QStringLiteral("waited=(\\d+)")).match(output);
+        ASSERT_TRUE(waited.hasMatch()) << output.toStdString();
+        const int ms = waited.captured(1).toInt();
+        EXPECT_GE(ms, row.bound ? 30 : 1000);
+        if (row.bound)
+        {
+            EXPECT_LT(ms, 1000);
+        }
+    }
 }
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "tests/ui/OxelApplication/StartupChild.h"
 
+#include "tests/support/ClientWaits.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
@@ -156,6 +157,7 @@ protected:
         std::map<std::string, std::string> variables = overrides;
         variables.emplace("XDG_RUNTIME_DIR", (at / "runtime").string());
         variables.emplace("XDG_CONFIG_HOME", (at / "config").string());
+        variables.emplace(tessel::test::kClientWaitVariable, tessel::test::kClientLongestWaitMs);
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry)
         {
