@@ -106,7 +106,9 @@ inline std::optional<QRect> WaitForWindow(const QString& title, std::optional<QS
 {
     std::optional<QRect> found;
     // A client starting beside many others under the sanitizers can take minutes; only a fault waits this long.
-    WaitFor([&] { return (found = FindWindow(title, size)).has_value(); }, std::chrono::seconds(180));
+    // Each search is an xdotool process of its own.
+    WaitForEvery(std::chrono::milliseconds(100), [&] { return (found = FindWindow(title, size)).has_value(); },
+                 std::chrono::seconds(180));
     return found;
 }
 

@@ -24,4 +24,24 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     }
     return true;
 }
+
+bool WaitForEvery(std::chrono::milliseconds every, const std::function<bool()>& condition,
+                  std::chrono::milliseconds timeout)
+{
+    auto next = std::chrono::steady_clock::now();
+    bool last = false;
+    WaitFor(
+        [&]
+        {
+            const auto now = std::chrono::steady_clock::now();
+            if (now < next)
+            {
+                return false;
+            }
+            next = now + every;
+            return last = condition();
+        },
+        timeout);
+    return last;
+}
 } // namespace tessel::test
