@@ -65,6 +65,8 @@ class CFaceCaptureSearchManagerTest : public CGroupTreeTest
 protected:
     void SetUp() override
     {
+        // The manager looks at its pool every 500 ms; the cases wait for the searches, not for the step.
+        OxelGUIToolkitSim::SetLongestWait(20);
         CGroupTreeTest::SetUp();
         OxelGUIToolkitSim::Reset();
         OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
@@ -118,6 +120,7 @@ protected:
             delete facade;
         }
         CGroupTreeTest::TearDown();
+        OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     void StartFacade()

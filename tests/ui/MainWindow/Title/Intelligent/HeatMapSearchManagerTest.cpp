@@ -57,6 +57,8 @@ class CHeatMapSearchManagerTest : public CGroupTreeTest
 protected:
     void SetUp() override
     {
+        // The manager looks at its pool every 500 ms; the cases wait for the searches, not for the step.
+        OxelGUIToolkitSim::SetLongestWait(20);
         CGroupTreeTest::SetUp();
         OxelGUIToolkitSim::Reset();
         OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
@@ -104,6 +106,7 @@ protected:
         m_manager.reset();
         delete m_model;
         CGroupTreeTest::TearDown();
+        OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     CGroupManagerDeletage m_delegate;
@@ -223,7 +226,8 @@ TEST_F(CHeatMapSearchManagerTest, TheCombinedManagerWaitsUntilCancelWhenItsSixte
                          cancelled = true;
                          wait->GetCancelBtn()->click();
                      });
-    press.start(600);
+    // Five of the bounded 20 ms steps between the two looks.
+    press.start(100);
     combined.SearchHeatMapData(m_cameras.mid(0, 17), kFrom, kTo, 1);
     press.stop();
     EXPECT_TRUE(allFailed);

@@ -60,6 +60,8 @@ class CPeopleCountingSearchManagerTest : public CGroupTreeTest
 protected:
     void SetUp() override
     {
+        // The manager looks at its pool every 500 ms; the cases wait for the searches, not for the step.
+        OxelGUIToolkitSim::SetLongestWait(20);
         CGroupTreeTest::SetUp();
         OxelGUIToolkitSim::Reset();
         OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
@@ -111,6 +113,7 @@ protected:
             delete facade;
         }
         CGroupTreeTest::TearDown();
+        OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     // The UI data controller over the groups, and the UI group manager over its encoding group model.
