@@ -21,6 +21,7 @@
 #include <Cravel/HumanRecognitionSearchDescriptionXML.h>
 #include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
 #include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/Sim.h>
 #include <Rekmo/SearchBehaviorImageFile.h>
 #include <Rekmo/SearchFaceImageFile.h>
 #include <Rekmo/SearchVehicleImageFile.h>
@@ -46,6 +47,7 @@ using Controller = CSmartImageSearchController;
 using OxelPlayWindow::CAbstractSearchFileController;
 
 constexpr unsigned int kPerCamera = 30;
+constexpr int kBoundedStepMs = 20;
 
 // The wait dialogs shown: their parent, animation and texts.
 struct ShownWait
@@ -109,6 +111,8 @@ class CSmartImageSearchControllerTest : public CPictureSearchWorldTest
 protected:
     void SetUp() override
     {
+        // The controller looks at the search every 500 ms; the cases wait for the search, not for the step.
+        OxelGUIToolkitSim::SetLongestWait(kBoundedStepMs);
         CPictureSearchWorldTest::SetUp();
         m_window.resize(300, 200);
         for (RekmoSim::PictureRoad road :
@@ -118,6 +122,12 @@ protected:
         {
             SetAnswer(road, [](RekmoSim::PictureAnswer&) {});
         }
+    }
+
+    void TearDown() override
+    {
+        CPictureSearchWorldTest::TearDown();
+        OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     template <class Change> void SetAnswer(RekmoSim::PictureRoad road, Change change)
@@ -274,9 +284,12 @@ TEST_F(CSmartImageSearchControllerTest, EveryAcceptedSearchWaitsForItsEndAndHand
         Run run(m_window);
         run.Watch(operation.controller(run.controller));
         CWaitSpy spy;
+        // The polling wait is timed against the full step.
+        OxelGUIToolkitSim::SetLongestWait(operation.wait == Operation::Polling ? 0 : kBoundedStepMs);
         QElapsedTimer clock;
         clock.start();
         operation.run(run.controller, *this);
+        OxelGUIToolkitSim::SetLongestWait(kBoundedStepMs);
         EXPECT_EQ(run.controller.m_pCurrentController, operation.controller(run.controller));
         EXPECT_FALSE(run.controller.IsSearching());
         EXPECT_FALSE(run.controller.m_pCurrentController->IsSearching());
