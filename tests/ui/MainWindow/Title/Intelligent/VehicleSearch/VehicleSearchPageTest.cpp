@@ -243,6 +243,9 @@ class VehicleSearchPageTest : public CAlarmSiteTest
 protected:
     void SetUp() override
     {
+        // The search controller looks at the device's search every 500 ms; the cases wait for the search, not for
+        // the step.
+        OxelGUIToolkitSim::SetLongestWait(20);
         CAlarmSiteTest::SetUp();
         WriteFile("SimSite.xml",
                   "<SimSite><Device Kind=\"NetworkRecorder\" Name=\"Lobby NVR\" Address=\"192.0.2.11\" Port=\"8000\" "
@@ -270,6 +273,7 @@ protected:
         CAlarmSiteTest::TearDown();
         VistrelSim::Reset();
         OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     void Chinese(bool on) { ASSERT_TRUE(Config()->SaveConfigXml(0, on ? "1" : "0", true)); }
