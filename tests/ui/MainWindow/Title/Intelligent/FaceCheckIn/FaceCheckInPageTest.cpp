@@ -400,8 +400,9 @@ TEST_F(FaceCheckInPageTest, AProgressBelowHundredIsPolledWithPausesAndEndsInBoun
     EXPECT_EQ(Tiles(), 18);
     EXPECT_EQ(CravelSim::CheckInRequests(), 4);
 
-    // Never: the bound ends the search as failed with the time-out, and the package gives false.
-    CSearchFaceCheckInCamera::SetProgressLimit(std::chrono::milliseconds(600));
+    // Never: the bound ends the search as failed with the time-out, and the package gives false. Three pauses of
+    // 100 ms fit in the bound.
+    CSearchFaceCheckInCamera::SetProgressLimit(std::chrono::milliseconds(300));
     CravelSim::SetCheckInProgress(kIpc, kIpcPort, CravelSim::kNeverComplete);
     int failed = 0;
     QObject::connect(Manager().GetController(), &Tessel::CSearchFaceCheckInController::SignalSearchFailed,
