@@ -1,5 +1,6 @@
 #include "ui/ControlPanel/ControlPanelManager.h"
 #include "ui/ControlPanel/PanelFrame.h"
+#include "ui/OxelApplication/Layout/DefaultClientControlPanelAPI.h"
 #include "ui/OxelApplication/Layout/DefaultClientTitleAPI.h"
 #include "ui/OxelApplication/Layout/IClientControlPanelAPI.h"
 #include "ui/OxelApplication/Layout/IClientMainWindowAPI.h"
@@ -9,6 +10,7 @@
 
 #include "tests/support/AppFolderTest.h"
 
+#include <Journal/Reset.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/MenuBar.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -37,6 +39,10 @@ Tessel::CLayoutManager* Layouts()
 }
 
 std::vector<std::string> g_messages;
+
+// A released default control panel is gone for the rest of the process; each case gets it back, as a process
+// starts with it.
+const bool g_panelRenewed = (Journal::AtResetState(&Tessel::CDefaultClientControlPanelAPI::RenewFrameForTests), true);
 
 void Collect(QtMsgType, const QMessageLogContext&, const QString& message)
 {
@@ -76,7 +82,15 @@ protected:
     QtMessageHandler m_previous = nullptr;
 };
 
-TEST_F(ShellPluginTest, FirstSkinSearchFailsAndTheSecondFindsTheOwnSkin)
+// Each search loads the copies in the case's own folder, which no earlier case loaded.
+using ShellSkinTest = ShellPluginTest;
+// A skin plug-in, once loaded, stays in the process with its style sheets: a style without a skin needs a process
+// that loaded none, so these cases run one per process.
+using ShellStyleTest = ShellPluginTest;
+// Layout plug-ins and the default layout leave nothing behind that the next case would see.
+using ShellLayoutTest = ShellPluginTest;
+
+TEST_F(ShellSkinTest, FirstSkinSearchFailsAndTheSecondFindsTheOwnSkin)
 {
     PlaceOwnSkin();
     WriteFile("plugins/skins/readme.txt", "not a plug-in");
@@ -88,7 +102,7 @@ TEST_F(ShellPluginTest, FirstSkinSearchFailsAndTheSecondFindsTheOwnSkin)
     EXPECT_TRUE(Logged("LoadSkin = GreyRedSkin Success"));
 }
 
-TEST_F(ShellPluginTest, ConfiguredSkinIsFoundAmongSeveralAndCaseCounts)
+TEST_F(ShellSkinTest, ConfiguredSkinIsFoundAmongSeveralAndCaseCounts)
 {
     PlaceOwnSkin();
     Place(BuildDir() + "plugins/libTestSkinPlugin.so", "plugins/skins/");
@@ -102,7 +116,7 @@ TEST_F(ShellPluginTest, ConfiguredSkinIsFoundAmongSeveralAndCaseCounts)
     EXPECT_TRUE(Logged("LoadSkin = blackredskin failed"));
 }
 
-TEST_F(ShellPluginTest, StyleSheetComesFromTheLoadedSkin)
+TEST_F(ShellStyleTest, StyleSheetComesFromTheLoadedSkin)
 {
     Tessel::COxelApplication::LoadStyle();
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
@@ -117,7 +131,7 @@ TEST_F(ShellPluginTest, StyleSheetComesFromTheLoadedSkin)
     EXPECT_NE(qApp->styleSheet().indexOf("QLineEdit:focus"), -1);
 }
 
-TEST_F(ShellPluginTest, WithoutKey8TheDefaultsServe)
+TEST_F(ShellLayoutTest, WithoutKey8TheDefaultsServe)
 {
     Place(BuildDir() + "plugins/libTestLayoutPlugin.so", "plugins/layouts/");
     Layouts()->Init();
@@ -129,7 +143,7 @@ TEST_F(ShellPluginTest, WithoutKey8TheDefaultsServe)
     EXPECT_NE(Layouts()->GetClientControlPanelAPI(), nullptr);
 }
 
-TEST_F(ShellPluginTest, ConfiguredLayoutPluginIsChosenOnTheFirstSearch)
+TEST_F(ShellLayoutTest, ConfiguredLayoutPluginIsChosenOnTheFirstSearch)
 {
     WriteFile("plugins/layouts/broken.so", "not a library");
     Place(BuildDir() + "plugins/libTestLayoutPlugin.so", "plugins/layouts/");
@@ -141,7 +155,7 @@ TEST_F(ShellPluginTest, ConfiguredLayoutPluginIsChosenOnTheFirstSearch)
     EXPECT_EQ(Layouts()->GetClientTabSceneAPI()->GetTabStyle(), 2);
 }
 
-TEST_F(ShellPluginTest, LayoutNameOfferedByNoPluginKeepsTheDefaults)
+TEST_F(ShellLayoutTest, LayoutNameOfferedByNoPluginKeepsTheDefaults)
 {
     Place(BuildDir() + "plugins/libTestLayoutPlugin.so", "plugins/layouts/");
     ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::LayoutName, "testlayout", false));
@@ -149,7 +163,7 @@ TEST_F(ShellPluginTest, LayoutNameOfferedByNoPluginKeepsTheDefaults)
     EXPECT_NE(Layouts()->GetMenuBar(), nullptr);
 }
 
-TEST_F(ShellPluginTest, DefaultTitleOrdersAndShowsMenus)
+TEST_F(ShellLayoutTest, DefaultTitleOrdersAndShowsMenus)
 {
     auto* title = Tessel::CDefaultClientTitleAPI::Instance();
     auto* bar = static_cast<OxelGUIToolkit::CMenuBar*>(title->GetMenuBar());
@@ -178,7 +192,7 @@ TEST_F(ShellPluginTest, DefaultTitleOrdersAndShowsMenus)
     EXPECT_TRUE(bar->actions().isEmpty());
 }
 
-TEST_F(ShellPluginTest, DefaultMainFrameGridAndFreePlacement)
+TEST_F(ShellLayoutTest, DefaultMainFrameGridAndFreePlacement)
 {
     QWidget frame;
     frame.resize(400, 300);
@@ -208,7 +222,7 @@ TEST_F(ShellPluginTest, DefaultMainFrameGridAndFreePlacement)
     EXPECT_EQ(frame.layout(), grid);
 }
 
-TEST_F(ShellPluginTest, DefaultControlPanelKeepsItsManagerUntilReleased)
+TEST_F(ShellLayoutTest, DefaultControlPanelKeepsItsManagerUntilReleased)
 {
     auto* api = Layouts()->GetClientControlPanelAPI();
     auto* frame = qobject_cast<Tessel::CPanelFrame*>(api->GetControlPanelWidget());
