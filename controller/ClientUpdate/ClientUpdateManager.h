@@ -53,6 +53,8 @@ public:
     bool ParseUpdatePackageRsp(char* body, QUELT_DEVICEPACKAGE_RSPPARAM& response);
     // The client's build date as eight digits, year, month and day.
     std::string GetCompileDate();
+    // A compiler's date ("Mmm dd yyyy", the day padded with a space) as those eight digits.
+    static std::string CompileDateDigits(const char* buildDate);
     // Both empty until a check found a package; then its version and the package URL.
     void GetNewVersionInfo(QString& version, QString& packageUrl);
 

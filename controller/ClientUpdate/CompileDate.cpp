@@ -10,7 +10,11 @@ namespace tessel
 {
 std::string ClientUpdateManager::GetCompileDate()
 {
-    const char* const buildDate = __DATE__; // "Mmm dd yyyy"
+    return CompileDateDigits(__DATE__);
+}
+
+std::string ClientUpdateManager::CompileDateDigits(const char* buildDate)
+{
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     int month = 0;

@@ -141,7 +141,27 @@ TEST_F(ClientUpdateManagerTest, CompileDateIsTheBuildDateAsEightDigits)
     ASSERT_EQ(date.size(), 8u);
     const QDate parsed = QDate::fromString(QString::fromStdString(date), "yyyyMMdd");
     EXPECT_TRUE(parsed.isValid()) << date;
-    EXPECT_EQ(parsed, QDate::fromString(QString(__DATE__).simplified(), "MMM d yyyy"));
+    // The day its own object was compiled, which need not be the day this test's was (an incremental build on
+    // another day, or one that ran over midnight): a day that has come, and its digits are those of the compiler's
+    // date, as the table below checks for every month.
+    EXPECT_LE(parsed, QDate::currentDate()) << date;
+    EXPECT_GT(parsed, QDate(2026, 1, 1)) << date;
+    EXPECT_EQ(ClientUpdateManager::CompileDateDigits(__DATE__),
+              QDate::fromString(QString(__DATE__).simplified(), "MMM d yyyy").toString("yyyyMMdd").toStdString());
+}
+
+TEST_F(ClientUpdateManagerTest, CompileDateDigitsOfEveryMonthAndOfADayPaddedWithASpace)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Jan  1 2026", "20260101"}, {"Feb 28 2025", "20250228"}, {"Mar  9 2027", "20270309"},
+        {"Apr 30 2026", "20260430"}, {"May 15 2026", "20260515"}, {"Jun  6 2026", "20260606"},
+        {"Jul 31 2026", "20260731"}, {"Aug 12 2026", "20260812"}, {"Sep  2 2026", "20260902"},
+        {"Oct 10 2026", "20261010"}, {"Nov 11 2026", "20261111"}, {"Dec 19 2026", "20261219"},
+    };
+    for (const auto& [compiler, digits] : cases)
+    {
+        EXPECT_EQ(ClientUpdateManager::CompileDateDigits(compiler), digits) << compiler;
+    }
 }
 
 TEST_F(ClientUpdateManagerTest, ClientCodeFromConfigurationLanguagesAndEdition)
