@@ -102,14 +102,22 @@ inline std::optional<QRect> FindWindow(const QString& title, std::optional<QSize
     return std::nullopt;
 }
 
+// How often a waiting walk searches the windows: each search is an xdotool process of its own.
+constexpr std::chrono::milliseconds kSearchEvery(100);
+
 inline std::optional<QRect> WaitForWindow(const QString& title, std::optional<QSize> size = std::nullopt)
 {
     std::optional<QRect> found;
     // A client starting beside many others under the sanitizers can take minutes; only a fault waits this long.
-    // Each search is an xdotool process of its own.
-    WaitForEvery(std::chrono::milliseconds(100), [&] { return (found = FindWindow(title, size)).has_value(); },
+    WaitForEvery(kSearchEvery, [&] { return (found = FindWindow(title, size)).has_value(); },
                  std::chrono::seconds(180));
     return found;
+}
+
+// True once no visible window has that title.
+inline bool WaitForNoWindow(const QString& title, std::chrono::milliseconds limit = kWaitLimit)
+{
+    return WaitForEvery(kSearchEvery, [&] { return !FindWindow(title).has_value(); }, limit);
 }
 
 // Bounding box of the pixels of that colour inside rect.
@@ -233,8 +241,8 @@ inline bool OpenOperationTile(QPoint origin, QPoint panelButton, int page, const
                 return false;
             }
             // The tile drawn: its name, or the whole tile marked when the window saw the pointer pass.
-            const QColor empty = image.pixelColor(rest);
-            return CountPixels(image, caption, [&](QColor c) { return !NearColour(empty, 12)(c); }) > 200;
+            const std::function<bool(QColor)> near = NearColour(image.pixelColor(rest), 12);
+            return CountPixels(image, caption, [&](QColor c) { return !near(c); }) > 200;
         });
     if (shot.isNull())
     {

@@ -21,11 +21,19 @@ inline int CountPixels(const QImage& image, const QRect& rect, const std::functi
 {
     int count = 0;
     const QRect area = rect.intersected(image.rect());
+    // Screenshots are 32-bit: their lines are read directly, several times quicker than a look-up per pixel in an
+    // unoptimised build.
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const bool direct = opaque || image.format() == QImage::Format_ARGB32;
     for (int y = area.top(); y <= area.bottom(); ++y)
     {
+        const QRgb* line = direct ? reinterpret_cast<const QRgb*>(image.constScanLine(y)) : nullptr;
         for (int x = area.left(); x <= area.right(); ++x)
         {
-            count += test(image.pixelColor(x, y)) ? 1 : 0;
+            const QColor colour = line == nullptr ? image.pixelColor(x, y)
+                                  : opaque        ? QColor::fromRgb(line[x])
+                                                  : QColor::fromRgba(line[x]);
+            count += test(colour) ? 1 : 0;
         }
     }
     return count;

@@ -37,6 +37,7 @@ using tessel::test::real::ColourBox;
 using tessel::test::real::FindWindow;
 using tessel::test::real::PageButtons;
 using tessel::test::real::ShowControlPanel;
+using tessel::test::real::WaitForNoWindow;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
@@ -196,7 +197,7 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
     const QRect ok = ColourBox(shot, QRect(dialog->left(), dialog->bottom() - 80, dialog->width(), 80), kOkButton);
     ASSERT_GT(ok.width(), 20);
     ClickAt(ok.center());
-    EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Edit Function")).has_value(); }));
+    EXPECT_TRUE(WaitForNoWindow(QStringLiteral("Edit Function")));
     // The second page closes up: the disk management, the mixed-target alarm and the face search, then the other
     // three picture searches.
     ClickAt(otherPage.center());

@@ -36,11 +36,14 @@ using tessel::test::NearColour;
 using tessel::test::PictureMatch;
 using tessel::test::PicturePlace;
 using tessel::test::WaitFor;
+using tessel::test::WaitForEvery;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
 using tessel::test::real::FindWindow;
 using tessel::test::real::SearchWindows;
+using tessel::test::real::WaitForNoWindow;
 using tessel::test::real::WaitForWindow;
+using tessel::test::real::kSearchEvery;
 using tessel::test::real::Xdotool;
 
 // The reached step picture's fill (StepCurrentN.png, as the icon table makes it).
@@ -126,11 +129,11 @@ TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAn
     Shoot("guides-client-2-door-still");
     // Back in place, its close button rejects it.
     Xdotool({"windowmove", doorId, QString::number(door->x()), QString::number(door->y())});
-    EXPECT_TRUE(WaitFor(
+    EXPECT_TRUE(WaitForEvery(
+        kSearchEvery,
         [&] { return FindWindow(QStringLiteral("Door Access And Video Intercom Guide"), kGuideSize) == door; }));
     ClickAt(door->topLeft() + QPoint(981, 15));
-    EXPECT_TRUE(
-        WaitFor([&] { return !FindWindow(QStringLiteral("Door Access And Video Intercom Guide")).has_value(); }));
+    EXPECT_TRUE(WaitForNoWindow(QStringLiteral("Door Access And Video Intercom Guide")));
     // The live page is back in the main window, node and all.
     shot = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, AddNodeGreen) > 10; });
     ASSERT_FALSE(shot.isNull());
@@ -179,7 +182,7 @@ TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAn
     ASSERT_FALSE(shot.isNull());
     Shoot("guides-client-5-attendance-done");
     ClickAt(a + QPoint(555, 431));
-    EXPECT_TRUE(WaitFor([&] { return !FindWindow(QStringLiteral("Attendance Guide")).has_value(); }));
+    EXPECT_TRUE(WaitForNoWindow(QStringLiteral("Attendance Guide")));
     const QRect content = QRect(100, 200, 800, 400).translated(m_window.topLeft());
     shot = GrabScreenWhen([&](const QImage& image)
                           { return CountPixels(image, content, NearColour(kPluginPage, 4)) > 100000; });
@@ -190,12 +193,12 @@ TEST_F(GuideClientScreenshotTest, ANewAdministratorRunsTheDoorAccessAttendanceAn
     // The attendance page shown until then has the same colour: the access-control page is the one with the
     // guide's button on it.
     const QRect button = QRect(10, 112, 170, 26).translated(m_window.topLeft());
+    const std::function<bool(QColor)> pageColour = NearColour(kPluginPage, 4);
     ASSERT_FALSE(GrabScreenWhen(
                      [&](const QImage& image)
                      {
-                         return CountPixels(image, content, NearColour(kPluginPage, 4)) > 100000 &&
-                                CountPixels(image, button, [](QColor c) { return !NearColour(kPluginPage, 4)(c); }) >
-                                    2000;
+                         return CountPixels(image, content, pageColour) > 100000 &&
+                                CountPixels(image, button, [&](QColor c) { return !pageColour(c); }) > 2000;
                      })
                      .isNull());
     ClickAt(m_window.topLeft() + QPoint(99, 126));

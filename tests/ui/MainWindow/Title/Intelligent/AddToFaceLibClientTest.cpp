@@ -313,8 +313,9 @@ protected:
                 continue;
             }
             ClickAt(tile->center());
-            WaitFor([&] { return (window = tessel::test::real::FindWindow(title)).has_value(); },
-                    std::chrono::seconds(40));
+            tessel::test::WaitForEvery(tessel::test::real::kSearchEvery,
+                                       [&] { return (window = tessel::test::real::FindWindow(title)).has_value(); },
+                                       std::chrono::seconds(40));
         }
         return window;
     }
@@ -444,8 +445,8 @@ TEST_F(AddToFaceLibClientTest, MoreShowsTheComparisonAndACapturedFaceGoesIntoThe
     const std::optional<QRect> ok = Find(detailButtons, "confirm Face Picture Comparison Info|");
     ASSERT_TRUE(ok.has_value());
     ClickAt(ok->center());
-    ASSERT_TRUE(WaitFor([] { return !tessel::test::real::FindWindow("Face Picture Comparison Info"); },
-                        std::chrono::seconds(30)));
+    ASSERT_TRUE(tessel::test::real::WaitForNoWindow(QStringLiteral("Face Picture Comparison Info"),
+                                                   std::chrono::seconds(30)));
 
     // A captured face: the add dialog with the camera's libraries; a name typed and confirmed.
     const std::optional<QRect> add =

@@ -28,6 +28,7 @@ using tessel::test::real::ClickAt;
 using tessel::test::real::FindWindow;
 using tessel::test::real::OpenOperationTile;
 using tessel::test::real::SearchWindows;
+using tessel::test::real::WaitForNoWindow;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
@@ -88,7 +89,7 @@ TEST_F(RoadTrafficClientScreenshotTest, TheRoadTrafficTileSearchesTheTrafficCame
     Shoot("roadtraffic-client-3-viewer");
     ASSERT_FALSE(shot.isNull());
     Xdotool({"key", "Escape"});
-    ASSERT_TRUE(WaitFor([] { return !FindWindow(QStringLiteral("Picture View")).has_value(); }));
+    ASSERT_TRUE(WaitForNoWindow(QStringLiteral("Picture View")));
 
     // The camera's vehicle information into a file named in the save dialog.
     ClickAt(origin + QPoint(710, 100));

@@ -124,8 +124,8 @@ TEST_F(FrequentPersonClientPathTest, TwoLobbyCamerasShowTheirFrequentPersonsAndT
     ASSERT_FALSE(shot.isNull());
     EXPECT_LE(details->width(), 820) << "the attribute line wraps under the scene";
     ClickAt(details->topRight() + QPoint(-18, 15));
-    ASSERT_TRUE(tessel::test::WaitFor(
-        [] { return !tessel::test::real::FindWindow(QStringLiteral("Details of Frequently Appeared Person Detection")); }));
+    ASSERT_TRUE(
+        tessel::test::real::WaitForNoWindow(QStringLiteral("Details of Frequently Appeared Person Detection")));
 
     // The comparison tab: a task on the recorder, clicked until it succeeds with its results.
     ClickAt(origin + QPoint(320, 100));
