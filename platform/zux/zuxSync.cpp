@@ -5,12 +5,19 @@
 
 #include <Journal/Journal.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
+
+namespace
+{
+// The tests' bound on time-outs, 0 for none.
+std::atomic<unsigned int> g_longestWaitMs{0};
+} // namespace
 
 struct ZUX_EventObject
 {
@@ -77,7 +84,9 @@ int ZUX_WaitForSingleObject(ZUX_Event event, unsigned int timeoutMs)
         }
         else
         {
-            signalled = event->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), isSet);
+            const unsigned int longest = g_longestWaitMs.load();
+            const unsigned int waitMs = longest != 0 && longest < timeoutMs ? longest : timeoutMs;
+            signalled = event->changed.wait_for(lock, std::chrono::milliseconds(waitMs), isSet);
         }
         if (signalled && !event->manualReset)
         {
@@ -160,5 +169,10 @@ void SetInstantSleep(bool instant)
 unsigned long long SleptMilliseconds()
 {
     return t_sleptMilliseconds;
+}
+
+void SetLongestWait(unsigned int ms)
+{
+    g_longestWaitMs = ms;
 }
 } // namespace ZuxSim

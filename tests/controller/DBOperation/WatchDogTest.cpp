@@ -4,6 +4,7 @@
 #include "tests/support/Wait.h"
 
 #include <Journal/Journal.h>
+#include <zux/Sim.h>
 
 #include <gmock/gmock.h>
 
@@ -54,6 +55,9 @@ TEST(WatchDogTest, StopsAsSoonAsTheEventIsSet)
 
 TEST(WatchDogTest, WakesEveryFiveSecondsUntilStopped)
 {
+    // The 5000 ms asked is journalled; the wait itself ends sooner, so its time-out comes without five seconds.
+    ZuxSim::SetLongestWait(50);
+    CScopeGuard realWaits([] { ZuxSim::SetLongestWait(0); });
     Journal::Clear();
     WatchDog dog;
     ASSERT_TRUE(dog.Init());
