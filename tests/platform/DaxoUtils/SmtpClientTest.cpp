@@ -347,7 +347,8 @@ TEST_F(SmtpClientTest, AServerThatDripsBytesIsATimeoutWithinTheDeadline)
 {
     CRawServer server("220 ", true);
     tagNET_UTILS_SMTP_PARAM param = ParamFor(server.Port(), Account{});
-    param.dwConnectTimeout = 1000;
+    // A loopback connection is made at once; the deadline still spans the eight receive timeouts.
+    param.dwConnectTimeout = 200;
     param.dwRecvTimeout = 300;
     const int handle = NET_SMTPCLIENT_Create(&param);
     ASSERT_NE(handle, -1);
@@ -356,7 +357,7 @@ TEST_F(SmtpClientTest, AServerThatDripsBytesIsATimeoutWithinTheDeadline)
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     EXPECT_FALSE(NET_SMTPCLIENT_SendMail(handle, 0, 0));
     EXPECT_EQ(NET_UTILS_GetLastError(), NET_UTILS_ERROR_TIMEOUT);
-    // 1 s to connect and 8 receive timeouts of 0.3 s; the line limit alone would allow 200 s.
+    // 0.2 s to connect and 8 receive timeouts of 0.3 s; the line limit alone would allow 200 s.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
