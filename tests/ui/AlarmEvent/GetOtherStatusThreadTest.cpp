@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -87,6 +88,17 @@ protected:
         }
         return count;
     }
+    // Waits for the condition, releasing the poller at each look: the pause after a pass is cut short, so the
+    // passes follow each other without their second in between.
+    bool WaitReleasing(const std::function<bool()>& condition)
+    {
+        return WaitFor(
+            [&]
+            {
+                m_pThread->SetWait(false);
+                return condition();
+            });
+    }
     // The pass lines the poller wrote with this many terminals.
     static int PassLines(const CLogCapture& log, int terminals)
     {
@@ -128,6 +140,9 @@ TEST_F(GetOtherStatusThreadTest, HiddenItAsksNothingAndAChangeOfTheSetResumesPol
 
     // Still hidden: the new terminal is polled, and so is the one already in the set.
     m_pThread->InsertIntoUserIdSet(m_iTwin);
+    // The insertion alone resumes it; the pass after that one is then released without its pause.
+    ASSERT_TRUE(WaitFor([&] { return ReportsOf(m_iTwin) >= 3; }));
+    m_pThread->SetWait(false);
     EXPECT_TRUE(WaitFor([&] { return ReportsOf(m_iTwin) >= 6 && Queries() > asked + 6; }));
 }
 
@@ -137,13 +152,16 @@ TEST_F(GetOtherStatusThreadTest, ATerminalInsertedTwiceIsPolledOnceAndOneRemoval
     m_pThread->start();
     m_pThread->InsertIntoUserIdSet(m_iTerminal);
     m_pThread->InsertIntoUserIdSet(m_iTerminal);
-    ASSERT_TRUE(WaitFor([&] { return PassLines(log, 1) >= 2; }));
+    ASSERT_TRUE(WaitReleasing([&] { return PassLines(log, 1) >= 2; }));
     EXPECT_EQ(PassLines(log, 2), 0);
+    // The second pass's reports are in: the removal comes in the pause after it and cuts it short, rather than
+    // during the pass, whose pause would then run its whole second.
+    ASSERT_TRUE(WaitFor([&] { return ReportsOf(m_iTerminal) >= 6; }));
     m_pThread->RemoveFromUserIdSet(m_iTerminal);
-    ASSERT_TRUE(WaitFor([&] { return PassLines(log, 0) >= 1; }));
+    ASSERT_TRUE(WaitReleasing([&] { return PassLines(log, 0) >= 1; }));
     log.Clear();
     const std::size_t asked = Queries();
-    ASSERT_TRUE(WaitFor([&] { return PassLines(log, 0) >= 2; }));
+    ASSERT_TRUE(WaitReleasing([&] { return PassLines(log, 0) >= 2; }));
     EXPECT_EQ(Queries(), asked);
 }
 
@@ -158,7 +176,10 @@ TEST_F(GetOtherStatusThreadTest, ATerminalThatCannotBeReadIsNotReportedWhileTheO
     m_pThread->start();
     m_pThread->InsertIntoUserIdSet(m_iTwin);
     m_pThread->InsertIntoUserIdSet(m_iTerminal);
-    // Two passes of the terminal: the twin was asked as often.
+    // Two passes of the terminal: the twin was asked as often. The second is released at the end of the first
+    // rather than after its pause.
+    ASSERT_TRUE(WaitFor([&] { return ReportsOf(m_iTerminal) >= 3; }));
+    m_pThread->SetWait(false);
     ASSERT_TRUE(WaitFor([&] { return ReportsOf(m_iTerminal) >= 6; }));
     EXPECT_EQ(ReportsOf(m_iTwin), 0);
     EXPECT_GE(Queries(), 9u);
@@ -209,6 +230,10 @@ TEST_F(GetOtherStatusThreadTest, TheWindowsCallsReturnWhileAPassWaitsForASlowTer
     EXPECT_EQ(DaxoSim::HeldConfigQueries(), 1) << "the slow terminal is still being asked";
 
     release.Undo();
+    // The held pass ends with the slow terminal's reports; the window's calls came during it, so it is released
+    // once more to cut the pause after it short.
+    ASSERT_TRUE(WaitFor([&] { return ReportsOf(m_iTerminal) >= 3; }));
+    m_pThread->SetWait(false);
     // The next pass asks the terminal inserted meanwhile.
     EXPECT_TRUE(WaitFor([&] { return ReportsOf(m_iTwin) >= 3 && ReportsOf(m_iTerminal) >= 6; }));
 }
