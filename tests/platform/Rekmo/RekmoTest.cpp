@@ -606,6 +606,8 @@ TEST_F(RekmoPlaybackTest, SnapshotsAndClipsAreRealFilesInTheirFolders)
     ASSERT_TRUE(m_playback.StartClips());
     EXPECT_FALSE(m_playback.StartClips());
     ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_CLIP_STARTED));
+    // The clip's second of recording passes at four times the speed.
+    ASSERT_TRUE(m_playback.SetSpeedTo(4));
     ASSERT_TRUE(WaitFor([&] { return m_playback.GetOSDTime() >= At(14, 10, 0, 1); }));
     m_playback.StopClips();
     ASSERT_TRUE(StateFollows(Rekmo::CPlaybackObserver::PLAYBACK_CLIP_SAVED));
