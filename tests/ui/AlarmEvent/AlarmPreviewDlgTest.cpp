@@ -505,10 +505,19 @@ TEST_F(AlarmPreviewDlgTest, PicturesOfALoggedInDeviceAreAskedAndAnUnknownCameraS
                              [](const VistrelSim::Notice& notice)
                              { return notice.text == QStringLiteral("Camera is offline."); });
     };
-    const QVector<QString> urls{QStringLiteral("http://192.0.2.11/picture/1.jpg")};
+    // At the recorder's own port, where the simulated device answers in-process: a URL without it went out to the
+    // network and held the next request until its time-out.
+    const QVector<QString> urls{QStringLiteral("http://192.0.2.11:8000/picture/1.jpg")};
     const auto deviceUrls = static_cast<tessel::AlarmPictureUrlType::enumAlarmPictureUrlType>(2);
     dlg.UpdateAlarmPic(m_cameras[0], urls, static_cast<tessel::Device::DeviceCategory>(0), deviceUrls);
     EXPECT_EQ(offline(), 0) << "a logged-in device is asked";
+    EXPECT_TRUE(WaitFor(
+        []
+        {
+            const std::vector<std::string> asked = Arguments("NET_HTTPCLIENT_ShortLinkExchange");
+            return std::any_of(asked.begin(), asked.end(), [](const std::string& args)
+                               { return args.find("http://192.0.2.11:8000/picture/1.jpg") != std::string::npos; });
+        }));
 
     // No camera: the placeholder, and the Config button only for what is not a cloud device.
     QPushButton* config = Button("m_pBtnConfig");
