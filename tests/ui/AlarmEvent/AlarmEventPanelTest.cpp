@@ -498,6 +498,11 @@ TEST_F(AlarmEventPanelTest, TheBlinkingIconAlternatesAndEndsLit)
     const QString off = QStringLiteral("image: url(:/Tessel/Alarm/Images/Alarm/AlarmOff.png);");
     // The listener drives the count as the model does.
     emit Tessel::CAlarmEventAlarmListener::Instance()->SignalAlarmStatusChanged(true);
+    // Its half second checked, the blink runs faster so that three flips take less than its second and a half.
+    QTimer* blink = Timer(panel, "m_pBlinkTimer");
+    ASSERT_TRUE(blink->isActive());
+    EXPECT_EQ(blink->interval(), 500);
+    blink->setInterval(50);
     ASSERT_TRUE(WaitFor([&] { return icon->styleSheet() == off; }));
     ASSERT_TRUE(WaitFor([&] { return icon->styleSheet() == on; }));
     ASSERT_TRUE(WaitFor([&] { return icon->styleSheet() == off; }));
@@ -719,6 +724,10 @@ TEST_F(AlarmEventPanelTest, WithThePinReleasedTheListHidesASecondAfterTheMouseLe
     QApplication::sendEvent(&panel, &enter);
     EXPECT_FALSE(timer->isActive());
     QApplication::sendEvent(&panel, &leave);
+    // Started again with its second, then shortened: the hide is what is waited for, not the second.
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    timer->setInterval(50);
     ASSERT_TRUE(WaitFor([&] { return !panel.IsRaise(); }));
     EXPECT_FALSE(timer->isActive());
     // Pressed again, leaving keeps the list.
