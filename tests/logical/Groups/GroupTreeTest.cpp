@@ -99,12 +99,8 @@ void CManagerRecorder::Clear()
 void CGroupTreeTest::SetUp()
 {
     CAppFolderTest::SetUp();
-    // In one bracket: the file is written once rather than once for every table and index.
-    CEntityDBConn& conn = *Tamber::CSingleton<CEntityDBConn>::Instance();
-    ASSERT_TRUE(conn.Begin());
-    const bool created = DBSchema::CreateMissingTables(conn, DBSchema::Database::Entity);
-    ASSERT_TRUE(conn.Commit());
-    ASSERT_TRUE(created);
+    ASSERT_TRUE(
+        DBSchema::CreateMissingTables(*Tamber::CSingleton<CEntityDBConn>::Instance(), DBSchema::Database::Entity));
     // In the product the application start-up runs it.
     ASSERT_TRUE(NotifyLoop()->Start());
     Registry()->SetIAbstractNorvDeviceManager(&m_norv);
