@@ -34,12 +34,8 @@ Tamber::CMessageLoopForNotify* NotifyLoop()
 void CSystemTableTest::SetUp()
 {
     CAppFolderTest::SetUp();
-    // In one bracket: the file is written once rather than once for every table and index.
-    CSystemDBConn& conn = *Tamber::CSingleton<CSystemDBConn>::Instance();
-    ASSERT_TRUE(conn.Begin());
-    const bool created = DBSchema::CreateMissingTables(conn, DBSchema::Database::System);
-    ASSERT_TRUE(conn.Commit());
-    ASSERT_TRUE(created);
+    ASSERT_TRUE(
+        DBSchema::CreateMissingTables(*Tamber::CSingleton<CSystemDBConn>::Instance(), DBSchema::Database::System));
     m_log.Clear();
 }
 
