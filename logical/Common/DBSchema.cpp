@@ -233,7 +233,9 @@ std::vector<std::string> ColumnNames(Database database, const std::string& table
     return {};
 }
 
-bool CreateMissingTables(CBaseDBConn& conn, Database database)
+namespace
+{
+bool CreateEach(CBaseDBConn& conn, Database database)
 {
     for (const Table& table : Tables(database))
     {
@@ -253,5 +255,24 @@ bool CreateMissingTables(CBaseDBConn& conn, Database database)
         }
     }
     return true;
+}
+} // namespace
+
+bool CreateMissingTables(CBaseDBConn& conn, Database database)
+{
+    // In one bracket: the file is written once rather than once for every table and index, and a failure part-way
+    // leaves the database as it was. A caller already in a bracket of its own has them made in that one.
+    const bool bracket = conn.Begin();
+    const bool created = CreateEach(conn, database);
+    if (!bracket)
+    {
+        return created;
+    }
+    if (!created)
+    {
+        conn.Rollback();
+        return false;
+    }
+    return conn.Commit();
 }
 } // namespace tessel::DBSchema

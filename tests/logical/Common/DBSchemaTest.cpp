@@ -68,6 +68,25 @@ TEST_F(DBSchemaTest, CreatingAgainKeepsTablesAndRows)
     EXPECT_EQ(name, "kept");
 }
 
+TEST_F(DBSchemaTest, AFailurePartWayLeavesTheDatabaseAsItWas)
+{
+    tessel::CBaseDBConn conn("Entity");
+    // A camera table of another shape: every table is made, then its index cannot be.
+    ASSERT_TRUE(conn.Execute("CREATE TABLE Camera (ID INTEGER)"));
+    tessel::test::CLogCapture log;
+
+    EXPECT_FALSE(tessel::DBSchema::CreateMissingTables(conn, Database::Entity));
+
+    std::vector<std::string> names;
+    ASSERT_TRUE(conn.ForEachRow("SELECT name FROM sqlite_master ORDER BY name", {},
+                                [&names](const Quarro::CSQLite3Recordset& row) { names.push_back(row.GetString(0)); }));
+    EXPECT_THAT(names, ElementsAreArray({"Camera"}));
+    EXPECT_THAT(FileColumns(conn, "Camera"), ElementsAreArray({"ID"}));
+    // The connection is usable again: no bracket was left open.
+    EXPECT_TRUE(conn.Begin());
+    EXPECT_TRUE(conn.Commit());
+}
+
 TEST_F(DBSchemaTest, ADatabaseThatDidNotOpenReportsFailure)
 {
     std::filesystem::create_directory(PathOf("Entity"));
