@@ -430,11 +430,15 @@ TEST_F(LockBarTest, TheBarHidesAtTheFirstTickWithThePointerOutside)
     m_pBar->show();
     EXPECT_TRUE(pTimer->isActive());
     EXPECT_EQ(pTimer->interval(), 3000);
-    // Resting on the bar keeps it up across ticks.
+    // The tick comes sooner: what counts is what the bar does at it, not the three seconds.
+    pTimer->setInterval(50);
+    // Resting on the bar keeps it up across ticks, the next one again three seconds away.
     ASSERT_TRUE(ticks.wait(20000));
     EXPECT_TRUE(m_pBar->isVisible());
     EXPECT_TRUE(pTimer->isActive());
+    EXPECT_EQ(pTimer->interval(), 3000);
     QCursor::setPos(400, 300);
+    pTimer->setInterval(50);
     ASSERT_TRUE(ticks.wait(20000));
     EXPECT_FALSE(m_pBar->isVisible());
     EXPECT_FALSE(pTimer->isActive());

@@ -82,6 +82,8 @@ TEST_F(PreviewCycleWrapperTest, StartShowsTheFirstCameraAndEachExpiryTheNext)
     EXPECT_EQ(Shown(), 101u);
     EXPECT_EQ(steps.count(), 0) << "the first camera is no automatic step";
 
+    // The expiries come sooner: what counts is the camera each one shows, not the second between them.
+    m_pTimer->setInterval(50);
     std::vector<unsigned int> shown;
     for (int step = 0; step < 3; ++step)
     {
