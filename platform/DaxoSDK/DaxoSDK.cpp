@@ -3219,6 +3219,11 @@ void SetPeriodicMillisecondsPerSecond(int milliseconds)
     PeriodicMillisecondsPerSecond() = std::max(1, milliseconds);
 }
 
+int PeriodicMillisecondsPerSecondNow()
+{
+    return PeriodicMillisecondsPerSecond();
+}
+
 void SetMessageSink(MessageSink sink)
 {
     Sink().store(sink);

@@ -510,6 +510,8 @@ void StopPeriodicAlarms();
 bool PeriodicAlarmsRunning();
 // For tests: how long one second of the periodic alarms' periods lasts (1000 ms until Reset puts it back).
 void SetPeriodicMillisecondsPerSecond(int milliseconds);
+// The length in force, for the demo site's own schedules that follow the same clock.
+int PeriodicMillisecondsPerSecondNow();
 
 // For the device-access layer: where the library's thread hands device messages (command, DAXO_ALARMER,
 // record, its length). Null drops them.

@@ -44,7 +44,8 @@ CSimFrequentPersonAlarms::CSimFrequentPersonAlarms(const QString& sitePath,
     for (const Source& source : ReadSources(sitePath))
     {
         auto* timer = new QTimer(this);
-        timer->setInterval(source.everySeconds * 1000);
+        // Seconds as long as the device library's periodic alarms take them: shorter only in tests.
+        timer->setInterval(source.everySeconds * DaxoSim::PeriodicMillisecondsPerSecondNow());
         connect(timer, &QTimer::timeout, this, [this, source] { RaiseNext(source); });
         timer->start();
     }

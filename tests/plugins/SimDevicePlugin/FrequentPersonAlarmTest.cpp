@@ -11,6 +11,7 @@
 #include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
+#include <DaxoSDK/Sim.h>
 #include <Rekmo/Sim.h>
 
 #include <gtest/gtest.h>
@@ -103,10 +104,16 @@ std::string Recorder(const std::string& name, int address, const std::string& ex
            "\" Added=\"1\"><Channel No=\"1\" Name=\"One\"/><Channel No=\"2\" Name=\"Two\"/>" + extra + "</Device>";
 }
 
-// Listens to the centre for the test's length.
+// Listens to the centre for the test's length. The site's seconds last a tenth of one: the cases count alarms
+// and their order, not the time between them.
 class SimSiteFrequentPersonTest : public SimSiteFrequentPerson
 {
 protected:
+    void SetUp() override
+    {
+        SimSiteFrequentPerson::SetUp();
+        DaxoSim::SetPeriodicMillisecondsPerSecond(100);
+    }
     void Listen()
     {
         ASSERT_TRUE(Tamber::CSingleton<CAlarmCenter>::Instance()->RegisterListener(&m_frequent));
@@ -119,6 +126,7 @@ protected:
             Tamber::CSingleton<CAlarmCenter>::Instance()->UnregisterListener(&m_frequent);
         }
         SimSiteFrequentPerson::TearDown();
+        DaxoSim::SetPeriodicMillisecondsPerSecond(1000);
     }
 
     CFrequentPersonHearer m_frequent;
