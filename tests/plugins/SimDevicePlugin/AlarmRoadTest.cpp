@@ -38,6 +38,8 @@ using SimSiteAlarm = CSimSiteTest;
 
 const char* const kRecorder = "192.0.2.11";
 constexpr unsigned short kPort = 8000;
+// The site's seconds in the cases that wait on its schedules: they check what comes, not when.
+constexpr int kShortSecondMs = 100;
 
 std::vector<HeardAlarm> MotionOn(const CAlarmHearer& hearer, unsigned int cameraID)
 {
@@ -255,6 +257,8 @@ TEST_F(SimSiteAlarm, ThePeriodicAlarmsOfTheSiteReachTheCentre)
                              "<Alarm Type=\"Motion\" Channel=\"2\" Every=\"1\"/></Device></SimSite>");
     VistrelSim::SetAlarmEventType(Alarm::AlarmMotionDetection, -1);
     CScopeGuard table([] { VistrelSim::RestoreAlarmEventTypes(); });
+    DaxoSim::SetPeriodicMillisecondsPerSecond(kShortSecondMs);
+    CScopeGuard seconds([] { DaxoSim::SetPeriodicMillisecondsPerSecond(1000); });
     Start(false);
     ASSERT_TRUE(WaitFor([] { return CSimSiteTest::Groups().size() == 1; }));
     const auto camera = CameraNamed("Two_Quick");
@@ -307,6 +311,8 @@ TEST_F(SimSiteAlarm, AnAlarmStopsOnceItsEventIsSwitchedOffOnTheDevice)
                              "<Alarm Type=\"Motion\" Channel=\"2\" Every=\"1\"/></Device></SimSite>");
     VistrelSim::SetAlarmEventType(Alarm::AlarmMotionDetection, -1);
     CScopeGuard table([] { VistrelSim::RestoreAlarmEventTypes(); });
+    DaxoSim::SetPeriodicMillisecondsPerSecond(kShortSecondMs);
+    CScopeGuard seconds([] { DaxoSim::SetPeriodicMillisecondsPerSecond(1000); });
     Start(false);
     ASSERT_TRUE(WaitFor([] { return CSimSiteTest::Groups().size() == 1; }));
     const auto one = CameraNamed("One_Quick");
@@ -322,6 +328,10 @@ TEST_F(SimSiteAlarm, AnAlarmStopsOnceItsEventIsSwitchedOffOnTheDevice)
     ASSERT_TRUE(quick);
     EXPECT_FALSE(DaxoSim::IsPeriodicAlarmEnabled(*quick, quick->alarms.back())) << "the save reached the device";
     EXPECT_TRUE(DaxoSim::IsPeriodicAlarmEnabled(*quick, quick->alarms.front()));
+    // A signal loss raised now comes down the same road behind any motion of Two raised before the save: once it
+    // begins, none of those can refresh Two's alarm after the clock moves on.
+    ASSERT_TRUE(DaxoSim::RaiseAlarm("192.0.2.40", kPort, DaxoSim::AlarmKind::VideoLoss, 1));
+    ASSERT_TRUE(WaitFor([&] { return !m_hearer.OfType(Alarm::AlarmSignalLoss).empty(); }));
     // Silent from now on, Two's alarm ends once its time is over.
     m_now += 11;
     EXPECT_TRUE(WaitFor([&] { return MotionOn(m_hearer, two->GetID()).front().ends == 1; }));
@@ -336,6 +346,8 @@ TEST_F(SimSiteAlarm, TheHelpPointCallsTheCentreAndEndsItsCall)
     ASSERT_NE(at, std::string::npos) << "the laid-out site has a calling help point";
     site.replace(at, slow.size(), "<HelpCall Every=\"1\" Ring=\"1\"/>");
     WriteFile("SimSite.xml", site);
+    DaxoSim::SetPeriodicMillisecondsPerSecond(kShortSecondMs);
+    CScopeGuard seconds([] { DaxoSim::SetPeriodicMillisecondsPerSecond(1000); });
     Start();
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
