@@ -252,7 +252,8 @@ TEST_F(LiveViewCaptureTest, AFinishedRecordTakesItsTimesBeforeTheLastUnderscoreO
     };
     CLiveViewController& controller = Controller();
     const std::int64_t begin = 1700000000;
-    const std::int64_t end = begin + 42;
+    // Two seconds of frames: enough for an end time of its own in the name, and each file writes few frames.
+    const std::int64_t end = begin + 2;
     const std::string times =
         Tamber::TimeUtil::TimeT2StrShortDatetime(begin) + "_" + Tamber::TimeUtil::TimeT2StrShortDatetime(end);
     const auto fill = [&](std::string text)

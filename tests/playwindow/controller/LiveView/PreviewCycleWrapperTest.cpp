@@ -123,14 +123,14 @@ TEST_F(PreviewCycleWrapperTest, AManualStepGivesTheNextAutomaticStepAFullInterva
 {
     QSignalSpy steps(m_pCycle.get(), &OxelPlayWindow::CPreviewCycleWrapper::SignalCycleTimerOut);
     ASSERT_TRUE(Start());
-    // Half the interval gone.
-    ASSERT_TRUE(WaitFor([this] { return m_pTimer->remainingTime() >= 0 && m_pTimer->remainingTime() < 500; }));
+    // A fifth of the interval gone: a timer left running would fall short of the check below by a tenth.
+    ASSERT_TRUE(WaitFor([this] { return m_pTimer->remainingTime() >= 0 && m_pTimer->remainingTime() < 800; }));
     ASSERT_EQ(steps.count(), 0);
     QElapsedTimer sinceManual;
     sinceManual.start();
     ASSERT_TRUE(m_pCycle->NextCycle());
     // The timer starts again at the step: what is left and what has passed since make the whole interval (a
-    // timer left running would have had less than half of it left), however slowly the machine got here.
+    // timer left running would have had less than four fifths of it left), however slowly the machine got here.
     const int remaining = m_pTimer->remainingTime();
     EXPECT_GE(remaining, 0) << "the timer runs";
     EXPECT_GT(remaining + sinceManual.elapsed(), 900);
