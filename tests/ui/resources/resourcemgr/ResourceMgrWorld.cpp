@@ -1,5 +1,9 @@
 #include "tests/ui/resources/resourcemgr/ResourceMgrWorld.h"
 
+#include "logical/Common/EntityDBConn.h"
+
+#include <Tamber/Singleton.h>
+
 #include <gtest/gtest.h>
 
 namespace tessel::test
@@ -12,6 +16,9 @@ const char kPanel[] = "panel-guid";
 void CResourceMgrWorld::SetUp()
 {
     CSMSWorld::SetUp();
+    // Every node the world and the cases make commits alone; the test's throw-away file need not reach the disk
+    // at each of those commits.
+    ASSERT_TRUE(Tamber::CSingleton<CEntityDBConn>::Instance()->Execute("PRAGMA synchronous = OFF"));
     m_users.m_rights = {301, kDeviceConfig};
     auto recorder = m_norv.Device("dev-guid");
     recorder->stRecord.strDeviceName = "NVR";
