@@ -14,7 +14,8 @@ namespace
 const char* const kLogCategory = "SimDevicePlugin";
 // Rows stored at an earlier start keep their URLs: the same port is tried first.
 constexpr unsigned short kPreferredPort = 18581;
-constexpr int kPollMs = 200;
+// How often the thread looks for the end: the destructor waits up to this long, at the end of the process.
+constexpr int kPollMs = 50;
 constexpr int kRequestMs = 3000;
 constexpr int kMaxRequestBytes = 8192;
 
