@@ -27,8 +27,8 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
+#include <atomic>
+#include <memory>
 
 namespace tessel::test
 {
@@ -102,15 +102,36 @@ protected:
         return device;
     }
 
-    // The library's and the notify loop's work done, and the outcome delivered to the GUI thread.
+    // Runs once the tasks queued on its loop before it have run.
+    class CMarkerTask : public Tamber::CTask
+    {
+    public:
+        explicit CMarkerTask(std::shared_ptr<std::atomic<bool>> done) : m_done(std::move(done)) {}
+        void Exec() override { *m_done = true; }
+
+    private:
+        std::shared_ptr<std::atomic<bool>> m_done;
+    };
+
+    // The library's and the notify loop's work done, and the outcome delivered to the GUI thread: the library
+    // loop's tasks queue their outcomes on the notify loop, whose observers send them to the GUI thread. Twice,
+    // for an outcome whose handling queues more work.
     static void Settle()
     {
-        for (int pass = 0; pass < 20; ++pass)
+        for (int round = 0; round < 2; ++round)
         {
+            for (Tamber::CMessageLoopWorkThread* loop :
+                 {static_cast<Tamber::CMessageLoopWorkThread*>(
+                      Tamber::CSingleton<Tamber::CMessageLoopForNetSDK>::Instance()),
+                  static_cast<Tamber::CMessageLoopWorkThread*>(
+                      Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance())})
+            {
+                auto done = std::make_shared<std::atomic<bool>>(false);
+                ASSERT_TRUE(loop->PostTask(new CMarkerTask(done)));
+                ASSERT_TRUE(WaitFor([&done] { return done->load(); }));
+            }
             QApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        QApplication::processEvents();
     }
 
     static QStandardItemModel& Rows(CBroadcastDlg& dialog)
