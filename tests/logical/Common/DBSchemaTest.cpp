@@ -68,6 +68,40 @@ TEST_F(DBSchemaTest, CreatingAgainKeepsTablesAndRows)
     EXPECT_EQ(name, "kept");
 }
 
+// How many tables and indexes the file holds, as the connection sees it.
+int SchemaObjects(tessel::CBaseDBConn& conn)
+{
+    int count = -1;
+    conn.ForEachRow("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'index') AND name NOT LIKE 'sqlite_%'",
+                    {}, [&count](const Quarro::CSQLite3Recordset& row) { count = row.GetInt(0); });
+    return count;
+}
+
+TEST_F(DBSchemaTest, TheSchemaIsCommittedWholeAndInACallersTransactionFollowsIt)
+{
+    const int expected = static_cast<int>(tessel::DBSchema::Tables(Database::Entity).size() +
+                                          tessel::DBSchema::Indexes(Database::Entity).size());
+    {
+        tessel::CBaseDBConn conn("Entity");
+        ASSERT_TRUE(tessel::DBSchema::CreateMissingTables(conn, Database::Entity));
+        // Committed: no transaction is left open on the connection, and another one sees every table.
+        EXPECT_TRUE(conn.Begin());
+        EXPECT_TRUE(conn.Commit());
+        tessel::CBaseDBConn other("Entity");
+        EXPECT_EQ(SchemaObjects(other), expected);
+    }
+
+    // Within the caller's transaction the tables are its own: its rollback takes them back.
+    std::filesystem::remove(PathOf("Entity"));
+    tessel::test::CLogCapture log;
+    tessel::CBaseDBConn conn("Entity");
+    ASSERT_TRUE(conn.Begin());
+    ASSERT_TRUE(tessel::DBSchema::CreateMissingTables(conn, Database::Entity));
+    EXPECT_EQ(SchemaObjects(conn), expected);
+    ASSERT_TRUE(conn.Rollback());
+    EXPECT_EQ(SchemaObjects(conn), 0);
+}
+
 TEST_F(DBSchemaTest, AFailurePartWayLeavesTheDatabaseAsItWas)
 {
     tessel::CBaseDBConn conn("Entity");
