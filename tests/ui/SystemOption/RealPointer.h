@@ -3,6 +3,7 @@
 // clicks and drags at points of widgets wherever the window manager placed their windows.
 
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Spawn.h"
 #include "tests/support/Wait.h"
 
 #include <QtCore/QProcess>
@@ -40,11 +41,10 @@ public:
 // Where the X server has the window, however the window manager placed it.
 inline QPoint ServerPlace(const QWidget& window)
 {
-    QProcess geometry;
-    geometry.start("xdotool", {"getwindowgeometry", QString::number(window.winId())});
-    geometry.waitForFinished(10000);
+    const SpawnResult geometry =
+        RunAndWait(QStringLiteral("xdotool"), {"getwindowgeometry", QString::number(window.winId())});
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+))"))
-                                              .match(QString::fromLatin1(geometry.readAll()));
+                                              .match(QString::fromLatin1(geometry.out));
     return match.hasMatch() ? QPoint(match.captured(1).toInt(), match.captured(2).toInt())
                             : window.mapToGlobal(QPoint(0, 0));
 }
@@ -69,14 +69,27 @@ inline QString At(const QWidget& widget, const QPoint& point)
     return QString::number(origin.x() + inWindow.x()) + " " + QString::number(origin.y() + inWindow.y());
 }
 
-// Through QProcess, whose fork holds the caller a while: with xdotool spawned at once (tests/support/Spawn.h),
-// the drag below failed to begin one time in two.
+// xdotool spawned without copying this process (tests/support/Spawn.h): a fork of a client under the sanitizers
+// copies its page tables, and a walk's clicks then took more of the cores than the client.
+// `arguments` as a shell would split them, quotes and all.
+inline void Xdotool(const QString& arguments)
+{
+    RunAndWait(QStringLiteral("xdotool"), QProcess::splitCommand(arguments));
+}
+
 inline void MoveThePointer(const QWidget& widget, const QPoint& point)
+{
+    Xdotool("mousemove " + At(widget, point));
+}
+
+// The drag's steps go through QProcess, whose fork holds the caller a while: with xdotool spawned at once the drag
+// below failed to begin one time in two.
+inline void ForkedMoveThePointer(const QWidget& widget, const QPoint& point)
 {
     QProcess::execute("sh", {"-c", "xdotool mousemove " + At(widget, point)});
 }
 
-inline void Xdotool(const QString& arguments)
+inline void ForkedXdotool(const QString& arguments)
 {
     QProcess::execute("sh", {"-c", "xdotool " + arguments});
 }
@@ -91,8 +104,8 @@ inline bool DragWithThePointer(const QWidget& source, const QPoint& from, QWidge
     CPointerWatch watch;
     target.installEventFilter(&watch);
     const CScopeGuard unwatch([&] { target.removeEventFilter(&watch); });
-    MoveThePointer(source, from);
-    Xdotool("mousedown 1");
+    ForkedMoveThePointer(source, from);
+    ForkedXdotool("mousedown 1");
     int step = 0;
     bool reached = false;
     bool released = false;
@@ -104,12 +117,12 @@ inline bool DragWithThePointer(const QWidget& source, const QPoint& from, QWidge
                          reached = (watch.m_lastDrag - to).manhattanLength() <= 2;
                          if (reached || step > 60)
                          {
-                             Xdotool("mouseup 1");
+                             ForkedXdotool("mouseup 1");
                              released = true;
                              timer.stop();
                              return;
                          }
-                         MoveThePointer(target, to + QPoint(step % 2, 0));
+                         ForkedMoveThePointer(target, to + QPoint(step % 2, 0));
                      });
     timer.start(150);
     const bool ended = WaitFor([&] { return released; }, std::chrono::seconds(40));
