@@ -18,14 +18,24 @@ void CTemplateConfig::InitConfig()
 {
     std::map<int, std::vector<PlanTemplate>> read;
     PlanTemplateSession::Query(read);
+    // Three reads in all: a read per template and per day took some hundred queries.
+    std::map<unsigned int, std::vector<TemplateDay>> days;
+    std::map<unsigned int, std::vector<TemplatePeriod>> periods;
+    if (!read.empty())
+    {
+        TemplateDaySession::QueryAll(days);
+        TemplatePeriodSession::QueryAll(periods);
+    }
     for (auto& typeTemplates : read)
     {
         for (PlanTemplate& plan : typeTemplates.second)
         {
-            TemplateDaySession::Query(plan.vecDays, plan.uiID);
+            const auto planDays = days.find(plan.uiID);
+            plan.vecDays = planDays != days.end() ? planDays->second : std::vector<TemplateDay>();
             for (TemplateDay& day : plan.vecDays)
             {
-                TemplatePeriodSession::Query(day.vecPeriods, day.uiID);
+                const auto dayPeriods = periods.find(day.uiID);
+                day.vecPeriods = dayPeriods != periods.end() ? dayPeriods->second : std::vector<TemplatePeriod>();
             }
         }
     }

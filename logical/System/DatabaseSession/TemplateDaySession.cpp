@@ -31,4 +31,18 @@ bool TemplateDaySession::Query(std::vector<TemplateDay>& days, unsigned int temp
                                  days.push_back(day);
                              });
 }
+
+bool TemplateDaySession::QueryAll(std::map<unsigned int, std::vector<TemplateDay>>& days)
+{
+    days.clear();
+    return Conn().ForEachRow("SELECT * FROM TemplateDay ORDER BY ROWID", {},
+                             [&days](const Quarro::CSQLite3Recordset& row)
+                             {
+                                 TemplateDay day;
+                                 day.uiID = static_cast<unsigned int>(row.GetInt(0));
+                                 day.iDayNo = row.GetInt(1);
+                                 day.uiPlanTemplateID = static_cast<unsigned int>(row.GetInt(2));
+                                 days[day.uiPlanTemplateID].push_back(day);
+                             });
+}
 } // namespace tessel

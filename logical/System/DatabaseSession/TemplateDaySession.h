@@ -1,6 +1,7 @@
 #pragma once
 // Table TemplateDay of the "System" database: one row per day of a template (ID, DayNo, PlanTemplateID).
 
+#include <map>
 #include <vector>
 
 namespace tessel
@@ -15,5 +16,7 @@ public:
 
     // Replaces the vector's content with the days of the template (without periods), in table order.
     static bool Query(std::vector<TemplateDay>& days, unsigned int templateID);
+    // Replaces the map's content with the days of every template, by template ID, each in table order.
+    static bool QueryAll(std::map<unsigned int, std::vector<TemplateDay>>& days);
 };
 } // namespace tessel

@@ -33,6 +33,23 @@ bool TemplatePeriodSession::Query(std::vector<TemplatePeriod>& periods, unsigned
                              });
 }
 
+bool TemplatePeriodSession::QueryAll(std::map<unsigned int, std::vector<TemplatePeriod>>& periods)
+{
+    periods.clear();
+    return Conn().ForEachRow("SELECT * FROM TemplatePeriod ORDER BY ROWID", {},
+                             [&periods](const Quarro::CSQLite3Recordset& row)
+                             {
+                                 TemplatePeriod period;
+                                 period.uiID = static_cast<unsigned int>(row.GetInt(0));
+                                 period.tBeginTime = row.GetTime(1);
+                                 period.tEndTime = row.GetTime(2);
+                                 period.iPeriodType = row.GetInt(3);
+                                 period.uiTemplateDayID = static_cast<unsigned int>(row.GetInt(4));
+                                 period.bEnable = row.GetInt(5) != 0;
+                                 periods[period.uiTemplateDayID].push_back(period);
+                             });
+}
+
 unsigned int TemplatePeriodSession::QueryMaxID()
 {
     unsigned int maxID = 0;
