@@ -36,6 +36,7 @@ struct SessionState
     std::map<unsigned int, std::vector<int>> levels;             // command -> the levels repeated
     std::map<unsigned int, std::vector<Buffer>> injected;        // command -> buffers sent before the levels
     std::map<unsigned int, unsigned long> deliveries;            // command -> callbacks made since Reset
+    std::map<unsigned int, int> intervalsMs;                     // command -> the pause a test set instead
 };
 
 using Sessions = Journal::CSimState<SessionState>;
@@ -192,10 +193,20 @@ long StartCallbackSession(int loginID, unsigned int command, const void* conditi
         return -1;
     }
     DaxoSim::SetLastError(0);
+    CallbackSource paced = source;
+    Sessions::With(
+        [&paced, command](SessionState& state)
+        {
+            const auto set = state.intervalsMs.find(command);
+            if (set != state.intervalsMs.end())
+            {
+                paced.intervalMs = set->second;
+            }
+        });
     OpenSessions& open = Open();
     std::lock_guard<std::mutex> lock(open.mutex);
     const long handle = open.nextHandle++;
-    open.sessions[handle] = std::make_shared<CSession>(command, source, callBack, user);
+    open.sessions[handle] = std::make_shared<CSession>(command, paced, callBack, user);
     return handle;
 }
 
@@ -239,6 +250,11 @@ namespace DaxoSim
 void SetCallbackLevels(unsigned int command, const std::vector<int>& levels)
 {
     Sessions::With([&](SessionState& state) { state.levels[command] = levels; });
+}
+
+void SetCallbackIntervalMs(unsigned int command, int intervalMs)
+{
+    Sessions::With([&](SessionState& state) { state.intervalsMs[command] = intervalMs; });
 }
 
 void InjectCallbackBuffer(unsigned int command, const std::vector<unsigned char>& buffer)

@@ -609,6 +609,8 @@ unsigned long MeasurementCycles();
 // are sent instead, repeated; injected buffers go first, one per callback, whatever their length. Stopping a
 // session joins its thread. FailRemoteCommand refuses the opening.
 void SetCallbackLevels(unsigned int command, const std::vector<int>& levels);
+// The pause between the buffers of the sessions opened from now on (100 ms after Reset).
+void SetCallbackIntervalMs(unsigned int command, int intervalMs);
 void InjectCallbackBuffer(unsigned int command, const std::vector<unsigned char>& buffer);
 int OpenCallbackSessions(unsigned int command);
 // Callbacks made since Reset, over every session of the command.

@@ -138,6 +138,9 @@ protected:
         {
             return;
         }
+        // A level every 20 ms rather than the device's 100: the cases wait for a few levels, and for a few
+        // deliveries that must not reach a stopped page.
+        DaxoSim::SetCallbackIntervalMs(kVolume, 20);
         for (CCheckTableWidgetEx* table : {m_ui.m_pTableWidgetAudioOther, m_ui.m_pTableWidget_Pir_Other})
         {
             for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "EMap Alarm"})
@@ -157,6 +160,7 @@ protected:
         m_pAudio.reset();
         m_pPir.reset();
         CravelSim::ClearDeviceEntry(kOfficeAddress, kPort);
+        DaxoSim::SetCallbackIntervalMs(kVolume, 100);
         CFacePageSiteTest::TearDown();
     }
 
