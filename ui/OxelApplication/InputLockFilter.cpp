@@ -206,6 +206,14 @@ bool CInputLockFilter::EventFilter(QObject* watched, QEvent* event)
 
 bool CInputLockFilter::FilterForLockBar(QObject* watched, QEvent* event)
 {
+    // Only these bring the bar or are held back: every other event of the application passes here, and passes
+    // without the look at each of its receiver's parents.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonRelease)
+    {
+        return false;
+    }
     if (!m_environment.hasDesktop())
     {
         return false;
@@ -233,7 +241,6 @@ bool CInputLockFilter::FilterForLockBar(QObject* watched, QEvent* event)
     }
 
     const SoftWare::LockState state = CurrentLockState();
-    const QEvent::Type type = event->type();
     if (state == SoftWare::UnLocked)
     {
         if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
