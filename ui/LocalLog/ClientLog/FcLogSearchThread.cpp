@@ -156,6 +156,8 @@ void CFcLogSearchThread::run()
     SortLogSearchData(views);
     if (m_bRunning)
     {
+        // Every row without a picture shows the same thumbnail: read and scaled once, not once a row.
+        QImage placeholder;
         std::size_t built = 0;
         for (const CLogSearchData* view : views)
         {
@@ -194,7 +196,8 @@ void CFcLogSearchThread::run()
             row->SetData(5, type);
             row->SetData(6, detail);
 
-            QImage picture = DownLoadPic(view->GetStorageServerGUID(), OxelGUIToolkit::ConvertFromUnicode(part1));
+            const QImage picture = DownLoadPic(view->GetStorageServerGUID(), OxelGUIToolkit::ConvertFromUnicode(part1));
+            QImage thumbnail;
             if (picture.isNull())
             {
                 if (!part1.isEmpty())
@@ -202,14 +205,19 @@ void CFcLogSearchThread::run()
                     TLOG_ERROR(kLogCategory, "CFcLogSearchThread enumType :%d, strUrl :%s", view->GetLogType(),
                                view->GetPictureUrl().c_str());
                 }
-                picture = QImage(kPlaceholder);
+                if (placeholder.isNull())
+                {
+                    placeholder = QImage(kPlaceholder)
+                                      .scaled(kThumbnail, kThumbnail, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                }
+                thumbnail = placeholder;
             }
             else
             {
                 row->SetData(1, QString());
+                thumbnail = picture.scaled(kThumbnail, kThumbnail, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             }
-            row->SetData(1, picture.scaled(kThumbnail, kThumbnail, Qt::IgnoreAspectRatio, Qt::FastTransformation),
-                         Qt::DecorationRole);
+            row->SetData(1, thumbnail, Qt::DecorationRole);
             QMutexLocker lock(&m_mutex);
             m_listItems.append(row);
             ++built;
