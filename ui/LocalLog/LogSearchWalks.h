@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <utility>
 #include <vector>
@@ -48,10 +49,12 @@ bool ReadLocalKind(std::vector<Entry>& gathered, unsigned int& total, unsigned i
         for (int pass = 1;; ++pass)
         {
             const std::size_t appended = batch.size();
-            gathered.insert(gathered.end(), batch.begin(), batch.end());
-            std::stable_sort(batch.begin(), batch.end(),
-                             [](const Entry& a, const Entry& b) { return a.OccurTime < b.OccurTime; });
-            const time_t latest = batch.back().OccurTime;
+            // The latest time and the largest ID at it are found in one look: the batch needs no sorting.
+            time_t latest = batch.front().OccurTime;
+            for (const Entry& entry : batch)
+            {
+                latest = std::max<time_t>(latest, entry.OccurTime);
+            }
             unsigned int lastID = 0;
             for (const Entry& entry : batch)
             {
@@ -60,6 +63,8 @@ bool ReadLocalKind(std::vector<Entry>& gathered, unsigned int& total, unsigned i
                     lastID = std::max(lastID, static_cast<unsigned int>(entry.ID));
                 }
             }
+            gathered.insert(gathered.end(), std::make_move_iterator(batch.begin()),
+                            std::make_move_iterator(batch.end()));
             batch.clear();
             std::snprintf(line, sizeof line, "%d time search %s log begin.", pass, kind);
             log(line);
