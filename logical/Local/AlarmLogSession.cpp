@@ -6,6 +6,8 @@
 #include <Quarro/SQLite3.h>
 #include <Tamber/Encoding.h>
 
+#include <iterator>
+
 namespace tessel
 {
 namespace
@@ -18,7 +20,28 @@ const std::size_t kPictureUrlLimit = 256;
 const std::size_t kDetailLimit = 512;
 const unsigned int kNoLogID = 0xFFFFFFFF;
 
-AlarmLogStruct ReadRow(const Quarro::CSQLite3Recordset& row)
+// The rows of one search mostly repeat a few operators: a stored name is decrypted again only when it changes.
+class CUserNames
+{
+public:
+    const std::string& Decrypted(const std::string& stored)
+    {
+        if (!m_read || stored != m_stored)
+        {
+            m_name = DecryptUserName(stored);
+            m_stored = stored;
+            m_read = true;
+        }
+        return m_name;
+    }
+
+private:
+    bool m_read = false;
+    std::string m_stored;
+    std::string m_name;
+};
+
+AlarmLogStruct ReadRow(const Quarro::CSQLite3Recordset& row, CUserNames& names)
 {
     AlarmLogStruct log;
     log.ID = static_cast<unsigned int>(row.GetInt(0));
@@ -31,7 +54,7 @@ AlarmLogStruct ReadRow(const Quarro::CSQLite3Recordset& row)
     log.ElementName = row.GetString(7);
     log.ElementType = static_cast<LocalLog::ElementType>(row.GetInt(8));
     log.ElementID = row.GetInt(9);
-    log.UserName = DecryptUserName(row.GetString(10));
+    log.UserName = names.Decrypted(row.GetString(10));
     log.UserID = row.GetInt(11);
     log.RelatedChannelNames = row.GetString(12);
     log.RelatedHDDNames = row.GetString(13);
@@ -66,9 +89,11 @@ void Search(std::vector<AlarmLogStruct>& out, std::string conditions, Quarro::CS
                             "OccurTime <= ? AND UserID IN (" +
                             Placeholders(userIDs.size()) + ")" + conditions + " ORDER BY OccurTime, ID LIMIT ?";
     std::vector<AlarmLogStruct> read;
-    if (Conn().ForEachRow(sql, bound, [&read](const Quarro::CSQLite3Recordset& row) { read.push_back(ReadRow(row)); }))
+    CUserNames names;
+    if (Conn().ForEachRow(
+            sql, bound, [&read, &names](const Quarro::CSQLite3Recordset& row) { read.push_back(ReadRow(row, names)); }))
     {
-        out.insert(out.end(), read.begin(), read.end());
+        out.insert(out.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
     }
 }
 
