@@ -30,6 +30,11 @@ QString Local(const char* text)
 // A text field that may fill its whole field without a final zero.
 template <std::size_t N> QString FieldText(const char (&field)[N], QTextCodec* codec)
 {
+    // Most fields end well before their size: only a full one is copied to give it a final zero.
+    if (strnlen(field, N) < N)
+    {
+        return OxelGUIToolkit::ConvertToUnicode(field, codec);
+    }
     char text[N + 1];
     std::memcpy(text, field, N);
     text[N] = '\0';
