@@ -120,9 +120,13 @@ void CLogSearchFixture::InsertAlarms(unsigned int count, time_t base, unsigned i
 void CLogSearchFixture::InsertOperations(unsigned int count, time_t base, unsigned int perSecond)
 {
     ASSERT_TRUE(tessel::OperationLogSession::Begin());
+    std::string firstID = "0";
     if (count > 0)
     {
         tessel::OperationLogSession::Insert(Operation(base));
+        const std::vector<std::vector<std::string>> largest = Rows("SELECT MAX(ID) FROM OperationLog");
+        ASSERT_TRUE(largest.size() == 1 && largest[0].size() == 1 && !largest[0][0].empty());
+        firstID = largest[0][0];
     }
     if (count > 1)
     {
@@ -133,8 +137,9 @@ void CLogSearchFixture::InsertOperations(unsigned int count, time_t base, unsign
             "SELECT o.LogType, strftime('%Y-%m-%d %H:%M:%S', ? + n.i / ?, 'unixepoch', 'localtime'), o.DeviceName, "
             "o.DeviceCategory, o.GroupName, o.ElementName, o.ElementType, o.ElementID, o.UserName, o.UserID, "
             "o.VideoFileID, o.PictureFileID, o.DetailInfo FROM n, OperationLog AS o "
-            "WHERE o.ID = (SELECT MAX(ID) FROM OperationLog) ORDER BY n.i",
-            {static_cast<long long>(count - 1), static_cast<long long>(base), static_cast<long long>(perSecond)}));
+            "WHERE o.ID = ? ORDER BY n.i",
+            {static_cast<long long>(count - 1), static_cast<long long>(base), static_cast<long long>(perSecond),
+             std::stoll(firstID)}));
     }
     ASSERT_TRUE(tessel::OperationLogSession::Commit());
     if (count > 1)
@@ -142,6 +147,8 @@ void CLogSearchFixture::InsertOperations(unsigned int count, time_t base, unsign
         ASSERT_EQ(Rows("SELECT OccurTime FROM OperationLog WHERE ID = (SELECT MAX(ID) FROM OperationLog)"),
                   (std::vector<std::vector<std::string>>{
                       {tessel::LocalDBUtil::DateTime(base + static_cast<time_t>((count - 1) / perSecond))}}));
+        ASSERT_EQ(Rows("SELECT COUNT(*) FROM OperationLog WHERE ID >= ?", {std::stoll(firstID)}),
+                  (std::vector<std::vector<std::string>>{{std::to_string(count)}}));
     }
 }
 
