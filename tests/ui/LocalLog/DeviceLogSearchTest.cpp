@@ -1,5 +1,6 @@
 #include "ui/LocalLog/AlarmHostLogSearchObject.h"
 #include "ui/LocalLog/DeviceLogSearchObject.h"
+#include "ui/LocalLog/LogRows.h"
 #include "ui/LocalLog/MatrixLogSearchObject.h"
 
 #include "tests/support/Wait.h"
@@ -13,6 +14,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include <QtCore/QDateTime>
@@ -306,6 +309,30 @@ TEST_F(DeviceLogSearchTest, VideoWallRowsShowTheChannelWithoutATrailingBlank)
     EXPECT_EQ(ended.rows[2]->GetText(6), "Channel 40");
     EXPECT_EQ(ended.rows[0]->GetText(7), "switched");
     EXPECT_EQ(ended.rows[0]->GetText(5), "192.0.2.50");
+}
+
+// The operator fields are read up to their final zero, or whole when they fill their size without one.
+TEST_F(DeviceLogSearchTest, RowOperatorFieldsEndAtTheirZeroOrAtTheirSize)
+{
+    struct Case
+    {
+        const char* net;
+        const char* panel;
+    };
+    for (const Case& entry : {Case{"operator", "admin"}, Case{"sixteen-letters!", "0123456789abcdef"}, Case{"", "x"}})
+    {
+        SCOPED_TRACE(entry.net);
+        auto log = std::make_unique<DAXO_LOG_V30>();
+        std::memset(log.get(), 0, sizeof(DAXO_LOG_V30));
+        log->strLogTime = DAXO_TIME{2024, 3, 1, 10, 0, 0};
+        std::memcpy(log->sNetUser, entry.net, std::min(std::strlen(entry.net), sizeof(log->sNetUser)));
+        std::memcpy(log->sPanelUser, entry.panel, std::min(std::strlen(entry.panel), sizeof(log->sPanelUser)));
+        std::memset(log->sInfo, 'i', sizeof(log->sInfo));
+        const std::unique_ptr<OxelGUIToolkit::CTreeViewItem> row(NewDeviceLogRow(*log, nullptr, 33, false));
+        EXPECT_EQ(row->GetText(3), QString::fromLatin1(entry.net));
+        EXPECT_EQ(row->GetText(4), QString::fromLatin1(entry.panel));
+        EXPECT_EQ(row->GetText(7), QString(static_cast<int>(sizeof(log->sInfo)), QLatin1Char('i')));
+    }
 }
 
 TEST_F(DeviceLogSearchTest, DestroyingAnObjectDuringItsSearchStopsAndWaits)
