@@ -228,10 +228,11 @@ TEST_F(MainWindowPlacementTest, UnderAWindowManagerTheStripKeepsToTheBottomAndTh
             {
                 QCoreApplication::processEvents();
                 // Raised, the panel is taller and ends a pixel above the window's bottom; docked, only the
-                // bar's 35 pixels of it show.
+                // bar's 35 pixels of it show. Back in the bar it takes the window's width a layout later.
                 return alarm->isVisible() &&
                        (alarm->isWindow() ? std::abs(OnScreen(alarm).bottom() - OnScreen(&window).bottom()) <= 1
-                                          : OnScreen(alarm).top() == OnScreen(&window).bottom() - 34);
+                                          : OnScreen(alarm).top() == OnScreen(&window).bottom() - 34) &&
+                       OnScreen(alarm).width() == window.width();
             }))
             << "strip at " << OnScreen(alarm).y() << ", window bottom " << OnScreen(&window).bottom();
         EXPECT_EQ(OnScreen(alarm).width(), window.width());
