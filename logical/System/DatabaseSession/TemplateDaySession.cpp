@@ -15,6 +15,15 @@ CBaseDBConn& Conn()
 }
 
 constexpr std::size_t kReservedDays = 8; // the week and the holiday
+
+TemplateDay ReadDay(const Quarro::CSQLite3Recordset& row)
+{
+    TemplateDay day;
+    day.uiID = static_cast<unsigned int>(row.GetInt(0));
+    day.iDayNo = row.GetInt(1);
+    day.uiPlanTemplateID = static_cast<unsigned int>(row.GetInt(2));
+    return day;
+}
 } // namespace
 
 bool TemplateDaySession::Query(std::vector<TemplateDay>& days, unsigned int templateID)
@@ -24,11 +33,7 @@ bool TemplateDaySession::Query(std::vector<TemplateDay>& days, unsigned int temp
     return Conn().ForEachRow("SELECT * FROM TemplateDay WHERE PlanTemplateID = ? ORDER BY ROWID", {templateID},
                              [&days](const Quarro::CSQLite3Recordset& row)
                              {
-                                 TemplateDay day;
-                                 day.uiID = static_cast<unsigned int>(row.GetInt(0));
-                                 day.iDayNo = row.GetInt(1);
-                                 day.uiPlanTemplateID = static_cast<unsigned int>(row.GetInt(2));
-                                 days.push_back(day);
+                                 days.push_back(ReadDay(row));
                              });
 }
 
@@ -38,10 +43,7 @@ bool TemplateDaySession::QueryAll(std::map<unsigned int, std::vector<TemplateDay
     return Conn().ForEachRow("SELECT * FROM TemplateDay ORDER BY ROWID", {},
                              [&days](const Quarro::CSQLite3Recordset& row)
                              {
-                                 TemplateDay day;
-                                 day.uiID = static_cast<unsigned int>(row.GetInt(0));
-                                 day.iDayNo = row.GetInt(1);
-                                 day.uiPlanTemplateID = static_cast<unsigned int>(row.GetInt(2));
+                                 const TemplateDay day = ReadDay(row);
                                  days[day.uiPlanTemplateID].push_back(day);
                              });
 }

@@ -14,6 +14,18 @@ CBaseDBConn& Conn()
 {
     return *Tamber::CSingleton<CSystemDBConn>::Instance();
 }
+
+TemplatePeriod ReadPeriod(const Quarro::CSQLite3Recordset& row)
+{
+    TemplatePeriod period;
+    period.uiID = static_cast<unsigned int>(row.GetInt(0));
+    period.tBeginTime = row.GetTime(1);
+    period.tEndTime = row.GetTime(2);
+    period.iPeriodType = row.GetInt(3);
+    period.uiTemplateDayID = static_cast<unsigned int>(row.GetInt(4));
+    period.bEnable = row.GetInt(5) != 0;
+    return period;
+}
 } // namespace
 
 bool TemplatePeriodSession::Query(std::vector<TemplatePeriod>& periods, unsigned int dayID)
@@ -22,14 +34,7 @@ bool TemplatePeriodSession::Query(std::vector<TemplatePeriod>& periods, unsigned
     return Conn().ForEachRow("SELECT * FROM TemplatePeriod WHERE TemplateDayID = ? ORDER BY ROWID", {dayID},
                              [&periods](const Quarro::CSQLite3Recordset& row)
                              {
-                                 TemplatePeriod period;
-                                 period.uiID = static_cast<unsigned int>(row.GetInt(0));
-                                 period.tBeginTime = row.GetTime(1);
-                                 period.tEndTime = row.GetTime(2);
-                                 period.iPeriodType = row.GetInt(3);
-                                 period.uiTemplateDayID = static_cast<unsigned int>(row.GetInt(4));
-                                 period.bEnable = row.GetInt(5) != 0;
-                                 periods.push_back(period);
+                                 periods.push_back(ReadPeriod(row));
                              });
 }
 
@@ -39,13 +44,7 @@ bool TemplatePeriodSession::QueryAll(std::map<unsigned int, std::vector<Template
     return Conn().ForEachRow("SELECT * FROM TemplatePeriod ORDER BY ROWID", {},
                              [&periods](const Quarro::CSQLite3Recordset& row)
                              {
-                                 TemplatePeriod period;
-                                 period.uiID = static_cast<unsigned int>(row.GetInt(0));
-                                 period.tBeginTime = row.GetTime(1);
-                                 period.tEndTime = row.GetTime(2);
-                                 period.iPeriodType = row.GetInt(3);
-                                 period.uiTemplateDayID = static_cast<unsigned int>(row.GetInt(4));
-                                 period.bEnable = row.GetInt(5) != 0;
+                                 const TemplatePeriod period = ReadPeriod(row);
                                  periods[period.uiTemplateDayID].push_back(period);
                              });
 }

@@ -5,6 +5,7 @@
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/InterfaceSet.h"
 
+#include "tests/support/LoopDrain.h"
 #include "tests/support/Wait.h"
 
 #include <Quarro/SQLite3.h>
@@ -29,16 +30,6 @@ CInterfaceSet* Registry()
 {
     return Tamber::CSingleton<CInterfaceSet>::Instance();
 }
-
-class CMarkerTask : public Tamber::CTask
-{
-public:
-    explicit CMarkerTask(std::shared_ptr<std::atomic<bool>> done) : m_done(std::move(done)) {}
-    void Exec() override { *m_done = true; }
-
-private:
-    std::shared_ptr<std::atomic<bool>> m_done;
-};
 
 class CThreadTask : public Tamber::CTask
 {
@@ -106,9 +97,7 @@ void CNodeTest::TearDown()
 
 void CNodeTest::DrainNotifications()
 {
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    ASSERT_TRUE(NotifyLoop()->PostTask(new CMarkerTask(done)));
-    ASSERT_TRUE(WaitFor([&] { return done->load(); }));
+    ASSERT_TRUE(DrainLoop(*NotifyLoop()));
 }
 
 std::thread::id CNodeTest::NotifyThread()

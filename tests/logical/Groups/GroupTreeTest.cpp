@@ -4,6 +4,7 @@
 #include "logical/Common/EntityDBConn.h"
 #include "logical/InterfaceSet.h"
 
+#include "tests/support/LoopDrain.h"
 #include "tests/support/Wait.h"
 
 #include <Quarro/SQLite3.h>
@@ -26,16 +27,6 @@ CInterfaceSet* Registry()
 {
     return Tamber::CSingleton<CInterfaceSet>::Instance();
 }
-
-class CMarkerTask : public Tamber::CTask
-{
-public:
-    explicit CMarkerTask(std::shared_ptr<std::atomic<bool>> done) : m_done(std::move(done)) {}
-    void Exec() override { *m_done = true; }
-
-private:
-    std::shared_ptr<std::atomic<bool>> m_done;
-};
 
 std::string SequenceText(std::uint64_t sequence)
 {
@@ -137,9 +128,7 @@ CGroupManager* CGroupTreeTest::Manager()
 
 void CGroupTreeTest::DrainNotifications()
 {
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    ASSERT_TRUE(NotifyLoop()->PostTask(new CMarkerTask(done)));
-    ASSERT_TRUE(WaitFor([&] { return done->load(); }));
+    ASSERT_TRUE(DrainLoop(*NotifyLoop()));
 }
 
 std::shared_ptr<FakeChannelData> CGroupTreeTest::AddChannel(const std::string& guid, int number)

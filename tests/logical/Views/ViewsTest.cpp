@@ -3,6 +3,7 @@
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/EntityDBConn.h"
 
+#include "tests/support/LoopDrain.h"
 #include "tests/support/Wait.h"
 
 #include <Quarro/SQLite3.h>
@@ -22,15 +23,6 @@ Tamber::CMessageLoopForNotify* NotifyLoop()
     return Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance();
 }
 
-class CMarkerTask : public Tamber::CTask
-{
-public:
-    explicit CMarkerTask(std::shared_ptr<std::atomic<bool>> done) : m_done(std::move(done)) {}
-    void Exec() override { *m_done = true; }
-
-private:
-    std::shared_ptr<std::atomic<bool>> m_done;
-};
 } // namespace
 
 void CViewManagerRecorder::UpdateViewManagerState(const Param& param)
@@ -95,9 +87,7 @@ CViewManager* CViewsTest::Manager()
 
 void CViewsTest::DrainNotifications()
 {
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    ASSERT_TRUE(NotifyLoop()->PostTask(new CMarkerTask(done)));
-    ASSERT_TRUE(WaitFor([&] { return done->load(); }));
+    ASSERT_TRUE(DrainLoop(*NotifyLoop()));
 }
 
 void CViewsTest::Execute(const std::string& sql)

@@ -6,6 +6,7 @@
 #include "ui/MainWindow/Title/BroadcastMgr.h"
 
 #include "logical/NetworkComm/BroadcastCtrl.h"
+#include "tests/support/LoopDrain.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/MainWindow/Title/ToolsTest.h"
@@ -103,16 +104,6 @@ protected:
     }
 
     // Runs once the tasks queued on its loop before it have run.
-    class CMarkerTask : public Tamber::CTask
-    {
-    public:
-        explicit CMarkerTask(std::shared_ptr<std::atomic<bool>> done) : m_done(std::move(done)) {}
-        void Exec() override { *m_done = true; }
-
-    private:
-        std::shared_ptr<std::atomic<bool>> m_done;
-    };
-
     // The library's and the notify loop's work done, and the outcome delivered to the GUI thread: the library
     // loop's tasks queue their outcomes on the notify loop, whose observers send them to the GUI thread. Twice,
     // for an outcome whose handling queues more work.
@@ -120,16 +111,8 @@ protected:
     {
         for (int round = 0; round < 2; ++round)
         {
-            for (Tamber::CMessageLoopWorkThread* loop :
-                 {static_cast<Tamber::CMessageLoopWorkThread*>(
-                      Tamber::CSingleton<Tamber::CMessageLoopForNetSDK>::Instance()),
-                  static_cast<Tamber::CMessageLoopWorkThread*>(
-                      Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance())})
-            {
-                auto done = std::make_shared<std::atomic<bool>>(false);
-                ASSERT_TRUE(loop->PostTask(new CMarkerTask(done)));
-                ASSERT_TRUE(WaitFor([&done] { return done->load(); }));
-            }
+            ASSERT_TRUE(DrainLoop(*Tamber::CSingleton<Tamber::CMessageLoopForNetSDK>::Instance()));
+            ASSERT_TRUE(DrainLoop(*Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()));
             QApplication::processEvents();
         }
     }
