@@ -513,11 +513,11 @@ TEST(MixedTargetClientPathTest, TheTileOpensThePageWhoseGateCameraBringsEveryTar
                          file.close();
                          site.remove(QRegularExpression(R"(<HelpCall Every="\d+"[^>]*/>)"));
                          site.remove(QRegularExpression(R"(<Alarm Type="DoorRequest"[^>]*/>)"));
-                         // The Gate's multi-target alarms every 3 s rather than 6: after the camera plays the walk
+                         // The Gate's multi-target alarms every 2 s rather than 6: after the camera plays the walk
                          // waits for two, the first one's panels standing under the slid-in camera list.
                          const QString gateAlarms = R"(<Alarm Type="MultiTargetType" Channel="1" Every="6"/>)";
                          ASSERT_EQ(site.count(gateAlarms), 1);
-                         site.replace(gateAlarms, R"(<Alarm Type="MultiTargetType" Channel="1" Every="3"/>)");
+                         site.replace(gateAlarms, R"(<Alarm Type="MultiTargetType" Channel="1" Every="2"/>)");
                          ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                          file.write(site.toUtf8());
                      });
