@@ -20,7 +20,8 @@ Tamber::CMessageLoopWorkThread& VideoWallLoop()
 }
 } // namespace
 
-CVideoWallProcessCommMgr::CVideoWallProcessCommMgr() : m_pSender(std::make_unique<CSendMessageToVideoWall>())
+CVideoWallProcessCommMgr::CVideoWallProcessCommMgr()
+    : m_checkMilliseconds(kCheckMilliseconds), m_pSender(std::make_unique<CSendMessageToVideoWall>())
 {
     VideoWallLoop().Start();
 }
@@ -60,7 +61,7 @@ void CVideoWallProcessCommMgr::OnInitSendMessagePipe()
         return;
     }
     m_bConnected = true;
-    while (Wait(kCheckMilliseconds))
+    while (Wait(m_checkMilliseconds.load()))
     {
         if (!m_pSender->IsConnect())
         {
@@ -68,6 +69,11 @@ void CVideoWallProcessCommMgr::OnInitSendMessagePipe()
             m_bConnected = m_pSender->ConnectPipe();
         }
     }
+}
+
+void CVideoWallProcessCommMgr::SetCheckMillisecondsForTests(int milliseconds)
+{
+    m_checkMilliseconds = milliseconds > 0 ? milliseconds : kCheckMilliseconds;
 }
 
 bool CVideoWallProcessCommMgr::IsHasSurperAdmin()

@@ -31,6 +31,9 @@ public:
     bool RegisterSurperAdmin(const std::string& userName, const std::string& password);
     // True once the channel runs; the process then takes the data over by itself.
     bool TransferDataToVideoWall();
+    // Tests only: the watch's checks come every `milliseconds` from its next check on (5,000 otherwise). No product
+    // path calls it.
+    void SetCheckMillisecondsForTests(int milliseconds);
 
 private:
     friend class Tamber::CSingleton<CVideoWallProcessCommMgr>;
@@ -45,6 +48,7 @@ private:
 
     std::mutex m_mutex;
     std::atomic<bool> m_bConnected{false};
+    std::atomic<int> m_checkMilliseconds;
     std::unique_ptr<CSendMessageToVideoWall> m_pSender;
     std::mutex m_stopMutex;
     std::condition_variable m_stopChanged;

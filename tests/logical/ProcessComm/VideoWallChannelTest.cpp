@@ -243,6 +243,9 @@ TEST_F(VideoWallChannel, ASilentPeerIsGivenUpOnTheNoResponseLineAndOverLongCrede
 
 TEST_F(VideoWallChannel, APeerThatGoesAwayIsNoticedAndOneThatComesBackIsConnectedAgain)
 {
+    // The watch's checks every tenth of a second instead of every five: the case waits for two of them.
+    Manager()->SetCheckMillisecondsForTests(100);
+    const CScopeGuard everyFiveSeconds([] { Manager()->SetCheckMillisecondsForTests(0); });
     auto peer = std::make_unique<CPeer>();
     ASSERT_TRUE(peer->Listen());
     Manager()->InitSendMessagePipe();
@@ -250,7 +253,7 @@ TEST_F(VideoWallChannel, APeerThatGoesAwayIsNoticedAndOneThatComesBackIsConnecte
     Manager()->InitSendMessagePipe(); // connected: nothing more is started
 
     peer.reset();
-    ASSERT_TRUE(WaitFor([] { return !Connected(); })) << "within one 5-second check";
+    ASSERT_TRUE(WaitFor([] { return !Connected(); })) << "within one check";
     peer = std::make_unique<CPeer>();
     ASSERT_TRUE(peer->Listen());
     peer->SetAnswer([](const std::string&) { return Answer("is_surper_admin", "1"); });
