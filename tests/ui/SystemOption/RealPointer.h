@@ -38,13 +38,24 @@ public:
     QPoint m_lastDrag{-1, -1};
 };
 
-// Where the X server has the window, however the window manager placed it.
-inline QPoint ServerPlace(const QWidget& window)
+// Where the X server has the window, however the window manager placed it. `forked` asks through QProcess, whose
+// fork holds the caller a while: the drag below needs that pace.
+inline QPoint ServerPlace(const QWidget& window, bool forked = false)
 {
-    const SpawnResult geometry =
-        RunAndWait(QStringLiteral("xdotool"), {"getwindowgeometry", QString::number(window.winId())});
+    QByteArray answer;
+    if (forked)
+    {
+        QProcess geometry;
+        geometry.start("xdotool", {"getwindowgeometry", QString::number(window.winId())});
+        geometry.waitForFinished(10000);
+        answer = geometry.readAll();
+    }
+    else
+    {
+        answer = RunAndWait(QStringLiteral("xdotool"), {"getwindowgeometry", QString::number(window.winId())}).out;
+    }
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+))"))
-                                              .match(QString::fromLatin1(geometry.out));
+                                              .match(QString::fromLatin1(answer));
     return match.hasMatch() ? QPoint(match.captured(1).toInt(), match.captured(2).toInt())
                             : window.mapToGlobal(QPoint(0, 0));
 }
@@ -62,10 +73,10 @@ inline bool AgreeOnThePlace(QWidget& window)
 }
 
 // A widget's point on the screen as the X server has it.
-inline QString At(const QWidget& widget, const QPoint& point)
+inline QString At(const QWidget& widget, const QPoint& point, bool forked = false)
 {
     const QPoint inWindow = widget.mapTo(widget.window(), point);
-    const QPoint origin = ServerPlace(*widget.window());
+    const QPoint origin = ServerPlace(*widget.window(), forked);
     return QString::number(origin.x() + inWindow.x()) + " " + QString::number(origin.y() + inWindow.y());
 }
 
@@ -84,14 +95,14 @@ inline void MoveThePointer(const QWidget& widget, const QPoint& point)
 
 // The drag's steps go through QProcess, whose fork holds the caller a while: with xdotool spawned at once the drag
 // below failed to begin one time in two.
-inline void ForkedMoveThePointer(const QWidget& widget, const QPoint& point)
-{
-    QProcess::execute("sh", {"-c", "xdotool mousemove " + At(widget, point)});
-}
-
 inline void ForkedXdotool(const QString& arguments)
 {
     QProcess::execute("sh", {"-c", "xdotool " + arguments});
+}
+
+inline void ForkedMoveThePointer(const QWidget& widget, const QPoint& point)
+{
+    ForkedXdotool("mousemove " + At(widget, point, true));
 }
 
 // Presses on `from`, moves the pointer to `to` of the widget `target` in one stroke and lets go there once the
