@@ -67,10 +67,12 @@ constexpr int kPreset5Row = 30;
 constexpr int kPreset10Row = 35;
 constexpr int kKeyboardColumn = 2;
 
+// Through the forked steps the pointer drag takes: a click spawned at once right before the drag left it not
+// beginning now and then on a loaded machine.
 void ClickAt(const QWidget& widget, const QPoint& point)
 {
-    MoveThePointer(widget, point);
-    Xdotool("click 1");
+    ForkedMoveThePointer(widget, point);
+    ForkedXdotool("click 1");
 }
 
 // A row of the options list, clicked with the real pointer.
