@@ -771,9 +771,10 @@ struct DamagedRun
     int result = -1;
 };
 
-// Damaged starts that run at once: each is a client under the sanitizers (about 1.5 GB); the entry's processors
-// in the build say the same.
-constexpr std::size_t kRunsAtOnce = 3;
+// Damaged starts that run at once: every damage of a file, so that the entry lasts about one start. Each is a
+// client under the sanitizers (about 1.5 GB); the entry's processors in the build say the same, and only one
+// entry runs at once.
+constexpr std::size_t kRunsAtOnce = 6;
 
 TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothing)
 {
