@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #ifdef TESSEL_TEST_QT
 #include <QApplication>
 #include <QEvent>
@@ -104,7 +108,16 @@ int main(int argc, char** argv)
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#ifdef __SANITIZE_ADDRESS__
+    // What Qt's platform plug-in makes while the application object is built and keeps past the leak check (the
+    // offscreen screen) is left out as it is made: with no leak to match against the suppressions, the check at
+    // exit does not look up the symbols of every loaded library. Nothing of ours runs in here.
+    __lsan_disable();
+#endif
     QApplication app(argc, argv);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_enable();
+#endif
     ::testing::UnitTest::GetInstance()->listeners().Append(new CFreshStart);
     return RUN_ALL_TESTS();
 #else
