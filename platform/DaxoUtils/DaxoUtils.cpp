@@ -4,6 +4,7 @@
 #include <Journal/Journal.h>
 #include <Journal/SimState.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -17,6 +18,7 @@ struct State
     std::optional<DaxoUtilsSim::LogSetting> logToFile;
     std::string trustedSmtpPem;
     std::string trustedHttpsPem;
+    unsigned int httpWaitPercent = 100;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -57,6 +59,11 @@ std::string DaxoUtilsSmtpTrustedPem()
 std::string DaxoUtilsHttpsTrustedPem()
 {
     return Sim::Get(&State::trustedHttpsPem);
+}
+
+unsigned int DaxoUtilsHttpWaitPercent()
+{
+    return Sim::Get(&State::httpWaitPercent);
 }
 
 int NET_UTILS_GetLastError()
@@ -152,5 +159,10 @@ void TrustSmtpCertificates(const std::string& pem)
 void TrustHttpsCertificates(const std::string& pem)
 {
     Sim::Set(&State::trustedHttpsPem, pem);
+}
+
+void ScaleHttpWaits(unsigned int percent)
+{
+    Sim::Set(&State::httpWaitPercent, std::max(percent, 1u));
 }
 } // namespace DaxoUtilsSim

@@ -27,6 +27,7 @@
 
 bool DaxoUtilsHttpFails(DaxoUtilsSim::Call call); // DaxoUtils.cpp
 void DaxoUtilsSetLastError(int code);             // DaxoUtils.cpp
+unsigned int DaxoUtilsHttpWaitPercent();          // DaxoUtils.cpp
 bool DaxoUtilsDeviceAnswer(const std::string& host, const std::string& port, const std::string& target,
                            const std::string& basicCredentials, int& status, std::string& challenge,
                            std::vector<unsigned char>& body); // DevicePictures.cpp
@@ -60,6 +61,14 @@ Handles& TheHandles()
 {
     static Handles handles;
     return handles;
+}
+
+// How long an exchange of the session waits in all: its time-out, scaled for tests.
+unsigned int WaitMs(const Session& session)
+{
+    const unsigned long long scaled =
+        static_cast<unsigned long long>(session.timeoutMs) * DaxoUtilsHttpWaitPercent() / 100u;
+    return static_cast<unsigned int>(std::max<unsigned long long>(scaled, 1u));
 }
 
 struct Url
@@ -539,7 +548,7 @@ bool NET_HTTPCLIENT_ShortLinkExchange(int handle, NET_HTTPCLIENT_EXCHANGE* excha
     {
         return Refuse(NET_UTILS_ERROR_PARAMETER);
     }
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(session.timeoutMs);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(WaitMs(session));
     Answer answer;
     if (!Exchange(url, "", session.maxBody, deadline, answer))
     {
@@ -598,18 +607,24 @@ int OpenHttpHandles()
 }
 } // namespace DaxoUtilsSim
 
-// The settings of a handle, for the exchanges of HttpsExchange.cpp; false for an unknown handle.
+// The settings of a handle, for the exchanges of HttpsExchange.cpp (the time-out as long as an exchange
+// waits); false for an unknown handle.
 bool DaxoUtilsHttpLimits(int handle, unsigned int& timeoutMs, unsigned int& maxBody)
 {
-    Handles& handles = TheHandles();
-    std::lock_guard<std::mutex> lock(handles.mutex);
-    const auto found = handles.sessions.find(handle);
-    if (found == handles.sessions.end())
+    Session settings;
     {
-        return false;
+        Handles& handles = TheHandles();
+        std::lock_guard<std::mutex> lock(handles.mutex);
+        const auto found = handles.sessions.find(handle);
+        if (found == handles.sessions.end())
+        {
+            return false;
+        }
+        settings.timeoutMs = found->second.timeoutMs;
+        settings.maxBody = found->second.maxBody;
     }
-    timeoutMs = found->second.timeoutMs;
-    maxBody = found->second.maxBody;
+    timeoutMs = WaitMs(settings);
+    maxBody = settings.maxBody;
     return true;
 }
 

@@ -53,6 +53,9 @@ int OpenSmtpHandles();
 void TrustSmtpCertificates(const std::string& pem);
 // The same for the HTTPS exchanges of the HTTP client.
 void TrustHttpsCertificates(const std::string& pem);
+// An HTTP exchange waits percent of its handle's time-out before it gives up, until Reset (100: the whole
+// bound). The bound a handle was given stays as it is: a test of a time-out need not wait it out in full.
+void ScaleHttpWaits(unsigned int percent);
 
 // Result pictures of the simulated devices. Simulated devices open no socket: an http URL at the address and
 // port of a device of DaxoSDK/Sim.h is answered in-process, with the device's Basic challenge and its user name

@@ -192,6 +192,12 @@ TEST_F(CPictureDownloadTest, AServerThatDoesNotAnswerIsGivenUpAfterThreeSecondsO
     LoginParam login = m_login;
     login.usPort = silent.Port();
     const std::string url = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/pic.jpg";
+    // The client waits a tenth of each bound it is given, and so do the checks on how long it waited: the three
+    // seconds and the ten stay as far apart.
+    constexpr int kWaitPercent = 10;
+    DaxoUtilsSim::ScaleHttpWaits(kWaitPercent);
+    CScopeGuard unscale([] { DaxoUtilsSim::ScaleHttpWaits(100); });
+    const auto scaled = [](qint64 ms) { return ms * kWaitPercent / 100; };
 
     // Elsewhere the client's own bound of ten seconds stays. It runs beside the GUI thread's downloads, so that
     // both bounds are waited out together.
@@ -217,13 +223,14 @@ TEST_F(CPictureDownloadTest, AServerThatDoesNotAnswerIsGivenUpAfterThreeSecondsO
         QElapsedTimer clock;
         clock.start();
         EXPECT_FALSE(entry.download(buffer, length, login, url));
-        EXPECT_GE(clock.elapsed(), 2900);
-        EXPECT_LT(clock.elapsed(), 9000);
+        const qint64 elapsed = clock.elapsed();
+        EXPECT_GE(elapsed, scaled(2900));
+        EXPECT_LT(elapsed, scaled(9000));
         EXPECT_EQ(buffer, g_sentinel);
     }
 
     EXPECT_FALSE(worker.result());
-    EXPECT_GE(workerElapsed.load(), 9500);
+    EXPECT_GE(workerElapsed.load(), scaled(9500));
 }
 
 TEST_F(CPictureDownloadTest, ASimulatedDeviceAnswersItsPictureURLsInProcessWithItsLogin)
