@@ -80,7 +80,12 @@ CInformationDlg::CInformationDlg(QWidget* parent)
     m_pUi->NoticePicture->hide();
     setFixedWidth(kWidth);
     connect(m_pUi->NoticeCloseBtn, &QPushButton::clicked, this, &QWidget::close);
-    QTimer::singleShot(kLifetimeMs, this, &QWidget::close);
+    // A timer of the notice's own, found by its name: it goes with the notice, and a test can look at it.
+    auto* lifetime = new QTimer(this);
+    lifetime->setObjectName(QStringLiteral("NoticeLifetime"));
+    lifetime->setSingleShot(true);
+    connect(lifetime, &QTimer::timeout, this, &QWidget::close);
+    lifetime->start(kLifetimeMs);
 }
 
 CInformationDlg::~CInformationDlg()

@@ -269,9 +269,16 @@ TEST_F(DialogTest, NoticesStackAtTheLowerRightAndCloseByThemselves)
     ASSERT_TRUE(
         tessel::test::WaitFor([&] { return first->frameGeometry().bottom() == lowest; }, std::chrono::seconds(20)));
 
+    // The older notice's lifetime runs: once it is over (passed here at once) the notice closes by itself.
+    auto* lifetime = first->findChild<QTimer*>(QStringLiteral("NoticeLifetime"));
+    ASSERT_NE(lifetime, nullptr);
+    EXPECT_TRUE(lifetime->isActive());
+    EXPECT_TRUE(lifetime->isSingleShot());
+    EXPECT_EQ(lifetime->interval(), CInformationDlg::kLifetimeMs);
+    EXPECT_GT(lifetime->remainingTime(), 0);
     QPointer<CInformationDlg> guardedFirst(first);
-    EXPECT_TRUE(tessel::test::WaitFor([&] { return Deleted(guardedFirst); },
-                                      std::chrono::milliseconds(CInformationDlg::kLifetimeMs + 20000)));
+    lifetime->start(0);
+    EXPECT_TRUE(tessel::test::WaitFor([&] { return Deleted(guardedFirst); }, std::chrono::seconds(20)));
 }
 } // namespace
 
