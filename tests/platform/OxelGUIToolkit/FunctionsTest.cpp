@@ -305,8 +305,11 @@ TEST(FunctionsTest, TheLongestWaitOfTestsShortensQWaitUntilSetBackToNone)
     OxelGUIToolkit::qWait(50);
     EXPECT_GE(elapsed.elapsed(), 50) << "0 waits as long as asked again";
 }
+// What the child asks to wait: far above the bound the case below gives it, so that the two stay apart.
+constexpr int kChildWaitMs = 400;
+
 // Run only as the child of the case below, which starts this executable with the variable set and reads how long
-// a wait of a second took.
+// a wait of kChildWaitMs took.
 TEST(FunctionsTest, ChildWithTheLongestWaitInItsEnvironment)
 {
     if (!qEnvironmentVariableIsSet("TESSEL_SIM_LONGEST_WAIT_MS"))
@@ -315,7 +318,7 @@ TEST(FunctionsTest, ChildWithTheLongestWaitInItsEnvironment)
     }
     QElapsedTimer elapsed;
     elapsed.start();
-    OxelGUIToolkit::qWait(1000);
+    OxelGUIToolkit::qWait(kChildWaitMs);
     std::printf("waited=%lld\n", static_cast<long long>(elapsed.elapsed()));
 }
 
@@ -343,10 +346,10 @@ TEST(FunctionsTest, AProcessStartedWithTheLongestWaitInItsEnvironmentBeginsWithI
         const QRegularExpressionMatch waited = QRegularExpression(QStringLiteral("waited=(\\d+)")).match(output);
         ASSERT_TRUE(waited.hasMatch()) << output.toStdString();
         const int ms = waited.captured(1).toInt();
-        EXPECT_GE(ms, row.bound ? 30 : 1000);
+        EXPECT_GE(ms, row.bound ? 30 : kChildWaitMs);
         if (row.bound)
         {
-            EXPECT_LT(ms, 1000);
+            EXPECT_LT(ms, kChildWaitMs);
         }
     }
 }
