@@ -20,6 +20,7 @@
 #include "tests/support/ClientPath.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Spawn.h"
+#include "tests/support/Wait.h"
 #include "tests/ui/MainWindow/Title/Intelligent/DemoCameraLogin.h"
 #include "tests/ui/SystemOption/RealPointer.h"
 
@@ -329,7 +330,8 @@ void WalkThePath()
                 if (!tree->isExpanded(groupIndex))
                 {
                     DoubleClickAt(*tree->viewport(), tree->visualRect(groupIndex).center());
-                    QTest::qWait(300);
+                    // Not asked again before the double-click has had its time: another would close the group.
+                    tessel::test::WaitFor([&] { return tree->isExpanded(groupIndex); }, std::chrono::milliseconds(300));
                     return;
                 }
                 const int camera = RowOf(*tree->model(), groupIndex, kCamera);
@@ -352,7 +354,7 @@ void WalkThePath()
                 {
                     return;
                 }
-                QTest::qWait(300);
+                // The pattern not yet on the screen: the next tick looks again.
                 const QImage shot = Screen();
                 if (PatternPixels(shot, *page->PlayWindows().front()) < 500)
                 {
@@ -370,7 +372,7 @@ void WalkThePath()
                 {
                     return;
                 }
-                QTest::qWait(500);
+                // Panels not yet painted with their corners: the next tick looks again.
                 const QImage shot = Screen();
                 const int faces = Cornered(shot, page->FaceLayout(), kFaceCorner);
                 const int objects = Cornered(shot, page->HumanLayout(), kObjectCorner);
@@ -513,11 +515,11 @@ TEST(MixedTargetClientPathTest, TheTileOpensThePageWhoseGateCameraBringsEveryTar
                          file.close();
                          site.remove(QRegularExpression(R"(<HelpCall Every="\d+"[^>]*/>)"));
                          site.remove(QRegularExpression(R"(<Alarm Type="DoorRequest"[^>]*/>)"));
-                         // The Gate's multi-target alarms every 2 s rather than 6: after the camera plays the walk
-                         // waits for two, the first one's panels standing under the slid-in camera list.
+                         // The Gate's multi-target alarms every second rather than 6: after the camera plays the
+                         // walk waits for two, the first one's panels standing under the slid-in camera list.
                          const QString gateAlarms = R"(<Alarm Type="MultiTargetType" Channel="1" Every="6"/>)";
                          ASSERT_EQ(site.count(gateAlarms), 1);
-                         site.replace(gateAlarms, R"(<Alarm Type="MultiTargetType" Channel="1" Every="2"/>)");
+                         site.replace(gateAlarms, R"(<Alarm Type="MultiTargetType" Channel="1" Every="1"/>)");
                          ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                          file.write(site.toUtf8());
                      });
