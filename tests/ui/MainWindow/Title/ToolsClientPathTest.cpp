@@ -274,7 +274,7 @@ void WalkThePath()
                     return;
                 }
                 auto* view = arming->findChild<OxelGUIToolkit::CTableView*>("m_pViewEncoderSetalarm");
-                QTest::qWait(300);
+                // The Yard DVR's row still drawn armed: the next tick looks again.
                 const QImage shot = Screen();
                 if (ArmedRows(shot, *view).find("Yard DVR") != std::string::npos)
                 {
@@ -324,7 +324,7 @@ void WalkThePath()
                 }
                 auto* view = outputs->findChild<OxelGUIToolkit::CTableView*>("m_pTreeView");
                 const QModelIndex cell = view->model()->index(RowOf(*view->model(), 2, kYardAddress), 3);
-                QTest::qWait(300);
+                // The floodlight not yet drawn lit: the next tick looks again.
                 const QImage shot = Screen();
                 const int lit = PixelsLike(shot, OnScreen(*view, cell), MiddleOf(CAlarmControlModel::kOnPicture));
                 if (lit <= *onPixels + 20)
