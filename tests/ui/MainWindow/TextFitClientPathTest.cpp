@@ -441,6 +441,29 @@ void WalkTheWindows()
     WalkMainWindow(
         [entries, at, since, noted, layout, returned](QTimer* timer, int& step, Tessel::CMainWindow* window)
         {
+            // Opens the next entry once what the last one opened has closed (step 5 waits for what it opens), or
+            // ends the walk after the last one.
+            const auto openNext = [&]
+            {
+                if (EndedAtLast(timer, *at, entries->size()))
+                {
+                    return;
+                }
+                if (!OtherWindows(window).empty() && ++*since < 40)
+                {
+                    // What the last entry opened is still closing.
+                    return;
+                }
+                *since = 0;
+                *returned = false;
+                QTimer::singleShot(0, window,
+                                   [open = (*entries)[*at].second, returned]
+                                   {
+                                       open();
+                                       *returned = true;
+                                   });
+                step = 5;
+            };
             switch (step)
             {
             case 1:
@@ -507,24 +530,7 @@ void WalkTheWindows()
                 ++step;
                 return;
             case 4:
-                if (EndedAtLast(timer, *at, entries->size()))
-                {
-                    return;
-                }
-                if (!OtherWindows(window).empty() && ++*since < 40)
-                {
-                    // What the last entry opened is still closing.
-                    return;
-                }
-                *since = 0;
-                *returned = false;
-                QTimer::singleShot(0, window,
-                                   [open = (*entries)[*at].second, returned]
-                                   {
-                                       open();
-                                       *returned = true;
-                                   });
-                ++step;
+                openNext();
                 return;
             case 5:
             {
@@ -552,7 +558,9 @@ void WalkTheWindows()
                     }
                 }
                 ++*at;
+                // The next entry opens in this same tick when what this one opened has closed at once.
                 step = 4;
+                openNext();
                 return;
             }
             default:
@@ -640,6 +648,24 @@ void WalkTheDialogs()
     WalkMainWindow(
         [entries, at, since, noted, resized](QTimer* timer, int& step, Tessel::CMainWindow* window)
         {
+            // Opens the next entry (step 5 waits for its window), or ends the walk after the last one.
+            const auto openNext = [&]
+            {
+                if (EndedAtLast(timer, *at, entries->size()))
+                {
+                    return;
+                }
+                if (*at == entries->size() / 2 && !*resized)
+                {
+                    *resized = true;
+                    window->resize(1280, 1024);
+                    return;
+                }
+                *since = 0;
+                QPointer<QAction> action = (*entries)[*at].second;
+                QTimer::singleShot(0, window, [action]() { if (action) action->trigger(); });
+                step = 5;
+            };
             switch (step)
             {
             case 1:
@@ -665,22 +691,7 @@ void WalkTheDialogs()
                 step = 4;
                 return;
             case 4:
-                if (EndedAtLast(timer, *at, entries->size()))
-                {
-                    return;
-                }
-                if (*at == entries->size() / 2 && !*resized)
-                {
-                    *resized = true;
-                    window->resize(1280, 1024);
-                    return;
-                }
-                *since = 0;
-                {
-                    QPointer<QAction> action = (*entries)[*at].second;
-                    QTimer::singleShot(0, window, [action]() { if (action) action->trigger(); });
-                }
-                ++step;
+                openNext();
                 return;
             case 5:
                 // Up to two seconds for the entry's window.
@@ -693,16 +704,19 @@ void WalkTheDialogs()
                     Note("no window for " + (*entries)[*at].first);
                 }
                 *since = 0;
-                ++step;
-                return;
+                // The window is looked at in this same tick.
+                step = 6;
+                [[fallthrough]];
             case 6:
             {
-                // What is up is checked, then ended; what that opens (the unlock window) is checked in turn.
+                // What is up is checked, then ended; what that opens (the unlock window) is checked in turn. Once
+                // all is ended the next entry opens in this same tick.
                 const std::vector<QWidget*> windows = OtherWindows(window);
                 if (windows.empty())
                 {
                     ++*at;
                     step = 4;
+                    openNext();
                     return;
                 }
                 const std::string where = (*entries)[*at].first;
@@ -713,7 +727,8 @@ void WalkTheDialogs()
                     step = 4;
                     return;
                 }
-                if ((*since)++ % 10 != 0)
+                // Looked at every fifth of a second: what a dismissal opens (the lock's unlock window) shows by then.
+                if ((*since)++ % 4 != 0)
                 {
                     return;
                 }
