@@ -323,7 +323,8 @@ bool ChooseFile(const QString& path)
     if (name->text() != path)
     {
         name->clear();
-        Xdotool("type --delay 20 \"" + path + "\"");
+        // A key lost on the way shows as another text: the next tick types the path again.
+        Xdotool("type --delay 5 \"" + path + "\"");
         return false;
     }
     Xdotool("key Return");
