@@ -29,6 +29,7 @@
 #include <zux/zux.h>
 
 #include <QtCore/QMimeData>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
@@ -505,9 +506,17 @@ bool CFaceImageCompare::eventFilter(QObject* watched, QEvent* event)
 void CFaceImageCompare::paintEvent(QPaintEvent* event)
 {
     const int frameHeight = m_pUi->m_pFrameByCard->height();
-    m_pUi->m_FrameSim->move(m_pUi->m_FrameSim->x(), (frameHeight - m_pUi->m_FrameSim->height()) / 2);
-    m_pUi->m_pLocalResultWgt->move(m_pUi->m_pLocalResultWgt->x(),
-                                   (frameHeight - m_pUi->m_pLocalResultWgt->height()) / 2);
+    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_FrameSim), static_cast<QWidget*>(m_pUi->m_pLocalResultWgt)})
+    {
+        const QPoint place(widget->x(), (frameHeight - widget->height()) / 2);
+        if (widget->pos() != place)
+        {
+            widget->move(place);
+            // A child moved while its parent paints is not painted whole at its new place in this pass (the badge
+            // then showed a sliver of its circle): it paints again once the pass is over.
+            QTimer::singleShot(0, widget, [widget] { widget->update(); });
+        }
+    }
     OxelGUIToolkit::CBaseDialog::paintEvent(event);
 }
 
