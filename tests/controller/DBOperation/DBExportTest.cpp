@@ -185,9 +185,15 @@ TEST_F(DBExportTest, TheSealedKeyFileHoldsNoClearKeyAndOpensWithThePasswordOnly)
 TEST(KeyFileProtectionTest, ASealedFileThatWasChangedOrNamesOtherRoundsIsRefused)
 {
     const QByteArray key = "<DESetup><AESKey>a2V5</AESKey></DESetup>";
-    const QByteArray sealed = KeyFileProtection::Seal(key, "s3cret pass");
+    // The written rounds open again; each derivation at the written count takes the better part of a second
+    // here, so the refusals below are checked on a file sealed with fewer rounds.
+    const QByteArray written = KeyFileProtection::Seal(key, "s3cret pass");
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_TRUE(written.contains("iterations=\"" + QByteArray::number(KeyFileProtection::kIterations) + "\""));
+    constexpr int kFewRounds = 20000;
+    const QByteArray sealed = KeyFileProtection::Seal(key, "s3cret pass", kFewRounds);
     ASSERT_FALSE(sealed.isEmpty());
-    EXPECT_NE(KeyFileProtection::Seal(key, "s3cret pass"), sealed) << "a fresh salt and IV every time";
+    EXPECT_NE(KeyFileProtection::Seal(key, "s3cret pass", kFewRounds), sealed) << "a fresh salt and IV every time";
     EXPECT_TRUE(KeyFileProtection::Seal(key, QString()).isEmpty());
 
     const auto changed = [&sealed](const char* from, const char* to)
@@ -208,8 +214,8 @@ TEST(KeyFileProtectionTest, ASealedFileThatWasChangedOrNamesOtherRoundsIsRefused
     const Case cases[] = {
         {"an empty password", sealed, QString()},
         {"a byte of the data changed", data, "s3cret pass"},
-        {"fewer rounds named", changed("iterations=\"600000\"", "iterations=\"300000\""), "s3cret pass"},
-        {"rounds beyond the bound", changed("iterations=\"600000\"", "iterations=\"2000000000\""), "s3cret pass"},
+        {"fewer rounds named", changed("iterations=\"20000\"", "iterations=\"10000\""), "s3cret pass"},
+        {"rounds beyond the bound", changed("iterations=\"20000\"", "iterations=\"2000000000\""), "s3cret pass"},
         {"another cipher named", changed("AES-256-GCM", "AES-128-GCM"), "s3cret pass"},
         {"not a sealed file", key, "s3cret pass"},
         {"a huge file", QByteArray(100000, ' ') + sealed, "s3cret pass"},
@@ -222,9 +228,12 @@ TEST(KeyFileProtectionTest, ASealedFileThatWasChangedOrNamesOtherRoundsIsRefused
         EXPECT_FALSE(KeyFileProtection::Open(c.text, c.password, clear));
         EXPECT_EQ(clear, "untouched");
     }
-    QByteArray clear;
-    ASSERT_TRUE(KeyFileProtection::Open(sealed, "s3cret pass", clear));
-    EXPECT_EQ(clear, key);
+    for (const QByteArray& text : {sealed, written})
+    {
+        QByteArray clear;
+        ASSERT_TRUE(KeyFileProtection::Open(text, "s3cret pass", clear));
+        EXPECT_EQ(clear, key);
+    }
 }
 
 TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
