@@ -107,7 +107,7 @@ protected:
     }
 
     // An ordinary panel, as the system's hosts make it, bound and enabled, its preset table loaded as after the
-    // abilities; the journal starts with that load.
+    // abilities; the journal starts with the binding that loads it.
     CPTZControlWnd& Bind(ICamera& camera)
     {
         if (!m_pPanel)
@@ -125,10 +125,18 @@ protected:
             }
             m_pWatched = m_pPanel.get();
         }
+        // The binding itself loads the table (after the abilities, or at once for a cloud camera); a panel that
+        // keeps the camera it has loads nothing, so that one is loaded here.
+        const ICamera* bound = m_pPanel->GetCamera();
+        const bool kept = bound != nullptr && bound->GetCameraID() == camera.GetCameraID();
+        Journal::Clear();
         m_pPanel->SetCamera(&camera, camera.GetDeviceCategoty() == Device::QUELT_DEVICE ? "cloud-session" : "");
         m_pPanel->SetEnableControl(true);
-        Journal::Clear();
-        m_pPanel->GetPresetInfo();
+        if (kept)
+        {
+            Journal::Clear();
+            m_pPanel->GetPresetInfo();
+        }
         return *m_pPanel;
     }
 
