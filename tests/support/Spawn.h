@@ -30,11 +30,13 @@ struct SpawnResult
     QByteArray err;
 };
 
-// Runs `program` (looked up on the path) with `arguments` and waits up to `limit` for it to end; one that runs
-// longer is killed. Spawned without copying this process: a fork of a test process under the sanitizers copies
-// the page tables of a gigabyte or more, for every pointer move of a walk.
+// Runs `program` (looked up on the path) with `arguments`, in `folder` when one is given, with nothing on its
+// input, and waits up to `limit` for it to end; one that runs longer is killed. Spawned without copying this
+// process: a fork of a test process under the sanitizers copies the page tables of a gigabyte or more, for every
+// pointer move of a walk.
 inline SpawnResult RunAndWait(const QString& program, const QStringList& arguments,
-                              std::chrono::milliseconds limit = std::chrono::seconds(10))
+                              std::chrono::milliseconds limit = std::chrono::seconds(10),
+                              const std::string& folder = std::string())
 {
     SpawnResult result;
     int outPipe[2] = {-1, -1};
@@ -62,6 +64,11 @@ inline SpawnResult RunAndWait(const QString& program, const QStringList& argumen
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!folder.empty())
+    {
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    }
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
     pid_t child = -1;

@@ -4,123 +4,23 @@
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 
+#include "tests/support/Spawn.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <map>
 
-extern char** environ;
-
 namespace
 {
-// Runs program (looked up on PATH) in folder with arguments and waits at most timeoutMs for it; its output goes
-// to output when one is given. Spawned without a fork: forking the large sanitized test process copies its page
-// tables, near a tenth of a second each time.
-int RunTool(const std::string& folder, const QString& program, const QStringList& arguments, std::string* output,
-            int timeoutMs = 30000)
-{
-    std::vector<std::string> words{program.toStdString()};
-    for (const QString& argument : arguments)
-    {
-        words.push_back(argument.toStdString());
-    }
-    std::vector<char*> argv;
-    for (std::string& word : words)
-    {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    int pipeEnds[2] = {-1, -1};
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
-    {
-        return -1;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!folder.empty())
-    {
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    }
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0)
-    {
-        close(pipeEnds[0]);
-        return -1;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    const auto left = [&deadline]
-    {
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        return static_cast<int>(std::max<long long>(0, ms.count()));
-    };
-    // The output until the tool closes it, then the tool's end.
-    bool inTime = true;
-    for (;;)
-    {
-        pollfd readable{pipeEnds[0], POLLIN, 0};
-        const int ready = poll(&readable, 1, left());
-        if (ready == 0)
-        {
-            inTime = false;
-            break;
-        }
-        if (ready < 0)
-        {
-            continue;
-        }
-        char buffer[4096];
-        const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
-        if (got <= 0)
-        {
-            break;
-        }
-        if (output != nullptr)
-        {
-            output->append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    close(pipeEnds[0]);
-    const int process = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
-    if (inTime && process >= 0)
-    {
-        pollfd ended{process, POLLIN, 0};
-        inTime = poll(&ended, 1, left()) == 1;
-    }
-    if (process >= 0)
-    {
-        close(process);
-    }
-    if (!inTime)
-    {
-        kill(child, SIGKILL);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
-    {
-    }
-    return inTime && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+// How long an archive tool may take.
+constexpr std::chrono::seconds kToolLimit{30};
 
 struct PluginWorld
 {
@@ -261,13 +161,13 @@ std::size_t CDBExchangeTest::ClockDigits()
 
 std::vector<std::string> CDBExchangeTest::Entries(const std::string& archive)
 {
-    std::string listing;
-    if (RunTool(std::string(), "unzip", {"-Z1", QString::fromStdString(archive)}, &listing) != 0)
+    const SpawnResult unzip = RunAndWait("unzip", {"-Z1", QString::fromStdString(archive)}, kToolLimit);
+    if (!unzip.ended || unzip.exitCode != 0)
     {
         return {};
     }
     std::vector<std::string> entries;
-    for (const QByteArray& line : QByteArray::fromStdString(listing).split('\n'))
+    for (const QByteArray& line : unzip.out.split('\n'))
     {
         if (!line.isEmpty())
         {
@@ -291,6 +191,7 @@ std::vector<std::string> CDBExchangeTest::Listing(const std::string& folder)
 
 int CDBExchangeTest::Zip(const std::string& folder, const QStringList& arguments, const QString& program)
 {
-    return RunTool(folder, program, arguments, nullptr);
+    const SpawnResult zip = RunAndWait(program, arguments, kToolLimit, folder);
+    return zip.ended ? zip.exitCode : -1;
 }
 } // namespace tessel::test
