@@ -772,8 +772,7 @@ struct DamagedRun
 };
 
 // Damaged starts that run at once: every damage of a file, so that the entry lasts about one start. Each is a
-// client under the sanitizers (about 1.5 GB); the entry's processors in the build say the same, and only one
-// entry runs at once.
+// client under the sanitizers (about 1.5 GB); the build runs only one entry at once.
 constexpr std::size_t kRunsAtOnce = 6;
 
 TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothing)
