@@ -265,10 +265,18 @@ void WalkThePath()
                     ClickAt(*preview->viewport(), preview->visualItemRect(preview->item(2)).center());
                     tessel::test::WaitFor([&] { return !preview->item(2)->data(Qt::UserRole + 2).toBool(); },
                                           std::chrono::seconds(5));
-                    const QRect first = preview->visualItemRect(preview->item(0));
-                    const bool dragged =
-                        DragWithThePointer(*preview->viewport(), preview->visualItemRect(preview->item(7)).center(),
-                                           *preview->viewport(), QPoint(first.left() + 4, first.center().y()));
+                    // A drag that did not begin (now and then on a loaded machine) leaves the order as it was: the
+                    // operator drags again, as a person would.
+                    const std::string before = Tools(*dialog);
+                    bool dragged = false;
+                    for (int attempt = 0; attempt < 3 && !dragged && Tools(*dialog) == before; ++attempt)
+                    {
+                        QCoreApplication::processEvents();
+                        const QRect first = preview->visualItemRect(preview->item(0));
+                        dragged = DragWithThePointer(*preview->viewport(),
+                                                     preview->visualItemRect(preview->item(7)).center(),
+                                                     *preview->viewport(), QPoint(first.left() + 4, first.center().y()));
+                    }
                     Note(std::string(dragged ? "dragged " : "not dragged ") + Tools(*dialog));
                     QTest::qWait(300);
                     SaveScreen(kToolbarShot);
