@@ -29,6 +29,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 
+#include <random>
+
 // The access-control plug-in stub reports its calls here; nothing listens.
 extern "C" __attribute__((visibility("default"))) void FakeAppUiRecord(const char*, const char*) {}
 
@@ -170,9 +172,20 @@ int CSystemOptionTest::LogInRecorder(const char* address, unsigned short port)
 
 unsigned short CSystemOptionTest::FreePort()
 {
-    QTcpServer server;
-    EXPECT_TRUE(server.listen(QHostAddress::AnyIPv4, 0));
-    return server.serverPort();
+    // Below the kernel's range for ports it hands out itself (32768 and up): a port it gave this test could go to
+    // another process's listener or outgoing connection before the case uses it.
+    static std::mt19937 pick{std::random_device{}()};
+    std::uniform_int_distribution<int> below(20000, 32000);
+    for (int attempt = 0; attempt < 1000; ++attempt)
+    {
+        QTcpServer server;
+        if (server.listen(QHostAddress::AnyIPv4, static_cast<quint16>(below(pick))))
+        {
+            return server.serverPort();
+        }
+    }
+    ADD_FAILURE() << "no free port below 32000";
+    return 0;
 }
 
 void CSystemOptionTest::SetKeyboardSwitch(bool on)
