@@ -9,13 +9,13 @@
 #include "logical/System/SystemConfig.h"
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
+#include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
 #include <QtCore/QProcess>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
@@ -33,11 +33,6 @@ namespace
 // The skin's border colour for a selected, focused window.
 const QColor kSelected(255, 128, 0);
 const QColor kNotSelected(70, 70, 70);
-
-QImage Screen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // The share of the widget's own rendering that the screen shows at its place.
 double Shown(const QImage& screen, QWidget* widget)
@@ -100,22 +95,31 @@ TEST_F(PlayWindowInHost, TheLivePictureTheBorderTheStateBarAndTheToolBarShowOnSc
     QCursor::setPos(20, 20);
 
     const QRect frame = OnScreen(m_pWindow.get());
-    ASSERT_TRUE(WaitFor([&] { return CountPixels(Screen(), frame, NearColour(kNotSelected, 12)) > 1500; }))
-        << "the not-selected border";
+    int border = 0;
+    ASSERT_FALSE(GrabScreenWhen([&](const QImage& screen)
+                                { return (border = CountPixels(screen, frame, NearColour(kNotSelected, 12))) > 1500; },
+                                kWaitLimit)
+                     .isNull())
+        << "the not-selected border: " << border << " pixels at " << frame.x() << "," << frame.y();
 
     ASSERT_TRUE(m_pWindow->StartLiveView(kCameraID, Pendra::CBasePreview::STREAM_CAMERA));
     ASSERT_TRUE(WaitFor([&] { return Action(CLiveViewMenuMgr::LiveActionStopPreview)->isEnabled(); }));
     const QRect picture = OnScreen(VideoWidget());
     EXPECT_EQ(picture.size(), QSize(480, 360));
     // The pattern's colour bands fill the picture.
-    ASSERT_TRUE(WaitFor([&] { return CountPixels(Screen(), picture, NearColour(QColor(255, 255, 0), 40)) > 3000; }));
+    ASSERT_FALSE(GrabScreenWhen([&](const QImage& screen)
+                                { return CountPixels(screen, picture, NearColour(QColor(255, 255, 0), 40)) > 3000; },
+                                kWaitLimit)
+                     .isNull());
 
     m_pHost->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_pHost.get()));
     QTest::mouseClick(VideoWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(240, 180));
     EXPECT_EQ(m_pWindow->objectName(), QStringLiteral("m_pStreamPlayWindow_Selected"));
     const QRect top(frame.left(), frame.top(), frame.width(), 1);
-    EXPECT_TRUE(WaitFor([&] { return CountPixels(Screen(), top, NearColour(kSelected, 12)) > 400; }))
+    EXPECT_FALSE(GrabScreenWhen([&](const QImage& screen)
+                                { return CountPixels(screen, top, NearColour(kSelected, 12)) > 400; }, kWaitLimit)
+                     .isNull())
         << "the selected border along the top";
 
     m_pWindow->SetAlarmState(Alarm::AlarmMotionDetection, true, QStringLiteral("Motion Detection"));
@@ -135,12 +139,15 @@ TEST_F(PlayWindowInHost, TheLivePictureTheBorderTheStateBarAndTheToolBarShowOnSc
     EXPECT_EQ(OnScreen(toolBar), QRect(frame.left() + 1, frame.top() + 362 - 27, 480, 26));
     EXPECT_EQ(OnScreen(close), QRect(frame.left() + 1, frame.top() + 1, 16, 16));
     QImage screen;
-    EXPECT_TRUE(WaitFor(
-        [&]
-        {
-            screen = Screen();
-            return Shown(screen, toolBar) > 0.9 && Shown(screen, close) > 0.9 && Shown(screen, stateBar) > 0.9;
-        }))
+    EXPECT_FALSE(GrabScreenWhen(
+                     [&](const QImage& image)
+                     {
+                         screen = image;
+                         return Shown(screen, toolBar) > 0.9 && Shown(screen, close) > 0.9 &&
+                                Shown(screen, stateBar) > 0.9;
+                     },
+                     kWaitLimit)
+                     .isNull())
         << Shown(screen, toolBar) << " " << Shown(screen, close) << " " << Shown(screen, stateBar);
     const char* prefix = std::getenv("TESSEL_SCREENSHOT_PREFIX");
     if (prefix != nullptr && *prefix != '\0')

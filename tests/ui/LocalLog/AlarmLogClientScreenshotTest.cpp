@@ -11,7 +11,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtGui/QColor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,8 @@ using tessel::test::real::Xdotool;
 const QColor kSkin(230, 190, 160);
 constexpr QSize kToolSize(1024, 768);
 constexpr int kRowHeight = 100;
+// How long the found rows stay unchanged before the walk takes them as the last press's.
+constexpr std::chrono::seconds kSettled(2);
 
 // Places inside the main window, the tool and its dialogs, as the forms lay them out.
 constexpr QPoint kToolsMenu(211, 12);
@@ -85,6 +89,17 @@ protected:
         return tool;
     }
 
+    // Clicks a row's tick box and waits until the box is drawn anew.
+    static bool TickRow(QPoint tick)
+    {
+        const QRect box(tick - QPoint(8, 8), QSize(17, 17));
+        const QImage before = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+            QImage::Format_RGB32);
+        ClickAt(tick);
+        Xdotool({"mousemove", "5", "5"});
+        return !GrabScreenWhen([&](const QImage& image) { return image.copy(box) != before.copy(box); }).isNull();
+    }
+
     // Rows of the list from the first whose picture shows the drawn face.
     static int FacesIn(const QImage& shot, const QRect& firstPicture, int rows)
     {
@@ -118,13 +133,35 @@ TEST_F(AlarmLogClientScreenshotTest, TheSearchExportsTwoTickedCapturesAndTheOpen
         },
         std::chrono::seconds(120));
     ASSERT_FALSE(shot.isNull());
+    // The grab may show the rows of an earlier press while the last press is still queued in a loaded client: its
+    // search clears the list, ticks and all. The rows are taken once they have stayed for a while with no press.
+    std::optional<std::chrono::steady_clock::time_point> shownSince;
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            if (FacesIn(image, kSearchPicture.translated(tool->topLeft()), 2) != 2)
+            {
+                shownSince.reset();
+                return false;
+            }
+            shownSince = shownSince.value_or(std::chrono::steady_clock::now());
+            return std::chrono::steady_clock::now() - *shownSince >= kSettled;
+        },
+        std::chrono::seconds(60));
+    ASSERT_FALSE(shot.isNull()) << "the two found rows did not stay";
     Shoot("alarmlog-client-1-search");
 
-    // Tick the first two rows and export them.
-    ClickAt(tool->topLeft() + kFirstTick);
-    ClickAt(tool->topLeft() + kFirstTick + QPoint(0, kRowHeight));
+    // Tick the first two rows, each seen drawn, and export them.
+    for (int row = 0; row < 2; ++row)
+    {
+        ASSERT_TRUE(TickRow(tool->topLeft() + kFirstTick + QPoint(0, row * kRowHeight))) << "row " << row;
+    }
     ClickAt(tool->topLeft() + kExportSelectedButton);
     const std::optional<QRect> exportDialog = WaitForWindow("Export");
+    if (!exportDialog)
+    {
+        Shoot("alarmlog-client-no-export");
+    }
     ASSERT_TRUE(exportDialog.has_value());
     const QString file = QString::fromStdString((m_folder / "exported.xml").string());
     ClickAt(exportDialog->topLeft() + kPathField);
