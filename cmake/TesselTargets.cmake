@@ -132,13 +132,15 @@ function(tessel_xvfb_test name target)
                    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/OxelGUIToolkit/xcb.supp
                    $<TARGET_FILE:${target}> --gtest_filter=${ARG_FILTER}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  # A program on an X server of its own, often a whole client under the sanitizers: two of ctest's parallel slots.
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2)
+  # A program on an X server of its own, often a whole client under the sanitizers: two of ctest's parallel slots,
+  # and a gigabyte of the memory the entries share (tests/resources.json).
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2 RESOURCE_GROUPS "memory:1")
   if(ARG_WM)
     # A desktop walk reads what is drawn as it is drawn: only a few at once (tests/resources.json), so a busy
     # machine does not keep their windows from painting. Counted as two slots as well, so that fewer other
-    # entries load the machine beside them: with one, a walk's client has been seen to paint too late.
-    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "desktop:1")
+    # entries load the machine beside them: with one, a walk's client has been seen to paint too late. Its client
+    # and the test beside it come to about two gigabytes.
+    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "desktop:1,memory:2")
   endif()
 endfunction()
 

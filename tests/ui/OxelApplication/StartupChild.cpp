@@ -133,8 +133,14 @@ void WatchTheRun()
                          }
                          if (elapsed->elapsed() > 90000)
                          {
-                             timer->stop();
-                             Journal::Record("Test.NoMainWindow");
+                             // Asked on every tick from then on: an exit asked while the start-up still runs
+                             // its own loops, before the application's, would be lost and the run would never end.
+                             static bool recorded = false;
+                             if (!recorded)
+                             {
+                                 recorded = true;
+                                 Journal::Record("Test.NoMainWindow");
+                             }
                              QCoreApplication::exit(0);
                          }
                      });

@@ -789,9 +789,12 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
             std::error_code ignored;
             for (DamagedRun& run : runs)
             {
+                // Left running only when a check has failed: its result no longer counts, and waiting out each
+                // one's own limit in turn would hold the entry many minutes.
                 if (run.child > 0)
                 {
-                    (void)Finish(run.child);
+                    kill(run.child, SIGKILL);
+                    waitpid(run.child, nullptr, 0);
                 }
                 fs::permissions(run.folder / file.name, fs::perms::owner_read | fs::perms::owner_write,
                                 fs::perm_options::replace, ignored);
