@@ -5,9 +5,10 @@
 # Set by the include file that tessel_test writes: TESSEL_TEST_EXE, TESSEL_TEST_DIR, TESSEL_TEST_LIST,
 # TESSEL_TEST_NAME, TESSEL_PER_CASE (ALL, or the suites to run per case), TESSEL_TEST_WHOLE (one entry, named after
 # the executable, runs every suite that is not run per case), TESSEL_TEST_TIMEOUT, TESSEL_TEST_LOCKS,
-# TESSEL_TEST_PROCESSORS.
+# TESSEL_TEST_PROCESSORS. Each entry takes its share of the memory budget (TesselEntryMemory.cmake).
 
 cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/TesselEntryMemory.cmake")
 
 if(NOT EXISTS "${TESSEL_TEST_EXE}")
   add_test("${TESSEL_TEST_NAME}_NOT_BUILT" "${TESSEL_TEST_NAME}_NOT_BUILT")
@@ -34,7 +35,9 @@ endif()
 # One entry: <name> runs the cases that <filter> picks; a disabled suite or case stays listed, not run.
 function(tessel_add_entry name filter)
   add_test("${name}" "${TESSEL_TEST_EXE}" "--gtest_filter=${filter}")
-  set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${TESSEL_TEST_DIR}" ${properties})
+  tessel_entry_memory("${TESSEL_TEST_NAME}" "${filter}" memory)
+  set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${TESSEL_TEST_DIR}" ${properties}
+                                            RESOURCE_GROUPS "memory:${memory}")
   if(filter MATCHES "^DISABLED_|/DISABLED_|\\.DISABLED_")
     set_tests_properties("${name}" PROPERTIES DISABLED TRUE)
   endif()

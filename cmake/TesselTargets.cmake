@@ -41,6 +41,10 @@ function(tessel_layer_library name)
   endif()
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/TesselEntryMemory.cmake)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/tests/entry-memory.txt)
+
 # tessel_test(<name> SOURCES ... [DEPS ...] [QT] [AUTOMOC] [LOCKS ...] [TIMEOUT seconds] [PER_CASE [suites...]] [WHOLE])
 # One test executable per subsystem folder. CTest runs each test suite in one process (entry <Suite>, running
 # <Suite>.*); the test main gives every case a fresh start in that process (see tests/support/TestMain.cpp).
@@ -132,15 +136,14 @@ function(tessel_xvfb_test name target)
                    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/OxelGUIToolkit/xcb.supp
                    $<TARGET_FILE:${target}> --gtest_filter=${ARG_FILTER}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  # A program on an X server of its own, often a whole client under the sanitizers: two of ctest's parallel slots,
-  # and a gigabyte of the memory the entries share (tests/resources.json).
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2 RESOURCE_GROUPS "memory:1")
+  # A program on an X server of its own, often a whole client under the sanitizers: two of ctest's parallel slots.
+  tessel_entry_memory(${target} ${ARG_FILTER} memory)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2 RESOURCE_GROUPS "memory:${memory}")
   if(ARG_WM)
     # A desktop walk reads what is drawn as it is drawn: only a few at once (tests/resources.json), so a busy
     # machine does not keep their windows from painting. Counted as two slots as well, so that fewer other
-    # entries load the machine beside them: with one, a walk's client has been seen to paint too late. Its client
-    # and the test beside it come to about two gigabytes.
-    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "desktop:1,memory:2")
+    # entries load the machine beside them: with one, a walk's client has been seen to paint too late.
+    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "desktop:1,memory:${memory}")
   endif()
 endfunction()
 
