@@ -138,13 +138,14 @@ function(tessel_xvfb_test name target)
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # A program on an X server of its own, often a whole client under the sanitizers: two of ctest's parallel slots.
   tessel_entry_memory(${target} ${ARG_FILTER} memory)
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2 RESOURCE_GROUPS "memory:${memory}")
+  set(needs "memory:${memory}")
   if(ARG_WM)
     # A desktop walk reads what is drawn as it is drawn: only a few at once (tests/resources.json), so a busy
     # machine does not keep their windows from painting. Counted as two slots as well, so that fewer other
     # entries load the machine beside them: with one, a walk's client has been seen to paint too late.
-    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "desktop:1,memory:${memory}")
+    set(needs "desktop:1,${needs}")
   endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2 RESOURCE_GROUPS "${needs}")
 endfunction()
 
 # tessel_bench(<name> SOURCES ... [DEPS ...])

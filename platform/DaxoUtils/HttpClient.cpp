@@ -63,11 +63,10 @@ Handles& TheHandles()
     return handles;
 }
 
-// How long an exchange of the session waits in all: its time-out, scaled for tests.
-unsigned int WaitMs(const Session& session)
+// How long an exchange waits in all: its handle's time-out, scaled for tests.
+unsigned int WaitMs(unsigned int timeoutMs)
 {
-    const unsigned long long scaled =
-        static_cast<unsigned long long>(session.timeoutMs) * DaxoUtilsHttpWaitPercent() / 100u;
+    const unsigned long long scaled = static_cast<unsigned long long>(timeoutMs) * DaxoUtilsHttpWaitPercent() / 100u;
     return static_cast<unsigned int>(std::max<unsigned long long>(scaled, 1u));
 }
 
@@ -548,7 +547,7 @@ bool NET_HTTPCLIENT_ShortLinkExchange(int handle, NET_HTTPCLIENT_EXCHANGE* excha
     {
         return Refuse(NET_UTILS_ERROR_PARAMETER);
     }
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(WaitMs(session));
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(WaitMs(session.timeoutMs));
     Answer answer;
     if (!Exchange(url, "", session.maxBody, deadline, answer))
     {
@@ -611,7 +610,7 @@ int OpenHttpHandles()
 // waits); false for an unknown handle.
 bool DaxoUtilsHttpLimits(int handle, unsigned int& timeoutMs, unsigned int& maxBody)
 {
-    Session settings;
+    unsigned int bound = 0;
     {
         Handles& handles = TheHandles();
         std::lock_guard<std::mutex> lock(handles.mutex);
@@ -620,11 +619,11 @@ bool DaxoUtilsHttpLimits(int handle, unsigned int& timeoutMs, unsigned int& maxB
         {
             return false;
         }
-        settings.timeoutMs = found->second.timeoutMs;
-        settings.maxBody = found->second.maxBody;
+        bound = found->second.timeoutMs;
+        maxBody = found->second.maxBody;
     }
-    timeoutMs = WaitMs(settings);
-    maxBody = settings.maxBody;
+    // Scaled once the handles' lock is released: the simulated state takes a lock of its own.
+    timeoutMs = WaitMs(bound);
     return true;
 }
 

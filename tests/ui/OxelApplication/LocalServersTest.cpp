@@ -10,6 +10,7 @@
 #include "ui/OxelApplication/WebServer/InitWebServerObject.h"
 
 #include "tests/logical/System/SystemTableTest.h"
+#include "tests/support/FreePort.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
@@ -42,13 +43,6 @@ namespace
 CSystemConfig* Config()
 {
     return Tamber::CSingleton<CSystemManager>::Instance()->GetSystemConfig();
-}
-
-unsigned short FreePort()
-{
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::AnyIPv4, 0));
-    return probe.serverPort();
 }
 
 bool LoggedError(const CLogCapture& log, const std::string& text)

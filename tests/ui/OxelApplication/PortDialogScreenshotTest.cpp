@@ -6,6 +6,7 @@
 #include "ui/OxelApplication/RemoteConfiguration/NginxPortConfigureDialog.h"
 
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/FreePort.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
@@ -19,7 +20,6 @@
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
-#include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -108,10 +108,8 @@ TEST_F(PortDialogScreenshotTest, NginxDialogShowsConflictAndTakesAFreePort)
     EXPECT_TRUE(dialog.frameGeometry().contains(OnScreen(browser)));
     EXPECT_TRUE(dialog.frameGeometry().contains(editRect));
 
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::AnyIPv4, 0));
-    const quint16 freePort = probe.serverPort();
-    probe.close();
+    const quint16 freePort = FreePort();
+    ASSERT_NE(freePort, 0);
     edit->selectAll();
     QTest::keyClicks(edit, QString(" %1 ").arg(freePort));
     edit->setText(QString(" %1 ").arg(freePort)); // the validator does not let the spaces be typed

@@ -4,6 +4,7 @@
 #include "ui/OxelApplication/WebServer/WebServerConfigureDialog.h"
 
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/FreePort.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/Sim.h>
@@ -51,15 +52,6 @@ protected:
     }
     bool ScriptRan() const { return std::filesystem::exists(PathOf("ran")); }
     unsigned int HeldPort() const { return m_held.serverPort(); }
-    // A port nobody holds: bound once and released.
-    static unsigned int FreePort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::AnyIPv4, 0);
-        const unsigned int port = probe.serverPort();
-        probe.close();
-        return port;
-    }
 
     QTcpServer m_held;
 };

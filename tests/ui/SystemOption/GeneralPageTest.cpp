@@ -12,6 +12,7 @@
 #include <Vistrel/DebuggingOptionMgrManager.h>
 #include <Vistrel/Sim.h>
 
+#include "tests/support/FreePort.h"
 #include "tests/support/ScopeGuard.h"
 
 #include <QtCore/QFile>

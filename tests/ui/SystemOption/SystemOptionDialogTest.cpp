@@ -18,6 +18,7 @@
 #include <Vistrel/Sim.h>
 #include <Vistrel/SystemStatusMonitor.h>
 
+#include "tests/support/FreePort.h"
 #include "tests/support/ScopeGuard.h"
 
 #include <QtCore/QDir>

@@ -23,13 +23,10 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
-
-#include <random>
 
 // The access-control plug-in stub reports its calls here; nothing listens.
 extern "C" __attribute__((visibility("default"))) void FakeAppUiRecord(const char*, const char*) {}
@@ -168,24 +165,6 @@ int CSystemOptionTest::LogInRecorder(const char* address, unsigned short port)
     DaxoSim::AddDevice(recorder);
     tagDAXO_DEVICEINFO_V30 info{};
     return DAXO_Login_V30(address, port, "admin", "recorder-secret", &info);
-}
-
-unsigned short CSystemOptionTest::FreePort()
-{
-    // Below the kernel's range for ports it hands out itself (32768 and up): a port it gave this test could go to
-    // another process's listener or outgoing connection before the case uses it.
-    static std::mt19937 pick{std::random_device{}()};
-    std::uniform_int_distribution<int> below(20000, 32000);
-    for (int attempt = 0; attempt < 1000; ++attempt)
-    {
-        QTcpServer server;
-        if (server.listen(QHostAddress::AnyIPv4, static_cast<quint16>(below(pick))))
-        {
-            return server.serverPort();
-        }
-    }
-    ADD_FAILURE() << "no free port below 32000";
-    return 0;
 }
 
 void CSystemOptionTest::SetKeyboardSwitch(bool on)

@@ -65,8 +65,6 @@ protected:
     static void SetKeyboardSwitch(bool on);
     // A simulated recorder at the address, logged in; its login ID.
     static int LogInRecorder(const char* address, unsigned short port);
-    // A port no process holds at the moment of asking, below the range the kernel hands out by itself.
-    static unsigned short FreePort();
     // Loads, or unloads, an application plug-in named "AccessControllerPlugin".
     void LoadAccessControllerPlugin(bool loaded);
 
