@@ -17,6 +17,7 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include <gmock/gmock.h>
@@ -25,6 +26,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -197,9 +199,26 @@ inline void RunInFreshFolder(std::string pattern, ChildRun& run,
 
 inline void Register(QDialog& dialog)
 {
-    dialog.findChild<QLineEdit*>("m_pEditUserName")->setText("chief");
-    dialog.findChild<QLineEdit*>("pPassword")->setText("Chief#2024");
-    dialog.findChild<QLineEdit*>("pVerPassword")->setText("Chief#2024");
+    auto* name = dialog.findChild<QLineEdit*>("m_pEditUserName");
+    auto* password = dialog.findChild<QLineEdit*>("pPassword");
+    auto* again = dialog.findChild<QLineEdit*>("pVerPassword");
+    if (name == nullptr || password == nullptr || again == nullptr)
+    {
+        // Another window came before the registration: the child ends at once, naming it, for the case to fail on.
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+        {
+            texts << label->text();
+        }
+        std::fprintf(stderr, "a %s \"%s\" came where the registration was expected: %s\n",
+                     dialog.metaObject()->className(), qPrintable(dialog.windowTitle()),
+                     qPrintable(texts.join(QStringLiteral(" | "))));
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+    name->setText("chief");
+    password->setText("Chief#2024");
+    again->setText("Chief#2024");
 }
 
 // The test executable's main: the child runs the client with `walk` started from its event loop, the parent
